@@ -1,0 +1,64 @@
+# Target helpers shared by every package and by the application.
+#
+# A library is every .cpp under its folder except the *_test.cpp files; its tests are one
+# executable made of those *_test.cpp files. Sources are globbed so that adding a file
+# needs no edit here.
+
+set(OSKEL_PCH_HEADERS
+  <QString> <QStringList> <QList> <QHash> <QMap> <QVariant> <QDateTime> <QObject>
+  <QByteArray> <QDir> <QFile> <QFileInfo> <QRegularExpression>
+  <memory> <optional> <vector> <string> <functional> <stdexcept>)
+
+function(oskel_precompile target)
+  target_precompile_headers(${target} PRIVATE ${OSKEL_PCH_HEADERS})
+endfunction()
+
+# oskel_collect_sources(<out-var> <dir> [EXCLUDE <regex>...])
+function(oskel_collect_sources out dir)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS
+    "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.qrc")
+  list(FILTER found EXCLUDE REGEX "_test\\.cpp$")
+  list(FILTER found EXCLUDE REGEX "/testdata/")
+  foreach(rx IN LISTS ARG_EXCLUDE)
+    list(FILTER found EXCLUDE REGEX "${rx}")
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# oskel_add_library(<name> [SHARED] DIR <dir> [DEPS <targets>...] [EXCLUDE <regex>...])
+function(oskel_add_library name)
+  cmake_parse_arguments(ARG "SHARED" "DIR" "DEPS;EXCLUDE" ${ARGN})
+  oskel_collect_sources(srcs "${ARG_DIR}" EXCLUDE ${ARG_EXCLUDE})
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${srcs})
+  else()
+    add_library(${name} STATIC ${srcs})
+  endif()
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  oskel_precompile(${name})
+endfunction()
+
+# oskel_add_tests(<name> DIR <dir> [DEPS <targets>...])
+# Builds <name> from the *_test.cpp files under <dir> (nothing when there are none) and
+# registers it with CTest. Tests run offscreen and find their fixtures beside them.
+function(oskel_add_tests name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${ARG_DIR}/*_test.cpp")
+  if(NOT tests)
+    return()
+  endif()
+  add_executable(${name} ${tests})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} oskel_testing oskel_testing_main)
+  target_compile_definitions(${name} PRIVATE
+    OSKEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    OSKEL_TESTDATA_DIR="${ARG_DIR}"
+    OSKEL_SHARED_DIR="${CMAKE_SOURCE_DIR}/../shared"
+    OSKEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  oskel_precompile(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OSKEL_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
+    TIMEOUT 900)
+endfunction()

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Configures a build folder (default: build/) the same way for every command.
+# Usage: scripts/configure.sh [build-dir] [extra cmake arguments...]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build}"
+shift || true
+args=(-G Ninja -S "$root" -B "$build")
+if [ "${CI:-}" = "true" ]; then
+  # No debug information in CI: it only slows the compiler and the linker down.
+  args+=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_C_FLAGS_DEBUG=-O0)
+fi
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+cmake "${args[@]}" "$@" >/dev/null

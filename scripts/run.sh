@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the application and starts it on the user's data folder.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build"
+"$root/scripts/setup.sh"
+"$root/scripts/configure.sh" "$build"
+cmake --build "$build" --parallel "$(nproc)" --target oskel
+exec "$build/app/oskel" "$@"
