@@ -1,0 +1,176 @@
+#include "testing/loopback_http_server.h"
+
+#include <QMap>
+#include <chrono>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
+#include <httplib.h>
+#include <openssl/bio.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+namespace loopback_http_server {
+namespace {
+
+QString peerSubject(const SSL* ssl) {
+    if (!ssl) return {};
+    X509* peer = SSL_get1_peer_certificate(ssl);
+    if (!peer) return {};
+    BIO* bio = BIO_new(BIO_s_mem());
+    X509_NAME_print_ex(bio, X509_get_subject_name(peer), 0, XN_FLAG_ONELINE & ~ASN1_STRFLGS_ESC_MSB);
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    QString subject = QString::fromUtf8(data, int(size));
+    BIO_free(bio);
+    X509_free(peer);
+    return subject;
+}
+
+void answer(const LoopbackResponse& response, httplib::Response& res) {
+    if (response.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
+    res.status = response.status;
+    for (const auto& [name, value] : response.headers)
+        res.set_header(name.toStdString(), value.toStdString());
+    const std::string contentType = response.contentType.toStdString();
+    const auto body = std::make_shared<std::string>(response.body.toStdString());
+    if (response.dropAfterBytes >= 0) {
+        const size_t keep = std::min(body->size(), size_t(response.dropAfterBytes));
+        res.set_content_provider(body->size(), contentType,
+                                 [body, keep](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset < keep) sink.write(body->data() + offset, keep - offset);
+                                     return false;  // abort: the connection closes short of the length
+                                 });
+    } else if (response.chunked) {
+        res.set_chunked_content_provider(contentType, [body](size_t offset, httplib::DataSink& sink) {
+            constexpr size_t kChunk = 1024;
+            if (offset < body->size()) sink.write(body->data() + offset, std::min(kChunk, body->size() - offset));
+            if (offset + kChunk >= body->size()) sink.done();
+            return true;
+        });
+    } else {
+        res.set_content(*body, contentType);
+    }
+}
+
+}  // namespace
+}  // namespace loopback_http_server
+
+QByteArray LoopbackRequest::header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return {};
+}
+
+struct LoopbackHttpServer::State {
+    std::unique_ptr<httplib::Server> server;
+    bool tls = false;
+    int port = 0;
+    std::thread thread;
+    mutable std::mutex mutex;
+    QMap<QPair<QString, QString>, LoopbackResponse> routes;
+    QList<LoopbackRequest> requests;
+
+    void handle(const httplib::Request& req, httplib::Response& res) {
+        LoopbackRequest recorded;
+        recorded.method = QString::fromStdString(req.method);
+        recorded.path = QString::fromStdString(req.path);
+        recorded.body = QByteArray::fromStdString(req.body);
+        for (const auto& [name, value] : req.headers)
+            recorded.headers.append({QByteArray::fromStdString(name), QByteArray::fromStdString(value)});
+        for (const auto& [name, value] : req.params) {
+            if (!recorded.query.isEmpty()) recorded.query += QLatin1Char('&');
+            recorded.query += QString::fromStdString(name) + QLatin1Char('=') + QString::fromStdString(value);
+        }
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+        recorded.clientCertificateSubject = loopback_http_server::peerSubject(req.ssl);
+#endif
+        std::optional<LoopbackResponse> response;
+        {
+            std::lock_guard lock(mutex);
+            requests.append(recorded);
+            const auto found = routes.constFind({recorded.method, recorded.path});
+            if (found != routes.constEnd()) response = *found;
+        }
+        if (response) {
+            loopback_http_server::answer(*response, res);
+        } else {
+            res.status = 404;
+            res.set_content("not found", "text/plain");
+        }
+    }
+
+    void install() {
+        const auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
+        const std::string any = ".*";
+        server->Get(any, handler);
+        server->Post(any, handler);
+        server->Put(any, handler);
+        server->Patch(any, handler);
+        server->Delete(any, handler);
+        server->Options(any, handler);
+    }
+};
+
+LoopbackHttpServer::LoopbackHttpServer() : state_(std::make_unique<State>()) {
+    state_->server = std::make_unique<httplib::Server>();
+    state_->install();
+}
+
+LoopbackHttpServer::LoopbackHttpServer(const LoopbackTlsOptions& tls) : state_(std::make_unique<State>()) {
+    const QByteArray cert = tls.certificatePemPath.toLocal8Bit();
+    const QByteArray key = tls.privateKeyPemPath.toLocal8Bit();
+    const QByteArray clientCa = tls.requiredClientCaPemPath.toLocal8Bit();
+    auto server = std::make_unique<httplib::SSLServer>(cert.constData(), key.constData(),
+                                                       clientCa.isEmpty() ? nullptr : clientCa.constData());
+    if (!server->is_valid()) throw std::runtime_error("loopback server: unusable certificate or key");
+    state_->server = std::move(server);
+    state_->tls = true;
+    state_->install();
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() { stop(); }
+
+void LoopbackHttpServer::route(const QString& method, const QString& path, const LoopbackResponse& response) {
+    std::lock_guard lock(state_->mutex);
+    state_->routes.insert({method.toUpper(), path}, response);
+}
+
+void LoopbackHttpServer::start() {
+    if (state_->thread.joinable()) return;
+    state_->port = state_->server->bind_to_any_port("127.0.0.1");
+    if (state_->port <= 0) throw std::runtime_error("loopback server: cannot bind a port");
+    state_->thread = std::thread([server = state_->server.get()] { server->listen_after_bind(); });
+    for (int i = 0; i < 500 && !state_->server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+void LoopbackHttpServer::stop() {
+    if (!state_->thread.joinable()) return;
+    state_->server->stop();
+    state_->thread.join();
+}
+
+int LoopbackHttpServer::port() const { return state_->port; }
+
+QString LoopbackHttpServer::baseUrl() const {
+    return QStringLiteral("%1://127.0.0.1:%2").arg(state_->tls ? "https" : "http").arg(state_->port);
+}
+
+QString LoopbackHttpServer::baseUrlByName() const {
+    return QStringLiteral("%1://localhost:%2").arg(state_->tls ? "https" : "http").arg(state_->port);
+}
+
+QList<LoopbackRequest> LoopbackHttpServer::requests() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->requests;
+}
+
+void LoopbackHttpServer::clearRequests() {
+    std::lock_guard lock(state_->mutex);
+    state_->requests.clear();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <memory>
+
+// A real HTTP or HTTPS server on 127.0.0.1 and an ephemeral port, standing in for the outside
+// services (update service, SEFAZ, the cloud) in tests. A test declares its routes, runs the
+// client under test against baseUrl(), then reads back what the server received.
+
+// What the server answers on a route.
+struct LoopbackResponse {
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+    QList<QPair<QByteArray, QByteArray>> headers;
+    // Waits this long before answering (time-out tests).
+    int delayMs = 0;
+    // Sends the body without Content-Length, in chunks.
+    bool chunked = false;
+    // Declares the whole body's length but closes the connection after this many bytes of it
+    // (a connection lost during a download). Negative: send everything.
+    int dropAfterBytes = -1;
+};
+
+struct LoopbackRequest {
+    QString method;
+    QString path;               // without the query
+    QString query;              // raw text after "?", empty when none
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    QString clientCertificateSubject;  // one-line subject; empty when the client sent none
+
+    // First value of a header, matched without regard to case; null when absent.
+    QByteArray header(const QByteArray& name) const;
+};
+
+struct LoopbackTlsOptions {
+    QString certificatePemPath;
+    QString privateKeyPemPath;
+    // When set, a client must present a certificate signed by this authority.
+    QString requiredClientCaPemPath;
+};
+
+class LoopbackHttpServer {
+public:
+    LoopbackHttpServer();                                   // plain HTTP
+    explicit LoopbackHttpServer(const LoopbackTlsOptions& tls);  // HTTPS
+    ~LoopbackHttpServer();
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    // Declares (or replaces) the answer of method + path. Unknown routes answer 404.
+    void route(const QString& method, const QString& path, const LoopbackResponse& response);
+
+    // Binds an ephemeral port and serves on a thread of its own; throws when it cannot.
+    void start();
+    void stop();
+
+    int port() const;
+    // "http://127.0.0.1:<port>" or "https://127.0.0.1:<port>"; add the path.
+    QString baseUrl() const;
+    // Same, with the host name "localhost".
+    QString baseUrlByName() const;
+
+    QList<LoopbackRequest> requests() const;
+    void clearRequests();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};

@@ -1,0 +1,127 @@
+#include "testing/loopback_http_server.h"
+
+#include <gtest/gtest.h>
+
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
+#include <httplib.h>
+
+#include "testing/temp_folder.h"
+#include "testing/test_certificate_authority.h"
+
+// The server is checked with cpp-httplib's own client, which shares no code path with the
+// project's transport, so that a fault in one cannot hide a fault in the other.
+
+TEST(LoopbackHttpServer, AnswersDeclaredRoutesAndRecordsWhatItReceived) {
+    LoopbackHttpServer server;
+    LoopbackResponse created;
+    created.status = 201;
+    created.body = R"({"ok":true})";
+    created.headers = {{"X-Trace", "abc"}};
+    server.route(QStringLiteral("post"), QStringLiteral("/v1/items"), created);
+    server.start();
+    ASSERT_GT(server.port(), 0);
+
+    httplib::Client client("127.0.0.1", server.port());
+    const auto posted = client.Post("/v1/items?appName=BELTRO", {{"Authorization", "Bearer t"}},
+                                    "{\"a\":1}", "application/json");
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->status, 201);
+    EXPECT_EQ(posted->body, R"({"ok":true})");
+    EXPECT_EQ(posted->get_header_value("X-Trace"), "abc");
+    EXPECT_EQ(posted->get_header_value("Content-Type"), "application/json");
+
+    const auto unknown = client.Get("/v1/other");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 404);
+
+    const QList<LoopbackRequest> requests = server.requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].method, QStringLiteral("POST"));
+    EXPECT_EQ(requests[0].path, QStringLiteral("/v1/items"));
+    EXPECT_EQ(requests[0].query, QStringLiteral("appName=BELTRO"));
+    EXPECT_EQ(requests[0].header("authorization"), QByteArray("Bearer t"));
+    EXPECT_EQ(requests[0].body, QByteArray("{\"a\":1}"));
+    EXPECT_TRUE(requests[0].clientCertificateSubject.isEmpty());
+    EXPECT_EQ(requests[1].method, QStringLiteral("GET"));
+    EXPECT_TRUE(requests[1].header("X-Missing").isNull());
+}
+
+TEST(LoopbackHttpServer, ChunkedAnswerCarriesNoLengthAndArrivesWhole) {
+    LoopbackHttpServer server;
+    LoopbackResponse chunked;
+    chunked.chunked = true;
+    chunked.body = QByteArray(5000, 'x');
+    server.route(QStringLiteral("GET"), QStringLiteral("/file"), chunked);
+    server.start();
+    httplib::Client client("127.0.0.1", server.port());
+    const auto got = client.Get("/file");
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->has_header("Content-Length"));
+    EXPECT_EQ(got->body.size(), 5000u);
+}
+
+TEST(LoopbackHttpServer, DroppedOrLateAnswersFailTheClient) {
+    LoopbackHttpServer server;
+    LoopbackResponse dropped;
+    dropped.body = QByteArray(4096, 'y');
+    dropped.dropAfterBytes = 100;
+    LoopbackResponse late;
+    late.delayMs = 1500;
+    server.route(QStringLiteral("GET"), QStringLiteral("/dropped"), dropped);
+    server.route(QStringLiteral("GET"), QStringLiteral("/late"), late);
+    server.start();
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_read_timeout(0, 200 * 1000);
+    EXPECT_FALSE(client.Get("/dropped"));
+    EXPECT_FALSE(client.Get("/late"));
+}
+
+class LoopbackHttpsServerTest : public ::testing::Test {
+protected:
+    LoopbackHttpsServerTest() : ca(folder.path()) {}
+    TempFolder folder;
+    TestCertificateAuthority ca;
+};
+
+TEST_F(LoopbackHttpsServerTest, RequiresAClientCertificateOfTheTestAuthority) {
+    const TestCertificate serverCert = ca.issueServerCertificate();
+    const TestCertificate valid = ca.issueClientCertificate();
+    TestCertificateAuthority stranger(folder.file(QStringLiteral("stranger")), QStringLiteral("AC ESTRANHA"));
+    TestClientCertificateOptions strangerOptions;
+    strangerOptions.commonName = QStringLiteral("OUTRA EMPRESA:99999999000191");
+    const TestCertificate foreign = stranger.issueClientCertificate(strangerOptions);
+
+    LoopbackHttpServer server({serverCert.certificatePemPath, serverCert.privateKeyPemPath, ca.certificatePemPath()});
+    server.route(QStringLiteral("POST"), QStringLiteral("/ws"), LoopbackResponse{});
+    server.start();
+
+    struct Case {
+        const char* name;
+        const TestCertificate* client;
+        bool accepted;
+    } cases[] = {{"own authority", &valid, true}, {"no certificate", nullptr, false}, {"other authority", &foreign, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        std::unique_ptr<httplib::SSLClient> client;
+        if (c.client)
+            client = std::make_unique<httplib::SSLClient>("127.0.0.1", server.port(),
+                                                          c.client->certificatePemPath.toStdString(),
+                                                          c.client->privateKeyPemPath.toStdString());
+        else
+            client = std::make_unique<httplib::SSLClient>("127.0.0.1", server.port());
+        client->set_ca_cert_path(ca.certificatePemPath().toStdString().c_str());
+        client->enable_server_certificate_verification(true);
+        const auto result = client->Post("/ws", "<x/>", "text/xml");
+        EXPECT_EQ(bool(result), c.accepted);
+        const QList<LoopbackRequest> requests = server.requests();
+        if (c.accepted) {
+            ASSERT_EQ(requests.size(), 1);
+            EXPECT_TRUE(requests[0].clientCertificateSubject.contains(QStringLiteral("EMPRESA TESTE:12345678000195")));
+        } else {
+            EXPECT_TRUE(requests.isEmpty());
+        }
+    }
+}
