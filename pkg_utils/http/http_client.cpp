@@ -1,0 +1,296 @@
+#include "pkg_utils/http/http_client.h"
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include "pkg_utils/http/http_network_exception.h"
+#include "pkg_utils/utils/assets.h"
+
+namespace http_client {
+
+struct X509Free { void operator()(X509* p) const { X509_free(p); } };
+struct PkeyFree { void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); } };
+using Certificate = std::unique_ptr<X509, X509Free>;
+using PrivateKey = std::unique_ptr<EVP_PKEY, PkeyFree>;
+
+// Client certificate of one request, parsed before the transfer so a bad one is reported as
+// such rather than as a handshake failure.
+struct ClientIdentity {
+    std::vector<Certificate> chain;  // leaf first
+    PrivateKey key;
+};
+
+struct Transfer {
+    const HttpRequest* request = nullptr;
+    HttpResponse response;
+    CURL* curl = nullptr;
+    ClientIdentity identity;
+    std::exception_ptr callbackFailure;
+};
+
+namespace {
+
+std::vector<Certificate> readCertificates(const QByteArray& pem) {
+    std::vector<Certificate> out;
+    BIO* bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
+    while (X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) out.emplace_back(cert);
+    BIO_free(bio);
+    return out;
+}
+
+// The authorities trusted beside the system's: the shipped ICP-Brasil chain (SEFAZ servers)
+// and whatever the process added. Loaded once, shared by every transfer.
+struct TrustedAuthorities {
+    std::mutex mutex;
+    std::once_flag icpLoaded;
+    std::vector<Certificate> certificates;
+    int icpCount = 0;
+
+    void loadIcpBrasil() {
+        std::call_once(icpLoaded, [this] {
+            const QDir folder(Assets::path(QStringLiteral("certificates/icp-brasil")));
+            std::vector<Certificate> loaded;
+            for (const QString& name : folder.entryList({QStringLiteral("*.pem")}, QDir::Files, QDir::Name)) {
+                QFile file(folder.filePath(name));
+                if (!file.open(QIODevice::ReadOnly)) continue;
+                for (Certificate& cert : readCertificates(file.readAll())) loaded.push_back(std::move(cert));
+            }
+            std::lock_guard lock(mutex);
+            icpCount = int(loaded.size());
+            for (Certificate& cert : loaded) certificates.push_back(std::move(cert));
+        });
+    }
+
+    void addTo(X509_STORE* store) {
+        loadIcpBrasil();
+        std::lock_guard lock(mutex);
+        // A certificate already in the store (from the system bundle) is reported as an error
+        // by older OpenSSL versions; that is harmless here.
+        for (const Certificate& cert : certificates) X509_STORE_add_cert(store, cert.get());
+        ERR_clear_error();
+    }
+};
+
+TrustedAuthorities& trusted() {
+    static TrustedAuthorities instance;
+    return instance;
+}
+
+void initialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+CURLcode prepareTlsContext(CURL*, void* sslContext, void* data) {
+    auto* transfer = static_cast<Transfer*>(data);
+    auto* ctx = static_cast<SSL_CTX*>(sslContext);
+    trusted().addTo(SSL_CTX_get_cert_store(ctx));
+    ClientIdentity& identity = transfer->identity;
+    if (identity.chain.empty()) return CURLE_OK;
+    if (SSL_CTX_use_certificate(ctx, identity.chain.front().get()) != 1) return CURLE_SSL_CERTPROBLEM;
+    for (size_t i = 1; i < identity.chain.size(); ++i) {
+        // The context takes ownership of extra chain certificates.
+        if (SSL_CTX_add_extra_chain_cert(ctx, X509_dup(identity.chain[i].get())) != 1) return CURLE_SSL_CERTPROBLEM;
+    }
+    if (SSL_CTX_use_PrivateKey(ctx, identity.key.get()) != 1) return CURLE_SSL_CERTPROBLEM;
+    if (SSL_CTX_check_private_key(ctx) != 1) return CURLE_SSL_CERTPROBLEM;
+    return CURLE_OK;
+}
+
+size_t receiveHeader(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    const QByteArray line = QByteArray(data, qsizetype(length)).trimmed();
+    HttpResponse& response = transfer->response;
+    if (line.startsWith("HTTP/")) {
+        // A new status line: an interim (100) or redirected answer came before this one.
+        response.headers.clear();
+        const QList<QByteArray> parts = line.split(' ');
+        response.status = parts.size() > 1 ? parts[1].toInt() : 0;
+        const qsizetype reasonAt = line.indexOf(' ', line.indexOf(' ') + 1);
+        response.reasonPhrase = reasonAt > 0 ? QString::fromLatin1(line.mid(reasonAt + 1)) : QString();
+    } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
+        response.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    return length;
+}
+
+size_t receiveBody(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    transfer->response.body.append(data, qsizetype(length));
+    if (transfer->request->progress) {
+        curl_off_t declared = -1;
+        curl_easy_getinfo(transfer->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+        try {
+            transfer->request->progress(transfer->response.body.size(), declared < 0 ? -1 : qint64(declared));
+        } catch (...) {
+            // Exceptions must not unwind through libcurl; stop the transfer and rethrow later.
+            transfer->callbackFailure = std::current_exception();
+            return 0;
+        }
+    }
+    return length;
+}
+
+bool looksLikeTls(const QString& detail) {
+    return detail.contains(QLatin1String("SSL"), Qt::CaseInsensitive) ||
+           detail.contains(QLatin1String("alert"), Qt::CaseInsensitive) ||
+           detail.contains(QLatin1String("certificate"), Qt::CaseInsensitive);
+}
+
+// The single place where libcurl's failures become the codes the rest of the program tests.
+HttpNetworkFailure classify(CURLcode code, long osErrno, const QString& detail) {
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return HttpNetworkFailure::HostNotFound;
+    case CURLE_COULDNT_CONNECT:
+        if (osErrno == ENETUNREACH || osErrno == ENETDOWN) return HttpNetworkFailure::NetworkUnreachable;
+        return HttpNetworkFailure::ServerUnreachable;
+    case CURLE_OPERATION_TIMEDOUT: return HttpNetworkFailure::TimedOut;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        // A server that refuses our certificate says so with an alert on the first read.
+        return looksLikeTls(detail) ? HttpNetworkFailure::InsecureConnection : HttpNetworkFailure::ConnectionLost;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING: return HttpNetworkFailure::ConnectionLost;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH: return HttpNetworkFailure::InsecureConnection;
+    default: return HttpNetworkFailure::Other;
+    }
+}
+
+ClientIdentity readIdentity(const HttpRequest& request) {
+    ClientIdentity identity;
+    if (request.clientCertificatePem.isEmpty() && request.clientPrivateKeyPem.isEmpty()) return identity;
+    identity.chain = readCertificates(request.clientCertificatePem);
+    BIO* bio = BIO_new_mem_buf(request.clientPrivateKeyPem.constData(), int(request.clientPrivateKeyPem.size()));
+    identity.key.reset(PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr));
+    BIO_free(bio);
+    ERR_clear_error();
+    if (identity.chain.empty() || !identity.key || X509_check_private_key(identity.chain.front().get(), identity.key.get()) != 1)
+        throw AppException(QStringLiteral("Certificado digital inválido para a conexão segura."));
+    return identity;
+}
+
+struct CurlFree { void operator()(CURL* p) const { curl_easy_cleanup(p); } };
+struct SlistFree { void operator()(curl_slist* p) const { curl_slist_free_all(p); } };
+
+}  // namespace
+}  // namespace http_client
+
+QByteArray HttpResponse::header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return {};
+}
+
+namespace HttpClient {
+
+HttpResponse send(const HttpRequest& request) {
+    namespace hc = http_client;
+    hc::initialiseCurlOnce();
+    const QByteArray url = request.url.toUtf8();
+    const bool https = request.url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    if (!https && !request.url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
+        throw AppException(QStringLiteral("Endereço inválido: ") + request.url);
+
+    hc::Transfer transfer;
+    transfer.request = &request;
+    transfer.identity = hc::readIdentity(request);
+    std::unique_ptr<CURL, hc::CurlFree> curl(curl_easy_init());
+    if (!curl) throw AppException(QStringLiteral("Falha ao iniciar a comunicação com o servidor."));
+    CURL* c = curl.get();
+    transfer.curl = c;
+
+    std::unique_ptr<curl_slist, hc::SlistFree> headers;
+    auto addHeader = [&headers](const QByteArray& line) {
+        headers.reset(curl_slist_append(headers.release(), line.constData()));
+    };
+    for (const auto& [name, value] : request.headers) addHeader(name + ": " + value);
+    addHeader("Expect:");  // no 100-continue round trip before bodies
+
+    char errorText[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A redirect may never take an https request down to plain http.
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutMs));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(request.timeoutMs));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &hc::prepareTlsContext);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &hc::receiveHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &hc::receiveBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+
+    const QByteArray method = request.method.toUpper();
+    if (method == "GET") {
+        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    } else if (method == "HEAD") {
+        curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    } else {
+        if (method != "POST") curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.constData());
+        if (method == "POST" || !request.body.isEmpty()) {
+            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+            curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData());
+        }
+    }
+
+    const CURLcode result = curl_easy_perform(c);
+    if (transfer.callbackFailure) std::rethrow_exception(transfer.callbackFailure);
+    if (result != CURLE_OK) {
+        long osErrno = 0;
+        curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &osErrno);
+        QString detail = QString::fromUtf8(errorText);
+        if (detail.isEmpty()) detail = QString::fromUtf8(curl_easy_strerror(result));
+        detail = QStringLiteral("%1 (libcurl %2, errno %3): %4")
+                     .arg(request.url).arg(int(result)).arg(osErrno).arg(detail);
+        if (result == CURLE_URL_MALFORMAT || result == CURLE_UNSUPPORTED_PROTOCOL)
+            throw AppException(QStringLiteral("Endereço inválido: ") + request.url);
+        throw HttpNetworkException(hc::classify(result, osErrno, detail), detail);
+    }
+    return std::move(transfer.response);
+}
+
+void trustCertificateAuthorities(const QByteArray& pem) {
+    namespace hc = http_client;
+    std::vector<hc::Certificate> certs = hc::readCertificates(pem);
+    hc::TrustedAuthorities& store = hc::trusted();
+    std::lock_guard lock(store.mutex);
+    for (hc::Certificate& cert : certs) store.certificates.push_back(std::move(cert));
+}
+
+int icpBrasilAuthorityCount() {
+    http_client::TrustedAuthorities& store = http_client::trusted();
+    store.loadIcpBrasil();
+    std::lock_guard lock(store.mutex);
+    return store.icpCount;
+}
+
+}  // namespace HttpClient

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+
+#include "pkg_utils/http/http_network_exception.h"
+
+// The one HTTP transport of the application (update download, SEFAZ web services, the cloud
+// clients). Synchronous: callers run it on a worker thread. The server's certificate is always
+// verified, against the system's authorities plus the shipped ICP-Brasil chain; there is no
+// switch to turn that off.
+
+using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+struct HttpRequest {
+    QByteArray method = "GET";
+    QString url;
+    HttpHeaders headers;
+    QByteArray body;
+    // 0 means no limit.
+    int connectTimeoutMs = 30000;
+    int timeoutMs = 0;
+    bool followRedirects = true;
+    // Client certificate for mutual TLS, taken from memory: PEM certificate (leaf first, then
+    // any intermediates) and its PEM private key.
+    QByteArray clientCertificatePem;
+    QByteArray clientPrivateKeyPem;
+    // Called after each received chunk of the body with the bytes so far and the length the
+    // answer declared (-1 when it declared none).
+    std::function<void(qint64 received, qint64 declaredLength)> progress;
+};
+
+struct HttpResponse {
+    int status = 0;
+    QString reasonPhrase;
+    HttpHeaders headers;
+    QByteArray body;
+
+    // First value of a header, matched without regard to case; null when absent.
+    QByteArray header(const QByteArray& name) const;
+};
+
+namespace HttpClient {
+
+// Sends the request and returns whatever status the server answered. Throws
+// HttpNetworkException when no answer came (or it came cut short), AppException for a request
+// that cannot be made (bad address, unusable client certificate).
+HttpResponse send(const HttpRequest& request);
+
+// Adds certificate authorities (PEM, one or more) to the trusted set for the rest of the
+// process: a private authority such as a local-network server's or a test's.
+void trustCertificateAuthorities(const QByteArray& pem);
+
+// How many shipped ICP-Brasil authorities are loaded beside the system's.
+int icpBrasilAuthorityCount();
+
+}  // namespace HttpClient

@@ -1,0 +1,296 @@
+#include "pkg_utils/http/http_client.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "testing/loopback_http_server.h"
+#include "testing/temp_folder.h"
+#include "testing/test_certificate_authority.h"
+
+namespace {
+
+// Runs a request that must fail without an answer and returns the failure.
+std::optional<HttpNetworkException> networkFailureOf(const HttpRequest& request) {
+    try {
+        HttpClient::send(request);
+    } catch (const HttpNetworkException& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TEST(HttpClient, SendsMethodHeadersAndBodyAndReadsTheWholeAnswer) {
+    LoopbackHttpServer server;
+    LoopbackResponse created;
+    created.status = 201;
+    created.body = R"({"id":"x"})";
+    created.headers = {{"X-Request-Id", "42"}};
+    server.route(QStringLiteral("PATCH"), QStringLiteral("/api/v1/produto"), created);
+    server.start();
+
+    HttpRequest request;
+    request.method = "PATCH";
+    request.url = server.baseUrl() + QStringLiteral("/api/v1/produto?appName=BELTRO");
+    request.headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer abc"}};
+    request.body = R"({"Ids":["1"]})";
+    const HttpResponse response = HttpClient::send(request);
+
+    EXPECT_EQ(response.status, 201);
+    EXPECT_EQ(response.reasonPhrase, QStringLiteral("Created"));
+    EXPECT_EQ(response.body, QByteArray(R"({"id":"x"})"));
+    EXPECT_EQ(response.header("x-request-id"), QByteArray("42"));
+    const QList<LoopbackRequest> seen = server.requests();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].method, QStringLiteral("PATCH"));
+    EXPECT_EQ(seen[0].query, QStringLiteral("appName=BELTRO"));
+    EXPECT_EQ(seen[0].header("Authorization"), QByteArray("Bearer abc"));
+    EXPECT_EQ(seen[0].body, request.body);
+}
+
+TEST(HttpClient, ErrorStatusesAreAnswersNotFailures) {
+    LoopbackHttpServer server;
+    LoopbackResponse failing;
+    failing.status = 500;
+    failing.body = "boom";
+    server.route(QStringLiteral("GET"), QStringLiteral("/erro"), failing);
+    server.start();
+    HttpRequest request;
+    request.url = server.baseUrl() + QStringLiteral("/erro");
+    const HttpResponse response = HttpClient::send(request);
+    EXPECT_EQ(response.status, 500);
+    EXPECT_EQ(response.reasonPhrase, QStringLiteral("Internal Server Error"));
+    EXPECT_EQ(response.body, QByteArray("boom"));
+}
+
+TEST(HttpClient, ReportsProgressWithTheDeclaredLengthOrMinusOne) {
+    LoopbackHttpServer server;
+    LoopbackResponse sized;
+    sized.body = QByteArray(300000, 'a');
+    LoopbackResponse chunked = sized;
+    chunked.chunked = true;
+    server.route(QStringLiteral("GET"), QStringLiteral("/sized"), sized);
+    server.route(QStringLiteral("GET"), QStringLiteral("/chunked"), chunked);
+    server.start();
+    for (const auto& [path, declared] : {std::pair{QStringLiteral("/sized"), qint64(300000)},
+                                         std::pair{QStringLiteral("/chunked"), qint64(-1)}}) {
+        SCOPED_TRACE(path.toStdString());
+        QList<QPair<qint64, qint64>> reports;
+        HttpRequest request;
+        request.url = server.baseUrl() + path;
+        request.progress = [&reports](qint64 received, qint64 total) { reports.append({received, total}); };
+        const HttpResponse response = HttpClient::send(request);
+        ASSERT_EQ(response.body.size(), 300000);
+        ASSERT_FALSE(reports.isEmpty());
+        EXPECT_EQ(reports.last().first, 300000);
+        for (qsizetype i = 0; i < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].second, declared);
+            if (i > 0) {
+                EXPECT_GT(reports[i].first, reports[i - 1].first);
+            }
+        }
+    }
+}
+
+TEST(HttpClient, AFailingProgressCallbackStopsTheTransferAndItsExceptionReachesTheCaller) {
+    LoopbackHttpServer server;
+    LoopbackResponse big;
+    big.body = QByteArray(200000, 'b');
+    server.route(QStringLiteral("GET"), QStringLiteral("/big"), big);
+    server.start();
+    HttpRequest request;
+    request.url = server.baseUrl() + QStringLiteral("/big");
+    request.progress = [](qint64, qint64) { throw AppException(QStringLiteral("cancelado")); };
+    try {
+        HttpClient::send(request);
+        FAIL() << "expected the callback's exception";
+    } catch (const HttpNetworkException&) {
+        FAIL() << "the callback's exception was replaced by a network failure";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("cancelado"));
+    }
+}
+
+TEST(HttpClient, MapsEachNetworkFailureToItsCode) {
+    LoopbackHttpServer server;
+    LoopbackResponse dropped;
+    dropped.body = QByteArray(10000, 'c');
+    dropped.dropAfterBytes = 10;
+    LoopbackResponse late;
+    late.delayMs = 1500;
+    server.route(QStringLiteral("GET"), QStringLiteral("/dropped"), dropped);
+    server.route(QStringLiteral("GET"), QStringLiteral("/late"), late);
+    server.start();
+    LoopbackHttpServer closed;
+    closed.start();
+    const QString closedUrl = closed.baseUrl() + QStringLiteral("/x");
+    closed.stop();
+
+    struct Case {
+        const char* name;
+        QString url;
+        int timeoutMs;
+        HttpNetworkFailure failure;
+        std::optional<int> code;
+    } cases[] = {
+        {"host not found", QStringLiteral("http://servidor-inexistente.invalid/x"), 0,
+         HttpNetworkFailure::HostNotFound, 11001},
+        {"refused", closedUrl, 0, HttpNetworkFailure::ServerUnreachable, 7},
+        {"time-out", server.baseUrl() + QStringLiteral("/late"), 300, HttpNetworkFailure::TimedOut, 10060},
+        {"cut short", server.baseUrl() + QStringLiteral("/dropped"), 0, HttpNetworkFailure::ConnectionLost, 10054},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpRequest request;
+        request.url = c.url;
+        request.timeoutMs = c.timeoutMs;
+        const auto failure = networkFailureOf(request);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->failure(), c.failure) << failure->detail().toStdString();
+        EXPECT_EQ(failure->code(), c.code);
+        EXPECT_FALSE(failure->message().isEmpty());
+        EXPECT_TRUE(failure->detail().contains(c.url)) << failure->detail().toStdString();
+    }
+}
+
+TEST(HttpClient, RefusesAddressesThatAreNotHttp) {
+    for (const QString& url : {QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://127.0.0.1/x"),
+                               QStringLiteral("nada")}) {
+        HttpRequest request;
+        request.url = url;
+        EXPECT_THROW(HttpClient::send(request), AppException) << url.toStdString();
+    }
+}
+
+TEST(HttpClient, ShipsTheIcpBrasilAuthorities) {
+    EXPECT_GE(HttpClient::icpBrasilAuthorityCount(), 170);
+}
+
+class HttpClientTlsTest : public ::testing::Test {
+protected:
+    HttpClientTlsTest() : ca(folder.path()) { HttpClient::trustCertificateAuthorities(ca.certificatePem()); }
+
+    std::unique_ptr<LoopbackHttpServer> serve(const TestCertificate& cert, const QString& clientCa = {}) {
+        auto server = std::make_unique<LoopbackHttpServer>(
+            LoopbackTlsOptions{cert.certificatePemPath, cert.privateKeyPemPath, clientCa});
+        LoopbackResponse ok;
+        ok.body = "ok";
+        server->route(QStringLiteral("POST"), QStringLiteral("/ws"), ok);
+        server->start();
+        return server;
+    }
+
+    TempFolder folder;
+    TestCertificateAuthority ca;
+};
+
+TEST_F(HttpClientTlsTest, VerifiesTheServerCertificateEveryTime) {
+    TestCertificateAuthority stranger(folder.file(QStringLiteral("stranger")), QStringLiteral("AC NAO CONFIAVEL"));
+    TestServerCertificateOptions expired;
+    expired.fileName = QStringLiteral("expired");
+    expired.validity = TestCertificateValidity::Expired;
+    TestServerCertificateOptions otherHost;
+    otherHost.fileName = QStringLiteral("other_host");
+    otherHost.commonName = QStringLiteral("sefaz.exemplo.gov.br");
+    otherHost.hosts = {QStringLiteral("sefaz.exemplo.gov.br")};
+    struct Case {
+        const char* name;
+        TestCertificate cert;
+        bool byName;
+        bool accepted;
+    } cases[] = {
+        {"trusted, by address", ca.issueServerCertificate(), false, true},
+        {"trusted, by name", ca.issueServerCertificate(), true, true},
+        {"expired", ca.issueServerCertificate(expired), false, false},
+        {"other host name", ca.issueServerCertificate(otherHost), false, false},
+        {"unknown authority", stranger.issueServerCertificate(), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto server = serve(c.cert);
+        HttpRequest request;
+        request.method = "POST";
+        request.url = (c.byName ? server->baseUrlByName() : server->baseUrl()) + QStringLiteral("/ws");
+        if (c.accepted) {
+            EXPECT_EQ(HttpClient::send(request).body, QByteArray("ok"));
+        } else {
+            const auto failure = networkFailureOf(request);
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(failure->failure(), HttpNetworkFailure::InsecureConnection) << failure->detail().toStdString();
+            EXPECT_TRUE(server->requests().isEmpty());
+        }
+    }
+}
+
+TEST_F(HttpClientTlsTest, PresentsTheClientCertificateFromMemory) {
+    auto server = serve(ca.issueServerCertificate(), ca.certificatePemPath());
+    const TestCertificate client = ca.issueClientCertificate();
+    TestClientCertificateOptions expiredOptions;
+    expiredOptions.fileName = QStringLiteral("client_expired");
+    expiredOptions.validity = TestCertificateValidity::Expired;
+    const TestCertificate expiredClient = ca.issueClientCertificate(expiredOptions);
+
+    HttpRequest request;
+    request.method = "POST";
+    request.url = server->baseUrl() + QStringLiteral("/ws");
+    request.clientCertificatePem = client.certificatePem;
+    request.clientPrivateKeyPem = client.privateKeyPem;
+    EXPECT_EQ(HttpClient::send(request).status, 200);
+    ASSERT_EQ(server->requests().size(), 1);
+    EXPECT_TRUE(server->requests()[0].clientCertificateSubject.contains(QStringLiteral("EMPRESA TESTE:12345678000195")));
+
+    struct Refused {
+        const char* name;
+        QByteArray cert;
+        QByteArray key;
+    } refused[] = {
+        {"no certificate", {}, {}},
+        {"expired certificate", expiredClient.certificatePem, expiredClient.privateKeyPem},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.name);
+        request.clientCertificatePem = r.cert;
+        request.clientPrivateKeyPem = r.key;
+        const auto failure = networkFailureOf(request);
+        ASSERT_TRUE(failure.has_value());
+        // Under TLS 1.3 the server refuses the certificate after the client's handshake has
+        // finished, so the client sees either the server's alert or a connection it closed.
+        EXPECT_TRUE(failure->failure() == HttpNetworkFailure::InsecureConnection ||
+                    failure->failure() == HttpNetworkFailure::ConnectionLost)
+            << failure->detail().toStdString();
+    }
+    EXPECT_EQ(server->requests().size(), 1);
+}
+
+TEST_F(HttpClientTlsTest, RefusesAClientKeyThatDoesNotMatchItsCertificate) {
+    const TestCertificate first = ca.issueClientCertificate();
+    TestClientCertificateOptions other;
+    other.fileName = QStringLiteral("other");
+    const TestCertificate second = ca.issueClientCertificate(other);
+    struct Case {
+        const char* name;
+        QByteArray cert;
+        QByteArray key;
+    } cases[] = {
+        {"mismatched key", first.certificatePem, second.privateKeyPem},
+        {"garbage certificate", "not a certificate", first.privateKeyPem},
+        {"missing key", first.certificatePem, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpRequest request;
+        request.url = QStringLiteral("https://127.0.0.1:1/ws");
+        request.clientCertificatePem = c.cert;
+        request.clientPrivateKeyPem = c.key;
+        try {
+            HttpClient::send(request);
+            ADD_FAILURE() << "expected a refusal";
+        } catch (const HttpNetworkException& e) {
+            ADD_FAILURE() << "the certificate was not checked before connecting: " << e.detail().toStdString();
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Certificado digital inválido para a conexão segura."));
+        }
+    }
+}
