@@ -1,0 +1,61 @@
+#include "app/shared/sqflite/database_executor.h"
+
+#include <QStringList>
+
+#include "app/shared/sqflite/database_exception.h"
+#include "app/shared/utils/logger.h"
+
+void DatabaseExecutor::insert(const QString& table, const ColumnMap& values) {
+    const Batch::Entry statement = SqlText::insertStatement(table, values);
+    execute(statement.sql, statement.arguments);
+}
+
+int DatabaseExecutor::update(const QString& table, const ColumnMap& values, const QString& where,
+                             const QVariantList& whereArgs) {
+    QStringList sets;
+    QVariantList arguments;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        sets << SqlText::identifier(it.key()) + QStringLiteral(" = ?");
+        arguments << it.value();
+    }
+    QString sql = QStringLiteral("UPDATE %1 SET %2")
+                      .arg(SqlText::identifier(table), sets.join(QStringLiteral(", ")));
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    return execute(sql, arguments + whereArgs);
+}
+
+QList<SqlRow> DatabaseExecutor::query(const QString& table, const QueryOptions& options) {
+    QString sql = QStringLiteral("SELECT * FROM ") + SqlText::identifier(table);
+    QVariantList arguments = options.whereArgs;
+    if (!options.where.isEmpty()) sql += QStringLiteral(" WHERE ") + options.where;
+    if (!options.orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + options.orderBy;
+    if (options.limit || options.offset) {
+        // SQLite needs a LIMIT before an OFFSET; -1 means no limit.
+        sql += QStringLiteral(" LIMIT ?");
+        arguments << (options.limit ? *options.limit : -1);
+        if (options.offset) {
+            sql += QStringLiteral(" OFFSET ?");
+            arguments << *options.offset;
+        }
+    }
+    return rawQuery(sql, arguments);
+}
+
+void DatabaseExecutor::commit(const Batch& batch, bool continueOnError) {
+    if (batch.isEmpty()) return;
+    runAtomically([&] {
+        for (const Batch::Entry& entry : batch.entries()) {
+            if (!continueOnError) {
+                execute(entry.sql, entry.arguments);
+                continue;
+            }
+            try {
+                execute(entry.sql, entry.arguments);
+            } catch (const DatabaseException& e) {
+                Logger::saveLogFile(QStringLiteral("Falha ao executar instrução do lote: ") +
+                                        entry.sql + QStringLiteral("\n") + e.message(),
+                                    QString());
+            }
+        }
+    });
+}

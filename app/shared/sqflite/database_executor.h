@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <optional>
+
+#include "app/shared/sqflite/batch.h"
+
+// What a query of one table may narrow, order and page.
+struct QueryOptions {
+    QString where;
+    QVariantList whereArgs;
+    QString orderBy;
+    std::optional<int> limit;
+    std::optional<int> offset;
+};
+
+// Where statements run: the shared connection itself or one of its open transactions.
+// Every value reaches SQLite as a bound argument; only table and column names, which
+// come from code, are part of the statement text.
+class DatabaseExecutor {
+public:
+    virtual ~DatabaseExecutor() = default;
+
+    virtual QList<SqlRow> rawQuery(const QString& sql, const QVariantList& arguments = {}) = 0;
+    // Runs one statement; gives the number of rows it changed.
+    virtual int execute(const QString& sql, const QVariantList& arguments = {}) = 0;
+
+    void insert(const QString& table, const ColumnMap& values);
+    int update(const QString& table, const ColumnMap& values, const QString& where,
+               const QVariantList& whereArgs);
+    QList<SqlRow> query(const QString& table, const QueryOptions& options = {});
+
+    // Runs the batch's statements in order as one unit (inside the open transaction, or a
+    // transaction of its own on the connection). With continueOnError a failing statement
+    // is written to the log with its text and the rest still run; otherwise the first
+    // failure undoes the batch and propagates.
+    void commit(const Batch& batch, bool continueOnError = false);
+
+protected:
+    // Runs the work atomically: directly inside an open transaction, otherwise in a new one.
+    virtual void runAtomically(const std::function<void()>& work) = 0;
+};

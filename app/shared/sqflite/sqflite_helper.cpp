@@ -1,0 +1,401 @@
+#include "app/shared/sqflite/sqflite_helper.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+#include "app/modules/produto/exceptions/csosn_invalido_exception.h"
+#include "app/shared/exceptions/erro_db_corrompido_exception.h"
+#include "app/shared/utils/logger.h"
+#include "pkg_utils/utils/working_folder.h"
+
+namespace {
+
+struct SqfliteSharedState {
+    std::mutex stateMutex;  // guards connection and schemaOverride
+    std::shared_ptr<SqliteDatabase> connection;
+    std::optional<SqfliteSchema> schemaOverride;
+    std::mutex openLock;  // only the opening of the connection runs under it
+    std::atomic<bool> locked{false};
+};
+
+SqfliteSharedState& sqfliteShared() {
+    static SqfliteSharedState state;
+    return state;
+}
+
+SqfliteSchema sqfliteCurrentSchema() {
+    SqfliteSharedState& state = sqfliteShared();
+    std::lock_guard guard(state.stateMutex);
+    return state.schemaOverride ? *state.schemaOverride : SqfliteSchema::application();
+}
+
+const QHash<QString, QString>& sqfliteEntityNames() {
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("app_config"), QStringLiteral("configurações do aplicativo")},
+        {QStringLiteral("base_centralizada"), QStringLiteral("configurações da sincronização")},
+        {QStringLiteral("cidade"), QStringLiteral("cidade")},
+        {QStringLiteral("cliente"), QStringLiteral("cliente")},
+        {QStringLiteral("config_catalogo"), QStringLiteral("catálogo online")},
+        {QStringLiteral("config_catalogo_horario_atendimento"),
+         QStringLiteral("horário de atendimento do catálogo online")},
+        {QStringLiteral("config_fiscal"), QStringLiteral("configurações fiscais")},
+        {QStringLiteral("config_ifood"), QStringLiteral("configurações do iFood")},
+        {QStringLiteral("config_nfe"), QStringLiteral("configurações de emissão de NFC-e")},
+        {QStringLiteral("config_pix"), QStringLiteral("configurações do PIX")},
+        {QStringLiteral("conta_pagar_receber"), QStringLiteral("crediário")},
+        {QStringLiteral("dados_empresa"), QStringLiteral("informações da empresa")},
+        {QStringLiteral("dispositivo_cliente"), QStringLiteral("dispositivo sincronizando")},
+        {QStringLiteral("fechamento_caixa"), QStringLiteral("fechamento de caixa")},
+        {QStringLiteral("fechamento_caixa_forma_pagamento"),
+         QStringLiteral("forma de pagamento do fechamento de caixa")},
+        {QStringLiteral("financeiro_config"), QStringLiteral("configurações financeiras")},
+        {QStringLiteral("impressora_config"), QStringLiteral("configurações de impressão")},
+        {QStringLiteral("log_autenticacao"), QStringLiteral("registros de autenticações")},
+        {QStringLiteral("login"), QStringLiteral("login")},
+        {QStringLiteral("ncm_config"), QStringLiteral("configurações de NCM")},
+        {QStringLiteral("nfe_web_service"), QStringLiteral("rotas de NFC-e da sefaz")},
+        {QStringLiteral("nota_fiscal"), QStringLiteral("nota fiscal")},
+        {QStringLiteral("nota_fiscal_inutilizacao"), QStringLiteral("inutilização de nota fiscal")},
+        {QStringLiteral("operador"), QStringLiteral("usuários")},
+        {QStringLiteral("order_error_ifood"), QStringLiteral("pedido do iFood com erro")},
+        {QStringLiteral("permissoes_operadores"),
+         QStringLiteral("configurações de permissões de usuários")},
+        {QStringLiteral("prod_ajuste_estoque"), QStringLiteral("ajuste no estoque")},
+        {QStringLiteral("prod_cod_barras"), QStringLiteral("código de barras do produto")},
+        {QStringLiteral("prod_complemento"), QStringLiteral("complemento do produto")},
+        {QStringLiteral("prod_complemento_item"), QStringLiteral("item do complemento do produto")},
+        {QStringLiteral("prod_grupo"), QStringLiteral("grupo de produtos")},
+        {QStringLiteral("prod_subgrupo"), QStringLiteral("subgrupo de produtos")},
+        {QStringLiteral("prod_unidade"), QStringLiteral("unidade de produtos")},
+        {QStringLiteral("produto"), QStringLiteral("produto")},
+        {QStringLiteral("recebimento_pagamento"), QStringLiteral("recebimento de crediário")},
+        {QStringLiteral("sangria"), QStringLiteral("sangria")},
+        {QStringLiteral("sincronizacao"), QStringLiteral("dado a ser sincronizado com a nuvem")},
+        {QStringLiteral("sincronizacao_ifood"), QStringLiteral("sincronização do iFood")},
+        {QStringLiteral("suprimento"), QStringLiteral("suprimento")},
+        {QStringLiteral("taxa_delivery"), QStringLiteral("taxa de entrega")},
+        {QStringLiteral("venda"), QStringLiteral("venda")},
+        {QStringLiteral("venda_forma_pagamento"), QStringLiteral("forma de pagamento da venda")},
+        {QStringLiteral("venda_item"), QStringLiteral("item da venda")},
+        {QStringLiteral("venda_item_complemento_item"),
+         QStringLiteral("complemento do item da venda")},
+        {QStringLiteral("prod_composicao_item"), QStringLiteral("produto composição")},
+        {QStringLiteral("venda_item_composicao"), QStringLiteral("item da venda")},
+        {QStringLiteral("prod_foto"), QStringLiteral("fotos")},
+        {QStringLiteral("balanco_estoque"), QStringLiteral("balanço de estoque")},
+        {QStringLiteral("balanco_estoque_item"), QStringLiteral("item do balanço de estoque")},
+        {QStringLiteral("integracoes_pedido_error"),
+         QStringLiteral("pedido de integração com erro")},
+        {QStringLiteral("balanca_checkout_config"),
+         QStringLiteral("configurações da balança do checkout")},
+        {QStringLiteral("config_comprovantes"), QStringLiteral("configurações de comprovantes")},
+        {QStringLiteral("venda_forma_pagamento_transacao"),
+         QStringLiteral("transação da forma de pagamento da venda")},
+        {QStringLiteral("prod_preco_plataforma"),
+         QStringLiteral("preço do produto por plataforma")},
+        {QStringLiteral("config_mesas_comandas"),
+         QStringLiteral("configurações de mesas e comandas")},
+        {QStringLiteral("mesa_config"), QStringLiteral("configurações de mesa")},
+        {QStringLiteral("comanda_config"), QStringLiteral("configurações de comanda")},
+        {QStringLiteral("venda_atendimento"), QStringLiteral("atendimento")},
+        {QStringLiteral("taxa_servico"), QStringLiteral("taxa de serviço")},
+        {QStringLiteral("venda_taxa_servico"), QStringLiteral("taxa de serviço da venda")},
+        {QStringLiteral("venda_item_transferencia"),
+         QStringLiteral("transferência de item da venda")},
+        {QStringLiteral("instituicao_financeira"), QStringLiteral("instituição financeira")},
+        {QStringLiteral("config_pagamento_integrado_pos"),
+         QStringLiteral("configurações do pagamento integrado no POS")},
+        {QStringLiteral("config_pagamento_integrado"),
+         QStringLiteral("configurações do pagamento integrado")},
+        {QStringLiteral("config_ordem_pagamento"),
+         QStringLiteral("configurações do ordem de pagamento")},
+        {QStringLiteral("config_ordem_pagamento_pos"),
+         QStringLiteral("configurações do ordem de pagamento no POS")},
+        {QStringLiteral("venda_ordem_pagamento"), QStringLiteral("ordem de pagamento da venda")},
+        {QStringLiteral("config_ponto_impressao"),
+         QStringLiteral("configurações de ponto de impressão")},
+        {QStringLiteral("nota_fiscal_compra"), QStringLiteral("nota fiscal de compra")},
+        {QStringLiteral("produto_fornecedor"), QStringLiteral("produto do fornecedor")},
+        {QStringLiteral("entrada_item"), QStringLiteral("item de entrada")},
+        {QStringLiteral("config_dfe"), QStringLiteral("configurações de DF-e")},
+        {QStringLiteral("transacao_pendente"), QStringLiteral("transações pendentes")},
+        {QStringLiteral("config_conta_digital"), QStringLiteral("configurações da conta digital")},
+        {QStringLiteral("app_config_default_uf"),
+         QStringLiteral("configurações padrão por estado")},
+        {QStringLiteral("autorizacao_obter_xml"), QStringLiteral("autorização para obter XML")},
+        {QStringLiteral("cliente_endereco"), QStringLiteral("Endereços do cliente")},
+        {QStringLiteral("entregador"), QStringLiteral("Entregador")},
+        {QStringLiteral("config_rovix"), QStringLiteral("configurações do Rovix")},
+        {QStringLiteral("pesagem_automatica_vinculacao"),
+         QStringLiteral("vinculação da pesagem automática")},
+        {QStringLiteral("config_pesagem_automatica"),
+         QStringLiteral("configurações da pesagem automática")},
+        {QStringLiteral("pesagem_automatica_produto"),
+         QStringLiteral("produto da pesagem automática")},
+        {QStringLiteral("config_balanca_etiquetadora"),
+         QStringLiteral("configurações da balança etiquetadora")},
+        {QStringLiteral("busca_preco_vinculacao"), QStringLiteral("vinculação do busca preço")},
+        {QStringLiteral("busca_preco_config"), QStringLiteral("configurações do busca preço")},
+        {QStringLiteral("config_dispositivo"), QStringLiteral("configurações do dispositivo")},
+        {QStringLiteral("event_ifood"), QStringLiteral("log de pollings do iFood")},
+        {QStringLiteral("geolocalizacao_endereco"), QStringLiteral("geolocalização")},
+        {QStringLiteral("config_whatsapp"), QStringLiteral("configurações do WhatsApp")},
+        {QStringLiteral("econf_pagamento"), QStringLiteral("pagamento do ECONF")},
+        {QStringLiteral("config_autoatendimento"),
+         QStringLiteral("configurações do autoatendimento")},
+        {QStringLiteral("venda_item_devolvido"), QStringLiteral("item devolvido da venda")},
+        {QStringLiteral("devolucao_fornecedor"), QStringLiteral("devolução ao fornecedor")},
+        {QStringLiteral("devolucao_fornecedor_item"),
+         QStringLiteral("item da devolução ao fornecedor")},
+        {QStringLiteral("config_cupom_desconto"),
+         QStringLiteral("configurações de cupom de desconto")},
+        {QStringLiteral("venda_item_pagamento_parcela"),
+         QStringLiteral("parcela de pagamento do item da venda")},
+        {QStringLiteral("cupom_troca"), QStringLiteral("cupom de troca para devolução")},
+        {QStringLiteral("config_dorvak"), QStringLiteral("configurações do Fenmar")},
+        {QStringLiteral("sincronizacao_dorvak"), QStringLiteral("sincronização do Fenmar")},
+    };
+    return names;
+}
+
+const QString kSqfliteCsosnInvalido =
+    QStringLiteral("CSOSN inválido para produtos de produção própria.");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// The shared connection
+
+std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb() {
+    SqfliteSharedState& state = sqfliteShared();
+    if (state.locked) throw AppException(kMensagemBancoBloqueado);
+    {
+        std::lock_guard guard(state.stateMutex);
+        if (state.connection) return state.connection;
+    }
+    std::lock_guard open(state.openLock);
+    {
+        std::lock_guard guard(state.stateMutex);
+        if (state.connection) return state.connection;
+    }
+    const SqfliteSchema schema = sqfliteCurrentSchema();
+    SqliteDatabase::OpenSteps steps;
+    steps.onConfigure = [this](SqliteDatabase& db) { _onConfigureBeforeOpenDatabase(db); };
+    steps.onCreate = [this, &schema](SqliteDatabase& db, int) {
+        Batch batch;
+        for (const TableCreator& creator : schema.tableCreators) creator(batch);
+        db.commit(batch);
+        justCreated_ = true;
+    };
+    steps.onUpgrade = [this, &schema](SqliteDatabase& db, int oldVersion, int newVersion) {
+        MigrationContext context(db, oldVersion, newVersion);
+        _salvarLogUpdateBancoDados(
+            QStringLiteral("Iniciando atualização do banco de dados da versão %1 para a versão %2")
+                .arg(oldVersion)
+                .arg(newVersion));
+        std::vector<MigrationStep> ladder = schema.migrationSteps;
+        std::stable_sort(ladder.begin(), ladder.end(),
+                         [](const MigrationStep& a, const MigrationStep& b) {
+                             return a.version < b.version;
+                         });
+        for (const MigrationStep& step : ladder)
+            if (oldVersion < step.version && step.version <= newVersion) step.run(context);
+        _salvarLogUpdateBancoDados(QStringLiteral("Commit final da atualização do banco de dados"));
+        context.commitBatch();
+        _salvarLogUpdateBancoDados(
+            QStringLiteral("Atualização do banco de dados:\nVersão antiga: %1\nVersão nova: %2")
+                .arg(oldVersion)
+                .arg(schemaVersion()));
+    };
+    steps.onOpen = [this](SqliteDatabase& db) { _onOpen(db); };
+
+    std::shared_ptr<SqliteDatabase> db;
+    try {
+        db = SqliteDatabase::open(getPath(), schemaVersion(), steps);
+    } catch (const DatabaseException& e) {
+        justCreated_ = false;
+        if (e.isCorrupt()) throw ErroDbCorrompidoException(e);
+        throw;
+    }
+    if (justCreated_) {
+        changeDbAutoVacuumToIncremental(*db);
+        justCreated_ = false;
+    }
+    _onAfterOpenDatabase(*db);
+    // Published only now, so no caller gets the connection before foreign keys are on.
+    std::lock_guard guard(state.stateMutex);
+    state.connection = db;
+    return db;
+}
+
+QString SQFLiteHelper::getPath() const {
+    const QString folder = WorkingFolder::path() + QStringLiteral("/databases");
+    if (!QDir().mkpath(folder)) qWarning().noquote() << "Erro ao criar diretório: " + folder;
+    return folder + QLatin1Char('/') + kNomeArquivo;
+}
+
+std::unique_ptr<QFile> SQFLiteHelper::getFileDb(bool closeFirst) {
+    if (closeFirst) closeDb();
+    return std::make_unique<QFile>(getPath());
+}
+
+void SQFLiteHelper::closeDb() {
+    SqfliteSharedState& state = sqfliteShared();
+    std::shared_ptr<SqliteDatabase> connection;
+    {
+        std::lock_guard guard(state.stateMutex);
+        connection.swap(state.connection);
+    }
+    if (connection) connection->close();
+}
+
+std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDbSimple() const {
+    return SqliteDatabase::open(getPath());
+}
+
+void SQFLiteHelper::executeScripts(const QStringList& scripts) {
+    if (scripts.isEmpty()) return;
+    Batch batch;
+    for (const QString& script : scripts)
+        if (!script.trimmed().isEmpty()) batch.execute(script);
+    getDb()->commit(batch, /*continueOnError=*/true);
+}
+
+void SQFLiteHelper::executeScript() { executeScripts({QStringLiteral("DELETE FROM ncm_config;")}); }
+
+void SQFLiteHelper::setBancoBloqueado(bool bloqueado) { sqfliteShared().locked = bloqueado; }
+
+bool SQFLiteHelper::isBancoBloqueado() { return sqfliteShared().locked; }
+
+void SQFLiteHelper::setSchemaForTesting(std::optional<SqfliteSchema> schema) {
+    SqfliteSharedState& state = sqfliteShared();
+    std::lock_guard guard(state.stateMutex);
+    state.schemaOverride = std::move(schema);
+}
+
+// ---------------------------------------------------------------------------------------
+// Pragmas
+
+void SQFLiteHelper::habilitarForeignKeys(DatabaseExecutor& db) {
+    db.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+}
+
+void SQFLiteHelper::desabilitarForeignKeys(DatabaseExecutor& db) {
+    db.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+}
+
+AutoVacuum SQFLiteHelper::getAutoVacuum(DatabaseExecutor& db) {
+    const QList<SqlRow> rows = db.rawQuery(QStringLiteral("PRAGMA auto_vacuum;"));
+    if (rows.isEmpty() || rows.first().isEmpty()) return AutoVacuum::none;
+    return AutoVacuumExtension::getByValue(rows.first().first().toInt()).value_or(AutoVacuum::none);
+}
+
+void SQFLiteHelper::changeDbAutoVacuumToIncremental(DatabaseExecutor& db) {
+    db.execute(QStringLiteral("PRAGMA auto_vacuum = 2;"));
+    db.execute(QStringLiteral("VACUUM;"));
+}
+
+void SQFLiteHelper::executarVacuumIncremental(DatabaseExecutor& db, int paginasParaLiberar) {
+    db.rawQuery(QStringLiteral("PRAGMA incremental_vacuum(%1);").arg(paginasParaLiberar));
+}
+
+// ---------------------------------------------------------------------------------------
+// Open steps
+
+void SQFLiteHelper::_onConfigureBeforeOpenDatabase(SqliteDatabase& db) { desabilitarForeignKeys(db); }
+
+void SQFLiteHelper::_onOpen(SqliteDatabase& db) {
+    qInfo().noquote() << QStringLiteral("DB Version %1").arg(db.getVersion());
+}
+
+void SQFLiteHelper::_onAfterOpenDatabase(SqliteDatabase& db) {
+    try {
+        if (getAutoVacuum(db) == AutoVacuum::incremental) executarVacuumIncremental(db, 0);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(QStringLiteral("Erro ao executar Vacuum Incremental:\n") +
+                                QString::fromUtf8(e.what()),
+                            QString());
+    }
+    habilitarForeignKeys(db);
+}
+
+void SQFLiteHelper::_salvarLogUpdateBancoDados(const QString& text) {
+    // Logging never fails the upgrade.
+    try {
+        Logger::saveUpdateBancoDados(text);
+    } catch (...) {
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Error translation
+
+void SQFLiteHelper::throwable(const DatabaseException& exception, const QString& tableName,
+                              const QString& id, Operacao operacao) {
+    const QString code = QString::number(exception.resultCode());
+    const QString heading = QStringLiteral("Falha ao ") + OperacaoExtension::verbo(operacao) +
+                            QStringLiteral(" um registro de ") +
+                            nomeEntidadeDoNomeTabela(tableName) +
+                            (id.isNull() ? QStringLiteral(".")
+                                         : QStringLiteral(" com o identificador ") + id +
+                                               QStringLiteral("."));
+    // The statement, not its arguments, goes to the log: arguments may hold secrets.
+    const QString detail = exception.statement();
+
+    if (exception.resultCode() == 2067) {  // SQLITE_CONSTRAINT_UNIQUE
+        const QString message = QStringLiteral("Já existe um dado cadastrado") +
+                                chaveUnica(exception.fullText(), tableName) +
+                                QStringLiteral(".");
+        Logger::saveLogFile(heading + QStringLiteral(" \n") + message, detail);
+        throw AppException(message);
+    }
+
+    QStringList decorations = {
+        QStringLiteral("SqliteException(") + code + QStringLiteral("): "),
+        QStringLiteral(", constraint failed (code ") + code + QStringLiteral(")"),
+        QStringLiteral("(code ") + code + QStringLiteral(" SQLITE_CONSTRAINT_TRIGGER)"),
+        QStringLiteral("(code ") + code + QStringLiteral(" SQLITE_CONSTRAINT_TRIGGER[") + code +
+            QStringLiteral("])"),
+        QStringLiteral("Error Domain=FMDatabase Code=") + code,
+        QStringLiteral("(code ") + code + QStringLiteral(")"),
+        QStringLiteral("while executing statement, "),
+        QStringLiteral(", parameters:"),
+    };
+    if (!exception.statement().isEmpty())
+        decorations << QStringLiteral("\n  Causing statement: ") + exception.statement();
+    if (!exception.arguments().isEmpty()) {
+        QStringList args;
+        for (const QVariant& v : exception.arguments()) args << DatabaseException::argumentText(v);
+        decorations << args.join(QStringLiteral(", "));
+    }
+    QString message = exception.message();
+    if (message.isNull()) message = QStringLiteral("null");
+    for (const QString& decoration : std::as_const(decorations))
+        if (!decoration.isEmpty()) message.remove(decoration);
+
+    Logger::saveLogFile(heading + QStringLiteral(" \n") + message, detail);
+    if (message.trimmed().toLower() == kSqfliteCsosnInvalido.trimmed().toLower())
+        throw CSOSNInvalidoException();
+    throw AppException(message);
+}
+
+QString SQFLiteHelper::chaveUnica(const QString& text, const QString& tableName) {
+    const QString marker = tableName + QLatin1Char('.');
+    const qsizetype at = text.indexOf(marker);
+    if (at < 0) return QString();
+    QString piece = text.mid(at + marker.size());
+    const qsizetype blank = piece.indexOf(QLatin1Char(' '));
+    if (blank >= 0) piece.truncate(blank);
+    piece.remove(QLatin1Char(','));
+    piece.remove(QLatin1Char('"'));
+    return QStringLiteral(", chave (") + piece + QStringLiteral(")");
+}
+
+QString SQFLiteHelper::nomeEntidadeDoNomeTabela(const QString& tableName) {
+    return sqfliteEntityNames().value(tableName, tableName);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "app/shared/sqflite/auto_vacuum.h"
+#include "app/shared/sqflite/database_exception.h"
+#include "app/shared/sqflite/operacao.h"
+#include "app/shared/sqflite/sqflite_schema.h"
+#include "app/shared/sqflite/sqlite_database.h"
+
+class QFile;
+
+// The one access point to the local database file. Objects are cheap; the connection,
+// the locked flag and the open lock are shared by the whole process.
+class SQFLiteHelper {
+public:
+    static constexpr int kSchemaVersion = 144;
+    inline static const QString kNomeArquivo = QStringLiteral("oskel_db.db");
+    inline static const QString kMensagemBancoBloqueado = QStringLiteral(
+        "Estamos realizando uma operação no sistema. Aguarde um momento e tente novamente.");
+
+    SQFLiteHelper() = default;
+
+    int schemaVersion() const { return kSchemaVersion; }
+
+    // The shared connection, opened (created or migrated) on first use. Fails at once
+    // while the database is locked. A damaged file fails with ErroDbCorrompidoException.
+    std::shared_ptr<SqliteDatabase> getDb();
+    // The database file's path; its folder is created when missing.
+    QString getPath() const;
+    // A handle on the database file, after closing the shared connection when asked.
+    std::unique_ptr<QFile> getFileDb(bool closeFirst);
+    // Closes the shared connection; the next getDb opens the file again.
+    static void closeDb();
+    // A separate plain connection, without version or schema work; the caller closes it.
+    std::shared_ptr<SqliteDatabase> getDbSimple() const;
+
+    // Runs the statements as one batch that goes on past a failing statement (each
+    // failure is written to the log). An empty list does not open the database.
+    void executeScripts(const QStringList& scripts);
+    // Empties the tax-rate table before its seed loader refills it.
+    void executeScript();
+
+    // The process-wide locked flag: while set, every getDb fails with
+    // kMensagemBancoBloqueado. Backups set it while they hand the file itself out.
+    static void setBancoBloqueado(bool bloqueado);
+    static bool isBancoBloqueado();
+
+    static void habilitarForeignKeys(DatabaseExecutor& db);
+    static void desabilitarForeignKeys(DatabaseExecutor& db);
+    static AutoVacuum getAutoVacuum(DatabaseExecutor& db);
+    static void changeDbAutoVacuumToIncremental(DatabaseExecutor& db);
+    static void executarVacuumIncremental(DatabaseExecutor& db, int paginasParaLiberar = 0);
+
+    // Writes the failure of a write to the log and throws, in its place, an exception
+    // with a message the operator can read.
+    [[noreturn]] static void throwable(const DatabaseException& exception,
+                                       const QString& tableName, const QString& id,
+                                       Operacao operacao);
+    static QString chaveUnica(const QString& text, const QString& tableName);
+    static QString nomeEntidadeDoNomeTabela(const QString& tableName);
+
+    // Tests build databases from a schema of their own; std::nullopt restores the
+    // application's. Takes effect at the next open.
+    static void setSchemaForTesting(std::optional<SqfliteSchema> schema);
+
+private:
+    void _onConfigureBeforeOpenDatabase(SqliteDatabase& db);
+    void _onCreate(SqliteDatabase& db, bool fillDataBase = true);
+    void _onUpgrade(SqliteDatabase& db, int oldVersion, int newVersion);
+    void _onOpen(SqliteDatabase& db);
+    void _onAfterOpenDatabase(SqliteDatabase& db);
+    static void _salvarLogUpdateBancoDados(const QString& text);
+
+    bool justCreated_ = false;
+};

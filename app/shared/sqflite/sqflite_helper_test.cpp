@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "app/shared/exceptions/erro_db_corrompido_exception.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+
+namespace {
+
+// A schema with one table, whose creator and steps count how often they run.
+struct CountingSchema {
+    std::shared_ptr<std::atomic<int>> creates = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<QStringList> stepsRun = std::make_shared<QStringList>();
+
+    SqfliteSchema schema(std::vector<int> stepVersions = {}) const {
+        SqfliteSchema s;
+        auto createsCopy = creates;
+        s.tableCreators.push_back([createsCopy](Batch& batch) {
+            ++*createsCopy;
+            batch.execute("CREATE TABLE nota (id_nota TEXT PRIMARY KEY NOT NULL, texto TEXT)");
+        });
+        for (int version : stepVersions) {
+            auto runs = stepsRun;
+            s.migrationSteps.push_back({version, [runs, version](MigrationContext& c) {
+                                            runs->append(QString::number(version));
+                                            c.batch().execute(QStringLiteral(
+                                                "ALTER TABLE nota ADD COLUMN c%1 TEXT")
+                                                                  .arg(version));
+                                        }});
+        }
+        return s;
+    }
+};
+
+// Writes a file at the given user version with the table the counting schema creates.
+void writeOldFile(const QString& path, int version) {
+    auto plain = SqliteDatabase::open(path);
+    plain->execute("CREATE TABLE nota (id_nota TEXT PRIMARY KEY NOT NULL, texto TEXT)");
+    plain->setVersion(version);
+    plain->close();
+}
+
+QStringList columnsOf(SqliteDatabase& db, const QString& table) {
+    QStringList names;
+    for (const SqlRow& row : db.rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        names << row.value("name").toString();
+    return names;
+}
+
+class SqfliteOpenTest : public DatabaseTest {
+protected:
+    CountingSchema counting;
+};
+
+TEST_F(SqfliteOpenTest, FirstOpenCreatesTheFileAtTheCurrentVersion) {
+    SQFLiteHelper::setSchemaForTesting(counting.schema({120}));
+    const QString path = SQFLiteHelper().getPath();
+    EXPECT_EQ(path, folder().file("databases/oskel_db.db"));
+
+    auto connection = db();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(*counting.creates, 1);
+    EXPECT_TRUE(counting.stepsRun->isEmpty()) << "a new file is built at the current version";
+    EXPECT_EQ(connection->getVersion(), 144);
+    EXPECT_EQ(count("PRAGMA auto_vacuum"), 2) << "new files use incremental auto-vacuum";
+    EXPECT_EQ(count("PRAGMA foreign_keys"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 0);
+}
+
+TEST_F(SqfliteOpenTest, OlderFileRunsOnlyTheStepsAboveItsVersionInOrder) {
+    writeOldFile(SQFLiteHelper().getPath(), 100);
+    SQFLiteHelper::setSchemaForTesting(counting.schema({144, 90, 101, 120, 100}));
+
+    auto connection = db();
+    EXPECT_EQ(*counting.creates, 0);
+    EXPECT_EQ(*counting.stepsRun, QStringList({"101", "120", "144"}));
+    EXPECT_EQ(connection->getVersion(), 144);
+    EXPECT_EQ(count("PRAGMA auto_vacuum"), 0) << "an existing file keeps its mode";
+    EXPECT_EQ(count("PRAGMA foreign_keys"), 1);
+    EXPECT_TRUE(columnsOf(*connection, "nota").contains("c120"));
+    EXPECT_TRUE(logText().contains("da versão 100 para a versão 144"));
+}
+
+TEST_F(SqfliteOpenTest, FileAtTheCurrentVersionRunsNeitherCreateNorUpgrade) {
+    writeOldFile(SQFLiteHelper().getPath(), 144);
+    SQFLiteHelper::setSchemaForTesting(counting.schema({144}));
+    db();
+    EXPECT_EQ(*counting.creates, 0);
+    EXPECT_TRUE(counting.stepsRun->isEmpty());
+    EXPECT_EQ(count("PRAGMA foreign_keys"), 1);
+}
+
+TEST_F(SqfliteOpenTest, FailingUpgradeLeavesSchemaAndVersionAndTheNextOpenRetries) {
+    const QString path = SQFLiteHelper().getPath();
+    writeOldFile(path, 100);
+    SqfliteSchema failing = counting.schema({110});
+    failing.migrationSteps.push_back(
+        {130, [](MigrationContext& c) { c.batch().execute("ALTER TABLE ausente ADD COLUMN x"); }});
+    SQFLiteHelper::setSchemaForTesting(failing);
+    EXPECT_THROW(db(), DatabaseException);
+
+    {
+        auto plain = SqliteDatabase::open(path);
+        EXPECT_EQ(plain->getVersion(), 100);
+        EXPECT_FALSE(columnsOf(*plain, "nota").contains("c110"));
+    }
+    SQFLiteHelper::setSchemaForTesting(counting.schema({110}));
+    EXPECT_EQ(db()->getVersion(), 144);
+    EXPECT_TRUE(columnsOf(*db(), "nota").contains("c110"));
+}
+
+TEST_F(SqfliteOpenTest, FailingCreateLeavesAnEmptyFile) {
+    SqfliteSchema failing = counting.schema();
+    failing.tableCreators.push_back([](Batch& b) { b.execute("CREATE TABLE nota (x)"); });
+    SQFLiteHelper::setSchemaForTesting(failing);
+    EXPECT_THROW(db(), DatabaseException);
+
+    auto plain = SqliteDatabase::open(SQFLiteHelper().getPath());
+    EXPECT_EQ(plain->getVersion(), 0);
+    EXPECT_TRUE(plain->rawQuery("SELECT name FROM sqlite_master").isEmpty());
+}
+
+TEST_F(SqfliteOpenTest, CloseThenGetDbOpensAgainWithoutCreating) {
+    SQFLiteHelper::setSchemaForTesting(counting.schema());
+    auto first = db();
+    first->execute("INSERT INTO nota (id_nota) VALUES ('a')");
+    SQFLiteHelper::closeDb();
+    EXPECT_FALSE(first->isOpen());
+    EXPECT_THROW(first->rawQuery("SELECT 1"), DatabaseException);
+
+    auto second = db();
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(*counting.creates, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 1);
+    EXPECT_EQ(count("PRAGMA foreign_keys"), 1);
+}
+
+TEST_F(SqfliteOpenTest, ConcurrentFirstRequestsOpenOnce) {
+    SqfliteSchema slow = counting.schema();
+    slow.tableCreators.push_back(
+        [](Batch&) { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+    SQFLiteHelper::setSchemaForTesting(slow);
+
+    std::vector<std::future<std::shared_ptr<SqliteDatabase>>> requests;
+    for (int i = 0; i < 4; ++i)
+        requests.push_back(std::async(std::launch::async, [] { return SQFLiteHelper().getDb(); }));
+    std::vector<SqliteDatabase*> got;
+    for (auto& r : requests) got.push_back(r.get().get());
+    EXPECT_EQ(*counting.creates, 1);
+    for (SqliteDatabase* g : got) EXPECT_EQ(g, got.front());
+}
+
+TEST_F(SqfliteOpenTest, LockedFlagRefusesEveryAccessWithItsMessage) {
+    db();  // also when the connection is already open
+    for (bool opened : {true, false}) {
+        if (!opened) SQFLiteHelper::closeDb();
+        SQFLiteHelper::setBancoBloqueado(true);
+        try {
+            db();
+            ADD_FAILURE() << "getDb must fail while locked";
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.text(), "Estamos realizando uma operação no sistema. Aguarde um momento "
+                                "e tente novamente.");
+        }
+        SQFLiteHelper::setBancoBloqueado(false);
+        EXPECT_NO_THROW(db());
+    }
+}
+
+TEST_F(SqfliteOpenTest, DamagedFileSurfacesAsCorruptedDatabase) {
+    QFile file(SQFLiteHelper().getPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'x'));
+    file.close();
+    try {
+        db();
+        ADD_FAILURE() << "a damaged file must not open";
+    } catch (const ErroDbCorrompidoException& e) {
+        ASSERT_TRUE(e.erroBanco().has_value());
+        EXPECT_TRUE(e.erroBanco()->isCorrupt());
+    }
+}
+
+TEST_F(SqfliteOpenTest, ExecuteScriptsGoesOnPastAFailingStatementAndLogsIt) {
+    SQFLiteHelper helper;
+    helper.executeScripts({});
+    EXPECT_FALSE(QFileInfo::exists(folder().file("databases/oskel_db.db")))
+        << "an empty list must not open the database";
+
+    SQFLiteHelper::setSchemaForTesting(counting.schema());
+    helper.executeScripts({"INSERT INTO nota (id_nota) VALUES ('1')", "  ",
+                           "INSERT INTO tabela_ausente VALUES (1)",
+                           "INSERT INTO nota (id_nota) VALUES ('2')"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 2);
+    EXPECT_TRUE(logText().contains("INSERT INTO tabela_ausente VALUES (1)"));
+}
+
+TEST_F(SqfliteOpenTest, TransactionKeepsOtherThreadsOutUntilItEnds) {
+    SQFLiteHelper::setSchemaForTesting(counting.schema());
+    auto connection = db();
+    std::promise<void> inside;
+    std::atomic<bool> otherDone{false};
+    std::future<void> other;
+
+    EXPECT_THROW(connection->transaction([&](Transaction& txn) {
+        txn.execute("INSERT INTO nota (id_nota) VALUES ('desfeita')");
+        other = std::async(std::launch::async, [&] {
+            SQFLiteHelper().getDb()->execute("INSERT INTO nota (id_nota) VALUES ('outra')");
+            otherDone = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(otherDone) << "another thread's write must wait for the transaction";
+        throw AppException("desfaz");
+    }),
+                 AppException);
+    other.get();
+    const QList<SqlRow> rows = connection->rawQuery("SELECT id_nota FROM nota");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().value("id_nota").toString(), "outra")
+        << "the other thread's write is not part of the rolled-back transaction";
+}
+
+TEST_F(SqfliteOpenTest, ValuesRoundTripAsBoundArguments) {
+    SQFLiteHelper::setSchemaForTesting(counting.schema());
+    auto connection = db();
+    connection->execute("CREATE TABLE valores (t TEXT, i INTEGER, r REAL, b BLOB, n TEXT)");
+    const QString hostile = QStringLiteral("'); DROP TABLE nota; --");
+    connection->insert("valores", {{"t", hostile},
+                                   {"i", qint64(1) << 40},
+                                   {"r", 0.1},
+                                   {"b", QByteArray("\0\1", 2)},
+                                   {"n", QString()}});
+    QueryOptions byText;
+    byText.where = "t = ?";
+    byText.whereArgs = {hostile};
+    const SqlRow row = connection->query("valores", byText).first();
+    EXPECT_EQ(row.value("t").toString(), hostile);
+    EXPECT_EQ(row.value("i").toLongLong(), qint64(1) << 40);
+    EXPECT_EQ(row.value("r").toDouble(), 0.1);
+    EXPECT_EQ(row.value("b").toByteArray(), QByteArray("\0\1", 2));
+    EXPECT_FALSE(row.value("n").isValid()) << "a null text is stored as NULL";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#include "app/shared/sqflite/sqflite_schema.h"
+
+#include "app/shared/sqflite/sqlite_database.h"
+
+void MigrationContext::commitBatch() {
+    database_.commit(batch_);
+    batch_ = Batch();
+}
+
+SqfliteSchema SqfliteSchema::application() {
+    return {SqfliteTableCreators::all(), SqfliteMigrationSteps::all()};
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/shared/sqflite/batch.h"
+
+class SqliteDatabase;
+
+// Adds one table's CREATE TABLE statement, its indexes and its seed rows to the batch
+// that builds a new database; it executes nothing itself.
+using TableCreator = std::function<void(Batch& batch)>;
+
+// What a step of the migration ladder works with. Statements go to the shared batch;
+// queries on the connection see the database as of the last commit.
+class MigrationContext {
+public:
+    MigrationContext(SqliteDatabase& database, int oldVersion, int newVersion)
+        : database_(database), oldVersion_(oldVersion), newVersion_(newVersion) {}
+
+    SqliteDatabase& database() { return database_; }
+    Batch& batch() { return batch_; }
+    int oldVersion() const { return oldVersion_; }
+    int newVersion() const { return newVersion_; }
+    // Runs what the batch holds so far and starts a new one, for steps that must query
+    // or rework the result of the statements before them.
+    void commitBatch();
+
+private:
+    SqliteDatabase& database_;
+    Batch batch_;
+    int oldVersion_;
+    int newVersion_;
+};
+
+// One rung of the ladder: runs when the file's old version is below `version`.
+struct MigrationStep {
+    int version;
+    std::function<void(MigrationContext& context)> run;
+};
+
+// How a database is built and brought up to date: the table creators in their fixed
+// order and the migration steps.
+struct SqfliteSchema {
+    std::vector<TableCreator> tableCreators;
+    std::vector<MigrationStep> migrationSteps;
+
+    // The application's own schema (sqflite_table_creators.cpp, sqflite_migration_steps.cpp).
+    static SqfliteSchema application();
+};
+
+namespace SqfliteTableCreators {
+std::vector<TableCreator> all();
+}
+
+namespace SqfliteMigrationSteps {
+std::vector<MigrationStep> all();
+}

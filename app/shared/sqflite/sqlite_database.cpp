@@ -1,0 +1,270 @@
+#include "app/shared/sqflite/sqlite_database.h"
+
+#include <sqlite3.h>
+
+#include "app/shared/sqflite/database_exception.h"
+
+namespace {
+
+// Prepared statements kept per connection; beyond this the cache starts over, which
+// keeps memory bounded when callers build many distinct statement texts.
+constexpr qsizetype kSqliteStatementCacheLimit = 128;
+
+QVariant sqliteColumnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qint64>(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+            sqlite3_column_bytes(statement, column)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                   sqlite3_column_bytes(statement, column)));
+    default:
+        return QVariant();
+    }
+}
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(QString path) : path_(std::move(path)) {}
+
+SqliteDatabase::~SqliteDatabase() { close(); }
+
+std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path) {
+    std::shared_ptr<SqliteDatabase> database(new SqliteDatabase(path));
+    database->openFile();
+    return database;
+}
+
+std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, int version,
+                                                     const OpenSteps& steps) {
+    std::shared_ptr<SqliteDatabase> database = open(path);
+    auto guard = database->lock();
+    try {
+        if (steps.onConfigure) steps.onConfigure(*database);
+        const int oldVersion = database->getVersion();
+        // A file of a newer program keeps its version: there is no downgrade step, and
+        // lowering it would make that program migrate again what it already has.
+        if (oldVersion < version) {
+            database->transaction([&](Transaction&) {
+                if (oldVersion == 0) {
+                    if (steps.onCreate) steps.onCreate(*database, version);
+                } else if (steps.onUpgrade) {
+                    steps.onUpgrade(*database, oldVersion, version);
+                }
+                database->setVersion(version);
+            });
+        }
+        if (steps.onOpen) steps.onOpen(*database);
+    } catch (...) {
+        database->close();
+        throw;
+    }
+    return database;
+}
+
+void SqliteDatabase::openFile() {
+    const QByteArray file = path_.toUtf8();
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    const int code = sqlite3_open_v2(file.constData(), &db_, flags, nullptr);
+    if (code != SQLITE_OK) {
+        const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
+                                    : QString::fromUtf8(sqlite3_errstr(code));
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw DatabaseException(code, message);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    // A plain connection of the restore or the recovery may hold the file for a moment.
+    sqlite3_busy_timeout(db_, 5000);
+}
+
+void SqliteDatabase::close() {
+    std::unique_lock guard(mutex_);
+    if (!db_) return;
+    finalizeStatements();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool SqliteDatabase::isOpen() const { return db_ != nullptr; }
+
+int SqliteDatabase::getVersion() {
+    const QList<SqlRow> rows = rawQuery(QStringLiteral("PRAGMA user_version"));
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("user_version")).toInt();
+}
+
+void SqliteDatabase::setVersion(int version) {
+    // A pragma takes no bound argument; the value is an int, never text.
+    execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+void SqliteDatabase::requireOpen(const QString& sql) const {
+    if (!db_) throw DatabaseException(SQLITE_MISUSE, QStringLiteral("database is closed"), sql);
+}
+
+void SqliteDatabase::fail(int code, const QString& sql, const QVariantList& arguments) const {
+    const int extended = db_ ? sqlite3_extended_errcode(db_) : code;
+    const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
+                                : QString::fromUtf8(sqlite3_errstr(code));
+    throw DatabaseException(extended, message, sql, arguments);
+}
+
+sqlite3_stmt* SqliteDatabase::prepare(const QString& sql, const QVariantList& arguments) {
+    requireOpen(sql);
+    sqlite3_stmt* statement = statements_.value(sql, nullptr);
+    if (!statement) {
+        if (statements_.size() >= kSqliteStatementCacheLimit) finalizeStatements();
+        const QByteArray text = sql.toUtf8();
+        const int code = sqlite3_prepare_v3(db_, text.constData(), int(text.size()),
+                                            SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        if (code != SQLITE_OK) fail(code, sql, arguments);
+        if (!statement) return nullptr;  // only white space or a comment
+        statements_.insert(sql, statement);
+    }
+    bind(statement, sql, arguments);
+    return statement;
+}
+
+void SqliteDatabase::bind(sqlite3_stmt* statement, const QString& sql,
+                          const QVariantList& arguments) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (arguments.size() > sqlite3_bind_parameter_count(statement))
+        throw DatabaseException(SQLITE_RANGE,
+                                QStringLiteral("too many arguments for the statement"), sql,
+                                arguments);
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QVariant& value = arguments.at(i);
+        const int index = i + 1;
+        int code = SQLITE_OK;
+        switch (value.typeId()) {
+        case QMetaType::UnknownType:
+        case QMetaType::Nullptr:
+            code = sqlite3_bind_null(statement, index);
+            break;
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+            code = sqlite3_bind_int64(statement, index, value.toLongLong());
+            break;
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+            code = sqlite3_bind_int64(statement, index, static_cast<sqlite3_int64>(value.toULongLong()));
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            code = sqlite3_bind_double(statement, index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            code = sqlite3_bind_blob64(statement, index, bytes.constData(),
+                                       sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString text = value.toString();
+            if (text.isNull()) {
+                code = sqlite3_bind_null(statement, index);
+            } else {
+                const QByteArray utf8 = text.toUtf8();
+                code = sqlite3_bind_text64(statement, index, utf8.constData(),
+                                           sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                                           SQLITE_UTF8);
+            }
+            break;
+        }
+        }
+        if (code != SQLITE_OK) fail(code, sql, arguments);
+    }
+}
+
+QList<SqlRow> SqliteDatabase::rawQuery(const QString& sql, const QVariantList& arguments) {
+    std::unique_lock guard(mutex_);
+    sqlite3_stmt* statement = prepare(sql, arguments);
+    QList<SqlRow> rows;
+    if (!statement) return rows;
+    const int columns = sqlite3_column_count(statement);
+    QList<QString> names;
+    names.reserve(columns);
+    for (int c = 0; c < columns; ++c) names << QString::fromUtf8(sqlite3_column_name(statement, c));
+    int code;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        SqlRow row;
+        for (int c = 0; c < columns; ++c) row.insert(names.at(c), sqliteColumnValue(statement, c));
+        rows.append(std::move(row));
+    }
+    if (code != SQLITE_DONE) throwStepFailure(statement, sql, arguments);
+    sqlite3_reset(statement);
+    return rows;
+}
+
+int SqliteDatabase::execute(const QString& sql, const QVariantList& arguments) {
+    std::unique_lock guard(mutex_);
+    sqlite3_stmt* statement = prepare(sql, arguments);
+    if (!statement) return 0;
+    int code;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    if (code != SQLITE_DONE) throwStepFailure(statement, sql, arguments);
+    sqlite3_reset(statement);
+    return sqlite3_changes(db_);
+}
+
+void SqliteDatabase::throwStepFailure(sqlite3_stmt* statement, const QString& sql,
+                                      const QVariantList& arguments) {
+    // The message is read before the reset, which may replace it.
+    const int extended = sqlite3_extended_errcode(db_);
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_reset(statement);
+    throw DatabaseException(extended, message, sql, arguments);
+}
+
+void SqliteDatabase::runAtomically(const std::function<void()>& work) {
+    std::unique_lock guard(mutex_);
+    requireOpen(QString());
+    if (!sqlite3_get_autocommit(db_)) {
+        work();  // already inside a transaction of this thread
+        return;
+    }
+    transaction([&](Transaction&) { work(); });
+}
+
+void SqliteDatabase::beginTransaction() { execute(QStringLiteral("BEGIN IMMEDIATE")); }
+
+void SqliteDatabase::commitTransaction() { execute(QStringLiteral("COMMIT")); }
+
+void SqliteDatabase::rollbackQuietly() {
+    if (!db_ || sqlite3_get_autocommit(db_)) return;  // SQLite may have rolled back itself
+    try {
+        execute(QStringLiteral("ROLLBACK"));
+    } catch (const DatabaseException&) {
+    }
+}
+
+void SqliteDatabase::finalizeStatements() {
+    for (sqlite3_stmt* statement : std::as_const(statements_)) sqlite3_finalize(statement);
+    statements_.clear();
+}
+
+void Transaction::requireActive(const QString& sql) const {
+    if (!active_)
+        throw DatabaseException(SQLITE_MISUSE, QStringLiteral("transaction already ended"), sql);
+}
+
+QList<SqlRow> Transaction::rawQuery(const QString& sql, const QVariantList& arguments) {
+    requireActive(sql);
+    return database_.rawQuery(sql, arguments);
+}
+
+int Transaction::execute(const QString& sql, const QVariantList& arguments) {
+    requireActive(sql);
+    return database_.execute(sql, arguments);
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <type_traits>
+
+#include "app/shared/sqflite/database_executor.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+class Transaction;
+
+// One SQLite connection. Every statement takes the connection's lock, and a transaction
+// keeps it until it ends, so work of other threads waits instead of slipping into someone
+// else's transaction. The lock is recursive: code running inside a transaction on its own
+// thread may still use the connection directly.
+class SqliteDatabase : public DatabaseExecutor {
+public:
+    // The steps of a versioned open. Create or upgrade run inside one transaction, which
+    // also records the new version in the file's user version.
+    struct OpenSteps {
+        std::function<void(SqliteDatabase&)> onConfigure;
+        std::function<void(SqliteDatabase&, int version)> onCreate;
+        std::function<void(SqliteDatabase&, int oldVersion, int newVersion)> onUpgrade;
+        std::function<void(SqliteDatabase&)> onOpen;
+    };
+
+    // A plain connection: no version, no steps. Creates the file when missing.
+    static std::shared_ptr<SqliteDatabase> open(const QString& path);
+    // Opens at the given schema version with the steps. On failure the connection is
+    // closed and the file's schema and version stay as they were.
+    static std::shared_ptr<SqliteDatabase> open(const QString& path, int version,
+                                                const OpenSteps& steps);
+
+    ~SqliteDatabase() override;
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    // Waits for the work in progress, then closes. Later use fails with a DatabaseException.
+    void close();
+    bool isOpen() const;
+    const QString& path() const { return path_; }
+
+    int getVersion();
+    void setVersion(int version);
+
+    QList<SqlRow> rawQuery(const QString& sql, const QVariantList& arguments = {}) override;
+    int execute(const QString& sql, const QVariantList& arguments = {}) override;
+
+    // Runs the action inside BEGIN IMMEDIATE ... COMMIT; any exception rolls back and
+    // propagates. The action's result is the transaction's result.
+    template <typename Action>
+    auto transaction(Action&& action) -> std::invoke_result_t<Action, Transaction&>;
+
+    // The raw handle for what this layer does not wrap (online backup). Hold lock().
+    sqlite3* handle() const { return db_; }
+    std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock(mutex_); }
+
+protected:
+    void runAtomically(const std::function<void()>& work) override;
+
+private:
+    friend class Transaction;
+    explicit SqliteDatabase(QString path);
+
+    void openFile();
+    void requireOpen(const QString& sql) const;
+    sqlite3_stmt* prepare(const QString& sql, const QVariantList& arguments);
+    void bind(sqlite3_stmt* statement, const QString& sql, const QVariantList& arguments);
+    [[noreturn]] void throwStepFailure(sqlite3_stmt* statement, const QString& sql,
+                                       const QVariantList& arguments);
+    [[noreturn]] void fail(int code, const QString& sql, const QVariantList& arguments) const;
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackQuietly();
+    void finalizeStatements();
+
+    QString path_;
+    sqlite3* db_ = nullptr;
+    std::recursive_mutex mutex_;
+    QHash<QString, sqlite3_stmt*> statements_;
+};
+
+// An open transaction of a connection, valid only inside the action given to
+// SqliteDatabase::transaction.
+class Transaction : public DatabaseExecutor {
+public:
+    explicit Transaction(SqliteDatabase& database) : database_(database) {}
+
+    QList<SqlRow> rawQuery(const QString& sql, const QVariantList& arguments = {}) override;
+    int execute(const QString& sql, const QVariantList& arguments = {}) override;
+    SqliteDatabase& database() { return database_; }
+
+protected:
+    void runAtomically(const std::function<void()>& work) override { work(); }
+
+private:
+    friend class SqliteDatabase;
+    void requireActive(const QString& sql) const;
+
+    SqliteDatabase& database_;
+    bool active_ = true;
+};
+
+template <typename Action>
+auto SqliteDatabase::transaction(Action&& action) -> std::invoke_result_t<Action, Transaction&> {
+    std::unique_lock guard(mutex_);
+    beginTransaction();
+    Transaction txn(*this);
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Action, Transaction&>>) {
+            action(txn);
+            txn.active_ = false;
+            commitTransaction();
+        } else {
+            auto result = action(txn);
+            txn.active_ = false;
+            commitTransaction();
+            return result;
+        }
+    } catch (...) {
+        txn.active_ = false;
+        rollbackQuietly();
+        throw;
+    }
+}
