@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "pkg_utils/exceptions/app_exception.h"
+
+// Secrets an installation is deployed with (the stored-secret key and vector, the key that
+// protects local key files). They come from the process environment, set by whoever installs
+// and starts the application, and never from the code or the database. Their values are
+// never logged or shown: failures name the setting, not its content.
+namespace DeploymentSettings {
+
+// 32 ASCII characters: the AES-256 key of the stored secrets, shared by every installation
+// of a company and by the cloud.
+inline constexpr const char* kSecretKey = "OSKEL_SECRET_KEY";
+// 8 ASCII characters: the initialisation vector that goes with kSecretKey.
+inline constexpr const char* kSecretIv = "OSKEL_SECRET_IV";
+// At least 32 characters, different on every installation: protects this device's key files.
+inline constexpr const char* kLocalKeySecret = "OSKEL_LOCAL_KEY_SECRET";
+
+// The setting's bytes. Throws DeploymentSettingException when it is missing or empty.
+QByteArray required(const char* name);
+
+// The setting as ASCII text of exactly `length` characters (or at least `length` when
+// `orLonger` is set). Throws DeploymentSettingException otherwise.
+QByteArray requiredAscii(const char* name, int length, bool orLonger = false);
+
+}  // namespace DeploymentSettings
+
+// A deployment setting is missing or malformed: the installation cannot work until it is fixed.
+class DeploymentSettingException : public AppException {
+public:
+    using AppException::AppException;
+};

@@ -1,0 +1,19 @@
+#include "testing/test_deployment_settings.h"
+
+#include <QtGlobal>
+
+#include "pkg_utils/utils/deployment_settings.h"
+
+namespace TestDeploymentSettings {
+
+void install() {
+    // Test values only: a real installation is given its own.
+    if (qEnvironmentVariableIsEmpty(DeploymentSettings::kSecretKey))
+        qputenv(DeploymentSettings::kSecretKey, "0123456789abcdefTESTKEY-32-bytes");
+    if (qEnvironmentVariableIsEmpty(DeploymentSettings::kSecretIv))
+        qputenv(DeploymentSettings::kSecretIv, "iv-test8");
+    if (qEnvironmentVariableIsEmpty(DeploymentSettings::kLocalKeySecret))
+        qputenv(DeploymentSettings::kLocalKeySecret, "local-key-secret-for-tests-only-0123456789");
+}
+
+}  // namespace TestDeploymentSettings
