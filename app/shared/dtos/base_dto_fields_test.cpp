@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include "app/app_controller.h"
+#include "app/shared/dtos/base_dto_fields.h"
+#include "app/shared/dtos/uuid.h"
+
+namespace {
+
+TEST(UuidTest, IdsAreDistinctVersionOneTexts) {
+    const QRegularExpression form(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-1[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+    QSet<QString> seen;
+    for (int i = 0; i < 1000; ++i) {
+        const QString id = Uuid::v1();
+        ASSERT_TRUE(form.match(id).hasMatch()) << id.toStdString();
+        seen.insert(id);
+    }
+    EXPECT_EQ(seen.size(), 1000);
+}
+
+TEST(BaseDtoFieldsTest, GenerateInitialFieldsFillsOnlyWhatIsMissing) {
+    const QDateTime earlier = QDateTime::currentDateTime().addDays(-3);
+    BaseDtoFields withId;
+    withId.id = "meu-id";
+    withId.generateInitialFields();
+    EXPECT_EQ(withId.id, "meu-id");
+    EXPECT_FALSE(withId.dataHoraCriado.isNull());
+
+    BaseDtoFields stored;
+    stored.dataHoraCriado = earlier;
+    stored.generateInitialFields();
+    EXPECT_FALSE(stored.id.isNull());
+    EXPECT_EQ(stored.dataHoraCriado, earlier);
+    const BaseDtoFields once = stored;
+    stored.generateInitialFields();
+    EXPECT_EQ(stored, once) << "a second call changes nothing";
+    EXPECT_TRUE(stored.dataHoraUltimaAlteracao.isNull());
+    EXPECT_FALSE(stored.isDeleted());
+}
+
+TEST(BaseDtoFieldsTest, LastChangeIsStampedOnlyWhileTheCentralisedBaseIsInactive) {
+    BaseCentralizadaStore& central = AppController::instance().baseCentralizada();
+    for (bool ativada : {false, true}) {
+        central.setAtivada(ativada);
+        BaseDtoFields fields;
+        fields.changeDataHoraUltimaAlteracao();
+        EXPECT_EQ(fields.dataHoraUltimaAlteracao.isNull(), ativada);
+    }
+    central.setAtivada(false);
+}
+
+TEST(BaseDtoFieldsTest, TimesAreStoredAsLocalIsoTextWithMilliseconds) {
+    const QDateTime time(QDate(2024, 3, 5), QTime(14, 7, 9, 250));
+    EXPECT_EQ(BaseDtoTime::toIso(time), "2024-03-05T14:07:09.250");
+    EXPECT_FALSE(BaseDtoTime::toColumn(QDateTime()).isValid());
+}
+
+}  // namespace
