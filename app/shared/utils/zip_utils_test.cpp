@@ -1,0 +1,120 @@
+#include "app/shared/utils/zip_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <zip.h>
+
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/custom_temporary_directory.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+void writeText(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Entry names and compression methods of an archive, read back with libzip.
+QList<QPair<QString, int>> entriesOf(const QString& path) {
+    QList<QPair<QString, int>> out;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, nullptr);
+    if (!archive) return out;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(archive, zip_uint64_t(i), 0, &st);
+        out.append({QString::fromUtf8(st.name), int(st.comp_method)});
+    }
+    zip_discard(archive);
+    return out;
+}
+
+}  // namespace
+
+class ZipUtilsTest : public WorkingFolderTest {
+protected:
+    QString temp() const { return QDir::cleanPath(getCustomTemporaryDirectory()); }
+};
+
+TEST_F(ZipUtilsTest, CreateKeepsOrderAndBaseNamesAndReplacesAnOldArchive) {
+    const QString a = folder().file(QStringLiteral("in/one/relatorio.txt"));
+    const QString b = folder().file(QStringLiteral("in/two/vendas.csv"));
+    writeText(a, QByteArray(5000, 'r'));
+    writeText(b, "id;valor\n1;10,00\n");
+    writeText(temp() + QStringLiteral("/Logs.zip"), "old archive");
+
+    const QString zip = ZipUtils::create(QStringLiteral("Logs"), {b, a});
+    EXPECT_EQ(zip, temp() + QStringLiteral("/Logs.zip"));
+    const QList<QPair<QString, int>> entries = entriesOf(zip);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0], qMakePair(QStringLiteral("vendas.csv"), int(ZIP_CM_DEFLATE)));
+    EXPECT_EQ(entries[1], qMakePair(QStringLiteral("relatorio.txt"), int(ZIP_CM_DEFLATE)));
+
+    QFile::remove(a);
+    const QStringList extracted = ZipUtils::extract(zip);
+    EXPECT_EQ(extracted, QStringList({temp() + QStringLiteral("/vendas.csv"), temp() + QStringLiteral("/relatorio.txt")}));
+    EXPECT_EQ(readAll(extracted[1]), QByteArray(5000, 'r'));
+}
+
+TEST_F(ZipUtilsTest, ATitleCannotPlaceTheArchiveOutsideTheTemporaryFolder) {
+    const QString file = folder().file(QStringLiteral("a.txt"));
+    writeText(file, "a");
+    const QString zip = ZipUtils::create(QStringLiteral("../../fora"), {file});
+    EXPECT_EQ(QFileInfo(zip).absolutePath(), temp());
+    EXPECT_FALSE(QFile::exists(folder().file(QStringLiteral("fora.zip"))));
+}
+
+TEST_F(ZipUtilsTest, CreateWithDirectoryNamesEntriesAfterTheirFolder) {
+    writeText(folder().file(QStringLiteral("logs/2025/01.txt")), "1");
+    writeText(folder().file(QStringLiteral("logs/root.txt")), "2");
+    writeText(folder().file(QStringLiteral("xml/nota.xml")), "<x/>");
+    const QString zip = ZipUtils::createWithDirectory(
+        {folder().file(QStringLiteral("logs")), folder().file(QStringLiteral("xml/"))}, QStringLiteral("pacote"));
+    QStringList names;
+    for (const auto& entry : entriesOf(zip)) names << entry.first;
+    EXPECT_EQ(names, QStringList({QStringLiteral("logs/2025/01.txt"), QStringLiteral("logs/root.txt"),
+                                  QStringLiteral("xml/nota.xml")}));
+}
+
+TEST_F(ZipUtilsTest, ExtractSkipsEntriesThatWouldLandOutsideTheTemporaryFolder) {
+    // A hand-made archive, as a hostile sender would craft it.
+    const QString crafted = folder().file(QStringLiteral("crafted.zip"));
+    zip_t* archive = zip_open(QFile::encodeName(crafted).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    ASSERT_NE(archive, nullptr);
+    const char* names[] = {"../x.txt", "/tmp/oskel-absolute.txt", "pasta/../../y.txt", "..\\z.txt",
+                           "C:/w.txt", "pasta/", "pasta/dentro.txt", "sub/../ok.txt"};
+    static const char kContent[] = "conteudo";
+    for (const char* name : names) {
+        if (QByteArray(name).endsWith('/')) {
+            zip_dir_add(archive, name, ZIP_FL_ENC_UTF_8);
+        } else {
+            zip_source_t* source = zip_source_buffer(archive, kContent, sizeof kContent - 1, 0);
+            zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8);
+        }
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+
+    const QStringList written = ZipUtils::extract(crafted);
+    EXPECT_EQ(written, QStringList({temp() + QStringLiteral("/pasta/dentro.txt"), temp() + QStringLiteral("/ok.txt")}));
+    EXPECT_FALSE(QFile::exists(folder().file(QStringLiteral("x.txt"))));
+    EXPECT_FALSE(QFile::exists(folder().file(QStringLiteral("y.txt"))));
+    EXPECT_FALSE(QFile::exists(folder().file(QStringLiteral("z.txt"))));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/oskel-absolute.txt")));
+    EXPECT_EQ(readAll(temp() + QStringLiteral("/ok.txt")), QByteArray("conteudo"));
+}
+
+TEST_F(ZipUtilsTest, ExtractOfAFileThatIsNoArchiveFails) {
+    const QString bogus = folder().file(QStringLiteral("bogus.zip"));
+    writeText(bogus, "not a zip");
+    EXPECT_THROW(ZipUtils::extract(bogus), AppException);
+}
