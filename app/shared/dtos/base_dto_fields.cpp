@@ -1,6 +1,6 @@
 #include "app/shared/dtos/base_dto_fields.h"
 
-#include "app/app_controller.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/uuid.h"
 
 void BaseDtoFields::generateInitialFields() {
@@ -20,10 +20,4 @@ QString BaseDtoTime::toIso(const QDateTime& time) {
 
 QVariant BaseDtoTime::toColumn(const QDateTime& time) {
     return time.isNull() ? QVariant() : QVariant(toIso(time));
-}
-
-bool BaseCentralizadaState::ativada() { return AppController::instance().baseCentralizada().ativada(); }
-
-QString BaseCentralizadaState::idDispositivo() {
-    return AppController::instance().baseCentralizada().idDispositivo();
 }

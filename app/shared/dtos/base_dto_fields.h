@@ -31,10 +31,3 @@ QDateTime now();
 QVariant toColumn(const QDateTime& time);
 QString toIso(const QDateTime& time);
 }  // namespace BaseDtoTime
-
-namespace BaseCentralizadaState {
-// Whether records are written through to the central server right now.
-bool ativada();
-// This device's id in the centralised base.
-QString idDispositivo();
-}  // namespace BaseCentralizadaState

@@ -3,7 +3,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "app/app_controller.h"
+#include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/dtos/uuid.h"
 
@@ -42,14 +43,15 @@ TEST(BaseDtoFieldsTest, GenerateInitialFieldsFillsOnlyWhatIsMissing) {
 }
 
 TEST(BaseDtoFieldsTest, LastChangeIsStampedOnlyWhileTheCentralisedBaseIsInactive) {
-    BaseCentralizadaStore& central = AppController::instance().baseCentralizada();
+    BaseCentralizadaStore central;
+    BaseCentralizadaState::setStore(&central);
     for (bool ativada : {false, true}) {
         central.setAtivada(ativada);
         BaseDtoFields fields;
         fields.changeDataHoraUltimaAlteracao();
         EXPECT_EQ(fields.dataHoraUltimaAlteracao.isNull(), ativada);
     }
-    central.setAtivada(false);
+    BaseCentralizadaState::setStore(nullptr);
 }
 
 TEST(BaseDtoFieldsTest, TimesAreStoredAsLocalIsoTextWithMilliseconds) {

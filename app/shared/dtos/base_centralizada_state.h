@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class BaseCentralizadaStore;
+
+// The centralised-base state that records, repositories and services read at the start
+// of each write: the store the application controller holds for the life of the process.
+namespace BaseCentralizadaState {
+
+// The controller registers its store when it is created (and nullptr when it goes away).
+void setStore(BaseCentralizadaStore* store);
+BaseCentralizadaStore* store();
+
+// Whether records are written through to the central server right now; false while no
+// store is registered.
+bool ativada();
+// This device's id in the centralised base; the zero id while no store is registered.
+QString idDispositivo();
+
+}  // namespace BaseCentralizadaState

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QList>
+#include <functional>
+#include <type_traits>
+
+#include "app/shared/dtos/i_base_dto.h"
+#include "app/shared/repositories/argument_error.h"
+#include "app/shared/repositories/repository_table.h"
+
+// How a read narrows its rows. `where` is SQL written in code; its values go in whereArgs.
+template <typename T>
+struct ReadOptions {
+    QString id;
+    bool deleted = false;
+    std::optional<int> limit;
+    std::optional<int> offset;
+    QString orderBy;
+    // Filters in memory, after limit and offset.
+    std::function<bool(const T&)> test;
+    DatabaseExecutor* txn = nullptr;
+    QString where;
+    QVariantList whereArgs;
+};
+
+// The part of a table repository that knows its record type T (an IBaseDto).
+template <typename T>
+class BaseRepositoryLocal : public RepositoryTable {
+    static_assert(std::is_base_of_v<IBaseDto, T>, "records carry base fields");
+
+public:
+    using Record = T;
+
+    virtual T fromMap(const SqlRow& row) const = 0;
+    virtual ColumnMap toMap(const T& record) const = 0;
+    // Refuses a record that must not be written, with a message for the operator.
+    virtual void validate(const T&, bool /*validacaoTolerante*/) const {}
+
+    // The soft delete's columns: the record's own deletion time, or now; for
+    // device-stamped records also the device (its own when it carries a deletion time).
+    ColumnMap generateDeleteMap(const T& record) const {
+        const bool carriesTime = record.base && record.base->isDeleted();
+        ColumnMap values{{QStringLiteral("data_hora_deletado"),
+                          BaseDtoTime::toIso(carriesTime ? record.base->dataHoraDeletado
+                                                         : BaseDtoTime::now())}};
+        if (const auto device = deviceOfDeletion(record, carriesTime))
+            values.insert(QStringLiteral("id_dispositivo"), *device);
+        return values;
+    }
+
+    int deleteInTransaction(const T& record, DatabaseExecutor& txn) const {
+        const bool carriesTime = record.base && record.base->isDeleted();
+        return softDelete(txn, idOf(record),
+                          carriesTime ? record.base->dataHoraDeletado : BaseDtoTime::now(),
+                          deviceOfDeletion(record, carriesTime));
+    }
+
+    // `delete` in its own transaction.
+    virtual int deleteRecord(const T& record) const {
+        return database()->transaction(
+            [&](Transaction& txn) { return deleteInTransaction(record, txn); });
+    }
+
+    // Rows of this table as records, filtered as the options say.
+    QList<T> queryRecords(const ReadOptions<T>& options) const {
+        QueryOptions query;
+        query.where = readCondition(options.where, options.deleted, !options.id.isNull());
+        query.whereArgs = options.whereArgs;
+        if (!options.id.isNull()) query.whereArgs << options.id;
+        query.orderBy = options.orderBy;
+        query.limit = options.limit;
+        query.offset = options.offset;
+        const QList<SqlRow> rows = options.txn ? options.txn->query(getTableName(), query)
+                                               : database()->query(getTableName(), query);
+        QList<T> records;
+        records.reserve(rows.size());
+        for (const SqlRow& row : rows) {
+            T record = fromMap(row);
+            if (!options.test || options.test(record)) records.append(std::move(record));
+        }
+        return records;
+    }
+
+protected:
+    static QString idOf(const T& record) { return record.base ? record.base->id : QString(); }
+
+    // Fills the id and creation time of a new record, remembering whether the creation
+    // time was filled here so a failed insert can clear it again.
+    static bool prepareInsert(T& record) {
+        if (!record.base) return false;
+        const bool filled = record.base->dataHoraCriado.isNull();
+        record.base->generateInitialFields();
+        return filled;
+    }
+
+    // A failed insert leaves the record new, so saving it again inserts it.
+    static void undoInsert(T& record, bool filledCreation) {
+        if (filledCreation && record.base) record.base->dataHoraCriado = QDateTime();
+    }
+
+    // Inserts and gives back the id as written; a failure leaves the record new.
+    QString insertRecord(T& record, DatabaseExecutor& txn, bool validacaoTolerante) const {
+        const bool filled = prepareInsert(record);
+        try {
+            validate(record, validacaoTolerante);
+            const ColumnMap values = toMap(record);
+            const QString id = values.value(getIdColumnName()).toString();
+            translating(Operacao::Insert, id, [&] { txn.insert(getTableName(), values); });
+            return id;
+        } catch (...) {
+            undoInsert(record, filled);
+            throw;
+        }
+    }
+
+    // Writes every column of the record's map to its row; gives the rows changed.
+    int updateRow(const T& record, DatabaseExecutor& txn) const {
+        const QString id = idOf(record);
+        return translating(Operacao::Update, id, [&] {
+            return txn.update(getTableName(), toMap(record),
+                              SqlText::identifier(getIdColumnName()) + QStringLiteral(" = ?"),
+                              {id.isNull() ? QVariant() : QVariant(id)});
+        });
+    }
+
+    void addInsertToBatch(const T& record, Batch& batch) const {
+        validate(record, true);
+        batch.insert(getTableName(), toMap(record));
+    }
+
+private:
+    static std::optional<QString> deviceOfDeletion(const T& record, bool carriesTime) {
+        if constexpr (std::is_base_of_v<ISincTriggerDto, T>) {
+            return carriesTime ? record.idDispositivo : BaseCentralizadaState::idDispositivo();
+        } else {
+            (void)record;
+            (void)carriesTime;
+            return std::nullopt;
+        }
+    }
+};

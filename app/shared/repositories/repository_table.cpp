@@ -1,0 +1,84 @@
+#include "app/shared/repositories/repository_table.h"
+
+#include <QStringList>
+
+#include "app/shared/repositories/argument_error.h"
+#include "pkg_utils/utils/date_time_utils.h"
+
+namespace {
+const QString kRepositoryLiveRows = QStringLiteral("data_hora_deletado IS NULL");
+}
+
+std::shared_ptr<SqliteDatabase> RepositoryTable::database() { return SQFLiteHelper().getDb(); }
+
+BaseDtoFields RepositoryTable::baseFromMap(const SqlRow& row) const {
+    BaseDtoFields base;
+    base.id = row.value(getIdColumnName()).toString();
+    base.dataHoraCriado = DateTimeUtils::parseIfNotNull(row.value("data_hora_criado").toString());
+    base.dataHoraDeletado =
+        DateTimeUtils::parseIfNotNull(row.value("data_hora_deletado").toString());
+    base.dataHoraUltimaAlteracao =
+        DateTimeUtils::parseIfNotNull(row.value("data_hora_ultima_alteracao").toString());
+    return base;
+}
+
+ColumnMap RepositoryTable::baseToMap(const std::optional<BaseDtoFields>& base) const {
+    const BaseDtoFields fields = base.value_or(BaseDtoFields());
+    return {
+        {getIdColumnName(), fields.id.isNull() ? QVariant() : QVariant(fields.id)},
+        {QStringLiteral("data_hora_criado"), BaseDtoTime::toColumn(fields.dataHoraCriado)},
+        {QStringLiteral("data_hora_deletado"), BaseDtoTime::toColumn(fields.dataHoraDeletado)},
+        {QStringLiteral("data_hora_ultima_alteracao"),
+         BaseDtoTime::toColumn(fields.dataHoraUltimaAlteracao)},
+    };
+}
+
+QString RepositoryTable::readCondition(const QString& where, bool deleted, bool byId) const {
+    QStringList conditions;
+    // In parentheses, so a caller's OR cannot reach past the live-row filter.
+    if (!where.isEmpty()) conditions << QLatin1Char('(') + where + QLatin1Char(')');
+    if (!deleted) conditions << kRepositoryLiveRows;
+    if (byId) conditions << SqlText::identifier(getIdColumnName()) + QStringLiteral(" = ?");
+    return conditions.join(QStringLiteral(" AND "));
+}
+
+bool RepositoryTable::exists(const QString& where, const QVariantList& whereArgs) const {
+    const QString sql = QStringLiteral("SELECT EXISTS(SELECT 1 FROM %1 WHERE %2) AS existe;")
+                            .arg(SqlText::identifier(getTableName()),
+                                 readCondition(where, false, false));
+    const QList<SqlRow> rows = database()->rawQuery(sql, whereArgs);
+    return !rows.isEmpty() && rows.first().value("existe").toInt() == 1;
+}
+
+bool RepositoryTable::dataExists(const QString& id, DatabaseExecutor* db) const {
+    if (id.isNull()) throw ArgumentError::notNull(QStringLiteral("id"));
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                            .arg(SqlText::identifier(getTableName()),
+                                 SqlText::identifier(getIdColumnName()));
+    if (db) return !db->rawQuery(sql, {id}).isEmpty();
+    return !database()->rawQuery(sql, {id}).isEmpty();
+}
+
+std::optional<qint64> RepositoryTable::getNumberOfRows(bool deleted) const {
+    QString sql = QStringLiteral("SELECT COUNT(*) as count FROM ") + SqlText::identifier(getTableName());
+    if (!deleted) sql += QStringLiteral(" WHERE ") + kRepositoryLiveRows;
+    const QList<SqlRow> rows = database()->rawQuery(sql);
+    if (rows.isEmpty() || !rows.first().value("count").isValid()) return std::nullopt;
+    return rows.first().value("count").toLongLong();
+}
+
+void RepositoryTable::deleteAll() const {
+    database()->execute(QStringLiteral("DELETE FROM ") + SqlText::identifier(getTableName()));
+}
+
+int RepositoryTable::softDelete(DatabaseExecutor& txn, const QString& id,
+                                const QDateTime& dataHoraDeletado,
+                                const std::optional<QString>& idDispositivo) const {
+    ColumnMap values{{QStringLiteral("data_hora_deletado"), BaseDtoTime::toColumn(dataHoraDeletado)}};
+    if (idDispositivo) values.insert(QStringLiteral("id_dispositivo"), *idDispositivo);
+    return translating(Operacao::Delete, id, [&] {
+        return txn.update(getTableName(), values,
+                          SqlText::identifier(getIdColumnName()) + QStringLiteral(" = ?"),
+                          {id.isNull() ? QVariant() : QVariant(id)});
+    });
+}
