@@ -1,0 +1,180 @@
+#include "app/shared/plugins/auto_update_plugin.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include "app/shared/api/oskel_api.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/http/http_client.h"
+#include "pkg_utils/utils/working_folder.h"
+#include "testing/loopback_http_server.h"
+#include "testing/temp_folder.h"
+#include "testing/test_certificate_authority.h"
+
+class AutoUpdatePluginTest : public WorkingFolderTest {
+protected:
+    void SetUp() override {
+        WorkingFolderTest::SetUp();
+        ca = std::make_unique<TestCertificateAuthority>(certs.path());
+        HttpClient::trustCertificateAuthorities(ca->certificatePem());
+        const TestCertificate cert = ca->issueServerCertificate();
+        server = std::make_unique<LoopbackHttpServer>(LoopbackTlsOptions{cert.certificatePemPath, cert.privateKeyPemPath, {}});
+        server->start();
+        OskelApi::setBaseUrl(server->baseUrl() + QStringLiteral("/api/"));
+    }
+    void TearDown() override {
+        OskelApi::setBaseUrl({});
+        WorkingFolderTest::TearDown();
+    }
+
+    void announce(const QByteArray& installer, const QString& name, const QString& sha256, int downloadStatus = 200) {
+        nlohmann::ordered_json answer = {{"windows", "1.6.0"},
+                                         {"minimum_version", "1.5.1"},
+                                         {"windows_path_download", (server->baseUrl() + "/files/setup.exe").toStdString()},
+                                         {"windows_app_name", name.toStdString()}};
+        if (!sha256.isNull()) answer["windows_sha256"] = sha256.toStdString();
+        LoopbackResponse version;
+        version.body = QByteArray::fromStdString(answer.dump());
+        server->route(QStringLiteral("GET"), QStringLiteral("/api/version/app"), version);
+        LoopbackResponse file;
+        file.status = downloadStatus;
+        file.body = installer;
+        file.contentType = "application/octet-stream";
+        server->route(QStringLiteral("GET"), QStringLiteral("/files/setup.exe"), file);
+    }
+
+    AutoUpdatePluginLinux plugin() {
+        AutoUpdateEnvironment environment = AutoUpdatePluginLinux::defaultEnvironment();
+        environment.appVersion = [] { return QStringLiteral("1.5.0"); };
+        environment.readVersaoMinima = [this] { return settings; };
+        environment.saveVersaoMinima = [this](const QString& value) { settings = value; };
+        return AutoUpdatePluginLinux(environment);
+    }
+
+    int versionLookups() const {
+        int count = 0;
+        for (const LoopbackRequest& r : server->requests()) count += r.path == QStringLiteral("/api/version/app");
+        return count;
+    }
+
+    static QString failureOf(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const AppException& e) {
+            return e.message();
+        }
+        return QStringLiteral("<no failure>");
+    }
+
+    TempFolder certs;
+    std::unique_ptr<TestCertificateAuthority> ca;
+    std::unique_ptr<LoopbackHttpServer> server;
+    std::optional<QString> settings = QString();
+};
+
+TEST_F(AutoUpdatePluginTest, AnUnreachableVersionServiceFallsBackToTheStoredMinimum) {
+    server->stop();
+    struct Case {
+        std::optional<QString> stored;
+        bool hasToUpdate;
+    } cases[] = {{QStringLiteral("2.0.0"), true}, {QStringLiteral("1.0.0"), false}, {QString(), false}, {std::nullopt, false}};
+    for (const Case& c : cases) {
+        settings = c.stored;
+        AutoUpdatePluginLinux updater = plugin();
+        EXPECT_EQ(updater.latestVersionAvailable(), QStringLiteral("0.0.0"));
+        EXPECT_FALSE(updater.needUpdate());
+        EXPECT_EQ(updater.hasToUpdate(), c.hasToUpdate);
+        EXPECT_EQ(settings, c.stored);  // nothing learnt, nothing overwritten
+    }
+}
+
+TEST_F(AutoUpdatePluginTest, LooksTheVersionUpOnceAndStoresTheMinimum) {
+    announce("x", QStringLiteral("setup.exe"), QString());
+    settings = QStringLiteral("1.0.0");
+    AutoUpdatePluginLinux updater = plugin();
+    EXPECT_EQ(updater.latestVersionAvailable(), QStringLiteral("1.6.0"));
+    EXPECT_TRUE(updater.needUpdate());
+    EXPECT_EQ(updater.minimumVersionNeeded(), QStringLiteral("1.5.1"));
+    EXPECT_EQ(settings, QStringLiteral("1.5.1"));
+    EXPECT_TRUE(updater.hasToUpdate());
+    EXPECT_EQ(updater.pathDownload(), server->baseUrl() + QStringLiteral("/files/setup.exe"));
+    EXPECT_EQ(versionLookups(), 1);
+    ASSERT_FALSE(server->requests().isEmpty());
+    EXPECT_EQ(server->requests()[0].query, QStringLiteral("appName=BELTRO"));
+}
+
+TEST_F(AutoUpdatePluginTest, WithoutSettingsTheMinimumCannotBeTold) {
+    announce("x", QStringLiteral("setup.exe"), QString());
+    settings = std::nullopt;
+    AutoUpdatePluginLinux updater = plugin();
+    EXPECT_EQ(failureOf([&] { updater.minimumVersionNeeded(); }), QStringLiteral("Configurações do aplicativo não encontradas."));
+    EXPECT_FALSE(updater.hasToUpdate());
+}
+
+TEST_F(AutoUpdatePluginTest, AChecksummedInstallerIsKeptUnderASafeNameAndNeverStarted) {
+    const QByteArray installer(250000, 'i');
+    const QString sha = QString::fromLatin1(QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex());
+    announce(installer, QStringLiteral("../../setup 1.6.0.exe"), sha.toUpper());
+    AutoUpdatePluginLinux updater = plugin();
+    QList<QVariantMap> reports;
+    bool closed = false;
+    const QString message = failureOf([&] {
+        updater.update({[&reports](const QVariantMap& m) { reports.append(m); }, [&closed] { closed = true; }});
+    });
+    const QString saved = WorkingFolder::path() + QStringLiteral("/updates/_.._setup 1.6.0.exe");
+    EXPECT_EQ(message, QStringLiteral("A instalação automática não está disponível neste sistema. "
+                                      "O instalador verificado foi salvo em ") + saved + QLatin1Char('.'));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), installer);
+    EXPECT_TRUE(closed);
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last().value(QStringLiteral("downloaded")).toLongLong(), 250000);
+    EXPECT_EQ(reports.last().value(QStringLiteral("size")).toLongLong(), 250000);
+    EXPECT_DOUBLE_EQ(reports.last().value(QStringLiteral("progress")).toDouble(), 1.0);
+}
+
+TEST_F(AutoUpdatePluginTest, RefusesAnInstallerThatFailsOrLacksItsCheck) {
+    for (const QString& announced : {QStringLiteral("00"), QString()}) {
+        SCOPED_TRACE(announced.toStdString());
+        announce("malicioso", QStringLiteral("setup.exe"), announced);
+        AutoUpdatePluginLinux updater = plugin();
+        EXPECT_EQ(failureOf([&] { updater.update({}); }),
+                  QStringLiteral("O instalador baixado não confere com a assinatura publicada e não será executado."));
+        EXPECT_FALSE(QFile::exists(WorkingFolder::path() + QStringLiteral("/updates/setup.exe")));
+    }
+}
+
+TEST_F(AutoUpdatePluginTest, DownloadFailuresReachTheCallerWithTheirTexts) {
+    struct Case {
+        const char* name;
+        QString fileName;
+        int status;
+        int dropAfter;
+        QString expected;
+    } cases[] = {
+        {"empty name", QString(), 200, -1, QStringLiteral("Não foi possível carregar o nome do arquivo de download.")},
+        {"not found", QStringLiteral("setup.exe"), 404, -1, QStringLiteral("Response error: Not Found")},
+        {"connection lost", QStringLiteral("setup.exe"), 200, 100,
+         QStringLiteral("Erro de conexão durante o download da atualização, tente novamente.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        announce(QByteArray(5000, 'z'), c.fileName, QStringLiteral("00"), c.status);
+        if (c.dropAfter >= 0) {
+            LoopbackResponse dropped;
+            dropped.body = QByteArray(5000, 'z');
+            dropped.dropAfterBytes = c.dropAfter;
+            server->route(QStringLiteral("GET"), QStringLiteral("/files/setup.exe"), dropped);
+        }
+        server->clearRequests();
+        AutoUpdatePluginLinux updater = plugin();
+        EXPECT_EQ(failureOf([&] { updater.update({}); }), c.expected);
+        bool downloaded = false;
+        for (const LoopbackRequest& r : server->requests()) downloaded |= r.path == QStringLiteral("/files/setup.exe");
+        EXPECT_TRUE(downloaded);
+    }
+}

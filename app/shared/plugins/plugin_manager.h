@@ -1,0 +1,25 @@
+#pragma once
+
+class AutoUpdatePlugin;
+class BeepPlugin;
+class DeviceInfoPluginBase;
+class FullscreenPlugin;
+class SerialPortPlugin;
+class SharePlugin;
+
+// The single holder of the platform adapters; every part of the program reaches the operating
+// system through it.
+class PluginManager {
+public:
+    static PluginManager& getInstance();
+
+    BeepPlugin& beep;
+    AutoUpdatePlugin& autoUpdate;
+    SerialPortPlugin& serial;
+    DeviceInfoPluginBase& deviceInfo;
+    FullscreenPlugin& fullscreen;
+    SharePlugin& share;
+
+private:
+    PluginManager();
+};

@@ -1,0 +1,64 @@
+#include "app/shared/plugins/share_plugin.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "app/shared/utils/zip_utils.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+SharePlugin& SharePlugin::instance() {
+    static SharePluginFilePicker plugin(SharePluginFilePicker::defaultEnvironment());
+    return plugin;
+}
+
+ShareEnvironment SharePluginFilePicker::defaultEnvironment() {
+    ShareEnvironment environment;
+    environment.hasScreen = [] { return !QApplication::topLevelWidgets().isEmpty(); };
+    environment.askSavePath = [](const QString& caption, const QString& proposedName) {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposedName);
+    };
+    return environment;
+}
+
+SharePluginFilePicker::SharePluginFilePicker(ShareEnvironment environment) : environment_(std::move(environment)) {}
+
+std::optional<SharePluginResponse> SharePluginFilePicker::shareFiles(const QStringList& files, const QString& title,
+                                                                     std::optional<EnumSharingMode> mode) {
+    if (files.isEmpty()) return std::nullopt;
+    if (!environment_.hasScreen || !environment_.hasScreen())
+        throw AppException(QStringLiteral("Não foi possível solicitar o modo de compartilhamento."));
+    if (!mode) {
+        if (!environment_.askMode) throw AppException(QStringLiteral("Não foi possível solicitar o modo de compartilhamento."));
+        mode = environment_.askMode();
+        if (!mode) return std::nullopt;
+    }
+    SharePluginResponse response;
+    response.mode = *mode;
+    if (*mode == EnumSharingMode::AWS || *mode == EnumSharingMode::AWS_SEM_COMPACTAR) {
+        if (!environment_.upload)
+            throw AppException(QStringLiteral("O compartilhamento pela nuvem não está disponível."));
+        const std::optional<QString> link = environment_.upload(files, title, *mode);
+        if (link && !link->isEmpty()) {
+            if (environment_.showDownloadLink) environment_.showDownloadLink(*link, title);
+            response.text = *link;
+        }
+        return response;
+    }
+    const QString source = files.size() == 1 ? files.first() : ZipUtils::create(title, files);
+    const QString chosen = environment_.askSavePath
+                               ? environment_.askSavePath(QStringLiteral("Selecione o local de destino"),
+                                                          QFileInfo(source).fileName())
+                               : QString();
+    if (chosen.isEmpty()) return response;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw AppException(QStringLiteral("Não foi possível ler o arquivo ") + source);
+    const QByteArray bytes = in.readAll();
+    QFile out(chosen);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+        throw AppException(QStringLiteral("Não foi possível salvar o arquivo em ") + chosen);
+    response.text = chosen;
+    return response;
+}

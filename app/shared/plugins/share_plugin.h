@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "app/shared/enums/enum_sharing_mode.h"
+
+// What a share produced: the saved file's path or the download link, and the target used.
+struct SharePluginResponse {
+    QString text;
+    EnumSharingMode mode = EnumSharingMode::SO;
+};
+
+class SharePlugin {
+public:
+    virtual ~SharePlugin() = default;
+    // None when there was nothing to share or the operator cancelled.
+    virtual std::optional<SharePluginResponse> shareFiles(const QStringList& files, const QString& title,
+                                                          std::optional<EnumSharingMode> mode = std::nullopt) = 0;
+
+    // The adapter of this platform, made at first use and kept for the life of the process.
+    static SharePlugin& instance();
+};
+
+// The screens and services a share goes through. The share-target dialog and the cloud upload
+// belong to the interface kit and the cloud clients, which register them here; the save dialog
+// defaults to the system's.
+struct ShareEnvironment {
+    // Whether the application's top-level screen stack exists.
+    std::function<bool()> hasScreen;
+    // The share-target dialog: the chosen target, none when cancelled.
+    std::function<std::optional<EnumSharingMode>()> askMode;
+    // Uploads the files (one as it is, several zipped under the title): the download link, or none.
+    std::function<std::optional<QString>(const QStringList& files, const QString& title, EnumSharingMode mode)> upload;
+    // Shows the download link with the title.
+    std::function<void(const QString& link, const QString& title)> showDownloadLink;
+    // The save dialog: dialog title and proposed file name; the chosen path, null when cancelled.
+    std::function<QString(const QString& caption, const QString& proposedName)> askSavePath;
+};
+
+class SharePluginFilePicker : public SharePlugin {
+public:
+    explicit SharePluginFilePicker(ShareEnvironment environment);
+    std::optional<SharePluginResponse> shareFiles(const QStringList& files, const QString& title,
+                                                  std::optional<EnumSharingMode> mode = std::nullopt) override;
+    ShareEnvironment& environment() { return environment_; }
+
+    static ShareEnvironment defaultEnvironment();
+
+private:
+    ShareEnvironment environment_;
+};
