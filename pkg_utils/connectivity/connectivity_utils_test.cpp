@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+#include "pkg_utils/connectivity/connectivity_utils.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+enum class Answer { Address, NoAddress, EmptyAddress, Failure, Hang };
+
+// A resolver whose hosts answer as a test says; hanging hosts wait until the test ends.
+class ScriptedResolver {
+public:
+    explicit ScriptedResolver(QHash<QString, Answer> answers)
+        : state_(std::make_shared<State>()) {
+        state_->answers = std::move(answers);
+    }
+    ~ScriptedResolver() {
+        std::lock_guard lock(state_->mutex);
+        state_->released = true;
+        state_->release.notify_all();
+    }
+    ConnectivityUtils::Resolver resolver() const {
+        return [state = state_](const QString& host) -> QList<QByteArray> {
+            std::unique_lock lock(state->mutex);
+            state->asked.append(host);
+            switch (state->answers.value(host, Answer::Failure)) {
+                case Answer::Address:
+                    return {QByteArray("\x7f\x00\x00\x01", 4)};
+                case Answer::NoAddress:
+                    return {};
+                case Answer::EmptyAddress:
+                    return {QByteArray()};
+                case Answer::Hang:
+                    state->release.wait(lock, [&] { return state->released; });
+                    throw std::runtime_error("timed out");
+                case Answer::Failure:
+                    break;
+            }
+            throw std::runtime_error("host not found");
+        };
+    }
+    QStringList asked() const {
+        std::lock_guard lock(state_->mutex);
+        return state_->asked;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable release;
+        bool released = false;
+        QHash<QString, Answer> answers;
+        QStringList asked;
+    };
+    std::shared_ptr<State> state_;
+};
+
+ConnectivityUtils::Probe probeOf(const ScriptedResolver& resolver) {
+    return {{{QStringLiteral("primeiro"), milliseconds(300)},
+             {QStringLiteral("segundo"), milliseconds(100)},
+             {QStringLiteral("terceiro"), milliseconds(100)}},
+            resolver.resolver()};
+}
+
+struct ProbeCase {
+    const char* name;
+    QHash<QString, Answer> answers;
+    bool online;
+    QStringList asked;
+};
+
+class ConnectivityProbeTest : public ::testing::TestWithParam<ProbeCase> {};
+
+TEST_P(ConnectivityProbeTest, AnswersFromTheFirstResolutionThatCompletes) {
+    ScriptedResolver resolver(GetParam().answers);
+    EXPECT_EQ(ConnectivityUtils::isOnline(probeOf(resolver)), GetParam().online);
+    EXPECT_EQ(resolver.asked(), GetParam().asked);
+}
+
+const QString k1 = QStringLiteral("primeiro");
+const QString k2 = QStringLiteral("segundo");
+const QString k3 = QStringLiteral("terceiro");
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ConnectivityProbeTest,
+    ::testing::Values(
+        ProbeCase{"FirstResolves", {{k1, Answer::Address}}, true, {k1}},
+        ProbeCase{"FirstHasNoAddress", {{k1, Answer::NoAddress}, {k2, Answer::Address}}, false, {k1}},
+        ProbeCase{"EmptyRawAddressDoesNotCount", {{k1, Answer::EmptyAddress}}, false, {k1}},
+        // No network: the first failure answers at once, the others are never tried.
+        ProbeCase{"FirstFailsWithoutTryingOthers",
+                  {{k1, Answer::Failure}, {k2, Answer::Address}}, false, {k1}},
+        ProbeCase{"FirstHangsSecondResolves",
+                  {{k1, Answer::Hang}, {k2, Answer::Address}}, true, {k1, k2}},
+        ProbeCase{"FirstHangsSecondFails",
+                  {{k1, Answer::Hang}, {k2, Answer::Failure}, {k3, Answer::Address}}, false, {k1, k2}},
+        ProbeCase{"TwoHangThirdResolves",
+                  {{k1, Answer::Hang}, {k2, Answer::Hang}, {k3, Answer::Address}}, true, {k1, k2, k3}},
+        ProbeCase{"AllHang", {{k1, Answer::Hang}, {k2, Answer::Hang}, {k3, Answer::Hang}}, false,
+                  {k1, k2, k3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConnectivityUtilsTest, SystemResolverOnNamesThatNeedNoInternet) {
+    const auto probe = [](const char* host) {
+        return ConnectivityUtils::Probe{{{QString::fromLatin1(host), milliseconds(5000)}},
+                                        &ConnectivityUtils::resolveWithSystem};
+    };
+    EXPECT_TRUE(ConnectivityUtils::isOnline(probe("localhost")));
+    // The reserved .invalid domain never resolves, with or without a network.
+    EXPECT_FALSE(ConnectivityUtils::isOnline(probe("host-inexistente.invalid")));
+    EXPECT_FALSE(ConnectivityUtils::isOnline(ConnectivityUtils::Probe{}));
+}
+
+}  // namespace
