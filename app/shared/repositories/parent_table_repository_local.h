@@ -1,0 +1,125 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/shared/repositories/child_table_repository_local.h"
+
+// The repository of a table whose records own lists of child records. A parent and all
+// its children are written in one transaction: a failure anywhere leaves no part behind.
+template <typename T>
+class ParentTableRepositoryLocal : public BaseRepositoryLocal<T> {
+public:
+    using ChildRepositories = std::vector<std::shared_ptr<const IChildTableRepository<T>>>;
+
+    // The child repositories in the order their lists are written and deleted.
+    explicit ParentTableRepositoryLocal(ChildRepositories children)
+        : children_(std::move(children)) {}
+
+    // Reads the parent rows and fills their child lists.
+    virtual QList<T> getFull(const ReadOptions<T>& options = {}) const = 0;
+
+    QList<T> getAll(ReadOptions<T> options = {}) const {
+        options.id = QString();
+        return getFull(options);
+    }
+
+    std::optional<T> getById(const QString& id, bool deleted = false) const {
+        if (id.isNull()) throw ArgumentError::notNull(QStringLiteral("id"));
+        if (id.isEmpty()) throw ArgumentError(QStringLiteral("id"), QStringLiteral("Invalid value: \"\""));
+        ReadOptions<T> options;
+        options.id = id;
+        options.deleted = deleted;
+        const QList<T> found = getFull(options);
+        if (found.isEmpty()) return std::nullopt;
+        return found.first();
+    }
+
+    QString save(T& record, bool validacaoTolerante) const {
+        return this->database()->transaction(
+            [&](Transaction& txn) { return saveInTransaction(record, txn, validacaoTolerante); });
+    }
+
+    QString saveInTransaction(T& record, DatabaseExecutor& txn, bool validacaoTolerante) const {
+        return keepingNewOnFailure(record, [&] {
+            const QString id = this->insertRecord(record, txn, validacaoTolerante);
+            for (const auto& child : children_) child->insertChildren(record, id, txn, validacaoTolerante);
+            return id;
+        });
+    }
+
+    int update(T& record, bool validacaoTolerante) const {
+        return this->database()->transaction(
+            [&](Transaction& txn) { return updateInTransaction(record, txn, validacaoTolerante); });
+    }
+
+    // Inserts new children, updates stored ones, soft-deletes those carrying a deletion
+    // time; a parent carrying one is soft-deleted with its stored children at the end.
+    int updateInTransaction(T& record, DatabaseExecutor& txn, bool validacaoTolerante) const {
+        return keepingNewOnFailure(record, [&] {
+            this->validate(record, validacaoTolerante);
+            if (record.base) record.base->changeDataHoraUltimaAlteracao();
+            const int changed = this->updateRow(record, txn);
+            if (changed == 0) throw AppException(QStringLiteral("Nenhum registro atualizado"));
+            const QString id = this->idOf(record);
+            for (const auto& child : children_) child->updateChildren(record, id, txn, validacaoTolerante);
+            if (record.base && record.base->isDeleted()) return deleteInTransaction(record, txn);
+            return changed;
+        });
+    }
+
+    int deleteRecord(const T& record) const override {
+        return this->database()->transaction(
+            [&](Transaction& txn) { return deleteInTransaction(record, txn); });
+    }
+
+    int deleteInTransaction(const T& record, DatabaseExecutor& txn) const {
+        const int changed = BaseRepositoryLocal<T>::deleteInTransaction(record, txn);
+        for (const auto& child : children_) child->deleteChildren(record, txn);
+        return changed;
+    }
+
+    // Stamps one deletion time on the parent and every child, in memory only.
+    void setDataHoraDeletadoInParentAndChildDtos(T& record) const {
+        if (record.base) record.base->dataHoraDeletado = BaseDtoTime::now();
+        const QDateTime time = record.base ? record.base->dataHoraDeletado : QDateTime();
+        for (const auto& child : children_) child->setDataHoraDeletado(record, time);
+    }
+
+    void deleteAll() const {
+        for (const auto& child : children_) child->deleteAllRows();
+        RepositoryTable::deleteAll();
+    }
+
+    // Stores the records and their children exactly as they come (cloud imports).
+    void saveInBatch(QList<T>& records, Batch& batch) const {
+        for (T& record : records) {
+            this->addInsertToBatch(record, batch);
+            const QString id = this->toMap(record).value(this->getIdColumnName()).toString();
+            for (const auto& child : children_) child->addChildrenToBatch(record, id, batch);
+        }
+    }
+
+protected:
+    const ChildRepositories& children() const { return children_; }
+
+private:
+    // A write that fails leaves the parent and every child that was new still new, so
+    // saving the same record again inserts it instead of failing as a missing row.
+    template <typename Write>
+    auto keepingNewOnFailure(T& record, Write&& write) const {
+        const bool parentWasNew = record.base && record.base->dataHoraCriado.isNull();
+        std::vector<QList<bool>> childrenWereNew;
+        for (const auto& child : children_) childrenWereNew.push_back(child->newChildren(record));
+        try {
+            return write();
+        } catch (...) {
+            if (parentWasNew) record.base->dataHoraCriado = QDateTime();
+            for (std::size_t i = 0; i < children_.size(); ++i)
+                children_[i]->restoreNewChildren(record, childrenWereNew[i]);
+            throw;
+        }
+    }
+
+    ChildRepositories children_;
+};
