@@ -1,0 +1,17 @@
+#pragma once
+
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/ide/nf_ref_item.h"
+
+// A referenced paper invoice (model 1); only read from received documents and written back.
+class RefNF : public NfRefItem {
+public:
+    XmlElement build(const XmlElement* parent = nullptr) const override;
+    void parse(const XmlElement& element) override;
+
+    QString cUF;
+    QString AAMM;
+    QString CNPJ;
+    QString mod;
+    QString serie;
+    QString nNF;
+};

@@ -1,0 +1,215 @@
+#include "pkg_nota_fiscal_eletronica/src/shared/xml_element.h"
+
+#include "pkg_utils/exceptions/app_exception.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace xml_element_impl {
+
+void writeNode(QXmlStreamWriter& writer, const XmlElement& node) {
+    switch (node.kind()) {
+    case XmlElement::Kind::Text:
+        writer.writeCharacters(node.textContent());
+        return;
+    case XmlElement::Kind::CData:
+        writer.writeCDATA(node.textContent());
+        return;
+    case XmlElement::Kind::Element:
+        break;
+    }
+    writer.writeStartElement(node.name());
+    if (!node.namespaceUri().isNull())
+        writer.writeDefaultNamespace(node.namespaceUri());
+    for (const auto& [name, value] : node.attributes())
+        writer.writeAttribute(name, value);
+    for (const XmlElement& child : node.nodes())
+        writeNode(writer, child);
+    writer.writeEndElement();
+}
+
+bool isBlank(const QString& text) {
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            return false;
+    return true;
+}
+
+// White space between elements carries nothing in these documents (pretty-printed copies
+// from other programs have it); white space that is an element's whole content is a value.
+void dropSpaceBetweenElements(std::vector<XmlElement>& nodes) {
+    bool hasElements = false;
+    for (const XmlElement& n : nodes)
+        hasElements = hasElements || n.isElement();
+    if (!hasElements)
+        return;
+    std::erase_if(nodes, [](const XmlElement& n) {
+        return n.kind() == XmlElement::Kind::Text && isBlank(n.textContent());
+    });
+}
+
+} // namespace xml_element_impl
+
+XmlElement::XmlElement(QString name, QString namespaceUri)
+    : name_(std::move(name)), namespaceUri_(std::move(namespaceUri)) {}
+
+XmlElement XmlElement::text(QString value) {
+    XmlElement node;
+    node.kind_ = Kind::Text;
+    node.value_ = std::move(value);
+    return node;
+}
+
+XmlElement XmlElement::cdata(QString value) {
+    XmlElement node;
+    node.kind_ = Kind::CData;
+    node.value_ = std::move(value);
+    return node;
+}
+
+QString XmlElement::attribute(const QString& name) const {
+    for (const auto& [key, value] : attributes_)
+        if (key == name)
+            return value;
+    return {};
+}
+
+void XmlElement::setAttribute(const QString& name, const QString& value) {
+    if (value.isNull())
+        return;
+    for (auto& attr : attributes_) {
+        if (attr.first == name) {
+            attr.second = value;
+            return;
+        }
+    }
+    attributes_.append({name, value});
+}
+
+XmlElement& XmlElement::appendChild(XmlElement child) {
+    nodes_.push_back(std::move(child));
+    return nodes_.back();
+}
+
+XmlElement& XmlElement::insertChild(qsizetype index, XmlElement child) {
+    index = std::clamp<qsizetype>(index, 0, qsizetype(nodes_.size()));
+    return *nodes_.insert(nodes_.begin() + index, std::move(child));
+}
+
+void XmlElement::appendTextChild(const QString& name, const QString& value) {
+    if (value.isNull())
+        return;
+    XmlElement& child = appendChild(XmlElement(name));
+    if (!value.isEmpty())
+        child.appendText(value);
+}
+
+void XmlElement::appendText(const QString& value) { appendChild(text(value)); }
+
+QList<const XmlElement*> XmlElement::childElements() const {
+    QList<const XmlElement*> result;
+    for (const XmlElement& n : nodes_)
+        if (n.isElement())
+            result.append(&n);
+    return result;
+}
+
+QList<const XmlElement*> XmlElement::childElements(const QString& name) const {
+    QList<const XmlElement*> result;
+    for (const XmlElement& n : nodes_)
+        if (n.isElement() && n.name_ == name)
+            result.append(&n);
+    return result;
+}
+
+const XmlElement* XmlElement::firstChild(const QString& name) const {
+    for (const XmlElement& n : nodes_)
+        if (n.isElement() && n.name_ == name)
+            return &n;
+    return nullptr;
+}
+
+const XmlElement* XmlElement::firstChildElement() const {
+    for (const XmlElement& n : nodes_)
+        if (n.isElement())
+            return &n;
+    return nullptr;
+}
+
+QString XmlElement::childText(const QString& name) const {
+    const XmlElement* child = firstChild(name);
+    return child ? child->textContent() : QString();
+}
+
+QString XmlElement::textContent() const {
+    if (kind_ != Kind::Element)
+        return value_;
+    QString result = QStringLiteral("");
+    for (const XmlElement& n : nodes_)
+        if (!n.isElement())
+            result += n.value_;
+    return result;
+}
+
+QByteArray XmlElement::toXml() const {
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    writer.setAutoFormatting(false);
+    xml_element_impl::writeNode(writer, *this);
+    return out;
+}
+
+XmlElement XmlElement::fromXml(const QByteArray& xml) {
+    QXmlStreamReader reader(xml);
+    // Elements under construction, outermost first, with the namespace each one is in.
+    std::vector<std::pair<XmlElement, QString>> open;
+    std::optional<XmlElement> root;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            XmlElement element(reader.name().toString());
+            const QString uri = reader.namespaceUri().toString();
+            const QString parentUri = open.empty() ? QString() : open.back().second;
+            bool declaresDefault = false;
+            for (const auto& decl : reader.namespaceDeclarations())
+                declaresDefault = declaresDefault || decl.prefix().isEmpty();
+            if (!uri.isEmpty() && (declaresDefault || uri != parentUri))
+                element.namespaceUri_ = uri;
+            for (const QXmlStreamAttribute& attr : reader.attributes())
+                element.attributes_.append({attr.name().toString(), attr.value().toString()});
+            open.emplace_back(std::move(element), uri);
+            break;
+        }
+        case QXmlStreamReader::EndElement: {
+            XmlElement done = std::move(open.back().first);
+            open.pop_back();
+            xml_element_impl::dropSpaceBetweenElements(done.nodes_);
+            if (open.empty())
+                root = std::move(done);
+            else
+                open.back().first.nodes_.push_back(std::move(done));
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            if (!open.empty()) {
+                const QString value = reader.text().toString();
+                auto& nodes = open.back().first.nodes_;
+                if (reader.isCDATA())
+                    nodes.push_back(cdata(value));
+                else if (!nodes.empty() && nodes.back().kind_ == Kind::Text)
+                    nodes.back().value_ += value; // entity references split the text
+                else
+                    nodes.push_back(text(value));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError() || !root)
+        throw FormatException(QStringLiteral("XML inválido: %1 (linha %2, coluna %3).")
+                                  .arg(reader.errorString())
+                                  .arg(reader.lineNumber())
+                                  .arg(reader.columnNumber()));
+    return std::move(*root);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <vector>
+
+// A small XML tree for the fiscal messages. It keeps exactly what the writer needs to
+// reproduce a document byte for byte: element names, the default-namespace declarations
+// where they were made, attributes in their order, text and character-data sections.
+// Prefixes of read documents are dropped (the namespace is kept), and white space between
+// elements is not kept, because fiscal XML is always written compact.
+class XmlElement {
+public:
+    enum class Kind { Element, Text, CData };
+
+    XmlElement() = default;
+    explicit XmlElement(QString name, QString namespaceUri = {});
+
+    static XmlElement text(QString value);
+    static XmlElement cdata(QString value);
+
+    Kind kind() const { return kind_; }
+    bool isElement() const { return kind_ == Kind::Element; }
+    const QString& name() const { return name_; }
+
+    // The default namespace this element declares; null when it inherits its parent's.
+    const QString& namespaceUri() const { return namespaceUri_; }
+    void setNamespaceUri(QString uri) { namespaceUri_ = std::move(uri); }
+
+    // Null when the attribute is absent.
+    QString attribute(const QString& name) const;
+    // Replaces an existing attribute in place, else appends it; a null value writes nothing.
+    void setAttribute(const QString& name, const QString& value);
+    const QList<QPair<QString, QString>>& attributes() const { return attributes_; }
+
+    // Every node below this one, text included.
+    const std::vector<XmlElement>& nodes() const { return nodes_; }
+    XmlElement& appendChild(XmlElement child);
+    XmlElement& insertChild(qsizetype index, XmlElement child);
+    // Appends <name>value</name> unless the value is null.
+    void appendTextChild(const QString& name, const QString& value);
+    void appendText(const QString& value);
+
+    // Direct child elements only.
+    QList<const XmlElement*> childElements() const;
+    QList<const XmlElement*> childElements(const QString& name) const;
+    const XmlElement* firstChild(const QString& name) const;
+    const XmlElement* firstChildElement() const;
+    // Text of the first direct child of that name; null when there is none.
+    QString childText(const QString& name) const;
+
+    // The concatenated text and character data directly inside this element.
+    QString textContent() const;
+
+    // Compact serialisation without an XML declaration.
+    QByteArray toXml() const;
+    // Reads a document; raises FormatException when it is not well-formed XML.
+    static XmlElement fromXml(const QByteArray& xml);
+
+private:
+    Kind kind_ = Kind::Element;
+    QString name_;
+    QString namespaceUri_;
+    QString value_;
+    QList<QPair<QString, QString>> attributes_;
+    std::vector<XmlElement> nodes_;
+};
