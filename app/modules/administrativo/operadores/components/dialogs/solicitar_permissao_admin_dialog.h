@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "app/modules/administrativo/operadores/dtos/operador_dto.h"
+#include "app/modules/administrativo/operadores/submodules/log_autenticacao/enums/enum_tipo_autenticacao.h"
+
+class QWidget;
+
+// Asks for the login and password of an operator allowed to authorise a restricted action.
+struct SolicitacaoPermissaoAdmin {
+    QWidget* context = nullptr;
+    QString mensagem;         // why permission is needed
+    QString textoPermissao;   // recorded with a granted authorisation
+    EnumTipoAutenticacao tipo = EnumTipoAutenticacao::descontoItem;
+    QString detalhes{};
+    QString titulo{};
+};
+
+class SolicitarPermissaoAdminDialog {
+public:
+    // The authorising operator, or none when refused or closed.
+    using Handler = std::function<std::optional<OperadorDto>(const SolicitacaoPermissaoAdmin&)>;
+
+    static std::optional<OperadorDto> show(const SolicitacaoPermissaoAdmin& solicitacao);
+
+    // The dialog that asks; until one is installed every request is refused, so nothing
+    // restricted runs unauthorised.
+    static void setHandler(Handler handler);
+};

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
+#include "app/shared/exceptions/operador_permissao_exception.h"
+#include "app/shared/utils/permissoes_operador_utils.h"
+
+namespace {
+
+// Stands for the permissions table: what another device saved is what the next read sees.
+class TablePermissoesService : public IPermissoesService {
+public:
+    std::optional<PermissoesDto> row;
+    int reads = 0;
+    std::optional<PermissoesDto> get() override {
+        ++reads;
+        return row;
+    }
+};
+
+PermissoesDto todasValidadas() {
+    PermissoesDto p;
+    p.validarCancelamento = true;
+    p.validarCancelamentoItensNaoSalvos = true;
+    p.validarCadastroItemComplemento = true;
+    p.validarTransferenciaItensAtendimento = true;
+    p.validarVisualizacaoTotaisCaixa = true;
+    return p;
+}
+
+struct PermissoesFixture : ::testing::Test {
+    std::shared_ptr<TablePermissoesService> table = std::make_shared<TablePermissoesService>();
+    AppController& app = AppController::instance();
+
+    void SetUp() override { app.setPermissoesService(table); }
+    void TearDown() override {
+        app.setPermissoesService(nullptr);
+        app.setOperador(std::nullopt);
+        app.loadPermissoes();
+    }
+
+    void login(EnumFuncaoOperador funcao) { app.setOperador(OperadorDto{QStringLiteral("Op"), funcao}); }
+};
+
+// Every check, with a way to tell that it refused with its own exception.
+template <class E>
+bool refusesWith(const std::function<void()>& check) {
+    try {
+        check();
+        return false;
+    } catch (const E&) {
+        return true;
+    }
+}
+
+using CheckFn = std::function<bool()>;  // true when refused with its own class
+const std::vector<std::pair<const char*, CheckFn>>& allChecks() {
+    using namespace PermissoesOperadorUtils;
+    static const std::vector<std::pair<const char*, CheckFn>> checks = {
+        {"cancelar", [] {
+             return refusesWith<OperadorNaoPodeCancelarException>(
+                 [] { verificaOperadorPodeCancelar(); });
+         }},
+        {"cancelar item salvo", [] {
+             return refusesWith<OperadorNaoPodeCancelarItemException>(
+                 [] { verificaOperadorPodeCancelarItem(false); });
+         }},
+        {"cancelar item nao salvo", [] {
+             return refusesWith<OperadorNaoPodeCancelarItemException>(
+                 [] { verificaOperadorPodeCancelarItem(true); });
+         }},
+        {"complemento", [] {
+             return refusesWith<OperadorNaoPodeCadastrarItemComplementoException>(
+                 [] { verificaOperadorPodeCadastrarItemComplemento(); });
+         }},
+        {"transferir", [] {
+             return refusesWith<OperadorNaoPodeTransferirItensNoAtendimentoException>(
+                 [] { verificaOperadorPodeTransferirItensNoAtendimento(); });
+         }},
+        {"totais", [] {
+             return refusesWith<OperadorNaoPodeVisualizarTotais>(
+                 [] { verificaOperadorPodeVisualizarTotaisCaixa(); });
+         }},
+    };
+    return checks;
+}
+
+TEST_F(PermissoesFixture, WhoPassesEveryCheck) {
+    struct Case {
+        const char* name;
+        std::optional<PermissoesDto> row;
+        std::optional<EnumFuncaoOperador> operador;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"no record, cashier", std::nullopt, EnumFuncaoOperador::caixa, false},
+        {"all flags, admin", todasValidadas(), EnumFuncaoOperador::admin, false},
+        {"all flags, nobody logged in", todasValidadas(), std::nullopt, false},
+        {"all flags, cashier", todasValidadas(), EnumFuncaoOperador::caixa, true},
+        // Only the administrator function is exempt; a supervisor or manager is checked too.
+        {"all flags, supervisor", todasValidadas(), EnumFuncaoOperador::supervisor, true},
+        {"all flags, manager", todasValidadas(), EnumFuncaoOperador::gerente, true},
+        {"no flags, cashier", PermissoesDto{}, EnumFuncaoOperador::caixa, false},
+    };
+    for (const Case& c : cases) {
+        table->row = c.row;
+        if (c.operador) login(*c.operador); else app.setOperador(std::nullopt);
+        for (const auto& [name, refused] : allChecks()) {
+            EXPECT_EQ(refused(), c.refused) << c.name << " / " << name;
+        }
+    }
+}
+
+TEST_F(PermissoesFixture, UnsavedItemsFollowTheirOwnFlagOnlyWhileCancellingIsGuarded) {
+    using PermissoesOperadorUtils::verificaOperadorPodeCancelarItem;
+    login(EnumFuncaoOperador::caixa);
+    struct Case {
+        bool validarCancelamento;
+        bool validarNaoSalvos;
+        bool naoSalvo;
+        bool refused;
+    };
+    const Case cases[] = {
+        {true, false, true, false},   // unsaved item may go
+        {true, false, false, true},   // saved item needs authorisation
+        {true, true, true, true},
+        {false, true, true, false},   // cancelling is free: any item, whatever the other flag
+        {false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        PermissoesDto p;
+        p.validarCancelamento = c.validarCancelamento;
+        p.validarCancelamentoItensNaoSalvos = c.validarNaoSalvos;
+        table->row = p;
+        bool refused = false;
+        try {
+            verificaOperadorPodeCancelarItem(c.naoSalvo);
+        } catch (const OperadorNaoPodeCancelarItemException&) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, c.refused) << c.validarCancelamento << c.validarNaoSalvos << c.naoSalvo;
+    }
+}
+
+TEST_F(PermissoesFixture, EveryCheckReadsTheRecordAgain) {
+    login(EnumFuncaoOperador::caixa);
+    table->row = PermissoesDto{};
+    EXPECT_NO_THROW(PermissoesOperadorUtils::verificaOperadorPodeVisualizarTotaisCaixa());
+    // Another device switches the guard on and the change is synchronised.
+    table->row->validarVisualizacaoTotaisCaixa = true;
+    EXPECT_THROW(PermissoesOperadorUtils::verificaOperadorPodeVisualizarTotaisCaixa(),
+                 OperadorNaoPodeVisualizarTotais);
+    EXPECT_EQ(table->reads, 2);
+    table->row.reset();
+    EXPECT_NO_THROW(PermissoesOperadorUtils::verificaOperadorPodeVisualizarTotaisCaixa());
+    EXPECT_FALSE(app.permissoes().has_value());
+}
+
+}  // namespace
