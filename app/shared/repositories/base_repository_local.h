@@ -4,6 +4,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/i_base_dto.h"
 #include "app/shared/repositories/argument_error.h"
 #include "app/shared/repositories/repository_table.h"

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QList>
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+#include "app/shared/classes/json_patch_document.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/repositories/base_repository_local.h"
+#include "app/shared/services/i_service.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+
+// The base of every entity service over a repository R of records T. Each insert or update
+// is one transaction; while the centralised base is active every write goes to the central
+// server first, through the hooks, and the local database stores what it gave back.
+template <typename T, typename R>
+class BaseService : public IService {
+public:
+    explicit BaseService(std::shared_ptr<R> repository) : repository_(std::move(repository)) {}
+
+    QList<T> getAll(DatabaseExecutor* txn = nullptr) const {
+        ReadOptions<T> options;
+        options.txn = txn;
+        return repository_->getAll(options);
+    }
+
+    std::optional<T> getById(const QString& id, bool deleted = false) const {
+        return repository_->getById(id, deleted);
+    }
+
+    // The hook's network call runs before the local transaction opens, so nobody waits on
+    // the database while the central server answers; a hook failure writes nothing.
+    T saveOrUpdate(const T& record) {
+        const bool ativada = BaseCentralizadaState::ativada();
+        const bool novo = isNew(record);
+        T stored = writeThrough(record, ativada, novo, nullptr);
+        SQFLiteHelper().getDb()->transaction(
+            [&](Transaction& txn) { writeLocal(stored, ativada, novo, txn); });
+        return stored;
+    }
+
+    T saveOrUpdateInTransaction(const T& record, DatabaseExecutor& txn) {
+        const bool ativada = BaseCentralizadaState::ativada();
+        const bool novo = isNew(record);
+        T stored = writeThrough(record, ativada, novo, &txn);
+        writeLocal(stored, ativada, novo, txn);
+        return stored;
+    }
+
+    // `delete`: a soft delete, sent to the central server first while it is active.
+    void deleteRecord(const T& record, DatabaseExecutor* txn = nullptr) {
+        if (!BaseCentralizadaState::ativada()) {
+            if (txn)
+                repository_->deleteInTransaction(record, *txn);
+            else
+                repository_->deleteRecord(record);
+            return;
+        }
+        T marked = record;
+        if constexpr (!std::is_base_of_v<ISincTriggerDto, T>) {
+            if (marked.base) marked.base->dataHoraDeletado = BaseDtoTime::now();
+        }
+        const std::optional<T> answered = onDeleteBaseCentralizada(marked);
+        if (!answered) throw ArgumentError::notNull(QStringLiteral("record"));
+        if (txn) {
+            repository_->deleteInTransaction(*answered, *txn);
+        } else {
+            SQFLiteHelper().getDb()->transaction(
+                [&](Transaction& t) { repository_->deleteInTransaction(*answered, t); });
+        }
+    }
+
+    // Sends a partial update to the central server; writes nothing locally.
+    void updatePatch(QList<Operations> operations) {
+        std::stable_sort(operations.begin(), operations.end(),
+                         [](const Operations& a, const Operations& b) { return a.id() < b.id(); });
+        QStringList ids;
+        for (qsizetype i = 0; i < operations.size(); ++i) {
+            ids << operations[i].id();
+            if (!operations[i].position()) operations[i].setPosition(int(i));
+        }
+        onPatchBaseCentralizada(JsonPatchDocument(ids, operations));
+    }
+
+    void dispose() override { repository_->dispose(); }
+
+protected:
+    // Write-through hooks: the entity services send the record to the central server and
+    // give back what it stored. No record back means nothing is written.
+    virtual std::optional<T> onPostBaseCentralizada(const T& record) { return record; }
+    virtual std::optional<T> onPutBaseCentralizada(const T& record, DatabaseExecutor* /*txn*/) {
+        return record;
+    }
+    virtual std::optional<T> onDeleteBaseCentralizada(const T& record) { return record; }
+    virtual void onPatchBaseCentralizada(const JsonPatchDocument&) {}
+
+    R& repository() const { return *repository_; }
+
+private:
+    static bool isNew(const T& record) {
+        return record.base && record.base->dataHoraCriado.isNull();
+    }
+
+    T writeThrough(const T& record, bool ativada, bool novo, DatabaseExecutor* txn) {
+        if (!ativada) return record;
+        const std::optional<T> answered =
+            novo ? onPostBaseCentralizada(record) : onPutBaseCentralizada(record, txn);
+        if (!answered) throw ArgumentError::notNull(QStringLiteral("record"));
+        return *answered;
+    }
+
+    void writeLocal(T& record, bool ativada, bool novo, DatabaseExecutor& txn) {
+        if (novo) {
+            if (!record.base) throw ArgumentError::notNull(QStringLiteral("base"));
+            record.base->id = repository_->saveInTransaction(record, txn, ativada);
+            return;
+        }
+        const QString id = record.base ? record.base->id : QString();
+        // A record the server knows but this device does not have is inserted as it is.
+        if (repository_->dataExists(id, &txn) || !ativada)
+            repository_->updateInTransaction(record, txn, ativada);
+        else
+            repository_->saveInTransaction(record, txn, ativada);
+    }
+
+    std::shared_ptr<R> repository_;
+};
