@@ -1,0 +1,151 @@
+#include "app/shared/extensions/future_extension.h"
+
+#include <gtest/gtest.h>
+
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
+
+#include "pkg_utils/exceptions/app_exception.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using FutureExtension::withTimeout;
+
+// An answer that arrives after `delay`, delivered by this thread's event loop (as a socket
+// message would be), so the waits below are ordered by timers rather than by thread timing.
+QFuture<int> answerAfter(std::chrono::milliseconds delay, int value, QObject* owner) {
+    auto promise = std::make_shared<QPromise<int>>();
+    promise->start();
+    QTimer::singleShot(delay, owner, [promise, value] {
+        promise->addResult(value);
+        promise->finish();
+    });
+    return promise->future();
+}
+
+void setFlagAfter(std::chrono::milliseconds delay, TimeoutHelperState& state, QObject* owner) {
+    QTimer::singleShot(delay, owner, [&state] { state.keepWaiting = true; });
+}
+
+class WithTimeoutTest : public ::testing::Test {
+protected:
+    QObject owner;  // timers die with the test
+    TimeoutHelperState state;
+};
+
+TEST_F(WithTimeoutTest, AnOperationThatFinishesInTimeGivesItsValue) {
+    EXPECT_EQ(withTimeout(answerAfter(20ms, 7, &owner), 2000ms, state), 7);
+    EXPECT_EQ(withTimeout(QtFuture::makeReadyFuture(3), 0ms, state), 3);
+}
+
+TEST_F(WithTimeoutTest, NewsInEveryPeriodKeepsTheWaitGoing) {
+    // Periods of 200 ms; the answer comes in the third, after news in the first two.
+    setFlagAfter(100ms, state, &owner);
+    setFlagAfter(300ms, state, &owner);
+    EXPECT_EQ(withTimeout(answerAfter(500ms, 42, &owner), 200ms, state), 42);
+    EXPECT_FALSE(state.keepWaiting);
+}
+
+TEST_F(WithTimeoutTest, AQuietPeriodFailsWithTheTimeoutText) {
+    try {
+        withTimeout(answerAfter(2000ms, 1, &owner), 100ms, state);
+        FAIL() << "expected a time-out";
+    } catch (const TimeoutException& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("A operação excedeu o tempo limite."));
+    }
+}
+
+TEST_F(WithTimeoutTest, TheCallbackMayAskForAnotherPeriod) {
+    int calls = 0;
+    const FutureExtension::TimeoutCallback askAgain = [&calls](TimeoutHelperState& s) {
+        ++calls;
+        s.keepWaiting = true;
+        return QtFuture::makeReadyFuture();
+    };
+    EXPECT_EQ(withTimeout(answerAfter(250ms, 5, &owner), 100ms, state, askAgain), 5);
+    EXPECT_GE(calls, 2);
+
+    int declined = 0;
+    const FutureExtension::TimeoutCallback giveUp = [&declined](TimeoutHelperState&) {
+        ++declined;
+        return QtFuture::makeReadyFuture();
+    };
+    EXPECT_THROW(withTimeout(answerAfter(2000ms, 5, &owner), 50ms, state, giveUp), TimeoutException);
+    EXPECT_EQ(declined, 1);
+}
+
+TEST_F(WithTimeoutTest, TheCallbackIsSkippedWhenNewsAlreadyCame) {
+    int calls = 0;
+    const FutureExtension::TimeoutCallback count = [&calls](TimeoutHelperState&) {
+        ++calls;
+        return QtFuture::makeReadyFuture();
+    };
+    setFlagAfter(50ms, state, &owner);
+    EXPECT_EQ(withTimeout(answerAfter(150ms, 9, &owner), 100ms, state, count), 9);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(WithTimeoutTest, AnAnswerDuringTheCallbackWins) {
+    // The callback (an operator's question, say) never completes; the answer still ends the wait.
+    auto pending = std::make_shared<QPromise<void>>();
+    pending->start();
+    const FutureExtension::TimeoutCallback ask = [pending](TimeoutHelperState&) {
+        return pending->future();
+    };
+    EXPECT_EQ(withTimeout(answerAfter(150ms, 11, &owner), 50ms, state, ask), 11);
+    pending->finish();
+}
+
+TEST_F(WithTimeoutTest, FailuresOfTheOperationAndOfTheCallbackPassThrough) {
+    QPromise<int> failing;
+    failing.start();
+    failing.setException(std::make_exception_ptr(AppException(QStringLiteral("Terminal ocupado"))));
+    failing.finish();
+    try {
+        withTimeout(failing.future(), 100ms, state);
+        FAIL() << "expected the operation's failure";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Terminal ocupado"));
+    }
+
+    // Work run on a pool thread reports its failure wrapped; the caller sees the original.
+    QFuture<int> worker = QtConcurrent::run([]() -> int {
+        throw AppException(QStringLiteral("Impressora desconectada"));
+    });
+    EXPECT_THROW(withTimeout(worker, 2000ms, state), AppException);
+
+    const FutureExtension::TimeoutCallback broken = [](TimeoutHelperState&) -> QFuture<void> {
+        QPromise<void> p;
+        p.start();
+        p.setException(std::make_exception_ptr(
+            TimeoutException(QStringLiteral(" Erro conexão na impressão"))));
+        p.finish();
+        return p.future();
+    };
+    try {
+        withTimeout(answerAfter(2000ms, 1, &owner), 50ms, state, broken);
+        FAIL() << "expected the callback's failure";
+    } catch (const TimeoutException& e) {
+        EXPECT_EQ(e.text(), QStringLiteral(" Erro conexão na impressão"));
+    }
+}
+
+TEST_F(WithTimeoutTest, WaitsOnAWorkerThreadForNewsFromAnother) {
+    auto promise = std::make_shared<QPromise<int>>();
+    promise->start();
+    QFuture<int> waited = QtConcurrent::run([this, future = promise->future()] {
+        return withTimeout(future, 150ms, state);
+    });
+    // News from this thread reaches the worker's wait; then the answer.
+    for (int i = 0; i < 3; ++i) {
+        QThread::msleep(60);
+        state.keepWaiting = true;
+    }
+    promise->addResult(8);
+    promise->finish();
+    EXPECT_EQ(waited.result(), 8);
+}
+
+}  // namespace
