@@ -1,0 +1,97 @@
+// Saving a parent with its children through the service and repositories, against the
+// same rows inserted with SQLite's C API in one transaction on the same file. The
+// reported time is the service's; "ratio" is service time over plain time.
+// Auditing is not measured yet: the audit triggers come with the audit trail, and this
+// benchmark should then run with auditing on and off.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <sqlite3.h>
+
+#include "app/shared/dtos/uuid.h"
+#include "app/shared/repositories/testdata/sample_repositories.h"
+#include "app/shared/services/base_service.h"
+#include "pkg_utils/utils/working_folder.h"
+
+namespace {
+
+class PedidoBenchService : public BaseService<PedidoTesteDto, PedidoTesteRepository> {
+public:
+    PedidoBenchService() : BaseService(std::make_shared<PedidoTesteRepository>()) {}
+};
+
+void plainInsert(sqlite3* db, const PedidoTesteDto& pedido) {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* parent = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO pedido_teste (id_pedido_teste, data_hora_criado, cliente) "
+                       "VALUES (?, ?, ?)",
+                       -1, &parent, nullptr);
+    const QByteArray id = Uuid::v1().toUtf8();
+    const QByteArray now = BaseDtoTime::toIso(BaseDtoTime::now()).toUtf8();
+    sqlite3_bind_text(parent, 1, id.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(parent, 2, now.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(parent, 3, "Maria", -1, SQLITE_STATIC);
+    sqlite3_step(parent);
+    sqlite3_finalize(parent);
+    sqlite3_stmt* child = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO pedido_item_teste (id_pedido_item_teste, data_hora_criado, "
+                       "id_pedido_teste, descricao) VALUES (?, ?, ?, ?)",
+                       -1, &child, nullptr);
+    for (const PedidoItemTesteDto& item : pedido.itens) {
+        const QByteArray itemId = Uuid::v1().toUtf8();
+        const QByteArray descricao = item.descricao.toUtf8();
+        sqlite3_bind_text(child, 1, itemId.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(child, 2, now.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(child, 3, id.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(child, 4, descricao.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(child);
+        sqlite3_reset(child);
+    }
+    sqlite3_finalize(child);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void BM_ParentChildSaveOrUpdate(benchmark::State& state) {
+    TempFolder folder;
+    const QString previous = WorkingFolder::path();
+    WorkingFolder::setPath(folder.path());
+    SQFLiteHelper::closeDb();
+    SQFLiteHelper::setSchemaForTesting(sampleSchema());
+    PedidoBenchService service;
+    auto db = SQFLiteHelper().getDb();
+    const PedidoTesteDto modelo = novoPedido(int(state.range(0)));
+
+    using Clock = std::chrono::steady_clock;
+    double serviceSeconds = 0;
+    double plainSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(service.saveOrUpdate(modelo));
+        const auto middle = Clock::now();
+        {
+            auto guard = db->lock();
+            plainInsert(db->handle(), modelo);
+        }
+        const auto end = Clock::now();
+        const double s = std::chrono::duration<double>(middle - start).count();
+        serviceSeconds += s;
+        plainSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(s);
+    }
+    state.counters["children"] = double(state.range(0));
+    state.counters["plain_us"] = benchmark::Counter(plainSeconds * 1e6 / double(state.iterations()));
+    state.counters["ratio"] = plainSeconds > 0 ? serviceSeconds / plainSeconds : 0;
+
+    SQFLiteHelper::closeDb();
+    SQFLiteHelper::setSchemaForTesting(std::nullopt);
+    WorkingFolder::setPath(previous);
+}
+
+BENCHMARK(BM_ParentChildSaveOrUpdate)->Arg(1)->Arg(50)->Arg(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
