@@ -1,0 +1,60 @@
+#pragma once
+
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/aut_xml/aut_xml.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/dest/dest.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/emit/emit.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/ide/ide.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/inf_intermed/inf_intermed.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/inf_resp_tec/inf_resp_tec.h"
+
+#include <QList>
+#include <optional>
+
+// The information group of a document (element infNFe), identified by its access key.
+// The items, totals, transport, billing, payment and additional information are kept as
+// elements until their groups exist in this model; they are written back as they came.
+class InfNFe : public IXmlObjectBuilder {
+public:
+    struct Args {
+        Emit emitente{};
+        std::optional<Dest> dest{};
+        QList<AutXML> autXML{};
+        QList<XmlElement> det{};
+        std::optional<XmlElement> total{};
+        std::optional<XmlElement> transp{};
+        std::optional<XmlElement> pag{};
+        std::optional<InfIntermed> infIntermed{};
+        std::optional<XmlElement> infAdic{};
+    };
+
+    InfNFe() = default;
+    // Writes the computed check digit into `ide` (the caller's object too), so a re-used
+    // identification always gets a fresh digit.
+    InfNFe(Ide& ide, Args args);
+
+    // Recomputed from the fields each time: state, YYMM, issuer, model, series, number,
+    // emission type, numeric code and check digit.
+    QString chaveAcesso() const;
+    QString id() const { return QStringLiteral("NFe") + chaveAcesso(); }
+
+    XmlElement build(const XmlElement* parent = nullptr) const override;
+    void parse(const XmlElement& element) override;
+
+    QString versao;
+    Ide ide;
+    // Element emit; named apart because Qt reserves "emit" as a macro.
+    Emit emitente;
+    std::optional<Dest> dest;
+    QList<AutXML> autXML;
+    QList<XmlElement> det;
+    std::optional<XmlElement> total;
+    std::optional<XmlElement> transp;
+    std::optional<XmlElement> cobr;
+    std::optional<XmlElement> pag;
+    std::optional<InfIntermed> infIntermed;
+    std::optional<XmlElement> infAdic;
+    std::optional<InfRespTec> infRespTec;
+
+private:
+    QString chaveAcessoSemDigitoVerificador() const;
+};

@@ -1,0 +1,27 @@
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/nfe.h"
+
+#include "pkg_nota_fiscal_eletronica/src/shared/nfe_layout.h"
+
+XmlElement NFe::build(const XmlElement*) const {
+    XmlElement e(QStringLiteral("NFe"), NFeLayout::namespaceNFe());
+    if (infNFe)
+        e.appendChild(infNFe->build(&e));
+    if (Signature)
+        e.appendChild(*Signature);
+    // The signature covers infNFe alone, so the supplementary group goes between the two.
+    if (infNFeSupl)
+        e.insertChild(infNFe ? 1 : 0, *infNFeSupl);
+    return e;
+}
+
+void NFe::parse(const XmlElement& e) {
+    infNFe.reset();
+    if (const XmlElement* child = e.firstChild(QStringLiteral("infNFe"))) {
+        infNFe.emplace();
+        infNFe->parse(*child);
+    }
+    const XmlElement* supl = e.firstChild(QStringLiteral("infNFeSupl"));
+    infNFeSupl = supl ? std::optional<XmlElement>(*supl) : std::nullopt;
+    const XmlElement* signature = e.firstChild(QStringLiteral("Signature"));
+    Signature = signature ? std::optional<XmlElement>(*signature) : std::nullopt;
+}

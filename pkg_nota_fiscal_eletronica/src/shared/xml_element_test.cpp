@@ -1,0 +1,79 @@
+#include "pkg_nota_fiscal_eletronica/src/shared/xml_element.h"
+
+#include "pkg_utils/exceptions/app_exception.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A stored signed batch: our own writer's output, which must come back byte for byte.
+const QByteArray kCompact =
+    "<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>1</idLote>"
+    "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe1\">"
+    "<xNome>A &amp; B &lt;C&gt; &quot;D&quot;</xNome><xCpl> </xCpl><vazio/></infNFe>"
+    "<infNFeSupl><qrCode><![CDATA[https://x/?p=1&q=2]]></qrCode></infNFeSupl>"
+    "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><Reference URI=\"#NFe1\"/>"
+    "</SignedInfo></Signature></NFe></enviNFe>";
+
+TEST(XmlElementTest, DocumentWeWroteIsWrittenAgainByteForByte) {
+    const XmlElement root = XmlElement::fromXml(kCompact);
+    EXPECT_EQ(root.toXml().toStdString(), kCompact.toStdString());
+    const XmlElement* nfe = root.firstChild(QStringLiteral("NFe"));
+    ASSERT_NE(nfe, nullptr);
+    EXPECT_EQ(nfe->firstChild(QStringLiteral("infNFe"))->childText(QStringLiteral("xNome")),
+              QStringLiteral("A & B <C> \"D\""));
+    // White space that is a whole value is kept; an empty element reads as an empty text.
+    EXPECT_EQ(nfe->firstChild(QStringLiteral("infNFe"))->childText(QStringLiteral("xCpl")),
+              QStringLiteral(" "));
+    EXPECT_EQ(nfe->firstChild(QStringLiteral("infNFe"))->childText(QStringLiteral("vazio")),
+              QStringLiteral(""));
+    EXPECT_TRUE(nfe->firstChild(QStringLiteral("infNFe"))->childText(QStringLiteral("nada")).isNull());
+}
+
+TEST(XmlElementTest, ReadsPrettyPrintedAndPrefixedDocumentsAsTheirCompactForm) {
+    const QByteArray pretty =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!-- copy saved by another program -->\n"
+        "<nfe:enviNFe xmlns:nfe=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">\n"
+        "  <nfe:idLote>1</nfe:idLote>\r\n"
+        "  <nfe:NFe>\n"
+        "    <nfe:infNFe versao=\"4.00\" Id=\"NFe1\">\n"
+        "      <nfe:xNome>A &amp; B &lt;C&gt; \"D\"</nfe:xNome>\n"
+        "      <nfe:xCpl> </nfe:xCpl>\n"
+        "      <nfe:vazio></nfe:vazio>\n"
+        "    </nfe:infNFe>\n"
+        "    <nfe:infNFeSupl><nfe:qrCode><![CDATA[https://x/?p=1&q=2]]></nfe:qrCode></nfe:infNFeSupl>\n"
+        "    <ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\">\n"
+        "      <ds:SignedInfo>\n        <ds:Reference URI=\"#NFe1\"/>\n      </ds:SignedInfo>\n"
+        "    </ds:Signature>\n"
+        "  </nfe:NFe>\n"
+        "</nfe:enviNFe>\n";
+    const QByteArray expected = QByteArray(kCompact).replace(
+        "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">", "<NFe>");
+    EXPECT_EQ(XmlElement::fromXml(pretty).toXml().toStdString(), expected.toStdString());
+}
+
+TEST(XmlElementTest, BuiltTreeDeclaresOnlyTheNamespacesItWasGiven) {
+    XmlElement root(QStringLiteral("NFe"), QStringLiteral("urn:a"));
+    XmlElement& inf = root.appendChild(XmlElement(QStringLiteral("infNFe")));
+    inf.setAttribute(QStringLiteral("versao"), QStringLiteral("4.00"));
+    inf.setAttribute(QStringLiteral("Id"), QStringLiteral("NFe1"));
+    inf.setAttribute(QStringLiteral("versao"), QStringLiteral("4.01"));
+    inf.setAttribute(QStringLiteral("ausente"), QString());
+    inf.appendTextChild(QStringLiteral("nulo"), QString());
+    inf.appendTextChild(QStringLiteral("a"), QStringLiteral("x"));
+    root.appendChild(XmlElement(QStringLiteral("c")));
+    root.insertChild(1, XmlElement(QStringLiteral("b")));
+    EXPECT_EQ(root.toXml(),
+              QByteArray("<NFe xmlns=\"urn:a\"><infNFe versao=\"4.01\" Id=\"NFe1\"><a>x</a></infNFe>"
+                         "<b/><c/></NFe>"));
+}
+
+TEST(XmlElementTest, MalformedDocumentIsAFormatError) {
+    for (const QByteArray& bad : {QByteArray("<a><b></a>"), QByteArray(""), QByteArray("texto"),
+                                  QByteArray("<a>&x;</a>"), QByteArray("<a/><b/>")}) {
+        EXPECT_THROW(XmlElement::fromXml(bad), FormatException) << bad.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "pkg_nota_fiscal_eletronica/src/shared/nfe_layout.h"
+#include "testing/temp_folder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+// Checks a document against the official schema of the package in force with xmllint.
+// Tests skip when the schemas or xmllint are not on this machine.
+#define EXPECT_VALID_NFE_SCHEMA(xml, rootSchema)                                            \
+    do {                                                                                    \
+        const QString schemaFile_ = QStringLiteral(OSKEL_SHARED_DIR "/schemas/nfe/") +      \
+                                    NFeLayout::pacoteSchemas() + u'/' + (rootSchema);       \
+        const QString xmllint_ = QStandardPaths::findExecutable(QStringLiteral("xmllint")); \
+        if (!QFile::exists(schemaFile_) || xmllint_.isEmpty())                              \
+            GTEST_SKIP() << "NF-e schemas or xmllint not available";                        \
+        TempFolder folder_;                                                                 \
+        QFile file_(folder_.file(QStringLiteral("doc.xml")));                               \
+        ASSERT_TRUE(file_.open(QIODevice::WriteOnly));                                      \
+        file_.write(xml);                                                                   \
+        file_.close();                                                                      \
+        QProcess process_;                                                                  \
+        process_.setProcessChannelMode(QProcess::MergedChannels);                           \
+        process_.start(xmllint_, {QStringLiteral("--noout"), QStringLiteral("--schema"),    \
+                                  schemaFile_, file_.fileName()});                          \
+        ASSERT_TRUE(process_.waitForFinished(60000));                                       \
+        EXPECT_EQ(process_.exitCode(), 0) << process_.readAll().toStdString();              \
+    } while (false)
