@@ -4,6 +4,7 @@
 #include <QTextBoundaryFinder>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -85,10 +86,16 @@ QString plainLettersOf(char32_t code, int depth = 0) {
 const QHash<char16_t, QString>& diacriticsTable() {
     static const QHash<char16_t, QString> table = [] {
         QHash<char16_t, QString> t;
-        for (char32_t code = 0x80; code <= 0xFFFF; ++code) {
-            if (code >= 0xD800 && code <= 0xDFFF) continue;
-            const QString plain = plainLettersOf(code);
-            if (!plain.isNull()) t.insert(char16_t(code), plain);
+        // The blocks that hold Latin letters and their decorated, circled, ligature and
+        // fullwidth forms; scanning only them keeps the first call cheap.
+        const std::pair<char32_t, char32_t> blocks[] = {
+            {0x0080, 0x24FF}, {0x2C60, 0x2C7F}, {0xA720, 0xA7FF},
+            {0xAB30, 0xAB6F}, {0xFB00, 0xFB4F}, {0xFF00, 0xFFEF}};
+        for (const auto& [first, last] : blocks) {
+            for (char32_t code = first; code <= last; ++code) {
+                const QString plain = plainLettersOf(code);
+                if (!plain.isNull()) t.insert(char16_t(code), plain);
+            }
         }
         return t;
     }();
