@@ -1,0 +1,32 @@
+#include "app/shared/router/route_observer_app.h"
+
+#include <QTimer>
+
+#include "app/app_controller.h"
+
+void RouteObserverApp::didPush(const ObservedRoute& route, const ObservedRoute*) {
+    if (route.isPageRoute) record(route);
+}
+
+void RouteObserverApp::didPop(const ObservedRoute& route, const ObservedRoute* previousRoute) {
+    if (previousRoute && previousRoute->isPageRoute && route.isPageRoute) record(*previousRoute);
+}
+
+void RouteObserverApp::didReplace(const ObservedRoute* newRoute, const ObservedRoute*) {
+    if (newRoute && newRoute->isPageRoute) record(*newRoute);
+}
+
+void RouteObserverApp::record(const ObservedRoute& route) {
+    const QString name = route.name.isNull() ? QStringLiteral("") : route.name;
+    try {
+        AppController* app = &AppController::instance();
+        QTimer::singleShot(kRecordDelayMs, app, [app, name] {
+            try {
+                app->setRotaAtual(name);
+            } catch (...) {
+                // The current route only feeds notices; a page change never fails on it.
+            }
+        });
+    } catch (...) {
+    }
+}
