@@ -1,6 +1,8 @@
 #include "app/shared/plugins/device_info_plugin_linux.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <charconv>
@@ -76,6 +78,10 @@ QString DeviceInfoPluginLinux::serial() {
 }
 
 QString DeviceInfoPluginLinux::fallbackIdentifier() {
+    // Callers on several threads at the first start must all get the one identifier that
+    // ends up in the file.
+    static QMutex fileMutex;
+    QMutexLocker lock(&fileMutex);
     const QString path = WorkingFolder::path() + QStringLiteral("/device_guid.txt");
     QFile existing(path);
     if (existing.exists()) {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <thread>
+#include <vector>
 
 #include "app/shared/plugins/device_info_plugin_linux.h"
 #include "testing/temp_folder.h"
@@ -93,6 +95,19 @@ TEST_F(DeviceGuidFileTest, AnExistingFileIsReturnedAsItWasWritten) {
     file.close();
     DeviceInfoPluginLinux plugin(readerOf({}));
     EXPECT_EQ(plugin.serial(), QStringLiteral("ab12cd34ef56ab12cd34ef56ab12cd34"));
+}
+
+TEST_F(DeviceGuidFileTest, ConcurrentFirstCallsShareOneIdentifier) {
+    constexpr int kThreads = 8;
+    std::vector<QString> serials(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&serials, i] { serials[i] = DeviceInfoPluginLinux(readerOf({})).serial(); });
+    }
+    for (auto& thread : threads) thread.join();
+    const QString stored = readDeviceGuid(folder());
+    ASSERT_EQ(stored.size(), 32);
+    for (const QString& serial : serials) EXPECT_EQ(serial, stored);
 }
 
 TEST_F(DeviceGuidFileTest, ThePlatformInstanceKeepsItsIdentity) {
