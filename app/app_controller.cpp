@@ -1,5 +1,7 @@
 #include "app/app_controller.h"
 
+#include "app/shared/dtos/base_centralizada_state.h"
+
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
 
@@ -8,9 +10,9 @@ AppController& AppController::instance() {
     return controller;
 }
 
-AppController::AppController() = default;
+AppController::AppController() { BaseCentralizadaState::setStore(&baseCentralizada_); }
 
-AppController::~AppController() = default;
+AppController::~AppController() { BaseCentralizadaState::setStore(nullptr); }
 
 void AppController::setPermissoesService(std::shared_ptr<IPermissoesService> permissoesService) {
     permissoesService_ = std::move(permissoesService);
