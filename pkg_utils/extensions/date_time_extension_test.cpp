@@ -7,7 +7,7 @@
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/date_time_utils.h"
 
-namespace {
+namespace date_time_extension_test {
 
 using namespace DateTimeExtension;
 
@@ -183,4 +183,4 @@ TEST(DateTimeUtilsParse, RoundTripsTheFiscalText) {
     EXPECT_EQ(DateTimeUtils::parseIfNotNull(toNFeDateTime(t)), t);
 }
 
-}  // namespace
+}  // namespace date_time_extension_test

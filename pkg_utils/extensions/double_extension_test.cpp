@@ -8,7 +8,7 @@
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/int_extension.h"
 
-namespace {
+namespace double_extension_test {
 
 using namespace DoubleExtension;
 
@@ -167,4 +167,4 @@ TEST(IntExtension, ToColorHexDropsTheAlphaDigits) {
     EXPECT_EQ(IntExtension::toColorHex(0x112233), QStringLiteral("#2233"));
 }
 
-}  // namespace
+}  // namespace double_extension_test

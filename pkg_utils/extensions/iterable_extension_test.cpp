@@ -9,7 +9,7 @@
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/generic_extension.h"
 
-namespace {
+namespace iterable_extension_test {
 
 using namespace IterableExtension;
 
@@ -97,4 +97,4 @@ TEST(GenericExtension, ApplyRunsTheActionAndReturnsTheSameObject) {
     EXPECT_EQ(list, QStringList{QStringLiteral("x")});
 }
 
-}  // namespace
+}  // namespace iterable_extension_test

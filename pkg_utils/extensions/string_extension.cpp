@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -117,6 +118,10 @@ bool notIsNullOrWhiteSpace(const QString& text) { return !isNullOrWhiteSpace(tex
 
 QString removerAcentos(const QString& text) {
     if (text.isNull()) return QStringLiteral("");
+    // Most descriptions are plain ASCII: hand back the shared text without copying it.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        return text;
+    }
     const auto& table = sed::diacriticsTable();
     QString out;
     out.reserve(text.size());

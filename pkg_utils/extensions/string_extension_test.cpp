@@ -6,7 +6,7 @@
 
 #include "pkg_utils/exceptions/app_exception.h"
 
-namespace {
+namespace string_extension_test {
 
 using namespace StringExtension;
 
@@ -203,4 +203,4 @@ TEST(StringExtensionAccents, NullGivesEmptyText) {
     EXPECT_FALSE(removerAcentos(QString()).isNull());
 }
 
-}  // namespace
+}  // namespace string_extension_test

@@ -6,7 +6,7 @@
 
 #include "pkg_utils/utils/enum_capacidade_armazenamento.h"
 
-namespace {
+namespace uf_test {
 
 TEST(UF, ValuesAreTheTwentySevenUnitsBySigla) {
     const QList<UF> all = UF::values();
@@ -131,4 +131,4 @@ TEST(EnumCapacidadeArmazenamento, FormatarBytes) {
     }
 }
 
-}  // namespace
+}  // namespace uf_test

@@ -11,7 +11,7 @@
 #include "pkg_utils/exceptions/app_exception.h"
 #include "testing/temp_folder.h"
 
-namespace {
+namespace file_extension_test {
 
 void writeFile(const QString& path, const QByteArray& bytes,
                const QDateTime& modified = QDateTime()) {
@@ -147,4 +147,4 @@ TEST(DirectoryExtension, BuscarArquivosFiltersByExtensionThenName) {
     EXPECT_TRUE(buscarArquivos(folder.file("falta"), exts, QStringLiteral("backup")).isEmpty());
 }
 
-}  // namespace
+}  // namespace file_extension_test

@@ -8,7 +8,7 @@
 
 #include "pkg_utils/exceptions/app_exception.h"
 
-namespace {
+namespace future_extension_test {
 
 using namespace std::chrono_literals;
 using FutureExtension::withTimeout;
@@ -148,4 +148,4 @@ TEST_F(WithTimeoutTest, WaitsOnAWorkerThreadForNewsFromAnother) {
     EXPECT_EQ(waited.result(), 8);
 }
 
-}  // namespace
+}  // namespace future_extension_test

@@ -7,7 +7,7 @@
 
 #include "app/shared/extensions/string_list_extension.h"
 
-namespace {
+namespace object_extension_test {
 
 using ObjectExtension::isNotNullOrEmpty;
 using ObjectExtension::isNullOrEmpty;
@@ -56,4 +56,4 @@ TEST(StringListExtension, JoinWithAnE) {
               QStringLiteral("o preço de venda e a quantidade de estoque"));
 }
 
-}  // namespace
+}  // namespace object_extension_test
