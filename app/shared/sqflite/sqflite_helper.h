@@ -49,6 +49,23 @@ public:
     static void setBancoBloqueado(bool bloqueado);
     static bool isBancoBloqueado();
 
+    // Adds every trigger of the schema to the batch, creator by creator in their fixed order
+    // (sqflite_trigger_creators.cpp); executes nothing. Run only on a schema without triggers.
+    static void habilitarTriggers(Batch& batch);
+    // Re-creates the audit triggers when this device has auditing on. Failures are logged,
+    // never thrown: the device is then left without audit triggers.
+    static void habilitarTriggerAuditoria(SqliteDatabase& db);
+
+    // Sets the locked flag and closes the shared connection; desbloquearBanco clears it.
+    static void bloquearBanco();
+    static void desbloquearBanco();
+    // Stamps every device-owned row with the identifier the centralised base gave this
+    // device, all tables in one transaction.
+    static void atualizarIdDispositivo(const QString& deviceId);
+    // Empties every table but the device and company settings, in one transaction.
+    static void limparTabelasDoBanco();
+    static void limparTabelaDeSincronizacao(DatabaseExecutor& txn);
+
     static void habilitarForeignKeys(DatabaseExecutor& db);
     static void desabilitarForeignKeys(DatabaseExecutor& db);
     static AutoVacuum getAutoVacuum(DatabaseExecutor& db);
