@@ -1,0 +1,186 @@
+#include "pkg_xml_signature/src/signature_helper.h"
+
+#include "pkg_xml_signature/src/c14n.h"
+#include "pkg_xml_signature/src/xml_dsig.h"
+#include "pkg_xml_signature/src/xml_signature_exception.h"
+
+#include <QRegularExpression>
+#include <memory>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+namespace signature_helper_impl {
+
+struct PkeyDeleter {
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct MdCtxDeleter {
+    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+};
+using PkeyPtr = std::unique_ptr<EVP_PKEY, PkeyDeleter>;
+using MdCtxPtr = std::unique_ptr<EVP_MD_CTX, MdCtxDeleter>;
+
+// The key text may come as PKCS#8 or as a PKCS#1 RSA key; either way what is left without
+// the marker lines and white space is the base64 of its DER form.
+PkeyPtr readPrivateKey(const Certificate& certificate) {
+    QString text = certificate.privateKeyCertBase64Clean();
+    if (text.isNull() || text.trimmed().isEmpty())
+        throw XmlSignatureException(QStringLiteral("O certificado digital não possui chave privada."));
+    static const QRegularExpression markers(QStringLiteral("-----[A-Z0-9 ]+-----"));
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
+    text.remove(markers).remove(whitespace);
+    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const QString invalid = QStringLiteral("A chave privada do certificado digital é inválida.");
+    if (!decoded || decoded.decoded.isEmpty())
+        throw XmlSignatureException(invalid);
+    const auto* der = reinterpret_cast<const unsigned char*>(decoded.decoded.constData());
+    PkeyPtr key(d2i_AutoPrivateKey(nullptr, &der, long(decoded.decoded.size())));
+    if (!key || !EVP_PKEY_is_a(key.get(), "RSA"))
+        throw XmlSignatureException(invalid);
+    return key;
+}
+
+QByteArray rsaSha1(const Certificate& certificate, const QByteArray& data) {
+    PkeyPtr key = readPrivateKey(certificate);
+    MdCtxPtr ctx(EVP_MD_CTX_new());
+    size_t length = 0;
+    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, key.get()) != 1 ||
+        EVP_DigestSign(ctx.get(), nullptr, &length,
+                       reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size())) != 1)
+        throw XmlSignatureException(QStringLiteral("Não foi possível gerar a assinatura."));
+    QByteArray signature(qsizetype(length), Qt::Uninitialized);
+    if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
+                       reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size())) != 1)
+        throw XmlSignatureException(QStringLiteral("Não foi possível gerar a assinatura."));
+    signature.resize(qsizetype(length));
+    return signature;
+}
+
+QByteArray sha1(const QByteArray& data) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(data.constData(), size_t(data.size()), digest, &length, EVP_sha1(), nullptr) != 1)
+        throw XmlSignatureException(QStringLiteral("Não foi possível gerar a assinatura."));
+    return QByteArray(reinterpret_cast<const char*>(digest), int(length));
+}
+
+// Texts trimmed, inner white space made one space, empty texts dropped; what is sent and what
+// is digested are then the same text. Character data is a value and stays as it is.
+void normaliseTexts(XmlNode& element) {
+    std::vector<XmlNode> merged;
+    for (XmlNode& child : element.children()) {
+        if (child.kind() == XmlNode::Kind::Text && !merged.empty() &&
+            merged.back().kind() == XmlNode::Kind::Text)
+            merged.back().setValue(merged.back().value() + u' ' + child.value());
+        else
+            merged.push_back(std::move(child));
+    }
+    element.children().clear();
+    for (XmlNode& child : merged) {
+        if (child.kind() == XmlNode::Kind::Text) {
+            child.setValue(child.value().simplified());
+            if (child.value().isEmpty())
+                continue;
+        } else if (child.isElement()) {
+            normaliseTexts(child);
+        }
+        element.children().push_back(std::move(child));
+    }
+}
+
+XmlNode algorithmElement(const QString& name, const QString& algorithm) {
+    XmlNode element(name);
+    element.setAttribute(QStringLiteral("Algorithm"), algorithm);
+    return element;
+}
+
+XmlNode signedInfo(const QString& id, const QString& digest) {
+    XmlNode info(QStringLiteral("SignedInfo"));
+    info.appendChild(algorithmElement(QStringLiteral("CanonicalizationMethod"), XmlDsig::canonicalXml10()));
+    info.appendChild(algorithmElement(QStringLiteral("SignatureMethod"), XmlDsig::rsaSha1()));
+    XmlNode& reference = info.appendChild(XmlNode(QStringLiteral("Reference")));
+    if (!id.isNull())
+        reference.setAttribute(QStringLiteral("URI"), u'#' + id);
+    XmlNode& transforms = reference.appendChild(XmlNode(QStringLiteral("Transforms")));
+    transforms.appendChild(algorithmElement(QStringLiteral("Transform"), XmlDsig::envelopedSignature()));
+    transforms.appendChild(algorithmElement(QStringLiteral("Transform"), XmlDsig::canonicalXml10()));
+    reference.appendChild(algorithmElement(QStringLiteral("DigestMethod"), XmlDsig::sha1()));
+    reference.appendTextElement(QStringLiteral("DigestValue"), digest);
+    return info;
+}
+
+QString firstId(const XmlNode& element) {
+    for (const XmlNode::Attribute& a : element.attributes())
+        if (!a.isNamespaceDeclaration() && a.localName() == u"Id")
+            return a.value;
+    return {};
+}
+
+XmlNode& nodeAt(XmlNode& root, const std::vector<size_t>& path) {
+    XmlNode* node = &root;
+    for (size_t index : path)
+        node = &node->children()[index];
+    return *node;
+}
+
+} // namespace signature_helper_impl
+
+SignatureHelper::SignatureHelper(QString tagName, Certificate certificate, bool requireId)
+    : tagName_(std::move(tagName)), certificate_(std::move(certificate)), requireId_(requireId) {}
+
+XmlNode SignatureHelper::sign(const XmlNode& element) const {
+    namespace impl = signature_helper_impl;
+    XmlNode document = element;
+    impl::normaliseTexts(document);
+
+    std::vector<size_t> targetPath;
+    if (!C14N::find(document, tagName_, targetPath))
+        throw XmlSignatureException(C14N::notFoundMessage(tagName_));
+    const XmlNode& target = impl::nodeAt(document, targetPath);
+    const QByteArray canonicalTarget =
+        C14N::canonicalCopy(C14N::ancestorsAt(document, targetPath), target).toXml();
+    const QString digest = QString::fromLatin1(impl::sha1(canonicalTarget).toBase64());
+
+    const QString id = impl::firstId(target);
+    if (id.isNull() && requireId_)
+        throw XmlSignatureException(QStringLiteral("O atributo \"Id\" não foi encontrado."));
+
+    const QString certificateText = certificate_.rootCertBase64Clean();
+    if (certificateText.isNull() || certificateText.trimmed().isEmpty())
+        throw XmlSignatureException(QStringLiteral("O certificado digital não possui o certificado da empresa."));
+
+    XmlNode signature(QStringLiteral("Signature"));
+    signature.setAttribute(QStringLiteral("xmlns"), XmlDsig::namespaceUri());
+    signature.appendChild(impl::signedInfo(id, digest));
+
+    // The signature goes inside the signed element when that is the whole document, else
+    // right after it; SignedInfo is canonicalised where it will stand, under its ancestors.
+    std::vector<size_t> signaturePath = targetPath;
+    if (!signaturePath.empty())
+        signaturePath.pop_back();
+    XmlNode& holder = impl::nodeAt(document, signaturePath);
+    holder.appendChild(std::move(signature));
+    signaturePath.push_back(holder.children().size() - 1);
+    XmlNode& placed = impl::nodeAt(document, signaturePath);
+
+    std::vector<const XmlNode*> signedInfoAncestors = C14N::ancestorsAt(document, signaturePath);
+    signedInfoAncestors.push_back(&placed);
+    const QByteArray canonicalSignedInfo =
+        C14N::canonicalCopy(signedInfoAncestors, placed.children().front()).toXml();
+    const QByteArray value = impl::rsaSha1(certificate_, canonicalSignedInfo);
+
+    placed.appendTextElement(QStringLiteral("SignatureValue"), QString::fromLatin1(value.toBase64()));
+    XmlNode& keyInfo = placed.appendChild(XmlNode(QStringLiteral("KeyInfo")));
+    XmlNode& x509Data = keyInfo.appendChild(XmlNode(QStringLiteral("X509Data")));
+    x509Data.appendTextElement(QStringLiteral("X509Certificate"), certificateText.simplified());
+    return document;
+}
+
+QByteArray SignatureHelper::sign(const QByteArray& xml) const {
+    return sign(XmlNode::fromXml(xml)).toXml();
+}
+
+QString SignatureHelper::signText(const QString& text) const {
+    return QString::fromLatin1(signature_helper_impl::rsaSha1(certificate_, text.toUtf8()).toBase64());
+}

@@ -1,0 +1,80 @@
+#include "testing/xml_command_line_tools.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace xml_command_line_tools_impl {
+
+struct ToolRun {
+    bool started = false;
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ToolRun runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    ToolRun run;
+    if (!process.waitForStarted(10000))
+        return run;
+    run.started = true;
+    process.waitForFinished(60000);
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QString writeTemp(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+QStringList idArguments(const QStringList& idAttributes) {
+    QStringList arguments;
+    for (const QString& id : idAttributes)
+        arguments << QStringLiteral("--id-attr:Id") << id;
+    return arguments;
+}
+
+} // namespace xml_command_line_tools_impl
+
+XmlsecVerification verifyWithXmlsec(const QByteArray& signedXml, const QString& trustedCaPemPath,
+                                    const QStringList& idAttributes) {
+    namespace impl = xml_command_line_tools_impl;
+    QTemporaryDir dir;
+    const QString path = impl::writeTemp(dir, QStringLiteral("signed.xml"), signedXml);
+    QStringList arguments{QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), trustedCaPemPath};
+    arguments << impl::idArguments(idAttributes) << path;
+    const impl::ToolRun run = impl::runTool(QStringLiteral("xmlsec1"), arguments);
+    XmlsecVerification result;
+    result.available = run.started;
+    result.verified = run.started && run.exitCode == 0;
+    result.output = QString::fromUtf8(run.out + run.err);
+    return result;
+}
+
+QByteArray signWithXmlsec(const QByteArray& templateXml, const QString& privateKeyPemPath,
+                          const QString& certificatePemPath, const QStringList& idAttributes) {
+    namespace impl = xml_command_line_tools_impl;
+    QTemporaryDir dir;
+    const QString path = impl::writeTemp(dir, QStringLiteral("template.xml"), templateXml);
+    QStringList arguments{QStringLiteral("--sign"), QStringLiteral("--privkey-pem"),
+                          privateKeyPemPath + u',' + certificatePemPath};
+    arguments << impl::idArguments(idAttributes) << path;
+    const impl::ToolRun run = impl::runTool(QStringLiteral("xmlsec1"), arguments);
+    return run.exitCode == 0 ? run.out : QByteArray();
+}
+
+QByteArray canonicalWithXmllint(const QByteArray& xml) {
+    namespace impl = xml_command_line_tools_impl;
+    QTemporaryDir dir;
+    const QString path = impl::writeTemp(dir, QStringLiteral("document.xml"), xml);
+    const impl::ToolRun run = impl::runTool(QStringLiteral("xmllint"), {QStringLiteral("--c14n"), path});
+    return run.exitCode == 0 ? run.out : QByteArray();
+}
