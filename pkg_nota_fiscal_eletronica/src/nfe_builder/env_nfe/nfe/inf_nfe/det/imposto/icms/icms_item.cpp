@@ -19,10 +19,8 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/icms/icms_sn500.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/icms/icms_sn900.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/icms/icms_st.h"
-#include "pkg_nota_fiscal_eletronica/src/shared/nfe_string_extension.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
-#include <cmath>
 #include <functional>
 
 namespace icms_item_impl {
@@ -50,9 +48,6 @@ const QHash<QString, std::function<std::shared_ptr<IcmsItem>()>>& factories() {
 
 } // namespace icms_item_impl
 
-IcmsItem::IcmsItem(QString elementName, const QStringList& campos)
-    : elementName_(std::move(elementName)), campos_(campos) {}
-
 std::shared_ptr<IcmsItem> IcmsItem::fromElement(const XmlElement& element) {
     const auto factory = icms_item_impl::factories().find(element.name());
     if (factory == icms_item_impl::factories().end())
@@ -62,47 +57,15 @@ std::shared_ptr<IcmsItem> IcmsItem::fromElement(const XmlElement& element) {
     return item;
 }
 
-XmlElement IcmsItem::build(const XmlElement*) const {
-    XmlElement e(elementName_);
-    for (const QString& nome : campos_)
-        e.appendTextChild(nome, valores_.value(nome));
-    return e;
-}
-
-void IcmsItem::parse(const XmlElement& element) {
-    valores_.clear();
-    for (const QString& nome : campos_)
-        setCampo(nome, element.childText(nome));
-}
-
-void IcmsItem::setCampo(const QString& nome, const QString& valor) {
-    if (valor.isNull())
-        valores_.remove(nome);
-    else
-        valores_.insert(nome, valor);
-}
-
-void IcmsItem::setCodigo(const QString& nome, const QString& valor, int minimo, int maximo,
-                         const QString& label) {
-    setCampo(nome, StringExtension::toNFeWhenGiven(valor, Tipo::N, true, minimo, maximo, label));
-}
-
 void IcmsItem::setOrigemECsosn(const QString& CSOSN, const QString& orig) {
     setCodigo(QStringLiteral("orig"), orig, 1, 1, QStringLiteral("Origem da mercadoria"));
     setCodigo(QStringLiteral("CSOSN"), CSOSN, 3, 3, QStringLiteral("CSOSN"));
 }
 
-void IcmsItem::setNumero(const QString& nome, std::optional<double> valor) {
-    if (valor)
-        setCampo(nome, DoubleExtension::toNFe(*valor, 2));
-}
-
-QString IcmsItem::CsosnCst() const { return campo(campos_.value(1)); }
+QString IcmsItem::CsosnCst() const { return campo(campos().value(1)); }
 
 double IcmsItem::valorICMSST() const {
     // Every group that carries the ST amount answers it: a purchase's cost must include it
     // whatever the supplier's situation code.
-    bool ok = false;
-    const double valor = campo(QStringLiteral("vICMSST")).trimmed().toDouble(&ok);
-    return ok && std::isfinite(valor) ? valor : 0;
+    return numero(QStringLiteral("vICMSST"));
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/cofins/cofins_item.h"
+
+class CofinsQtde : public CofinsItem {
+public:
+    CofinsQtde();
+    // Built by the system with every amount zero.
+    explicit CofinsQtde(const QString& CST);
+};

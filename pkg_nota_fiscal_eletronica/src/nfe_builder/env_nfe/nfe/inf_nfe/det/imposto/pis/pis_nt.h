@@ -1,0 +1,10 @@
+#pragma once
+
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/pis/pis_item.h"
+
+class PisNt : public PisItem {
+public:
+    PisNt();
+    // Built by the system with every amount zero.
+    explicit PisNt(const QString& CST);
+};
