@@ -5,10 +5,10 @@
 // The contribution under tax substitution (element COFINSST); only read from received documents.
 class CofinsSt : public GrupoTexto {
 public:
-    CofinsSt() : GrupoTexto(QStringLiteral("COFINSST"), campos()) {}
+    CofinsSt() : GrupoTexto(QStringLiteral("COFINSST"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("vBC"), QStringLiteral("pCOFINS"), QStringLiteral("qBCProd"), QStringLiteral("vAliqProd"), QStringLiteral("vCOFINS")};
         return names;
     }

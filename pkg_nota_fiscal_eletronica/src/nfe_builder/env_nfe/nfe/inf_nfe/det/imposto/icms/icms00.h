@@ -5,10 +5,10 @@
 // Subgroup ICMS00: read from received documents and written back as read.
 class Icms00 : public IcmsItem {
 public:
-    Icms00() : IcmsItem(QStringLiteral("ICMS00"), campos()) {}
+    Icms00() : IcmsItem(QStringLiteral("ICMS00"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CST"), QStringLiteral("modBC"), QStringLiteral("vBC"), QStringLiteral("pICMS"), QStringLiteral("vICMS"), QStringLiteral("pFCP"), QStringLiteral("vFCP")};
         return names;
     }

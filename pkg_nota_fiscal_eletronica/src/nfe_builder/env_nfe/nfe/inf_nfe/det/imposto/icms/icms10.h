@@ -5,10 +5,10 @@
 // Subgroup ICMS10: read from received documents and written back as read.
 class Icms10 : public IcmsItem {
 public:
-    Icms10() : IcmsItem(QStringLiteral("ICMS10"), campos()) {}
+    Icms10() : IcmsItem(QStringLiteral("ICMS10"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CST"), QStringLiteral("modBC"), QStringLiteral("vBC"), QStringLiteral("pICMS"), QStringLiteral("vICMS"), QStringLiteral("vBCFCP"), QStringLiteral("pFCP"), QStringLiteral("vFCP"), QStringLiteral("modBCST"), QStringLiteral("pMVAST"), QStringLiteral("pRedBCST"), QStringLiteral("vBCST"), QStringLiteral("pICMSST"), QStringLiteral("vICMSST"), QStringLiteral("vBCFCPST"), QStringLiteral("pFCPST"), QStringLiteral("vFCPST")};
         return names;
     }

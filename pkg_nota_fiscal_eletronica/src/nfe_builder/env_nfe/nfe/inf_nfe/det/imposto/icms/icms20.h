@@ -5,10 +5,10 @@
 // Subgroup ICMS20: read from received documents and written back as read.
 class Icms20 : public IcmsItem {
 public:
-    Icms20() : IcmsItem(QStringLiteral("ICMS20"), campos()) {}
+    Icms20() : IcmsItem(QStringLiteral("ICMS20"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CST"), QStringLiteral("modBC"), QStringLiteral("pRedBC"), QStringLiteral("vBC"), QStringLiteral("pICMS"), QStringLiteral("vICMS"), QStringLiteral("vBCFCP"), QStringLiteral("pFCP"), QStringLiteral("vFCP"), QStringLiteral("vICMSDeson"), QStringLiteral("motDesICMS")};
         return names;
     }

@@ -5,10 +5,10 @@
 // Subgroup ICMS30: read from received documents and written back as read.
 class Icms30 : public IcmsItem {
 public:
-    Icms30() : IcmsItem(QStringLiteral("ICMS30"), campos()) {}
+    Icms30() : IcmsItem(QStringLiteral("ICMS30"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CST"), QStringLiteral("modBCST"), QStringLiteral("pMVAST"), QStringLiteral("pRedBCST"), QStringLiteral("vBCST"), QStringLiteral("pICMSST"), QStringLiteral("vICMSST"), QStringLiteral("vBCFCPST"), QStringLiteral("pFCPST"), QStringLiteral("vFCPST"), QStringLiteral("vICMSDeson"), QStringLiteral("motDesICMS")};
         return names;
     }

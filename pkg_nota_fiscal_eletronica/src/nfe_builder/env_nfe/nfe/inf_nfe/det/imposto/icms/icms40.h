@@ -5,10 +5,10 @@
 // Subgroup ICMS40: read from received documents and written back as read.
 class Icms40 : public IcmsItem {
 public:
-    Icms40() : IcmsItem(QStringLiteral("ICMS40"), campos()) {}
+    Icms40() : IcmsItem(QStringLiteral("ICMS40"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CST"), QStringLiteral("vICMSDeson"), QStringLiteral("motDesICMS")};
         return names;
     }

@@ -5,10 +5,10 @@
 // Subgroup ICMS51: read from received documents and written back as read.
 class Icms51 : public IcmsItem {
 public:
-    Icms51() : IcmsItem(QStringLiteral("ICMS51"), campos()) {}
+    Icms51() : IcmsItem(QStringLiteral("ICMS51"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CST"), QStringLiteral("modBC"), QStringLiteral("pRedBC"), QStringLiteral("vBC"), QStringLiteral("pICMS"), QStringLiteral("vICMSOp"), QStringLiteral("pDif"), QStringLiteral("vICMSDif"), QStringLiteral("vICMS"), QStringLiteral("vBCFCP"), QStringLiteral("pFCP"), QStringLiteral("vFCP")};
         return names;
     }

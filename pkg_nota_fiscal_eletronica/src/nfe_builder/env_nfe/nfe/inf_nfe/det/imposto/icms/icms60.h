@@ -5,10 +5,10 @@
 // Subgroup ICMS60: read from received documents and written back as read.
 class Icms60 : public IcmsItem {
 public:
-    Icms60() : IcmsItem(QStringLiteral("ICMS60"), campos()) {}
+    Icms60() : IcmsItem(QStringLiteral("ICMS60"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CST"), QStringLiteral("vBCSTRet"), QStringLiteral("pST"), QStringLiteral("vICMSSubstituto"), QStringLiteral("vICMSSTRet"), QStringLiteral("vBCFCPSTRet"), QStringLiteral("pFCPSTRet"), QStringLiteral("vFCPSTRet"), QStringLiteral("pRedBCEfet"), QStringLiteral("vBCEfet"), QStringLiteral("pICMSEfet"), QStringLiteral("vICMSEfet")};
         return names;
     }

@@ -5,10 +5,10 @@
 // Subgroup ICMS61: read from received documents and written back as read.
 class Icms61 : public IcmsItem {
 public:
-    Icms61() : IcmsItem(QStringLiteral("ICMS61"), campos()) {}
+    Icms61() : IcmsItem(QStringLiteral("ICMS61"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CST"), QStringLiteral("qBCMonoRet"), QStringLiteral("adRemICMSRet"), QStringLiteral("vICMSMonoRet")};
         return names;
     }

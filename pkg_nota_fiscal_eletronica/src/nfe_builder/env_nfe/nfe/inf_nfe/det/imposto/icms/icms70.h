@@ -5,10 +5,10 @@
 // Subgroup ICMS70: read from received documents and written back as read.
 class Icms70 : public IcmsItem {
 public:
-    Icms70() : IcmsItem(QStringLiteral("ICMS70"), campos()) {}
+    Icms70() : IcmsItem(QStringLiteral("ICMS70"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CST"), QStringLiteral("modBC"), QStringLiteral("pRedBC"), QStringLiteral("vBC"), QStringLiteral("pICMS"), QStringLiteral("vICMS"), QStringLiteral("vBCFCP"), QStringLiteral("pFCP"), QStringLiteral("vFCP"), QStringLiteral("modBCST"), QStringLiteral("pMVAST"), QStringLiteral("pRedBCST"), QStringLiteral("vBCST"), QStringLiteral("pICMSST"), QStringLiteral("vICMSST"), QStringLiteral("vBCFCPST"), QStringLiteral("pFCPST"), QStringLiteral("vFCPST"), QStringLiteral("vICMSDeson"), QStringLiteral("motDesICMS")};
         return names;
     }

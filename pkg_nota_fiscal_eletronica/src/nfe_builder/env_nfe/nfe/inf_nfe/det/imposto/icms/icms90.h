@@ -5,10 +5,10 @@
 // Subgroup ICMS90: read from received documents and written back as read.
 class Icms90 : public IcmsItem {
 public:
-    Icms90() : IcmsItem(QStringLiteral("ICMS90"), campos()) {}
+    Icms90() : IcmsItem(QStringLiteral("ICMS90"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CST"), QStringLiteral("modBC"), QStringLiteral("vBC"), QStringLiteral("pRedBC"), QStringLiteral("pICMS"), QStringLiteral("vICMS"), QStringLiteral("vBCFCP"), QStringLiteral("pFCP"), QStringLiteral("vFCP"), QStringLiteral("modBCST"), QStringLiteral("pMVAST"), QStringLiteral("pRedBCST"), QStringLiteral("vBCST"), QStringLiteral("pICMSST"), QStringLiteral("vICMSST"), QStringLiteral("vBCFCPST"), QStringLiteral("pFCPST"), QStringLiteral("vFCPST"), QStringLiteral("vICMSDeson"), QStringLiteral("motDesICMS")};
         return names;
     }

@@ -5,10 +5,10 @@
 // Subgroup ICMSPart: read from received documents and written back as read.
 class IcmsPart : public IcmsItem {
 public:
-    IcmsPart() : IcmsItem(QStringLiteral("ICMSPart"), campos()) {}
+    IcmsPart() : IcmsItem(QStringLiteral("ICMSPart"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CST"), QStringLiteral("modBC"), QStringLiteral("vBC"), QStringLiteral("pRedBC"), QStringLiteral("pICMS"), QStringLiteral("vICMS"), QStringLiteral("modBCST"), QStringLiteral("pMVAST"), QStringLiteral("pRedBCST"), QStringLiteral("vBCST"), QStringLiteral("pICMSST"), QStringLiteral("vICMSST"), QStringLiteral("pBCOp"), QStringLiteral("UFST")};
         return names;
     }

@@ -5,10 +5,10 @@
 // Subgroup ICMSSN101: read from received documents and written back as read.
 class IcmsSn101 : public IcmsItem {
 public:
-    IcmsSn101() : IcmsItem(QStringLiteral("ICMSSN101"), campos()) {}
+    IcmsSn101() : IcmsItem(QStringLiteral("ICMSSN101"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CSOSN"), QStringLiteral("pCredSN"), QStringLiteral("vCredICMSSN")};
         return names;
     }

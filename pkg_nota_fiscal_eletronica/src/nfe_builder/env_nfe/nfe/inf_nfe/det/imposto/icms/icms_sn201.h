@@ -5,10 +5,10 @@
 // Subgroup ICMSSN201: read from received documents and written back as read.
 class IcmsSn201 : public IcmsItem {
 public:
-    IcmsSn201() : IcmsItem(QStringLiteral("ICMSSN201"), campos()) {}
+    IcmsSn201() : IcmsItem(QStringLiteral("ICMSSN201"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CSOSN"), QStringLiteral("modBCST"), QStringLiteral("pMVAST"), QStringLiteral("pRedBCST"), QStringLiteral("vBCST"), QStringLiteral("pICMSST"), QStringLiteral("vICMSST"), QStringLiteral("vBCFCPST"), QStringLiteral("pFCPST"), QStringLiteral("vFCPST"), QStringLiteral("pCredSN"), QStringLiteral("vCredICMSSN")};
         return names;
     }

@@ -5,10 +5,10 @@
 // Subgroup ICMSSN202: read from received documents and written back as read.
 class IcmsSn202 : public IcmsItem {
 public:
-    IcmsSn202() : IcmsItem(QStringLiteral("ICMSSN202"), campos()) {}
+    IcmsSn202() : IcmsItem(QStringLiteral("ICMSSN202"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CSOSN"), QStringLiteral("modBCST"), QStringLiteral("pMVAST"), QStringLiteral("pRedBCST"), QStringLiteral("vBCST"), QStringLiteral("pICMSST"), QStringLiteral("vICMSST"), QStringLiteral("vBCFCPST"), QStringLiteral("pFCPST"), QStringLiteral("vFCPST")};
         return names;
     }

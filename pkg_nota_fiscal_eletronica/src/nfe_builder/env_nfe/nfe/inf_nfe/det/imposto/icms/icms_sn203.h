@@ -5,10 +5,10 @@
 // Subgroup ICMSSN203: read from received documents and written back as read.
 class IcmsSn203 : public IcmsItem {
 public:
-    IcmsSn203() : IcmsItem(QStringLiteral("ICMSSN203"), campos()) {}
+    IcmsSn203() : IcmsItem(QStringLiteral("ICMSSN203"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CSOSN"), QStringLiteral("modBCST"), QStringLiteral("pMVAST"), QStringLiteral("pRedBCST"), QStringLiteral("vBCST"), QStringLiteral("pICMSST"), QStringLiteral("vICMSST"), QStringLiteral("vBCFCPST"), QStringLiteral("pFCPST"), QStringLiteral("vFCPST")};
         return names;
     }

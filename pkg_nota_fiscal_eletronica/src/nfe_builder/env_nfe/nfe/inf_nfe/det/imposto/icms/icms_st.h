@@ -5,10 +5,10 @@
 // Subgroup ICMSST: read from received documents and written back as read.
 class IcmsSt : public IcmsItem {
 public:
-    IcmsSt() : IcmsItem(QStringLiteral("ICMSST"), campos()) {}
+    IcmsSt() : IcmsItem(QStringLiteral("ICMSST"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("orig"), QStringLiteral("CST"), QStringLiteral("vBCSTRet"), QStringLiteral("pST"), QStringLiteral("vICMSSubstituto"), QStringLiteral("vICMSSTRet"), QStringLiteral("vBCFCPSTRet"), QStringLiteral("pFCPSTRet"), QStringLiteral("vFCPSTRet"), QStringLiteral("vBCSTDest"), QStringLiteral("vICMSSTDest"), QStringLiteral("pRedBCEfet"), QStringLiteral("vBCEfet"), QStringLiteral("pICMSEfet"), QStringLiteral("vICMSEfet")};
         return names;
     }

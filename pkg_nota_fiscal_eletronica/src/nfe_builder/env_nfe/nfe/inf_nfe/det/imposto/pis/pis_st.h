@@ -5,10 +5,10 @@
 // The contribution under tax substitution (element PISST); only read from received documents.
 class PisSt : public GrupoTexto {
 public:
-    PisSt() : GrupoTexto(QStringLiteral("PISST"), campos()) {}
+    PisSt() : GrupoTexto(QStringLiteral("PISST"), nomes()) {}
 
 private:
-    static const QStringList& campos() {
+    static const QStringList& nomes() {
         static const QStringList names{QStringLiteral("vBC"), QStringLiteral("pPIS"), QStringLiteral("qBCProd"), QStringLiteral("vAliqProd"), QStringLiteral("vPIS")};
         return names;
     }
