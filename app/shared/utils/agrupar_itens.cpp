@@ -1,0 +1,83 @@
+#include "app/shared/utils/agrupar_itens.h"
+
+#include <algorithm>
+
+#include "pkg_utils/extensions/string_extension.h"
+
+namespace agrupar_itens_cpp {
+
+bool mesmosComplementos(const VendaItemDto& novo, const VendaItemDto& anterior) {
+    if (novo.complementos.size() != anterior.complementos.size()) return false;
+    return std::all_of(novo.complementos.begin(), novo.complementos.end(), [&](const VendaItemComplementoItemDto& c) {
+        return std::any_of(anterior.complementos.begin(), anterior.complementos.end(), [&](const VendaItemComplementoItemDto& a) {
+            return a.idProdComplemento == c.idProdComplemento && a.descricao == c.descricao;
+        });
+    });
+}
+
+// Weighed or measured lines stay apart: each weighing is its own line.
+bool podeAgrupar(const VendaItemDto& novo, const VendaItemDto& anterior) {
+    return novo.casasDecimaisUnidade == 0 && novo.idVendaItemComposicao.isNull() &&
+           anterior.idVendaItemComposicao.isNull() && novo.idProduto == anterior.idProduto &&
+           novo.valorUnitario == anterior.valorUnitario && novo.observacao == anterior.observacao &&
+           novo.descontoReais == anterior.descontoReais && novo.cancelado == anterior.cancelado &&
+           mesmosComplementos(novo, anterior);
+}
+
+void somar(VendaItemDto& anterior, const VendaItemDto& novo) {
+    anterior.qtd += novo.qtd;
+    anterior.valorTotalBruto += novo.valorTotalBruto;
+    anterior.valorTotalLiquido += novo.valorTotalLiquido;
+    anterior.valorTotalOperacao += novo.valorTotalOperacao;
+    anterior.descontoReais += novo.descontoReais;
+    anterior.comissaoReais += novo.comissaoReais;
+    anterior.descontoReaisOperacao = anterior.descontoReaisOperacao.value_or(0) + novo.descontoReaisOperacao.value_or(0);
+    anterior.taxaEntregaReaisOperacao =
+        anterior.taxaEntregaReaisOperacao.value_or(0) + novo.taxaEntregaReaisOperacao.value_or(0);
+    anterior.taxaServicoReaisOperacao =
+        anterior.taxaServicoReaisOperacao.value_or(0) + novo.taxaServicoReaisOperacao.value_or(0);
+    if (anterior.valorTotalComplementos)
+        anterior.valorTotalComplementos = *anterior.valorTotalComplementos + novo.valorTotalComplementos.value_or(0);
+}
+
+}  // namespace agrupar_itens_cpp
+
+QList<VendaItemDto> AgruparItens::agruparItensVenda(const QList<VendaItemDto>& itens,
+                                                    const QList<VendaItemComposicaoDto>& composicoes) {
+    QList<VendaItemDto> result;
+    for (const VendaItemDto& original : itens) {
+        VendaItemDto item = original.clone();
+        if (!item.idVendaItemComposicao.isNull()) {
+            result.append(item);
+            continue;
+        }
+        auto alvo = std::find_if(result.begin(), result.end(),
+                                 [&](const VendaItemDto& anterior) { return agrupar_itens_cpp::podeAgrupar(item, anterior); });
+        if (alvo != result.end()) agrupar_itens_cpp::somar(*alvo, item);
+        else result.append(item);
+    }
+    auto chave = [&](const VendaItemDto& item) {
+        QString texto = item.descricao;
+        if (!item.idVendaItemComposicao.isNull()) {
+            texto = QString();
+            for (const VendaItemComposicaoDto& c : composicoes) {
+                if (c.base.id == item.idVendaItemComposicao) {
+                    texto = c.descricao;
+                    break;
+                }
+            }
+        }
+        return removerAcentos(texto);
+    };
+    QList<QString> chaves;
+    QList<int> ordem;
+    for (int i = 0; i < result.size(); ++i) {
+        chaves.append(chave(result[i]));
+        ordem.append(i);
+    }
+    // Code unit order, as the receipts have always shown it (upper case before lower case).
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) { return chaves[a] < chaves[b]; });
+    QList<VendaItemDto> ordenado;
+    for (int i : ordem) ordenado.append(result[i]);
+    return ordenado;
+}

@@ -1,0 +1,133 @@
+#include "app/shared/utils/agrupar_itens.h"
+
+#include <gtest/gtest.h>
+
+#include "app/shared/utils/calculo_utils.h"
+
+namespace {
+
+VendaItemDto item(const char* produto, const char* descricao, double qtd = 1, double preco = 10) {
+    VendaItemDto i;
+    i.idProduto = QString::fromLatin1(produto);
+    i.descricao = QString::fromUtf8(descricao);
+    i.qtd = qtd;
+    i.valorUnitario = preco;
+    i.valorTotalBruto = i.valorTotalLiquido = i.valorTotalOperacao = qtd * preco;
+    return i;
+}
+
+TEST(AgruparItensTest, WhichLinesMerge) {
+    struct Case {
+        const char* name;
+        std::function<void(VendaItemDto&)> changeSecond;
+        int lines;
+    };
+    VendaItemComplementoItemDto bacon{{}, QStringLiteral("c1"), QStringLiteral("Bacon")};
+    VendaItemComplementoItemDto ovo{{}, QStringLiteral("c2"), QStringLiteral("Ovo")};
+    const Case cases[] = {
+        {"identical", [](VendaItemDto&) {}, 1},
+        {"other remark", [](VendaItemDto& i) { i.observacao = QStringLiteral("sem cebola"); }, 2},
+        {"other price", [](VendaItemDto& i) { i.valorUnitario = 11; }, 2},
+        {"other discount", [](VendaItemDto& i) { i.descontoReais = 1; }, 2},
+        {"cancelled", [](VendaItemDto& i) { i.cancelado = true; }, 2},
+        {"weighed", [](VendaItemDto& i) { i.casasDecimaisUnidade = 3; }, 2},
+        {"other product", [](VendaItemDto& i) { i.idProduto = QStringLiteral("p2"); }, 2},
+        {"an add-on more", [&](VendaItemDto& i) { i.complementos = {bacon}; }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VendaItemDto second = item("p1", "X-Burguer");
+        c.changeSecond(second);
+        EXPECT_EQ(AgruparItens::agruparItensVenda({item("p1", "X-Burguer"), second}, {}).size(), c.lines);
+    }
+    // Same add-ons in another order still merge; same id with another description does not.
+    VendaItemDto a = item("p1", "X"), b = item("p1", "X");
+    a.complementos = {bacon, ovo};
+    b.complementos = {ovo, bacon};
+    EXPECT_EQ(AgruparItens::agruparItensVenda({a, b}, {}).size(), 1);
+    b.complementos = {ovo, VendaItemComplementoItemDto{{}, QStringLiteral("c1"), QStringLiteral("Bacon extra")}};
+    EXPECT_EQ(AgruparItens::agruparItensVenda({a, b}, {}).size(), 2);
+}
+
+TEST(AgruparItensTest, MergedLineSumsAndKeepsTheFirstLinesOtherFields) {
+    VendaItemDto a = item("p1", "Refrigerante", 2, 5), b = item("p1", "Refrigerante", 3, 5);
+    a.comissaoPercentual = b.comissaoPercentual = 5;
+    a.comissaoReais = 0.5;
+    b.comissaoReais = 0.75;
+    a.taxaServicoReaisOperacao = 1;
+    b.descontoReaisOperacao = 0.2;
+    a.valorTotalComplementos = 2;
+    b.valorTotalComplementos = std::nullopt;
+    a.base.id = QStringLiteral("primeiro");
+    const QList<VendaItemDto> original = {a, b};
+    const QList<VendaItemDto> result = AgruparItens::agruparItensVenda(original, {});
+    ASSERT_EQ(result.size(), 1);
+    const VendaItemDto& r = result[0];
+    EXPECT_EQ(r.qtd, 5);
+    EXPECT_EQ(r.valorTotalBruto, 25);
+    EXPECT_EQ(r.valorTotalLiquido, 25);
+    EXPECT_EQ(r.valorTotalOperacao, 25);
+    EXPECT_EQ(r.comissaoReais, 1.25);
+    EXPECT_EQ(r.comissaoPercentual, 5);
+    EXPECT_EQ(r.taxaServicoReaisOperacao, 1.0);
+    EXPECT_EQ(r.descontoReaisOperacao, 0.2);
+    EXPECT_EQ(r.taxaEntregaReaisOperacao, 0.0);
+    EXPECT_EQ(r.valorTotalComplementos, 2.0);
+    EXPECT_EQ(r.base.id, QStringLiteral("primeiro"));
+    EXPECT_EQ(original[0].qtd, 2);  // inputs untouched
+
+    // Without add-ons total on the first line none appears after merging.
+    VendaItemDto c = item("p1", "X"), d = item("p1", "X");
+    d.valorTotalComplementos = 3;
+    EXPECT_FALSE(AgruparItens::agruparItensVenda({c, d}, {})[0].valorTotalComplementos.has_value());
+}
+
+TEST(AgruparItensTest, CompositionsStayApartAndOrderFollowsTheirDescription) {
+    VendaItemComposicaoDto pizza;
+    pizza.base.id = QStringLiteral("comp1");
+    pizza.descricao = QStringLiteral("Pizza Média");
+    VendaItemDto metade1 = item("p9", "Calabresa"), metade2 = item("p9", "Calabresa");
+    metade1.idVendaItemComposicao = metade2.idVendaItemComposicao = QStringLiteral("comp1");
+    const QList<VendaItemDto> itens = {item("p1", "água"), metade1, item("p2", "Ábaco"), metade2, item("p3", "Zebra"),
+                                       item("p4", QByteArray().constData())};
+    const QList<VendaItemDto> result = AgruparItens::agruparItensVenda(itens, {pizza});
+    QStringList order;
+    for (const VendaItemDto& i : result) order << i.descricao;
+    // Accents removed, then code units: "" < "Abaco" < "Calabresa"(Pizza) ... upper before lower.
+    EXPECT_EQ(order, (QStringList{QString(), QStringLiteral("Ábaco"), QStringLiteral("Calabresa"), QStringLiteral("Calabresa"),
+                                  QStringLiteral("Zebra"), QStringLiteral("água")}));
+}
+
+QDateTime at(int day, int hour = 0) { return QDateTime(QDate(2024, 3, day), QTime(hour, 0)); }
+
+TEST(CalculoUtilsTest, FineAfterTheGraceDaysOnly) {
+    const QDateTime vencimento = at(10);
+    EXPECT_EQ(CalculoUtils::calcularValorMulta(vencimento, at(12, 23), 3, 150, 2), 0);
+    EXPECT_EQ(CalculoUtils::calcularValorMulta(vencimento, at(13, 0), 3, 150, 2), 0);  // exactly at the end
+    EXPECT_EQ(CalculoUtils::calcularValorMulta(vencimento, at(13, 10), 3, 150, 2), 3);
+    EXPECT_EQ(CalculoUtils::calcularValorMulta(vencimento, at(11), 0, 33.33, 2), 0.67);
+}
+
+TEST(CalculoUtilsTest, Interest) {
+    struct Case {
+        bool simples;
+        QDateTime vencimento, pagamento;
+        int carencia;
+        double valor, taxa, esperado;
+    };
+    const Case cases[] = {
+        {true, at(1), at(31), 5, 100, 2, 2.00},                                   // grace days not deducted
+        {false, at(1), at(1).addDays(60), 0, 100, 2, 4.04},                        // 100 x 1.02^2 - 100
+        {true, at(1), at(1).addDays(15), 0, 100, 2, 1.00},                         // half a month
+        {true, at(1), at(5), 5, 100, 2, 0},                                        // within grace
+        {false, at(1), at(3), 5, 100, 2, 0},
+        {true, at(1), at(1, 23), 0, 100, 2, 0},                                    // 0 whole days
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pagamento.toString(Qt::ISODate).toStdString());
+        EXPECT_DOUBLE_EQ(CalculoUtils::calcularValorJuros(c.simples, c.vencimento, c.pagamento, c.carencia, c.valor, c.taxa),
+                         c.esperado);
+    }
+}
+
+}  // namespace

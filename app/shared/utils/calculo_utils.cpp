@@ -1,0 +1,32 @@
+#include "app/shared/utils/calculo_utils.h"
+
+#include <cmath>
+
+#include "pkg_utils/extensions/double_extension.h"
+
+namespace calculo_utils_cpp {
+
+constexpr qint64 kMsPorDia = 24LL * 60 * 60 * 1000;
+
+// Grace days are whole periods of 24 hours, whatever the clock does in between.
+bool emAtraso(const QDateTime& vencimento, const QDateTime& pagamento, int diasCarencia) {
+    return pagamento.toMSecsSinceEpoch() > vencimento.toMSecsSinceEpoch() + diasCarencia * kMsPorDia;
+}
+
+}  // namespace calculo_utils_cpp
+
+double CalculoUtils::calcularValorMulta(const QDateTime& vencimento, const QDateTime& pagamento, int diasCarencia,
+                                        double valor, double percentualMulta) {
+    if (!calculo_utils_cpp::emAtraso(vencimento, pagamento, diasCarencia)) return 0;
+    return DoubleExtension::toRound(valor * percentualMulta / 100, 2);
+}
+
+double CalculoUtils::calcularValorJuros(bool jurosSimples, const QDateTime& vencimento, const QDateTime& pagamento,
+                                        int diasCarencia, double valor, double percentualJurosMensal) {
+    if (!calculo_utils_cpp::emAtraso(vencimento, pagamento, diasCarencia)) return 0;
+    const qint64 dias = (pagamento.toMSecsSinceEpoch() - vencimento.toMSecsSinceEpoch()) / calculo_utils_cpp::kMsPorDia;
+    const double meses = static_cast<double>(dias) / 30;
+    const double taxa = percentualJurosMensal / 100;
+    const double juros = jurosSimples ? valor * taxa * meses : valor * std::pow(1 + taxa, meses) - valor;
+    return DoubleExtension::toRound(juros, 2);
+}
