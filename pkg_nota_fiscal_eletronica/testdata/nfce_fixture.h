@@ -94,6 +94,7 @@ inline NFe nfce(const XmlElement* icms = nullptr) {
     nfe.infNFe = InfNFe(ide, args);
     nfe.infNFe->infRespTec = InfRespTec(QString(), QString());
     nfe.infNFeSupl = XmlElement::fromXml(kSupl);
-    nfe.Signature = XmlElement::fromXml(signatureFor(nfe.infNFe->id()));
+    nfe.Signature.emplace();
+    nfe.Signature->parse(XmlElement::fromXml(signatureFor(nfe.infNFe->id())));
     return nfe;
 }

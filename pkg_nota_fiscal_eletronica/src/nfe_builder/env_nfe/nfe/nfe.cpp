@@ -7,7 +7,7 @@ XmlElement NFe::build(const XmlElement*) const {
     if (infNFe)
         e.appendChild(infNFe->build(&e));
     if (Signature)
-        e.appendChild(*Signature);
+        e.appendChild(Signature->build(&e));
     // The signature covers infNFe alone, so the supplementary group goes between the two.
     if (infNFeSupl)
         e.insertChild(infNFe ? 1 : 0, *infNFeSupl);
@@ -22,6 +22,9 @@ void NFe::parse(const XmlElement& e) {
     }
     const XmlElement* supl = e.firstChild(QStringLiteral("infNFeSupl"));
     infNFeSupl = supl ? std::optional<XmlElement>(*supl) : std::nullopt;
-    const XmlElement* signature = e.firstChild(QStringLiteral("Signature"));
-    Signature = signature ? std::optional<XmlElement>(*signature) : std::nullopt;
+    Signature.reset();
+    if (const XmlElement* signature = e.firstChild(QStringLiteral("Signature"))) {
+        Signature.emplace();
+        Signature->parse(*signature);
+    }
 }

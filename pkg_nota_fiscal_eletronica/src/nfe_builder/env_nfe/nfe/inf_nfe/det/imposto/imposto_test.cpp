@@ -134,7 +134,8 @@ TEST(ImpostoTest, OwnItemTaxesSatisfyTheOfficialSchemaInsideADocument) {
     args.det = {XmlElement::fromXml(det.replace(from, to - from, ownItem(QStringLiteral("99"), 1.5).build().toXml()))};
     NFe nfe;
     nfe.infNFe = InfNFe(ide, args);
-    nfe.Signature = XmlElement::fromXml(signatureFor(nfe.infNFe->id()));
+    nfe.Signature.emplace();
+    nfe.Signature->parse(XmlElement::fromXml(signatureFor(nfe.infNFe->id())));
     EXPECT_VALID_NFE_SCHEMA(nfe.build().toXml(), QStringLiteral("nfe_v4.00.xsd"));
 }
 

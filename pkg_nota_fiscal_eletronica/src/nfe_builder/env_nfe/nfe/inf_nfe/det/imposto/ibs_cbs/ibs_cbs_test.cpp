@@ -97,7 +97,8 @@ TEST(IbsCbsTest, GroupsSatisfyTheOfficialSchemaInsideADocument) {
         QByteArray(kTotal).replace("</ICMSTot></total>", "</ICMSTot>" + documentTax().build().toXml() + "</total>"));
     NFe nfe;
     nfe.infNFe = InfNFe(ide, args);
-    nfe.Signature = XmlElement::fromXml(signatureFor(nfe.infNFe->id()));
+    nfe.Signature.emplace();
+    nfe.Signature->parse(XmlElement::fromXml(signatureFor(nfe.infNFe->id())));
     EXPECT_VALID_NFE_SCHEMA(nfe.build().toXml(), QStringLiteral("nfe_v4.00.xsd"));
 }
 
