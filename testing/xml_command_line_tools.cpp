@@ -59,6 +59,18 @@ XmlsecVerification verifyWithXmlsec(const QByteArray& signedXml, const QString& 
     return result;
 }
 
+QByteArray xmlsecSignatureTemplate(const QString& referenceUri) {
+    const QByteArray c14n = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
+    const QByteArray dsig = "http://www.w3.org/2000/09/xmldsig#";
+    const QByteArray uri = referenceUri.isNull() ? QByteArray() : " URI=\"" + referenceUri.toUtf8() + '"';
+    return "<Signature xmlns=\"" + dsig + "\"><SignedInfo><CanonicalizationMethod Algorithm=\"" + c14n +
+           "\"/><SignatureMethod Algorithm=\"" + dsig + "rsa-sha1\"/><Reference" + uri +
+           "><Transforms><Transform Algorithm=\"" + dsig + "enveloped-signature\"/><Transform Algorithm=\"" +
+           c14n + "\"/></Transforms><DigestMethod Algorithm=\"" + dsig +
+           "sha1\"/><DigestValue/></Reference></SignedInfo><SignatureValue/><KeyInfo><X509Data/></KeyInfo>"
+           "</Signature>";
+}
+
 QByteArray signWithXmlsec(const QByteArray& templateXml, const QString& privateKeyPemPath,
                           const QString& certificatePemPath, const QStringList& idAttributes) {
     namespace impl = xml_command_line_tools_impl;

@@ -18,6 +18,10 @@ struct XmlsecVerification {
 XmlsecVerification verifyWithXmlsec(const QByteArray& signedXml, const QString& trustedCaPemPath,
                                     const QStringList& idAttributes = {});
 
+// An empty enveloped-signature template (canonical XML 1.0, RSA with SHA-1, the certificate in
+// KeyInfo) for xmlsec1 to fill; no URI attribute when `referenceUri` is null.
+QByteArray xmlsecSignatureTemplate(const QString& referenceUri);
+
 // Signs `templateXml` (a document holding an empty signature template) with xmlsec1;
 // empty when xmlsec1 fails.
 QByteArray signWithXmlsec(const QByteArray& templateXml, const QString& privateKeyPemPath,

@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -312,4 +313,37 @@ TEST_F(SignatureHelperTest, SignedTextIsDeterministicAndVerifiesWithOpenssl) {
     int exitCode = -1;
     runOpenssl({"dgst", "-sha1", "-verify", publicKey, "-signature", signature, data}, &exitCode);
     EXPECT_EQ(exitCode, 0);
+}
+
+// xmlsec1 signing the same documents from an empty template computes the same digest and,
+// RSA with PKCS#1 v1.5 being deterministic, the same signature value.
+TEST_F(SignatureHelperTest, DigestAndValueMatchThoseOfXmlsec) {
+    for (const SignCase& c : kSignCases) {
+        SCOPED_TRACE(c.label);
+        const XmlNode ours = SignatureHelper(c.tagName, certificate(), c.requireId).sign(XmlNode::fromXml(c.document));
+
+        // The template goes where ours went, in the same document.
+        XmlNode templated = ours;
+        std::vector<size_t> path;
+        ASSERT_TRUE(C14N::find(templated, QStringLiteral("Signature"), path));
+        const XmlNode* holder = &templated;
+        for (size_t i = 0; i + 1 < path.size(); ++i)
+            holder = &holder->children()[path[i]];
+        const XmlNode* signature = &holder->children()[path.back()];
+        const XmlNode* reference = findElement(*signature, QStringLiteral("Reference"));
+        QByteArray templateXml = templated.toXml();
+        const QByteArray ourSignature = signature->toXml();
+        templateXml.replace(ourSignature, xmlsecSignatureTemplate(reference->attribute(QStringLiteral("URI"))));
+
+        const QByteArray theirs = signWithXmlsec(templateXml, company_.privateKeyPemPath,
+                                                 company_.certificatePemPath, c.idAttributes);
+        if (theirs.isEmpty())
+            GTEST_SKIP() << "xmlsec1 could not sign";
+        const XmlNode theirDocument = XmlNode::fromXml(theirs);
+        for (const QString& name : {QStringLiteral("DigestValue"), QStringLiteral("SignatureValue")})
+            // xmlsec1 breaks its base64 into lines.
+            EXPECT_EQ(textOf(findElement(theirDocument, name)).remove(QRegularExpression(QStringLiteral("\\s"))).toStdString(),
+                      textOf(findElement(*signature, name)).toStdString())
+                << name.toStdString();
+    }
 }
