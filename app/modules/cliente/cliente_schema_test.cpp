@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/cliente/repositories/cliente_repository_local.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "testing/schema_inspection.h"
+
+namespace cliente_schema_test {
+
+class SchemaTest : public DatabaseTest {
+protected:
+    SqfliteSchema schema() const override {
+        SqfliteSchema s;
+        s.tableCreators = {ClienteRepositoryLocal::create};
+        return s;
+    }
+};
+
+TEST_F(SchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
+    SchemaInspection::expectColumns(*db(), {
+        {"cliente", "id_cliente", "TEXT", true, {}, true},
+        {"cliente", "nome", "TEXT", true, {}},
+        {"cliente", "cpf", "TEXT", false, {}},
+        {"cliente", "inscricao_estadual", "TEXT", false, {}},
+    });
+}
+
+TEST_F(SchemaTest, NameIsRequired) {
+    EXPECT_THROW(db()->execute("INSERT INTO cliente (id_cliente) VALUES ('c1')"), AppException);
+}
+
+}  // namespace cliente_schema_test

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/entregador/repositories/entregador_repository_local.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "testing/schema_inspection.h"
+
+namespace entregador_schema_test {
+
+class SchemaTest : public DatabaseTest {
+protected:
+    SqfliteSchema schema() const override {
+        SqfliteSchema s;
+        s.tableCreators = {EntregadorRepositoryLocal::create};
+        return s;
+    }
+};
+
+TEST_F(SchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
+    SchemaInspection::expectColumns(*db(), {
+        {"entregador", "id_entregador", "TEXT", true, {}, true},
+        {"entregador", "nome", "TEXT", true, {}},
+        {"entregador", "id_vinculacao", "TEXT", false, {}},
+        {"entregador", "rovix_habilitado", "INTEGER", true, "0"},
+    });
+}
+
+}  // namespace entregador_schema_test

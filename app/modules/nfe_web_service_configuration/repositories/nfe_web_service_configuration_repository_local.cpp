@@ -1,0 +1,97 @@
+#include "app/modules/nfe_web_service_configuration/repositories/nfe_web_service_configuration_repository_local.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include "app/shared/dtos/base_dto_fields.h"
+#include "app/shared/dtos/uuid.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/assets.h"
+
+namespace NFeWebServiceSeed {
+
+// The seed file's columns, in the file's order (the key is made here).
+const QStringList& colunas() {
+    static const QStringList nomes = {
+        QStringLiteral("modelo"), QStringLiteral("uf"), QStringLiteral("ambiente"), QStringLiteral("versao"),
+        QStringLiteral("endereco_qrcode"), QStringLiteral("endereco_danfe"), QStringLiteral("endereco_nfe_autorizacao"),
+        QStringLiteral("endereco_nfe_consulta"), QStringLiteral("endereco_nfe_recepcao_evento"),
+        QStringLiteral("endereco_nfe_inutilizacao"), QStringLiteral("proxy_api"),
+        QStringLiteral("endereco_nfe_ret_autorizacao"), QStringLiteral("transmissao_sincrona"),
+        QStringLiteral("endereco_dfe_consulta"), QStringLiteral("endereco_dfe_recepcao"),
+        QStringLiteral("endereco_nfe_recepcao_evento_econf")};
+    return nomes;
+}
+
+// Empty fields of the nullable columns are no value at all; elsewhere they are empty text.
+bool anulavel(const QString& coluna) {
+    return coluna == QLatin1String("proxy_api") || coluna == QLatin1String("endereco_nfe_ret_autorizacao");
+}
+
+bool inteira(const QString& coluna) {
+    return coluna == QLatin1String("ambiente") || coluna == QLatin1String("transmissao_sincrona");
+}
+
+}  // namespace NFeWebServiceSeed
+
+void NFeWebServiceConfigurationRepositoryLocal::addSeedRows(Batch& batch) {
+    using namespace NFeWebServiceSeed;
+    QFile arquivo(Assets::path(QStringLiteral("load_data/nfe_web_service_seed.csv")));
+    if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        throw AppException(QStringLiteral("Não foi possível ler a lista de web services da NF-e."));
+    }
+    const QStringList linhas = QString::fromUtf8(arquivo.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (linhas.isEmpty() || linhas.first().trimmed().split(QLatin1Char(',')) != colunas()) {
+        throw AppException(QStringLiteral("A lista de web services da NF-e está em um formato desconhecido."));
+    }
+    QString sql = QStringLiteral("INSERT INTO nfe_web_service (id_nfe_web_service, data_hora_criado, ") +
+                  colunas().join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?") +
+                  QStringLiteral(", ?").repeated(colunas().size()) + QStringLiteral(");");
+    const QString criado = BaseDtoTime::toIso(BaseDtoTime::now());
+    for (qsizetype i = 1; i < linhas.size(); ++i) {
+        const QStringList campos = linhas[i].trimmed().split(QLatin1Char(','));
+        if (campos.size() != colunas().size()) {
+            throw AppException(QStringLiteral("A lista de web services da NF-e está em um formato desconhecido."));
+        }
+        QVariantList valores{Uuid::v1(), criado};
+        for (qsizetype c = 0; c < campos.size(); ++c) {
+            const QString& coluna = colunas()[c];
+            const QString& campo = campos[c];
+            if (campo.isEmpty() && anulavel(coluna)) {
+                valores << QVariant();
+            } else if (inteira(coluna)) {
+                valores << campo.toInt();
+            } else {
+                valores << campo;
+            }
+        }
+        batch.execute(sql, valores);
+    }
+}
+
+void NFeWebServiceConfigurationRepositoryLocal::create(Batch& batch) {
+    batch.execute(QStringLiteral(
+        "CREATE TABLE nfe_web_service (\n"
+        "  id_nfe_web_service TEXT PRIMARY KEY NOT NULL,\n"
+        "  data_hora_criado TEXT,\n"
+        "  data_hora_deletado TEXT,\n"
+        "  data_hora_ultima_alteracao TEXT,\n"
+        "  modelo TEXT NOT NULL,\n"
+        "  uf TEXT NOT NULL,\n"
+        "  ambiente INTEGER NOT NULL,\n"
+        "  versao TEXT NOT NULL,\n"
+        "  endereco_qrcode TEXT NOT NULL,\n"
+        "  endereco_danfe TEXT NOT NULL,\n"
+        "  endereco_nfe_autorizacao TEXT NOT NULL,\n"
+        "  endereco_nfe_consulta TEXT NOT NULL,\n"
+        "  endereco_nfe_recepcao_evento TEXT NOT NULL,\n"
+        "  endereco_nfe_recepcao_evento_econf TEXT NOT NULL,\n"
+        "  endereco_nfe_inutilizacao TEXT NOT NULL,\n"
+        "  proxy_api TEXT,\n"
+        "  endereco_nfe_ret_autorizacao TEXT,\n"
+        "  transmissao_sincrona INTEGER,\n"
+        "  endereco_dfe_consulta TEXT,\n"
+        "  endereco_dfe_recepcao TEXT\n"
+        ")"));
+    addSeedRows(batch);
+}

@@ -1,0 +1,37 @@
+#include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
+
+void NotaFiscalRepositoryLocal::create(Batch& batch) {
+    batch.execute(QStringLiteral(
+        "CREATE TABLE nota_fiscal (\n"
+        "  id_nota_fiscal TEXT PRIMARY KEY NOT NULL,\n"
+        "  data_hora_criado TEXT,\n"
+        "  data_hora_deletado TEXT,\n"
+        "  data_hora_ultima_alteracao TEXT,\n"
+        "  modelo TEXT NOT NULL,\n"
+        "  is_ambiente_producao INTEGER,\n"
+        "  chave_acesso TEXT NOT NULL,\n"
+        "  serie INTEGER NOT NULL,\n"
+        "  numero INTEGER NOT NULL,\n"
+        "  data_hora_emissao TEXT NOT NULL,\n"
+        "  cnf TEXT NOT NULL,\n"
+        "  valor_total REAL NOT NULL,\n"
+        "  xml_enviado_autorizacao BLOB,\n"
+        "  xml_retornado_autorizacao BLOB,\n"
+        "  protocolo_autorizacao INTEGER,\n"
+        "  c_msg TEXT,\n"
+        "  x_msg TEXT,\n"
+        "  xml_enviado_cancelamento BLOB,\n"
+        "  xml_retornado_cancelamento BLOB,\n"
+        "  protocolo_cancelamento INTEGER,\n"
+        "  situacao INTEGER NOT NULL,\n"
+        "  is_offline INTEGER,\n"
+        "  is_pendente INTEGER,\n"
+        "  is_arquivada INTEGER,\n"
+        "  id_dispositivo TEXT NOT NULL,\n"
+        "  id_nota_fiscal_substituta TEXT,\n"
+        "  id_nota_fiscal_referenciada TEXT,\n"
+        "  n_rec TEXT\n"
+        ")"));
+    batch.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_nota_fiscal_id_nota_fiscal_referenciada ON nota_fiscal "
+                                 "(id_nota_fiscal_referenciada);"));
+}

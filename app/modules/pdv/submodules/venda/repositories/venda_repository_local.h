@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/shared/sqflite/batch.h"
+
+class VendaRepositoryLocal {
+public:
+    // Adds the table `venda` with its indexes to a new database's batch.
+    static void create(Batch& batch);
+};

@@ -1,0 +1,26 @@
+#include "app/modules/produto/submodules/prod_subgrupo/repositories/prod_subgrupo_repository_local.h"
+
+#include "app/shared/dtos/base_dto_fields.h"
+#include "app/shared/dtos/uuid.h"
+
+void ProdSubgrupoRepositoryLocal::create(Batch& batch) {
+    batch.execute(QStringLiteral(
+        "CREATE TABLE prod_subgrupo (\n"
+        "  id_prod_subgrupo TEXT PRIMARY KEY NOT NULL,\n"
+        "  data_hora_criado TEXT,\n"
+        "  data_hora_deletado TEXT,\n"
+        "  data_hora_ultima_alteracao TEXT,\n"
+        "  id_prod_grupo TEXT NOT NULL REFERENCES prod_grupo(id_prod_grupo) ON UPDATE CASCADE,\n"
+        "  descricao TEXT NOT NULL,\n"
+        "  id_prod_subgrupo_ifood TEXT,\n"
+        "  id_item_pizza_ifood TEXT,\n"
+        "  id_item_product_pizza_ifood TEXT,\n"
+        "  id_grupo_opcoes_tamanhos_pizza_ifood TEXT,\n"
+        "  id_grupo_opcoes_massas_pizza_ifood TEXT,\n"
+        "  id_grupo_opcoes_bordas_pizza_ifood TEXT,\n"
+        "  id_grupo_opcoes_sabores_pizza_ifood TEXT\n"
+        ")"));
+    batch.execute(QStringLiteral("INSERT INTO prod_subgrupo (id_prod_subgrupo, data_hora_criado, descricao, id_prod_grupo) "
+                                 "SELECT ?, ?, ?, id_prod_grupo FROM prod_grupo WHERE descricao = ? LIMIT 1;"),
+                  {Uuid::v1(), BaseDtoTime::toIso(BaseDtoTime::now()), QStringLiteral("Geral"), QStringLiteral("Geral")});
+}
