@@ -57,6 +57,15 @@ const QByteArray kEnvelope =
     "<ide><mod>65</mod></ide><total><vNF>5.50</vNF></total></infNFe></NFe>"
     "</enviNFe></nfeDadosMsg></soap12:Body></soap12:Envelope>";
 
+// The same event as another program would indent it: the white space between elements is
+// not part of what is signed, nor of what is sent.
+const QByteArray kEventoIndented = QByteArray(kEvento)
+                                       .replace("<evento", "\n  <evento")
+                                       .replace("<infEvento", "\n    <infEvento")
+                                       .replace("<cOrgao", "\n      <cOrgao")
+                                       .replace("</infEvento>", "\n    </infEvento>\n  ")
+                                       .replace("</envEvento>", "\n</envEvento>\n");
+
 struct SignCase {
     const char* label;
     QByteArray document;
@@ -71,6 +80,7 @@ struct SignCase {
 const SignCase kSignCases[] = {
     {"NF-e", kNfe, "infNFe", true, "NFe", {kNfeNs + ":infNFe"}, "<vNF>10.00", "<vNF>10.01"},
     {"event", kEvento, "infEvento", true, "evento", {kNfeNs + ":infEvento"}, "<nSeqEvento>1", "<nSeqEvento>2"},
+    {"indented event", kEventoIndented, "infEvento", true, "evento", {kNfeNs + ":infEvento"}, "<tpAmb>2", "<tpAmb>1"},
     {"voiding", kInut, "infInut", true, "inutNFe", {kNfeNs + ":infInut"}, "<nNFFin>10", "<nNFFin>11"},
     {"fiscal menu", kMenuFiscal, "menuFiscal", false, "menuFiscal", {}, "hora=\"070503\"", "hora=\"070504\""},
     {"enveloped batch", kEnvelope, "infNFe", true, "NFe", {kNfeNs + ":infNFe"}, "<vNF>5.50", "<vNF>5.51"},
