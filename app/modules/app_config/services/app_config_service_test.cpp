@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/app_config/repositories/app_config_repository_local.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "testing/test_deployment_settings.h"
+
+namespace {
+
+class AppConfigTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        TestDeploymentSettings::install();
+        DatabaseTest::SetUp();
+    }
+    SqfliteSchema schema() const override {
+        SqfliteSchema s;
+        s.tableCreators.push_back([](Batch& b) {
+            AppConfigRepositoryLocal().create(b);
+            AppConfigDefaultUfRepositoryLocal().create(b);
+            DadosEmpresaRepositoryLocal().create(b);
+            // Schema creation stores the computer's serial after the first row.
+            b.execute("UPDATE app_config SET serial_hardware = 'hw-1'");
+        });
+        return s;
+    }
+    AppConfigService service() {
+        return AppConfigService(std::make_shared<AppConfigRepositoryLocal>(),
+                                std::make_shared<DadosEmpresaRepositoryLocal>(),
+                                std::make_shared<AppConfigDefaultUfRepositoryLocal>());
+    }
+};
+
+TEST_F(AppConfigTest, NewDatabaseHoldsOneRowWithTheCounterDefaults) {
+    EXPECT_EQ(count("SELECT COUNT(*) FROM app_config"), 1);
+    const SqlRow row = db()->rawQuery("SELECT * FROM app_config").first();
+    EXPECT_EQ(row.value("solicitar_cpf").toInt(), 1);
+    EXPECT_EQ(row.value("exibir_produtos_pdv_em_grid").toInt(), 1);
+    EXPECT_EQ(row.value("pagina_principal_pdv").toInt(), 0);
+    EXPECT_EQ(row.value("forma_pagamento_padrao").toInt(), 0);
+    EXPECT_EQ(row.value("formas_pagamento_pdv_habilitadas").toString(), "[0,1,4,5,6,2,3]");
+    EXPECT_FALSE(row.value("serial_aplicativo").toString().isEmpty());
+    EXPECT_EQ(row.value("versao_minima").toString(), "20.4.0");
+
+    const auto config = service().get();
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->customizacaoApp, CustomizacaoApp::padrao());
+    ASSERT_TRUE(config->appConfigDefaultUf);
+    EXPECT_EQ(config->appConfigDefaultUf->size(), 27);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT id_app_config_default_uf) FROM app_config_default_uf"), 27);
+}
+
+TEST_F(AppConfigTest, RoundTripEncryptsThePasswordAndStoresColoursAsArgb) {
+    AppConfigDto config = *service().get();
+    config.senhaOperadorLogado = "segredo123";
+    config.definirLimiteCpf = false;
+    config.formaPagamentoPadrao = std::nullopt;
+    config.formasPagamentoPdvHabilitadas = {EnumFormaPagamento::pix, EnumFormaPagamento::dinheiro};
+    service().saveOrUpdate(config);
+
+    const SqlRow row = db()->rawQuery("SELECT * FROM app_config").first();
+    EXPECT_NE(row.value("senha_operador_logado").toString(), "segredo123");
+    EXPECT_FALSE(row.value("senha_operador_logado").toString().isEmpty());
+    const QList<qint64> cores = {row.value("primary_color").toLongLong(), row.value("secondary_color").toLongLong(),
+                                 row.value("font_color").toLongLong(), row.value("font_in_primary_color").toLongLong(),
+                                 row.value("font_in_secondary_color").toLongLong()};
+    EXPECT_EQ(cores, (QList<qint64>{4294927872LL, 4278190080LL, 4278190080LL, 4294967295LL, 4294967295LL}));
+    EXPECT_EQ(row.value("definir_limite_cpf").toInt(), 0);
+    EXPECT_TRUE(row.value("forma_pagamento_padrao").isNull());
+
+    const AppConfigDto lido = *service().get();
+    EXPECT_EQ(lido.senhaOperadorLogado, "segredo123");
+    EXPECT_EQ(lido.formasPagamentoPdvHabilitadas,
+              (QList<EnumFormaPagamento>{EnumFormaPagamento::pix, EnumFormaPagamento::dinheiro}));
+    EXPECT_EQ(lido.definirLimiteCpf, std::optional<bool>(false));
+}
+
+TEST_F(AppConfigTest, EmptyPaymentListIsRefusedAndNothingWritten) {
+    AppConfigDto config = *service().get();
+    config.formasPagamentoPdvHabilitadas.clear();
+    config.exibirEstoque = true;
+    try {
+        service().saveOrUpdate(config);
+        FAIL();
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), "É necessário ter ao menos uma forma de pagamento habilitada.");
+    }
+    EXPECT_EQ(count("SELECT exibir_estoque FROM app_config"), 0);
+}
+
+TEST_F(AppConfigTest, GridFlagChangesOnlyItsColumn) {
+    const SqlRow antes = db()->rawQuery("SELECT * FROM app_config").first();
+    service().saveExibirProdutosPDVEmGrid(false);
+    const SqlRow depois = db()->rawQuery("SELECT * FROM app_config").first();
+    for (auto it = antes.begin(); it != antes.end(); ++it) {
+        if (it.key() == "exibir_produtos_pdv_em_grid" || it.key() == "data_hora_ultima_alteracao") continue;
+        EXPECT_EQ(depois.value(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(depois.value("exibir_produtos_pdv_em_grid").toInt(), 0);
+    EXPECT_FALSE(depois.value("data_hora_ultima_alteracao").isNull());
+}
+
+TEST_F(AppConfigTest, StoredValuesThatMatchNothingFailTheRead) {
+    struct Case { const char* sql; };
+    const Case cases[] = {
+        {"UPDATE app_config SET pagina_principal_pdv = 5"},
+        {"UPDATE app_config SET formas_pagamento_pdv_habilitadas = '[0,99]'"},
+        {"UPDATE app_config SET formas_pagamento_pdv_habilitadas = '{\"a\":1}'"},
+        {"UPDATE app_config SET numero_consultas_cadastro_automatico_produto_encontradas = NULL"},
+        {"UPDATE app_config SET serial_hardware = NULL"},
+    };
+    for (const Case& c : cases) {
+        const SqlRow original = db()->rawQuery("SELECT * FROM app_config").first();
+        db()->execute(c.sql);
+        EXPECT_THROW(service().get(), AppException) << c.sql;
+        db()->update("app_config", original, "1 = 1", {});
+    }
+    EXPECT_NO_THROW(service().get());
+}
+
+TEST_F(AppConfigTest, CustomisationNeedsAllSixColumns) {
+    db()->execute("UPDATE app_config SET app_name = 'Minha', primary_color = 4278190335, secondary_color = 1, "
+                  "font_color = 2, font_in_primary_color = 3, font_in_secondary_color = NULL");
+    EXPECT_EQ(service().get()->customizacaoApp, CustomizacaoApp::padrao());
+    db()->execute("UPDATE app_config SET font_in_secondary_color = 4");
+    const CustomizacaoApp c = service().get()->customizacaoApp;
+    EXPECT_EQ(c.appName, "Minha");
+    EXPECT_EQ(CustomizacaoApp::toArgb(c.primaryColor), 4278190335u);
+}
+
+TEST_F(AppConfigTest, DeviceLimitsOverrideTheStateDefaults) {
+    AppConfigDto config = *service().get();
+    EXPECT_EQ(config.definirLimiteValorOrDefault("CE"), std::optional<bool>(true));
+    EXPECT_EQ(config.valorLimiteCpfOrDefault("CE"), std::optional<double>(200.0));
+    EXPECT_EQ(config.definirLimiteValorOrDefault("SP"), std::optional<bool>(false));
+    EXPECT_EQ(config.valorLimiteCpfOrDefault("SP"), std::optional<double>(10000.0));
+    config.definirLimiteCpf = false;
+    EXPECT_EQ(config.definirLimiteValorOrDefault("BA"), std::optional<bool>(false));
+    EXPECT_EQ(config.valorLimiteCpfOrDefault("BA"), std::optional<double>(500.0));
+    EXPECT_THROW(config.valorLimiteCpfOrDefault("XX"), AppException);
+    config.appConfigDefaultUf.reset();
+    EXPECT_EQ(config.valorLimiteCpfOrDefault("BA"), std::nullopt);
+}
+
+TEST(AppConfigDtoThrottling, ThreeResendsBlockForTheRestOfTheHour) {
+    const QDateTime agora(QDate(2026, 3, 15), QTime(14, 0, 0));
+    struct Case {
+        int qtd;
+        qint64 segundosAtras;
+        bool bloqueado;
+    };
+    const Case cases[] = {
+        {3, 59 * 60 + 30, false}, {3, 58 * 60, true}, {2, 60, false}, {4, 0, true}, {3, 3700, false},
+    };
+    for (const Case& c : cases) {
+        AppConfigDto dto;
+        dto.qtdReenvioEmailAtivacao = c.qtd;
+        dto.qtdReenvioEmailRecuperarSenha = c.qtd;
+        dto.dataHoraUltimoReenvioEmailAtivacao = agora.addSecs(-c.segundosAtras);
+        dto.dataHoraUltimoReenvioEmailRecuperarSenha = agora.addSecs(-c.segundosAtras);
+        EXPECT_EQ(dto.isReenvioEmailAtivacaoBloqueado(agora), c.bloqueado) << c.qtd << " " << c.segundosAtras;
+        EXPECT_EQ(dto.isReenvioEmailRecuperacaoSenhaBloqueado(agora), c.bloqueado);
+    }
+    AppConfigDto semEnvio;
+    semEnvio.qtdReenvioEmailAtivacao = 3;
+    EXPECT_EQ(semEnvio.tempoRestanteLiberacaoReenvioEmailAtivacao(agora), 3600000000LL);
+    EXPECT_TRUE(semEnvio.isReenvioEmailAtivacaoBloqueado(agora));
+}
+
+}  // namespace

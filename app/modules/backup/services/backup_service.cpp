@@ -1,0 +1,66 @@
+#include "app/modules/backup/services/backup_service.h"
+
+#include <QFile>
+
+#include "app/shared/plugins/share_plugin.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/sqflite/sqflite_utils.h"
+#include "pkg_utils/utils/custom_temporary_directory.h"
+
+namespace {
+
+// Tables that must never leave the device in a backup copy.
+const QStringList kBackupTabelasEsvaziadas = {QStringLiteral("config_nfe"), QStringLiteral("impressora_config")};
+
+}  // namespace
+
+BackupService::BackupService(SharePlugin& share) : share_(share) {}
+
+QString BackupService::nomeArquivo(const QDateTime& momento) {
+    return QStringLiteral("backup_") + momento.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".db");
+}
+
+QString BackupService::prepararArquivo(EnumSharingMode mode, const QDateTime& momento) {
+    SQFLiteHelper helper;
+    if (mode == EnumSharingMode::AWS_SEM_COMPACTAR) return helper.getPath();
+
+    const QString path = getCustomTemporaryDirectory() + nomeArquivo(momento);
+    if (QFile::exists(path)) QFile::remove(path);
+    // VACUUM INTO writes a consistent copy while the connection stays open for others.
+    helper.getDb()->execute(QStringLiteral("VACUUM INTO ?"), {path});
+    auto copia = SqliteDatabase::open(path);
+    try {
+        // The cleared rows must not stay readable in the copy's free pages.
+        copia->execute(QStringLiteral("PRAGMA secure_delete = ON"));
+        for (const QString& table : kBackupTabelasEsvaziadas)
+            if (SQFliteUtils::tableExists(*copia, table))
+                copia->execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(";"));
+    } catch (...) {
+        copia->close();
+        QFile::remove(path);
+        throw;
+    }
+    copia->close();
+    return path;
+}
+
+void BackupService::backup(EnumSharingMode mode, const std::function<void(const QString&)>& mensagem) {
+    const QDateTime momento = QDateTime::currentDateTime();
+    const QString path = prepararArquivo(mode, momento);
+    if (path.trimmed().isEmpty()) throw AppException(QStringLiteral("Backup não efetuado."));
+    if (mensagem)
+        mensagem(mode == EnumSharingMode::SO ? QStringLiteral("Compartilhando backup...")
+                                             : QStringLiteral("Gerando link..."));
+    const bool bloquear = mode == EnumSharingMode::AWS_SEM_COMPACTAR;
+    if (bloquear) SQFLiteHelper::bloquearBanco();
+    std::optional<SharePluginResponse> response;
+    try {
+        response = share_.shareFiles({path}, nomeArquivo(momento), mode);
+    } catch (...) {
+        if (bloquear) SQFLiteHelper::desbloquearBanco();
+        throw;
+    }
+    if (bloquear) SQFLiteHelper::desbloquearBanco();
+    if (!response || response->text.trimmed().isEmpty())
+        throw AppException(QStringLiteral("Backup não efetuado."));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+#include "app/shared/enums/enum_sharing_mode.h"
+
+class SharePlugin;
+
+// Makes the backup file of the local database and hands it to its target. The screen's
+// controller asks for the target and shows the outcome.
+class BackupService {
+public:
+    explicit BackupService(SharePlugin& share);
+
+    // "backup_" + yyyyMMdd_HHmmss + ".db".
+    static QString nomeArquivo(const QDateTime& momento);
+
+    // The file to hand over: for SO and AWS a consistent copy of the live database in the
+    // temporary folder with the fiscal settings (certificate, password, CSC) and this
+    // device's printer removed; for AWS_SEM_COMPACTAR the live file itself.
+    QString prepararArquivo(EnumSharingMode mode, const QDateTime& momento = QDateTime::currentDateTime());
+
+    // Makes the file and hands it over; `mensagem` receives the loading texts. Throws
+    // "Backup não efetuado." when the target gave nothing back (save cancelled, no link).
+    // The database is locked only while the live file itself is handed over.
+    void backup(EnumSharingMode mode, const std::function<void(const QString&)>& mensagem = {});
+
+private:
+    SharePlugin& share_;
+};

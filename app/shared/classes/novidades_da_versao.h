@@ -1,0 +1,8 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+// The release notes built into the program: "versao", "data" and "melhorias".
+namespace NovidadesDaVersao {
+nlohmann::ordered_json novidades();
+}
