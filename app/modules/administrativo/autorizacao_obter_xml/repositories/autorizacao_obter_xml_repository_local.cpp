@@ -1,0 +1,29 @@
+#include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
+
+#include "app/shared/sqflite/batch.h"
+
+void AutorizacaoObterXmlRepositoryLocal::create(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TABLE autorizacao_obter_xml (
+        id_autorizacao_obter_xml TEXT PRIMARY KEY NOT NULL,
+        data_hora_criado TEXT,
+        data_hora_deletado TEXT,
+        data_hora_ultima_alteracao TEXT,
+        cpf_cnpj TEXT NOT NULL
+    );)sql"));
+}
+
+void AutorizacaoObterXmlRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER autorizacao_obter_xml_insert_validate BEFORE INSERT ON autorizacao_obter_xml
+    WHEN new.data_hora_deletado IS NULL
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um CPF/CNPJ autorizado para obter os XML.') WHERE EXISTS (
+            SELECT 1 FROM autorizacao_obter_xml WHERE data_hora_deletado IS NULL AND TRIM(cpf_cnpj) = TRIM(new.cpf_cnpj));
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER autorizacao_obter_xml_update_validate BEFORE UPDATE ON autorizacao_obter_xml
+    WHEN new.data_hora_deletado IS NULL
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um CPF/CNPJ autorizado para obter os XML.') WHERE EXISTS (
+            SELECT 1 FROM autorizacao_obter_xml WHERE data_hora_deletado IS NULL AND TRIM(cpf_cnpj) = TRIM(new.cpf_cnpj)
+                AND id_autorizacao_obter_xml <> new.id_autorizacao_obter_xml);
+    END;)sql"));
+}

@@ -1,0 +1,26 @@
+#include "app/modules/administrativo/config_conta_digital/repositories/conta_digital_config_repository_local.h"
+
+#include "app/shared/sqflite/batch.h"
+
+void ContaDigitalConfigRepositoryLocal::create(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TABLE config_conta_digital (
+        id_config_conta_digital TEXT PRIMARY KEY NOT NULL,
+        data_hora_criado TEXT,
+        data_hora_deletado TEXT,
+        data_hora_ultima_alteracao TEXT,
+        habilitado INTEGER NOT NULL DEFAULT 0,
+        token TEXT NOT NULL,
+        habilitado_pix_pdv INTEGER NOT NULL DEFAULT 0,
+        chave_pix TEXT,
+        nome_titular TEXT,
+        cpf_titular TEXT,
+        razao_social_titular TEXT,
+        cnpj_titular TEXT,
+        tipo_titular INTEGER,
+        catalogo_formas_pagamento TEXT NOT NULL,
+        entregador_formas_pagamento TEXT NOT NULL,
+        caixa_formas_pagamento TEXT NOT NULL,
+        autoatendimento_formas_pagamento TEXT NOT NULL,
+        tipo_chave INTEGER NOT NULL DEFAULT 0
+    );)sql"));
+}

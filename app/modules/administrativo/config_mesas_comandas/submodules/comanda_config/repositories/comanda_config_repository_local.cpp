@@ -1,0 +1,13 @@
+#include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/repositories/comanda_config_repository_local.h"
+
+#include "app/shared/sqflite/batch.h"
+
+void ComandaConfigRepositoryLocal::create(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TABLE comanda_config (
+        id_comanda_config TEXT PRIMARY KEY NOT NULL,
+        data_hora_criado TEXT,
+        data_hora_deletado TEXT,
+        data_hora_ultima_alteracao TEXT,
+        numero INTEGER NOT NULL
+    );)sql"));
+}

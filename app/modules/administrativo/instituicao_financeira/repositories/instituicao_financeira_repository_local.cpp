@@ -1,0 +1,36 @@
+#include "app/modules/administrativo/instituicao_financeira/repositories/instituicao_financeira_repository_local.h"
+
+#include "app/shared/sqflite/batch.h"
+
+void InstituicaoFinanceiraRepositoryLocal::create(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TABLE instituicao_financeira (
+        id_instituicao_financeira TEXT PRIMARY KEY NOT NULL,
+        data_hora_criado TEXT,
+        data_hora_deletado TEXT,
+        data_hora_ultima_alteracao TEXT,
+        nome TEXT NOT NULL,
+        cnpj TEXT NOT NULL,
+        padrao INTEGER NOT NULL DEFAULT 0
+    );)sql"));
+}
+
+void InstituicaoFinanceiraRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER instituicao_financeira_insert_validate BEFORE INSERT ON instituicao_financeira
+    WHEN new.data_hora_deletado IS NULL
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe uma instituição financeira cadastrada com este nome.') WHERE EXISTS (
+            SELECT 1 FROM instituicao_financeira WHERE data_hora_deletado IS NULL AND TRIM(nome) = TRIM(new.nome));
+        SELECT RAISE(ABORT, 'Já existe uma instituição financeira cadastrada com este CNPJ.') WHERE EXISTS (
+            SELECT 1 FROM instituicao_financeira WHERE data_hora_deletado IS NULL AND TRIM(cnpj) = TRIM(new.cnpj));
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER instituicao_financeira_update_validate BEFORE UPDATE ON instituicao_financeira
+    WHEN new.data_hora_deletado IS NULL
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe uma instituição financeira cadastrada com o nome.') WHERE EXISTS (
+            SELECT 1 FROM instituicao_financeira WHERE data_hora_deletado IS NULL AND TRIM(nome) = TRIM(new.nome)
+                AND id_instituicao_financeira <> new.id_instituicao_financeira);
+        SELECT RAISE(ABORT, 'Já existe uma instituição financeira cadastrada com este CNPJ.') WHERE EXISTS (
+            SELECT 1 FROM instituicao_financeira WHERE data_hora_deletado IS NULL AND TRIM(cnpj) = TRIM(new.cnpj)
+                AND id_instituicao_financeira <> new.id_instituicao_financeira);
+    END;)sql"));
+}

@@ -1,0 +1,45 @@
+#include "app/modules/administrativo/ponto_impressao_config/repositories/ponto_impressao_config_repository_local.h"
+
+#include "app/shared/sqflite/batch.h"
+
+void PontoImpressaoConfigRepositoryLocal::create(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TABLE config_ponto_impressao (
+        id_config_ponto_impressao TEXT PRIMARY KEY NOT NULL,
+        data_hora_criado TEXT,
+        data_hora_deletado TEXT,
+        data_hora_ultima_alteracao TEXT,
+        descricao TEXT NOT NULL,
+        servidor TEXT NOT NULL,
+        porta TEXT NOT NULL,
+        tamanho_bobina_impressora INTEGER NOT NULL,
+        aumentar_fonte_impressao INTEGER NOT NULL,
+        numero_colunas INTEGER NOT NULL,
+        impressao_habilitada INTEGER NOT NULL DEFAULT 0,
+        monitor_kds_habilitado INTEGER NOT NULL DEFAULT 0,
+        monitor_kds_id_vinculacao TEXT
+    );)sql"));
+}
+
+void PontoImpressaoConfigRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER config_ponto_impressao_insert_validate BEFORE INSERT ON config_ponto_impressao
+    WHEN new.data_hora_deletado IS NULL
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um ponto de impressão cadastrado com esta descrição.') WHERE EXISTS (
+            SELECT 1 FROM config_ponto_impressao WHERE data_hora_deletado IS NULL AND TRIM(descricao) = TRIM(new.descricao));
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER config_ponto_impressao_update_validate AFTER UPDATE ON config_ponto_impressao
+    WHEN new.data_hora_deletado IS NULL
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um ponto de impressão cadastrado com esta descrição.') WHERE EXISTS (
+            SELECT 1 FROM config_ponto_impressao WHERE data_hora_deletado IS NULL AND TRIM(descricao) = TRIM(new.descricao)
+                AND id_config_ponto_impressao <> new.id_config_ponto_impressao);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER config_ponto_impressao_delete_validate AFTER UPDATE OF data_hora_deletado ON config_ponto_impressao
+    WHEN new.data_hora_deletado IS NOT NULL
+    BEGIN
+        SELECT RAISE(ABORT, 'Há produto(s) utilizando este ponto de impressão.')
+        WHERE EXISTS (SELECT 1 FROM produto WHERE data_hora_deletado IS NULL
+                          AND id_config_ponto_impressao = new.id_config_ponto_impressao)
+          AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1);
+    END;)sql"));
+}

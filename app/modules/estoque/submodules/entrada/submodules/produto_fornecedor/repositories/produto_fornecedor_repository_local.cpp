@@ -1,0 +1,26 @@
+#include "app/modules/estoque/submodules/entrada/submodules/produto_fornecedor/repositories/produto_fornecedor_repository_local.h"
+
+#include "app/shared/sqflite/batch.h"
+
+void ProdutoFornecedorRepositoryLocal::create(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TABLE produto_fornecedor (
+        id_produto_fornecedor TEXT PRIMARY KEY NOT NULL,
+        data_hora_criado TEXT,
+        data_hora_deletado TEXT,
+        data_hora_ultima_alteracao TEXT,
+        cpf_cnpj_fornecedor TEXT NOT NULL,
+        id_produto TEXT NOT NULL REFERENCES produto(id_produto) ON UPDATE CASCADE,
+        unidade_nota TEXT NOT NULL,
+        quantidade_produto REAL NOT NULL,
+        codigo_produto_fornecedor TEXT
+    );)sql"));
+}
+
+void ProdutoFornecedorRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_fornecedor_delete AFTER UPDATE OF data_hora_deletado ON produto
+    WHEN new.data_hora_deletado IS NOT NULL
+    BEGIN
+        UPDATE produto_fornecedor SET data_hora_deletado = datetime('now', 'localtime')
+        WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL;
+    END;)sql"));
+}

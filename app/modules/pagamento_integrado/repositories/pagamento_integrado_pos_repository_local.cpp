@@ -1,0 +1,30 @@
+#include "app/modules/pagamento_integrado/repositories/pagamento_integrado_pos_repository_local.h"
+
+#include "app/shared/sqflite/batch.h"
+
+void PagamentoIntegradoPOSRepositoryLocal::create(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TABLE config_pagamento_integrado_pos (
+        id_config_pagamento_integrado_pos TEXT PRIMARY KEY NOT NULL,
+        data_hora_criado TEXT,
+        data_hora_deletado TEXT,
+        data_hora_ultima_alteracao TEXT,
+        nome TEXT NOT NULL,
+        serial TEXT NOT NULL,
+        possui_pix INTEGER NOT NULL
+    );)sql"));
+}
+
+void PagamentoIntegradoPOSRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER config_pagamento_integrado_pos_insert_validate BEFORE INSERT ON config_pagamento_integrado_pos
+    WHEN new.data_hora_deletado IS NULL
+    BEGIN
+        SELECT RAISE(ABORT, 'Este POS já está vinculado com o seu dispositivo.') WHERE EXISTS (
+            SELECT 1 FROM config_pagamento_integrado_pos WHERE data_hora_deletado IS NULL AND serial = new.serial);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER trigger_pos_delete_autoatendimento AFTER UPDATE ON config_pagamento_integrado_pos
+    WHEN old.data_hora_deletado IS NULL AND new.data_hora_deletado IS NOT NULL
+    BEGIN
+        UPDATE config_autoatendimento SET id_config_pagamento_integrado_pos = NULL
+        WHERE id_config_pagamento_integrado_pos = new.id_config_pagamento_integrado_pos;
+    END;)sql"));
+}

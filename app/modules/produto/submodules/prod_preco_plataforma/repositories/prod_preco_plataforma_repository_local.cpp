@@ -1,0 +1,42 @@
+#include "app/modules/produto/submodules/prod_preco_plataforma/repositories/prod_preco_plataforma_repository_local.h"
+
+#include "app/shared/sqflite/batch.h"
+
+void ProdPrecoPlataformaRepositoryLocal::create(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TABLE prod_preco_plataforma (
+        id_prod_preco_plataforma TEXT PRIMARY KEY NOT NULL,
+        data_hora_criado TEXT,
+        data_hora_deletado TEXT,
+        data_hora_ultima_alteracao TEXT,
+        plataforma_venda INTEGER NOT NULL,
+        preco_venda REAL NOT NULL DEFAULT 0,
+        id_produto TEXT NOT NULL REFERENCES produto(id_produto) ON UPDATE CASCADE
+    );)sql"));
+}
+
+void ProdPrecoPlataformaRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_preco_diferente_insert BEFORE INSERT ON prod_preco_plataforma
+    BEGIN
+        SELECT RAISE(ABORT, 'Esse produto já possui um preço diferente para essa plataforma.')
+        WHERE EXISTS (SELECT 1 FROM prod_preco_plataforma WHERE data_hora_deletado IS NULL
+                          AND id_produto = new.id_produto AND plataforma_venda = new.plataforma_venda)
+          AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_preco_diferente_update BEFORE UPDATE OF data_hora_deletado ON prod_preco_plataforma
+    WHEN new.data_hora_deletado IS NULL
+    BEGIN
+        SELECT RAISE(ABORT, 'Esse produto já possui um preço diferente para essa plataforma.')
+        WHERE EXISTS (SELECT 1 FROM prod_preco_plataforma WHERE data_hora_deletado IS NULL
+                          AND id_produto = new.id_produto AND plataforma_venda = new.plataforma_venda
+                          AND id_prod_preco_plataforma <> new.id_prod_preco_plataforma)
+          AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_preco_diferente_delete AFTER UPDATE ON produto
+    BEGIN
+        UPDATE prod_preco_plataforma SET data_hora_deletado = datetime('now', 'localtime')
+        WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL
+          AND ((plataforma_venda = 0 AND new.vendido_no_catalogo = 0)
+               OR (plataforma_venda = 1 AND new.exibido_no_menu_digital = 0)
+               OR (plataforma_venda = 2 AND new.vendido_no_ifood = 0));
+    END;)sql"));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class Batch;
+
+// The driver-app settings.
+class RovixRepositoryLocal {
+public:
+    static void create(Batch& batch);
+};
