@@ -23,6 +23,10 @@ protected:
                            ProdCodBarrasRepositoryLocal::create,  ProdComplementoRepositoryLocal::create,
                            ProdComplementoItemRepositoryLocal::create, ProdAjusteEstoqueRepositoryLocal::create,
                            ProdComposicaoItemRepositoryLocal::create};
+        // The print-point table belongs to the print settings; a product's key needs it to exist.
+        s.tableCreators.push_back([](Batch& b) {
+            b.execute("CREATE TABLE config_ponto_impressao (id_config_ponto_impressao TEXT PRIMARY KEY NOT NULL)");
+        });
         return s;
     }
 
@@ -60,7 +64,7 @@ TEST_F(ProdutoSchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
         {"prod_ajuste_estoque", "qtd_ajuste", "DOUBLE", true, {}},
         {"prod_composicao_item", "qtd", "DOUBLE", true, {}},
     });
-    EXPECT_EQ(SchemaInspection::columnNames(*db(), "produto").size(), 49);
+    EXPECT_EQ(SchemaInspection::columnNames(*db(), "produto").size(), 48);
     EXPECT_EQ(SchemaInspection::columnNames(*db(), "prod_subgrupo").size(), 13);
 }
 
