@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "app/modules/administrativo/catalogo_online/dtos/catalogo_horario_atendimento_dto.h"
+#include "app/shared/dtos/i_base_dto.h"
+
+// The online catalogue and digital menu configuration (the live row of config_catalogo) with
+// its opening hours. Only the switches, the identity of the store page and the opening hours
+// are held so far; the other columns keep what the table holds.
+class ConfiguracaoCatalogoDto : public IBaseDto {
+public:
+    bool habilitado = false;
+    bool menuDigitalHabilitado = false;
+    // Hexadecimal digits without "#".
+    QString corPrimariaLightMode;
+    QString corPrimariaDarkMode;
+    QString subdominio;
+    std::optional<QList<CatalogoHorarioAtendimentoDto>> horarios;
+
+    // Switches both channels at once.
+    void setHabilitar(bool habilitar) {
+        habilitado = habilitar;
+        menuDigitalHabilitado = habilitar;
+    }
+};

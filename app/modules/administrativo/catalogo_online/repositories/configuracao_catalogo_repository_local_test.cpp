@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+
+namespace configuracao_catalogo_repository_test {
+
+CatalogoHorarioAtendimentoDto horario(std::optional<EnumDiaAtendimento> dia, const QString& inicio, const QString& fim) {
+    CatalogoHorarioAtendimentoDto h;
+    h.base = BaseDtoFields();
+    h.diaDaSemana = dia;
+    h.inicio = TimeOfDayWithTimeZone::fromTimeString(inicio);
+    h.fim = TimeOfDayWithTimeZone::fromTimeString(fim);
+    return h;
+}
+
+ConfiguracaoCatalogoDto catalogoLigado() {
+    ConfiguracaoCatalogoDto config;
+    config.base = BaseDtoFields();
+    config.setHabilitar(true);
+    config.subdominio = "padaria";
+    config.corPrimariaLightMode = "ff112233";
+    config.corPrimariaDarkMode = "ff000000";
+    config.horarios = QList<CatalogoHorarioAtendimentoDto>{
+        horario(EnumDiaAtendimento::sabado, "18:00-03:00", "23:00-03:00"),
+        horario(EnumDiaAtendimento::domingo, "08:00-03:00", "12:30-03:00")};
+    return config;
+}
+
+class ConfiguracaoCatalogoRepositoryTest : public DatabaseTest {
+protected:
+    SqfliteSchema schema() const override {
+        SqfliteSchema schema;
+        schema.tableCreators = {[](Batch& batch) { ConfiguracaoCatalogoRepositoryLocal().create(batch); }};
+        return schema;
+    }
+    ConfiguracaoCatalogoService service{std::make_shared<ConfiguracaoCatalogoRepositoryLocal>()};
+};
+
+TEST_F(ConfiguracaoCatalogoRepositoryTest, ConfigurationComesBackWithItsHoursInOpeningOrder) {
+    EXPECT_FALSE(service.get());
+    service.saveOrUpdate(catalogoLigado());
+
+    EXPECT_EQ(db()->rawQuery("SELECT cor_primaria_light_mode FROM config_catalogo").first().first().toString(),
+              "#ff112233");
+    const ConfiguracaoCatalogoDto back = *service.get();
+    EXPECT_TRUE(back.habilitado && back.menuDigitalHabilitado);
+    EXPECT_EQ(back.subdominio, "padaria");
+    EXPECT_EQ(back.corPrimariaLightMode, "ff112233");
+    ASSERT_TRUE(back.horarios);
+    ASSERT_EQ(back.horarios->size(), 2);
+    EXPECT_EQ(back.horarios->at(0).diaDaSemana, EnumDiaAtendimento::domingo);
+    EXPECT_EQ(back.horarios->at(0).inicio->toString(), "08:00-03:00");
+    EXPECT_EQ(back.horarios->at(0).fim->toString(), "12:30-03:00");
+    EXPECT_EQ(back.horarios->at(1).diaDaSemana, EnumDiaAtendimento::sabado);
+    EXPECT_EQ(back.horarios->at(1).idConfiguracaoCatalogo, back.base->id);
+
+    // Columns the record does not hold keep the table's defaults.
+    const SqlRow row = db()->rawQuery("SELECT opcoes_entrega, formas_pagamento_entrega_retirada, "
+                                      "id_dispositivo_polling FROM config_catalogo").first();
+    EXPECT_EQ(row.value("opcoes_entrega").toString(), "[2, 1, 4]");
+    EXPECT_EQ(row.value("formas_pagamento_entrega_retirada").toString(), "[0, 1]");
+    EXPECT_EQ(row.value("id_dispositivo_polling").toString(), "00000000-0000-0000-0000-000000000000");
+}
+
+TEST_F(ConfiguracaoCatalogoRepositoryTest, RemovedPeriodsAndStoredOddValues) {
+    ConfiguracaoCatalogoDto config = service.saveOrUpdate(catalogoLigado());
+    (*config.horarios)[0].base->dataHoraDeletado = BaseDtoTime::now();
+    config.horarios->append(horario(EnumDiaAtendimento::quartaFeira, "10:00-03:00", "11:00-03:00"));
+    service.saveOrUpdate(config);
+
+    ConfiguracaoCatalogoDto back = *service.get();
+    ASSERT_EQ(back.horarios->size(), 2);
+    EXPECT_EQ(back.horarios->at(0).diaDaSemana, EnumDiaAtendimento::domingo);
+    EXPECT_EQ(back.horarios->at(1).diaDaSemana, EnumDiaAtendimento::quartaFeira);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_catalogo_horario_atendimento"), 3);
+
+    db()->execute("UPDATE config_catalogo SET catalogo_habilitado = 2, cor_primaria_dark_mode = '##ff000000'");
+    db()->execute("UPDATE config_catalogo_horario_atendimento SET dia_da_semana = 8, inicio = NULL, fim = NULL "
+                  "WHERE data_hora_deletado IS NULL AND dia_da_semana = 4");
+    back = *service.get();
+    EXPECT_FALSE(back.habilitado);
+    EXPECT_EQ(back.corPrimariaDarkMode, "ff000000");
+    ASSERT_EQ(back.horarios->size(), 2);
+    EXPECT_FALSE(back.horarios->at(1).diaDaSemana);
+    EXPECT_FALSE(back.horarios->at(1).inicio || back.horarios->at(1).fim);
+}
+
+TEST_F(ConfiguracaoCatalogoRepositoryTest, IncompleteConfigurationsAreRefusedWhole) {
+    struct Case {
+        std::function<void(ConfiguracaoCatalogoDto&)> change;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {[](ConfiguracaoCatalogoDto& c) { c.subdominio = ""; }, "Informe um subdomínio."},
+        {[](ConfiguracaoCatalogoDto& c) { c.habilitado = false, c.subdominio = QString(); }, "Informe um subdomínio."},
+        {[](ConfiguracaoCatalogoDto& c) { c.corPrimariaLightMode = ""; }, "Informe a cor primária."},
+        {[](ConfiguracaoCatalogoDto& c) { c.corPrimariaDarkMode = ""; }, "Informe a cor secundária."},
+        {[](ConfiguracaoCatalogoDto& c) { (*c.horarios)[1].diaDaSemana.reset(); },
+         "Informe o dia da semana para o horário de atendimento."},
+    };
+    for (const Case& c : cases) {
+        ConfiguracaoCatalogoDto config = catalogoLigado();
+        c.change(config);
+        try {
+            service.saveOrUpdate(config);
+            ADD_FAILURE() << c.message;
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.text(), QString::fromUtf8(c.message));
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM config_catalogo"), 0) << c.message;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM config_catalogo_horario_atendimento"), 0) << c.message;
+    }
+
+    // Both channels off: saved as it is, without hours.
+    ConfiguracaoCatalogoDto desligado = catalogoLigado();
+    desligado.setHabilitar(false);
+    desligado.subdominio = QString();
+    desligado.horarios.reset();
+    service.saveOrUpdate(desligado);
+    const ConfiguracaoCatalogoDto back = *service.get();
+    ASSERT_TRUE(back.horarios);
+    EXPECT_TRUE(back.horarios->isEmpty());
+}
+
+}  // namespace configuracao_catalogo_repository_test

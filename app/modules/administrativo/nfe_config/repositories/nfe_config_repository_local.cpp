@@ -1,0 +1,148 @@
+#include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
+
+#include "app/shared/repositories/column_values.h"
+#include "app/shared/utils/encrypt.h"
+
+void NfeConfigRepositoryLocal::create(Batch& batch) const {
+    batch.execute(QStringLiteral(
+        "CREATE TABLE config_nfe (\n"
+        "  id_config_nfe TEXT PRIMARY KEY NOT NULL,\n"
+        "  data_hora_criado TEXT,\n"
+        "  data_hora_deletado TEXT,\n"
+        "  data_hora_ultima_alteracao TEXT,\n"
+        "  senha TEXT NOT NULL,\n"
+        "  vencimento TEXT,\n"
+        "  sujeito TEXT,\n"
+        "  certificado_digital_arquivo BLOB NOT NULL,\n"
+        "  id_csc INTEGER NOT NULL,\n"
+        "  csc TEXT NOT NULL,\n"
+        "  motivo_cancelamento_nfce TEXT NOT NULL,\n"
+        "  tipo_emissao_nfce INTEGER NOT NULL,\n"
+        "  justificativa_contingencia_nfce TEXT NOT NULL,\n"
+        "  serie_nfce INTEGER NOT NULL,\n"
+        "  ultimo_numero_nfce INTEGER NOT NULL,\n"
+        "  data_hora_entrada_em_contingencia TEXT,\n"
+        "  ambiente INTEGER NOT NULL DEFAULT 1,\n"
+        "  nfc_habilitada INTEGER NOT NULL DEFAULT 1,\n"
+        "  informacoes_pos_habilitado INTEGER NOT NULL DEFAULT 0,\n"
+        "  obrigatorio_informar_instituicao_financeira INTEGER NOT NULL DEFAULT 0,\n"
+        "  obrigatorio_informar_bandeira_cartao INTEGER NOT NULL DEFAULT 0,\n"
+        "  obrigatorio_informar_numero_autorizacao INTEGER NOT NULL DEFAULT 0,\n"
+        "  uuid_certificado_digital TEXT,\n"
+        "  imprimir_comprovante_nao_fiscal INTEGER NOT NULL DEFAULT 0,\n"
+        "  serie_nfe INTEGER NOT NULL,\n"
+        "  ultimo_numero_nfe INTEGER NOT NULL,\n"
+        "  informacoes_adicionais TEXT,\n"
+        "  codigo_regime_tributario INTEGER NOT NULL DEFAULT 1,\n"
+        "  versao_qrcode TEXT NOT NULL DEFAULT '3',\n"
+        "  emitir_nfe_automaticamente_para_pessoa_juridica INTEGER NOT NULL DEFAULT 1,\n"
+        "  enviar_campos_reforma_tributaria INTEGER NOT NULL DEFAULT 0\n"
+        ");"));
+}
+
+NfeConfigDto NfeConfigRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
+    NfeConfigDto dto;
+    dto.base = baseFromMap(row);
+    const QByteArray arquivo = bytes(row, QStringLiteral("certificado_digital_arquivo"));
+    if (!arquivo.isEmpty()) {
+        CertificadoDigitalDto certificado;
+        certificado.senha = Encrypt::decrypt(text(row, QStringLiteral("senha")));
+        certificado.vencimento = dateTime(row, QStringLiteral("vencimento"));
+        certificado.sujeito = text(row, QStringLiteral("sujeito"));
+        certificado.certificadoDigitalArquivo = arquivo;
+        dto.certificadoDigital = certificado;
+    }
+    dto.versaoQrCode = EnumVersaoQrCodeHelper::getByValue(text(row, QStringLiteral("versao_qrcode")));
+    if (const auto tipo = integer(row, QStringLiteral("tipo_emissao_nfce")))
+        dto.tipoEmissaoNfce = EnumTipoEmissaoNfceHelper::getByValue(int(*tipo));
+    dto.codigoRegimeTributario =
+        EnumTipoCrtNotaFiscalHelper::getByValue(int(integer(row, QStringLiteral("codigo_regime_tributario")).value_or(1)));
+    dto.ambiente = EnumAmbienteHelper::getByValue(int(integer(row, QStringLiteral("ambiente")).value_or(1)))
+                       .value_or(EnumAmbiente::producao);
+    if (const auto id = integer(row, QStringLiteral("id_csc"))) dto.idCsc = int(*id);
+    dto.csc = text(row, QStringLiteral("csc"));
+    dto.motivoCancelamentoNfce = text(row, QStringLiteral("motivo_cancelamento_nfce"));
+    dto.justificativaContingenciaNfce = text(row, QStringLiteral("justificativa_contingencia_nfce"));
+    dto.informacoesAdicionais = text(row, QStringLiteral("informacoes_adicionais"));
+    dto.uuidCertificadoDigital = text(row, QStringLiteral("uuid_certificado_digital"));
+    dto.serieNfce = integer(row, QStringLiteral("serie_nfce")).value_or(0);
+    dto.serieNfe = integer(row, QStringLiteral("serie_nfe")).value_or(0);
+    dto.ultimoNumeroNfce = integer(row, QStringLiteral("ultimo_numero_nfce")).value_or(0);
+    dto.ultimoNumeroNfe = integer(row, QStringLiteral("ultimo_numero_nfe")).value_or(0);
+    dto.dataHoraEntradaEmContingencia = dateTime(row, QStringLiteral("data_hora_entrada_em_contingencia"));
+    dto.nfcHabilitada = flag(row, QStringLiteral("nfc_habilitada"));
+    dto.informacoesPosHabilitado = flag(row, QStringLiteral("informacoes_pos_habilitado"));
+    dto.obrigatorioInformarInstituicaoFinanceira = flag(row, QStringLiteral("obrigatorio_informar_instituicao_financeira"));
+    dto.obrigatorioInformarBandeiraCartao = flag(row, QStringLiteral("obrigatorio_informar_bandeira_cartao"));
+    dto.obrigatorioInformarNumeroAutorizacao = flag(row, QStringLiteral("obrigatorio_informar_numero_autorizacao"));
+    dto.imprimirComprovanteNaoFiscal = flag(row, QStringLiteral("imprimir_comprovante_nao_fiscal"));
+    dto.emitirNFeAutomaticamenteParaPessoaJuridica =
+        flag(row, QStringLiteral("emitir_nfe_automaticamente_para_pessoa_juridica"));
+    dto.enviarCamposReformaTributaria = flag(row, QStringLiteral("enviar_campos_reforma_tributaria"));
+    return dto;
+}
+
+ColumnMap NfeConfigRepositoryLocal::toMapOnlyHabilitada() const {
+    return {{QStringLiteral("nfc_habilitada"), 0}};
+}
+
+ColumnMap NfeConfigRepositoryLocal::toMap(const NfeConfigDto& record) const {
+    using namespace ColumnValues;
+    if (!record.nfcHabilitada.value_or(false)) return toMapOnlyHabilitada();
+    const auto on = [](const std::optional<bool>& value) { return fromFlag(value.value_or(false)); };
+    ColumnMap map = baseToMap(record.base);
+    const std::optional<CertificadoDigitalDto>& certificado = record.certificadoDigital;
+    // The column is NOT NULL: no certificate, or an empty password, is the empty text.
+    const QString senha = certificado ? Encrypt::encrypt(certificado->senha) : QString();
+    map.insert(QStringLiteral("senha"), senha.isNull() ? QStringLiteral("") : senha);
+    map.insert(QStringLiteral("vencimento"), fromDateTime(certificado ? certificado->vencimento : QDateTime()));
+    map.insert(QStringLiteral("sujeito"), fromText(certificado ? certificado->sujeito : QString()));
+    map.insert(QStringLiteral("certificado_digital_arquivo"),
+               fromBytes(certificado ? certificado->certificadoDigitalArquivo : QByteArray()));
+    map.insert(QStringLiteral("versao_qrcode"),
+               record.versaoQrCode ? QVariant(EnumVersaoQrCodeHelper::value(*record.versaoQrCode)) : QVariant());
+    map.insert(QStringLiteral("id_csc"), record.idCsc.value_or(0));
+    map.insert(QStringLiteral("csc"), record.csc.isNull() ? QString("") : record.csc);
+    map.insert(QStringLiteral("motivo_cancelamento_nfce"),
+               record.motivoCancelamentoNfce.isNull() ? QStringLiteral("Operação cancelada pelo cliente")
+                                                      : record.motivoCancelamentoNfce);
+    map.insert(QStringLiteral("tipo_emissao_nfce"),
+               record.tipoEmissaoNfce ? QVariant(static_cast<int>(*record.tipoEmissaoNfce)) : QVariant());
+    map.insert(QStringLiteral("justificativa_contingencia_nfce"), fromText(record.justificativaContingenciaNfce));
+    map.insert(QStringLiteral("serie_nfce"), record.serieNfce);
+    map.insert(QStringLiteral("ultimo_numero_nfce"), record.ultimoNumeroNfce);
+    map.insert(QStringLiteral("data_hora_entrada_em_contingencia"), fromDateTime(record.dataHoraEntradaEmContingencia));
+    map.insert(QStringLiteral("ambiente"), EnumAmbienteHelper::value(record.ambiente));
+    map.insert(QStringLiteral("nfc_habilitada"), 1);
+    map.insert(QStringLiteral("informacoes_pos_habilitado"), on(record.informacoesPosHabilitado));
+    map.insert(QStringLiteral("obrigatorio_informar_instituicao_financeira"),
+               on(record.obrigatorioInformarInstituicaoFinanceira));
+    map.insert(QStringLiteral("obrigatorio_informar_bandeira_cartao"), on(record.obrigatorioInformarBandeiraCartao));
+    map.insert(QStringLiteral("obrigatorio_informar_numero_autorizacao"),
+               on(record.obrigatorioInformarNumeroAutorizacao));
+    map.insert(QStringLiteral("uuid_certificado_digital"), fromText(record.uuidCertificadoDigital));
+    map.insert(QStringLiteral("imprimir_comprovante_nao_fiscal"), on(record.imprimirComprovanteNaoFiscal));
+    map.insert(QStringLiteral("serie_nfe"), record.serieNfe);
+    map.insert(QStringLiteral("ultimo_numero_nfe"), record.ultimoNumeroNfe);
+    map.insert(QStringLiteral("informacoes_adicionais"), fromText(record.informacoesAdicionais));
+    map.insert(QStringLiteral("codigo_regime_tributario"), static_cast<int>(record.codigoRegimeTributario));
+    map.insert(QStringLiteral("emitir_nfe_automaticamente_para_pessoa_juridica"),
+               on(record.emitirNFeAutomaticamenteParaPessoaJuridica));
+    map.insert(QStringLiteral("enviar_campos_reforma_tributaria"), on(record.enviarCamposReformaTributaria));
+    return map;
+}
+
+void NfeConfigRepositoryLocal::validate(const NfeConfigDto& record, bool) const {
+    if (record.nfcHabilitada.has_value() && !*record.nfcHabilitada) return;
+    const std::optional<CertificadoDigitalDto>& certificado = record.certificadoDigital;
+    if (!certificado || certificado->certificadoDigitalArquivo.isEmpty())
+        throw AppException(QStringLiteral("Certificado Digital não encontrado"));
+    if (certificado->senha.isNull()) throw AppException(QStringLiteral("Senha do certificado não encontrada"));
+    if (!record.versaoQrCode) throw AppException(QStringLiteral("Versão do QR Code não configurada"));
+    if (*record.versaoQrCode == EnumVersaoQrCode::versao2) {
+        if (!record.idCsc || *record.idCsc < 1) throw AppException(QStringLiteral("Id CSC não configurado"));
+        if (record.csc.isNull()) throw AppException(QStringLiteral("CSC não configurado"));
+    }
+    if (!record.tipoEmissaoNfce) throw AppException(QStringLiteral("Tipo emissão não configurado"));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/modules/administrativo/nfe_config/dtos/nfe_config_dto.h"
+#include "app/shared/repositories/base_config_repository_local.h"
+
+class INfeConfigRepositoryLocal : public BaseConfigRepositoryLocal<NfeConfigDto> {};
+
+// The certificate password (senha), the certificate file (certificado_digital_arquivo) and the
+// CSC are secrets: the password is stored encrypted, and all three stay out of the audit trail.
+class NfeConfigRepositoryLocal : public INfeConfigRepositoryLocal {
+public:
+    QString getTableName() const override { return QStringLiteral("config_nfe"); }
+    void create(Batch& batch) const override;
+    NfeConfigDto fromMap(const SqlRow& row) const override;
+    // With NFC-e off the map holds only the switch, so a save turns NFC-e off and keeps the rest.
+    ColumnMap toMap(const NfeConfigDto& record) const override;
+    void validate(const NfeConfigDto& record, bool validacaoTolerante) const override;
+
+    ColumnMap toMapOnlyHabilitada() const;
+};

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "testing/test_deployment_settings.h"
+
+namespace configuracao_ifood_repository_test {
+
+ConfiguracaoIFoodDto configuracaoIFood() {
+    ConfiguracaoIFoodDto config;
+    config.base = BaseDtoFields();
+    config.accessToken = "eyJ-access-token";
+    config.refreshToken = "eyJ-refresh-token";
+    config.merchantId = "merchant-1";
+    config.catalogId = "catalog-2";
+    config.aceitarPedidoAutomaticamente = true;
+    config.avisoSonoroContinuo = true;
+    config.idDispositivoPolling = "d1";
+    return config;
+}
+
+class ConfiguracaoIFoodRepositoryTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        TestDeploymentSettings::install();
+        DatabaseTest::SetUp();
+    }
+    SqfliteSchema schema() const override {
+        SqfliteSchema schema;
+        schema.tableCreators = {[](Batch& batch) { ConfiguracaoIFoodRepositoryLocal().create(batch); }};
+        return schema;
+    }
+    ConfiguracaoIFoodService service{std::make_shared<ConfiguracaoIFoodRepositoryLocal>()};
+};
+
+TEST_F(ConfiguracaoIFoodRepositoryTest, TokensAreStoredProtectedAndReadBackPlain) {
+    service.saveOrUpdate(configuracaoIFood());
+
+    const SqlRow row = db()->rawQuery("SELECT access_token, refresh_token FROM config_ifood").first();
+    for (const QString& column : {QStringLiteral("access_token"), QStringLiteral("refresh_token")}) {
+        EXPECT_FALSE(row.value(column).toString().contains("token")) << column.toStdString();
+        EXPECT_FALSE(row.value(column).toString().isEmpty());
+    }
+    const ConfiguracaoIFoodDto back = *service.get();
+    EXPECT_EQ(back.accessToken, "eyJ-access-token");
+    EXPECT_EQ(back.refreshToken, "eyJ-refresh-token");
+    EXPECT_EQ(back.merchantId, "merchant-1");
+    EXPECT_EQ(back.catalogId, "catalog-2");
+    EXPECT_TRUE(back.iFoodHabilitado && back.aceitarPedidoAutomaticamente && back.avisoSonoroContinuo);
+    EXPECT_FALSE(back.avisoSonoro || back.notificacaoHabilitada);
+    EXPECT_EQ(back.idDispositivoPolling, "d1");
+}
+
+TEST_F(ConfiguracaoIFoodRepositoryTest, PlainTokensOfOlderDatabasesAreReadAndProtectedAtTheNextWrite) {
+    db()->execute("INSERT INTO config_ifood (id_config_ifood, data_hora_criado, access_token, refresh_token) "
+                  "VALUES ('c1', '2025-01-01T10:00:00.000', 'plain-access', 'plain-refresh')");
+    ConfiguracaoIFoodDto config = *service.get();
+    EXPECT_EQ(config.accessToken, "plain-access");
+    EXPECT_TRUE(config.iFoodHabilitado);
+    EXPECT_EQ(config.idDispositivoPolling, ConfiguracaoIFoodDto::kIdDispositivoZero);
+
+    service.saveOrUpdate(config);
+    EXPECT_NE(db()->rawQuery("SELECT access_token FROM config_ifood").first().first().toString(), "plain-access");
+    EXPECT_EQ(service.get()->refreshToken, "plain-refresh");
+}
+
+TEST_F(ConfiguracaoIFoodRepositoryTest, MissingTokensAreRefused) {
+    struct Case {
+        QString access;
+        QString refresh;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "r", "\"token\" deve ser informado para realizar a configuração com o iFood."},
+        {"  ", "", "\"token\" deve ser informado para realizar a configuração com o iFood."},
+        {"a", " ", "\"refresh_token\" deve ser informado para realizar a configuração com o iFood."},
+        {"a", QString(), "\"refresh_token\" deve ser informado para realizar a configuração com o iFood."},
+    };
+    for (const Case& c : cases) {
+        ConfiguracaoIFoodDto config = configuracaoIFood();
+        config.accessToken = c.access;
+        config.refreshToken = c.refresh;
+        try {
+            service.saveOrUpdate(config);
+            ADD_FAILURE() << c.message;
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.text(), QString::fromUtf8(c.message));
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_ifood"), 0);
+}
+
+}  // namespace configuracao_ifood_repository_test
