@@ -1,23 +1,12 @@
 #pragma once
 
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/cofins/cofins_outr.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/icms/icms_sn102.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/pis/pis_outr.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/nfe.h"
 
 // A complete NFC-e of one item for tests that check whole documents against the schema.
 // Groups this model does not build yet, in the shape the layout demands of an NFC-e.
-inline const QByteArray kDet =
-    "<det nItem=\"1\"><prod><cProd>1</cProd><cEAN>SEM GTIN</cEAN><xProd>PRODUTO</xProd>"
-    "<NCM>21069090</NCM><CFOP>5102</CFOP><uCom>UN</uCom><qCom>1.0000</qCom><vUnCom>10.00</vUnCom>"
-    "<vProd>10.00</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>UN</uTrib><qTrib>1.0000</qTrib>"
-    "<vUnTrib>10.00</vUnTrib><indTot>1</indTot></prod><imposto><ICMS><ICMSSN102><orig>0</orig>"
-    "<CSOSN>102</CSOSN></ICMSSN102></ICMS><PIS><PISOutr><CST>99</CST><vBC>0.00</vBC><pPIS>0.00</pPIS>"
-    "<vPIS>0.00</vPIS></PISOutr></PIS><COFINS><COFINSOutr><CST>99</CST><vBC>0.00</vBC>"
-    "<pCOFINS>0.00</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSOutr></COFINS></imposto></det>";
-inline const QByteArray kTotal =
-    "<total><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>0.00</vFCP>"
-    "<vBCST>0.00</vBCST><vST>0.00</vST><vFCPST>0.00</vFCPST><vFCPSTRet>0.00</vFCPSTRet>"
-    "<vProd>10.00</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg><vDesc>0.00</vDesc><vII>0.00</vII>"
-    "<vIPI>0.00</vIPI><vIPIDevol>0.00</vIPIDevol><vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS>"
-    "<vOutro>0.00</vOutro><vNF>10.00</vNF></ICMSTot></total>";
 inline const QByteArray kTransp = "<transp><modFrete>9</modFrete></transp>";
 inline const QByteArray kPag = "<pag><detPag><tPag>01</tPag><vPag>10.00</vPag></detPag></pag>";
 inline const QByteArray kSupl =
@@ -37,6 +26,34 @@ inline QByteArray signatureFor(const QString& id) {
            "<SignatureValue>bm90IGEgcmVhbCBzaWduYXR1cmU=</SignatureValue><KeyInfo><X509Data>"
            "<X509Certificate>bm90IGEgcmVhbCBjZXJ0aWZpY2F0ZQ==</X509Certificate></X509Data></KeyInfo>"
            "</Signature>";
+}
+
+// A group read from its XML text.
+template <typename T>
+T parsed(const QByteArray& xml) {
+    T group;
+    group.parse(XmlElement::fromXml(xml));
+    return group;
+}
+
+// One unit of a product of 10.00 of a Simples Nacional issuer.
+inline Det nfceItem() {
+    return Det({.nItem = QStringLiteral("1"),
+                .prod = Prod({.cProd = QStringLiteral("1"),
+                              .xProd = QStringLiteral("PRODUTO"),
+                              .NCM = QStringLiteral("21069090"),
+                              .CFOP = QStringLiteral("5102"),
+                              .uCom = QStringLiteral("UN"),
+                              .qCom = 1,
+                              .vUnCom = 10,
+                              .vProd = 10,
+                              .uTrib = QStringLiteral("UN"),
+                              .qTrib = 1,
+                              .vUnTrib = 10}),
+                .imposto = Imposto({.ICMS = Icms(std::make_shared<IcmsSn102>(QStringLiteral("102"),
+                                                                             QStringLiteral("0"))),
+                                    .PIS = Pis(std::make_shared<PisOutr>(QStringLiteral("99"))),
+                                    .COFINS = Cofins(std::make_shared<CofinsOutr>(QStringLiteral("99")))})});
 }
 
 inline Ide::Args ideArgs() {
@@ -73,8 +90,8 @@ inline InfNFe::Args documentArgs() {
                               .IE = QStringLiteral("123.456.789.012"),
                               .CRT = QStringLiteral("1")}),
             .dest = Dest({.CPF = QStringLiteral("123.456.789-09"), .indIEDest = QStringLiteral("9")}),
-            .det = {XmlElement::fromXml(kDet)},
-            .total = XmlElement::fromXml(kTotal),
+            .det = {nfceItem()},
+            .total = Total(ICMSTot({.vNF = 10, .vProd = 10})),
             .transp = XmlElement::fromXml(kTransp),
             .pag = XmlElement::fromXml(kPag)};
 }
@@ -84,12 +101,8 @@ inline InfNFe::Args documentArgs() {
 inline NFe nfce(const XmlElement* icms = nullptr) {
     Ide ide(ideArgs());
     InfNFe::Args args = documentArgs();
-    if (icms) {
-        QByteArray det = kDet;
-        const qsizetype from = det.indexOf("<ICMS>");
-        const qsizetype to = det.indexOf("</ICMS>") + 7;
-        args.det = {XmlElement::fromXml(det.replace(from, to - from, icms->toXml()))};
-    }
+    if (icms)
+        args.det.first().imposto->ICMS = parsed<Icms>(icms->toXml());
     NFe nfe;
     nfe.infNFe = InfNFe(ide, args);
     nfe.infNFe->infRespTec = InfRespTec(QString(), QString());

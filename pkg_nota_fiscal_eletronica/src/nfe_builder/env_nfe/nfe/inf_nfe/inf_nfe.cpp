@@ -1,5 +1,6 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/inf_nfe.h"
 
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/xml_grupo.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/chave_acesso_nfe.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/nfe_layout.h"
 
@@ -67,9 +68,9 @@ XmlElement InfNFe::build(const XmlElement*) const {
         e.appendChild(dest->build(&e));
     for (const AutXML& aut : autXML)
         e.appendChild(aut.build(&e));
-    for (const XmlElement& item : det)
-        e.appendChild(item);
-    for (const auto* group : {&total, &transp, &cobr, &pag})
+    XmlGrupo::appendLista(e, det);
+    XmlGrupo::appendGrupo(e, total);
+    for (const auto* group : {&transp, &cobr, &pag})
         if (*group)
             e.appendChild(**group);
     if (infIntermed)
@@ -96,10 +97,8 @@ void InfNFe::parse(const XmlElement& e) {
         aut.parse(*child);
         autXML.append(aut);
     }
-    det.clear();
-    for (const XmlElement* child : e.childElements(QStringLiteral("det")))
-        det.append(*child);
-    inf_nfe_impl::parseElement(e, QStringLiteral("total"), total);
+    XmlGrupo::parseLista(e, QStringLiteral("det"), det);
+    XmlGrupo::parseGrupo(e, QStringLiteral("total"), total);
     inf_nfe_impl::parseElement(e, QStringLiteral("transp"), transp);
     inf_nfe_impl::parseElement(e, QStringLiteral("cobr"), cobr);
     inf_nfe_impl::parseElement(e, QStringLiteral("pag"), pag);

@@ -2,25 +2,27 @@
 
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/aut_xml/aut_xml.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/dest/dest.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/det.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/emit/emit.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/ide/ide.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/inf_intermed/inf_intermed.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/inf_resp_tec/inf_resp_tec.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/total/total.h"
 
 #include <QList>
 #include <optional>
 
 // The information group of a document (element infNFe), identified by its access key.
-// The items, totals, transport, billing, payment and additional information are kept as
-// elements until their groups exist in this model; they are written back as they came.
+// The transport, billing, payment and additional information are kept as elements until
+// their groups exist in this model; they are written back as they came.
 class InfNFe : public IXmlObjectBuilder {
 public:
     struct Args {
         Emit emitente{};
         std::optional<Dest> dest{};
         QList<AutXML> autXML{};
-        QList<XmlElement> det{};
-        std::optional<XmlElement> total{};
+        QList<Det> det{};
+        std::optional<Total> total{};
         std::optional<XmlElement> transp{};
         std::optional<XmlElement> pag{};
         std::optional<InfIntermed> infIntermed{};
@@ -46,8 +48,8 @@ public:
     Emit emitente;
     std::optional<Dest> dest;
     QList<AutXML> autXML;
-    QList<XmlElement> det;
-    std::optional<XmlElement> total;
+    QList<Det> det;
+    std::optional<Total> total;
     std::optional<XmlElement> transp;
     std::optional<XmlElement> cobr;
     std::optional<XmlElement> pag;

@@ -128,10 +128,7 @@ TEST(ImpostoTest, ReturnedShareAndIpi) {
 TEST(ImpostoTest, OwnItemTaxesSatisfyTheOfficialSchemaInsideADocument) {
     Ide ide(ideArgs());
     InfNFe::Args args = documentArgs();
-    QByteArray det = kDet;
-    const qsizetype from = det.indexOf("<imposto>");
-    const qsizetype to = det.indexOf("</imposto>") + 10;
-    args.det = {XmlElement::fromXml(det.replace(from, to - from, ownItem(QStringLiteral("99"), 1.5).build().toXml()))};
+    args.det.first().imposto = ownItem(QStringLiteral("99"), 1.5);
     NFe nfe;
     nfe.infNFe = InfNFe(ide, args);
     nfe.Signature.emplace();

@@ -91,10 +91,8 @@ TEST(IbsCbsTest, ReadGroupsAreWrittenBackInLayoutOrderWithTheirTexts) {
 TEST(IbsCbsTest, GroupsSatisfyTheOfficialSchemaInsideADocument) {
     Ide ide(ideArgs());
     InfNFe::Args args = documentArgs();
-    args.det = {XmlElement::fromXml(
-        QByteArray(kDet).replace("</COFINS></imposto>", "</COFINS>" + itemTax().build().toXml() + "</imposto>"))};
-    args.total = XmlElement::fromXml(
-        QByteArray(kTotal).replace("</ICMSTot></total>", "</ICMSTot>" + documentTax().build().toXml() + "</total>"));
+    args.det.first().imposto->IBSCBS = itemTax();
+    args.total->IBSCBSTot = documentTax();
     NFe nfe;
     nfe.infNFe = InfNFe(ide, args);
     nfe.Signature.emplace();

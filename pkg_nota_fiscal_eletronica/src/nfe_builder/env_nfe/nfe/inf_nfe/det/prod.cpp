@@ -1,0 +1,80 @@
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/prod.h"
+
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/xml_grupo.h"
+#include "pkg_nota_fiscal_eletronica/src/shared/nfe_string_extension.h"
+#include "pkg_utils/extensions/string_extension.h"
+
+namespace prod_impl {
+
+using Campo = XmlGrupo::CampoTexto<Prod>;
+
+const Campo campos[] = {
+    {QLatin1String("cProd"), &Prod::cProd},       {QLatin1String("cEAN"), &Prod::cEAN},
+    {QLatin1String("xProd"), &Prod::xProd},       {QLatin1String("NCM"), &Prod::NCM},
+    {QLatin1String("CEST"), &Prod::CEST},         {QLatin1String("cBenef"), &Prod::cBenef},
+    {QLatin1String("EXTIPI"), &Prod::EXTIPI},     {QLatin1String("CFOP"), &Prod::CFOP},
+    {QLatin1String("uCom"), &Prod::uCom},         {QLatin1String("qCom"), &Prod::qCom},
+    {QLatin1String("vUnCom"), &Prod::vUnCom},     {QLatin1String("vProd"), &Prod::vProd},
+    {QLatin1String("cEANTrib"), &Prod::cEANTrib}, {QLatin1String("uTrib"), &Prod::uTrib},
+    {QLatin1String("qTrib"), &Prod::qTrib},       {QLatin1String("vUnTrib"), &Prod::vUnTrib},
+    {QLatin1String("vFrete"), &Prod::vFrete},     {QLatin1String("vSeg"), &Prod::vSeg},
+    {QLatin1String("vDesc"), &Prod::vDesc},       {QLatin1String("vOutro"), &Prod::vOutro},
+    {QLatin1String("indTot"), &Prod::indTot},
+};
+
+// A product without a registered barcode is written "SEM GTIN"; short codes are accepted
+// because in-store codes of fewer than 8 digits exist on old registrations.
+QString gtin(const QString& value, const QString& label) {
+    if (isNullOrWhiteSpace(value))
+        return QStringLiteral("SEM GTIN");
+    return StringExtension::toNFe(value, Tipo::N, true, 0, 14, label);
+}
+
+QString amount(const std::optional<double>& value) {
+    return value ? DoubleExtension::toNFe(*value, 2) : QString();
+}
+
+} // namespace prod_impl
+
+Prod::Prod(const Args& a) {
+    using StringExtension::toNFe;
+    using StringExtension::toNFeWhenGiven;
+    cProd = toNFe(a.cProd, Tipo::C, true, 1, 60, QStringLiteral("Código do produto"));
+    cEAN = prod_impl::gtin(a.cEAN, QStringLiteral("CEAN"));
+    xProd = toNFeWhenGiven(a.xProd, Tipo::C, true, 1, 120, QStringLiteral("Descrição do prduto"));
+    NCM = toNFeWhenGiven(a.NCM, Tipo::N, false, 2, 8, QStringLiteral("NCM"));
+    cBenef = toNFe(a.cBenef, Tipo::C, false, 8, 10,
+                   QStringLiteral("Código do benefício fiscal na UF aplicado ao item"));
+    EXTIPI = toNFe(a.EXTIPI, Tipo::N, false, 2, 3, QStringLiteral("EX TIPI"));
+    CFOP = toNFe(a.CFOP, Tipo::N, true, 4, 4, QStringLiteral("CFOP"));
+    uCom = toNFeWhenGiven(a.uCom, Tipo::C, true, 1, 6, QStringLiteral("UN"));
+    qCom = DoubleExtension::toNFe(a.qCom, 4);
+    vUnCom = DoubleExtension::toNFe(a.vUnCom, 2);
+    vProd = DoubleExtension::toNFe(a.vProd, 2);
+    cEANTrib = prod_impl::gtin(a.cEANTrib, QStringLiteral("CEAN Trib"));
+    uTrib = toNFeWhenGiven(a.uTrib, Tipo::C, true, 1, 6, QStringLiteral("Unidade tributável"));
+    qTrib = DoubleExtension::toNFe(a.qTrib, 4);
+    vUnTrib = DoubleExtension::toNFe(a.vUnTrib, 2);
+    vFrete = prod_impl::amount(a.vFrete);
+    vSeg = prod_impl::amount(a.vSeg);
+    vDesc = prod_impl::amount(a.vDesc);
+    vOutro = prod_impl::amount(a.vOutro);
+    indTot = toNFe(QStringLiteral("1"), Tipo::N, true, 1, 1, QStringLiteral("indTot"));
+    CEST = toNFe(a.CEST, Tipo::N, false, 7, 7, QStringLiteral("CEST"));
+}
+
+XmlElement Prod::build(const XmlElement*) const {
+    XmlElement e(QStringLiteral("prod"));
+    for (const prod_impl::Campo& campo : prod_impl::campos) {
+        const QString& valor = this->*campo.valor;
+        if (valor.isNull() && campo.valor == &Prod::NCM)
+            e.appendChild(XmlElement(QStringLiteral("NCM")));
+        else
+            e.appendTextChild(campo.nome, valor);
+    }
+    return e;
+}
+
+void Prod::parse(const XmlElement& e) {
+    XmlGrupo::parseCampos<Prod>(e, *this, prod_impl::campos);
+}
