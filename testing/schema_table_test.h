@@ -16,12 +16,19 @@
 
 // One column as PRAGMA table_info reports it. The default is the declared text ("0",
 // "'[]'"), empty when the column has none.
-struct ExpectedColumn {
+struct SchemaColumn {
+    SchemaColumn(const char* name, const char* type, bool notNull = false, const char* defaultValue = "",
+                 bool primaryKey = false)
+        : name(QString::fromUtf8(name)),
+          type(QString::fromUtf8(type)),
+          notNull(notNull),
+          defaultValue(QString::fromUtf8(defaultValue)),
+          primaryKey(primaryKey) {}
     QString name;
     QString type;
-    bool notNull = false;
+    bool notNull;
     QString defaultValue;
-    bool primaryKey = false;
+    bool primaryKey;
 };
 
 // A temporary database file on which table creators run the way the schema creation runs
@@ -47,16 +54,16 @@ protected:
         db_->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
     }
 
-    void expectColumns(const QString& table, const QList<ExpectedColumn>& expected) {
+    void expectColumns(const QString& table, const QList<SchemaColumn>& expected) {
         const QList<SqlRow> rows = db_->rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(table));
         QStringList actualNames;
         for (const SqlRow& row : rows) actualNames << row.value(QStringLiteral("name")).toString();
         QStringList expectedNames;
-        for (const ExpectedColumn& column : expected) expectedNames << column.name;
+        for (const SchemaColumn& column : expected) expectedNames << column.name;
         EXPECT_EQ(actualNames, expectedNames) << table.toStdString();
         for (int i = 0; i < rows.size() && i < expected.size(); ++i) {
             const SqlRow& row = rows[i];
-            const ExpectedColumn& column = expected[i];
+            const SchemaColumn& column = expected[i];
             const std::string where = (table + QLatin1Char('.') + column.name).toStdString();
             EXPECT_EQ(row.value(QStringLiteral("type")).toString(), column.type) << where;
             EXPECT_EQ(row.value(QStringLiteral("notnull")).toInt() == 1, column.notNull) << where;
