@@ -10,9 +10,9 @@
 
 namespace {
 
-const QByteArray kDsigOpen = "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">";
+const QByteArray kSignatureModelOpen = "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">";
 
-const QByteArray kSignedInfo =
+const QByteArray kSignatureModelSignedInfo =
     "<SignedInfo><CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
     "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/>"
     "<Reference URI=\"#NFe3524\"><Transforms>"
@@ -21,9 +21,9 @@ const QByteArray kSignedInfo =
     "<DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/>"
     "<DigestValue>2jmj7l5rSw0yVb/vlWAYkK/YBwk=</DigestValue></Reference></SignedInfo>";
 
-const QByteArray kKeyInfo = "<KeyInfo><X509Data><X509Certificate>MIIBfake==</X509Certificate></X509Data></KeyInfo>";
+const QByteArray kSignatureModelKeyInfo = "<KeyInfo><X509Data><X509Certificate>MIIBfake==</X509Certificate></X509Data></KeyInfo>";
 
-QByteArray rebuilt(const QByteArray& xml) {
+QByteArray rebuiltSignature(const QByteArray& xml) {
     Signature signature;
     signature.parse(XmlElement::fromXml(xml));
     return signature.build().toXml();
@@ -32,7 +32,7 @@ QByteArray rebuilt(const QByteArray& xml) {
 } // namespace
 
 TEST(SignatureTest, ReadAndWrittenBackElementForElement) {
-    QByteArray withoutUri = kSignedInfo;
+    QByteArray withoutUri = kSignatureModelSignedInfo;
     withoutUri.replace(" URI=\"#NFe3524\"", "");
     const QByteArray spaced = "<SignatureValue>\n  QUJD\nREVG  \n</SignatureValue><KeyInfo><X509Data>"
                               "<X509Certificate>MIIB fake\r\nline2\n</X509Certificate></X509Data></KeyInfo>";
@@ -44,29 +44,29 @@ TEST(SignatureTest, ReadAndWrittenBackElementForElement) {
         QByteArray input;
         QByteArray expected;
     } cases[] = {
-        {"complete", kDsigOpen + kSignedInfo + "<SignatureValue>QUJD</SignatureValue>" + kKeyInfo + "</Signature>",
-         kDsigOpen + kSignedInfo + "<SignatureValue>QUJD</SignatureValue>" + kKeyInfo + "</Signature>"},
-        {"reference without URI", kDsigOpen + withoutUri + "<SignatureValue>QUJD</SignatureValue></Signature>",
-         kDsigOpen + withoutUri + "<SignatureValue>QUJD</SignatureValue></Signature>"},
-        {"no KeyInfo", kDsigOpen + kSignedInfo + "<SignatureValue>QUJD</SignatureValue></Signature>",
-         kDsigOpen + kSignedInfo + "<SignatureValue>QUJD</SignatureValue></Signature>"},
-        {"white space in values", kDsigOpen + kSignedInfo + spaced + "</Signature>",
-         kDsigOpen + kSignedInfo + spacedExpected + "</Signature>"},
+        {"complete", kSignatureModelOpen + kSignatureModelSignedInfo + "<SignatureValue>QUJD</SignatureValue>" + kSignatureModelKeyInfo + "</Signature>",
+         kSignatureModelOpen + kSignatureModelSignedInfo + "<SignatureValue>QUJD</SignatureValue>" + kSignatureModelKeyInfo + "</Signature>"},
+        {"reference without URI", kSignatureModelOpen + withoutUri + "<SignatureValue>QUJD</SignatureValue></Signature>",
+         kSignatureModelOpen + withoutUri + "<SignatureValue>QUJD</SignatureValue></Signature>"},
+        {"no KeyInfo", kSignatureModelOpen + kSignatureModelSignedInfo + "<SignatureValue>QUJD</SignatureValue></Signature>",
+         kSignatureModelOpen + kSignatureModelSignedInfo + "<SignatureValue>QUJD</SignatureValue></Signature>"},
+        {"white space in values", kSignatureModelOpen + kSignatureModelSignedInfo + spaced + "</Signature>",
+         kSignatureModelOpen + kSignatureModelSignedInfo + spacedExpected + "</Signature>"},
         {"prefixed and with unknown children",
          "<ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\" Id=\"s1\">\n  <ds:SignatureValue>QUJD</ds:SignatureValue>\n"
          "  <ds:Object><x/></ds:Object>\n  <ds:KeyInfo><ds:KeyName>k</ds:KeyName><ds:X509Data>"
          "<ds:X509Certificate>MIIBfake==</ds:X509Certificate></ds:X509Data></ds:KeyInfo>\n</ds:Signature>",
-         kDsigOpen + "<SignatureValue>QUJD</SignatureValue>" + kKeyInfo + "</Signature>"},
-        {"empty Transforms kept", kDsigOpen + "<SignedInfo><Reference URI=\"\"><Transforms/></Reference></SignedInfo></Signature>",
-         kDsigOpen + "<SignedInfo><Reference URI=\"\"><Transforms/></Reference></SignedInfo></Signature>"},
+         kSignatureModelOpen + "<SignatureValue>QUJD</SignatureValue>" + kSignatureModelKeyInfo + "</Signature>"},
+        {"empty Transforms kept", kSignatureModelOpen + "<SignedInfo><Reference URI=\"\"><Transforms/></Reference></SignedInfo></Signature>",
+         kSignatureModelOpen + "<SignedInfo><Reference URI=\"\"><Transforms/></Reference></SignedInfo></Signature>"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(rebuilt(c.input), c.expected) << c.label;
+        EXPECT_EQ(rebuiltSignature(c.input), c.expected) << c.label;
 }
 
 TEST(SignatureTest, TransformsKeepTheirOrderAndAlgorithms) {
     Signature signature;
-    signature.parse(XmlElement::fromXml(kDsigOpen + kSignedInfo + "</Signature>"));
+    signature.parse(XmlElement::fromXml(kSignatureModelOpen + kSignatureModelSignedInfo + "</Signature>"));
     ASSERT_TRUE(signature.SignedInfo && signature.SignedInfo->Reference && signature.SignedInfo->Reference->Transforms);
     const auto& transforms = signature.SignedInfo->Reference->Transforms->Transform;
     ASSERT_EQ(transforms.size(), 2);
@@ -81,9 +81,9 @@ TEST(SignatureTest, MissingSignatureOrCertificateFails) {
     Signature signature;
     // Only a direct child counts: a signature deeper down belongs to another element.
     EXPECT_THROW(signature.parse(XmlElement::fromXml(
-                     "<enviNFe xmlns=\"urn:nfe\"><NFe>" + kDsigOpen + "</Signature></NFe></enviNFe>")),
+                     "<enviNFe xmlns=\"urn:nfe\"><NFe>" + kSignatureModelOpen + "</Signature></NFe></enviNFe>")),
                  FormatException);
-    signature.parse(XmlElement::fromXml(kDsigOpen + "<KeyInfo/></Signature>"));
+    signature.parse(XmlElement::fromXml(kSignatureModelOpen + "<KeyInfo/></Signature>"));
     ASSERT_TRUE(signature.KeyInfo.has_value());
     EXPECT_THROW(signature.build(), FormatException);
 }
