@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+
+namespace {
+
+QStringList captionsOf(const DefaultDialog& frame) {
+    QStringList captions;
+    for (const DialogAction& action : frame.actions()) captions << action.button()->text();
+    return captions;
+}
+
+DialogAction confirmAction() {
+    return DialogAction::textButton(QStringLiteral("CONFIRMAR"), QStringLiteral("btn confirmar"),
+                                    [] { Navigator::instance().popRoute(true); });
+}
+
+// Opens a route around `frame`, lets `act` play on it once shown, then closes it with
+// "aberto" if the act left it open, and answers what it closed with.
+std::optional<QVariant> openAndAct(DefaultDialog* frame,
+                                   const std::function<void(DialogRoute&, DefaultDialog&)>& act) {
+    DialogRoute route;
+    route.setObjectName(QStringLiteral("TestRoute"));
+    route.setCard(frame);
+    ScreenTest::whenShown(QStringLiteral("TestRoute"), [&route, frame, act](QWidget*) {
+        act(route, *frame);
+        QApplication::processEvents();
+        route.closeRoute(QStringLiteral("aberto"));
+    });
+    return route.openRoute();
+}
+
+void pressEnterWhereFocused(DialogRoute& route, DefaultDialog& frame,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                            Qt::Key key = Qt::Key_Return) {
+    QWidget* target = route.focusWidget() ? route.focusWidget() : &frame;
+    QTest::keyClick(target, key, modifiers);
+}
+
+}  // namespace
+
+using DefaultDialogTest = DialogScreenTest;
+
+TEST_F(DefaultDialogTest, CancelActionComesFirstOnceAndUpperCased) {
+    struct Case {
+        bool showCancelButton;
+        QString textCancelButton;
+        bool withConfirm;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {true, QString(), false, {"CANCELAR"}},
+        {true, QStringLiteral("voltar"), true, {"VOLTAR", "CONFIRMAR"}},
+        {false, QString(), true, {"CONFIRMAR"}},
+        {false, QString(), false, {}},
+    };
+    for (const Case& c : cases) {
+        DefaultDialogOptions options;
+        options.showCancelButton = c.showCancelButton;
+        options.textCancelButton = c.textCancelButton;
+        if (c.withConfirm) options.actions = QList<DialogAction>{confirmAction()};
+        DefaultDialog frame(new QLabel(QStringLiteral("Texto")), options);
+        EXPECT_EQ(captionsOf(frame), c.expected) << c.textCancelButton.toStdString();
+    }
+}
+
+TEST_F(DefaultDialogTest, EnterConfirmsOnlyAConfirmationWhoseButtonsDoNotHoldTheFocus) {
+    enum class Focus { frame, cancelButton };
+    struct Case {
+        const char* name;
+        bool isConfirmation;
+        bool showCancelButton;
+        bool withConfirm;
+        bool withOnKey;
+        Focus focus;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<QVariant> expected;
+    };
+    const QVariant aberto(QStringLiteral("aberto"));
+    const Case cases[] = {
+        {"only the cancel action", true, true, false, false, Focus::frame, Qt::NoModifier, QVariant(true)},
+        {"confirmation with both actions", true, true, true, false, Focus::frame, Qt::NoModifier, QVariant(true)},
+        {"no actions at all", true, false, false, false, Focus::frame, Qt::NoModifier, aberto},
+        {"not a confirmation", false, true, true, false, Focus::frame, Qt::NoModifier, aberto},
+        {"cancel button has the focus", true, true, true, false, Focus::cancelButton, Qt::NoModifier, std::nullopt},
+        {"own key handler", true, true, true, true, Focus::frame, Qt::NoModifier, aberto},
+        {"keypad enter", true, true, true, false, Focus::frame, Qt::KeypadModifier, aberto},
+    };
+    for (const Case& c : cases) {
+        DefaultDialogOptions options;
+        options.isConfirmation = c.isConfirmation;
+        options.requestFocus = true;
+        options.showCancelButton = c.showCancelButton;
+        if (c.withConfirm) options.actions = QList<DialogAction>{confirmAction()};
+        int keysSeen = 0;
+        if (c.withOnKey) options.onKey = [&keysSeen](QKeyEvent*) { return ++keysSeen > 0; };
+        auto* frame = new DefaultDialog(new QLabel(QStringLiteral("Confirma?")), options);
+        const std::optional<QVariant> result =
+            openAndAct(frame, [&c](DialogRoute& route, DefaultDialog& shown) {
+                if (c.focus == Focus::cancelButton) {
+                    shown.actions().first().button()->setFocus();
+                } else {
+                    shown.setFocus();
+                }
+                pressEnterWhereFocused(route, shown, c.modifiers);
+            });
+        EXPECT_EQ(result, c.expected) << c.name;
+        if (c.withOnKey) {
+            EXPECT_EQ(keysSeen, 1) << c.name;
+        }
+    }
+}
+
+TEST_F(DefaultDialogTest, HeldEnterClosesItsOwnRouteOnly) {
+    DialogRoute below;
+    below.setObjectName(QStringLiteral("RouteBelow"));
+    below.setCard(new DefaultDialog(new QLabel(QStringLiteral("Abaixo")), {}));
+    std::optional<QVariant> topResult;
+    bool belowOpenAfterwards = false;
+    ScreenTest::whenShown(QStringLiteral("RouteBelow"), [&](QWidget*) {
+        DefaultDialogOptions options;
+        options.isConfirmation = true;
+        options.actions = QList<DialogAction>{confirmAction()};
+        auto* frame = new DefaultDialog(new QLabel(QStringLiteral("Confirma?")), options);
+        DialogRoute top;
+        top.setObjectName(QStringLiteral("RouteTop"));
+        top.setCard(frame);
+        ScreenTest::whenShown(QStringLiteral("RouteTop"), [frame](QWidget*) {
+            frame->setFocus();
+            QTest::keyClick(frame, Qt::Key_Return);
+            QTest::keyClick(frame, Qt::Key_Return);
+        });
+        topResult = top.openRoute();
+        QApplication::processEvents();
+        belowOpenAfterwards = !below.isClosed();
+        below.closeRoute(QStringLiteral("abaixo"));
+    });
+    EXPECT_EQ(below.openRoute(), QVariant(QStringLiteral("abaixo")));
+    EXPECT_EQ(topResult, QVariant(true));
+    EXPECT_TRUE(belowOpenAfterwards);
+}
+
+TEST_F(DefaultDialogTest, ClickOnTheBarrierOrEscapeDismissWithoutValue) {
+    for (const bool escape : {false, true}) {
+        auto* frame = new DefaultDialog(new QLabel(QStringLiteral("Texto")), {});
+        const std::optional<QVariant> result = openAndAct(frame, [escape](DialogRoute& route, DefaultDialog&) {
+            if (escape) {
+                QTest::keyClick(&route, Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(route.findChild<QWidget*>(QStringLiteral("DialogBarrier")),
+                                  Qt::LeftButton, {}, QPoint(5, 5));
+            }
+        });
+        EXPECT_EQ(result, std::nullopt) << (escape ? "escape" : "click outside");
+    }
+}

@@ -1,0 +1,153 @@
+#include "app/shared/components/dialogs/dialog_route.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
+
+namespace dialog_route {
+
+// Room kept between the card and the window's edges.
+constexpr int kMarginHorizontal = 40;
+constexpr int kMarginVertical = 24;
+
+// Every route covers the main window (or the window a page was opened in), never another
+// dialog, so stacked dialogs each dim the same page.
+QWidget* hostWindowOf(QWidget* context) {
+    QWidget* window = context ? context->window() : nullptr;
+    while (auto* route = qobject_cast<DialogRoute*>(window)) window = route->hostWindow();
+    if (window) return window;
+    if (MainWindow* main = Navigator::instance().mainWindow()) return main;
+    return nullptr;
+}
+
+// Paints the translucent barrier behind the card.
+class Barrier : public QWidget {
+public:
+    using QWidget::QWidget;
+    bool opaque = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), opaque ? AppTheme::background() : QColor(0, 0, 0, 128));
+    }
+};
+
+}  // namespace dialog_route
+
+DialogRoute::DialogRoute(QWidget* context)
+    : QDialog(dialog_route::hostWindowOf(context)),
+      host_(dialog_route::hostWindowOf(context)),
+      layout_(nullptr) {
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setModal(true);
+    auto* outer = new QGridLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    barrier_ = new dialog_route::Barrier(this);
+    QWidget* barrier = barrier_;
+    barrier->setObjectName(QStringLiteral("DialogBarrier"));
+    outer->addWidget(barrier, 0, 0);
+    layout_ = new QGridLayout(barrier);
+    layout_->setContentsMargins(dialog_route::kMarginHorizontal, dialog_route::kMarginVertical,
+                                dialog_route::kMarginHorizontal, dialog_route::kMarginVertical);
+    if (host_) host_->installEventFilter(this);
+}
+
+DialogRoute::~DialogRoute() {
+    if (!closed_) Navigator::instance().dialogClosed(this);
+}
+
+void DialogRoute::setCard(QWidget* card) {
+    card_ = card;
+    layout_->addWidget(card, 0, 0, fullWindow_ ? Qt::Alignment() : Qt::AlignCenter);
+}
+
+void DialogRoute::setFullWindow(bool fullWindow) {
+    fullWindow_ = fullWindow;
+    static_cast<dialog_route::Barrier*>(barrier_)->opaque = fullWindow;
+    if (fullWindow) layout_->setContentsMargins(0, 0, 0, 0);
+}
+
+std::optional<QVariant> DialogRoute::showCard(QWidget* context, QWidget* card) {
+    DialogRoute route(context);
+    route.setObjectName(card->objectName() + QStringLiteral("Route"));
+    route.setCard(card);
+    return route.openRoute();
+}
+
+std::optional<QVariant> DialogRoute::openRoute() {
+    // Newer routes are drawn above older ones; screen captures read the order from here.
+    static qlonglong opened = 0;
+    setProperty("routeOrder", ++opened);
+    Navigator::instance().dialogOpened(this);
+    coverHostWindow();
+    if (!closed_) exec();
+    return result_;
+}
+
+void DialogRoute::closeRoute(std::optional<QVariant> result) {
+    if (closed_) return;
+    closed_ = true;
+    result_ = std::move(result);
+    Navigator::instance().dialogClosed(this);
+    done(QDialog::Accepted);
+}
+
+bool DialogRoute::dismiss() {
+    if (closed_ || !PopScopeWidget::routeMayPop(this)) return false;
+    closeRoute(std::nullopt);
+    return true;
+}
+
+void DialogRoute::reject() { dismiss(); }
+
+void DialogRoute::keyPressEvent(QKeyEvent* event) {
+    // Enter is the frame's business (its own rule, or nothing); a dialog never presses a
+    // default button by itself.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DialogRoute::mousePressEvent(QMouseEvent* event) {
+    const bool outsideCard =
+        !card_ || !card_->geometry().contains(card_->parentWidget()->mapFrom(this, event->pos()));
+    if (outsideCard) dismiss();
+    event->accept();
+}
+
+void DialogRoute::showEvent(QShowEvent* event) {
+    coverHostWindow();
+    QDialog::showEvent(event);
+}
+
+bool DialogRoute::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == host_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        coverHostWindow();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DialogRoute::coverHostWindow() {
+    if (host_) {
+        setGeometry(host_->geometry());
+        return;
+    }
+    // Alone on the desktop: as large as the card needs with its margins, centred.
+    const QSize cardSize = card_ ? card_->sizeHint() : QSize(320, 160);
+    const QSize size(cardSize.width() + 2 * dialog_route::kMarginHorizontal,
+                     cardSize.height() + 2 * dialog_route::kMarginVertical);
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    setGeometry(QRect(screen.center() - QPoint(size.width() / 2, size.height() / 2), size));
+}

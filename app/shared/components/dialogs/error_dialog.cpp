@@ -1,0 +1,86 @@
+#include "app/shared/components/dialogs/error_dialog.h"
+
+#include <QDebug>
+#include <QKeyEvent>
+#include <QPointer>
+#include <typeinfo>
+
+#include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/dialog_texts.h"
+#include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
+#include "app/shared/components/dialogs/printer_error_dialog.h"
+#include "app/shared/plugins/beep_plugin.h"
+#include "app/shared/plugins/plugin_manager.h"
+#include "app/shared/utils/logger.h"
+#include "pkg_printer_plugin/exceptions/printer_exception.h"
+
+QString ErrorDialog::textOf(const std::exception& error) {
+    if (const auto* app = dynamic_cast<const AppException*>(&error)) return app->text();
+    return QString::fromUtf8(error.what());
+}
+
+QString ErrorDialog::displayMessage(const QString& text) {
+    static const QString prefix = QStringLiteral("Exception: ");
+    QString message = text;
+    const qsizetype at = message.indexOf(prefix);
+    if (at >= 0) message.remove(at, prefix.size());
+    return message;
+}
+
+void ErrorDialog::show(QWidget* context, const std::exception& error, const QString& stackTrace,
+                       std::optional<DialogAction> details) {
+    // Exactly the cancellation: the operator asked for it, there is nothing to tell.
+    if (typeid(error) == typeid(LoadingDialogCancelException)) return;
+    if (dynamic_cast<const PrinterException*>(&error)) {
+        PrinterErrorDialog::show(context, error);
+        return;
+    }
+    if (!stackTrace.isNull()) qDebug().noquote() << stackTrace;
+    ErrorDialog dialog(context, textOf(error), stackTrace, std::move(details),
+                       PluginManager::getInstance().beep);
+    dialog.openRoute();
+}
+
+void ErrorDialog::show(QWidget* context, std::exception_ptr error, const QString& stackTrace,
+                       std::optional<DialogAction> details) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        show(context, failure, stackTrace, std::move(details));
+    } catch (...) {
+        show(context, std::runtime_error("Erro desconhecido."), stackTrace, std::move(details));
+    }
+}
+
+ErrorDialog::ErrorDialog(QWidget* context, const QString& message, const QString& stackTrace,
+                         std::optional<DialogAction> details, BeepPlugin& beep)
+    : DialogRoute(context), beep_(beep) {
+    setObjectName(QStringLiteral("ErrorDialog"));
+    if (!stackTrace.isNull()) Logger::saveLogFile(message, stackTrace, true);
+
+    QList<DialogAction> actions;
+    if (details) actions.append(*details);
+    QPointer<ErrorDialog> self(this);
+    actions.append(DialogAction::textButton(QStringLiteral("OK"),
+                                            QStringLiteral("BtnOkErrorDialog"),
+                                            [self] { if (self) self->closeRoute(); }));
+    DefaultDialogOptions options;
+    options.key = QStringLiteral("dialog error");
+    options.title = QStringLiteral("Ops!");
+    options.actions = actions;
+    options.showCancelButton = false;
+    options.requestFocus = true;
+    options.onKey = [self](QKeyEvent* event) {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && !event->isAutoRepeat() && self) self->beep_.beepError();
+        return enter;
+    };
+    setCard(new DefaultDialog(DialogTexts::message(displayMessage(message), true), options));
+}
+
+void ErrorDialog::showEvent(QShowEvent* event) {
+    DialogRoute::showEvent(event);
+    if (beeped_) return;
+    beeped_ = true;
+    beep_.beepError();
+}

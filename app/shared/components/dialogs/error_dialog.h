@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <optional>
+
+#include "app/shared/components/dialogs/dialog_action.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+
+class BeepPlugin;
+
+// The program's error sink. Shows an error under "Ops!" with its text selectable; a scanner's
+// or a hurried Enter only sounds the error beep again, so the operator has to close it with
+// "OK". Cancellations show nothing and printing failures go to the printer-error dialog.
+class ErrorDialog : public DialogRoute {
+    Q_OBJECT
+public:
+    static void show(QWidget* context, const std::exception& error,
+                     const QString& stackTrace = QString(),
+                     std::optional<DialogAction> details = std::nullopt);
+    // For a failure caught as `catch (...)`.
+    static void show(QWidget* context, std::exception_ptr error,
+                     const QString& stackTrace = QString(),
+                     std::optional<DialogAction> details = std::nullopt);
+
+    // The text of an error as screens show it.
+    static QString textOf(const std::exception& error);
+    // The message the dialog shows: the text without its first "Exception: ".
+    static QString displayMessage(const QString& text);
+
+    ErrorDialog(QWidget* context, const QString& message, const QString& stackTrace,
+                std::optional<DialogAction> details, BeepPlugin& beep);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    BeepPlugin& beep_;
+    bool beeped_ = false;
+};

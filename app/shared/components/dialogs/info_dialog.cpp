@@ -1,0 +1,19 @@
+#include "app/shared/components/dialogs/info_dialog.h"
+
+#include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/dialog_texts.h"
+#include "app/shared/components/dialogs/message_dialog_result.h"
+#include "app/shared/components/navigation/navigator.h"
+
+bool InfoDialog::ok(QWidget* context, const QString& message, const QString& title) {
+    DefaultDialogOptions options;
+    options.key = QStringLiteral("InfoDialog");
+    options.title = title;
+    options.showCancelButton = false;
+    options.isConfirmation = true;
+    options.actions = QList<DialogAction>{DialogAction::textButton(
+        QStringLiteral("OK"), QString(), [] { Navigator::instance().popRoute(true); })};
+    return confirmedByRoute(
+        DialogRoute::showCard(context, new DefaultDialog(DialogTexts::message(message), options)));
+}

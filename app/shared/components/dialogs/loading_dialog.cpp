@@ -1,0 +1,78 @@
+#include "app/shared/components/dialogs/loading_dialog.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "app/shared/components/dialogs/dialog_action.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/widgets/circular_progress_indicator.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
+
+LoadingDialog::LoadingDialog(QWidget* context, LoadingDialogController& controller,
+                             bool cancelavel)
+    : DialogRoute(context), controller_(controller), message_(new QLabel(controller.message())) {
+    setObjectName(QStringLiteral("LoadingDialog"));
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("LoadingCard"));
+    card->setMinimumWidth(280);
+    card->setMaximumWidth(520);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(32, 32, 32, cancelavel ? 16 : 32);
+    column->setSpacing(20);
+    column->addWidget(new CircularProgressIndicator(44, 4.0), 0, Qt::AlignHCenter);
+    message_->setObjectName(QStringLiteral("LoadingMessage"));
+    message_->setProperty("role", QStringLiteral("bodyLarge"));
+    message_->setAlignment(Qt::AlignHCenter);
+    message_->setWordWrap(true);
+    message_->setTextFormat(Qt::PlainText);
+    column->addWidget(message_);
+    if (cancelavel) {
+        auto* cancel = new DialogTextButton(QStringLiteral("CANCELAR"));
+        connect(cancel, &QPushButton::clicked, this, &LoadingDialog::pressCancel);
+        column->addWidget(cancel, 0, Qt::AlignHCenter);
+    }
+    // Only the end of the operation closes it.
+    setCard(new PopScopeWidget(card, false));
+    connect(&controller_, &LoadingDialogController::messageChanged, message_, &QLabel::setText,
+            Qt::QueuedConnection);
+
+    QPointer<LoadingDialog> self(this);
+    controller_.setErrorReporter([self](std::exception_ptr error, const QString& stackTrace) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, error, stackTrace] {
+                if (self && !self->isClosed()) ErrorDialog::show(self, error, stackTrace);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void LoadingDialog::pressCancel() {
+    try {
+        controller_.setMessage(QStringLiteral("Cancelando, aguarde..."));
+        controller_.setCancel(true);
+    } catch (const LoadingDialogCancelException&) {
+        // Already cancelling: the message stays and the cancel function is not run again.
+    }
+}
+
+std::exception_ptr LoadingDialog::runWhileShown(const std::function<void()>& work) {
+    std::exception_ptr failure;
+    bool finished = false;
+    QEventLoop waitForWorker;
+    OffUiThread::run(this, work, [this, &failure, &finished, &waitForWorker](std::exception_ptr f) {
+        failure = f;
+        finished = true;
+        waitForWorker.quit();
+        closeRoute();
+    });
+    openRoute();
+    // Closed early from outside: the worker still uses what lives on the caller's stack.
+    if (!finished) waitForWorker.exec();
+    return failure;
+}

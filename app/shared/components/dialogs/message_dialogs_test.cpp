@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "app/shared/components/dialogs/confirm_dialog.h"
+#include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/info_dialog.h"
+#include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
+#include "app/shared/components/dialogs/observation_dialog.h"
+#include "app/shared/components/dialogs/printer_error_dialog.h"
+#include "app/shared/components/dialogs/success_dialog.h"
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/components/widgets/load_widget.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
+#include "pkg_printer_plugin/exceptions/printer_exception.h"
+
+namespace {
+
+QString shownMessage() {
+    auto* label = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"));
+    return label ? label->text() : QStringLiteral("<nenhuma mensagem>");
+}
+
+class NotConfiguredOnPointOfSale : public PrinterNotConfiguredException {};
+
+}  // namespace
+
+using MessageDialogsTest = DialogScreenTest;
+
+TEST(ErrorDialogText, OnlyTheFirstExceptionPrefixGoes) {
+    const std::pair<QString, QString> cases[] = {
+        {"Exception: Falha na venda", "Falha na venda"},
+        {"Exception: Exception: Falha", "Exception: Falha"},
+        {"Erro Exception: interno", "Erro interno"},
+        {"", ""},
+        {"Sem prefixo", "Sem prefixo"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(ErrorDialog::displayMessage(text), expected) << text.toStdString();
+    }
+}
+
+TEST_F(MessageDialogsTest, ErrorDialogBeepsOnOpenAndAtEveryEnterButNeverClosesOnIt) {
+    CountingBeep beep;
+    ErrorDialog dialog(page(), QStringLiteral("Exception: Produto sem estoque."), QString(),
+                       std::nullopt, beep);
+    int beepsAfterOpening = -1;
+    bool openAfterEnters = false;
+    QString message;
+    ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget* frame) {
+        beepsAfterOpening = beep.count;
+        message = shownMessage();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : frame, Qt::Key_Return);
+        QApplication::processEvents();
+        openAfterEnters = !dialog.isClosed();
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    });
+    EXPECT_EQ(dialog.openRoute(), std::nullopt);
+    EXPECT_EQ(beepsAfterOpening, 1);
+    EXPECT_EQ(beep.count, 4);
+    EXPECT_TRUE(openAfterEnters);
+    EXPECT_EQ(message, QStringLiteral("Produto sem estoque."));
+}
+
+TEST_F(MessageDialogsTest, ErrorSinkPicksTheDialogByTheKindOfFailure) {
+    struct Case {
+        const char* name;
+        std::exception_ptr error;
+        QString expectedKey;  // empty: nothing is shown
+    };
+    const Case cases[] = {
+        {"cancelled by the operator", std::make_exception_ptr(LoadingDialogCancelException()), QString()},
+        {"plain failure", std::make_exception_ptr(AppException(QStringLiteral("Falha."))), "dialog error"},
+        {"printer not configured", std::make_exception_ptr(PrinterNotConfiguredException()), "PrinterErrorDialog"},
+        {"printer disabled", std::make_exception_ptr(PrinterDisabledException()), "PrinterErrorDialog"},
+        {"cash drawer not enabled",
+         std::make_exception_ptr(GavetaDinheiroNaoHabilitadaException(QStringLiteral("Gaveta não habilitada."))),
+         "PrinterErrorDialog"},
+        {"a kind of not-configured", std::make_exception_ptr(NotConfiguredOnPointOfSale()), "ImpressoraErroDialog"},
+        {"communication failure", std::make_exception_ptr(PrinterException(QStringLiteral("Sem papel."))),
+         "ImpressoraErroDialog"},
+    };
+    for (const Case& c : cases) {
+        QString shown;
+        for (const QString& key : {QStringLiteral("dialog error"), QStringLiteral("PrinterErrorDialog"),
+                                  QStringLiteral("ImpressoraErroDialog")}) {
+            ScreenTest::ifShown(key, [&shown, key](QWidget*) {
+                shown = key;
+                Navigator::instance().popRoute();
+            }, 400);
+        }
+        ErrorDialog::show(page(), c.error);
+        ScreenTest::waitFor([] { return false; }, 450);
+        EXPECT_EQ(shown, c.expectedKey) << c.name;
+    }
+}
+
+TEST_F(MessageDialogsTest, PrintFailureRetryClosesTheDialogBeforePrintingAgain) {
+    bool dialogClosedWhenRetried = false;
+    int retries = 0;
+    ScreenTest::whenShown(QStringLiteral("ImpressoraErroDialog"), [](QWidget*) {
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn reimprimir")));
+    });
+    const std::optional<QVariant> result = PrinterErrorDialog::show(
+        page(), PrinterException(QStringLiteral("Sem papel.")), [&] {
+            ++retries;
+            dialogClosedWhenRetried = ScreenTest::find(QStringLiteral("ImpressoraErroDialog")) == nullptr;
+        });
+    EXPECT_EQ(retries, 1);
+    EXPECT_TRUE(dialogClosedWhenRetried);
+    EXPECT_EQ(result, std::nullopt);
+
+    ScreenTest::whenShown(QStringLiteral("ImpressoraErroDialog"), [](QWidget*) {
+        EXPECT_EQ(ScreenTest::find(QStringLiteral("Btn reimprimir")), nullptr);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn confirmar")));
+    });
+    EXPECT_EQ(PrinterErrorDialog::show(page(), PrinterException(QStringLiteral("Sem papel."))),
+              QVariant(true));
+}
+
+TEST_F(MessageDialogsTest, SettingsProblemOpensThePrinterSettingsAndClosesWhenTheyAreLeft) {
+    QString openedPath;
+    Navigator::instance().registerPage(QStringLiteral("/configuracoes/impressora_config"),
+                                       [&openedPath](const QVariantMap&) {
+                                           auto* settings = new QLabel(QStringLiteral("Impressora"));
+                                           settings->setObjectName(QStringLiteral("ImpressoraConfigPage"));
+                                           openedPath = QStringLiteral("/configuracoes/impressora_config");
+                                           return settings;
+                                       });
+    ScreenTest::whenShown(QStringLiteral("PrinterErrorDialog"), [](QWidget*) {
+        EXPECT_EQ(ScreenTest::findButton(QStringLiteral("DETALHES")), nullptr);
+        ScreenTest::whenShown(QStringLiteral("ImpressoraConfigPage"),
+                              [](QWidget*) { Navigator::instance().popRoute(); });
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIGURAR")));
+    });
+    EXPECT_EQ(PrinterErrorDialog::show(page(), PrinterNotConfiguredException()), std::nullopt);
+    EXPECT_EQ(openedPath, QStringLiteral("/configuracoes/impressora_config"));
+    EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+}
+
+TEST_F(MessageDialogsTest, ConfirmationAnswersOnlyAnExplicitConfirmation) {
+    enum class Act { confirmButton, enter, escape, cancelButton };
+    struct Case {
+        const char* name;
+        ConfirmDialogOptions options;
+        Act act;
+        bool expected;
+        QStringList captions;
+    };
+    ConfirmDialogOptions lowerCancel;
+    lowerCancel.textCancelButton = QStringLiteral("não");
+    lowerCancel.textConfirmButton = QStringLiteral("sim, excluir");
+    ConfirmDialogOptions noCancel;
+    noCancel.showCancelButton = false;
+    const Case cases[] = {
+        {"confirm button", {}, Act::confirmButton, true, {"CANCELAR", "CONFIRMAR"}},
+        {"enter", {}, Act::enter, true, {"CANCELAR", "CONFIRMAR"}},
+        {"escape", {}, Act::escape, false, {"CANCELAR", "CONFIRMAR"}},
+        {"own captions, cancelled", lowerCancel, Act::cancelButton, false, {"NÃO", "SIM, EXCLUIR"}},
+        {"without cancel", noCancel, Act::confirmButton, true, {"CONFIRMAR"}},
+    };
+    for (const Case& c : cases) {
+        QStringList captions;
+        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&c, &captions](QWidget* frame) {
+            for (const DialogAction& action : static_cast<DefaultDialog*>(frame)->actions()) {
+                captions << action.button()->text();
+            }
+            switch (c.act) {
+                case Act::confirmButton: ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar"))); break;
+                case Act::enter: QTest::keyClick(frame, Qt::Key_Return); break;
+                case Act::escape: QTest::keyClick(frame->window(), Qt::Key_Escape); break;
+                case Act::cancelButton: ScreenTest::click(static_cast<DefaultDialog*>(frame)->actions().first().button()); break;
+            }
+        });
+        EXPECT_EQ(ConfirmDialog::confirm(page(), QStringLiteral("Excluir"), QStringLiteral("Excluir o item?"), c.options),
+                  c.expected)
+            << c.name;
+        EXPECT_EQ(captions, c.captions) << c.name;
+    }
+}
+
+TEST_F(MessageDialogsTest, InformationAndSuccessCloseWithEnterAndInformationIsFalseOnEscape) {
+    ScreenTest::whenShown(QStringLiteral("InfoDialog"),
+                          [](QWidget* frame) { QTest::keyClick(frame->window(), Qt::Key_Escape); });
+    EXPECT_FALSE(InfoDialog::ok(page(), QStringLiteral("Sincronizado."), QStringLiteral("Aviso")));
+
+    ScreenTest::whenShown(QStringLiteral("InfoDialog"),
+                          [](QWidget* frame) { QTest::keyClick(frame, Qt::Key_Return); });
+    EXPECT_TRUE(InfoDialog::ok(page(), QStringLiteral("Sincronizado."), QStringLiteral("Aviso")));
+
+    bool closed = false;
+    ScreenTest::whenShown(QStringLiteral("btn ok success"), [](QWidget* button) {
+        QWidget* frame = button->parentWidget()->parentWidget();
+        frame->setFocus();
+        QTest::keyClick(frame, Qt::Key_Return);
+    });
+    SuccessDialog::ok(page(), QStringLiteral("Venda finalizada."));
+    closed = Navigator::instance().topDialog() == nullptr;
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(MessageDialogsTest, NoteIsSavedOrTheFailureShownWithTheDialogKeptOpen) {
+    QStringList saved;
+    ScreenTest::whenShown(QStringLiteral("Observação"), [](QWidget* field) {
+        ScreenTest::type(field, QStringLiteral("Sem cebola"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar")));
+    });
+    EXPECT_EQ(ObservationDialog::show(page(), QStringLiteral("Observação do item"),
+                                      [&saved](const QString& note) { saved << note; },
+                                      QStringLiteral("Observação")),
+              std::optional<bool>(true));
+    EXPECT_EQ(saved, QStringList{QStringLiteral("Sem cebola")});
+
+    bool errorShown = false;
+    bool noteStillOpen = false;
+    ScreenTest::whenShown(QStringLiteral("Observação"), [&](QWidget* field) {
+        ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget*) {
+            errorShown = true;
+            noteStillOpen = ScreenTest::find(QStringLiteral("ObservationDialog")) != nullptr;
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+            ScreenTest::whenShown(QStringLiteral("ObservationDialog"),
+                                  [](QWidget* route) { QTest::keyClick(route->window(), Qt::Key_Escape); });
+        });
+        ScreenTest::type(field, QStringLiteral("x"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    EXPECT_EQ(ObservationDialog::show(page(), QStringLiteral("Observação do item"),
+                                      [](const QString&) { throw AppException(QStringLiteral("Falha ao salvar.")); },
+                                      QStringLiteral("Observação")),
+              std::nullopt);
+    EXPECT_TRUE(errorShown);
+    EXPECT_TRUE(noteStillOpen);
+}
+
+TEST_F(MessageDialogsTest, LoadOverlayHoldsThePageOnlyWhileShown) {
+    auto* overlay = new LoadWidget(false, nullptr, false, page());
+    EXPECT_TRUE(PopScopeWidget::routeMayPop(page()));
+    overlay->setShown(true);
+    EXPECT_FALSE(PopScopeWidget::routeMayPop(page()));
+    overlay->setShown(false);
+    EXPECT_TRUE(PopScopeWidget::routeMayPop(page()));
+}

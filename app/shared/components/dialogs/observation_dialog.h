@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Asks for a free-text note.
+class ObservationDialog {
+public:
+    // `onSaved` receives the typed note; when it fails the failure is shown and the dialog
+    // stays open. True after saving, nothing when the dialog was cancelled or dismissed.
+    static std::optional<bool> show(QWidget* context, const QString& message,
+                                    std::function<void(const QString&)> onSaved,
+                                    const QString& title);
+};

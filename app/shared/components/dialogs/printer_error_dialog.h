@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QVariant>
+#include <exception>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Where every printing failure ends. A printer that is off, unset or without its cash drawer
+// is a settings problem: the operator is offered the printer settings. Any other failure
+// shows the print-failure dialog, with a retry when the caller can print again.
+class PrinterErrorDialog {
+public:
+    // The value the dialog closed with: true after "CONTINUAR", nothing otherwise.
+    static std::optional<QVariant> show(QWidget* context, const std::exception& error,
+                                        std::function<void()> retry = {});
+
+    // Whether the failure is one of the three settings problems (exactly those classes).
+    static bool isSettingsProblem(const std::exception& error);
+};

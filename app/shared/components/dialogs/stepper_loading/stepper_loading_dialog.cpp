@@ -1,0 +1,159 @@
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+#include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/stepper_loading/step_block.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
+#include "app/shared/exceptions/operador_permissao_exception.h"
+#include "app/shared/exceptions/ticket_impressao_exception.h"
+
+namespace stepper_loading_dialog {
+
+bool isTicketFailure(std::exception_ptr failure) {
+    if (!failure) return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const TicketImpressaoException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Reprinting a service ticket: free with no operator, for an administrator, or when the
+// permissions record does not ask for validation.
+void verificaReimpressaoTicket() {
+    const AppController& app = AppController::instance();
+    if (app.operadorAdmin()) return;
+    const std::optional<PermissoesDto>& permissoes = app.permissoes();
+    if (permissoes && permissoes->validarReimpressaoTicket) throw OperadorNaoPodeReimprimirTicket();
+}
+
+}  // namespace stepper_loading_dialog
+
+StepperLoadingDialog::StepperLoadingDialog(QWidget* context,
+                                           QList<std::shared_ptr<StepStore>> steps,
+                                           std::optional<QList<DialogAction>> actions,
+                                           std::shared_ptr<StepperLoadingController> controller,
+                                           std::optional<bool> autoClose)
+    : DialogRoute(context), controller_(std::move(controller)) {
+    setObjectName(QStringLiteral("StepperLoadingDialog"));
+    if (!controller_) {
+        controller_ = std::make_shared<StepperLoadingController>(
+            autoClose.value_or(true), steps.isEmpty() ? nullptr : steps.first(), steps);
+    }
+    for (const std::shared_ptr<StepStore>& step : controller_->steps()) {
+        step->setController(controller_.get());
+    }
+
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    const auto& allSteps = controller_->steps();
+    for (qsizetype i = 0; i < allSteps.size(); ++i) {
+        auto* block = new StepBlock(allSteps[i], i == allSteps.size() - 1, list);
+        blocks_.append(block);
+        column->addWidget(block);
+        connect(allSteps[i].get(), &StepStore::changed, this, &StepperLoadingDialog::refresh,
+                Qt::QueuedConnection);
+    }
+    connect(controller_.get(), &StepperLoadingController::changed, this,
+            &StepperLoadingDialog::refresh, Qt::QueuedConnection);
+    QPointer<StepperLoadingDialog> self(this);
+    connect(controller_.get(), &StepperLoadingController::finalizada, this, [self] {
+        if (!self || !self->controller_->autoClose()) return;
+        QTimer::singleShot(kAutoCloseDelayMs, self, [self] { if (self) self->closeRoute(); });
+    }, Qt::QueuedConnection);
+
+    QList<DialogAction> frameActions;
+    frameActions.append(DialogAction([self](QWidget* parent) {
+        auto* button = new DialogTextButton(QStringLiteral("TENTAR NOVAMENTE"),
+                                            DialogTextButton::Tone::Primary, parent);
+        QObject::connect(button, &QPushButton::clicked, button, [self] { if (self) self->retry(); });
+        if (self) self->retryButton_ = button;
+        return button;
+    }));
+    if (actions) {
+        frameActions.append(*actions);
+    } else {
+        frameActions.append(DialogAction([self](QWidget* parent) {
+            auto* button = new DialogTextButton(QStringLiteral("OK"),
+                                                DialogTextButton::Tone::Primary, parent);
+            button->setObjectName(QStringLiteral("btn fechar step"));
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [self] { if (self) self->closeRoute(); });
+            if (self) self->closeButton_ = button;
+            return button;
+        }));
+    }
+    DefaultDialogOptions options;
+    options.key = QStringLiteral("StepperLoadingDialog");
+    options.width = 400;
+    options.showCancelButton = false;
+    options.actions = frameActions;
+    setCard(new PopScopeWidget(new DefaultDialog(list, options), false));
+    refresh();
+}
+
+void StepperLoadingDialog::show(QWidget* context, QList<std::shared_ptr<StepStore>> steps,
+                                std::optional<QList<DialogAction>> actions, bool autoClose) {
+    StepperLoadingDialog dialog(context, std::move(steps), std::move(actions), nullptr, autoClose);
+    dialog.run();
+}
+
+std::optional<QVariant> StepperLoadingDialog::run() {
+    QPointer<StepperLoadingDialog> self(this);
+    QTimer::singleShot(0, this, [self] { if (self) self->controller_->start(false); });
+    const std::optional<QVariant> result = openRoute();
+    // A step still running uses the steps and the controller: let it end first.
+    if (controller_->running()) {
+        QEventLoop wait;
+        connect(controller_.get(), &StepperLoadingController::runEnded, &wait, &QEventLoop::quit);
+        if (controller_->running()) wait.exec();
+    }
+    return result;
+}
+
+void StepperLoadingDialog::refresh() {
+    for (StepBlock* block : blocks_) block->refresh();
+    const std::shared_ptr<StepStore> current = controller_->stepCurrent();
+    const bool currentRunning = current && current->statusLoading();
+    if (retryButton_) {
+        retryButton_->setVisible(current && current->exibirTentarNovamente());
+        retryButton_->setEnabled(!currentRunning && !controller_->operacaoFinalizada() &&
+                                 !controller_->running());
+    }
+    if (closeButton_) {
+        closeButton_->setText(controller_->textButtonDisplay());
+        closeButton_->setEnabled(!currentRunning);
+    }
+}
+
+void StepperLoadingDialog::retry() {
+    const std::shared_ptr<StepStore> current = controller_->stepCurrent();
+    if (current && stepper_loading_dialog::isTicketFailure(current->exception())) {
+        try {
+            stepper_loading_dialog::verificaReimpressaoTicket();
+        } catch (const OperadorNaoPodeReimprimirTicket&) {
+            const std::optional<OperadorDto> autorizador = SolicitarPermissaoAdminDialog::show({
+                .context = this,
+                .mensagem = QStringLiteral(
+                    "Usuário sem permissão para reimprimir o ticket de atendimento."),
+                .textoPermissao = QStringLiteral("Permissão concedida para reimprimir os tickets."),
+                .tipo = EnumTipoAutenticacao::reimpressaoTicket,
+            });
+            if (!autorizador) return;
+        } catch (...) {
+            return;
+        }
+    }
+    controller_->start(true);
+    refresh();
+}

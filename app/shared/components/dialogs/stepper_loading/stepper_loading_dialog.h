@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <memory>
+#include <optional>
+
+#include "app/shared/components/dialogs/dialog_action.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
+
+class StepBlock;
+
+// Runs an operation of several steps under one dialog that lists them, shows each one's
+// progress and failure, and lets the operator retry from the failed step or leave. The steps
+// run off the user-interface thread; the operator cannot dismiss the dialog, only its
+// buttons and the automatic close (300 ms after the last step succeeded) close it.
+class StepperLoadingDialog : public DialogRoute {
+    Q_OBJECT
+public:
+    static constexpr int kAutoCloseDelayMs = 300;
+
+    // `controller` lets the caller watch the run; without one a new controller is made with
+    // `autoClose` (true when absent). Every step is given the controller.
+    StepperLoadingDialog(QWidget* context, QList<std::shared_ptr<StepStore>> steps,
+                         std::optional<QList<DialogAction>> actions = std::nullopt,
+                         std::shared_ptr<StepperLoadingController> controller = nullptr,
+                         std::optional<bool> autoClose = std::nullopt);
+
+    // Opens the dialog and returns when it has closed; the outcome is on the steps.
+    static void show(QWidget* context, QList<std::shared_ptr<StepStore>> steps,
+                     std::optional<QList<DialogAction>> actions = std::nullopt,
+                     bool autoClose = true);
+
+    // Shows the dialog, starts the run once it is drawn, and returns when it has closed and
+    // no step is running any more.
+    std::optional<QVariant> run();
+
+    StepperLoadingController& controller() const { return *controller_; }
+
+private:
+    void refresh();
+    void retry();
+
+    std::shared_ptr<StepperLoadingController> controller_;
+    QList<StepBlock*> blocks_;
+    DialogTextButton* retryButton_ = nullptr;
+    DialogTextButton* closeButton_ = nullptr;
+};

@@ -1,0 +1,127 @@
+#include "app/shared/components/icons/app_icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <functional>
+
+namespace app_icons {
+
+// Draws on a 24-unit grid scaled to `size`.
+QPixmap paintIcon(int size, const std::function<void(QPainter&)>& draw) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 24.0, size / 24.0);
+    draw(painter);
+    return pixmap;
+}
+
+QPen strokePen(const QColor& color, double width) {
+    QPen pen(color, width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+QPainterPath triangle(double inset) {
+    QPainterPath path;
+    path.moveTo(12, 2.5 + inset);
+    path.lineTo(22.5 - inset, 21 - inset * 0.5);
+    path.lineTo(1.5 + inset, 21 - inset * 0.5);
+    path.closeSubpath();
+    return path;
+}
+
+}  // namespace app_icons
+
+namespace AppIcons {
+
+QPixmap checkCircle(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(QRectF(2, 2, 20, 20));
+        p.setPen(app_icons::strokePen(Qt::white, 2.2));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath tick;
+        tick.moveTo(7.2, 12.3);
+        tick.lineTo(10.6, 15.6);
+        tick.lineTo(16.9, 8.9);
+        p.drawPath(tick);
+    });
+}
+
+QPixmap warningOutline(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(app_icons::triangle(0.8));
+        p.drawLine(QPointF(12, 9.5), QPointF(12, 14.2));
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(QPointF(12, 17.4), 1.1, 1.1);
+    });
+}
+
+QPixmap warningRounded(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 2.4));
+        p.setBrush(color);
+        p.drawPath(app_icons::triangle(1.4));
+        p.setPen(app_icons::strokePen(Qt::white, 2.0));
+        p.drawLine(QPointF(12, 9.6), QPointF(12, 13.8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(12, 17), 1.15, 1.15);
+    });
+}
+
+QPixmap pending(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(3, 3, 18, 18));
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        for (double x : {7.5, 12.0, 16.5}) p.drawEllipse(QPointF(x, 12), 1.3, 1.3);
+    });
+}
+
+QPixmap helpOutline(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2.5, 2.5, 19, 19));
+        QPainterPath hook;
+        hook.moveTo(9.2, 9.6);
+        hook.cubicTo(9.2, 6.4, 14.8, 6.4, 14.8, 9.6);
+        hook.cubicTo(14.8, 11.6, 12, 11.9, 12, 14.2);
+        p.drawPath(hook);
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(QPointF(12, 17.3), 1.1, 1.1);
+    });
+}
+
+QPixmap printerOff(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 1.7));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(3, 8, 18, 9), 2, 2);
+        p.drawRect(QRectF(7, 3.5, 10, 4.5));
+        p.drawRect(QRectF(7, 14, 10, 6.5));
+        p.setPen(app_icons::strokePen(color, 2.0));
+        p.drawLine(QPointF(3, 3), QPointF(21, 21));
+    });
+}
+
+QPixmap moreVert(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        for (double y : {6.0, 12.0, 18.0}) p.drawEllipse(QPointF(12, y), 1.9, 1.9);
+    });
+}
+
+}  // namespace AppIcons

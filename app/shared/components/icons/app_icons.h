@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+
+// The kit's few icons, drawn as vectors at the size asked so they stay sharp at any scale.
+namespace AppIcons {
+
+QPixmap checkCircle(int size, const QColor& color);
+QPixmap warningOutline(int size, const QColor& color);
+QPixmap warningRounded(int size, const QColor& color);
+QPixmap pending(int size, const QColor& color);
+QPixmap helpOutline(int size, const QColor& color);
+QPixmap printerOff(int size, const QColor& color);
+QPixmap moreVert(int size, const QColor& color);
+
+}  // namespace AppIcons

@@ -1,0 +1,66 @@
+#include "app/shared/components/main_window/main_window.h"
+
+#include <QStackedWidget>
+
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+
+namespace main_window {
+const char* const kRouteNameProperty = "routeName";
+}
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), stack_(new QStackedWidget(this)) {
+    stack_->setObjectName(QStringLiteral("PageStack"));
+    setCentralWidget(stack_);
+    setWindowTitle(AppTheme::current().appName());
+    // Small enough for a tablet held upright at the counter (768 wide).
+    setMinimumSize(640, 480);
+    Navigator::instance().setMainWindow(this);
+}
+
+MainWindow::~MainWindow() {
+    if (Navigator::instance().mainWindow() == this) Navigator::instance().setMainWindow(nullptr);
+}
+
+void MainWindow::pushPage(QWidget* page, const QString& name) {
+    page->setProperty(main_window::kRouteNameProperty, name);
+    stack_->addWidget(page);
+    stack_->setCurrentWidget(page);
+}
+
+void MainWindow::replacePage(QWidget* page, const QString& name) {
+    QWidget* old = currentPage();
+    pushPage(page, name);
+    if (old) {
+        stack_->removeWidget(old);
+        old->deleteLater();
+    }
+}
+
+void MainWindow::replaceAll(QWidget* page, const QString& name) {
+    while (stack_->count() > 0) {
+        QWidget* old = stack_->widget(0);
+        stack_->removeWidget(old);
+        old->deleteLater();
+    }
+    pushPage(page, name);
+}
+
+bool MainWindow::popPage(std::optional<QVariant> result) {
+    if (stack_->count() <= 1) return false;
+    QWidget* page = currentPage();
+    stack_->removeWidget(page);
+    stack_->setCurrentIndex(stack_->count() - 1);
+    emit pagePopped(page, result);
+    page->deleteLater();
+    return true;
+}
+
+QWidget* MainWindow::currentPage() const { return stack_->currentWidget(); }
+
+QString MainWindow::currentPageName() const {
+    const QWidget* page = currentPage();
+    return page ? page->property(main_window::kRouteNameProperty).toString() : QString();
+}
+
+int MainWindow::pageCount() const { return stack_->count(); }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QVariant>
+#include <optional>
+
+class QStackedWidget;
+
+// The application's one window: its pages on a stack, the newest shown. Dialog routes open
+// over it (see Navigator).
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The window takes the page; `name` is its route's name.
+    void pushPage(QWidget* page, const QString& name);
+    // Puts `page` in place of the current one (the replaced page is deleted).
+    void replacePage(QWidget* page, const QString& name);
+    // Clears the whole stack and starts it again with `page`.
+    void replaceAll(QWidget* page, const QString& name);
+    // Removes the current page with `result`; the last page is never removed.
+    bool popPage(std::optional<QVariant> result = std::nullopt);
+
+    QWidget* currentPage() const;
+    QString currentPageName() const;
+    int pageCount() const;
+
+signals:
+    void pagePopped(QWidget* page, const std::optional<QVariant>& result);
+
+private:
+    QStackedWidget* stack_;
+};

@@ -1,0 +1,94 @@
+#include "app/shared/components/navigation/navigator.h"
+
+#include <QEventLoop>
+#include <QHash>
+
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
+#include "app/shared/utils/logger.h"
+
+Navigator& Navigator::instance() {
+    static Navigator navigator;
+    return navigator;
+}
+
+void Navigator::setMainWindow(MainWindow* window) { mainWindow_ = window; }
+
+void Navigator::registerPage(const QString& path, PageFactory factory) {
+    pages_.insert(path, std::move(factory));
+}
+
+bool Navigator::hasPage(const QString& path) const { return pages_.contains(path); }
+
+std::optional<QVariant> Navigator::pushNamed(const QString& path, const QVariantMap& arguments) {
+    const auto factory = pages_.constFind(path);
+    if (factory == pages_.constEnd() || !mainWindow_) {
+        Logger::saveLogFile(QStringLiteral("Rota não encontrada: ") + path, QString(), true);
+        return std::nullopt;
+    }
+    QWidget* page = (*factory)(arguments);
+    if (topDialog()) {
+        // A page opened from a dialog goes above it, as every newer route does.
+        DialogRoute route(mainWindow_);
+        route.setObjectName(path);
+        route.setFullWindow(true);
+        route.setCard(page);
+        return route.openRoute();
+    }
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    QEventLoop loop;
+    QObject::connect(mainWindow_, &MainWindow::pagePopped, &loop,
+                     [&loop, page, answer](QWidget* popped, const std::optional<QVariant>& result) {
+                         if (popped != page) return;
+                         *answer = result;
+                         loop.quit();
+                     });
+    mainWindow_->pushPage(page, path);
+    loop.exec();
+    return *answer;
+}
+
+void Navigator::popRoute(std::optional<QVariant> result) {
+    if (DialogRoute* dialog = topDialog()) {
+        dialog->closeRoute(std::move(result));
+        return;
+    }
+    if (mainWindow_) mainWindow_->popPage(std::move(result));
+}
+
+DialogRoute* Navigator::topDialog() const {
+    for (auto it = dialogs_.crbegin(); it != dialogs_.crend(); ++it) {
+        if (*it && !(*it)->isClosed()) return *it;
+    }
+    return nullptr;
+}
+
+QString Navigator::currentRouteName() const {
+    if (DialogRoute* dialog = topDialog()) return dialog->objectName();
+    return mainWindow_ ? mainWindow_->currentPageName() : QString();
+}
+
+bool Navigator::canPop() const {
+    return topDialog() != nullptr || (mainWindow_ && mainWindow_->pageCount() > 1);
+}
+
+void Navigator::pop() {
+    if (DialogRoute* dialog = topDialog()) {
+        dialog->dismiss();
+        return;
+    }
+    if (mainWindow_ && PopScopeWidget::routeMayPop(mainWindow_->currentPage())) {
+        mainWindow_->popPage();
+    }
+}
+
+void Navigator::dialogOpened(DialogRoute* route) {
+    if (!dialogs_.contains(route)) dialogs_.append(route);
+}
+
+void Navigator::dialogClosed(DialogRoute* route) {
+    dialogs_.removeIf([route](const QPointer<DialogRoute>& open) {
+        return open.isNull() || open == route;
+    });
+}

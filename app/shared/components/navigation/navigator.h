@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QVariant>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/router/module_router.h"
+
+class DialogRoute;
+class QWidget;
+
+// The route stack of the user-interface thread: the pages of the main window with the
+// dialog routes open over them. Dialogs are always above the pages, so the top-most route
+// is the newest dialog when one is open, else the current page. A route gives its value to
+// whoever opened it when it closes.
+class Navigator : public ModuleRouter {
+public:
+    using PageFactory = std::function<QWidget*(const QVariantMap& arguments)>;
+
+    static Navigator& instance();
+
+    void setMainWindow(MainWindow* window);
+    MainWindow* mainWindow() const { return mainWindow_; }
+
+    // Pages that can be opened by their path.
+    void registerPage(const QString& path, PageFactory factory);
+    bool hasPage(const QString& path) const;
+
+    // Pushes the page of `path` and returns the value it was closed with once it is gone
+    // (nothing when it closed without one or when no page answers to the path).
+    std::optional<QVariant> pushNamed(const QString& path, const QVariantMap& arguments = {});
+
+    // Closes the top-most route with `result`, whatever guards it carries.
+    void popRoute(std::optional<QVariant> result = std::nullopt);
+
+    // The dialog on top, null when none is open.
+    DialogRoute* topDialog() const;
+    const QList<QPointer<DialogRoute>>& dialogs() const { return dialogs_; }
+
+    // ModuleRouter: dialogs count as routes, the guards of the top route are asked.
+    QString currentRouteName() const override;
+    bool canPop() const override;
+    void pop() override;
+
+private:
+    friend class DialogRoute;
+    Navigator() = default;
+    void dialogOpened(DialogRoute* route);
+    void dialogClosed(DialogRoute* route);
+
+    QPointer<MainWindow> mainWindow_;
+    QList<QPointer<DialogRoute>> dialogs_;
+    QHash<QString, PageFactory> pages_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+// Screen tests: show a piece or page offscreen at a counter's sizes, find its widgets by
+// their keys (object names), drive them with Qt Test's input events, and keep a PNG of what
+// was on screen.
+namespace ScreenTest {
+
+inline constexpr QSize kLandscape{1366, 768};
+inline constexpr QSize kPortrait{768, 1280};
+
+// Shows `widget` as a window of `size` and waits until it is on screen.
+void showAt(QWidget* widget, QSize size = kLandscape);
+
+// The visible widget with this key in any open window, newest window first; null when none.
+QWidget* find(const QString& key);
+template <typename T>
+T* find(const QString& key) {
+    return qobject_cast<T*>(find(key));
+}
+// The visible button with this caption in any open window, newest window first.
+QAbstractButton* findButton(const QString& caption);
+// Every visible widget of type T in the newest window that has one.
+QList<QWidget*> visibleWidgets(const QString& className);
+
+void click(QWidget* widget);
+void type(QWidget* widget, const QString& text);
+void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Waits (running the event loop) until `condition` holds; false on time-out.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+// Runs `action` on the event loop as soon as a visible widget with `key` exists, so a test can
+// act on a dialog whose opener is still waiting for it to close. Aborts the run when nothing
+// with `key` appears in time.
+void whenShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs = 5000);
+// The same for a widget that may rightly never appear: nothing happens when it doesn't.
+void ifShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs);
+
+// What is on screen: the largest open window with every other visible window drawn over it
+// in the order their routes opened (windows carry it in the "routeOrder" property).
+QImage capture();
+// Saves capture() as <name>.png under $OSKEL_SCREENSHOT_DIR (the folder beside the test
+// program when unset) and returns the file's path.
+QString saveScreenshot(const QString& name);
+
+}  // namespace ScreenTest
