@@ -1,6 +1,8 @@
 #include "app/shared/plugins/share_plugin.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +21,10 @@ ShareEnvironment SharePluginFilePicker::defaultEnvironment() {
     environment.askSavePath = [](const QString& caption, const QString& proposedName) {
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposedName);
     };
+    environment.askFolder = [](const QString& caption) {
+        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption);
+    };
+    environment.openFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return environment;
 }
 

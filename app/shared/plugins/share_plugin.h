@@ -38,6 +38,12 @@ struct ShareEnvironment {
     std::function<void(const QString& link, const QString& title)> showDownloadLink;
     // The save dialog: dialog title and proposed file name; the chosen path, null when cancelled.
     std::function<QString(const QString& caption, const QString& proposedName)> askSavePath;
+    // The folder dialog: dialog title; the chosen folder, null when cancelled.
+    std::function<QString(const QString& caption)> askFolder;
+    // Tells the operator a file was saved and offers to open it.
+    std::function<void(const QString& path)> showOpenFile;
+    // Opens a file with the system's default application; false when none can.
+    std::function<bool(const QString& path)> openFile;
 };
 
 class SharePluginFilePicker : public SharePlugin {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "app/shared/plugins/share_plugin.h"
+
+class XmlUtils {
+public:
+    // Writes the XML text of a rejected fiscal document to "nota_fiscal_rejeitada.xml" in the
+    // temporary folder (replacing an older one) and shares it; the share's response.
+    static std::optional<SharePluginResponse> shareXML(const QString& xml);
+    static std::optional<SharePluginResponse> shareXML(const QString& xml, SharePlugin& plugin);
+};
