@@ -1,14 +1,29 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+#include "app/shared/dtos/endereco_dto.h"
 #include "app/shared/dtos/i_base_dto.h"
 
-// The company that runs the system. Only the fields read so far; the company-data feature
-// completes the record.
+// The company that runs the system (the single live row of dados_empresa).
 class DadosEmpresaDto : public IBaseDto {
 public:
+    // Only a legal entity has one.
     QString razaoSocial;
     QString nome;
+    // CPF (11 digits) or CNPJ (14 letters or digits); may carry its mask in memory.
     QString cpfCnpj;
+    // The previous CPF/CNPJ, kept until the cloud user has moved to the new one.
+    QString cpfCnpjAntigo;
+    QString inscricaoEstadual;
+    QString contato;
+    QString fone;
+    EnderecoDto endereco;
+    QString email;
+    QByteArray logoEmpresa;
+
+    // A CNPJ: exactly 14 letters or digits once the mask is removed.
+    bool isPessoaJuridica() const;
+    bool isPessoaFisica() const { return !isPessoaJuridica(); }
 };

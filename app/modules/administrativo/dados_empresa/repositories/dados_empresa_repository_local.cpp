@@ -1,5 +1,8 @@
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
+#include "pkg_utils/extensions/string_extension.h"
+
 void DadosEmpresaRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE dados_empresa (\n"
@@ -26,19 +29,57 @@ void DadosEmpresaRepositoryLocal::create(Batch& batch) const {
 }
 
 DadosEmpresaDto DadosEmpresaRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     DadosEmpresaDto dto;
     dto.base = baseFromMap(row);
-    dto.razaoSocial = row.value(QStringLiteral("razao_social")).toString();
-    dto.nome = row.value(QStringLiteral("nome")).toString();
-    dto.cpfCnpj = row.value(QStringLiteral("cpf_cnpj")).toString();
+    dto.razaoSocial = text(row, QStringLiteral("razao_social"));
+    dto.nome = text(row, QStringLiteral("nome"));
+    dto.cpfCnpj = text(row, QStringLiteral("cpf_cnpj"));
+    dto.cpfCnpjAntigo = text(row, QStringLiteral("cpf_cnpj_antigo"));
+    dto.inscricaoEstadual = text(row, QStringLiteral("inscricao_estadual"));
+    dto.contato = text(row, QStringLiteral("contato"));
+    dto.fone = text(row, QStringLiteral("fone"));
+    dto.endereco.logradouro = text(row, QStringLiteral("logradouro"));
+    dto.endereco.numero = text(row, QStringLiteral("numero"));
+    dto.endereco.cep = text(row, QStringLiteral("cep"));
+    dto.endereco.complemento = text(row, QStringLiteral("complemento"));
+    dto.endereco.bairro = text(row, QStringLiteral("bairro"));
+    // Only the city's id is in this table.
+    CidadeDto cidade;
+    const QString idCidade = text(row, QStringLiteral("id_cidade"));
+    if (!idCidade.isNull()) cidade.base = BaseDtoFields{idCidade, {}, {}, {}};
+    dto.endereco.cidade = cidade;
+    dto.email = text(row, QStringLiteral("email"));
+    dto.logoEmpresa = bytes(row, QStringLiteral("logo_empresa"));
     return dto;
 }
 
 ColumnMap DadosEmpresaRepositoryLocal::toMap(const DadosEmpresaDto& record) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(record.base);
-    const auto text = [](const QString& value) { return value.isNull() ? QVariant() : QVariant(value); };
-    map.insert(QStringLiteral("razao_social"), text(record.razaoSocial));
-    map.insert(QStringLiteral("nome"), text(record.nome));
-    map.insert(QStringLiteral("cpf_cnpj"), text(record.cpfCnpj));
+    map.insert(QStringLiteral("razao_social"), fromText(record.razaoSocial));
+    map.insert(QStringLiteral("nome"), fromText(record.nome));
+    map.insert(QStringLiteral("cpf_cnpj"),
+               record.cpfCnpj.isNull() ? QVariant() : QVariant(StringExtension::removerMaskCpfCnpj(record.cpfCnpj)));
+    map.insert(QStringLiteral("cpf_cnpj_antigo"), fromText(record.cpfCnpjAntigo));
+    map.insert(QStringLiteral("inscricao_estadual"), fromText(record.inscricaoEstadual));
+    map.insert(QStringLiteral("contato"), fromText(record.contato));
+    map.insert(QStringLiteral("fone"), fromText(record.fone));
+    map.insert(QStringLiteral("logradouro"), fromText(record.endereco.logradouro));
+    map.insert(QStringLiteral("numero"), fromText(record.endereco.numero));
+    map.insert(QStringLiteral("cep"), fromText(record.endereco.cep));
+    map.insert(QStringLiteral("complemento"), fromText(record.endereco.complemento));
+    map.insert(QStringLiteral("bairro"), fromText(record.endereco.bairro));
+    const std::optional<CidadeDto>& cidade = record.endereco.cidade;
+    map.insert(QStringLiteral("id_cidade"), cidade && cidade->base ? fromText(cidade->base->id) : QVariant());
+    map.insert(QStringLiteral("email"), fromText(record.email));
+    map.insert(QStringLiteral("logo_empresa"), fromBytes(record.logoEmpresa));
     return map;
+}
+
+void DadosEmpresaRepositoryLocal::validate(const DadosEmpresaDto& record, bool) const {
+    if (!record.isPessoaJuridica() && !record.razaoSocial.isEmpty())
+        throw AppException(QStringLiteral("Cadastro de pessoa física não pode conter \"Razão Social\"."));
+    if (record.isPessoaFisica() && !record.inscricaoEstadual.trimmed().isEmpty())
+        throw AppException(QStringLiteral("Cadastro de pessoa física não pode conter \"Inscrição Estadual\"."));
 }

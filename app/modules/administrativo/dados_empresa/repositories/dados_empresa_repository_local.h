@@ -5,11 +5,14 @@
 
 class IDadosEmpresaRepositoryLocal : public BaseConfigRepositoryLocal<DadosEmpresaDto> {};
 
-// The single-row company data table.
+// The single-row company data table. The address is stored flattened; its city is kept by id.
 class DadosEmpresaRepositoryLocal : public IDadosEmpresaRepositoryLocal {
 public:
     QString getTableName() const override { return QStringLiteral("dados_empresa"); }
     void create(Batch& batch) const override;
     DadosEmpresaDto fromMap(const SqlRow& row) const override;
+    // The CPF/CNPJ is stored without its mask.
     ColumnMap toMap(const DadosEmpresaDto& record) const override;
+    // An individual (CPF) has neither a legal name nor a state registration.
+    void validate(const DadosEmpresaDto& record, bool validacaoTolerante) const override;
 };
