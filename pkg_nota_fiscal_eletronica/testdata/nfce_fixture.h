@@ -6,9 +6,6 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/nfe.h"
 
 // A complete NFC-e of one item for tests that check whole documents against the schema.
-// Groups this model does not build yet, in the shape the layout demands of an NFC-e.
-inline const QByteArray kTransp = "<transp><modFrete>9</modFrete></transp>";
-inline const QByteArray kPag = "<pag><detPag><tPag>01</tPag><vPag>10.00</vPag></detPag></pag>";
 inline const QByteArray kSupl =
     "<infNFeSupl><qrCode><![CDATA[https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=35240512345678000195650010000001231012345679|2|2|1|"
     "0123456789abcdef0123456789abcdef01234567]]>"
@@ -92,8 +89,8 @@ inline InfNFe::Args documentArgs() {
             .dest = Dest({.CPF = QStringLiteral("123.456.789-09"), .indIEDest = QStringLiteral("9")}),
             .det = {nfceItem()},
             .total = Total(ICMSTot({.vNF = 10, .vProd = 10})),
-            .transp = XmlElement::fromXml(kTransp),
-            .pag = XmlElement::fromXml(kPag)};
+            .transp = Transp(QStringLiteral("9")),
+            .pag = Pag({DetPag({.tPag = QStringLiteral("01"), .vPag = 10})})};
 }
 
 // A complete NFC-e as the emission hands it over, with a stand-in signature.

@@ -10,20 +10,6 @@ QString padded(const QString& value, int width) {
     return (value.isNull() ? QStringLiteral("") : value).rightJustified(width, u'0');
 }
 
-template <typename T>
-void parseGroup(const XmlElement& parent, const QString& name, std::optional<T>& group) {
-    group.reset();
-    if (const XmlElement* child = parent.firstChild(name)) {
-        group.emplace();
-        group->parse(*child);
-    }
-}
-
-void parseElement(const XmlElement& parent, const QString& name, std::optional<XmlElement>& group) {
-    const XmlElement* child = parent.firstChild(name);
-    group = child ? std::optional<XmlElement>(*child) : std::nullopt;
-}
-
 } // namespace inf_nfe_impl
 
 InfNFe::InfNFe(Ide& ideArg, Args a)
@@ -64,21 +50,16 @@ XmlElement InfNFe::build(const XmlElement*) const {
     e.setAttribute(QStringLiteral("Id"), id());
     e.appendChild(ide.build(&e));
     e.appendChild(emitente.build(&e));
-    if (dest)
-        e.appendChild(dest->build(&e));
-    for (const AutXML& aut : autXML)
-        e.appendChild(aut.build(&e));
+    XmlGrupo::appendGrupo(e, dest);
+    XmlGrupo::appendLista(e, autXML);
     XmlGrupo::appendLista(e, det);
     XmlGrupo::appendGrupo(e, total);
-    for (const auto* group : {&transp, &cobr, &pag})
-        if (*group)
-            e.appendChild(**group);
-    if (infIntermed)
-        e.appendChild(infIntermed->build(&e));
-    if (infAdic)
-        e.appendChild(*infAdic);
-    if (infRespTec)
-        e.appendChild(infRespTec->build(&e));
+    XmlGrupo::appendGrupo(e, transp);
+    XmlGrupo::appendGrupo(e, cobr);
+    XmlGrupo::appendGrupo(e, pag);
+    XmlGrupo::appendGrupo(e, infIntermed);
+    XmlGrupo::appendGrupo(e, infAdic);
+    XmlGrupo::appendGrupo(e, infRespTec);
     return e;
 }
 
@@ -90,19 +71,14 @@ void InfNFe::parse(const XmlElement& e) {
     emitente = Emit();
     if (const XmlElement* child = e.firstChild(QStringLiteral("emit")))
         emitente.parse(*child);
-    inf_nfe_impl::parseGroup(e, QStringLiteral("dest"), dest);
-    autXML.clear();
-    for (const XmlElement* child : e.childElements(QStringLiteral("autXML"))) {
-        AutXML aut;
-        aut.parse(*child);
-        autXML.append(aut);
-    }
+    XmlGrupo::parseGrupo(e, QStringLiteral("dest"), dest);
+    XmlGrupo::parseLista(e, QStringLiteral("autXML"), autXML);
     XmlGrupo::parseLista(e, QStringLiteral("det"), det);
     XmlGrupo::parseGrupo(e, QStringLiteral("total"), total);
-    inf_nfe_impl::parseElement(e, QStringLiteral("transp"), transp);
-    inf_nfe_impl::parseElement(e, QStringLiteral("cobr"), cobr);
-    inf_nfe_impl::parseElement(e, QStringLiteral("pag"), pag);
-    inf_nfe_impl::parseGroup(e, QStringLiteral("infIntermed"), infIntermed);
-    inf_nfe_impl::parseElement(e, QStringLiteral("infAdic"), infAdic);
-    inf_nfe_impl::parseGroup(e, QStringLiteral("infRespTec"), infRespTec);
+    XmlGrupo::parseGrupo(e, QStringLiteral("transp"), transp);
+    XmlGrupo::parseGrupo(e, QStringLiteral("cobr"), cobr);
+    XmlGrupo::parseGrupo(e, QStringLiteral("pag"), pag);
+    XmlGrupo::parseGrupo(e, QStringLiteral("infIntermed"), infIntermed);
+    XmlGrupo::parseGrupo(e, QStringLiteral("infAdic"), infAdic);
+    XmlGrupo::parseGrupo(e, QStringLiteral("infRespTec"), infRespTec);
 }

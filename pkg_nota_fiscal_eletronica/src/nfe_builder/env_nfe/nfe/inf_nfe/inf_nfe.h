@@ -1,20 +1,22 @@
 #pragma once
 
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/aut_xml/aut_xml.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/cobr/cobr.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/dest/dest.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/det.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/emit/emit.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/ide/ide.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/inf_adic/inf_adic.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/inf_intermed/inf_intermed.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/inf_resp_tec/inf_resp_tec.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/pag/pag.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/total/total.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/transp/transp.h"
 
 #include <QList>
 #include <optional>
 
 // The information group of a document (element infNFe), identified by its access key.
-// The transport, billing, payment and additional information are kept as elements until
-// their groups exist in this model; they are written back as they came.
 class InfNFe : public IXmlObjectBuilder {
 public:
     struct Args {
@@ -23,10 +25,10 @@ public:
         QList<AutXML> autXML{};
         QList<Det> det{};
         std::optional<Total> total{};
-        std::optional<XmlElement> transp{};
-        std::optional<XmlElement> pag{};
+        std::optional<Transp> transp{};
+        std::optional<Pag> pag{};
         std::optional<InfIntermed> infIntermed{};
-        std::optional<XmlElement> infAdic{};
+        std::optional<InfAdic> infAdic{};
     };
 
     InfNFe() = default;
@@ -50,11 +52,12 @@ public:
     QList<AutXML> autXML;
     QList<Det> det;
     std::optional<Total> total;
-    std::optional<XmlElement> transp;
-    std::optional<XmlElement> cobr;
-    std::optional<XmlElement> pag;
+    std::optional<Transp> transp;
+    // Only in read documents: the system never bills through the document.
+    std::optional<Cobr> cobr;
+    std::optional<Pag> pag;
     std::optional<InfIntermed> infIntermed;
-    std::optional<XmlElement> infAdic;
+    std::optional<InfAdic> infAdic;
     std::optional<InfRespTec> infRespTec;
 
 private:
