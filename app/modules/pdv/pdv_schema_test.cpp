@@ -15,11 +15,26 @@
 
 namespace pdv_schema_test {
 
+// The tables of other features that the sale tables refer to, with only their keys.
+void standInParents(Batch& batch) {
+    const char* const parents[][2] = {
+        {"cliente", "id_cliente"},          {"cliente_endereco", "id_cliente_endereco"},
+        {"cidade", "id_cidade"},            {"nota_fiscal", "id_nota_fiscal"},
+        {"operador", "id_operador"},        {"entregador", "id_entregador"},
+        {"config_cupom_desconto", "id_config_cupom_desconto"},
+        {"produto", "id_produto"},          {"prod_complemento", "id_prod_complemento"},
+        {"config_ponto_impressao", "id_config_ponto_impressao"},
+    };
+    for (const auto& parent : parents)
+        batch.execute(QStringLiteral("CREATE TABLE %1 (%2 TEXT PRIMARY KEY NOT NULL)").arg(parent[0], parent[1]));
+}
+
 class PdvSchemaTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = {VendaRepositoryLocal::create,
+        s.tableCreators = {standInParents,
+                           VendaRepositoryLocal::create,
                            VendaItemRepositoryLocal::create,
                            VendaFormaPagamentoRepositoryLocal::create,
                            SuprimentoRepositoryLocal::create,
@@ -101,7 +116,9 @@ TEST_F(PdvSchemaTest, IndexesCoverTheirColumns) {
     for (const Indice& i : indices) {
         SCOPED_TRACE(i.nome);
         EXPECT_EQ(SchemaInspection::indexColumns(*db(), i.nome), i.colunas);
-        if (i.parcial) EXPECT_TRUE(SchemaInspection::indexSql(*db(), i.nome).contains(i.parcial));
+        if (i.parcial) {
+            EXPECT_TRUE(SchemaInspection::indexSql(*db(), i.nome).contains(i.parcial));
+        }
     }
 }
 
