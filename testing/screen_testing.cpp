@@ -83,6 +83,7 @@ namespace {
 
 void pollUntilShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs, bool required) {
     auto* poll = new QTimer(qApp);
+    poll->setObjectName(QStringLiteral("ScreenTestWatcher"));
     poll->setInterval(10);
     auto elapsed = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, key, action, elapsed, timeoutMs, required] {
@@ -112,6 +113,13 @@ void whenShown(const QString& key, std::function<void(QWidget*)> action, int tim
 
 void ifShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs) {
     pollUntilShown(key, std::move(action), timeoutMs, false);
+}
+
+void stopWatching() {
+    for (QTimer* poll : qApp->findChildren<QTimer*>(QStringLiteral("ScreenTestWatcher"), Qt::FindDirectChildrenOnly)) {
+        poll->stop();
+        delete poll;
+    }
 }
 
 QImage capture() {

@@ -41,6 +41,9 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 void whenShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs = 5000);
 // The same for a widget that may rightly never appear: nothing happens when it doesn't.
 void ifShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs);
+// Drops every watcher still waiting, so none of them acts on the next test's widgets with
+// references into a test that has ended.
+void stopWatching();
 
 // What is on screen: the largest open window with every other visible window drawn over it
 // in the order their routes opened (windows carry it in the "routeOrder" property).

@@ -94,6 +94,7 @@ TEST_F(MessageDialogsTest, ErrorSinkPicksTheDialogByTheKindOfFailure) {
         }
         ErrorDialog::show(page(), c.error);
         ScreenTest::waitFor([] { return false; }, 450);
+        ScreenTest::stopWatching();
         EXPECT_EQ(shown, c.expectedKey) << c.name;
     }
 }

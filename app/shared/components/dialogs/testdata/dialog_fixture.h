@@ -34,6 +34,7 @@ protected:
     }
 
     void TearDown() override {
+        ScreenTest::stopWatching();
         while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
         window_.reset();
         WorkingFolderTest::TearDown();
