@@ -103,7 +103,7 @@ inline NFe nfce(const XmlElement* icms = nullptr) {
     NFe nfe;
     nfe.infNFe = InfNFe(ide, args);
     nfe.infNFe->infRespTec = InfRespTec(QString(), QString());
-    nfe.infNFeSupl = XmlElement::fromXml(kSupl);
+    nfe.infNFeSupl = parsed<InfNFeSupl>(kSupl);
     nfe.Signature.emplace();
     nfe.Signature->parse(XmlElement::fromXml(signatureFor(nfe.infNFe->id())));
     return nfe;

@@ -7,12 +7,18 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+// The package that holds the event, distribution and every other message schema.
+inline const QString kPacoteMensagens = QStringLiteral("PL_010_V1.30");
+
 // Checks a document against the official schema of the package in force with xmllint.
 // Tests skip when the schemas or xmllint are not on this machine.
-#define EXPECT_VALID_NFE_SCHEMA(xml, rootSchema)                                            \
+#define EXPECT_VALID_NFE_SCHEMA(xml, rootSchema) EXPECT_VALID_SCHEMA_OF(NFeLayout::pacoteSchemas(), xml, rootSchema)
+
+// The same against a schema of the given package.
+#define EXPECT_VALID_SCHEMA_OF(pacote, xml, rootSchema)                                     \
     do {                                                                                    \
         const QString schemaFile_ = QStringLiteral(OSKEL_SHARED_DIR "/schemas/nfe/") +      \
-                                    NFeLayout::pacoteSchemas() + u'/' + (rootSchema);       \
+                                    (pacote) + u'/' + (rootSchema);                         \
         const QString xmllint_ = QStandardPaths::findExecutable(QStringLiteral("xmllint")); \
         if (!QFile::exists(schemaFile_) || xmllint_.isEmpty())                              \
             GTEST_SKIP() << "NF-e schemas or xmllint not available";                        \

@@ -6,11 +6,16 @@ XmlElement NFe::build(const XmlElement*) const {
     XmlElement e(QStringLiteral("NFe"), NFeLayout::namespaceNFe());
     if (infNFe)
         e.appendChild(infNFe->build(&e));
-    if (Signature)
+    if (signatureHelper) {
+        e = XmlElement::fromXml(signatureHelper->sign(e.toXml()));
+        Signature.emplace();
+        Signature->parse(e);
+    } else if (Signature) {
         e.appendChild(Signature->build(&e));
+    }
     // The signature covers infNFe alone, so the supplementary group goes between the two.
     if (infNFeSupl)
-        e.insertChild(infNFe ? 1 : 0, *infNFeSupl);
+        e.insertChild(infNFe ? 1 : 0, infNFeSupl->build(&e));
     return e;
 }
 
@@ -20,8 +25,12 @@ void NFe::parse(const XmlElement& e) {
         infNFe.emplace();
         infNFe->parse(*child);
     }
-    const XmlElement* supl = e.firstChild(QStringLiteral("infNFeSupl"));
-    infNFeSupl = supl ? std::optional<XmlElement>(*supl) : std::nullopt;
+    infNFeSupl.reset();
+    if (const XmlElement* supl = e.firstChild(QStringLiteral("infNFeSupl"))) {
+        infNFeSupl.emplace();
+        infNFeSupl->parse(*supl);
+    }
+    signatureHelper.reset();
     Signature.reset();
     if (const XmlElement* signature = e.firstChild(QStringLiteral("Signature"))) {
         Signature.emplace();
