@@ -1,0 +1,25 @@
+#pragma once
+
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/dist_dfe_int/res_evento.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/dist_dfe_int/res_nfe.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/ret_env_nfe/nfe_proc.h"
+
+#include <optional>
+
+// One distributed document (element docZip): base64 of gzip of its XML, decoded by the kind
+// its schema names. At most one of the three documents holds a value.
+class DocZip : public IXmlObjectBuilder {
+public:
+    // Only read; written back as its schema and no content.
+    XmlElement build(const XmlElement* parent = nullptr) const override;
+    // Raises for content of a known kind that cannot be decoded or read.
+    void parse(const XmlElement& element) override;
+
+    // The schema name without its version ("resNFe" of "resNFe_v1.01.xsd"); null without schema.
+    QString schemaSemVersao() const;
+
+    QString schema;
+    std::optional<ResNfe> resNfe;
+    std::optional<NFeProc> nfeProc;
+    std::optional<ResEvento> resEvento;
+};

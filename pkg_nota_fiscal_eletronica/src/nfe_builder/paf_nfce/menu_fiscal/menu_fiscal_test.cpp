@@ -1,0 +1,66 @@
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/paf_nfce/menu_fiscal/menu_fiscal.h"
+
+#include "pkg_nota_fiscal_eletronica/testdata/test_signer.h"
+
+#include <gtest/gtest.h>
+
+namespace menu_fiscal_test {
+
+MenuFiscal menu(const QString& texto, const QDateTime& momento) {
+    return MenuFiscal(texto, QStringLiteral("II"), momento,
+                      SignatureHelper(QStringLiteral("menuFiscal"), TestSigner::instance().certificate(), false));
+}
+
+TEST(MenuFiscalTest, DateAndTimeAttributes) {
+    struct Case {
+        QDateTime momento;
+        QString data;
+        QString hora;
+    };
+    const Case cases[] = {
+        {QDateTime(QDate(2024, 1, 9), QTime(7, 5, 3)), QStringLiteral("912024"), QStringLiteral("070503")},
+        {QDateTime(QDate(2024, 12, 25), QTime(23, 59, 59)), QStringLiteral("25122024"), QStringLiteral("235959")},
+    };
+    for (const Case& c : cases) {
+        const XmlElement arquivo = *menu(QStringLiteral("x"), c.momento).build().firstChild(QStringLiteral("arquivo"));
+        EXPECT_EQ(arquivo.attribute(QStringLiteral("data")), c.data);
+        EXPECT_EQ(arquivo.attribute(QStringLiteral("hora")), c.hora);
+    }
+}
+
+TEST(MenuFiscalTest, TextTravelsAsBase64OfItsUtf8AndTheWholeIsSigned) {
+    const QString texto = QStringLiteral("REGISTRO ÉÇÃ\nlinha 2\n");
+    const XmlElement built = menu(texto, QDateTime(QDate(2024, 1, 9), QTime(7, 5, 3))).build();
+    QStringList names;
+    for (const XmlElement* child : built.childElements())
+        names << child->name();
+    EXPECT_EQ(names, QStringList({"arquivo", "Signature"}));
+    const XmlElement& arquivo = *built.firstChild(QStringLiteral("arquivo"));
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(arquivo.textContent().toLatin1())), texto);
+    EXPECT_TRUE(built.toXml().startsWith("<menuFiscal xmlns=\"urn:paf-nfce:menu-fiscal\"><arquivo nroArquivo=\"II\" data=\"912024\" hora=\"070503\" "
+                                       "arqBD=\"Banco de dados interno\" arqSist=\"PAF-NFC-e Local\"><![CDATA["))
+        << built.toXml().toStdString();
+    EXPECT_TRUE(built.toXml().contains("<Reference><Transforms>"));
+
+    const XmlsecVerification ok = verifyWithXmlsec(built.toXml(), TestSigner::instance().caPath());
+    if (!ok.available)
+        GTEST_SKIP() << "xmlsec1 is not available";
+    EXPECT_TRUE(ok.verified) << ok.output.toStdString();
+    QByteArray changed = built.toXml().replace("nroArquivo=\"II\"", "nroArquivo=\"IV\"");
+    EXPECT_FALSE(verifyWithXmlsec(changed, TestSigner::instance().caPath()).verified);
+}
+
+TEST(MenuFiscalTest, EmptyTextGivesAnEmptySection) {
+    const XmlElement built = menu(QString(), QDateTime(QDate(2024, 1, 9), QTime(7, 5, 3))).build();
+    EXPECT_TRUE(built.toXml().contains("<![CDATA[]]></arquivo>")) << built.toXml().toStdString();
+}
+
+TEST(MenuFiscalTest, SignerWithoutKeyFails) {
+    Certificate semChave = TestSigner::instance().certificate();
+    semChave.privateKeyCertBase64.clear();
+    const MenuFiscal m(QStringLiteral("x"), QStringLiteral("III"), QDateTime::currentDateTime(),
+                       SignatureHelper(QStringLiteral("menuFiscal"), semChave, false));
+    EXPECT_ANY_THROW(m.build());
+}
+
+} // namespace menu_fiscal_test
