@@ -38,6 +38,12 @@ bool SQFliteUtils::tableExists(DatabaseExecutor& db, const QString& table) {
     return !rows.isEmpty() && rows.first().value(QStringLiteral("found")).toInt() > 0;
 }
 
+QString SQFliteUtils::versaoSqlite(DatabaseExecutor& db) {
+    const QList<SqlRow> rows = db.rawQuery(QStringLiteral("select sqlite_version();"));
+    const QVariant versao = rows.isEmpty() ? QVariant() : rows.first().value(QStringLiteral("sqlite_version()"));
+    return versao.isNull() ? QStringLiteral("Erro na leitura.") : versao.toString();
+}
+
 void SQFliteUtils::removerColuna(DatabaseExecutor& db, const QString& table, const QString& column) {
     db.execute(QStringLiteral("PRAGMA legacy_alter_table = ON"));
     const QList<SqlRow> found = db.rawQuery(

@@ -31,6 +31,9 @@ public:
     // column, the new last column line loses its comma.
     static QString removerLinha(const QString& createSql, const QString& column, bool eraUltima);
 
+    // The SQLite library's version text, or "Erro na leitura." when the query gives none.
+    static QString versaoSqlite(DatabaseExecutor& db);
+
     static void removerTodasTiggers(DatabaseExecutor& txn);
     // The names are read now; the drops run when the batch is committed.
     static void removerTodasTiggersInBatch(Batch& batch, DatabaseExecutor& db);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
@@ -33,6 +34,7 @@ TEST_F(SqfliteUtilsTest, CatalogueQueries) {
     EXPECT_FALSE(SQFliteUtils::columnExists("foto", *conn, "nao_existe"));
     EXPECT_TRUE(SQFliteUtils::tableExists(*conn, "seq"));
     EXPECT_FALSE(SQFliteUtils::tableExists(*conn, "stone_config"));
+    EXPECT_EQ(SQFliteUtils::versaoSqlite(*conn), QString::fromUtf8(sqlite3_libversion()));
 }
 
 TEST_F(SqfliteUtilsTest, RemovingTheLastColumnKeepsRowsAndLeavesNoDanglingComma) {
