@@ -27,7 +27,9 @@ void setBaseUrl(const QString& url) {
     oskel_api::configuredBaseUrl = url;
 }
 
-nlohmann::ordered_json get(const QString& path) {
+namespace {
+
+nlohmann::ordered_json send(HttpRequest request, const QString& path) {
     const QString base = baseUrl();
     if (base.isEmpty())
         throw AppException(QStringLiteral("Endereço da API do aplicativo não configurado (%1).")
@@ -36,9 +38,8 @@ nlohmann::ordered_json get(const QString& path) {
     QUrlQuery query(url);
     if (!query.hasQueryItem(QStringLiteral("appName"))) query.addQueryItem(QStringLiteral("appName"), QStringLiteral("BELTRO"));
     url.setQuery(query);
-    HttpRequest request;
     request.url = url.toString(QUrl::FullyEncoded);
-    request.headers = {{"Accept", "application/json"}};
+    request.headers.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
     request.timeoutMs = 180000;
     const HttpResponse response = HttpClient::send(request);
     if (response.status != 200)
@@ -50,6 +51,26 @@ nlohmann::ordered_json get(const QString& path) {
     } catch (const nlohmann::json::exception&) {
         throw AppException(QStringLiteral("Resposta inválida do servidor."));
     }
+}
+
+}  // namespace
+
+nlohmann::ordered_json get(const QString& path) { return send(HttpRequest(), path); }
+
+nlohmann::ordered_json post(const QString& path, const nlohmann::ordered_json& body,
+                            const nlohmann::ordered_json& headers) {
+    HttpRequest request;
+    request.method = "POST";
+    request.body = QByteArray::fromStdString(body.dump());
+    request.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
+    for (const auto& [name, value] : headers.items()) {
+        if (value.is_null()) continue;
+        QByteArray text = QByteArray::fromStdString(value.is_string() ? value.get<std::string>() : value.dump());
+        // A stored text with a line break must not start a header of its own.
+        text.replace('\r', ' ').replace('\n', ' ');
+        request.headers.append({QByteArray::fromStdString(name), text});
+    }
+    return send(std::move(request), path);
 }
 
 }  // namespace OskelApi

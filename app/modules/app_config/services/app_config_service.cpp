@@ -1,5 +1,9 @@
 #include "app/modules/app_config/services/app_config_service.h"
 
+#include "app/shared/api/oskel_api.h"
+#include "app/shared/data_loader/log_info_loader.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
 AppConfigService::AppConfigService(std::shared_ptr<IAppConfigRepository> repository,
                                    std::shared_ptr<IDadosEmpresaRepositoryLocal> dadosEmpresaRepository,
                                    std::shared_ptr<IAppConfigDefaultUfRepositoryLocal> defaultUfRepository)
@@ -15,4 +19,12 @@ std::optional<AppConfigDto> AppConfigService::get() const {
 
 void AppConfigService::saveExibirProdutosPDVEmGrid(bool exibir) {
     repository().saveExibirProdutosPDVEmGrid(exibir);
+}
+
+void AppConfigService::enviarLogApi(const nlohmann::ordered_json& deviceInfo) const {
+    const QList<DadosEmpresaDto> empresas = dadosEmpresaRepository_->getAll();
+    if (empresas.isEmpty()) throw AppException(QStringLiteral("Dados empresa não cadastrado"));
+    const nlohmann::ordered_json resumo = LogInfoLoader(deviceInfo, dadosEmpresaRepository_).fetch();
+    OskelApi::post(QStringLiteral("oskel/cadastrar_info_entrada"),
+                   {{"cnpj", empresas.first().cpfCnpj.toStdString()}}, resumo);
 }

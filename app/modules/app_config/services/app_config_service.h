@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
@@ -20,6 +21,12 @@ public:
         return BaseConfigService::saveOrUpdate(record);
     }
     void saveExibirProdutosPDVEmGrid(bool exibir) override;
+
+    // Sends this installation's usage summary to the maker's application API, with
+    // `deviceInfo` (the map the shell gathered at start-up) as its source of the version and
+    // serial. Fails with "Dados empresa não cadastrado" before any request when the company
+    // data is missing. The answer is not used.
+    void enviarLogApi(const nlohmann::ordered_json& deviceInfo) const;
 
 private:
     std::shared_ptr<IDadosEmpresaRepositoryLocal> dadosEmpresaRepository_;

@@ -3,6 +3,11 @@
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/shared/api/oskel_api.h"
+#include "app/shared/data_loader/testdata/usage_summary_tables.h"
+#include "pkg_utils/http/http_client.h"
+#include "testing/loopback_http_server.h"
+#include "testing/test_certificate_authority.h"
 #include "testing/test_deployment_settings.h"
 
 namespace {
@@ -165,6 +170,80 @@ TEST(AppConfigDtoThrottling, ThreeResendsBlockForTheRestOfTheHour) {
     semEnvio.qtdReenvioEmailAtivacao = 3;
     EXPECT_EQ(semEnvio.tempoRestanteLiberacaoReenvioEmailAtivacao(agora), 3600000000LL);
     EXPECT_TRUE(semEnvio.isReenvioEmailAtivacaoBloqueado(agora));
+}
+
+// The usage report sent to a loopback HTTPS stand-in for the maker's API.
+class EnviarLogApiTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        TestDeploymentSettings::install();
+        DatabaseTest::SetUp();
+        ca = std::make_unique<TestCertificateAuthority>(certs.path());
+        HttpClient::trustCertificateAuthorities(ca->certificatePem());
+        const TestCertificate cert = ca->issueServerCertificate();
+        server = std::make_unique<LoopbackHttpServer>(
+            LoopbackTlsOptions{cert.certificatePemPath, cert.privateKeyPemPath, {}});
+        LoopbackResponse ok;
+        ok.body = "{}";
+        server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/cadastrar_info_entrada"), ok);
+        server->start();
+        OskelApi::setBaseUrl(server->baseUrl() + QStringLiteral("/api/"));
+    }
+    void TearDown() override {
+        OskelApi::setBaseUrl({});
+        server.reset();
+        DatabaseTest::TearDown();
+    }
+    SqfliteSchema schema() const override {
+        SqfliteSchema s;
+        s.tableCreators.push_back([](Batch& b) {
+            AppConfigRepositoryLocal().create(b);
+            AppConfigDefaultUfRepositoryLocal().create(b);
+            b.execute("UPDATE app_config SET serial_hardware = 'hw-1'");
+            criarTabelasResumoDeUso(b);
+        });
+        return s;
+    }
+    AppConfigService service() {
+        return AppConfigService(std::make_shared<AppConfigRepositoryLocal>(),
+                                std::make_shared<DadosEmpresaRepositoryLocal>(),
+                                std::make_shared<AppConfigDefaultUfRepositoryLocal>());
+    }
+
+    const nlohmann::ordered_json deviceInfo = {{"operationalSystem", "Qt 6.4"}, {"appVersion", "20.4.1"},
+                                               {"serial", "app-serial"}};
+    TempFolder certs;
+    std::unique_ptr<TestCertificateAuthority> ca;
+    std::unique_ptr<LoopbackHttpServer> server;
+};
+
+TEST_F(EnviarLogApiTest, WithoutCompanyDataNothingIsSent) {
+    try {
+        service().enviarLogApi(deviceInfo);
+        FAIL() << "company data is required";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Dados empresa não cadastrado"));
+    }
+    EXPECT_TRUE(server->requests().isEmpty());
+}
+
+TEST_F(EnviarLogApiTest, PostsTheCnpjWithTheUsageSummaryAsHeaders) {
+    db()->execute("INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj) VALUES ('e', '12ABC34501DE35')");
+    service().enviarLogApi(deviceInfo);
+
+    const QList<LoopbackRequest> requests = server->requests();
+    ASSERT_EQ(requests.size(), 1);
+    const LoopbackRequest& r = requests.first();
+    EXPECT_EQ(r.method, QStringLiteral("POST"));
+    EXPECT_EQ(r.query, QStringLiteral("appName=BELTRO"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(r.body.toStdString()), (nlohmann::ordered_json{{"cnpj", "12ABC34501DE35"}}));
+    EXPECT_EQ(r.header("appVersion"), "20.4.1");
+    EXPECT_EQ(r.header("serialDispositivo"), "app-serial");
+    EXPECT_EQ(r.header("cnpj"), "12ABC34501DE35");
+    EXPECT_EQ(r.header("nfceHabilitado"), "false");
+    EXPECT_EQ(r.header("deliveryUltimo"), "");
+    // A count that does not apply is left out rather than sent as "null".
+    EXPECT_TRUE(r.header("qtdMesasCadastradas").isNull());
 }
 
 }  // namespace
