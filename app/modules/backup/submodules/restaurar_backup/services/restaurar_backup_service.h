@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/backup/submodules/restaurar_backup/services/i_restaurar_backup_service.h"
 
 class DatabaseExecutor;
 
@@ -18,12 +19,12 @@ struct RestaurarBackupBaseCentralizada {
 
 // Replaces the local database by a backup file. The file is checked and cleaned before the
 // live database is touched; a file that fails leaves the live database as it was.
-class RestaurarBackupService {
+class RestaurarBackupService : public IRestaurarBackupService {
 public:
     RestaurarBackupService(std::shared_ptr<IDadosEmpresaRepositoryLocal> dadosEmpresaRepository,
                            RestaurarBackupBaseCentralizada baseCentralizada);
 
-    void restaurarBackup(const QString& arquivo);
+    void restaurarBackup(const QString& arquivo) override;
 
     // base name + "_deletado_" + ISO local time with "-" for ":" + extension.
     static QString nomeArquivoDeletado(const QString& dbPath, const QDateTime& momento);

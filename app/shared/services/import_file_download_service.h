@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+
+#include "app/shared/services/i_import_file_download_service.h"
+
+// Downloads into the system's temporary folder as "download_<yyyyMMdd_HHmmss>.<kind>", the
+// kind told by the file's first bytes: a database, a PNG or JPEG image, a zip or an XML file.
+class ImportFileDownloadService : public IImportFileDownloadService {
+public:
+    using OnlineCheck = std::function<bool()>;
+    explicit ImportFileDownloadService(OnlineCheck online = {});
+
+    std::optional<QString> download(const QString& url) override;
+
+    // "db", "png", "jpeg", "zip" or "xml" from the first bytes of a file; empty when none fits.
+    static QString tipoPeloConteudo(const QByteArray& inicio);
+
+private:
+    OnlineCheck online_;
+};
