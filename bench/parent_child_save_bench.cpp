@@ -1,14 +1,14 @@
 // Saving a parent with its children through the service and repositories, against the
 // same rows inserted with SQLite's C API in one transaction on the same file. The
-// reported time is the service's; "ratio" is service time over plain time.
-// Auditing is not measured yet: the audit triggers come with the audit trail, and this
-// benchmark should then run with auditing on and off.
+// reported time is the service's; "ratio" is service time over plain time. The second
+// argument switches the audit triggers on, which then also fire for the plain inserts.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <sqlite3.h>
 
+#include "app/modules/auditoria/repositories/auditoria_repository_local.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/repositories/testdata/sample_repositories.h"
 #include "app/shared/services/base_service.h"
@@ -54,14 +54,28 @@ void plainInsert(sqlite3* db, const PedidoTesteDto& pedido) {
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
+// The sample tables plus what auditing reads: the trail itself and the settings row that
+// names the operator.
+SqfliteSchema schemaComAuditoria() {
+    SqfliteSchema schema = sampleSchema();
+    schema.tableCreators.push_back([](Batch& b) {
+        AuditoriaRepositoryLocal::create(b);
+        b.execute("CREATE TABLE app_config (id_app_config TEXT PRIMARY KEY NOT NULL, id_operador TEXT)");
+        b.execute("INSERT INTO app_config VALUES ('cfg', 'op-1')");
+    });
+    return schema;
+}
+
 void BM_ParentChildSaveOrUpdate(benchmark::State& state) {
     TempFolder folder;
     const QString previous = WorkingFolder::path();
     WorkingFolder::setPath(folder.path());
     SQFLiteHelper::closeDb();
-    SQFLiteHelper::setSchemaForTesting(sampleSchema());
+    const bool auditoria = state.range(1) != 0;
+    SQFLiteHelper::setSchemaForTesting(schemaComAuditoria());
     PedidoBenchService service;
     auto db = SQFLiteHelper().getDb();
+    if (auditoria) db->transaction([](Transaction& t) { AuditoriaRepositoryLocal().habilitar(t); });
     const PedidoTesteDto modelo = novoPedido(int(state.range(0)));
 
     using Clock = std::chrono::steady_clock;
@@ -82,6 +96,7 @@ void BM_ParentChildSaveOrUpdate(benchmark::State& state) {
         state.SetIterationTime(s);
     }
     state.counters["children"] = double(state.range(0));
+    state.counters["audit"] = auditoria ? 1 : 0;
     state.counters["plain_us"] = benchmark::Counter(plainSeconds * 1e6 / double(state.iterations()));
     state.counters["ratio"] = plainSeconds > 0 ? serviceSeconds / plainSeconds : 0;
 
@@ -90,7 +105,10 @@ void BM_ParentChildSaveOrUpdate(benchmark::State& state) {
     WorkingFolder::setPath(previous);
 }
 
-BENCHMARK(BM_ParentChildSaveOrUpdate)->Arg(1)->Arg(50)->Arg(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParentChildSaveOrUpdate)
+    ->ArgNames({"children", "audit"})
+    ->ArgsProduct({{1, 50, 500}, {0, 1}})
+    ->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
