@@ -66,8 +66,8 @@ TEST(DistDFeIntTest, QueryNamesOneIdentificationAndIsValid) {
         EXPECT_EQ(xml, "<distDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">" + c.body +
                            "<distNSU><ultNSU>000000000000123</ultNSU></distNSU></distDFeInt>");
     }
-    const QByteArray complete = DistDFeInt(cases[0].args).build().toXml().replace("versao=\"1.00\"", "versao=\"1.01\"");
-    EXPECT_VALID_SCHEMA_OF(kPacoteMensagens, complete, QStringLiteral("distDFeInt_v1.01.xsd"));
+    EXPECT_VALID_SCHEMA_OF(kPacoteMensagens, DistDFeInt(cases[0].args).build().toXml(),
+                           QStringLiteral("distDFeInt_v1.00.xsd"));
     EXPECT_THROW(DistDFeInt({.ultNSU = QStringLiteral("0")}).build(), AppException);
 }
 

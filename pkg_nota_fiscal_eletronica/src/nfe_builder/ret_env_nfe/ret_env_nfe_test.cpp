@@ -157,4 +157,32 @@ TEST(SefazAnswerTest, ProcessedDocumentIsValidAndKeepsItsSignature) {
     EXPECT_SIGNATURE_VERIFIES(xml, QStringLiteral("infNFe"), "<vProd>10.00</vProd>", "<vProd>11.00</vProd>");
 }
 
+// The processed cancellation that the export writes: valid, verifiable, read back unchanged.
+TEST(SefazAnswerTest, ProcessedEventIsValidAndKeepsItsSignature) {
+    const QString chave = QStringLiteral("35240512345678000195650010000001231012345679");
+    ProcEventoNFe proc;
+    proc.versao = QStringLiteral("1.00");
+    proc.evento = Evento(QStringLiteral("1.00"),
+                         InfEvento({.CNPJ = QStringLiteral("12345678000195"),
+                                    .cOrgao = QStringLiteral("35"),
+                                    .chNFe = chave,
+                                    .detEvento = DetEvento({.descEvento = QStringLiteral("Cancelamento"),
+                                                            .nProt = QStringLiteral("135240000000123"),
+                                                            .xJust = QStringLiteral("Cliente desistiu da compra")}),
+                                    .dhEvento = QDateTime(QDate(2024, 5, 10), QTime(11, 30)),
+                                    .id = QStringLiteral("ID110111") + chave + QStringLiteral("01"),
+                                    .nSeqEvento = QStringLiteral("1"),
+                                    .tpAmb = QStringLiteral("2"),
+                                    .tpEvento = QStringLiteral("110111")}),
+                         TestSigner::instance().helper(QStringLiteral("infEvento")));
+    proc.retEvento = parsed<RetEvento>(kRetEvento);
+    const QByteArray xml = proc.build().toXml();
+    EXPECT_TRUE(xml.startsWith("<procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">"
+                               "<evento versao=\"1.00\"><infEvento"));
+    EXPECT_EQ(readAndWrite<ProcEventoNFe>(xml), xml);
+    EXPECT_VALID_SCHEMA_OF(kPacoteMensagens, xml, QStringLiteral("procEventoCancNFe_v1.00.xsd"));
+    EXPECT_SIGNATURE_VERIFIES(xml, QStringLiteral("infEvento"), "<nSeqEvento>1</nSeqEvento><verEvento>",
+                              "<nSeqEvento>2</nSeqEvento><verEvento>");
+}
+
 } // namespace ret_env_nfe_test

@@ -188,4 +188,35 @@ TEST(IcmsSimplesTest, OwnGroupsSatisfyTheOfficialSchemaInsideADocument) {
     }
 }
 
+// Groups of the normal regime read from suppliers' documents are written back in a form the
+// official schema accepts, inside a whole document.
+TEST(IcmsTest, NormalRegimeGroupsReadBackSatisfyTheOfficialSchema) {
+    const char* const proprio = "<modBC>3</modBC><vBC>10.00</vBC><pICMS>18.00</pICMS><vICMS>1.80</vICMS>";
+    const char* const st = "<modBCST>4</modBCST><vBCST>12.00</vBCST><pICMSST>18.00</pICMSST><vICMSST>0.36</vICMSST>";
+    const QByteArray groups[] = {
+        QByteArray("<ICMS00><orig>0</orig><CST>00</CST>") + proprio + "</ICMS00>",
+        QByteArray("<ICMS10><orig>0</orig><CST>10</CST>") + proprio + st + "</ICMS10>",
+        "<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>10.00</pRedBC><vBC>9.00</vBC>"
+        "<pICMS>18.00</pICMS><vICMS>1.62</vICMS></ICMS20>",
+        QByteArray("<ICMS30><orig>0</orig><CST>30</CST>") + st + "</ICMS30>",
+        "<ICMS40><orig>0</orig><CST>40</CST></ICMS40>",
+        "<ICMS51><orig>0</orig><CST>51</CST></ICMS51>",
+        "<ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>10.00</vBCSTRet><pST>18.00</pST>"
+        "<vICMSSTRet>1.80</vICMSSTRet></ICMS60>",
+        "<ICMS70><orig>0</orig><CST>70</CST><modBC>3</modBC><pRedBC>10.00</pRedBC><vBC>9.00</vBC>"
+        "<pICMS>18.00</pICMS><vICMS>1.62</vICMS>" + QByteArray(st) + "</ICMS70>",
+        "<ICMS90><orig>0</orig><CST>90</CST></ICMS90>",
+        "<ICMSPart><orig>0</orig><CST>10</CST>" + QByteArray(proprio) + st +
+            "<pBCOp>100.00</pBCOp><UFST>SP</UFST></ICMSPart>",
+        "<ICMSST><orig>0</orig><CST>41</CST><vBCSTRet>10.00</vBCSTRet><vICMSSTRet>1.80</vICMSSTRet>"
+        "<vBCSTDest>10.00</vBCSTDest><vICMSSTDest>1.80</vICMSSTDest></ICMSST>",
+    };
+    for (const QByteArray& group : groups) {
+        SCOPED_TRACE(group.toStdString());
+        const XmlElement element = parsed<Icms>("<ICMS>" + group + "</ICMS>").build();
+        EXPECT_EQ(element.toXml(), "<ICMS>" + group + "</ICMS>");
+        EXPECT_VALID_NFE_SCHEMA(nfce(&element).build().toXml(), QStringLiteral("nfe_v4.00.xsd"));
+    }
+}
+
 } // namespace

@@ -1,0 +1,114 @@
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/envi_nfe.h"
+#include "pkg_nota_fiscal_eletronica/testdata/nfce_fixture.h"
+#include "pkg_nota_fiscal_eletronica/testdata/test_signer.h"
+
+namespace {
+
+// A document of the test fixture with `items` items of 10.00 each.
+InfNFe::Args documentOf(int items) {
+    InfNFe::Args args = documentArgs();
+    args.det.clear();
+    for (int i = 1; i <= items; ++i) {
+        Det item = nfceItem();
+        item.nItem = QString::number(i);
+        args.det.append(item);
+    }
+    args.total = Total(ICMSTot({.vNF = 10.0 * items, .vProd = 10.0 * items}));
+    args.pag = Pag({DetPag({.tPag = QStringLiteral("01"), .vPag = 10.0 * items})});
+    return args;
+}
+
+// What the emission does for an NFC-e: construct the groups, sign while writing, fill the QR code.
+QByteArray buildAndSignNfce(int items) {
+    Ide ide(ideArgs());
+    NFe nfe;
+    nfe.infNFe = InfNFe(ide, documentOf(items));
+    nfe.signatureHelper = TestSigner::instance().helper(QStringLiteral("infNFe"));
+    nfe.infNFeSupl = InfNFeSupl({.urlQrCode = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode"),
+                                 .urlChave = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/consulta"),
+                                 .versaoQrCode = QStringLiteral("2"),
+                                 .idCsc = 1,
+                                 .csc = QStringLiteral("0123456789ABCDEF")});
+    return nfe.build().toXml();
+}
+
+void BM_BuildAndSignNfce(benchmark::State& state) {
+    const int items = int(state.range(0));
+    // The throw-away certificate is made once, outside the timing.
+    TestSigner::instance();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(buildAndSignNfce(items));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BuildAndSignNfce)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// xmlsec1 signing the same unsigned document from a template, one process per document;
+// "xmlsec1_over_ours" is the ratio of its time per document to the whole of ours.
+void BM_BuildAndSignNfceBesideXmlsec1(benchmark::State& state) {
+    const int items = int(state.range(0));
+    Ide ide(ideArgs());
+    NFe unsignedNfe;
+    unsignedNfe.infNFe = InfNFe(ide, documentOf(items));
+    QByteArray templateXml = unsignedNfe.build().toXml();
+    templateXml.insert(templateXml.lastIndexOf("</NFe>"), xmlsecSignatureTemplate(u'#' + unsignedNfe.infNFe->id()));
+
+    TempFolder folder;
+    const Certificate certificate = TestSigner::instance().certificate();
+    const QString key = folder.file(QStringLiteral("key.pem"));
+    const QString cert = folder.file(QStringLiteral("cert.pem"));
+    for (const auto& [path, pem] : {std::pair{key, certificate.privateKeyCertBase64}, std::pair{cert, certificate.rootCertBase64}}) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("could not write the key files");
+            return;
+        }
+        file.write(pem.toLatin1());
+    }
+    const QStringList ids{QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe")};
+    if (signWithXmlsec(templateXml, key, cert, ids).isEmpty()) {
+        state.SkipWithError("xmlsec1 could not sign");
+        return;
+    }
+    QElapsedTimer ours;
+    ours.start();
+    const int rounds = 50;
+    for (int i = 0; i < rounds; ++i)
+        benchmark::DoNotOptimize(buildAndSignNfce(items));
+    const double oursPerDocument = double(ours.nsecsElapsed()) / rounds;
+
+    QElapsedTimer theirs;
+    theirs.start();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(signWithXmlsec(templateXml, key, cert, ids));
+    state.SetItemsProcessed(state.iterations());
+    state.counters["xmlsec1_over_ours"] = double(theirs.nsecsElapsed()) / double(state.iterations()) / oursPerDocument;
+}
+BENCHMARK(BM_BuildAndSignNfceBesideXmlsec1)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// A stored NF-e read back and written again, as the export and the DANFE do.
+void BM_ReadAndWriteNfe(benchmark::State& state) {
+    const int items = int(state.range(0));
+    Ide::Args ideArgs_ = ideArgs();
+    ideArgs_.mod = QStringLiteral("55");
+    Ide ide(ideArgs_);
+    NFe nfe;
+    nfe.infNFe = InfNFe(ide, documentOf(items));
+    nfe.signatureHelper = TestSigner::instance().helper(QStringLiteral("infNFe"));
+    const QByteArray stored = nfe.build().toXml();
+    for (auto _ : state) {
+        NFe read;
+        read.parse(XmlElement::fromXml(stored));
+        benchmark::DoNotOptimize(read.build().toXml());
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(state.iterations() * stored.size());
+}
+BENCHMARK(BM_ReadAndWriteNfe)->Arg(500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
