@@ -124,4 +124,72 @@ QPixmap moreVert(int size, const QColor& color) {
     });
 }
 
+QPixmap search(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 2.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(10, 10), 6, 6);
+        p.drawLine(QPointF(14.5, 14.5), QPointF(20.5, 20.5));
+    });
+}
+
+QPixmap close(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 2.2));
+        p.drawLine(QPointF(6, 6), QPointF(18, 18));
+        p.drawLine(QPointF(18, 6), QPointF(6, 18));
+    });
+}
+
+QPixmap arrowBack(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 2.2));
+        p.drawLine(QPointF(4.5, 12), QPointF(19.5, 12));
+        p.drawLine(QPointF(4.5, 12), QPointF(11, 5.5));
+        p.drawLine(QPointF(4.5, 12), QPointF(11, 18.5));
+    });
+}
+
+QPixmap deleteOutline(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 1.9));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(4.5, 6.5), QPointF(19.5, 6.5));
+        p.drawLine(QPointF(9.5, 6.5), QPointF(10, 3.8));
+        p.drawLine(QPointF(10, 3.8), QPointF(14, 3.8));
+        p.drawLine(QPointF(14, 3.8), QPointF(14.5, 6.5));
+        QPainterPath can;
+        can.moveTo(6.5, 6.5);
+        can.lineTo(7.5, 20);
+        can.lineTo(16.5, 20);
+        can.lineTo(17.5, 6.5);
+        p.drawPath(can);
+        p.drawLine(QPointF(10.2, 10), QPointF(10.2, 16.5));
+        p.drawLine(QPointF(13.8, 10), QPointF(13.8, 16.5));
+    });
+}
+
+QPixmap check(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 2.4));
+        QPainterPath tick;
+        tick.moveTo(4.5, 12.5);
+        tick.lineTo(9.5, 17.5);
+        tick.lineTo(19.5, 7);
+        p.drawPath(tick);
+    });
+}
+
+QPixmap infoOutline(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2.5, 2.5, 19, 19));
+        p.drawLine(QPointF(12, 11), QPointF(12, 16.5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(QPointF(12, 7.8), 1.2, 1.2);
+    });
+}
+
 }  // namespace AppIcons

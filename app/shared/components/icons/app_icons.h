@@ -13,5 +13,11 @@ QPixmap pending(int size, const QColor& color);
 QPixmap helpOutline(int size, const QColor& color);
 QPixmap printerOff(int size, const QColor& color);
 QPixmap moreVert(int size, const QColor& color);
+QPixmap search(int size, const QColor& color);
+QPixmap close(int size, const QColor& color);
+QPixmap arrowBack(int size, const QColor& color);
+QPixmap deleteOutline(int size, const QColor& color);
+QPixmap check(int size, const QColor& color);
+QPixmap infoOutline(int size, const QColor& color);
 
 }  // namespace AppIcons

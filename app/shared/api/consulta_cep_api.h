@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+// The postal-code (CEP) lookup service.
+class IConsultaCepApi {
+public:
+    virtual ~IConsultaCepApi() = default;
+    // Given the 8 digits of a CEP: the answer's object with "logradouro", "complemento",
+    // "bairro", "cidade", "uf" and "codigoIbge". Throws NoContentException for an empty answer
+    // and ApiException (with its code) for network and HTTP failures. Blocks: run it off the
+    // user-interface thread.
+    virtual nlohmann::ordered_json get(const QString& cepDigits) const = 0;
+};
+
+class ConsultaCepApi : public IConsultaCepApi {
+public:
+    // Environment settings of the service's base address (the digits follow it) and key.
+    static constexpr const char* kBaseUrlSetting = "OSKEL_CEP_API_URL";
+    static constexpr const char* kApiKeySetting = "OSKEL_CEP_API_KEY";
+    static constexpr const char* kApiKeyHeader = "x-api-key";
+
+    // Empty arguments take the environment settings.
+    explicit ConsultaCepApi(QString baseUrl = QString(), QString apiKey = QString());
+
+    nlohmann::ordered_json get(const QString& cepDigits) const override;
+
+private:
+    QString baseUrl_;
+    QString apiKey_;
+};

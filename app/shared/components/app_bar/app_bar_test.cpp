@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/app_bar/search_bar_widget.h"
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/components/testdata/piece_page.h"
+
+// A page made of a search bar over an empty body, recording every change the bar reports.
+class SearchBarTest : public DialogScreenTest {
+protected:
+    SearchBarWidget* showBar(AppBarController* controller = nullptr) {
+        QVBoxLayout* layout = emptyColumn(page());
+        bar_ = new SearchBarWidget(
+            QStringLiteral("Produtos"), QStringLiteral("Buscar por nome ou código"),
+            [this](const std::optional<QString>& text) { changes.push_back(text); },
+            {.appBarController = controller});
+        layout->addWidget(bar_);
+        layout->addStretch(1);
+        bar_->show();
+        return bar_;
+    }
+
+    std::vector<std::optional<QString>> changes;
+    SearchBarWidget* bar_ = nullptr;
+};
+
+TEST_F(SearchBarTest, MagnifierOpensTheSearchAndTypingFeedsTheController) {
+    SearchBarWidget* bar = showBar();
+    EXPECT_FALSE(bar->isOpen());
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn buscar")));
+    ASSERT_TRUE(bar->isOpen());
+    EXPECT_EQ(bar->appBarController()->lastValue(), QString());
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return bar->field()->hasFocus(); }));
+    ScreenTest::type(bar->field(), QStringLiteral("coca"));
+    EXPECT_EQ(bar->appBarController()->lastValue(), QStringLiteral("coca"));
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back(), QStringLiteral("coca"));
+}
+
+TEST_F(SearchBarTest, TextPushedFromOutsideOpensTheBarWithTheCursorAtTheEnd) {
+    AppBarController controller;
+    SearchBarWidget* bar = showBar(&controller);
+    controller.add(QStringLiteral("123"));
+    ASSERT_TRUE(bar->isOpen());
+    EXPECT_EQ(bar->field()->text(), QStringLiteral("123"));
+    EXPECT_EQ(bar->field()->cursorPosition(), 3);
+    controller.add(std::nullopt);
+    EXPECT_FALSE(bar->isOpen());
+}
+
+TEST_F(SearchBarTest, CloseReportsTheEmptyTextThenNone) {
+    SearchBarWidget* bar = showBar();
+    bar->appBarController()->add(QStringLiteral("arroz"));
+    changes.clear();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn limpar busca")));
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0], QString());
+    EXPECT_EQ(changes[1], std::nullopt);
+    EXPECT_FALSE(bar->isOpen());
+    EXPECT_EQ(bar->appBarController()->lastValue(), std::nullopt);
+}
+
+TEST_F(SearchBarTest, PagesOwnControllerIsClosedOnceTheBarIsGoneAndAReopenedBarKeepsTheMode) {
+    AppBarController controller;
+    SearchBarWidget* bar = showBar(&controller);
+    controller.add(QStringLiteral("feijão"));
+    delete bar;
+    EXPECT_TRUE(controller.isClosed());
+    controller.add(QStringLiteral("depois"));
+    EXPECT_EQ(controller.lastValue(), QStringLiteral("feijão"));
+
+    AppBarController kept;
+    kept.add(QStringLiteral("leite"));
+    SearchBarWidget rebuilt(QStringLiteral("Produtos"), QString(), {}, {.appBarController = &kept});
+    EXPECT_TRUE(rebuilt.isOpen());
+    EXPECT_EQ(rebuilt.field()->text(), QStringLiteral("leite"));
+}
+
+TEST_F(SearchBarTest, BackButtonOnlyWhenThePageCanGoBack) {
+    auto* first = new AppBarWidget(QStringLiteral("Início"));
+    window().replaceAll(first, QStringLiteral("/inicio/"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return first->isVisible(); }));
+    EXPECT_FALSE(first->backButton()->isVisible());
+
+    auto* second = new AppBarWidget(QStringLiteral("Detalhes do produto"));
+    auto* third = new AppBarWidget(QStringLiteral("Sem voltar"), {.automaticallyImplyLeading = false});
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(second);
+    column->addWidget(third);
+    window().pushPage(page, QStringLiteral("/detalhes/"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return second->isVisible(); }));
+    EXPECT_TRUE(second->backButton()->isVisible());
+    EXPECT_FALSE(third->backButton()->isVisible());
+    ScreenTest::click(second->backButton());
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return window().pageCount() == 1; }));
+}
+
+class AppBarLooksTest : public DialogLooksTest {};
+
+TEST_P(AppBarLooksTest, ClosedAndOpenSearchBars) {
+    QVBoxLayout* layout = emptyColumn(page());
+    layout->setSpacing(24);
+    auto* badge = new QLabel(QStringLiteral("3 pendentes"));
+    badge->setStyleSheet(QStringLiteral("background: #fdecea; color: #c62828; border-radius: 10px; padding: 2px 10px;"));
+    auto* titled = new AppBarWidget(QStringLiteral("Notas fiscais emitidas no mês de dezembro"), {.titleBadge = badge});
+    layout->addWidget(titled);
+    auto* closed = new SearchBarWidget(QStringLiteral("Clientes"), QStringLiteral("Nome, CPF ou telefone"), {});
+    layout->addWidget(closed);
+    auto* open = new SearchBarWidget(QStringLiteral("Produtos"), QStringLiteral("Buscar por nome ou código"), {},
+                                     {.key = QStringLiteral("OpenSearch")});
+    layout->addWidget(open);
+    auto* empty = new SearchBarWidget(QStringLiteral("Produtos"), QStringLiteral("Buscar por nome ou código"), {},
+                                      {.key = QStringLiteral("EmptySearch")});
+    layout->addWidget(empty);
+    layout->addStretch(1);
+    for (QWidget* w : {static_cast<QWidget*>(titled), static_cast<QWidget*>(closed), static_cast<QWidget*>(open), static_cast<QWidget*>(empty)}) w->show();
+    open->appBarController()->add(QStringLiteral("refrigerante 2L"));
+    empty->appBarController()->add(QString());
+    ScreenTest::saveScreenshot(shotName(QStringLiteral("app_bars")));
+    EXPECT_TRUE(open->isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AppBarLooksTest, ::testing::Values(ScreenTest::kLandscape, ScreenTest::kPortrait));

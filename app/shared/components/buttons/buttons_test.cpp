@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/shared/components/buttons/button_icon_item_widget.h"
+#include "app/shared/components/buttons/button_widget.h"
+#include "app/shared/components/buttons/center_box.h"
+#include "app/shared/components/buttons/default_container.h"
+#include "app/shared/components/buttons/responsive_actions.h"
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/testdata/piece_page.h"
+
+namespace {
+
+struct StyleCase {
+    const char* name;
+    bool withAction;
+    std::optional<ButtonDefaultStyle> style;
+    std::optional<bool> shadow;
+    ButtonDefaultStyle expectedStyle;
+    bool expectedInert;
+    bool expectedRaised;
+};
+
+}  // namespace
+
+TEST(ButtonWidgetStyle, StyleInertnessAndElevationFollowActionAndStyle) {
+    const StyleCase cases[] = {
+        {"no action, no style", false, std::nullopt, std::nullopt, ButtonDefaultStyle::Disabled, true, false},
+        {"action, no style", true, std::nullopt, std::nullopt, ButtonDefaultStyle::Primary, false, true},
+        {"action with Disabled style", true, ButtonDefaultStyle::Disabled, std::nullopt, ButtonDefaultStyle::Disabled,
+         true, false},
+        {"Transparent with shadow asked", true, ButtonDefaultStyle::Transparent, true, ButtonDefaultStyle::Transparent,
+         false, false},
+        {"Secondary without shadow", true, ButtonDefaultStyle::Secondary, false, ButtonDefaultStyle::Secondary, false,
+         false},
+        {"Error raised by default", true, ButtonDefaultStyle::Error, std::nullopt, ButtonDefaultStyle::Error, false,
+         true},
+        {"styled but without action", false, ButtonDefaultStyle::Primary, std::nullopt, ButtonDefaultStyle::Primary,
+         true, false},
+    };
+    for (const StyleCase& c : cases) {
+        int runs = 0;
+        std::function<void()> action;
+        if (c.withAction) action = [&runs] { ++runs; };
+        ButtonWidget button(action, QStringLiteral("SALVAR"), {.style = c.style, .shadowEnable = c.shadow});
+        EXPECT_EQ(button.style(), c.expectedStyle) << c.name;
+        EXPECT_EQ(button.inert(), c.expectedInert) << c.name;
+        EXPECT_EQ(button.isEnabled(), !c.expectedInert) << c.name;
+        EXPECT_EQ(button.raised(), c.expectedRaised) << c.name;
+        EXPECT_EQ(button.graphicsEffect() != nullptr, c.expectedRaised) << c.name;
+        button.click();
+        EXPECT_EQ(runs, c.expectedInert ? 0 : 1) << c.name;
+    }
+}
+
+TEST(ButtonWidgetStyle, CaptionColoursFollowTheShopsCustomisation) {
+    AppTheme::Colors colors = AppTheme::defaultColors();
+    colors.primary = QColor(0x12, 0x34, 0x56);
+    colors.secondary = QColor(0x65, 0x43, 0x21);
+    colors.font = QColor(0x11, 0x11, 0x11);
+    colors.fontInPrimary = QColor(0xfe, 0xfe, 0xfe);
+    colors.fontInSecondary = QColor(0xee, 0xee, 0x00);
+    AppTheme(colors).apply(*qApp);
+    EXPECT_EQ(getBackground(ButtonDefaultStyle::Primary), colors.primary);
+    EXPECT_EQ(getColor(ButtonDefaultStyle::Primary), colors.fontInPrimary);
+    EXPECT_EQ(getBackground(ButtonDefaultStyle::Secondary), colors.secondary);
+    EXPECT_EQ(getColor(ButtonDefaultStyle::Secondary), colors.fontInSecondary);
+    EXPECT_EQ(getColor(ButtonDefaultStyle::White), colors.font);
+    EXPECT_EQ(getColor(ButtonDefaultStyle::Transparent), colors.font);
+    EXPECT_EQ(getBackground(ButtonDefaultStyle::Transparent).alpha(), 0);
+    EXPECT_EQ(getBackground(ButtonDefaultStyle::Disabled), QColor(0xe0, 0xe0, 0xe0));
+    EXPECT_EQ(getColor(ButtonDefaultStyle::Disabled), QColor(Qt::white));
+    EXPECT_EQ(getColor(ButtonDefaultStyle::Error), QColor(Qt::white));
+    AppTheme().apply(*qApp);
+}
+
+TEST(DefaultContainerColour, OpacityZeroMeansTheFullColourAndNeutralIsAlwaysFaint) {
+    struct Case {
+        EnumBackgroundColorDefaultContainer kind;
+        double opacity;
+        QColor rgb;
+        int alpha;
+    };
+    const QColor blue(0x1e, 0x88, 0xe5);
+    const Case cases[] = {
+        {EnumBackgroundColorDefaultContainer::informacao, 0.1, blue, 26},
+        {EnumBackgroundColorDefaultContainer::informacao, 0, blue, 255},
+        {EnumBackgroundColorDefaultContainer::confirmacao, 0, QColor(0x43, 0xa0, 0x47), 255},
+        {EnumBackgroundColorDefaultContainer::erro, 0.5, QColor(0xe5, 0x39, 0x35), 128},
+        {EnumBackgroundColorDefaultContainer::alerta, 0, QColor(0xfd, 0xd8, 0x35), 255},
+        {EnumBackgroundColorDefaultContainer::neutro, 0, QColor(0x9e, 0x9e, 0x9e), 26},
+        {EnumBackgroundColorDefaultContainer::neutro, 0.9, QColor(0x9e, 0x9e, 0x9e), 26},
+    };
+    for (const Case& c : cases) {
+        const QColor color = getColor(c.kind, c.opacity);
+        EXPECT_EQ(color.rgb(), c.rgb.rgb()) << static_cast<int>(c.kind) << " " << c.opacity;
+        EXPECT_NEAR(color.alpha(), c.alpha, 1) << static_cast<int>(c.kind) << " " << c.opacity;
+    }
+}
+
+using ButtonScreenTest = DialogScreenTest;
+
+TEST_F(ButtonScreenTest, DynamicCenterBoxBecomesAnExact800CardOnlyAbove800) {
+    auto* box = new CenterBox(new QLabel(QStringLiteral("Conteúdo")), {.behavior = BoxBehavior::cardDinamico});
+    box->setParent(page());
+    box->show();
+    box->resize(800, 300);
+    EXPECT_FALSE(box->isCard());
+    EXPECT_EQ(box->cardFrame()->geometry(), QRect(0, 0, 800, 300));
+
+    box->resize(801, 300);
+    EXPECT_TRUE(box->isCard());
+    const QRect card = box->cardFrame()->geometry();
+    EXPECT_EQ(card.width() + 32, 800);  // the margin stands outside the card
+    EXPECT_EQ(card.x() - 16, 0);        // centred: (801 - 800) / 2 = 0
+
+    CenterBox always(new QLabel, {.behavior = BoxBehavior::card});
+    CenterBox never(new QLabel, {.behavior = BoxBehavior::semCard});
+    EXPECT_TRUE(always.isCardAt(300));
+    EXPECT_FALSE(never.isCardAt(3000));
+}
+
+TEST_F(ButtonScreenTest, ActionsFoldIntoTheMoreMenuBelow400) {
+    int runs = 0;
+    auto* actions = new ResponsiveActions({{QStringLiteral("Imprimir"), [&runs] { ++runs; }},
+                                           {QStringLiteral("Compartilhar"), [&runs] { ++runs; }}},
+                                          400, page());
+    actions->show();
+    actions->resize(399, 48);
+    EXPECT_TRUE(actions->folded());
+    EXPECT_TRUE(actions->moreButton()->isVisible());
+    EXPECT_EQ(ScreenTest::findButton(QStringLiteral("Imprimir")), nullptr);
+    actions->resize(400, 48);
+    EXPECT_FALSE(actions->folded());
+    EXPECT_FALSE(actions->moreButton()->isVisible());
+    QAbstractButton* imprimir = ScreenTest::findButton(QStringLiteral("Imprimir"));
+    ASSERT_NE(imprimir, nullptr);
+    ScreenTest::click(imprimir);
+    EXPECT_EQ(runs, 1);
+}
+
+class ButtonLooksTest : public DialogLooksTest {};
+
+TEST_P(ButtonLooksTest, ButtonsAndContainersGallery) {
+    auto* gallery = new QWidget;
+    auto* column = new QVBoxLayout(gallery);
+    column->setSpacing(14);
+    const auto noop = [] {};
+    column->addWidget(new ButtonWidget(noop, QStringLiteral("FINALIZAR VENDA"),
+                                       {.iconWidget = AppIcons::check(22, Qt::white), .key = QStringLiteral("BtnPrimary")}));
+    column->addWidget(new ButtonWidget(noop, QStringLiteral("ADICIONAR ITEM"), {.style = ButtonDefaultStyle::Secondary}));
+    column->addWidget(new ButtonWidget(noop, QStringLiteral("Imprimir segunda via"), {.style = ButtonDefaultStyle::White}));
+    column->addWidget(new ButtonWidget(noop, QStringLiteral("Voltar"), {.style = ButtonDefaultStyle::Transparent}));
+    column->addWidget(new ButtonWidget(noop, QStringLiteral("CANCELAR VENDA"), {.style = ButtonDefaultStyle::Error}));
+    column->addWidget(new ButtonWidget(nullptr, QStringLiteral("SEM AÇÃO")));
+    column->addWidget(new ButtonCustomWidget(QStringLiteral("PIX"), QColor(0x32, 0xbc, 0xad), Qt::white, noop));
+    column->addWidget(new ButtonIconItemWidget(QStringLiteral("Nova venda"), noop, AppIcons::check));
+    auto* info = new QLabel(QStringLiteral("A nota fiscal foi autorizada pela SEFAZ."));
+    info->setWordWrap(true);
+    column->addWidget(new DefaultContainer(info, {.kind = EnumBackgroundColorDefaultContainer::informacao,
+                                                  .leading = [] {
+                                                      auto* icon = new QLabel;
+                                                      icon->setPixmap(AppIcons::infoOutline(24, QColor(0x1e, 0x88, 0xe5)));
+                                                      return icon;
+                                                  }()}));
+    column->addWidget(new DefaultContainer(new QLabel(QStringLiteral("Falha ao sincronizar com a nuvem.")),
+                                           {.kind = EnumBackgroundColorDefaultContainer::erro, .opacity = 0.12}));
+    column->addStretch(1);
+    auto* box = new CenterBox(gallery, {.behavior = BoxBehavior::cardDinamico});
+    emptyColumn(page())->addWidget(box);
+    box->show();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return box->cardFrame()->width() > 0; }));
+    auto* primary = ScreenTest::find<ButtonWidget>(QStringLiteral("BtnPrimary"));
+    ASSERT_NE(primary, nullptr);
+    EXPECT_LE(primary->width(), 800);
+    ScreenTest::saveScreenshot(shotName(QStringLiteral("buttons")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ButtonLooksTest, ::testing::Values(ScreenTest::kLandscape, ScreenTest::kPortrait));

@@ -1,0 +1,66 @@
+#include "app/shared/components/buttons/center_box.h"
+
+#include <QFrame>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include "app/shared/components/theme/app_theme.h"
+
+CenterBox::CenterBox(QWidget* child, CenterBoxOptions options, QWidget* parent)
+    : QWidget(parent), child_(child), options_(options), card_(new QFrame(this)) {
+    card_->setObjectName(QStringLiteral("CenterBoxCard"));
+    cardLayout_ = new QVBoxLayout(card_);
+    cardLayout_->setContentsMargins(0, 0, 0, 0);
+    if (child_) cardLayout_->addWidget(child_);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+bool CenterBox::isCardAt(int width) const {
+    switch (options_.behavior) {
+    case BoxBehavior::card: return true;
+    case BoxBehavior::cardDinamico: return width > options_.maxWidth;
+    case BoxBehavior::semCard: return false;
+    }
+    return false;
+}
+
+QSize CenterBox::sizeHint() const {
+    const QSize inner = child_ ? child_->sizeHint() : QSize();
+    const QMargins around = options_.margin + options_.padding;
+    return {std::min(options_.maxWidth, inner.width() + around.left() + around.right()),
+            inner.height() + around.top() + around.bottom()};
+}
+
+int CenterBox::heightForWidth(int width) const {
+    const bool card = isCardAt(width);
+    const QMargins around = card ? options_.margin + options_.padding : QMargins();
+    const int boxWidth = std::min(width, options_.maxWidth) - around.left() - around.right();
+    int inner = 0;
+    if (child_) inner = child_->hasHeightForWidth() ? child_->heightForWidth(boxWidth) : child_->sizeHint().height();
+    int height = inner + around.top() + around.bottom();
+    if (options_.fullHeight && window()) {
+        height = std::max(height, window()->height() - 56 - options_.margin.top() - options_.margin.bottom());
+    }
+    return height;
+}
+
+void CenterBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void CenterBox::place() {
+    const bool card = isCard();
+    if (card != lastCard_ || !card_->property("placed").toBool()) {
+        card_->setProperty("placed", true);
+        lastCard_ = card;
+        cardLayout_->setContentsMargins(card ? options_.padding : QMargins());
+        card_->setStyleSheet(card ? QStringLiteral("QFrame#CenterBoxCard { background: %1; border-radius: 18px; }")
+                                        .arg(AppTheme::surface().name())
+                                  : QStringLiteral("QFrame#CenterBoxCard { background: transparent; }"));
+    }
+    const int boxWidth = std::min(width(), options_.maxWidth);
+    QRect box((width() - boxWidth) / 2, 0, boxWidth, height());
+    if (card) box = box.marginsRemoved(options_.margin);
+    card_->setGeometry(box);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMargins>
+#include <QWidget>
+
+class QFrame;
+class QVBoxLayout;
+
+// When the centred box is drawn as a card: always, only while wider than its maximum
+// width, or never.
+enum class BoxBehavior { card, cardDinamico, semCard };
+
+struct CenterBoxOptions {
+    int maxWidth = 800;
+    BoxBehavior behavior = BoxBehavior::cardDinamico;
+    QMargins margin{16, 16, 16, 16};
+    QMargins padding{24, 24, 24, 24};
+    // Fills the window's height less the app bar's 56 and the margin.
+    bool fullHeight = false;
+};
+
+// The centred content box of forms and settings pages: exactly min(width, 800) wide, on a
+// flat card with rounded corners (radius 18) when its behaviour asks for one. Without the
+// card the child stands alone, without margin or padding.
+class CenterBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit CenterBox(QWidget* child, CenterBoxOptions options = {}, QWidget* parent = nullptr);
+
+    // Whether the box is drawn as a card at `width`.
+    bool isCardAt(int width) const;
+    bool isCard() const { return isCardAt(width()); }
+    QWidget* child() const { return child_; }
+    QFrame* cardFrame() const { return card_; }
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void place();
+
+    QWidget* child_;
+    CenterBoxOptions options_;
+    QFrame* card_;
+    QVBoxLayout* cardLayout_;
+    bool lastCard_ = false;
+};

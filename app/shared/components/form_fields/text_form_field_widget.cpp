@@ -1,0 +1,133 @@
+#include "app/shared/components/form_fields/text_form_field_widget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/values/styles/default_styles.h"
+#include "pkg_utils/masked/text_input_formatter.h"
+
+namespace {
+
+QString capitalizeSentences(const QString& text) {
+    QString result = text;
+    bool start = true;
+    for (QChar& c : result) {
+        if (start && c.isLetter()) {
+            c = c.toUpper();
+            start = false;
+        } else if (c == u'.' || c == u'!' || c == u'?') {
+            start = true;
+        } else if (!c.isSpace()) {
+            start = false;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+TextFormFieldWidget::TextFormFieldWidget(TextFormFieldOptions options, QWidget* parent)
+    : FormFieldWidget(parent), options_(std::move(options)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    label_ = new QLabel(this);
+    label_->setObjectName(QStringLiteral("FieldLabel"));
+    label_->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: %1;").arg(AppTheme::muted().name()));
+    column->addWidget(label_);
+
+    edit_ = new QLineEdit(this);
+    if (!options_.key.isEmpty()) edit_->setObjectName(options_.key);
+    edit_->setMinimumHeight(42);
+    edit_->setReadOnly(options_.readOnly);
+    edit_->setEnabled(options_.enabled);
+    if (options_.centered) edit_->setAlignment(Qt::AlignCenter);
+    if (options_.obscure) edit_->setEchoMode(QLineEdit::Password);
+    if (options_.maxLength > 0) edit_->setMaxLength(options_.maxLength);
+    trailing_ = new QHBoxLayout(edit_);
+    trailing_->setContentsMargins(0, 0, 4, 0);
+    trailing_->setSpacing(0);
+    trailing_->addStretch(1);
+    column->addWidget(edit_);
+
+    error_ = new QLabel(this);
+    error_->setObjectName(QStringLiteral("FieldError"));
+    error_->setWordWrap(true);
+    error_->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::error().name()));
+    // The message line keeps its room so fields do not jump when a message appears.
+    error_->setMinimumHeight(16);
+    column->addWidget(error_);
+
+    refreshLabel();
+    connect(edit_, &QLineEdit::textEdited, this, &TextFormFieldWidget::edited);
+    connect(edit_, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
+        if (!formatting_) last_ = TextEditingValue::collapsed(edit_->text(), position);
+    });
+}
+
+QString TextFormFieldWidget::text() const { return edit_->text(); }
+
+void TextFormFieldWidget::setText(const QString& text) {
+    formatting_ = true;
+    QString shown = text;
+    if (options_.formatter) {
+        shown = options_.formatter->formatEditUpdate(TextEditingValue{}, TextEditingValue::atEnd(text)).text;
+    }
+    edit_->setText(shown);
+    last_ = TextEditingValue::atEnd(shown);
+    formatting_ = false;
+}
+
+QString TextFormFieldWidget::labelText() const { return label_->text(); }
+QString TextFormFieldWidget::shownError() const { return error_->text(); }
+
+void TextFormFieldWidget::setRequired(bool required) {
+    options_.required = required;
+    refreshLabel();
+}
+
+void TextFormFieldWidget::setFieldEnabled(bool enabled) {
+    options_.enabled = enabled;
+    edit_->setEnabled(enabled);
+}
+
+void TextFormFieldWidget::refreshLabel() {
+    label_->setText(DefaultStyles::inputDecoration(options_.label, {.required = options_.required}).labelText);
+    label_->setVisible(!options_.label.isEmpty());
+}
+
+void TextFormFieldWidget::edited(const QString& text) {
+    TextEditingValue next = TextEditingValue::collapsed(text, edit_->cursorPosition());
+    if (options_.capitalizeSentences) next.text = capitalizeSentences(next.text);
+    if (options_.formatter) next = options_.formatter->formatEditUpdate(last_, next);
+    if (next.text != text || next.caret() != edit_->cursorPosition()) {
+        formatting_ = true;
+        edit_->setText(next.text);
+        edit_->setCursorPosition(static_cast<int>(next.caret()));
+        formatting_ = false;
+    }
+    last_ = TextEditingValue::collapsed(edit_->text(), edit_->cursorPosition());
+    if (options_.onChanged) options_.onChanged(edit_->text());
+    notifyChanged();
+}
+
+QString TextFormFieldWidget::errorText() const {
+    if (options_.validator) return options_.validator(text());
+    return InputValidator(options_.validators, options_.required).validate(text());
+}
+
+bool TextFormFieldWidget::validate() {
+    const QString message = errorText();
+    error_->setText(message);
+    edit_->setProperty("invalid", !message.isEmpty());
+    edit_->setStyleSheet(message.isEmpty() ? QString()
+                                           : QStringLiteral("QLineEdit { border: 2px solid %1; }").arg(AppTheme::error().name()));
+    return message.isEmpty();
+}
+
+void TextFormFieldWidget::save() {
+    if (options_.onSaved) options_.onSaved(text());
+}

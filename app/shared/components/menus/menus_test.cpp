@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <QLabel>
+#include <QLayout>
+#include <QVBoxLayout>
+
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/menus/menu_grupo_widget.h"
+#include "app/shared/components/menus/menu_item.h"
+#include "app/shared/components/menus/menu_text_widget.h"
+#include "app/shared/components/testdata/piece_page.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+using Match = MenuTextWidget::Match;
+using Span = MenuTextWidget::Span;
+
+TEST(MenuHighlight, WordsAreFoundWithoutCaseOrAccentsAndStretchesMerge) {
+    struct Case {
+        const char* name;
+        QString text;
+        QStringList words;
+        QList<Match> expected;
+    };
+    const Case cases[] = {
+        {"two words, two stretches", "Nota Fiscal", {"nota", "fiscal"}, {{0, 4}, {5, 11}}},
+        {"overlap merges", "Nota Fiscal", {"nota f", "fisc"}, {{0, 9}}},
+        {"touching merges", "Nota Fiscal", {"nota", " fiscal"}, {{0, 11}}},
+        {"accents and case", "Sincronização", {"sincronizacao"}, {{0, 13}}},
+        {"twice in one line", "Venda  •  Venda balcão", {"venda"}, {{0, 5}, {10, 15}}},
+        {"blank words only", "Nota Fiscal", {"", "  "}, {}},
+        {"no words", "Nota Fiscal", {}, {}},
+        {"absent word", "Nota Fiscal", {"cupom"}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MenuTextWidget::getMatches(c.text, c.words), c.expected) << c.name;
+    }
+    EXPECT_EQ(MenuTextWidget::spans(QStringLiteral("Sincronização da nuvem"), {QStringLiteral("NUVEM")}),
+              (QList<Span>{{QStringLiteral("Sincronização da "), false}, {QStringLiteral("nuvem"), true}}));
+    EXPECT_EQ(MenuTextWidget::spans(QStringLiteral("Impressoras"), {}),
+              (QList<Span>{{QStringLiteral("Impressoras"), false}}));
+}
+
+TEST(MenuSearch, EntriesMatchByTitleSubtitleOrEnabledWord) {
+    MenuItem item;
+    item.title = QStringLiteral("Configuração de impressão");
+    item.subTitle = QStringList{QStringLiteral("Cupom"), QStringLiteral("Pedidos da cozinha")};
+    item.habilitado = true;
+    EXPECT_TRUE(item.searchAll(QStringLiteral("IMPRESSAO")));
+    EXPECT_TRUE(item.searchAll(QStringLiteral("cozinha")));
+    EXPECT_TRUE(item.searchAll(QStringLiteral("ativ")));
+    EXPECT_TRUE(item.searchAll(QStringLiteral("habilitada")));
+    EXPECT_FALSE(item.searchAll(QStringLiteral("balança")));
+    item.habilitado = false;
+    EXPECT_FALSE(item.searchAll(QStringLiteral("ativo")));
+    item.subTitle.reset();
+    EXPECT_FALSE(item.searchSubTitle(QStringLiteral("cupom")));
+
+    MenuGrupo grupo;
+    grupo.items = {MenuItem{.title = QStringLiteral("A"), .visible = false}};
+    EXPECT_TRUE(grupo.isEmpty());
+    grupo.items.append(MenuItem{.title = QStringLiteral("B")});
+    EXPECT_FALSE(grupo.isEmpty());
+}
+
+using MenuScreenTest = DialogScreenTest;
+
+TEST_F(MenuScreenTest, EmptyOrHiddenGroupsTakeNoSpaceAndDividersFollowTheIcon) {
+    MenuGrupo hidden{.title = QStringLiteral("Oculto"), .visible = false, .items = {MenuItem{.title = QStringLiteral("X")}}};
+    MenuGrupo allInvisible{.title = QStringLiteral("Vazio"), .items = {MenuItem{.title = QStringLiteral("X"), .visible = false}}};
+    EXPECT_EQ(MenuGrupoWidget(hidden, {}).sizeHint(), QSize(0, 0));
+    EXPECT_EQ(MenuGrupoWidget(allInvisible, {}).sizeHint(), QSize(0, 0));
+
+    MenuGrupo grupo{.title = QStringLiteral("Vendas"),
+                    .items = {MenuItem{.key = QStringLiteral("ComIcone"),
+                                       .icon = [] {
+                                           auto* icon = new QLabel;
+                                           icon->setPixmap(AppIcons::check(20, Qt::black));
+                                           return icon;
+                                       },
+                                       .title = QStringLiteral("Com ícone")},
+                              MenuItem{.key = QStringLiteral("SemIcone"), .title = QStringLiteral("Sem ícone")},
+                              MenuItem{.title = QStringLiteral("Invisível"), .visible = false},
+                              MenuItem{.title = QStringLiteral("Último")}}};
+    MenuGrupoWidget widget(grupo, {});
+    EXPECT_EQ(widget.list().size(), 3);
+    QList<int> margins;
+    widget.resize(600, 400);
+    widget.show();
+    for (QFrame* line : widget.findChildren<QFrame*>(QStringLiteral("MenuDivider"))) margins << line->geometry().left();
+    ASSERT_EQ(margins.size(), 2);
+    EXPECT_EQ(margins[0] - margins[1], 52 - 24);
+}
+
+TEST_F(MenuScreenTest, FailingEntryShowsItsErrorWhileOnScreen) {
+    MenuGrupo grupo{.items = {MenuItem{.key = QStringLiteral("Falha"),
+                                       .title = QStringLiteral("Sincronizar agora"),
+                                       .onTap = [](QWidget*) { throw AppException(QStringLiteral("Sem conexão.")); }}}};
+    auto* widget = new MenuGrupoWidget(grupo, {}, page());
+    widget->resize(600, 200);
+    widget->show();
+    QString message;
+    ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget*) {
+        message = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Falha")));
+    EXPECT_EQ(message, QStringLiteral("Sem conexão."));
+}
+
+class MenuLooksTest : public DialogLooksTest {};
+
+TEST_P(MenuLooksTest, SettingsMenuWithASearch) {
+    const auto icon = [](auto paint) {
+        return [paint] {
+            auto* label = new QLabel;
+            label->setPixmap(paint(22, AppTheme::current().colors().primary));
+            return label;
+        };
+    };
+    MenuGrupo vendas{.title = QStringLiteral("Vendas e notas fiscais"),
+                     .items = {MenuItem{.icon = icon(AppIcons::check),
+                                        .title = QStringLiteral("Nota Fiscal de Consumidor"),
+                                        .subTitle = QStringList{QStringLiteral("NFC-e"), QStringLiteral("Contingência")},
+                                        .trailing = [] { return new MenuItemHabilitadoWidget; }},
+                               MenuItem{.icon = icon(AppIcons::search),
+                                        .title = QStringLiteral("Sincronização com a nuvem"),
+                                        .subTitle = QStringList{QStringLiteral("Base centralizada")}},
+                               MenuItem{.icon = icon(AppIcons::infoOutline), .title = QStringLiteral("Notas fiscais pendentes")}}};
+    MenuGrupo geral{.title = QStringLiteral("Geral"),
+                    .items = {MenuItem{.title = QStringLiteral("Dados da empresa")},
+                              MenuItem{.title = QStringLiteral("Usuários e permissões")}}};
+    QVBoxLayout* layout = emptyColumn(page());
+    const QStringList words{QStringLiteral("nota"), QStringLiteral("sincronizacao")};
+    layout->addWidget(new MenuGrupoWidget(vendas, words));
+    layout->addWidget(new MenuGrupoWidget(geral, words));
+    layout->addStretch(1);
+    for (QWidget* w : page()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
+    ScreenTest::saveScreenshot(shotName(QStringLiteral("menu_groups")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuLooksTest, ::testing::Values(ScreenTest::kLandscape, ScreenTest::kPortrait));
