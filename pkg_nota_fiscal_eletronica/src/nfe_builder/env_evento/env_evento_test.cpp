@@ -72,9 +72,10 @@ EnvEvento batchOf(Evento evento) {
     return batch;
 }
 
-Evento signedEvent(const QString& tpEvento, DetEvento det) {
-    return Evento(QStringLiteral("1.00"), InfEvento(infArgs(tpEvento, std::move(det))),
-                  TestSigner::instance().helper(QStringLiteral("infEvento")));
+Evento signedEvent(const QString& tpEvento, DetEvento det, const QString& cOrgao = QStringLiteral("35")) {
+    InfEvento::Args args = infArgs(tpEvento, std::move(det));
+    args.cOrgao = cOrgao;
+    return Evento(QStringLiteral("1.00"), InfEvento(args), TestSigner::instance().helper(QStringLiteral("infEvento")));
 }
 
 QStringList childNames(const XmlElement& e) {
@@ -170,6 +171,7 @@ TEST(EventoTest, SignedBatchesAreValidAndVerify) {
         QString tpEvento;
         DetEvento det;
         QString schema;
+        QString cOrgao = QStringLiteral("35");
     };
     const Case cases[] = {
         {"cancellation", QStringLiteral("110111"), cancelamento(), QStringLiteral("envEventoCancNFe_v1.00.xsd")},
@@ -177,10 +179,12 @@ TEST(EventoTest, SignedBatchesAreValidAndVerify) {
         {"reconciliation", QStringLiteral("110750"), conciliacao(), QStringLiteral("envEventoEConf_v1.00.xsd")},
         {"reconciliation cancelled", QStringLiteral("110751"), cancelamentoConciliacao(),
          QStringLiteral("envEventoCancEConf_v1.00.xsd")},
+        {"recipient's manifestation", QStringLiteral("210210"), DetEvento({.descEvento = QStringLiteral("Ciencia da Operacao")}),
+         QStringLiteral("envConfRecebto_v1.00.xsd"), QStringLiteral("91")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const QByteArray xml = batchOf(signedEvent(c.tpEvento, c.det)).build().toXml();
+        const QByteArray xml = batchOf(signedEvent(c.tpEvento, c.det, c.cOrgao)).build().toXml();
         const XmlElement evento = *XmlElement::fromXml(xml).firstChild(QStringLiteral("evento"));
         EXPECT_EQ(childNames(evento), QStringList({"infEvento", "Signature"}));
         EXPECT_VALID_SCHEMA_OF(kPacoteMensagens, xml, c.schema);
