@@ -17,6 +17,7 @@ namespace dialog_route {
 // Room kept between the card and the window's edges.
 constexpr int kMarginHorizontal = 40;
 constexpr int kMarginVertical = 24;
+constexpr int kSheetMaxWidth = 640;
 
 // Every route covers the main window (or the window a page was opened in), never another
 // dialog, so stacked dialogs each dim the same page.
@@ -69,6 +70,13 @@ DialogRoute::~DialogRoute() {
 void DialogRoute::setCard(QWidget* card) {
     card_ = card;
     layout_->addWidget(card, 0, 0, fullWindow_ ? Qt::Alignment() : Qt::AlignCenter);
+}
+
+void DialogRoute::setSheet(QWidget* sheet) {
+    card_ = sheet;
+    sheet->setMaximumWidth(dialog_route::kSheetMaxWidth);
+    layout_->setContentsMargins(0, dialog_route::kMarginVertical, 0, 0);
+    layout_->addWidget(sheet, 0, 0, Qt::AlignBottom | Qt::AlignHCenter);
 }
 
 void DialogRoute::setFullWindow(bool fullWindow) {

@@ -34,6 +34,10 @@ public:
     // The window the route covers; null when it stands alone.
     QWidget* hostWindow() const { return host_; }
 
+    // A bottom sheet: `sheet` stands on the window's bottom edge, centred, at most as wide
+    // as a sheet gets on a desktop.
+    void setSheet(QWidget* sheet);
+
     // A page opened over dialogs: fills the covered window, opaque, and is only left from
     // code (as pages are).
     void setFullWindow(bool fullWindow);

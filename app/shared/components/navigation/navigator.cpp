@@ -27,7 +27,14 @@ std::optional<QVariant> Navigator::pushNamed(const QString& path, const QVariant
         Logger::saveLogFile(QStringLiteral("Rota não encontrada: ") + path, QString(), true);
         return std::nullopt;
     }
-    QWidget* page = (*factory)(arguments);
+    return push((*factory)(arguments), path);
+}
+
+std::optional<QVariant> Navigator::push(QWidget* page, const QString& path) {
+    if (!mainWindow_) {
+        delete page;
+        return std::nullopt;
+    }
     if (topDialog()) {
         // A page opened from a dialog goes above it, as every newer route does.
         DialogRoute route(mainWindow_);

@@ -35,6 +35,10 @@ public:
     // (nothing when it closed without one or when no page answers to the path).
     std::optional<QVariant> pushNamed(const QString& path, const QVariantMap& arguments = {});
 
+    // Pushes `page` (the navigator takes it) as the route `name`, above any open dialog, and
+    // returns the value it was closed with once it is gone.
+    std::optional<QVariant> push(QWidget* page, const QString& name);
+
     // Closes the top-most route with `result`, whatever guards it carries.
     void popRoute(std::optional<QVariant> result = std::nullopt);
 

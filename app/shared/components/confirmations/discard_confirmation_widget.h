@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+// Asks whether to discard the changes: true for "Descartar", false for "Continuar editando"
+// or a dismissal.
+class DiscardConfirmationWidget {
+public:
+    static bool show(QWidget* context);
+};

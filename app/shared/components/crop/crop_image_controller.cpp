@@ -1,0 +1,43 @@
+#include "app/shared/components/crop/crop_image_controller.h"
+
+CropImageStore* CropImageController::imagemSelecionado() const {
+    for (CropImageStore* image : images_) {
+        if (image->selecionado()) return image;
+    }
+    return nullptr;
+}
+
+int CropImageController::indiceSelecionado() const {
+    for (int i = 0; i < images_.size(); ++i) {
+        if (images_[i]->selecionado()) return i;
+    }
+    return -1;
+}
+
+void CropImageController::addImage(CropImageStore* store) {
+    store->setParent(this);
+    images_.append(store);
+    emit changed();
+}
+
+void CropImageController::removeImage(int index) {
+    if (index < 0 || index >= images_.size()) return;
+    images_.takeAt(index)->deleteLater();
+    emit changed();
+}
+
+void CropImageController::setLoading(bool loading) {
+    loading_ = loading;
+    emit changed();
+}
+
+void CropImageController::setCropping(bool cropping) {
+    isCropping_ = cropping;
+    emit changed();
+}
+
+void CropImageController::setStatus(CropView::Status status) {
+    if (status_ == status) return;
+    status_ = status;
+    emit changed();
+}

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include "app/shared/components/crop/crop_image_widget.h"
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/custom_temporary_directory.h"
+
+namespace {
+
+// A picture that does not compress away: blocks of random colour.
+QImage busyPicture(int width, int height, int block = 6) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QRandomGenerator random(width * 7919 + height);
+    for (int y = 0; y < height; y += block) {
+        for (int x = 0; x < width; x += block) painter.fillRect(x, y, block, block, QColor::fromRgb(random.generate()));
+    }
+    return image;
+}
+
+QByteArray png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QSize sizeOf(const QByteArray& bytes) { return QImage::fromData(bytes).size(); }
+
+}  // namespace
+
+TEST(CropModes, ButtonsGiveTheRatiosTheScreensAlwaysHad) {
+    const std::tuple<EnumCropImage, int, QString, std::optional<double>, bool> cases[] = {
+        {EnumCropImage::crop_7_5, 0, "7.5", 16.0 / 9.0, false},
+        {EnumCropImage::crop_16_9, 1, "16.9", 4.0, false},
+        {EnumCropImage::crop_5_4, 2, "5.4", 4.0 / 3.0, false},
+        {EnumCropImage::crop_square, 3, "1.1", 1.0, false},
+        {EnumCropImage::circulo, 4, "Circulo", 4.0, true},  // keeps the ratio it had
+        {EnumCropImage::livre, 5, "Livre", std::nullopt, false},
+        {EnumCropImage::crop_8_16, 6, "8.16", 0.5, false},
+        {EnumCropImage::crop_capa, 7, "16.4", 4.0, false},
+    };
+    CropImageStore store(QByteArray("x"));
+    for (const auto& [mode, stored, label, ratio, circle] : cases) {
+        EXPECT_EQ(static_cast<int>(mode), stored);
+        EXPECT_EQ(EnumCropImageValues::getByValue(stored), mode);
+        EXPECT_EQ(EnumCropImageValues::label(mode), label);
+        store.setModoCorte(EnumCropImage::crop_16_9);
+        store.setModoCorte(mode);
+        EXPECT_EQ(store.cropSettings().aspectRatio, ratio) << label.toStdString();
+        EXPECT_EQ(store.cropSettings().circle, circle) << label.toStdString();
+    }
+    EXPECT_EQ(EnumCropImageValues::getByValue(8), std::nullopt);
+}
+
+TEST(CropCompression, ShrinksByModeAndLeavesSmallPicturesAlone) {
+    struct Case {
+        const char* name;
+        QByteArray picture;
+        EnumCropImage mode;
+        QSize expected;  // invalid: returned byte for byte
+    };
+    const QByteArray small = png(busyPicture(80, 80, 1));
+    const QByteArray smallCover = png(busyPicture(120, 120, 1));
+    const Case cases[] = {
+        {"under 25 KB", small, EnumCropImage::livre, QSize()},
+        {"wide", png(busyPicture(2000, 1000)), EnumCropImage::livre, QSize(600, 300)},
+        {"tall", png(busyPicture(500, 900)), EnumCropImage::crop_8_16, QSize(333, 600)},
+        {"small but heavy is re-encoded at its size", png(busyPicture(300, 200, 1)), EnumCropImage::circulo,
+         QSize(300, 200)},
+        {"cover under 120 KB", smallCover, EnumCropImage::crop_capa, QSize()},
+        {"cover within 1600", png(busyPicture(1500, 400)), EnumCropImage::crop_capa, QSize(1500, 400)},
+        {"cover too wide", png(busyPicture(3200, 800)), EnumCropImage::crop_capa, QSize(1600, 400)},
+        {"cover too tall", png(busyPicture(800, 2000)), EnumCropImage::crop_capa, QSize(640, 1600)},
+        {"cover that can't be decoded", QByteArray(200 * 1024, 'z'), EnumCropImage::crop_capa, QSize()},
+    };
+    ASSERT_LT(small.size(), 25 * 1024);
+    ASSERT_GE(smallCover.size(), 25 * 1024);
+    ASSERT_LT(smallCover.size(), 120 * 1024);
+    for (const Case& c : cases) {
+        const QByteArray result = CropImageStore::comprimir(c.picture, c.mode);
+        if (!c.expected.isValid()) {
+            EXPECT_EQ(result, c.picture) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(result.startsWith("\x89PNG")) << c.name;
+        EXPECT_EQ(sizeOf(result), c.expected) << c.name;
+    }
+    try {
+        CropImageStore::comprimir(QByteArray(30 * 1024, 'z'), EnumCropImage::livre);
+        FAIL() << "an undecodable picture must fail";
+    } catch (const AppException& error) {
+        EXPECT_EQ(error.text(), QStringLiteral("Erro ao decodificar a imagem."));
+    }
+}
+
+class CropPageTest : public DialogScreenTest {
+protected:
+    void SetUp() override {
+        DialogScreenTest::SetUp();
+        for (const auto& [name, size] : {std::pair{"a.png", QSize(900, 600)}, std::pair{"b.png", QSize(400, 800)},
+                                          std::pair{"c.png", QSize(640, 640)}}) {
+            const QString path = QDir(folder.path()).filePath(QString::fromUtf8(name));
+            busyPicture(size.width(), size.height()).save(path);
+            files << path;
+        }
+    }
+
+    CropImageOptions options(QStringList picked) {
+        CropImageOptions o;
+        o.multiple = true;
+        o.onCount = [this](int n) { counted = n; };
+        o.pickFiles = [this, picked](const QString& title, const QStringList& extensions, bool multiple) {
+            pickerTitle = title;
+            pickerExtensions = extensions;
+            pickerMultiple = multiple;
+            return picked;
+        };
+        return o;
+    }
+
+    static CropImageWidget* pageShown() { return ScreenTest::find<CropImageWidget>(QStringLiteral("CropImageWidget")); }
+    static bool ready() {
+        CropImageWidget* crop = pageShown();
+        return crop && crop->controller().status() == CropView::Status::ready;
+    }
+    // Thumbnails are redrawn after each switch and show on the next turn of the event loop.
+    static void tap(int index) {
+        const QString key = QStringLiteral("Thumb %1").arg(index);
+        ASSERT_TRUE(ScreenTest::waitFor([&key] { return ScreenTest::find(key) != nullptr; })) << key.toStdString();
+        ScreenTest::click(ScreenTest::find(key));
+    }
+    static void answer(const QString& key, const QString& caption) {
+        ScreenTest::whenShown(key, [caption](QWidget*) { ScreenTest::click(ScreenTest::findButton(caption)); });
+    }
+
+    TempFolder folder;
+    QStringList files;
+    int counted = -1;
+    QString pickerTitle;
+    QStringList pickerExtensions;
+    bool pickerMultiple = false;
+};
+
+TEST_F(CropPageTest, ACancelledPickerClosesThePageWithNothing) {
+    EXPECT_EQ(CropImageWidget::open(options({})), std::nullopt);
+    EXPECT_EQ(pickerTitle, QStringLiteral("Selecione o arquivo"));
+    EXPECT_EQ(pickerExtensions, (QStringList{"bmp", "jpeg", "jpg", "png", "webp"}));
+    EXPECT_TRUE(pickerMultiple);
+    EXPECT_EQ(counted, -1);
+    EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+}
+
+TEST_F(CropPageTest, CutRevertAndSaveHandBackEveryPicture) {
+    bool cutEnabledBeforeReady = true;
+    bool revertAfterCut = false;
+    bool revertAfterRevert = true;
+    bool tempLeftBehind = true;
+    ScreenTest::whenShown(QStringLiteral("CropView"), [&](QWidget*) {
+        CropImageWidget* crop = pageShown();
+        cutEnabledBeforeReady = ScreenTest::find(QStringLiteral("Btn cortar"))->isEnabled() && !ready();
+        ASSERT_TRUE(ScreenTest::waitFor(ready));
+        EXPECT_EQ(crop->controller().indiceSelecionado(), 0);
+        auto* view = ScreenTest::find<CropView>(QStringLiteral("CropView"));
+        view->setCropRect(QRectF(100, 100, 300, 200));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn cortar")));
+        EXPECT_TRUE(ScreenTest::waitFor([crop] { return crop->controller().images()[0]->imagemAlterada() && ready(); }));
+        revertAfterCut = ScreenTest::find(QStringLiteral("Btn reverter"))->isEnabled();
+        EXPECT_EQ(sizeOf(crop->controller().images()[0]->imagemCortada()), QSize(300, 200));
+        tempLeftBehind = !QDir(getCustomTemporaryDirectory()).entryList({"crop_*"}, QDir::Files).isEmpty();
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn reverter")));
+        revertAfterRevert = ScreenTest::find(QStringLiteral("Btn reverter"))->isEnabled();
+        ASSERT_TRUE(ScreenTest::waitFor(ready));
+        ScreenTest::find<CropView>(QStringLiteral("CropView"))->setCropRect(QRectF(0, 0, 450, 300));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn cortar")));  // after revert: cut again
+        EXPECT_TRUE(ScreenTest::waitFor([crop] { return crop->controller().images()[0]->imagemAlterada() && ready(); }));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn salvar imagem")));
+    });
+    const std::optional<QByteArrayList> saved = CropImageWidget::open(options(files));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(counted, 3);
+    EXPECT_FALSE(cutEnabledBeforeReady);
+    EXPECT_TRUE(revertAfterCut);
+    EXPECT_FALSE(revertAfterRevert);
+    EXPECT_FALSE(tempLeftBehind);
+    ASSERT_EQ(saved->size(), 3);
+    EXPECT_EQ(sizeOf((*saved)[0]), QSize(450, 300));  // the second cut
+    EXPECT_EQ(sizeOf((*saved)[1]), QSize(300, 600));
+    EXPECT_EQ(sizeOf((*saved)[2]), QSize(600, 600));
+}
+
+TEST_F(CropPageTest, SwitchingAfterAMoveAsksAndDeletingTheLastSelectsThePrevious) {
+    QString question;
+    int afterRefusal = -1;
+    int afterDelete = -1;
+    int left = -1;
+    ScreenTest::whenShown(QStringLiteral("CropView"), [&](QWidget*) {
+        CropImageWidget* crop = pageShown();
+        ASSERT_TRUE(ScreenTest::waitFor(ready));
+        ScreenTest::find<CropView>(QStringLiteral("CropView"))->setCropRect(QRectF(10, 10, 200, 200));
+        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&](QWidget*) {
+            question = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+        });
+        tap(2);
+        afterRefusal = crop->controller().indiceSelecionado();
+        answer(QStringLiteral("ConfirmDialog"), QStringLiteral("DESCARTAR"));
+        tap(2);
+        answer(QStringLiteral("ConfirmDialog"), QStringLiteral("EXCLUIR"));
+        tap(2);
+        afterDelete = crop->controller().indiceSelecionado();
+        left = static_cast<int>(crop->controller().images().size());
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn salvar imagem")));
+    });
+    const std::optional<QByteArrayList> saved = CropImageWidget::open(options(files));
+    EXPECT_EQ(question, QStringLiteral("Deseja descartar as alterações?"));
+    EXPECT_EQ(afterRefusal, 0);
+    EXPECT_EQ(afterDelete, 1);
+    EXPECT_EQ(left, 2);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), 2);
+}
+
+TEST_F(CropPageTest, DeletingTheOnlyPictureClosesWithNothing) {
+    ScreenTest::whenShown(QStringLiteral("CropView"), [](QWidget*) {
+        answer(QStringLiteral("ConfirmDialog"), QStringLiteral("EXCLUIR"));
+        tap(0);
+    });
+    EXPECT_EQ(CropImageWidget::open(options({files[0]})), std::nullopt);
+}
+
+TEST_F(CropPageTest, LeavingAsksAboutUnsavedChanges) {
+    struct Case {
+        QString choice;
+        bool closed;
+        int pictures;  // of the result; -1 for none
+    };
+    const Case cases[] = {{"Cancelar", false, -1}, {"Descartar", true, -1}, {"Salvar", true, 1}};
+    for (const Case& c : cases) {
+        bool stayed = false;
+        ScreenTest::whenShown(QStringLiteral("CropView"), [&](QWidget*) {
+            answer(QStringLiteral("FormConfirmationWidget"), c.choice);
+            QTest::keyClick(pageShown(), Qt::Key_Escape);
+            stayed = pageShown() != nullptr && !c.closed;
+            if (!c.closed) ScreenTest::click(ScreenTest::find(QStringLiteral("Btn salvar imagem")));
+        });
+        const std::optional<QByteArrayList> result = CropImageWidget::open(options({files[1]}));
+        if (c.closed) {
+            EXPECT_EQ(result ? static_cast<int>(result->size()) : -1, c.pictures) << c.choice.toStdString();
+        } else {
+            EXPECT_TRUE(stayed);
+        }
+    }
+}
+
+TEST_F(CropPageTest, AFixedModeOffersOnlyItsButton) {
+    struct Case {
+        std::optional<EnumCropImage> fixed;
+        QStringList buttons;
+    };
+    const Case cases[] = {
+        {std::nullopt, {"Crop 8.16", "Crop 7.5", "Crop 16.9", "Crop 5.4", "Crop 1.1", "Crop Circulo", "Crop Livre"}},
+        {EnumCropImage::crop_capa, {"Crop 16.4"}},
+        {EnumCropImage::circulo, {"Crop Circulo"}},
+        {EnumCropImage::crop_square, {}},
+    };
+    for (const Case& c : cases) {
+        QStringList shown;
+        bool circleAfterPress = false;
+        ScreenTest::whenShown(QStringLiteral("CropView"), [&](QWidget*) {
+            for (QWidget* w : pageShown()->findChildren<QWidget*>()) {
+                if (w->objectName().startsWith(QStringLiteral("Crop ")) && w->isVisible()) shown << w->objectName();
+            }
+            CropImageStore* image = pageShown()->controller().imagemSelecionado();
+            EXPECT_TRUE(image->isLivre());
+            if (c.fixed == EnumCropImage::circulo) {
+                ScreenTest::click(ScreenTest::find(QStringLiteral("Crop Circulo")));
+                circleAfterPress = pageShown()->controller().imagemSelecionado()->isCircleUi();
+            }
+            ScreenTest::click(ScreenTest::find(QStringLiteral("Btn salvar imagem")));
+        });
+        CropImageOptions o = options({files[2]});
+        o.fixedMode = c.fixed;
+        CropImageWidget::open(o);
+        EXPECT_EQ(shown, c.buttons);
+        EXPECT_EQ(circleAfterPress, c.fixed == EnumCropImage::circulo);
+    }
+}

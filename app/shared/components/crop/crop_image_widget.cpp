@@ -1,0 +1,490 @@
+#include "app/shared/components/crop/crop_image_widget.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/shared/components/confirmations/form_confirmation_widget.h"
+#include "app/shared/components/dialogs/confirm_dialog.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/icons/action_icons.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/circular_progress_indicator.h"
+#include "app/shared/components/widgets/load_widget.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/custom_temporary_directory.h"
+
+namespace crop_image_widget {
+
+QStringList pickWithSystemDialog(const QString& title, const QStringList& extensions, bool multiple) {
+    QStringList patterns;
+    for (const QString& extension : extensions) patterns << QStringLiteral("*.") + extension;
+    const QString filter = QStringLiteral("Imagens (%1)").arg(patterns.join(QLatin1Char(' ')));
+    if (multiple) return QFileDialog::getOpenFileNames(nullptr, title, QString(), filter);
+    const QString one = QFileDialog::getOpenFileName(nullptr, title, QString(), filter);
+    return one.isEmpty() ? QStringList() : QStringList{one};
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw AppException(QStringLiteral("Não foi possível ler o arquivo ") + path + QLatin1Char('.'));
+    }
+    return file.readAll();
+}
+
+// A mode button's sign: the crop shape at its ratio, the circle, or a dashed free frame.
+QPixmap modeIcon(EnumCropImage mode, const QColor& color) {
+    QPixmap pixmap(28, 28);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(color, 2);
+    if (mode == EnumCropImage::livre) pen.setStyle(Qt::DashLine);
+    p.setPen(pen);
+    if (mode == EnumCropImage::circulo) {
+        p.drawEllipse(QRectF(4, 4, 20, 20));
+        return pixmap;
+    }
+    // The icons show the proportions their labels name.
+    double shape = 1.2;
+    switch (mode) {
+        case EnumCropImage::crop_7_5: shape = 7.0 / 5.0; break;
+        case EnumCropImage::crop_16_9:
+        case EnumCropImage::crop_capa: shape = 16.0 / 9.0; break;
+        case EnumCropImage::crop_5_4: shape = 5.0 / 4.0; break;
+        case EnumCropImage::crop_square: shape = 1.0; break;
+        case EnumCropImage::crop_8_16: shape = 0.5; break;
+        default: break;
+    }
+    const double w = shape >= 1 ? 22 : 22 * shape;
+    const double h = shape >= 1 ? 22 / shape : 22;
+    p.drawRoundedRect(QRectF((28 - w) / 2, (28 - h) / 2, w, h), 2, 2);
+    return pixmap;
+}
+
+// Buttons are redrawn from their own clicks, so they go once the click is over.
+void discard(QLayoutItem* item) {
+    if (QWidget* widget = item->widget()) {
+        widget->hide();
+        widget->deleteLater();
+    }
+    delete item;
+}
+
+}  // namespace crop_image_widget
+
+CropImageWidget::CropImageWidget(CropImageOptions options, QWidget* parent)
+    : QWidget(parent), options_(std::move(options)) {
+    setObjectName(QStringLiteral("CropImageWidget"));
+    setFocusPolicy(Qt::StrongFocus);
+    if (!options_.pickFiles) options_.pickFiles = crop_image_widget::pickWithSystemDialog;
+    const AppTheme::Colors& colors = AppTheme::current().colors();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("CropAppBar"));
+    bar->setFixedHeight(56);
+    bar->setStyleSheet(QStringLiteral("QFrame#CropAppBar { background: %1; } QLabel { color: %2; "
+                                      "font-size: 20px; font-weight: 600; } QToolButton { border: none; "
+                                      "border-radius: 20px; } QToolButton:hover { background: rgba(255,255,255,40); }")
+                           .arg(colors.primary.name(), colors.fontInPrimary.name()));
+    auto* barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(8, 0, 8, 0);
+    auto* back = new QToolButton(bar);
+    back->setObjectName(QStringLiteral("Btn voltar"));
+    back->setIcon(QIcon(ActionIcons::cross(24, colors.fontInPrimary)));
+    back->setIconSize(QSize(24, 24));
+    back->setFixedSize(40, 40);
+    back->setToolTip(QStringLiteral("Voltar"));
+    barRow->addWidget(back);
+    barRow->addWidget(new QLabel(QStringLiteral("Imagem"), bar), 1);
+    auto* save = new QToolButton(bar);
+    save->setObjectName(QStringLiteral("Btn salvar imagem"));
+    save->setIcon(QIcon(ActionIcons::tick(26, colors.fontInPrimary)));
+    save->setIconSize(QSize(26, 26));
+    save->setFixedSize(40, 40);
+    save->setToolTip(QStringLiteral("Salvar"));
+    barRow->addWidget(save);
+    column->addWidget(bar);
+    connect(back, &QToolButton::clicked, this, &CropImageWidget::sair);
+    connect(save, &QToolButton::clicked, this, [this] {
+        try {
+            salvar();
+        } catch (const std::exception& error) {
+            ErrorDialog::show(this, error);
+        }
+    });
+
+    auto* body = new QWidget(this);
+    stack_ = new QStackedLayout(body);
+    stack_->setStackingMode(QStackedLayout::StackAll);
+    column->addWidget(body, 1);
+    load_ = new LoadWidget(false, new QLabel(controller_.mensagem()), false, body);
+    editor_ = new QWidget(body);
+    stack_->addWidget(editor_);
+    stack_->addWidget(load_);
+
+    auto* editor = new QVBoxLayout(editor_);
+    editor->setContentsMargins(0, 8, 0, 16);
+    editor->setSpacing(12);
+    strip_ = new QScrollArea(editor_);
+    strip_->setObjectName(QStringLiteral("CropThumbnails"));
+    strip_->setFixedHeight(60 + 8);
+    strip_->setFrameShape(QFrame::NoFrame);
+    strip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip_->setWidgetResizable(true);
+    auto* stripBody = new QWidget;
+    thumbs_ = new QHBoxLayout(stripBody);
+    thumbs_->setContentsMargins(16, 0, 16, 0);
+    thumbs_->setSpacing(8);
+    strip_->setWidget(stripBody);
+    editor->addWidget(strip_);
+
+    cropArea_ = new QWidget(editor_);
+    auto* cropStack = new QGridLayout(cropArea_);
+    cropStack->setContentsMargins(16, 0, 16, 0);
+    spinner_ = new CircularProgressIndicator(44, 4.0, cropArea_);
+    cropStack->addWidget(spinner_, 0, 0, Qt::AlignCenter);
+    editor->addWidget(cropArea_, 1);
+
+    auto* bottom = new QVBoxLayout;
+    bottom->setContentsMargins(16, 0, 16, 0);
+    bottom->setSpacing(12);
+    modes_ = new QHBoxLayout;
+    modes_->setSpacing(6);
+    bottom->addLayout(modes_);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    reverter_ = new QPushButton(QStringLiteral("Reverter"), editor_);
+    reverter_->setObjectName(QStringLiteral("Btn reverter"));
+    cortar_ = new QPushButton(QStringLiteral("Cortar"), editor_);
+    cortar_->setObjectName(QStringLiteral("Btn cortar"));
+    for (QPushButton* button : {reverter_, cortar_}) {
+        button->setMinimumHeight(46);
+        button->setCursor(Qt::PointingHandCursor);
+        buttons->addWidget(button, 1);
+    }
+    reverter_->setStyleSheet(QStringLiteral(
+        "QPushButton { background: transparent; border: 1.5px solid %1; color: %1; border-radius: 23px; "
+        "font-size: 15px; font-weight: 600; } QPushButton:disabled { border-color: #c4c7cc; color: #a0a4aa; }")
+                                 .arg(colors.secondary.name()));
+    cortar_->setStyleSheet(QStringLiteral(
+        "QPushButton { background: %1; border: none; color: %2; border-radius: 23px; font-size: 15px; "
+        "font-weight: 600; } QPushButton:disabled { background: #d9dce0; color: #8f949a; }")
+                               .arg(colors.secondary.name(), colors.fontInSecondary.name()));
+    bottom->addLayout(buttons);
+    editor->addLayout(bottom);
+    connect(reverter_, &QPushButton::clicked, this, &CropImageWidget::reverter);
+    connect(cortar_, &QPushButton::clicked, this, &CropImageWidget::cortar);
+    connect(&controller_, &CropImageController::changed, this, [this] {
+        load_->setShown(controller_.loading());
+        editor_->setVisible(!controller_.loading());
+        spinner_->setVisible(controller_.isCropping());
+        CropImageStore* selected = controller_.imagemSelecionado();
+        cortar_->setEnabled(selected && controller_.status() == CropView::Status::ready);
+        reverter_->setEnabled(selected && selected->imagemAlterada());
+    });
+}
+
+std::optional<QByteArrayList> CropImageWidget::open(CropImageOptions options) {
+    const std::optional<QVariant> result =
+        Navigator::instance().push(new CropImageWidget(std::move(options)), QStringLiteral("crop_image"));
+    if (!result || !result->canConvert<QByteArrayList>()) return std::nullopt;
+    return result->value<QByteArrayList>();
+}
+
+void CropImageWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (started_) return;
+    started_ = true;
+    controller_.setLoading(true);
+    QPointer<CropImageWidget> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self) self->init();
+    });
+}
+
+void CropImageWidget::init() {
+    QPointer<CropImageWidget> self(this);
+    try {
+        const QStringList files = options_.pickFiles(QStringLiteral("Selecione o arquivo"),
+                                                     {"bmp", "jpeg", "jpg", "png", "webp"}, options_.multiple);
+        if (!self) return;
+        if (files.isEmpty()) {
+            controller_.confirmarAoSair = false;
+            close(std::nullopt);
+            return;
+        }
+        if (options_.onCount) options_.onCount(static_cast<int>(files.size()));
+        for (const QString& path : files) {
+            auto* store = new CropImageStore(crop_image_widget::readFile(path));
+            store->setImagemCortada(crop_image_widget::readFile(path));
+            store->getAspectRatio(path);
+            controller_.addImage(store);
+        }
+        controller_.images().first()->setSelecionado(true);
+        controller_.setLoading(false);
+        rebuild();
+    } catch (const std::exception& error) {
+        if (!self) return;
+        ErrorDialog::show(this, error);
+        if (self) close(std::nullopt);
+    }
+}
+
+void CropImageWidget::close(std::optional<QByteArrayList> result) {
+    if (closed_) return;
+    closed_ = true;
+    Navigator::instance().popRoute(result ? std::optional<QVariant>(QVariant::fromValue(*result))
+                                          : std::nullopt);
+}
+
+void CropImageWidget::rebuild() {
+    rebuildStrip();
+    rebuildModes();
+    rebuildCropView();
+    emit controller_.changed();
+}
+
+void CropImageWidget::rebuildStrip() {
+    using crop_image_widget::discard;
+    while (QLayoutItem* item = thumbs_->takeAt(0)) {
+        discard(item);
+    }
+    const QColor selectedBorder = AppTheme::current().colors().primary;
+    for (int i = 0; i < controller_.images().size(); ++i) {
+        CropImageStore* image = controller_.images()[i];
+        auto* thumb = new QToolButton;
+        thumb->setObjectName(QStringLiteral("Thumb %1").arg(i));
+        thumb->setFixedSize(60, 60);
+        thumb->setCursor(Qt::PointingHandCursor);
+        QPixmap picture;
+        picture.loadFromData(image->imagemOriginal());
+        QPixmap face(60, 60);
+        face.fill(Qt::transparent);
+        {
+            QPainter p(&face);
+            p.setRenderHint(QPainter::Antialiasing);
+            const QPixmap small = picture.scaled(42, 42, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            p.drawPixmap((60 - small.width()) / 2, (60 - small.height()) / 2, small);
+            if (image->selecionado()) {
+                p.fillRect(QRectF(1, 1, 58, 58), QColor(60, 60, 60, 153));
+                p.drawPixmap(18, 18, ActionIcons::trash(24, Qt::white));
+            }
+            p.setPen(QPen(image->selecionado() ? selectedBorder : QColor(Qt::black), image->selecionado() ? 2 : 1));
+            p.drawRect(QRectF(1, 1, 58, 58));
+        }
+        thumb->setIcon(QIcon(face));
+        thumb->setIconSize(QSize(60, 60));
+        thumb->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"));
+        connect(thumb, &QToolButton::clicked, this, [this, i] { imageTap(i); });
+        thumbs_->addWidget(thumb);
+    }
+    thumbs_->addStretch(1);
+}
+
+void CropImageWidget::rebuildModes() {
+    using crop_image_widget::discard;
+    while (QLayoutItem* item = modes_->takeAt(0)) {
+        discard(item);
+    }
+    CropImageStore* selected = controller_.imagemSelecionado();
+    QList<EnumCropImage> offered;
+    if (!options_.fixedMode) {
+        offered = {EnumCropImage::crop_8_16, EnumCropImage::crop_7_5, EnumCropImage::crop_16_9,
+                   EnumCropImage::crop_5_4, EnumCropImage::crop_square, EnumCropImage::circulo,
+                   EnumCropImage::livre};
+    } else if (*options_.fixedMode == EnumCropImage::crop_capa || *options_.fixedMode == EnumCropImage::circulo) {
+        offered = {*options_.fixedMode};
+    }
+    modes_->addStretch(1);
+    for (EnumCropImage mode : offered) {
+        QColor color = AppTheme::current().colors().secondary;
+        if (!selected || selected->modo() != mode) color.setAlphaF(0.5);
+        auto* button = new QToolButton;
+        button->setObjectName(QStringLiteral("Crop ") + EnumCropImageValues::label(mode));
+        button->setToolTip(EnumCropImageValues::label(mode));
+        button->setIcon(QIcon(crop_image_widget::modeIcon(mode, color)));
+        button->setIconSize(QSize(28, 28));
+        button->setFixedSize(44, 44);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 22px; } "
+                                             "QToolButton:hover { background: #eef0f3; }"));
+        connect(button, &QToolButton::clicked, this, [this, mode] {
+            if (CropImageStore* image = controller_.imagemSelecionado()) {
+                image->setModoCorte(mode);
+                image->clearRects();
+                rebuildModes();
+                rebuildCropView();
+            }
+        });
+        modes_->addWidget(button);
+    }
+    modes_->addStretch(1);
+}
+
+void CropImageWidget::rebuildCropView() {
+    if (view_) {
+        // It may be the one whose signal got us here: gone from sight and silent now, deleted later.
+        view_->disconnect(this);
+        view_->hide();
+        view_->deleteLater();
+        view_ = nullptr;
+    }
+    controller_.setStatus(CropView::Status::nothing);
+    CropImageStore* selected = controller_.imagemSelecionado();
+    if (!selected) return;
+    view_ = new CropView(selected->imagemCortada(), selected->cropSettings(), cropArea_);
+    static_cast<QGridLayout*>(cropArea_->layout())->addWidget(view_, 0, 0);
+    spinner_->raise();
+    connect(view_, &CropView::statusChanged, this, [this](CropView::Status status) { controller_.setStatus(status); });
+    connect(view_, &CropView::moved, this, [selected](const QRectF& rect) { selected->reportRect(rect); });
+    connect(view_, &CropView::failed, this, [this](const QString& message) {
+        controller_.setCropping(false);
+        ErrorDialog::show(this, AppException(message));
+    });
+    connect(view_, &CropView::cropped, this, [this, selected](const QByteArray& png) {
+        try {
+            // A name of its own, so two pages never write over each other's picture.
+            QTemporaryFile file(getCustomTemporaryDirectory() + QStringLiteral("crop_XXXXXX.png"));
+            if (!file.open() || file.write(png) != png.size() || !file.flush()) {
+                throw AppException(QStringLiteral("Não foi possível gravar a imagem cortada."));
+            }
+            selected->getAspectRatio(file.fileName());
+            file.close();
+            selected->clearFirstRect();
+            selected->setImagemCortada(png);
+            selected->clearLastRect();
+        } catch (const std::exception& error) {
+            ErrorDialog::show(this, error);
+        }
+        controller_.setCropping(false);
+        QPointer<CropImageWidget> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self) self->rebuildCropView();
+        });
+    });
+    view_->show();
+}
+
+void CropImageWidget::cortar() {
+    CropImageStore* selected = controller_.imagemSelecionado();
+    if (!selected || !view_ || controller_.status() != CropView::Status::ready) return;
+    controller_.setCropping(true);
+    view_->crop(selected->isCircleUi());
+}
+
+void CropImageWidget::reverter() {
+    CropImageStore* selected = controller_.imagemSelecionado();
+    if (!selected || !selected->imagemAlterada()) return;
+    selected->clearFirstRect();
+    selected->setImagemCortada(selected->imagemOriginal());
+    rebuildCropView();
+    emit controller_.changed();
+}
+
+void CropImageWidget::imageTap(int index) {
+    const int selected = controller_.indiceSelecionado();
+    CropImageStore* current = controller_.imagemSelecionado();
+    if (index < 0 || index >= controller_.images().size() || !current) return;
+    ConfirmDialogOptions descartar;
+    descartar.textConfirmButton = QStringLiteral("DESCARTAR");
+    if (current->alterado() && index != selected &&
+        !ConfirmDialog::confirm(this, QStringLiteral("Descartar alterações"),
+                                QStringLiteral("Deseja descartar as alterações?"), descartar)) {
+        return;
+    }
+    bool excluir = false;
+    if (index == selected) {
+        ConfirmDialogOptions excluirOptions;
+        excluirOptions.textConfirmButton = QStringLiteral("EXCLUIR");
+        excluir = ConfirmDialog::confirm(this, QStringLiteral("Excluir imagem"),
+                                         QStringLiteral("Deseja excluir a imagem?"), excluirOptions);
+    }
+    trocar(index);
+    if (excluir) this->excluir(index);
+}
+
+void CropImageWidget::trocar(int index) {
+    if (CropImageStore* current = controller_.imagemSelecionado()) {
+        current->clearRects();
+        current->setSelecionado(false);
+    }
+    controller_.images()[index]->setSelecionado(true);
+    auto* scroll = new QPropertyAnimation(strip_->horizontalScrollBar(), "value", this);
+    scroll->setDuration(300);
+    scroll->setEasingCurve(QEasingCurve::InOutCubic);
+    scroll->setEndValue(index * 50);
+    scroll->start(QAbstractAnimation::DeleteWhenStopped);
+    rebuild();
+}
+
+void CropImageWidget::excluir(int index) {
+    if (controller_.images().size() == 1) {
+        close(std::nullopt);
+        return;
+    }
+    const bool last = index == controller_.images().size() - 1;
+    controller_.images()[index]->setSelecionado(false);
+    controller_.images()[last ? index - 1 : index + 1]->setSelecionado(true);
+    controller_.removeImage(index);
+    rebuild();
+}
+
+QByteArrayList CropImageWidget::comprimidas() const {
+    QByteArrayList pictures;
+    for (const CropImageStore* image : controller_.images()) pictures << image->imagemComprimida();
+    return pictures;
+}
+
+void CropImageWidget::salvar() {
+    controller_.confirmarAoSair = false;
+    close(comprimidas());
+}
+
+void CropImageWidget::sair() {
+    if (!controller_.confirmarAoSair || closed_) return;
+    auto saved = std::make_shared<std::optional<QByteArrayList>>();
+    FormConfirmationWidget sheet;
+    sheet.showSave = true;
+    sheet.onSave = [this, saved] {
+        controller_.confirmarAoSair = false;
+        *saved = comprimidas();
+    };
+    QPointer<CropImageWidget> self(this);
+    const bool discarded = sheet.show(this);
+    if (!self) return;
+    if (discarded) {
+        controller_.confirmarAoSair = false;
+        close(std::nullopt);
+    } else if (*saved) {
+        close(**saved);
+    }
+}
+
+void CropImageWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        sair();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/shared/components/dialogs/informar_quantidade_dialog.h"
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+
+namespace {
+
+// The sales counter's confirmation of a large quantity, answering what the test says.
+struct FakeConfirmation {
+    std::optional<double> answer;
+    QList<double> asked;
+    FakeConfirmation() {
+        InformarQuantidadeDialog::setConfirmarQuantidade([this](QWidget*, int, double quantidade) {
+            asked << quantidade;
+            return answer;
+        });
+    }
+    ~FakeConfirmation() { InformarQuantidadeDialog::setConfirmarQuantidade({}); }
+};
+
+void typeKeys(InformarQuantidadeDialog& dialog, const QStringList& keys) {
+    for (const QString& key : keys) {
+        dialog.setQuantidade(key == QStringLiteral("<") ? std::nullopt : std::optional<QString>(key));
+    }
+}
+
+}  // namespace
+
+using QuantidadeDialogTest = DialogScreenTest;
+
+TEST_F(QuantidadeDialogTest, DigitsEnterFromTheRightAndEraseLeavesAZero) {
+    struct Case {
+        int decimals;
+        QStringList keys;  // "<" erases
+        double quantity;
+        QString digits;
+        QString shown;
+    };
+    const Case cases[] = {
+        {0, {"1", "2"}, 12, "12", "12"},
+        {2, {"1", "2", "5", "0"}, 12.5, "1250", "12,50"},
+        {3, {"1", "5", "0", "0"}, 1.5, "1500", "1,500"},
+        {3, {"1", "2", "5", "0"}, 1.25, "1250", "1,250"},
+        {2, {"1", "00"}, 1, "100", "1,00"},
+        {0, {"1", "00"}, 100, "100", "100"},
+        {0, {"1", "2", "5", "<"}, 12, "12", "12"},
+        {0, {"7", "<"}, 0, "0", "0"},
+        {2, {"<"}, 0, "0", "0,00"},
+        {0, {"9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9"}, 999999999999.0, "999999999999",
+         "999.999.999.999"},
+    };
+    for (const Case& c : cases) {
+        InformarQuantidadeDialog dialog(page(), c.decimals, 5, 1, {});
+        typeKeys(dialog, c.keys);
+        EXPECT_DOUBLE_EQ(dialog.quantidade(), c.quantity) << c.keys.join(' ').toStdString();
+        EXPECT_EQ(dialog.digitos(), c.digits) << c.keys.join(' ').toStdString();
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Quantidade"))->toolTip(), c.shown);
+    }
+}
+
+TEST_F(QuantidadeDialogTest, MinusAndConfirmFollowTheMinimum) {
+    struct Case {
+        double minimum;
+        double quantity;
+        bool minusEnabled;
+        bool confirmEnabled;
+    };
+    const Case cases[] = {{1, 1, false, true}, {1, 0, false, false}, {1, 2, true, true},
+                          {0, 0, false, true}, {0, 0.5, true, true}};
+    for (const Case& c : cases) {
+        InformarQuantidadeDialog dialog(page(), 1, c.quantity, c.minimum, {});
+        EXPECT_EQ(dialog.findChild<QToolButton*>(QStringLiteral("Btn remove"))->isEnabled(), c.minusEnabled)
+            << c.minimum << " " << c.quantity;
+        EXPECT_EQ(dialog.findChild<QAbstractButton*>(QStringLiteral("Btn Confirmar"))->isEnabled(), c.confirmEnabled)
+            << c.minimum << " " << c.quantity;
+    }
+}
+
+TEST_F(QuantidadeDialogTest, StepsChangeTheQuantityOnlyAndTheNextKeyWins) {
+    QList<double> changes;
+    InformarQuantidadeOptions options;
+    options.onChanged = [&changes](double q) { changes << q; };
+    InformarQuantidadeDialog dialog(page(), 0, 1, 0, options);
+    typeKeys(dialog, {"3"});
+    dialog.updateQuantidade(true);
+    dialog.updateQuantidade(true);
+    EXPECT_DOUBLE_EQ(dialog.quantidade(), 5);
+    typeKeys(dialog, {"4"});
+    EXPECT_DOUBLE_EQ(dialog.quantidade(), 34);
+    // The opening value is not reported, nor a key that leaves the quantity as it was.
+    typeKeys(dialog, {"<", "<", "<"});
+    EXPECT_EQ(changes, (QList<double>{3, 4, 5, 34, 3, 0}));
+
+    InformarQuantidadeDialog half(page(), 1, 0.5, 0, {});
+    half.updateQuantidade(false);
+    EXPECT_DOUBLE_EQ(half.quantidade(), 0.5);
+}
+
+TEST_F(QuantidadeDialogTest, PhysicalKeysTypeAndEnterConfirms) {
+    ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [](QWidget* keypad) {
+        for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_0}) QTest::keyClick(keypad, key);
+        QTest::keyClick(keypad, Qt::Key_Escape);  // never closes it
+        QTest::keyClick(keypad, Qt::Key_Return);
+    });
+    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 2, 1, 1), std::optional<double>(12.5));
+}
+
+TEST_F(QuantidadeDialogTest, EnterOnAFocusedCancelButtonCancels) {
+    ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [](QWidget* keypad) {
+        QTest::keyClick(keypad, Qt::Key_7);
+        QAbstractButton* cancel = ScreenTest::findButton(QStringLiteral("CANCELAR"));
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+    });
+    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 0, 1, 1), std::nullopt);
+}
+
+TEST_F(QuantidadeDialogTest, PlusKeysStepAndRepeatedPressesWithin400MsCountOnce) {
+    QList<double> steps;
+    ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [&](QWidget* keypad) {
+        auto* dialog = qobject_cast<InformarQuantidadeDialog*>(Navigator::instance().topDialog());
+        const auto pause = [] { ScreenTest::waitFor([] { return false; }, InformarQuantidadeDialog::kDebounceMs + 100); };
+        // Shortcuts reach the window that has the keyboard.
+        ASSERT_TRUE(ScreenTest::waitFor([dialog] { return dialog->isActiveWindow(); }));
+        QTest::keyClick(keypad, Qt::Key_Plus);
+        QTest::keyClick(keypad, Qt::Key_Plus);  // inside the pause: ignored
+        steps << dialog->quantidade();
+        pause();
+        QTest::keyClick(keypad, Qt::Key_Plus, Qt::KeypadModifier);
+        steps << dialog->quantidade();
+        pause();
+        QTest::keyClick(keypad, Qt::Key_Minus);
+        steps << dialog->quantidade();
+        QTest::keyClick(keypad, Qt::Key_Return);
+    });
+    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 0, 2, 1), std::optional<double>(3));
+    EXPECT_EQ(steps, (QList<double>{3, 4, 3}));
+}
+
+TEST_F(QuantidadeDialogTest, AThirteenthDigitIsRefusedWithTheMaximumMessage) {
+    InformarQuantidadeDialog dialog(page(), 2, 0, 0, {});
+    typeKeys(dialog, QString(12, QLatin1Char('9')).split(QString(), Qt::SkipEmptyParts));
+    QString message;
+    ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget*) {
+        message = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    });
+    dialog.setQuantidade(QStringLiteral("9"));
+    EXPECT_EQ(message, QStringLiteral("O valor máximo é 999.999.999.999"));
+    EXPECT_EQ(dialog.digitos(), QString(12, QLatin1Char('9')));
+    EXPECT_DOUBLE_EQ(dialog.quantidade(), 9999999999.99);
+}
+
+TEST_F(QuantidadeDialogTest, LargeQuantitiesAreConfirmedASecondTime) {
+    FakeConfirmation confirmation;
+    bool stillOpen = false;
+    ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [&](QWidget* keypad) {
+        for (Qt::Key key : {Qt::Key_1, Qt::Key_0, Qt::Key_0, Qt::Key_0}) QTest::keyClick(keypad, key);
+        QTest::keyClick(keypad, Qt::Key_Return);  // dropped: stays open
+        stillOpen = Navigator::instance().topDialog() != nullptr;
+        confirmation.answer = 1200;
+        ScreenTest::waitFor([] { return false; }, InformarQuantidadeDialog::kDebounceMs + 50);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
+    });
+    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 0, 1, 1), std::optional<double>(1200));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(confirmation.asked, (QList<double>{1000, 1000}));
+}
+
+TEST_F(QuantidadeDialogTest, ARefusalOfTheCallerIsShownAndTheDialogStays) {
+    InformarQuantidadeOptions options;
+    options.onValidate = [](double q) {
+        if (q < 2) throw AppException(QStringLiteral("Quantidade muito baixa."));
+    };
+    options.confirmText = QStringLiteral("alterar");
+    QString message;
+    ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [&](QWidget* keypad) {
+        ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget*) {
+            message = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        });
+        QTest::keyClick(keypad, Qt::Key_1);
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("ALTERAR")));
+        QTest::keyClick(keypad, Qt::Key_5);
+        ScreenTest::waitFor([] { return false; }, InformarQuantidadeDialog::kDebounceMs + 50);
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("ALTERAR")));
+    });
+    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 0, 1, 1, options), std::optional<double>(15));
+    EXPECT_EQ(message, QStringLiteral("Quantidade muito baixa."));
+}

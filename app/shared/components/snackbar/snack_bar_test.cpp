@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/components/snackbar/snack_bar_notification.h"
+#include "app/shared/components/snackbar/snack_bar_open_file.h"
+
+namespace {
+
+QList<SnackBarNotification*> notices(QWidget* window) {
+    return window->findChildren<SnackBarNotification*>(Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
+class SnackBarTest : public DialogScreenTest {
+protected:
+    void SetUp() override {
+        DialogScreenTest::SetUp();
+        Navigator::instance().setMainWindow(&window());
+    }
+    void TearDown() override {
+        Navigator::instance().setMainWindow(nullptr);
+        DialogScreenTest::TearDown();
+    }
+};
+
+TEST_F(SnackBarTest, NoticesStackEachLeavesAfterItsOwnTimeOrItsCloseButton) {
+    SnackBarNotification::showSnackBar(QStringLiteral("Pedido 101 via aplicativo"), 300, {},
+                                       QStringLiteral("Novo Pedido Recebido"));
+    SnackBarNotification::showSnackBar(QStringLiteral("Pedido 102 via aplicativo"), 60000, {},
+                                       QStringLiteral("Novo Pedido Recebido"));
+    SnackBarNotification::showSnackBar(QStringLiteral("Pedido 103 via aplicativo"), 60000, {},
+                                       QStringLiteral("Novo Pedido Recebido"));
+    QList<SnackBarNotification*> shown = notices(&window());
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[1]->geometry().right(), window().width() - SnackBarNotification::kMargin - 1 + 100)
+        << "slides in from 100 to the right";
+    ScreenTest::waitFor([this] { return notices(&window()).size() == 2; }, 3000);
+    shown = notices(&window());
+    ASSERT_EQ(shown.size(), 2);
+    QPointer<SnackBarNotification> newest = shown.last();
+    ScreenTest::click(shown.first()->findChild<QWidget*>(QStringLiteral("SnackBarClose")));
+    ScreenTest::waitFor([this] { return notices(&window()).size() == 1; }, 3000);
+    EXPECT_EQ(notices(&window()).size(), 1);
+    EXPECT_TRUE(newest);
+    // Resting in the bottom-right corner once the slide ends.
+    ScreenTest::waitFor([&] { return newest && newest->x() == window().width() - newest->width() - 16; }, 2000);
+    EXPECT_EQ(newest->x(), window().width() - newest->width() - 16);
+    EXPECT_EQ(newest->y(), window().height() - newest->height() - 16);
+}
+
+TEST_F(SnackBarTest, AClickRunsTheActionAndRemovesTheNotice) {
+    int taps = 0;
+    SnackBarNotification::showSnackBar(QStringLiteral("Pedido 104"), 60000, [&taps] { ++taps; },
+                                       QStringLiteral("Novo Pedido Recebido"));
+    ASSERT_EQ(notices(&window()).size(), 1);
+    QTest::mouseClick(notices(&window()).first(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    ScreenTest::waitFor([this] { return notices(&window()).isEmpty(); }, 2000);
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(notices(&window()).isEmpty());
+}
+
+TEST_F(SnackBarTest, WithoutAWindowNothingIsShown) {
+    Navigator::instance().setMainWindow(nullptr);
+    SnackBarNotification::showSnackBar(QStringLiteral("x"), 10, {}, QStringLiteral("y"));
+    EXPECT_TRUE(notices(&window()).isEmpty());
+}
+
+TEST_F(SnackBarTest, FileSavedNoticeOpensTheFileAndLeavesAfterFiveSeconds) {
+    QStringList opened;
+    SnackBarOpenFile::show(page(), QStringLiteral("/tmp/relatorio.pdf"), [&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    auto* bar = window().findChild<SnackBarOpenFile*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->findChild<QLabel*>()->text().indexOf(QStringLiteral("Arquivo salvo com sucesso.")), -1);
+    ScreenTest::click(bar->findChild<QWidget*>(QStringLiteral("Btn abrir arquivo")));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("/tmp/relatorio.pdf")});
+    ScreenTest::waitFor([this] { return !window().findChild<SnackBarOpenFile*>(); }, 2000);
+
+    SnackBarOpenFile::show(page(), QStringLiteral("/tmp/b.pdf"), [](const QString&) { return true; });
+    QPointer<SnackBarOpenFile> second = window().findChild<SnackBarOpenFile*>();
+    ASSERT_TRUE(second);
+    ScreenTest::waitFor([] { return false; }, 4500);
+    EXPECT_TRUE(second);
+    ScreenTest::waitFor([&second] { return second.isNull(); }, 2000);
+    EXPECT_FALSE(second);
+}
