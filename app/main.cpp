@@ -1,15 +1,57 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QTimer>
+#include <exception>
+#include <memory>
 
+#include "app/app_widget.h"
+#include "app/shared/plugins/plugin_manager.h"
+#include "app/shared/utils/logger.h"
+#include "app/shared/utils/restart_app_utils.h"
 #include "pkg_utils/utils/working_folder.h"
+
+namespace {
+
+// The guarded zone: an error that no code caught is written to the day's log with what is
+// known of where it came from, and the application goes on.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            Logger::saveLogFile(e, QStringLiteral("%1 em %2").arg(typeid(e).name(),
+                                                                  receiver->metaObject()->className()));
+        } catch (...) {
+            Logger::saveLogFile(QStringLiteral("Erro desconhecido"),
+                                QString::fromLatin1(receiver->metaObject()->className()));
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     WorkingFolder::applyCommandLine(argc, argv);
-    QApplication app(argc, argv);
+    PluginManager::getInstance();
+    // The SQLite library is the system's, and a desktop process here has no console of its own
+    // to hide: both start-up steps of other platforms have nothing to do.
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("oskel"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Oskel"));
-    window.resize(1366, 768);
-    window.show();
-    return QApplication::exec();
+
+    std::unique_ptr<AppWidget> root;
+    const auto build = [&root] {
+        root.reset();
+        root = std::make_unique<AppWidget>();
+        root->show();
+    };
+    build();
+    // Restores replace the database under the running application: the whole shell is built
+    // again, after the event that asked for it has ended.
+    RestartAppUtils::setHandler([&build] { QTimer::singleShot(0, build); });
+    const int code = QApplication::exec();
+    RestartAppUtils::setHandler({});
+    root.reset();
+    return code;
 }

@@ -1,0 +1,104 @@
+#include "app/app_module.h"
+
+#include "app/app_controller.h"
+#include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
+#include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
+#include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
+#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/administrativo/fiscal/repositories/configuracao_fiscal_repository_local.h"
+#include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
+#include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
+#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
+#include "app/modules/app_config/repositories/app_config_repository_local.h"
+#include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/primeiros_passos/primeiros_passos_module.h"
+#include "app/modules/primeiros_passos/submodules/apresentacao_aplicativo/apresentacao_aplicativo_module.h"
+#include "app/shared/guards/bloqueio_autoatendimento_guard.h"
+#include "app/shared/router/injector.h"
+#include "app/shared/router/modular.h"
+
+// Each feature adds the bindings of its own classes here as it builds them, repositories
+// first, then services, then AppController and the screen-piece controllers.
+std::vector<Binding> AppModule::binds() const {
+    return {
+        // Repositories.
+        Bind::lazySingleton<DadosEmpresaRepositoryLocal>(As<IDadosEmpresaRepositoryLocal>{}),
+        Bind::lazySingleton<AppConfigRepositoryLocal>(As<IAppConfigRepository>{}),
+        Bind::lazySingleton<AppConfigDefaultUfRepositoryLocal>(As<IAppConfigDefaultUfRepositoryLocal>{}),
+        Bind::lazySingleton<BaseCentralizadaRepositoryLocal>(As<IBaseCentralizadaRepository>{}),
+        Bind::lazySingleton<NfeConfigRepositoryLocal>(As<INfeConfigRepositoryLocal>{}),
+        Bind::lazySingleton<ConfiguracaoFiscalRepositoryLocal>(As<IConfiguracaoFiscalRepositoryLocal>{}),
+        Bind::lazySingleton<ConfiguracaoIFoodRepositoryLocal>(As<IConfiguracaoIFoodRepositoryLocal>{}),
+        Bind::lazySingleton<ConfiguracaoCatalogoRepositoryLocal>(),
+        // Services.
+        Bind::lazySingleton<AppConfigService>(As<IAppConfigService>{}, [](Injector& i) {
+            return std::make_shared<AppConfigService>(i.get<IAppConfigRepository>(),
+                                                      i.get<IDadosEmpresaRepositoryLocal>(),
+                                                      i.get<IAppConfigDefaultUfRepositoryLocal>());
+        }),
+        Bind::lazySingleton<NfeConfigService>([](Injector& i) {
+            return std::make_shared<NfeConfigService>(i.get<INfeConfigRepositoryLocal>());
+        }),
+        Bind::lazySingleton<DadosEmpresaService>([](Injector& i) {
+            return std::make_shared<DadosEmpresaService>(i.get<IDadosEmpresaRepositoryLocal>());
+        }),
+        Bind::lazySingleton<BaseCentralizadaService>([](Injector& i) {
+            return std::make_shared<BaseCentralizadaService>(i.get<IBaseCentralizadaRepository>());
+        }),
+        Bind::lazySingleton<ConfiguracaoIFoodService>([](Injector& i) {
+            return std::make_shared<ConfiguracaoIFoodService>(i.get<IConfiguracaoIFoodRepositoryLocal>());
+        }),
+        Bind::lazySingleton<ConfiguracaoFiscalService>([](Injector& i) {
+            return std::make_shared<ConfiguracaoFiscalService>(i.get<IConfiguracaoFiscalRepositoryLocal>());
+        }),
+        Bind::lazySingleton<ConfiguracaoCatalogoService>([](Injector& i) {
+            return std::make_shared<ConfiguracaoCatalogoService>(i.get<ConfiguracaoCatalogoRepositoryLocal>());
+        }),
+        // The application-wide controller, the one binding built when the module starts.
+        Bind::singleton<AppController>([](Injector& i) {
+            AppController::Services services;
+            services.appConfig = i.get<IAppConfigService>();
+            services.nfeConfig = i.get<NfeConfigService>();
+            services.dadosEmpresa = i.get<DadosEmpresaService>();
+            services.baseCentralizada = i.get<BaseCentralizadaService>();
+            services.configuracaoIFood = i.get<ConfiguracaoIFoodService>();
+            services.configuracaoFiscal = i.get<ConfiguracaoFiscalService>();
+            services.configuracaoCatalogo = i.get<ConfiguracaoCatalogoService>();
+            return std::make_shared<AppController>(std::move(services));
+        }),
+    };
+}
+
+std::vector<ModuleRoute> AppModule::routes() const {
+    const auto app = Modular::get<AppController>();
+    const auto lock = [&app] {
+        return std::vector<std::shared_ptr<RouteGuard>>{std::make_shared<BloqueioAutoatendimentoGuard>(app)};
+    };
+    const auto provisorio = [](const QString& titulo, QStringList paginas = {}) {
+        return std::make_shared<AppModuleProvisorio>(titulo, std::move(paginas));
+    };
+    return {
+        ModuleRoute::mount(QStringLiteral("/"), std::make_shared<PrimeirosPassosModule>(), lock()),
+        ModuleRoute::mount(QStringLiteral("/primeiro_cadastro"),
+                           provisorio(QStringLiteral("Cadastrar empresa"), {QStringLiteral("/conta_existente")}),
+                           lock()),
+        ModuleRoute::mount(QStringLiteral("/apresentacao_aplicativo"),
+                           std::make_shared<ApresentacaoAplicativoModule>(), lock()),
+        ModuleRoute::mount(QStringLiteral("/verificar_email"),
+                           provisorio(QStringLiteral("Verificação de e-mail")), lock()),
+        ModuleRoute::mount(QStringLiteral("/restaurar_backup"),
+                           provisorio(QStringLiteral("Restaurar backup")), lock()),
+        ModuleRoute::mount(QStringLiteral("/base_centralizada"),
+                           provisorio(QStringLiteral("Sincronização")), lock()),
+        ModuleRoute::mount(QStringLiteral("/dashboard"), provisorio(QStringLiteral("Início")), lock()),
+        ModuleRoute::mount(QStringLiteral("/pdv"), provisorio(QStringLiteral("PDV"))),
+        ModuleRoute::mount(QStringLiteral("/operador"),
+                           provisorio(QStringLiteral("Login"), {QStringLiteral("/login")}), lock()),
+    };
+}

@@ -1,0 +1,39 @@
+#include "app/app_module_provisorio.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+
+AppModuleProvisorio::AppModuleProvisorio(QString titulo, QStringList paginas)
+    : titulo_(std::move(titulo)), paginas_(std::move(paginas)) {}
+
+std::vector<ModuleRoute> AppModuleProvisorio::routes() const {
+    const QString titulo = titulo_;
+    const auto page = [titulo](Injector&, const RouteArgs& args) -> QWidget* {
+        auto* widget = new QWidget;
+        widget->setObjectName(QStringLiteral("Pagina provisoria"));
+        widget->setProperty("titulo", titulo);
+        auto* layout = new QVBoxLayout(widget);
+        auto* caption = new QLabel(titulo);
+        caption->setObjectName(QStringLiteral("Titulo pagina"));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFont(AppTheme::current().font(24, QFont::DemiBold));
+        auto* note = new QLabel(QStringLiteral("Esta tela estará disponível em breve.\n") + args.path);
+        note->setAlignment(Qt::AlignCenter);
+        auto* voltar = new QPushButton(QStringLiteral("Voltar"));
+        voltar->setObjectName(QStringLiteral("Btn voltar"));
+        QObject::connect(voltar, &QPushButton::clicked, widget, [] { Navigator::instance().pop(); });
+        layout->addStretch();
+        layout->addWidget(caption);
+        layout->addWidget(note);
+        layout->addWidget(voltar, 0, Qt::AlignHCenter);
+        layout->addStretch();
+        return widget;
+    };
+    std::vector<ModuleRoute> routes{ModuleRoute::child(QStringLiteral("/"), page)};
+    for (const QString& pagina : paginas_) routes.push_back(ModuleRoute::child(pagina, page));
+    return routes;
+}

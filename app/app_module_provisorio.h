@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "app/shared/router/module.h"
+
+// Stands at the root path of a feature whose screens are not built yet: its routes open a
+// page that says so, so every path the shell opens leads somewhere.
+class AppModuleProvisorio : public Module {
+public:
+    // `titulo` names the feature; `paginas` are its paths besides "/".
+    explicit AppModuleProvisorio(QString titulo, QStringList paginas = {});
+    std::vector<ModuleRoute> routes() const override;
+
+private:
+    QString titulo_;
+    QStringList paginas_;
+};

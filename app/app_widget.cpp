@@ -1,0 +1,118 @@
+#include "app/app_widget.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "app/app_controller.h"
+#include "app/app_module.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/plugins/fullscreen_plugin.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/router/shortcut_manager_custom.h"
+#include "app/shared/utils/logger.h"
+
+BannerWidget::BannerWidget(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("BannerWidget"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    window->installEventFilter(this);
+    setGeometry(window->rect());
+    raise();
+}
+
+void BannerWidget::setBottomRight(const QString& text) {
+    bottomRight_ = text;
+    update();
+}
+
+void BannerWidget::setBottomLeft(const QString& text, const QColor& color) {
+    bottomLeft_ = text;
+    bottomLeftColor_ = color;
+    update();
+}
+
+bool BannerWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::ChildAdded)) {
+        setGeometry(parentWidget()->rect());
+        raise();
+    }
+    return false;
+}
+
+void BannerWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!bottomRight_.isEmpty()) paintRibbon(painter, bottomRight_, defaultColor(), true);
+    if (!bottomLeft_.isEmpty()) paintRibbon(painter, bottomLeft_, bottomLeftColor_, false);
+}
+
+void BannerWidget::paintRibbon(QPainter& painter, const QString& text, const QColor& color, bool right) {
+    // A band across the corner at 45 degrees, its centre 40 px from both edges.
+    painter.save();
+    const qreal inset = 40;
+    painter.translate(right ? width() - inset : inset, height() - inset);
+    painter.rotate(right ? -45 : 45);
+    const QRectF band(-70, -10, 140, 20);
+    painter.fillRect(band, color);
+    QFont font = AppTheme::current().font(12, QFont::Black);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(band, Qt::AlignCenter, text);
+    painter.restore();
+}
+
+AppWidget::AppWidget() {
+    // The root module first: its start builds AppController, which the window reads.
+    Modular::instance().start(std::make_shared<AppModule>());
+    window_ = new MainWindow;
+    window_->resize(1366, 768);
+    banner_ = new BannerWidget(window_);
+
+    AppController& app = AppController::instance();
+    connect(&app, &AppController::customizacaoAppChanged, this, &AppWidget::applyTheme);
+    connect(&app, &AppController::nfeConfigDtoChanged, this, &AppWidget::updateBanners);
+    connect(&app, &AppController::customizacaoAppChanged, this, &AppWidget::updateBanners);
+    applyTheme();
+    updateBanners();
+
+    app.loadAppVersion();
+    app.load();
+    Modular::instance().navigate(QStringLiteral("/"));
+}
+
+AppWidget::~AppWidget() {
+    delete shortcuts_;
+    shortcuts_ = nullptr;
+    if (window_) delete window_;
+    Modular::instance().stop();
+}
+
+void AppWidget::show() {
+    window_->show();
+    // The window handle exists once shown; the keys watch it.
+    delete shortcuts_;
+    shortcuts_ = new ShortcutManagerCustom(window_->windowHandle(), &Navigator::instance(),
+                                           &FullscreenPlugin::instance(), this);
+}
+
+void AppWidget::applyTheme() {
+    const CustomizacaoApp& c = AppController::instance().customizacaoApp();
+    const AppTheme theme(AppTheme::Colors{c.primaryColor, c.secondaryColor, c.fontColor,
+                                          c.fontInPrimaryColor, c.fontInSecondaryColor},
+                         c.appName);
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        theme.apply(*application);
+    }
+    if (window_) window_->setWindowTitle(c.appName);
+}
+
+void AppWidget::updateBanners() {
+    const AppController& app = AppController::instance();
+    banner_->setBottomRight(app.modoHomologacao() ? QStringLiteral("NFC-e HOM") : QString());
+    banner_->setBottomLeft(app.modoOffline() ? QStringLiteral("OFFLINE") : QString(),
+                           app.customizacaoApp().secondaryColor);
+}

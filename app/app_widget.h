@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+
+#include "app/shared/components/main_window/main_window.h"
+#include <QString>
+#include <QWidget>
+
+class MainWindow;
+class ShortcutManagerCustom;
+
+// Up to two corner ribbons drawn over the window's pages: bottom right and bottom left, each
+// only while its text is set. Lets every click through.
+class BannerWidget : public QWidget {
+    Q_OBJECT
+public:
+    static QColor defaultColor() { return QColor(183, 28, 28, 160); }
+
+    explicit BannerWidget(QWidget* window);
+
+    void setBottomRight(const QString& text);
+    void setBottomLeft(const QString& text, const QColor& color);
+    const QString& bottomRight() const { return bottomRight_; }
+    const QString& bottomLeft() const { return bottomLeft_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintRibbon(QPainter& painter, const QString& text, const QColor& color, bool right);
+
+    QString bottomRight_;
+    QString bottomLeft_;
+    QColor bottomLeftColor_;
+};
+
+// The root view: the application's window with its page stack, the status ribbons, the
+// application-wide keys and the theme of the shop's customisation. Starts the root module,
+// opens the first route "/" and the application-wide load.
+class AppWidget : public QObject {
+    Q_OBJECT
+public:
+    // The background of every screen, app bar and bottom bar.
+    static QColor backgroundColor() { return QColor(0xF0, 0xF1, 0xF5); }
+
+    AppWidget();
+    ~AppWidget() override;
+
+    MainWindow* window() const { return window_; }
+    BannerWidget* banner() const { return banner_; }
+    void show();
+
+private:
+    void applyTheme();
+    void updateBanners();
+
+    QPointer<MainWindow> window_;
+    BannerWidget* banner_ = nullptr;
+    ShortcutManagerCustom* shortcuts_ = nullptr;
+};

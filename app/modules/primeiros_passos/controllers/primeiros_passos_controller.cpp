@@ -1,0 +1,96 @@
+#include "app/modules/primeiros_passos/controllers/primeiros_passos_controller.h"
+
+#include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/app_config/services/i_app_config_service.h"
+#include "app/modules/primeiros_passos/repositories/primeiros_passos_repository_local.h"
+#include "app/shared/dtos/uuid.h"
+#include "app/shared/exceptions/erro_db_corrompido_exception.h"
+#include "app/shared/plugins/device_info_plugin_base.h"
+#include "app/shared/router/binding.h"
+#include "app/shared/utils/rotinas_utils.h"
+#include "pkg_utils/http/http_network_exception.h"
+
+PrimeirosPassosController::PrimeirosPassosController(
+    std::shared_ptr<DadosEmpresaService> dadosEmpresaService,
+    std::shared_ptr<IAppConfigService> appConfigService,
+    std::shared_ptr<BaseCentralizadaService> baseCentralizadaService,
+    std::shared_ptr<IPrimeirosPassosRepositoryLocal> repository, SerialHardware serialHardware)
+    : dadosEmpresaService_(std::move(dadosEmpresaService)),
+      appConfigService_(std::move(appConfigService)),
+      baseCentralizadaService_(std::move(baseCentralizadaService)),
+      repository_(std::move(repository)),
+      serialHardware_(serialHardware ? std::move(serialHardware)
+                                     : [] { return DeviceInfoPluginBase::instance().serial(); }) {}
+
+void PrimeirosPassosController::setStatus(const QString& status) {
+    if (status_ == status) return;
+    status_ = status;
+    emit statusChanged(status_);
+}
+
+bool PrimeirosPassosController::load() {
+    RotinasUtils::limparArquivosTemporarios([this](const QString& texto) { setStatus(texto); });
+    setStatus(QStringLiteral("Carregando dados..."));
+    dadosEmpresa_ = dadosEmpresaService_->get();
+    const auto appConfig = appConfigService_->get();
+    if (!appConfig) throw AppException(QStringLiteral("Configurações do aplicativo não encontradas."));
+    const auto baseCentralizada = baseCentralizadaService_->get();
+    if (!baseCentralizada) {
+        throw AppException(QStringLiteral("Configuração da base centralizada não encontrada."));
+    }
+    appConfig_ = *appConfig;
+    baseCentralizada_ = *baseCentralizada;
+
+    // A database brought from another computer gets an application serial of its own there.
+    const QString serial = serialHardware_();
+    if (serial != appConfig_.serialHardware) {
+        appConfig_.serialAplicativo = Uuid::v1();
+        appConfig_.serialHardware = serial;
+        appConfig_.migracaoSerialRealizada = false;
+        appConfig_ = appConfigService_->saveOrUpdate(appConfig_);
+    }
+    return true;
+}
+
+bool PrimeirosPassosController::possuiOperadorCadastrado() {
+    return repository_->possuiOperadorCadastrado();
+}
+
+QVariantMap PrimeirosPassosController::dadosErro(std::exception_ptr failure) {
+    QString erro;
+    QString tipo = QStringLiteral("outro");
+    QString stackTrace;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ErroDbCorrompidoException& e) {
+        erro = e.text();
+        tipo = QStringLiteral("db_corrompido");
+        stackTrace = demangledTypeName(typeid(e));
+    } catch (const DatabaseException& e) {
+        if (e.isCorrupt()) {
+            const ErroDbCorrompidoException corrompido(e);
+            erro = corrompido.text();
+            tipo = QStringLiteral("db_corrompido");
+        } else {
+            erro = e.text();
+            tipo = QStringLiteral("db");
+        }
+        stackTrace = e.fullText();
+    } catch (const HttpNetworkException& e) {
+        erro = e.text();
+        tipo = QStringLiteral("http");
+        stackTrace = demangledTypeName(typeid(e));
+    } catch (const AppException& e) {
+        erro = e.text();
+        stackTrace = demangledTypeName(typeid(e));
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+        stackTrace = demangledTypeName(typeid(e));
+    } catch (...) {
+        erro = QStringLiteral("Erro desconhecido.");
+    }
+    return {{QStringLiteral("erro"), erro},
+            {QStringLiteral("erroTipo"), tipo},
+            {QStringLiteral("stackTrace"), stackTrace}};
+}

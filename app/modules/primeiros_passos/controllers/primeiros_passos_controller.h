@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/modules/administrativo/base_centralizada/dtos/base_centralizada_dto.h"
+#include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
+#include "app/modules/app_config/dtos/app_config_dto.h"
+
+class BaseCentralizadaService;
+class DadosEmpresaService;
+class IAppConfigService;
+class IPrimeirosPassosRepositoryLocal;
+
+// Loads the local state at every start and decides where the operator lands.
+class PrimeirosPassosController : public QObject {
+    Q_OBJECT
+public:
+    using SerialHardware = std::function<QString()>;
+
+    PrimeirosPassosController(std::shared_ptr<DadosEmpresaService> dadosEmpresaService,
+                              std::shared_ptr<IAppConfigService> appConfigService,
+                              std::shared_ptr<BaseCentralizadaService> baseCentralizadaService,
+                              std::shared_ptr<IPrimeirosPassosRepositoryLocal> repository,
+                              SerialHardware serialHardware = {});
+
+    const QString& status() const { return status_; }
+
+    // Clean-up of old files, then the company, settings and centralised-base records; a new
+    // application serial when the database came from another computer. Missing settings or
+    // centralised-base records are errors.
+    bool load();
+    bool possuiOperadorCadastrado();
+
+    const std::optional<DadosEmpresaDto>& dadosEmpresa() const { return dadosEmpresa_; }
+    const AppConfigDto& appConfig() const { return appConfig_; }
+    const BaseCentralizadaDto& baseCentralizada() const { return baseCentralizada_; }
+
+    // The route data of the start-up error page for a failure: "erro" (the text the page
+    // shows), "erroTipo" ("db_corrompido", "db", "http" or "outro") and "stackTrace".
+    static QVariantMap dadosErro(std::exception_ptr failure);
+
+signals:
+    void statusChanged(const QString& status);
+
+private:
+    void setStatus(const QString& status);
+
+    std::shared_ptr<DadosEmpresaService> dadosEmpresaService_;
+    std::shared_ptr<IAppConfigService> appConfigService_;
+    std::shared_ptr<BaseCentralizadaService> baseCentralizadaService_;
+    std::shared_ptr<IPrimeirosPassosRepositoryLocal> repository_;
+    SerialHardware serialHardware_;
+    QString status_ = QStringLiteral("Iniciando...");
+    std::optional<DadosEmpresaDto> dadosEmpresa_;
+    AppConfigDto appConfig_;
+    BaseCentralizadaDto baseCentralizada_;
+};

@@ -1,0 +1,97 @@
+#include "app/modules/primeiros_passos/pages/primeiros_passos_page.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/app_controller.h"
+#include "app/modules/primeiros_passos/controllers/primeiros_passos_controller.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/utils/logger.h"
+
+PrimeirosPassosPage::PrimeirosPassosPage(std::shared_ptr<PrimeirosPassosController> controller,
+                                         QWidget* parent)
+    : QWidget(parent), controller_(std::move(controller)), status_(new QLabel(this)) {
+    setObjectName(QStringLiteral("PrimeirosPassosPage"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    auto* nome = new QLabel(AppController::instance().customizacaoApp().appName, this);
+    nome->setObjectName(QStringLiteral("Nome aplicativo"));
+    nome->setAlignment(Qt::AlignCenter);
+    nome->setFont(AppTheme::current().font(40, QFont::Bold));
+    status_->setObjectName(QStringLiteral("Status"));
+    status_->setAlignment(Qt::AlignCenter);
+    status_->setText(controller_->status());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(nome);
+    layout->addSpacing(20);
+    layout->addWidget(status_);
+    layout->addStretch();
+
+    connect(controller_.get(), &PrimeirosPassosController::statusChanged, status_, &QLabel::setText);
+    // After the first frame, so the operator sees the page while the state loads.
+    QTimer::singleShot(0, this, &PrimeirosPassosPage::runInitTasks);
+}
+
+void PrimeirosPassosPage::runInitTasks() {
+    Modular& router = Modular::instance();
+    try {
+        controller_->load();
+        if (!controller_->dadosEmpresa()) {
+            router.pushReplacementNamed(QStringLiteral("/apresentacao_aplicativo/"));
+            return;
+        }
+        if (!controller_->appConfig().emailVerificado) {
+            router.pushReplacementNamed(QStringLiteral("/verificar_email/"));
+            return;
+        }
+        if (controller_->baseCentralizada().sincronizando) retomarSincronizacaoInicial();
+        router.navigate(controller_->possuiOperadorCadastrado() ? QStringLiteral("/operador/login")
+                                                                : QStringLiteral("/dashboard/"));
+    } catch (...) {
+        const QVariantMap dados = PrimeirosPassosController::dadosErro(std::current_exception());
+        try {
+            router.pushReplacementNamed(QStringLiteral("/erro_inicializacao_app/"), dados);
+        } catch (const std::exception& e) {
+            // Without the error page there is only the log left to tell.
+            Logger::saveLogFile(e, dados.value(QStringLiteral("stackTrace")).toString());
+        }
+    }
+}
+
+void PrimeirosPassosPage::retomarSincronizacaoInicial() {
+    try {
+        LoadingDialog::inProgress(
+            this, QStringLiteral("Retomando a carga inicial que foi interrompida.\nAguarde..."),
+            [](LoadingDialogController& dialog) {
+                QThread::sleep(2);
+                dialog.setMessage(
+                    QStringLiteral("Retomando a carga inicial que foi interrompida.\nAguarde..."));
+                // The cloud sync engine takes this over when it is built; until then the
+                // operator is sent to its settings.
+                throw AppException(QStringLiteral("Sincronização com a nuvem indisponível."));
+            },
+            {}, true);
+    } catch (const LoadingDialogCancelException&) {
+        ErrorDialog::show(this, AppException(QStringLiteral(
+                                    "O processo de sincronização foi cancelado.\nVocê poderá "
+                                    "continuar utilizando o aplicativo, e se desejar ativar a "
+                                    "sincronização novamente, pode ativá-la nas configurações. ")));
+    } catch (...) {
+        ErrorDialog::show(this, AppException(QStringLiteral(
+                                    "Houve um erro durante o processo de sincronização, você será "
+                                    "redirecionado para a tela de sincronização.")));
+        Modular::instance().pushNamed(QStringLiteral("/base_centralizada/"));
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class PrimeirosPassosController;
+class QLabel;
+
+// The first screen of every start: the application's name and a status line while the local
+// state loads, then, once, the decision where the operator lands.
+class PrimeirosPassosPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PrimeirosPassosPage(std::shared_ptr<PrimeirosPassosController> controller,
+                                 QWidget* parent = nullptr);
+
+private:
+    void runInitTasks();
+    void retomarSincronizacaoInicial();
+
+    std::shared_ptr<PrimeirosPassosController> controller_;
+    QLabel* status_;
+};

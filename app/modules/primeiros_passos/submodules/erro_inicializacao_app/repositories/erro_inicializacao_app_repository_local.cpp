@@ -1,0 +1,255 @@
+#include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/repositories/erro_inicializacao_app_repository_local.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+namespace erro_inicializacao_app {
+
+QString withSuffix(const QString& path, const QString& suffix) {
+    const QFileInfo info(path);
+    QString name = info.fileName();
+    if (name.endsWith(QStringLiteral(".db"))) name.chop(3);
+    return info.dir().filePath(name + suffix);
+}
+
+// The schema version is in the file's header (4 bytes, big-endian, at offset 60), which
+// stays readable when pages further in are damaged.
+int userVersionFromHeader(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray header = file.read(64);
+    if (header.size() < 64 || !header.startsWith("SQLite format 3")) return 0;
+    const auto byte = [&header](int i) { return static_cast<quint32>(static_cast<uchar>(header[i])); };
+    return static_cast<int>(byte(60) << 24 | byte(61) << 16 | byte(62) << 8 | byte(63));
+}
+
+struct ProcessResult {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+ProcessResult run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.start(QIODevice::ReadWrite);
+    if (!process.waitForStarted(10000)) {
+        throw AppException(QStringLiteral("Não foi possível executar %1.").arg(program));
+    }
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    ProcessResult result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    return result;
+}
+
+// Runs the salvaged SQL through the library on a new file: no dot-command of the recovered
+// text can run, and nothing the file carries is trusted before the check passes.
+void rebuild(const QString& target, const QByteArray& sql, int userVersion) {
+    QFile::remove(target);
+    sqlite3* db = nullptr;
+    const QByteArray path = QFile::encodeName(target);
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        throw AppException(message);
+    }
+    const auto fail = [&db, &target](const QString& message) {
+        sqlite3_close(db);
+        QFile::remove(target);
+        throw AppException(message);
+    };
+    char* error = nullptr;
+    sqlite3_exec(db, "PRAGMA trusted_schema = OFF;", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
+        sqlite3_free(error);
+        fail(message);
+    }
+    const QByteArray version = "PRAGMA user_version = " + QByteArray::number(userVersion) + ";";
+    sqlite3_exec(db, version.constData(), nullptr, nullptr, nullptr);
+    QString check;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            if (!check.isEmpty()) check += QLatin1Char('\n');
+            check += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        }
+    }
+    sqlite3_finalize(statement);
+    if (check != QLatin1String("ok")) {
+        fail(QStringLiteral("o banco reconstruído não passou na verificação de integridade (%1).")
+                 .arg(check));
+    }
+    sqlite3_close(db);
+}
+
+}  // namespace erro_inicializacao_app
+
+using namespace erro_inicializacao_app;
+
+ErroInicializacaoAppRepositoryLocal::ErroInicializacaoAppRepositoryLocal(QString databasePath,
+                                                                         QString sqlite3Program)
+    : databasePath_(std::move(databasePath)), sqlite3Program_(std::move(sqlite3Program)) {}
+
+QString ErroInicializacaoAppRepositoryLocal::databasePath() const {
+    return databasePath_.isEmpty() ? SQFLiteHelper().getPath() : databasePath_;
+}
+
+QString ErroInicializacaoAppRepositoryLocal::pathCorrompido(const QString& databasePath) {
+    return withSuffix(databasePath, QStringLiteral("_corrompido.db"));
+}
+
+QString ErroInicializacaoAppRepositoryLocal::pathSql(const QString& databasePath) {
+    return withSuffix(databasePath, QStringLiteral(".sql"));
+}
+
+QString ErroInicializacaoAppRepositoryLocal::pathDeletado(const QString& databasePath,
+                                                          const QDateTime& when) {
+    QString time = when.toString(Qt::ISODateWithMs);
+    time.replace(QLatin1Char(':'), QLatin1Char('-'));
+    return withSuffix(pathCorrompido(databasePath),
+                      QStringLiteral("_deletado_") + time + QStringLiteral(".db"));
+}
+
+IErroInicializacaoAppRepositoryLocal::InfoReenvioEmail
+ErroInicializacaoAppRepositoryLocal::getInfoReenvioEmailRestauracaoBackup() {
+    InfoReenvioEmail info;
+    try {
+        const auto db = SqliteDatabase::open(databasePath());
+        const auto rows = db->rawQuery(QStringLiteral(
+            "SELECT data_hora_ultimo_reenvio_email_restaurar_backup, "
+            "qtd_reenvio_email_restaurar_backup FROM app_config WHERE data_hora_deletado IS NULL;"));
+        if (!rows.isEmpty()) {
+            const QString dataHora =
+                rows.first().value(QStringLiteral("data_hora_ultimo_reenvio_email_restaurar_backup")).toString();
+            const QDateTime parsed = QDateTime::fromString(dataHora, Qt::ISODateWithMs);
+            if (parsed.isValid()) info.dataHoraUltimoReenvioEmailRestaurarBackup = parsed;
+            info.qtdReenvioEmailRestaurarBackup =
+                rows.first().value(QStringLiteral("qtd_reenvio_email_restaurar_backup")).toInt();
+        }
+        db->close();
+    } catch (...) {
+        return {};
+    }
+    return info;
+}
+
+IErroInicializacaoAppRepositoryLocal::CpfCnpjEmail ErroInicializacaoAppRepositoryLocal::getCpfCnpjEmail() {
+    CpfCnpjEmail result;
+    try {
+        const auto db = SqliteDatabase::open(databasePath());
+        const auto rows = db->rawQuery(QStringLiteral(
+            "SELECT cpf_cnpj, email FROM dados_empresa WHERE data_hora_deletado IS NULL;"));
+        if (!rows.isEmpty()) {
+            const QVariant cpfCnpj = rows.first().value(QStringLiteral("cpf_cnpj"));
+            const QVariant email = rows.first().value(QStringLiteral("email"));
+            if (!cpfCnpj.isNull()) result.cpfCnpj = cpfCnpj.toString();
+            if (!email.isNull()) result.email = email.toString();
+        }
+        db->close();
+    } catch (...) {
+        return {};
+    }
+    return result;
+}
+
+int ErroInicializacaoAppRepositoryLocal::getDadosSincronizacao() {
+    try {
+        const auto db = SqliteDatabase::open(databasePath());
+        const auto rows = db->rawQuery(QStringLiteral("SELECT COUNT(*) as count FROM sincronizacao;"));
+        db->close();
+        return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("count")).toInt();
+    } catch (...) {
+        return 0;
+    }
+}
+
+void ErroInicializacaoAppRepositoryLocal::updateInfoReenvioEmailRestauracaoBackup(
+    const std::optional<QDateTime>& dataHora, int quantidade) {
+    try {
+        const auto db = SqliteDatabase::open(databasePath());
+        db->execute(QStringLiteral("UPDATE app_config SET qtd_reenvio_email_restaurar_backup = ?, "
+                                   "data_hora_ultimo_reenvio_email_restaurar_backup = ?;"),
+                    {quantidade, dataHora ? QVariant(dataHora->toString(Qt::ISODateWithMs)) : QVariant()});
+        db->close();
+    } catch (...) {
+        // The counter is a convenience; the page goes on without it.
+    }
+}
+
+void ErroInicializacaoAppRepositoryLocal::restaurarBancoDeDadosCorrompido() {
+    try {
+        restaurar();
+    } catch (const AppException& e) {
+        throw AppException(QStringLiteral("Erro ao restaurar o banco de dados: ") + e.text());
+    } catch (const std::exception& e) {
+        throw AppException(QStringLiteral("Erro ao restaurar o banco de dados: ") +
+                           QString::fromUtf8(e.what()));
+    }
+}
+
+void ErroInicializacaoAppRepositoryLocal::restaurar() {
+    const QString path = databasePath();
+    const QString corrompido = pathCorrompido(path);
+    const QString sql = pathSql(path);
+    const QString reconstruido = withSuffix(path, QStringLiteral("_reconstruido.db"));
+    if (!QFileInfo::exists(path)) throw AppException(QStringLiteral("Banco de dados não encontrado."));
+    // No connection of ours may hold the file while it is read and replaced.
+    SQFLiteHelper::closeDb();
+    if (!QFileInfo(sqlite3Program_).isExecutable()) {
+        throw AppException(QStringLiteral("sqlite3 não encontrado.\nEste programa é necessário para "
+                                          "restauração do banco de dados corrompido.\nCaminho: ") +
+                           sqlite3Program_);
+    }
+    const int userVersion = userVersionFromHeader(path);
+
+    // ".recover" needs the library's page table (sqlite_dbpage), which Debian's build leaves
+    // out; its shell then salvages with ".dump", which skips what it cannot read.
+    const bool podeRecover =
+        run(sqlite3Program_, {QStringLiteral(":memory:"),
+                              QStringLiteral("SELECT 1 FROM sqlite_dbpage LIMIT 0;")})
+            .exitCode == 0;
+    ProcessResult recover = run(sqlite3Program_, {path, podeRecover ? QStringLiteral(".recover")
+                                                                    : QStringLiteral(".dump")});
+    if (!recover.err.isEmpty() || recover.exitCode != 0) {
+        throw AppException(QStringLiteral("Erro durante a recuperação do banco: ") +
+                           (recover.err.isEmpty() ? QStringLiteral("código %1").arg(recover.exitCode)
+                                                  : recover.err));
+    }
+    // A dump that met damaged pages ends by undoing everything; what it read is what we keep.
+    const QByteArray desfeito = "ROLLBACK; -- due to errors";
+    const int fim = recover.out.lastIndexOf(desfeito);
+    if (fim >= 0) recover.out.replace(fim, desfeito.size(), "COMMIT;");
+    {
+        QFile file(sql);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(recover.out) != recover.out.size()) {
+            throw AppException(QStringLiteral("não foi possível gravar %1.").arg(sql));
+        }
+    }
+    // Built beside the damaged file first, so a failing rebuild leaves the database in place.
+    rebuild(reconstruido, recover.out, userVersion);
+
+    QFile::remove(corrompido);
+    if (!QFile::rename(path, corrompido)) {
+        QFile::remove(reconstruido);
+        throw AppException(QStringLiteral("não foi possível mover o banco danificado."));
+    }
+    for (const char* side : {"-wal", "-shm", "-journal"}) QFile::remove(path + QLatin1String(side));
+    if (!QFile::rename(reconstruido, path)) {
+        QFile::rename(corrompido, path);
+        throw AppException(QStringLiteral("não foi possível colocar o banco reconstruído no lugar."));
+    }
+    QFile::remove(sql);
+    QFile::rename(corrompido, pathDeletado(path, QDateTime::currentDateTime()));
+}

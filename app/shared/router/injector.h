@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "app/shared/router/binding.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+class Module;
+
+// No active module binds the asked type.
+class BindNotFoundException : public AppException {
+public:
+    explicit BindNotFoundException(const QString& typeName)
+        : AppException(QStringLiteral("Nenhum vínculo encontrado para o tipo %1.").arg(typeName)),
+          typeName_(typeName) {}
+    const QString& typeName() const { return typeName_; }
+
+private:
+    QString typeName_;
+};
+
+// The objects of the active modules, resolved by type. Modules are searched from the most
+// recently started back to the first; within one, a retained object answering the type comes
+// first, then the first binding answering it (imported modules' exported bindings in front,
+// the last import first, then the module's own in list order).
+class Injector {
+public:
+    Injector();
+    ~Injector();
+    Injector(const Injector&) = delete;
+    Injector& operator=(const Injector&) = delete;
+
+    template <typename T>
+    std::shared_ptr<T> get() {
+        return std::static_pointer_cast<T>(resolve(typeid(T)));
+    }
+
+    // Adds the module on top of the active ones and builds its start-up singletons. A failure
+    // leaves the module inactive and reaches the caller.
+    void startModule(const std::shared_ptr<Module>& module);
+    // Ends the module: every kept object that offers dispose is disposed, then forgotten.
+    void disposeModule(const Module* module);
+    void disposeAll();
+    bool isActive(const Module* module) const;
+    int activeCount() const { return static_cast<int>(active_.size()); }
+
+private:
+    struct Active;
+    std::shared_ptr<void> resolve(std::type_index type);
+    std::shared_ptr<void> build(Active& owner, int bindingIndex, std::type_index type);
+
+    std::vector<std::unique_ptr<Active>> active_;
+    std::vector<std::type_index> resolving_;
+};
