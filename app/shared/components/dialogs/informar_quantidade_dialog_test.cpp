@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -193,4 +194,29 @@ TEST_F(QuantidadeDialogTest, ARefusalOfTheCallerIsShownAndTheDialogStays) {
     });
     EXPECT_EQ(InformarQuantidadeDialog::show(page(), 0, 1, 1, options), std::optional<double>(15));
     EXPECT_EQ(message, QStringLiteral("Quantidade muito baixa."));
+}
+
+TEST_F(QuantidadeDialogTest, PlainLargeQuantityConfirmationNeedsAValueAndIgnoresEnter) {
+    bool openAfterEnter = false;
+    bool openWhenEmpty = false;
+    QString prefilled;
+    ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [&](QWidget* keypad) {
+        ScreenTest::whenShown(QStringLiteral("TextForm Qtd Item"), [&](QWidget* field) {
+            auto* edit = qobject_cast<QLineEdit*>(field);
+            prefilled = edit->text();
+            QTest::keyClick(edit, Qt::Key_Return);
+            openAfterEnter = ScreenTest::find(QStringLiteral("TextForm Qtd Item")) != nullptr;
+            edit->clear();
+            ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
+            openWhenEmpty = ScreenTest::find(QStringLiteral("TextForm Qtd Item")) != nullptr;
+            ScreenTest::type(edit, QStringLiteral("1200,5"));
+            ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
+        });
+        for (Qt::Key key : {Qt::Key_1, Qt::Key_0, Qt::Key_0, Qt::Key_0, Qt::Key_0}) QTest::keyClick(keypad, key);
+        QTest::keyClick(keypad, Qt::Key_Return);
+    });
+    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 1, 1, 1), std::optional<double>(1200.5));
+    EXPECT_EQ(prefilled, QStringLiteral("1.000,0"));
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_TRUE(openWhenEmpty);
 }
