@@ -12,7 +12,13 @@
 #include "app/shared/components/form_fields/cep_form_field_widget.h"
 #include "app/shared/components/form_fields/checkbox_form_field.h"
 #include "app/shared/components/form_fields/form_widget.h"
+#include "app/shared/components/form_fields/senha_form_field_widget.h"
 #include "app/shared/components/form_fields/telefone_form_field_widget.h"
+#include "app/shared/components/form_fields/uf_form_field_widget.h"
+#include "app/shared/components/testdata/piece_page.h"
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QToolButton>
 
 TEST(FormFieldRules, PhoneAndPostcodeMessages) {
     struct Case {
@@ -155,3 +161,79 @@ TEST_F(FormFieldsScreenTest, PhoneButtonsOpenTheirAddressesOrSayWhyNot) {
     EXPECT_EQ(message, QStringLiteral("Não foi possível abrir o Whatsapp"));
     TelefoneFormFieldWidget::urlOpener() = previous;
 }
+
+TEST_F(FormFieldsScreenTest, StateFieldSavesAcreUntilAnotherIsPicked) {
+    std::vector<QString> saved;
+    UfFormFieldWidget none(std::nullopt, [&](const UF& uf) { saved.push_back(uf.sigla()); });
+    EXPECT_EQ(none.comboBox()->objectName(), QStringLiteral("Drop uf"));
+    EXPECT_EQ(none.comboBox()->itemText(0), QStringLiteral("AC - Acre"));
+    EXPECT_EQ(none.comboBox()->count(), 27);
+    none.save();
+    none.comboBox()->setCurrentIndex(none.comboBox()->findText(QStringLiteral("SP - São Paulo")));
+    none.save();
+    UfFormFieldWidget minas(UF::MG, [&](const UF& uf) { saved.push_back(uf.sigla()); });
+    minas.save();
+    EXPECT_EQ(saved, (std::vector<QString>{"AC", "SP", "MG"}));
+}
+
+TEST_F(FormFieldsScreenTest, PasswordHidingPlaceholderAndEyeButton) {
+    QString callerText = QStringLiteral("segredo123");
+    QString saved;
+    int toggles = 0;
+    QVBoxLayout* column = emptyColumn(page(), 24);
+    auto* alwaysHidden = new SenhaFormFieldWidget({.obscureText = false, .showToggle = false});
+    auto* stored = new SenhaFormFieldWidget({.label = QStringLiteral("Senha do certificado"),
+                                             .showPlaceholder = true,
+                                             .text = [&] { return callerText; },
+                                             .onSaved = [&](const QString& t) { saved = t; },
+                                             .onToggleObscure = [&] { ++toggles; }});
+    column->addWidget(alwaysHidden);
+    column->addWidget(stored);
+    column->addStretch(1);
+    alwaysHidden->show();
+    stored->show();
+    EXPECT_TRUE(alwaysHidden->charactersHidden());
+    EXPECT_EQ(alwaysHidden->eyeButton(), nullptr);
+    EXPECT_EQ(alwaysHidden->labelText(), QStringLiteral("Senha"));
+    EXPECT_EQ(stored->text(), QStringLiteral("********"));
+    EXPECT_TRUE(stored->charactersHidden());
+    EXPECT_EQ(stored->eyeButton()->toolTip(), QStringLiteral("Mostrar"));
+
+    stored->lineEdit()->setFocus();
+    ScreenTest::click(stored->eyeButton());
+    EXPECT_EQ(toggles, 1);
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return stored->lineEdit()->hasFocus(); })) << "the eye never keeps the focus";
+    stored->setObscureText(false);
+    EXPECT_FALSE(stored->charactersHidden());
+    EXPECT_EQ(stored->eyeButton()->toolTip(), QStringLiteral("Esconder"));
+    stored->save();
+    EXPECT_EQ(saved, QStringLiteral("segredo123"));
+}
+
+class FormFieldsLooksTest : public DialogLooksTest {};
+
+TEST_P(FormFieldsLooksTest, CustomerFormFields) {
+    QVBoxLayout* column = emptyColumn(page(), 24);
+    auto* form = new FormWidget;
+    auto* fields = new QVBoxLayout(form);
+    fields->setSpacing(8);
+    fields->addWidget(new TextFormFieldWidget({.label = QStringLiteral("Nome"), .required = true, .key = QStringLiteral("Nome")}));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(new TelefoneFormFieldWidget({.initialText = QStringLiteral("11987654321"), .showCallButton = true,
+                                                .showWhatsappButton = true}),
+                   1);
+    row->addWidget(new CepFormFieldWidget(false, true, {}, {}), 1);
+    fields->addLayout(row);
+    fields->addWidget(new UfFormFieldWidget(UF::SP, {}));
+    fields->addWidget(new SenhaFormFieldWidget({.showPlaceholder = true}));
+    fields->addWidget(new CheckboxFormField(QStringLiteral("Cliente ativo"), true));
+    fields->addStretch(1);
+    column->addWidget(form);
+    form->show();
+    form->validate();
+    ScreenTest::saveScreenshot(shotName(QStringLiteral("form_fields")));
+    EXPECT_EQ(form->fields().size(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FormFieldsLooksTest, ::testing::Values(ScreenTest::kLandscape, ScreenTest::kPortrait));

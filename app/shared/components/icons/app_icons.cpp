@@ -192,4 +192,25 @@ QPixmap infoOutline(int size, const QColor& color) {
     });
 }
 
+QPixmap visibility(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 1.8));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath eye;
+        eye.moveTo(2, 12);
+        eye.quadTo(12, 2.5, 22, 12);
+        eye.quadTo(12, 21.5, 2, 12);
+        p.drawPath(eye);
+        p.drawEllipse(QPointF(12, 12), 3.2, 3.2);
+    });
+}
+
+QPixmap visibilityOff(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.drawPixmap(QRectF(0, 0, 24, 24), visibility(size, color), QRectF(0, 0, size, size));
+        p.setPen(app_icons::strokePen(color, 1.8));
+        p.drawLine(QPointF(4, 4), QPointF(20, 20));
+    });
+}
+
 }  // namespace AppIcons

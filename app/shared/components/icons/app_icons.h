@@ -19,5 +19,7 @@ QPixmap arrowBack(int size, const QColor& color);
 QPixmap deleteOutline(int size, const QColor& color);
 QPixmap check(int size, const QColor& color);
 QPixmap infoOutline(int size, const QColor& color);
+QPixmap visibility(int size, const QColor& color);
+QPixmap visibilityOff(int size, const QColor& color);
 
 }  // namespace AppIcons
