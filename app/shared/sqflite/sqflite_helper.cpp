@@ -10,6 +10,7 @@
 
 #include "app/modules/produto/exceptions/csosn_invalido_exception.h"
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
+#include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/utils/working_folder.h"
 
@@ -198,6 +199,11 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb() {
             QStringLiteral("Iniciando atualização do banco de dados da versão %1 para a versão %2")
                 .arg(oldVersion)
                 .arg(newVersion));
+        // No trigger fires on the ladder's own writes.
+        SQFliteUtils::removerTodasTiggersInBatch(context.batch(), db);
+        // The tax-rate table is refilled from the running version's file at the next start.
+        if (SQFliteUtils::tableExists(db, QStringLiteral("ncm_config")))
+            context.batch().deleteAll(QStringLiteral("ncm_config"));
         std::vector<MigrationStep> ladder = schema.migrationSteps;
         std::stable_sort(ladder.begin(), ladder.end(),
                          [](const MigrationStep& a, const MigrationStep& b) {
@@ -207,6 +213,7 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb() {
             if (oldVersion < step.version && step.version <= newVersion) step.run(context);
         _salvarLogUpdateBancoDados(QStringLiteral("Commit final da atualização do banco de dados"));
         context.commitBatch();
+        habilitarTriggerAuditoria(db);
         _salvarLogUpdateBancoDados(
             QStringLiteral("Atualização do banco de dados:\nVersão antiga: %1\nVersão nova: %2")
                 .arg(oldVersion)

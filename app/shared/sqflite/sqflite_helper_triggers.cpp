@@ -9,11 +9,19 @@ void SQFLiteHelper::habilitarTriggers(Batch& batch) {
 }
 
 void SQFLiteHelper::habilitarTriggerAuditoria(SqliteDatabase& db) {
+    // A savepoint, not a transaction: the upgrade calls this inside the opening transaction.
+    auto guard = db.lock();
     try {
-        db.transaction([](Transaction& txn) {
-            if (ConfigDispositivoRepositoryLocal::auditoriaHabilitada(txn))
-                AuditoriaRepositoryLocal().habilitar(txn);
-        });
+        db.execute(QStringLiteral("SAVEPOINT habilitar_trigger_auditoria"));
+        try {
+            if (ConfigDispositivoRepositoryLocal::auditoriaHabilitada(db))
+                AuditoriaRepositoryLocal().habilitar(db);
+            db.execute(QStringLiteral("RELEASE habilitar_trigger_auditoria"));
+        } catch (...) {
+            db.execute(QStringLiteral("ROLLBACK TO habilitar_trigger_auditoria"));
+            db.execute(QStringLiteral("RELEASE habilitar_trigger_auditoria"));
+            throw;
+        }
     } catch (const std::exception& e) {
         Logger::saveLogFile(QStringLiteral("Erro ao habilitar as triggers de auditoria:\n") +
                                 QString::fromUtf8(e.what()),

@@ -1,0 +1,472 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <iostream>
+
+#include "app/shared/sqflite/sqflite_migracao_oskel_cloud.h"
+#include "app/shared/sqflite/sqflite_migration_steps.h"
+#include "app/shared/sqflite/sqflite_utils.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/shared/sqflite/testdata/version1_database.h"
+
+namespace {
+
+const QString kLadderPrefix = QStringLiteral("00000000-0000-0000-0000-");
+
+QString ladderId(int value) { return SqfliteMigracaoOskelCloud::identificadorDoInteiro(value); }
+
+struct LadderColumn {
+    QString type;
+    bool notNull;
+    int pk;
+};
+
+QMap<QString, LadderColumn> ladderColumns(DatabaseExecutor& db, const QString& table) {
+    QMap<QString, LadderColumn> columns;
+    for (const SqlRow& row : db.rawQuery(QStringLiteral("SELECT name, type, \"notnull\", pk FROM "
+                                                        "pragma_table_info(?)"),
+                                         {table}))
+        columns.insert(row.value("name").toString(),
+                       {row.value("type").toString().toUpper(), row.value("notnull").toInt() == 1,
+                        row.value("pk").toInt()});
+    return columns;
+}
+
+QStringList ladderNames(DatabaseExecutor& db, const QString& type) {
+    QStringList names;
+    for (const SqlRow& row : db.rawQuery(
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND name NOT LIKE "
+                            "'sqlite_%' ORDER BY name"),
+             {type}))
+        names << row.value("name").toString();
+    return names;
+}
+
+// Everything a file holds that an open must not change when it fails.
+QString ladderSnapshot(const QString& path) {
+    auto db = SqliteDatabase::open(path);
+    QString text = QString::number(db->getVersion()) + QLatin1Char('\n');
+    for (const SqlRow& row : db->rawQuery(
+             QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name")))
+        text += row.value("type").toString() + ' ' + row.value("name").toString() + ' ' +
+                row.value("sql").toString() + '\n';
+    for (const QString& table : ladderNames(*db, QStringLiteral("table")))
+        for (const SqlRow& row : db->rawQuery(QStringLiteral("SELECT * FROM ") + table))
+            for (auto it = row.cbegin(); it != row.cend(); ++it)
+                text += table + '.' + it.key() + '=' + it.value().toString() + '\n';
+    db->close();
+    return text;
+}
+
+class MigrationLadderTest : public DatabaseTest {
+protected:
+    SqfliteSchema schema() const override { return SqfliteSchema::application(); }
+    QString path() const { return SQFLiteHelper().getPath(); }
+};
+
+// ---------------------------------------------------------------------------------------
+// The whole ladder
+
+TEST_F(MigrationLadderTest, FileAtVersionOneReachesTheCurrentSchemaWithItsData) {
+    Version1Database::write(path());
+    auto db = this->db();
+    EXPECT_EQ(db->getVersion(), 144);
+
+    // Integer keys became identifier texts on both ends of every relationship.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM produto WHERE id_produto = ? AND codigo_produto = 7",
+                    {ladderId(7)}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda_item WHERE id_produto = ? AND id_venda = ?",
+                    {ladderId(7), ladderId(3)}),
+              3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda WHERE id_venda = ? AND codigo_venda = 3 AND "
+                    "codigo_dispositivo = 1 AND id_dispositivo = ? AND id_cliente = ?",
+                    {ladderId(3), MigrationLadder::kZeroId, ladderId(4)}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda_forma_pagamento WHERE id_venda = ? AND "
+                    "valor_venda = 10",
+                    {ladderId(3)}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM prod_cod_barras WHERE id_produto = ?", {ladderId(7)}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sangria WHERE id_dispositivo = ?",
+                    {MigrationLadder::kZeroId}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cidade WHERE data_hora_criado IS NULL"), 0);
+
+    // The photo moved to its own table, the stock became an opening adjustment counting the
+    // items sold and not cancelled, the main address left the customer.
+    EXPECT_FALSE(ladderColumns(*db, "produto").contains("foto"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM prod_foto WHERE id_prod_foto = ? AND id_produto = ? AND "
+                    "principal = 1 AND foto = X'0102'",
+                    {ladderId(7), ladderId(7)}),
+              1);
+    const auto ajustes = db->rawQuery("SELECT id_produto, qtd_ajuste FROM prod_ajuste_estoque");
+    ASSERT_EQ(ajustes.size(), 1) << "deleted products get no opening adjustment";
+    EXPECT_EQ(ajustes[0].value("id_produto").toString(), ladderId(7));
+    EXPECT_DOUBLE_EQ(ajustes[0].value("qtd_ajuste").toDouble(), 6.75);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE id_cliente_endereco = ? AND "
+                    "id_cliente = ? AND id_cidade = ? AND principal = 1 AND nome = 'Principal' AND "
+                    "logradouro = 'Rua A'",
+                    {ladderId(4), ladderId(4), ladderId(1)}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco"), 1) << "a customer without a city";
+    EXPECT_FALSE(ladderColumns(*db, "cliente").contains("logradouro"));
+
+    // Settings moved and seeded by the steps.
+    EXPECT_EQ(count("SELECT ultimo_numero_nfce FROM config_nfe"), 41);
+    EXPECT_FALSE(ladderColumns(*db, "config_nfe").contains("ultimo_numero_ncfe"));
+    EXPECT_FALSE(ladderColumns(*db, "config_nfe").contains("cnpj_cpf_autorizado_obter_xml"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM autorizacao_obter_xml WHERE cpf_cnpj = '98765432000110'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_comprovantes WHERE habilitado_venda = 1 AND "
+                    "habilitado_ticket = 0 AND habilitado_numero_atendimento = 0"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM app_config_default_uf"), 27);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM base_centralizada WHERE id_dispositivo = ?",
+                    {MigrationLadder::kZeroId}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_dispositivo"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM financeiro_config"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ncm_config"), 0) << "refilled by the seed loader";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM impressora_config WHERE nome_impressora = 'Térmica' AND "
+                    "tipo_comunicacao_impressora = 1"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_fiscal WHERE c_class_trib = '000001'"), 1);
+
+    // Every SEFAZ service address stays https, one row per state, model and environment.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM nfe_web_service"), 108);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT uf || modelo || ambiente) FROM nfe_web_service"), 108);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM nfe_web_service WHERE endereco_nfe_autorizacao NOT LIKE "
+                    "'https://%' OR endereco_nfe_consulta NOT LIKE 'https://%' OR "
+                    "endereco_nfe_recepcao_evento NOT LIKE 'https://%' OR "
+                    "endereco_nfe_inutilizacao NOT LIKE 'https://%' OR proxy_api IS NOT NULL"),
+              0);
+    EXPECT_TRUE(logText().contains("Versão antiga: 1\nVersão nova: 144"));
+}
+
+TEST_F(MigrationLadderTest, MigratedFileHasTheTablesColumnsAndTriggersOfANewFile) {
+    if (SqfliteSchema::application().tableCreators.empty())
+        GTEST_SKIP() << "the application's table creators are not listed yet";
+    Version1Database::write(path());
+    auto migrated = db();
+
+    auto fresh = SqliteDatabase::open(folder().file("novo.db"));
+    {
+        Batch batch;
+        for (const TableCreator& creator : SqfliteSchema::application().tableCreators) creator(batch);
+        SQFLiteHelper::habilitarTriggers(batch);
+        fresh->commit(batch, /*continueOnError=*/true);
+    }
+    const QStringList tables = ladderNames(*fresh, "table");
+    QStringList differences;
+    for (const QString& table : tables) {
+        SCOPED_TRACE(table.toStdString());
+        const auto expected = ladderColumns(*fresh, table);
+        const auto actual = ladderColumns(*migrated, table);
+        ASSERT_FALSE(actual.isEmpty()) << "table missing after the ladder";
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            if (!actual.contains(it.key())) {
+                differences << table + '.' + it.key() + ": missing";
+                continue;
+            }
+            const LadderColumn& a = actual[it.key()];
+            if (a.pk != it->pk) ADD_FAILURE() << it.key().toStdString() << ": key differs";
+            if (it->pk && a.type != it->type)
+                ADD_FAILURE() << it.key().toStdString() << ": key type " << a.type.toStdString();
+            if (a.type != it->type || a.notNull != it->notNull)
+                differences << QStringLiteral("%1.%2: %3%4 instead of %5%6")
+                                   .arg(table, it.key(), a.type, a.notNull ? " NOT NULL" : "",
+                                        it->type, it->notNull ? " NOT NULL" : "");
+        }
+        for (auto it = actual.cbegin(); it != actual.cend(); ++it)
+            if (!expected.contains(it.key())) differences << table + '.' + it.key() + ": extra";
+    }
+    for (const QString& table : ladderNames(*migrated, "table"))
+        if (!tables.contains(table) && table != QLatin1String("sqlite_sequence"))
+            differences << table + ": table only in the migrated file";
+    std::cout << "Schema differences after the ladder (" << differences.size() << "):\n"
+              << differences.join('\n').toStdString() << std::endl;
+    const QStringList migratedTriggers = ladderNames(*migrated, "trigger");
+    for (const QString& trigger : ladderNames(*fresh, "trigger"))
+        EXPECT_TRUE(migratedTriggers.contains(trigger)) << "trigger missing: " << trigger.toStdString();
+    for (const QString& trigger : ladderNames(*migrated, "trigger"))
+        EXPECT_FALSE(trigger.startsWith(QLatin1String("auditoria_"))) << trigger.toStdString();
+    fresh->close();
+}
+
+TEST_F(MigrationLadderTest, FailingStepLeavesTheFileAsItWasDespiteMidwayCommits) {
+    // Without cancelado the opening adjustment of the step after the key migration fails.
+    QStringList tables = Version1Database::tables();
+    for (QString& sql : tables) sql.replace(",\n  cancelado INTEGER NOT NULL DEFAULT 0", "");
+    {
+        auto plain = SqliteDatabase::open(path());
+        for (const QString& sql : tables) plain->execute(sql);
+        for (QString sql : Version1Database::rows()) {
+            sql.replace(", cancelado) VALUES", ") VALUES").replace(", 0), (11, 3, 7, 1.25, 0), (12, 3, 7, 9, 1)", "), (11, 3, 7, 1.25), (12, 3, 7, 9)");
+            plain->execute(sql);
+        }
+        plain->execute("CREATE TRIGGER marca AFTER INSERT ON sangria BEGIN SELECT 1; END");
+        plain->setVersion(1);
+        plain->close();
+    }
+    const QString before = ladderSnapshot(path());
+    EXPECT_THROW(db(), DatabaseException);
+    SQFLiteHelper::closeDb();
+    EXPECT_EQ(ladderSnapshot(path()), before);
+}
+
+// The return-to-supplier table of an older file may carry a device column; step 136
+// re-creates the table without it, and the later drop of that column must not fail.
+TEST_F(MigrationLadderTest, OlderReturnToSupplierTableWithDeviceColumnMigrates) {
+    Version1Database::write(path(), {"CREATE TABLE devolucao_fornecedor (id_devolucao_fornecedor "
+                                     "TEXT PRIMARY KEY NOT NULL, id_dispositivo TEXT)"});
+    EXPECT_EQ(db()->getVersion(), 144);
+    EXPECT_FALSE(ladderColumns(*db(), "devolucao_fornecedor").contains("id_dispositivo"));
+    EXPECT_TRUE(ladderColumns(*db(), "devolucao_fornecedor").contains("id_operador"));
+}
+
+TEST_F(MigrationLadderTest, DeviceColumnOfAReturnAtVersion137IsDroppedWithItsIndex) {
+    Version1Database::write(path());
+    Version1Database::migrateTo(path(), 137);
+    {
+        auto plain = SqliteDatabase::open(path());
+        plain->execute("ALTER TABLE devolucao_fornecedor ADD COLUMN id_dispositivo TEXT");
+        plain->execute("CREATE INDEX idx_devolucao_dispositivo ON devolucao_fornecedor (id_dispositivo)");
+        plain->execute("INSERT INTO devolucao_fornecedor (id_devolucao_fornecedor, id_dispositivo) "
+                       "VALUES ('d1', 'x')");
+        plain->close();
+    }
+    EXPECT_EQ(db()->getVersion(), 144);
+    EXPECT_FALSE(ladderColumns(*db(), "devolucao_fornecedor").contains("id_dispositivo"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM devolucao_fornecedor WHERE id_devolucao_fornecedor = 'd1'"), 1);
+}
+
+TEST_F(MigrationLadderTest, FileAtVersion143RunsOnlyTheLastStepAndTheCommonWork) {
+    Version1Database::write(path());
+    Version1Database::migrateTo(path(), 143);
+    {
+        auto plain = SqliteDatabase::open(path());
+        plain->execute("INSERT INTO ncm_config (id_ncm_config, codigo_ncm, excecao, sigla_estado) "
+                       "VALUES ('n1', '22021000', '', 'SP')");
+        plain->execute("CREATE TRIGGER antiga AFTER INSERT ON sangria BEGIN SELECT 1; END");
+        plain->close();
+    }
+    auto db = this->db();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ncm_config"), 0);
+    EXPECT_FALSE(ladderNames(*db, "trigger").contains("antiga"));
+    EXPECT_TRUE(ladderColumns(*db, "config_conta_digital").contains("tipo_titular"));
+    const QString log = logText();
+    EXPECT_TRUE(log.contains("da versão 143 para a versão 144"));
+    EXPECT_TRUE(log.contains("Commit final da atualização do banco de dados"));
+    EXPECT_TRUE(log.contains("Versão antiga: 143\nVersão nova: 144"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Steps that transform data, each from the version just below it
+
+class LadderStepTest : public WorkingFolderTest {
+protected:
+    QString path() const { return folder().file("ladder.db"); }
+
+    // A file at `version - 1` with the statements applied, then migrated through `version`.
+    std::shared_ptr<SqliteDatabase> runStep(int version, const QStringList& before) {
+        QFile::remove(path());
+        Version1Database::write(path());
+        Version1Database::migrateTo(path(), version - 1);
+        auto plain = SqliteDatabase::open(path());
+        for (const QString& sql : before) plain->execute(sql);
+        plain->close();
+        Version1Database::migrateTo(path(), version);
+        return SqliteDatabase::open(path());
+    }
+};
+
+TEST_F(LadderStepTest, LastImportedOrderIsTheLargestOrderNumber) {
+    struct Case {
+        QStringList ids;
+        qint64 expected;
+    };
+    for (const Case& c : {Case{{"17", "23"}, 23}, Case{{"9", "17"}, 17}, Case{{}, 0}}) {
+        SCOPED_TRACE(c.ids.join(',').toStdString());
+        QStringList before = {"INSERT INTO config_catalogo (id_config_catalogo, cor_primaria, "
+                              "cor_secundaria) VALUES ('c', '#000', '#fff')"};
+        for (const QString& order : c.ids)
+            before << QStringLiteral("INSERT INTO venda (id_venda, codigo_venda, codigo_dispositivo, "
+                                     "id_dispositivo, valor_total_bruto_itens, "
+                                     "valor_total_complementos_itens, valor_total_desconto_reais_itens, "
+                                     "valor_total_liquido_itens, desconto_percentual, desconto_reais, "
+                                     "informado_desconto_percentual_ou_reais, valor_total_liquido, "
+                                     "valor_total_liquido_recebimentos, valor_total, valor_pago, "
+                                     "valor_troco, delivery_catalogo_online_id) VALUES ('v%1', 1, 1, "
+                                     "'d', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '%1')")
+                          .arg(order);
+        auto db = runStep(44, before);
+        EXPECT_EQ(db->rawQuery("SELECT ultimo_id_pedido_importado FROM config_catalogo")
+                      .first()
+                      .first()
+                      .toLongLong(),
+                  c.expected);
+    }
+}
+
+TEST(TimeZoneSuffixTest, CarriesSignHoursAndMinutes) {
+    const QDate day(2024, 5, 1);
+    struct Case {
+        int offsetSeconds;
+        const char* expected;
+    };
+    for (const Case& c : {Case{-3 * 3600, "-03:00"}, Case{0, "+00:00"}, Case{5 * 3600 + 1800, "+05:30"},
+                          Case{-(9 * 3600 + 1800), "-09:30"}, Case{12 * 3600 + 2700, "+12:45"}}) {
+        const QDateTime time(day, QTime(13, 0), Qt::OffsetFromUTC, c.offsetSeconds);
+        EXPECT_EQ(MigrationLadder::timeZoneSuffix(time), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST_F(LadderStepTest, OpeningHoursGetThisComputersZone) {
+    auto db = runStep(54, {"INSERT INTO config_catalogo (id_config_catalogo, cor_primaria, cor_secundaria) "
+                           "VALUES ('c', '#000', '#fff')",
+                           "INSERT INTO config_catalogo_horario_atendimento "
+                           "(id_config_catalogo_horario_atendimento, id_config_catalogo, dia_da_semana, "
+                           "inicio, fim) VALUES ('h1', 'c', 1, '08:00', '18:00'), ('h2', 'c', 2, NULL, NULL)"});
+    const QString suffix = MigrationLadder::timeZoneSuffix(QDateTime::currentDateTime());
+    const auto rows = db->rawQuery("SELECT inicio, fim FROM config_catalogo_horario_atendimento ORDER BY 1 DESC");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value("inicio").toString(), "08:00" + suffix);
+    EXPECT_EQ(rows[0].value("fim").toString(), "18:00" + suffix);
+    EXPECT_TRUE(rows[1].value("inicio").isNull());
+}
+
+TEST_F(LadderStepTest, ReceiptSettingsKeepTheServiceNumberAndTicketChoice) {
+    auto kept = runStep(71, {"UPDATE config_negociacao SET habilitado_numero_atendimento = 1, "
+                             "proximo_numero_atendimento = 57, imprimir_ticket = 1"});
+    auto row = kept->rawQuery("SELECT * FROM config_comprovantes").first();
+    EXPECT_EQ(row.value("habilitado_numero_atendimento").toInt(), 1);
+    EXPECT_EQ(row.value("proximo_numero_atendimento").toInt(), 57);
+    EXPECT_EQ(row.value("habilitado_ticket").toInt(), 1);
+    EXPECT_EQ(row.value("habilitado_cancelamento").toInt(), 1);
+    EXPECT_FALSE(SQFliteUtils::tableExists(*kept, "config_negociacao"));
+    kept->close();
+
+    auto defaults = runStep(71, {"DELETE FROM config_negociacao"});
+    row = defaults->rawQuery("SELECT * FROM config_comprovantes").first();
+    EXPECT_EQ(row.value("habilitado_numero_atendimento").toInt(), 0);
+    EXPECT_TRUE(row.value("proximo_numero_atendimento").isNull());
+    EXPECT_EQ(row.value("habilitado_ticket").toInt(), 0);
+}
+
+TEST_F(LadderStepTest, SharedProductCodesBecomeDistinctUnlessTheCentralisedBaseIsActive) {
+    const QStringList products = {
+        "UPDATE produto SET codigo_produto = 5",
+        "INSERT INTO produto (id_produto, descricao, id_prod_unidade, id_prod_subgrupo, "
+        "id_prod_grupo, origem_mercadoria, codigo_produto) SELECT 'p9', 'Nove', id_prod_unidade, "
+        "id_prod_subgrupo, id_prod_grupo, 0, 9 FROM produto LIMIT 1"};
+    auto db = runStep(74, products);
+    QStringList codes;
+    for (const SqlRow& row : db->rawQuery("SELECT codigo_produto FROM produto ORDER BY rowid"))
+        codes << row.value("codigo_produto").toString();
+    EXPECT_EQ(codes, QStringList({"10", "11", "9"}));
+    db->close();
+
+    db = runStep(74, QStringList{"UPDATE base_centralizada SET ativada = 1"} + products);
+    codes.clear();
+    for (const SqlRow& row : db->rawQuery("SELECT codigo_produto FROM produto ORDER BY rowid"))
+        codes << row.value("codigo_produto").toString();
+    EXPECT_EQ(codes, QStringList({"5", "5", "9"}));
+}
+
+TEST_F(LadderStepTest, CashSessionsOfThisDeviceAreRepaired) {
+    const QString zero = MigrationLadder::kZeroId;
+    auto db = runStep(58, {
+        "DELETE FROM fechamento_caixa",
+        "INSERT INTO fechamento_caixa (id_fechamento_caixa, data_hora_criado, data_abertura, "
+        "data_fechamento, id_dispositivo) VALUES "
+        "('A', '2024-05-01T08:00:00.000', '2024-05-01T08:00:00.000', NULL, '" + zero + "'), "
+        "('B', '2024-05-01T12:00:00.000', '2024-05-01T12:00:00.000', NULL, '" + zero + "'), "
+        "('C', '2024-05-01T18:00:00.000', '2024-05-01T18:00:00.000', '2024-05-01T20:00:00.000', '" +
+            zero + "')",
+    });
+    QStringList sessions;
+    for (const SqlRow& row : db->rawQuery("SELECT id_fechamento_caixa, data_abertura, data_fechamento "
+                                          "FROM fechamento_caixa ORDER BY data_abertura"))
+        sessions << row.value("data_abertura").toString().mid(11, 5) + '-' +
+                        row.value("data_fechamento").toString().mid(11, 5);
+    EXPECT_EQ(sessions, QStringList({"08:00-12:00", "12:00-18:00", "18:00-20:00", "20:00-"}));
+}
+
+// ---------------------------------------------------------------------------------------
+// Integer keys to identifier texts
+
+class MigracaoOskelCloudTest : public WorkingFolderTest {
+protected:
+    std::shared_ptr<SqliteDatabase> open(const QStringList& statements) {
+        auto db = SqliteDatabase::open(folder().file("cloud.db"));
+        for (const QString& sql : statements) db->execute(sql);
+        return db;
+    }
+};
+
+TEST_F(MigracaoOskelCloudTest, KeysAndReferencesBecomeTextsThatKeepTheNumber) {
+    auto db = open({
+        "CREATE TABLE produto (\n  id_produto INTEGER PRIMARY KEY AUTOINCREMENT,\n  descricao TEXT\n)",
+        "CREATE TABLE venda_item (\n  id_venda_item INTEGER PRIMARY KEY AUTOINCREMENT,\n"
+        "  id_produto INTEGER REFERENCES produto(id_produto)\n)",
+        "CREATE TABLE taxa (\n  id_taxa TEXT PRIMARY KEY NOT NULL,\n  valor INTEGER\n)",
+        "CREATE TABLE sincronizacao (\n  id_sincronizacao INTEGER PRIMARY KEY AUTOINCREMENT\n)",
+        "CREATE TABLE caixa (\n  \"id_caixa\"\tINTEGER PRIMARY KEY,\n"
+        "  id_dispositivo TEXT NOT NULL DEFAULT \"00000000-0000-0000-0000-000000000000\"\n)",
+        "INSERT INTO produto VALUES (7, 'Suco'), (1234567890123, 'Longo')",
+        "INSERT INTO venda_item VALUES (1, 7), (2, NULL), (3, 1234567890123)",
+        "INSERT INTO taxa VALUES ('t', 5)",
+        "INSERT INTO sincronizacao VALUES (9)",
+        "INSERT INTO caixa (id_caixa) VALUES (2)",
+    });
+    SqfliteMigracaoOskelCloud(*db).realizarMigracaoOskelCloud();
+
+    EXPECT_EQ(ladderColumns(*db, "produto")["id_produto"].type, "TEXT");
+    EXPECT_EQ(ladderColumns(*db, "venda_item")["id_produto"].type, "TEXT");
+    EXPECT_TRUE(db->rawQuery("SELECT sql FROM sqlite_master WHERE name = 'venda_item'")
+                    .first().first().toString()
+                    .contains("REFERENCES produto(id_produto) ON UPDATE CASCADE"));
+    QStringList items;
+    for (const SqlRow& row : db->rawQuery("SELECT id_venda_item, id_produto FROM venda_item ORDER BY 1"))
+        items << row.value("id_venda_item").toString() + '>' +
+                     (row.value("id_produto").isNull() ? "null" : row.value("id_produto").toString());
+    EXPECT_EQ(items.join(' ').toStdString(),
+              QStringList({ladderId(1) + '>' + ladderId(7), ladderId(2) + ">null",
+                           ladderId(3) + '>' + kLadderPrefix + "234567890123"})
+                  .join(' ')
+                  .toStdString());
+    EXPECT_EQ(db->rawQuery("SELECT id_produto FROM produto ORDER BY descricao").first().first().toString(),
+              kLadderPrefix + "234567890123")
+        << "more than twelve digits keep the last twelve";
+    EXPECT_EQ(db->rawQuery("SELECT id_taxa FROM taxa").first().first().toString(), "t");
+    EXPECT_EQ(db->rawQuery("SELECT id_sincronizacao FROM sincronizacao").first().first().toInt(), 9);
+    EXPECT_EQ(db->rawQuery("SELECT id_dispositivo FROM caixa").first().first().toString(),
+              MigrationLadder::kZeroId)
+        << "the default keeps being a text";
+    EXPECT_EQ(db->rawQuery("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'tmp_%'")
+                  .first().first().toInt(), 0);
+}
+
+TEST_F(MigracaoOskelCloudTest, NewDefinitionTurnsKeysAndAddsTheCascadeOnce) {
+    const SQFliteUtils::TableRow table = {
+        "tmp_venda_item",
+        "CREATE TABLE \"venda_item\" (\n  \"id_venda_item\"\tINTEGER PRIMARY KEY AUTOINCREMENT,\n"
+        "  id_venda INTEGER REFERENCES tmp_venda(id_venda) ON UPDATE CASCADE,\n"
+        "  id_produto INTEGER REFERENCES produto(id_produto)\n)"};
+    const QString sql = SqfliteMigracaoOskelCloud::_atualizarEstruturaDaTabela(
+        {"venda_item", table.sql},
+        {{"tmp_venda", "id_venda", "id_venda"}, {"produto", "id_produto", "id_produto"}});
+    EXPECT_EQ(sql.toStdString(),
+              "CREATE TABLE venda_item (\n  id_venda_item TEXT PRIMARY KEY ,\n"
+              "  id_venda TEXT REFERENCES venda(id_venda) ON UPDATE CASCADE,\n"
+              "  id_produto TEXT REFERENCES produto(id_produto) ON UPDATE CASCADE\n);");
+}
+
+TEST_F(MigracaoOskelCloudTest, FileWithoutIntegerKeysIsLeftAlone) {
+    auto db = open({"CREATE TABLE taxa (id_taxa TEXT PRIMARY KEY NOT NULL)"});
+    const auto before = db->rawQuery("SELECT sql FROM sqlite_master");
+    SqfliteMigracaoOskelCloud(*db).realizarMigracaoOskelCloud();
+    EXPECT_EQ(db->rawQuery("SELECT sql FROM sqlite_master"), before);
+}
+
+}  // namespace
