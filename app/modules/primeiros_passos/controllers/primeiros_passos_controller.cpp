@@ -43,8 +43,9 @@ bool PrimeirosPassosController::load() {
     baseCentralizada_ = *baseCentralizada;
 
     // A database brought from another computer gets an application serial of its own there.
+    // A machine that gives no serial has nothing to compare; its record stays as it is.
     const QString serial = serialHardware_();
-    if (serial != appConfig_.serialHardware) {
+    if (!serial.isEmpty() && serial != appConfig_.serialHardware) {
         appConfig_.serialAplicativo = Uuid::v1();
         appConfig_.serialHardware = serial;
         appConfig_.migracaoSerialRealizada = false;
