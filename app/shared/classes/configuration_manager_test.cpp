@@ -26,6 +26,7 @@ protected:
             batch.execute("UPDATE app_config SET serial_hardware = 'hw-1'");
             ConfiguracaoIFoodRepositoryLocal().create(batch);
             ConfiguracaoCatalogoRepositoryLocal().create(batch);
+            ConfiguracaoCatalogoHorarioAtendimentoRepositoryLocal().create(batch);
             NfeConfigRepositoryLocal().create(batch);
             ConfiguracaoFiscalRepositoryLocal().create(batch);
             BaseCentralizadaRepositoryLocal().create(batch);

@@ -9,7 +9,9 @@
 #include <mutex>
 
 #include "app/modules/produto/exceptions/csosn_invalido_exception.h"
+#include "app/shared/data_loader/cidade_data_loader.h"
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
+#include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/utils/working_folder.h"
@@ -187,12 +189,7 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb() {
     const SqfliteSchema schema = sqfliteCurrentSchema();
     SqliteDatabase::OpenSteps steps;
     steps.onConfigure = [this](SqliteDatabase& db) { _onConfigureBeforeOpenDatabase(db); };
-    steps.onCreate = [this, &schema](SqliteDatabase& db, int) {
-        Batch batch;
-        for (const TableCreator& creator : schema.tableCreators) creator(batch);
-        db.commit(batch);
-        justCreated_ = true;
-    };
+    steps.onCreate = [this, &schema](SqliteDatabase& db, int) { _onCreate(db, schema); };
     steps.onUpgrade = [this, &schema](SqliteDatabase& db, int oldVersion, int newVersion) {
         MigrationContext context(db, oldVersion, newVersion);
         _salvarLogUpdateBancoDados(
@@ -315,6 +312,37 @@ void SQFLiteHelper::executarVacuumIncremental(DatabaseExecutor& db, int paginasP
 // Open steps
 
 void SQFLiteHelper::_onConfigureBeforeOpenDatabase(SqliteDatabase& db) { desabilitarForeignKeys(db); }
+
+void SQFLiteHelper::_onCreate(SqliteDatabase& db, const SqfliteSchema& schema, bool fillDataBase) {
+    _criarSchema(db, schema, fillDataBase);
+    justCreated_ = true;
+}
+
+void SQFLiteHelper::criarSchemaNovo(DatabaseExecutor& db, bool fillDataBase) {
+    _criarSchema(db, SqfliteSchema::application(), fillDataBase);
+}
+
+void SQFLiteHelper::_criarSchema(DatabaseExecutor& db, const SqfliteSchema& schema,
+                                 bool fillDataBase) {
+    Batch batch;
+    for (const TableCreator& creator : schema.tableCreators) creator(batch);
+    if (schema.completeNewFile) {
+        // Start-up compares this stamp with the machine it runs on, to tell a database
+        // that was moved to another computer.
+        const QString serial = DeviceInfoPluginBase::instance().serial();
+        batch.execute(QStringLiteral("UPDATE app_config SET serial_hardware = ?;"),
+                      {serial.isNull() ? QStringLiteral("null") : serial});
+        if (fillDataBase) _fillDataBase(batch);
+        habilitarTriggers(batch);
+    }
+    // One commit: a failing statement leaves nothing behind.
+    db.commit(batch);
+}
+
+void SQFLiteHelper::_fillDataBase(Batch& batch) {
+    for (const Batch::Entry& entry : CidadeDataLoader::getScriptsInsertCidadesFromCsvFile())
+        batch.execute(entry.sql, entry.arguments);
+}
 
 void SQFLiteHelper::_onOpen(SqliteDatabase& db) {
     qInfo().noquote() << QStringLiteral("DB Version %1").arg(db.getVersion());

@@ -80,13 +80,21 @@ public:
     static QString chaveUnica(const QString& text, const QString& tableName);
     static QString nomeEntidadeDoNomeTabela(const QString& tableName);
 
+    // Builds the complete schema of a new file on an empty connection, as the first open
+    // does: every table with its indexes and seed rows, the hardware serial, the cities when
+    // fillDataBase, and the whole trigger set, committed as one batch. Tests compare a
+    // migrated file with what this builds.
+    static void criarSchemaNovo(DatabaseExecutor& db, bool fillDataBase = true);
+
     // Tests build databases from a schema of their own; std::nullopt restores the
     // application's. Takes effect at the next open.
     static void setSchemaForTesting(std::optional<SqfliteSchema> schema);
 
 private:
     void _onConfigureBeforeOpenDatabase(SqliteDatabase& db);
-    void _onCreate(SqliteDatabase& db, bool fillDataBase = true);
+    void _onCreate(SqliteDatabase& db, const SqfliteSchema& schema, bool fillDataBase = true);
+    static void _criarSchema(DatabaseExecutor& db, const SqfliteSchema& schema, bool fillDataBase);
+    static void _fillDataBase(Batch& batch);
     void _onUpgrade(SqliteDatabase& db, int oldVersion, int newVersion);
     void _onOpen(SqliteDatabase& db);
     void _onAfterOpenDatabase(SqliteDatabase& db);

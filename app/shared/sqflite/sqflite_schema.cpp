@@ -8,5 +8,7 @@ void MigrationContext::commitBatch() {
 }
 
 SqfliteSchema SqfliteSchema::application() {
-    return {SqfliteTableCreators::all(), SqfliteMigrationSteps::all()};
+    return {.tableCreators = SqfliteTableCreators::all(),
+            .migrationSteps = SqfliteMigrationSteps::all(),
+            .completeNewFile = true};
 }

@@ -44,6 +44,9 @@ struct MigrationStep {
 struct SqfliteSchema {
     std::vector<TableCreator> tableCreators;
     std::vector<MigrationStep> migrationSteps;
+    // A new file also gets the hardware serial, the cities and the whole trigger set after
+    // its tables. Off for the partial schemas that tests build.
+    bool completeNewFile = false;
 
     // The application's own schema (sqflite_table_creators.cpp, sqflite_migration_steps.cpp).
     static SqfliteSchema application();

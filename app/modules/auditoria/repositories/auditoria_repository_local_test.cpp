@@ -24,7 +24,9 @@ protected:
             b.execute("CREATE TABLE anotacao (texto TEXT)");
             b.execute("CREATE TABLE ncm_config (id_ncm_config TEXT PRIMARY KEY, codigo_ncm TEXT)");
             b.execute("CREATE TABLE log_autenticacao (id_log_autenticacao TEXT PRIMARY KEY, texto TEXT)");
-            SQFLiteHelper::habilitarTriggers(b);
+            // Of the normal trigger set only the cap fits these stand-in tables; the whole set
+            // is tested on a complete new file.
+            AuditoriaRepositoryLocal::createTrigger(b);
         });
         return s;
     }
@@ -137,14 +139,14 @@ TEST_F(AuditoriaTest, TriggerSetDropsAndRecreatesAsOneUnit) {
     auto conn = db();
     EXPECT_EQ(SQFliteUtils::getAllTriggers(*conn), QStringList{"limitar_auditoria_10mil"});
     Batch again;
-    SQFLiteHelper::habilitarTriggers(again);
+    AuditoriaRepositoryLocal::createTrigger(again);
     EXPECT_THROW(conn->commit(again), DatabaseException);
 
     habilitar();
     conn->transaction([](Transaction& t) { SQFliteUtils::removerTodasTiggers(t); });
     EXPECT_TRUE(SQFliteUtils::getAllTriggers(*conn).isEmpty());
     Batch batch;
-    SQFLiteHelper::habilitarTriggers(batch);
+    AuditoriaRepositoryLocal::createTrigger(batch);
     conn->commit(batch);
     EXPECT_EQ(SQFliteUtils::getAllTriggers(*conn), QStringList{"limitar_auditoria_10mil"});
 }

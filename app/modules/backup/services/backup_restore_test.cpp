@@ -72,7 +72,8 @@ protected:
             b.execute("INSERT INTO config_catalogo VALUES ('k1', 1, 1)");
             b.execute("CREATE TABLE venda (id_venda TEXT PRIMARY KEY, total REAL)");
             b.execute("INSERT INTO venda VALUES ('v1', 10.0)");
-            SQFLiteHelper::habilitarTriggers(b);
+            // The stand-in tables carry only the audit cap of the normal trigger set.
+            AuditoriaRepositoryLocal::createTrigger(b);
         });
         return s;
     }

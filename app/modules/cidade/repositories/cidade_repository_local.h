@@ -7,4 +7,5 @@ class CidadeRepositoryLocal {
 public:
     // Adds the table `cidade` to a new database's batch.
     static void create(Batch& batch);
+    static void createTrigger(Batch& batch);
 };

@@ -6,4 +6,5 @@ class ClienteRepositoryLocal {
 public:
     // Adds the table `cliente` to a new database's batch.
     static void create(Batch& batch);
+    static void createTrigger(Batch& batch);
 };

@@ -53,3 +53,132 @@ void ProdutoRepositoryLocal::create(Batch& batch) {
         "  estoque_produto_menu_digital_habilitado INTEGER NOT NULL DEFAULT 0\n"
         ")"));
 }
+
+// Uniqueness rules hold only while this database is the authority (no active centralised
+// base); the marketplace queue is fed only on a local base.
+void ProdutoRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_insert_validate BEFORE INSERT ON produto
+    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um produto cadastrado com esta descrição e unidade.')
+        WHERE EXISTS (SELECT 1 FROM produto WHERE data_hora_deletado IS NULL
+            AND TRIM(descricao) = TRIM(new.descricao) AND id_prod_unidade = new.id_prod_unidade);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_update_validate AFTER UPDATE ON produto
+    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um produto cadastrado com esta descrição e unidade.')
+        WHERE EXISTS (SELECT 1 FROM produto WHERE data_hora_deletado IS NULL AND id_produto <> new.id_produto
+            AND TRIM(descricao) = TRIM(new.descricao) AND id_prod_unidade = new.id_prod_unidade);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_sincronizacao_ifood_insert AFTER INSERT ON produto
+    WHEN EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 0) AND new.data_hora_deletado IS NULL AND new.vendido_no_ifood = 1
+    BEGIN
+        INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade)
+        VALUES (CASE WHEN new.tipo_produto_composicao = 1 THEN 'produto' ELSE 'prod_subgrupo' END,
+                CASE WHEN new.tipo_produto_composicao = 1 THEN new.id_produto ELSE new.id_prod_subgrupo END);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_sincronizacao_ifood_update
+    AFTER UPDATE OF data_hora_ultima_alteracao, data_hora_deletado ON produto
+    WHEN EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 0) AND old.tipo_produto_composicao = 1
+        AND NOT EXISTS (SELECT 1 FROM sincronizacao_ifood WHERE nome_entidade = 'produto'
+            AND id_entidade = new.id_produto)
+        AND (new.vendido_no_ifood = 1 OR (old.vendido_no_ifood = 1 AND COALESCE(new.vendido_no_ifood, 0) <> 1)
+            OR old.id_produto_ifood IS NOT NULL)
+    BEGIN
+        INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade) VALUES ('produto', new.id_produto);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_multissabor_sincronizacao_ifood_update
+    AFTER UPDATE OF data_hora_ultima_alteracao, data_hora_deletado ON produto
+    WHEN EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 0) AND old.tipo_produto_composicao = 2
+        AND NOT EXISTS (SELECT 1 FROM sincronizacao_ifood WHERE nome_entidade = 'prod_subgrupo'
+            AND id_entidade = new.id_prod_subgrupo)
+        AND (new.vendido_no_ifood = 1 OR (old.vendido_no_ifood = 1 AND COALESCE(new.vendido_no_ifood, 0) <> 1)
+            OR old.id_produto_ifood IS NOT NULL)
+    BEGIN
+        INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade) VALUES ('prod_subgrupo', new.id_prod_subgrupo);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_codigo_duplicado_insert_validate BEFORE INSERT ON produto
+    WHEN NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um produto cadastrado com este código.')
+        WHERE EXISTS (SELECT 1 FROM produto WHERE codigo_produto = new.codigo_produto);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_codigo_duplicado_update_validate BEFORE UPDATE ON produto
+    WHEN NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um produto cadastrado com este código.')
+        WHERE EXISTS (SELECT 1 FROM produto WHERE codigo_produto = new.codigo_produto
+            AND id_produto <> new.id_produto);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER gerar_codigo_produto_balanca_etiquetadora_automatico_insert AFTER INSERT ON produto
+    WHEN new.codigo_produto_balanca_etiquetadora_habilitado = 1
+        AND new.codigo_produto_balanca_etiquetadora IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        UPDATE produto SET codigo_produto_balanca_etiquetadora = (
+            SELECT CASE
+                WHEN (SELECT COALESCE(MAX(codigo_produto_balanca_etiquetadora), 0) + 1 FROM produto) <= 999999
+                THEN (SELECT COALESCE(MAX(codigo_produto_balanca_etiquetadora), 0) + 1 FROM produto)
+                ELSE (WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 999999)
+                      SELECT MIN(v) FROM n WHERE v NOT IN (SELECT codigo_produto_balanca_etiquetadora
+                          FROM produto WHERE codigo_produto_balanca_etiquetadora IS NOT NULL))
+            END)
+        WHERE id_produto = new.id_produto;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER gerar_codigo_produto_balanca_etiquetadora_automatico_update AFTER UPDATE ON produto
+    WHEN new.codigo_produto_balanca_etiquetadora_habilitado = 1
+        AND new.codigo_produto_balanca_etiquetadora IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        UPDATE produto SET codigo_produto_balanca_etiquetadora = (
+            SELECT CASE
+                WHEN (SELECT COALESCE(MAX(codigo_produto_balanca_etiquetadora), 0) + 1 FROM produto) <= 999999
+                THEN (SELECT COALESCE(MAX(codigo_produto_balanca_etiquetadora), 0) + 1 FROM produto)
+                ELSE (WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 999999)
+                      SELECT MIN(v) FROM n WHERE v NOT IN (SELECT codigo_produto_balanca_etiquetadora
+                          FROM produto WHERE codigo_produto_balanca_etiquetadora IS NOT NULL))
+            END)
+        WHERE id_produto = new.id_produto;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER codigo_produto_balanca_etiquetadora_insert_validate AFTER INSERT ON produto
+    WHEN new.codigo_produto_balanca_etiquetadora_habilitado = 1
+        AND new.codigo_produto_balanca_etiquetadora IS NOT NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT CASE
+            WHEN EXISTS (SELECT 1 FROM produto WHERE data_hora_deletado IS NULL AND id_produto <> new.id_produto
+                AND codigo_produto_balanca_etiquetadora = new.codigo_produto_balanca_etiquetadora)
+            THEN RAISE(ABORT, 'Código do produto da balança etiquetadora já existe. Por favor, insira um código único.')
+            WHEN LENGTH(CAST(new.codigo_produto_balanca_etiquetadora AS TEXT)) > 6
+            THEN RAISE(ABORT, 'O código do produto da balança etiquetadora não pode ter mais que 6 caracteres.')
+        END;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER codigo_produto_balanca_etiquetadora_update_validate AFTER UPDATE ON produto
+    WHEN new.codigo_produto_balanca_etiquetadora_habilitado = 1
+        AND new.codigo_produto_balanca_etiquetadora IS NOT NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT CASE
+            WHEN EXISTS (SELECT 1 FROM produto WHERE data_hora_deletado IS NULL AND id_produto <> new.id_produto
+                AND codigo_produto_balanca_etiquetadora = new.codigo_produto_balanca_etiquetadora)
+            THEN RAISE(ABORT, 'Código do produto da balança etiquetadora já existe. Por favor, insira um código único.')
+            WHEN LENGTH(CAST(new.codigo_produto_balanca_etiquetadora AS TEXT)) > 6
+            THEN RAISE(ABORT, 'O código do produto da balança etiquetadora não pode ter mais que 6 caracteres.')
+        END;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_pesagem_automatica_update_validate BEFORE UPDATE OF id_prod_unidade ON produto
+    WHEN new.id_prod_unidade IS NOT old.id_prod_unidade AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+        AND EXISTS (SELECT 1 FROM pesagem_automatica_produto WHERE data_hora_deletado IS NULL
+            AND id_produto_vendido = new.id_produto)
+    BEGIN
+        SELECT RAISE(ABORT, 'Não é permitido alterar a unidade de um produto vinculado ao Vavaved Avavadived.')
+        WHERE ((SELECT numero_casas_decimais FROM prod_unidade WHERE id_prod_unidade = old.id_prod_unidade) >= 1
+                AND (SELECT numero_casas_decimais FROM prod_unidade WHERE id_prod_unidade = new.id_prod_unidade) = 0)
+            OR ((SELECT numero_casas_decimais FROM prod_unidade WHERE id_prod_unidade = old.id_prod_unidade) = 0
+                AND (SELECT numero_casas_decimais FROM prod_unidade WHERE id_prod_unidade = new.id_prod_unidade) >= 1);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_pesagem_automatica_delete_validate BEFORE UPDATE OF data_hora_deletado ON produto
+    WHEN new.data_hora_deletado IS NOT old.data_hora_deletado AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Não é permitido excluir um produto que está vinculado ao Vavaved Avavadived.')
+        WHERE EXISTS (SELECT 1 FROM pesagem_automatica_produto WHERE data_hora_deletado IS NULL
+            AND id_produto_vendido = new.id_produto);
+    END;)sql"));
+}

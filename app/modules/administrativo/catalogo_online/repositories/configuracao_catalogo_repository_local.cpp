@@ -49,7 +49,6 @@ void ConfiguracaoCatalogoRepositoryLocal::create(Batch& batch) const {
         "  controle_estoque_menu_digital_habilitado INTEGER NOT NULL DEFAULT 0,\n"
         "  ocultar_produtos_sem_estoque_menu_digital INTEGER NOT NULL DEFAULT 0\n"
         ");"));
-    horarios_->create(batch);
 }
 
 QList<ConfiguracaoCatalogoDto> ConfiguracaoCatalogoRepositoryLocal::getFull(

@@ -31,7 +31,10 @@ class ConfiguracaoCatalogoRepositoryTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema schema;
-        schema.tableCreators = {[](Batch& batch) { ConfiguracaoCatalogoRepositoryLocal().create(batch); }};
+        schema.tableCreators = {[](Batch& batch) {
+            ConfiguracaoCatalogoRepositoryLocal().create(batch);
+            ConfiguracaoCatalogoHorarioAtendimentoRepositoryLocal().create(batch);
+        }};
         return schema;
     }
     ConfiguracaoCatalogoService service{std::make_shared<ConfiguracaoCatalogoRepositoryLocal>()};

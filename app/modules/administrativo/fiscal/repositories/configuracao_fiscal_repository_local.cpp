@@ -1,5 +1,6 @@
 #include "app/modules/administrativo/fiscal/repositories/configuracao_fiscal_repository_local.h"
 
+#include "app/shared/sqflite/batch.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/repositories/column_values.h"
 
@@ -58,4 +59,15 @@ ColumnMap ConfiguracaoFiscalRepositoryLocal::toMap(const ConfiguracaoFiscalDto& 
     map.insert(QStringLiteral("p_cbs"), fromNumber(record.pCbs));
     map.insert(QStringLiteral("p_red_aliq_cbs"), fromNumber(record.pRedAliqCbs));
     return map;
+}
+
+void ConfiguracaoFiscalRepositoryLocal::createTrigger(Batch& batch) const {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER config_fiscal_cst_icms_update_validate BEFORE UPDATE ON config_fiscal
+    WHEN new.cst_icms = '500' AND new.data_hora_deletado IS NULL
+    BEGIN
+        SELECT RAISE(ABORT, 'O CSOSN 500 não pode ser utilizado para produção própria!
+Revise os produtos que estão marcados como "Produção própria" e utilizam a configuração fiscal padrão.')
+        WHERE EXISTS (SELECT 1 FROM produto WHERE producao_propria = 1 AND data_hora_deletado IS NULL
+            AND cst_icms IS NULL);
+    END;)sql"));
 }

@@ -10,6 +10,8 @@ public:
     QString getTableName() const override { return QStringLiteral("config_fiscal"); }
     // The table and its default rules: CSOSN 500, CST 99, classification 000001, IBS 0.1 %, CBS 0.9 %.
     void create(Batch& batch) const override;
+    // The table's validation triggers, added to the schema's trigger batch.
+    void createTrigger(Batch& batch) const override;
     ConfiguracaoFiscalDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const ConfiguracaoFiscalDto& record) const override;
 };

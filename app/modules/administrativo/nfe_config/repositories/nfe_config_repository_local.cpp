@@ -1,5 +1,6 @@
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 
+#include "app/shared/sqflite/batch.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/utils/encrypt.h"
 
@@ -145,4 +146,35 @@ void NfeConfigRepositoryLocal::validate(const NfeConfigDto& record, bool) const 
         if (record.csc.isNull()) throw AppException(QStringLiteral("CSC não configurado"));
     }
     if (!record.tipoEmissaoNfce) throw AppException(QStringLiteral("Tipo emissão não configurado"));
+}
+
+// A last number below what was already issued in the series would make the next document
+// repeat a number. Each model is checked against its own series.
+void NfeConfigRepositoryLocal::createTrigger(Batch& batch) const {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS config_nfce_insert_validate BEFORE INSERT ON config_nfe
+    WHEN NEW.ultimo_numero_nfce <> 0 AND NEW.ultimo_numero_nfce < COALESCE((SELECT MAX(numero)
+        FROM nota_fiscal WHERE serie = NEW.serie_nfce AND modelo = 65), 0)
+    BEGIN
+        SELECT RAISE(ABORT, 'O número informado deve ser maior ou igual que o último número de NFC-e já emitido pelo sistema.');
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS config_nfce_update_validate BEFORE UPDATE ON config_nfe
+    WHEN (OLD.ultimo_numero_nfce IS NULL OR NEW.ultimo_numero_nfce <> OLD.ultimo_numero_nfce)
+        AND NEW.ultimo_numero_nfce < COALESCE((SELECT MAX(numero)
+            FROM nota_fiscal WHERE serie = NEW.serie_nfce AND modelo = 65), 0)
+    BEGIN
+        SELECT RAISE(ABORT, 'O número informado deve ser maior ou igual que o último número de NFC-e já emitido pelo sistema.');
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS config_nfe_insert_validate BEFORE INSERT ON config_nfe
+    WHEN NEW.ultimo_numero_nfe <> 0 AND NEW.ultimo_numero_nfe < COALESCE((SELECT MAX(numero)
+        FROM nota_fiscal WHERE serie = NEW.serie_nfe AND modelo = 55), 0)
+    BEGIN
+        SELECT RAISE(ABORT, 'O número informado deve ser maior ou igual que o último número de NF-e já emitido pelo sistema.');
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS config_nfe_update_validate BEFORE UPDATE ON config_nfe
+    WHEN (OLD.ultimo_numero_nfe IS NULL OR NEW.ultimo_numero_nfe <> OLD.ultimo_numero_nfe)
+        AND NEW.ultimo_numero_nfe < COALESCE((SELECT MAX(numero)
+            FROM nota_fiscal WHERE serie = NEW.serie_nfe AND modelo = 55), 0)
+    BEGIN
+        SELECT RAISE(ABORT, 'O número informado deve ser maior ou igual que o último número de NF-e já emitido pelo sistema.');
+    END;)sql"));
 }

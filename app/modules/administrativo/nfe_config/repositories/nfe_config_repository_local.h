@@ -11,6 +11,8 @@ class NfeConfigRepositoryLocal : public INfeConfigRepositoryLocal {
 public:
     QString getTableName() const override { return QStringLiteral("config_nfe"); }
     void create(Batch& batch) const override;
+    // The table's validation triggers, added to the schema's trigger batch.
+    void createTrigger(Batch& batch) const override;
     NfeConfigDto fromMap(const SqlRow& row) const override;
     // With NFC-e off the map holds only the switch, so a save turns NFC-e off and keeps the rest.
     ColumnMap toMap(const NfeConfigDto& record) const override;

@@ -14,3 +14,41 @@ void OperadorRepositoryLocal::create(Batch& batch) {
         "  comissao_percentual REAL NOT NULL DEFAULT 0\n"
         ")"));
 }
+
+// The device must keep an administrator while it has operators: the first operator is one,
+// and the last one can be neither demoted nor deleted while others remain.
+void OperadorRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER operador_insert_validate BEFORE INSERT ON operador
+    WHEN new.data_hora_deletado IS NULL
+    BEGIN
+        SELECT CASE
+            WHEN EXISTS (SELECT 1 FROM operador WHERE data_hora_deletado IS NULL
+                AND TRIM(login) = TRIM(new.login))
+            THEN RAISE(ABORT, 'Já existe um usuário com esse login.')
+            WHEN NOT EXISTS (SELECT 1 FROM operador WHERE data_hora_deletado IS NULL AND funcao = 0)
+                AND new.funcao <> 0
+            THEN RAISE(ABORT, 'O primeiro usuário deve ser administrador.')
+        END;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER operador_update_validate BEFORE UPDATE ON operador
+    WHEN new.data_hora_deletado IS NULL
+    BEGIN
+        SELECT CASE
+            WHEN EXISTS (SELECT 1 FROM operador WHERE data_hora_deletado IS NULL
+                AND id_operador <> new.id_operador AND TRIM(login) = TRIM(new.login))
+            THEN RAISE(ABORT, 'Já existe um usuário com esse login.')
+            WHEN NOT EXISTS (SELECT 1 FROM operador WHERE data_hora_deletado IS NULL
+                AND id_operador <> new.id_operador AND funcao = 0) AND new.funcao <> 0
+            THEN RAISE(ABORT, 'Pelo menos um dos usuários cadastrados deve ser administrador.')
+        END;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER operador_delete_validate BEFORE UPDATE OF data_hora_deletado ON operador
+    WHEN new.data_hora_deletado IS NOT NULL
+    BEGIN
+        SELECT RAISE(ABORT, 'Pelo menos um dos usuários cadastrados deve ser administrador.')
+        WHERE NOT EXISTS (SELECT 1 FROM operador WHERE data_hora_deletado IS NULL
+                AND id_operador <> new.id_operador AND funcao = 0)
+            AND EXISTS (SELECT 1 FROM operador WHERE data_hora_deletado IS NULL
+                AND id_operador <> new.id_operador AND funcao <> 0);
+    END;)sql"));
+}

@@ -6,4 +6,5 @@ class OperadorRepositoryLocal {
 public:
     // Adds the table `operador` to a new database's batch.
     static void create(Batch& batch);
+    static void createTrigger(Batch& batch);
 };

@@ -13,3 +13,12 @@ void IntegracoesPedidoErrorRepositoryLocal::create(Batch& batch) {
         "  error TEXT NOT NULL\n"
         ")"));
 }
+
+void IntegracoesPedidoErrorRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER integracoes_pedido_error_insert_validate BEFORE INSERT ON integracoes_pedido_error
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um pedido cadastrado com este id.')
+        WHERE EXISTS (SELECT 1 FROM integracoes_pedido_error WHERE id_pedido = new.id_pedido
+            AND integrador = new.integrador AND data_hora_deletado IS NULL);
+    END;)sql"));
+}

@@ -6,4 +6,5 @@ class IntegracoesPedidoErrorRepositoryLocal {
 public:
     // Adds the table `integracoes_pedido_error` to a new database's batch.
     static void create(Batch& batch);
+    static void createTrigger(Batch& batch);
 };

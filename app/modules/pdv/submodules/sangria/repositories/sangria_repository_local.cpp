@@ -14,3 +14,17 @@ void SangriaRepositoryLocal::create(Batch& batch) {
         "  id_operador TEXT REFERENCES operador(id_operador) ON UPDATE CASCADE\n"
         ")"));
 }
+
+void SangriaRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER sangria_delete_validate BEFORE UPDATE OF data_hora_deletado ON sangria
+    WHEN new.data_hora_deletado IS NOT NULL
+    BEGIN
+        SELECT CASE
+            WHEN old.id_dispositivo IS NOT new.id_dispositivo
+            THEN RAISE(ABORT, 'Não é possível excluir uma sangria de outro dispositivo.')
+            WHEN new.data_hora_criado < (SELECT MAX(data_abertura) FROM fechamento_caixa
+                WHERE id_dispositivo = new.id_dispositivo)
+            THEN RAISE(ABORT, 'Não é possível excluir uma sangria de um caixa já fechado.')
+        END;
+    END;)sql"));
+}

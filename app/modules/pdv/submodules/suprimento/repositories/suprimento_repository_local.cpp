@@ -14,3 +14,17 @@ void SuprimentoRepositoryLocal::create(Batch& batch) {
         "  id_operador TEXT REFERENCES operador(id_operador) ON UPDATE CASCADE\n"
         ")"));
 }
+
+void SuprimentoRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER suprimento_delete_validate BEFORE UPDATE OF data_hora_deletado ON suprimento
+    WHEN new.data_hora_deletado IS NOT NULL
+    BEGIN
+        SELECT CASE
+            WHEN old.id_dispositivo IS NOT new.id_dispositivo
+            THEN RAISE(ABORT, 'Não é possível excluir um suprimento de outro dispositivo.')
+            WHEN new.data_hora_criado < (SELECT MAX(data_abertura) FROM fechamento_caixa
+                WHERE id_dispositivo = new.id_dispositivo)
+            THEN RAISE(ABORT, 'Não é possível excluir um suprimento de um caixa já fechado.')
+        END;
+    END;)sql"));
+}

@@ -42,3 +42,34 @@ void VendaItemRepositoryLocal::create(Batch& batch) {
         ")"));
     batch.execute(QStringLiteral("CREATE INDEX idx_venda_item_id_venda ON venda_item (id_venda);"));
 }
+
+// Stock follows the sold quantity, rounded to the unit's decimals (two for a product that
+// is a flavour of a multi-flavour product, whose fractions come from the composition).
+void VendaItemRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER update_estoque_venda_item_insert AFTER INSERT ON venda_item
+    WHEN new.cancelado = 0
+        AND EXISTS (SELECT 1 FROM venda WHERE id_venda = new.id_venda AND data_hora_deletado IS NULL)
+    BEGIN
+        UPDATE produto SET qtd_estoque = ROUND(IFNULL(qtd_estoque, 0) - new.qtd, MAX(new.casas_decimais_unidade, CASE WHEN EXISTS (SELECT 1 FROM prod_composicao_item WHERE id_produto_item = new.id_produto) THEN 2 ELSE 0 END))
+        WHERE id_produto = new.id_produto;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER update_estoque_venda_item_delete AFTER UPDATE ON venda_item
+    WHEN new.data_hora_deletado IS NOT NULL AND old.data_hora_deletado IS NULL AND new.cancelado = 0
+    BEGIN
+        UPDATE produto SET qtd_estoque = ROUND(IFNULL(qtd_estoque, 0) + old.qtd, MAX(new.casas_decimais_unidade, CASE WHEN EXISTS (SELECT 1 FROM prod_composicao_item WHERE id_produto_item = old.id_produto) THEN 2 ELSE 0 END))
+        WHERE id_produto = old.id_produto;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER update_estoque_venda_item_update AFTER UPDATE ON venda_item
+    WHEN new.data_hora_deletado IS NULL AND old.data_hora_deletado IS NULL AND old.cancelado = 0
+    BEGIN
+        UPDATE produto SET qtd_estoque = ROUND(IFNULL(qtd_estoque, 0)
+            - (CASE WHEN new.cancelado = 0 THEN new.qtd - old.qtd ELSE 0 END)
+            + (CASE WHEN new.cancelado = 1 THEN new.qtd ELSE 0 END), MAX(new.casas_decimais_unidade, CASE WHEN EXISTS (SELECT 1 FROM prod_composicao_item WHERE id_produto_item = new.id_produto) THEN 2 ELSE 0 END))
+        WHERE id_produto = new.id_produto AND new.cancelado IN (0, 1);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_deleta_cupons AFTER UPDATE ON venda_item
+    WHEN new.data_hora_deletado IS NOT NULL AND old.data_hora_deletado IS NULL
+    BEGIN
+        UPDATE cupom_troca SET data_hora_deletado = new.data_hora_deletado WHERE id_venda_item = new.id_venda_item;
+    END;)sql"));
+}

@@ -6,4 +6,5 @@ class VendaItemRepositoryLocal {
 public:
     // Adds the table `venda_item` with its indexes to a new database's batch.
     static void create(Batch& batch);
+    static void createTrigger(Batch& batch);
 };

@@ -99,3 +99,68 @@ void VendaRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_venda_dispositivo_ativo_data_criacao ON venda "
                                  "(id_dispositivo, data_hora_deletado, data_hora_criado, id_venda);"));
 }
+
+// A sale is local when it belongs to this device and no sync download is being applied:
+// only then do the cash-session and attendance-number rules apply to it.
+void VendaRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_deleta_itens AFTER UPDATE ON venda
+    WHEN new.data_hora_deletado IS NOT NULL AND old.data_hora_deletado IS NULL
+    BEGIN
+        UPDATE venda_item SET data_hora_deletado = new.data_hora_deletado WHERE id_venda = new.id_venda;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_deleta_formas_pagamento AFTER UPDATE ON venda
+    WHEN new.data_hora_deletado IS NOT NULL AND old.data_hora_deletado IS NULL
+    BEGIN
+        UPDATE venda_forma_pagamento SET data_hora_deletado = new.data_hora_deletado WHERE id_venda = new.id_venda;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_deleta_recebimentos AFTER UPDATE ON venda
+    WHEN new.data_hora_deletado IS NOT NULL AND old.data_hora_deletado IS NULL
+    BEGIN
+        UPDATE recebimento_pagamento SET data_hora_deletado = new.data_hora_deletado WHERE id_venda = new.id_venda;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_delete_validate BEFORE UPDATE OF data_hora_deletado ON venda
+    WHEN new.data_hora_deletado IS NOT NULL AND new.data_hora_deletado IS NOT old.data_hora_deletado
+        AND new.data_hora_finalizada IS NOT NULL
+    BEGIN
+        SELECT CASE
+            WHEN old.id_dispositivo IS NOT new.id_dispositivo AND new.tipo_venda NOT IN (2, 3)
+            THEN RAISE(ABORT, 'Não é possível excluir uma venda de outro dispositivo.')
+            WHEN new.data_hora_finalizada < (SELECT MAX(data_abertura) FROM fechamento_caixa
+                WHERE id_dispositivo = old.id_dispositivo)
+            THEN RAISE(ABORT, 'Não é possível excluir uma venda de um caixa já fechado.')
+        END;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_increment_numero_atendimento AFTER INSERT ON venda
+    WHEN EXISTS (SELECT 1 FROM config_comprovantes WHERE habilitado_numero_atendimento = 1) AND EXISTS (SELECT 1 FROM base_centralizada WHERE id_dispositivo = new.id_dispositivo AND sincronizando = 0)
+    BEGIN
+        UPDATE config_comprovantes SET proximo_numero_atendimento = proximo_numero_atendimento + 1;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_caixa_fechado_insert BEFORE INSERT ON venda
+    WHEN new.data_hora_finalizada IS NOT NULL AND EXISTS (SELECT 1 FROM base_centralizada WHERE id_dispositivo = new.id_dispositivo AND sincronizando = 0)
+    BEGIN
+        SELECT RAISE(ABORT, 'Não é possível realizar esta operação com o caixa fechado.')
+        WHERE NOT EXISTS (SELECT 1 FROM fechamento_caixa WHERE id_dispositivo = new.id_dispositivo
+            AND data_fechamento IS NULL);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_caixa_fechado_update BEFORE UPDATE ON venda
+    WHEN old.data_hora_finalizada IS NULL AND new.data_hora_finalizada IS NOT NULL AND EXISTS (SELECT 1 FROM base_centralizada WHERE id_dispositivo = new.id_dispositivo AND sincronizando = 0)
+    BEGIN
+        SELECT RAISE(ABORT, 'Não é possível realizar esta operação com o caixa fechado.')
+        WHERE NOT EXISTS (SELECT 1 FROM fechamento_caixa WHERE id_dispositivo = new.id_dispositivo
+            AND data_fechamento IS NULL);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_forma_pagamento_crediario_valida_insert BEFORE INSERT ON venda_forma_pagamento
+    WHEN new.forma_pagamento = 2 AND new.data_hora_deletado IS NULL
+    BEGIN
+        SELECT RAISE(ABORT, 'É necessário salvar o cliente para realizar uma venda com forma de pagamento em crediário.')
+        WHERE EXISTS (SELECT 1 FROM venda WHERE id_venda = new.id_venda AND tipo_venda = 1
+            AND id_cliente IS NULL AND data_hora_deletado IS NULL);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_forma_pagamento_crediario_valida_update BEFORE UPDATE ON venda_forma_pagamento
+    WHEN new.forma_pagamento = 2 AND new.data_hora_deletado IS NULL
+    BEGIN
+        SELECT RAISE(ABORT, 'É necessário salvar o cliente para realizar uma venda com forma de pagamento em crediário.')
+        WHERE EXISTS (SELECT 1 FROM venda WHERE id_venda = new.id_venda AND tipo_venda = 1
+            AND id_cliente IS NULL AND data_hora_deletado IS NULL);
+    END;)sql"));
+}

@@ -6,4 +6,5 @@ class VendaRepositoryLocal {
 public:
     // Adds the table `venda` with its indexes to a new database's batch.
     static void create(Batch& batch);
+    static void createTrigger(Batch& batch);
 };

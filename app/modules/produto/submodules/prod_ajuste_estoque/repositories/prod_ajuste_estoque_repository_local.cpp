@@ -13,3 +13,17 @@ void ProdAjusteEstoqueRepositoryLocal::create(Batch& batch) {
         "  id_entrada TEXT REFERENCES entrada(id_entrada) ON UPDATE CASCADE\n"
         ")"));
 }
+
+// Stock moves only here, whatever the state of the centralised base.
+void ProdAjusteEstoqueRepositoryLocal::createTriggers(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER update_estoque_ajuste_estoque_insert AFTER INSERT ON prod_ajuste_estoque
+    BEGIN
+        UPDATE produto SET qtd_estoque = COALESCE(qtd_estoque, 0) + new.qtd_ajuste
+        WHERE id_produto = new.id_produto;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER update_estoque_ajuste_estoque_update AFTER UPDATE OF qtd_ajuste ON prod_ajuste_estoque
+    BEGIN
+        UPDATE produto SET qtd_estoque = COALESCE(qtd_estoque, 0) + (new.qtd_ajuste - old.qtd_ajuste)
+        WHERE id_produto = new.id_produto;
+    END;)sql"));
+}

@@ -6,4 +6,5 @@ class ProdAjusteEstoqueRepositoryLocal {
 public:
     // Adds the table `prod_ajuste_estoque` to a new database's batch.
     static void create(Batch& batch);
+    static void createTriggers(Batch& batch);
 };

@@ -14,3 +14,20 @@ void ProdCodBarrasRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_prod_cod_barras ON prod_cod_barras (codigo_barra) "
                                  "WHERE data_hora_deletado IS NULL;"));
 }
+
+void ProdCodBarrasRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS prod_cod_barras_insert_validate BEFORE INSERT ON prod_cod_barras
+    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'O código de barras já está cadastrado em outro produto.')
+        WHERE EXISTS (SELECT 1 FROM prod_cod_barras WHERE data_hora_deletado IS NULL
+            AND codigo_barra = new.codigo_barra);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS prod_cod_barras_update_validate AFTER UPDATE ON prod_cod_barras
+    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'O código de barras já está cadastrado em outro produto.')
+        WHERE EXISTS (SELECT 1 FROM prod_cod_barras WHERE data_hora_deletado IS NULL
+            AND id_prod_cod_barras <> new.id_prod_cod_barras AND codigo_barra = new.codigo_barra);
+    END;)sql"));
+}

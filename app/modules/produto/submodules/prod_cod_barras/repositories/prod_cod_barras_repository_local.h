@@ -6,4 +6,5 @@ class ProdCodBarrasRepositoryLocal {
 public:
     // Adds the table `prod_cod_barras` with its indexes to a new database's batch.
     static void create(Batch& batch);
+    static void createTrigger(Batch& batch);
 };

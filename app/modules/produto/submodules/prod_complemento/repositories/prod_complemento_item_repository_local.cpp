@@ -13,3 +13,21 @@ void ProdComplementoItemRepositoryLocal::create(Batch& batch) {
         "  id_prod_complemento_item_ifood TEXT\n"
         ")"));
 }
+
+void ProdComplementoItemRepositoryLocal::createTriggers(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_complemento_item_insert_validate BEFORE INSERT ON prod_complemento_item
+    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um item cadastrado com essa descrição.')
+        WHERE EXISTS (SELECT 1 FROM prod_complemento_item WHERE data_hora_deletado IS NULL
+            AND id_prod_complemento = new.id_prod_complemento AND TRIM(descricao) = TRIM(new.descricao));
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_complemento_item_update_validate AFTER UPDATE ON prod_complemento_item
+    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um item cadastrado com essa descrição.')
+        WHERE EXISTS (SELECT 1 FROM prod_complemento_item WHERE data_hora_deletado IS NULL
+            AND id_prod_complemento_item <> new.id_prod_complemento_item
+            AND id_prod_complemento = new.id_prod_complemento AND TRIM(descricao) = TRIM(new.descricao));
+    END;)sql"));
+}

@@ -13,3 +13,26 @@ void ProdComposicaoItemRepositoryLocal::create(Batch& batch) {
         "  id_topping_pizza_ifood TEXT\n"
         ")"));
 }
+
+void ProdComposicaoItemRepositoryLocal::createTriggers(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_composicao_item_delete_produto_composto
+    AFTER UPDATE OF data_hora_deletado, tipo_produto_composicao ON produto
+    WHEN new.data_hora_deletado IS NOT NULL OR new.tipo_produto_composicao = 1
+    BEGIN
+        UPDATE prod_composicao_item SET data_hora_deletado = datetime('now', 'localtime')
+        WHERE id_produto_composto = new.id_produto AND data_hora_deletado IS NULL;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_composicao_item_delete_produto_item AFTER UPDATE OF data_hora_deletado ON produto
+    WHEN new.data_hora_deletado IS NOT NULL
+    BEGIN
+        UPDATE prod_composicao_item SET data_hora_deletado = datetime('now', 'localtime')
+        WHERE id_produto_item = new.id_produto AND data_hora_deletado IS NULL;
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_composicao_item_insert BEFORE INSERT ON prod_composicao_item
+    WHEN NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um multissabor utilizando este produto.')
+        WHERE EXISTS (SELECT 1 FROM prod_composicao_item WHERE data_hora_deletado IS NULL
+            AND id_produto_item = new.id_produto_composto);
+    END;)sql"));
+}

@@ -1,5 +1,6 @@
 #include "app/modules/produto/submodules/prod_subgrupo/repositories/prod_subgrupo_repository_local.h"
 
+#include "app/shared/sqflite/batch.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/dtos/uuid.h"
 
@@ -23,4 +24,35 @@ void ProdSubgrupoRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral("INSERT INTO prod_subgrupo (id_prod_subgrupo, data_hora_criado, descricao, id_prod_grupo) "
                                  "SELECT ?, ?, ?, id_prod_grupo FROM prod_grupo WHERE descricao = ? LIMIT 1;"),
                   {Uuid::v1(), BaseDtoTime::toIso(BaseDtoTime::now()), QStringLiteral("Geral"), QStringLiteral("Geral")});
+}
+
+void ProdSubgrupoRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_subgrupo_insert_validate BEFORE INSERT ON prod_subgrupo
+    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um subgrupo cadastrado com esta descrição no mesmo grupo.')
+        WHERE EXISTS (SELECT 1 FROM prod_subgrupo WHERE data_hora_deletado IS NULL
+            AND id_prod_grupo = new.id_prod_grupo AND TRIM(descricao) = TRIM(new.descricao));
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_subgrupo_update_validate AFTER UPDATE ON prod_subgrupo
+    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe um subgrupo cadastrado com esta descrição no mesmo grupo.')
+        WHERE EXISTS (SELECT 1 FROM prod_subgrupo WHERE data_hora_deletado IS NULL
+            AND id_prod_subgrupo <> new.id_prod_subgrupo AND id_prod_grupo = new.id_prod_grupo
+            AND TRIM(descricao) = TRIM(new.descricao));
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS prod_subgrupo_delete_validate AFTER UPDATE OF data_hora_deletado ON prod_subgrupo
+    WHEN new.data_hora_deletado IS NOT NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Há produto(s) utilizando este subgrupo.')
+        WHERE EXISTS (SELECT 1 FROM produto WHERE data_hora_deletado IS NULL
+            AND id_prod_subgrupo = new.id_prod_subgrupo);
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_subgrupo_delete_complemento AFTER UPDATE OF data_hora_deletado ON prod_subgrupo
+    WHEN new.data_hora_deletado IS NOT NULL
+    BEGIN
+        UPDATE prod_complemento SET data_hora_deletado = datetime('now', 'localtime')
+        WHERE id_prod_subgrupo = new.id_prod_subgrupo AND data_hora_deletado IS NULL;
+    END;)sql"));
 }

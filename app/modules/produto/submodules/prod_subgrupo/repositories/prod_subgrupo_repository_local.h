@@ -6,4 +6,5 @@ class ProdSubgrupoRepositoryLocal {
 public:
     // Adds the table `prod_subgrupo` with its seed rows to a new database's batch.
     static void create(Batch& batch);
+    static void createTrigger(Batch& batch);
 };

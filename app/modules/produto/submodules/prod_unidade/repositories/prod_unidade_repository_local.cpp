@@ -1,5 +1,6 @@
 #include "app/modules/produto/submodules/prod_unidade/repositories/prod_unidade_repository_local.h"
 
+#include "app/shared/sqflite/batch.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/dtos/uuid.h"
 
@@ -31,4 +32,28 @@ void ProdUnidadeRepositoryLocal::create(Batch& batch) {
                       {Uuid::v1(), criado, QString::fromUtf16(unidade.descricao), unidade.casasDecimais,
                        unidade.pesadaNoCaixa ? 1 : 0});
     }
+}
+
+void ProdUnidadeRepositoryLocal::createTrigger(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_unidade_insert_validate BEFORE INSERT ON prod_unidade
+    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe uma unidade cadastrada com esta descrição.')
+        WHERE EXISTS (SELECT 1 FROM prod_unidade WHERE data_hora_deletado IS NULL
+            AND TRIM(descricao) = TRIM(new.descricao));
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_unidade_update_validate AFTER UPDATE ON prod_unidade
+    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Já existe uma unidade cadastrada com esta descrição.')
+        WHERE EXISTS (SELECT 1 FROM prod_unidade WHERE data_hora_deletado IS NULL
+            AND id_prod_unidade <> new.id_prod_unidade AND TRIM(descricao) = TRIM(new.descricao));
+    END;)sql"));
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_unidade_delete_validate AFTER UPDATE OF data_hora_deletado ON prod_unidade
+    WHEN new.data_hora_deletado IS NOT NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
+    BEGIN
+        SELECT RAISE(ABORT, 'Há produto(s) utilizando esta unidade.')
+        WHERE EXISTS (SELECT 1 FROM produto WHERE data_hora_deletado IS NULL
+            AND id_prod_unidade = new.id_prod_unidade);
+    END;)sql"));
 }

@@ -6,4 +6,5 @@ class ProdUnidadeRepositoryLocal {
 public:
     // Adds the table `prod_unidade` with its seed rows to a new database's batch.
     static void create(Batch& batch);
+    static void createTrigger(Batch& batch);
 };
