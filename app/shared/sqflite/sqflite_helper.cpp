@@ -208,6 +208,9 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb() {
                          });
         for (const MigrationStep& step : ladder)
             if (oldVersion < step.version && step.version <= newVersion) step.run(context);
+        // The application's schema brings its whole trigger set back; tests' partial
+        // schemas have none.
+        if (schema.completeNewFile) habilitarTriggers(context.batch());
         _salvarLogUpdateBancoDados(QStringLiteral("Commit final da atualização do banco de dados"));
         context.commitBatch();
         habilitarTriggerAuditoria(db);
