@@ -185,9 +185,8 @@ TEST_F(MigrationLadderTest, MigratedFileHasTheTablesColumnsAndTriggersOfANewFile
             differences << table + ": table only in the migrated file";
     std::cout << "Schema differences after the ladder (" << differences.size() << "):\n"
               << differences.join('\n').toStdString() << std::endl;
-    const QStringList migratedTriggers = ladderNames(*migrated, "trigger");
-    for (const QString& trigger : ladderNames(*fresh, "trigger"))
-        EXPECT_TRUE(migratedTriggers.contains(trigger)) << "trigger missing: " << trigger.toStdString();
+    EXPECT_EQ(ladderNames(*migrated, "trigger").join(' ').toStdString(),
+              ladderNames(*fresh, "trigger").join(' ').toStdString());
     for (const QString& trigger : ladderNames(*migrated, "trigger"))
         EXPECT_FALSE(trigger.startsWith(QLatin1String("auditoria_"))) << trigger.toStdString();
     fresh->close();
