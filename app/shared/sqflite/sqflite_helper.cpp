@@ -210,7 +210,7 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb() {
             if (oldVersion < step.version && step.version <= newVersion) step.run(context);
         // The application's schema brings its whole trigger set back; tests' partial
         // schemas have none.
-        if (schema.completeNewFile) habilitarTriggers(context.batch());
+        if (schema.completeNewFile) habilitarTriggers(context.batch(), schema);
         _salvarLogUpdateBancoDados(QStringLiteral("Commit final da atualização do banco de dados"));
         context.commitBatch();
         habilitarTriggerAuditoria(db);
@@ -279,6 +279,8 @@ void SQFLiteHelper::setBancoBloqueado(bool bloqueado) { sqfliteShared().locked =
 
 bool SQFLiteHelper::isBancoBloqueado() { return sqfliteShared().locked; }
 
+SqfliteSchema SQFLiteHelper::schemaEmVigor() { return sqfliteCurrentSchema(); }
+
 void SQFLiteHelper::setSchemaForTesting(std::optional<SqfliteSchema> schema) {
     SqfliteSharedState& state = sqfliteShared();
     std::lock_guard guard(state.stateMutex);
@@ -336,7 +338,7 @@ void SQFLiteHelper::_criarSchema(DatabaseExecutor& db, const SqfliteSchema& sche
         batch.execute(QStringLiteral("UPDATE app_config SET serial_hardware = ?;"),
                       {serial.isNull() ? QStringLiteral("null") : serial});
         if (fillDataBase) _fillDataBase(batch);
-        habilitarTriggers(batch);
+        habilitarTriggers(batch, schema);
     }
     // One commit: a failing statement leaves nothing behind.
     db.commit(batch);
@@ -349,6 +351,7 @@ void SQFLiteHelper::_fillDataBase(Batch& batch) {
 
 void SQFLiteHelper::_onOpen(SqliteDatabase& db) {
     qInfo().noquote() << QStringLiteral("DB Version %1").arg(db.getVersion());
+    qInfo().noquote() << QStringLiteral("SQLite %1").arg(SQFliteUtils::versaoSqlite(db));
 }
 
 void SQFLiteHelper::_onAfterOpenDatabase(SqliteDatabase& db) {

@@ -49,9 +49,11 @@ public:
     static void setBancoBloqueado(bool bloqueado);
     static bool isBancoBloqueado();
 
-    // Adds every trigger of the schema to the batch, creator by creator in their fixed order
-    // (sqflite_trigger_creators.cpp); executes nothing. Run only on a schema without triggers.
+    // Adds every trigger of the schema in force to the batch, creator by creator in their
+    // fixed order (sqflite_trigger_creators.cpp); executes nothing. Run only on a schema
+    // without triggers.
     static void habilitarTriggers(Batch& batch);
+    static void habilitarTriggers(Batch& batch, const SqfliteSchema& schema);
     // Re-creates the audit triggers when this device has auditing on. Failures are logged,
     // never thrown: the device is then left without audit triggers.
     static void habilitarTriggerAuditoria(SqliteDatabase& db);
@@ -89,6 +91,8 @@ public:
     // Tests build databases from a schema of their own; std::nullopt restores the
     // application's. Takes effect at the next open.
     static void setSchemaForTesting(std::optional<SqfliteSchema> schema);
+    // The schema the next open builds or upgrades to: the application's, or a test's own.
+    static SqfliteSchema schemaEmVigor();
 
 private:
     void _onConfigureBeforeOpenDatabase(SqliteDatabase& db);

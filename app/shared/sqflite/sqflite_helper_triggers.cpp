@@ -4,8 +4,10 @@
 #include "app/shared/sqflite/sqflite_trigger_creators.h"
 #include "app/shared/utils/logger.h"
 
-void SQFLiteHelper::habilitarTriggers(Batch& batch) {
-    for (const TriggerCreator& creator : SqfliteTriggerCreators::all()) creator(batch);
+void SQFLiteHelper::habilitarTriggers(Batch& batch) { habilitarTriggers(batch, SQFLiteHelper::schemaEmVigor()); }
+
+void SQFLiteHelper::habilitarTriggers(Batch& batch, const SqfliteSchema& schema) {
+    for (const TriggerCreator& creator : schema.triggerCreators) creator(batch);
 }
 
 void SQFLiteHelper::habilitarTriggerAuditoria(SqliteDatabase& db) {

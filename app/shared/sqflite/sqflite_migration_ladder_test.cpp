@@ -144,8 +144,6 @@ TEST_F(MigrationLadderTest, FileAtVersionOneReachesTheCurrentSchemaWithItsData) 
 }
 
 TEST_F(MigrationLadderTest, MigratedFileHasTheTablesColumnsAndTriggersOfANewFile) {
-    if (SqfliteSchema::application().tableCreators.empty())
-        GTEST_SKIP() << "the application's table creators are not listed yet";
     Version1Database::write(path());
     auto migrated = db();
 

@@ -10,5 +10,6 @@ void MigrationContext::commitBatch() {
 SqfliteSchema SqfliteSchema::application() {
     return {.tableCreators = SqfliteTableCreators::all(),
             .migrationSteps = SqfliteMigrationSteps::all(),
+            .triggerCreators = SqfliteTriggerCreators::all(),
             .completeNewFile = true};
 }

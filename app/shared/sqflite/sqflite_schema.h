@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sqflite_trigger_creators.h"
 
 class SqliteDatabase;
 
@@ -40,10 +41,13 @@ struct MigrationStep {
 };
 
 // How a database is built and brought up to date: the table creators in their fixed
-// order and the migration steps.
+// order, the migration steps and the trigger set that goes with those tables.
 struct SqfliteSchema {
     std::vector<TableCreator> tableCreators;
     std::vector<MigrationStep> migrationSteps;
+    // What a restored file or a finished upgrade gets back once every trigger it carried
+    // has been dropped.
+    std::vector<TriggerCreator> triggerCreators;
     // A new file also gets the hardware serial, the cities and the whole trigger set after
     // its tables. Off for the partial schemas that tests build.
     bool completeNewFile = false;

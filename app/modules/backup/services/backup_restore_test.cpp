@@ -75,6 +75,7 @@ protected:
             // The stand-in tables carry only the audit cap of the normal trigger set.
             AuditoriaRepositoryLocal::createTrigger(b);
         });
+        s.triggerCreators = {AuditoriaRepositoryLocal::createTrigger};
         return s;
     }
 

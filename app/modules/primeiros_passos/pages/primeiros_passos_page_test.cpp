@@ -23,14 +23,14 @@ protected:
     // The tables the first route reads, each made by its own repository.
     void SetUp() override {
         WorkingFolderTest::SetUp();
-        SQFLiteHelper::setSchemaForTesting(SqfliteSchema{
-            {[](Batch& b) { CidadeRepositoryLocal::create(b); },
-             [](Batch& b) { DadosEmpresaRepositoryLocal().create(b); },
-             [](Batch& b) { AppConfigRepositoryLocal().create(b); },
-             [](Batch& b) { AppConfigDefaultUfRepositoryLocal().create(b); },
-             [](Batch& b) { BaseCentralizadaRepositoryLocal().create(b); },
-             [](Batch& b) { OperadorRepositoryLocal::create(b); }},
-            {}});
+        SqfliteSchema schema;
+        schema.tableCreators = {[](Batch& b) { CidadeRepositoryLocal::create(b); },
+                                [](Batch& b) { DadosEmpresaRepositoryLocal().create(b); },
+                                [](Batch& b) { AppConfigRepositoryLocal().create(b); },
+                                [](Batch& b) { AppConfigDefaultUfRepositoryLocal().create(b); },
+                                [](Batch& b) { BaseCentralizadaRepositoryLocal().create(b); },
+                                [](Batch& b) { OperadorRepositoryLocal::create(b); }};
+        SQFLiteHelper::setSchemaForTesting(schema);
     }
     void TearDown() override {
         root.reset();
