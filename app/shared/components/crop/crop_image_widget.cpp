@@ -21,7 +21,7 @@
 #include "app/shared/components/confirmations/form_confirmation_widget.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
-#include "app/shared/components/icons/action_icons.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
@@ -110,7 +110,7 @@ CropImageWidget::CropImageWidget(CropImageOptions options, QWidget* parent)
     barRow->setContentsMargins(8, 0, 8, 0);
     auto* back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("Btn voltar"));
-    back->setIcon(QIcon(ActionIcons::cross(24, colors.fontInPrimary)));
+    back->setIcon(QIcon(AppIcons::close(24, colors.fontInPrimary)));
     back->setIconSize(QSize(24, 24));
     back->setFixedSize(40, 40);
     back->setToolTip(QStringLiteral("Voltar"));
@@ -118,7 +118,7 @@ CropImageWidget::CropImageWidget(CropImageOptions options, QWidget* parent)
     barRow->addWidget(new QLabel(QStringLiteral("Imagem"), bar), 1);
     auto* save = new QToolButton(bar);
     save->setObjectName(QStringLiteral("Btn salvar imagem"));
-    save->setIcon(QIcon(ActionIcons::tick(26, colors.fontInPrimary)));
+    save->setIcon(QIcon(AppIcons::check(26, colors.fontInPrimary)));
     save->setIconSize(QSize(26, 26));
     save->setFixedSize(40, 40);
     save->setToolTip(QStringLiteral("Salvar"));
@@ -287,7 +287,7 @@ void CropImageWidget::rebuildStrip() {
             p.drawPixmap((60 - small.width()) / 2, (60 - small.height()) / 2, small);
             if (image->selecionado()) {
                 p.fillRect(QRectF(1, 1, 58, 58), QColor(60, 60, 60, 153));
-                p.drawPixmap(18, 18, ActionIcons::trash(24, Qt::white));
+                p.drawPixmap(18, 18, AppIcons::deleteOutline(24, Qt::white));
             }
             p.setPen(QPen(image->selecionado() ? selectedBorder : QColor(Qt::black), image->selecionado() ? 2 : 1));
             p.drawRect(QRectF(1, 1, 58, 58));

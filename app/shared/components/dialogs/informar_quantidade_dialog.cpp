@@ -15,7 +15,7 @@
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_texts.h"
 #include "app/shared/components/dialogs/error_dialog.h"
-#include "app/shared/components/icons/action_icons.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/plugins/beep_plugin.h"
@@ -59,7 +59,7 @@ public:
                 QObject::connect(button, &QToolButton::clicked, this, [this, key] { onKey(key); });
             } else {
                 button->setObjectName(QStringLiteral("Tecla apagar"));
-                button->setIcon(QIcon(ActionIcons::backspace(26, AppTheme::onSurface())));
+                button->setIcon(QIcon(AppIcons::backspace(26, AppTheme::onSurface())));
                 button->setIconSize(QSize(26, 26));
                 QObject::connect(button, &QToolButton::clicked, this, [this] { onKey(std::nullopt); });
             }
@@ -198,9 +198,9 @@ InformarQuantidadeDialog::InformarQuantidadeDialog(QWidget* context, int casasDe
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
     remove_ = stepper(QStringLiteral("Btn remove"), QStringLiteral("Diminuir quantidade"),
-                      ActionIcons::remove(28, AppTheme::onSurface()), content);
+                      AppIcons::remove(28, AppTheme::onSurface()), content);
     add_ = stepper(QStringLiteral("Btn add"), QStringLiteral("Aumentar quantidade"),
-                   ActionIcons::add(28, AppTheme::onSurface()), content);
+                   AppIcons::add(28, AppTheme::onSurface()), content);
     valor_ = new QLabel(content);
     valor_->setObjectName(QStringLiteral("Quantidade"));
     valor_->setAlignment(Qt::AlignCenter);

@@ -21,5 +21,11 @@ QPixmap check(int size, const QColor& color);
 QPixmap infoOutline(int size, const QColor& color);
 QPixmap visibility(int size, const QColor& color);
 QPixmap visibilityOff(int size, const QColor& color);
+QPixmap share(int size, const QColor& color);
+QPixmap qrCode(int size, const QColor& color);
+QPixmap add(int size, const QColor& color);
+QPixmap remove(int size, const QColor& color);
+QPixmap backspace(int size, const QColor& color);
+QPixmap scooter(int size, const QColor& color);
 
 }  // namespace AppIcons

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/shared/components/icons/action_icons.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 
 SnackBarNotification::SnackBarNotification(QWidget* window, const QString& title,
@@ -30,7 +30,7 @@ SnackBarNotification::SnackBarNotification(QWidget* window, const QString& title
     row->setContentsMargins(16, 14, 8, 14);
     row->setSpacing(14);
     auto* icon = new QLabel(this);
-    icon->setPixmap(ActionIcons::scooter(32, Qt::black));
+    icon->setPixmap(AppIcons::scooter(32, Qt::black));
     row->addWidget(icon, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
@@ -46,7 +46,7 @@ SnackBarNotification::SnackBarNotification(QWidget* window, const QString& title
     row->addLayout(texts, 1);
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("SnackBarClose"));
-    close->setIcon(QIcon(ActionIcons::cross(20, QColor(0x55, 0x55, 0x55))));
+    close->setIcon(QIcon(AppIcons::close(20, QColor(0x55, 0x55, 0x55))));
     close->setAutoRaise(true);
     row->addWidget(close, 0, Qt::AlignTop);
     connect(close, &QToolButton::clicked, this, &QObject::deleteLater);

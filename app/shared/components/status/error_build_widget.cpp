@@ -5,7 +5,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/shared/components/icons/action_icons.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/plugins/plugin_manager.h"
@@ -52,7 +51,7 @@ ErrorBuildWidget::ErrorBuildWidget(const QString& error, const QString& stackTra
     text->setStyleSheet(QStringLiteral("font-size: 18px; color: #5f6368;"));
     column->addWidget(text);
     column->addSpacing(15);
-    auto* button = new QPushButton(QIcon(ActionIcons::share(20, AppTheme::current().colors().primary)),
+    auto* button = new QPushButton(QIcon(AppIcons::share(20, AppTheme::current().colors().primary)),
                                    QStringLiteral("COMPARTILHAR"), body);
     button->setObjectName(QStringLiteral("Btn compartilhar"));
     button->setProperty("variant", QStringLiteral("text"));

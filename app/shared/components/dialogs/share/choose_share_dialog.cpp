@@ -7,7 +7,7 @@
 
 #include "app/shared/components/bottom_sheet/bottom_sheet_route.h"
 #include "app/shared/components/bottom_sheet/default_bottom_sheet.h"
-#include "app/shared/components/icons/action_icons.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/snackbar/snack_bar_open_file.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -43,9 +43,9 @@ std::optional<EnumSharingMode> ChooseShareDialog::show(QWidget* context,
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
     QList<QPair<QToolButton*, EnumSharingMode>> items;
-    items.append({item(QStringLiteral("Compartilhar"), ActionIcons::share(32, iconColor), firstRow),
+    items.append({item(QStringLiteral("Compartilhar"), AppIcons::share(32, iconColor), firstRow),
                   EnumSharingMode::SO});
-    items.append({item(QStringLiteral("Link de download"), ActionIcons::qrCode(32, iconColor), firstRow),
+    items.append({item(QStringLiteral("Link de download"), AppIcons::qrCode(32, iconColor), firstRow),
                   EnumSharingMode::AWS});
     row->addStretch(1);
     row->addWidget(items[0].first);
@@ -58,7 +58,7 @@ std::optional<EnumSharingMode> ChooseShareDialog::show(QWidget* context,
         auto* second = new QHBoxLayout(secondRow);
         second->setContentsMargins(0, 16, 0, 0);
         items.append({item(QStringLiteral("Link de download (Backup reduzido)"),
-                           ActionIcons::qrCode(32, iconColor), secondRow),
+                           AppIcons::qrCode(32, iconColor), secondRow),
                       EnumSharingMode::AWS_SEM_COMPACTAR});
         second->addWidget(items[2].first);
         children.append(secondRow);
