@@ -12,6 +12,9 @@
 #include "app/shared/components/form_fields/cep_form_field_widget.h"
 #include "app/shared/components/form_fields/checkbox_form_field.h"
 #include "app/shared/components/form_fields/form_widget.h"
+#include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
+#include "app/shared/components/form_fields/numeric_up_down_formatter.h"
+#include "app/shared/components/shortcuts/shortcut_button.h"
 #include "app/shared/components/form_fields/senha_form_field_widget.h"
 #include "app/shared/components/form_fields/telefone_form_field_widget.h"
 #include "app/shared/components/form_fields/uf_form_field_widget.h"
@@ -237,3 +240,123 @@ TEST_P(FormFieldsLooksTest, CustomerFormFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FormFieldsLooksTest, ::testing::Values(ScreenTest::kLandscape, ScreenTest::kPortrait));
+
+TEST(NumericUpDownFormatterRules, DigitsEnterFromTheRightAndLeavingTheRangeIsRefused) {
+    struct Case {
+        double min;
+        double max;
+        int decimals;
+        QString old;
+        QString typed;
+        QString expected;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {0, inf, 2, "", "1", "0,01"},
+        {0, inf, 2, "0,01", "0,012", "0,12"},
+        {0, inf, 2, "0,12", "0,123", "1,23"},
+        {0, inf, 2, "1,23", "1,234", "12,34"},
+        {0, inf, 0, "123", "1234", "1.234"},
+        {1, 100, 0, "", "0", ""},          // below the minimum
+        {1, 100, 0, "15", "150", "15"},    // above the maximum
+        {1, 100, 0, "15", "", ""},         // clearing is always accepted
+        {-5, 5, 0, "", "-", "-"},
+        {0, inf, 0, "12", "1.2", "12"},    // no thousands point typed by hand without decimals
+    };
+    for (const Case& c : cases) {
+        NumericUpDownFormatter formatter(c.min, c.max, c.decimals);
+        const TextEditingValue result =
+            formatter.formatEditUpdate(TextEditingValue::atEnd(c.old), TextEditingValue::atEnd(c.typed));
+        EXPECT_EQ(result.text, c.expected) << c.old.toStdString() << " -> " << c.typed.toStdString();
+    }
+}
+
+TEST_F(FormFieldsScreenTest, NumericFieldTypingButtonsAndBounds) {
+    std::vector<double> changes;
+    double saved = -1;
+    auto* field = new NumericUpDownFormFieldWidget(
+        {.label = QStringLiteral("Pessoas"), .required = true, .onSaved = [&](double v) { saved = v; }, .min = 1,
+         .max = 100, .onChanged = [&](double v) { changes.push_back(v); }, .key = QStringLiteral("Pessoas")},
+        page());
+    field->resize(400, 90);
+    field->show();
+    {
+        EXPECT_EQ(field->labelText(), QStringLiteral("* Pessoas"));
+        field->lineEdit()->setFocus();
+        ScreenTest::type(field->lineEdit(), QStringLiteral("0"));
+        EXPECT_EQ(field->text(), QString());
+        ScreenTest::type(field->lineEdit(), QStringLiteral("150"));
+        EXPECT_EQ(field->text(), QStringLiteral("15"));
+        EXPECT_EQ(field->value(), 15);
+        EXPECT_FALSE(field->setValue(15));
+
+        field->lineEdit()->clear();
+        EXPECT_EQ(field->value(), 0);
+        EXPECT_FALSE(field->validate());
+        EXPECT_EQ(field->shownError(), QStringLiteral("Campo obrigatório"));
+
+        EXPECT_TRUE(field->setValue(99));
+        QTest::keyClick(field->lineEdit(), Qt::Key_Up);
+        EXPECT_EQ(field->text(), QStringLiteral("100"));
+        auto* add = page()->findChild<QToolButton*>(QStringLiteral("Btn add"));
+        ASSERT_NE(add, nullptr);
+        EXPECT_FALSE(add->isEnabled());
+        QTest::keyClick(field->lineEdit(), Qt::Key_Plus);
+        EXPECT_EQ(field->value(), 100);
+        QTest::keyClick(field->lineEdit(), Qt::Key_Minus);
+        EXPECT_EQ(field->value(), 99);
+        ScreenTest::click(page()->findChild<QToolButton*>(QStringLiteral("Btn diminuir")));
+        EXPECT_EQ(field->text(), QStringLiteral("98"));
+        field->save();
+        EXPECT_EQ(saved, 98);
+        ASSERT_FALSE(changes.empty());
+        EXPECT_EQ(changes.back(), 98);
+    }
+}
+
+TEST_F(FormFieldsScreenTest, NumericFieldKeepsDecimalsAndSignAndSubmitsOnEnter) {
+    auto* decimals = new NumericUpDownFormFieldWidget({.initialValue = 3, .decimals = 2}, page());
+    auto* typed = new NumericUpDownFormFieldWidget({.text = QStringLiteral("1,500")}, page());
+    QStringList submitted;
+    auto* signedField = new NumericUpDownFormFieldWidget(
+        {.initialValue = 1, .min = -10, .onFieldSubmitted = [&](const QString& t) { submitted << t; }}, page());
+    auto* box = new QWidget(page());
+    auto* column = new QVBoxLayout(box);
+    for (QWidget* field : {static_cast<QWidget*>(decimals), static_cast<QWidget*>(typed), static_cast<QWidget*>(signedField)}) {
+        field->setParent(box);
+        column->addWidget(field);
+    }
+    box->resize(400, 300);
+    box->show();
+    {
+        EXPECT_EQ(decimals->text(), QStringLiteral("3,00"));
+        EXPECT_TRUE(decimals->setValue(4));
+        EXPECT_EQ(decimals->text(), QStringLiteral("4,00"));
+        decimals->lineEdit()->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(decimals->lineEdit()->selectedText(), QStringLiteral("4,00"));
+        EXPECT_EQ(typed->value(), 1.5);
+        EXPECT_TRUE(typed->setValue(2.5));
+        EXPECT_EQ(typed->text(), QStringLiteral("2,500"));
+
+        signedField->lineEdit()->setFocus();
+        signedField->lineEdit()->setCursorPosition(1);
+        EXPECT_TRUE(signedField->setValue(-1));
+        EXPECT_EQ(signedField->text(), QStringLiteral("-1"));
+        EXPECT_EQ(signedField->lineEdit()->cursorPosition(), 2);
+        QTest::keyClick(signedField->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(submitted, QStringList{QStringLiteral("-1")});
+    }
+}
+
+TEST_F(FormFieldsScreenTest, NumericFieldWithoutStepAlwaysShowsButtonsAndReformats) {
+    auto* field = new NumericUpDownFormFieldWidget({.step = 0}, page());
+    field->resize(400, 90);
+    field->show();
+    {
+        EXPECT_TRUE(field->hasValue());
+        EXPECT_TRUE(field->increaseButton()->isVisible());
+        EXPECT_TRUE(field->setValue(0));
+        EXPECT_EQ(field->text(), QStringLiteral("0"));
+    }
+}

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/values/styles/default_styles.h"
@@ -78,6 +79,17 @@ void TextFormFieldWidget::setText(const QString& text) {
     }
     edit_->setText(shown);
     last_ = TextEditingValue::atEnd(shown);
+    formatting_ = false;
+}
+
+void TextFormFieldWidget::showText(const QString& text, int selectionStart, int selectionEnd) {
+    formatting_ = true;
+    edit_->setText(text);
+    const int length = static_cast<int>(text.size());
+    const int start = std::clamp(selectionStart, 0, length);
+    const int end = std::clamp(selectionEnd, 0, length);
+    edit_->setSelection(start, end - start);
+    last_ = TextEditingValue::collapsed(edit_->text(), edit_->cursorPosition());
     formatting_ = false;
 }
 

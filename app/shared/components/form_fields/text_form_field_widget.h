@@ -57,6 +57,11 @@ public:
     // Room at the right end of the box for buttons drawn over it.
     QHBoxLayout* trailingRow() const { return trailing_; }
 
+protected:
+    // Shows a text the program composed, bypassing the formatter, with the given selection;
+    // the formatter's next edit starts from it.
+    void showText(const QString& text, int selectionStart, int selectionEnd);
+
 private:
     void edited(const QString& text);
     void refreshLabel();
