@@ -60,6 +60,11 @@ TEST_F(AdministrativoSchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
     });
     EXPECT_EQ(SchemaInspection::columnNames(*db(), "sincronizacao"),
               QStringList({"id_sincronizacao", "nome_entidade", "id_entidade", "operacao", "data_hora"}));
+    EXPECT_EQ(SchemaInspection::columnNames(*db(), "ncm_config"),
+              QStringList({"id_ncm_config", "data_hora_criado", "data_hora_deletado", "data_hora_ultima_alteracao",
+                           "sigla_estado", "codigo_ncm", "excecao", "valor_tributos_nacional_federal",
+                           "valor_tributos_importados_federal", "valor_tributos_estadual",
+                           "valor_tributos_municipal"}));
 }
 
 TEST_F(AdministrativoSchemaTest, OnlyTheFinancialSettingsAreSeededWithTheirDefaults) {
