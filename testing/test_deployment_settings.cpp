@@ -14,6 +14,8 @@ void install() {
         qputenv(DeploymentSettings::kSecretIv, "iv-test8");
     if (qEnvironmentVariableIsEmpty(DeploymentSettings::kLocalKeySecret))
         qputenv(DeploymentSettings::kLocalKeySecret, "local-key-secret-for-tests-only-0123456789");
+    if (qEnvironmentVariableIsEmpty(DeploymentSettings::kPublicApiTokenSecret))
+        qputenv(DeploymentSettings::kPublicApiTokenSecret, "00112233445566778899aabbccddeeff");
 }
 
 }  // namespace TestDeploymentSettings

@@ -18,6 +18,8 @@ inline constexpr const char* kSecretKey = "OSKEL_SECRET_KEY";
 inline constexpr const char* kSecretIv = "OSKEL_SECRET_IV";
 // At least 32 characters, different on every installation: protects this device's key files.
 inline constexpr const char* kLocalKeySecret = "OSKEL_LOCAL_KEY_SECRET";
+// The secret the maker's public application API exchanges for its access token.
+inline constexpr const char* kPublicApiTokenSecret = "OSKEL_PUBLIC_API_TOKEN_SECRET";
 
 // The setting's bytes. Throws DeploymentSettingException when it is missing or empty.
 QByteArray required(const char* name);

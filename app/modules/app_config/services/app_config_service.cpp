@@ -24,7 +24,8 @@ void AppConfigService::saveExibirProdutosPDVEmGrid(bool exibir) {
 void AppConfigService::enviarLogApi(const nlohmann::ordered_json& deviceInfo) const {
     const QList<DadosEmpresaDto> empresas = dadosEmpresaRepository_->getAll();
     if (empresas.isEmpty()) throw AppException(QStringLiteral("Dados empresa não cadastrado"));
-    const nlohmann::ordered_json resumo = LogInfoLoader(deviceInfo, dadosEmpresaRepository_).fetch();
+    OskelApi::PostOptions options;
+    options.headers = LogInfoLoader(deviceInfo, dadosEmpresaRepository_).fetch();
     OskelApi::post(QStringLiteral("oskel/cadastrar_info_entrada"),
-                   {{"cnpj", empresas.first().cpfCnpj.toStdString()}}, resumo);
+                   {{"cnpj", empresas.first().cpfCnpj.toStdString()}}, options);
 }

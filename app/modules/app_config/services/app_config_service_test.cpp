@@ -186,11 +186,15 @@ protected:
         LoopbackResponse ok;
         ok.body = "{}";
         server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/cadastrar_info_entrada"), ok);
+        LoopbackResponse token;
+        token.body = R"({"token":"t-1"})";
+        server->route(QStringLiteral("POST"), QStringLiteral("/api/token/generate"), token);
         server->start();
         OskelApi::setBaseUrl(server->baseUrl() + QStringLiteral("/api/"));
     }
     void TearDown() override {
         OskelApi::setBaseUrl({});
+        OskelApi::forgetToken();
         server.reset();
         DatabaseTest::TearDown();
     }
@@ -232,8 +236,11 @@ TEST_F(EnviarLogApiTest, PostsTheCnpjWithTheUsageSummaryAsHeaders) {
     service().enviarLogApi(deviceInfo);
 
     const QList<LoopbackRequest> requests = server->requests();
-    ASSERT_EQ(requests.size(), 1);
-    const LoopbackRequest& r = requests.first();
+    // The API token is fetched first and then sent with the report.
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.first().path, QStringLiteral("/api/token/generate"));
+    const LoopbackRequest& r = requests.last();
+    EXPECT_EQ(r.header("token"), "t-1");
     EXPECT_EQ(r.method, QStringLiteral("POST"));
     EXPECT_EQ(r.query, QStringLiteral("appName=BELTRO"));
     EXPECT_EQ(nlohmann::ordered_json::parse(r.body.toStdString()), (nlohmann::ordered_json{{"cnpj", "12ABC34501DE35"}}));

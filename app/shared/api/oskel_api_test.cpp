@@ -1,0 +1,227 @@
+#include "app/shared/api/oskel_api.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include "app/shared/api/api_exception.h"
+#include "pkg_utils/http/http_client.h"
+#include "pkg_utils/http/http_network_exception.h"
+#include "pkg_utils/utils/deployment_settings.h"
+#include "testing/loopback_http_server.h"
+#include "testing/temp_folder.h"
+#include "testing/test_certificate_authority.h"
+#include "testing/test_deployment_settings.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+LoopbackResponse answer(int status, QByteArray body) {
+    LoopbackResponse r;
+    r.status = status;
+    r.body = std::move(body);
+    return r;
+}
+
+// The client against a loopback HTTPS stand-in for the maker's API, trusted through a test
+// authority; logs go to a temporary working folder.
+class OskelApiTest : public WorkingFolderTest {
+protected:
+    void SetUp() override {
+        WorkingFolderTest::SetUp();
+        TestDeploymentSettings::install();
+        ca = std::make_unique<TestCertificateAuthority>(certs.path());
+        HttpClient::trustCertificateAuthorities(ca->certificatePem());
+        const TestCertificate cert = ca->issueServerCertificate();
+        server = std::make_unique<LoopbackHttpServer>(LoopbackTlsOptions{cert.certificatePemPath, cert.privateKeyPemPath, {}});
+        server->route(QStringLiteral("POST"), QStringLiteral("/api/token/generate"), answer(200, R"({"token":"tok-9f3a"})"));
+        server->start();
+        OskelApi::setBaseUrl(server->baseUrl() + QStringLiteral("/api/"));
+        OskelApi::forgetToken();
+    }
+    void TearDown() override {
+        OskelApi::setBaseUrl({});
+        OskelApi::forgetToken();
+        server.reset();
+        WorkingFolderTest::TearDown();
+    }
+
+    QList<LoopbackRequest> requestsTo(const QString& path) const {
+        QList<LoopbackRequest> found;
+        for (const LoopbackRequest& r : server->requests())
+            if (r.path == path) found.append(r);
+        return found;
+    }
+
+    ApiException failureOf(const QString& path, const OskelApi::PostOptions& options = {}) {
+        try {
+            OskelApi::post(path, {{"cnpj", "12345678000195"}}, options);
+        } catch (const ApiException& e) {
+            return e;
+        }
+        ADD_FAILURE() << "expected a failure";
+        return ApiException(QString());
+    }
+
+    QString allLogs() const {
+        QString text;
+        QDirIterator it(folder().path(), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly)) text += QString::fromUtf8(f.readAll());
+        }
+        return text;
+    }
+
+    TempFolder certs;
+    std::unique_ptr<TestCertificateAuthority> ca;
+    std::unique_ptr<LoopbackHttpServer> server;
+};
+
+TEST_F(OskelApiTest, GetsTheTokenOnceAndSendsItWithEveryAuthenticatedRequest) {
+    server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/verificar_conta"),
+                  answer(200, R"({"data":{"existe":true}})"));
+
+    OskelApi::PostOptions options;
+    options.queryParameters = {{QStringLiteral("cnpj"), QStringLiteral("1 2&a=3")}};
+    EXPECT_EQ(OskelApi::post(QStringLiteral("oskel/verificar_conta"), {{"cnpj", "12345678000195"}}, options),
+              (json{{"existe", true}}));
+    EXPECT_EQ(OskelApi::post(QStringLiteral("oskel/verificar_conta"), {{"cnpj", "12345678000195"}}),
+              (json{{"existe", true}}));
+
+    const QList<LoopbackRequest> tokens = requestsTo(QStringLiteral("/api/token/generate"));
+    ASSERT_EQ(tokens.size(), 1);
+    EXPECT_EQ(json::parse(tokens.first().body.toStdString()),
+              (json{{"secret", qEnvironmentVariable(DeploymentSettings::kPublicApiTokenSecret).toStdString()}}));
+    EXPECT_TRUE(tokens.first().header("token").isNull());
+
+    const QList<LoopbackRequest> calls = requestsTo(QStringLiteral("/api/oskel/verificar_conta"));
+    ASSERT_EQ(calls.size(), 2);
+    for (const LoopbackRequest& r : calls) {
+        EXPECT_EQ(r.header("token"), "tok-9f3a");
+        EXPECT_EQ(r.header("Content-Type"), "application/json");
+        EXPECT_EQ(json::parse(r.body.toStdString()), (json{{"cnpj", "12345678000195"}}));
+    }
+    // A typed value stays one query parameter (the server lists what it decoded, by name).
+    EXPECT_EQ(calls[0].query, QStringLiteral("appName=BELTRO&cnpj=1 2&a=3"));
+    EXPECT_EQ(calls[1].query, QStringLiteral("appName=BELTRO"));
+}
+
+TEST_F(OskelApiTest, AnswersTheDataMemberTheWholeObjectOrNothingFor204) {
+    const struct {
+        int status;
+        QByteArray body;
+        json expected;
+    } cases[] = {
+        {200, R"({"data":{"code":"0417"},"message":"ok"})", {{"code", "0417"}}},
+        {200, R"({"nome":"Loja","email_cliente":"a@b.com"})", {{"nome", "Loja"}, {"email_cliente", "a@b.com"}}},
+        {201, R"({"existe":false})", {{"existe", false}}},
+        {204, "", json::object()},
+    };
+    for (const auto& c : cases) {
+        server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/consultar"), answer(c.status, c.body));
+        EXPECT_EQ(OskelApi::post(QStringLiteral("oskel/consultar"), {{"cnpj", "1"}}), c.expected) << c.body.toStdString();
+    }
+}
+
+TEST_F(OskelApiTest, ErrorStatusesAndUnreadableAnswersFailWithTheOperatorsMessage) {
+    const struct {
+        int status;
+        QByteArray body;
+        QString message;
+        std::optional<int> code;
+    } cases[] = {
+        {400, R"({"message":"CNPJ já cadastrado"})", QStringLiteral("CNPJ já cadastrado"), 400},
+        {404, R"({"error":"Conta não encontrada"})", QStringLiteral("Conta não encontrada"), 404},
+        {500, "<html>boom</html>", QStringLiteral("Internal Server Error"), 500},
+        {200, "not json", QStringLiteral("Resposta inválida do servidor."), 200},
+        {200, "[1,2]", QStringLiteral("Resposta inválida do servidor."), 200},
+    };
+    for (const auto& c : cases) {
+        server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/cadastrar"), answer(c.status, c.body));
+        const ApiException e = failureOf(QStringLiteral("oskel/cadastrar"));
+        EXPECT_EQ(e.message(), c.message) << c.status;
+        EXPECT_EQ(e.code(), c.code) << c.status;
+    }
+    // Every failure reaches the daily log.
+    EXPECT_TRUE(allLogs().contains(QStringLiteral("CNPJ já cadastrado")));
+}
+
+TEST_F(OskelApiTest, ARefusedTokenIsRenewedAndTheRequestRepeatedOnce) {
+    for (int status : {401, 403}) {
+        OskelApi::forgetToken();
+        server->clearRequests();
+        server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/conta_ativada"),
+                      answer(status, R"({"message":"Sem permissão"})"));
+        const ApiException e = failureOf(QStringLiteral("oskel/conta_ativada"));
+        EXPECT_EQ(e.code(), status);
+        EXPECT_EQ(e.message(), QStringLiteral("Sem permissão"));
+        // One token for the first try, a new one for the single repeat, and no more.
+        EXPECT_EQ(requestsTo(QStringLiteral("/api/token/generate")).size(), 2) << status;
+        const QList<LoopbackRequest> calls = requestsTo(QStringLiteral("/api/oskel/conta_ativada"));
+        ASSERT_EQ(calls.size(), 2) << status;
+        EXPECT_EQ(calls.last().header("token"), "tok-9f3a");
+    }
+}
+
+TEST_F(OskelApiTest, ATokenAnswerWithoutTokenOrAFailedTokenRequestStopsTheRequest) {
+    server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/trocar_email"), answer(200, "{}"));
+    server->route(QStringLiteral("POST"), QStringLiteral("/api/token/generate"), answer(200, R"({"token":""})"));
+    EXPECT_EQ(failureOf(QStringLiteral("oskel/trocar_email")).message(), QStringLiteral("Token inválido"));
+    server->route(QStringLiteral("POST"), QStringLiteral("/api/token/generate"), answer(403, R"({"message":"Segredo inválido"})"));
+    EXPECT_EQ(failureOf(QStringLiteral("oskel/trocar_email")).message(), QStringLiteral("Segredo inválido"));
+    EXPECT_TRUE(requestsTo(QStringLiteral("/api/oskel/trocar_email")).isEmpty());
+}
+
+TEST_F(OskelApiTest, WithoutAuthenticationNoTokenIsAskedForOrSent) {
+    server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/enviar_email_verificacao"),
+                  answer(200, R"({"code":"1234"})"));
+    OskelApi::PostOptions options;
+    options.withAuthentication = false;
+    options.queryParameters = {{QStringLiteral("appName"), QStringLiteral("OUTRO")}};
+    EXPECT_EQ(OskelApi::post(QStringLiteral("oskel/enviar_email_verificacao"), {{"cnpj", "1"}, {"atualizarCodigo", true}}, options),
+              (json{{"code", "1234"}}));
+    ASSERT_EQ(server->requests().size(), 1);
+    EXPECT_TRUE(server->requests().first().header("token").isNull());
+    EXPECT_EQ(server->requests().first().query, QStringLiteral("appName=OUTRO"));
+}
+
+TEST_F(OskelApiTest, NoServerTimeOutAndMissingAddressFailWithTheirMessages) {
+    server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/consultar"), [] {
+        LoopbackResponse slow = answer(200, "{}");
+        slow.delayMs = 3000;
+        return slow;
+    }());
+    OskelApi::PostOptions quick;
+    quick.timeoutMs = 300;
+    const ApiException timedOut = failureOf(QStringLiteral("oskel/consultar"), quick);
+    EXPECT_EQ(timedOut.code(), HttpNetworkException::kTimedOut);
+    EXPECT_EQ(timedOut.message(), HttpNetworkException::messageOf(HttpNetworkFailure::TimedOut));
+
+    const QString closed = server->baseUrl() + QStringLiteral("/api/");
+    server.reset();
+    OskelApi::setBaseUrl(closed);
+    const ApiException unreachable = failureOf(QStringLiteral("oskel/consultar"));
+    EXPECT_EQ(unreachable.message(), QStringLiteral("Não foi possível se comunicar com o servidor."));
+    EXPECT_EQ(unreachable.code(), HttpNetworkException::kServerUnreachable);
+
+    OskelApi::setBaseUrl({});
+    qunsetenv(OskelApi::kBaseUrlSetting);
+    EXPECT_TRUE(failureOf(QStringLiteral("oskel/consultar")).message().contains(QLatin1String(OskelApi::kBaseUrlSetting)));
+}
+
+TEST_F(OskelApiTest, NeitherTheTokenNorTheSecretNorTheBodyReachesTheLog) {
+    server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/trocar_email"),
+                  answer(500, R"({"message":"Falha ao trocar"})"));
+    failureOf(QStringLiteral("oskel/trocar_email"));
+    const QString logs = allLogs();
+    EXPECT_TRUE(logs.contains(QStringLiteral("Falha ao trocar")));
+    EXPECT_FALSE(logs.contains(QStringLiteral("tok-9f3a")));
+    EXPECT_FALSE(logs.contains(qEnvironmentVariable(DeploymentSettings::kPublicApiTokenSecret)));
+    EXPECT_FALSE(logs.contains(QStringLiteral("12345678000195")));
+}
+
+}  // namespace
