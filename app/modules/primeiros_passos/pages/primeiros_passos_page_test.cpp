@@ -10,6 +10,7 @@
 #include "app/modules/administrativo/operadores/repositories/operador_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
+#include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "testing/screen_testing.h"
@@ -69,8 +70,13 @@ TEST_F(FirstRouteScreenTest, AnEmptyDatabaseLandsOnTheWelcomePage) {
         FAIL() << (texto ? texto->text().toStdString() : root->window()->currentPageName().toStdString());
     }
     EXPECT_EQ(root->window()->currentPageName(), QStringLiteral("/apresentacao_aplicativo/"));
-    EXPECT_NE(ScreenTest::find("Btn ativar conta"), nullptr);
-    EXPECT_NE(ScreenTest::find("Btn backup"), nullptr);
+    auto* ativar = ScreenTest::find<ButtonWidget>("Btn ativar conta");
+    auto* backup = ScreenTest::find<ButtonWidget>("Btn backup");
+    ASSERT_NE(ativar, nullptr);
+    ASSERT_NE(backup, nullptr);
+    EXPECT_EQ(ativar->style(), ButtonDefaultStyle::Primary);
+    EXPECT_EQ(backup->style(), ButtonDefaultStyle::Secondary);
+    EXPECT_TRUE(ativar->raised() && backup->raised());
     ScreenTest::saveScreenshot("first_route_welcome");
 }
 

@@ -1,12 +1,12 @@
 #include "app/modules/primeiros_passos/submodules/apresentacao_aplicativo/pages/apresentacao_aplicativo_page.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/app_controller.h"
 #include "app/modules/primeiros_passos/submodules/apresentacao_aplicativo/controllers/apresentacao_aplicativo_controller.h"
+#include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/theme/app_theme.h"
 
@@ -30,14 +30,26 @@ ApresentacaoAplicativoPage::ApresentacaoAplicativoPage(
         QStringLiteral("Ative sua conta nesse dispositivo ou restaure seu backup salvo localmente."));
     texto->setWordWrap(true);
 
-    auto* ativar = new QPushButton(QStringLiteral("Ativar conta"));
-    ativar->setObjectName(QStringLiteral("Btn ativar conta"));
-    ativar->setProperty("buttonStyle", QStringLiteral("primary"));
-    ativar->setMinimumHeight(44);
-    auto* backup = new QPushButton(QStringLiteral("Restaurar backup"));
-    backup->setObjectName(QStringLiteral("Btn backup"));
-    backup->setProperty("buttonStyle", QStringLiteral("secondary"));
-    backup->setMinimumHeight(44);
+    // Either action's failure (a route refused by a guard, say) is shown and the page stays.
+    const auto guarded = [this](void (ApresentacaoAplicativoController::*action)()) {
+        return [this, action] {
+            try {
+                (controller_.get()->*action)();
+            } catch (...) {
+                ErrorDialog::show(this, std::current_exception());
+            }
+        };
+    };
+    ButtonWidgetOptions primary;
+    primary.style = ButtonDefaultStyle::Primary;
+    primary.key = QStringLiteral("Btn ativar conta");
+    auto* ativar = new ButtonWidget(guarded(&ApresentacaoAplicativoController::contaExistente),
+                                    QStringLiteral("Ativar conta"), primary);
+    ButtonWidgetOptions secondary;
+    secondary.style = ButtonDefaultStyle::Secondary;
+    secondary.key = QStringLiteral("Btn backup");
+    auto* backup = new ButtonWidget(guarded(&ApresentacaoAplicativoController::restaurarBackup),
+                                    QStringLiteral("Restaurar backup"), secondary);
 
     layout->addWidget(nome);
     layout->addSpacing(45);
@@ -62,16 +74,4 @@ ApresentacaoAplicativoPage::ApresentacaoAplicativoPage(
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
-
-    const auto guarded = [this](void (ApresentacaoAplicativoController::*action)()) {
-        return [this, action] {
-            try {
-                (controller_.get()->*action)();
-            } catch (...) {
-                ErrorDialog::show(this, std::current_exception());
-            }
-        };
-    };
-    connect(ativar, &QPushButton::clicked, this, guarded(&ApresentacaoAplicativoController::contaExistente));
-    connect(backup, &QPushButton::clicked, this, guarded(&ApresentacaoAplicativoController::restaurarBackup));
 }
