@@ -111,7 +111,10 @@ void ProdutoRepositoryLocal::createTrigger(Batch& batch) {
         WHERE EXISTS (SELECT 1 FROM produto WHERE codigo_produto = new.codigo_produto
             AND id_produto <> new.id_produto);
     END;)sql"));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER gerar_codigo_produto_balanca_etiquetadora_automatico_insert AFTER INSERT ON produto
+    // The label-scale code is generated and checked the same way whether a product is
+    // created or changed.
+    for (const auto& [nome, evento] : {std::pair{"insert", "INSERT"}, std::pair{"update", "UPDATE"}}) {
+        batch.execute(QStringLiteral(R"sql(CREATE TRIGGER gerar_codigo_produto_balanca_etiquetadora_automatico_%1 AFTER %2 ON produto
     WHEN new.codigo_produto_balanca_etiquetadora_habilitado = 1
         AND new.codigo_produto_balanca_etiquetadora IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
     BEGIN
@@ -124,22 +127,8 @@ void ProdutoRepositoryLocal::createTrigger(Batch& batch) {
                           FROM produto WHERE codigo_produto_balanca_etiquetadora IS NOT NULL))
             END)
         WHERE id_produto = new.id_produto;
-    END;)sql"));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER gerar_codigo_produto_balanca_etiquetadora_automatico_update AFTER UPDATE ON produto
-    WHEN new.codigo_produto_balanca_etiquetadora_habilitado = 1
-        AND new.codigo_produto_balanca_etiquetadora IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
-    BEGIN
-        UPDATE produto SET codigo_produto_balanca_etiquetadora = (
-            SELECT CASE
-                WHEN (SELECT COALESCE(MAX(codigo_produto_balanca_etiquetadora), 0) + 1 FROM produto) <= 999999
-                THEN (SELECT COALESCE(MAX(codigo_produto_balanca_etiquetadora), 0) + 1 FROM produto)
-                ELSE (WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 999999)
-                      SELECT MIN(v) FROM n WHERE v NOT IN (SELECT codigo_produto_balanca_etiquetadora
-                          FROM produto WHERE codigo_produto_balanca_etiquetadora IS NOT NULL))
-            END)
-        WHERE id_produto = new.id_produto;
-    END;)sql"));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER codigo_produto_balanca_etiquetadora_insert_validate AFTER INSERT ON produto
+    END;)sql").arg(QLatin1String(nome), QLatin1String(evento)));
+        batch.execute(QStringLiteral(R"sql(CREATE TRIGGER codigo_produto_balanca_etiquetadora_%1_validate AFTER %2 ON produto
     WHEN new.codigo_produto_balanca_etiquetadora_habilitado = 1
         AND new.codigo_produto_balanca_etiquetadora IS NOT NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
     BEGIN
@@ -150,19 +139,8 @@ void ProdutoRepositoryLocal::createTrigger(Batch& batch) {
             WHEN LENGTH(CAST(new.codigo_produto_balanca_etiquetadora AS TEXT)) > 6
             THEN RAISE(ABORT, 'O código do produto da balança etiquetadora não pode ter mais que 6 caracteres.')
         END;
-    END;)sql"));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER codigo_produto_balanca_etiquetadora_update_validate AFTER UPDATE ON produto
-    WHEN new.codigo_produto_balanca_etiquetadora_habilitado = 1
-        AND new.codigo_produto_balanca_etiquetadora IS NOT NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
-    BEGIN
-        SELECT CASE
-            WHEN EXISTS (SELECT 1 FROM produto WHERE data_hora_deletado IS NULL AND id_produto <> new.id_produto
-                AND codigo_produto_balanca_etiquetadora = new.codigo_produto_balanca_etiquetadora)
-            THEN RAISE(ABORT, 'Código do produto da balança etiquetadora já existe. Por favor, insira um código único.')
-            WHEN LENGTH(CAST(new.codigo_produto_balanca_etiquetadora AS TEXT)) > 6
-            THEN RAISE(ABORT, 'O código do produto da balança etiquetadora não pode ter mais que 6 caracteres.')
-        END;
-    END;)sql"));
+    END;)sql").arg(QLatin1String(nome), QLatin1String(evento)));
+    }
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_pesagem_automatica_update_validate BEFORE UPDATE OF id_prod_unidade ON produto
     WHEN new.id_prod_unidade IS NOT old.id_prod_unidade AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
         AND EXISTS (SELECT 1 FROM pesagem_automatica_produto WHERE data_hora_deletado IS NULL
