@@ -12,7 +12,7 @@
 #include "app/modules/administrativo/pix_config/repositories/pix_config_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/repositories/sincronizacao_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/schema_inspection.h"
+#include "testing/table_layout_checks.h"
 
 namespace administrativo_schema_test {
 
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(AdministrativoSchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
-    SchemaInspection::expectColumns(*db(), {
+    TableLayoutChecks::expectColumns(*db(), {
         {"ncm_config", "codigo_ncm", "TEXT", true, {}},
         {"ncm_config", "excecao", "TEXT", true, {}},
         {"ncm_config", "valor_tributos_municipal", "REAL", false, {}},
@@ -58,9 +58,9 @@ TEST_F(AdministrativoSchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
         {"balanca_checkout_config", "habilitada", "INTEGER", true, "0"},
         {"balanca_checkout_config", "tempo_limite", "INTEGER", false, {}},
     });
-    EXPECT_EQ(SchemaInspection::columnNames(*db(), "sincronizacao"),
+    EXPECT_EQ(TableLayoutChecks::columnNames(*db(), "sincronizacao"),
               QStringList({"id_sincronizacao", "nome_entidade", "id_entidade", "operacao", "data_hora"}));
-    EXPECT_EQ(SchemaInspection::columnNames(*db(), "ncm_config"),
+    EXPECT_EQ(TableLayoutChecks::columnNames(*db(), "ncm_config"),
               QStringList({"id_ncm_config", "data_hora_criado", "data_hora_deletado", "data_hora_ultima_alteracao",
                            "sigla_estado", "codigo_ncm", "excecao", "valor_tributos_nacional_federal",
                            "valor_tributos_importados_federal", "valor_tributos_estadual",

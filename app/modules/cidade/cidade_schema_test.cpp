@@ -2,7 +2,7 @@
 
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/schema_inspection.h"
+#include "testing/table_layout_checks.h"
 
 namespace cidade_schema_test {
 
@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(SchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
-    SchemaInspection::expectColumns(*db(), {
+    TableLayoutChecks::expectColumns(*db(), {
         {"cidade", "id_cidade", "TEXT", true, {}, true},
         {"cidade", "codigo_cidade", "INTEGER", true, {}},
         {"cidade", "descricao", "TEXT", true, {}},

@@ -2,7 +2,7 @@
 
 #include "app/modules/cliente/repositories/cliente_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/schema_inspection.h"
+#include "testing/table_layout_checks.h"
 
 namespace cliente_schema_test {
 
@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(SchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
-    SchemaInspection::expectColumns(*db(), {
+    TableLayoutChecks::expectColumns(*db(), {
         {"cliente", "id_cliente", "TEXT", true, {}, true},
         {"cliente", "nome", "TEXT", true, {}},
         {"cliente", "cpf", "TEXT", false, {}},

@@ -3,7 +3,7 @@
 #include "app/modules/conta_pagar_receber/repositories/conta_pagar_receber_repository_local.h"
 #include "app/modules/conta_pagar_receber/repositories/recebimento_pagamento_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/schema_inspection.h"
+#include "testing/table_layout_checks.h"
 
 namespace conta_pagar_receber_schema_test {
 
@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(ContaPagarReceberSchemaTest, ColumnsCarryTheirTypesAndConstraints) {
-    SchemaInspection::expectColumns(*db(), {
+    TableLayoutChecks::expectColumns(*db(), {
         {"conta_pagar_receber", "tipo_conta", "INTEGER", true, {}},
         {"conta_pagar_receber", "id_cliente", "TEXT", false, {}},
         {"conta_pagar_receber", "vencimento", "TEXT", false, {}},
@@ -34,13 +34,13 @@ TEST_F(ContaPagarReceberSchemaTest, ColumnsCarryTheirTypesAndConstraints) {
         {"recebimento_pagamento", "data_liquidacao", "TEXT", true, {}},
         {"recebimento_pagamento", "valor_liquidado", "REAL", true, {}},
     });
-    EXPECT_EQ(SchemaInspection::foreignKeys(*db(), "recebimento_pagamento"),
+    EXPECT_EQ(TableLayoutChecks::foreignKeys(*db(), "recebimento_pagamento"),
               QStringList({"id_conta_pagar_receber -> conta_pagar_receber.id_conta_pagar_receber CASCADE",
                            "id_venda -> venda.id_venda CASCADE"}));
 }
 
 TEST_F(ContaPagarReceberSchemaTest, OnePaymentLineHasOneLiveReceivableFromTheTableOnwards) {
-    EXPECT_EQ(SchemaInspection::indexColumns(*db(), "conta_pagar_receber_venda_forma_pagamento_ukey"),
+    EXPECT_EQ(TableLayoutChecks::indexColumns(*db(), "conta_pagar_receber_venda_forma_pagamento_ukey"),
               QStringList{"id_venda_forma_pagamento"});
     const QString depois = QStringLiteral("2999-01-01T00:00:00.000");
     insertConta("c1", depois);

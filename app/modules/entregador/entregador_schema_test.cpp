@@ -2,7 +2,7 @@
 
 #include "app/modules/entregador/repositories/entregador_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/schema_inspection.h"
+#include "testing/table_layout_checks.h"
 
 namespace entregador_schema_test {
 
@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(SchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
-    SchemaInspection::expectColumns(*db(), {
+    TableLayoutChecks::expectColumns(*db(), {
         {"entregador", "id_entregador", "TEXT", true, {}, true},
         {"entregador", "nome", "TEXT", true, {}},
         {"entregador", "id_vinculacao", "TEXT", false, {}},

@@ -4,7 +4,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/schema_inspection.h"
+#include "testing/table_layout_checks.h"
 
 namespace integracoes_schema_test {
 
@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(SchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
-    SchemaInspection::expectColumns(*db(), {
+    TableLayoutChecks::expectColumns(*db(), {
         {"integracoes_pedido_error", "id_pedido", "TEXT", true, {}},
         {"integracoes_pedido_error", "integrador", "INTEGER", true, {}},
         {"integracoes_pedido_error", "json", "TEXT", true, {}},
@@ -31,7 +31,7 @@ TEST_F(SchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
 }
 
 TEST_F(SchemaTest, MenuQueueHasNoBaseColumns) {
-    EXPECT_EQ(SchemaInspection::columnNames(*db(), "sincronizacao_ifood"),
+    EXPECT_EQ(TableLayoutChecks::columnNames(*db(), "sincronizacao_ifood"),
               QStringList({"id_sincronizacao_ifood", "nome_entidade", "id_entidade"}));
 }
 

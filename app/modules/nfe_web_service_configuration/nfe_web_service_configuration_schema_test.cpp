@@ -2,7 +2,7 @@
 
 #include "app/modules/nfe_web_service_configuration/repositories/nfe_web_service_configuration_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/schema_inspection.h"
+#include "testing/table_layout_checks.h"
 
 namespace nfe_web_service_schema_test {
 
@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(NFeWebServiceSchemaTest, ColumnsCarryTheirTypesAndConstraints) {
-    SchemaInspection::expectColumns(*db(), {
+    TableLayoutChecks::expectColumns(*db(), {
         {"nfe_web_service", "id_nfe_web_service", "TEXT", true, {}, true},
         {"nfe_web_service", "modelo", "TEXT", true, {}},
         {"nfe_web_service", "ambiente", "INTEGER", true, {}},

@@ -2,7 +2,7 @@
 
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/schema_inspection.h"
+#include "testing/table_layout_checks.h"
 
 namespace nota_fiscal_schema_test {
 
@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(SchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
-    SchemaInspection::expectColumns(*db(), {
+    TableLayoutChecks::expectColumns(*db(), {
         {"nota_fiscal", "id_nota_fiscal", "TEXT", true, {}, true},
         {"nota_fiscal", "modelo", "TEXT", true, {}},
         {"nota_fiscal", "chave_acesso", "TEXT", true, {}},
@@ -29,10 +29,10 @@ TEST_F(SchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
 }
 
 TEST_F(SchemaTest, ReferencedDocumentIsIndexedAndNoForeignKeyLeaves) {
-    EXPECT_EQ(SchemaInspection::indexColumns(*db(), "idx_nota_fiscal_id_nota_fiscal_referenciada"),
+    EXPECT_EQ(TableLayoutChecks::indexColumns(*db(), "idx_nota_fiscal_id_nota_fiscal_referenciada"),
               QStringList{"id_nota_fiscal_referenciada"});
-    EXPECT_TRUE(SchemaInspection::foreignKeys(*db(), "nota_fiscal").isEmpty());
-    EXPECT_EQ(SchemaInspection::columnNames(*db(), "nota_fiscal").size(), 28);
+    EXPECT_TRUE(TableLayoutChecks::foreignKeys(*db(), "nota_fiscal").isEmpty());
+    EXPECT_EQ(TableLayoutChecks::columnNames(*db(), "nota_fiscal").size(), 28);
 }
 
 }  // namespace nota_fiscal_schema_test

@@ -2,7 +2,7 @@
 
 #include "app/modules/nota_fiscal_inutilizacao/repositories/nota_fiscal_inutilizacao_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/schema_inspection.h"
+#include "testing/table_layout_checks.h"
 
 namespace nota_fiscal_inutilizacao_schema_test {
 
@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(SchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
-    SchemaInspection::expectColumns(*db(), {
+    TableLayoutChecks::expectColumns(*db(), {
         {"nota_fiscal_inutilizacao", "id_nota_fiscal_inutilizacao", "TEXT", true, {}, true},
         {"nota_fiscal_inutilizacao", "numeracao_inicial", "INTEGER", true, {}},
         {"nota_fiscal_inutilizacao", "modelo", "INTEGER", true, {}},

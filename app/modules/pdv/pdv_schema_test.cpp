@@ -11,7 +11,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/schema_inspection.h"
+#include "testing/table_layout_checks.h"
 
 namespace pdv_schema_test {
 
@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(PdvSchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
-    SchemaInspection::expectColumns(*db(), {
+    TableLayoutChecks::expectColumns(*db(), {
         {"venda", "id_venda", "TEXT", true, {}, true},
         {"venda", "codigo_venda", "INTEGER", true, {}},
         {"venda", "cancelada_pelo_usuario", "INT", false, {}},
@@ -86,9 +86,9 @@ TEST_F(PdvSchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
         {"venda_item_pagamento_parcela", "id_venda_item", "TEXT", false, {}},
         {"venda_item_composicao", "tipo_produto_composicao", "INTEGER", true, {}},
     });
-    EXPECT_EQ(SchemaInspection::columnNames(*db(), "venda").size(), 87);
-    EXPECT_EQ(SchemaInspection::columnNames(*db(), "venda_item").size(), 36);
-    EXPECT_EQ(SchemaInspection::columnNames(*db(), "sangria"), SchemaInspection::columnNames(*db(), "suprimento")
+    EXPECT_EQ(TableLayoutChecks::columnNames(*db(), "venda").size(), 87);
+    EXPECT_EQ(TableLayoutChecks::columnNames(*db(), "venda_item").size(), 36);
+    EXPECT_EQ(TableLayoutChecks::columnNames(*db(), "sangria"), TableLayoutChecks::columnNames(*db(), "suprimento")
                                                                    .replaceInStrings("id_suprimento", "id_sangria"));
 }
 
@@ -115,9 +115,9 @@ TEST_F(PdvSchemaTest, IndexesCoverTheirColumns) {
     };
     for (const Indice& i : indices) {
         SCOPED_TRACE(i.nome);
-        EXPECT_EQ(SchemaInspection::indexColumns(*db(), i.nome), i.colunas);
+        EXPECT_EQ(TableLayoutChecks::indexColumns(*db(), i.nome), i.colunas);
         if (i.parcial) {
-            EXPECT_TRUE(SchemaInspection::indexSql(*db(), i.nome).contains(i.parcial));
+            EXPECT_TRUE(TableLayoutChecks::indexSql(*db(), i.nome).contains(i.parcial));
         }
     }
 }

@@ -10,7 +10,7 @@
 #include "app/modules/produto/submodules/prod_subgrupo/repositories/prod_subgrupo_repository_local.h"
 #include "app/modules/produto/submodules/prod_unidade/repositories/prod_unidade_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/schema_inspection.h"
+#include "testing/table_layout_checks.h"
 
 namespace produto_schema_test {
 
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(ProdutoSchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
-    SchemaInspection::expectColumns(*db(), {
+    TableLayoutChecks::expectColumns(*db(), {
         {"prod_grupo", "id_prod_grupo", "TEXT", true, {}, true},
         {"prod_grupo", "descricao", "TEXT", true, {}},
         {"prod_subgrupo", "id_prod_grupo", "TEXT", true, {}},
@@ -64,8 +64,8 @@ TEST_F(ProdutoSchemaTest, ColumnsCarryTheirTypesConstraintsAndDefaults) {
         {"prod_ajuste_estoque", "qtd_ajuste", "DOUBLE", true, {}},
         {"prod_composicao_item", "qtd", "DOUBLE", true, {}},
     });
-    EXPECT_EQ(SchemaInspection::columnNames(*db(), "produto").size(), 48);
-    EXPECT_EQ(SchemaInspection::columnNames(*db(), "prod_subgrupo").size(), 13);
+    EXPECT_EQ(TableLayoutChecks::columnNames(*db(), "produto").size(), 48);
+    EXPECT_EQ(TableLayoutChecks::columnNames(*db(), "prod_subgrupo").size(), 13);
 }
 
 TEST_F(ProdutoSchemaTest, ForeignKeysCascadeKeyChanges) {
@@ -74,8 +74,8 @@ TEST_F(ProdutoSchemaTest, ForeignKeysCascadeKeyChanges) {
         "id_prod_grupo -> prod_grupo.id_prod_grupo CASCADE",
         "id_prod_subgrupo -> prod_subgrupo.id_prod_subgrupo CASCADE",
         "id_prod_unidade -> prod_unidade.id_prod_unidade CASCADE"};
-    EXPECT_EQ(SchemaInspection::foreignKeys(*db(), "produto"), esperadas);
-    EXPECT_EQ(SchemaInspection::foreignKeys(*db(), "prod_composicao_item"),
+    EXPECT_EQ(TableLayoutChecks::foreignKeys(*db(), "produto"), esperadas);
+    EXPECT_EQ(TableLayoutChecks::foreignKeys(*db(), "prod_composicao_item"),
               QStringList({"id_produto_composto -> produto.id_produto CASCADE",
                            "id_produto_item -> produto.id_produto CASCADE"}));
 }
@@ -113,8 +113,8 @@ TEST_F(ProdutoSchemaTest, SeedsGeneralGroupSubgroupAndDefaultUnits) {
 }
 
 TEST_F(ProdutoSchemaTest, BarcodeIndexCoversOnlyLiveCodesAndKeysAreEnforced) {
-    EXPECT_EQ(SchemaInspection::indexColumns(*db(), "idx_prod_cod_barras"), QStringList{"codigo_barra"});
-    EXPECT_TRUE(SchemaInspection::indexSql(*db(), "idx_prod_cod_barras").contains("WHERE data_hora_deletado IS NULL"));
+    EXPECT_EQ(TableLayoutChecks::indexColumns(*db(), "idx_prod_cod_barras"), QStringList{"codigo_barra"});
+    EXPECT_TRUE(TableLayoutChecks::indexSql(*db(), "idx_prod_cod_barras").contains("WHERE data_hora_deletado IS NULL"));
 
     insertProduto("p1", 1);
     db()->execute("INSERT INTO prod_cod_barras (id_prod_cod_barras, codigo_barra, id_produto) VALUES ('b1', '789', 'p1')");

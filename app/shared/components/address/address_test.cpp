@@ -14,7 +14,7 @@
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/form_fields/cep_form_field_widget.h"
 #include "app/shared/components/form_fields/form_widget.h"
-#include "app/shared/components/testdata/piece_page.h"
+#include "app/shared/components/testdata/empty_test_page.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/stores/endereco_store.h"
 #include "testing/loopback_http_server.h"

@@ -10,7 +10,7 @@
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
-#include "app/shared/components/testdata/piece_page.h"
+#include "app/shared/components/testdata/empty_test_page.h"
 
 // A page made of a search bar over an empty body, recording every change the bar reports.
 class SearchBarTest : public DialogScreenTest {

@@ -13,7 +13,7 @@
 #include "app/shared/components/buttons/responsive_actions.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/icons/app_icons.h"
-#include "app/shared/components/testdata/piece_page.h"
+#include "app/shared/components/testdata/empty_test_page.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "app/shared/components/form_fields/senha_form_field_widget.h"
 #include "app/shared/components/form_fields/telefone_form_field_widget.h"
 #include "app/shared/components/form_fields/uf_form_field_widget.h"
-#include "app/shared/components/testdata/piece_page.h"
+#include "app/shared/components/testdata/empty_test_page.h"
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QToolButton>

@@ -11,7 +11,7 @@
 #include "app/shared/components/menus/menu_grupo_widget.h"
 #include "app/shared/components/menus/menu_item.h"
 #include "app/shared/components/menus/menu_text_widget.h"
-#include "app/shared/components/testdata/piece_page.h"
+#include "app/shared/components/testdata/empty_test_page.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 using Match = MenuTextWidget::Match;

@@ -9,7 +9,7 @@
 #include "app/app_controller.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/shortcuts/shortcut_button.h"
-#include "app/shared/components/testdata/piece_page.h"
+#include "app/shared/components/testdata/empty_test_page.h"
 
 namespace {
 

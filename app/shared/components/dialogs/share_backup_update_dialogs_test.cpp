@@ -31,9 +31,9 @@ QString lineText(const QString& key) {
 
 }  // namespace
 
-using SpecialDialogsTest = DialogScreenTest;
+using ShareBackupUpdateDialogsTest = DialogScreenTest;
 
-TEST_F(SpecialDialogsTest, ShareSheetOffersTwoOrThreeTargetsAndAnswersTheChosenOne) {
+TEST_F(ShareBackupUpdateDialogsTest, ShareSheetOffersTwoOrThreeTargetsAndAnswersTheChosenOne) {
     struct Case {
         bool reduzido;
         QString choose;  // empty: dismissed by a click outside
@@ -64,7 +64,7 @@ TEST_F(SpecialDialogsTest, ShareSheetOffersTwoOrThreeTargetsAndAnswersTheChosenO
     }
 }
 
-TEST_F(SpecialDialogsTest, ShareAdapterAsksWithTheSheet) {
+TEST_F(ShareBackupUpdateDialogsTest, ShareAdapterAsksWithTheSheet) {
     ShareEnvironment environment;
     ChooseShareDialog::install(environment);
     ASSERT_TRUE(environment.askMode);
@@ -73,7 +73,7 @@ TEST_F(SpecialDialogsTest, ShareAdapterAsksWithTheSheet) {
     EXPECT_EQ(environment.askMode(), std::optional<EnumSharingMode>(EnumSharingMode::AWS));
 }
 
-TEST_F(SpecialDialogsTest, RestoredBackupRefusesToContinueUntilTheCompanyDataIsComplete) {
+TEST_F(ShareBackupUpdateDialogsTest, RestoredBackupRefusesToContinueUntilTheCompanyDataIsComplete) {
     struct Case {
         const char* name;
         DadosEmpresaDto dto;
@@ -95,7 +95,7 @@ TEST_F(SpecialDialogsTest, RestoredBackupRefusesToContinueUntilTheCompanyDataIsC
     }
 }
 
-TEST_F(SpecialDialogsTest, RestoredBackupShowsTheCompanyAndFollowsItsEdits) {
+TEST_F(ShareBackupUpdateDialogsTest, RestoredBackupShowsTheCompanyAndFollowsItsEdits) {
     DadosEmpresaStore store;
     store.setDto(empresa("Maria", "12345678909", "", ""));
     QStringList before;
@@ -137,7 +137,7 @@ TEST(AppUpdatingPercent, RoundsTheDownloadedShareAndStaysAtZeroWithoutATotal) {
     }
 }
 
-TEST_F(SpecialDialogsTest, UpdatingDialogFollowsTheProgressAndCannotBeDismissed) {
+TEST_F(ShareBackupUpdateDialogsTest, UpdatingDialogFollowsTheProgressAndCannotBeDismissed) {
     AppUpdatingProgress progress;
     AppUpdatingDialog dialog(page(), progress);
     QString shown;

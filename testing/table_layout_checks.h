@@ -20,7 +20,7 @@ struct ExpectedColumn {
     bool primaryKey = false;
 };
 
-namespace SchemaInspection {
+namespace TableLayoutChecks {
 
 inline void expectColumns(SqliteDatabase& db, const std::vector<ExpectedColumn>& expected) {
     for (const ExpectedColumn& e : expected) {
@@ -74,4 +74,4 @@ inline QStringList foreignKeys(SqliteDatabase& db, const QString& table) {
     return keys;
 }
 
-}  // namespace SchemaInspection
+}  // namespace TableLayoutChecks
