@@ -92,3 +92,20 @@ void SQFliteUtils::removerTodasTiggersInBatch(Batch& batch, DatabaseExecutor& db
         batch.execute(QStringLiteral("DROP TRIGGER IF EXISTS ") + SqlText::identifier(name) +
                       QStringLiteral(";"));
 }
+
+void SQFliteUtils::adicionarTriggersDescricaoUnica(Batch& batch, const QString& table, const QString& keyColumn,
+                                                   const QString& message, const QString& scopeColumn) {
+    const QString scope =
+        scopeColumn.isEmpty() ? QString() : QStringLiteral("AND %1 = new.%1 ").arg(scopeColumn);
+    const QString trigger = QStringLiteral(
+        "CREATE TRIGGER %1_%2_validate %3 ON %1\n"
+        "    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)\n"
+        "    BEGIN\n"
+        "        SELECT RAISE(ABORT, '%4')\n"
+        "        WHERE EXISTS (SELECT 1 FROM %1 WHERE data_hora_deletado IS NULL\n"
+        "            %5AND TRIM(descricao) = TRIM(new.descricao));\n"
+        "    END;");
+    batch.execute(trigger.arg(table, QStringLiteral("insert"), QStringLiteral("BEFORE INSERT"), message, scope));
+    batch.execute(trigger.arg(table, QStringLiteral("update"), QStringLiteral("AFTER UPDATE"), message,
+                              QStringLiteral("AND %1 <> new.%1 ").arg(keyColumn) + scope));
+}

@@ -34,6 +34,12 @@ public:
     // The SQLite library's version text, or "Erro na leitura." when the query gives none.
     static QString versaoSqlite(DatabaseExecutor& db);
 
+    // The insert and update triggers that refuse a second live row of `table` with the same
+    // trimmed description (within the same `scopeColumn` when given), with `message`. They
+    // stand aside while the centralised base is active. Names and texts come from code.
+    static void adicionarTriggersDescricaoUnica(Batch& batch, const QString& table, const QString& keyColumn,
+                                                const QString& message, const QString& scopeColumn = QString());
+
     static void removerTodasTiggers(DatabaseExecutor& txn);
     // The names are read now; the drops run when the batch is committed.
     static void removerTodasTiggersInBatch(Batch& batch, DatabaseExecutor& db);

@@ -1,4 +1,5 @@
 #include "app/modules/produto/submodules/prod_complemento/repositories/prod_complemento_item_repository_local.h"
+#include "app/shared/sqflite/sqflite_utils.h"
 
 void ProdComplementoItemRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
@@ -15,19 +16,7 @@ void ProdComplementoItemRepositoryLocal::create(Batch& batch) {
 }
 
 void ProdComplementoItemRepositoryLocal::createTriggers(Batch& batch) {
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_complemento_item_insert_validate BEFORE INSERT ON prod_complemento_item
-    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
-    BEGIN
-        SELECT RAISE(ABORT, 'Já existe um item cadastrado com essa descrição.')
-        WHERE EXISTS (SELECT 1 FROM prod_complemento_item WHERE data_hora_deletado IS NULL
-            AND id_prod_complemento = new.id_prod_complemento AND TRIM(descricao) = TRIM(new.descricao));
-    END;)sql"));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_complemento_item_update_validate AFTER UPDATE ON prod_complemento_item
-    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
-    BEGIN
-        SELECT RAISE(ABORT, 'Já existe um item cadastrado com essa descrição.')
-        WHERE EXISTS (SELECT 1 FROM prod_complemento_item WHERE data_hora_deletado IS NULL
-            AND id_prod_complemento_item <> new.id_prod_complemento_item
-            AND id_prod_complemento = new.id_prod_complemento AND TRIM(descricao) = TRIM(new.descricao));
-    END;)sql"));
+    SQFliteUtils::adicionarTriggersDescricaoUnica(batch, QStringLiteral("prod_complemento_item"), QStringLiteral("id_prod_complemento_item"),
+                                                  QStringLiteral("Já existe um item cadastrado com essa descrição."),
+                                                  QStringLiteral("id_prod_complemento"));
 }

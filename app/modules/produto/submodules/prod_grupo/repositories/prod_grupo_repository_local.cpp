@@ -3,6 +3,7 @@
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/sqflite/sqflite_utils.h"
 
 void ProdGrupoRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
@@ -22,20 +23,8 @@ void ProdGrupoRepositoryLocal::create(Batch& batch) {
 // The validation triggers stand aside while the centralised base is active: the central
 // server owns these rules then.
 void ProdGrupoRepositoryLocal::createTrigger(Batch& batch) {
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_grupo_insert_validate BEFORE INSERT ON prod_grupo
-    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
-    BEGIN
-        SELECT RAISE(ABORT, 'Já existe um grupo cadastrado com esta descrição.')
-        WHERE EXISTS (SELECT 1 FROM prod_grupo WHERE data_hora_deletado IS NULL
-            AND TRIM(descricao) = TRIM(new.descricao));
-    END;)sql"));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_grupo_update_validate AFTER UPDATE ON prod_grupo
-    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
-    BEGIN
-        SELECT RAISE(ABORT, 'Já existe um grupo cadastrado com esta descrição.')
-        WHERE EXISTS (SELECT 1 FROM prod_grupo WHERE data_hora_deletado IS NULL
-            AND id_prod_grupo <> new.id_prod_grupo AND TRIM(descricao) = TRIM(new.descricao));
-    END;)sql"));
+    SQFliteUtils::adicionarTriggersDescricaoUnica(batch, QStringLiteral("prod_grupo"), QStringLiteral("id_prod_grupo"),
+                                                  QStringLiteral("Já existe um grupo cadastrado com esta descrição."));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_grupo_delete_validate AFTER UPDATE OF data_hora_deletado ON prod_grupo
     WHEN new.data_hora_deletado IS NOT NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
     BEGIN

@@ -3,6 +3,7 @@
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/sqflite/sqflite_utils.h"
 
 void ProdSubgrupoRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
@@ -27,21 +28,9 @@ void ProdSubgrupoRepositoryLocal::create(Batch& batch) {
 }
 
 void ProdSubgrupoRepositoryLocal::createTrigger(Batch& batch) {
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_subgrupo_insert_validate BEFORE INSERT ON prod_subgrupo
-    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
-    BEGIN
-        SELECT RAISE(ABORT, 'Já existe um subgrupo cadastrado com esta descrição no mesmo grupo.')
-        WHERE EXISTS (SELECT 1 FROM prod_subgrupo WHERE data_hora_deletado IS NULL
-            AND id_prod_grupo = new.id_prod_grupo AND TRIM(descricao) = TRIM(new.descricao));
-    END;)sql"));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_subgrupo_update_validate AFTER UPDATE ON prod_subgrupo
-    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
-    BEGIN
-        SELECT RAISE(ABORT, 'Já existe um subgrupo cadastrado com esta descrição no mesmo grupo.')
-        WHERE EXISTS (SELECT 1 FROM prod_subgrupo WHERE data_hora_deletado IS NULL
-            AND id_prod_subgrupo <> new.id_prod_subgrupo AND id_prod_grupo = new.id_prod_grupo
-            AND TRIM(descricao) = TRIM(new.descricao));
-    END;)sql"));
+    SQFliteUtils::adicionarTriggersDescricaoUnica(batch, QStringLiteral("prod_subgrupo"), QStringLiteral("id_prod_subgrupo"),
+                                                  QStringLiteral("Já existe um subgrupo cadastrado com esta descrição no mesmo grupo."),
+                                                  QStringLiteral("id_prod_grupo"));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS prod_subgrupo_delete_validate AFTER UPDATE OF data_hora_deletado ON prod_subgrupo
     WHEN new.data_hora_deletado IS NOT NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
     BEGIN

@@ -3,6 +3,7 @@
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/sqflite/sqflite_utils.h"
 
 void ProdUnidadeRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
@@ -35,20 +36,8 @@ void ProdUnidadeRepositoryLocal::create(Batch& batch) {
 }
 
 void ProdUnidadeRepositoryLocal::createTrigger(Batch& batch) {
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_unidade_insert_validate BEFORE INSERT ON prod_unidade
-    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
-    BEGIN
-        SELECT RAISE(ABORT, 'Já existe uma unidade cadastrada com esta descrição.')
-        WHERE EXISTS (SELECT 1 FROM prod_unidade WHERE data_hora_deletado IS NULL
-            AND TRIM(descricao) = TRIM(new.descricao));
-    END;)sql"));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_unidade_update_validate AFTER UPDATE ON prod_unidade
-    WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
-    BEGIN
-        SELECT RAISE(ABORT, 'Já existe uma unidade cadastrada com esta descrição.')
-        WHERE EXISTS (SELECT 1 FROM prod_unidade WHERE data_hora_deletado IS NULL
-            AND id_prod_unidade <> new.id_prod_unidade AND TRIM(descricao) = TRIM(new.descricao));
-    END;)sql"));
+    SQFliteUtils::adicionarTriggersDescricaoUnica(batch, QStringLiteral("prod_unidade"), QStringLiteral("id_prod_unidade"),
+                                                  QStringLiteral("Já existe uma unidade cadastrada com esta descrição."));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_unidade_delete_validate AFTER UPDATE OF data_hora_deletado ON prod_unidade
     WHEN new.data_hora_deletado IS NOT NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
     BEGIN
