@@ -40,6 +40,8 @@ protected:
                            SuprimentoRepositoryLocal::create,
                            SangriaRepositoryLocal::create,
                            FechamentoCaixaRepositoryLocal::create,
+                           SuprimentoRepositoryLocal::createTrigger,
+                           SangriaRepositoryLocal::createTrigger,
                            FechamentoCaixaFormaPagamentoRepositoryLocal::create,
                            VendaItemComplementoItemRepositoryLocal::create,
                            VendaItemPagamentoParcelaRepositoryLocal::create,
@@ -119,6 +121,42 @@ TEST_F(PdvSchemaTest, IndexesCoverTheirColumns) {
         if (i.parcial) {
             EXPECT_TRUE(TableLayoutChecks::indexSql(*db(), i.nome).contains(i.parcial));
         }
+    }
+}
+
+TEST_F(PdvSchemaTest, CashMovementsAreDeletedOnlyOnTheirDeviceWhileTheSessionIsOpen) {
+    struct Movimento {
+        const char* tabela;
+        const char* outroDispositivo;
+        const char* caixaFechado;
+    };
+    const Movimento movimentos[] = {
+        {"sangria", "Não é possível excluir uma sangria de outro dispositivo.",
+         "Não é possível excluir uma sangria de um caixa já fechado."},
+        {"suprimento", "Não é possível excluir um suprimento de outro dispositivo.",
+         "Não é possível excluir um suprimento de um caixa já fechado."},
+    };
+    db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) "
+                  "VALUES ('c1', '2026-12-01T08:00:00', 'd1')");
+    const auto refused = [this](const QString& sql) {
+        try {
+            db()->execute(sql);
+        } catch (const AppException& e) {
+            return e.text();
+        }
+        return QString();
+    };
+    for (const Movimento& m : movimentos) {
+        SCOPED_TRACE(m.tabela);
+        const QString tabela = QString::fromLatin1(m.tabela);
+        for (const char* const row : {"('antes', '2026-11-30T10:00:00', 5, 'd1')", "('aberto', '2026-12-01T09:00:00', 5, 'd1')"})
+            db()->execute(QStringLiteral("INSERT INTO %1 (id_%1, data_hora_criado, valor, id_dispositivo) VALUES %2")
+                              .arg(tabela, QString::fromLatin1(row)));
+        const QString excluir = QStringLiteral("UPDATE %1 SET data_hora_deletado = '2026-12-01T10:00:00'%2 WHERE id_%1 = '%3'");
+        EXPECT_EQ(refused(excluir.arg(tabela, ", id_dispositivo = 'd2'", "aberto")), QString::fromUtf8(m.outroDispositivo));
+        EXPECT_EQ(refused(excluir.arg(tabela, "", "antes")), QString::fromUtf8(m.caixaFechado));
+        EXPECT_EQ(refused(excluir.arg(tabela, "", "aberto")), QString());
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE data_hora_deletado IS NOT NULL").arg(tabela)), 1);
     }
 }
 

@@ -1,30 +1,9 @@
 #include "app/modules/pdv/submodules/sangria/repositories/sangria_repository_local.h"
 
-void SangriaRepositoryLocal::create(Batch& batch) {
-    batch.execute(QStringLiteral(
-        "CREATE TABLE sangria (\n"
-        "  id_sangria TEXT PRIMARY KEY NOT NULL,\n"
-        "  data_hora_criado TEXT,\n"
-        "  data_hora_deletado TEXT,\n"
-        "  data_hora_ultima_alteracao TEXT,\n"
-        "  valor REAL NOT NULL,\n"
-        "  id_dispositivo TEXT NOT NULL,\n"
-        "  motivo_exclusao TEXT,\n"
-        "  observacao TEXT,\n"
-        "  id_operador TEXT REFERENCES operador(id_operador) ON UPDATE CASCADE\n"
-        ")"));
-}
+#include "app/modules/pdv/submodules/fechamento_caixa/repositories/movimento_caixa_schema.h"
+
+void SangriaRepositoryLocal::create(Batch& batch) { MovimentoCaixaSchema::criarTabela(batch, QStringLiteral("sangria")); }
 
 void SangriaRepositoryLocal::createTrigger(Batch& batch) {
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER sangria_delete_validate BEFORE UPDATE OF data_hora_deletado ON sangria
-    WHEN new.data_hora_deletado IS NOT NULL
-    BEGIN
-        SELECT CASE
-            WHEN old.id_dispositivo IS NOT new.id_dispositivo
-            THEN RAISE(ABORT, 'Não é possível excluir uma sangria de outro dispositivo.')
-            WHEN new.data_hora_criado < (SELECT MAX(data_abertura) FROM fechamento_caixa
-                WHERE id_dispositivo = new.id_dispositivo)
-            THEN RAISE(ABORT, 'Não é possível excluir uma sangria de um caixa já fechado.')
-        END;
-    END;)sql"));
+    MovimentoCaixaSchema::criarTriggerExclusao(batch, QStringLiteral("sangria"), QStringLiteral("uma sangria"));
 }
