@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 
-class QLabel;
-class QWidget;
+// QLabel is included, not declared: callers hand the label on as a QWidget*, which needs the
+// complete type.
 
 // Texts shared by the standard dialogs.
 namespace DialogTexts {
