@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
-
+#include "bench/xmlsec1_ratio.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/envi_nfe.h"
 #include "pkg_nota_fiscal_eletronica/testdata/nfce_fixture.h"
 #include "pkg_nota_fiscal_eletronica/testdata/test_signer.h"
@@ -69,23 +68,9 @@ void BM_BuildAndSignNfceBesideXmlsec1(benchmark::State& state) {
         file.write(pem.toLatin1());
     }
     const QStringList ids{QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe")};
-    if (signWithXmlsec(templateXml, key, cert, ids).isEmpty()) {
-        state.SkipWithError("xmlsec1 could not sign");
-        return;
-    }
-    QElapsedTimer ours;
-    ours.start();
-    const int rounds = 50;
-    for (int i = 0; i < rounds; ++i)
-        benchmark::DoNotOptimize(buildAndSignNfce(items));
-    const double oursPerDocument = double(ours.nsecsElapsed()) / rounds;
-
-    QElapsedTimer theirs;
-    theirs.start();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(signWithXmlsec(templateXml, key, cert, ids));
-    state.SetItemsProcessed(state.iterations());
-    state.counters["xmlsec1_over_ours"] = double(theirs.nsecsElapsed()) / double(state.iterations()) / oursPerDocument;
+    reportXmlsec1OverOurs(
+        state, [items] { return buildAndSignNfce(items); },
+        [&] { return signWithXmlsec(templateXml, key, cert, ids); });
 }
 BENCHMARK(BM_BuildAndSignNfceBesideXmlsec1)->Arg(50)->Unit(benchmark::kMillisecond);
 

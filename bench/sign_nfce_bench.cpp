@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QString>
 #include <QTemporaryDir>
 
+#include "bench/xmlsec1_ratio.h"
 #include "pkg_xml_signature/src/signature_helper.h"
 #include "testing/test_certificate_authority.h"
 #include "testing/xml_command_line_tools.h"
@@ -83,25 +83,12 @@ void BM_SignNfceXmlsec1(benchmark::State& state) {
     QByteArray templateXml = unsignedNfce(items);
     templateXml.insert(templateXml.lastIndexOf("</NFe>"), xmlsecSignatureTemplate(u'#' + QStringLiteral("NFe") + kAccessKey));
     const QStringList ids{QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe")};
-    if (signWithXmlsec(templateXml, signer().company.privateKeyPemPath, signer().company.certificatePemPath, ids)
-            .isEmpty()) {
-        state.SkipWithError("xmlsec1 could not sign");
-        return;
-    }
-    QElapsedTimer ours;
-    ours.start();
-    const int rounds = 50;
-    for (int i = 0; i < rounds; ++i)
-        benchmark::DoNotOptimize(signOurs(items));
-    const double oursPerDocument = double(ours.nsecsElapsed()) / rounds;
-
-    QElapsedTimer theirs;
-    theirs.start();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            signWithXmlsec(templateXml, signer().company.privateKeyPemPath, signer().company.certificatePemPath, ids));
-    state.SetItemsProcessed(state.iterations());
-    state.counters["xmlsec1_over_ours"] = double(theirs.nsecsElapsed()) / double(state.iterations()) / oursPerDocument;
+    reportXmlsec1OverOurs(
+        state, [items] { return signOurs(items); },
+        [&] {
+            return signWithXmlsec(templateXml, signer().company.privateKeyPemPath, signer().company.certificatePemPath,
+                                  ids);
+        });
 }
 BENCHMARK(BM_SignNfceXmlsec1)->Arg(50)->Unit(benchmark::kMillisecond);
 
