@@ -331,6 +331,41 @@ TEST_F(NewDatabaseTest, StockFollowsSaleLinesAndTheSaleDeletion) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM sincronizacao"), 0);
 }
 
+// Product changes wait in the tax-data outbox only while the service is enabled with a token;
+// a deletion replaces what was waiting, and turning the service off empties the outbox.
+TEST_F(NewDatabaseTest, TaxDataOutboxFollowsProductChangesWhileTheServiceIsOn) {
+    auto& c = *db();
+    const QString novoProduto = "INSERT INTO produto (id_produto, origem_mercadoria, descricao, id_prod_unidade, "
+                                "id_prod_grupo, id_prod_subgrupo, codigo_produto) SELECT ?, 0, ?, u.id_prod_unidade, "
+                                "s.id_prod_grupo, s.id_prod_subgrupo, ? FROM prod_unidade u, prod_subgrupo s "
+                                "WHERE u.descricao = 'UN'";
+    const auto fila = [&c] {
+        QStringList linhas;
+        for (const SqlRow& row : c.rawQuery("SELECT id_entidade, operacao FROM sincronizacao_dorvak "
+                                            "ORDER BY id_sincronizacao_dorvak"))
+            linhas << row.value("id_entidade").toString() + ":" + row.value("operacao").toString();
+        return linhas;
+    };
+    c.execute(novoProduto, {"antes", "Chá", 1});
+    c.execute("INSERT INTO config_dorvak (id_config_dorvak, habilitado, token) VALUES ('d1', 1, '   ')");
+    c.execute(novoProduto, {"sem_token", "Mate", 2});
+    EXPECT_EQ(fila(), QStringList());
+
+    c.execute("UPDATE config_dorvak SET token = 'abc'");
+    c.execute(novoProduto, {"p1", "Café", 3});
+    c.execute("UPDATE produto SET ncm = '09012100' WHERE id_produto = 'p1'");
+    c.execute("UPDATE produto SET qtd_estoque = 4 WHERE id_produto = 'p1'");
+    EXPECT_EQ(fila(), (QStringList{"p1:post", "p1:post"}));
+    EXPECT_GT(c.rawQuery("SELECT data_hora_proximo_envio > data_hora_criado FROM sincronizacao_dorvak")
+                  .first().first().toInt(), 0);
+
+    c.execute("UPDATE produto SET data_hora_deletado = '2026-01-01T10:00:00' WHERE id_produto = 'p1'");
+    EXPECT_EQ(fila(), QStringList{"p1:delete"});
+
+    c.execute("UPDATE config_dorvak SET habilitado = 0");
+    EXPECT_EQ(fila(), QStringList());
+}
+
 class FailingCreatorTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {

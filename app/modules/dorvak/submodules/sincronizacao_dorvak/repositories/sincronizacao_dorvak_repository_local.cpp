@@ -13,17 +13,27 @@ void SincronizacaoDorvakRepositoryLocal::create(Batch& batch) {
     );)sql"));
 }
 
-void SincronizacaoDorvakRepositoryLocal::createTriggers(Batch& batch) {
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS dorvak_produto_insert AFTER INSERT ON produto
-    WHEN new.data_hora_deletado IS NULL
-        AND EXISTS (SELECT 1 FROM config_dorvak c WHERE c.habilitado = 1 AND c.token IS NOT NULL AND TRIM(c.token) <> ''
+namespace {
+
+// Changes go to the tax-data service only while it is enabled with a token, and only from the
+// one device that polls it (from any device while the centralised base is off).
+const QString servicoHabilitado = QStringLiteral(R"sql(AND EXISTS (SELECT 1 FROM config_dorvak c WHERE c.habilitado = 1 AND c.token IS NOT NULL AND TRIM(c.token) <> ''
                 AND c.data_hora_deletado IS NULL
                 AND (EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 0)
-                     OR c.id_dispositivo_polling = (SELECT id_dispositivo FROM base_centralizada ORDER BY rowid LIMIT 1)))
+                     OR c.id_dispositivo_polling = (SELECT id_dispositivo FROM base_centralizada ORDER BY rowid LIMIT 1))))sql");
+
+// A changed product is sent five minutes later, so a burst of edits reaches the service once.
+const QString agendarEnvioProduto = QStringLiteral(R"sql(INSERT INTO sincronizacao_dorvak (data_hora_criado, entidade, id_entidade, operacao, data_hora_proximo_envio)
+        VALUES (strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'produto', new.id_produto, 'post', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime', '+5 minutes'));)sql");
+
+}  // namespace
+
+void SincronizacaoDorvakRepositoryLocal::createTriggers(Batch& batch) {
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS dorvak_produto_insert AFTER INSERT ON produto
+    WHEN new.data_hora_deletado IS NULL %1
     BEGIN
-        INSERT INTO sincronizacao_dorvak (data_hora_criado, entidade, id_entidade, operacao, data_hora_proximo_envio)
-        VALUES (strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'produto', new.id_produto, 'post', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime', '+5 minutes'));
-    END;)sql"));
+        %2
+    END;)sql").arg(servicoHabilitado, agendarEnvioProduto));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS dorvak_produto_update AFTER UPDATE ON produto
     WHEN new.data_hora_deletado IS NULL
         AND (old.descricao IS NOT new.descricao
@@ -44,67 +54,39 @@ void SincronizacaoDorvakRepositoryLocal::createTriggers(Batch& batch) {
             OR old.p_ibs_uf IS NOT new.p_ibs_uf
             OR old.p_red_aliq_ibs_uf IS NOT new.p_red_aliq_ibs_uf
             OR old.p_cbs IS NOT new.p_cbs
-            OR old.p_red_aliq_cbs IS NOT new.p_red_aliq_cbs)
-        AND EXISTS (SELECT 1 FROM config_dorvak c WHERE c.habilitado = 1 AND c.token IS NOT NULL AND TRIM(c.token) <> ''
-                AND c.data_hora_deletado IS NULL
-                AND (EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 0)
-                     OR c.id_dispositivo_polling = (SELECT id_dispositivo FROM base_centralizada ORDER BY rowid LIMIT 1)))
+            OR old.p_red_aliq_cbs IS NOT new.p_red_aliq_cbs) %1
     BEGIN
-        INSERT INTO sincronizacao_dorvak (data_hora_criado, entidade, id_entidade, operacao, data_hora_proximo_envio)
-        VALUES (strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'produto', new.id_produto, 'post', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime', '+5 minutes'));
-    END;)sql"));
+        %2
+    END;)sql").arg(servicoHabilitado, agendarEnvioProduto));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS dorvak_produto_delete AFTER UPDATE OF data_hora_deletado ON produto
-    WHEN old.data_hora_deletado IS NULL AND new.data_hora_deletado IS NOT NULL
-        AND EXISTS (SELECT 1 FROM config_dorvak c WHERE c.habilitado = 1 AND c.token IS NOT NULL AND TRIM(c.token) <> ''
-                AND c.data_hora_deletado IS NULL
-                AND (EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 0)
-                     OR c.id_dispositivo_polling = (SELECT id_dispositivo FROM base_centralizada ORDER BY rowid LIMIT 1)))
+    WHEN old.data_hora_deletado IS NULL AND new.data_hora_deletado IS NOT NULL %1
     BEGIN
         DELETE FROM sincronizacao_dorvak WHERE entidade = 'produto' AND id_entidade = new.id_produto;
         INSERT INTO sincronizacao_dorvak (data_hora_criado, entidade, id_entidade, operacao, data_hora_proximo_envio)
         VALUES (strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'produto', new.id_produto, 'delete', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'));
-    END;)sql"));
+    END;)sql").arg(servicoHabilitado));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS dorvak_prod_cod_barras_insert AFTER INSERT ON prod_cod_barras
-    WHEN new.data_hora_deletado IS NULL AND EXISTS (SELECT 1 FROM produto WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL)
-        AND EXISTS (SELECT 1 FROM config_dorvak c WHERE c.habilitado = 1 AND c.token IS NOT NULL AND TRIM(c.token) <> ''
-                AND c.data_hora_deletado IS NULL
-                AND (EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 0)
-                     OR c.id_dispositivo_polling = (SELECT id_dispositivo FROM base_centralizada ORDER BY rowid LIMIT 1)))
+    WHEN new.data_hora_deletado IS NULL AND EXISTS (SELECT 1 FROM produto WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL) %1
     BEGIN
-        INSERT INTO sincronizacao_dorvak (data_hora_criado, entidade, id_entidade, operacao, data_hora_proximo_envio)
-        VALUES (strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'produto', new.id_produto, 'post', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime', '+5 minutes'));
-    END;)sql"));
+        %2
+    END;)sql").arg(servicoHabilitado, agendarEnvioProduto));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS dorvak_prod_cod_barras_update AFTER UPDATE OF codigo_barra ON prod_cod_barras
-    WHEN new.data_hora_deletado IS NULL AND old.codigo_barra IS NOT new.codigo_barra AND EXISTS (SELECT 1 FROM produto WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL)
-        AND EXISTS (SELECT 1 FROM config_dorvak c WHERE c.habilitado = 1 AND c.token IS NOT NULL AND TRIM(c.token) <> ''
-                AND c.data_hora_deletado IS NULL
-                AND (EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 0)
-                     OR c.id_dispositivo_polling = (SELECT id_dispositivo FROM base_centralizada ORDER BY rowid LIMIT 1)))
+    WHEN new.data_hora_deletado IS NULL AND old.codigo_barra IS NOT new.codigo_barra AND EXISTS (SELECT 1 FROM produto WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL) %1
     BEGIN
-        INSERT INTO sincronizacao_dorvak (data_hora_criado, entidade, id_entidade, operacao, data_hora_proximo_envio)
-        VALUES (strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'produto', new.id_produto, 'post', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime', '+5 minutes'));
-    END;)sql"));
+        %2
+    END;)sql").arg(servicoHabilitado, agendarEnvioProduto));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS dorvak_prod_cod_barras_delete AFTER UPDATE OF data_hora_deletado ON prod_cod_barras
-    WHEN old.data_hora_deletado IS NULL AND new.data_hora_deletado IS NOT NULL AND EXISTS (SELECT 1 FROM produto WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL)
-        AND EXISTS (SELECT 1 FROM config_dorvak c WHERE c.habilitado = 1 AND c.token IS NOT NULL AND TRIM(c.token) <> ''
-                AND c.data_hora_deletado IS NULL
-                AND (EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 0)
-                     OR c.id_dispositivo_polling = (SELECT id_dispositivo FROM base_centralizada ORDER BY rowid LIMIT 1)))
+    WHEN old.data_hora_deletado IS NULL AND new.data_hora_deletado IS NOT NULL AND EXISTS (SELECT 1 FROM produto WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL) %1
     BEGIN
-        INSERT INTO sincronizacao_dorvak (data_hora_criado, entidade, id_entidade, operacao, data_hora_proximo_envio)
-        VALUES (strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'produto', new.id_produto, 'post', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime', '+5 minutes'));
-    END;)sql"));
+        %2
+    END;)sql").arg(servicoHabilitado, agendarEnvioProduto));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS dorvak_prod_unidade_update AFTER UPDATE OF pesada_no_caixa ON prod_unidade
-    WHEN old.pesada_no_caixa IS NOT new.pesada_no_caixa
-        AND EXISTS (SELECT 1 FROM config_dorvak c WHERE c.habilitado = 1 AND c.token IS NOT NULL AND TRIM(c.token) <> ''
-                AND c.data_hora_deletado IS NULL
-                AND (EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 0)
-                     OR c.id_dispositivo_polling = (SELECT id_dispositivo FROM base_centralizada ORDER BY rowid LIMIT 1)))
+    WHEN old.pesada_no_caixa IS NOT new.pesada_no_caixa %1
     BEGIN
         INSERT INTO sincronizacao_dorvak (data_hora_criado, entidade, id_entidade, operacao, data_hora_proximo_envio)
         SELECT strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'produto', id_produto, 'post', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime', '+5 minutes')
         FROM produto WHERE id_prod_unidade = new.id_prod_unidade AND data_hora_deletado IS NULL;
-    END;)sql"));
+    END;)sql").arg(servicoHabilitado));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS delete_sincronizacoes_dorvak AFTER UPDATE OF habilitado, token, data_hora_deletado ON config_dorvak
     WHEN old.habilitado IS NOT new.habilitado OR old.token IS NOT new.token OR old.data_hora_deletado IS NOT new.data_hora_deletado
     BEGIN
