@@ -3,82 +3,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
-#include "app/modules/app_config/repositories/app_config_repository_local.h"
-#include "app/modules/auditoria/repositories/auditoria_repository_local.h"
 #include "app/modules/backup/services/backup_service.h"
+#include "app/modules/backup/submodules/restaurar_backup/controllers/restaurar_backup_controller.h"
 #include "app/modules/backup/submodules/restaurar_backup/services/restaurar_backup_service.h"
-#include "app/shared/plugins/share_plugin.h"
-#include "app/shared/sqflite/sqflite_ponto_de_restauracao.h"
+#include "app/modules/backup/testdata/backup_database_test.h"
+#include "app/shared/services/import_file_download_service.h"
 #include "app/shared/sqflite/sqflite_utils.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
-#include "testing/test_deployment_settings.h"
 
 namespace {
 
-// Records what was handed over; answers like the save dialog or the upload would.
-class ShareSpy : public SharePlugin {
-public:
-    std::optional<SharePluginResponse> shareFiles(const QStringList& files, const QString& title,
-                                                  std::optional<EnumSharingMode> mode) override {
-        files_ = files;
-        title_ = title;
-        lockedDuringShare = SQFLiteHelper::isBancoBloqueado();
-        if (lockedDuringShare) {
-            try {
-                SQFLiteHelper().getDb();
-            } catch (const AppException& e) {
-                lockedMessage = e.message();
-            }
-        }
-        if (fail) throw AppException("upload falhou");
-        if (answer.isNull()) return std::nullopt;
-        return SharePluginResponse{answer, mode.value_or(EnumSharingMode::SO)};
-    }
-    QStringList files_;
-    QString title_;
-    QString answer = "/home/loja/backup.db";
-    bool fail = false;
-    bool lockedDuringShare = false;
-    QString lockedMessage;
-};
-
-class BackupRestoreTest : public DatabaseTest {
+class BackupRestoreTest : public BackupDatabaseTest {
 protected:
-    void SetUp() override {
-        TestDeploymentSettings::install();
-        DatabaseTest::SetUp();
-        SQFlitePontoDeRestauracao::setEsperaMsForTesting(0, 0);
-    }
-    SqfliteSchema schema() const override {
-        SqfliteSchema s;
-        s.tableCreators.push_back([](Batch& b) {
-            b.execute("CREATE TABLE cidade (id_cidade TEXT PRIMARY KEY)");
-            AppConfigRepositoryLocal().create(b);
-            DadosEmpresaRepositoryLocal().create(b);
-            AuditoriaRepositoryLocal::create(b);
-            b.execute("UPDATE app_config SET serial_hardware = 'hw-1'");
-            b.execute("INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj, razao_social) "
-                      "VALUES ('e1', '12345678000199', 'Mercado Bom Preço')");
-            b.execute("CREATE TABLE config_nfe (id_config_nfe TEXT PRIMARY KEY, senha TEXT, csc TEXT)");
-            b.execute("INSERT INTO config_nfe VALUES ('n1', 'SENHA-DO-CERTIFICADO', 'CSC-SECRETO')");
-            b.execute("CREATE TABLE impressora_config (id_impressora_config TEXT PRIMARY KEY, nome TEXT)");
-            b.execute("INSERT INTO impressora_config VALUES ('i1', 'Balcão')");
-            b.execute("CREATE TABLE base_centralizada (id_base_centralizada TEXT PRIMARY KEY, ativada INTEGER)");
-            b.execute("INSERT INTO base_centralizada VALUES ('b1', 1)");
-            b.execute("CREATE TABLE config_catalogo (id_config_catalogo TEXT PRIMARY KEY, "
-                      "catalogo_habilitado INTEGER, menu_digital_habilitado INTEGER)");
-            b.execute("INSERT INTO config_catalogo VALUES ('k1', 1, 1)");
-            b.execute("CREATE TABLE venda (id_venda TEXT PRIMARY KEY, total REAL)");
-            b.execute("INSERT INTO venda VALUES ('v1', 10.0)");
-            // The stand-in tables carry only the audit cap of the normal trigger set.
-            AuditoriaRepositoryLocal::createTrigger(b);
-        });
-        s.triggerCreators = {AuditoriaRepositoryLocal::createTrigger};
-        return s;
-    }
-
     QString serial() { return db()->rawQuery("SELECT serial_aplicativo FROM app_config").first().first().toString(); }
 
     QString backupTo(const QString& name) {
@@ -257,6 +193,34 @@ TEST_F(BackupRestoreTest, BackupWithoutCompanyDataIsReported) {
         EXPECT_EQ(e.message(),
                   "Não há registros da empresa no sistema. Por favor, cadastre os dados e tente novamente.");
     }
+}
+
+TEST_F(BackupRestoreTest, RestoredCompanyDataIsShownAndReadAgainAfterItsEdit) {
+    const QString arquivo = backupTo("backup_empresa.db");
+    db()->execute("UPDATE dados_empresa SET razao_social = 'Nome que não veio no backup'");
+    const auto service = std::make_shared<RestaurarBackupService>(restaurador());
+    const auto dadosEmpresa = std::make_shared<DadosEmpresaService>(std::make_shared<DadosEmpresaRepositoryLocal>());
+    RestaurarBackupController controller(service, std::make_shared<ImportFileDownloadService>([] { return true; }),
+                                         dadosEmpresa, [arquivo] { return std::optional<QString>(arquivo); });
+    controller.restaurarBackupDispositivo();
+
+    const std::unique_ptr<DadosEmpresaStore> store = controller.buscarDadosDaEmpresaDoBanco();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->razaoSocial(), "Mercado Bom Preço");
+    EXPECT_EQ(store->cpfCnpj(), "12345678000199");
+
+    // The operator corrects the data on the company page; the dialog's store follows.
+    db()->execute("UPDATE dados_empresa SET razao_social = 'Mercado Bom Preço Ltda'");
+    int mudancas = 0;
+    QObject::connect(store.get(), &DadosEmpresaStore::changed, [&mudancas] { ++mudancas; });
+    controller.atualizarDadosDaEmpresa(*store);
+    EXPECT_EQ(store->razaoSocial(), "Mercado Bom Preço Ltda");
+    EXPECT_EQ(mudancas, 1);
+
+    db()->execute("DELETE FROM dados_empresa");
+    EXPECT_EQ(controller.buscarDadosDaEmpresaDoBanco(), nullptr);
+    controller.atualizarDadosDaEmpresa(*store);
+    EXPECT_EQ(store->razaoSocial(), "Mercado Bom Preço Ltda");
 }
 
 TEST_F(BackupRestoreTest, RestorePointTakenOnceAndWrittenBack) {

@@ -33,6 +33,20 @@ QPainterPath triangle(double inset) {
     return path;
 }
 
+// A cloud outline on the 24-unit grid.
+QPainterPath cloud() {
+    QPainterPath path;
+    path.moveTo(6.5, 19);
+    path.cubicTo(3.5, 19, 1.5, 16.8, 1.5, 14.2);
+    path.cubicTo(1.5, 11.7, 3.4, 9.7, 5.8, 9.5);
+    path.cubicTo(6.8, 6.6, 9.2, 4.8, 12.2, 4.8);
+    path.cubicTo(15.8, 4.8, 18.6, 7.4, 19, 10.8);
+    path.cubicTo(21.1, 11.2, 22.5, 13, 22.5, 15);
+    path.cubicTo(22.5, 17.2, 20.7, 19, 18.5, 19);
+    path.closeSubpath();
+    return path;
+}
+
 }  // namespace app_icons
 
 namespace AppIcons {
@@ -294,6 +308,90 @@ QPixmap scooter(int size, const QColor& color) {
         p.setPen(Qt::NoPen);
         p.setBrush(color);
         p.drawRoundedRect(QRectF(3, 9, 8, 5), 1.2, 1.2);
+    });
+}
+
+QPixmap backup(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(app_icons::cloud());
+        p.drawLine(QPointF(12, 16.5), QPointF(12, 10));
+        p.drawLine(QPointF(9.2, 12.6), QPointF(12, 9.8));
+        p.drawLine(QPointF(14.8, 12.6), QPointF(12, 9.8));
+    });
+}
+
+QPixmap folderOpen(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 1.8));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath back;
+        back.moveTo(3, 18.5);
+        back.lineTo(3, 6.5);
+        back.quadTo(3, 5, 4.5, 5);
+        back.lineTo(9.2, 5);
+        back.lineTo(11.2, 7.2);
+        back.lineTo(18.5, 7.2);
+        back.quadTo(20, 7.2, 20, 8.7);
+        back.lineTo(20, 10);
+        p.drawPath(back);
+        QPainterPath front;
+        front.moveTo(3, 18.5);
+        front.lineTo(5.8, 11);
+        front.lineTo(22, 11);
+        front.lineTo(19.2, 18.5);
+        front.closeSubpath();
+        p.drawPath(front);
+    });
+}
+
+QPixmap cloudDownload(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(app_icons::cloud());
+        p.drawLine(QPointF(12, 9.5), QPointF(12, 16));
+        p.drawLine(QPointF(9.2, 13.4), QPointF(12, 16.2));
+        p.drawLine(QPointF(14.8, 13.4), QPointF(12, 16.2));
+    });
+}
+
+QPixmap contentPaste(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(4.5, 4.5, 15, 17), 2, 2);
+        p.setBrush(color);
+        p.drawRoundedRect(QRectF(8.5, 2.5, 7, 4), 1.2, 1.2);
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(8.5, 12), QPointF(15.5, 12));
+        p.drawLine(QPointF(8.5, 16), QPointF(13.5, 16));
+    });
+}
+
+QPixmap errorOutline(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2.5, 2.5, 19, 19));
+        p.drawLine(QPointF(12, 7.5), QPointF(12, 13));
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(QPointF(12, 16.4), 1.2, 1.2);
+    });
+}
+
+QPixmap history(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        p.setPen(app_icons::strokePen(color, 1.9));
+        p.setBrush(Qt::NoBrush);
+        // A clock face open on the left, its arrow turning back.
+        p.drawArc(QRectF(4, 3, 18, 18), 200 * 16, -310 * 16);
+        p.drawLine(QPointF(3, 9.5), QPointF(4.6, 12.6));
+        p.drawLine(QPointF(4.6, 12.6), QPointF(7.6, 10.8));
+        p.drawLine(QPointF(13, 7.5), QPointF(13, 12.2));
+        p.drawLine(QPointF(13, 12.2), QPointF(16, 14.2));
     });
 }
 

@@ -27,5 +27,11 @@ QPixmap add(int size, const QColor& color);
 QPixmap remove(int size, const QColor& color);
 QPixmap backspace(int size, const QColor& color);
 QPixmap scooter(int size, const QColor& color);
+QPixmap backup(int size, const QColor& color);
+QPixmap folderOpen(int size, const QColor& color);
+QPixmap cloudDownload(int size, const QColor& color);
+QPixmap contentPaste(int size, const QColor& color);
+QPixmap errorOutline(int size, const QColor& color);
+QPixmap history(int size, const QColor& color);
 
 }  // namespace AppIcons

@@ -18,9 +18,11 @@ QString extensao(const QString& path) {
 
 RestaurarBackupController::RestaurarBackupController(
     std::shared_ptr<IRestaurarBackupService> restaurarBackupService,
-    std::shared_ptr<IImportFileDownloadService> importFileDownloadService, SeletorArquivo seletorArquivo)
+    std::shared_ptr<IImportFileDownloadService> importFileDownloadService,
+    std::shared_ptr<DadosEmpresaService> dadosEmpresaService, SeletorArquivo seletorArquivo)
     : restaurarBackupService_(std::move(restaurarBackupService)),
       importFileDownloadService_(std::move(importFileDownloadService)),
+      dadosEmpresaService_(std::move(dadosEmpresaService)),
       seletorArquivo_(std::move(seletorArquivo)) {}
 
 void RestaurarBackupController::restaurarBackupDispositivo() {
@@ -68,4 +70,15 @@ QString RestaurarBackupController::extrairDbEmArquivoZip(const QString& arquivo,
         if (QFileInfo(banco).completeBaseName().startsWith(QStringLiteral("backup"))) return banco;
     }
     return bancos.first();
+}
+
+std::unique_ptr<DadosEmpresaStore> RestaurarBackupController::buscarDadosDaEmpresaDoBanco() const {
+    const std::optional<DadosEmpresaDto> dados = dadosEmpresaService_->get();
+    if (!dados) return nullptr;
+    return std::unique_ptr<DadosEmpresaStore>(DadosEmpresaStore::fromDto(*dados));
+}
+
+void RestaurarBackupController::atualizarDadosDaEmpresa(DadosEmpresaStore& store) const {
+    const std::unique_ptr<DadosEmpresaStore> atual = buscarDadosDaEmpresaDoBanco();
+    if (atual) store.atualizarInstancia(*atual);
 }

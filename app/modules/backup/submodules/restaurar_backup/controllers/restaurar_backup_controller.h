@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/administrativo/dados_empresa/stores/dados_empresa_store.h"
 #include "app/modules/backup/submodules/restaurar_backup/services/i_restaurar_backup_service.h"
 #include "app/shared/services/i_import_file_download_service.h"
 
@@ -20,6 +22,7 @@ public:
 
     RestaurarBackupController(std::shared_ptr<IRestaurarBackupService> restaurarBackupService,
                               std::shared_ptr<IImportFileDownloadService> importFileDownloadService,
+                              std::shared_ptr<DadosEmpresaService> dadosEmpresaService,
                               SeletorArquivo seletorArquivo);
 
     void restaurarBackupDispositivo();
@@ -31,8 +34,16 @@ public:
     // the first one.
     QString extrairDbEmArquivoZip(const QString& arquivo, QStringList& arquivos) const;
 
+    // The company data that came with the restored database, for the operator to confirm;
+    // null when the database has none.
+    std::unique_ptr<DadosEmpresaStore> buscarDadosDaEmpresaDoBanco() const;
+    // Reads the company data again into `store` (after the operator edited it); a store with no
+    // stored data behind it keeps what it shows.
+    void atualizarDadosDaEmpresa(DadosEmpresaStore& store) const;
+
 private:
     std::shared_ptr<IRestaurarBackupService> restaurarBackupService_;
     std::shared_ptr<IImportFileDownloadService> importFileDownloadService_;
+    std::shared_ptr<DadosEmpresaService> dadosEmpresaService_;
     SeletorArquivo seletorArquivo_;
 };

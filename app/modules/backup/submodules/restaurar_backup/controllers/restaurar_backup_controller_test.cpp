@@ -81,7 +81,10 @@ protected:
     }
 
     RestaurarBackupController controller(std::function<std::optional<QString>()> seletor = {}) {
-        return RestaurarBackupController(restauracao, download, std::move(seletor));
+        return RestaurarBackupController(
+            restauracao, download,
+            std::make_shared<DadosEmpresaService>(std::make_shared<DadosEmpresaRepositoryLocal>()),
+            std::move(seletor));
     }
 
     LoopbackHttpServer server;

@@ -1,0 +1,43 @@
+#include "app/modules/backup/controllers/backup_controller.h"
+
+#include "app/modules/backup/services/backup_service.h"
+#include "app/modules/backup/utils/ui_thread_call.h"
+#include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/components/dialogs/share/choose_share_dialog.h"
+#include "app/shared/components/dialogs/success_dialog.h"
+#include "app/shared/plugins/share_plugin.h"
+
+namespace {
+
+// The backup is made on the loading dialog's worker thread; saving it on this computer opens
+// the system's save dialog, which must open on the user-interface thread. Uploads stay on the
+// worker.
+class BackupSharePlugin : public SharePlugin {
+public:
+    explicit BackupSharePlugin(SharePlugin& share) : share_(share) {}
+
+    std::optional<SharePluginResponse> shareFiles(const QStringList& files, const QString& title,
+                                                  std::optional<EnumSharingMode> mode) override {
+        if (mode != EnumSharingMode::SO) return share_.shareFiles(files, title, mode);
+        std::optional<SharePluginResponse> response;
+        UiThreadCall::run([&] { response = share_.shareFiles(files, title, mode); });
+        return response;
+    }
+
+private:
+    SharePlugin& share_;
+};
+
+}  // namespace
+
+BackupController::BackupController(SharePlugin& share) : share_(share) {}
+
+void BackupController::backup(QWidget* context) {
+    const std::optional<EnumSharingMode> mode = ChooseShareDialog::show(context, /*mostrarOpcaoBackupReduzido=*/true);
+    if (!mode) return;
+    BackupSharePlugin share(share_);
+    LoadingDialog::inProgress(context, QStringLiteral("Preparando backup..."), [&](LoadingDialogController& dialog) {
+        BackupService(share).backup(*mode, [&dialog](const QString& mensagem) { dialog.setMessage(mensagem); });
+    });
+    SuccessDialog::ok(context, QStringLiteral("Backup realizado com sucesso."));
+}
