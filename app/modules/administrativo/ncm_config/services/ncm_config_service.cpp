@@ -1,0 +1,39 @@
+#include "app/modules/administrativo/ncm_config/services/ncm_config_service.h"
+
+#include "app/modules/app_config/services/i_app_config_service.h"
+#include "app/shared/data_loader/ncm_config_data_loader.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/utils/logger.h"
+
+NcmConfigService::NcmConfigService(std::shared_ptr<IAppConfigService> appConfigService,
+                                   std::shared_ptr<IDadosEmpresaRepositoryLocal> dadosEmpresaRepository)
+    : appConfigService_(std::move(appConfigService)), dadosEmpresaRepository_(std::move(dadosEmpresaRepository)) {}
+
+void NcmConfigService::initializeData() {
+    try {
+        const bool carregada = !SQFLiteHelper()
+                                    .getDb()
+                                    ->rawQuery(QStringLiteral(
+                                        "SELECT 1 FROM ncm_config WHERE data_hora_deletado IS NULL LIMIT 1"))
+                                    .isEmpty();
+        if (carregada) return;
+        const QString uf = siglaEstadoDaEmpresa();
+        if (uf.isNull()) return;
+        fillNcmConfig(uf);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
+}
+
+void NcmConfigService::fillNcmConfig(const QString& uf) {
+    NcmConfigDataLoader(*appConfigService_).updateIbptaxFromCsvFile(uf);
+}
+
+QString NcmConfigService::siglaEstadoDaEmpresa() const {
+    const std::optional<DadosEmpresaDto> empresa = dadosEmpresaRepository_->get();
+    if (!empresa || !empresa->endereco.cidade || !empresa->endereco.cidade->base) return QString();
+    // The company row keeps only the city's id; its state is in the city table.
+    const QList<SqlRow> rows = SQFLiteHelper().getDb()->rawQuery(
+        QStringLiteral("SELECT sigla_estado FROM cidade WHERE id_cidade = ?"), {empresa->endereco.cidade->base->id});
+    return rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("sigla_estado")).toString();
+}
