@@ -1,6 +1,7 @@
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/pages/erro_inicializacao_app_page.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -8,11 +9,15 @@
 #include <QVBoxLayout>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/operadores/submodules/login/components/confirmar_email_dialog.h"
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/controllers/erro_inicializacao_app_controller.h"
+#include "app/shared/components/buttons/button_widget.h"
+#include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/success_dialog.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
@@ -20,9 +25,56 @@
 #include "app/shared/utils/restart_app_utils.h"
 
 namespace erro_inicializacao_app_page {
+
 bool corrompido(const QVariantMap& dados) {
     return dados.value(QStringLiteral("erroTipo")).toString() == QLatin1String("db_corrompido");
 }
+
+// The failure's full text, collapsed to three lines while it is longer, with "Ver mais" and
+// "Ver menos" between the two.
+class TextoExpansivel : public QWidget {
+public:
+    explicit TextoExpansivel(const QString& texto) : texto_(new QLabel(texto)), alternar_(new QPushButton) {
+        texto_->setObjectName(QStringLiteral("Texto erro"));
+        texto_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        texto_->setWordWrap(true);
+        texto_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        alternar_->setObjectName(QStringLiteral("Btn ver mais"));
+        alternar_->setFlat(true);
+        alternar_->setCursor(Qt::PointingHandCursor);
+        alternar_->setFont(AppTheme::current().font(14, QFont::DemiBold));
+        alternar_->setStyleSheet(QStringLiteral("QPushButton { color: black; border: none; background: transparent; }"));
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(texto_);
+        column->addWidget(alternar_, 0, Qt::AlignHCenter);
+        QObject::connect(alternar_, &QPushButton::clicked, this, [this] {
+            expandido_ = !expandido_;
+            ajustar();
+        });
+        ajustar();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        ajustar();
+    }
+
+private:
+    void ajustar() {
+        const int tresLinhas = 3 * texto_->fontMetrics().lineSpacing();
+        const bool longo = texto_->heightForWidth(std::max(1, width())) > tresLinhas;
+        texto_->setMaximumHeight(longo && !expandido_ ? tresLinhas : QWIDGETSIZE_MAX);
+        alternar_->setVisible(longo);
+        alternar_->setText(expandido_ ? QStringLiteral("Ver menos") : QStringLiteral("Ver mais"));
+    }
+
+    QLabel* texto_;
+    QPushButton* alternar_;
+    bool expandido_ = false;
+};
+
 }  // namespace erro_inicializacao_app_page
 
 using erro_inicializacao_app_page::corrompido;
@@ -41,69 +93,66 @@ ErroInicializacaoAppPage::ErroInicializacaoAppPage(
     setObjectName(QStringLiteral("ErroInicializacaoAppPage"));
     const AppTheme& theme = AppTheme::current();
 
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("Card erro"));
-    box->setMaximumWidth(800);
-    auto* layout = new QVBoxLayout(box);
-    auto* icone = new QLabel(QStringLiteral("⚠"));
+    auto* conteudo = new QWidget;
+    auto* layout = new QVBoxLayout(conteudo);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* icone = new QLabel;
+    icone->setPixmap(AppIcons::errorOutline(40, theme.colors().secondary));
     icone->setAlignment(Qt::AlignCenter);
-    icone->setFont(theme.font(40));
     auto* titulo = new QLabel(erroDisplay(dados_));
     titulo->setObjectName(QStringLiteral("Titulo erro"));
     titulo->setAlignment(Qt::AlignCenter);
     titulo->setWordWrap(true);
     titulo->setFont(theme.font(18, QFont::DemiBold));
-    auto* texto = new QLabel(dados_.value(QStringLiteral("erro")).toString());
-    texto->setObjectName(QStringLiteral("Texto erro"));
-    texto->setAlignment(Qt::AlignCenter);
-    texto->setWordWrap(true);
-    texto->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(icone);
     layout->addSpacing(15);
     layout->addWidget(titulo);
     layout->addSpacing(15);
-    layout->addWidget(texto);
+    layout->addWidget(new erro_inicializacao_app_page::TextoExpansivel(dados_.value(QStringLiteral("erro")).toString()));
     layout->addSpacing(30);
 
     auto* botoes = new QWidget;
     botoes->setMaximumWidth(480);
     auto* coluna = new QVBoxLayout(botoes);
-    const auto botao = [coluna](const QString& texto, const QString& estilo) {
-        auto* button = new QPushButton(texto);
-        button->setObjectName(QStringLiteral("Btn ") + texto.toLower());
-        button->setProperty("buttonStyle", estilo);
-        button->setMinimumHeight(44);
-        coluna->addWidget(button);
-        return button;
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(15);
+    const auto botao = [coluna](const QString& texto, ButtonDefaultStyle estilo, std::function<void()> acao) {
+        coluna->addWidget(new ButtonWidget(std::move(acao), texto,
+                                           {.style = estilo, .key = QStringLiteral("Btn ") + texto.toLower()}));
     };
     if (corrompido(dados_)) {
-        connect(botao(QStringLiteral("Restaurar Banco de dados"), QStringLiteral("primary")),
-                &QPushButton::clicked, this, &ErroInicializacaoAppPage::restaurarBancoDeDados);
+        botao(QStringLiteral("Restaurar Banco de dados"), ButtonDefaultStyle::Primary,
+              [this] { restaurarBancoDeDados(); });
     } else {
-        connect(botao(QStringLiteral("Fazer Backup"), QStringLiteral("primary")), &QPushButton::clicked,
-                this, [this] { abrir(QStringLiteral("./backup")); });
-        coluna->addSpacing(15);
-        connect(botao(QStringLiteral("Restaurar Backup"), QStringLiteral("secondary")),
-                &QPushButton::clicked, this, [this] {
-                    if (confirmaPerdaDeDados()) abrir(QStringLiteral("/restaurar_backup/"));
-                });
+        botao(QStringLiteral("Fazer Backup"), ButtonDefaultStyle::Primary, [this] { abrir(QStringLiteral("./backup")); });
+        botao(QStringLiteral("Restaurar Backup"), ButtonDefaultStyle::Secondary, [this] { restaurarBackup(); });
     }
-    layout->addWidget(botoes, 0, Qt::AlignHCenter);
+    auto* linhaBotoes = new QHBoxLayout;
+    linhaBotoes->addStretch(1);
+    linhaBotoes->addWidget(botoes, 1000);
+    linhaBotoes->addStretch(1);
+    layout->addLayout(linhaBotoes);
     layout->addSpacing(30);
-    auto* redefinir = new QPushButton(QStringLiteral("↺ Redefinir Dados"));
+    auto* redefinir = new QPushButton(QStringLiteral("Redefinir Dados"));
     redefinir->setObjectName(QStringLiteral("Btn redefinir dados"));
+    redefinir->setIcon(QIcon(AppIcons::history(18, AppTheme::error())));
+    redefinir->setIconSize(QSize(18, 18));
     redefinir->setFlat(true);
-    redefinir->setStyleSheet(QStringLiteral("color: #d32f2f;"));
+    redefinir->setCursor(Qt::PointingHandCursor);
+    redefinir->setFont(theme.font(15, QFont::DemiBold));
+    redefinir->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 8px 12px; }")
+                                 .arg(AppTheme::error().name()));
     layout->addWidget(redefinir, 0, Qt::AlignHCenter);
     connect(redefinir, &QPushButton::clicked, this, &ErroInicializacaoAppPage::redefinirDados);
-    layout->addStretch();
 
+    auto* box = new CenterBox(conteudo, {.behavior = BoxBehavior::cardDinamico});
+    box->setObjectName(QStringLiteral("Card erro"));
     auto* centre = new QWidget;
-    auto* row = new QHBoxLayout(centre);
-    row->setContentsMargins(30, 70, 30, 15);
-    row->addStretch();
-    row->addWidget(box, 1);
-    row->addStretch();
+    auto* column = new QVBoxLayout(centre);
+    column->setContentsMargins(30, 70, 30, 15);
+    column->addWidget(box);
+    column->addStretch();
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -132,9 +181,33 @@ bool ErroInicializacaoAppPage::confirmaPerdaDeDados() {
                                   options);
 }
 
+bool ErroInicializacaoAppPage::confirmaEmail(const QString& assunto) {
+    if (!controller_->exigeConfirmacaoEmail() || controller_->emailConfirmado()) return true;
+    auto controller = controller_;
+    const QString codigo =
+        controller->codigo() ? *controller->codigo()
+                             : LoadingDialog::inProgress(this, QStringLiteral("Enviando e-mail..."),
+                                                         [controller, assunto](LoadingDialogController&) {
+                                                             return controller->enviarEmail(assunto);
+                                                         });
+    controller->setEmailConfirmado(ConfirmarEmailDialog::show(
+        this, codigo, controller->email().value_or(QString()),
+        [controller, assunto] { return controller->enviarEmail(assunto); }));
+    return controller->emailConfirmado();
+}
+
 void ErroInicializacaoAppPage::abrir(const QString& path) {
     try {
         Modular::instance().pushNamed(path);
+    } catch (...) {
+        ErrorDialog::show(this, std::current_exception());
+    }
+}
+
+void ErroInicializacaoAppPage::restaurarBackup() {
+    try {
+        if (!confirmaPerdaDeDados() || !confirmaEmail(QStringLiteral("Restauração de Backup"))) return;
+        Modular::instance().pushNamed(QStringLiteral("/restaurar_backup/"));
     } catch (...) {
         ErrorDialog::show(this, std::current_exception());
     }
@@ -156,32 +229,27 @@ void ErroInicializacaoAppPage::restaurarBancoDeDados() {
 }
 
 void ErroInicializacaoAppPage::redefinirDados() {
-    if (controller_->pendingChanges() > 0) {
-        if (!confirmaPerdaDeDados()) return;
-        ConfirmDialogOptions options;
-        options.textConfirmButton = QStringLiteral("Redefinir");
-        if (!ConfirmDialog::confirm(this, QStringLiteral("Deseja redefinir o sistema?"),
-                                    QStringLiteral("Ao selecionar esta opção, os dados locais serão "
-                                                   "excluídos e você será enviado para a tela inicial "
-                                                   "do sistema."),
-                                    options)) {
-            return;
-        }
-    }
-    if (controller_->email().value_or(QString()).isEmpty() == false &&
-        controller_->cpfCnpj().value_or(QString()).isEmpty() == false) {
-        // The reset of a known company's data waits for the e-mailed code, whose step is not
-        // on this page yet.
-        ErrorDialog::show(this, AppException(QStringLiteral(
-                                    "A redefinição dos dados exige a confirmação por e-mail, "
-                                    "ainda indisponível nesta tela.")));
-        return;
-    }
+    const QPointer<ErroInicializacaoAppPage> self(this);
     try {
-        LoadingDialog::inProgress(this, QStringLiteral("Limpando os dados locais..."),
-                                  [](LoadingDialogController&) { AppController::renomearBancoLocal(); });
-        RestartAppUtils::restart();
+        if (controller_->pendingChanges() > 0) {
+            if (!confirmaPerdaDeDados()) return;
+            ConfirmDialogOptions options;
+            options.textConfirmButton = QStringLiteral("Redefinir");
+            if (!ConfirmDialog::confirm(this, QStringLiteral("Deseja redefinir o sistema?"),
+                                        QStringLiteral("Ao selecionar esta opção, os dados locais serão "
+                                                       "excluídos e você será enviado para a tela inicial "
+                                                       "do sistema."),
+                                        options)) {
+                return;
+            }
+        }
+        if (!confirmaEmail(QStringLiteral("Redefinição de Dados"))) return;
+        // The reset itself opens the first route on the new, empty database.
+        LoadingDialog::inProgress(this, QStringLiteral("Redefinindo dados..."), [](LoadingDialogController& dialog) {
+            dialog.setMessage(QStringLiteral("Limpando os dados locais..."));
+            AppController::renomearBancoLocal();
+        });
     } catch (...) {
-        ErrorDialog::show(this, std::current_exception());
+        if (self) ErrorDialog::show(this, std::current_exception());
     }
 }

@@ -21,6 +21,10 @@ public:
 
 private:
     bool confirmaPerdaDeDados();
+    // The e-mailed code, when the company's e-mail and CPF/CNPJ are known; false stops the
+    // action.
+    bool confirmaEmail(const QString& assunto);
+    void restaurarBackup();
     void restaurarBancoDeDados();
     void redefinirDados();
     void abrir(const QString& path);
