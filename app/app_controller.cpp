@@ -2,16 +2,28 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/config_dispositivo/repositories/config_dispositivo_repository_local.h"
+#include "app/modules/administrativo/config_mesas_comandas/repositories/config_mesas_comandas_repository_local.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
-#include "app/modules/app_config/services/i_app_config_service.h"
+#include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/shared/classes/configuration_manager.h"
+#include "app/shared/classes/novidades_da_versao.h"
+#include "app/shared/data_loader/device_info_loader.h"
+#include "app/shared/plugins/auto_update_plugin.h"
+#include "app/shared/plugins/wakelock_plugin.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/utils/logger.h"
 
@@ -22,7 +34,13 @@
 
 namespace app_controller {
 AppController* current = nullptr;
-}
+
+// The database file could not be moved aside: another program holds it.
+class ArquivoDoBancoException : public std::runtime_error {
+public:
+    ArquivoDoBancoException() : std::runtime_error("database file rename failed") {}
+};
+}  // namespace app_controller
 
 AppController& AppController::instance() {
     if (!app_controller::current) {
@@ -42,12 +60,13 @@ AppController::AppController(Services services)
         config_ = std::make_unique<ConfigurationManager>(ConfigurationManager::Services{
             s.dadosEmpresa, s.configuracaoIFood, s.configuracaoCatalogo, s.appConfig, s.nfeConfig,
             s.configuracaoFiscal, s.baseCentralizada});
+        startTask([this] { carregarDeviceInfo(); });
         // The centralised-base state is wanted before any screen: the writes of every
         // repository read it.
         startTask([this] {
             if (const auto record = config_->baseCentralizada()) {
-                baseCentralizada_.setAtivada(record->ativada);
-                baseCentralizada_.setIdDispositivo(record->idDispositivo);
+                baseCentralizada_.fromDto(*record);
+                sincInfo_.reset();
             }
         });
     }
@@ -71,22 +90,127 @@ void AppController::startTask(std::function<void()> task) {
     });
 }
 
+void AppController::naThreadDoControlador(const std::function<void()>& work) {
+    if (QThread::currentThread() == thread()) {
+        work();
+        return;
+    }
+    std::exception_ptr failure;
+    // No exception may cross the queued call: it is carried back and rethrown here.
+    QMetaObject::invokeMethod(
+        this,
+        [&work, &failure] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure) std::rethrow_exception(failure);
+}
+
 void AppController::load() {
     startTask([this] { atualizarInformacoes(); });
     startTask([this] { carregarDadosEmpresa(); });
+    startTask([this] { atualizarInstanciaBaseCentralizada(); });
     startTask([this] { carregarDiasEmContingencia(); });
+    startTask([this] { atualizarInstanciaCertificadoDigital(); });
+    startTask([this] { carregarConfigDispositivo(); });
+    startTask([this] { removerEventosIFoodAntigos(); });
+    startTask([this] { carregarSubdominioCatalogoOnline(); });
 }
 
 void AppController::atualizarInformacoes() {
     if (!services_.appConfig) return;
     if (const auto config = services_.appConfig->get()) setCustomizacao(config->customizacaoApp);
     carregarConfigNfe();
+    carregarConfigMesasComandas();
     loadPermissoes();
 }
 
+void AppController::carregarDeviceInfo() {
+    if (deviceInfo_ || deviceInfoFalha_) return;
+    try {
+        if (!services_.dadosEmpresa || !services_.appConfig) {
+            throw AppException(QStringLiteral("Serial do dispositivo não gerado"));
+        }
+        deviceInfo_ = DeviceInfoLoader(services_.dadosEmpresa, services_.appConfig, deviceInfoPlugin()).fetch();
+    } catch (...) {
+        deviceInfoFalha_ = std::current_exception();
+        throw;
+    }
+    // The update checks read the published version from the plug-in's cache; the lookup is
+    // a network call, so it runs on a worker.
+    (void)QtConcurrent::run([] {
+        try {
+            AutoUpdatePlugin::instance().latestVersionAvailable();
+        } catch (const std::exception& e) {
+            Logger::saveLogFile(e);
+        }
+    });
+}
+
+nlohmann::ordered_json AppController::deviceInfo() {
+    carregarDeviceInfo();
+    if (deviceInfoFalha_) std::rethrow_exception(deviceInfoFalha_);
+    return *deviceInfo_;
+}
+
 std::optional<DadosEmpresaDto> AppController::carregarDadosEmpresa() {
-    if (services_.dadosEmpresa) setDadosEmpresa(services_.dadosEmpresa->get());
+    if (!services_.dadosEmpresa) return dadosEmpresa_;
+    setDadosEmpresa(services_.dadosEmpresa->get());
+    // The company data stands on its own: device information that cannot be gathered is
+    // logged and leaves nothing to update.
+    try {
+        carregarDeviceInfo();
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
+    if (deviceInfo_ && deviceInfo_->contains("cnpj")) {
+        (*deviceInfo_)["cnpj"] = dadosEmpresa_ ? nlohmann::ordered_json(dadosEmpresa_->cpfCnpj.toStdString())
+                                               : nlohmann::ordered_json();
+    }
     return dadosEmpresa_;
+}
+
+void AppController::carregarConfigMesasComandas() {
+    setConfigMesasComandasDto(ConfigMesasComandasRepositoryLocal::get(*SQFLiteHelper().getDb()));
+}
+
+std::optional<ConfigMesasComandasDto> AppController::setConfigMesasComandasDto(
+    std::optional<ConfigMesasComandasDto> config) {
+    configMesasComandas_ = config;
+    emit configMesasComandasChanged();
+    return config;
+}
+
+void AppController::atualizarInstanciaCertificadoDigital() {
+    if (!nfeConfigDto_) carregarConfigNfe();
+    if (!nfeConfigDto_ || !nfeConfigDto_->certificadoDigital) return;
+    const CertificadoDigitalDto& certificado = *nfeConfigDto_->certificadoDigital;
+    if (certificado.certificadoDigitalArquivo.isEmpty()) return;
+    certificado_ = Certificate::load(certificado.certificadoDigitalArquivo, certificado.senha);
+}
+
+void AppController::carregarConfigDispositivo() {
+    const std::optional<bool> manterTelaAtiva =
+        ConfigDispositivoRepositoryLocal::manterTelaSempreAtiva(*SQFLiteHelper().getDb());
+    if (!manterTelaAtiva) return;
+    try {
+        (services_.wakelock ? *services_.wakelock : WakelockPlugin::instance()).toggle(*manterTelaAtiva);
+    } catch (const std::exception&) {
+        // A screen that may blank is no reason to hold up the counter.
+    }
+}
+
+void AppController::removerEventosIFoodAntigos() {
+    EventIFoodRepositoryLocal::deleteOldestsEventsIFood(*SQFLiteHelper().getDb(), QDateTime::currentDateTime());
+}
+
+void AppController::carregarSubdominioCatalogoOnline() {
+    if (!services_.configuracaoCatalogo) return;
+    if (const auto catalogo = services_.configuracaoCatalogo->get()) subdominioCatalogoOnline_ = catalogo->subdominio;
 }
 
 void AppController::carregarConfigNfe() {
@@ -103,26 +227,167 @@ int AppController::verificarContingencia() {
 
 void AppController::carregarDiasEmContingencia() { diasEmContingencia_ = verificarContingencia(); }
 
-void AppController::loadAppVersion() { versaoApp_ = QStringLiteral(OSKEL_APP_VERSION); }
+DeviceInfoPluginBase& AppController::deviceInfoPlugin() const {
+    return services_.deviceInfoPlugin ? *services_.deviceInfoPlugin : DeviceInfoPluginBase::instance();
+}
+
+void AppController::loadAppVersion() { versaoApp_ = deviceInfoPlugin().appVersion(); }
+
+void AppController::carregarNovidadesVersao() {
+    loadAppVersion();
+    const nlohmann::ordered_json novidades = NovidadesDaVersao::novidades();
+    const auto versao = novidades.find("versao");
+    if (versao == novidades.end() || !versao->is_string() ||
+        QString::fromStdString(versao->get<std::string>()) != versaoApp_) {
+        return;
+    }
+    try {
+        novidadesVersao_ = ReleaseNote::fromJson(novidades);
+    } catch (const std::exception&) {
+        // Notes that cannot be read are simply not shown.
+    }
+}
 
 void AppController::renomearBancoLocal() {
-    SQFLiteHelper::closeDb();
-    const QString path = SQFLiteHelper().getPath();
-    if (!QFileInfo::exists(path)) return;
-    QString stamp = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
-    stamp.replace(QLatin1Char(':'), QLatin1Char('-'));
-    QString aside = path;
-    aside.chop(3);
-    aside += QStringLiteral("_redefinido_") + stamp + QStringLiteral(".db");
-    if (!QFile::rename(path, aside)) {
-        throw AppException(QStringLiteral("Não foi possível redefinir os dados locais."));
+    AppController& app = instance();
+    const auto setIsLoading = [&app](bool loading) { app.naThreadDoControlador([&app, loading] { app.setIsLoading(loading); }); };
+    setIsLoading(true);
+    try {
+        // Known before the sync state is read, which opens (and so creates) the database.
+        const QString path = SQFLiteHelper().getPath();
+        const bool existia = QFileInfo::exists(path);
+        app.naThreadDoControlador([&app] {
+            // A device without its sync record has no sync to stop.
+            if (app.config_ && app.config_->baseCentralizada()) app.pararSincronizacao();
+            app.limparDadosCloud();
+        });
+        SQFLiteHelper::closeDb();
+        if (existia) {
+            const QFileInfo file(path);
+            QString stamp = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+            stamp.replace(QLatin1Char(':'), QLatin1Char('-'));
+            const QString aside = file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
+                                  QStringLiteral("_deletado_") + stamp + QLatin1Char('.') + file.suffix();
+            if (!QFile::rename(path, aside)) {
+                throw app_controller::ArquivoDoBancoException();
+            }
+            for (const char* side : {"-wal", "-shm", "-journal"}) QFile::remove(path + QLatin1String(side));
+        }
+        app.naThreadDoControlador([&app] {
+            app.atualizarInformacoes();
+            app.removerSessaoUsuario();
+        });
+    } catch (const app_controller::ArquivoDoBancoException&) {
+        setIsLoading(false);
+        throw AppException(QStringLiteral(
+            "Houve um erro ao acessar o banco de dados, feche outras aplicações em execução e tente novamente."));
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+        setIsLoading(false);
+        const auto* appException = dynamic_cast<const AppException*>(&e);
+        throw AppException(QStringLiteral("Um erro inesperado ocorreu: ") +
+                           (appException ? appException->message() : QString::fromUtf8(e.what())));
     }
-    for (const char* side : {"-wal", "-shm", "-journal"}) QFile::remove(path + QLatin1String(side));
+    app.naThreadDoControlador([&app] {
+        app.setIsLoading(false);
+        // Tools and tests reset without a window: there is no route to open then.
+        if (Navigator::instance().mainWindow()) Modular::instance().navigate(QStringLiteral("/"));
+    });
+}
+
+void AppController::verificarServicoSincronizacao() { atualizarInstanciaBaseCentralizada(); }
+
+void AppController::pararSincronizacao() { atualizarInstanciaBaseCentralizada(); }
+
+void AppController::limparDadosCloud() {
+    if (baseCentralizada_.ativada()) sincInfo_.reset();
+    baseCentralizada_.fromDto(BaseCentralizadaDto());
+}
+
+void AppController::verificarModoSomenteLeitura() const {
+    if (!sincInfo_.modoNuvemReadOnly()) return;
+    throw AppException(QStringLiteral(
+        "A sincronização está em modo somente leitura. Algumas operações não podem ser realizadas até "
+        "restabelecer a conexão com o Servidor Local."));
+}
+
+void AppController::enviarLogsApi() {
+    if (logApiEnviado_ || enviandoLogApi_ || !services_.appConfig) return;
+    qDebug("Iniciando envio de Log para API...");
+    const auto concluir = [this](std::exception_ptr failure) {
+        enviandoLogApi_ = false;
+        if (failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& e) {
+                Logger::saveLogFile(e);
+            } catch (...) {
+                Logger::saveLogFile(QStringLiteral("Falha desconhecida no envio do log de uso."));
+            }
+        } else {
+            logApiEnviado_ = true;
+            qDebug("Envio de Log realizado.");
+        }
+        emit envioLogsApiConcluido(logApiEnviado_);
+    };
+    nlohmann::ordered_json info;
+    try {
+        info = deviceInfo();
+    } catch (...) {
+        concluir(std::current_exception());
+        return;
+    }
+    enviandoLogApi_ = true;
+    OffUiThread::run(this, [service = services_.appConfig, info] { service->enviarLogApi(info); }, concluir);
+}
+
+void AppController::removerSessaoUsuario() {
+    setOperador(std::nullopt);
+    permissoes_.reset();
+    emit permissoesChanged();
 }
 
 AppConfigDto AppController::updateConfig(const AppConfigDto& config) {
     if (!services_.appConfig) throw AppException(QStringLiteral("Configurações indisponíveis."));
     return services_.appConfig->saveOrUpdate(config);
+}
+
+void AppController::atualizarInformacoesDaEmpresa(const nlohmann::ordered_json& resposta) {
+    const auto texto = [&resposta](const char* key) -> std::optional<QString> {
+        const auto found = resposta.find(key);
+        if (found == resposta.end() || !found->is_string()) return std::nullopt;
+        return QString::fromStdString(found->get<std::string>());
+    };
+    if (services_.appConfig) {
+        if (std::optional<AppConfigDto> settings = services_.appConfig->get()) {
+            const QString codigo = texto("codigo_verificacao_email").value_or(QString());
+            if (!codigo.isEmpty() && codigo != settings->codigoEmailVerificado) {
+                settings->codigoEmailVerificado = codigo;
+                updateConfig(*settings);
+            }
+        }
+    }
+    if (!services_.dadosEmpresa) return;
+    std::optional<DadosEmpresaDto> empresa = services_.dadosEmpresa->get();
+    if (!empresa) return;
+    // A value the answer leaves out keeps the stored one: a short answer never blanks the
+    // shop's name or e-mail.
+    if (const auto nome = texto("nome")) {
+        empresa->nome = *nome;
+        if (empresa->isPessoaJuridica()) empresa->razaoSocial = *nome;
+    }
+    if (const auto email = texto("email_cliente")) empresa->email = *email;
+    if (const auto fone = texto("telefone")) empresa->fone = *fone;
+    services_.dadosEmpresa->saveOrUpdate(*empresa);
+}
+
+void AppController::atualizarInstanciaBaseCentralizada(std::optional<BaseCentralizadaDto> baseCentralizadaDto) {
+    if (!baseCentralizadaDto && config_) baseCentralizadaDto = config_->baseCentralizada();
+    if (!baseCentralizadaDto) {
+        throw AppException(QStringLiteral("Configuração da sincronização com a nuvem não encontrada."));
+    }
+    baseCentralizada_.fromDto(*baseCentralizadaDto);
+    if (sincInfo_.modoNuvemReadOnly()) baseCentralizada_.setStatus(EnumStatusCloud::sincronizadoReadOnly);
 }
 
 void AppController::setCustomizacao(const CustomizacaoApp& customizacao) {

@@ -6,15 +6,21 @@
 #include <optional>
 
 #include <QDateTime>
+#include <exception>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
+#include "app/modules/administrativo/config_mesas_comandas/dtos/config_mesas_comandas_dto.h"
 #include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/administrativo/nfe_config/dtos/nfe_config_dto.h"
 #include "app/modules/app_config/dtos/app_config_dto.h"
 #include "app/modules/app_config/dtos/customizacao_app.h"
+#include "app/modules/release_notes/dtos/release_note.h"
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/dtos/permissoes_dto.h"
+#include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
+#include "pkg_certificate/src/certificate.h"
 
 class BaseCentralizadaService;
 class ConfigurationManager;
@@ -22,9 +28,11 @@ class ConfiguracaoCatalogoService;
 class ConfiguracaoFiscalService;
 class ConfiguracaoIFoodService;
 class DadosEmpresaService;
-class IAppConfigService;
+class AppConfigService;
 class IPermissoesService;
 class NfeConfigService;
+class WakelockPlugin;
+class DeviceInfoPluginBase;
 
 // The application-wide state, created once and kept for the life of the process: the
 // centralised-base state, the logged-in operator and its permissions, the self-service kiosk
@@ -38,7 +46,7 @@ public:
 
     // What the controller reads its state from; the root bindings give every one.
     struct Services {
-        std::shared_ptr<IAppConfigService> appConfig;
+        std::shared_ptr<AppConfigService> appConfig;
         std::shared_ptr<NfeConfigService> nfeConfig;
         std::shared_ptr<DadosEmpresaService> dadosEmpresa;
         std::shared_ptr<BaseCentralizadaService> baseCentralizada;
@@ -46,6 +54,10 @@ public:
         std::shared_ptr<ConfiguracaoFiscalService> configuracaoFiscal;
         std::shared_ptr<ConfiguracaoCatalogoService> configuracaoCatalogo;
         std::shared_ptr<IPermissoesService> permissoes;
+        // The screen lock of the device settings; none means this platform's.
+        std::shared_ptr<WakelockPlugin> wakelock;
+        // What the platform tells of this computer and build; none means this platform's.
+        std::shared_ptr<DeviceInfoPluginBase> deviceInfoPlugin;
     };
 
     // The root module builds one at its start; it becomes the current one until it goes.
@@ -56,19 +68,56 @@ public:
     // Starts the start-up tasks on the event loop and returns at once; each task's failure is
     // written to the log and leaves the others running.
     void load();
-    // Settings again, then the customisation, the NF-e configuration and the permissions.
+    // Settings again, then the customisation, the NF-e configuration, the tables-and-tabs
+    // configuration and the permissions.
     void atualizarInformacoes();
+    // The company record again; the device information then carries its CPF/CNPJ.
     std::optional<DadosEmpresaDto> carregarDadosEmpresa();
     void carregarConfigNfe();
+    void carregarConfigMesasComandas();
+    // What the maker's services are told about this installation, gathered once per run.
+    // Throws the gathering's failure ("Serial do dispositivo não gerado" without settings)
+    // for the rest of the run.
+    nlohmann::ordered_json deviceInfo();
+    // Opens the certificate of the NF-e configuration; without one the last stays.
+    void atualizarInstanciaCertificadoDigital();
+    const std::optional<Certificate>& certificado() const { return certificado_; }
+    // Switches the screen lock after the device settings, when they exist.
+    void carregarConfigDispositivo();
+    // Drops the marketplace events older than 30 days.
+    void removerEventosIFoodAntigos();
+    void carregarSubdominioCatalogoOnline();
+    const QString& subdominioCatalogoOnline() const { return subdominioCatalogoOnline_; }
     // Days in offline contingency, -1 when not in it; re-reads the NF-e configuration.
     int verificarContingencia();
     void carregarDiasEmContingencia();
     void loadAppVersion();
-    // Sets the local database aside under a dated name (nothing is deleted), so the next
-    // start begins on a new, empty one. Touches no widget; may run on a worker.
+    // The built-in notes, kept when they are the running version's.
+    void carregarNovidadesVersao();
+    const std::optional<ReleaseNote>& novidadesVersao() const { return novidadesVersao_; }
+    // The data reset: stops the sync, forgets the cloud state, sets the database file aside
+    // under a dated name (nothing is deleted), loads the settings of the new, empty database,
+    // logs the operator out and opens the first route. May be called from a worker: the
+    // state changes run on the user-interface thread.
     static void renomearBancoLocal();
+
+    // Refreshes the centralised-base state before the sync engine is started / stopped.
+    void verificarServicoSincronizacao();
+    void pararSincronizacao();
+    // Forgets the cloud state of this device.
+    void limparDadosCloud();
+    // Throws while the cloud is read-only because the local server keeps failing.
+    void verificarModoSomenteLeitura() const;
+
+    // Reports this run to the maker's usage record, on a worker; once one report succeeded
+    // the later calls do nothing, and a failure is logged so the next call tries again.
+    void enviarLogsApi();
+    bool logApiEnviado() const { return logApiEnviado_; }
     // Saves the single settings row and gives the saved record back.
     AppConfigDto updateConfig(const AppConfigDto& config);
+    // Applies the account-activation answer of the maker's application API: the e-mail
+    // verification code to the settings, the name, e-mail and phone to the company record.
+    void atualizarInformacoesDaEmpresa(const nlohmann::ordered_json& resposta);
 
     const CustomizacaoApp& customizacaoApp() const { return customizacaoApp_; }
     void setCustomizacao(const CustomizacaoApp& customizacao);
@@ -76,6 +125,8 @@ public:
     void setDadosEmpresa(std::optional<DadosEmpresaDto> dadosEmpresa);
     const std::optional<NfeConfigDto>& nfeConfigDto() const { return nfeConfigDto_; }
     std::optional<NfeConfigDto> setNfeConfigDto(std::optional<NfeConfigDto> config);
+    const std::optional<ConfigMesasComandasDto>& configMesasComandas() const { return configMesasComandas_; }
+    std::optional<ConfigMesasComandasDto> setConfigMesasComandasDto(std::optional<ConfigMesasComandasDto> config);
     // NFC-e emission on, in the homologation environment / in offline contingency.
     bool modoHomologacao() const;
     bool modoOffline() const;
@@ -91,6 +142,10 @@ public:
     const ConfigurationManager* config() const { return config_.get(); }
 
     BaseCentralizadaStore& baseCentralizada() { return baseCentralizada_; }
+    SincronizacaoStore& sincInfo() { return sincInfo_; }
+    // The centralised-base state from the given record, else from the stored one; shown as
+    // read-only while the local server keeps failing. Throws when there is no record.
+    void atualizarInstanciaBaseCentralizada(std::optional<BaseCentralizadaDto> baseCentralizadaDto = std::nullopt);
 
     // Where loadPermissoes reads the permissions record; installed by the bindings.
     void setPermissoesService(std::shared_ptr<IPermissoesService> permissoesService);
@@ -123,9 +178,12 @@ public:
     void setRotaAtual(const QString& rota);
 
 signals:
+    // The usage report ended: sent, or failed and logged.
+    void envioLogsApiConcluido(bool enviado);
     void customizacaoAppChanged();
     void dadosEmpresaChanged();
     void nfeConfigDtoChanged();
+    void configMesasComandasChanged();
     void isLoadingChanged(bool loading);
     void dataHoraUltimaAlteracaoEstoqueChanged();
     void operadorChanged();
@@ -139,17 +197,32 @@ private:
 
     // Runs `task` on the event loop, logging what it throws.
     void startTask(std::function<void()> task);
+    // Runs `work` on this controller's thread and waits for it; its failure comes back here.
+    void naThreadDoControlador(const std::function<void()>& work);
+    void carregarDeviceInfo();
+    DeviceInfoPluginBase& deviceInfoPlugin() const;
+    // Logs the operator out: no operator, no permissions.
+    void removerSessaoUsuario();
 
     Services services_;
     std::unique_ptr<ConfigurationManager> config_;
     CustomizacaoApp customizacaoApp_ = CustomizacaoApp::padrao();
     std::optional<DadosEmpresaDto> dadosEmpresa_;
     std::optional<NfeConfigDto> nfeConfigDto_;
+    std::optional<ConfigMesasComandasDto> configMesasComandas_;
+    std::optional<nlohmann::ordered_json> deviceInfo_;
+    std::exception_ptr deviceInfoFalha_;
+    std::optional<Certificate> certificado_;
+    QString subdominioCatalogoOnline_;
+    std::optional<ReleaseNote> novidadesVersao_;
+    bool logApiEnviado_ = false;
+    bool enviandoLogApi_ = false;
     int diasEmContingencia_ = 0;
     QString versaoApp_;
     bool isLoading_ = false;
     std::optional<QDateTime> dataHoraUltimaAlteracaoEstoque_;
     BaseCentralizadaStore baseCentralizada_;
+    SincronizacaoStore sincInfo_;
     std::shared_ptr<IPermissoesService> permissoesService_;
     std::optional<OperadorDto> operador_;
     std::optional<PermissoesDto> permissoes_;

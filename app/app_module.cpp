@@ -12,6 +12,7 @@
 #include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
@@ -60,16 +61,18 @@ std::vector<Binding> AppModule::binds() const {
         Bind::lazySingleton<ConfiguracaoCatalogoService>([](Injector& i) {
             return std::make_shared<ConfiguracaoCatalogoService>(i.get<ConfiguracaoCatalogoRepositoryLocal>());
         }),
+        Bind::lazySingleton<PermissoesService>(As<IPermissoesService>{}),
         // The application-wide controller, the one binding built when the module starts.
         Bind::singleton<AppController>([](Injector& i) {
             AppController::Services services;
-            services.appConfig = i.get<IAppConfigService>();
+            services.appConfig = i.get<AppConfigService>();
             services.nfeConfig = i.get<NfeConfigService>();
             services.dadosEmpresa = i.get<DadosEmpresaService>();
             services.baseCentralizada = i.get<BaseCentralizadaService>();
             services.configuracaoIFood = i.get<ConfiguracaoIFoodService>();
             services.configuracaoFiscal = i.get<ConfiguracaoFiscalService>();
             services.configuracaoCatalogo = i.get<ConfiguracaoCatalogoService>();
+            services.permissoes = i.get<IPermissoesService>();
             return std::make_shared<AppController>(std::move(services));
         }),
     };

@@ -81,6 +81,7 @@ AppWidget::AppWidget() {
 
     app.loadAppVersion();
     app.load();
+    app.carregarNovidadesVersao();
     Modular::instance().navigate(QStringLiteral("/"));
 }
 

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include "app/modules/administrativo/base_centralizada/dtos/base_centralizada_dto.h"
+#include "app/modules/administrativo/base_centralizada/enums/enum_status_cloud.h"
+
 // The centralised-base state of this device: whether records are written through to the
 // central server (in the cloud or on the local network) and this device's id there.
 class BaseCentralizadaStore : public QObject {
@@ -28,11 +31,41 @@ public:
         emit idDispositivoChanged(idDispositivo_);
     }
 
+    EnumStatusCloud status() const { return status_; }
+    void setStatus(EnumStatusCloud status) {
+        if (status_ == status) return;
+        status_ = status;
+        emit statusChanged(status_);
+    }
+
+    // The central server runs on the shop's network rather than in the cloud.
+    bool redeLocal() const { return registro_.ambienteServidorCloud != EnumAmbienteServidorCloud::nuvem; }
+
+    // Takes every value of the record, as a store made from it would hold them: the status
+    // starts as synchronised when the base is active, else disabled.
+    void fromDto(const BaseCentralizadaDto& record) {
+        registro_ = record;
+        setAtivada(record.ativada);
+        setIdDispositivo(record.idDispositivo);
+        setStatus(record.ativada ? EnumStatusCloud::sincronizado : EnumStatusCloud::desabilitado);
+        emit registroChanged();
+    }
+    BaseCentralizadaDto toDto() const {
+        BaseCentralizadaDto record = registro_;
+        record.ativada = ativada_;
+        record.idDispositivo = idDispositivo_;
+        return record;
+    }
+
 signals:
     void ativadaChanged(bool ativada);
     void idDispositivoChanged(const QString& idDispositivo);
+    void statusChanged(EnumStatusCloud status);
+    void registroChanged();
 
 private:
     bool ativada_ = false;
     QString idDispositivo_ = kIdDispositivoZero;
+    EnumStatusCloud status_ = EnumStatusCloud::desabilitado;
+    BaseCentralizadaDto registro_;
 };

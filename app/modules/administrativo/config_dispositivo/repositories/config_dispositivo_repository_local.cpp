@@ -9,3 +9,10 @@ bool ConfigDispositivoRepositoryLocal::auditoriaHabilitada(DatabaseExecutor& txn
         "SELECT auditoria_habilitada FROM config_dispositivo WHERE data_hora_deletado IS NULL LIMIT 1"));
     return !rows.isEmpty() && rows.first().value(QStringLiteral("auditoria_habilitada")).toLongLong() == 1;
 }
+
+std::optional<bool> ConfigDispositivoRepositoryLocal::manterTelaSempreAtiva(DatabaseExecutor& txn) {
+    const QList<SqlRow> rows = txn.rawQuery(QStringLiteral(
+        "SELECT manter_tela_sempre_ativa FROM config_dispositivo WHERE data_hora_deletado IS NULL LIMIT 1"));
+    if (rows.isEmpty()) return std::nullopt;
+    return rows.first().value(QStringLiteral("manter_tela_sempre_ativa")).toLongLong() == 1;
+}

@@ -1,5 +1,8 @@
 #include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/database_executor.h"
+
 void PermissoesRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
         "CREATE TABLE permissoes_operadores (\n"
@@ -18,4 +21,25 @@ void PermissoesRepositoryLocal::create(Batch& batch) {
         "  validar_alteracao_estoque_preco_venda_produto INTEGER NOT NULL DEFAULT 0,\n"
         "  validar_exclusao_produto INTEGER NOT NULL DEFAULT 0\n"
         ")"));
+}
+
+std::optional<PermissoesDto> PermissoesRepositoryLocal::get(DatabaseExecutor& db) {
+    const QList<SqlRow> rows = db.rawQuery(
+        QStringLiteral("SELECT * FROM permissoes_operadores WHERE data_hora_deletado IS NULL LIMIT 1"));
+    if (rows.isEmpty()) return std::nullopt;
+    using ColumnValues::flag;
+    const SqlRow& row = rows.first();
+    PermissoesDto dto;
+    dto.validarCancelamento = flag(row, QStringLiteral("validar_cancelamento"));
+    dto.validarCancelamentoItensNaoSalvos = flag(row, QStringLiteral("validar_cancelamento_itens_nao_salvos"));
+    dto.validarCadastroItemComplemento = flag(row, QStringLiteral("validar_cadastro_item_complemento"));
+    dto.validarTransferenciaItensAtendimento = flag(row, QStringLiteral("validar_transferencia_itens_atendimento"));
+    dto.validarVisualizacaoTotaisCaixa = flag(row, QStringLiteral("validar_visualizacao_totais_caixa"));
+    dto.validarDesconto = flag(row, QStringLiteral("validar_desconto"));
+    dto.valorMaximoDesconto = ColumnValues::real(row, QStringLiteral("valor_maximo_desconto")).value_or(0);
+    dto.validarReimpressaoTicket = flag(row, QStringLiteral("validar_reimpressao_ticket"));
+    dto.validarAlteracaoEstoquePrecoVendaProduto =
+        flag(row, QStringLiteral("validar_alteracao_estoque_preco_venda_produto"));
+    dto.validarExclusaoProduto = flag(row, QStringLiteral("validar_exclusao_produto"));
+    return dto;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/shared/dtos/i_base_dto.h"
+
+// The tables-and-tabs settings (the single live row of config_mesas_comandas).
+class ConfigMesasComandasDto : public IBaseDto {
+public:
+    bool habilitado = false;
+    // 0 serves by tables, 1 by tabs.
+    int tipoAtendimento = 0;
+    bool pedirLocalizacao = false;
+    bool limiteConsumoHabilitado = false;
+    double limiteConsumoValor = 0;
+};

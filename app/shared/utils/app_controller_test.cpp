@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
+#include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
+#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
+#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
+#include "app/modules/app_config/repositories/app_config_repository_local.h"
+#include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/shared/plugins/wakelock_plugin.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/shared/api/oskel_api.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/http/http_client.h"
+#include "testing/loopback_http_server.h"
+#include "testing/screen_testing.h"
+#include "testing/test_certificate_authority.h"
+#include "testing/test_deployment_settings.h"
+
+namespace {
+
+// Records what the controller asked of the screen lock.
+class RecordingWakelock : public WakelockPlugin {
+public:
+    void toggle(bool enable) override { pedidos.push_back(enable); }
+    std::vector<bool> pedidos;
+};
+
+// The controller over a real database file holding every table of the application.
+class AppControllerTest : public DatabaseTest {
+protected:
+    SqfliteSchema schema() const override {
+        SqfliteSchema s;
+        s.tableCreators = SqfliteTableCreators::all();
+        // A complete new file stores the computer's serial after the settings row.
+        s.tableCreators.push_back([](Batch& b) { b.execute("UPDATE app_config SET serial_hardware = 'hw-1'"); });
+        return s;
+    }
+
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        dadosEmpresa = std::make_shared<DadosEmpresaService>(std::make_shared<DadosEmpresaRepositoryLocal>());
+        appConfig = std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(),
+                                                       std::make_shared<DadosEmpresaRepositoryLocal>(),
+                                                       std::make_shared<AppConfigDefaultUfRepositoryLocal>());
+        baseCentralizada =
+            std::make_shared<BaseCentralizadaService>(std::make_shared<BaseCentralizadaRepositoryLocal>());
+    }
+
+    void TearDown() override {
+        app.reset();
+        DatabaseTest::TearDown();
+    }
+
+    AppController& controller() {
+        AppController::Services services;
+        services.appConfig = appConfig;
+        services.nfeConfig = std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>());
+        services.dadosEmpresa = dadosEmpresa;
+        services.baseCentralizada = baseCentralizada;
+        services.configuracaoIFood =
+            std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
+        services.configuracaoFiscal =
+            std::make_shared<ConfiguracaoFiscalService>(std::make_shared<ConfiguracaoFiscalRepositoryLocal>());
+        services.configuracaoCatalogo =
+            std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
+        services.permissoes = std::make_shared<PermissoesService>();
+        services.wakelock = wakelock;
+        app = std::make_unique<AppController>(std::move(services));
+        return *app;
+    }
+
+    // Lets the tasks the controller started on the event loop run.
+    static void runStartedTasks() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+
+    DadosEmpresaDto empresa(const QString& cpfCnpj) {
+        DadosEmpresaDto dto;
+        dto.base = BaseDtoFields();
+        dto.nome = QStringLiteral("Mercado Antigo");
+        dto.cpfCnpj = cpfCnpj;
+        if (dto.isPessoaJuridica()) dto.razaoSocial = QStringLiteral("Mercado Antigo LTDA");
+        dto.email = QStringLiteral("antigo@loja.com.br");
+        dto.fone = QStringLiteral("4833334444");
+        return dadosEmpresa->saveOrUpdate(dto);
+    }
+
+    std::shared_ptr<DadosEmpresaService> dadosEmpresa;
+    std::shared_ptr<AppConfigService> appConfig;
+    std::shared_ptr<BaseCentralizadaService> baseCentralizada;
+    std::shared_ptr<RecordingWakelock> wakelock = std::make_shared<RecordingWakelock>();
+    std::unique_ptr<AppController> app;
+};
+
+QString isoDiasAtras(int dias) { return BaseDtoTime::toIso(QDateTime::currentDateTime().addDays(-dias)); }
+
+TEST_F(AppControllerTest, AccountActivationAnswerUpdatesTheVerificationCodeAndTheCompany) {
+    empresa(QStringLiteral("12.345.678/0001-95"));
+    controller().atualizarInformacoesDaEmpresa({{"cpf_picpay", "123.456.789-09"},
+                                                {"codigo_verificacao_email", "4821"},
+                                                {"nome", "Mercado Novo"},
+                                                {"email_cliente", "novo@loja.com.br"},
+                                                {"telefone", "48999990000"}});
+
+    EXPECT_EQ(appConfig->get()->codigoEmailVerificado, QStringLiteral("4821"));
+    const DadosEmpresaDto saved = *dadosEmpresa->get();
+    EXPECT_EQ(saved.nome, QStringLiteral("Mercado Novo"));
+    EXPECT_EQ(saved.razaoSocial, QStringLiteral("Mercado Novo"));
+    EXPECT_EQ(saved.email, QStringLiteral("novo@loja.com.br"));
+    EXPECT_EQ(saved.fone, QStringLiteral("48999990000"));
+}
+
+TEST_F(AppControllerTest, AccountActivationAnswerKeepsWhatItLeavesOut) {
+    // A person (CPF) gets no legal name; a missing phone or e-mail keeps the stored one.
+    empresa(QStringLiteral("529.982.247-25"));
+    AppConfigDto settings = *appConfig->get();
+    settings.codigoEmailVerificado = QStringLiteral("1111");
+    appConfig->saveOrUpdate(settings);
+
+    controller().atualizarInformacoesDaEmpresa({{"codigo_verificacao_email", ""}, {"nome", "Maria"}});
+
+    EXPECT_EQ(appConfig->get()->codigoEmailVerificado, QStringLiteral("1111"));
+    const DadosEmpresaDto saved = *dadosEmpresa->get();
+    EXPECT_EQ(saved.nome, QStringLiteral("Maria"));
+    EXPECT_TRUE(saved.razaoSocial.isEmpty());
+    EXPECT_EQ(saved.email, QStringLiteral("antigo@loja.com.br"));
+    EXPECT_EQ(saved.fone, QStringLiteral("4833334444"));
+}
+
+TEST_F(AppControllerTest, AccountActivationAnswerWithoutCompanyOnlyTouchesTheSettings) {
+    controller().atualizarInformacoesDaEmpresa({{"codigo_verificacao_email", "9090"}, {"nome", "X"}});
+    EXPECT_EQ(appConfig->get()->codigoEmailVerificado, QStringLiteral("9090"));
+    EXPECT_FALSE(dadosEmpresa->get());
+}
+
+TEST_F(AppControllerTest, CentralisedBaseStateFollowsTheGivenOrStoredRecord) {
+    AppController& c = controller();
+    runStartedTasks();
+    db()->execute("DELETE FROM base_centralizada");
+    try {
+        c.atualizarInstanciaBaseCentralizada();
+        FAIL() << "no record to read";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Configuração da sincronização com a nuvem não encontrada."));
+    }
+    EXPECT_FALSE(c.baseCentralizada().ativada());
+
+    BaseCentralizadaDto record;
+    record.base = BaseDtoFields();
+    record.ativada = true;
+    record.idDispositivo = QStringLiteral("d-7");
+    record.idEmpresa = QStringLiteral("emp-1");
+    record.ambienteServidorCloud = EnumAmbienteServidorCloud::redeLocal;
+    baseCentralizada->saveOrUpdate(record);
+
+    c.atualizarInstanciaBaseCentralizada();
+    EXPECT_TRUE(c.baseCentralizada().ativada());
+    EXPECT_EQ(c.baseCentralizada().idDispositivo(), QStringLiteral("d-7"));
+    EXPECT_TRUE(c.baseCentralizada().redeLocal());
+    EXPECT_EQ(c.baseCentralizada().toDto().idEmpresa, QStringLiteral("emp-1"));
+    EXPECT_EQ(c.baseCentralizada().status(), EnumStatusCloud::sincronizado);
+
+    // A record handed in by the caller wins over the stored one.
+    BaseCentralizadaDto desligada;
+    c.atualizarInstanciaBaseCentralizada(desligada);
+    EXPECT_FALSE(c.baseCentralizada().ativada());
+    EXPECT_EQ(c.baseCentralizada().status(), EnumStatusCloud::desabilitado);
+}
+
+TEST_F(AppControllerTest, CentralisedBaseShowsReadOnlyFromTheSecondLocalServerFailure) {
+    BaseCentralizadaDto record;
+    record.ativada = true;
+    AppController& c = controller();
+    for (const auto& [falhas, status] : std::vector<std::pair<int, EnumStatusCloud>>{
+             {0, EnumStatusCloud::sincronizado},
+             {1, EnumStatusCloud::sincronizado},
+             {2, EnumStatusCloud::sincronizadoReadOnly}}) {
+        c.sincInfo().setQtdFalhasConexaoServidorLocal(falhas);
+        c.atualizarInstanciaBaseCentralizada(record);
+        EXPECT_EQ(c.baseCentralizada().status(), status) << falhas << " failures";
+    }
+}
+
+TEST_F(AppControllerTest, StartUpLoadRunsEveryTaskAndOneFailureStopsNoOther) {
+    empresa(QStringLiteral("12345678000195"));
+    AppConfigDto settings = *appConfig->get();
+    settings.customizacaoApp.appName = QStringLiteral("Loja do Zé");
+    appConfig->saveOrUpdate(settings);
+    db()->execute("DELETE FROM config_mesas_comandas");
+    db()->execute("INSERT INTO config_mesas_comandas (id_config_mesas_comandas, habilitado, tipo_atendimento) "
+                  "VALUES ('m', 1, 1)");
+    db()->execute("DELETE FROM permissoes_operadores");
+    db()->execute("INSERT INTO permissoes_operadores (id_permissoes_operadores, validar_cancelamento, "
+                  "validar_desconto, valor_maximo_desconto) VALUES ('p', 1, 1, 12.5)");
+    db()->execute("UPDATE config_dispositivo SET manter_tela_sempre_ativa = 1");
+    db()->execute("INSERT INTO event_ifood (id_event_ifood, data_hora_criado) VALUES ('velho', ?), ('novo', ?)",
+                  {isoDiasAtras(31), isoDiasAtras(29)});
+    db()->execute("INSERT INTO config_catalogo (id_config_catalogo, cor_primaria_light_mode, "
+                  "cor_primaria_dark_mode, subdominio) VALUES ('c', 'ff', '00', 'lojadoze')");
+    // Without its centralised-base row one task fails; the log says so and the rest runs.
+    db()->execute("DELETE FROM base_centralizada");
+
+    AppController& c = controller();
+    c.load();
+    runStartedTasks();
+
+    EXPECT_EQ(c.customizacaoApp().appName, QStringLiteral("Loja do Zé"));
+    ASSERT_TRUE(c.dadosEmpresa());
+    EXPECT_EQ(c.dadosEmpresa()->nome, QStringLiteral("Mercado Antigo"));
+    EXPECT_EQ(c.deviceInfo()["cnpj"], "12345678000195");
+    ASSERT_TRUE(c.configMesasComandas());
+    EXPECT_TRUE(c.configMesasComandas()->habilitado);
+    EXPECT_EQ(c.configMesasComandas()->tipoAtendimento, 1);
+    ASSERT_TRUE(c.permissoes());
+    EXPECT_TRUE(c.permissoes()->validarCancelamento);
+    EXPECT_DOUBLE_EQ(c.permissoes()->valorMaximoDesconto, 12.5);
+    EXPECT_EQ(c.diasEmContingencia(), -1);
+    EXPECT_EQ(wakelock->pedidos, std::vector<bool>{true});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM event_ifood"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM event_ifood WHERE id_event_ifood = 'novo'"), 1);
+    EXPECT_EQ(c.subdominioCatalogoOnline(), QStringLiteral("lojadoze"));
+    EXPECT_FALSE(c.certificado());
+    EXPECT_TRUE(logText().contains(QStringLiteral("Configuração da sincronização com a nuvem não encontrada.")));
+}
+
+TEST_F(AppControllerTest, DeviceInformationFollowsTheCompanyAndFailsForTheRunWithoutSettings) {
+    AppController& c = controller();
+    runStartedTasks();
+    EXPECT_EQ(c.deviceInfo()["cnpj"], "");
+    EXPECT_EQ(c.deviceInfo()["serial"], appConfig->get()->serialAplicativo.toStdString());
+    empresa(QStringLiteral("529.982.247-25"));
+    c.carregarDadosEmpresa();
+    EXPECT_EQ(c.deviceInfo()["cnpj"], "52998224725");
+
+    app.reset();
+    db()->execute("DELETE FROM app_config");
+    AppController& semSettings = controller();
+    runStartedTasks();
+    for (int vez = 0; vez < 2; ++vez) {
+        try {
+            semSettings.deviceInfo();
+            FAIL() << "no settings row";
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Serial do dispositivo não gerado"));
+        }
+    }
+}
+
+TEST_F(AppControllerTest, WritesAreRefusedFromTheSecondLocalServerFailure) {
+    AppController& c = controller();
+    c.sincInfo().setQtdFalhasConexaoServidorLocal(1);
+    EXPECT_NO_THROW(c.verificarModoSomenteLeitura());
+    c.sincInfo().setQtdFalhasConexaoServidorLocal(2);
+    try {
+        c.verificarModoSomenteLeitura();
+        FAIL() << "read-only";
+    } catch (const AppException& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A sincronização está em modo somente leitura.")));
+    }
+}
+
+TEST_F(AppControllerTest, ForgettingTheCloudLeavesAnEmptyInactiveState) {
+    AppController& c = controller();
+    BaseCentralizadaDto record;
+    record.ativada = true;
+    record.idDispositivo = QStringLiteral("d-1");
+    c.atualizarInstanciaBaseCentralizada(record);
+    c.sincInfo().setQtdFalhasConexaoServidorLocal(3);
+
+    c.limparDadosCloud();
+    EXPECT_FALSE(c.baseCentralizada().ativada());
+    EXPECT_EQ(c.baseCentralizada().idDispositivo(), BaseCentralizadaStore::kIdDispositivoZero);
+    EXPECT_FALSE(c.sincInfo().modoNuvemReadOnly());
+}
+
+TEST_F(AppControllerTest, DataResetSetsTheFileAsideAndStartsOnAnEmptyDatabase) {
+    empresa(QStringLiteral("12345678000195"));
+    AppController& c = controller();
+    runStartedTasks();
+    c.setOperador(OperadorDto{QStringLiteral("Ana"), EnumFuncaoOperador::caixa});
+    std::vector<bool> loading;
+    QObject::connect(&c, &AppController::isLoadingChanged, [&loading](bool l) { loading.push_back(l); });
+
+    AppController::renomearBancoLocal();
+
+    const QFileInfo live(SQFLiteHelper().getPath());
+    const QStringList aside = live.dir().entryList({QStringLiteral("oskel_db_deletado_*.db")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_FALSE(aside.first().contains(QLatin1Char(':')));
+    EXPECT_EQ(loading, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(c.operador());
+    EXPECT_FALSE(c.permissoes());
+    // The next access builds a new database, without the old company.
+    EXPECT_FALSE(dadosEmpresa->get());
+    EXPECT_FALSE(c.baseCentralizada().ativada());
+}
+
+TEST_F(AppControllerTest, DataResetWithoutADatabaseFileStillEndsOnTheFirstRoute) {
+    AppController& c = controller();
+    runStartedTasks();
+    SQFLiteHelper::closeDb();
+    QFile::remove(SQFLiteHelper().getPath());
+
+    EXPECT_NO_THROW(AppController::renomearBancoLocal());
+    const QFileInfo live(SQFLiteHelper().getPath());
+    EXPECT_TRUE(live.dir().entryList({QStringLiteral("oskel_db_deletado_*")}, QDir::Files).isEmpty());
+    EXPECT_FALSE(c.isLoading());
+}
+
+// The usage report against a loopback HTTPS stand-in for the maker's application API.
+class UsageReportTest : public AppControllerTest {
+protected:
+    void SetUp() override {
+        TestDeploymentSettings::install();
+        AppControllerTest::SetUp();
+        ca = std::make_unique<TestCertificateAuthority>(certs.path());
+        HttpClient::trustCertificateAuthorities(ca->certificatePem());
+        const TestCertificate cert = ca->issueServerCertificate();
+        server = std::make_unique<LoopbackHttpServer>(
+            LoopbackTlsOptions{cert.certificatePemPath, cert.privateKeyPemPath, {}});
+        LoopbackResponse ok;
+        ok.body = "{}";
+        server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/cadastrar_info_entrada"), ok);
+        LoopbackResponse token;
+        token.body = R"({"token":"t-1"})";
+        server->route(QStringLiteral("POST"), QStringLiteral("/api/token/generate"), token);
+        server->start();
+        OskelApi::setBaseUrl(server->baseUrl() + QStringLiteral("/api/"));
+    }
+    void TearDown() override {
+        OskelApi::setBaseUrl({});
+        OskelApi::forgetToken();
+        server.reset();
+        AppControllerTest::TearDown();
+    }
+    // Starts one report and waits for its end; false when it failed.
+    static bool enviar(AppController& c) {
+        std::optional<bool> enviado;
+        const auto connection = QObject::connect(&c, &AppController::envioLogsApiConcluido,
+                                                 [&enviado](bool ok) { enviado = ok; });
+        c.enviarLogsApi();
+        ScreenTest::waitFor([&enviado] { return enviado.has_value(); }, 20000);
+        QObject::disconnect(connection);
+        return enviado.value_or(false);
+    }
+    TempFolder certs;
+    std::unique_ptr<TestCertificateAuthority> ca;
+    std::unique_ptr<LoopbackHttpServer> server;
+};
+
+TEST_F(UsageReportTest, WithoutCompanyEveryCallTriesAgainAndLogsTheFailure) {
+    AppController& c = controller();
+    runStartedTasks();
+    EXPECT_FALSE(enviar(c));
+    EXPECT_FALSE(enviar(c));
+    EXPECT_FALSE(c.logApiEnviado());
+    EXPECT_TRUE(server->requests().isEmpty());
+    EXPECT_TRUE(logText().contains(QStringLiteral("Dados empresa não cadastrado")));
+}
+
+TEST_F(UsageReportTest, OneSuccessfulReportPerRun) {
+    empresa(QStringLiteral("12345678000195"));
+    AppController& c = controller();
+    runStartedTasks();
+    EXPECT_TRUE(enviar(c));
+    EXPECT_TRUE(c.logApiEnviado());
+    const int requests = server->requests().size();
+    EXPECT_EQ(server->requests().last().path, QStringLiteral("/api/oskel/cadastrar_info_entrada"));
+    c.enviarLogsApi();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server->requests().size(), requests);
+}
+
+}  // namespace
