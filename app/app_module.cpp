@@ -16,6 +16,7 @@
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/backup/submodules/restaurar_backup/restaurar_backup_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/primeiros_passos/primeiros_passos_module.h"
@@ -95,8 +96,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
                            std::make_shared<ApresentacaoAplicativoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/verificar_email"),
                            provisorio(QStringLiteral("Verificação de e-mail")), lock()),
-        ModuleRoute::mount(QStringLiteral("/restaurar_backup"),
-                           provisorio(QStringLiteral("Restaurar backup")), lock()),
+        ModuleRoute::mount(QStringLiteral("/restaurar_backup"), std::make_shared<RestaurarBackupModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/base_centralizada"),
                            provisorio(QStringLiteral("Sincronização")), lock()),
         ModuleRoute::mount(QStringLiteral("/dashboard"), provisorio(QStringLiteral("Início")), lock()),

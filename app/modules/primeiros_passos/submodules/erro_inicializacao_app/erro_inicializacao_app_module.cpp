@@ -3,7 +3,8 @@
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/controllers/erro_inicializacao_app_controller.h"
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/pages/erro_inicializacao_app_page.h"
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/services/erro_inicializacao_app_service.h"
-#include "app/app_module_provisorio.h"
+#include "app/modules/backup/backup_module.h"
+#include "app/modules/backup/submodules/restaurar_backup/restaurar_backup_module.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> ErroInicializacaoAppModule::binds() const {
@@ -25,7 +26,7 @@ std::vector<ModuleRoute> ErroInicializacaoAppModule::routes() const {
                                return new ErroInicializacaoAppPage(
                                    i.get<ErroInicializacaoAppController>(), args.data);
                            }),
-        ModuleRoute::mount(QStringLiteral("/backup"),
-                           std::make_shared<AppModuleProvisorio>(QStringLiteral("Backup"))),
+        ModuleRoute::mount(QStringLiteral("/backup"), std::make_shared<BackupModule>()),
+        ModuleRoute::mount(QStringLiteral("/restaurar_backup"), std::make_shared<RestaurarBackupModule>()),
     };
 }
