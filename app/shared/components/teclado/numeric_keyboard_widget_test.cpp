@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
-#include <memory>
 #include <stdexcept>
 
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/teclado/keyboard_letter_picker_overlay.h"
 #include "app/shared/components/teclado/numeric_keyboard_widget.h"
+#include "app/shared/components/testdata/empty_test_page.h"
 
 namespace {
 
@@ -21,14 +21,11 @@ QString describe(const std::optional<QString>& key) { return key ? *key : QStrin
 
 }  // namespace
 
-// A card 350 wide holding one keyboard, in a window of the counter's size.
+// A card 350 wide holding one keyboard on the counter's page.
 class NumericKeyboardTest : public DialogScreenTest {
 protected:
     NumericKeyboardWidget* place(NumericKeyboardOptions options, QSize size = ScreenTest::kLandscape) {
-        host = std::make_unique<QWidget>();
-        host->setObjectName(QStringLiteral("KeyboardHost"));
-        host->setStyleSheet(QStringLiteral("#KeyboardHost { background: %1; }").arg(AppTheme::background().name()));
-        auto* outer = new QVBoxLayout(host.get());
+        QVBoxLayout* outer = emptyColumn(page());
         auto* card = new QWidget;
         card->setObjectName(QStringLiteral("KeyboardCard"));
         card->setAttribute(Qt::WA_StyledBackground);
@@ -59,7 +56,8 @@ protected:
             std::move(options), card);
         column->addWidget(keyboard);
         outer->addWidget(card, 0, Qt::AlignCenter);
-        ScreenTest::showAt(host.get(), size);
+        card->show();
+        if (window().size() != size) ScreenTest::showAt(&window(), size);
         EXPECT_TRUE(ScreenTest::waitFor([this] { return keyboard->hasFocus(); }));
         return keyboard;
     }
@@ -90,12 +88,6 @@ protected:
         QApplication::sendEvent(keyboard, &event);
     }
 
-    void TearDown() override {
-        host.reset();
-        DialogScreenTest::TearDown();
-    }
-
-    std::unique_ptr<QWidget> host;
     NumericKeyboardWidget* keyboard = nullptr;
     QLabel* typed = nullptr;
     QStringList keys;
@@ -179,8 +171,8 @@ TEST_F(NumericKeyboardTest, ALongPressOpensThePickerAboveTheKey) {
     EXPECT_EQ(pickerLetters(), (QStringList{"P", "Q", "R", "S"}));
     EXPECT_EQ(keys, QStringList{"7"});  // the hold typed nothing
     QWidget* card = KeyboardLetterPickerOverlay::current()->findChild<QWidget*>(QStringLiteral("KeyboardLetterPickerCard"));
-    const QPoint keyTop = keyOf("7")->mapTo(host.get(), QPoint(keyOf("7")->width() / 2, 0));
-    const QRect cardBox(card->mapTo(host.get(), QPoint(0, 0)), card->size());
+    const QPoint keyTop = keyOf("7")->mapTo(&window(), QPoint(keyOf("7")->width() / 2, 0));
+    const QRect cardBox(card->mapTo(&window(), QPoint(0, 0)), card->size());
     EXPECT_EQ(cardBox.bottom() + 1, keyTop.y() - 8);
     EXPECT_LE(std::abs(cardBox.center().x() - keyTop.x()), 1);
     ScreenTest::saveScreenshot(QStringLiteral("teclado_letras_1366x768"));
@@ -209,7 +201,7 @@ TEST_F(NumericKeyboardTest, OnePickerAtATimeAndNoneOutlivesItsKeyboard) {
     hold(keyOf("2"));
     hold(keyOf("8"));
     EXPECT_EQ(pickerLetters(), (QStringList{"T", "U", "V"}));
-    EXPECT_EQ(host->findChildren<KeyboardLetterPickerOverlay*>().size(), 1);
+    EXPECT_EQ(window().findChildren<KeyboardLetterPickerOverlay*>().size(), 1);
     ScreenTest::saveScreenshot(QStringLiteral("teclado_letras_portrait"));
     delete keyboard;
     EXPECT_EQ(KeyboardLetterPickerOverlay::current(), nullptr);
@@ -226,7 +218,7 @@ TEST_F(NumericKeyboardTest, AFailingHandlerOnAPhysicalKeyIsSwallowed) {
 
 TEST_F(NumericKeyboardTest, GrabbingTheFocusTakesItBackAfterEveryKey) {
     place({.grabFocus = true});
-    auto* other = new QLineEdit(host.get());
+    auto* other = new QLineEdit(&window());
     other->show();
     other->setFocus();
     ASSERT_TRUE(ScreenTest::waitFor([other] { return other->hasFocus(); }));
