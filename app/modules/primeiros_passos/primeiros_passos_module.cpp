@@ -2,6 +2,8 @@
 
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/administrativo/ncm_config/services/ncm_config_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/modules/primeiros_passos/controllers/primeiros_passos_controller.h"
 #include "app/modules/primeiros_passos/pages/primeiros_passos_page.h"
@@ -15,7 +17,8 @@ std::vector<Binding> PrimeirosPassosModule::binds() const {
         Bind::lazySingleton<PrimeirosPassosController>([](Injector& i) {
             return std::make_shared<PrimeirosPassosController>(
                 i.get<DadosEmpresaService>(), i.get<IAppConfigService>(),
-                i.get<BaseCentralizadaService>(), i.get<IPrimeirosPassosRepositoryLocal>());
+                i.get<BaseCentralizadaService>(), i.get<IPrimeirosPassosRepositoryLocal>(),
+                std::make_shared<NcmConfigService>(i.get<IAppConfigService>(), i.get<IDadosEmpresaRepositoryLocal>()));
         }),
     };
 }

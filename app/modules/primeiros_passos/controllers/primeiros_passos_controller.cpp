@@ -1,7 +1,10 @@
 #include "app/modules/primeiros_passos/controllers/primeiros_passos_controller.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/administrativo/ncm_config/services/i_ncm_config_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/modules/primeiros_passos/repositories/primeiros_passos_repository_local.h"
 #include "app/shared/dtos/uuid.h"
@@ -15,13 +18,17 @@ PrimeirosPassosController::PrimeirosPassosController(
     std::shared_ptr<DadosEmpresaService> dadosEmpresaService,
     std::shared_ptr<IAppConfigService> appConfigService,
     std::shared_ptr<BaseCentralizadaService> baseCentralizadaService,
-    std::shared_ptr<IPrimeirosPassosRepositoryLocal> repository, SerialHardware serialHardware)
+    std::shared_ptr<IPrimeirosPassosRepositoryLocal> repository, std::shared_ptr<INcmConfigService> ncmConfigService,
+    SerialHardware serialHardware)
     : dadosEmpresaService_(std::move(dadosEmpresaService)),
       appConfigService_(std::move(appConfigService)),
       baseCentralizadaService_(std::move(baseCentralizadaService)),
       repository_(std::move(repository)),
+      ncmConfigService_(std::move(ncmConfigService)),
       serialHardware_(serialHardware ? std::move(serialHardware)
                                      : [] { return DeviceInfoPluginBase::instance().serial(); }) {}
+
+PrimeirosPassosController::~PrimeirosPassosController() { preenchimentoNcm_.waitForFinished(); }
 
 void PrimeirosPassosController::setStatus(const QString& status) {
     if (status_ == status) return;
@@ -50,6 +57,11 @@ bool PrimeirosPassosController::load() {
         appConfig_.serialHardware = serial;
         appConfig_.migracaoSerialRealizada = false;
         appConfig_ = appConfigService_->saveOrUpdate(appConfig_);
+    }
+    const auto& cidade = dadosEmpresa_ ? dadosEmpresa_->endereco.cidade : std::nullopt;
+    if (ncmConfigService_ && cidade && cidade->base && preenchimentoNcm_.isFinished()) {
+        // initializeData logs its own failures, so the first route never waits on the table.
+        preenchimentoNcm_ = QtConcurrent::run([service = ncmConfigService_] { service->initializeData(); });
     }
     return true;
 }

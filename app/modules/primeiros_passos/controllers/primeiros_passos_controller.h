@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -15,6 +16,7 @@
 class BaseCentralizadaService;
 class DadosEmpresaService;
 class IAppConfigService;
+class INcmConfigService;
 class IPrimeirosPassosRepositoryLocal;
 
 // Loads the local state at every start and decides where the operator lands.
@@ -27,13 +29,17 @@ public:
                               std::shared_ptr<IAppConfigService> appConfigService,
                               std::shared_ptr<BaseCentralizadaService> baseCentralizadaService,
                               std::shared_ptr<IPrimeirosPassosRepositoryLocal> repository,
+                              std::shared_ptr<INcmConfigService> ncmConfigService,
                               SerialHardware serialHardware = {});
+    // Waits for the approximate-tax table started by load, which reads the database.
+    ~PrimeirosPassosController() override;
 
     const QString& status() const { return status_; }
 
     // Clean-up of old files, then the company, settings and centralised-base records; a new
     // application serial when the database came from another computer. Missing settings or
-    // centralised-base records are errors.
+    // centralised-base records are errors. A company with a city also gets the approximate-tax
+    // table of its state filled on a worker, which nobody waits for.
     bool load();
     bool possuiOperadorCadastrado();
 
@@ -55,7 +61,9 @@ private:
     std::shared_ptr<IAppConfigService> appConfigService_;
     std::shared_ptr<BaseCentralizadaService> baseCentralizadaService_;
     std::shared_ptr<IPrimeirosPassosRepositoryLocal> repository_;
+    std::shared_ptr<INcmConfigService> ncmConfigService_;
     SerialHardware serialHardware_;
+    QFuture<void> preenchimentoNcm_;
     QString status_ = QStringLiteral("Iniciando...");
     std::optional<DadosEmpresaDto> dadosEmpresa_;
     AppConfigDto appConfig_;
