@@ -1,21 +1,21 @@
 #include "app/shared/components/dialogs/informar_quantidade_dialog.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_texts.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/teclado/numeric_keyboard_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/plugins/beep_plugin.h"
@@ -28,75 +28,8 @@ namespace informar_quantidade_dialog {
 
 constexpr qint64 kMaximoDigitos = 999999999999LL;
 
-// The keypad: 1 to 9, "00", "0" and erase, on screen and from the physical keyboard. It keeps
-// the focus, so Enter reaches it only while no action button holds the focus.
-class Keypad : public QWidget {
-public:
-    std::function<void(const std::optional<QString>&)> onKey;
-    std::function<void()> onEnter;
-
-    explicit Keypad(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("NumericKeyboard"));
-        setFocusPolicy(Qt::StrongFocus);
-        auto* grid = new QGridLayout(this);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(8);
-        const QStringList keys{"1", "2", "3", "4", "5", "6", "7", "8", "9", "00", "0"};
-        for (int i = 0; i <= keys.size(); ++i) {
-            auto* button = new QToolButton(this);
-            button->setFocusPolicy(Qt::NoFocus);
-            button->setMinimumSize(80, 52);
-            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-            button->setCursor(Qt::PointingHandCursor);
-            button->setStyleSheet(QStringLiteral(
-                "QToolButton { background: #f1f3f5; border: none; border-radius: 10px; "
-                "font-size: 22px; font-weight: 600; color: #1f2328; }"
-                "QToolButton:pressed { background: #dde1e6; }"));
-            if (i < keys.size()) {
-                const QString key = keys[i];
-                button->setText(key);
-                button->setObjectName(QStringLiteral("Tecla ") + key);
-                QObject::connect(button, &QToolButton::clicked, this, [this, key] { onKey(key); });
-            } else {
-                button->setObjectName(QStringLiteral("Tecla apagar"));
-                button->setIcon(QIcon(AppIcons::backspace(26, AppTheme::onSurface())));
-                button->setIconSize(QSize(26, 26));
-                QObject::connect(button, &QToolButton::clicked, this, [this] { onKey(std::nullopt); });
-            }
-            grid->addWidget(button, i / 3, i % 3);
-        }
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const int key = event->key();
-        if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-            onKey(QString(QChar('0' + (key - Qt::Key_0))));
-        } else if (key == Qt::Key_Backspace) {
-            onKey(std::nullopt);
-        } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            onEnter();
-        } else {
-            QWidget::keyPressEvent(event);
-            return;
-        }
-        event->accept();
-    }
-};
-
-QToolButton* stepper(const QString& key, const QString& tooltip, const QPixmap& icon, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(key);
-    button->setToolTip(tooltip);
-    button->setIcon(QIcon(icon));
-    button->setIconSize(QSize(28, 28));
-    button->setFixedSize(48, 48);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 24px; background: #eef0f3; }"
-                                         "QToolButton:pressed { background: #dde1e6; }"
-                                         "QToolButton:disabled { background: #f6f7f8; }"));
-    return button;
+QString confirmCaption(const QString& confirmText) {
+    return (confirmText.isNull() ? QStringLiteral("CONFIRMAR") : confirmText).toUpper();
 }
 
 // The plain confirmation of a large quantity, used until the sales counter installs its own.
@@ -175,12 +108,8 @@ InformarQuantidadeDialog::InformarQuantidadeDialog(QWidget* context, int casasDe
       minima_(quantidadeMinima),
       options_(std::move(options)),
       quantidade_(quantidadeInicial),
-      confirm_(DialogAction::textButton(
-          (options_.confirmText.isNull() ? QStringLiteral("CONFIRMAR") : options_.confirmText).toUpper(),
-          QStringLiteral("Btn Confirmar"), [this] {
-              if (debounced(lastConfirm_)) save();
-          })) {
-    using namespace informar_quantidade_dialog;
+      confirm_(DialogAction::textButton(informar_quantidade_dialog::confirmCaption(options_.confirmText),
+                                        QStringLiteral("Btn Confirmar"), [this] { save(); })) {
     setObjectName(QStringLiteral("InformarQuantidadeDialog"));
     auto* content = new QWidget;
     content->setFixedWidth(302);
@@ -197,10 +126,12 @@ InformarQuantidadeDialog::InformarQuantidadeDialog(QWidget* context, int casasDe
     column->addWidget(caption, 0, Qt::AlignHCenter);
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    remove_ = stepper(QStringLiteral("Btn remove"), QStringLiteral("Diminuir quantidade"),
-                      AppIcons::remove(28, AppTheme::onSurface()), content);
-    add_ = stepper(QStringLiteral("Btn add"), QStringLiteral("Aumentar quantidade"),
-                   AppIcons::add(28, AppTheme::onSurface()), content);
+    remove_ = stepper(QStringLiteral("Diminuir quantidade"), QStringLiteral("Btn remove"),
+                      AppIcons::remove(28, AppTheme::onSurface()), {{Qt::Key_Minus}}, false);
+    // Shift with "=" is the "+" of the main keyboard, which Qt reports as "+" with Shift.
+    add_ = stepper(QStringLiteral("Aumentar quantidade"), QStringLiteral("Btn add"),
+                   AppIcons::add(28, AppTheme::onSurface()),
+                   {{Qt::Key_Equal, Qt::ShiftModifier}, {Qt::Key_Plus}, {Qt::Key_Plus, Qt::ShiftModifier}}, true);
     valor_ = new QLabel(content);
     valor_->setObjectName(QStringLiteral("Quantidade"));
     valor_->setAlignment(Qt::AlignCenter);
@@ -213,45 +144,46 @@ InformarQuantidadeDialog::InformarQuantidadeDialog(QWidget* context, int casasDe
     row->addStretch(1);
     column->addLayout(row);
     column->addSpacing(15);
-    auto* keypad = new Keypad(content);
-    keypad->onKey = [this](const std::optional<QString>& key) { setQuantidade(key); };
-    keypad->onEnter = [this] {
-        if (confirm_.button() && confirm_.button()->isEnabled() && debounced(lastConfirm_)) save();
-    };
-    column->addWidget(keypad);
-
-    connect(remove_, &QToolButton::clicked, this, [this] {
-        if (debounced(lastRemove_)) updateQuantidade(false);
-    });
-    connect(add_, &QToolButton::clicked, this, [this] {
-        if (debounced(lastAdd_)) updateQuantidade(true);
-    });
-    // The steppers' keys work wherever the focus is inside the dialog.
-    const auto bind = [this](QToolButton* button, const QList<QKeySequence>& keys) {
-        for (const QKeySequence& sequence : keys) {
-            auto* shortcut = new QShortcut(sequence, this);
-            connect(shortcut, &QShortcut::activated, button, [button] {
-                if (button->isEnabled()) button->click();
-            });
-        }
-    };
-    bind(remove_, {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)});
-    bind(add_, {QKeySequence(Qt::SHIFT | Qt::Key_Equal), QKeySequence(Qt::Key_Plus),
-                QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)});
+    keyboard_ = new NumericKeyboardWidget([this](const std::optional<QString>& key) { setQuantidade(key); },
+                                          {.keySize = 25, .showDoubleZero = true, .grabFocus = true}, content);
+    column->addWidget(keyboard_);
+    enter_ = new ShortcutButton({.text = informar_quantidade_dialog::confirmCaption(options_.confirmText),
+                                 .activators = {{Qt::Key_Return}, {Qt::Key_Enter}},
+                                 .onPressed = [this] { save(); },
+                                 .isActive = [this] { return std::optional<bool>(canConfirm()); },
+                                 .debounce = true},
+                                content);
+    column->addWidget(enter_);
 
     DefaultDialog* frame = DefaultDialog::orientation({confirm_}, content, QString(), true);
     frame->setObjectName(QStringLiteral("InformarQuantidadeDialogCard"));
     // Only "CANCELAR" or a confirmation closes it.
     setCard(new PopScopeWidget(frame, false));
     refresh();
-    keypad->setFocus();
 }
 
-bool InformarQuantidadeDialog::debounced(QElapsedTimer& last) {
-    if (last.isValid() && last.elapsed() < kDebounceMs) return false;
-    last.start();
-    return true;
+ShortcutButton* InformarQuantidadeDialog::stepper(const QString& text, const QString& key, const QPixmap& icon,
+                                                  QList<ShortcutActivator> activators, bool up) {
+    return new ShortcutButton(
+        {.text = text,
+         .activators = std::move(activators),
+         .onPressed = [this, up] { updateQuantidade(up); },
+         .builder = [this, text, key, icon, up](const QString&, std::function<void()> action) -> QAbstractButton* {
+             QToolButton* button = AppBarWidget::iconButton(icon, text, key);
+             button->setIconSize(QSize(28, 28));
+             // The keypad keeps the focus, so the physical keys keep reaching it.
+             button->setFocusPolicy(Qt::NoFocus);
+             button->setEnabled(action && canStep(up));
+             if (action) QObject::connect(button, &QToolButton::clicked, button, action);
+             return button;
+         },
+         .isActive = [this, up] { return std::optional<bool>(canStep(up)); },
+         .debounce = true});
 }
+
+bool InformarQuantidadeDialog::canStep(bool up) const { return up || quantidade_ > minima_; }
+
+bool InformarQuantidadeDialog::canConfirm() const { return quantidade_ > minima_ - 1; }
 
 void InformarQuantidadeDialog::setQuantidade(const std::optional<QString>& key) {
     if (!key) {
@@ -287,6 +219,8 @@ void InformarQuantidadeDialog::updateQuantidade(bool up) {
     } else if (quantidade_ - 1 >= 0) {
         setValor(quantidade_ - 1);
     }
+    // A click on a stepper hands the focus to the frame around it; the digits belong to the keypad.
+    keyboard_->setFocus(Qt::OtherFocusReason);
 }
 
 void InformarQuantidadeDialog::setValor(double quantidade) {
@@ -300,8 +234,9 @@ void InformarQuantidadeDialog::refresh() {
     const QString text = DoubleExtension::numberFormat(quantidade_, casasDecimais_);
     valor_->setToolTip(text);
     valor_->setText(valor_->fontMetrics().elidedText(text, Qt::ElideRight, valor_->width()));
-    remove_->setEnabled(quantidade_ > minima_);
-    if (confirm_.button()) confirm_.button()->setEnabled(quantidade_ > minima_ - 1);
+    // A stepper in its pause after a press stays inert until the pause ends.
+    if (QAbstractButton* remove = remove_->button()) remove->setEnabled(remove_->enabled() && canStep(false));
+    if (confirm_.button()) confirm_.button()->setEnabled(canConfirm());
 }
 
 void InformarQuantidadeDialog::save() {

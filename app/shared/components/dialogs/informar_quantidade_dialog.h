@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <optional>
 
 #include "app/shared/components/dialogs/dialog_action.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/shortcuts/shortcut_button.h"
 
+class NumericKeyboardWidget;
 class QLabel;
-class QToolButton;
 
 struct InformarQuantidadeOptions {
     // Shown above the quantity (the dialog takes it).
@@ -52,13 +52,16 @@ public:
     void updateQuantidade(bool up);
     void save();
 
-    static constexpr int kDebounceMs = 400;
+    // Plus, minus and Enter ignore presses for this long after one.
+    static constexpr int kDebounceMs = ShortcutButton::kDebounceMs;
 
 private:
     void setValor(double quantidade);
     void refresh();
-    // Ignores a press that follows the previous one of the same button too closely.
-    static bool debounced(QElapsedTimer& last);
+    ShortcutButton* stepper(const QString& text, const QString& key, const QPixmap& icon,
+                            QList<ShortcutActivator> activators, bool up);
+    bool canStep(bool up) const;
+    bool canConfirm() const;
 
     int casasDecimais_;
     double minima_;
@@ -67,10 +70,10 @@ private:
     double quantidade_;
     bool errorShown_ = false;
     QLabel* valor_;
-    QToolButton* remove_;
-    QToolButton* add_;
+    NumericKeyboardWidget* keyboard_;
+    ShortcutButton* remove_;
+    ShortcutButton* add_;
     DialogAction confirm_;
-    QElapsedTimer lastRemove_;
-    QElapsedTimer lastAdd_;
-    QElapsedTimer lastConfirm_;
+    // Enter confirms while no button of the dialog holds the focus.
+    ShortcutButton* enter_;
 };

@@ -112,6 +112,37 @@ TEST_F(QuantidadeDialogTest, PhysicalKeysTypeAndEnterConfirms) {
     EXPECT_EQ(InformarQuantidadeDialog::show(page(), 2, 1, 1), std::optional<double>(12.5));
 }
 
+TEST_F(QuantidadeDialogTest, OnScreenKeysTypeAndTheKeypadKeepsTheFocus) {
+    std::optional<double> atMinimum;
+    bool focused = false;
+    ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [&](QWidget* keypad) {
+        auto* dialog = qobject_cast<InformarQuantidadeDialog*>(Navigator::instance().topDialog());
+        ASSERT_TRUE(ScreenTest::waitFor([dialog] { return dialog->isActiveWindow(); }));
+        // Minus is inert at the minimum, from its key too.
+        QTest::keyClick(keypad, Qt::Key_Minus);
+        atMinimum = dialog->quantidade();
+        for (const char* key : {"1", "00", "5"}) {
+            ScreenTest::click(keypad->findChild<QWidget*>(QStringLiteral("btn teclado ") + QLatin1String(key)));
+        }
+        for (QAbstractButton* button : keypad->findChildren<QAbstractButton*>()) {
+            if (button->accessibleName() == QStringLiteral("Apagar")) ScreenTest::click(button);
+        }
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn add")));
+        focused = keypad->hasFocus();
+        // The plus button is drawn again once its pause has passed.
+        ScreenTest::waitFor([] {
+            auto* add = ScreenTest::find<QToolButton>(QStringLiteral("Btn add"));
+            return add && add->isEnabled();
+        });
+        ScreenTest::saveScreenshot(QStringLiteral("informar_quantidade_1366x768"));
+        QTest::keyClick(keypad, Qt::Key_Return);
+    });
+    // 1, 00, 5 and erase leave 100: 1,00; plus makes it 2.
+    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 2, 1, 1), std::optional<double>(2));
+    EXPECT_EQ(atMinimum, std::optional<double>(1));
+    EXPECT_TRUE(focused);
+}
+
 TEST_F(QuantidadeDialogTest, EnterOnAFocusedCancelButtonCancels) {
     ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [](QWidget* keypad) {
         QTest::keyClick(keypad, Qt::Key_7);
