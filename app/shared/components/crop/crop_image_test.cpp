@@ -296,3 +296,18 @@ TEST_F(CropPageTest, AFixedModeOffersOnlyItsButton) {
         EXPECT_EQ(circleAfterPress, c.fixed == EnumCropImage::circulo);
     }
 }
+
+TEST_F(CropPageTest, TheBarsBackButtonAsksBeforeLeavingToo) {
+    bool asked = false;
+    ScreenTest::whenShown(QStringLiteral("CropView"), [&](QWidget*) {
+        ASSERT_TRUE(ScreenTest::waitFor(ready));
+        ScreenTest::saveScreenshot(QStringLiteral("crop_imagem_1366x768"));
+        ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"), [&asked](QWidget*) {
+            asked = true;
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar")));
+        });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("AppBarBack")));
+    });
+    EXPECT_EQ(CropImageWidget::open(options(files)), std::nullopt);
+    EXPECT_TRUE(asked);
+}

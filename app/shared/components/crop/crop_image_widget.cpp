@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/confirmations/form_confirmation_widget.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -26,6 +28,7 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/components/widgets/load_widget.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 
@@ -99,32 +102,12 @@ CropImageWidget::CropImageWidget(CropImageOptions options, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("CropAppBar"));
-    bar->setFixedHeight(56);
-    bar->setStyleSheet(QStringLiteral("QFrame#CropAppBar { background: %1; } QLabel { color: %2; "
-                                      "font-size: 20px; font-weight: 600; } QToolButton { border: none; "
-                                      "border-radius: 20px; } QToolButton:hover { background: rgba(255,255,255,40); }")
-                           .arg(colors.primary.name(), colors.fontInPrimary.name()));
-    auto* barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(8, 0, 8, 0);
-    auto* back = new QToolButton(bar);
-    back->setObjectName(QStringLiteral("Btn voltar"));
-    back->setIcon(QIcon(AppIcons::close(24, colors.fontInPrimary)));
-    back->setIconSize(QSize(24, 24));
-    back->setFixedSize(40, 40);
-    back->setToolTip(QStringLiteral("Voltar"));
-    barRow->addWidget(back);
-    barRow->addWidget(new QLabel(QStringLiteral("Imagem"), bar), 1);
-    auto* save = new QToolButton(bar);
-    save->setObjectName(QStringLiteral("Btn salvar imagem"));
-    save->setIcon(QIcon(AppIcons::check(26, colors.fontInPrimary)));
-    save->setIconSize(QSize(26, 26));
-    save->setFixedSize(40, 40);
-    save->setToolTip(QStringLiteral("Salvar"));
-    barRow->addWidget(save);
+    auto* save = AppBarWidget::iconButton(AppIcons::check(24, Qt::black), QStringLiteral("Salvar"),
+                                          QStringLiteral("Btn salvar imagem"));
+    auto* bar = new AppBarWidget(QStringLiteral("Imagem"), {.actions = {save}}, this);
     column->addWidget(bar);
-    connect(back, &QToolButton::clicked, this, &CropImageWidget::sair);
+    // The bar's back button is refused by the guard below; leaving asks first.
+    connect(bar->backButton(), &QToolButton::clicked, this, &CropImageWidget::sair);
     connect(save, &QToolButton::clicked, this, [this] {
         try {
             salvar();
@@ -133,10 +116,10 @@ CropImageWidget::CropImageWidget(CropImageOptions options, QWidget* parent)
         }
     });
 
-    auto* body = new QWidget(this);
+    auto* body = new QWidget;
     stack_ = new QStackedLayout(body);
     stack_->setStackingMode(QStackedLayout::StackAll);
-    column->addWidget(body, 1);
+    column->addWidget(new PopScopeWidget(body, false, this), 1);
     load_ = new LoadWidget(false, new QLabel(controller_.mensagem()), false, body);
     editor_ = new QWidget(body);
     stack_->addWidget(editor_);
@@ -171,37 +154,47 @@ CropImageWidget::CropImageWidget(CropImageOptions options, QWidget* parent)
     modes_ = new QHBoxLayout;
     modes_->setSpacing(6);
     bottom->addLayout(modes_);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    buttons_ = new QHBoxLayout;
+    buttons_->setSpacing(8);
     reverter_ = new QPushButton(QStringLiteral("Reverter"), editor_);
     reverter_->setObjectName(QStringLiteral("Btn reverter"));
-    cortar_ = new QPushButton(QStringLiteral("Cortar"), editor_);
-    cortar_->setObjectName(QStringLiteral("Btn cortar"));
-    for (QPushButton* button : {reverter_, cortar_}) {
-        button->setMinimumHeight(46);
-        button->setCursor(Qt::PointingHandCursor);
-        buttons->addWidget(button, 1);
-    }
+    reverter_->setMinimumHeight(48);
+    reverter_->setCursor(Qt::PointingHandCursor);
     reverter_->setStyleSheet(QStringLiteral(
-        "QPushButton { background: transparent; border: 1.5px solid %1; color: %1; border-radius: 23px; "
-        "font-size: 15px; font-weight: 600; } QPushButton:disabled { border-color: #c4c7cc; color: #a0a4aa; }")
-                                 .arg(colors.secondary.name()));
-    cortar_->setStyleSheet(QStringLiteral(
-        "QPushButton { background: %1; border: none; color: %2; border-radius: 23px; font-size: 15px; "
-        "font-weight: 600; } QPushButton:disabled { background: #d9dce0; color: #8f949a; }")
-                               .arg(colors.secondary.name(), colors.fontInSecondary.name()));
-    bottom->addLayout(buttons);
+        "QPushButton { background: transparent; border: 1.5px solid %1; color: %1; border-radius: 24px; "
+        "font-size: 16px; font-weight: 600; } QPushButton:disabled { border-color: %2; color: %2; }")
+                                 .arg(colors.secondary.name(), AppTheme::lightGrey().name()));
+    buttons_->addWidget(reverter_, 1);
+    bottom->addLayout(buttons_);
     editor->addLayout(bottom);
+    refreshCortar(false);
     connect(reverter_, &QPushButton::clicked, this, &CropImageWidget::reverter);
-    connect(cortar_, &QPushButton::clicked, this, &CropImageWidget::cortar);
     connect(&controller_, &CropImageController::changed, this, [this] {
         load_->setShown(controller_.loading());
         editor_->setVisible(!controller_.loading());
         spinner_->setVisible(controller_.isCropping());
         CropImageStore* selected = controller_.imagemSelecionado();
-        cortar_->setEnabled(selected && controller_.status() == CropView::Status::ready);
+        refreshCortar(selected && controller_.status() == CropView::Status::ready);
         reverter_->setEnabled(selected && selected->imagemAlterada());
     });
+}
+
+void CropImageWidget::refreshCortar(bool enabled) {
+    if (cortar_ && cortar_->isEnabled() == enabled) return;
+    // The standard button takes its action once: a button of the other state replaces it.
+    auto* button = new ButtonWidget(enabled ? std::function<void()>([this] { cortar(); }) : nullptr,
+                                    QStringLiteral("Cortar"),
+                                    {.style = ButtonDefaultStyle::Secondary, .key = QStringLiteral("Btn cortar")}, editor_);
+    if (cortar_) {
+        buttons_->replaceWidget(cortar_, button);
+        button->show();
+        // It may be the button whose click got us here.
+        cortar_->hide();
+        cortar_->deleteLater();
+    } else {
+        buttons_->addWidget(button, 1);
+    }
+    cortar_ = button;
 }
 
 std::optional<QByteArrayList> CropImageWidget::open(CropImageOptions options) {
@@ -215,6 +208,8 @@ void CropImageWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (started_) return;
     started_ = true;
+    // The page keeps the keys (Escape asks before leaving), not the bar's first button.
+    setFocus(Qt::OtherFocusReason);
     controller_.setLoading(true);
     QPointer<CropImageWidget> self(this);
     QTimer::singleShot(0, this, [self] {

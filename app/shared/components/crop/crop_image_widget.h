@@ -9,6 +9,7 @@
 #include "app/shared/components/crop/crop_image_controller.h"
 #include "app/shared/components/crop/enum_crop_image.h"
 
+class ButtonWidget;
 class QHBoxLayout;
 class QPushButton;
 class QScrollArea;
@@ -59,6 +60,7 @@ private:
     void rebuildCropView();
     void rebuildStrip();
     void rebuildModes();
+    void refreshCortar(bool enabled);
     QByteArrayList comprimidas() const;
 
     CropImageOptions options_;
@@ -74,6 +76,7 @@ private:
     class CropView* view_ = nullptr;
     QWidget* spinner_;
     QHBoxLayout* modes_;
+    QHBoxLayout* buttons_;
     QPushButton* reverter_;
-    QPushButton* cortar_;
+    ButtonWidget* cortar_ = nullptr;
 };
