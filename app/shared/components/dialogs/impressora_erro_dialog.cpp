@@ -8,6 +8,7 @@
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 ImpressoraErroDialog::ImpressoraErroDialog(QWidget* context, const QString& titulo,
                                            const QString& detalhes, std::function<void()> retry)
