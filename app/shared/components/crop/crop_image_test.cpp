@@ -302,6 +302,9 @@ TEST_F(CropPageTest, TheBarsBackButtonAsksBeforeLeavingToo) {
     ScreenTest::whenShown(QStringLiteral("CropView"), [&](QWidget*) {
         ASSERT_TRUE(ScreenTest::waitFor(ready));
         ScreenTest::saveScreenshot(QStringLiteral("crop_imagem_1366x768"));
+        ScreenTest::showAt(&window(), ScreenTest::kPortrait);
+        ASSERT_TRUE(ScreenTest::waitFor(ready));
+        ScreenTest::saveScreenshot(QStringLiteral("crop_imagem_portrait"));
         ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"), [&asked](QWidget*) {
             asked = true;
             ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar")));

@@ -9,6 +9,7 @@
 
 #include "app/shared/components/dialogs/informar_quantidade_dialog.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 namespace {
 
