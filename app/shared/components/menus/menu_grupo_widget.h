@@ -19,35 +19,3 @@ public:
 private:
     MenuGrupo grupo_;
 };
-
-// An entry of a menu: icon, title and the subtitle lines joined by "  •  ", the search words
-// highlighted, and the trailing piece. A failure of its tap is shown while it is on screen.
-class MenuItemWidget : public QWidget {
-    Q_OBJECT
-public:
-    MenuItemWidget(const MenuItem& item, const QStringList& matches, QWidget* parent = nullptr);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void action();
-    std::function<void(QWidget*)> onTap_;
-};
-
-// The "habilitado" badge of an entry whose feature is enabled; only the check mark where
-// narrower than 350.
-class MenuItemHabilitadoWidget : public QWidget {
-    Q_OBJECT
-public:
-    explicit MenuItemHabilitadoWidget(QWidget* parent = nullptr);
-    bool compact() const;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    class QLabel* text_;
-};

@@ -10,6 +10,7 @@
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/menus/menu_grupo_widget.h"
 #include "app/shared/components/menus/menu_item.h"
+#include "app/shared/components/menus/menu_item_habilitado_widget.h"
 #include "app/shared/components/menus/menu_text_widget.h"
 #include "app/shared/components/testdata/empty_test_page.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -89,9 +90,41 @@ TEST_F(MenuScreenTest, EmptyOrHiddenGroupsTakeNoSpaceAndDividersFollowTheIcon) {
     QList<int> margins;
     widget.resize(600, 400);
     widget.show();
-    for (QFrame* line : widget.findChildren<QFrame*>(QStringLiteral("MenuDivider"))) margins << line->geometry().left();
-    ASSERT_EQ(margins.size(), 2);
-    EXPECT_EQ(margins[0] - margins[1], 52 - 24);
+    const QWidget* card = widget.findChild<QWidget*>(QStringLiteral("CenterBoxCard"));
+    ASSERT_NE(card, nullptr);
+    for (QFrame* line : widget.findChildren<QFrame*>(QStringLiteral("MenuDivider"))) {
+        margins << line->mapTo(card, QPoint(0, 0)).x();
+        EXPECT_EQ(card->width() - (line->mapTo(card, QPoint(0, 0)).x() + line->width()), 24);
+    }
+    // Under the entry with an icon the line starts at 52, under the one without at 24.
+    EXPECT_EQ(margins, (QList<int>{52, 24}));
+}
+
+TEST_F(MenuScreenTest, BadgeShowsTheWordOnlyInAColumnOf350OrMore) {
+    auto* column = new QWidget(page());
+    auto* row = new QHBoxLayout(column);
+    auto* badge = new MenuItemHabilitadoWidget;
+    row->addWidget(badge);
+    column->resize(350, 40);
+    column->show();
+    EXPECT_FALSE(badge->compact());
+    const auto word = [badge] {
+        for (QLabel* label : badge->findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("habilitado")) return label;
+        }
+        return static_cast<QLabel*>(nullptr);
+    };
+    ASSERT_NE(word(), nullptr);
+    EXPECT_TRUE(word()->isVisible());
+    const int wide = badge->sizeHint().width();
+    column->resize(349, 40);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return badge->compact(); }));
+    EXPECT_LT(badge->sizeHint().width(), wide);
+    EXPECT_FALSE(word()->isVisible());
+    EXPECT_EQ(badge->findChild<QLabel*>(QStringLiteral("MenuItemHabilitadoCheck"))->pixmap().width(), 18);
+    column->resize(800, 40);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !badge->compact(); }));
+    EXPECT_EQ(badge->findChild<QLabel*>(QStringLiteral("MenuItemHabilitadoCheck"))->pixmap().width(), 16);
 }
 
 TEST_F(MenuScreenTest, FailingEntryShowsItsErrorWhileOnScreen) {
