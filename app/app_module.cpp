@@ -21,6 +21,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/primeiros_passos/primeiros_passos_module.h"
 #include "app/modules/primeiros_passos/submodules/apresentacao_aplicativo/apresentacao_aplicativo_module.h"
+#include "app/modules/primeiros_passos/submodules/primeiro_cadastro/primeiro_cadastro_module.h"
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
@@ -89,9 +90,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
     };
     return {
         ModuleRoute::mount(QStringLiteral("/"), std::make_shared<PrimeirosPassosModule>(), lock()),
-        ModuleRoute::mount(QStringLiteral("/primeiro_cadastro"),
-                           provisorio(QStringLiteral("Cadastrar empresa"), {QStringLiteral("/conta_existente")}),
-                           lock()),
+        ModuleRoute::mount(QStringLiteral("/primeiro_cadastro"), std::make_shared<PrimeiroCadastroModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/apresentacao_aplicativo"),
                            std::make_shared<ApresentacaoAplicativoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/verificar_email"),

@@ -1,5 +1,61 @@
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
+#include "app/shared/repositories/single_table_repository_local.h"
+
+// The table as the shared repository base reads it.
+class CidadeRepositoryLocal::Tabela : public SingleTableRepositoryLocal<CidadeDto> {
+public:
+    QString getTableName() const override { return QStringLiteral("cidade"); }
+    void create(Batch& batch) const override { CidadeRepositoryLocal::create(batch); }
+    void createTrigger(Batch& batch) const override { CidadeRepositoryLocal::createTrigger(batch); }
+
+    CidadeDto fromMap(const SqlRow& row) const override {
+        using namespace ColumnValues;
+        CidadeDto dto;
+        dto.base = baseFromMap(row);
+        if (const auto codigo = integer(row, QStringLiteral("codigo_cidade"))) dto.codigoCidade = static_cast<int>(*codigo);
+        dto.descricao = text(row, QStringLiteral("descricao"));
+        dto.siglaEstado = text(row, QStringLiteral("sigla_estado"));
+        return dto;
+    }
+
+    ColumnMap toMap(const CidadeDto& record) const override {
+        using namespace ColumnValues;
+        ColumnMap map = baseToMap(record.base);
+        map.insert(QStringLiteral("codigo_cidade"), record.codigoCidade ? QVariant(*record.codigoCidade) : QVariant());
+        map.insert(QStringLiteral("descricao"), fromText(record.descricao));
+        map.insert(QStringLiteral("sigla_estado"), fromText(record.siglaEstado));
+        return map;
+    }
+};
+
+CidadeRepositoryLocal::CidadeRepositoryLocal() : tabela_(std::make_unique<Tabela>()) {}
+
+CidadeRepositoryLocal::~CidadeRepositoryLocal() = default;
+
+QList<CidadeDto> CidadeRepositoryLocal::getContainsCodigoCidade(int codigo) const {
+    ReadOptions<CidadeDto> options;
+    options.where = QStringLiteral("CAST(codigo_cidade AS TEXT) LIKE ?");
+    options.whereArgs = {QStringLiteral("%%1%").arg(codigo)};
+    return tabela_->getAll(options);
+}
+
+QList<CidadeDto> CidadeRepositoryLocal::getByFilters(const QString& descricao, const QString& siglaEstado) const {
+    QStringList conditions;
+    ReadOptions<CidadeDto> options;
+    if (!descricao.isEmpty()) {
+        conditions << QStringLiteral("descricao = ?");
+        options.whereArgs << descricao;
+    }
+    if (!siglaEstado.isEmpty()) {
+        conditions << QStringLiteral("sigla_estado = ?");
+        options.whereArgs << siglaEstado;
+    }
+    options.where = conditions.join(QStringLiteral(" AND "));
+    return tabela_->getAll(options);
+}
+
 void CidadeRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
         "CREATE TABLE cidade (\n"

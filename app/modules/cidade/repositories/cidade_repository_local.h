@@ -1,11 +1,35 @@
 #pragma once
 
+#include <QList>
+#include <memory>
+
+#include "app/modules/cidade/dtos/cidade_dto.h"
 #include "app/shared/sqflite/batch.h"
 
-// Cities; the rows come from the shipped city list, loaded after the schema.
-class CidadeRepositoryLocal {
+// Reads of the city table.
+class ICidadeRepositoryLocal {
 public:
-    // Adds the table `cidade` to a new database's batch.
+    virtual ~ICidadeRepositoryLocal() = default;
+    // Live cities whose IBGE code holds `codigo`'s digits anywhere, in table order.
+    virtual QList<CidadeDto> getContainsCodigoCidade(int codigo) const = 0;
+    // Live cities with exactly this name and state abbreviation; an empty filter is not applied.
+    virtual QList<CidadeDto> getByFilters(const QString& descricao, const QString& siglaEstado) const = 0;
+};
+
+// Cities; the rows come from the shipped city list, loaded after the schema.
+class CidadeRepositoryLocal : public ICidadeRepositoryLocal {
+public:
+    CidadeRepositoryLocal();
+    ~CidadeRepositoryLocal() override;
+
+    // Adds the table `cidade` to a new database's batch (no instance needed).
     static void create(Batch& batch);
     static void createTrigger(Batch& batch);
+
+    QList<CidadeDto> getContainsCodigoCidade(int codigo) const override;
+    QList<CidadeDto> getByFilters(const QString& descricao, const QString& siglaEstado) const override;
+
+private:
+    class Tabela;
+    std::unique_ptr<Tabela> tabela_;
 };

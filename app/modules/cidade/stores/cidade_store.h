@@ -13,11 +13,13 @@ class CidadeStore : public QObject {
 public:
     explicit CidadeStore(QObject* parent = nullptr) : QObject(parent) {}
 
+    std::optional<BaseDtoFields> base;
     std::optional<int> codCidade;
     QString descricao;
     QString estado;  // the state's two-letter code
 
     void fromDto(const CidadeDto& dto) {
+        base = dto.base;
         codCidade = dto.codigoCidade;
         descricao = dto.descricao;
         estado = dto.siglaEstado;
@@ -25,10 +27,17 @@ public:
     }
     CidadeDto toDto() const {
         CidadeDto dto;
+        dto.base = base;
         dto.codigoCidade = codCidade;
         dto.descricao = descricao;
         dto.siglaEstado = estado;
         return dto;
+    }
+
+    // "São Paulo - SP"; none while the city has no name.
+    std::optional<QString> display() const {
+        if (descricao.isEmpty()) return std::nullopt;
+        return descricao + QStringLiteral(" - ") + estado;
     }
 
 signals:

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+#include "app/modules/cidade/stores/cidade_store.h"
+
+// The city chosen in a city search box: the search page opens on a tap and its choice
+// becomes the selection; leaving the search without a choice keeps the selection.
+class CidadeBuscaController : public QObject {
+    Q_OBJECT
+public:
+    // Opens a route on top and gives back the value it closed with.
+    using AbrirRota = std::function<std::optional<QVariant>(const QString& path)>;
+
+    inline static const QString kRotaBusca = QStringLiteral("/configuracoes/cidade/buscar");
+
+    // Without `abrirRota` the search opens through the module router.
+    explicit CidadeBuscaController(AbrirRota abrirRota = {}, QObject* parent = nullptr);
+
+    CidadeStore* cidade() const { return cidade_; }
+    void set(CidadeStore* cidade);
+    // Opens the city search and keeps the city it answers with.
+    void select();
+
+signals:
+    void cidadeChanged();
+
+private:
+    AbrirRota abrirRota_;
+    QPointer<CidadeStore> cidade_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/i_primeiro_cadastro_service.h"
+#include "app/shared/services/base_config_service.h"
+
+class IAppConfigService;
+class ICidadeService;
+
+// The onboarding's company-data service. Its operations call the public API and the local
+// database only, so they run off the user-interface thread.
+class PrimeiroCadastroService : public BaseConfigService<DadosEmpresaDto, IDadosEmpresaRepositoryLocal>,
+                                public IPrimeiroCadastroService {
+public:
+    PrimeiroCadastroService(std::shared_ptr<IDadosEmpresaRepositoryLocal> repository,
+                            std::shared_ptr<IAppConfigService> appConfigService,
+                            std::shared_ptr<ICidadeService> cidadeService);
+
+    std::optional<DadosEmpresaDto> get() const override { return BaseConfigService::get(); }
+    void cadastrarClienteServidor(const QString& cpfCnpj, const QString& nome, const QString& telefone,
+                                  const QString& email, const CidadeDto& cidade) override;
+    void usarContaExistente(const QString& cpfCnpj) override;
+
+private:
+    std::shared_ptr<IAppConfigService> appConfigService_;
+    std::shared_ptr<ICidadeService> cidadeService_;
+};

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/app_controller.h"
+#include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
+#include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
+#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/administrativo/fiscal/repositories/configuracao_fiscal_repository_local.h"
+#include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
+#include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
+#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
+#include "app/modules/app_config/repositories/app_config_repository_local.h"
+#include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/cidade/repositories/cidade_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/shared/api/oskel_api.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "pkg_utils/http/http_client.h"
+#include "testing/loopback_http_server.h"
+#include "testing/screen_testing.h"
+#include "testing/temp_folder.h"
+#include "testing/test_certificate_authority.h"
+#include "testing/test_deployment_settings.h"
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+// The onboarding against the real pieces around it: a database of the test's own with the
+// tables the onboarding reads, the maker's public API played by a loopback HTTPS server, an
+// application controller over the real services, and a root module whose other routes are
+// placeholder pages, shown in a main window.
+class OnboardingTest : public WorkingFolderTest {
+protected:
+    using json = nlohmann::ordered_json;
+
+    void SetUp() override {
+        WorkingFolderTest::SetUp();
+        AppTheme().apply(*qApp);
+        SqfliteSchema schema;
+        schema.tableCreators = {[](Batch& b) { CidadeRepositoryLocal::create(b); },
+                                [](Batch& b) { DadosEmpresaRepositoryLocal().create(b); },
+                                [](Batch& b) { AppConfigRepositoryLocal().create(b); },
+                                [](Batch& b) { AppConfigDefaultUfRepositoryLocal().create(b); },
+                                [](Batch& b) { BaseCentralizadaRepositoryLocal().create(b); }};
+        SQFLiteHelper::setSchemaForTesting(schema);
+        execute("UPDATE app_config SET serial_hardware = 'este-computador', serial_aplicativo = 'APP-1'");
+        execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) VALUES "
+                "('c-sp', 3550308, 'São Paulo', 'SP'), ('c-cps', 3509502, 'Campinas', 'SP')");
+
+        TestDeploymentSettings::install();
+        ca_ = std::make_unique<TestCertificateAuthority>(certs_.path());
+        HttpClient::trustCertificateAuthorities(ca_->certificatePem());
+        const TestCertificate cert = ca_->issueServerCertificate();
+        server = std::make_unique<LoopbackHttpServer>(
+            LoopbackTlsOptions{cert.certificatePemPath, cert.privateKeyPemPath, {}});
+        answer(QStringLiteral("token/generate"), R"({"token":"tok-1"})");
+        server->start();
+        OskelApi::setBaseUrl(server->baseUrl() + QStringLiteral("/api/"));
+        OskelApi::forgetToken();
+
+        dadosEmpresaService = std::make_shared<DadosEmpresaService>(std::make_shared<DadosEmpresaRepositoryLocal>());
+        appConfigService = std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(),
+                                                              std::make_shared<DadosEmpresaRepositoryLocal>(),
+                                                              std::make_shared<AppConfigDefaultUfRepositoryLocal>());
+        baseCentralizadaService =
+            std::make_shared<BaseCentralizadaService>(std::make_shared<BaseCentralizadaRepositoryLocal>());
+        AppController::Services services;
+        services.appConfig = appConfigService;
+        services.dadosEmpresa = dadosEmpresaService;
+        services.baseCentralizada = baseCentralizadaService;
+        // Read only when asked for; the onboarding never does.
+        services.nfeConfig = std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>());
+        services.configuracaoFiscal =
+            std::make_shared<ConfiguracaoFiscalService>(std::make_shared<ConfiguracaoFiscalRepositoryLocal>());
+        services.configuracaoIFood =
+            std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
+        services.configuracaoCatalogo =
+            std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
+        app = std::make_shared<AppController>(std::move(services));
+    }
+
+    void TearDown() override {
+        ScreenTest::stopWatching();
+        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        Modular::instance().stop();
+        window.reset();
+        app.reset();
+        OskelApi::setBaseUrl({});
+        OskelApi::forgetToken();
+        server.reset();
+        SQFLiteHelper::closeDb();
+        SQFLiteHelper::setSchemaForTesting(std::nullopt);
+        WorkingFolderTest::TearDown();
+    }
+
+    // The root module: the application controller of the test, `feature` at `path`, and a
+    // placeholder page for every other route the onboarding opens.
+    class RootModule : public Module {
+    public:
+        RootModule(std::shared_ptr<AppController> app, QString path, std::shared_ptr<Module> feature)
+            : app_(std::move(app)), path_(std::move(path)), feature_(std::move(feature)) {}
+        std::vector<Binding> binds() const override {
+            return {Bind::instance(app_), Bind::instance<BaseCentralizadaService>(baseCentralizada)};
+        }
+        std::vector<ModuleRoute> routes() const override {
+            const auto placeholder = [](const QString& titulo, QStringList paginas = {}) {
+                return std::make_shared<AppModuleProvisorio>(titulo, std::move(paginas));
+            };
+            return {
+                ModuleRoute::mount(path_, feature_),
+                ModuleRoute::mount(QStringLiteral("/"), placeholder(QStringLiteral("Início"))),
+                ModuleRoute::mount(QStringLiteral("/verificar_email"), placeholder(QStringLiteral("Verificação"))),
+                ModuleRoute::mount(QStringLiteral("/nfe_config"),
+                                   placeholder(QStringLiteral("NF-e"), {QStringLiteral("/nfe_config_primeiros_passos")})),
+                ModuleRoute::mount(QStringLiteral("/dados_empresa"), placeholder(QStringLiteral("Dados da empresa"))),
+                ModuleRoute::mount(QStringLiteral("/base_centralizada"), placeholder(QStringLiteral("Sincronização"))),
+                ModuleRoute::mount(QStringLiteral("/configuracoes"), placeholder(QStringLiteral("Busca de cidades"),
+                                                                                {QStringLiteral("/cidade/buscar")})),
+            };
+        }
+        std::shared_ptr<BaseCentralizadaService> baseCentralizada;
+
+    private:
+        std::shared_ptr<AppController> app_;
+        QString path_;
+        std::shared_ptr<Module> feature_;
+    };
+
+    // Starts the root module with `feature` at `path` and opens `route` in a main window.
+    void open(const QString& path, std::shared_ptr<Module> feature, const QString& route,
+              const QVariantMap& data = {}, QSize size = ScreenTest::kLandscape) {
+        auto root = std::make_shared<RootModule>(app, path, std::move(feature));
+        root->baseCentralizada = baseCentralizadaService;
+        Modular::instance().start(root);
+        window = std::make_unique<MainWindow>();
+        Navigator::instance().setMainWindow(window.get());
+        ScreenTest::showAt(window.get(), size);
+        Modular::instance().navigate(route, data);
+    }
+
+    QString currentRoute() const { return window ? window->currentPageName() : QString(); }
+
+    void answer(const QString& path, const QByteArray& body, int status = 200) {
+        LoopbackResponse response;
+        response.status = status;
+        response.body = body;
+        server->route(QStringLiteral("POST"), QStringLiteral("/api/") + path, response);
+    }
+    QList<json> bodiesSentTo(const QString& path) const {
+        QList<json> bodies;
+        for (const LoopbackRequest& r : server->requests())
+            if (r.path == QStringLiteral("/api/") + path) bodies.append(json::parse(r.body.toStdString()));
+        return bodies;
+    }
+    QString allLogs() const {
+        QString text;
+        QDirIterator it(folder().path(), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly)) text += QString::fromUtf8(f.readAll());
+        }
+        return text;
+    }
+
+    // Closes the next error dialog with "OK" once it shows, keeping its text in `message`.
+    static void closeErrorDialog(QString& message, const QString& shot = QString()) {
+        ScreenTest::whenShown(QStringLiteral("dialog error"), [&message, shot](QWidget*) {
+            message = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
+            if (!shot.isEmpty()) ScreenTest::saveScreenshot(shot);
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        });
+    }
+
+    static void execute(const QString& sql) { SQFLiteHelper().getDb()->execute(sql); }
+    static QList<SqlRow> rows(const QString& sql) { return SQFLiteHelper().getDb()->rawQuery(sql); }
+
+    std::unique_ptr<LoopbackHttpServer> server;
+    std::shared_ptr<DadosEmpresaService> dadosEmpresaService;
+    std::shared_ptr<AppConfigService> appConfigService;
+    std::shared_ptr<BaseCentralizadaService> baseCentralizadaService;
+    std::shared_ptr<AppController> app;
+    std::unique_ptr<MainWindow> window;
+
+private:
+    TempFolder certs_;
+    std::unique_ptr<TestCertificateAuthority> ca_;
+};
