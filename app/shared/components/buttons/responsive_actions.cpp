@@ -1,12 +1,12 @@
 #include "app/shared/components/buttons/responsive_actions.h"
 
-#include <QCursor>
 #include <QHBoxLayout>
-#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/popup_menu/default_popup_menu.h"
 #include "app/shared/components/theme/app_theme.h"
 
 ResponsiveActions::ResponsiveActions(QList<ResponsiveActionItem> items, int threshold, QWidget* parent)
@@ -34,6 +34,7 @@ ResponsiveActions::ResponsiveActions(QList<ResponsiveActionItem> items, int thre
     more_->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 20px; }"
                                         "QToolButton:hover, QToolButton:focus { background: rgba(0,0,0,18); }"));
     connect(more_, &QToolButton::clicked, this, &ResponsiveActions::openMenu);
+    more_->installEventFilter(this);
     more_->hide();
 }
 
@@ -51,12 +52,23 @@ void ResponsiveActions::resizeEvent(QResizeEvent* event) {
     more_->move(width() - more_->width(), (height() - more_->height()) / 2);
 }
 
-void ResponsiveActions::openMenu() {
-    QMenu menu(this);
-    for (const ResponsiveActionItem& item : items_) {
-        QAction* entry = menu.addAction(item.label);
-        connect(entry, &QAction::triggered, this, [action = item.action] { if (action) action(); });
+bool ResponsiveActions::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == more_ && event->type() == QEvent::MouseButtonPress) {
+        pressedAt_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
     }
-    // The menu opens where the tap went down.
-    menu.exec(QCursor::pos());
+    return QWidget::eventFilter(watched, event);
+}
+
+void ResponsiveActions::openMenu() {
+    QList<DefaultPopupMenuItem> entries;
+    for (const ResponsiveActionItem& item : items_) {
+        entries << DefaultPopupMenuItem::text(item.label, [action = item.action] {
+            if (action) action();
+            return QVariant();
+        });
+    }
+    // The menu opens where the tap went down; opened from the keyboard, under the button.
+    const QPoint at = pressedAt_.value_or(more_->mapToGlobal(QPoint(0, more_->height())));
+    pressedAt_.reset();
+    showPopupMenu(this, entries, at);
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QHBoxLayout;
 class QToolButton;
@@ -12,8 +13,8 @@ struct ResponsiveActionItem {
     std::function<void()> action;
 };
 
-// A page's row of text actions that folds into a "more" menu when the space it gets is
-// narrower than the threshold (400).
+// A page's row of text actions that folds into a "more" button opening the same actions in
+// a popup menu when the space it gets is narrower than the threshold (400).
 class ResponsiveActions : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void openMenu();
@@ -36,4 +38,6 @@ private:
     bool folded_ = false;
     QWidget* row_;
     QToolButton* more_;
+    // Where the last tap on the more button went down, until the menu opens there.
+    std::optional<QPoint> pressedAt_;
 };
