@@ -22,6 +22,7 @@
 #include "app/modules/primeiros_passos/primeiros_passos_module.h"
 #include "app/modules/primeiros_passos/submodules/apresentacao_aplicativo/apresentacao_aplicativo_module.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/primeiro_cadastro_module.h"
+#include "app/modules/primeiros_passos/submodules/verificar_email/verificar_email_module.h"
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
@@ -93,8 +94,11 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/primeiro_cadastro"), std::make_shared<PrimeiroCadastroModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/apresentacao_aplicativo"),
                            std::make_shared<ApresentacaoAplicativoModule>(), lock()),
-        ModuleRoute::mount(QStringLiteral("/verificar_email"),
-                           provisorio(QStringLiteral("Verificação de e-mail")), lock()),
+        ModuleRoute::mount(QStringLiteral("/verificar_email"), std::make_shared<VerificarEmailModule>(), lock()),
+        ModuleRoute::mount(QStringLiteral("/nfe_config"),
+                           provisorio(QStringLiteral("Configuração NF-e"), {QStringLiteral("/nfe_config_primeiros_passos")}),
+                           lock()),
+        ModuleRoute::mount(QStringLiteral("/dados_empresa"), provisorio(QStringLiteral("Dados da empresa")), lock()),
         ModuleRoute::mount(QStringLiteral("/restaurar_backup"), std::make_shared<RestaurarBackupModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/base_centralizada"),
                            provisorio(QStringLiteral("Sincronização")), lock()),

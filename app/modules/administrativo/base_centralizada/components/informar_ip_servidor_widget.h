@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/shared/components/dialogs/dialog_route.h"
+
+class AmbienteServidorCloudController;
+class FormWidget;
+
+// The full-window question for the address of the company's local-network server, asked
+// when a new device joins a company served there. Skipping it needs a confirmation.
+class InformarIpServidorWidget : public DialogRoute {
+    Q_OBJECT
+public:
+    InformarIpServidorWidget(QWidget* context, AmbienteServidorCloudController& controller);
+
+    // True once the address was stored; false when skipped.
+    static bool show(QWidget* context, AmbienteServidorCloudController& controller);
+
+private:
+    void continuar();
+    void pular();
+
+    AmbienteServidorCloudController& controller_;
+    FormWidget* form_;
+};

@@ -1,0 +1,80 @@
+#include "app/modules/configuracoes/configuracoes_module.h"
+
+#include "app/app_controller.h"
+#include "app/app_module_provisorio.h"
+#include "app/modules/configuracoes/controllers/configuracoes_controller.h"
+#include "app/modules/configuracoes/pages/configuracoes_page.h"
+#include "app/modules/configuracoes/services/configuracoes_service.h"
+#include "app/shared/plugins/plugin_manager.h"
+#include "app/shared/router/injector.h"
+
+ConfiguracoesModule::ConfiguracoesModule(AutoUpdatePlugin* autoUpdate) : autoUpdate_(autoUpdate) {}
+
+std::vector<Binding> ConfiguracoesModule::binds() const {
+    AutoUpdatePlugin* autoUpdate = autoUpdate_;
+    return {
+        Bind::lazySingleton<ConfiguracoesRepositoryLocal>(As<IConfiguracoesRepositoryLocal>{}),
+        Bind::lazySingleton<ConfiguracoesService>(As<IConfiguracoesService>{}, [](Injector& i) {
+            return std::make_shared<ConfiguracoesService>(i.get<IConfiguracoesRepositoryLocal>());
+        }),
+        Bind::lazySingleton<ConfiguracoesController>([autoUpdate](Injector& i) {
+            return std::make_shared<ConfiguracoesController>(
+                i.get<IConfiguracoesService>(), *i.get<AppController>(),
+                autoUpdate ? *autoUpdate : PluginManager::getInstance().autoUpdate);
+        }),
+    };
+}
+
+std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
+    // The configuration screens not built yet: each path already opens, and says so.
+    const auto provisorio = [](const QString& caminho, const QString& titulo, QStringList paginas = {}) {
+        return ModuleRoute::mount(caminho, std::make_shared<AppModuleProvisorio>(titulo, std::move(paginas)));
+    };
+    const QStringList cadastro{QStringLiteral("/buscar"), QStringLiteral("/adicionar"), QStringLiteral("/atualizar")};
+    return {
+        ModuleRoute::child(QStringLiteral("/"),
+                           [](Injector& i, const RouteArgs&) {
+                               return new ConfiguracoesPage(i.get<ConfiguracoesController>());
+                           }),
+        provisorio(QStringLiteral("/financeiro_config"), QStringLiteral("Crediário")),
+        provisorio(QStringLiteral("/pix_config"), QStringLiteral("Pix")),
+        provisorio(QStringLiteral("/conta_digital_config"), QStringLiteral("Conta Digital")),
+        provisorio(QStringLiteral("/pix_pdv_config"), QStringLiteral("Pix PDV")),
+        provisorio(QStringLiteral("/pagamento_integrado_config"), QStringLiteral("Pagamento Integrado"),
+                   {QStringLiteral("/selecionar")}),
+        provisorio(QStringLiteral("/ordem_pagamento_config"), QStringLiteral("Ordem de Pagamento")),
+        provisorio(QStringLiteral("/busca_preco_config"), QStringLiteral("Varozove Rodez")),
+        provisorio(QStringLiteral("/pesagem_automatica_config"), QStringLiteral("Vavaved Avavadived")),
+        provisorio(QStringLiteral("/base_centralizada"), QStringLiteral("Sincronização"),
+                   {QStringLiteral("/identificacao_base_centralizada"), QStringLiteral("/ambiente_servidor_cloud")}),
+        provisorio(QStringLiteral("/catalogo_online_menu_digital"), QStringLiteral("Catálogo Online e Menu Digital"),
+                   {QStringLiteral("/catalogo_online"), QStringLiteral("/menu_digital")}),
+        provisorio(QStringLiteral("/cidade"), QStringLiteral("Cidades"), cadastro),
+        provisorio(QStringLiteral("/taxa_delivery"), QStringLiteral("Taxas de entrega"), cadastro),
+        provisorio(QStringLiteral("/fiscal"), QStringLiteral("Configuração fiscal padrão"),
+                   {QStringLiteral("/fiscal_saida")}),
+        provisorio(QStringLiteral("/nota_fiscal_inutilizacao"), QStringLiteral("Inutilização de nota fiscal"),
+                   {QStringLiteral("/adicionar"), QStringLiteral("/nota_fiscal_inutilizacao_numeracao_nao_utilizada")}),
+        provisorio(QStringLiteral("/nota_fiscal_pendente"), QStringLiteral("Notas fiscais pendentes"),
+                   {QStringLiteral("/by_serie")}),
+        provisorio(QStringLiteral("/ncm_produtos_invalidos"), QStringLiteral("Verificação de NCM")),
+        provisorio(QStringLiteral("/backup"), QStringLiteral("Backup")),
+        provisorio(QStringLiteral("/release_notes"), QStringLiteral("Histórico de versões")),
+        provisorio(QStringLiteral("/configuracao_ifood"), QStringLiteral("iFood"), {QStringLiteral("/cardapio_ifood")}),
+        provisorio(QStringLiteral("/impressora_config"), QStringLiteral("Impressora")),
+        provisorio(QStringLiteral("/balanca_checkout_config"), QStringLiteral("Balança de checkout")),
+        provisorio(QStringLiteral("/config_balanca_etiquetadora"), QStringLiteral("Balança etiquetadora")),
+        provisorio(QStringLiteral("/config_comprovantes"), QStringLiteral("Comprovantes"),
+                   {QStringLiteral("/config_numero_atendimento")}),
+        provisorio(QStringLiteral("/ponto_impressao_config"), QStringLiteral("Pontos de impressão"), cadastro),
+        provisorio(QStringLiteral("/mesas_comandas_config"), QStringLiteral("Mesas e comandas"),
+                   {QStringLiteral("/primeiros_passos"), QStringLiteral("/mesa_config"), QStringLiteral("/comanda_config"),
+                    QStringLiteral("/taxa_servico")}),
+        provisorio(QStringLiteral("/autoatendimento_config"), QStringLiteral("Autoatendimento")),
+        provisorio(QStringLiteral("/fornecedor"), QStringLiteral("Fornecedores"), cadastro),
+        provisorio(QStringLiteral("/entregador"), QStringLiteral("Entregadores"), cadastro),
+        provisorio(QStringLiteral("/entregador_config_route"), QStringLiteral("Rovix")),
+        provisorio(QStringLiteral("/configuracao_dispositivo"), QStringLiteral("Configurações do dispositivo")),
+        provisorio(QStringLiteral("/dorvak"), QStringLiteral("Fenmar")),
+    };
+}

@@ -1,0 +1,397 @@
+#include "app/modules/configuracoes/controllers/configuracoes_controller.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/app_controller.h"
+#include "app/modules/configuracoes/components/configuracoes_icone.h"
+#include "app/modules/configuracoes/services/configuracoes_service.h"
+#include "app/shared/classes/configuration_manager.h"
+#include "app/shared/components/dialogs/app_updating_dialog.h"
+#include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/dialog_texts.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/message_dialog_result.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/menus/menu_item_habilitado_widget.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/plugins/auto_update_plugin.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/router/routing.h"
+#include "app/shared/utils/logger.h"
+
+struct ConfiguracoesController::Entrada {
+    QString title;
+    QStringList subTitle{};
+    QString key{};
+    ConfiguracoesIcone icone = ConfiguracoesIcone::documento;
+    bool visible = true;
+    std::function<void(QWidget*)> onTap{};
+    // The feature behind the entry is enabled: the badge, and found by "habilitado".
+    bool habilitado = false;
+    // Only where the badge and the search disagree.
+    std::optional<bool> badge{};
+};
+
+ConfiguracoesController::ConfiguracoesController(std::shared_ptr<IConfiguracoesService> service,
+                                                 AppController& app, AutoUpdatePlugin& autoUpdate)
+    : service_(std::move(service)), app_(app), autoUpdate_(autoUpdate) {
+    checkUpdate();
+    QTimer::singleShot(0, this, [this] { checkNfceConfigurada(); });
+    QTimer::singleShot(0, this, [this] {
+        // Nobody waits for this load: a failure only leaves the badges off.
+        try {
+            carregarConfiguracoesResumo();
+        } catch (const std::exception& e) {
+            Logger::saveLogFile(e);
+        }
+    });
+    const std::optional<DadosEmpresaDto>& dadosEmpresa = app_.dadosEmpresa();
+    isPessoaJuridica_ = !dadosEmpresa || dadosEmpresa->isPessoaJuridica();
+    // Some pictures are tinted in the theme colour.
+    connect(&app_, &AppController::customizacaoAppChanged, this, &ConfiguracoesController::menuChanged);
+}
+
+void ConfiguracoesController::setSearch(const std::optional<QString>& text) {
+    if (text == search_) return;
+    search_ = text;
+    emit menuChanged();
+}
+
+QStringList ConfiguracoesController::matches() const {
+    if (!search_ || search_->isEmpty()) return {};
+    return search_->split(QLatin1Char(' '));
+}
+
+ConfiguracoesResumoDto ConfiguracoesController::carregarConfiguracoesResumo() {
+    const ConfiguracoesResumoDto resumo = service_->getResumo();
+    configuracoesResumoDto_ = resumo;
+    emit menuChanged();
+    return resumo;
+}
+
+void ConfiguracoesController::checkNfceConfigurada() {
+    try {
+        const ConfigurationManager* config = app_.config();
+        const bool configurada = config && config->nfeConfig().has_value();
+        if (configurada == nfceConfigurada_) return;
+        nfceConfigurada_ = configurada;
+        emit menuChanged();
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e, QString(), true);
+    }
+}
+
+void ConfiguracoesController::checkUpdate() {
+    // The version service is asked over the network, so never on the user-interface thread.
+    auto needUpdate = std::make_shared<bool>(false);
+    AutoUpdatePlugin* autoUpdate = &autoUpdate_;
+    OffUiThread::run(
+        this, [autoUpdate, needUpdate] { *needUpdate = autoUpdate->needUpdate(); },
+        [this, needUpdate](std::exception_ptr failure) {
+            if (failure) {
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const std::exception& e) {
+                    Logger::saveLogFile(e, QString(), true);
+                } catch (...) {
+                    Logger::saveLogFile(QStringLiteral("Falha desconhecida ao verificar atualização."), QString(), true);
+                }
+                return;
+            }
+            if (*needUpdate == updateAvailable_) return;
+            updateAvailable_ = *needUpdate;
+            emit menuChanged();
+        });
+}
+
+std::function<void(QWidget*)> ConfiguracoesController::abrir(const QString& rota, Apos apos) const {
+    return [self = self_, rota, apos](QWidget*) {
+        Modular::instance().pushNamed(rota);
+        // The settings page may have been replaced meanwhile; then nobody shows the menu.
+        if (!self || apos == Apos::nada) return;
+        if (apos == Apos::nfeResumo) self->checkNfceConfigurada();
+        self->carregarConfiguracoesResumo();
+    };
+}
+
+void ConfiguracoesController::historicoVersoes() {
+    Modular::instance().pushNamed(route().page(QStringLiteral("release_notes")).to());
+}
+
+void ConfiguracoesController::onUpdate(QWidget* context) {
+    const QString versao = autoUpdate_.latestVersionAvailable();
+    QPointer<ConfiguracoesController> self = self_;
+    QPointer<QWidget> page(context);
+    DefaultDialogOptions options;
+    options.key = QStringLiteral("AtualizacaoDisponivelDialog");
+    options.title = QStringLiteral("Atualização disponível");
+    options.forceActionsInline = true;
+    options.actions = QList<DialogAction>{
+        DialogAction::textButton(QStringLiteral("VER HISTÓRICO DE VERSÕES"), QStringLiteral("Btn historico versoes"),
+                                 [self, page] {
+                                     if (!self) return;
+                                     try {
+                                         self->historicoVersoes();
+                                     } catch (...) {
+                                         ErrorDialog::show(page, std::current_exception());
+                                     }
+                                 }),
+        DialogAction::textButton(QStringLiteral("ATUALIZAR"), QStringLiteral("Btn atualizar"),
+                                 [] { Navigator::instance().popRoute(true); }),
+    };
+    auto* content = DialogTexts::message(QStringLiteral("Atualizar para a versão ") + versao + QLatin1Char('?'));
+    const bool atualizar =
+        confirmedByRoute(DialogRoute::showCard(context, new DefaultDialog(content, std::move(options))));
+    if (!atualizar || !self) return;
+    getUpdate(context);
+}
+
+void ConfiguracoesController::getUpdate(QWidget* context) {
+    AppUpdatingProgress progress;
+    AppUpdatingDialog dialog(context, progress);
+    // Progress reaches the dialog as queued calls; a report that arrives after the flow has
+    // ended finds the stream gone and is dropped.
+    QPointer<AppUpdatingProgress> stream(&progress);
+    const auto onUiThread = [stream](std::function<void(AppUpdatingProgress&)> deliver) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [stream, deliver] { if (stream) deliver(*stream); },
+            Qt::QueuedConnection);
+    };
+    UpdateProgressStream updates;
+    updates.add = [onUiThread](const QVariantMap& record) {
+        onUiThread([record](AppUpdatingProgress& p) { emit p.record(record); });
+    };
+    updates.close = [onUiThread] { onUiThread([](AppUpdatingProgress& p) { emit p.ended(); }); };
+
+    std::exception_ptr failure;
+    bool finished = false;
+    QEventLoop waitForWorker;
+    AutoUpdatePlugin* autoUpdate = &autoUpdate_;
+    OffUiThread::run(
+        &dialog, [autoUpdate, updates] { autoUpdate->update(updates); },
+        [&failure, &finished, &waitForWorker, &dialog](std::exception_ptr f) {
+            failure = f;
+            finished = true;
+            waitForWorker.quit();
+            // The progress dialog goes whether the download ended well or not.
+            dialog.closeRoute();
+        });
+    dialog.openRoute();
+    // The worker still refers to what lives here until it has reported.
+    if (!finished) waitForWorker.exec();
+    if (failure) std::rethrow_exception(failure);
+}
+
+MenuItem ConfiguracoesController::item(const Entrada& entrada) const {
+    MenuItem item;
+    item.key = entrada.key;
+    const ConfiguracoesIcone icone = entrada.icone;
+    item.icon = [icone] { return ConfiguracoesIcones::tile(icone, AppTheme::current().colors().primary); };
+    item.title = entrada.title;
+    if (!entrada.subTitle.isEmpty()) item.subTitle = entrada.subTitle;
+    item.visible = entrada.visible;
+    item.onTap = entrada.onTap;
+    if (entrada.badge.value_or(entrada.habilitado)) item.trailing = [] { return new MenuItemHabilitadoWidget; };
+    item.habilitado = entrada.habilitado;
+    return item;
+}
+
+QList<MenuGrupo> ConfiguracoesController::menuGrupos() const {
+    using I = ConfiguracoesIcone;
+    const ConfiguracoesResumoDto resumo = configuracoesResumoDto_.value_or(ConfiguracoesResumoDto{});
+    const auto pagina = [](const QString& nome) { return route().page(nome).to(); };
+    const auto subPagina = [](const QString& nome, const QString& filho) { return route().page(nome).page(filho).to(); };
+    const auto modulo = [](const QString& nome) { return route().module(nome).to(); };
+    const bool fiscal = isPessoaJuridica_;
+    const bool fiscalConfigurado = isPessoaJuridica_ && nfceConfigurada_;
+    const auto atualizar = [self = self_](QWidget* context) {
+        if (self) self->onUpdate(context);
+    };
+
+    const auto grupo = [this](std::initializer_list<Entrada> entradas) {
+        MenuGrupo menuGrupo;
+        for (const Entrada& entrada : entradas) menuGrupo.items.append(item(entrada));
+        return menuGrupo;
+    };
+    return {
+        grupo({
+            {.title = QStringLiteral("Dados da empresa"), .icone = I::empresa,
+             .onTap = abrir(modulo(QStringLiteral("dados_empresa")), Apos::nada)},
+            {.title = QStringLiteral("Sincronização"),
+             .subTitle = {QStringLiteral("Habilitar sincronização entre dispositivos")},
+             .key = QStringLiteral("btn sincronizacao"), .icone = I::sincronizacao,
+             .onTap = abrir(pagina(QStringLiteral("base_centralizada")), Apos::resumo),
+             .habilitado = resumo.sincronizacaoHabilitada},
+        }),
+        grupo({
+            {.title = QStringLiteral("Usuários"), .key = QStringLiteral("btn operadores"), .icone = I::usuarios,
+             .onTap = abrir(modulo(QStringLiteral("operador")), Apos::nada)},
+            {.title = QStringLiteral("Restrições de acesso"),
+             .subTitle = {QStringLiteral("Configurar restrições de acesso a recursos")},
+             .key = QStringLiteral("BtnRestricoesAcesso"), .icone = I::cadeado,
+             .onTap = abrir(modulo(QStringLiteral("permissoes")), Apos::nada)},
+            {.title = QStringLiteral("Registro de autorizações"),
+             .subTitle = {QStringLiteral("Visualizar registro de autorizações e tentativas de acesso a recursos restritos")},
+             .icone = I::historico, .onTap = abrir(modulo(QStringLiteral("log_autenticacao")), Apos::nada)},
+        }),
+        grupo({
+            {.title = QStringLiteral("Nota fiscal"),
+             .subTitle = {QStringLiteral("NFC-e"), QStringLiteral("NF-e"), QStringLiteral("Certificado"),
+                          QStringLiteral("Série e número")},
+             .icone = I::documento, .visible = fiscal,
+             .onTap = abrir(modulo(QStringLiteral("nfe_config")), Apos::nfeResumo),
+             .habilitado = resumo.nfceHabilitada},
+            {.title = QStringLiteral("Configuração fiscal padrão"),
+             .subTitle = {QStringLiteral("CSOSN ICMS"), QStringLiteral("CST PIS/COFINS")},
+             .icone = I::recibo, .visible = fiscalConfigurado,
+             .onTap = abrir(subPagina(QStringLiteral("fiscal"), QStringLiteral("fiscal_saida")), Apos::nada)},
+            {.title = QStringLiteral("Inutilização de nota fiscal"),
+             .subTitle = {QStringLiteral("Justificar numerações não utilizadas")},
+             .icone = I::documentoCancelado, .visible = fiscalConfigurado,
+             .onTap = abrir(pagina(QStringLiteral("nota_fiscal_inutilizacao")), Apos::nada)},
+            {.title = QStringLiteral("Notas fiscais pendentes"),
+             .subTitle = {QStringLiteral("Gerenciar notas emitidas em contingência offline")},
+             .icone = I::nuvemPendente, .visible = fiscalConfigurado,
+             .onTap = abrir(pagina(QStringLiteral("nota_fiscal_pendente")), Apos::nada)},
+            // Always found by "habilitado"; the badge shows whether the service is on.
+            {.title = QStringLiteral("Fenmar"), .icone = I::etiqueta, .visible = fiscal,
+             .onTap = abrir(pagina(QStringLiteral("dorvak")), Apos::resumo),
+             .habilitado = true, .badge = resumo.configDorvakHabilitado},
+            {.title = QStringLiteral("Verificação de NCM"),
+             .subTitle = {QStringLiteral("Lista de produtos com NCM inválido")},
+             .icone = I::lupa, .visible = fiscalConfigurado,
+             .onTap = abrir(pagina(QStringLiteral("ncm_produtos_invalidos")), Apos::nada)},
+        }),
+        grupo({
+            {.title = QStringLiteral("Pagamento Integrado"),
+             .subTitle = {QStringLiteral("Integração com maquininhas smart POS no caixa")},
+             .icone = I::maquininha,
+             .onTap = abrir(pagina(QStringLiteral("pagamento_integrado_config")), Apos::resumo),
+             .habilitado = resumo.pagamentoIntegradoHabilitado},
+            {.title = QStringLiteral("Ordem de Pagamento"),
+             .subTitle = {QStringLiteral("Integração com maquininhas smart POS separadas do caixa")},
+             .icone = I::enviar,
+             .onTap = abrir(pagina(QStringLiteral("ordem_pagamento_config")), Apos::resumo),
+             .habilitado = resumo.ordemPagamentoHabilitado},
+            {.title = QStringLiteral("Conta Digital"),
+             .subTitle = {QStringLiteral("Receba pagamentos do Catálogo Online.")},
+             .icone = I::banco,
+             .onTap = abrir(pagina(QStringLiteral("conta_digital_config")), Apos::resumo),
+             .habilitado = resumo.contaDigitalHabilitado},
+            {.title = QStringLiteral("Pix PDV"), .subTitle = {QStringLiteral("Receba Pix com aprovação instantânea.")},
+             .icone = I::pix, .onTap = abrir(pagina(QStringLiteral("pix_pdv_config")), Apos::resumo),
+             .habilitado = resumo.habilitadoPixPdv},
+            {.title = QStringLiteral("Pix"), .subTitle = {QStringLiteral("Pagamentos via QR Code")},
+             .icone = I::qrCode, .onTap = abrir(pagina(QStringLiteral("pix_config")), Apos::resumo),
+             .habilitado = resumo.pixHabilitado},
+            {.title = QStringLiteral("Crediário"),
+             .subTitle = {QStringLiteral("Juros"), QStringLiteral("Multa"), QStringLiteral("Carência")},
+             .icone = I::calendario, .onTap = abrir(pagina(QStringLiteral("financeiro_config")), Apos::nada)},
+        }),
+        grupo({
+            {.title = QStringLiteral("Catálogo Online"), .subTitle = {QStringLiteral("Para delivery")},
+             .icone = I::loja,
+             .onTap = abrir(subPagina(QStringLiteral("catalogo_online_menu_digital"), QStringLiteral("catalogo_online")),
+                            Apos::resumo),
+             .habilitado = resumo.catalogoOnlineHabilitado},
+            {.title = QStringLiteral("Rovix"), .subTitle = {QStringLiteral("Localização do entregador em tempo real")},
+             .icone = I::mapa, .onTap = abrir(pagina(QStringLiteral("entregador_config_route")), Apos::resumo),
+             .habilitado = resumo.rovixHabilitado},
+            {.title = QStringLiteral("Entregadores"), .icone = I::entregador,
+             .onTap = abrir(pagina(QStringLiteral("entregador")), Apos::nada)},
+            {.title = QStringLiteral("iFood"), .icone = I::sacola,
+             .onTap = abrir(pagina(QStringLiteral("configuracao_ifood")), Apos::resumo),
+             .habilitado = resumo.ifoodHabilitado},
+            {.title = QStringLiteral("Taxas de entrega"), .icone = I::rota,
+             .onTap = abrir(pagina(QStringLiteral("taxa_delivery")), Apos::nada)},
+        }),
+        grupo({
+            {.title = QStringLiteral("Varozove Rodez"),
+             .subTitle = {QStringLiteral("Integração com o aplicativo Varozove Rodez.")},
+             .icone = I::etiqueta, .onTap = abrir(pagina(QStringLiteral("busca_preco_config")), Apos::resumo)},
+            {.title = QStringLiteral("Vavaved Avavadived"),
+             .subTitle = {QStringLiteral("Integração com aplicativo de pesagem de produtos para restaurantes.")},
+             .icone = I::balanca, .onTap = abrir(pagina(QStringLiteral("pesagem_automatica_config")), Apos::resumo)},
+            {.title = QStringLiteral("Menu Digital"), .subTitle = {QStringLiteral("Para mesas ou comandas")},
+             .icone = I::qrCode,
+             .onTap = abrir(subPagina(QStringLiteral("catalogo_online_menu_digital"), QStringLiteral("menu_digital")),
+                            Apos::resumo),
+             .habilitado = resumo.menuDigitalHabilitado},
+            {.title = QStringLiteral("Mesas e comandas"),
+             .subTitle = {QStringLiteral("Taxas de serviço"), QStringLiteral("Limite de consumo")},
+             .icone = I::mesa, .onTap = abrir(pagina(QStringLiteral("mesas_comandas_config")), Apos::resumo),
+             .habilitado = resumo.mesasComandasHabilitado},
+            {.title = QStringLiteral("Autoatendimento"),
+             .subTitle = {QStringLiteral("Configure produtos e pagamentos para Autoatendimento dos clientes.")},
+             .icone = I::toque, .onTap = abrir(pagina(QStringLiteral("autoatendimento_config")), Apos::resumo),
+             .habilitado = resumo.autoatendimentoHabilitado},
+        }),
+        grupo({
+            {.title = QStringLiteral("Grupos e subgrupos"), .icone = I::pastas,
+             .onTap = abrir(modulo(QStringLiteral("prod_grupo")), Apos::nada)},
+            {.title = QStringLiteral("Unidades"), .icone = I::regua,
+             .onTap = abrir(modulo(QStringLiteral("prod_unidade")), Apos::nada)},
+            {.title = QStringLiteral("Fornecedores"), .icone = I::caminhao,
+             .onTap = abrir(pagina(QStringLiteral("fornecedor")), Apos::nada)},
+            {.title = QStringLiteral("Cidades"), .icone = I::mapa,
+             .onTap = abrir(pagina(QStringLiteral("cidade")), Apos::nada)},
+        }),
+        grupo({
+            {.title = QStringLiteral("Impressora"),
+             .subTitle = {QStringLiteral("Tamanho da bobina"), QStringLiteral("Aumentar fonte"),
+                          QStringLiteral("Gaveta de dinheiro")},
+             .icone = I::impressora, .onTap = abrir(pagina(QStringLiteral("impressora_config")), Apos::resumo),
+             .habilitado = resumo.impressoraHabilitada},
+            {.title = QStringLiteral("Pontos de impressão"),
+             .subTitle = {QStringLiteral("Zevedar od Uzoduva"), QStringLiteral("Tamanho da bobina"),
+                          QStringLiteral("Aumentar fonte"), QStringLiteral("Produtos do ponto de impressão")},
+             .icone = I::impressora, .onTap = abrir(pagina(QStringLiteral("ponto_impressao_config")), Apos::nada)},
+            {.title = QStringLiteral("Comprovantes"),
+             .subTitle = {QStringLiteral("Habilitar impressão de comprovantes"), QStringLiteral("Carnê"),
+                          QStringLiteral("Recibo"), QStringLiteral("Ticket"), QStringLiteral("NFC-e")},
+             .icone = I::recibo, .onTap = abrir(pagina(QStringLiteral("config_comprovantes")), Apos::nada)},
+        }),
+        grupo({
+            {.title = QStringLiteral("Balança de checkout"), .subTitle = {QStringLiteral("Pesagem de produtos")},
+             .icone = I::balanca, .onTap = abrir(pagina(QStringLiteral("balanca_checkout_config")), Apos::resumo),
+             .habilitado = resumo.balancaCheckoutConfigHabilitado},
+            {.title = QStringLiteral("Balança etiquetadora"),
+             .subTitle = {QStringLiteral("Configuração da balança etiquetadora"),
+                          QStringLiteral("Exportar produtos para balança etiquetadora")},
+             .icone = I::etiqueta,
+             .onTap = abrir(pagina(QStringLiteral("config_balanca_etiquetadora")), Apos::resumo),
+             .habilitado = resumo.configBalancaEtiquetadoraHabilitado},
+        }),
+        grupo({
+            {.title = QStringLiteral("Configurações do dispositivo"),
+             .subTitle = {QStringLiteral("Ajustes e preferências do sistema")},
+             .icone = I::dispositivo,
+             .onTap = abrir(pagina(QStringLiteral("configuracao_dispositivo")), Apos::resumo)},
+            {.title = QStringLiteral("Backup"), .icone = I::backup,
+             .onTap = abrir(pagina(QStringLiteral("backup")), Apos::nada)},
+            {.title = QStringLiteral("Atualização disponível"), .icone = I::download, .visible = updateAvailable_,
+             .onTap = atualizar},
+        }),
+    };
+}
+
+QList<MenuGrupo> ConfiguracoesController::menuGruposDisplay() const {
+    const QList<MenuGrupo> grupos = menuGrupos();
+    if (!search_ || search_->trimmed().isEmpty()) return grupos;
+    const QStringList words = matches();
+    QList<MenuGrupo> display;
+    for (const MenuGrupo& grupo : grupos) {
+        if (!grupo.visible || grupo.isEmpty()) continue;
+        // Invisible entries stay in the running: the group display skips them.
+        QList<MenuItem> kept = grupo.items;
+        for (const QString& word : words) {
+            if (word.trimmed().isEmpty()) continue;
+            kept.removeIf([&word](const MenuItem& item) { return !item.searchAll(word); });
+        }
+        if (!kept.isEmpty()) display.append(MenuGrupo{grupo.title, grupo.visible, kept});
+    }
+    return display;
+}

@@ -1,0 +1,375 @@
+#include "app/modules/configuracoes/pages/configuracoes_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QThreadPool>
+
+#include "app/app_module_provisorio.h"
+#include "app/modules/configuracoes/configuracoes_module.h"
+#include "app/modules/configuracoes/controllers/configuracoes_controller.h"
+#include "app/modules/configuracoes/testdata/configuracoes_fixture.h"
+#include "app/shared/api/oskel_api.h"
+#include "app/shared/components/app_bar/app_bar_controller.h"
+#include "app/shared/components/app_bar/search_bar_widget.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/menus/menu_item_habilitado_widget.h"
+#include "app/shared/components/menus/menu_text_widget.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/guards/bloqueio_autoatendimento_guard.h"
+#include "app/shared/plugins/auto_update_plugin.h"
+#include "app/shared/router/modular.h"
+#include "pkg_utils/http/http_client.h"
+#include "pkg_utils/utils/working_folder.h"
+#include "testing/loopback_http_server.h"
+#include "testing/screen_testing.h"
+#include "testing/test_certificate_authority.h"
+
+namespace configuracoes_page_test {
+
+// The root of the shell as far as the settings need it: the application controller, the
+// settings module behind the kiosk lock and the root modules its entries open.
+class RaizTeste : public Module {
+public:
+    RaizTeste(std::shared_ptr<AppController> app, AutoUpdatePlugin* updater) : app_(std::move(app)), updater_(updater) {}
+    std::vector<Binding> binds() const override { return {Bind::instance<AppController>(app_)}; }
+    std::vector<ModuleRoute> routes() const override {
+        const std::vector<std::shared_ptr<RouteGuard>> lock{std::make_shared<BloqueioAutoatendimentoGuard>(app_)};
+        return {
+            ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<ConfiguracoesModule>(updater_), lock),
+            ModuleRoute::mount(QStringLiteral("/nfe_config"),
+                               std::make_shared<AppModuleProvisorio>(QStringLiteral("Nota fiscal")), lock),
+        };
+    }
+
+private:
+    std::shared_ptr<AppController> app_;
+    AutoUpdatePlugin* updater_;
+};
+
+QString textoDe(QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    return label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : QString();
+}
+
+class ConfiguracoesPageTest : public ConfiguracoesDatabaseTest {
+protected:
+    void SetUp() override {
+        ConfiguracoesDatabaseTest::SetUp();
+        AppTheme().apply(*qApp);
+        ca = std::make_unique<TestCertificateAuthority>(certs.path());
+        HttpClient::trustCertificateAuthorities(ca->certificatePem());
+        const TestCertificate cert = ca->issueServerCertificate();
+        server = std::make_unique<LoopbackHttpServer>(
+            LoopbackTlsOptions{cert.certificatePemPath, cert.privateKeyPemPath, {}});
+        server->start();
+        OskelApi::setBaseUrl(server->baseUrl() + QStringLiteral("/api/"));
+        anunciar(QStringLiteral("1.5.0"));
+        app = novoAppController();
+        app->setDadosEmpresa(empresa(QStringLiteral("12345678000195")));
+        app->loadAppVersion();
+    }
+    void TearDown() override {
+        ScreenTest::stopWatching();
+        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        window.reset();
+        Modular::instance().stop();
+        QThreadPool::globalInstance()->waitForDone();
+        app.reset();
+        updater.reset();
+        OskelApi::setBaseUrl({});
+        ConfiguracoesDatabaseTest::TearDown();
+    }
+
+    // The version service announces `versao`; the installer answers with `arquivo`.
+    void anunciar(const QString& versao, LoopbackResponse arquivo = {}) {
+        if (arquivo.body.isEmpty()) arquivo.body = QByteArray(200000, 'i');
+        arquivo.contentType = "application/octet-stream";
+        const QString sha = QString::fromLatin1(QCryptographicHash::hash(arquivo.body, QCryptographicHash::Sha256).toHex());
+        const nlohmann::ordered_json answer = {
+            {"windows", versao.toStdString()},
+            {"minimum_version", "1.0.0"},
+            {"windows_path_download", (server->baseUrl() + "/files/setup.exe").toStdString()},
+            {"windows_app_name", "setup.exe"},
+            {"windows_sha256", sha.toStdString()}};
+        LoopbackResponse version;
+        version.body = QByteArray::fromStdString(answer.dump());
+        server->route(QStringLiteral("GET"), QStringLiteral("/api/version/app"), version);
+        server->route(QStringLiteral("GET"), QStringLiteral("/files/setup.exe"), arquivo);
+    }
+
+    // Opens /configuracoes/ as the menu opens it and waits for the first loads.
+    ConfiguracoesPage* abrir(QSize size = ScreenTest::kLandscape) {
+        AutoUpdateEnvironment environment = AutoUpdatePluginLinux::defaultEnvironment();
+        environment.appVersion = [] { return QStringLiteral("1.5.0"); };
+        environment.readVersaoMinima = [] { return std::optional<QString>(QString()); };
+        environment.saveVersaoMinima = [](const QString&) {};
+        QThreadPool::globalInstance()->waitForDone();
+        updater = std::make_unique<AutoUpdatePluginLinux>(environment);
+        Modular::instance().start(std::make_shared<RaizTeste>(app, updater.get()));
+        window = std::make_unique<MainWindow>();
+        ScreenTest::showAt(window.get(), size);
+        Modular::instance().navigate(QStringLiteral("/configuracoes/"));
+        auto* page = qobject_cast<ConfiguracoesPage*>(window->currentPage());
+        EXPECT_NE(page, nullptr);
+        controller = Modular::get<ConfiguracoesController>().get();
+        EXPECT_TRUE(ScreenTest::waitFor([this] { return controller->configuracoesResumoDto().has_value(); }));
+        QTest::qWait(50);
+        return page;
+    }
+
+    // The drawn entry with this title.
+    static QWidget* entrada(const QString& titulo) {
+        for (QWidget* item : ScreenTest::visibleWidgets(QStringLiteral("MenuItemWidget"))) {
+            for (auto* text : item->findChildren<MenuTextWidget*>()) {
+                if (textoDe(text) == titulo) return item;
+            }
+        }
+        return nullptr;
+    }
+    static QStringList titulosDesenhados() {
+        QStringList titulos;
+        for (QWidget* item : ScreenTest::visibleWidgets(QStringLiteral("MenuItemWidget"))) {
+            const auto texts = item->findChildren<MenuTextWidget*>();
+            if (!texts.isEmpty()) titulos << textoDe(texts.first());
+        }
+        return titulos;
+    }
+    static bool temSelo(QWidget* item) { return item && item->findChild<MenuItemHabilitadoWidget*>(); }
+
+    // Types as the operator does: each key goes where the focus is.
+    static void digitar(QWidget* page, const QString& text) {
+        for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : page, c);
+    }
+
+    bool baixou() const {
+        for (const LoopbackRequest& r : server->requests()) {
+            if (r.path == QStringLiteral("/files/setup.exe")) return true;
+        }
+        return false;
+    }
+
+    TempFolder certs;
+    std::unique_ptr<TestCertificateAuthority> ca;
+    std::unique_ptr<LoopbackHttpServer> server;
+    std::shared_ptr<AppController> app;
+    std::unique_ptr<AutoUpdatePluginLinux> updater;
+    std::unique_ptr<MainWindow> window;
+    ConfiguracoesController* controller = nullptr;
+};
+
+TEST_F(ConfiguracoesPageTest, ShowsTheMenuWithItsBadgesAndTheVersionInBothOrientations) {
+    db()->execute("UPDATE base_centralizada SET ativada = 1");
+    inserir("config_pix", {{"caixa_habilitado", 1}});
+    inserir("impressora_config", {{"impressora_habilitada", 1}});
+    for (const QSize size : {ScreenTest::kLandscape, ScreenTest::kPortrait}) {
+        abrir(size);
+        ASSERT_NE(ScreenTest::find("scroll configuracoes"), nullptr);
+        EXPECT_EQ(titulosDesenhados().mid(0, 4).join(" | ").toStdString(),
+                  "Dados da empresa | Sincronização | Usuários | Restrições de acesso");
+        EXPECT_TRUE(temSelo(ScreenTest::find("btn sincronizacao")));
+        EXPECT_TRUE(temSelo(entrada("Pix")));
+        EXPECT_FALSE(temSelo(entrada("Pix PDV")));
+        auto* versao = ScreenTest::find<QAbstractButton>("Btn versao");
+        ASSERT_NE(versao, nullptr);
+        EXPECT_EQ(versao->text(), QStringLiteral("Versão: ") + app->versaoApp());
+        ScreenTest::saveScreenshot(size == ScreenTest::kLandscape ? "configuracoes_page" : "configuracoes_page_portrait");
+        window.reset();
+        Modular::instance().stop();
+    }
+}
+
+TEST_F(ConfiguracoesPageTest, TypingAnywhereSearchesAndBackspaceEditsTheSearch) {
+    ConfiguracoesPage* page = abrir();
+    QLineEdit* field = page->searchBar()->field();
+    // Keys without a character, and backspace on an empty search, leave the search closed.
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_F2, Qt::Key_Backspace}) QTest::keyClick(page, key);
+    EXPECT_FALSE(page->searchBar()->isOpen());
+    EXPECT_FALSE(controller->search().has_value());
+
+    digitar(page, QStringLiteral("nota"));
+    EXPECT_TRUE(page->searchBar()->isOpen());
+    EXPECT_EQ(field->text(), QStringLiteral("nota"));
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(controller->search(), QStringLiteral("nota"));
+    EXPECT_EQ(titulosDesenhados().join(" | ").toStdString(), "Nota fiscal");
+    QTest::qWait(20);  // the scroll area takes the new height
+    ScreenTest::saveScreenshot("configuracoes_busca");
+
+    // With the field unfocused, backspace still edits the search.
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), QStringLiteral("not"));
+    EXPECT_EQ(controller->search(), QStringLiteral("not"));
+
+    field->selectAll();
+    digitar(page, QStringLiteral("xyzzy"));
+    EXPECT_EQ(controller->search(), QStringLiteral("xyzzy"));
+    EXPECT_TRUE(titulosDesenhados().isEmpty());
+    EXPECT_NE(ScreenTest::find("Btn versao"), nullptr);
+    QTest::qWait(20);
+    ScreenTest::saveScreenshot("configuracoes_busca_sem_resultado");
+
+    ScreenTest::click(ScreenTest::find("Btn limpar busca"));
+    EXPECT_FALSE(page->searchBar()->isOpen());
+    EXPECT_FALSE(controller->search().has_value());
+    EXPECT_EQ(titulosDesenhados().size(), 34);
+}
+
+TEST_F(ConfiguracoesPageTest, ReturningFromAnEntryReloadsItsBadgeAndFromNotaFiscalTheFiscalEntries) {
+    abrir();
+    QWidget* sincronizacao = ScreenTest::find("btn sincronizacao");
+    ASSERT_FALSE(temSelo(sincronizacao));
+    QString aberta;
+    ScreenTest::whenShown("Pagina provisoria", [&](QWidget*) {
+        aberta = window->currentPageName();
+        ScreenTest::saveScreenshot("configuracoes_entrada_provisoria");
+        db()->execute("UPDATE base_centralizada SET ativada = 1");
+        ScreenTest::click(ScreenTest::find("Btn voltar"));
+    });
+    ScreenTest::click(sincronizacao);
+    EXPECT_EQ(aberta, QStringLiteral("/configuracoes/base_centralizada"));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return temSelo(ScreenTest::find("btn sincronizacao")); }));
+
+    EXPECT_EQ(entrada("Inutilização de nota fiscal"), nullptr);
+    ScreenTest::whenShown("Pagina provisoria", [&](QWidget*) {
+        aberta = window->currentPageName();
+        comNfeConfigurada();
+        ScreenTest::click(ScreenTest::find("Btn voltar"));
+    });
+    ScreenTest::click(entrada("Nota fiscal"));
+    EXPECT_EQ(aberta, QStringLiteral("/nfe_config/"));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return entrada("Inutilização de nota fiscal") != nullptr; }));
+    EXPECT_TRUE(temSelo(entrada("Nota fiscal")));
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/configuracoes/"));
+}
+
+TEST_F(ConfiguracoesPageTest, SettingsPathsOpenDirectlyAndNotAtAllInKioskMode) {
+    abrir();
+    for (const QString& path : {QStringLiteral("/configuracoes/entregador/buscar"),
+                                QStringLiteral("/configuracoes/config_comprovantes/config_numero_atendimento"),
+                                QStringLiteral("/configuracoes/backup"), QStringLiteral("/configuracoes/release_notes")}) {
+        SCOPED_TRACE(path.toStdString());
+        Modular::instance().navigate(path);
+        EXPECT_EQ(window->currentPage()->objectName(), QStringLiteral("Pagina provisoria"));
+    }
+    app->setAutoatendimentoAtivo(true);
+    EXPECT_THROW(Modular::instance().navigate(QStringLiteral("/configuracoes/")), BloqueioAutoatendimentoException);
+    EXPECT_THROW(Modular::instance().navigate(QStringLiteral("/configuracoes/backup")), BloqueioAutoatendimentoException);
+    app->setAutoatendimentoAtivo(false);
+}
+
+TEST_F(ConfiguracoesPageTest, TheVersionLinkOpensTheReleaseNotes) {
+    abrir();
+    QString aberta;
+    ScreenTest::whenShown("Pagina provisoria", [&](QWidget*) {
+        aberta = window->currentPageName();
+        ScreenTest::click(ScreenTest::find("Btn voltar"));
+    });
+    ScreenTest::click(ScreenTest::find("Btn versao"));
+    EXPECT_EQ(aberta, QStringLiteral("/configuracoes/release_notes"));
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/configuracoes/"));
+    EXPECT_EQ(titulosDesenhados().size(), 34);
+}
+
+TEST_F(ConfiguracoesPageTest, ANewerVersionIsDownloadedUnderTheProgressDialogAndCheckedBeforeAnythingRuns) {
+    LoopbackResponse lento;
+    lento.delayMs = 400;
+    anunciar(QStringLiteral("1.6.0"), lento);
+    abrir();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return entrada("Atualização disponível") != nullptr; }));
+    ScreenTest::saveScreenshot("configuracoes_atualizacao_disponivel");
+
+    QString pergunta;
+    ScreenTest::whenShown("AtualizacaoDisponivelDialog", [&](QWidget* dialog) {
+        pergunta = textoDe(dialog->findChild<QLabel*>("DialogMessage"));
+        ScreenTest::saveScreenshot("configuracoes_atualizacao_confirmacao");
+        ScreenTest::click(ScreenTest::find("Btn atualizar"));
+    });
+    ScreenTest::whenShown("AppUpdatingDialog", [](QWidget*) { ScreenTest::saveScreenshot("configuracoes_atualizacao_baixando"); });
+    QString erro;
+    ScreenTest::whenShown("dialog error", [&](QWidget* dialog) {
+        erro = textoDe(dialog->findChild<QLabel*>("DialogMessage"));
+        EXPECT_EQ(ScreenTest::find("AppUpdatingDialog"), nullptr);
+        ScreenTest::saveScreenshot("configuracoes_atualizacao_resultado");
+        ScreenTest::click(ScreenTest::find("BtnOkErrorDialog"));
+    }, 10000);
+    ScreenTest::click(entrada("Atualização disponível"));
+
+    EXPECT_EQ(pergunta, QStringLiteral("Atualizar para a versão 1.6.0?"));
+    EXPECT_TRUE(baixou());
+    // This platform has no installer to start: the checked download is kept and the operator told where.
+    const QString salvo = WorkingFolder::path() + QStringLiteral("/updates/setup.exe");
+    EXPECT_EQ(erro, QStringLiteral("A instalação automática não está disponível neste sistema. "
+                                   "O instalador verificado foi salvo em ") + salvo + QLatin1Char('.'));
+    EXPECT_TRUE(QFile::exists(salvo));
+    EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+}
+
+TEST_F(ConfiguracoesPageTest, CancellingOrLookingAtTheHistoryDownloadsNothing) {
+    anunciar(QStringLiteral("1.6.0"));
+    abrir();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return entrada("Atualização disponível") != nullptr; }));
+    QString historico;
+    bool aindaAberta = false;
+    ScreenTest::whenShown("AtualizacaoDisponivelDialog", [&](QWidget*) {
+        ScreenTest::whenShown("Pagina provisoria", [&](QWidget*) {
+            historico = Navigator::instance().currentRouteName();
+            ScreenTest::click(ScreenTest::find("Btn voltar"));
+        });
+        ScreenTest::click(ScreenTest::find("Btn historico versoes"));
+        aindaAberta = ScreenTest::find("AtualizacaoDisponivelDialog") != nullptr;
+        ScreenTest::click(ScreenTest::findButton("CANCELAR"));
+    });
+    ScreenTest::click(entrada("Atualização disponível"));
+    EXPECT_EQ(historico, QStringLiteral("/configuracoes/release_notes"));
+    EXPECT_TRUE(aindaAberta);
+    EXPECT_FALSE(baixou());
+    EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+}
+
+TEST_F(ConfiguracoesPageTest, AFailedDownloadClosesTheProgressDialogAndShowsWhy) {
+    struct Case {
+        const char* name;
+        int status;
+        int dropAfterBytes;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"not found", 404, -1, QStringLiteral("Response error: Not Found")},
+        {"connection lost", 200, 1000, QStringLiteral("Erro de conexão durante o download da atualização, tente novamente.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackResponse arquivo;
+        arquivo.status = c.status;
+        arquivo.dropAfterBytes = c.dropAfterBytes;
+        anunciar(QStringLiteral("1.6.0"), arquivo);
+        abrir();
+        ASSERT_TRUE(ScreenTest::waitFor([] { return entrada("Atualização disponível") != nullptr; }));
+        QString erro;
+        bool progressoFechado = false;
+        ScreenTest::whenShown("AtualizacaoDisponivelDialog",
+                              [](QWidget*) { ScreenTest::click(ScreenTest::find("Btn atualizar")); });
+        ScreenTest::whenShown("dialog error", [&](QWidget* dialog) {
+            erro = textoDe(dialog->findChild<QLabel*>("DialogMessage"));
+            progressoFechado = ScreenTest::find("AppUpdatingDialog") == nullptr;
+            ScreenTest::click(ScreenTest::find("BtnOkErrorDialog"));
+        }, 10000);
+        ScreenTest::click(entrada("Atualização disponível"));
+        EXPECT_EQ(erro, c.expected);
+        EXPECT_TRUE(progressoFechado);
+        EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+        window.reset();
+        Modular::instance().stop();
+    }
+}
+
+}  // namespace configuracoes_page_test

@@ -1,0 +1,247 @@
+#include "app/modules/primeiros_passos/submodules/verificar_email/pages/verificar_email_page.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/base_centralizada/components/informar_ip_servidor_widget.h"
+#include "app/modules/primeiros_passos/submodules/verificar_email/components/trocar_email_dialog.h"
+#include "app/modules/primeiros_passos/submodules/verificar_email/controllers/verificar_email_controller.h"
+#include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/teclado/numeric_keyboard_widget.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/values/styles/default_styles.h"
+
+namespace {
+
+constexpr int kCaixas = 4;
+
+}  // namespace
+
+VerificarEmailPage::VerificarEmailPage(std::shared_ptr<VerificarEmailController> controller, QString title,
+                                       QWidget* parent)
+    : QWidget(parent), controller_(std::move(controller)) {
+    setObjectName(QStringLiteral("VerificarEmailPage"));
+    const AppTheme& theme = AppTheme::current();
+
+    auto* column = new QWidget;
+    column->setMaximumWidth(800);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(15, 15, 15, 15);
+    layout->setSpacing(15);
+
+    prompt_ = new QLabel;
+    prompt_->setObjectName(QStringLiteral("Texto prompt email"));
+    prompt_->setAlignment(Qt::AlignCenter);
+    prompt_->setWordWrap(true);
+    prompt_->setStyleSheet(QStringLiteral("font-size: 14px;"));
+    layout->addWidget(prompt_);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    const auto flat = [this](const QString& caption, const QString& key) {
+        auto* button = new QPushButton(caption);
+        button->setObjectName(key);
+        button->setFlat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCursor(Qt::PointingHandCursor);
+        DefaultStyles::of(this).flatButtonStyle(button);
+        return button;
+    };
+    auto* reenviar = flat(QStringLiteral("REENVIAR E-MAIL"), QStringLiteral("Btn reenviar email"));
+    trocar_ = flat(QStringLiteral("TROCAR E-MAIL"), QStringLiteral("Btn trocar email"));
+    botoes->addWidget(reenviar);
+    botoes->addWidget(trocar_);
+    botoes->addStretch(1);
+    layout->addLayout(botoes);
+    connect(reenviar, &QPushButton::clicked, this, &VerificarEmailPage::reenviarEmail);
+    connect(trocar_, &QPushButton::clicked, this, [this] { TrocarEmailDialog::show(this, *controller_); });
+
+    auto* linhaCaixas = new QHBoxLayout;
+    linhaCaixas->setSpacing(10);
+    for (int i = 0; i < kCaixas; ++i) {
+        auto* caixa = new QLabel;
+        caixa->setObjectName(QStringLiteral("Codigo %1").arg(i + 1));
+        caixa->setAlignment(Qt::AlignCenter);
+        caixa->setMinimumHeight(72);
+        caixa->setFont(theme.font(28, QFont::DemiBold));
+        caixa->setStyleSheet(QStringLiteral("QLabel { background: white; border-radius: 10px; }"));
+        auto* sombra = new QGraphicsDropShadowEffect(caixa);
+        sombra->setBlurRadius(6);
+        sombra->setOffset(0, 1);
+        sombra->setColor(QColor(0, 0, 0, 60));
+        caixa->setGraphicsEffect(sombra);
+        linhaCaixas->addWidget(caixa, 1);
+        caixas_.append(caixa);
+    }
+    layout->addLayout(linhaCaixas);
+
+    incorreto_ = new QLabel;
+    incorreto_->setObjectName(QStringLiteral("Texto codigo incorreto"));
+    incorreto_->setAlignment(Qt::AlignCenter);
+    incorreto_->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::error().name()));
+    layout->addWidget(incorreto_);
+
+    auto* teclado = new NumericKeyboardWidget([this](const std::optional<QString>& key) { tecla(key); },
+                                              {.keySize = 25, .showDoubleZero = false, .grabFocus = false,
+                                               .letters = false});
+    teclado->setObjectName(QStringLiteral("Teclado codigo"));
+    layout->addWidget(teclado);
+    layout->addStretch(1);
+
+    auto* centre = new QWidget;
+    auto* row = new QHBoxLayout(centre);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(column, 100);
+    row->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(centre);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(new AppBarWidget(title));
+    outer->addWidget(scroll, 1);
+
+    connect(controller_.get(), &VerificarEmailController::changed, this, &VerificarEmailPage::refresh);
+    refresh();
+    QTimer::singleShot(0, this, &VerificarEmailPage::carregar);
+}
+
+QString VerificarEmailPage::prompt(const std::optional<QString>& email) {
+    return QStringLiteral("Digite o código de verificação que enviamos para o ") +
+           (email ? QString() : QStringLiteral("seu ")) + QStringLiteral("e-mail ") + email.value_or(QString());
+}
+
+void VerificarEmailPage::refresh() {
+    prompt_->setText(prompt(controller_->email()));
+    trocar_->setVisible(!controller_->contaAtiva());
+    const QString& code = controller_->code();
+    const QColor headline = AppTheme::onSurface();
+    for (int i = 0; i < caixas_.size(); ++i) {
+        const bool typed = i < code.size();
+        QColor color = headline;
+        if (!typed) color.setAlpha(50);
+        caixas_[i]->setText(typed ? QString(code.at(i)) : QStringLiteral("*"));
+        caixas_[i]->setStyleSheet(
+            QStringLiteral("QLabel { background: white; border-radius: 10px; color: %1; }").arg(color.name(QColor::HexArgb)));
+    }
+    incorreto_->setText(controller_->codigoIncorreto() ? QStringLiteral("Código incorreto!") : QStringLiteral(" "));
+}
+
+void VerificarEmailPage::carregar() {
+    auto controller = controller_;
+    OffUiThread::run(
+        this,
+        [controller] {
+            controller->loadEmail();
+            controller->loadCode();
+            controller->consultaAmbienteServidorCloud();
+        },
+        [this](std::exception_ptr failure) {
+            if (failure) ErrorDialog::show(this, failure);
+        });
+}
+
+void VerificarEmailPage::limparCodigoEmBreve() {
+    // Bound to the page: once it has closed nothing is cleared.
+    QTimer::singleShot(300, this, [this] { controller_->clearCode(); });
+}
+
+void VerificarEmailPage::tecla(const std::optional<QString>& key) {
+    if (key && controller_->code().size() == kCaixas - 1) {
+        quartoDigito(*key);
+        return;
+    }
+    try {
+        if (!controller_->addValue(key)) limparCodigoEmBreve();
+    } catch (...) {
+        ErrorDialog::show(this, std::current_exception());
+        controller_->clearCode();
+    }
+}
+
+void VerificarEmailPage::quartoDigito(const QString& digito) {
+    QPointer<VerificarEmailPage> self(this);
+    try {
+        auto controller = controller_;
+        const bool result = LoadingDialog::inProgress(
+            this, QStringLiteral("Aguarde..."),
+            [controller, digito](LoadingDialogController&) { return controller->addValue(digito); });
+        if (!self) return;
+        if (!result) {
+            limparCodigoEmBreve();
+            return;
+        }
+        if (controller_->codeHasCorrect()) concluir();
+    } catch (...) {
+        ErrorDialog::show(this, std::current_exception());
+        if (self) controller_->clearCode();
+    }
+}
+
+void VerificarEmailPage::concluir() {
+    QPointer<VerificarEmailPage> self(this);
+    AppController& app = AppController::instance();
+    const std::optional<DadosEmpresaDto> dadosEmpresa = app.dadosEmpresa();
+    const bool prosseguir =
+        !app.baseCentralizada().redeLocal() ||
+        InformarIpServidorWidget::show(this, controller_->ambienteServidorCloudController());
+    if (!self) return;
+    std::optional<BaseCentralizadaDto> record;
+    if (prosseguir) {
+        std::exception_ptr falhaCarga;
+        auto controller = controller_;
+        LoadingDialog::inProgress(this, QStringLiteral("Aguarde..."),
+                                  [controller, &record, &falhaCarga](LoadingDialogController& dialog) {
+                                      try {
+                                          record = controller->buscarCargaInicial(dialog);
+                                          if (record) controller->sincronizarCargaInicial(dialog, *record);
+                                      } catch (...) {
+                                          falhaCarga = std::current_exception();
+                                      }
+                                  });
+        if (falhaCarga) {
+            // The load's failure never stops the conclusion: the operator is told, then led on.
+            try {
+                std::rethrow_exception(falhaCarga);
+            } catch (const LoadingDialogCancelException&) {
+                ErrorDialog::show(this, AppException(QStringLiteral(
+                                            "O processo de sincronização foi cancelado.\nVocê poderá continuar "
+                                            "utilizando o aplicativo, e se desejar ativar a sincronização novamente, "
+                                            "pode ativá-la nas configurações. ")));
+            } catch (...) {
+                ErrorDialog::show(this, AppException(QStringLiteral(
+                                            "Houve um erro durante o processo de sincronização, você será "
+                                            "redirecionado para a tela de sincronização.")));
+                if (self) Modular::instance().pushNamed(QStringLiteral("/base_centralizada/"));
+            }
+        }
+    }
+    if (self) controller_->concluirVerificacao(record, dadosEmpresa);
+}
+
+void VerificarEmailPage::reenviarEmail() {
+    try {
+        auto controller = controller_;
+        LoadingDialog::inProgress(this, QStringLiteral("Enviando e-mail..."),
+                                  [controller](LoadingDialogController&) { return controller->enviarEmail(); });
+        DefaultStyles::toast(QStringLiteral("E-mail enviado"));
+    } catch (...) {
+        ErrorDialog::show(this, std::current_exception());
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class VerificarEmailController;
+
+// Asks for the four-digit code mailed to the company's address, offers a new e-mail or a new
+// address, and leads on to the next set-up step once the code is right.
+class VerificarEmailPage : public QWidget {
+    Q_OBJECT
+public:
+    VerificarEmailPage(std::shared_ptr<VerificarEmailController> controller, QString title,
+                       QWidget* parent = nullptr);
+
+    static QString prompt(const std::optional<QString>& email);
+
+private:
+    void carregar();
+    void refresh();
+    void tecla(const std::optional<QString>& key);
+    void quartoDigito(const QString& digito);
+    // The first cloud load of a company registered on the central server, when there is one.
+    void concluir();
+    void limparCodigoEmBreve();
+    void reenviarEmail();
+
+    std::shared_ptr<VerificarEmailController> controller_;
+    QLabel* prompt_;
+    QPushButton* trocar_;
+    QList<QLabel*> caixas_;
+    QLabel* incorreto_;
+};

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/modules/primeiros_passos/submodules/primeiro_cadastro/testdata/onboarding_fixture.h"
+#include "app/modules/primeiros_passos/submodules/verificar_email/controllers/verificar_email_controller.h"
+#include "app/modules/primeiros_passos/submodules/verificar_email/verificar_email_module.h"
+
+namespace {
+
+// The centralised-base service with the central server's answers set by the test.
+class CloudDaPagina : public BaseCentralizadaService {
+public:
+    CloudDaPagina() : BaseCentralizadaService(std::make_shared<BaseCentralizadaRepositoryLocal>()) {}
+    bool empresaCadastrada(const QString&) override { return cadastrada; }
+    BaseCentralizadaDto buscarCadastroNoCloud(const nlohmann::ordered_json&) override {
+        BaseCentralizadaDto record = get().value();
+        record.cargaInicial = true;
+        return saveOrUpdate(record);
+    }
+    void realizarSincronizacaoInicial(LoadingDialogController&, const BaseCentralizadaDto&) override {
+        if (falha) std::rethrow_exception(falha);
+        ++cargas;
+    }
+    bool cadastrada = false;
+    std::exception_ptr falha;
+    int cargas = 0;
+};
+
+class VerificarEmailPageTest : public OnboardingTest {
+protected:
+    void SetUp() override {
+        OnboardingTest::SetUp();
+        cloud = std::make_shared<CloudDaPagina>();
+        baseCentralizadaService = cloud;
+        execute("INSERT INTO dados_empresa (id_dados_empresa, data_hora_criado, cpf_cnpj, nome, email, id_cidade) VALUES "
+                "('e1', '2026-01-05T09:00:00.000', '12345678000195', 'Mercado Bom Preço', 'fulano@bompreco.com.br', 'c-sp')");
+        answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"data":{"code":"4821"}})");
+        answer(QStringLiteral("oskel/consultar"), R"({"data":{"conta_ativada":false}})");
+        answer(QStringLiteral("oskel/conta_ativada"), R"({"data":{"nome":"Mercado Bom Preço"}})");
+        app->carregarDadosEmpresa();
+        app->atualizarInstanciaBaseCentralizada(cloud->get());
+    }
+    void abrir(QSize size = ScreenTest::kLandscape) {
+        open(QStringLiteral("/verificar_email"), std::make_shared<VerificarEmailModule>(),
+             QStringLiteral("/verificar_email/"), {}, size);
+        ASSERT_TRUE(ScreenTest::waitFor([] {
+            auto* prompt = ScreenTest::find<QLabel>(QStringLiteral("Texto prompt email"));
+            return prompt && prompt->text().contains(QStringLiteral("@bompreco.com.br"));
+        }));
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return !server->requests().isEmpty() && consultou(); }));
+    }
+    bool consultou() const { return !bodiesSentTo(QStringLiteral("oskel/consultar")).isEmpty(); }
+    static void tecla(const QString& label) { ScreenTest::click(ScreenTest::find(QStringLiteral("btn teclado ") + label)); }
+    static QString caixas() {
+        QString shown;
+        for (int i = 1; i <= 4; ++i) shown += ScreenTest::find<QLabel>(QStringLiteral("Codigo %1").arg(i))->text();
+        return shown;
+    }
+    static QString linhaIncorreto() { return ScreenTest::find<QLabel>(QStringLiteral("Texto codigo incorreto"))->text(); }
+
+    std::shared_ptr<CloudDaPagina> cloud;
+};
+
+TEST_F(VerificarEmailPageTest, AWrongCodeIsFlaggedThenClearedAndTheLineGoesBlank) {
+    for (QSize size : {ScreenTest::kLandscape, ScreenTest::kPortrait}) {
+        execute("UPDATE app_config SET codigo_email_verificado = NULL, qtd_reenvio_email_ativacao = 0");
+        abrir(size);
+        const QString sufixo = size == ScreenTest::kLandscape ? QStringLiteral("_1366x768") : QStringLiteral("_portrait");
+        EXPECT_EQ(ScreenTest::find<QLabel>("Texto prompt email")->text(),
+                  QStringLiteral("Digite o código de verificação que enviamos para o e-mail fu****@bompreco.com.br"));
+        EXPECT_NE(ScreenTest::find("Btn trocar email"), nullptr) << "an account never activated may change its address";
+        EXPECT_EQ(caixas(), QStringLiteral("****"));
+        ScreenTest::saveScreenshot(QStringLiteral("verificar_email") + sufixo);
+        for (const char* d : {"1", "2", "3"}) tecla(QString::fromLatin1(d));
+        EXPECT_EQ(caixas(), QStringLiteral("123*"));
+        tecla(QStringLiteral("4"));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return linhaIncorreto() == QStringLiteral("Código incorreto!"); }));
+        ScreenTest::saveScreenshot(QStringLiteral("verificar_email_incorreto") + sufixo);
+        EXPECT_TRUE(ScreenTest::waitFor([] { return caixas() == QStringLiteral("****"); }, 1000));
+        EXPECT_EQ(linhaIncorreto(), QStringLiteral("Código incorreto!")) << "the flag outlasts the cleared boxes";
+        EXPECT_TRUE(ScreenTest::waitFor([] { return linhaIncorreto() == QStringLiteral(" "); }, 3000));
+        EXPECT_TRUE(bodiesSentTo(QStringLiteral("oskel/conta_ativada")).isEmpty());
+        Modular::instance().stop();
+        window.reset();
+        server->clearRequests();
+    }
+}
+
+TEST_F(VerificarEmailPageTest, TheRightCodeLeadsOnAndLoadsACompanyRegisteredInTheCloud) {
+    const struct {
+        const char* name;
+        bool cadastrada;
+        QString route;
+        int cargas;
+    } cases[] = {
+        {"not on the server, a legal entity", false, "/nfe_config/nfe_config_primeiros_passos", 0},
+        {"registered on the server", true, "/", 1},
+    };
+    for (const auto& c : cases) {
+        execute("UPDATE app_config SET codigo_email_verificado = '4821', email_verificado = 0");
+        cloud->cadastrada = c.cadastrada;
+        cloud->cargas = 0;
+        open(QStringLiteral("/verificar_email"), std::make_shared<VerificarEmailModule>(),
+             QStringLiteral("/verificar_email/"));
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return consultou(); }));
+        for (const char* d : {"4", "8", "2", "1"}) tecla(QString::fromLatin1(d));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return currentRoute() == c.route; }, 10000)) << c.name;
+        EXPECT_EQ(cloud->cargas, c.cargas) << c.name;
+        EXPECT_TRUE(appConfigService->get()->emailVerificado);
+        Modular::instance().stop();
+        window.reset();
+        server->clearRequests();
+    }
+}
+
+TEST_F(VerificarEmailPageTest, ALocalServerAsksForItsAddressAndSkippingLeadsOnWithoutTheLoad) {
+    answer(QStringLiteral("oskel/consultar"), R"({"data":{"ambiente_servidor_cloud":2}})");
+    execute("UPDATE app_config SET codigo_email_verificado = '4821'");
+    cloud->cadastrada = true;
+    abrir();
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return app->baseCentralizada().redeLocal(); }));
+    ScreenTest::whenShown(QStringLiteral("btn pular config ambiente servidor"), [](QWidget* pular) {
+        ScreenTest::saveScreenshot(QStringLiteral("verificar_email_ip_servidor"));
+        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [](QWidget*) {
+            ScreenTest::saveScreenshot(QStringLiteral("verificar_email_ip_servidor_pular"));
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("PULAR")));
+        });
+        ScreenTest::click(pular);
+    });
+    for (const char* d : {"4", "8", "2", "1"}) tecla(QString::fromLatin1(d));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return currentRoute() == QStringLiteral("/nfe_config/nfe_config_primeiros_passos"); }, 10000));
+    EXPECT_EQ(cloud->cargas, 0) << "no cloud load after the address was skipped";
+}
+
+TEST_F(VerificarEmailPageTest, AFailedLoadIsToldOpensTheSyncSettingsAndStillConcludes) {
+    execute("UPDATE app_config SET codigo_email_verificado = '4821'");
+    cloud->cadastrada = true;
+    cloud->falha = std::make_exception_ptr(AppException(QStringLiteral("Tabela produto recusada.")));
+    abrir();
+    QString message;
+    closeErrorDialog(message);
+    ScreenTest::whenShown(QStringLiteral("Pagina provisoria"), [](QWidget*) { Navigator::instance().popRoute(); }, 10000);
+    for (const char* d : {"4", "8", "2", "1"}) tecla(QString::fromLatin1(d));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return currentRoute() == QStringLiteral("/"); }, 10000));
+    EXPECT_EQ(message, QStringLiteral("Houve um erro durante o processo de sincronização, você será redirecionado "
+                                      "para a tela de sincronização."));
+}
+
+TEST_F(VerificarEmailPageTest, TheAddressChangesInItsDialogAndTheResendIsLimited) {
+    abrir();
+    answer(QStringLiteral("oskel/trocar_email"), R"({"data":{"codigo_verificacao_email":"9753"}})");
+    ScreenTest::whenShown(QStringLiteral("TextForm novo email"), [](QWidget* campo) {
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn confirmar troca email")));
+        ScreenTest::saveScreenshot(QStringLiteral("verificar_email_trocar_invalido"));
+        ScreenTest::type(campo, QStringLiteral("compras@bompreco.com.br"));
+        ScreenTest::saveScreenshot(QStringLiteral("verificar_email_trocar"));
+        ScreenTest::press(campo, Qt::Key_Return);
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn trocar email")));
+    ASSERT_TRUE(ScreenTest::waitFor([] {
+        return ScreenTest::find<QLabel>("Texto prompt email")->text().endsWith(QStringLiteral("compras@bompreco.com.br"));
+    }));
+    EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+    EXPECT_EQ(dadosEmpresaService->get()->email, QStringLiteral("compras@bompreco.com.br"));
+
+    // The first e-mail and two resends inside the hour: the next one is refused.
+    answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"code":"1357"})");
+    for (int i = 0; i < 3; ++i) ScreenTest::click(ScreenTest::find(QStringLiteral("Btn reenviar email")));
+    EXPECT_EQ(appConfigService->get()->qtdReenvioEmailAtivacao, 3);
+    QString message;
+    closeErrorDialog(message, QStringLiteral("verificar_email_limite_reenvio"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn reenviar email")));
+    EXPECT_EQ(message, VerificarEmailController::kLimiteReenvio.arg(59));
+}
+
+}  // namespace
