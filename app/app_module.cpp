@@ -16,6 +16,7 @@
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/backup/submodules/restaurar_backup/restaurar_backup_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
@@ -103,6 +104,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/base_centralizada"),
                            provisorio(QStringLiteral("Sincronização")), lock()),
         ModuleRoute::mount(QStringLiteral("/dashboard"), provisorio(QStringLiteral("Início")), lock()),
+        ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<ConfiguracoesModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/pdv"), provisorio(QStringLiteral("PDV"))),
         ModuleRoute::mount(QStringLiteral("/operador"),
                            provisorio(QStringLiteral("Login"), {QStringLiteral("/login")}), lock()),
