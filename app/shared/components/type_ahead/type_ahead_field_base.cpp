@@ -151,8 +151,13 @@ QFrame* TypeAheadFieldBase::buildSuggestionsBox() {
     auto* box = new QFrame(lineEdit()->window());
     box->setObjectName(QStringLiteral("TypeAheadSuggestionsBox"));
     box->setFocusPolicy(Qt::NoFocus);
-    box->setStyleSheet(QStringLiteral("#TypeAheadSuggestionsBox { background: %1; border-radius: 6px; }")
-                           .arg(AppTheme::surface().name()));
+    box->setStyleSheet(QStringLiteral("#TypeAheadSuggestionsBox { background: %1; border-radius: 6px; }"
+                                      "QScrollArea, QScrollArea > QWidget > QWidget { background: %1; }"
+                                      "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
+                                      "QScrollBar::handle:vertical { background: %2; border-radius: 2px; min-height: 24px; }"
+                                      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                                      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+                           .arg(AppTheme::surface().name(), AppTheme::lightGrey().name()));
     auto* shadow = new QGraphicsDropShadowEffect(box);
     shadow->setBlurRadius(16);
     shadow->setOffset(0, 4);
@@ -174,7 +179,6 @@ QFrame* TypeAheadFieldBase::buildSuggestionsBox() {
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setWidgetResizable(true);
-        scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
         auto* list = new QWidget;
         auto* rows = new QVBoxLayout(list);
         rows->setContentsMargins(0, 0, 0, 0);
