@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -10,9 +11,12 @@
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/buttons/default_container.h"
+#include "app/shared/components/buttons/default_segmented_button.h"
+#include "app/shared/components/buttons/highlight_scale_effect.h"
 #include "app/shared/components/buttons/responsive_actions.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/popup_menu/popup_menu_entry.h"
 #include "app/shared/components/testdata/empty_test_page.h"
 
 namespace {
@@ -145,6 +149,77 @@ TEST_F(ButtonScreenTest, ActionsFoldIntoTheMoreMenuBelow400) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(ButtonScreenTest, FoldedActionsOpenAsAPopupMenuWhereTheTapWentDown) {
+    QStringList ran;
+    auto* actions = new ResponsiveActions({{QStringLiteral("Imprimir"), [&ran] { ran << QStringLiteral("Imprimir"); }},
+                                           {QStringLiteral("Compartilhar"), [&ran] { ran << QStringLiteral("Compartilhar"); }}},
+                                          400, page());
+    actions->move(300, 200);
+    actions->resize(200, 48);
+    actions->show();
+    ASSERT_TRUE(actions->folded());
+    QPoint menuCorner;
+    QStringList captions;
+    ScreenTest::whenShown(QStringLiteral("PopupMenuShortcutListener"), [&](QWidget* listener) {
+        const QList<PopupMenuEntry*> entries = listener->window()->findChildren<PopupMenuEntry*>();
+        for (PopupMenuEntry* entry : entries) {
+            captions << entry->findChild<QLabel*>()->text();
+            EXPECT_EQ(entry->height(), 48);
+        }
+        menuCorner = listener->window()->findChild<QWidget*>(QStringLiteral("PopupMenuCard"))->mapToGlobal(QPoint(0, 0));
+        ScreenTest::click(entries.at(1));
+    });
+    const QPoint tap(10, 12);
+    QTest::mouseClick(actions->moreButton(), Qt::LeftButton, Qt::NoModifier, tap);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Imprimir"), QStringLiteral("Compartilhar")}));
+    EXPECT_EQ(ran, QStringList{QStringLiteral("Compartilhar")});
+    EXPECT_EQ(menuCorner, actions->moreButton()->mapToGlobal(tap));
+}
+
+TEST_F(ButtonScreenTest, SegmentedButtonHandsTheTappedIndexAndShowsTheOneItIsGiven) {
+    QList<int> chosen;
+    auto* bar = new DefaultSegmentedButton({.selectedIndex = -1, .onSelected = [&chosen](int index) { chosen << index; }},
+                                           page());
+    bar->resize(480, bar->sizeHint().height());
+    bar->show();
+    EXPECT_EQ(bar->findChild<QLabel*>()->text(), QStringLiteral("Manter arquivos do(s) último(s):"));
+    // Four equal segments over the whole bar.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(bar->segmentRect(i).width(), 120) << i;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->segmentRect(2).center());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->segmentRect(0).center());
+    EXPECT_EQ(chosen, (QList<int>{2, 0}));
+    // The bar keeps no selection of its own: the caller redraws it.
+    EXPECT_EQ(bar->selectedIndex(), -1);
+    const auto segmentColour = [bar](int index) {
+        return bar->grab().toImage().pixelColor(bar->segmentRect(index).topLeft() + QPoint(12, 4));
+    };
+    const QColor unselected = segmentColour(1);
+    bar->setSelectedIndex(1);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return segmentColour(1) == AppTheme::current().colors().secondary; }, 1000));
+    EXPECT_EQ(segmentColour(2), unselected);
+    EXPECT_EQ(EnumPeriodoLimpezaXmlHelper::label(EnumPeriodoLimpezaXml::dozeMeses), QStringLiteral("12 meses"));
+    EXPECT_EQ(EnumPeriodoLimpezaXmlHelper::value(EnumPeriodoLimpezaXml::tresMeses), 3);
+}
+
+TEST_F(ButtonScreenTest, HighlightPulsesTheBoxUpTo105AndBackToRest) {
+    auto* box = new CenterBox(new QLabel(QStringLiteral("Conteúdo")), {.behavior = BoxBehavior::card});
+    box->setParent(page());
+    box->resize(600, 200);
+    box->show();
+    HighlightScaleEffect* effect = box->highlight();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->scale(), 1.0);
+    EXPECT_FALSE(effect->isEnabled());
+    double largest = 1.0;
+    effect->pulse();
+    ASSERT_TRUE(ScreenTest::waitFor([&] {
+        largest = std::max(largest, effect->scale());
+        return largest > 1.04 && effect->scale() == 1.0;
+    }, 3000));
+    EXPECT_LE(largest, HighlightScaleEffect::kScale);
+    EXPECT_FALSE(effect->isEnabled());
+}
+
 class ButtonLooksTest : public DialogLooksTest {};
 
 TEST_P(ButtonLooksTest, ButtonsAndContainersGallery) {
@@ -171,6 +246,7 @@ TEST_P(ButtonLooksTest, ButtonsAndContainersGallery) {
                                                   }()}));
     column->addWidget(new DefaultContainer(new QLabel(QStringLiteral("Falha ao sincronizar com a nuvem.")),
                                            {.kind = EnumBackgroundColorDefaultContainer::erro, .opacity = 0.12}));
+    column->addWidget(new DefaultSegmentedButton({.selectedIndex = 1}));
     column->addStretch(1);
     auto* box = new CenterBox(gallery, {.behavior = BoxBehavior::cardDinamico});
     emptyColumn(page())->addWidget(box);

@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "app/shared/components/buttons/highlight_scale_effect.h"
 #include "app/shared/components/theme/app_theme.h"
 
 CenterBox::CenterBox(QWidget* child, CenterBoxOptions options, QWidget* parent)
@@ -12,6 +13,8 @@ CenterBox::CenterBox(QWidget* child, CenterBoxOptions options, QWidget* parent)
     cardLayout_ = new QVBoxLayout(card_);
     cardLayout_->setContentsMargins(0, 0, 0, 0);
     if (child_) cardLayout_->addWidget(child_);
+    highlight_ = new HighlightScaleEffect(card_);
+    card_->setGraphicsEffect(highlight_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 

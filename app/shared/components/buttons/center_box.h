@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QWidget>
 
+class HighlightScaleEffect;
 class QFrame;
 class QVBoxLayout;
 
@@ -21,7 +22,8 @@ struct CenterBoxOptions {
 
 // The centred content box of forms and settings pages: exactly min(width, 800) wide, on a
 // flat card with rounded corners (radius 18) when its behaviour asks for one. Without the
-// card the child stands alone, without margin or padding.
+// card the child stands alone, without margin or padding. Its highlight effect can pulse the
+// box to draw the eye to it.
 class CenterBox : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ public:
     bool isCard() const { return isCardAt(width()); }
     QWidget* child() const { return child_; }
     QFrame* cardFrame() const { return card_; }
+    HighlightScaleEffect* highlight() const { return highlight_; }
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -47,5 +50,6 @@ private:
     CenterBoxOptions options_;
     QFrame* card_;
     QVBoxLayout* cardLayout_;
+    HighlightScaleEffect* highlight_;
     bool lastCard_ = false;
 };

@@ -9,10 +9,11 @@
 
 InfoWidget::InfoWidget(QWidget* content, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("InfoWidget"));
-    setStyleSheet(QStringLiteral("QFrame#InfoWidget { border: 1px solid %1; border-radius: 10px; }")
+    setStyleSheet(QStringLiteral("QFrame#InfoWidget { border: 1px solid %1; border-radius: 17px; }")
                       .arg(getColor(EnumBackgroundColorDefaultContainer::informacao).name()));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(1, 1, 1, 1);
+    // Room for the inner box's tighter corners inside the border's rounder ones.
+    column->setContentsMargins(3, 3, 3, 3);
     auto* icon = new QLabel;
     icon->setPixmap(AppIcons::infoOutline(24, getColor(EnumBackgroundColorDefaultContainer::informacao)));
     column->addWidget(new DefaultContainer(

@@ -11,7 +11,7 @@ QColor StatusWidget::colorOf(StatusWidgetEnum kind) {
 
 StatusWidget::StatusWidget(const QString& label, StatusWidgetEnum kind, QWidget* parent) : QLabel(label, parent) {
     const QColor color = colorOf(kind);
-    setStyleSheet(QStringLiteral("QLabel { color: %1; background: rgba(%2, %3, %4, 26); border-radius: 8px; "
+    setStyleSheet(QStringLiteral("QLabel { color: %1; background: rgba(%2, %3, %4, 26); border-radius: 6px; "
                                  "padding: 3px 10px; font-size: 13px; font-weight: 600; }")
                       .arg(color.name())
                       .arg(color.red())

@@ -1,0 +1,90 @@
+#include "app/shared/components/widgets/drop_down_button_widget.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStylePainter>
+#include <QVBoxLayout>
+
+#include "app/shared/components/theme/app_theme.h"
+
+namespace drop_down_button_widget {
+
+// The box draws its selected text centred.
+class CenteredComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QString text = option.currentText;
+        option.currentText.clear();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        painter.drawText(field, Qt::AlignCenter, fontMetrics().elidedText(text, Qt::ElideRight, field.width()));
+    }
+};
+
+}  // namespace drop_down_button_widget
+
+DropDownButtonWidget::DropDownButtonWidget(DropDownButtonOptions options, QWidget* parent)
+    : FormFieldWidget(parent), options_(std::move(options)), combo_(new drop_down_button_widget::CenteredComboBox(this)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    if (!options_.label.isEmpty()) {
+        auto* label = new QLabel(options_.label, this);
+        label->setObjectName(QStringLiteral("DropDownLabel"));
+        label->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(AppTheme::muted().name()));
+        column->addWidget(label);
+    }
+    if (!options_.key.isEmpty()) combo_->setObjectName(options_.key);
+    for (const DropDownItem& item : options_.items) combo_->addItem(item.text, item.value);
+    setValue(options_.value);
+    combo_->setEnabled(static_cast<bool>(options_.onChanged));
+    combo_->setMinimumHeight(options_.dense ? 36 : 48);
+    combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo_->setSizePolicy(options_.expanded ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // No focus tint: the box keeps its border colour when focused.
+    combo_->setStyleSheet(QStringLiteral("QComboBox { background: %1; border: 1px solid %2; border-radius: 8px; "
+                                         "padding: 0px 12px; font-size: 15px; %3 }"
+                                         "QComboBox:disabled { color: %4; }"
+                                         "QComboBox QAbstractItemView { %3 }")
+                              .arg(AppTheme::surface().name(), AppTheme::lightGrey().name(), options_.textStyle,
+                                   AppTheme::muted().name()));
+    column->addWidget(combo_, 0, options_.expanded ? Qt::Alignment() : Qt::AlignLeft);
+    error_ = new QLabel(this);
+    error_->setObjectName(QStringLiteral("DropDownError"));
+    error_->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::error().name()));
+    error_->hide();
+    column->addWidget(error_);
+    connect(combo_, &QComboBox::activated, this, [this] {
+        if (options_.onChanged) options_.onChanged(value());
+        notifyChanged();
+    });
+}
+
+QVariant DropDownButtonWidget::value() const { return combo_->currentIndex() < 0 ? QVariant() : combo_->currentData(); }
+
+void DropDownButtonWidget::setValue(const QVariant& value) {
+    combo_->setCurrentIndex(value.isValid() ? combo_->findData(value) : -1);
+}
+
+QString DropDownButtonWidget::errorText() const {
+    return options_.validator ? options_.validator(value()) : QString();
+}
+
+bool DropDownButtonWidget::validate() {
+    const QString message = errorText();
+    error_->setText(message);
+    error_->setVisible(!message.isEmpty());
+    return message.isEmpty();
+}
+
+void DropDownButtonWidget::save() {
+    if (options_.onSaved) options_.onSaved(value());
+}
