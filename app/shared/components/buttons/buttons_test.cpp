@@ -108,6 +108,19 @@ TEST(DefaultContainerColour, OpacityZeroMeansTheFullColourAndNeutralIsAlwaysFain
     }
 }
 
+TEST(DefaultContainerColour, CloudSyncStatusesMapToTheirBoxColours) {
+    using Kind = EnumBackgroundColorDefaultContainer;
+    const std::pair<EnumStatusCloud, Kind> cases[] = {
+        {EnumStatusCloud::erro, Kind::erro},
+        {EnumStatusCloud::sincronizado, Kind::confirmacao},
+        {EnumStatusCloud::sincronizandoEnviandoDados, Kind::confirmacao},
+        {EnumStatusCloud::sincronizandoBaixandoDados, Kind::confirmacao},
+        {EnumStatusCloud::desabilitado, Kind::neutro},
+        {EnumStatusCloud::sincronizadoReadOnly, Kind::alerta},
+    };
+    for (const auto& [status, kind] : cases) EXPECT_EQ(convertToDefaultContainerEnum(status), kind) << static_cast<int>(status);
+}
+
 using ButtonScreenTest = DialogScreenTest;
 
 TEST_F(ButtonScreenTest, DynamicCenterBoxBecomesAnExact800CardOnlyAbove800) {
