@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 #include "app/shared/components/main_window/main_window.h"
@@ -111,7 +112,11 @@ void DialogRoute::closeRoute(std::optional<QVariant> result) {
 }
 
 bool DialogRoute::dismiss() {
-    if (closed_ || !PopScopeWidget::routeMayPop(this)) return false;
+    if (closed_) return false;
+    const bool mayPop = PopScopeWidget::routeMayPop(this);
+    QPointer<DialogRoute> self(this);
+    PopScopeWidget::notifyPopInvoked(this, mayPop);
+    if (!mayPop || !self || closed_) return false;
     closeRoute(std::nullopt);
     return true;
 }

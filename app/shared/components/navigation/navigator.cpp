@@ -58,10 +58,14 @@ std::optional<QVariant> Navigator::push(QWidget* page, const QString& path) {
 
 void Navigator::popRoute(std::optional<QVariant> result) {
     if (DialogRoute* dialog = topDialog()) {
+        PopScopeWidget::notifyPopInvoked(dialog, true);
         dialog->closeRoute(std::move(result));
         return;
     }
-    if (mainWindow_) mainWindow_->popPage(std::move(result));
+    if (!mainWindow_ || mainWindow_->pageCount() <= 1) return;
+    QWidget* page = mainWindow_->currentPage();
+    PopScopeWidget::notifyPopInvoked(page, true);
+    if (mainWindow_ && mainWindow_->currentPage() == page) mainWindow_->popPage(std::move(result));
 }
 
 DialogRoute* Navigator::topDialog() const {
@@ -85,9 +89,12 @@ void Navigator::pop() {
         dialog->dismiss();
         return;
     }
-    if (mainWindow_ && PopScopeWidget::routeMayPop(mainWindow_->currentPage())) {
-        mainWindow_->popPage();
-    }
+    if (!mainWindow_) return;
+    QWidget* page = mainWindow_->currentPage();
+    const bool mayPop = PopScopeWidget::routeMayPop(page);
+    // Told before the page goes, while its guards still exist.
+    PopScopeWidget::notifyPopInvoked(page, mayPop);
+    if (mayPop && mainWindow_ && mainWindow_->currentPage() == page) mainWindow_->popPage();
 }
 
 void Navigator::dialogOpened(DialogRoute* route) {

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/shared/components/app_bar/search_bar_widget.h"
+#include "app/shared/components/default_list/default_list.h"
+#include "app/shared/components/default_list/testdata/fake_list_controller.h"
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+
+namespace {
+
+QWidget* clienteTile(const ClienteFake& cliente) {
+    auto* tile = new QWidget;
+    auto* column = new QVBoxLayout(tile);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(2);
+    auto* nome = new QLabel(cliente.nome, tile);
+    nome->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
+    auto* cidade = new QLabel(cliente.cidade, tile);
+    cidade->setProperty("role", QStringLiteral("small"));
+    column->addWidget(nome);
+    column->addWidget(cidade);
+    return tile;
+}
+
+DefaultListItem<ClienteFake> clienteItem(const ClienteFake& cliente) {
+    return {clienteTile(cliente), cliente, QStringLiteral("Cliente ") + cliente.base->id};
+}
+
+QList<ClienteFake> someClientes() {
+    return {ClienteFake::make("3", QStringLiteral("Mariana Souza"), QStringLiteral("Curitiba - PR")),
+            ClienteFake::make("1", QStringLiteral("Ana Beatriz Lima"), QStringLiteral("São Paulo - SP")),
+            ClienteFake::make("4", QStringLiteral("Óscar Nogueira"), QStringLiteral("Recife - PE")),
+            ClienteFake::make("2", QStringLiteral("Bruno Almeida"), QStringLiteral("Belo Horizonte - MG")),
+            ClienteFake::make("5", QStringLiteral("Juliana Ferreira"), QStringLiteral("Rio de Janeiro - RJ"))};
+}
+
+}  // namespace
+
+// The customers' list pushed over the counter page.
+class DefaultListTest : public DialogScreenTest {
+protected:
+    DefaultList<ClienteFake>* open(bool selectionMode = false, DefaultListOptions options = {},
+                                   DefaultList<ClienteFake>::ItemBuilder builder = clienteItem) {
+        list = new DefaultList<ClienteFake>(controller, std::move(builder), selectionMode,
+                                            QStringLiteral("Clientes"), options);
+        QObject::connect(&window(), &MainWindow::pagePopped, list,
+                         [this](QWidget*, const std::optional<QVariant>& result) {
+                             closed = true;
+                             closedWith = result;
+                         });
+        window().pushPage(list, QStringLiteral("/clientes/"));
+        if (!controller->holdFetch) {
+            EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("LoadWidget")) == nullptr; }));
+            // The scroll bar settles on the turn after the rows arrive.
+            const QScrollBar* bar = list->findChild<QScrollArea*>(QStringLiteral("DefaultListScroll"))->verticalScrollBar();
+            ScreenTest::waitFor([bar] { return !bar->isVisible() || bar->maximum() > 0; });
+        }
+        return list;
+    }
+
+    // The names of the rows shown, top to bottom.
+    QStringList shownNames() const {
+        QStringList names;
+        for (const ClienteFake& cliente : list->filtered()) {
+            EXPECT_NE(ScreenTest::find(QStringLiteral("Cliente ") + cliente.base->id), nullptr) << cliente.nome.toStdString();
+            names << cliente.nome;
+        }
+        return names;
+    }
+
+    bool showsLabel(const QString& text) const {
+        for (const QLabel* label : list->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == text) return true;
+        }
+        return false;
+    }
+    bool showsEmptyNotice() const { return showsLabel(QStringLiteral("Nenhum registro encontrado.")); }
+
+    void search(const QString& text) {
+        if (!list->searchBar()->isOpen()) ScreenTest::click(ScreenTest::find(QStringLiteral("Btn buscar")));
+        QLineEdit* field = list->searchBar()->field();
+        field->selectAll();
+        ScreenTest::press(field, Qt::Key_Backspace);
+        ScreenTest::type(field, text);
+    }
+
+    std::shared_ptr<FakeListController> controller = std::make_shared<FakeListController>();
+    DefaultList<ClienteFake>* list = nullptr;
+    bool closed = false;
+    std::optional<QVariant> closedWith;
+};
+
+TEST_F(DefaultListTest, AnEmptyListShowsTheNoticeUntilARecordIsSavedElsewhereAndAgainOnceItIsDeleted) {
+    open();
+    EXPECT_TRUE(showsEmptyNotice());
+    ScreenTest::saveScreenshot(QStringLiteral("default_list_empty"));
+    const ClienteFake novo = ClienteFake::make("9", QStringLiteral("Carla Dias"), QStringLiteral("Natal - RN"));
+    controller->notifyOnDataChanged(novo, false);
+    EXPECT_FALSE(showsEmptyNotice());
+    EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Carla Dias")});
+    controller->notifyOnDataChanged(novo, true);
+    EXPECT_TRUE(showsEmptyNotice());
+    EXPECT_EQ(controller->fetches, 1);
+}
+
+TEST_F(DefaultListTest, ShowsTheRecordsInOrderAndTheSearchShowsWhatTheControllerMatches) {
+    controller->records = someClientes();
+    open();
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("Ana Beatriz Lima"), QStringLiteral("Bruno Almeida"),
+                                         QStringLiteral("Juliana Ferreira"), QStringLiteral("Mariana Souza"),
+                                         QStringLiteral("Óscar Nogueira")}));
+    ScreenTest::saveScreenshot(QStringLiteral("default_list_1366x768"));
+    window().resize(ScreenTest::kPortrait);
+    QTest::qWait(50);
+    ScreenTest::saveScreenshot(QStringLiteral("default_list_portrait"));
+    window().resize(ScreenTest::kLandscape);
+
+    search(QStringLiteral("ana"));
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("Ana Beatriz Lima"), QStringLiteral("Juliana Ferreira"),
+                                         QStringLiteral("Mariana Souza")}));
+    ScreenTest::saveScreenshot(QStringLiteral("default_list_search"));
+    // Nothing matching is an empty list, not the notice of a list without records.
+    search(QStringLiteral("oscarzz"));
+    EXPECT_TRUE(shownNames().isEmpty());
+    EXPECT_FALSE(showsEmptyNotice());
+    // Closing the search shows what the empty text matches.
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn limpar busca")));
+    EXPECT_EQ(shownNames().size(), 5);
+    EXPECT_EQ(controller->fetches, 1);
+}
+
+TEST_F(DefaultListTest, ARecordSavedElsewhereTakesItsSortedPlaceAndFollowsTheCurrentSearch) {
+    controller->records = someClientes();
+    open();
+    search(QStringLiteral("ana"));
+    controller->notifyOnDataChanged(ClienteFake::make("6", QStringLiteral("Adriana Castro"), QStringLiteral("Natal - RN")), false);
+    controller->notifyOnDataChanged(ClienteFake::make("7", QStringLiteral("Carlos Mendes"), QStringLiteral("Belém - PA")), false);
+    // A record saved again replaces its older version.
+    controller->notifyOnDataChanged(ClienteFake::make("3", QStringLiteral("Mariana Souza Prado"), QStringLiteral("Curitiba - PR")), false);
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("Adriana Castro"), QStringLiteral("Ana Beatriz Lima"),
+                                         QStringLiteral("Juliana Ferreira"), QStringLiteral("Mariana Souza Prado")}));
+    controller->notifyOnDataChanged(ClienteFake::make("1", QString(), QString()), true);
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("Adriana Castro"), QStringLiteral("Juliana Ferreira"),
+                                         QStringLiteral("Mariana Souza Prado")}));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn limpar busca")));
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("Adriana Castro"), QStringLiteral("Bruno Almeida"),
+                                         QStringLiteral("Carlos Mendes"), QStringLiteral("Juliana Ferreira"),
+                                         QStringLiteral("Mariana Souza Prado"), QStringLiteral("Óscar Nogueira")}));
+    // A record without base fields matches no row: it is added, never replaces one.
+    ClienteFake semId;
+    semId.nome = QStringLiteral("Zélia Duarte");
+    controller->notifyOnDataChanged(semId, true);
+    EXPECT_EQ(list->items().size(), 6);
+    EXPECT_EQ(controller->fetches, 1);
+}
+
+TEST_F(DefaultListTest, ShowsTheLoadingIndicatorWhileFetchingAndTheErrorWhenTheFetchFails) {
+    controller->holdFetch = true;
+    controller->failFetch = true;
+    open();
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return bool(controller->fetchStarted); }));
+    EXPECT_NE(ScreenTest::find(QStringLiteral("LoadWidget")), nullptr);
+    controller->releaseFetch = true;
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return showsLabel(QStringLiteral("Erro: Falha ao consultar os clientes.")); }));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("LoadWidget")), nullptr);
+    // The bar and the add button stay.
+    EXPECT_NE(ScreenTest::find(QStringLiteral("FAB")), nullptr);
+    EXPECT_NE(ScreenTest::find(QStringLiteral("SearchBarWidget")), nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("default_list_error"));
+}
+
+TEST_F(DefaultListTest, InSelectionModeATapClosesThePageWithTheRecordOrWhatOnPopMakesOfIt) {
+    controller->records = someClientes();
+    open(true);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Cliente 2")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return closed; }));
+    ASSERT_TRUE(closedWith.has_value());
+    EXPECT_EQ(closedWith->value<ClienteFake>().nome, QStringLiteral("Bruno Almeida"));
+    EXPECT_TRUE(controller->tapped.isEmpty());
+
+    closed = false;
+    open(true, {}, [](const ClienteFake& cliente) {
+        DefaultListItem<ClienteFake> item = clienteItem(cliente);
+        item.onPop = [](const ClienteFake& picked) { return QVariant(picked.base->id); };
+        return item;
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Cliente 4")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return closed; }));
+    EXPECT_EQ(closedWith->toString(), QStringLiteral("4"));
+    EXPECT_TRUE(controller->tapped.isEmpty());
+}
+
+TEST_F(DefaultListTest, OutsideSelectionModeATapAsksTheControllerAndThePageStays) {
+    controller->records = someClientes();
+    open();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Cliente 2")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return !controller->tapped.isEmpty(); }));
+    EXPECT_EQ(controller->tapped, QStringList{QStringLiteral("Bruno Almeida")});
+    EXPECT_FALSE(closed);
+}
+
+TEST_F(DefaultListTest, TheAddButtonAsksTheControllerAndShowsItsFailure) {
+    open();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
+    EXPECT_EQ(controller->adds, 1);
+    controller->failAdd = true;
+    bool errorShown = false;
+    ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget* dialog) {
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("Não foi possível abrir o cadastro.")) errorShown = true;
+        }
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
+    EXPECT_EQ(controller->adds, 2);
+    EXPECT_TRUE(errorShown);
+}
+
+TEST_F(DefaultListTest, TheAddButtonCanBeReplacedOrHiddenAndHiddenLeavesNoBandUnderTheRows) {
+    controller->records = someClientes();
+    DefaultListOptions given;
+    given.floatingActionButton = new QPushButton(QStringLiteral("Importar"));
+    given.floatingActionButton->setObjectName(QStringLiteral("Btn importar"));
+    open(false, given);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("FAB")), nullptr);
+    EXPECT_NE(ScreenTest::find(QStringLiteral("Btn importar")), nullptr);
+    auto* rows = list->findChild<QWidget*>(QStringLiteral("DefaultListRows"));
+    const int withBand = rows->sizeHint().height();
+
+    DefaultListOptions hidden;
+    hidden.visibilityFloatActionButton = false;
+    hidden.floatingActionButton = new QPushButton(QStringLiteral("Importar"));
+    hidden.floatingActionButton->setObjectName(QStringLiteral("Btn importar oculto"));
+    open(false, hidden);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("FAB")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Btn importar oculto")), nullptr);
+    rows = list->findChild<QWidget*>(QStringLiteral("DefaultListRows"));
+    EXPECT_EQ(withBand - rows->sizeHint().height(), 70);
+}
+
+TEST_F(DefaultListTest, TheSearchCanOpenAtOnceOrBeLeftOutAndAnInformationRowStandsAboveTheRows) {
+    controller->records = someClientes();
+    DefaultListOptions options;
+    options.searchBarAutoSelected = true;
+    options.info = DefaultListInfo{QStringLiteral("Item da nota fiscal:"), QStringLiteral("REFRIGERANTE COLA LATA 350ML")};
+    open(false, options);
+    EXPECT_TRUE(list->searchBar()->isOpen());
+    EXPECT_TRUE(showsLabel(QStringLiteral("Item da nota fiscal:")));
+    EXPECT_TRUE(showsLabel(QStringLiteral("REFRIGERANTE COLA LATA 350ML")));
+    EXPECT_EQ(shownNames().size(), 5);
+    ScreenTest::saveScreenshot(QStringLiteral("default_list_info_search_open"));
+
+    DefaultListOptions plain;
+    plain.useSearch = false;
+    open(false, plain);
+    EXPECT_EQ(list->searchBar(), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("SearchBarWidget")), nullptr);
+    EXPECT_NE(ScreenTest::find(QStringLiteral("AppBarWidget")), nullptr);
+}

@@ -1,0 +1,230 @@
+#include "app/shared/components/scaffold_form/scaffold_form.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/buttons/button_widget.h"
+#include "app/shared/components/confirmations/delete_confirmation_widget.h"
+#include "app/shared/components/confirmations/form_confirmation_widget.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/form_fields/form_widget.h"
+#include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/load_widget.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+
+ScaffoldForm::ScaffoldForm(const QString& title, std::shared_ptr<IFormController> controller,
+                           QList<QWidget*> children, ScaffoldFormOptions options, QWidget* parent)
+    : QWidget(parent), controller_(std::move(controller)), options_(std::move(options)) {
+    setObjectName(options_.scaffoldKey.isEmpty() ? QStringLiteral("ScaffoldForm") : options_.scaffoldKey);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("ScaffoldForm { background: %1; }").arg(AppTheme::background().name()));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    auto* guard = new PopScopeWidget(content, false, this);
+    guard->setOnPopInvoked([this](bool didPop) { leave(didPop); });
+    outer->addWidget(guard);
+
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    delete_ = AppBarWidget::iconButton(AppIcons::deleteOutline(24, Qt::black), QStringLiteral("Deletar"),
+                                       QStringLiteral("Excluir"));
+    connect(delete_, &QToolButton::clicked, this, &ScaffoldForm::deleteRecord);
+    AppBarOptions bar;
+    bar.actions = options_.actions;
+    bar.actions.append(delete_);
+    if (!options_.saveButtonText) {
+        QToolButton* save = AppBarWidget::iconButton(AppIcons::check(26, Qt::black), QStringLiteral("Salvar"),
+                                                     QStringLiteral("Salvar"));
+        connect(save, &QToolButton::clicked, this, &ScaffoldForm::saveFromAppBar);
+        bar.actions.append(save);
+    }
+    column->addWidget(new AppBarWidget(title, bar, content));
+
+    body_ = new QStackedWidget(content);
+    column->addWidget(body_, 1);
+    body_->addWidget(new LoadWidget(true, nullptr, true));
+
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName(QStringLiteral("ScaffoldFormScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    form_ = new FormWidget;
+    form_->setObjectName(QStringLiteral("ScaffoldFormForm"));
+    auto* fields = new QVBoxLayout(form_);
+    fields->setContentsMargins(options_.contentInsets);
+    fields->setSpacing(0);
+    for (QWidget* child : children) {
+        if (options_.crossAxisAlignment) {
+            fields->addWidget(child, 0, *options_.crossAxisAlignment);
+        } else {
+            fields->addWidget(child);
+        }
+    }
+    fields->addStretch(1);
+    scroll_->setWidget(form_);
+    body_->addWidget(scroll_);
+    connect(form_, &FormWidget::changed, this, [this] { controller_->setFormChanged(true); });
+
+    if (options_.saveButtonText && !options_.saveButtonText->trimmed().isEmpty()) {
+        ButtonWidgetOptions look;
+        look.key = QStringLiteral("ScaffoldFormButton");
+        button_ = new ButtonWidget([this] { saveFromButton(); }, *options_.saveButtonText, look, content);
+        auto* bottom = new QVBoxLayout;
+        bottom->setContentsMargins(15, 15, 15, 15);
+        bottom->addWidget(button_);
+        column->addLayout(bottom);
+    }
+
+    connect(controller_.get(), &IFormController::isLoadingChanged, this, &ScaffoldForm::refresh);
+    refresh();
+
+    std::shared_ptr<IFormController> loading = controller_;
+    OffUiThread::run(this, [loading] { loading->load(); }, [this](std::exception_ptr failure) {
+        refresh();
+        if (failure) {
+            ErrorDialog::show(this, failure);
+            return;
+        }
+        if (!options_.onLoaded) return;
+        try {
+            options_.onLoaded();
+        } catch (...) {
+            ErrorDialog::show(this, std::current_exception());
+        }
+    });
+}
+
+void ScaffoldForm::refresh() {
+    body_->setCurrentIndex(controller_->isLoading() ? 0 : 1);
+    delete_->setVisible(controller_->canDelete());
+}
+
+bool ScaffoldForm::beginSave() {
+    if (!form_->validate()) {
+        form_->setAutovalidate(true);
+        return false;
+    }
+    form_->save();
+    saved_ = true;
+    return true;
+}
+
+std::function<bool()> ScaffoldForm::storeTask() const {
+    // Holds its own references: the worker may outlive a page closed meanwhile.
+    return [controller = controller_, onSave = options_.onSave] {
+        if (onSave) return onSave();
+        controller->save();
+        return true;
+    };
+}
+
+void ScaffoldForm::finishSave(bool stored, std::exception_ptr failure) {
+    if (failure || !stored) saved_ = false;
+    refresh();
+    if (failure) {
+        ErrorDialog::show(this, failure);
+        return;
+    }
+    if (stored) controller_->afterSave();
+}
+
+void ScaffoldForm::saveFromAppBar() {
+    if (busy_ || !beginSave()) return;
+    const QString message = BaseCentralizadaState::ativada() ? QStringLiteral("Salvando na nuvem...")
+                                                             : QStringLiteral("Salvando...");
+    bool stored = false;
+    std::exception_ptr failure;
+    try {
+        stored = LoadingDialog::inProgress(this, message,
+                                           [task = storeTask()](LoadingDialogController&) { return task(); });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    finishSave(stored, failure);
+}
+
+void ScaffoldForm::saveFromButton() {
+    if (busy_ || !beginSave()) return;
+    // No dialog covers the page meanwhile, so the page itself refuses a second save or a leave.
+    busy_ = true;
+    button_->setEnabled(false);
+    bool stored = false;
+    std::exception_ptr failure;
+    QEventLoop waitForWorker;
+    OffUiThread::run(
+        this, [task = storeTask(), &stored] { stored = task(); },
+        [&failure, &waitForWorker](std::exception_ptr f) {
+            failure = f;
+            waitForWorker.quit();
+        });
+    waitForWorker.exec();
+    busy_ = false;
+    button_->setEnabled(true);
+    finishSave(stored, failure);
+}
+
+void ScaffoldForm::deleteRecord() {
+    if (busy_ || !DeleteConfirmationWidget::show(this)) return;
+    try {
+        LoadingDialog::inProgress(this, QStringLiteral("Deletando..."),
+                                  [controller = controller_, onDelete = options_.onDelete](LoadingDialogController&) {
+                                      if (onDelete) {
+                                          onDelete();
+                                      } else {
+                                          controller->deleteRecord();
+                                      }
+                                  });
+    } catch (...) {
+        // A progress dialog cancelled by the operator shows nothing.
+        ErrorDialog::show(this, std::current_exception());
+        return;
+    }
+    refresh();
+    controller_->afterDelete();
+}
+
+void ScaffoldForm::leave(bool didPop) {
+    if (options_.onBack) options_.onBack();
+    if (didPop || busy_) return;
+    if (controller_->formChanged()) {
+        // The sheet stores off the user-interface thread under its own "Salvando..."; the
+        // fields are checked on the user-interface thread meanwhile and the outcome is shown
+        // once the sheet has closed.
+        bool started = false;
+        bool stored = false;
+        std::exception_ptr failure;
+        FormConfirmationWidget sheet;
+        sheet.showSave = true;
+        sheet.onSave = [this, task = storeTask(), &started, &stored, &failure] {
+            QMetaObject::invokeMethod(this, [this, &started] { started = beginSave(); },
+                                      Qt::BlockingQueuedConnection);
+            if (!started) return;
+            try {
+                stored = task();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        };
+        QPointer<ScaffoldForm> self(this);
+        const bool discarded = sheet.show(this);
+        if (!self) return;
+        if (started) finishSave(stored, failure);
+        if (!discarded) return;
+    }
+    if (!saved_) Navigator::instance().popRoute();
+}

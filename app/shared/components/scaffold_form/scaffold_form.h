@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMargins>
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/shared/components/scaffold_form/i_form_controller.h"
+
+class ButtonWidget;
+class FormWidget;
+class QScrollArea;
+class QStackedWidget;
+class QToolButton;
+
+struct ScaffoldFormOptions {
+    // Extra app-bar actions, before the delete and save buttons.
+    QList<QWidget*> actions{};
+    // The page's object name; "ScaffoldForm" when empty.
+    QString scaffoldKey{};
+    // Every leave notification of the page: each attempt to leave, kept or not, and its closing.
+    std::function<void()> onBack{};
+    // On the user-interface thread once `load` completed without error.
+    std::function<void()> onLoaded{};
+    // Replace the controller's delete and save; they run off the user-interface thread as the
+    // controller's do. `onSave` answers false when nothing was saved.
+    std::function<void()> onDelete{};
+    std::function<bool()> onSave{};
+    // Given: the app bar has no save button and a button with this text under the form saves
+    // (none when blank).
+    std::optional<QString> saveButtonText{};
+    // How the fields stand in their column; stretched to the full width when absent.
+    std::optional<Qt::Alignment> crossAxisAlignment{};
+    QMargins contentInsets{16, 16, 16, 16};
+};
+
+// The frame of every registration and settings page: the app bar with the title, a delete and
+// a save button, the page's fields in a scrolling form, the loading state while the page's
+// data is read, and a guard that asks before leaving with unsaved changes. It validates and
+// saves the fields and calls its controller; it never touches the record itself.
+class ScaffoldForm : public QWidget {
+    Q_OBJECT
+public:
+    // The frame takes `children`, the form's fields top to bottom.
+    ScaffoldForm(const QString& title, std::shared_ptr<IFormController> controller,
+                 QList<QWidget*> children, ScaffoldFormOptions options = {},
+                 QWidget* parent = nullptr);
+
+    FormWidget* form() const { return form_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+    IFormController& controller() const { return *controller_; }
+
+private:
+    // The save sequence, split by thread: the fields are checked and saved on the
+    // user-interface thread, stored off it, and the outcome is shown back on it.
+    bool beginSave();
+    std::function<bool()> storeTask() const;
+    void finishSave(bool stored, std::exception_ptr failure);
+
+    void saveFromAppBar();
+    void saveFromButton();
+    void deleteRecord();
+    // The guard's notice of an attempt to leave.
+    void leave(bool didPop);
+    void refresh();
+
+    std::shared_ptr<IFormController> controller_;
+    ScaffoldFormOptions options_;
+    QStackedWidget* body_;
+    QScrollArea* scroll_;
+    FormWidget* form_;
+    QToolButton* delete_;
+    ButtonWidget* button_ = nullptr;
+    // A save passed validation and was handed on; until it fails, leaving is left to whoever
+    // saved.
+    bool saved_ = false;
+    // A save or delete without the modal dialog is running.
+    bool busy_ = false;
+};

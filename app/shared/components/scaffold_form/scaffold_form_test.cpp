@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
+#include "app/shared/components/buttons/center_box.h"
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/components/form_fields/form_widget.h"
+#include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/components/scaffold_form/scaffold_form.h"
+#include "app/shared/components/scaffold_form/testdata/fake_form_controller.h"
+#include "app/shared/components/widgets/load_widget.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+
+namespace {
+
+QWidget* gap() {
+    auto* space = new QWidget;
+    space->setFixedHeight(15);
+    return space;
+}
+
+bool showsText(const QString& key, const QString& text) {
+    QWidget* root = ScreenTest::find(key);
+    if (!root) return false;
+    for (const QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == text) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A customer's registration page in the form frame, pushed over the counter page.
+class ScaffoldFormTest : public DialogScreenTest {
+protected:
+    void TearDown() override {
+        BaseCentralizadaState::setStore(nullptr);
+        DialogScreenTest::TearDown();
+    }
+
+    ScaffoldForm* open(ScaffoldFormOptions options = {}) {
+        options.onLoaded = [this] {
+            ++loaded;
+            const FakeFormController::Cliente record = controller->storedRecord();
+            nome->setText(record.nome);
+            telefone->setText(record.telefone);
+        };
+        if (!options.onBack) options.onBack = [this] { ++backs; };
+        nome = new TextFormFieldWidget({.label = QStringLiteral("Nome"), .required = true,
+                                        .onSaved = [this](const QString& text) { controller->edited.nome = text; },
+                                        .key = QStringLiteral("TextForm nome")});
+        telefone = new TextFormFieldWidget({.label = QStringLiteral("Telefone"),
+                                            .onSaved = [this](const QString& text) { controller->edited.telefone = text; },
+                                            .key = QStringLiteral("TextForm telefone")});
+        // As the registration pages do: the fields on a centred card on wide screens.
+        auto* fields = new QWidget;
+        auto* column = new QVBoxLayout(fields);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        for (QWidget* piece : QList<QWidget*>{nome, gap(), telefone}) column->addWidget(piece);
+        frame = new ScaffoldForm(QStringLiteral("Cliente"), controller, {new CenterBox(fields)}, std::move(options));
+        QObject::connect(&window(), &MainWindow::pagePopped, frame,
+                         [this](QWidget*, const std::optional<QVariant>& result) {
+                             closed = true;
+                             closedWith = result;
+                         });
+        window().pushPage(frame, QStringLiteral("/clientes/cliente"));
+        if (!controller->failLoad) {
+            EXPECT_TRUE(ScreenTest::waitFor([this] { return loaded > 0; }));
+        }
+        return frame;
+    }
+
+    // Changes the name as the operator would, so the form counts as changed.
+    void editName(const QString& text) {
+        auto* edit = ScreenTest::find<QLineEdit>(QStringLiteral("TextForm nome"));
+        edit->selectAll();
+        ScreenTest::press(edit, Qt::Key_Backspace);
+        ScreenTest::type(edit, text);
+    }
+
+    void leave() { ScreenTest::click(ScreenTest::find(QStringLiteral("AppBarBack"))); }
+
+    std::shared_ptr<FakeFormController> controller = std::make_shared<FakeFormController>();
+    ScaffoldForm* frame = nullptr;
+    TextFormFieldWidget* nome = nullptr;
+    TextFormFieldWidget* telefone = nullptr;
+    int loaded = 0;
+    int backs = 0;
+    bool closed = false;
+    std::optional<QVariant> closedWith;
+};
+
+TEST_F(ScaffoldFormTest, LoadsOnceAndShowsTheFieldsUnderTheBarWithDeleteAndSave) {
+    open();
+    EXPECT_EQ(controller->loads, 1);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(nome->text(), QStringLiteral("Maria Aparecida da Silva"));
+    EXPECT_NE(ScreenTest::find(QStringLiteral("Excluir")), nullptr);
+    EXPECT_NE(ScreenTest::find(QStringLiteral("Salvar")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("ScaffoldFormButton")), nullptr);
+    // Filling the fields from the program is no change of the operator's.
+    EXPECT_FALSE(controller->formChanged());
+    ScreenTest::saveScreenshot(QStringLiteral("scaffold_form_1366x768"));
+    window().resize(ScreenTest::kPortrait);
+    QTest::qWait(50);
+    ScreenTest::saveScreenshot(QStringLiteral("scaffold_form_portrait"));
+    EXPECT_EQ(controller->loads, 1);
+}
+
+TEST_F(ScaffoldFormTest, WhileLoadingTheLoadingIndicatorStandsInPlaceOfTheFields) {
+    open();
+    controller->setIsLoading(true);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("TextForm nome")) == nullptr; }));
+    auto* indicator = ScreenTest::find<LoadWidget>(QStringLiteral("LoadWidget"));
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_GT(indicator->height(), 500);
+    ScreenTest::saveScreenshot(QStringLiteral("scaffold_form_loading"));
+    controller->setIsLoading(false);
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("TextForm nome")) != nullptr; }));
+}
+
+TEST_F(ScaffoldFormTest, ALoadFailureIsShownAndThePageStays) {
+    controller->failLoad = true;
+    QString message;
+    ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget*) {
+        message = showsText(QStringLiteral("dialog error"), QStringLiteral("Falha ao carregar o cliente."))
+                      ? QStringLiteral("shown")
+                      : QStringLiteral("other");
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    });
+    open();
+    ASSERT_TRUE(ScreenTest::waitFor([&message] { return !message.isNull(); }));
+    EXPECT_EQ(message, QStringLiteral("shown"));
+    EXPECT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().topDialog() == nullptr; }));
+    EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(closed);
+}
+
+TEST_F(ScaffoldFormTest, TheSaveButtonSavesTheFieldsUnderTheLoadingDialogWithTheCloudMessageWhenCentralised) {
+    struct Case {
+        bool centralised;
+        QString message;
+    };
+    for (const Case& c : {Case{false, QStringLiteral("Salvando...")}, Case{true, QStringLiteral("Salvando na nuvem...")}}) {
+        SCOPED_TRACE(c.message.toStdString());
+        BaseCentralizadaStore central;
+        central.setAtivada(c.centralised);
+        BaseCentralizadaState::setStore(&central);
+        controller = std::make_shared<FakeFormController>();
+        controller->holdSave = true;
+        controller->closeAfterSave = true;
+        closed = false;
+        loaded = 0;
+        open();
+        editName(QStringLiteral("Joao Pereira"));
+        EXPECT_TRUE(controller->formChanged());
+        QString shown;
+        ScreenTest::whenShown(QStringLiteral("LoadingDialog"), [&](QWidget* dialog) {
+            ScreenTest::waitFor([this] { return bool(controller->saveStarted); });
+            shown = dialog->findChild<QLabel*>(QStringLiteral("LoadingMessage"))->text();
+            if (c.centralised) ScreenTest::saveScreenshot(QStringLiteral("scaffold_form_saving"));
+            controller->releaseSave = true;
+        });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+        EXPECT_EQ(shown, c.message);
+        EXPECT_EQ(controller->saves, 1);
+        EXPECT_EQ(controller->storedRecord().nome, QStringLiteral("Joao Pereira"));
+        EXPECT_EQ(controller->storedRecord().telefone, QStringLiteral("(11) 98765-4321"));
+        // The controller closes the page once the dialog is gone.
+        EXPECT_EQ(controller->afterSaves, 1);
+        EXPECT_TRUE(closed);
+        ASSERT_TRUE(closedWith.has_value());
+        EXPECT_EQ(closedWith->toString(), QStringLiteral("salvo"));
+        BaseCentralizadaState::setStore(nullptr);
+    }
+}
+
+TEST_F(ScaffoldFormTest, AFieldThatDoesNotValidateStopsTheSaveWithoutADialogAndFieldsThenCheckThemselves) {
+    open();
+    editName(QString());
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+    EXPECT_EQ(controller->saves, 0);
+    EXPECT_EQ(nome->shownError(), QStringLiteral("Campo obrigatório"));
+    EXPECT_TRUE(frame->form()->autovalidate());
+    ScreenTest::saveScreenshot(QStringLiteral("scaffold_form_validation"));
+    // Typing re-checks the field at once.
+    ScreenTest::type(ScreenTest::find(QStringLiteral("TextForm nome")), QStringLiteral("J"));
+    EXPECT_TRUE(nome->shownError().isEmpty());
+    ScreenTest::press(ScreenTest::find(QStringLiteral("TextForm nome")), Qt::Key_Backspace);
+    EXPECT_EQ(nome->shownError(), QStringLiteral("Campo obrigatório"));
+    // Nothing was handed on, so leaving is the frame's again.
+    ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"),
+                          [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar"))); });
+    leave();
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(ScaffoldFormTest, AFailedSaveIsShownAndLeavingClosesThePageAgain) {
+    open();
+    controller->failSave = true;
+    editName(QStringLiteral("Joao Pereira"));
+    bool errorShown = false;
+    ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget*) {
+        errorShown = showsText(QStringLiteral("dialog error"), QStringLiteral("Falha ao salvar um registro de cliente."));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    EXPECT_TRUE(errorShown);
+    EXPECT_EQ(controller->afterSaves, 0);
+    EXPECT_FALSE(closed);
+    ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"),
+                          [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar"))); });
+    leave();
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(ScaffoldFormTest, AGivenSaveButtonTextReplacesTheBarsSaveAndSavesWithoutADialog) {
+    ScaffoldFormOptions options;
+    options.saveButtonText = QStringLiteral("Salvar cliente");
+    controller->holdSave = true;
+    open(std::move(options));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Salvar")), nullptr);
+    auto* button = ScreenTest::find(QStringLiteral("ScaffoldFormButton"));
+    ASSERT_NE(button, nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("scaffold_form_bottom_button_1366x768"));
+    bool dialogWhileSaving = true;
+    bool buttonEnabledWhileSaving = true;
+    QTimer::singleShot(0, [&] {
+        ScreenTest::waitFor([this] { return bool(controller->saveStarted); });
+        dialogWhileSaving = Navigator::instance().topDialog() != nullptr;
+        buttonEnabledWhileSaving = button->isEnabled();
+        controller->releaseSave = true;
+    });
+    ScreenTest::click(button);
+    EXPECT_FALSE(dialogWhileSaving);
+    EXPECT_FALSE(buttonEnabledWhileSaving);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(controller->saves, 1);
+    EXPECT_EQ(controller->afterSaves, 1);
+}
+
+TEST_F(ScaffoldFormTest, ABlankSaveButtonTextLeavesNoSaveAtAll) {
+    ScaffoldFormOptions options;
+    options.saveButtonText = QStringLiteral("  ");
+    open(std::move(options));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Salvar")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("ScaffoldFormButton")), nullptr);
+}
+
+TEST_F(ScaffoldFormTest, LeavingAsksAboutUnsavedChangesOnlyAfterAChange) {
+    struct Case {
+        const char* name;
+        bool change;
+        QString choose;  // empty: no sheet expected, or dismissed when a change was made
+        bool closes;
+    };
+    const Case cases[] = {
+        {"unchanged", false, QString(), true},
+        {"cancel", true, QStringLiteral("Cancelar"), false},
+        {"dismissed", true, QString(), false},
+        {"discard", true, QStringLiteral("Descartar"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller = std::make_shared<FakeFormController>();
+        closed = false;
+        backs = 0;
+        loaded = 0;
+        open();
+        if (c.change) editName(QStringLiteral("Joao Pereira"));
+        bool sheetShown = false;
+        ScreenTest::ifShown(
+            QStringLiteral("FormConfirmationWidget"),
+            [&](QWidget*) {
+                sheetShown = true;
+                EXPECT_TRUE(showsText(QStringLiteral("FormConfirmationWidget"),
+                                      QStringLiteral("Suas alterações não foram salvas.")));
+                if (c.choose == QStringLiteral("Cancelar")) {
+                    ScreenTest::saveScreenshot(QStringLiteral("scaffold_form_unsaved_changes"));
+                }
+                if (c.choose.isEmpty()) {
+                    QTest::mouseClick(Navigator::instance().topDialog(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+                } else {
+                    ScreenTest::click(ScreenTest::findButton(c.choose));
+                }
+            },
+            c.change ? 5000 : 0);
+        leave();
+        ScreenTest::stopWatching();
+        EXPECT_EQ(sheetShown, c.change);
+        EXPECT_EQ(closed, c.closes);
+        EXPECT_EQ(controller->saves, 0);
+        // Every leave notice reaches the page: the attempt, and the closing when it closed.
+        EXPECT_EQ(backs, c.closes ? 2 : 1);
+        if (!closed) Navigator::instance().popRoute();
+    }
+}
+
+TEST_F(ScaffoldFormTest, SavingFromTheUnsavedChangesSheetSavesAndLeavesClosingToTheController) {
+    open();
+    editName(QStringLiteral("Joao Pereira"));
+    QString message;
+    ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"), [&](QWidget*) {
+        controller->holdSave = true;
+        ScreenTest::whenShown(QStringLiteral("LoadingDialog"), [&](QWidget* dialog) {
+            ScreenTest::waitFor([this] { return bool(controller->saveStarted); });
+            message = dialog->findChild<QLabel*>(QStringLiteral("LoadingMessage"))->text();
+            controller->releaseSave = true;
+        });
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("Salvar")));
+    });
+    leave();
+    EXPECT_EQ(message, QStringLiteral("Salvando..."));
+    EXPECT_EQ(controller->saves, 1);
+    EXPECT_EQ(controller->storedRecord().nome, QStringLiteral("Joao Pereira"));
+    EXPECT_EQ(controller->afterSaves, 1);
+    // This controller keeps the page open after saving, and the frame does not close it.
+    EXPECT_FALSE(closed);
+    ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"),
+                          [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar"))); });
+    leave();
+    EXPECT_FALSE(closed);
+}
+
+TEST_F(ScaffoldFormTest, SavingFromTheSheetWithAFieldThatDoesNotValidateKeepsThePageWithTheMessage) {
+    open();
+    editName(QString());
+    ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"),
+                          [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Salvar"))); });
+    leave();
+    EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+    EXPECT_EQ(controller->saves, 0);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(nome->shownError(), QStringLiteral("Campo obrigatório"));
+}
+
+TEST_F(ScaffoldFormTest, APagesOwnSaveAnsweringFalseLetsTheFrameCloseThePageAgain) {
+    int ownSaves = 0;
+    ScaffoldFormOptions options;
+    options.onSave = [&ownSaves] {
+        ++ownSaves;
+        return false;
+    };
+    open(std::move(options));
+    editName(QStringLiteral("Joao Pereira"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    EXPECT_EQ(ownSaves, 1);
+    EXPECT_EQ(controller->saves, 0);
+    EXPECT_EQ(controller->afterSaves, 0);
+    ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"),
+                          [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar"))); });
+    leave();
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(ScaffoldFormTest, TheDeleteButtonFollowsCanDeleteAndDeletesOnlyAfterConfirmation) {
+    controller->deletable = false;
+    open();
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Excluir")), nullptr);
+    controller->deletable = true;
+    controller->setIsLoading(true);
+    controller->setIsLoading(false);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Excluir")) != nullptr; }));
+
+    ScreenTest::whenShown(QStringLiteral("DeleteConfirmationWidget"), [](QWidget*) {
+        ScreenTest::saveScreenshot(QStringLiteral("scaffold_form_delete"));
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("Cancelar")));
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Excluir")));
+    EXPECT_EQ(controller->deletes, 0);
+
+    QString message;
+    ScreenTest::whenShown(QStringLiteral("DeleteConfirmationWidget"), [&](QWidget*) {
+        ScreenTest::ifShown(
+            QStringLiteral("LoadingDialog"),
+            [&](QWidget* dialog) { message = dialog->findChild<QLabel*>(QStringLiteral("LoadingMessage"))->text(); },
+            2000);
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("Deletar")));
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Excluir")));
+    EXPECT_EQ(controller->deletes, 1);
+    EXPECT_EQ(controller->afterDeletes, 1);
+}
+
+TEST_F(ScaffoldFormTest, AFailedDeleteIsShownAndThePagesOwnDeleteReplacesTheControllers) {
+    int ownDeletes = 0;
+    ScaffoldFormOptions options;
+    options.onDelete = [&ownDeletes] {
+        ++ownDeletes;
+        throw AppException(QStringLiteral("Falha ao excluir um registro de cliente."));
+    };
+    open(std::move(options));
+    bool errorShown = false;
+    ScreenTest::whenShown(QStringLiteral("DeleteConfirmationWidget"),
+                          [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Deletar"))); });
+    ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget*) {
+        errorShown = showsText(QStringLiteral("dialog error"), QStringLiteral("Falha ao excluir um registro de cliente."));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Excluir")));
+    EXPECT_EQ(ownDeletes, 1);
+    EXPECT_EQ(controller->deletes, 0);
+    EXPECT_TRUE(errorShown);
+    EXPECT_EQ(controller->afterDeletes, 0);
+    EXPECT_FALSE(closed);
+}

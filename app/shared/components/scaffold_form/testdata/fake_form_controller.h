@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+#include <QThread>
+#include <atomic>
+#include <mutex>
+
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/scaffold_form/i_form_controller.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+// A customer's registration controller that keeps its record in memory, counts what the
+// frame asks of it and fails on demand.
+class FakeFormController : public IFormController {
+public:
+    struct Cliente {
+        QString nome;
+        QString telefone;
+    };
+
+    void load() override {
+        setIsLoading(true);
+        ++loads;
+        if (failLoad) {
+            setIsLoading(false);
+            throw AppException(QStringLiteral("Falha ao carregar o cliente."));
+        }
+        {
+            std::lock_guard lock(mutex);
+            stored = {QStringLiteral("Maria Aparecida da Silva"), QStringLiteral("(11) 98765-4321")};
+        }
+        setIsLoading(false);
+    }
+
+    void save() override {
+        saveStarted = true;
+        // A test holds the save here to look at the screen while it runs.
+        while (holdSave && !releaseSave) QThread::msleep(1);
+        ++saves;
+        if (failSave) throw AppException(QStringLiteral("Falha ao salvar um registro de cliente."));
+        std::lock_guard lock(mutex);
+        stored = edited;
+    }
+
+    void deleteRecord() override {
+        ++deletes;
+        if (failDelete) throw AppException(QStringLiteral("Falha ao excluir um registro de cliente."));
+    }
+
+    bool canDelete() const override { return deletable; }
+
+    void afterSave() override {
+        ++afterSaves;
+        if (closeAfterSave) Navigator::instance().popRoute(QStringLiteral("salvo"));
+    }
+
+    void afterDelete() override { ++afterDeletes; }
+
+    Cliente storedRecord() {
+        std::lock_guard lock(mutex);
+        return stored;
+    }
+
+    // What the fields handed over when the form saved.
+    Cliente edited;
+
+    std::atomic<bool> failLoad = false;
+    std::atomic<bool> failSave = false;
+    std::atomic<bool> failDelete = false;
+    std::atomic<bool> deletable = true;
+    std::atomic<bool> closeAfterSave = false;
+    std::atomic<bool> holdSave = false;
+    std::atomic<bool> releaseSave = false;
+    std::atomic<bool> saveStarted = false;
+
+    std::atomic<int> loads = 0;
+    std::atomic<int> saves = 0;
+    std::atomic<int> deletes = 0;
+    int afterSaves = 0;
+    int afterDeletes = 0;
+
+private:
+    std::mutex mutex;
+    Cliente stored;
+};
