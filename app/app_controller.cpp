@@ -10,12 +10,14 @@
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/config_dispositivo/repositories/config_dispositivo_repository_local.h"
 #include "app/modules/administrativo/config_mesas_comandas/repositories/config_mesas_comandas_repository_local.h"
+#include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
 #include "app/shared/classes/configuration_manager.h"
 #include "app/shared/classes/novidades_da_versao.h"
 #include "app/shared/data_loader/device_info_loader.h"
@@ -339,6 +341,41 @@ void AppController::enviarLogsApi() {
     }
     enviandoLogApi_ = true;
     OffUiThread::run(this, [service = services_.appConfig, info] { service->enviarLogApi(info); }, concluir);
+}
+
+QString AppController::contaDigitalPainelUrl(bool registerApp) const {
+    const QString base = qEnvironmentVariable(kContaDigitalUrlSetting);
+    if (!registerApp) return base;
+    const QString cpfCnpj = dadosEmpresa_ ? dadosEmpresa_->cpfCnpj.trimmed() : QString();
+    if (cpfCnpj.isEmpty()) {
+        throw DadosEmpresaIncompletoException(QStringLiteral("CPF/CNPJ não preenchido nos dados da empresa."));
+    }
+    const auto valor = [](const QString& text) {
+        return QString::fromLatin1(text.toUtf8().toBase64(QByteArray::Base64UrlEncoding));
+    };
+    QString url = base + QStringLiteral("admin/register?new-app=") + valor(customizacaoApp_.appName) +
+                  QStringLiteral("&cpf-cnpj=") + valor(dadosEmpresa_->cpfCnpj);
+    for (const auto& [chave, texto] : {std::pair{QStringLiteral("nome"), dadosEmpresa_->nome},
+                                       std::pair{QStringLiteral("email"), dadosEmpresa_->email},
+                                       std::pair{QStringLiteral("fone"), dadosEmpresa_->fone}}) {
+        if (!texto.trimmed().isEmpty()) url += QLatin1Char('&') + chave + QLatin1Char('=') + valor(texto);
+    }
+    return url;
+}
+
+void AppController::gerarSincronizacaoIFood(const QString& nomeEntidade, const QString& idEntidade,
+                                            DatabaseExecutor* txn) {
+    if (!services_.configuracaoIFood) return;
+    const QList<ConfiguracaoIFoodDto> configuracoes = services_.configuracaoIFood->getAll(txn);
+    if (configuracoes.isEmpty() || !configuracoes.first().iFoodHabilitado ||
+        configuracoes.first().accessToken.isEmpty()) {
+        return;
+    }
+    const std::shared_ptr<SqliteDatabase> database = txn ? nullptr : SQFLiteHelper().getDb();
+    DatabaseExecutor& db = txn ? *txn : *database;
+    if (SincronizacaoIFoodRepositoryLocal::podeSalvarSincronizacao(db, nomeEntidade, idEntidade)) {
+        SincronizacaoIFoodRepositoryLocal::salvar(db, nomeEntidade, idEntidade);
+    }
 }
 
 void AppController::removerSessaoUsuario() {

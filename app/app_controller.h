@@ -33,6 +33,7 @@ class IPermissoesService;
 class NfeConfigService;
 class WakelockPlugin;
 class DeviceInfoPluginBase;
+class DatabaseExecutor;
 
 // The application-wide state, created once and kept for the life of the process: the
 // centralised-base state, the logged-in operator and its permissions, the self-service kiosk
@@ -113,6 +114,18 @@ public:
     // the later calls do nothing, and a failure is logged so the next call tries again.
     void enviarLogsApi();
     bool logApiEnviado() const { return logApiEnviado_; }
+
+    // Environment setting with the digital-account panel's base address (ending in "/").
+    static constexpr const char* kContaDigitalUrlSetting = "OSKEL_CONTA_DIGITAL_URL";
+    // The digital-account panel; with `registerApp`, its registration address carrying the
+    // company's data. Throws DadosEmpresaIncompletoException without the company's CPF/CNPJ.
+    QString contaDigitalPainelUrl(bool registerApp = false) const;
+
+    // Queues a menu change ("produto", "prod_grupo" or "prod_subgrupo") for the marketplace
+    // while its integration is on and linked; once per entity until the poller sends it.
+    // Runs inside `txn` when given.
+    void gerarSincronizacaoIFood(const QString& nomeEntidade, const QString& idEntidade,
+                                 DatabaseExecutor* txn = nullptr);
     // Saves the single settings row and gives the saved record back.
     AppConfigDto updateConfig(const AppConfigDto& config);
     // Applies the account-activation answer of the maker's application API: the e-mail

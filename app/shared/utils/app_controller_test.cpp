@@ -12,6 +12,7 @@
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
+#include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
@@ -314,6 +315,62 @@ TEST_F(AppControllerTest, DataResetWithoutADatabaseFileStillEndsOnTheFirstRoute)
     const QFileInfo live(SQFLiteHelper().getPath());
     EXPECT_TRUE(live.dir().entryList({QStringLiteral("oskel_db_deletado_*")}, QDir::Files).isEmpty());
     EXPECT_FALSE(c.isLoading());
+}
+
+TEST_F(AppControllerTest, DigitalAccountAddressCarriesTheCompanyInUrlSafeBase64) {
+    qputenv(AppController::kContaDigitalUrlSetting, "https://conta.exemplo.com.br/");
+    AppController& c = controller();
+    EXPECT_EQ(c.contaDigitalPainelUrl(), QStringLiteral("https://conta.exemplo.com.br/"));
+    EXPECT_THROW(c.contaDigitalPainelUrl(true), DadosEmpresaIncompletoException);
+
+    DadosEmpresaDto semContato;
+    semContato.cpfCnpj = QStringLiteral("12345678000195");
+    semContato.nome = QStringLiteral("Açaí do Zé");
+    c.setDadosEmpresa(semContato);
+    const auto b64 = [](const char* text) {
+        return QString::fromLatin1(QByteArray(text).toBase64(QByteArray::Base64UrlEncoding));
+    };
+    EXPECT_EQ(c.contaDigitalPainelUrl(true),
+              QStringLiteral("https://conta.exemplo.com.br/admin/register?new-app=") + b64("BELTRO") +
+                  QStringLiteral("&cpf-cnpj=") + b64("12345678000195") + QStringLiteral("&nome=") +
+                  b64("Açaí do Zé"));
+    // "Açaí do Zé" is 13 bytes in UTF-8: its Base64 ends with padding.
+    EXPECT_TRUE(c.contaDigitalPainelUrl(true).endsWith(QLatin1Char('=')));
+
+    semContato.email = QStringLiteral("ze@acai.com.br");
+    semContato.fone = QStringLiteral("   ");
+    c.setDadosEmpresa(semContato);
+    EXPECT_TRUE(c.contaDigitalPainelUrl(true).endsWith(QStringLiteral("&email=") + b64("ze@acai.com.br")));
+    qunsetenv(AppController::kContaDigitalUrlSetting);
+}
+
+TEST_F(AppControllerTest, MarketplaceMenuChangesAreQueuedOnceWhileTheLinkIsOn) {
+    TestDeploymentSettings::install();
+    AppController& c = controller();
+    ConfiguracaoIFoodService ifood(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
+    const auto fila = [this] { return count("SELECT COUNT(*) FROM sincronizacao_ifood"); };
+
+    c.gerarSincronizacaoIFood(QStringLiteral("produto"), QStringLiteral("p-1"));
+    EXPECT_EQ(fila(), 0) << "no marketplace configuration";
+
+    // The marketplace settings are never stored without their tokens.
+    ConfiguracaoIFoodDto config;
+    config.base = BaseDtoFields();
+    config.iFoodHabilitado = false;
+    config.accessToken = QStringLiteral("token-ifood");
+    config.refreshToken = QStringLiteral("refresh-ifood");
+    config = ifood.saveOrUpdate(config);
+    c.gerarSincronizacaoIFood(QStringLiteral("produto"), QStringLiteral("p-1"));
+    EXPECT_EQ(fila(), 0) << "integration off";
+
+    config.iFoodHabilitado = true;
+    ifood.saveOrUpdate(config);
+    c.gerarSincronizacaoIFood(QStringLiteral("produto"), QStringLiteral("p-1"));
+    c.gerarSincronizacaoIFood(QStringLiteral("produto"), QStringLiteral("p-1"));
+    db()->transaction([&c](Transaction& txn) {
+        c.gerarSincronizacaoIFood(QStringLiteral("prod_grupo"), QStringLiteral("p-1"), &txn);
+    });
+    EXPECT_EQ(fila(), 2);
 }
 
 // The usage report against a loopback HTTPS stand-in for the maker's application API.

@@ -1,5 +1,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
 
+#include "app/shared/sqflite/database_executor.h"
+
 void SincronizacaoIFoodRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
         "CREATE TABLE sincronizacao_ifood (\n"
@@ -7,4 +9,17 @@ void SincronizacaoIFoodRepositoryLocal::create(Batch& batch) {
         "  nome_entidade TEXT NOT NULL,\n"
         "  id_entidade TEXT NOT NULL\n"
         ")"));
+}
+
+bool SincronizacaoIFoodRepositoryLocal::podeSalvarSincronizacao(DatabaseExecutor& db, const QString& nomeEntidade,
+                                                               const QString& idEntidade) {
+    return db.rawQuery(QStringLiteral("SELECT 1 FROM sincronizacao_ifood WHERE id_entidade = ? AND nome_entidade = ? LIMIT 1"),
+                       {idEntidade, nomeEntidade})
+        .isEmpty();
+}
+
+void SincronizacaoIFoodRepositoryLocal::salvar(DatabaseExecutor& db, const QString& nomeEntidade,
+                                               const QString& idEntidade) {
+    db.execute(QStringLiteral("INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade) VALUES (?, ?)"),
+               {nomeEntidade, idEntidade});
 }
