@@ -172,15 +172,15 @@ DefaultListBase::DefaultListBase(const QString& title, const DefaultListOptions&
     body_->addWidget(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty,
                                               QStringLiteral("Nenhum registro encontrado.")));
 
-    list_ = new QWidget;
-    auto* listColumn = new QVBoxLayout(list_);
+    auto* list = new QWidget;
+    auto* listColumn = new QVBoxLayout(list);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(0);
     if (options.info) {
         listColumn->addWidget(default_list_base::infoRow(*options.info));
         listColumn->addSpacing(15);
     }
-    scroll_ = new QScrollArea(list_);
+    scroll_ = new QScrollArea(list);
     scroll_->setObjectName(QStringLiteral("DefaultListScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
@@ -192,7 +192,7 @@ DefaultListBase::DefaultListBase(const QString& title, const DefaultListOptions&
     rows_->setContentsMargins(0, 0, 0, 0);
     rows_->setSpacing(0);
     scroll_->setWidget(content);
-    body_->addWidget(list_);
+    body_->addWidget(list);
     setRows({});
 
     if (options.visibilityFloatActionButton) {

@@ -66,7 +66,6 @@ private:
     QStackedWidget* body_;
     QWidget* error_;
     class QLabel* errorText_;
-    QWidget* list_;
     QScrollArea* scroll_;
     QVBoxLayout* rows_;
     QWidget* fab_ = nullptr;

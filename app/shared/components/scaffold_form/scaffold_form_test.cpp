@@ -153,7 +153,7 @@ TEST_F(ScaffoldFormTest, TheSaveButtonSavesTheFieldsUnderTheLoadingDialogWithThe
         central.setAtivada(c.centralised);
         BaseCentralizadaState::setStore(&central);
         controller = std::make_shared<FakeFormController>();
-        controller->holdSave = true;
+        controller->holdWork = true;
         controller->closeAfterSave = true;
         closed = false;
         loaded = 0;
@@ -162,10 +162,10 @@ TEST_F(ScaffoldFormTest, TheSaveButtonSavesTheFieldsUnderTheLoadingDialogWithThe
         EXPECT_TRUE(controller->formChanged());
         QString shown;
         ScreenTest::whenShown(QStringLiteral("LoadingDialog"), [&](QWidget* dialog) {
-            ScreenTest::waitFor([this] { return bool(controller->saveStarted); });
+            ScreenTest::waitFor([this] { return bool(controller->workStarted); });
             shown = dialog->findChild<QLabel*>(QStringLiteral("LoadingMessage"))->text();
             if (c.centralised) ScreenTest::saveScreenshot(QStringLiteral("scaffold_form_saving"));
-            controller->releaseSave = true;
+            controller->releaseWork = true;
         });
         ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
         EXPECT_EQ(shown, c.message);
@@ -224,7 +224,7 @@ TEST_F(ScaffoldFormTest, AFailedSaveIsShownAndLeavingClosesThePageAgain) {
 TEST_F(ScaffoldFormTest, AGivenSaveButtonTextReplacesTheBarsSaveAndSavesWithoutADialog) {
     ScaffoldFormOptions options;
     options.saveButtonText = QStringLiteral("Salvar cliente");
-    controller->holdSave = true;
+    controller->holdWork = true;
     open(std::move(options));
     EXPECT_EQ(ScreenTest::find(QStringLiteral("Salvar")), nullptr);
     auto* button = ScreenTest::find(QStringLiteral("ScaffoldFormButton"));
@@ -233,10 +233,10 @@ TEST_F(ScaffoldFormTest, AGivenSaveButtonTextReplacesTheBarsSaveAndSavesWithoutA
     bool dialogWhileSaving = true;
     bool buttonEnabledWhileSaving = true;
     QTimer::singleShot(0, [&] {
-        ScreenTest::waitFor([this] { return bool(controller->saveStarted); });
+        ScreenTest::waitFor([this] { return bool(controller->workStarted); });
         dialogWhileSaving = Navigator::instance().topDialog() != nullptr;
         buttonEnabledWhileSaving = button->isEnabled();
-        controller->releaseSave = true;
+        controller->releaseWork = true;
     });
     ScreenTest::click(button);
     EXPECT_FALSE(dialogWhileSaving);
@@ -308,11 +308,11 @@ TEST_F(ScaffoldFormTest, SavingFromTheUnsavedChangesSheetSavesAndLeavesClosingTo
     editName(QStringLiteral("Joao Pereira"));
     QString message;
     ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"), [&](QWidget*) {
-        controller->holdSave = true;
+        controller->holdWork = true;
         ScreenTest::whenShown(QStringLiteral("LoadingDialog"), [&](QWidget* dialog) {
-            ScreenTest::waitFor([this] { return bool(controller->saveStarted); });
+            ScreenTest::waitFor([this] { return bool(controller->workStarted); });
             message = dialog->findChild<QLabel*>(QStringLiteral("LoadingMessage"))->text();
-            controller->releaseSave = true;
+            controller->releaseWork = true;
         });
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("Salvar")));
     });
@@ -377,14 +377,17 @@ TEST_F(ScaffoldFormTest, TheDeleteButtonFollowsCanDeleteAndDeletesOnlyAfterConfi
     EXPECT_EQ(controller->deletes, 0);
 
     QString message;
+    controller->holdWork = true;
     ScreenTest::whenShown(QStringLiteral("DeleteConfirmationWidget"), [&](QWidget*) {
-        ScreenTest::ifShown(
-            QStringLiteral("LoadingDialog"),
-            [&](QWidget* dialog) { message = dialog->findChild<QLabel*>(QStringLiteral("LoadingMessage"))->text(); },
-            2000);
+        ScreenTest::whenShown(QStringLiteral("LoadingDialog"), [&](QWidget* dialog) {
+            ScreenTest::waitFor([this] { return bool(controller->workStarted); });
+            message = dialog->findChild<QLabel*>(QStringLiteral("LoadingMessage"))->text();
+            controller->releaseWork = true;
+        });
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("Deletar")));
     });
     ScreenTest::click(ScreenTest::find(QStringLiteral("Excluir")));
+    EXPECT_EQ(message, QStringLiteral("Deletando..."));
     EXPECT_EQ(controller->deletes, 1);
     EXPECT_EQ(controller->afterDeletes, 1);
 }

@@ -33,9 +33,7 @@ public:
     }
 
     void save() override {
-        saveStarted = true;
-        // A test holds the save here to look at the screen while it runs.
-        while (holdSave && !releaseSave) QThread::msleep(1);
+        holdWhileAsked();
         ++saves;
         if (failSave) throw AppException(QStringLiteral("Falha ao salvar um registro de cliente."));
         std::lock_guard lock(mutex);
@@ -43,6 +41,7 @@ public:
     }
 
     void deleteRecord() override {
+        holdWhileAsked();
         ++deletes;
         if (failDelete) throw AppException(QStringLiteral("Falha ao excluir um registro de cliente."));
     }
@@ -69,9 +68,9 @@ public:
     std::atomic<bool> failDelete = false;
     std::atomic<bool> deletable = true;
     std::atomic<bool> closeAfterSave = false;
-    std::atomic<bool> holdSave = false;
-    std::atomic<bool> releaseSave = false;
-    std::atomic<bool> saveStarted = false;
+    std::atomic<bool> holdWork = false;
+    std::atomic<bool> releaseWork = false;
+    std::atomic<bool> workStarted = false;
 
     std::atomic<int> loads = 0;
     std::atomic<int> saves = 0;
@@ -80,6 +79,12 @@ public:
     int afterDeletes = 0;
 
 private:
+    // A test holds the work here to look at the screen while it runs.
+    void holdWhileAsked() {
+        workStarted = true;
+        while (holdWork && !releaseWork) QThread::msleep(1);
+    }
+
     std::mutex mutex;
     Cliente stored;
 };
