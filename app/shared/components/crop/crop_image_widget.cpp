@@ -106,8 +106,6 @@ CropImageWidget::CropImageWidget(CropImageOptions options, QWidget* parent)
                                           QStringLiteral("Btn salvar imagem"));
     auto* bar = new AppBarWidget(QStringLiteral("Imagem"), {.actions = {save}}, this);
     column->addWidget(bar);
-    // The bar's back button is refused by the guard below; leaving asks first.
-    connect(bar->backButton(), &QToolButton::clicked, this, &CropImageWidget::sair);
     connect(save, &QToolButton::clicked, this, [this] {
         try {
             salvar();
@@ -119,7 +117,12 @@ CropImageWidget::CropImageWidget(CropImageOptions options, QWidget* parent)
     auto* body = new QWidget;
     stack_ = new QStackedLayout(body);
     stack_->setStackingMode(QStackedLayout::StackAll);
-    column->addWidget(new PopScopeWidget(body, false, this), 1);
+    // The page is never left directly: an attempt (the bar's back button, Escape) asks first.
+    column->addWidget(new PopScopeWidget(body, false, this,
+                                         [this](bool didPop) {
+                                             if (!didPop) sair();
+                                         }),
+                      1);
     load_ = new LoadWidget(false, new QLabel(controller_.mensagem()), false, body);
     editor_ = new QWidget(body);
     stack_->addWidget(editor_);
@@ -478,7 +481,7 @@ void CropImageWidget::sair() {
 void CropImageWidget::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
-        sair();
+        Navigator::instance().pop();
         return;
     }
     QWidget::keyPressEvent(event);
