@@ -420,7 +420,9 @@ TEST_F(UsageReportTest, WithoutCompanyEveryCallTriesAgainAndLogsTheFailure) {
     EXPECT_FALSE(enviar(c));
     EXPECT_FALSE(enviar(c));
     EXPECT_FALSE(c.logApiEnviado());
-    EXPECT_TRUE(server->requests().isEmpty());
+    for (const LoopbackRequest& r : server->requests()) {
+        EXPECT_NE(r.path, QStringLiteral("/api/oskel/cadastrar_info_entrada"));
+    }
     EXPECT_TRUE(logText().contains(QStringLiteral("Dados empresa não cadastrado")));
 }
 
@@ -428,13 +430,20 @@ TEST_F(UsageReportTest, OneSuccessfulReportPerRun) {
     empresa(QStringLiteral("12345678000195"));
     AppController& c = controller();
     runStartedTasks();
+    // The update check of the start-up may reach the same service: only reports count.
+    const auto relatorios = [this] {
+        int total = 0;
+        for (const LoopbackRequest& r : server->requests()) {
+            if (r.path == QStringLiteral("/api/oskel/cadastrar_info_entrada")) ++total;
+        }
+        return total;
+    };
     EXPECT_TRUE(enviar(c));
     EXPECT_TRUE(c.logApiEnviado());
-    const int requests = server->requests().size();
-    EXPECT_EQ(server->requests().last().path, QStringLiteral("/api/oskel/cadastrar_info_entrada"));
+    EXPECT_EQ(relatorios(), 1);
     c.enviarLogsApi();
     QCoreApplication::processEvents();
-    EXPECT_EQ(server->requests().size(), requests);
+    EXPECT_EQ(relatorios(), 1);
 }
 
 }  // namespace
