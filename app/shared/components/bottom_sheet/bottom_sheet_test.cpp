@@ -80,8 +80,13 @@ TEST_F(BottomSheetTest, AGuardedSheetCannotBeDraggedAway) {
         ASSERT_FALSE(Navigator::instance().topDialog()->isClosed());
         Navigator::instance().topDialog()->closeRoute(QVariant(1));
     });
-    auto* guard = new PopScopeWidget(sheetBody(QStringLiteral("Aguarde")), false);
+    QList<bool> heard;
+    auto* guard = new PopScopeWidget(sheetBody(QStringLiteral("Aguarde")), false, nullptr,
+                                     [&heard](bool didPop) { heard << didPop; });
     EXPECT_TRUE(BottomSheetRoute::show(page(), guard, QStringLiteral("GuardedSheet")).has_value());
+    // The drag counted as a refused attempt to leave.
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_FALSE(heard.first());
 }
 
 TEST_F(BottomSheetTest, ChooserAnswersTheValueItsOptionClosesWithAndNoneWhenDismissed) {
