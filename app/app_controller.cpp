@@ -259,8 +259,14 @@ void AppController::renomearBancoLocal() {
         const QString path = SQFLiteHelper().getPath();
         const bool existia = QFileInfo::exists(path);
         app.naThreadDoControlador([&app] {
-            // A device without its sync record has no sync to stop.
-            if (app.config_ && app.config_->baseCentralizada()) app.pararSincronizacao();
+            // The reset is also the way out of a damaged database: a sync state that cannot be
+            // read is logged and the reset goes on. A device without its sync record has no
+            // sync to stop.
+            try {
+                if (app.config_ && app.config_->baseCentralizada()) app.pararSincronizacao();
+            } catch (const std::exception& e) {
+                Logger::saveLogFile(e);
+            }
             app.limparDadosCloud();
         });
         SQFLiteHelper::closeDb();

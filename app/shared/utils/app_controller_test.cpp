@@ -305,6 +305,22 @@ TEST_F(AppControllerTest, DataResetSetsTheFileAsideAndStartsOnAnEmptyDatabase) {
     EXPECT_FALSE(c.baseCentralizada().ativada());
 }
 
+TEST_F(AppControllerTest, DataResetSetsADamagedDatabaseAside) {
+    AppController& c = controller();
+    runStartedTasks();
+    SQFLiteHelper::closeDb();
+    QFile file(SQFLiteHelper().getPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(8192, 'x'));
+    file.close();
+
+    EXPECT_NO_THROW(AppController::renomearBancoLocal());
+    const QFileInfo live(SQFLiteHelper().getPath());
+    EXPECT_EQ(live.dir().entryList({QStringLiteral("oskel_db_deletado_*.db")}, QDir::Files).size(), 1);
+    EXPECT_TRUE(appConfig->get()) << "a new database with its settings row";
+    EXPECT_FALSE(c.isLoading());
+}
+
 TEST_F(AppControllerTest, DataResetWithoutADatabaseFileStillEndsOnTheFirstRoute) {
     AppController& c = controller();
     runStartedTasks();
