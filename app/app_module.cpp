@@ -16,8 +16,8 @@
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
-#include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/backup/submodules/restaurar_backup/restaurar_backup_module.h"
+#include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/primeiros_passos/primeiros_passos_module.h"
@@ -90,23 +90,42 @@ std::vector<ModuleRoute> AppModule::routes() const {
     const auto provisorio = [](const QString& titulo, QStringList paginas = {}) {
         return std::make_shared<AppModuleProvisorio>(titulo, std::move(paginas));
     };
+    // The map of screens, in its fixed order; features whose screens are not built yet stand
+    // behind a provisional module so every path already opens.
+    const auto emConstrucao = [&lock, &provisorio](const char* caminho, const QString& titulo, QStringList paginas = {}) {
+        return ModuleRoute::mount(QString::fromLatin1(caminho), provisorio(titulo, std::move(paginas)), lock());
+    };
     return {
         ModuleRoute::mount(QStringLiteral("/"), std::make_shared<PrimeirosPassosModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/primeiro_cadastro"), std::make_shared<PrimeiroCadastroModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/apresentacao_aplicativo"),
                            std::make_shared<ApresentacaoAplicativoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/verificar_email"), std::make_shared<VerificarEmailModule>(), lock()),
-        ModuleRoute::mount(QStringLiteral("/nfe_config"),
-                           provisorio(QStringLiteral("Configuração NF-e"), {QStringLiteral("/nfe_config_primeiros_passos")}),
-                           lock()),
-        ModuleRoute::mount(QStringLiteral("/dados_empresa"), provisorio(QStringLiteral("Dados da empresa")), lock()),
+        emConstrucao("/configuracoes_pendentes_nfe", QStringLiteral("Configurações pendentes da NFC-e")),
         ModuleRoute::mount(QStringLiteral("/restaurar_backup"), std::make_shared<RestaurarBackupModule>(), lock()),
-        ModuleRoute::mount(QStringLiteral("/base_centralizada"),
-                           provisorio(QStringLiteral("Sincronização")), lock()),
-        ModuleRoute::mount(QStringLiteral("/dashboard"), provisorio(QStringLiteral("Início")), lock()),
+        emConstrucao("/relatorios", QStringLiteral("Relatórios")),
+        emConstrucao("/recebimento_pagamento", QStringLiteral("Recebimento de crediário")),
+        emConstrucao("/dispositivo", QStringLiteral("Dispositivos"), {QStringLiteral("/buscar")}),
+        emConstrucao("/base_centralizada", QStringLiteral("Sincronização")),
+        emConstrucao("/dashboard", QStringLiteral("Início")),
+        emConstrucao("/cliente", QStringLiteral("Clientes")),
         ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<ConfiguracoesModule>(), lock()),
+        emConstrucao("/delivery", QStringLiteral("Delivery")),
+        // The kiosk runs inside the counter, so the counter is the one route the kiosk lock
+        // does not guard.
         ModuleRoute::mount(QStringLiteral("/pdv"), provisorio(QStringLiteral("PDV"))),
-        ModuleRoute::mount(QStringLiteral("/operador"),
-                           provisorio(QStringLiteral("Login"), {QStringLiteral("/login")}), lock()),
+        emConstrucao("/produto", QStringLiteral("Produtos")),
+        emConstrucao("/prod_grupo", QStringLiteral("Grupos e subgrupos")),
+        emConstrucao("/prod_unidade", QStringLiteral("Unidades")),
+        emConstrucao("/nfe_config", QStringLiteral("Configuração NF-e"), {QStringLiteral("/nfe_config_primeiros_passos")}),
+        emConstrucao("/dados_empresa", QStringLiteral("Dados da empresa")),
+        emConstrucao("/operador", QStringLiteral("Login"), {QStringLiteral("/login")}),
+        emConstrucao("/permissoes", QStringLiteral("Restrições de acesso")),
+        emConstrucao("/log_autenticacao", QStringLiteral("Registro de autorizações")),
+        emConstrucao("/mesas_comandas", QStringLiteral("Mesas e comandas")),
+        emConstrucao("/estoque", QStringLiteral("Estoque")),
+        emConstrucao("/paf", QStringLiteral("Menu fiscal")),
+        emConstrucao("/configuracao_dispositivo", QStringLiteral("Configurações do dispositivo")),
+        emConstrucao("/econf", QStringLiteral("ECONF")),
     };
 }

@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
+#include "app/modules/backup/backup_module.h"
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
 #include "app/modules/configuracoes/pages/configuracoes_page.h"
 #include "app/modules/configuracoes/services/configuracoes_service.h"
@@ -58,7 +59,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         provisorio(QStringLiteral("/nota_fiscal_pendente"), QStringLiteral("Notas fiscais pendentes"),
                    {QStringLiteral("/by_serie")}),
         provisorio(QStringLiteral("/ncm_produtos_invalidos"), QStringLiteral("Verificação de NCM")),
-        provisorio(QStringLiteral("/backup"), QStringLiteral("Backup")),
+        ModuleRoute::mount(QStringLiteral("/backup"), std::make_shared<BackupModule>()),
         provisorio(QStringLiteral("/release_notes"), QStringLiteral("Histórico de versões")),
         provisorio(QStringLiteral("/configuracao_ifood"), QStringLiteral("iFood"), {QStringLiteral("/cardapio_ifood")}),
         provisorio(QStringLiteral("/impressora_config"), QStringLiteral("Impressora")),

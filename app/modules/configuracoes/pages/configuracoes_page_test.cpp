@@ -253,12 +253,15 @@ TEST_F(ConfiguracoesPageTest, ReturningFromAnEntryReloadsItsBadgeAndFromNotaFisc
 
 TEST_F(ConfiguracoesPageTest, SettingsPathsOpenDirectlyAndNotAtAllInKioskMode) {
     abrir();
-    for (const QString& path : {QStringLiteral("/configuracoes/entregador/buscar"),
-                                QStringLiteral("/configuracoes/config_comprovantes/config_numero_atendimento"),
-                                QStringLiteral("/configuracoes/backup"), QStringLiteral("/configuracoes/release_notes")}) {
+    const std::pair<QString, QString> paths[] = {
+        {QStringLiteral("/configuracoes/entregador/buscar"), QStringLiteral("Pagina provisoria")},
+        {QStringLiteral("/configuracoes/config_comprovantes/config_numero_atendimento"), QStringLiteral("Pagina provisoria")},
+        {QStringLiteral("/configuracoes/backup"), QStringLiteral("BackupPage")},
+        {QStringLiteral("/configuracoes/release_notes"), QStringLiteral("Pagina provisoria")}};
+    for (const auto& [path, pagina] : paths) {
         SCOPED_TRACE(path.toStdString());
         Modular::instance().navigate(path);
-        EXPECT_EQ(window->currentPage()->objectName(), QStringLiteral("Pagina provisoria"));
+        EXPECT_EQ(window->currentPage()->objectName(), pagina);
     }
     app->setAutoatendimentoAtivo(true);
     EXPECT_THROW(Modular::instance().navigate(QStringLiteral("/configuracoes/")), BloqueioAutoatendimentoException);

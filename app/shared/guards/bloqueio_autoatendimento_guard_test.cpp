@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "app/app_controller.h"
+#include "app/app_module.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/guards/bloqueio_autoatendimento_guard.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "testing/screen_testing.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+class RootRouteTableTest : public WorkingFolderTest {
+protected:
+    void SetUp() override {
+        WorkingFolderTest::SetUp();
+        Modular::instance().start(std::make_shared<AppModule>());
+    }
+    void TearDown() override {
+        Modular::instance().stop();
+        SQFLiteHelper::closeDb();
+        WorkingFolderTest::TearDown();
+    }
+};
+
+// The map of screens every feature mounts into, in its fixed order; the counter is the one
+// root route the kiosk can reach.
+TEST_F(RootRouteTableTest, EveryFeatureHasItsRootPathBehindTheKioskLockButTheCounter) {
+    const QStringList esperados = {
+        "/",           "/primeiro_cadastro", "/apresentacao_aplicativo",  "/verificar_email",
+        "/configuracoes_pendentes_nfe", "/restaurar_backup", "/relatorios", "/recebimento_pagamento",
+        "/dispositivo", "/base_centralizada", "/dashboard", "/cliente",    "/configuracoes",
+        "/delivery",   "/pdv",               "/produto",                  "/prod_grupo",
+        "/prod_unidade", "/nfe_config",      "/dados_empresa",            "/operador",
+        "/permissoes", "/log_autenticacao",  "/mesas_comandas",           "/estoque",
+        "/paf",        "/configuracao_dispositivo", "/econf"};
+    QStringList caminhos;
+    for (const ModuleRoute& route : AppModule().routes()) {
+        caminhos << route.path;
+        SCOPED_TRACE(route.path.toStdString());
+        EXPECT_NE(route.module, nullptr);
+        if (route.path == QLatin1String("/pdv")) {
+            EXPECT_TRUE(route.guards.empty());
+        } else {
+            ASSERT_EQ(route.guards.size(), 1u);
+            EXPECT_NE(dynamic_cast<BloqueioAutoatendimentoGuard*>(route.guards.front().get()), nullptr);
+        }
+    }
+    EXPECT_EQ(caminhos, esperados);
+}
+
+TEST_F(RootRouteTableTest, TheKioskModeLeavesOnlyTheCounterOpen) {
+    MainWindow window;
+    ScreenTest::showAt(&window);
+    Modular::instance().navigate(QStringLiteral("/dashboard/"));
+    const auto app = Modular::get<AppController>();
+    app->setAutoatendimentoAtivo(true);
+    for (const char* caminho : {"/dashboard/", "/configuracoes/", "/produto/", "/primeiro_cadastro/"}) {
+        EXPECT_THROW(Modular::instance().navigate(QString::fromLatin1(caminho)), BloqueioAutoatendimentoException)
+            << caminho;
+        EXPECT_EQ(window.currentPageName(), QStringLiteral("/dashboard/"));
+    }
+    Modular::instance().navigate(QStringLiteral("/pdv/"));
+    EXPECT_EQ(window.currentPageName(), QStringLiteral("/pdv/"));
+    app->setAutoatendimentoAtivo(false);
+}
+
+}  // namespace
