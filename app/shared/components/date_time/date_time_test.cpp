@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/shared/components/date_time/date_picker_dialog.h"
 #include "app/shared/components/date_time/date_time_field_widget.h"
 #include "app/shared/components/date_time/date_time_form_field_widget.h"
 #include "app/shared/components/date_time/periodo_widget.h"
@@ -260,7 +261,7 @@ TEST_F(DateFormFieldTest, CalendarOpensOnTodayWithinTenYearsAndAPickIsShownAndRe
         firstDate = calendar->minimumDate();
         lastDate = calendar->maximumDate();
         calendar->setSelectedDate(QDate(2024, 3, 5));
-        ScreenTest::saveScreenshot(QStringLiteral("date_picker_dialog"));
+        ScreenTest::saveScreenshot(QStringLiteral("date_form_field_calendar"));
         ScreenTest::click(ScreenTest::find(QStringLiteral("btn ok data")));
     });
     ScreenTest::click(field_->lineEdit());
@@ -367,3 +368,28 @@ TEST_P(PeriodoTest, EachDateChecksTheOtherAsSeenAtItsLastCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PeriodoTest, ::testing::Values(ScreenTest::kLandscape, ScreenTest::kPortrait));
+
+class DatePickerLooksTest : public DialogLooksTest {};
+
+TEST_P(DatePickerLooksTest, CalendarCardFitsTheWindowAndKeepsTheRange) {
+    DatePickerOptions options;
+    options.initialDate = QDate(2019, 6, 1);
+    options.firstDate = QDate(2020, 1, 1);
+    options.lastDate = QDate(2030, 1, 1);
+    options.currentDate = QDate(2025, 7, 18);
+    std::optional<QDate> shownFirst;
+    ScreenTest::whenShown(QStringLiteral("Calendario"), [&](QWidget* widget) {
+        auto* calendar = static_cast<QCalendarWidget*>(widget);
+        shownFirst = calendar->selectedDate();
+        calendar->setSelectedDate(QDate(2025, 7, 22));
+        QWidget* card = ScreenTest::find(QStringLiteral("DatePickerDialog"));
+        EXPECT_TRUE(QRect(QPoint(), GetParam()).contains(QRect(card->mapTo(card->window(), QPoint()), card->size())));
+        ScreenTest::saveScreenshot(shotName(QStringLiteral("date_picker_dialog")));
+        ScreenTest::press(calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")), Qt::Key_Return);
+    });
+    const std::optional<QDate> picked = DatePickerDialog::show(page(), options);
+    EXPECT_EQ(shownFirst, QDate(2020, 1, 1)) << "a day before the range gives way to its first day";
+    EXPECT_EQ(picked, QDate(2025, 7, 22)) << "Enter picks the selected day";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DatePickerLooksTest, ::testing::Values(ScreenTest::kLandscape, ScreenTest::kPortrait));
