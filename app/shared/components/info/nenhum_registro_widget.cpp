@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,7 +10,7 @@
 
 #include "app/shared/components/theme/app_theme.h"
 
-namespace {
+namespace nenhum_registro_widget {
 
 // An empty open box, drawn so it stays sharp at any size.
 QPixmap emptyPicture(int width) {
@@ -54,7 +53,84 @@ QPixmap emptyPicture(int width) {
     return pixmap;
 }
 
-}  // namespace
+// The actions in centred rows that wrap onto more lines when they do not fit side by side.
+class WrappingRow : public QWidget {
+public:
+    explicit WrappingRow(const QList<QWidget*>& items) : items_(items) {
+        setObjectName(QStringLiteral("NenhumRegistroActions"));
+        for (QWidget* item : items_) item->setParent(this);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        int height = 0;
+        for (const QList<QWidget*>& line : lines(width)) height += lineHeight(line) + (height > 0 ? kGap : 0);
+        return height;
+    }
+    QSize sizeHint() const override {
+        int width = 0;
+        for (QWidget* item : items_) width += sizeOf(item).width() + (width > 0 ? kGap : 0);
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override {
+        int widest = 0;
+        for (QWidget* item : items_) widest = std::max(widest, sizeOf(item).width());
+        return {widest, heightForWidth(widest)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        int y = 0;
+        for (const QList<QWidget*>& line : lines(width())) {
+            int lineWidth = 0;
+            for (QWidget* item : line) lineWidth += sizeOf(item).width() + (lineWidth > 0 ? kGap : 0);
+            int x = std::max(0, (width() - lineWidth) / 2);
+            const int height = lineHeight(line);
+            for (QWidget* item : line) {
+                const QSize hint = sizeOf(item);
+                item->setGeometry(x, y + (height - hint.height()) / 2, std::min(hint.width(), width()), hint.height());
+                x += hint.width() + kGap;
+            }
+            y += height + kGap;
+        }
+    }
+
+private:
+    static constexpr int kGap = 8;
+
+    // The size an action takes: what it asks for, within its own limits.
+    static QSize sizeOf(const QWidget* item) {
+        return item->sizeHint().expandedTo(item->minimumSize()).boundedTo(item->maximumSize());
+    }
+
+    QList<QList<QWidget*>> lines(int width) const {
+        QList<QList<QWidget*>> result;
+        int used = 0;
+        for (QWidget* item : items_) {
+            const int itemWidth = sizeOf(item).width();
+            if (result.isEmpty() || (used > 0 && used + kGap + itemWidth > width)) {
+                result.append(QList<QWidget*>());
+                used = 0;
+            }
+            result.last().append(item);
+            used += itemWidth + (used > 0 ? kGap : 0);
+        }
+        return result;
+    }
+    static int lineHeight(const QList<QWidget*>& line) {
+        int height = 0;
+        for (QWidget* item : line) height = std::max(height, sizeOf(item).height());
+        return height;
+    }
+
+    QList<QWidget*> items_;
+};
+
+}  // namespace nenhum_registro_widget
 
 NenhumRegistroWidget::NenhumRegistroWidget(EnumNenhumRegistroIcon, const QString& message, QList<QWidget*> actions,
                                            QWidget* parent)
@@ -77,11 +153,7 @@ NenhumRegistroWidget::NenhumRegistroWidget(EnumNenhumRegistroIcon, const QString
     }
     if (!actions.isEmpty()) {
         column->addSpacing(15);
-        auto* row = new QHBoxLayout;
-        row->addStretch(1);
-        for (QWidget* action : actions) row->addWidget(action);
-        row->addStretch(1);
-        column->addLayout(row);
+        column->addWidget(new nenhum_registro_widget::WrappingRow(actions));
     }
     column->addStretch(1);
 }
@@ -98,5 +170,5 @@ void NenhumRegistroWidget::resizeEvent(QResizeEvent* event) {
     const QSize screen = window() ? window()->size() : size();
     int width = screen.width() > screen.height() ? screen.height() / 2 : screen.width() * 8 / 10;
     width = std::max(80, std::min({width, this->width() - 20, (this->height() - 120) * 4 / 3}));
-    if (picture_->pixmap().width() != width) picture_->setPixmap(emptyPicture(width));
+    if (picture_->pixmap().width() != width) picture_->setPixmap(nenhum_registro_widget::emptyPicture(width));
 }
