@@ -6,6 +6,7 @@
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
 #include "app/modules/configuracoes/pages/configuracoes_page.h"
 #include "app/modules/configuracoes/services/configuracoes_service.h"
+#include "app/modules/release_notes/release_notes_module.h"
 #include "app/shared/plugins/plugin_manager.h"
 #include "app/shared/router/injector.h"
 
@@ -60,7 +61,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
                    {QStringLiteral("/by_serie")}),
         provisorio(QStringLiteral("/ncm_produtos_invalidos"), QStringLiteral("Verificação de NCM")),
         ModuleRoute::mount(QStringLiteral("/backup"), std::make_shared<BackupModule>()),
-        provisorio(QStringLiteral("/release_notes"), QStringLiteral("Histórico de versões")),
+        ModuleRoute::mount(QStringLiteral("/release_notes"), std::make_shared<ReleaseNotesModule>()),
         provisorio(QStringLiteral("/configuracao_ifood"), QStringLiteral("iFood"), {QStringLiteral("/cardapio_ifood")}),
         provisorio(QStringLiteral("/impressora_config"), QStringLiteral("Impressora")),
         provisorio(QStringLiteral("/balanca_checkout_config"), QStringLiteral("Balança de checkout")),

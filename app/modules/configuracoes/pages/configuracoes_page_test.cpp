@@ -257,7 +257,7 @@ TEST_F(ConfiguracoesPageTest, SettingsPathsOpenDirectlyAndNotAtAllInKioskMode) {
         {QStringLiteral("/configuracoes/entregador/buscar"), QStringLiteral("Pagina provisoria")},
         {QStringLiteral("/configuracoes/config_comprovantes/config_numero_atendimento"), QStringLiteral("Pagina provisoria")},
         {QStringLiteral("/configuracoes/backup"), QStringLiteral("BackupPage")},
-        {QStringLiteral("/configuracoes/release_notes"), QStringLiteral("Pagina provisoria")}};
+        {QStringLiteral("/configuracoes/release_notes"), QStringLiteral("ReleaseNotesPage")}};
     for (const auto& [path, pagina] : paths) {
         SCOPED_TRACE(path.toStdString());
         Modular::instance().navigate(path);
@@ -272,9 +272,9 @@ TEST_F(ConfiguracoesPageTest, SettingsPathsOpenDirectlyAndNotAtAllInKioskMode) {
 TEST_F(ConfiguracoesPageTest, TheVersionLinkOpensTheReleaseNotes) {
     abrir();
     QString aberta;
-    ScreenTest::whenShown("Pagina provisoria", [&](QWidget*) {
+    ScreenTest::whenShown("ReleaseNotesPage", [&](QWidget*) {
         aberta = window->currentPageName();
-        ScreenTest::click(ScreenTest::find("Btn voltar"));
+        ScreenTest::click(ScreenTest::find("AppBarBack"));
     });
     ScreenTest::click(ScreenTest::find("Btn versao"));
     EXPECT_EQ(aberta, QStringLiteral("/configuracoes/release_notes"));
@@ -323,9 +323,9 @@ TEST_F(ConfiguracoesPageTest, CancellingOrLookingAtTheHistoryDownloadsNothing) {
     QString historico;
     bool aindaAberta = false;
     ScreenTest::whenShown("AtualizacaoDisponivelDialog", [&](QWidget*) {
-        ScreenTest::whenShown("Pagina provisoria", [&](QWidget*) {
+        ScreenTest::whenShown("ReleaseNotesPage", [&](QWidget*) {
             historico = Navigator::instance().currentRouteName();
-            ScreenTest::click(ScreenTest::find("Btn voltar"));
+            ScreenTest::click(ScreenTest::find("AppBarBack"));
         });
         ScreenTest::click(ScreenTest::find("Btn historico versoes"));
         aindaAberta = ScreenTest::find("AtualizacaoDisponivelDialog") != nullptr;
