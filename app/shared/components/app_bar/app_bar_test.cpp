@@ -103,6 +103,29 @@ TEST_F(SearchBarTest, BackButtonOnlyWhenThePageCanGoBack) {
     EXPECT_TRUE(ScreenTest::waitFor([&] { return window().pageCount() == 1; }));
 }
 
+// A page opened from a dialog stands above it and goes back to it.
+TEST_F(SearchBarTest, APageOpenedFromADialogGoesBackToTheDialog) {
+    bool dialogoAindaAberto = false;
+    ScreenTest::whenShown("Detalhes", [](QWidget* page) {
+        auto* bar = page->findChild<AppBarWidget*>();
+        ASSERT_TRUE(ScreenTest::waitFor([bar] { return bar->backButton()->isVisible(); }));
+        ScreenTest::click(bar->backButton());
+    });
+    ScreenTest::whenShown("Cartao", [&](QWidget*) {
+        auto* detalhes = new QWidget;
+        detalhes->setObjectName(QStringLiteral("Detalhes"));
+        (new QVBoxLayout(detalhes))->addWidget(new AppBarWidget(QStringLiteral("Histórico de versões")));
+        Navigator::instance().push(detalhes, QStringLiteral("/detalhes/"));
+        dialogoAindaAberto = ScreenTest::find("Cartao") != nullptr;
+        Navigator::instance().popRoute();
+    });
+    auto* cartao = new QLabel(QStringLiteral("Atualizar para a versão 1.6.0?"));
+    cartao->setObjectName(QStringLiteral("Cartao"));
+    DialogRoute::showCard(page(), cartao);
+    EXPECT_TRUE(dialogoAindaAberto);
+    EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+}
+
 class AppBarLooksTest : public DialogLooksTest {};
 
 TEST_P(AppBarLooksTest, ClosedAndOpenSearchBars) {

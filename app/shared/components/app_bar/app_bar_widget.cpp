@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -64,9 +65,13 @@ QToolButton* AppBarWidget::iconButton(const QPixmap& icon, const QString& toolti
 
 void AppBarWidget::showEvent(QShowEvent* event) {
     QFrame::showEvent(event);
-    // Whether there is somewhere to go back to is only known once the page is on the stack.
+    // Whether there is somewhere to go back to is only known once the page is on the stack. A
+    // page opened from a dialog is a route above that dialog, so it can always go back.
     MainWindow* window = Navigator::instance().mainWindow();
-    back_->setVisible(implyLeading_ && window && window->pageCount() > 1 && window->isAncestorOf(this));
+    bool podeVoltar = window && window->pageCount() > 1 && window->isAncestorOf(this);
+    for (QWidget* ancestor = parentWidget(); ancestor && !podeVoltar; ancestor = ancestor->parentWidget())
+        podeVoltar = qobject_cast<DialogRoute*>(ancestor) != nullptr;
+    back_->setVisible(implyLeading_ && podeVoltar);
 }
 
 void AppBarWidget::resizeEvent(QResizeEvent* event) {

@@ -44,7 +44,13 @@ void MenuItemWidget::paintEvent(QPaintEvent*) {
 }
 
 void MenuItemWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) action();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        // Nothing of this entry is touched after its action: the action may rebuild the menu
+        // and take the entry away.
+        event->accept();
+        action();
+        return;
+    }
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -59,7 +59,13 @@ void MenuItemWidget::tap() {
 }
 
 void MenuItemWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) tap();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        // Nothing of this entry is touched after its action: the action may rebuild the menu
+        // and take the entry away.
+        event->accept();
+        tap();
+        return;
+    }
     QWidget::mouseReleaseEvent(event);
 }
 
