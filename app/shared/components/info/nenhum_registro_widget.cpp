@@ -141,7 +141,7 @@ NenhumRegistroWidget::NenhumRegistroWidget(EnumNenhumRegistroIcon, const QString
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("NenhumRegistroPicture"));
     picture_->setAlignment(Qt::AlignCenter);
-    column->addWidget(picture_);
+    column->addWidget(picture_, 0, Qt::AlignHCenter);
     if (!message.trimmed().isEmpty()) {
         column->addSpacing(30);
         auto* text = new QLabel(message, this);
@@ -170,5 +170,10 @@ void NenhumRegistroWidget::resizeEvent(QResizeEvent* event) {
     const QSize screen = window() ? window()->size() : size();
     int width = screen.width() > screen.height() ? screen.height() / 2 : screen.width() * 8 / 10;
     width = std::max(80, std::min({width, this->width() - 20, (this->height() - 120) * 4 / 3}));
-    if (picture_->pixmap().width() != width) picture_->setPixmap(nenhum_registro_widget::emptyPicture(width));
+    if (picture_->pixmap().width() == width) return;
+    picture_->setPixmap(nenhum_registro_widget::emptyPicture(width));
+    // The column was laid out for the former picture before this event arrived: lay it out
+    // again now, so the picture is never drawn squeezed into the former one's place.
+    picture_->setFixedSize(picture_->pixmap().size());
+    layout()->activate();
 }
