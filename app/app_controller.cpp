@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -90,26 +89,6 @@ void AppController::startTask(std::function<void()> task) {
             Logger::saveLogFile(QStringLiteral("Falha desconhecida numa tarefa de início."));
         }
     });
-}
-
-void AppController::naThreadDoControlador(const std::function<void()>& work) {
-    if (QThread::currentThread() == thread()) {
-        work();
-        return;
-    }
-    std::exception_ptr failure;
-    // No exception may cross the queued call: it is carried back and rethrown here.
-    QMetaObject::invokeMethod(
-        this,
-        [&work, &failure] {
-            try {
-                work();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        },
-        Qt::BlockingQueuedConnection);
-    if (failure) std::rethrow_exception(failure);
 }
 
 void AppController::load() {
@@ -252,13 +231,13 @@ void AppController::carregarNovidadesVersao() {
 
 void AppController::renomearBancoLocal() {
     AppController& app = instance();
-    const auto setIsLoading = [&app](bool loading) { app.naThreadDoControlador([&app, loading] { app.setIsLoading(loading); }); };
+    const auto setIsLoading = [&app](bool loading) { OffUiThread::runOnThreadOf(&app, [&app, loading] { app.setIsLoading(loading); }); };
     setIsLoading(true);
     try {
         // Known before the sync state is read, which opens (and so creates) the database.
         const QString path = SQFLiteHelper().getPath();
         const bool existia = QFileInfo::exists(path);
-        app.naThreadDoControlador([&app] {
+        OffUiThread::runOnThreadOf(&app, [&app] {
             // The reset is also the way out of a damaged database: a sync state that cannot be
             // read is logged and the reset goes on. A device without its sync record has no
             // sync to stop.
@@ -281,7 +260,7 @@ void AppController::renomearBancoLocal() {
             }
             for (const char* side : {"-wal", "-shm", "-journal"}) QFile::remove(path + QLatin1String(side));
         }
-        app.naThreadDoControlador([&app] {
+        OffUiThread::runOnThreadOf(&app, [&app] {
             app.atualizarInformacoes();
             app.removerSessaoUsuario();
         });
@@ -296,7 +275,7 @@ void AppController::renomearBancoLocal() {
         throw AppException(QStringLiteral("Um erro inesperado ocorreu: ") +
                            (appException ? appException->message() : QString::fromUtf8(e.what())));
     }
-    app.naThreadDoControlador([&app] {
+    OffUiThread::runOnThreadOf(&app, [&app] {
         app.setIsLoading(false);
         // Tools and tests reset without a window: there is no route to open then.
         if (Navigator::instance().mainWindow()) Modular::instance().navigate(QStringLiteral("/"));

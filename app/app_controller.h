@@ -210,8 +210,6 @@ private:
 
     // Runs `task` on the event loop, logging what it throws.
     void startTask(std::function<void()> task);
-    // Runs `work` on this controller's thread and waits for it; its failure comes back here.
-    void naThreadDoControlador(const std::function<void()>& work);
     void carregarDeviceInfo();
     DeviceInfoPluginBase& deviceInfoPlugin() const;
     // Logs the operator out: no operator, no permissions.

@@ -1,7 +1,9 @@
 #include "app/modules/backup/controllers/backup_controller.h"
 
+#include <QCoreApplication>
+
 #include "app/modules/backup/services/backup_service.h"
-#include "app/modules/backup/utils/ui_thread_call.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/share/choose_share_dialog.h"
 #include "app/shared/components/dialogs/success_dialog.h"
@@ -20,7 +22,7 @@ public:
                                                   std::optional<EnumSharingMode> mode) override {
         if (mode != EnumSharingMode::SO) return share_.shareFiles(files, title, mode);
         std::optional<SharePluginResponse> response;
-        UiThreadCall::run([&] { response = share_.shareFiles(files, title, mode); });
+        OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&] { response = share_.shareFiles(files, title, mode); });
         return response;
     }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 
 namespace OffUiThread {
@@ -25,6 +26,26 @@ void run(QObject* receiver, std::function<void()> work,
             },
             Qt::QueuedConnection);
     });
+}
+
+void runOnThreadOf(QObject* owner, const std::function<void()>& work) {
+    if (!owner || QThread::currentThread() == owner->thread()) {
+        work();
+        return;
+    }
+    std::exception_ptr failure;
+    // No exception may cross the queued call: it is carried back and rethrown here.
+    QMetaObject::invokeMethod(
+        owner,
+        [&work, &failure] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace OffUiThread

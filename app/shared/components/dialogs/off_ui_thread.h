@@ -12,4 +12,9 @@ namespace OffUiThread {
 void run(QObject* receiver, std::function<void()> work,
          std::function<void(std::exception_ptr failure)> done);
 
+// Runs `work` on the thread `owner` lives on and waits for it to end, its failure rethrown to
+// the caller: the steps of a worker's operation that touch a store or open a system dialog.
+// Called on that thread already (or without an owner), it simply runs `work`.
+void runOnThreadOf(QObject* owner, const std::function<void()>& work);
+
 }  // namespace OffUiThread

@@ -1,5 +1,6 @@
 #include "app/modules/backup/submodules/restaurar_backup/restaurar_backup_module.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include "app/app_controller.h"
@@ -7,7 +8,7 @@
 #include "app/modules/backup/submodules/restaurar_backup/controllers/restaurar_backup_controller.h"
 #include "app/modules/backup/submodules/restaurar_backup/pages/restaurar_backup_page.h"
 #include "app/modules/backup/submodules/restaurar_backup/services/restaurar_backup_service.h"
-#include "app/modules/backup/utils/ui_thread_call.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/services/import_file_download_service.h"
@@ -17,7 +18,7 @@ namespace restaurar_backup_module {
 // The restore runs on the loading dialog's worker; the picker is a system dialog.
 std::optional<QString> escolherArquivo() {
     QString escolhido;
-    UiThreadCall::run([&escolhido] {
+    OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&escolhido] {
         escolhido = QFileDialog::getOpenFileName(Navigator::instance().mainWindow(),
                                                  QStringLiteral("Selecione o arquivo"), QString(),
                                                  QStringLiteral("Backup (*.db)"));
@@ -37,7 +38,7 @@ std::vector<Binding> RestaurarBackupModule::binds() const {
                 RestaurarBackupBaseCentralizada{
                     [baseCentralizada] { baseCentralizada->saveOrUpdate(BaseCentralizadaDto()); },
                     // The application-wide state belongs to the user-interface thread.
-                    [] { UiThreadCall::run([] { AppController::instance().atualizarInstanciaBaseCentralizada(); }); }});
+                    [] { OffUiThread::runOnThreadOf(QCoreApplication::instance(), [] { AppController::instance().atualizarInstanciaBaseCentralizada(); }); }});
         }),
         Bind::lazySingleton<ImportFileDownloadService>(As<IImportFileDownloadService>{}),
         Bind::lazySingleton<RestaurarBackupController>([](Injector& i) {

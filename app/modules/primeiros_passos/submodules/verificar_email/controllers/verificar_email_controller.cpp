@@ -1,6 +1,7 @@
 #include "app/modules/primeiros_passos/submodules/verificar_email/controllers/verificar_email_controller.h"
 
-#include <QThread>
+#include "app/shared/components/dialogs/off_ui_thread.h"
+
 #include <QTimer>
 
 #include "app/app_controller.h"
@@ -39,25 +40,6 @@ VerificarEmailController::VerificarEmailController(
       ambiente_(std::move(ambienteServidorCloudController)),
       app_(appController) {}
 
-void VerificarEmailController::naThreadDoControlador(const std::function<void()>& work) {
-    if (QThread::currentThread() == thread()) {
-        work();
-        return;
-    }
-    std::exception_ptr failure;
-    QMetaObject::invokeMethod(
-        this,
-        [&] {
-            try {
-                work();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        },
-        Qt::BlockingQueuedConnection);
-    if (failure) std::rethrow_exception(failure);
-}
-
 bool VerificarEmailController::codeHasCorrect() const {
     return code_.size() == kTamanhoCodigo && codigoEsperado_.size() == kTamanhoCodigo && code_ == codigoEsperado_;
 }
@@ -73,7 +55,7 @@ QString VerificarEmailController::mascararEmail(const QString& email) {
 void VerificarEmailController::setEmail(const std::optional<QString>& email, bool mascarar) {
     const std::optional<QString> shown =
         email && !email->isEmpty() ? std::optional<QString>(mascarar ? mascararEmail(*email) : *email) : std::nullopt;
-    naThreadDoControlador([&] {
+    OffUiThread::runOnThreadOf(this, [&] {
         email_ = shown;
         emit changed();
     });
@@ -99,7 +81,7 @@ AppConfigDto VerificarEmailController::appConfigCadastrado() const {
 
 bool VerificarEmailController::addValue(const std::optional<QString>& digito) {
     bool correto = false;
-    naThreadDoControlador([&] {
+    OffUiThread::runOnThreadOf(this, [&] {
         if (!digito) {
             if (!code_.isEmpty()) code_.chop(1);
         } else if (code_.size() < kTamanhoCodigo && !digito->isEmpty()) {
@@ -111,19 +93,19 @@ bool VerificarEmailController::addValue(const std::optional<QString>& digito) {
     if (!digito) return true;
     if (correto) {
         // The activation's own writes are local: nothing goes to the central server yet.
-        naThreadDoControlador([this] { app_.baseCentralizada().setAtivada(false); });
+        OffUiThread::runOnThreadOf(this, [this] { app_.baseCentralizada().setAtivada(false); });
         contaAtivada();
         AppConfigDto config = appConfigCadastrado();
         config.emailVerificado = true;
         appConfigService_->saveOrUpdate(config);
-        naThreadDoControlador([this] {
+        OffUiThread::runOnThreadOf(this, [this] {
             app_.carregarDadosEmpresa();
             ambiente_->load(app_.baseCentralizada());
         });
         return true;
     }
     bool errado = false;
-    naThreadDoControlador([&] {
+    OffUiThread::runOnThreadOf(this, [&] {
         if (code_.size() != kTamanhoCodigo) return;
         errado = true;
         setCodigoIncorreto(true);
@@ -134,7 +116,7 @@ bool VerificarEmailController::addValue(const std::optional<QString>& digito) {
 }
 
 void VerificarEmailController::clearCode() {
-    naThreadDoControlador([this] {
+    OffUiThread::runOnThreadOf(this, [this] {
         code_.clear();
         emit changed();
     });
@@ -157,7 +139,7 @@ bool VerificarEmailController::enviarEmail(bool atualizarCodigo) {
         {{"cnpj", dadosEmpresa.cpfCnpj.toStdString()}, {"atualizarCodigo", atualizarCodigo}});
     const std::optional<QString> codigo = textoNaoVazio(answer, "code");
     if (!codigo) throw AppException(kRequisicaoIncompleta);
-    naThreadDoControlador([&] { codigoEsperado_ = *codigo; });
+    OffUiThread::runOnThreadOf(this, [&] { codigoEsperado_ = *codigo; });
     config.qtdReenvioEmailAtivacao += 1;
     config.dataHoraUltimoReenvioEmailAtivacao = QDateTime::currentDateTime();
     config.codigoEmailVerificado = *codigo;
@@ -170,7 +152,7 @@ void VerificarEmailController::loadEmail(std::optional<DadosEmpresaDto> dadosEmp
     if (!dadosEmpresa) dadosEmpresa = dadosEmpresaService_->get();
     if (!appConfig) appConfig = appConfigService_->get();
     const bool ativa = appConfig && appConfig->contaAtivada;
-    naThreadDoControlador([&] {
+    OffUiThread::runOnThreadOf(this, [&] {
         contaAtiva_ = ativa;
         emit changed();
     });
@@ -185,18 +167,18 @@ void VerificarEmailController::loadCode() {
         enviarEmail(true);
         config = appConfigCadastrado();
     }
-    naThreadDoControlador([&] { codigoEsperado_ = config.codigoEmailVerificado; });
+    OffUiThread::runOnThreadOf(this, [&] { codigoEsperado_ = config.codigoEmailVerificado; });
 }
 
 void VerificarEmailController::consultaAmbienteServidorCloud() {
     BaseCentralizadaDto record;
-    naThreadDoControlador([&] { record = app_.baseCentralizada().toDto(); });
+    OffUiThread::runOnThreadOf(this, [&] { record = app_.baseCentralizada().toDto(); });
     // A state never loaded from the row carries no record fields: the row's are used.
     if (!record.base) record = baseCentralizadaService_->get().value_or(record);
     record.ambienteServidorCloud =
         baseCentralizadaService_->consultaApiAmbienteServidorCloudNoPortal(dadosEmpresaService_->get());
     const BaseCentralizadaDto saved = baseCentralizadaService_->saveOrUpdate(record);
-    naThreadDoControlador([&] { app_.atualizarInstanciaBaseCentralizada(saved); });
+    OffUiThread::runOnThreadOf(this, [&] { app_.atualizarInstanciaBaseCentralizada(saved); });
 }
 
 bool VerificarEmailController::trocarEmail(const QString& novoEmail) {
@@ -212,7 +194,7 @@ bool VerificarEmailController::trocarEmail(const QString& novoEmail) {
     config.qtdReenvioEmailAtivacao = 0;
     config = appConfigService_->saveOrUpdate(config);
     if (!codigo) throw AppException(kRequisicaoIncompleta);
-    naThreadDoControlador([&] { codigoEsperado_ = *codigo; });
+    OffUiThread::runOnThreadOf(this, [&] { codigoEsperado_ = *codigo; });
     loadEmail(dadosEmpresa, config);
     return true;
 }
@@ -221,13 +203,13 @@ void VerificarEmailController::contaAtivada() {
     const DadosEmpresaDto dadosEmpresa = dadosEmpresaCadastrados();
     const json answer =
         OskelApi::post(QStringLiteral("oskel/conta_ativada"), {{"cnpj", dadosEmpresa.cpfCnpj.toStdString()}});
-    naThreadDoControlador([&] { app_.atualizarInformacoesDaEmpresa(answer); });
+    OffUiThread::runOnThreadOf(this, [&] { app_.atualizarInformacoesDaEmpresa(answer); });
 }
 
 std::optional<BaseCentralizadaDto> VerificarEmailController::buscarCargaInicial(LoadingDialogController& dialog) {
     dialog.setMessage(QStringLiteral("Verificando cadastro da empresa..."));
     QString cpfCnpj;
-    naThreadDoControlador([&] {
+    OffUiThread::runOnThreadOf(this, [&] {
         if (app_.dadosEmpresa()) cpfCnpj = app_.dadosEmpresa()->cpfCnpj;
     });
     bool cadastrada = false;
@@ -239,7 +221,7 @@ std::optional<BaseCentralizadaDto> VerificarEmailController::buscarCargaInicial(
     }
     if (!cadastrada) return std::nullopt;
     json deviceInfo;
-    naThreadDoControlador([&] { deviceInfo = app_.deviceInfo(); });
+    OffUiThread::runOnThreadOf(this, [&] { deviceInfo = app_.deviceInfo(); });
     return baseCentralizadaService_->buscarCadastroNoCloud(deviceInfo);
 }
 
@@ -247,7 +229,7 @@ void VerificarEmailController::sincronizarCargaInicial(LoadingDialogController& 
                                                        const BaseCentralizadaDto& record) {
     dialog.setMessage(QStringLiteral("Sincronizando dados da nuvem..."));
     baseCentralizadaService_->realizarSincronizacaoInicial(dialog, record);
-    naThreadDoControlador([this] { app_.atualizarInstanciaBaseCentralizada(); });
+    OffUiThread::runOnThreadOf(this, [this] { app_.atualizarInstanciaBaseCentralizada(); });
 }
 
 void VerificarEmailController::concluirVerificacao(const std::optional<BaseCentralizadaDto>& record,

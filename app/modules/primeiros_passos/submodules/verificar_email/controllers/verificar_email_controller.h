@@ -71,7 +71,6 @@ signals:
     void changed();
 
 private:
-    void naThreadDoControlador(const std::function<void()>& work);
     void setEmail(const std::optional<QString>& email, bool mascarar);
     void setCodigoIncorreto(bool incorreto);
     DadosEmpresaDto dadosEmpresaCadastrados() const;
