@@ -279,7 +279,10 @@ TEST_F(CropPageTest, AFixedModeOffersOnlyItsButton) {
         bool circleAfterPress = false;
         ScreenTest::whenShown(QStringLiteral("CropView"), [&](QWidget*) {
             for (QWidget* w : pageShown()->findChildren<QWidget*>()) {
-                if (w->objectName().startsWith(QStringLiteral("Crop ")) && w->isVisible()) shown << w->objectName();
+                // Whether the mode shows a button, not whether it is painted yet on a busy machine.
+                if (w->objectName().startsWith(QStringLiteral("Crop ")) && w->isVisibleTo(pageShown())) {
+                    shown << w->objectName();
+                }
             }
             CropImageStore* image = pageShown()->controller().imagemSelecionado();
             EXPECT_TRUE(image->isLivre());
