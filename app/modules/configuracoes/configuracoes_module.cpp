@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/backup/backup_module.h"
+#include "app/modules/cidade/cidade_module.h"
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
 #include "app/modules/configuracoes/pages/configuracoes_page.h"
 #include "app/modules/configuracoes/services/configuracoes_service.h"
@@ -51,7 +52,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
                    {QStringLiteral("/identificacao_base_centralizada"), QStringLiteral("/ambiente_servidor_cloud")}),
         provisorio(QStringLiteral("/catalogo_online_menu_digital"), QStringLiteral("Catálogo Online e Menu Digital"),
                    {QStringLiteral("/catalogo_online"), QStringLiteral("/menu_digital")}),
-        provisorio(QStringLiteral("/cidade"), QStringLiteral("Cidades"), cadastro),
+        ModuleRoute::mount(QStringLiteral("/cidade"), std::make_shared<CidadeModule>()),
         provisorio(QStringLiteral("/taxa_delivery"), QStringLiteral("Taxas de entrega"), cadastro),
         provisorio(QStringLiteral("/fiscal"), QStringLiteral("Configuração fiscal padrão"),
                    {QStringLiteral("/fiscal_saida")}),

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/app_controller.h"
+#include "app/app_module_provisorio.h"
+#include "app/modules/cidade/controllers/cidade_busca_controller.h"
+#include "app/modules/cidade/pages/busca/cidade_busca_controller.h"
+#include "app/modules/cidade/pages/busca/cidade_busca_page.h"
+#include "app/modules/cidade/repositories/cidade_repository_local.h"
+#include "app/modules/cidade/services/cidade_service.h"
+#include "app/modules/configuracoes/configuracoes_module.h"
+#include "app/shared/components/app_bar/search_bar_widget.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/data_loader/cidade_data_loader.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "testing/screen_testing.h"
+
+namespace cidade_busca_page_test {
+
+using ListaController = cidade_busca_page::CidadeBuscaController;
+
+// Failures show texts as texts.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+QStringList nomes(const QList<CidadeDto>& cidades) {
+    QStringList found;
+    for (const CidadeDto& cidade : cidades) found << cidade.descricao + QStringLiteral(" - ") + cidade.siglaEstado;
+    return found;
+}
+
+// The city table with every municipality the application ships.
+class CidadesTest : public DatabaseTest {
+protected:
+    SqfliteSchema schema() const override {
+        SqfliteSchema s;
+        s.tableCreators = {CidadeRepositoryLocal::create};
+        return s;
+    }
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        Batch batch;
+        for (const auto& script : CidadeDataLoader::getScriptsInsertCidadesFromCsvFile())
+            batch.execute(script.sql, script.arguments);
+        db()->commit(batch);
+    }
+
+    ListaController lista{std::make_shared<CidadeService>(std::make_shared<CidadeRepositoryLocal>())};
+};
+
+TEST_F(CidadesTest, TheSearchFindsNamesWhateverTheirCaseAndAccentsStatesAndIbgeCodes) {
+    const struct {
+        QString texto;
+        QStringList primeiras;  // the first rows, in order
+    } casos[] = {
+        {QStringLiteral("sao paulo"),
+         {"São Paulo - SP", "São Paulo das Missões - RS", "São Paulo de Olivença - AM", "São Paulo do Potengi - RN"}},
+        {QStringLiteral("SÃO PAULO"), {"São Paulo - SP", "São Paulo das Missões - RS"}},
+        {QStringLiteral("São Páulo"), {"São Paulo - SP"}},
+        {QStringLiteral("campinas"), {"Campinas - SP", "Campinas do Piauí - PI", "Campinas do Sul - RS"}},
+        {QStringLiteral("agua b"), {"Água Boa - MG", "Água Boa - MT", "Água Branca - AL", "Água Branca - PB"}},
+        {QStringLiteral("3550308"), {"São Paulo - SP"}},
+        {QStringLiteral("  3509502 "), {"Campinas - SP"}},
+    };
+    for (const auto& caso : casos) {
+        const QStringList achadas = nomes(lista.where({}, caso.texto));
+        EXPECT_EQ(achadas.mid(0, caso.primeiras.size()), caso.primeiras) << caso.texto.toStdString();
+    }
+    EXPECT_EQ(nomes(lista.where({}, QStringLiteral("3509502"))), QStringList{"Campinas - SP"});
+
+    // Every row holds the digits; a page never passes the limit.
+    const QList<CidadeDto> codigo41 = lista.where({}, QStringLiteral("41"));
+    EXPECT_EQ(codigo41.size(), ListaController::kLimite);
+    for (const CidadeDto& cidade : codigo41) EXPECT_TRUE(QString::number(*cidade.codigoCidade).contains("41"));
+
+    // The state's abbreviation counts too, and a short text still gives a page in name order.
+    const QList<CidadeDto> sp = lista.where({}, QStringLiteral("sp"));
+    EXPECT_EQ(sp.size(), ListaController::kLimite);
+    EXPECT_EQ(nomes(sp).mid(0, 2), (QStringList{"Adamantina - SP", "Adolfo - SP"}));
+    const QList<CidadeDto> a = lista.where({}, QStringLiteral("a"));
+    EXPECT_EQ(nomes(a).mid(0, 2), (QStringList{"Abadia de Goiás - GO", "Abadia dos Dourados - MG"}));
+    EXPECT_TRUE(nomes(a).contains("Abaeté - MG"));
+}
+
+TEST_F(CidadesTest, TheOpeningPageIsTheFirstCitiesByNameAndABlankTextKeepsTheRecordsAtHand) {
+    const QList<CidadeDto> abertura = lista.fetch();
+    ASSERT_EQ(abertura.size(), ListaController::kLimite);
+    EXPECT_EQ(nomes(abertura).mid(0, 3),
+              (QStringList{"Abadia de Goiás - GO", "Abadia dos Dourados - MG", "Abadiânia - GO"}));
+    const QList<CidadeDto> umaSo = abertura.mid(3, 1);
+    EXPECT_EQ(nomes(lista.where(umaSo, QStringLiteral("   "))), nomes(umaSo));
+    EXPECT_EQ(nomes(lista.where(umaSo, QString())), nomes(umaSo));
+}
+
+TEST_F(CidadesTest, TypedWildcardsAndQuotesMatchOnlyThemselvesAndDeletedCitiesStayOut) {
+    for (const QString& texto : {QStringLiteral("%"), QStringLiteral("_"), QStringLiteral("*"), QStringLiteral("?"),
+                                 QStringLiteral("["), QStringLiteral("\\"), QStringLiteral("'; DROP TABLE cidade; --")}) {
+        EXPECT_TRUE(lista.where({}, texto).isEmpty()) << texto.toStdString();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cidade"), 5571);
+    db()->execute("UPDATE cidade SET data_hora_deletado = '2026-01-02T10:00:00.000' WHERE codigo_cidade = 3550308");
+    EXPECT_EQ(nomes(lista.where({}, QStringLiteral("sao paulo"))).mid(0, 1), QStringList{"São Paulo das Missões - RS"});
+    EXPECT_TRUE(lista.where({}, QStringLiteral("3550308")).isEmpty());
+}
+
+// The application's routes to the city list: the settings module under a root that binds
+// the application controller, shown in a main window.
+class CidadeBuscaPageTest : public CidadesTest {
+protected:
+    class RootModule : public Module {
+    public:
+        explicit RootModule(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
+        std::vector<Binding> binds() const override { return {Bind::instance(app_)}; }
+        std::vector<ModuleRoute> routes() const override {
+            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
+                    ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<ConfiguracoesModule>())};
+        }
+
+    private:
+        std::shared_ptr<AppController> app_;
+    };
+
+    void SetUp() override {
+        CidadesTest::SetUp();
+        AppTheme().apply(*qApp);
+        Modular::instance().start(std::make_shared<RootModule>(app));
+        window = std::make_unique<MainWindow>();
+        Navigator::instance().setMainWindow(window.get());
+        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
+        Modular::instance().navigate(QStringLiteral("/"));
+    }
+    void TearDown() override {
+        ScreenTest::stopWatching();
+        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        Modular::instance().stop();
+        window.reset();
+        CidadesTest::TearDown();
+    }
+
+    // Runs `action` on the next city page once its first rows are on screen.
+    static void naPagina(std::function<void(CidadeBuscaPage*)> action) {
+        // The page closed last stays until the event loop deletes it.
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("CidadeBuscaPage")) == nullptr; }));
+        ScreenTest::whenShown(QStringLiteral("CidadeBuscaPage"), [action](QWidget* page) {
+            ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Cidade 5200050")) != nullptr; }));
+            action(static_cast<CidadeBuscaPage*>(page));
+        });
+    }
+    // Types the text key by key, accented letters too.
+    static void buscar(CidadeBuscaPage* page, const QString& texto) {
+        QLineEdit* field = page->searchBar()->field();
+        field->selectAll();
+        ScreenTest::press(field, Qt::Key_Backspace);
+        for (const QChar c : texto) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        // The new rows are laid out before anything taps them.
+        QApplication::processEvents();
+    }
+    static QStringList linhas(CidadeBuscaPage* page) { return nomes(page->filtered()); }
+
+    std::shared_ptr<AppController> app = std::make_shared<AppController>();
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutOneKeepsTheChoice) {
+    CidadeBuscaController busca;
+    naPagina([](CidadeBuscaPage* page) {
+        EXPECT_TRUE(page->searchBar()->isOpen());
+        EXPECT_TRUE(page->searchBar()->field()->hasFocus()) << "the operator types at once";
+        ScreenTest::saveScreenshot(QStringLiteral("cidade_busca_1366x768"));
+        buscar(page, QStringLiteral("sao paulo"));
+        EXPECT_EQ(linhas(page).mid(0, 2), (QStringList{"São Paulo - SP", "São Paulo das Missões - RS"}));
+        ScreenTest::saveScreenshot(QStringLiteral("cidade_busca_sao_paulo"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Cidade 3550308")));
+    });
+    busca.select();
+    ASSERT_NE(busca.cidade(), nullptr);
+    EXPECT_EQ(busca.cidade()->display(), QStringLiteral("São Paulo - SP"));
+    EXPECT_EQ(busca.cidade()->codCidade, 3550308);
+    EXPECT_FALSE(busca.cidade()->base->id.isEmpty());
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/"));
+
+    naPagina([](CidadeBuscaPage* page) {
+        buscar(page, QStringLiteral("Três Corações"));
+        EXPECT_EQ(linhas(page), QStringList{"Três Corações - MG"});
+        buscar(page, QStringLiteral("3509502"));
+        EXPECT_EQ(linhas(page), QStringList{"Campinas - SP"});
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Cidade 3509502")));
+    });
+    busca.select();
+    EXPECT_EQ(busca.cidade()->display(), QStringLiteral("Campinas - SP"));
+
+    naPagina([](CidadeBuscaPage* page) {
+        buscar(page, QStringLiteral("zzz"));
+        EXPECT_TRUE(linhas(page).isEmpty());
+        // The page closes without a value (the list page's back key is still held by its
+        // loading overlay's guard, which outlives the loading).
+        Navigator::instance().popRoute();
+    });
+    busca.select();
+    ASSERT_NE(busca.cidade(), nullptr);
+    EXPECT_EQ(busca.cidade()->display(), QStringLiteral("Campinas - SP")) << "leaving without a choice changes nothing";
+}
+
+TEST_F(CidadeBuscaPageTest, TheListOpensTheRegistrationOfATappedOrNewCityAndOnlyAdministratorsAdd) {
+    window->resize(ScreenTest::kPortrait);
+    Modular::instance().pushReplacementNamed(QStringLiteral("/configuracoes/cidade/"));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Cidade 5200050")) != nullptr; }));
+    auto* page = ScreenTest::find<QWidget>(QStringLiteral("CidadeBuscaPage"));
+    buscar(static_cast<CidadeBuscaPage*>(page), QStringLiteral("rio de janeiro"));
+    ASSERT_NE(ScreenTest::find(QStringLiteral("Cidade 3304557")), nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("cidade_busca_portrait"));
+
+    // The registration pages are placeholders for now: each is left at once.
+    QStringList abertas;
+    const auto registrarEVoltar = [this, &abertas] {
+        ScreenTest::whenShown(QStringLiteral("Pagina provisoria"), [this, &abertas](QWidget* provisoria) {
+            abertas << window->currentPageName() + QStringLiteral(" ") + provisoria->property("titulo").toString();
+            Navigator::instance().pop();
+        });
+    };
+    registrarEVoltar();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Cidade 3304557")));
+    ASSERT_TRUE(ScreenTest::waitFor([&abertas] { return abertas.size() == 1; }));
+    registrarEVoltar();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
+    ASSERT_TRUE(ScreenTest::waitFor([&abertas] { return abertas.size() == 2; }));
+    EXPECT_EQ(abertas, (QStringList{"/configuracoes/cidade/atualizar Cidade", "/configuracoes/cidade/adicionar Cidade"}));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return window->currentPageName() == QStringLiteral("/configuracoes/cidade/"); }));
+
+    app->setOperador(OperadorDto{QStringLiteral("Ana"), EnumFuncaoOperador::caixa});
+    Modular::instance().pushReplacementNamed(QStringLiteral("/configuracoes/cidade/buscar"));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Cidade 5200050")) != nullptr; }));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("FAB")), nullptr);
+}
+
+}  // namespace cidade_busca_page_test
