@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -232,13 +233,15 @@ TEST_F(PrimeiroCadastroTest, SignUpPageValidatesEveryFieldAndPicksTheCity) {
     EXPECT_EQ(erroDe("TextForm nome"), QString()) << "the form validates on every change after a failed try";
     EXPECT_EQ(ScreenTest::find<QLineEdit>("TextForm nome")->text(), QStringLiteral("Mercado bom preco"));
 
-    CidadeDto campinas;
-    campinas.base = BaseDtoFields{QStringLiteral("c-cps"), {}, {}, {}};
-    campinas.codigoCidade = 3509502;
-    campinas.descricao = QStringLiteral("Campinas");
-    campinas.siglaEstado = QStringLiteral("SP");
-    ScreenTest::whenShown(QStringLiteral("Pagina provisoria"), [campinas](QWidget*) {
-        Navigator::instance().popRoute(QVariant::fromValue(campinas));
+    // The city search of the settings module, over the test's city table.
+    ScreenTest::whenShown(QStringLiteral("CidadeBuscaPage"), [](QWidget*) {
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find("Cidade 3550308") != nullptr; }));
+        ScreenTest::type(ScreenTest::find("SearchField"), QStringLiteral("campinas"));
+        EXPECT_EQ(ScreenTest::find("Cidade 3550308"), nullptr);
+        // The rows' scroll area settles on the next turn of the event loop.
+        QApplication::processEvents();
+        ScreenTest::saveScreenshot("primeiro_cadastro_busca_cidade");
+        ScreenTest::click(ScreenTest::find("Cidade 3509502"));
     });
     ScreenTest::click(ScreenTest::find("TextForm cidade"));
     ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find<QLineEdit>("TextForm cidade")->text().isEmpty(); }));

@@ -25,6 +25,7 @@
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
+#include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/shared/api/oskel_api.h"
@@ -46,8 +47,9 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 // The onboarding against the real pieces around it: a database of the test's own with the
 // tables the onboarding reads, the maker's public API played by a loopback HTTPS server, an
-// application controller over the real services, and a root module whose other routes are
-// placeholder pages, shown in a main window.
+// application controller over the real services, and a root module with the settings module
+// (where the city search is) and placeholder pages for its other routes, shown in a main
+// window.
 class OnboardingTest : public WorkingFolderTest {
 protected:
     using json = nlohmann::ordered_json;
@@ -112,8 +114,8 @@ protected:
         WorkingFolderTest::TearDown();
     }
 
-    // The root module: the application controller of the test, `feature` at `path`, and a
-    // placeholder page for every other route the onboarding opens.
+    // The root module: the application controller of the test, `feature` at `path`, the
+    // settings module, and a placeholder page for every other route the onboarding opens.
     class RootModule : public Module {
     public:
         RootModule(std::shared_ptr<AppController> app, QString path, std::shared_ptr<Module> feature)
@@ -133,8 +135,7 @@ protected:
                                    placeholder(QStringLiteral("NF-e"), {QStringLiteral("/nfe_config_primeiros_passos")})),
                 ModuleRoute::mount(QStringLiteral("/dados_empresa"), placeholder(QStringLiteral("Dados da empresa"))),
                 ModuleRoute::mount(QStringLiteral("/base_centralizada"), placeholder(QStringLiteral("Sincronização"))),
-                ModuleRoute::mount(QStringLiteral("/configuracoes"), placeholder(QStringLiteral("Busca de cidades"),
-                                                                                {QStringLiteral("/cidade/buscar")})),
+                ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<ConfiguracoesModule>()),
             };
         }
         std::shared_ptr<BaseCentralizadaService> baseCentralizada;
