@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/app_controller.h"
@@ -150,6 +152,9 @@ protected:
         ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("CidadeBuscaPage")) == nullptr; }));
         ScreenTest::whenShown(QStringLiteral("CidadeBuscaPage"), [action](QWidget* page) {
             ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Cidade 5200050")) != nullptr; }));
+            // The rows are laid out, and the scroll bar set, on the turns after they arrive.
+            const QScrollBar* bar = page->findChild<QScrollArea*>(QStringLiteral("DefaultListScroll"))->verticalScrollBar();
+            ScreenTest::waitFor([bar] { return !bar->isVisible() || bar->maximum() > 0; });
             action(static_cast<CidadeBuscaPage*>(page));
         });
     }
