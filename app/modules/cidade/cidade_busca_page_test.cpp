@@ -204,9 +204,8 @@ TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutO
     naPagina([](CidadeBuscaPage* page) {
         buscar(page, QStringLiteral("zzz"));
         EXPECT_TRUE(linhas(page).isEmpty());
-        // The page closes without a value (the list page's back key is still held by its
-        // loading overlay's guard, which outlives the loading).
-        Navigator::instance().popRoute();
+        // The operator leaves with the bar's back button, choosing nothing.
+        ScreenTest::click(page->findChild<QWidget*>(QStringLiteral("AppBarBack")));
     });
     busca.select();
     ASSERT_NE(busca.cidade(), nullptr);

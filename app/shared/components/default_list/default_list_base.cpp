@@ -149,7 +149,8 @@ DefaultListBase::DefaultListBase(const QString& title, const DefaultListOptions&
 
     body_ = new QStackedWidget(this);
     column->addWidget(body_, 1);
-    body_->addWidget(new LoadWidget(true, nullptr, true));
+    loading_ = new LoadWidget(true, nullptr, true);
+    body_->addWidget(loading_);
 
     error_ = new QWidget;
     auto* errorColumn = new QVBoxLayout(error_);
@@ -205,14 +206,22 @@ DefaultListBase::DefaultListBase(const QString& title, const DefaultListOptions&
     }
 }
 
-void DefaultListBase::showLoading() { body_->setCurrentIndex(0); }
+void DefaultListBase::showLoading() {
+    loading_->setShown(true);
+    body_->setCurrentWidget(loading_);
+}
 
 void DefaultListBase::showError(const QString& message) {
+    // The loading panel holds the page only while it loads; its guard must not outlive that.
+    loading_->setShown(false);
     errorText_->setText(QStringLiteral("Erro: ") + message);
     body_->setCurrentWidget(error_);
 }
 
-void DefaultListBase::showRecords(bool anyRecord) { body_->setCurrentIndex(anyRecord ? 3 : 2); }
+void DefaultListBase::showRecords(bool anyRecord) {
+    loading_->setShown(false);
+    body_->setCurrentIndex(anyRecord ? 3 : 2);
+}
 
 void DefaultListBase::setRows(const QList<Row>& rows) {
     // The old rows go once the event that replaced them is over: a tap may be what did it.

@@ -6,6 +6,7 @@
 
 class QScrollArea;
 class QStackedWidget;
+class LoadWidget;
 class QVBoxLayout;
 class SearchBarWidget;
 
@@ -64,6 +65,7 @@ private:
     bool bottomBand_;
     SearchBarWidget* searchBar_ = nullptr;
     QStackedWidget* body_;
+    LoadWidget* loading_;
     QWidget* error_;
     class QLabel* errorText_;
     QScrollArea* scroll_;

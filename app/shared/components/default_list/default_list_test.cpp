@@ -177,6 +177,29 @@ TEST_F(DefaultListTest, ShowsTheLoadingIndicatorWhileFetchingAndTheErrorWhenTheF
     ScreenTest::saveScreenshot(QStringLiteral("default_list_error"));
 }
 
+// Leaving is held off only while the records load.
+TEST_F(DefaultListTest, TheBackButtonLeavesOnceTheRecordsOrTheErrorAreShown) {
+    for (const bool falha : {false, true}) {
+        SCOPED_TRACE(falha ? "error" : "records");
+        closed = false;
+        controller->holdFetch = true;
+        controller->releaseFetch = false;
+        controller->fetchStarted = false;
+        controller->failFetch = falha;
+        open();
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return bool(controller->fetchStarted); }));
+        Navigator::instance().pop();
+        EXPECT_FALSE(closed);
+        controller->releaseFetch = true;
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("LoadWidget")) == nullptr; }));
+        auto* back = list->findChild<QWidget*>(QStringLiteral("AppBarBack"));
+        ASSERT_NE(back, nullptr);
+        ASSERT_TRUE(ScreenTest::waitFor([back] { return back->isVisible(); }));
+        ScreenTest::click(back);
+        EXPECT_TRUE(ScreenTest::waitFor([this] { return closed; }));
+    }
+}
+
 TEST_F(DefaultListTest, InSelectionModeATapClosesThePageWithTheRecordOrWhatOnPopMakesOfIt) {
     controller->records = someClientes();
     open(true);
