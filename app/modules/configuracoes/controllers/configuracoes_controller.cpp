@@ -1,5 +1,6 @@
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
