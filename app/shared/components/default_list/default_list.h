@@ -34,15 +34,17 @@ public:
           controller_(std::move(controller)),
           itemBuilder_(std::move(itemBuilder)),
           selectionMode_(selectionMode) {
-        controller_->setOnDataChanged([this](const T& record, bool removed) { onDataChanged(record, removed); });
+        // The controller may be shared with the page that replaces this one, so the callback is
+        // never cleared here: once this page is gone it simply does nothing.
+        controller_->setOnDataChanged([this, self = QPointer<QWidget>(this)](const T& record, bool removed) {
+            if (self) onDataChanged(record, removed);
+        });
         showLoading();
         auto fetched = std::make_shared<QList<T>>();
         OffUiThread::run(
             this, [controller = controller_, fetched] { *fetched = controller->fetch(); },
             [this, fetched](std::exception_ptr failure) { loaded(*fetched, failure); });
     }
-
-    ~DefaultList() override { controller_->setOnDataChanged({}); }
 
     const QList<T>& items() const { return items_; }
     const QList<T>& filtered() const { return filtered_; }

@@ -111,6 +111,17 @@ TEST_F(DefaultListTest, AnEmptyListShowsTheNoticeUntilARecordIsSavedElsewhereAnd
     EXPECT_EQ(controller->fetches, 1);
 }
 
+// A page that goes after its successor took the shared controller leaves the successor's
+// news alone.
+TEST_F(DefaultListTest, APageDeletedLateLeavesTheNextPageItsNews) {
+    auto* anterior = new DefaultList<ClienteFake>(controller, clienteItem, false, QStringLiteral("Clientes"));
+    open();
+    delete anterior;
+    const ClienteFake novo = ClienteFake::make("9", QStringLiteral("Carla Dias"), QStringLiteral("Natal - RN"));
+    controller->notifyOnDataChanged(novo, false);
+    EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Carla Dias")});
+}
+
 TEST_F(DefaultListTest, ShowsTheRecordsInOrderAndTheSearchShowsWhatTheControllerMatches) {
     controller->records = someClientes();
     open();
