@@ -57,7 +57,7 @@ protected:
     ListaController lista{std::make_shared<CidadeService>(std::make_shared<CidadeRepositoryLocal>())};
 };
 
-TEST_F(CidadesTest, TheSearchFindsNamesWhateverTheirCaseAndAccentsStatesAndIbgeCodes) {
+TEST_F(CidadesTest, TheSearchFindsNamesWhateverTheirCaseAndAccentsAndStates) {
     const struct {
         QString texto;
         QStringList primeiras;  // the first rows, in order
@@ -68,19 +68,14 @@ TEST_F(CidadesTest, TheSearchFindsNamesWhateverTheirCaseAndAccentsStatesAndIbgeC
         {QStringLiteral("São Páulo"), {"São Paulo - SP"}},
         {QStringLiteral("campinas"), {"Campinas - SP", "Campinas do Piauí - PI", "Campinas do Sul - RS"}},
         {QStringLiteral("agua b"), {"Água Boa - MG", "Água Boa - MT", "Água Branca - AL", "Água Branca - PB"}},
-        {QStringLiteral("3550308"), {"São Paulo - SP"}},
-        {QStringLiteral("  3509502 "), {"Campinas - SP"}},
+        {QStringLiteral("  campinas do "), {"Campinas do Piauí - PI", "Campinas do Sul - RS"}},
     };
     for (const auto& caso : casos) {
         const QStringList achadas = nomes(lista.where({}, caso.texto));
         EXPECT_EQ(achadas.mid(0, caso.primeiras.size()), caso.primeiras) << caso.texto.toStdString();
     }
-    EXPECT_EQ(nomes(lista.where({}, QStringLiteral("3509502"))), QStringList{"Campinas - SP"});
-
-    // Every row holds the digits; a page never passes the limit.
-    const QList<CidadeDto> codigo41 = lista.where({}, QStringLiteral("41"));
-    EXPECT_EQ(codigo41.size(), ListaController::kLimite);
-    for (const CidadeDto& cidade : codigo41) EXPECT_TRUE(QString::number(*cidade.codigoCidade).contains("41"));
+    // A city's IBGE code is not its name.
+    EXPECT_TRUE(lista.where({}, QStringLiteral("3509502")).isEmpty());
 
     // The state's abbreviation counts too, and a short text still gives a page in name order.
     const QList<CidadeDto> sp = lista.where({}, QStringLiteral("sp"));
@@ -109,7 +104,6 @@ TEST_F(CidadesTest, TypedWildcardsAndQuotesMatchOnlyThemselvesAndDeletedCitiesSt
     EXPECT_EQ(count("SELECT COUNT(*) FROM cidade"), 5571);
     db()->execute("UPDATE cidade SET data_hora_deletado = '2026-01-02T10:00:00.000' WHERE codigo_cidade = 3550308");
     EXPECT_EQ(nomes(lista.where({}, QStringLiteral("sao paulo"))).mid(0, 1), QStringList{"São Paulo das Missões - RS"});
-    EXPECT_TRUE(lista.where({}, QStringLiteral("3550308")).isEmpty());
 }
 
 // The application's routes to the city list: the settings module under a root that binds
@@ -194,8 +188,8 @@ TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutO
     naPagina([](CidadeBuscaPage* page) {
         buscar(page, QStringLiteral("Três Corações"));
         EXPECT_EQ(linhas(page), QStringList{"Três Corações - MG"});
-        buscar(page, QStringLiteral("3509502"));
-        EXPECT_EQ(linhas(page), QStringList{"Campinas - SP"});
+        buscar(page, QStringLiteral("campinas"));
+        EXPECT_EQ(linhas(page).mid(0, 1), QStringList{"Campinas - SP"});
         ScreenTest::click(ScreenTest::find(QStringLiteral("Cidade 3509502")));
     });
     busca.select();

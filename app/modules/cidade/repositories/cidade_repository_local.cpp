@@ -135,9 +135,8 @@ QList<CidadeDto> CidadeRepositoryLocal::getBySearchText(const QString& text, int
     options.limit = limit;
     if (!isNullOrWhiteSpace(text)) {
         const QString folded = removerAcentos(StringExtension::trim(text)).toLower();
-        options.where = QStringLiteral(
-            "descricao GLOB ? OR sigla_estado LIKE ? ESCAPE '\\' OR CAST(codigo_cidade AS TEXT) LIKE ? ESCAPE '\\'");
-        options.whereArgs = {crl::namePattern(folded), crl::containsLike(folded), crl::containsLike(folded)};
+        options.where = QStringLiteral("descricao GLOB ? OR sigla_estado LIKE ? ESCAPE '\\'");
+        options.whereArgs = {crl::namePattern(folded), crl::containsLike(folded)};
     }
     return tabela_->getAll(options);
 }

@@ -14,8 +14,8 @@ public:
     virtual QList<CidadeDto> getContainsCodigoCidade(int codigo) const = 0;
     // Live cities with exactly this name and state abbreviation; an empty filter is not applied.
     virtual QList<CidadeDto> getByFilters(const QString& descricao, const QString& siglaEstado) const = 0;
-    // At most `limit` live cities whose name (whatever its case and accents), state
-    // abbreviation or IBGE code contains the trimmed `text`; every city for a blank text.
+    // At most `limit` live cities whose name (whatever its case and accents) or state
+    // abbreviation contains the trimmed `text`; every city for a blank text.
     // In name order by their first letter, accents aside: the caller sorts the page exactly.
     virtual QList<CidadeDto> getBySearchText(const QString& text, int limit) const = 0;
 };

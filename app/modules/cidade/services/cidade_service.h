@@ -15,8 +15,8 @@ public:
     QList<CidadeDto> getByFilters(const QString& cidade, const QString& uf) override {
         return repository_->getByFilters(cidade, uf);
     }
-    // At most `limit` cities whose name (case and accents aside), state abbreviation or IBGE
-    // code holds the text; see ICidadeRepositoryLocal::getBySearchText.
+    // At most `limit` cities whose name (case and accents aside) or state abbreviation holds
+    // the text; see ICidadeRepositoryLocal::getBySearchText.
     QList<CidadeDto> getBySearchText(const QString& text, int limit) const {
         return repository_->getBySearchText(text, limit);
     }
