@@ -54,6 +54,13 @@ private:
     AutoUpdatePlugin* updater_;
 };
 
+// The operator goes back with the page's bar, once the bar shows its back button.
+void voltar(QWidget* page) {
+    QWidget* back = page->findChild<QWidget*>(QStringLiteral("AppBarBack"));
+    ASSERT_TRUE(ScreenTest::waitFor([back] { return back && back->isVisible(); }));
+    ScreenTest::click(back);
+}
+
 QString textoDe(QWidget* widget) {
     auto* label = qobject_cast<QLabel*>(widget);
     return label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : QString();
@@ -272,9 +279,9 @@ TEST_F(ConfiguracoesPageTest, SettingsPathsOpenDirectlyAndNotAtAllInKioskMode) {
 TEST_F(ConfiguracoesPageTest, TheVersionLinkOpensTheReleaseNotes) {
     abrir();
     QString aberta;
-    ScreenTest::whenShown("ReleaseNotesPage", [&](QWidget*) {
+    ScreenTest::whenShown("ReleaseNotesPage", [&](QWidget* page) {
         aberta = window->currentPageName();
-        ScreenTest::click(ScreenTest::find("AppBarBack"));
+        voltar(page);
     });
     ScreenTest::click(ScreenTest::find("Btn versao"));
     EXPECT_EQ(aberta, QStringLiteral("/configuracoes/release_notes"));
@@ -323,9 +330,9 @@ TEST_F(ConfiguracoesPageTest, CancellingOrLookingAtTheHistoryDownloadsNothing) {
     QString historico;
     bool aindaAberta = false;
     ScreenTest::whenShown("AtualizacaoDisponivelDialog", [&](QWidget*) {
-        ScreenTest::whenShown("ReleaseNotesPage", [&](QWidget*) {
+        ScreenTest::whenShown("ReleaseNotesPage", [&](QWidget* page) {
             historico = Navigator::instance().currentRouteName();
-            ScreenTest::click(ScreenTest::find("AppBarBack"));
+            voltar(page);
         });
         ScreenTest::click(ScreenTest::find("Btn historico versoes"));
         aindaAberta = ScreenTest::find("AtualizacaoDisponivelDialog") != nullptr;
