@@ -151,30 +151,27 @@ void NfeConfigRepositoryLocal::validate(const NfeConfigDto& record, bool) const 
 // A last number below what was already issued in the series would make the next document
 // repeat a number. Each model is checked against its own series.
 void NfeConfigRepositoryLocal::createTrigger(Batch& batch) const {
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS config_nfce_insert_validate BEFORE INSERT ON config_nfe
-    WHEN NEW.ultimo_numero_nfce <> 0 AND NEW.ultimo_numero_nfce < COALESCE((SELECT MAX(numero)
-        FROM nota_fiscal WHERE serie = NEW.serie_nfce AND modelo = 65), 0)
-    BEGIN
-        SELECT RAISE(ABORT, 'O número informado deve ser maior ou igual que o último número de NFC-e já emitido pelo sistema.');
-    END;)sql"));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS config_nfce_update_validate BEFORE UPDATE ON config_nfe
-    WHEN (OLD.ultimo_numero_nfce IS NULL OR NEW.ultimo_numero_nfce <> OLD.ultimo_numero_nfce)
-        AND NEW.ultimo_numero_nfce < COALESCE((SELECT MAX(numero)
-            FROM nota_fiscal WHERE serie = NEW.serie_nfce AND modelo = 65), 0)
-    BEGIN
-        SELECT RAISE(ABORT, 'O número informado deve ser maior ou igual que o último número de NFC-e já emitido pelo sistema.');
-    END;)sql"));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS config_nfe_insert_validate BEFORE INSERT ON config_nfe
-    WHEN NEW.ultimo_numero_nfe <> 0 AND NEW.ultimo_numero_nfe < COALESCE((SELECT MAX(numero)
-        FROM nota_fiscal WHERE serie = NEW.serie_nfe AND modelo = 55), 0)
-    BEGIN
-        SELECT RAISE(ABORT, 'O número informado deve ser maior ou igual que o último número de NF-e já emitido pelo sistema.');
-    END;)sql"));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS config_nfe_update_validate BEFORE UPDATE ON config_nfe
-    WHEN (OLD.ultimo_numero_nfe IS NULL OR NEW.ultimo_numero_nfe <> OLD.ultimo_numero_nfe)
-        AND NEW.ultimo_numero_nfe < COALESCE((SELECT MAX(numero)
-            FROM nota_fiscal WHERE serie = NEW.serie_nfe AND modelo = 55), 0)
-    BEGIN
-        SELECT RAISE(ABORT, 'O número informado deve ser maior ou igual que o último número de NF-e já emitido pelo sistema.');
-    END;)sql"));
+    struct Modelo {
+        const char* sufixo;  // of the number and series columns and the trigger names
+        int modelo;
+        const char* documento;
+    };
+    for (const Modelo& m : {Modelo{"nfce", 65, "NFC-e"}, Modelo{"nfe", 55, "NF-e"}}) {
+        const QString sufixo = QString::fromLatin1(m.sufixo);
+        const QString ultimoEmitido = QStringLiteral(
+            "NEW.ultimo_numero_%1 < COALESCE((SELECT MAX(numero) FROM nota_fiscal WHERE serie = NEW.serie_%1 "
+            "AND modelo = %2), 0)").arg(sufixo).arg(m.modelo);
+        const QString recusa = QStringLiteral(
+            "SELECT RAISE(ABORT, 'O número informado deve ser maior ou igual que o último número de %1 já emitido "
+            "pelo sistema.');").arg(QString::fromLatin1(m.documento));
+        batch.execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS config_%1_insert_validate BEFORE INSERT ON config_nfe\n"
+                                     "    WHEN NEW.ultimo_numero_%1 <> 0 AND %2\n"
+                                     "    BEGIN\n        %3\n    END;")
+                          .arg(sufixo, ultimoEmitido, recusa));
+        batch.execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS config_%1_update_validate BEFORE UPDATE ON config_nfe\n"
+                                     "    WHEN (OLD.ultimo_numero_%1 IS NULL OR NEW.ultimo_numero_%1 <> OLD.ultimo_numero_%1)\n"
+                                     "        AND %2\n"
+                                     "    BEGIN\n        %3\n    END;")
+                          .arg(sufixo, ultimoEmitido, recusa));
+    }
 }
