@@ -22,6 +22,7 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/values/styles/default_styles.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 namespace {
 
@@ -238,8 +239,10 @@ void VerificarEmailPage::concluir() {
 void VerificarEmailPage::reenviarEmail() {
     try {
         auto controller = controller_;
-        LoadingDialog::inProgress(this, QStringLiteral("Enviando e-mail..."),
-                                  [controller](LoadingDialogController&) { return controller->enviarEmail(); });
+        const bool enviado =
+            LoadingDialog::inProgress(this, QStringLiteral("Enviando e-mail..."),
+                                      [controller](LoadingDialogController&) { return controller->enviarEmail(); });
+        if (!enviado) throw AppException(QStringLiteral("Não foi possível enviar o e-mail."));
         DefaultStyles::toast(QStringLiteral("E-mail enviado"));
     } catch (...) {
         ErrorDialog::show(this, std::current_exception());
