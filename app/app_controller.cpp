@@ -13,25 +13,25 @@
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
 #include "app/shared/classes/configuration_manager.h"
 #include "app/shared/classes/novidades_da_versao.h"
-#include "app/shared/data_loader/device_info_loader.h"
-#include "app/shared/plugins/auto_update_plugin.h"
-#include "app/shared/plugins/wakelock_plugin.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/data_loader/device_info_loader.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/exceptions/operador_permissao_exception.h"
+#include "app/shared/plugins/auto_update_plugin.h"
+#include "app/shared/plugins/wakelock_plugin.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/utils/logger.h"
-
-#include "app/shared/dtos/base_centralizada_state.h"
-
-#include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
-#include "app/shared/exceptions/operador_permissao_exception.h"
+#include "pkg_utils/exceptions/expired_certificate_exception.h"
+#include "pkg_utils/extensions/date_time_extension.h"
 
 namespace app_controller {
 AppController* current = nullptr;
@@ -204,6 +204,20 @@ int AppController::verificarContingencia() {
     if (!modoOffline() || !nfeConfigDto_->dataHoraEntradaEmContingencia.isValid()) return -1;
     return static_cast<int>(
         nfeConfigDto_->dataHoraEntradaEmContingencia.secsTo(QDateTime::currentDateTime()) / 86400);
+}
+
+void AppController::verificaValidadeCertificado() const {
+    if (!services_.nfeConfig) return;
+    const std::optional<NfeConfigDto> config = services_.nfeConfig->get();
+    if (!config || !config->nfcHabilitada.value_or(false) || !config->certificadoDigital) return;
+    const QDateTime vencimento = config->certificadoDigital->vencimento;
+    if (!vencimento.isValid()) return;
+    const QDateTime agora = QDateTime::currentDateTime();
+    if (vencimento < agora) throw ExpiredCertificateException(QStringLiteral("Certificado digital está vencido."));
+    if (agora.secsTo(vencimento) / 86400 < 30) {
+        throw ExpiredCertificateException(QStringLiteral("O certificado digital irá vencer em ") +
+                                          DateTimeExtension::formattedOnlyDate(vencimento) + QLatin1Char('.'));
+    }
 }
 
 void AppController::carregarDiasEmContingencia() { diasEmContingencia_ = verificarContingencia(); }

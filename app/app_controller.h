@@ -91,6 +91,9 @@ public:
     const QString& subdominioCatalogoOnline() const { return subdominioCatalogoOnline_; }
     // Days in offline contingency, -1 when not in it; re-reads the NF-e configuration.
     int verificarContingencia();
+    // Refuses with ExpiredCertificateException a certificate of NFC-e emission that has expired
+    // or expires in fewer than 30 whole days; reads the stored configuration afresh.
+    void verificaValidadeCertificado() const;
     void carregarDiasEmContingencia();
     void loadAppVersion();
     // The built-in notes, kept when they are the running version's.

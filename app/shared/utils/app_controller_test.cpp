@@ -20,6 +20,7 @@
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 #include "app/shared/api/oskel_api.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "pkg_utils/http/http_client.h"
 #include "testing/loopback_http_server.h"
 #include "testing/screen_testing.h"
@@ -331,6 +332,41 @@ TEST_F(AppControllerTest, DataResetWithoutADatabaseFileStillEndsOnTheFirstRoute)
     const QFileInfo live(SQFLiteHelper().getPath());
     EXPECT_TRUE(live.dir().entryList({QStringLiteral("oskel_db_deletado_*")}, QDir::Files).isEmpty());
     EXPECT_FALSE(c.isLoading());
+}
+
+// The certificate of NFC-e emission is refused once expired or fewer than 30 whole days from it.
+TEST_F(AppControllerTest, CertificateCloseToItsExpiryOrExpiredIsRefused) {
+    TestDeploymentSettings::install();
+    AppController& c = controller();
+    EXPECT_NO_THROW(c.verificaValidadeCertificado()) << "no configuration";
+    db()->execute("INSERT INTO config_nfe (id_config_nfe, senha, certificado_digital_arquivo, id_csc, csc, "
+                  "motivo_cancelamento_nfce, tipo_emissao_nfce, justificativa_contingencia_nfce, serie_nfce, "
+                  "ultimo_numero_nfce, serie_nfe, ultimo_numero_nfe) "
+                  "VALUES ('c1', '', x'01', 1, 'csc', '', 1, '', 1, 0, 1, 0)");
+    const auto vence = [this](const QDateTime& quando) {
+        db()->execute("UPDATE config_nfe SET vencimento = ?", {quando.isValid() ? BaseDtoTime::toIso(quando) : QVariant()});
+    };
+    const auto recusa = [&c]() -> QString {
+        try {
+            c.verificaValidadeCertificado();
+        } catch (const ExpiredCertificateException& e) {
+            return e.text();
+        }
+        return QString();
+    };
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime em29Dias = agora.addDays(29).addSecs(3600 * 5);
+    vence(em29Dias);
+    EXPECT_EQ(recusa(), QStringLiteral("O certificado digital irá vencer em ") + em29Dias.toString("dd/MM/yyyy") + ".");
+    vence(agora.addDays(30).addSecs(60));
+    EXPECT_EQ(recusa(), QString());
+    vence(agora.addSecs(-3600));
+    EXPECT_EQ(recusa(), QStringLiteral("Certificado digital está vencido."));
+    vence(QDateTime());
+    EXPECT_EQ(recusa(), QString()) << "no expiry date";
+    vence(agora.addSecs(-3600));
+    db()->execute("UPDATE config_nfe SET nfc_habilitada = 0");
+    EXPECT_EQ(recusa(), QString()) << "NFC-e emission off";
 }
 
 TEST_F(AppControllerTest, DigitalAccountAddressCarriesTheCompanyInUrlSafeBase64) {
