@@ -18,6 +18,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/classes/configuration_manager.h"
 #include "app/shared/classes/novidades_da_versao.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
@@ -446,6 +447,41 @@ std::optional<NfeConfigDto> AppController::setNfeConfigDto(std::optional<NfeConf
 bool AppController::modoHomologacao() const {
     return nfeConfigDto_ && nfeConfigDto_->nfcHabilitada.value_or(false) &&
            nfeConfigDto_->ambiente == EnumAmbiente::homologacao;
+}
+
+bool AppController::isPAFNFCe() const {
+    return nfeConfigDto_ && nfeConfigDto_->nfcHabilitada.value_or(false) && dadosEmpresa_ &&
+           dadosEmpresa_->endereco.cidade && dadosEmpresa_->endereco.cidade->siglaEstado == QLatin1String("SC");
+}
+
+void AppController::setDorvakHabilitado(bool habilitado) {
+    if (dorvakHabilitado_ == habilitado) return;
+    dorvakHabilitado_ = habilitado;
+    emit dorvakHabilitadoChanged(habilitado);
+}
+
+void AppController::atualizarQuantidadeDeliveriesAguardando(std::function<void()> concluido) {
+    const auto repository = services_.vendaRepository;
+    if (!repository) {
+        if (concluido) concluido();
+        return;
+    }
+    auto quantidade = std::make_shared<int>(0);
+    OffUiThread::run(
+        this, [repository, quantidade] { *quantidade = repository->getCountDeliveryAguardandoConfirmacao(); },
+        [this, quantidade, concluido = std::move(concluido)](std::exception_ptr failure) {
+            if (failure) {
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const std::exception& e) {
+                    Logger::saveLogFile(e);
+                }
+            } else if (*quantidade != quantidadeDeliveriesAguardando_) {
+                quantidadeDeliveriesAguardando_ = *quantidade;
+                emit quantidadeDeliveriesAguardandoChanged(*quantidade);
+            }
+            if (concluido) concluido();
+        });
 }
 
 bool AppController::modoOffline() const {

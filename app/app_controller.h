@@ -30,6 +30,7 @@ class ConfiguracaoIFoodService;
 class DadosEmpresaService;
 class AppConfigService;
 class IPermissoesService;
+class IVendaRepositoryLocal;
 class NfeConfigService;
 class WakelockPlugin;
 class DeviceInfoPluginBase;
@@ -55,6 +56,7 @@ public:
         std::shared_ptr<ConfiguracaoFiscalService> configuracaoFiscal;
         std::shared_ptr<ConfiguracaoCatalogoService> configuracaoCatalogo;
         std::shared_ptr<IPermissoesService> permissoes;
+        std::shared_ptr<IVendaRepositoryLocal> vendaRepository;
         // The screen lock of the device settings; none means this platform's.
         std::shared_ptr<WakelockPlugin> wakelock;
         // What the platform tells of this computer and build; none means this platform's.
@@ -146,6 +148,17 @@ public:
     // NFC-e emission on, in the homologation environment / in offline contingency.
     bool modoHomologacao() const;
     bool modoOffline() const;
+    // NFC-e emission on for a company whose city is in Santa Catarina, where the PAF-NFC-e
+    // rules apply. Changes with nfeConfigDtoChanged and dadosEmpresaChanged.
+    bool isPAFNFCe() const;
+    // The tax-data service integration is on.
+    bool dorvakHabilitado() const { return dorvakHabilitado_; }
+    void setDorvakHabilitado(bool habilitado);
+    // Delivery orders waiting for the store's confirmation, as last counted.
+    int quantidadeDeliveriesAguardando() const { return quantidadeDeliveriesAguardando_; }
+    // Counts them again on a worker; the count, and the badges that show it, change only when
+    // it differs. A failure is logged. `concluido` runs on this thread once it is over.
+    void atualizarQuantidadeDeliveriesAguardando(std::function<void()> concluido = {});
     int diasEmContingencia() const { return diasEmContingencia_; }
     const QString& versaoApp() const { return versaoApp_; }
     bool isLoading() const { return isLoading_; }
@@ -199,6 +212,8 @@ signals:
     void customizacaoAppChanged();
     void dadosEmpresaChanged();
     void nfeConfigDtoChanged();
+    void dorvakHabilitadoChanged(bool habilitado);
+    void quantidadeDeliveriesAguardandoChanged(int quantidade);
     void configMesasComandasChanged();
     void isLoadingChanged(bool loading);
     void dataHoraUltimaAlteracaoEstoqueChanged();
@@ -232,6 +247,8 @@ private:
     bool logApiEnviado_ = false;
     bool enviandoLogApi_ = false;
     int diasEmContingencia_ = 0;
+    bool dorvakHabilitado_ = false;
+    int quantidadeDeliveriesAguardando_ = 0;
     QString versaoApp_;
     bool isLoading_ = false;
     std::optional<QDateTime> dataHoraUltimaAlteracaoEstoque_;

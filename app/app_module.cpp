@@ -16,10 +16,12 @@
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/backup/submodules/restaurar_backup/restaurar_backup_module.h"
 #include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/primeiros_passos/primeiros_passos_module.h"
 #include "app/modules/primeiros_passos/submodules/apresentacao_aplicativo/apresentacao_aplicativo_module.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/primeiro_cadastro_module.h"
@@ -33,13 +35,15 @@
 std::vector<Binding> AppModule::binds() const {
     return {
         // Repositories.
+        Bind::lazySingleton<CidadeRepositoryLocal>(As<ICidadeRepositoryLocal>{}),
         Bind::lazySingleton<DadosEmpresaRepositoryLocal>(As<IDadosEmpresaRepositoryLocal>{}),
         Bind::lazySingleton<AppConfigRepositoryLocal>(As<IAppConfigRepository>{}),
         Bind::lazySingleton<AppConfigDefaultUfRepositoryLocal>(As<IAppConfigDefaultUfRepositoryLocal>{}),
-        Bind::lazySingleton<BaseCentralizadaRepositoryLocal>(As<IBaseCentralizadaRepository>{}),
         Bind::lazySingleton<NfeConfigRepositoryLocal>(As<INfeConfigRepositoryLocal>{}),
-        Bind::lazySingleton<ConfiguracaoFiscalRepositoryLocal>(As<IConfiguracaoFiscalRepositoryLocal>{}),
         Bind::lazySingleton<ConfiguracaoIFoodRepositoryLocal>(As<IConfiguracaoIFoodRepositoryLocal>{}),
+        Bind::lazySingleton<VendaRepositoryLocal>(As<IVendaRepositoryLocal>{}),
+        Bind::lazySingleton<BaseCentralizadaRepositoryLocal>(As<IBaseCentralizadaRepository>{}),
+        Bind::lazySingleton<ConfiguracaoFiscalRepositoryLocal>(As<IConfiguracaoFiscalRepositoryLocal>{}),
         Bind::lazySingleton<ConfiguracaoCatalogoRepositoryLocal>(),
         // Services.
         Bind::lazySingleton<AppConfigService>(As<IAppConfigService>{}, [](Injector& i) {
@@ -77,6 +81,7 @@ std::vector<Binding> AppModule::binds() const {
             services.configuracaoFiscal = i.get<ConfiguracaoFiscalService>();
             services.configuracaoCatalogo = i.get<ConfiguracaoCatalogoService>();
             services.permissoes = i.get<IPermissoesService>();
+            services.vendaRepository = i.get<IVendaRepositoryLocal>();
             return std::make_shared<AppController>(std::move(services));
         }),
     };

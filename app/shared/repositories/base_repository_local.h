@@ -77,12 +77,17 @@ public:
         records.reserve(rows.size());
         for (const SqlRow& row : rows) {
             T record = fromMap(row);
+            fillRelated(record, options.txn);
             if (!options.test || options.test(record)) records.append(std::move(record));
         }
         return records;
     }
 
 protected:
+    // Completes a record just read with what other tables hold for it, inside `txn` when
+    // the read ran in one.
+    virtual void fillRelated(T& /*record*/, DatabaseExecutor* /*txn*/) const {}
+
     static QString idOf(const T& record) { return record.base ? record.base->id : QString(); }
 
     // Fills the id and creation time of a new record, remembering whether the creation

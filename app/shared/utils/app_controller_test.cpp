@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <atomic>
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
@@ -16,6 +17,7 @@
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/plugins/wakelock_plugin.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 #include "app/shared/api/oskel_api.h"
@@ -76,6 +78,7 @@ protected:
             std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
         services.permissoes = std::make_shared<PermissoesService>();
         services.wakelock = wakelock;
+        services.vendaRepository = vendaRepository;
         app = std::make_unique<AppController>(std::move(services));
         return *app;
     }
@@ -100,6 +103,7 @@ protected:
     std::shared_ptr<AppConfigService> appConfig;
     std::shared_ptr<BaseCentralizadaService> baseCentralizada;
     std::shared_ptr<RecordingWakelock> wakelock = std::make_shared<RecordingWakelock>();
+    std::shared_ptr<IVendaRepositoryLocal> vendaRepository = std::make_shared<VendaRepositoryLocal>();
     std::unique_ptr<AppController> app;
 };
 
@@ -367,6 +371,70 @@ TEST_F(AppControllerTest, CertificateCloseToItsExpiryOrExpiredIsRefused) {
     vence(agora.addSecs(-3600));
     db()->execute("UPDATE config_nfe SET nfc_habilitada = 0");
     EXPECT_EQ(recusa(), QString()) << "NFC-e emission off";
+}
+
+TEST_F(AppControllerTest, PafNfceRulesApplyToNfceEmissionInSantaCatarinaOnly) {
+    db()->execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) "
+                  "VALUES ('floripa', 4205407, 'Florianópolis', 'SC'), ('maringa', 4115200, 'Maringá', 'PR')");
+    db()->execute("INSERT INTO config_nfe (id_config_nfe, senha, certificado_digital_arquivo, id_csc, csc, "
+                  "motivo_cancelamento_nfce, tipo_emissao_nfce, justificativa_contingencia_nfce, serie_nfce, "
+                  "ultimo_numero_nfce, serie_nfe, ultimo_numero_nfe, nfc_habilitada) "
+                  "VALUES ('c1', '', x'01', 1, 'csc', '', 1, '', 1, 0, 1, 0, 1)");
+    empresa(QStringLiteral("12345678000195"));
+    AppController& c = controller();
+    const auto pafDepoisDeCarregar = [&c] {
+        c.carregarConfigNfe();
+        c.carregarDadosEmpresa();
+        return c.isPAFNFCe();
+    };
+    EXPECT_FALSE(pafDepoisDeCarregar()) << "company without an address city";
+    db()->execute("UPDATE dados_empresa SET id_cidade = 'floripa'");
+    EXPECT_TRUE(pafDepoisDeCarregar());
+    db()->execute("UPDATE dados_empresa SET id_cidade = 'maringa'");
+    EXPECT_FALSE(pafDepoisDeCarregar()) << "another state";
+    db()->execute("UPDATE dados_empresa SET id_cidade = 'floripa'");
+    db()->execute("UPDATE config_nfe SET nfc_habilitada = 0");
+    EXPECT_FALSE(pafDepoisDeCarregar()) << "NFC-e emission off";
+    db()->execute("DELETE FROM config_nfe");
+    EXPECT_FALSE(pafDepoisDeCarregar()) << "no NF-e configuration";
+}
+
+// Answers the count it is given, as often as it is asked.
+class CountingVendaRepository : public IVendaRepositoryLocal {
+public:
+    int getCountDeliveryAguardandoConfirmacao() const override {
+        if (falhar) throw AppException(QStringLiteral("Banco de dados indisponível."));
+        return quantidade;
+    }
+    std::atomic<int> quantidade{0};
+    std::atomic<bool> falhar{false};
+};
+
+TEST_F(AppControllerTest, WaitingDeliveriesCountChangesOnlyWhenItDiffers) {
+    const auto vendas = std::make_shared<CountingVendaRepository>();
+    vendaRepository = vendas;
+    AppController& c = controller();
+    std::vector<int> avisos;
+    QObject::connect(&c, &AppController::quantidadeDeliveriesAguardandoChanged,
+                     [&avisos](int quantidade) { avisos.push_back(quantidade); });
+    const auto atualizar = [&c] {
+        bool concluido = false;
+        c.atualizarQuantidadeDeliveriesAguardando([&concluido] { concluido = true; });
+        ScreenTest::waitFor([&concluido] { return concluido; });
+        return concluido;
+    };
+    ASSERT_TRUE(atualizar());
+    EXPECT_TRUE(avisos.empty()) << "0 orders, as before";
+    vendas->quantidade = 3;
+    ASSERT_TRUE(atualizar());
+    ASSERT_TRUE(atualizar());
+    EXPECT_EQ(avisos, std::vector<int>{3}) << "the unchanged count redraws nothing";
+    EXPECT_EQ(c.quantidadeDeliveriesAguardando(), 3);
+
+    vendas->falhar = true;
+    ASSERT_TRUE(atualizar());
+    EXPECT_EQ(c.quantidadeDeliveriesAguardando(), 3) << "a failed count keeps the last one";
+    EXPECT_TRUE(logText().contains(QStringLiteral("Banco de dados indisponível.")));
 }
 
 TEST_F(AppControllerTest, DigitalAccountAddressCarriesTheCompanyInUrlSafeBase64) {

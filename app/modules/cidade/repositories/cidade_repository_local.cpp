@@ -106,6 +106,16 @@ CidadeRepositoryLocal::CidadeRepositoryLocal() : tabela_(std::make_unique<Tabela
 
 CidadeRepositoryLocal::~CidadeRepositoryLocal() = default;
 
+std::optional<CidadeDto> CidadeRepositoryLocal::getById(const QString& id, DatabaseExecutor* txn) const {
+    if (id.isNull()) throw ArgumentError::notNull(QStringLiteral("id"));
+    ReadOptions<CidadeDto> options;
+    options.id = id;
+    options.txn = txn;
+    const QList<CidadeDto> found = tabela_->getFull(options);
+    if (found.isEmpty()) return std::nullopt;
+    return found.first();
+}
+
 QList<CidadeDto> CidadeRepositoryLocal::getContainsCodigoCidade(int codigo) const {
     ReadOptions<CidadeDto> options;
     options.where = QStringLiteral("CAST(codigo_cidade AS TEXT) LIKE ?");

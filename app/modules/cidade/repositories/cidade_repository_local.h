@@ -6,10 +6,14 @@
 #include "app/modules/cidade/dtos/cidade_dto.h"
 #include "app/shared/sqflite/batch.h"
 
+class DatabaseExecutor;
+
 // Reads of the city table.
 class ICidadeRepositoryLocal {
 public:
     virtual ~ICidadeRepositoryLocal() = default;
+    // The live city with this id, read inside `txn` when given; none when there is none.
+    virtual std::optional<CidadeDto> getById(const QString& id, DatabaseExecutor* txn = nullptr) const = 0;
     // Live cities whose IBGE code holds `codigo`'s digits anywhere, in table order.
     virtual QList<CidadeDto> getContainsCodigoCidade(int codigo) const = 0;
     // Live cities with exactly this name and state abbreviation; an empty filter is not applied.
@@ -30,6 +34,7 @@ public:
     static void create(Batch& batch);
     static void createTrigger(Batch& batch);
 
+    std::optional<CidadeDto> getById(const QString& id, DatabaseExecutor* txn = nullptr) const override;
     QList<CidadeDto> getContainsCodigoCidade(int codigo) const override;
     QList<CidadeDto> getByFilters(const QString& descricao, const QString& siglaEstado) const override;
     QList<CidadeDto> getBySearchText(const QString& text, int limit) const override;

@@ -3,6 +3,9 @@
 #include "app/shared/repositories/column_values.h"
 #include "pkg_utils/extensions/string_extension.h"
 
+DadosEmpresaRepositoryLocal::DadosEmpresaRepositoryLocal(std::shared_ptr<ICidadeRepositoryLocal> cidadeRepository)
+    : cidadeRepository_(std::move(cidadeRepository)) {}
+
 void DadosEmpresaRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE dados_empresa (\n"
@@ -44,7 +47,7 @@ DadosEmpresaDto DadosEmpresaRepositoryLocal::fromMap(const SqlRow& row) const {
     dto.endereco.cep = text(row, QStringLiteral("cep"));
     dto.endereco.complemento = text(row, QStringLiteral("complemento"));
     dto.endereco.bairro = text(row, QStringLiteral("bairro"));
-    // Only the city's id is in this table.
+    // Only the city's id is in this table; fillRelated reads the rest.
     CidadeDto cidade;
     const QString idCidade = text(row, QStringLiteral("id_cidade"));
     if (!idCidade.isNull()) cidade.base = BaseDtoFields{idCidade, {}, {}, {}};
@@ -52,6 +55,13 @@ DadosEmpresaDto DadosEmpresaRepositoryLocal::fromMap(const SqlRow& row) const {
     dto.email = text(row, QStringLiteral("email"));
     dto.logoEmpresa = bytes(row, QStringLiteral("logo_empresa"));
     return dto;
+}
+
+void DadosEmpresaRepositoryLocal::fillRelated(DadosEmpresaDto& record, DatabaseExecutor* txn) const {
+    std::optional<CidadeDto>& cidade = record.endereco.cidade;
+    if (!cidade || !cidade->base) return;
+    // A city the table no longer holds leaves the id alone: the record still saves as it was.
+    if (auto lida = cidadeRepository_->getById(cidade->base->id, txn)) cidade = std::move(*lida);
 }
 
 ColumnMap DadosEmpresaRepositoryLocal::toMap(const DadosEmpresaDto& record) const {

@@ -65,6 +65,33 @@ TEST_F(DadosEmpresaRepositoryTest, CompanyRoundTripsWithItsCpfCnpjStoredWithoutM
     EXPECT_EQ(back.logoEmpresa, QByteArray("\x89PNG", 4));
 }
 
+TEST_F(DadosEmpresaRepositoryTest, CityIsReadWholeAlsoInsideATransaction) {
+    service.saveOrUpdate(empresaCnpj());
+    const DadosEmpresaRepositoryLocal repository;
+    const auto expectMaringa = [](const std::optional<DadosEmpresaDto>& empresa) {
+        ASSERT_TRUE(empresa && empresa->endereco.cidade);
+        EXPECT_EQ(empresa->endereco.cidade->descricao, "Maringá");
+        EXPECT_EQ(empresa->endereco.cidade->siglaEstado, "PR");
+        EXPECT_EQ(empresa->endereco.cidade->codigoCidade, 4115200);
+    };
+    expectMaringa(repository.get());
+    db()->transaction([&](Transaction& txn) {
+        txn.execute("UPDATE cidade SET descricao = 'Maringá (nova)' WHERE id_cidade = 'cid-maringa'");
+        const auto lida = repository.get(&txn);
+        ASSERT_TRUE(lida && lida->endereco.cidade);
+        EXPECT_EQ(lida->endereco.cidade->descricao, "Maringá (nova)") << "read on the open transaction";
+        txn.execute("UPDATE cidade SET descricao = 'Maringá' WHERE id_cidade = 'cid-maringa'");
+    });
+
+    // A city the table no longer holds keeps its id, so saving the company keeps its link.
+    db()->execute("PRAGMA foreign_keys = OFF");
+    db()->execute("DELETE FROM cidade");
+    const auto semCidade = repository.get();
+    ASSERT_TRUE(semCidade && semCidade->endereco.cidade && semCidade->endereco.cidade->base);
+    EXPECT_EQ(semCidade->endereco.cidade->base->id, "cid-maringa");
+    EXPECT_TRUE(semCidade->endereco.cidade->siglaEstado.isEmpty());
+}
+
 TEST_F(DadosEmpresaRepositoryTest, RowWithoutCityOrLogoReadsEmpty) {
     db()->execute("INSERT INTO dados_empresa (id_dados_empresa, data_hora_criado, nome, cpf_cnpj, logo_empresa) "
                   "VALUES ('e1', '2025-01-01T08:00:00.000', 'João', '12345678909', X'')");

@@ -31,9 +31,6 @@ void NcmConfigService::fillNcmConfig(const QString& uf) {
 
 QString NcmConfigService::siglaEstadoDaEmpresa() const {
     const std::optional<DadosEmpresaDto> empresa = dadosEmpresaRepository_->get();
-    if (!empresa || !empresa->endereco.cidade || !empresa->endereco.cidade->base) return QString();
-    // The company row keeps only the city's id; its state is in the city table.
-    const QList<SqlRow> rows = SQFLiteHelper().getDb()->rawQuery(
-        QStringLiteral("SELECT sigla_estado FROM cidade WHERE id_cidade = ?"), {empresa->endereco.cidade->base->id});
-    return rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("sigla_estado")).toString();
+    if (!empresa || !empresa->endereco.cidade || empresa->endereco.cidade->siglaEstado.isEmpty()) return QString();
+    return empresa->endereco.cidade->siglaEstado;
 }

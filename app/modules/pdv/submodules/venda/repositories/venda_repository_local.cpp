@@ -1,5 +1,9 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 
+#include "app/modules/integracoes/delivery/enums/enum_delivery_pedido_status.h"
+#include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+
 void VendaRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
         "CREATE TABLE venda (\n"
@@ -163,4 +167,13 @@ void VendaRepositoryLocal::createTrigger(Batch& batch) {
         WHERE EXISTS (SELECT 1 FROM venda WHERE id_venda = new.id_venda AND tipo_venda = 1
             AND id_cliente IS NULL AND data_hora_deletado IS NULL);
     END;)sql"));
+}
+
+int VendaRepositoryLocal::getCountDeliveryAguardandoConfirmacao() const {
+    const QList<SqlRow> rows = SQFLiteHelper().getDb()->rawQuery(
+        QStringLiteral("SELECT COUNT(*) AS quantidade FROM venda "
+                       "WHERE tipo_venda = ? AND delivery_status = ? AND data_hora_deletado IS NULL"),
+        {EnumTipoVendaHelper::value(EnumTipoVenda::delivery),
+         EnumDeliveryPedidoStatusHelper::value(EnumDeliveryPedidoStatus::aguardandoConfirmacao)});
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("quantidade")).toInt();
 }
