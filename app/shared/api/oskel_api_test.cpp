@@ -7,55 +7,19 @@
 #include <QFile>
 
 #include "app/shared/api/api_exception.h"
-#include "pkg_utils/http/http_client.h"
+#include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "pkg_utils/http/http_network_exception.h"
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/loopback_http_server.h"
 #include "testing/temp_folder.h"
-#include "testing/test_certificate_authority.h"
-#include "testing/test_deployment_settings.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
 
-LoopbackResponse answer(int status, QByteArray body) {
-    LoopbackResponse r;
-    r.status = status;
-    r.body = std::move(body);
-    return r;
-}
-
-// The client against a loopback HTTPS stand-in for the maker's API, trusted through a test
-// authority; logs go to a temporary working folder.
+// The client against the stand-in for the maker's API; logs go to a temporary working folder.
 class OskelApiTest : public WorkingFolderTest {
 protected:
-    void SetUp() override {
-        WorkingFolderTest::SetUp();
-        TestDeploymentSettings::install();
-        ca = std::make_unique<TestCertificateAuthority>(certs.path());
-        HttpClient::trustCertificateAuthorities(ca->certificatePem());
-        const TestCertificate cert = ca->issueServerCertificate();
-        server = std::make_unique<LoopbackHttpServer>(LoopbackTlsOptions{cert.certificatePemPath, cert.privateKeyPemPath, {}});
-        server->route(QStringLiteral("POST"), QStringLiteral("/api/token/generate"), answer(200, R"({"token":"tok-9f3a"})"));
-        server->start();
-        OskelApi::setBaseUrl(server->baseUrl() + QStringLiteral("/api/"));
-        OskelApi::forgetToken();
-    }
-    void TearDown() override {
-        OskelApi::setBaseUrl({});
-        OskelApi::forgetToken();
-        server.reset();
-        WorkingFolderTest::TearDown();
-    }
-
-    QList<LoopbackRequest> requestsTo(const QString& path) const {
-        QList<LoopbackRequest> found;
-        for (const LoopbackRequest& r : server->requests())
-            if (r.path == path) found.append(r);
-        return found;
-    }
-
     ApiException failureOf(const QString& path, const OskelApi::PostOptions& options = {}) {
         try {
             OskelApi::post(path, {{"cnpj", "12345678000195"}}, options);
@@ -76,14 +40,11 @@ protected:
         return text;
     }
 
-    TempFolder certs;
-    std::unique_ptr<TestCertificateAuthority> ca;
-    std::unique_ptr<LoopbackHttpServer> server;
+    OskelApiStandIn api;
 };
 
 TEST_F(OskelApiTest, GetsTheTokenOnceAndSendsItWithEveryAuthenticatedRequest) {
-    server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/verificar_conta"),
-                  answer(200, R"({"data":{"existe":true}})"));
+    api.answer(QStringLiteral("oskel/verificar_conta"), R"({"data":{"existe":true}})");
 
     OskelApi::PostOptions options;
     options.queryParameters = {{QStringLiteral("cnpj"), QStringLiteral("1 2&a=3")}};
@@ -92,16 +53,16 @@ TEST_F(OskelApiTest, GetsTheTokenOnceAndSendsItWithEveryAuthenticatedRequest) {
     EXPECT_EQ(OskelApi::post(QStringLiteral("oskel/verificar_conta"), {{"cnpj", "12345678000195"}}),
               (json{{"existe", true}}));
 
-    const QList<LoopbackRequest> tokens = requestsTo(QStringLiteral("/api/token/generate"));
+    const QList<LoopbackRequest> tokens = api.requestsTo(QStringLiteral("token/generate"));
     ASSERT_EQ(tokens.size(), 1);
     EXPECT_EQ(json::parse(tokens.first().body.toStdString()),
               (json{{"secret", qEnvironmentVariable(DeploymentSettings::kPublicApiTokenSecret).toStdString()}}));
     EXPECT_TRUE(tokens.first().header("token").isNull());
 
-    const QList<LoopbackRequest> calls = requestsTo(QStringLiteral("/api/oskel/verificar_conta"));
+    const QList<LoopbackRequest> calls = api.requestsTo(QStringLiteral("oskel/verificar_conta"));
     ASSERT_EQ(calls.size(), 2);
     for (const LoopbackRequest& r : calls) {
-        EXPECT_EQ(r.header("token"), "tok-9f3a");
+        EXPECT_EQ(r.header("token"), OskelApiStandIn::kToken);
         EXPECT_EQ(r.header("Content-Type"), "application/json");
         EXPECT_EQ(json::parse(r.body.toStdString()), (json{{"cnpj", "12345678000195"}}));
     }
@@ -122,7 +83,7 @@ TEST_F(OskelApiTest, AnswersTheDataMemberTheWholeObjectOrNothingFor204) {
         {204, "", json::object()},
     };
     for (const auto& c : cases) {
-        server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/consultar"), answer(c.status, c.body));
+        api.answer(QStringLiteral("oskel/consultar"), c.body, c.status);
         EXPECT_EQ(OskelApi::post(QStringLiteral("oskel/consultar"), {{"cnpj", "1"}}), c.expected) << c.body.toStdString();
     }
 }
@@ -141,7 +102,7 @@ TEST_F(OskelApiTest, ErrorStatusesAndUnreadableAnswersFailWithTheOperatorsMessag
         {200, "[1,2]", QStringLiteral("Resposta inválida do servidor."), 200},
     };
     for (const auto& c : cases) {
-        server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/cadastrar"), answer(c.status, c.body));
+        api.answer(QStringLiteral("oskel/cadastrar"), c.body, c.status);
         const ApiException e = failureOf(QStringLiteral("oskel/cadastrar"));
         EXPECT_EQ(e.message(), c.message) << c.status;
         EXPECT_EQ(e.code(), c.code) << c.status;
@@ -153,57 +114,52 @@ TEST_F(OskelApiTest, ErrorStatusesAndUnreadableAnswersFailWithTheOperatorsMessag
 TEST_F(OskelApiTest, ARefusedTokenIsRenewedAndTheRequestRepeatedOnce) {
     for (int status : {401, 403}) {
         OskelApi::forgetToken();
-        server->clearRequests();
-        server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/conta_ativada"),
-                      answer(status, R"({"message":"Sem permissão"})"));
+        api.clearRequests();
+        api.answer(QStringLiteral("oskel/conta_ativada"), R"({"message":"Sem permissão"})", status);
         const ApiException e = failureOf(QStringLiteral("oskel/conta_ativada"));
         EXPECT_EQ(e.code(), status);
         EXPECT_EQ(e.message(), QStringLiteral("Sem permissão"));
         // One token for the first try, a new one for the single repeat, and no more.
-        EXPECT_EQ(requestsTo(QStringLiteral("/api/token/generate")).size(), 2) << status;
-        const QList<LoopbackRequest> calls = requestsTo(QStringLiteral("/api/oskel/conta_ativada"));
+        EXPECT_EQ(api.requestsTo(QStringLiteral("token/generate")).size(), 2) << status;
+        const QList<LoopbackRequest> calls = api.requestsTo(QStringLiteral("oskel/conta_ativada"));
         ASSERT_EQ(calls.size(), 2) << status;
-        EXPECT_EQ(calls.last().header("token"), "tok-9f3a");
+        EXPECT_EQ(calls.last().header("token"), OskelApiStandIn::kToken);
     }
 }
 
 TEST_F(OskelApiTest, ATokenAnswerWithoutTokenOrAFailedTokenRequestStopsTheRequest) {
-    server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/trocar_email"), answer(200, "{}"));
-    server->route(QStringLiteral("POST"), QStringLiteral("/api/token/generate"), answer(200, R"({"token":""})"));
+    api.answer(QStringLiteral("oskel/trocar_email"), "{}");
+    api.answer(QStringLiteral("token/generate"), R"({"token":""})");
     EXPECT_EQ(failureOf(QStringLiteral("oskel/trocar_email")).message(), QStringLiteral("Token inválido"));
-    server->route(QStringLiteral("POST"), QStringLiteral("/api/token/generate"), answer(403, R"({"message":"Segredo inválido"})"));
+    api.answer(QStringLiteral("token/generate"), R"({"message":"Segredo inválido"})", 403);
     EXPECT_EQ(failureOf(QStringLiteral("oskel/trocar_email")).message(), QStringLiteral("Segredo inválido"));
-    EXPECT_TRUE(requestsTo(QStringLiteral("/api/oskel/trocar_email")).isEmpty());
+    EXPECT_TRUE(api.requestsTo(QStringLiteral("oskel/trocar_email")).isEmpty());
 }
 
 TEST_F(OskelApiTest, WithoutAuthenticationNoTokenIsAskedForOrSent) {
-    server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/enviar_email_verificacao"),
-                  answer(200, R"({"code":"1234"})"));
+    api.answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"code":"1234"})");
     OskelApi::PostOptions options;
     options.withAuthentication = false;
     options.queryParameters = {{QStringLiteral("appName"), QStringLiteral("OUTRO")}};
     EXPECT_EQ(OskelApi::post(QStringLiteral("oskel/enviar_email_verificacao"), {{"cnpj", "1"}, {"atualizarCodigo", true}}, options),
               (json{{"code", "1234"}}));
-    ASSERT_EQ(server->requests().size(), 1);
-    EXPECT_TRUE(server->requests().first().header("token").isNull());
-    EXPECT_EQ(server->requests().first().query, QStringLiteral("appName=OUTRO"));
+    ASSERT_EQ(api.requests().size(), 1);
+    EXPECT_TRUE(api.requests().first().header("token").isNull());
+    EXPECT_EQ(api.requests().first().query, QStringLiteral("appName=OUTRO"));
 }
 
 TEST_F(OskelApiTest, NoServerTimeOutAndMissingAddressFailWithTheirMessages) {
-    server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/consultar"), [] {
-        LoopbackResponse slow = answer(200, "{}");
-        slow.delayMs = 3000;
-        return slow;
-    }());
+    LoopbackResponse slow;
+    slow.body = "{}";
+    slow.delayMs = 3000;
+    api.answer(QStringLiteral("oskel/consultar"), slow);
     OskelApi::PostOptions quick;
     quick.timeoutMs = 300;
     const ApiException timedOut = failureOf(QStringLiteral("oskel/consultar"), quick);
     EXPECT_EQ(timedOut.code(), HttpNetworkException::kTimedOut);
     EXPECT_EQ(timedOut.message(), HttpNetworkException::messageOf(HttpNetworkFailure::TimedOut));
 
-    const QString closed = server->baseUrl() + QStringLiteral("/api/");
-    server.reset();
-    OskelApi::setBaseUrl(closed);
+    api.stop();
     const ApiException unreachable = failureOf(QStringLiteral("oskel/consultar"));
     EXPECT_EQ(unreachable.message(), QStringLiteral("Não foi possível se comunicar com o servidor."));
     EXPECT_EQ(unreachable.code(), HttpNetworkException::kServerUnreachable);
@@ -214,12 +170,11 @@ TEST_F(OskelApiTest, NoServerTimeOutAndMissingAddressFailWithTheirMessages) {
 }
 
 TEST_F(OskelApiTest, NeitherTheTokenNorTheSecretNorTheBodyReachesTheLog) {
-    server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/trocar_email"),
-                  answer(500, R"({"message":"Falha ao trocar"})"));
+    api.answer(QStringLiteral("oskel/trocar_email"), R"({"message":"Falha ao trocar"})", 500);
     failureOf(QStringLiteral("oskel/trocar_email"));
     const QString logs = allLogs();
     EXPECT_TRUE(logs.contains(QStringLiteral("Falha ao trocar")));
-    EXPECT_FALSE(logs.contains(QStringLiteral("tok-9f3a")));
+    EXPECT_FALSE(logs.contains(QLatin1String(OskelApiStandIn::kToken)));
     EXPECT_FALSE(logs.contains(qEnvironmentVariable(DeploymentSettings::kPublicApiTokenSecret)));
     EXPECT_FALSE(logs.contains(QStringLiteral("12345678000195")));
 }

@@ -3,11 +3,9 @@
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "app/shared/api/oskel_api.h"
+#include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/data_loader/testdata/usage_summary_tables.h"
-#include "pkg_utils/http/http_client.h"
 #include "testing/loopback_http_server.h"
-#include "testing/test_certificate_authority.h"
 #include "testing/test_deployment_settings.h"
 
 namespace {
@@ -172,31 +170,12 @@ TEST(AppConfigDtoThrottling, ThreeResendsBlockForTheRestOfTheHour) {
     EXPECT_TRUE(semEnvio.isReenvioEmailAtivacaoBloqueado(agora));
 }
 
-// The usage report sent to a loopback HTTPS stand-in for the maker's API.
+// The usage report sent to the stand-in for the maker's API.
 class EnviarLogApiTest : public DatabaseTest {
 protected:
     void SetUp() override {
-        TestDeploymentSettings::install();
         DatabaseTest::SetUp();
-        ca = std::make_unique<TestCertificateAuthority>(certs.path());
-        HttpClient::trustCertificateAuthorities(ca->certificatePem());
-        const TestCertificate cert = ca->issueServerCertificate();
-        server = std::make_unique<LoopbackHttpServer>(
-            LoopbackTlsOptions{cert.certificatePemPath, cert.privateKeyPemPath, {}});
-        LoopbackResponse ok;
-        ok.body = "{}";
-        server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/cadastrar_info_entrada"), ok);
-        LoopbackResponse token;
-        token.body = R"({"token":"t-1"})";
-        server->route(QStringLiteral("POST"), QStringLiteral("/api/token/generate"), token);
-        server->start();
-        OskelApi::setBaseUrl(server->baseUrl() + QStringLiteral("/api/"));
-    }
-    void TearDown() override {
-        OskelApi::setBaseUrl({});
-        OskelApi::forgetToken();
-        server.reset();
-        DatabaseTest::TearDown();
+        api.answer(QStringLiteral("oskel/cadastrar_info_entrada"), "{}");
     }
     SqfliteSchema schema() const override {
         SqfliteSchema s;
@@ -216,9 +195,7 @@ protected:
 
     const nlohmann::ordered_json deviceInfo = {{"operationalSystem", "Qt 6.4"}, {"appVersion", "20.4.1"},
                                                {"serial", "app-serial"}};
-    TempFolder certs;
-    std::unique_ptr<TestCertificateAuthority> ca;
-    std::unique_ptr<LoopbackHttpServer> server;
+    OskelApiStandIn api;
 };
 
 TEST_F(EnviarLogApiTest, WithoutCompanyDataNothingIsSent) {
@@ -228,19 +205,19 @@ TEST_F(EnviarLogApiTest, WithoutCompanyDataNothingIsSent) {
     } catch (const AppException& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Dados empresa não cadastrado"));
     }
-    EXPECT_TRUE(server->requests().isEmpty());
+    EXPECT_TRUE(api.requests().isEmpty());
 }
 
 TEST_F(EnviarLogApiTest, PostsTheCnpjWithTheUsageSummaryAsHeaders) {
     db()->execute("INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj) VALUES ('e', '12ABC34501DE35')");
     service().enviarLogApi(deviceInfo);
 
-    const QList<LoopbackRequest> requests = server->requests();
+    const QList<LoopbackRequest> requests = api.requests();
     // The API token is fetched first and then sent with the report.
     ASSERT_EQ(requests.size(), 2);
-    EXPECT_EQ(requests.first().path, QStringLiteral("/api/token/generate"));
+    EXPECT_EQ(requests.first().path, OskelApiStandIn::pathOf(QStringLiteral("token/generate")));
     const LoopbackRequest& r = requests.last();
-    EXPECT_EQ(r.header("token"), "t-1");
+    EXPECT_EQ(r.header("token"), OskelApiStandIn::kToken);
     EXPECT_EQ(r.method, QStringLiteral("POST"));
     EXPECT_EQ(r.query, QStringLiteral("appName=BELTRO"));
     EXPECT_EQ(nlohmann::ordered_json::parse(r.body.toStdString()), (nlohmann::ordered_json{{"cnpj", "12ABC34501DE35"}}));

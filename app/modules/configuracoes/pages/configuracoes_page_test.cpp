@@ -14,7 +14,7 @@
 #include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
 #include "app/modules/configuracoes/testdata/configuracoes_fixture.h"
-#include "app/shared/api/oskel_api.h"
+#include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/components/app_bar/app_bar_controller.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/dialogs/dialog_route.h"
@@ -26,11 +26,9 @@
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
 #include "app/shared/plugins/auto_update_plugin.h"
 #include "app/shared/router/modular.h"
-#include "pkg_utils/http/http_client.h"
 #include "pkg_utils/utils/working_folder.h"
 #include "testing/loopback_http_server.h"
 #include "testing/screen_testing.h"
-#include "testing/test_certificate_authority.h"
 
 namespace configuracoes_page_test {
 
@@ -71,13 +69,6 @@ protected:
     void SetUp() override {
         ConfiguracoesDatabaseTest::SetUp();
         AppTheme().apply(*qApp);
-        ca = std::make_unique<TestCertificateAuthority>(certs.path());
-        HttpClient::trustCertificateAuthorities(ca->certificatePem());
-        const TestCertificate cert = ca->issueServerCertificate();
-        server = std::make_unique<LoopbackHttpServer>(
-            LoopbackTlsOptions{cert.certificatePemPath, cert.privateKeyPemPath, {}});
-        server->start();
-        OskelApi::setBaseUrl(server->baseUrl() + QStringLiteral("/api/"));
         anunciar(QStringLiteral("1.5.0"));
         app = novoAppController();
         app->setDadosEmpresa(empresa(QStringLiteral("12345678000195")));
@@ -91,7 +82,6 @@ protected:
         QThreadPool::globalInstance()->waitForDone();
         app.reset();
         updater.reset();
-        OskelApi::setBaseUrl({});
         ConfiguracoesDatabaseTest::TearDown();
     }
 
@@ -103,13 +93,13 @@ protected:
         const nlohmann::ordered_json answer = {
             {"windows", versao.toStdString()},
             {"minimum_version", "1.0.0"},
-            {"windows_path_download", (server->baseUrl() + "/files/setup.exe").toStdString()},
+            {"windows_path_download", (api.baseUrl() + "/files/setup.exe").toStdString()},
             {"windows_app_name", "setup.exe"},
             {"windows_sha256", sha.toStdString()}};
         LoopbackResponse version;
         version.body = QByteArray::fromStdString(answer.dump());
-        server->route(QStringLiteral("GET"), QStringLiteral("/api/version/app"), version);
-        server->route(QStringLiteral("GET"), QStringLiteral("/files/setup.exe"), arquivo);
+        api.answer(QStringLiteral("version/app"), version, QStringLiteral("GET"));
+        api.route(QStringLiteral("GET"), QStringLiteral("/files/setup.exe"), arquivo);
     }
 
     // Opens /configuracoes/ as the menu opens it and waits for the first loads.
@@ -157,15 +147,13 @@ protected:
     }
 
     bool baixou() const {
-        for (const LoopbackRequest& r : server->requests()) {
+        for (const LoopbackRequest& r : api.requests()) {
             if (r.path == QStringLiteral("/files/setup.exe")) return true;
         }
         return false;
     }
 
-    TempFolder certs;
-    std::unique_ptr<TestCertificateAuthority> ca;
-    std::unique_ptr<LoopbackHttpServer> server;
+    OskelApiStandIn api;
     std::shared_ptr<AppController> app;
     std::unique_ptr<AutoUpdatePluginLinux> updater;
     std::unique_ptr<MainWindow> window;
