@@ -5,16 +5,7 @@
 #include <QScrollArea>
 
 #include "app/app_controller.h"
-#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
-#include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
-#include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
-#include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
-#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
-#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
-#include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
-#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/release_notes/components/release_note_widget.h"
 #include "app/modules/release_notes/controllers/release_notes_controller.h"
 #include "app/modules/release_notes/pages/release_notes_page.h"
@@ -23,6 +14,7 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/shared/utils/testdata/app_controller_services.h"
 #include "testing/loopback_http_server.h"
 #include "testing/screen_testing.h"
 
@@ -161,18 +153,7 @@ protected:
         DatabaseTest::TearDown();
     }
     AppController& controller(const QString& versao) {
-        AppController::Services services;
-        services.appConfig = appConfig;
-        services.nfeConfig = std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>());
-        services.dadosEmpresa = std::make_shared<DadosEmpresaService>(std::make_shared<DadosEmpresaRepositoryLocal>());
-        services.baseCentralizada =
-            std::make_shared<BaseCentralizadaService>(std::make_shared<BaseCentralizadaRepositoryLocal>());
-        services.configuracaoIFood =
-            std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
-        services.configuracaoFiscal =
-            std::make_shared<ConfiguracaoFiscalService>(std::make_shared<ConfiguracaoFiscalRepositoryLocal>());
-        services.configuracaoCatalogo =
-            std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
+        AppController::Services services = localAppControllerServices();
         services.deviceInfoPlugin = std::make_shared<BuildInfo>(versao);
         app.reset();
         app = std::make_unique<AppController>(std::move(services));
@@ -184,9 +165,7 @@ protected:
         settings.ultimoHistoricoVersoesExibido = versao;
         appConfig->saveOrUpdate(settings);
     }
-    std::shared_ptr<AppConfigService> appConfig = std::make_shared<AppConfigService>(
-        std::make_shared<AppConfigRepositoryLocal>(), std::make_shared<DadosEmpresaRepositoryLocal>(),
-        std::make_shared<AppConfigDefaultUfRepositoryLocal>());
+    std::shared_ptr<AppConfigService> appConfig = localAppControllerServices().appConfig;
     std::unique_ptr<AppController> app;
 };
 

@@ -9,25 +9,23 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/balanca_checkout_config/repositories/balanca_checkout_config_repository_local.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/repositories/config_balanca_etiquetadora_repository_local.h"
-#include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
-#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
+#include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 #include "app/modules/administrativo/config_autoatendimento/repositories/config_autoatendimento_repository_local.h"
 #include "app/modules/administrativo/config_conta_digital/repositories/conta_digital_config_repository_local.h"
 #include "app/modules/administrativo/config_mesas_comandas/repositories/config_mesas_comandas_repository_local.h"
-#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
-#include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
+#include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/administrativo/impressora_config/repositories/impressora_config_repository_local.h"
+#include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/administrativo/pix_config/repositories/pix_config_repository_local.h"
-#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
-#include "app/modules/app_config/repositories/app_config_repository_local.h"
-#include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/dorvak/submodules/config_dorvak/repositories/config_dorvak_repository_local.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/ordem_pagamento/repositories/ordem_pagamento_config_pos_repository_local.h"
 #include "app/modules/pagamento_integrado/repositories/pagamento_integrado_pos_repository_local.h"
 #include "app/modules/rovix/repositories/rovix_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/shared/utils/testdata/app_controller_services.h"
 #include "testing/test_deployment_settings.h"
 
 // A database holding the settings tables the menu's summary reads, each made by its own
@@ -94,23 +92,8 @@ protected:
     }
 
     // The controller of the running shell, reading this database.
-    std::shared_ptr<AppController> novoAppController() {
-        AppController::Services services;
-        auto dadosEmpresaRepository = std::make_shared<DadosEmpresaRepositoryLocal>();
-        services.appConfig = std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(),
-                                                                dadosEmpresaRepository,
-                                                                std::make_shared<AppConfigDefaultUfRepositoryLocal>());
-        services.nfeConfig = std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>());
-        services.dadosEmpresa = std::make_shared<DadosEmpresaService>(dadosEmpresaRepository);
-        services.baseCentralizada =
-            std::make_shared<BaseCentralizadaService>(std::make_shared<BaseCentralizadaRepositoryLocal>());
-        services.configuracaoIFood =
-            std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
-        services.configuracaoFiscal =
-            std::make_shared<ConfiguracaoFiscalService>(std::make_shared<ConfiguracaoFiscalRepositoryLocal>());
-        services.configuracaoCatalogo =
-            std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
-        return std::make_shared<AppController>(std::move(services));
+    static std::shared_ptr<AppController> novoAppController() {
+        return std::make_shared<AppController>(localAppControllerServices());
     }
 
     // An NF-e configuration saved as its settings screen saves it, with NFC-e on.

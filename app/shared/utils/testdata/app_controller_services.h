@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
+#include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
+#include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
+#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/administrativo/fiscal/repositories/configuracao_fiscal_repository_local.h"
+#include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
+#include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
+#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
+#include "app/modules/app_config/repositories/app_config_repository_local.h"
+#include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+
+// The application controller's services over the local repositories, so that a controller made
+// from them reads and writes the test's database. The permissions, the sales, the screen lock and
+// the device information are left for the test to give; without them the controller uses none or
+// this platform's.
+inline AppController::Services localAppControllerServices() {
+    AppController::Services services;
+    const auto dadosEmpresaRepository = std::make_shared<DadosEmpresaRepositoryLocal>();
+    services.appConfig = std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(),
+                                                            dadosEmpresaRepository,
+                                                            std::make_shared<AppConfigDefaultUfRepositoryLocal>());
+    services.nfeConfig = std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>());
+    services.dadosEmpresa = std::make_shared<DadosEmpresaService>(dadosEmpresaRepository);
+    services.baseCentralizada =
+        std::make_shared<BaseCentralizadaService>(std::make_shared<BaseCentralizadaRepositoryLocal>());
+    services.configuracaoIFood =
+        std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
+    services.configuracaoFiscal =
+        std::make_shared<ConfiguracaoFiscalService>(std::make_shared<ConfiguracaoFiscalRepositoryLocal>());
+    services.configuracaoCatalogo =
+        std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
+    return services;
+}
