@@ -77,8 +77,8 @@ TEST_F(PrimeiroCadastroTest, RegistrationSendsTheFormStoresTheAnswerAndLeavesOnl
     };
     for (const Case& c : cases) {
         execute("DELETE FROM dados_empresa");
-        server->clearRequests();
-        answer(QStringLiteral("oskel/cadastrar"), c.answer);
+        api.clearRequests();
+        api.answer(QStringLiteral("oskel/cadastrar"), c.answer);
         abrir(QStringLiteral("/primeiro_cadastro/"), {{QStringLiteral("cpfCnpj"), c.cpfCnpj}});
         preencher(c.cpfCnpj);
         const std::shared_ptr<PrimeiroCadastroController> cadastro = controller();
@@ -119,23 +119,23 @@ TEST_F(PrimeiroCadastroTest, AFailedRegistrationStoresNothingAndKeepsThePage) {
     };
     abrir(QStringLiteral("/primeiro_cadastro/"), {{QStringLiteral("cpfCnpj"), QStringLiteral("12.345.678/0001-95")}});
     for (const Case& c : cases) {
-        answer(QStringLiteral("oskel/cadastrar"), c.body, c.status);
+        api.answer(QStringLiteral("oskel/cadastrar"), c.body, c.status);
         preencher(QStringLiteral("12.345.678/0001-95"));
         EXPECT_EQ(esperar(&PrimeiroCadastroController::cadastrar), c.message);
         EXPECT_FALSE(dadosEmpresaService->get());
         EXPECT_FALSE(controller()->isLoading());
         EXPECT_EQ(currentRoute(), QStringLiteral("/primeiro_cadastro/"));
     }
-    server->stop();
+    api.stop();
     EXPECT_FALSE(esperar(&PrimeiroCadastroController::cadastrar).isEmpty()) << "no server answers";
     EXPECT_FALSE(dadosEmpresaService->get());
 }
 
 TEST_F(PrimeiroCadastroTest, AnExistingAccountIsStoredWithItsCityCodeAndStateOnceForTwoRuns) {
-    answer(QStringLiteral("oskel/verificar_conta"), R"({"data":{"existe":true}})");
-    answer(QStringLiteral("oskel/consultar"),
+    api.answer(QStringLiteral("oskel/verificar_conta"), R"({"data":{"existe":true}})");
+    api.answer(QStringLiteral("oskel/consultar"),
            R"({"data":{"conta_ativada":true,"cnpj":"12345678000195","codigo_cidade":3509502,"nome":"Mercado Bom Preço","telefone":"(19) 33334444","email_cliente":"contato@bompreco.com.br"}})");
-    answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"data":{"code":"4821"}})");
+    api.answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"data":{"code":"4821"}})");
     for (int run = 0; run < 2; ++run) {
         abrir(QStringLiteral("/primeiro_cadastro/conta_existente"));
         controller()->primeiroCadastro()->setCpfCnpj(QStringLiteral("12.345.678/0001-95"));
@@ -178,8 +178,8 @@ TEST_F(PrimeiroCadastroTest, AnAccountThatIsMissingOrAnsweredBadlyStoresNothing)
     };
     abrir(QStringLiteral("/primeiro_cadastro/conta_existente"));
     for (const Case& c : cases) {
-        answer(QStringLiteral("oskel/verificar_conta"), c.existe);
-        answer(QStringLiteral("oskel/consultar"), c.consultar);
+        api.answer(QStringLiteral("oskel/verificar_conta"), c.existe);
+        api.answer(QStringLiteral("oskel/consultar"), c.consultar);
         controller()->primeiroCadastro()->setCpfCnpj(c.cpfCnpj);
         EXPECT_EQ(esperar(&PrimeiroCadastroController::entrarUsandoCnpj), c.message);
         EXPECT_FALSE(dadosEmpresaService->get());
@@ -188,9 +188,9 @@ TEST_F(PrimeiroCadastroTest, AnAccountThatIsMissingOrAnsweredBadlyStoresNothing)
 }
 
 TEST_F(PrimeiroCadastroTest, AnUnknownCityCodeStoresTheCompanyWithoutACity) {
-    answer(QStringLiteral("oskel/verificar_conta"), R"({"existe":true})");
-    answer(QStringLiteral("oskel/consultar"), R"({"conta_ativada":false,"cnpj":"52998224725","codigo_cidade":999})");
-    answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"code":"1234"})");
+    api.answer(QStringLiteral("oskel/verificar_conta"), R"({"existe":true})");
+    api.answer(QStringLiteral("oskel/consultar"), R"({"conta_ativada":false,"cnpj":"52998224725","codigo_cidade":999})");
+    api.answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"code":"1234"})");
     abrir(QStringLiteral("/primeiro_cadastro/conta_existente"));
     controller()->primeiroCadastro()->setCpfCnpj(QStringLiteral("529.982.247-25"));
     EXPECT_EQ(esperar(&PrimeiroCadastroController::entrarUsandoCnpj), QString());
@@ -260,7 +260,7 @@ TEST_F(PrimeiroCadastroTest, SignUpPageShowsTheRegistrationAndRefusesToLeaveMean
         LoopbackResponse slow;
         slow.body = R"({"nome":"Mercado Bom Preço","cnpj":"12345678000195","telefone":"(11) 987654321","email_cliente":"a@b.com"})";
         slow.delayMs = 600;
-        server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/cadastrar"), slow);
+        api.answer(QStringLiteral("oskel/cadastrar"), slow);
         execute("DELETE FROM dados_empresa");
         abrir(QStringLiteral("/primeiro_cadastro/"), {{QStringLiteral("cpfCnpj"), QStringLiteral("12.345.678/0001-95")}},
               size);
@@ -295,7 +295,7 @@ TEST_F(PrimeiroCadastroTest, ExistingAccountPageChecksTheNumberBeforeAskingAndSh
     ScreenTest::type(campo, QStringLiteral("11111111111"));
     EXPECT_EQ(field->shownError(), QStringLiteral("CPF/CNPJ inválido"));
     ScreenTest::press(campo, Qt::Key_Return);
-    EXPECT_TRUE(server->requests().isEmpty()) << "nothing is asked for an invalid number";
+    EXPECT_TRUE(api.requests().isEmpty()) << "nothing is asked for an invalid number";
     ScreenTest::saveScreenshot("conta_existente_invalido");
 
     campo->clear();
@@ -304,7 +304,7 @@ TEST_F(PrimeiroCadastroTest, ExistingAccountPageChecksTheNumberBeforeAskingAndSh
     LoopbackResponse slow;
     slow.body = R"({"existe":false})";
     slow.delayMs = 400;
-    server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/verificar_conta"), slow);
+    api.answer(QStringLiteral("oskel/verificar_conta"), slow);
     QString message;
     closeErrorDialog(message, QStringLiteral("conta_existente_nao_encontrada"));
     ScreenTest::press(campo, Qt::Key_Return);

@@ -87,7 +87,7 @@ TEST(VerificarEmailMascara, KeepsTwoCharactersOfTheLocalPart) {
 
 TEST_F(VerificarEmailControllerTest, FirstVisitMailsTheCodeOnceAndShowsTheAddressMasked) {
     empresa("12345678000195");
-    answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"data":{"code":"7310"}})");
+    api.answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"data":{"code":"7310"}})");
     controller->loadEmail();
     EXPECT_EQ(controller->email(), QStringLiteral("fulano@bompreco.com.br")) << "never activated: shown whole";
     controller->loadCode();
@@ -102,7 +102,7 @@ TEST_F(VerificarEmailControllerTest, FirstVisitMailsTheCodeOnceAndShowsTheAddres
     // A later visit takes the stored code and sends nothing; the address is masked only for
     // an account activated before.
     for (bool ativada : {false, true}) {
-        server->clearRequests();
+        api.clearRequests();
         config(QStringLiteral("conta_ativada = %1").arg(ativada ? 1 : 0));
         VerificarEmailController depois(appConfigService, dadosEmpresaService, cloud,
                                         std::make_shared<AmbienteServidorCloudController>(cloud), *app);
@@ -121,7 +121,7 @@ TEST_F(VerificarEmailControllerTest, FirstVisitMailsTheCodeOnceAndShowsTheAddres
 
 TEST_F(VerificarEmailControllerTest, ResendsAreLimitedToThreeAnHourWithTheMinutesLeft) {
     empresa("12345678000195");
-    answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"code":"5555"})");
+    api.answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"code":"5555"})");
     const QDateTime agora = QDateTime::currentDateTime();
     const struct {
         const char* name;
@@ -138,7 +138,7 @@ TEST_F(VerificarEmailControllerTest, ResendsAreLimitedToThreeAnHourWithTheMinute
         {"the second resend", 2, agora.addSecs(-60), "", 3},
     };
     for (const auto& c : cases) {
-        server->clearRequests();
+        api.clearRequests();
         AppConfigDto config = settings();
         config.qtdReenvioEmailAtivacao = c.enviados;
         config.dataHoraUltimoReenvioEmailAtivacao = c.ultimo.value_or(QDateTime());
@@ -154,12 +154,12 @@ TEST_F(VerificarEmailControllerTest, AnAnswerWithoutACodeChangesNothing) {
     empresa("12345678000195");
     config(QStringLiteral("qtd_reenvio_email_ativacao = 1, codigo_email_verificado = '1111'"));
     for (const QByteArray& body : {QByteArray(R"({"code":""})"), QByteArray(R"({"mensagem":"ok"})"), QByteArray(R"({"code":12})")}) {
-        answer(QStringLiteral("oskel/enviar_email_verificacao"), body);
+        api.answer(QStringLiteral("oskel/enviar_email_verificacao"), body);
         EXPECT_EQ(failureOf([&] { controller->enviarEmail(); }), VerificarEmailController::kRequisicaoIncompleta);
         EXPECT_EQ(settings().qtdReenvioEmailAtivacao, 1);
         EXPECT_EQ(settings().codigoEmailVerificado, QStringLiteral("1111"));
     }
-    answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"message":"Serviço indisponível"})", 503);
+    api.answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"message":"Serviço indisponível"})", 503);
     EXPECT_EQ(failureOf([&] { controller->enviarEmail(); }), QStringLiteral("Serviço indisponível"));
 }
 
@@ -186,7 +186,7 @@ TEST_F(VerificarEmailControllerTest, TheRightCodeActivatesTheAccountAndRefreshes
     empresa("12345678000195");
     config(QStringLiteral("codigo_email_verificado = '4821', email_verificado = 0"));
     app->baseCentralizada().setAtivada(true);
-    answer(QStringLiteral("oskel/conta_ativada"),
+    api.answer(QStringLiteral("oskel/conta_ativada"),
            R"({"data":{"nome":"Mercado Bom Preço Ltda","email_cliente":"fulano@bompreco.com.br","telefone":"(11) 40028922","codigo_verificacao_email":"4821"}})");
     controller->loadCode();
     typeCode(QStringLiteral("482"));
@@ -205,10 +205,10 @@ TEST_F(VerificarEmailControllerTest, ChangingTheAddressMailsANewCode) {
     config(QStringLiteral("qtd_reenvio_email_ativacao = 2, codigo_email_verificado = '1111'"));
     EXPECT_EQ(failureOf([&] { controller->trocarEmail(QStringLiteral("fulano@bompreco.com.br")); }),
               QStringLiteral("Esse e-mail já está cadastrado na conta."));
-    EXPECT_TRUE(server->requests().isEmpty()) << "the same address never reaches the service";
+    EXPECT_TRUE(api.requests().isEmpty()) << "the same address never reaches the service";
 
-    answer(QStringLiteral("oskel/trocar_email"), R"({"data":{"codigo_verificacao_email":"2468"}})");
-    answer(QStringLiteral("oskel/conta_ativada"), R"({"data":{}})");
+    api.answer(QStringLiteral("oskel/trocar_email"), R"({"data":{"codigo_verificacao_email":"2468"}})");
+    api.answer(QStringLiteral("oskel/conta_ativada"), R"({"data":{}})");
     EXPECT_EQ(failureOf([&] { controller->trocarEmail(QStringLiteral("novo@bompreco.com.br")); }), QString());
     EXPECT_EQ(bodiesSentTo(QStringLiteral("oskel/trocar_email")).value(0).dump(),
               json({{"cnpj", "52998224725"}, {"email", "novo@bompreco.com.br"}}).dump());
@@ -222,7 +222,7 @@ TEST_F(VerificarEmailControllerTest, ChangingTheAddressMailsANewCode) {
     // Without a code in the answer both records are already saved, and the page keeps its
     // expected code; the next visit mails a new one.
     controller->clearCode();
-    answer(QStringLiteral("oskel/trocar_email"), R"({"data":{}})");
+    api.answer(QStringLiteral("oskel/trocar_email"), R"({"data":{}})");
     EXPECT_EQ(failureOf([&] { controller->trocarEmail(QStringLiteral("outro@bompreco.com.br")); }),
               VerificarEmailController::kRequisicaoIncompleta);
     EXPECT_EQ(dadosEmpresaService->get()->email, QStringLiteral("outro@bompreco.com.br"));
@@ -246,7 +246,7 @@ TEST_F(VerificarEmailControllerTest, ThePortalTellsTheServerEnvironment) {
          "Erro ao consultar o ambiente do servidor cloud: Falha no portal"},
     };
     for (const auto& c : cases) {
-        answer(QStringLiteral("oskel/consultar"), c.answer, c.status);
+        api.answer(QStringLiteral("oskel/consultar"), c.answer, c.status);
         EXPECT_EQ(failureOf([&] { controller->consultaAmbienteServidorCloud(); }), c.failure);
         EXPECT_EQ(baseCentralizadaService->get()->ambienteServidorCloud, c.ambiente);
         EXPECT_EQ(app->baseCentralizada().redeLocal(), c.ambiente != EnumAmbienteServidorCloud::nuvem);

@@ -37,9 +37,9 @@ protected:
         baseCentralizadaService = cloud;
         execute("INSERT INTO dados_empresa (id_dados_empresa, data_hora_criado, cpf_cnpj, nome, email, id_cidade) VALUES "
                 "('e1', '2026-01-05T09:00:00.000', '12345678000195', 'Mercado Bom Preço', 'fulano@bompreco.com.br', 'c-sp')");
-        answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"data":{"code":"4821"}})");
-        answer(QStringLiteral("oskel/consultar"), R"({"data":{"conta_ativada":false}})");
-        answer(QStringLiteral("oskel/conta_ativada"), R"({"data":{"nome":"Mercado Bom Preço"}})");
+        api.answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"data":{"code":"4821"}})");
+        api.answer(QStringLiteral("oskel/consultar"), R"({"data":{"conta_ativada":false}})");
+        api.answer(QStringLiteral("oskel/conta_ativada"), R"({"data":{"nome":"Mercado Bom Preço"}})");
         app->carregarDadosEmpresa();
         app->atualizarInstanciaBaseCentralizada(cloud->get());
     }
@@ -50,7 +50,7 @@ protected:
             auto* prompt = ScreenTest::find<QLabel>(QStringLiteral("Texto prompt email"));
             return prompt && prompt->text().contains(QStringLiteral("@bompreco.com.br"));
         }));
-        ASSERT_TRUE(ScreenTest::waitFor([this] { return !server->requests().isEmpty() && consultou(); }));
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return !api.requests().isEmpty() && consultou(); }));
     }
     bool consultou() const { return !bodiesSentTo(QStringLiteral("oskel/consultar")).isEmpty(); }
     static void tecla(const QString& label) { ScreenTest::click(ScreenTest::find(QStringLiteral("btn teclado ") + label)); }
@@ -85,7 +85,7 @@ TEST_F(VerificarEmailPageTest, AWrongCodeIsFlaggedThenClearedAndTheLineGoesBlank
         EXPECT_TRUE(bodiesSentTo(QStringLiteral("oskel/conta_ativada")).isEmpty());
         Modular::instance().stop();
         window.reset();
-        server->clearRequests();
+        api.clearRequests();
     }
 }
 
@@ -112,12 +112,12 @@ TEST_F(VerificarEmailPageTest, TheRightCodeLeadsOnAndLoadsACompanyRegisteredInTh
         EXPECT_TRUE(appConfigService->get()->emailVerificado);
         Modular::instance().stop();
         window.reset();
-        server->clearRequests();
+        api.clearRequests();
     }
 }
 
 TEST_F(VerificarEmailPageTest, ALocalServerAsksForItsAddressAndSkippingLeadsOnWithoutTheLoad) {
-    answer(QStringLiteral("oskel/consultar"), R"({"data":{"ambiente_servidor_cloud":2}})");
+    api.answer(QStringLiteral("oskel/consultar"), R"({"data":{"ambiente_servidor_cloud":2}})");
     execute("UPDATE app_config SET codigo_email_verificado = '4821'");
     cloud->cadastrada = true;
     abrir();
@@ -151,7 +151,7 @@ TEST_F(VerificarEmailPageTest, AFailedLoadIsToldOpensTheSyncSettingsAndStillConc
 
 TEST_F(VerificarEmailPageTest, TheAddressChangesInItsDialogAndTheResendIsLimited) {
     abrir();
-    answer(QStringLiteral("oskel/trocar_email"), R"({"data":{"codigo_verificacao_email":"9753"}})");
+    api.answer(QStringLiteral("oskel/trocar_email"), R"({"data":{"codigo_verificacao_email":"9753"}})");
     ScreenTest::whenShown(QStringLiteral("TextForm novo email"), [](QWidget* campo) {
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn confirmar troca email")));
         ScreenTest::saveScreenshot(QStringLiteral("verificar_email_trocar_invalido"));
@@ -167,7 +167,7 @@ TEST_F(VerificarEmailPageTest, TheAddressChangesInItsDialogAndTheResendIsLimited
     EXPECT_EQ(dadosEmpresaService->get()->email, QStringLiteral("compras@bompreco.com.br"));
 
     // The first e-mail and two resends inside the hour: the next one is refused.
-    answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"code":"1357"})");
+    api.answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"code":"1357"})");
     for (int i = 0; i < 3; ++i) ScreenTest::click(ScreenTest::find(QStringLiteral("Btn reenviar email")));
     EXPECT_EQ(appConfigService->get()->qtdReenvioEmailAtivacao, 3);
     QString message;

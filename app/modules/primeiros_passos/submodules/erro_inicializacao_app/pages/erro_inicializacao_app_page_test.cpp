@@ -8,12 +8,10 @@
 
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/controllers/erro_inicializacao_app_controller.h"
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/services/erro_inicializacao_app_service.h"
-#include "app/shared/api/oskel_api.h"
+#include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqlite_database.h"
-#include "testing/loopback_http_server.h"
-#include "testing/test_deployment_settings.h"
 
 namespace {
 
@@ -30,12 +28,11 @@ public:
 };
 
 // The page over a damaged start whose database still tells the company's e-mail and CPF/CNPJ
-// and one change the cloud has not received; the public API on a loopback server.
+// and one change the cloud has not received; the stand-in for the maker's public API.
 class ErroInicializacaoAppPageTest : public DialogScreenTest {
 protected:
     void SetUp() override {
         DialogScreenTest::SetUp();
-        TestDeploymentSettings::install();
         path = folder().file("oskel_db.db");
         auto db = SqliteDatabase::open(path);
         db->execute("CREATE TABLE app_config (id TEXT, data_hora_deletado TEXT, "
@@ -46,21 +43,13 @@ protected:
         db->execute("CREATE TABLE sincronizacao (id INTEGER);");
         db->execute("INSERT INTO sincronizacao VALUES (1);");
         db->close();
-        for (const auto& [rota, body] : {std::pair{"/v1/token/generate", R"({"token":"t"})"},
-                                         std::pair{"/v1/email/confirmar_email", R"({"data":{"code":"4821"}})"}}) {
-            LoopbackResponse response;
-            response.body = body;
-            server.route(QStringLiteral("POST"), QString::fromLatin1(rota), response);
-        }
-        server.start();
-        OskelApi::setBaseUrl(server.baseUrl());
+        api.answer(QStringLiteral("v1/token/generate"), R"({"token":"t"})");
+        api.answer(QStringLiteral("v1/email/confirmar_email"), R"({"data":{"code":"4821"}})");
         Modular::instance().start(std::make_shared<RaizDeTeste>());
     }
     void TearDown() override {
         ScreenTest::stopWatching();
         Modular::instance().stop();
-        server.stop();
-        OskelApi::setBaseUrl(QString());
         DialogScreenTest::TearDown();
     }
 
@@ -98,13 +87,9 @@ protected:
             Navigator::instance().popRoute();
         });
     }
-    int emailsPedidos() const {
-        int n = 0;
-        for (const LoopbackRequest& r : server.requests()) n += r.path == QLatin1String("/v1/email/confirmar_email");
-        return n;
-    }
+    qsizetype emailsPedidos() const { return api.requestsTo(QStringLiteral("v1/email/confirmar_email")).size(); }
 
-    LoopbackHttpServer server;
+    OskelApiStandIn api;
     QString path;
     std::shared_ptr<ErroInicializacaoAppController> controller;
     QString aviso;

@@ -7,33 +7,24 @@
 #include <nlohmann/json.hpp>
 
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/controllers/erro_inicializacao_app_controller.h"
-#include "app/shared/api/oskel_api.h"
+#include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/sqflite/sqlite_database.h"
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/loopback_http_server.h"
 #include "testing/temp_folder.h"
-#include "testing/test_deployment_settings.h"
 
 namespace {
 
 const QString kCnpj = QStringLiteral("12345678000195");
 
-// The damaged-start page's reads on a small database of the test's own, and the maker's
-// public API on a loopback server.
+// The damaged-start page's reads on a small database of the test's own, and the stand-in for
+// the maker's public API.
 class ConfirmacaoPorEmailTest : public WorkingFolderTest {
 protected:
     void SetUp() override {
         WorkingFolderTest::SetUp();
-        TestDeploymentSettings::install();
         path = folder().file("oskel_db.db");
         prepararBanco();
-        server.start();
-        OskelApi::setBaseUrl(server.baseUrl());
-    }
-    void TearDown() override {
-        server.stop();
-        OskelApi::setBaseUrl(QString());
-        WorkingFolderTest::TearDown();
     }
     // A settings row with no e-mail counted, the company and an empty sync queue; the API
     // answers a token and a code.
@@ -47,15 +38,9 @@ protected:
         db->execute("INSERT INTO dados_empresa VALUES (?, 'contato@bompreco.com.br', NULL);", {kCnpj});
         db->execute("CREATE TABLE sincronizacao (id INTEGER);");
         db->close();
-        responder("/v1/token/generate", 200, R"({"token":"token-de-teste"})");
-        responder("/v1/email/confirmar_email", 200, R"({"data":{"code":"4821"}})");
-        server.clearRequests();
-    }
-    void responder(const QString& rota, int status, const QByteArray& body) {
-        LoopbackResponse response;
-        response.status = status;
-        response.body = body;
-        server.route(QStringLiteral("POST"), rota, response);
+        api.answer(QStringLiteral("v1/token/generate"), R"({"token":"token-de-teste"})");
+        api.answer(QStringLiteral("v1/email/confirmar_email"), R"({"data":{"code":"4821"}})");
+        api.clearRequests();
     }
     std::unique_ptr<ErroInicializacaoAppController> controller(const QString& isento = QString()) {
         auto c = std::make_unique<ErroInicializacaoAppController>(
@@ -73,11 +58,7 @@ protected:
         }
         return QString();
     }
-    int emailsPedidos() const {
-        int n = 0;
-        for (const LoopbackRequest& r : server.requests()) n += r.path == QLatin1String("/v1/email/confirmar_email");
-        return n;
-    }
+    qsizetype emailsPedidos() const { return api.requestsTo(QStringLiteral("v1/email/confirmar_email")).size(); }
     int contadorGravado() const {
         return ErroInicializacaoAppRepositoryLocal(path).getInfoReenvioEmailRestauracaoBackup().qtdReenvioEmailRestaurarBackup;
     }
@@ -91,7 +72,7 @@ protected:
         return text;
     }
 
-    LoopbackHttpServer server;
+    OskelApiStandIn api;
     QString path;
     QDateTime agora{QDate(2026, 3, 15), QTime(14, 0)};
 };
@@ -103,14 +84,14 @@ TEST_F(ConfirmacaoPorEmailTest, TheCodeIsAskedWithATokenOfItsOwnThatIsKeptAndNev
     EXPECT_EQ(c->codigo(), QStringLiteral("4821"));
     EXPECT_EQ(c->enviarEmail(QStringLiteral("Redefinição de Dados")), QStringLiteral("4821"));
 
-    const QList<LoopbackRequest> requests = server.requests();
+    const QList<LoopbackRequest> requests = api.requests();
     ASSERT_EQ(requests.size(), 3);  // one token for both e-mails
-    EXPECT_EQ(requests[0].path, "/v1/token/generate");
+    EXPECT_EQ(requests[0].path, OskelApiStandIn::pathOf(QStringLiteral("v1/token/generate")));
     const auto body = nlohmann::json::parse(requests[0].body.toStdString());
     EXPECT_EQ(QByteArray::fromStdString(body.at("secret").get<std::string>()),
               DeploymentSettings::required(DeploymentSettings::kPublicApiTokenSecret));
     for (int i : {1, 2}) {
-        EXPECT_EQ(requests[i].path, "/v1/email/confirmar_email");
+        EXPECT_EQ(requests[i].path, OskelApiStandIn::pathOf(QStringLiteral("v1/email/confirmar_email")));
         EXPECT_EQ(requests[i].header("token"), "token-de-teste");
         EXPECT_TRUE(requests[i].body.isEmpty());
         const QUrlQuery query(requests[i].query);
@@ -133,16 +114,16 @@ TEST_F(ConfirmacaoPorEmailTest, AnswersWithoutWhatTheyShouldCarryAreRefused) {
         int contado;  // e-mails counted afterwards
     };
     const Case cases[] = {
-        {"/v1/token/generate", 200, R"({"outro":"x"})", "Token inválido", 0},
-        {"/v1/token/generate", 201, R"({"token":"t"})", "Não foi possível completar a requisição.", 0},
-        {"/v1/token/generate", 500, R"({"message":"Servidor indisponível"})", "Servidor indisponível", 0},
-        {"/v1/email/confirmar_email", 202, R"({"data":{"code":"4821"}})", "Erro ao enviar e-mail", 0},
-        {"/v1/email/confirmar_email", 200, R"({"data":{}})", "Não foi possível gerar o código de verificação.", 1},
-        {"/v1/email/confirmar_email", 404, "", "Not Found", 0},
+        {"v1/token/generate", 200, R"({"outro":"x"})", "Token inválido", 0},
+        {"v1/token/generate", 201, R"({"token":"t"})", "Não foi possível completar a requisição.", 0},
+        {"v1/token/generate", 500, R"({"message":"Servidor indisponível"})", "Servidor indisponível", 0},
+        {"v1/email/confirmar_email", 202, R"({"data":{"code":"4821"}})", "Erro ao enviar e-mail", 0},
+        {"v1/email/confirmar_email", 200, R"({"data":{}})", "Não foi possível gerar o código de verificação.", 1},
+        {"v1/email/confirmar_email", 404, "", "Not Found", 0},
     };
     for (const Case& c : cases) {
         prepararBanco();
-        responder(QString::fromLatin1(c.rota), c.status, c.body);
+        api.answer(QString::fromLatin1(c.rota), c.body, c.status);
         auto controlador = controller();
         EXPECT_EQ(falha([&] { controlador->enviarEmail(QStringLiteral("Restauração de Backup")); }), c.mensagem)
             << c.rota << " " << c.status;
@@ -183,7 +164,7 @@ TEST_F(ConfirmacaoPorEmailTest, NoCompanyDocumentAsksNothing) {
     auto c = controller();
     EXPECT_FALSE(c->exigeConfirmacaoEmail());
     EXPECT_EQ(falha([&] { c->enviarEmail(QStringLiteral("Redefinição de Dados")); }), "CPF/CNPJ não encontrado.");
-    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(api.requests().isEmpty());
 }
 
 }  // namespace

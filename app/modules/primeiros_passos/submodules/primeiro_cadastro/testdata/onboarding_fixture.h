@@ -14,33 +14,23 @@
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
-#include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
-#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
-#include "app/modules/administrativo/fiscal/repositories/configuracao_fiscal_repository_local.h"
-#include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
-#include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
-#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/configuracoes/configuracoes_module.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
-#include "app/shared/api/oskel_api.h"
+#include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
-#include "pkg_utils/http/http_client.h"
+#include "app/shared/utils/testdata/app_controller_services.h"
 #include "testing/loopback_http_server.h"
 #include "testing/screen_testing.h"
 #include "testing/temp_folder.h"
-#include "testing/test_certificate_authority.h"
-#include "testing/test_deployment_settings.h"
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -68,35 +58,10 @@ protected:
         execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) VALUES "
                 "('c-sp', 3550308, 'São Paulo', 'SP'), ('c-cps', 3509502, 'Campinas', 'SP')");
 
-        TestDeploymentSettings::install();
-        ca_ = std::make_unique<TestCertificateAuthority>(certs_.path());
-        HttpClient::trustCertificateAuthorities(ca_->certificatePem());
-        const TestCertificate cert = ca_->issueServerCertificate();
-        server = std::make_unique<LoopbackHttpServer>(
-            LoopbackTlsOptions{cert.certificatePemPath, cert.privateKeyPemPath, {}});
-        answer(QStringLiteral("token/generate"), R"({"token":"tok-1"})");
-        server->start();
-        OskelApi::setBaseUrl(server->baseUrl() + QStringLiteral("/api/"));
-        OskelApi::forgetToken();
-
-        dadosEmpresaService = std::make_shared<DadosEmpresaService>(std::make_shared<DadosEmpresaRepositoryLocal>());
-        appConfigService = std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(),
-                                                              std::make_shared<DadosEmpresaRepositoryLocal>(),
-                                                              std::make_shared<AppConfigDefaultUfRepositoryLocal>());
-        baseCentralizadaService =
-            std::make_shared<BaseCentralizadaService>(std::make_shared<BaseCentralizadaRepositoryLocal>());
-        AppController::Services services;
-        services.appConfig = appConfigService;
-        services.dadosEmpresa = dadosEmpresaService;
-        services.baseCentralizada = baseCentralizadaService;
-        // Read only when asked for; the onboarding never does.
-        services.nfeConfig = std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>());
-        services.configuracaoFiscal =
-            std::make_shared<ConfiguracaoFiscalService>(std::make_shared<ConfiguracaoFiscalRepositoryLocal>());
-        services.configuracaoIFood =
-            std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
-        services.configuracaoCatalogo =
-            std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
+        AppController::Services services = localAppControllerServices();
+        dadosEmpresaService = services.dadosEmpresa;
+        appConfigService = services.appConfig;
+        baseCentralizadaService = services.baseCentralizada;
         app = std::make_shared<AppController>(std::move(services));
     }
 
@@ -106,9 +71,6 @@ protected:
         Modular::instance().stop();
         window.reset();
         app.reset();
-        OskelApi::setBaseUrl({});
-        OskelApi::forgetToken();
-        server.reset();
         SQFLiteHelper::closeDb();
         SQFLiteHelper::setSchemaForTesting(std::nullopt);
         WorkingFolderTest::TearDown();
@@ -160,16 +122,9 @@ protected:
 
     QString currentRoute() const { return window ? window->currentPageName() : QString(); }
 
-    void answer(const QString& path, const QByteArray& body, int status = 200) {
-        LoopbackResponse response;
-        response.status = status;
-        response.body = body;
-        server->route(QStringLiteral("POST"), QStringLiteral("/api/") + path, response);
-    }
     QList<json> bodiesSentTo(const QString& path) const {
         QList<json> bodies;
-        for (const LoopbackRequest& r : server->requests())
-            if (r.path == QStringLiteral("/api/") + path) bodies.append(json::parse(r.body.toStdString()));
+        for (const LoopbackRequest& r : api.requestsTo(path)) bodies.append(json::parse(r.body.toStdString()));
         return bodies;
     }
     QString allLogs() const {
@@ -194,14 +149,10 @@ protected:
     static void execute(const QString& sql) { SQFLiteHelper().getDb()->execute(sql); }
     static QList<SqlRow> rows(const QString& sql) { return SQFLiteHelper().getDb()->rawQuery(sql); }
 
-    std::unique_ptr<LoopbackHttpServer> server;
+    OskelApiStandIn api;
     std::shared_ptr<DadosEmpresaService> dadosEmpresaService;
     std::shared_ptr<AppConfigService> appConfigService;
     std::shared_ptr<BaseCentralizadaService> baseCentralizadaService;
     std::shared_ptr<AppController> app;
     std::unique_ptr<MainWindow> window;
-
-private:
-    TempFolder certs_;
-    std::unique_ptr<TestCertificateAuthority> ca_;
 };
