@@ -6,44 +6,28 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/shared/api/oskel_api.h"
+#include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "pkg_utils/exceptions/app_exception.h"
-#include "pkg_utils/http/http_client.h"
 #include "pkg_utils/utils/working_folder.h"
 #include "testing/loopback_http_server.h"
 #include "testing/temp_folder.h"
-#include "testing/test_certificate_authority.h"
 
 class AutoUpdatePluginTest : public WorkingFolderTest {
 protected:
-    void SetUp() override {
-        WorkingFolderTest::SetUp();
-        ca = std::make_unique<TestCertificateAuthority>(certs.path());
-        HttpClient::trustCertificateAuthorities(ca->certificatePem());
-        const TestCertificate cert = ca->issueServerCertificate();
-        server = std::make_unique<LoopbackHttpServer>(LoopbackTlsOptions{cert.certificatePemPath, cert.privateKeyPemPath, {}});
-        server->start();
-        OskelApi::setBaseUrl(server->baseUrl() + QStringLiteral("/api/"));
-    }
-    void TearDown() override {
-        OskelApi::setBaseUrl({});
-        WorkingFolderTest::TearDown();
-    }
-
     void announce(const QByteArray& installer, const QString& name, const QString& sha256, int downloadStatus = 200) {
         nlohmann::ordered_json answer = {{"windows", "1.6.0"},
                                          {"minimum_version", "1.5.1"},
-                                         {"windows_path_download", (server->baseUrl() + "/files/setup.exe").toStdString()},
+                                         {"windows_path_download", (api.baseUrl() + "/files/setup.exe").toStdString()},
                                          {"windows_app_name", name.toStdString()}};
         if (!sha256.isNull()) answer["windows_sha256"] = sha256.toStdString();
         LoopbackResponse version;
         version.body = QByteArray::fromStdString(answer.dump());
-        server->route(QStringLiteral("GET"), QStringLiteral("/api/version/app"), version);
+        api.answer(QStringLiteral("version/app"), version, QStringLiteral("GET"));
         LoopbackResponse file;
         file.status = downloadStatus;
         file.body = installer;
         file.contentType = "application/octet-stream";
-        server->route(QStringLiteral("GET"), QStringLiteral("/files/setup.exe"), file);
+        api.route(QStringLiteral("GET"), QStringLiteral("/files/setup.exe"), file);
     }
 
     AutoUpdatePluginLinux plugin() {
@@ -54,11 +38,7 @@ protected:
         return AutoUpdatePluginLinux(environment);
     }
 
-    int versionLookups() const {
-        int count = 0;
-        for (const LoopbackRequest& r : server->requests()) count += r.path == QStringLiteral("/api/version/app");
-        return count;
-    }
+    qsizetype versionLookups() const { return api.requestsTo(QStringLiteral("version/app")).size(); }
 
     static QString failureOf(const std::function<void()>& action) {
         try {
@@ -69,14 +49,12 @@ protected:
         return QStringLiteral("<no failure>");
     }
 
-    TempFolder certs;
-    std::unique_ptr<TestCertificateAuthority> ca;
-    std::unique_ptr<LoopbackHttpServer> server;
+    OskelApiStandIn api;
     std::optional<QString> settings = QString();
 };
 
 TEST_F(AutoUpdatePluginTest, AnUnreachableVersionServiceFallsBackToTheStoredMinimum) {
-    server->stop();
+    api.stop();
     struct Case {
         std::optional<QString> stored;
         bool hasToUpdate;
@@ -100,10 +78,10 @@ TEST_F(AutoUpdatePluginTest, LooksTheVersionUpOnceAndStoresTheMinimum) {
     EXPECT_EQ(updater.minimumVersionNeeded(), QStringLiteral("1.5.1"));
     EXPECT_EQ(settings, QStringLiteral("1.5.1"));
     EXPECT_TRUE(updater.hasToUpdate());
-    EXPECT_EQ(updater.pathDownload(), server->baseUrl() + QStringLiteral("/files/setup.exe"));
+    EXPECT_EQ(updater.pathDownload(), api.baseUrl() + QStringLiteral("/files/setup.exe"));
     EXPECT_EQ(versionLookups(), 1);
-    ASSERT_FALSE(server->requests().isEmpty());
-    EXPECT_EQ(server->requests()[0].query, QStringLiteral("appName=BELTRO"));
+    ASSERT_FALSE(api.requests().isEmpty());
+    EXPECT_EQ(api.requests()[0].query, QStringLiteral("appName=BELTRO"));
 }
 
 TEST_F(AutoUpdatePluginTest, WithoutSettingsTheMinimumCannotBeTold) {
@@ -168,13 +146,13 @@ TEST_F(AutoUpdatePluginTest, DownloadFailuresReachTheCallerWithTheirTexts) {
             LoopbackResponse dropped;
             dropped.body = QByteArray(5000, 'z');
             dropped.dropAfterBytes = c.dropAfter;
-            server->route(QStringLiteral("GET"), QStringLiteral("/files/setup.exe"), dropped);
+            api.route(QStringLiteral("GET"), QStringLiteral("/files/setup.exe"), dropped);
         }
-        server->clearRequests();
+        api.clearRequests();
         AutoUpdatePluginLinux updater = plugin();
         EXPECT_EQ(failureOf([&] { updater.update({}); }), c.expected);
         bool downloaded = false;
-        for (const LoopbackRequest& r : server->requests()) downloaded |= r.path == QStringLiteral("/files/setup.exe");
+        for (const LoopbackRequest& r : api.requests()) downloaded |= r.path == QStringLiteral("/files/setup.exe");
         EXPECT_TRUE(downloaded);
     }
 }
