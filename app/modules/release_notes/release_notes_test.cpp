@@ -13,8 +13,7 @@
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "app/shared/utils/testdata/app_controller_services.h"
+#include "app/shared/utils/testdata/app_controller_fixture.h"
 #include "testing/loopback_http_server.h"
 #include "testing/screen_testing.h"
 
@@ -134,31 +133,22 @@ private:
 };
 
 // The notes of the running version on the dashboard: once per version and device.
-class VersionNotesTest : public DatabaseTest {
+class VersionNotesTest : public AppControllerDatabaseTest {
 protected:
-    SqfliteSchema schema() const override {
-        SqfliteSchema s;
-        s.tableCreators = SqfliteTableCreators::all();
-        // A complete new file stores the computer's serial after the settings row.
-        s.tableCreators.push_back([](Batch& b) { b.execute("UPDATE app_config SET serial_hardware = 'hw-1'"); });
-        return s;
-    }
     void SetUp() override {
         AppTheme().apply(*qApp);
-        DatabaseTest::SetUp();
+        AppControllerDatabaseTest::SetUp();
     }
     void TearDown() override {
         ScreenTest::stopWatching();
-        app.reset();
-        DatabaseTest::TearDown();
+        AppControllerDatabaseTest::TearDown();
     }
     AppController& controller(const QString& versao) {
         AppController::Services services = localAppControllerServices();
         services.deviceInfoPlugin = std::make_shared<BuildInfo>(versao);
-        app.reset();
-        app = std::make_unique<AppController>(std::move(services));
-        app->carregarNovidadesVersao();
-        return *app;
+        AppController& c = newController(std::move(services));
+        c.carregarNovidadesVersao();
+        return c;
     }
     void ultimoExibido(const QString& versao) {
         AppConfigDto settings = *appConfig->get();
@@ -166,7 +156,6 @@ protected:
         appConfig->saveOrUpdate(settings);
     }
     std::shared_ptr<AppConfigService> appConfig = localAppControllerServices().appConfig;
-    std::unique_ptr<AppController> app;
 };
 
 TEST_F(VersionNotesTest, OnlyTheBuildOfTheBuiltInNotesHasNotes) {

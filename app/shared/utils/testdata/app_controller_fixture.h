@@ -18,6 +18,8 @@
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/shared/sqflite/sqflite_schema.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
 
 // The application controller's services over the local repositories, so that a controller made
 // from them reads and writes the test's database. The permissions, the sales, the screen lock and
@@ -41,3 +43,29 @@ inline AppController::Services localAppControllerServices() {
         std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
     return services;
 }
+
+// A real database file holding every table of the application, as a new installation makes it,
+// and the application controller a test makes over it.
+class AppControllerDatabaseTest : public DatabaseTest {
+protected:
+    SqfliteSchema schema() const override {
+        SqfliteSchema s;
+        s.tableCreators = SqfliteTableCreators::all();
+        // A complete new file stores the computer's serial after the settings row.
+        s.tableCreators.push_back([](Batch& b) { b.execute("UPDATE app_config SET serial_hardware = 'hw-1'"); });
+        return s;
+    }
+
+    void TearDown() override {
+        app.reset();
+        DatabaseTest::TearDown();
+    }
+
+    // Replaces the test's controller with one over `services`.
+    AppController& newController(AppController::Services services) {
+        app = std::make_unique<AppController>(std::move(services));
+        return *app;
+    }
+
+    std::unique_ptr<AppController> app;
+};
