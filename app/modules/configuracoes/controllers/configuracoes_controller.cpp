@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include "app/app_controller.h"
-#include "app/modules/configuracoes/components/configuracoes_icone.h"
 #include "app/modules/configuracoes/services/configuracoes_service.h"
 #include "app/shared/classes/configuration_manager.h"
 #include "app/shared/components/dialogs/app_updating_dialog.h"
@@ -15,6 +14,7 @@
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/message_dialog_result.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/menus/menu_item_habilitado_widget.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -27,7 +27,7 @@ struct ConfiguracoesController::Entrada {
     QString title;
     QStringList subTitle{};
     QString key{};
-    ConfiguracoesIcone icone = ConfiguracoesIcone::documento;
+    AppIcons::Icon icone = AppIcons::document;
     bool visible = true;
     std::function<void(QWidget*)> onTap{};
     // The feature behind the entry is enabled: the badge, and found by "habilitado".
@@ -189,8 +189,8 @@ void ConfiguracoesController::getUpdate(QWidget* context) {
 MenuItem ConfiguracoesController::item(const Entrada& entrada) const {
     MenuItem item;
     item.key = entrada.key;
-    const ConfiguracoesIcone icone = entrada.icone;
-    item.icon = [icone] { return ConfiguracoesIcones::tile(icone, AppTheme::current().colors().primary); };
+    const AppIcons::Icon icone = entrada.icone;
+    item.icon = [icone] { return AppIcons::tile(icone, AppTheme::current().colors().primary); };
     item.title = entrada.title;
     if (!entrada.subTitle.isEmpty()) item.subTitle = entrada.subTitle;
     item.visible = entrada.visible;
@@ -201,7 +201,6 @@ MenuItem ConfiguracoesController::item(const Entrada& entrada) const {
 }
 
 QList<MenuGrupo> ConfiguracoesController::menuGrupos() const {
-    using I = ConfiguracoesIcone;
     const ConfiguracoesResumoDto resumo = configuracoesResumoDto_.value_or(ConfiguracoesResumoDto{});
     const auto pagina = [](const QString& nome) { return route().page(nome).to(); };
     const auto subPagina = [](const QString& nome, const QString& filho) { return route().page(nome).page(filho).to(); };
@@ -219,162 +218,163 @@ QList<MenuGrupo> ConfiguracoesController::menuGrupos() const {
     };
     return {
         grupo({
-            {.title = QStringLiteral("Dados da empresa"), .icone = I::empresa,
+            {.title = QStringLiteral("Dados da empresa"), .icone = AppIcons::building,
              .onTap = abrir(modulo(QStringLiteral("dados_empresa")), Apos::nada)},
             {.title = QStringLiteral("Sincronização"),
              .subTitle = {QStringLiteral("Habilitar sincronização entre dispositivos")},
-             .key = QStringLiteral("btn sincronizacao"), .icone = I::sincronizacao,
+             .key = QStringLiteral("btn sincronizacao"), .icone = AppIcons::sync,
              .onTap = abrir(pagina(QStringLiteral("base_centralizada")), Apos::resumo),
              .habilitado = resumo.sincronizacaoHabilitada},
         }),
         grupo({
-            {.title = QStringLiteral("Usuários"), .key = QStringLiteral("btn operadores"), .icone = I::usuarios,
+            {.title = QStringLiteral("Usuários"), .key = QStringLiteral("btn operadores"), .icone = AppIcons::people,
              .onTap = abrir(modulo(QStringLiteral("operador")), Apos::nada)},
             {.title = QStringLiteral("Restrições de acesso"),
              .subTitle = {QStringLiteral("Configurar restrições de acesso a recursos")},
-             .key = QStringLiteral("BtnRestricoesAcesso"), .icone = I::cadeado,
+             .key = QStringLiteral("BtnRestricoesAcesso"), .icone = AppIcons::lock,
              .onTap = abrir(modulo(QStringLiteral("permissoes")), Apos::nada)},
             {.title = QStringLiteral("Registro de autorizações"),
              .subTitle = {QStringLiteral("Visualizar registro de autorizações e tentativas de acesso a recursos restritos")},
-             .icone = I::historico, .onTap = abrir(modulo(QStringLiteral("log_autenticacao")), Apos::nada)},
+             .icone = AppIcons::history, .onTap = abrir(modulo(QStringLiteral("log_autenticacao")), Apos::nada)},
         }),
         grupo({
             {.title = QStringLiteral("Nota fiscal"),
              .subTitle = {QStringLiteral("NFC-e"), QStringLiteral("NF-e"), QStringLiteral("Certificado"),
                           QStringLiteral("Série e número")},
-             .icone = I::documento, .visible = fiscal,
+             .icone = AppIcons::document, .visible = fiscal,
              .onTap = abrir(modulo(QStringLiteral("nfe_config")), Apos::nfeResumo),
              .habilitado = resumo.nfceHabilitada},
             {.title = QStringLiteral("Configuração fiscal padrão"),
              .subTitle = {QStringLiteral("CSOSN ICMS"), QStringLiteral("CST PIS/COFINS")},
-             .icone = I::recibo, .visible = fiscalConfigurado,
+             .icone = AppIcons::receipt, .visible = fiscalConfigurado,
              .onTap = abrir(subPagina(QStringLiteral("fiscal"), QStringLiteral("fiscal_saida")), Apos::nada)},
             {.title = QStringLiteral("Inutilização de nota fiscal"),
              .subTitle = {QStringLiteral("Justificar numerações não utilizadas")},
-             .icone = I::documentoCancelado, .visible = fiscalConfigurado,
+             .icone = AppIcons::documentCancelled, .visible = fiscalConfigurado,
              .onTap = abrir(pagina(QStringLiteral("nota_fiscal_inutilizacao")), Apos::nada)},
             {.title = QStringLiteral("Notas fiscais pendentes"),
              .subTitle = {QStringLiteral("Gerenciar notas emitidas em contingência offline")},
-             .icone = I::nuvemPendente, .visible = fiscalConfigurado,
+             .icone = AppIcons::cloudPending, .visible = fiscalConfigurado,
              .onTap = abrir(pagina(QStringLiteral("nota_fiscal_pendente")), Apos::nada)},
             // Always found by "habilitado"; the badge shows whether the service is on.
-            {.title = QStringLiteral("Fenmar"), .icone = I::etiqueta, .visible = fiscal,
+            {.title = QStringLiteral("Fenmar"), .icone = AppIcons::tag, .visible = fiscal,
              .onTap = abrir(pagina(QStringLiteral("dorvak")), Apos::resumo),
              .habilitado = true, .badge = resumo.configDorvakHabilitado},
             {.title = QStringLiteral("Verificação de NCM"),
              .subTitle = {QStringLiteral("Lista de produtos com NCM inválido")},
-             .icone = I::lupa, .visible = fiscalConfigurado,
+             .icone = AppIcons::search, .visible = fiscalConfigurado,
              .onTap = abrir(pagina(QStringLiteral("ncm_produtos_invalidos")), Apos::nada)},
         }),
         grupo({
             {.title = QStringLiteral("Pagamento Integrado"),
              .subTitle = {QStringLiteral("Integração com maquininhas smart POS no caixa")},
-             .icone = I::maquininha,
+             .icone = AppIcons::cardMachine,
              .onTap = abrir(pagina(QStringLiteral("pagamento_integrado_config")), Apos::resumo),
              .habilitado = resumo.pagamentoIntegradoHabilitado},
             {.title = QStringLiteral("Ordem de Pagamento"),
              .subTitle = {QStringLiteral("Integração com maquininhas smart POS separadas do caixa")},
-             .icone = I::enviar,
+             .icone = AppIcons::send,
              .onTap = abrir(pagina(QStringLiteral("ordem_pagamento_config")), Apos::resumo),
              .habilitado = resumo.ordemPagamentoHabilitado},
             {.title = QStringLiteral("Conta Digital"),
              .subTitle = {QStringLiteral("Receba pagamentos do Catálogo Online.")},
-             .icone = I::banco,
+             .icone = AppIcons::bank,
              .onTap = abrir(pagina(QStringLiteral("conta_digital_config")), Apos::resumo),
              .habilitado = resumo.contaDigitalHabilitado},
             {.title = QStringLiteral("Pix PDV"), .subTitle = {QStringLiteral("Receba Pix com aprovação instantânea.")},
-             .icone = I::pix, .onTap = abrir(pagina(QStringLiteral("pix_pdv_config")), Apos::resumo),
+             .icone = AppIcons::pix, .onTap = abrir(pagina(QStringLiteral("pix_pdv_config")), Apos::resumo),
              .habilitado = resumo.habilitadoPixPdv},
             {.title = QStringLiteral("Pix"), .subTitle = {QStringLiteral("Pagamentos via QR Code")},
-             .icone = I::qrCode, .onTap = abrir(pagina(QStringLiteral("pix_config")), Apos::resumo),
+             .icone = AppIcons::qrCode, .onTap = abrir(pagina(QStringLiteral("pix_config")), Apos::resumo),
              .habilitado = resumo.pixHabilitado},
             {.title = QStringLiteral("Crediário"),
              .subTitle = {QStringLiteral("Juros"), QStringLiteral("Multa"), QStringLiteral("Carência")},
-             .icone = I::calendario, .onTap = abrir(pagina(QStringLiteral("financeiro_config")), Apos::nada)},
+             .icone = AppIcons::calendar, .onTap = abrir(pagina(QStringLiteral("financeiro_config")), Apos::nada)},
         }),
         grupo({
             {.title = QStringLiteral("Catálogo Online"), .subTitle = {QStringLiteral("Para delivery")},
-             .icone = I::loja,
+             .icone = AppIcons::store,
              .onTap = abrir(subPagina(QStringLiteral("catalogo_online_menu_digital"), QStringLiteral("catalogo_online")),
                             Apos::resumo),
              .habilitado = resumo.catalogoOnlineHabilitado},
             {.title = QStringLiteral("Rovix"), .subTitle = {QStringLiteral("Localização do entregador em tempo real")},
-             .icone = I::mapa, .onTap = abrir(pagina(QStringLiteral("entregador_config_route")), Apos::resumo),
+             .icone = AppIcons::mapPin, .onTap = abrir(pagina(QStringLiteral("entregador_config_route")), Apos::resumo),
              .habilitado = resumo.rovixHabilitado},
-            {.title = QStringLiteral("Entregadores"), .icone = I::entregador,
+            {.title = QStringLiteral("Entregadores"), .icone = AppIcons::person,
              .onTap = abrir(pagina(QStringLiteral("entregador")), Apos::nada)},
-            {.title = QStringLiteral("iFood"), .icone = I::sacola,
+            {.title = QStringLiteral("iFood"), .icone = AppIcons::shoppingBag,
              .onTap = abrir(pagina(QStringLiteral("configuracao_ifood")), Apos::resumo),
              .habilitado = resumo.ifoodHabilitado},
-            {.title = QStringLiteral("Taxas de entrega"), .icone = I::rota,
+            {.title = QStringLiteral("Taxas de entrega"), .icone = AppIcons::route,
              .onTap = abrir(pagina(QStringLiteral("taxa_delivery")), Apos::nada)},
         }),
         grupo({
             {.title = QStringLiteral("Varozove Rodez"),
              .subTitle = {QStringLiteral("Integração com o aplicativo Varozove Rodez.")},
-             .icone = I::etiqueta, .onTap = abrir(pagina(QStringLiteral("busca_preco_config")), Apos::resumo)},
+             .icone = AppIcons::tag, .onTap = abrir(pagina(QStringLiteral("busca_preco_config")), Apos::resumo)},
             {.title = QStringLiteral("Vavaved Avavadived"),
              .subTitle = {QStringLiteral("Integração com aplicativo de pesagem de produtos para restaurantes.")},
-             .icone = I::balanca, .onTap = abrir(pagina(QStringLiteral("pesagem_automatica_config")), Apos::resumo)},
+             .icone = AppIcons::scale,
+             .onTap = abrir(pagina(QStringLiteral("pesagem_automatica_config")), Apos::resumo)},
             {.title = QStringLiteral("Menu Digital"), .subTitle = {QStringLiteral("Para mesas ou comandas")},
-             .icone = I::qrCode,
+             .icone = AppIcons::qrCode,
              .onTap = abrir(subPagina(QStringLiteral("catalogo_online_menu_digital"), QStringLiteral("menu_digital")),
                             Apos::resumo),
              .habilitado = resumo.menuDigitalHabilitado},
             {.title = QStringLiteral("Mesas e comandas"),
              .subTitle = {QStringLiteral("Taxas de serviço"), QStringLiteral("Limite de consumo")},
-             .icone = I::mesa, .onTap = abrir(pagina(QStringLiteral("mesas_comandas_config")), Apos::resumo),
+             .icone = AppIcons::table, .onTap = abrir(pagina(QStringLiteral("mesas_comandas_config")), Apos::resumo),
              .habilitado = resumo.mesasComandasHabilitado},
             {.title = QStringLiteral("Autoatendimento"),
              .subTitle = {QStringLiteral("Configure produtos e pagamentos para Autoatendimento dos clientes.")},
-             .icone = I::toque, .onTap = abrir(pagina(QStringLiteral("autoatendimento_config")), Apos::resumo),
+             .icone = AppIcons::kiosk, .onTap = abrir(pagina(QStringLiteral("autoatendimento_config")), Apos::resumo),
              .habilitado = resumo.autoatendimentoHabilitado},
         }),
         grupo({
-            {.title = QStringLiteral("Grupos e subgrupos"), .icone = I::pastas,
+            {.title = QStringLiteral("Grupos e subgrupos"), .icone = AppIcons::folder,
              .onTap = abrir(modulo(QStringLiteral("prod_grupo")), Apos::nada)},
-            {.title = QStringLiteral("Unidades"), .icone = I::regua,
+            {.title = QStringLiteral("Unidades"), .icone = AppIcons::ruler,
              .onTap = abrir(modulo(QStringLiteral("prod_unidade")), Apos::nada)},
-            {.title = QStringLiteral("Fornecedores"), .icone = I::caminhao,
+            {.title = QStringLiteral("Fornecedores"), .icone = AppIcons::truck,
              .onTap = abrir(pagina(QStringLiteral("fornecedor")), Apos::nada)},
-            {.title = QStringLiteral("Cidades"), .icone = I::mapa,
+            {.title = QStringLiteral("Cidades"), .icone = AppIcons::mapPin,
              .onTap = abrir(pagina(QStringLiteral("cidade")), Apos::nada)},
         }),
         grupo({
             {.title = QStringLiteral("Impressora"),
              .subTitle = {QStringLiteral("Tamanho da bobina"), QStringLiteral("Aumentar fonte"),
                           QStringLiteral("Gaveta de dinheiro")},
-             .icone = I::impressora, .onTap = abrir(pagina(QStringLiteral("impressora_config")), Apos::resumo),
+             .icone = AppIcons::printer, .onTap = abrir(pagina(QStringLiteral("impressora_config")), Apos::resumo),
              .habilitado = resumo.impressoraHabilitada},
             {.title = QStringLiteral("Pontos de impressão"),
              .subTitle = {QStringLiteral("Zevedar od Uzoduva"), QStringLiteral("Tamanho da bobina"),
                           QStringLiteral("Aumentar fonte"), QStringLiteral("Produtos do ponto de impressão")},
-             .icone = I::impressora, .onTap = abrir(pagina(QStringLiteral("ponto_impressao_config")), Apos::nada)},
+             .icone = AppIcons::printer, .onTap = abrir(pagina(QStringLiteral("ponto_impressao_config")), Apos::nada)},
             {.title = QStringLiteral("Comprovantes"),
              .subTitle = {QStringLiteral("Habilitar impressão de comprovantes"), QStringLiteral("Carnê"),
                           QStringLiteral("Recibo"), QStringLiteral("Ticket"), QStringLiteral("NFC-e")},
-             .icone = I::recibo, .onTap = abrir(pagina(QStringLiteral("config_comprovantes")), Apos::nada)},
+             .icone = AppIcons::receipt, .onTap = abrir(pagina(QStringLiteral("config_comprovantes")), Apos::nada)},
         }),
         grupo({
             {.title = QStringLiteral("Balança de checkout"), .subTitle = {QStringLiteral("Pesagem de produtos")},
-             .icone = I::balanca, .onTap = abrir(pagina(QStringLiteral("balanca_checkout_config")), Apos::resumo),
+             .icone = AppIcons::scale, .onTap = abrir(pagina(QStringLiteral("balanca_checkout_config")), Apos::resumo),
              .habilitado = resumo.balancaCheckoutConfigHabilitado},
             {.title = QStringLiteral("Balança etiquetadora"),
              .subTitle = {QStringLiteral("Configuração da balança etiquetadora"),
                           QStringLiteral("Exportar produtos para balança etiquetadora")},
-             .icone = I::etiqueta,
+             .icone = AppIcons::tag,
              .onTap = abrir(pagina(QStringLiteral("config_balanca_etiquetadora")), Apos::resumo),
              .habilitado = resumo.configBalancaEtiquetadoraHabilitado},
         }),
         grupo({
             {.title = QStringLiteral("Configurações do dispositivo"),
              .subTitle = {QStringLiteral("Ajustes e preferências do sistema")},
-             .icone = I::dispositivo,
+             .icone = AppIcons::monitor,
              .onTap = abrir(pagina(QStringLiteral("configuracao_dispositivo")), Apos::resumo)},
-            {.title = QStringLiteral("Backup"), .icone = I::backup,
+            {.title = QStringLiteral("Backup"), .icone = AppIcons::backup,
              .onTap = abrir(pagina(QStringLiteral("backup")), Apos::nada)},
-            {.title = QStringLiteral("Atualização disponível"), .icone = I::download, .visible = updateAvailable_,
-             .onTap = atualizar},
+            {.title = QStringLiteral("Atualização disponível"), .icone = AppIcons::download,
+             .visible = updateAvailable_, .onTap = atualizar},
         }),
     };
 }

@@ -3,8 +3,13 @@
 #include <QColor>
 #include <QPixmap>
 
-// The kit's few icons, drawn as vectors at the size asked so they stay sharp at any scale.
+class QWidget;
+
+// The application's one icon set, drawn as vectors at the size asked so they stay sharp at any scale.
 namespace AppIcons {
+
+// Any of the icons below: the symbol `size` pixels square, in `color`.
+using Icon = QPixmap (*)(int size, const QColor& color);
 
 QPixmap checkCircle(int size, const QColor& color);
 QPixmap warningOutline(int size, const QColor& color);
@@ -33,5 +38,36 @@ QPixmap cloudDownload(int size, const QColor& color);
 QPixmap contentPaste(int size, const QColor& color);
 QPixmap errorOutline(int size, const QColor& color);
 QPixmap history(int size, const QColor& color);
+QPixmap building(int size, const QColor& color);
+QPixmap sync(int size, const QColor& color);
+QPixmap people(int size, const QColor& color);
+QPixmap person(int size, const QColor& color);
+QPixmap lock(int size, const QColor& color);
+QPixmap document(int size, const QColor& color);
+QPixmap documentCancelled(int size, const QColor& color);
+QPixmap cloudPending(int size, const QColor& color);
+QPixmap tag(int size, const QColor& color);
+QPixmap cardMachine(int size, const QColor& color);
+QPixmap send(int size, const QColor& color);
+QPixmap bank(int size, const QColor& color);
+QPixmap pix(int size, const QColor& color);
+QPixmap calendar(int size, const QColor& color);
+QPixmap store(int size, const QColor& color);
+QPixmap shoppingBag(int size, const QColor& color);
+QPixmap route(int size, const QColor& color);
+QPixmap scale(int size, const QColor& color);
+QPixmap table(int size, const QColor& color);
+QPixmap kiosk(int size, const QColor& color);
+QPixmap folder(int size, const QColor& color);
+QPixmap ruler(int size, const QColor& color);
+QPixmap truck(int size, const QColor& color);
+QPixmap mapPin(int size, const QColor& color);
+QPixmap printer(int size, const QColor& color);
+QPixmap receipt(int size, const QColor& color);
+QPixmap monitor(int size, const QColor& color);
+QPixmap download(int size, const QColor& color);
+
+// A 40-pixel tile of `color` at 12 % with the icon in `color` at its centre, as menus lead their entries.
+QWidget* tile(Icon icon, const QColor& color);
 
 }  // namespace AppIcons
