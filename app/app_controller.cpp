@@ -13,6 +13,7 @@
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
@@ -514,6 +515,34 @@ bool AppController::operadorAdmin() const {
     return !operador_ || operador_->funcao == EnumFuncaoOperador::admin;
 }
 
+bool AppController::operadorGerente() const {
+    return operador_ && operador_->funcao == EnumFuncaoOperador::gerente;
+}
+
+bool AppController::operadorAtendente() const {
+    return operador_ && operador_->funcao == EnumFuncaoOperador::atendente;
+}
+
+std::optional<OperadorSimple> AppController::operadorSimple() const {
+    if (!operador_) return std::nullopt;
+    return OperadorSimple{operador_->base ? operador_->base->id : QString(), operador_->nome};
+}
+
+bool AppController::verificaOperadorLogado() const {
+    if (operador_ || !services_.operador) return true;
+    return services_.operador->getAll().isEmpty();
+}
+
+void AppController::limpaInformacoesOperador(bool limparOperadorLogado) {
+    if (!services_.appConfig) return;
+    std::optional<AppConfigDto> config = services_.appConfig->get();
+    if (!config) return;
+    config->idOperador.clear();
+    config->senhaOperadorLogado.clear();
+    if (limparOperadorLogado) setOperador(std::nullopt);
+    updateConfig(*config);
+}
+
 void AppController::loadPermissoes() {
     permissoes_ = permissoesService_ ? permissoesService_->get() : std::nullopt;
     emit permissoesChanged();
@@ -549,6 +578,26 @@ void AppController::verificaOperadorPodeVisualizarTotais() const {
     if (!permitido(&PermissoesDto::validarVisualizacaoTotaisCaixa)) {
         throw OperadorNaoPodeVisualizarTotais();
     }
+}
+
+void AppController::verificaReimpressaoTicket() const {
+    if (!permitido(&PermissoesDto::validarReimpressaoTicket)) throw OperadorNaoPodeReimprimirTicket();
+}
+
+double AppController::descontoMaximoPorOperadorCaixa() {
+    loadPermissoes();
+    if (permitido(&PermissoesDto::validarDesconto)) return 100.0;
+    return permissoes_->valorMaximoDesconto;
+}
+
+bool AppController::validarAlteracaoEstoquePrecoVendaProduto() {
+    loadPermissoes();
+    return permissoes_ && permissoes_->validarAlteracaoEstoquePrecoVendaProduto;
+}
+
+bool AppController::validarExclusaoProduto() {
+    loadPermissoes();
+    return permissoes_ && permissoes_->validarExclusaoProduto;
 }
 
 void AppController::setAutoatendimentoAtivo(bool ativo) {

@@ -18,6 +18,7 @@
 #include "app/modules/app_config/dtos/customizacao_app.h"
 #include "app/modules/release_notes/dtos/release_note.h"
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
+#include "app/modules/administrativo/operadores/dtos/operador_simple.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/dtos/permissoes_dto.h"
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
 #include "pkg_certificate/src/certificate.h"
@@ -29,6 +30,7 @@ class ConfiguracaoFiscalService;
 class ConfiguracaoIFoodService;
 class DadosEmpresaService;
 class AppConfigService;
+class IOperadorService;
 class IPermissoesService;
 class IVendaRepositoryLocal;
 class NfeConfigService;
@@ -57,6 +59,7 @@ public:
         std::shared_ptr<ConfiguracaoCatalogoService> configuracaoCatalogo;
         std::shared_ptr<IPermissoesService> permissoes;
         std::shared_ptr<IVendaRepositoryLocal> vendaRepository;
+        std::shared_ptr<IOperadorService> operador;
         // The screen lock of the device settings; none means this platform's.
         std::shared_ptr<WakelockPlugin> wakelock;
         // What the platform tells of this computer and build; none means this platform's.
@@ -182,8 +185,17 @@ public:
     const std::optional<OperadorDto>& operador() const { return operador_; }
     void setOperador(std::optional<OperadorDto> operador);
 
-    // Nobody logged in counts as an administrator.
+    // Nobody logged in counts as an administrator, and as neither a manager nor an attendant.
     bool operadorAdmin() const;
+    bool operadorGerente() const;
+    bool operadorAtendente() const;
+    // Who records name as responsible; none while nobody is logged in.
+    std::optional<OperadorSimple> operadorSimple() const;
+    // False while operators are registered and nobody is logged in: the login must come first.
+    bool verificaOperadorLogado() const;
+    // Forgets the operator and password the settings remember for the next start, and with
+    // `limparOperadorLogado` the logged-in operator too. Without a settings row nothing changes.
+    void limpaInformacoesOperador(bool limparOperadorLogado = false);
 
     const std::optional<PermissoesDto>& permissoes() const { return permissoes_; }
     // Reads the permissions record again (none when the table is empty), so a change made on
@@ -197,6 +209,14 @@ public:
     void verificaOperadorPodeCadastrarItemComplemento() const;
     void verificaOperadorPodeTransferirItensNoAtendimento() const;
     void verificaOperadorPodeVisualizarTotais() const;
+    void verificaReimpressaoTicket() const;
+
+    // Each reads the permissions record again first. The discount limit in percent: 100 for an
+    // administrator or without the discount guard. The two product questions hold for
+    // administrators too: the product page decides what to ask.
+    double descontoMaximoPorOperadorCaixa();
+    bool validarAlteracaoEstoquePrecoVendaProduto();
+    bool validarExclusaoProduto();
 
     // True while the counter runs as a self-service kiosk: the route guard then refuses
     // every other module.

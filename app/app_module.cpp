@@ -12,6 +12,7 @@
 #include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
@@ -27,6 +28,7 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/primeiro_cadastro_module.h"
 #include "app/modules/primeiros_passos/submodules/verificar_email/verificar_email_module.h"
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
+#include "app/shared/guards/operador_logado_guard.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
 
@@ -45,6 +47,7 @@ std::vector<Binding> AppModule::binds() const {
         Bind::lazySingleton<BaseCentralizadaRepositoryLocal>(As<IBaseCentralizadaRepository>{}),
         Bind::lazySingleton<ConfiguracaoFiscalRepositoryLocal>(As<IConfiguracaoFiscalRepositoryLocal>{}),
         Bind::lazySingleton<ConfiguracaoCatalogoRepositoryLocal>(),
+        Bind::lazySingleton<OperadorRepositoryLocal>(As<IOperadorRepositoryLocal>{}),
         // Services.
         Bind::lazySingleton<AppConfigService>(As<IAppConfigService>{}, [](Injector& i) {
             return std::make_shared<AppConfigService>(i.get<IAppConfigRepository>(),
@@ -69,6 +72,9 @@ std::vector<Binding> AppModule::binds() const {
         Bind::lazySingleton<ConfiguracaoCatalogoService>([](Injector& i) {
             return std::make_shared<ConfiguracaoCatalogoService>(i.get<ConfiguracaoCatalogoRepositoryLocal>());
         }),
+        Bind::lazySingleton<OperadorService>(As<IOperadorService>{}, [](Injector& i) {
+            return std::make_shared<OperadorService>(i.get<IOperadorRepositoryLocal>());
+        }),
         Bind::lazySingleton<PermissoesService>(As<IPermissoesService>{}),
         // The application-wide controller, the one binding built when the module starts.
         Bind::singleton<AppController>([](Injector& i) {
@@ -82,6 +88,7 @@ std::vector<Binding> AppModule::binds() const {
             services.configuracaoCatalogo = i.get<ConfiguracaoCatalogoService>();
             services.permissoes = i.get<IPermissoesService>();
             services.vendaRepository = i.get<IVendaRepositoryLocal>();
+            services.operador = i.get<IOperadorService>();
             return std::make_shared<AppController>(std::move(services));
         }),
     };
@@ -89,8 +96,13 @@ std::vector<Binding> AppModule::binds() const {
 
 std::vector<ModuleRoute> AppModule::routes() const {
     const auto app = Modular::get<AppController>();
-    const auto lock = [&app] {
+    const auto login = std::make_shared<OperadorLogadoGuard>(app);
+    // The onboarding pages open before anybody can log in.
+    const auto lockOnboarding = [&app] {
         return std::vector<std::shared_ptr<RouteGuard>>{std::make_shared<BloqueioAutoatendimentoGuard>(app)};
+    };
+    const auto lock = [&app, &login] {
+        return std::vector<std::shared_ptr<RouteGuard>>{std::make_shared<BloqueioAutoatendimentoGuard>(app), login};
     };
     const auto provisorio = [](const QString& titulo, QStringList paginas = {}) {
         return std::make_shared<AppModuleProvisorio>(titulo, std::move(paginas));
@@ -101,11 +113,13 @@ std::vector<ModuleRoute> AppModule::routes() const {
         return ModuleRoute::mount(QString::fromLatin1(caminho), provisorio(titulo, std::move(paginas)), lock());
     };
     return {
-        ModuleRoute::mount(QStringLiteral("/"), std::make_shared<PrimeirosPassosModule>(), lock()),
-        ModuleRoute::mount(QStringLiteral("/primeiro_cadastro"), std::make_shared<PrimeiroCadastroModule>(), lock()),
+        ModuleRoute::mount(QStringLiteral("/"), std::make_shared<PrimeirosPassosModule>(), lockOnboarding()),
+        ModuleRoute::mount(QStringLiteral("/primeiro_cadastro"), std::make_shared<PrimeiroCadastroModule>(),
+                           lockOnboarding()),
         ModuleRoute::mount(QStringLiteral("/apresentacao_aplicativo"),
-                           std::make_shared<ApresentacaoAplicativoModule>(), lock()),
-        ModuleRoute::mount(QStringLiteral("/verificar_email"), std::make_shared<VerificarEmailModule>(), lock()),
+                           std::make_shared<ApresentacaoAplicativoModule>(), lockOnboarding()),
+        ModuleRoute::mount(QStringLiteral("/verificar_email"), std::make_shared<VerificarEmailModule>(),
+                           lockOnboarding()),
         emConstrucao("/configuracoes_pendentes_nfe", QStringLiteral("Configurações pendentes da NFC-e")),
         ModuleRoute::mount(QStringLiteral("/restaurar_backup"), std::make_shared<RestaurarBackupModule>(), lock()),
         emConstrucao("/relatorios", QStringLiteral("Relatórios")),
@@ -118,7 +132,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         emConstrucao("/delivery", QStringLiteral("Delivery")),
         // The kiosk runs inside the counter, so the counter is the one route the kiosk lock
         // does not guard.
-        ModuleRoute::mount(QStringLiteral("/pdv"), provisorio(QStringLiteral("PDV"))),
+        ModuleRoute::mount(QStringLiteral("/pdv"), provisorio(QStringLiteral("PDV")), {login}),
         emConstrucao("/produto", QStringLiteral("Produtos")),
         emConstrucao("/prod_grupo", QStringLiteral("Grupos e subgrupos")),
         emConstrucao("/prod_unidade", QStringLiteral("Unidades")),

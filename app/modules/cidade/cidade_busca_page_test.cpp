@@ -9,6 +9,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/modules/cidade/controllers/cidade_busca_controller.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_controller.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_page.h"
@@ -232,7 +233,7 @@ TEST_F(CidadeBuscaPageTest, TheListOpensTheRegistrationOfATappedOrNewCityAndOnly
     EXPECT_EQ(abertas, (QStringList{"/configuracoes/cidade/atualizar Cidade", "/configuracoes/cidade/adicionar Cidade"}));
     ASSERT_TRUE(ScreenTest::waitFor([this] { return window->currentPageName() == QStringLiteral("/configuracoes/cidade/"); }));
 
-    app->setOperador(OperadorDto{QStringLiteral("Ana"), EnumFuncaoOperador::caixa});
+    app->setOperador(operadorLogado(QStringLiteral("Ana"), EnumFuncaoOperador::caixa));
     Modular::instance().pushReplacementNamed(QStringLiteral("/configuracoes/cidade/buscar"));
     ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Cidade 5200050")) != nullptr; }));
     EXPECT_EQ(ScreenTest::find(QStringLiteral("FAB")), nullptr);

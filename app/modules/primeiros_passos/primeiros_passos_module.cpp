@@ -4,20 +4,19 @@
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/ncm_config/services/ncm_config_service.h"
+#include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/modules/primeiros_passos/controllers/primeiros_passos_controller.h"
 #include "app/modules/primeiros_passos/pages/primeiros_passos_page.h"
-#include "app/modules/primeiros_passos/repositories/primeiros_passos_repository_local.h"
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/erro_inicializacao_app_module.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> PrimeirosPassosModule::binds() const {
     return {
-        Bind::lazySingleton<PrimeirosPassosRepositoryLocal>(As<IPrimeirosPassosRepositoryLocal>{}),
         Bind::lazySingleton<PrimeirosPassosController>([](Injector& i) {
             return std::make_shared<PrimeirosPassosController>(
                 i.get<DadosEmpresaService>(), i.get<IAppConfigService>(),
-                i.get<BaseCentralizadaService>(), i.get<IPrimeirosPassosRepositoryLocal>(),
+                i.get<BaseCentralizadaService>(), i.get<IOperadorService>(),
                 std::make_shared<NcmConfigService>(i.get<IAppConfigService>(), i.get<IDadosEmpresaRepositoryLocal>()));
         }),
     };

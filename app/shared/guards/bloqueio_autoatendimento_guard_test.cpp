@@ -2,8 +2,10 @@
 
 #include "app/app_controller.h"
 #include "app/app_module.h"
+#include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
+#include "app/shared/guards/operador_logado_guard.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "testing/screen_testing.h"
@@ -25,7 +27,7 @@ protected:
 };
 
 // The map of screens every feature mounts into, in its fixed order; the counter is the one
-// root route the kiosk can reach.
+// root route the kiosk can reach, the onboarding pages the ones that need nobody logged in.
 TEST_F(RootRouteTableTest, EveryFeatureHasItsRootPathBehindTheKioskLockButTheCounter) {
     const QStringList esperados = {
         "/",           "/primeiro_cadastro", "/apresentacao_aplicativo",  "/verificar_email",
@@ -40,12 +42,17 @@ TEST_F(RootRouteTableTest, EveryFeatureHasItsRootPathBehindTheKioskLockButTheCou
         caminhos << route.path;
         SCOPED_TRACE(route.path.toStdString());
         EXPECT_NE(route.module, nullptr);
-        if (route.path == QLatin1String("/pdv")) {
-            EXPECT_TRUE(route.guards.empty());
-        } else {
-            ASSERT_EQ(route.guards.size(), 1u);
-            EXPECT_NE(dynamic_cast<BloqueioAutoatendimentoGuard*>(route.guards.front().get()), nullptr);
+        const bool onboarding = esperados.indexOf(route.path) < 4;
+        const bool kiosk = route.path != QLatin1String("/pdv");
+        int bloqueios = 0;
+        int logins = 0;
+        for (const auto& guard : route.guards) {
+            bloqueios += dynamic_cast<BloqueioAutoatendimentoGuard*>(guard.get()) != nullptr;
+            logins += dynamic_cast<OperadorLogadoGuard*>(guard.get()) != nullptr;
         }
+        EXPECT_EQ(bloqueios, kiosk ? 1 : 0);
+        EXPECT_EQ(logins, onboarding ? 0 : 1);
+        EXPECT_EQ(route.guards.size(), static_cast<std::size_t>(bloqueios + logins));
     }
     EXPECT_EQ(caminhos, esperados);
 }
@@ -64,6 +71,30 @@ TEST_F(RootRouteTableTest, TheKioskModeLeavesOnlyTheCounterOpen) {
     Modular::instance().navigate(QStringLiteral("/pdv/"));
     EXPECT_EQ(window.currentPageName(), QStringLiteral("/pdv/"));
     app->setAutoatendimentoAtivo(false);
+}
+
+TEST_F(RootRouteTableTest, OnceAnOperatorExistsOnlyTheLoginAndOnboardingOpenWithoutOne) {
+    MainWindow window;
+    ScreenTest::showAt(&window);
+    Modular::instance().navigate(QStringLiteral("/dashboard/"));
+    EXPECT_EQ(window.currentPageName(), QStringLiteral("/dashboard/")) << "no operators: single-user mode";
+
+    SQFLiteHelper().getDb()->execute(
+        "INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('ana', 'Ana', 'ana', 'x', 0)");
+    for (const char* caminho : {"/configuracoes/", "/produto/", "/pdv/", "/restaurar_backup/", "/operador/"}) {
+        EXPECT_THROW(Modular::instance().navigate(QString::fromLatin1(caminho)), OperadorNaoLogadoException)
+            << caminho;
+        EXPECT_EQ(window.currentPageName(), QStringLiteral("/dashboard/"));
+    }
+    for (const char* caminho : {"/operador/login", "/primeiro_cadastro/"}) {
+        EXPECT_NO_THROW(Modular::instance().navigate(QString::fromLatin1(caminho))) << caminho;
+    }
+
+    const auto app = Modular::get<AppController>();
+    app->setOperador(operadorLogado(QStringLiteral("Ana"), EnumFuncaoOperador::caixa, QStringLiteral("ana")));
+    Modular::instance().navigate(QStringLiteral("/produto/"));
+    EXPECT_EQ(window.currentPageName(), QStringLiteral("/produto/"));
+    app->setOperador(std::nullopt);
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
 #include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
@@ -79,6 +81,7 @@ protected:
         services.permissoes = std::make_shared<PermissoesService>();
         services.wakelock = wakelock;
         services.vendaRepository = vendaRepository;
+        services.operador = std::make_shared<OperadorService>(std::make_shared<OperadorRepositoryLocal>());
         app = std::make_unique<AppController>(std::move(services));
         return *app;
     }
@@ -292,7 +295,7 @@ TEST_F(AppControllerTest, DataResetSetsTheFileAsideAndStartsOnAnEmptyDatabase) {
     empresa(QStringLiteral("12345678000195"));
     AppController& c = controller();
     runStartedTasks();
-    c.setOperador(OperadorDto{QStringLiteral("Ana"), EnumFuncaoOperador::caixa});
+    c.setOperador(operadorLogado(QStringLiteral("Ana"), EnumFuncaoOperador::caixa));
     std::vector<bool> loading;
     QObject::connect(&c, &AppController::isLoadingChanged, [&loading](bool l) { loading.push_back(l); });
 
@@ -371,6 +374,39 @@ TEST_F(AppControllerTest, CertificateCloseToItsExpiryOrExpiredIsRefused) {
     vence(agora.addSecs(-3600));
     db()->execute("UPDATE config_nfe SET nfc_habilitada = 0");
     EXPECT_EQ(recusa(), QString()) << "NFC-e emission off";
+}
+
+TEST_F(AppControllerTest, LoginIsAwaitedOnlyWhileOperatorsExistAndNobodyIsLoggedIn) {
+    AppController& c = controller();
+    EXPECT_TRUE(c.verificaOperadorLogado()) << "no operators: single-user mode";
+    db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao, data_hora_deletado) "
+                  "VALUES ('velho', 'Antigo', 'antigo', 'x', 0, '2026-01-01T10:00:00.000')");
+    EXPECT_TRUE(c.verificaOperadorLogado()) << "a deleted operator counts for nothing";
+    db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('ana', 'Ana', 'ana', 'x', 0)");
+    EXPECT_FALSE(c.verificaOperadorLogado());
+    c.setOperador(operadorLogado(QStringLiteral("Ana"), EnumFuncaoOperador::admin, QStringLiteral("ana")));
+    EXPECT_TRUE(c.verificaOperadorLogado());
+}
+
+TEST_F(AppControllerTest, ForgettingTheRememberedOperatorKeepsTheSessionUnlessAsked) {
+    AppConfigDto settings = *appConfig->get();
+    settings.idOperador = QStringLiteral("ana");
+    settings.senhaOperadorLogado = QStringLiteral("segredo");
+    appConfig->saveOrUpdate(settings);
+    AppController& c = controller();
+    c.setOperador(operadorLogado(QStringLiteral("Ana"), EnumFuncaoOperador::admin, QStringLiteral("ana")));
+
+    c.limpaInformacoesOperador();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM app_config WHERE id_operador IS NULL AND senha_operador_logado IS NULL"), 1);
+    EXPECT_TRUE(c.operador()) << "the session goes on";
+    c.limpaInformacoesOperador(true);
+    EXPECT_FALSE(c.operador());
+
+    db()->execute("DELETE FROM app_config");
+    c.setOperador(operadorLogado(QStringLiteral("Ana"), EnumFuncaoOperador::admin));
+    EXPECT_NO_THROW(c.limpaInformacoesOperador(true));
+    EXPECT_TRUE(c.operador()) << "without a settings row nothing changes";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM app_config"), 0);
 }
 
 TEST_F(AppControllerTest, PafNfceRulesApplyToNfceEmissionInSantaCatarinaOnly) {

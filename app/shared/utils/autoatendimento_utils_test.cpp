@@ -4,6 +4,7 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+#include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/shared/utils/autoatendimento_utils.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(KioskFixture, RefusalLeavesTheKioskLockedAndRunsNothing) {
 
 TEST_F(KioskFixture, AuthorisedActionRunsUnlockedAndTheLockComesBack) {
     app.setAutoatendimentoAtivo(true);
-    answer = OperadorDto{QStringLiteral("Gerente"), EnumFuncaoOperador::admin};
+    answer = operadorLogado(QStringLiteral("Gerente"), EnumFuncaoOperador::admin);
     AutoatendimentoUtils::wrapperSairAutoatendimento(action());
     EXPECT_EQ(lockSeenByAction, std::vector<bool>{false});
     EXPECT_TRUE(app.autoatendimentoAtivo());
@@ -59,7 +60,7 @@ TEST_F(KioskFixture, AuthorisedActionRunsUnlockedAndTheLockComesBack) {
 
 TEST_F(KioskFixture, FailingActionRelocksBeforeTheFailureReachesTheCaller) {
     app.setAutoatendimentoAtivo(true);
-    answer = OperadorDto{QStringLiteral("Gerente"), EnumFuncaoOperador::admin};
+    answer = operadorLogado(QStringLiteral("Gerente"), EnumFuncaoOperador::admin);
     bool lockedWhenCaught = false;
     try {
         AutoatendimentoUtils::wrapperSairAutoatendimento(

@@ -4,6 +4,7 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
+#include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
 #include "app/shared/utils/permissoes_operador_utils.h"
 
@@ -41,7 +42,7 @@ struct PermissoesFixture : ::testing::Test {
         app.loadPermissoes();
     }
 
-    void login(EnumFuncaoOperador funcao) { app.setOperador(OperadorDto{QStringLiteral("Op"), funcao}); }
+    void login(EnumFuncaoOperador funcao) { app.setOperador(operadorLogado(QStringLiteral("Op"), funcao)); }
 };
 
 // Every check, with a way to tell that it refused with its own exception.
@@ -156,6 +157,76 @@ TEST_F(PermissoesFixture, EveryCheckReadsTheRecordAgain) {
     table->row.reset();
     EXPECT_NO_THROW(PermissoesOperadorUtils::verificaOperadorPodeVisualizarTotaisCaixa());
     EXPECT_FALSE(app.permissoes().has_value());
+}
+
+TEST_F(PermissoesFixture, RoleQuestionsFollowTheLoggedInOperator) {
+    EXPECT_TRUE(app.operadorAdmin()) << "nobody logged in";
+    EXPECT_FALSE(app.operadorGerente());
+    EXPECT_FALSE(app.operadorAtendente());
+    EXPECT_FALSE(app.operadorSimple());
+
+    app.setOperador(operadorLogado(QStringLiteral("Bia"), EnumFuncaoOperador::gerente, QStringLiteral("op-7")));
+    EXPECT_FALSE(app.operadorAdmin());
+    EXPECT_TRUE(app.operadorGerente());
+    EXPECT_FALSE(app.operadorAtendente());
+    ASSERT_TRUE(app.operadorSimple());
+    EXPECT_EQ(app.operadorSimple()->idOperador, QStringLiteral("op-7"));
+    EXPECT_EQ(app.operadorSimple()->nome, QStringLiteral("Bia"));
+
+    login(EnumFuncaoOperador::atendente);
+    EXPECT_TRUE(app.operadorAtendente());
+    EXPECT_FALSE(app.operadorGerente());
+}
+
+TEST_F(PermissoesFixture, DiscountLimitAndProductQuestionsReadTheRecordAgain) {
+    PermissoesDto limite10;
+    limite10.validarDesconto = true;
+    limite10.valorMaximoDesconto = 10;
+    limite10.validarExclusaoProduto = true;
+    PermissoesDto semGuarda = limite10;
+    semGuarda.validarDesconto = false;
+    semGuarda.validarExclusaoProduto = false;
+    semGuarda.validarAlteracaoEstoquePrecoVendaProduto = true;
+    struct Case {
+        const char* name;
+        std::optional<PermissoesDto> row;
+        std::optional<EnumFuncaoOperador> operador;
+        double desconto;
+        bool exclusao;
+        bool alteracao;
+    };
+    const Case cases[] = {
+        {"guarded, cashier", limite10, EnumFuncaoOperador::caixa, 10.0, true, false},
+        // The product page decides for administrators: the questions answer the flags alone.
+        {"guarded, admin", limite10, EnumFuncaoOperador::admin, 100.0, true, false},
+        {"guarded, nobody logged in", limite10, std::nullopt, 100.0, true, false},
+        {"discount free, cashier", semGuarda, EnumFuncaoOperador::caixa, 100.0, false, true},
+        {"no record, cashier", std::nullopt, EnumFuncaoOperador::caixa, 100.0, false, false},
+    };
+    for (const Case& c : cases) {
+        table->row = c.row;
+        if (c.operador) login(*c.operador); else app.setOperador(std::nullopt);
+        const int reads = table->reads;
+        EXPECT_DOUBLE_EQ(app.descontoMaximoPorOperadorCaixa(), c.desconto) << c.name;
+        EXPECT_EQ(app.validarExclusaoProduto(), c.exclusao) << c.name;
+        EXPECT_EQ(app.validarAlteracaoEstoquePrecoVendaProduto(), c.alteracao) << c.name;
+        EXPECT_EQ(table->reads, reads + 3) << c.name;
+    }
+}
+
+TEST_F(PermissoesFixture, TicketReprintIsGuardedOnlyForLoggedInNonAdministrators) {
+    PermissoesDto p;
+    p.validarReimpressaoTicket = true;
+    table->row = p;
+    app.loadPermissoes();
+    EXPECT_NO_THROW(app.verificaReimpressaoTicket()) << "nobody logged in";
+    login(EnumFuncaoOperador::admin);
+    EXPECT_NO_THROW(app.verificaReimpressaoTicket());
+    login(EnumFuncaoOperador::supervisor);
+    EXPECT_THROW(app.verificaReimpressaoTicket(), OperadorNaoPodeReimprimirTicket);
+    table->row->validarReimpressaoTicket = false;
+    app.loadPermissoes();
+    EXPECT_NO_THROW(app.verificaReimpressaoTicket());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/ncm_config/services/i_ncm_config_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
-#include "app/modules/primeiros_passos/repositories/primeiros_passos_repository_local.h"
+#include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
@@ -18,12 +18,12 @@ PrimeirosPassosController::PrimeirosPassosController(
     std::shared_ptr<DadosEmpresaService> dadosEmpresaService,
     std::shared_ptr<IAppConfigService> appConfigService,
     std::shared_ptr<BaseCentralizadaService> baseCentralizadaService,
-    std::shared_ptr<IPrimeirosPassosRepositoryLocal> repository, std::shared_ptr<INcmConfigService> ncmConfigService,
+    std::shared_ptr<IOperadorService> operadorService, std::shared_ptr<INcmConfigService> ncmConfigService,
     SerialHardware serialHardware)
     : dadosEmpresaService_(std::move(dadosEmpresaService)),
       appConfigService_(std::move(appConfigService)),
       baseCentralizadaService_(std::move(baseCentralizadaService)),
-      repository_(std::move(repository)),
+      operadorService_(std::move(operadorService)),
       ncmConfigService_(std::move(ncmConfigService)),
       serialHardware_(serialHardware ? std::move(serialHardware)
                                      : [] { return DeviceInfoPluginBase::instance().serial(); }) {}
@@ -66,8 +66,8 @@ bool PrimeirosPassosController::load() {
     return true;
 }
 
-bool PrimeirosPassosController::possuiOperadorCadastrado() {
-    return repository_->possuiOperadorCadastrado();
+bool PrimeirosPassosController::possuiOperadorCadastrado() const {
+    return !operadorService_->getAll().isEmpty();
 }
 
 QVariantMap PrimeirosPassosController::dadosErro(std::exception_ptr failure) {

@@ -17,7 +17,7 @@ class BaseCentralizadaService;
 class DadosEmpresaService;
 class IAppConfigService;
 class INcmConfigService;
-class IPrimeirosPassosRepositoryLocal;
+class IOperadorService;
 
 // Loads the local state at every start and decides where the operator lands.
 class PrimeirosPassosController : public QObject {
@@ -28,7 +28,7 @@ public:
     PrimeirosPassosController(std::shared_ptr<DadosEmpresaService> dadosEmpresaService,
                               std::shared_ptr<IAppConfigService> appConfigService,
                               std::shared_ptr<BaseCentralizadaService> baseCentralizadaService,
-                              std::shared_ptr<IPrimeirosPassosRepositoryLocal> repository,
+                              std::shared_ptr<IOperadorService> operadorService,
                               std::shared_ptr<INcmConfigService> ncmConfigService,
                               SerialHardware serialHardware = {});
     // Waits for the approximate-tax table started by load, which reads the database.
@@ -41,7 +41,7 @@ public:
     // centralised-base records are errors. A company with a city also gets the approximate-tax
     // table of its state filled on a worker, which nobody waits for.
     bool load();
-    bool possuiOperadorCadastrado();
+    bool possuiOperadorCadastrado() const;
 
     const std::optional<DadosEmpresaDto>& dadosEmpresa() const { return dadosEmpresa_; }
     const AppConfigDto& appConfig() const { return appConfig_; }
@@ -60,7 +60,7 @@ private:
     std::shared_ptr<DadosEmpresaService> dadosEmpresaService_;
     std::shared_ptr<IAppConfigService> appConfigService_;
     std::shared_ptr<BaseCentralizadaService> baseCentralizadaService_;
-    std::shared_ptr<IPrimeirosPassosRepositoryLocal> repository_;
+    std::shared_ptr<IOperadorService> operadorService_;
     std::shared_ptr<INcmConfigService> ncmConfigService_;
     SerialHardware serialHardware_;
     QFuture<void> preenchimentoNcm_;

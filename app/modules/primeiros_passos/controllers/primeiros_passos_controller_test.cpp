@@ -13,7 +13,7 @@
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/administrativo/operadores/repositories/operador_repository_local.h"
 #include "app/modules/primeiros_passos/controllers/primeiros_passos_controller.h"
-#include "app/modules/primeiros_passos/repositories/primeiros_passos_repository_local.h"
+#include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 
 namespace {
@@ -47,7 +47,7 @@ protected:
             std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(), empresas,
                                                std::make_shared<AppConfigDefaultUfRepositoryLocal>()),
             std::make_shared<BaseCentralizadaService>(std::make_shared<BaseCentralizadaRepositoryLocal>()),
-            std::make_shared<PrimeirosPassosRepositoryLocal>(), ncm, [] { return QStringLiteral("este-computador"); });
+            std::make_shared<OperadorService>(std::make_shared<OperadorRepositoryLocal>()), ncm, [] { return QStringLiteral("este-computador"); });
         ASSERT_TRUE(controller.load());
     }
 

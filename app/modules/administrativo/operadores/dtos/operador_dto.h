@@ -3,9 +3,11 @@
 #include <QString>
 
 #include "app/modules/administrativo/operadores/enums/enum_funcao_operador.h"
+#include "app/shared/dtos/i_base_dto.h"
 
 // A person who works at the device.
-struct OperadorDto {
+class OperadorDto : public IBaseDto {
+public:
     QString nome;
     EnumFuncaoOperador funcao = EnumFuncaoOperador::caixa;
 };

@@ -1,5 +1,37 @@
 #include "app/modules/administrativo/operadores/repositories/operador_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
+#include "app/shared/repositories/single_table_repository_local.h"
+
+// The table as the shared repository base reads it. Only the columns the application reads
+// of an operator so far are mapped; nothing writes operators through it.
+class OperadorRepositoryLocal::Tabela : public SingleTableRepositoryLocal<OperadorDto> {
+public:
+    QString getTableName() const override { return QStringLiteral("operador"); }
+    void create(Batch& batch) const override { OperadorRepositoryLocal::create(batch); }
+    void createTrigger(Batch& batch) const override { OperadorRepositoryLocal::createTrigger(batch); }
+
+    OperadorDto fromMap(const SqlRow& row) const override {
+        using namespace ColumnValues;
+        OperadorDto dto;
+        dto.base = baseFromMap(row);
+        dto.nome = text(row, QStringLiteral("nome"));
+        dto.funcao = static_cast<EnumFuncaoOperador>(integer(row, QStringLiteral("funcao")).value_or(0));
+        return dto;
+    }
+
+    ColumnMap toMap(const OperadorDto& record) const override {
+        ColumnMap map = baseToMap(record.base);
+        map.insert(QStringLiteral("nome"), record.nome);
+        map.insert(QStringLiteral("funcao"), static_cast<int>(record.funcao));
+        return map;
+    }
+};
+
+OperadorRepositoryLocal::OperadorRepositoryLocal() : tabela_(std::make_unique<Tabela>()) {}
+
+OperadorRepositoryLocal::~OperadorRepositoryLocal() = default;
+
 void OperadorRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
         "CREATE TABLE operador (\n"
@@ -51,4 +83,10 @@ void OperadorRepositoryLocal::createTrigger(Batch& batch) {
             AND EXISTS (SELECT 1 FROM operador WHERE data_hora_deletado IS NULL
                 AND id_operador <> new.id_operador AND funcao <> 0);
     END;)sql"));
+}
+
+QList<OperadorDto> OperadorRepositoryLocal::getAll() const {
+    ReadOptions<OperadorDto> options;
+    options.orderBy = QStringLiteral("nome COLLATE NOCASE");
+    return tabela_->getAll(options);
 }
