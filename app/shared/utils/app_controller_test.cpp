@@ -5,30 +5,22 @@
 #include <atomic>
 
 #include "app/app_controller.h"
-#include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
-#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
-#include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
-#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
-#include "app/modules/administrativo/operadores/testdata/operador_logado.h"
-#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
-#include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
+#include "app/modules/administrativo/operadores/testdata/operador_logado.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/plugins/wakelock_plugin.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "app/shared/api/oskel_api.h"
+#include "app/shared/utils/testdata/app_controller_fixture.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
-#include "pkg_utils/http/http_client.h"
-#include "testing/loopback_http_server.h"
 #include "testing/screen_testing.h"
-#include "testing/test_certificate_authority.h"
 #include "testing/test_deployment_settings.h"
 
 namespace {
@@ -41,49 +33,24 @@ public:
 };
 
 // The controller over a real database file holding every table of the application.
-class AppControllerTest : public DatabaseTest {
+class AppControllerTest : public AppControllerDatabaseTest {
 protected:
-    SqfliteSchema schema() const override {
-        SqfliteSchema s;
-        s.tableCreators = SqfliteTableCreators::all();
-        // A complete new file stores the computer's serial after the settings row.
-        s.tableCreators.push_back([](Batch& b) { b.execute("UPDATE app_config SET serial_hardware = 'hw-1'"); });
-        return s;
-    }
-
     void SetUp() override {
-        DatabaseTest::SetUp();
-        dadosEmpresa = std::make_shared<DadosEmpresaService>(std::make_shared<DadosEmpresaRepositoryLocal>());
-        appConfig = std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(),
-                                                       std::make_shared<DadosEmpresaRepositoryLocal>(),
-                                                       std::make_shared<AppConfigDefaultUfRepositoryLocal>());
-        baseCentralizada =
-            std::make_shared<BaseCentralizadaService>(std::make_shared<BaseCentralizadaRepositoryLocal>());
-    }
-
-    void TearDown() override {
-        app.reset();
-        DatabaseTest::TearDown();
+        AppControllerDatabaseTest::SetUp();
+        // The controller's kind of services, for the test's own reads and writes.
+        const AppController::Services services = localAppControllerServices();
+        dadosEmpresa = services.dadosEmpresa;
+        appConfig = services.appConfig;
+        baseCentralizada = services.baseCentralizada;
     }
 
     AppController& controller() {
-        AppController::Services services;
-        services.appConfig = appConfig;
-        services.nfeConfig = std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>());
-        services.dadosEmpresa = dadosEmpresa;
-        services.baseCentralizada = baseCentralizada;
-        services.configuracaoIFood =
-            std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
-        services.configuracaoFiscal =
-            std::make_shared<ConfiguracaoFiscalService>(std::make_shared<ConfiguracaoFiscalRepositoryLocal>());
-        services.configuracaoCatalogo =
-            std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
+        AppController::Services services = localAppControllerServices();
         services.permissoes = std::make_shared<PermissoesService>();
         services.wakelock = wakelock;
         services.vendaRepository = vendaRepository;
         services.operador = std::make_shared<OperadorService>(std::make_shared<OperadorRepositoryLocal>());
-        app = std::make_unique<AppController>(std::move(services));
-        return *app;
+        return newController(std::move(services));
     }
 
     // Lets the tasks the controller started on the event loop run.
@@ -107,7 +74,6 @@ protected:
     std::shared_ptr<BaseCentralizadaService> baseCentralizada;
     std::shared_ptr<RecordingWakelock> wakelock = std::make_shared<RecordingWakelock>();
     std::shared_ptr<IVendaRepositoryLocal> vendaRepository = std::make_shared<VendaRepositoryLocal>();
-    std::unique_ptr<AppController> app;
 };
 
 QString isoDiasAtras(int dias) { return BaseDtoTime::toIso(QDateTime::currentDateTime().addDays(-dias)); }
@@ -533,27 +499,8 @@ TEST_F(AppControllerTest, MarketplaceMenuChangesAreQueuedOnceWhileTheLinkIsOn) {
 class UsageReportTest : public AppControllerTest {
 protected:
     void SetUp() override {
-        TestDeploymentSettings::install();
         AppControllerTest::SetUp();
-        ca = std::make_unique<TestCertificateAuthority>(certs.path());
-        HttpClient::trustCertificateAuthorities(ca->certificatePem());
-        const TestCertificate cert = ca->issueServerCertificate();
-        server = std::make_unique<LoopbackHttpServer>(
-            LoopbackTlsOptions{cert.certificatePemPath, cert.privateKeyPemPath, {}});
-        LoopbackResponse ok;
-        ok.body = "{}";
-        server->route(QStringLiteral("POST"), QStringLiteral("/api/oskel/cadastrar_info_entrada"), ok);
-        LoopbackResponse token;
-        token.body = R"({"token":"t-1"})";
-        server->route(QStringLiteral("POST"), QStringLiteral("/api/token/generate"), token);
-        server->start();
-        OskelApi::setBaseUrl(server->baseUrl() + QStringLiteral("/api/"));
-    }
-    void TearDown() override {
-        OskelApi::setBaseUrl({});
-        OskelApi::forgetToken();
-        server.reset();
-        AppControllerTest::TearDown();
+        api.answer(QStringLiteral("oskel/cadastrar_info_entrada"), "{}");
     }
     // Starts one report and waits for its end; false when it failed.
     static bool enviar(AppController& c) {
@@ -565,9 +512,9 @@ protected:
         QObject::disconnect(connection);
         return enviado.value_or(false);
     }
-    TempFolder certs;
-    std::unique_ptr<TestCertificateAuthority> ca;
-    std::unique_ptr<LoopbackHttpServer> server;
+    // The start-up's update check may reach the same service: only reports count.
+    qsizetype relatorios() const { return api.requestsTo(QStringLiteral("oskel/cadastrar_info_entrada")).size(); }
+    OskelApiStandIn api;
 };
 
 TEST_F(UsageReportTest, WithoutCompanyEveryCallTriesAgainAndLogsTheFailure) {
@@ -576,9 +523,7 @@ TEST_F(UsageReportTest, WithoutCompanyEveryCallTriesAgainAndLogsTheFailure) {
     EXPECT_FALSE(enviar(c));
     EXPECT_FALSE(enviar(c));
     EXPECT_FALSE(c.logApiEnviado());
-    for (const LoopbackRequest& r : server->requests()) {
-        EXPECT_NE(r.path, QStringLiteral("/api/oskel/cadastrar_info_entrada"));
-    }
+    EXPECT_EQ(relatorios(), 0);
     EXPECT_TRUE(logText().contains(QStringLiteral("Dados empresa não cadastrado")));
 }
 
@@ -586,14 +531,6 @@ TEST_F(UsageReportTest, OneSuccessfulReportPerRun) {
     empresa(QStringLiteral("12345678000195"));
     AppController& c = controller();
     runStartedTasks();
-    // The update check of the start-up may reach the same service: only reports count.
-    const auto relatorios = [this] {
-        int total = 0;
-        for (const LoopbackRequest& r : server->requests()) {
-            if (r.path == QStringLiteral("/api/oskel/cadastrar_info_entrada")) ++total;
-        }
-        return total;
-    };
     EXPECT_TRUE(enviar(c));
     EXPECT_TRUE(c.logApiEnviado());
     EXPECT_EQ(relatorios(), 1);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QThreadPool>
+#include <algorithm>
 
 #include "app/app_module_provisorio.h"
 #include "app/modules/configuracoes/configuracoes_module.h"
@@ -23,6 +24,7 @@
 #include "app/shared/components/menus/menu_text_widget.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
 #include "app/shared/plugins/auto_update_plugin.h"
 #include "app/shared/router/modular.h"
@@ -53,9 +55,14 @@ private:
 };
 
 // The operator goes back with the page's bar, once the bar shows its back button.
+// A page refuses to be left while its loading panel shows, so the click waits for it to go.
 void voltar(QWidget* page) {
     QWidget* back = page->findChild<QWidget*>(QStringLiteral("AppBarBack"));
-    ASSERT_TRUE(ScreenTest::waitFor([back] { return back && back->isVisible(); }));
+    ASSERT_TRUE(ScreenTest::waitFor([page, back] {
+        const auto paineis = page->findChildren<LoadWidget*>();
+        return back && back->isVisible() &&
+               std::none_of(paineis.begin(), paineis.end(), [](LoadWidget* w) { return w->shown(); });
+    }));
     ScreenTest::click(back);
 }
 

@@ -56,6 +56,8 @@ void ReleaseNotesPage::buscar() {
             }
             body_->addWidget(shown);
             body_->setCurrentWidget(shown);
+            // The panel is deleted later; until then its leave guard would keep the operator here.
+            loading->setShown(false);
             body_->removeWidget(loading);
             loading->deleteLater();
             carregando_ = false;
