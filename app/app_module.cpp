@@ -97,7 +97,8 @@ std::vector<Binding> AppModule::binds() const {
 std::vector<ModuleRoute> AppModule::routes() const {
     const auto app = Modular::get<AppController>();
     const auto login = std::make_shared<OperadorLogadoGuard>(app);
-    // The onboarding pages open before anybody can log in.
+    // The onboarding pages open before anybody can log in; the restore of a backup is one of
+    // them, and the start-up error page reaches it behind its own e-mailed code.
     const auto lockOnboarding = [&app] {
         return std::vector<std::shared_ptr<RouteGuard>>{std::make_shared<BloqueioAutoatendimentoGuard>(app)};
     };
@@ -121,7 +122,8 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/verificar_email"), std::make_shared<VerificarEmailModule>(),
                            lockOnboarding()),
         emConstrucao("/configuracoes_pendentes_nfe", QStringLiteral("Configurações pendentes da NFC-e")),
-        ModuleRoute::mount(QStringLiteral("/restaurar_backup"), std::make_shared<RestaurarBackupModule>(), lock()),
+        ModuleRoute::mount(QStringLiteral("/restaurar_backup"), std::make_shared<RestaurarBackupModule>(),
+                           lockOnboarding()),
         emConstrucao("/relatorios", QStringLiteral("Relatórios")),
         emConstrucao("/recebimento_pagamento", QStringLiteral("Recebimento de crediário")),
         emConstrucao("/dispositivo", QStringLiteral("Dispositivos"), {QStringLiteral("/buscar")}),

@@ -42,7 +42,7 @@ TEST_F(RootRouteTableTest, EveryFeatureHasItsRootPathBehindTheKioskLockButTheCou
         caminhos << route.path;
         SCOPED_TRACE(route.path.toStdString());
         EXPECT_NE(route.module, nullptr);
-        const bool onboarding = esperados.indexOf(route.path) < 4;
+        const bool onboarding = esperados.indexOf(route.path) < 4 || route.path == QLatin1String("/restaurar_backup");
         const bool kiosk = route.path != QLatin1String("/pdv");
         int bloqueios = 0;
         int logins = 0;
@@ -81,12 +81,12 @@ TEST_F(RootRouteTableTest, OnceAnOperatorExistsOnlyTheLoginAndOnboardingOpenWith
 
     SQFLiteHelper().getDb()->execute(
         "INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('ana', 'Ana', 'ana', 'x', 0)");
-    for (const char* caminho : {"/configuracoes/", "/produto/", "/pdv/", "/restaurar_backup/", "/operador/"}) {
+    for (const char* caminho : {"/configuracoes/", "/produto/", "/pdv/", "/operador/"}) {
         EXPECT_THROW(Modular::instance().navigate(QString::fromLatin1(caminho)), OperadorNaoLogadoException)
             << caminho;
         EXPECT_EQ(window.currentPageName(), QStringLiteral("/dashboard/"));
     }
-    for (const char* caminho : {"/operador/login", "/primeiro_cadastro/"}) {
+    for (const char* caminho : {"/operador/login", "/primeiro_cadastro/", "/restaurar_backup/"}) {
         EXPECT_NO_THROW(Modular::instance().navigate(QString::fromLatin1(caminho))) << caminho;
     }
 

@@ -3,25 +3,33 @@
 #include "app/app_controller.h"
 #include "app/shared/utils/logger.h"
 
-OperadorLogadoGuard::OperadorLogadoGuard(std::shared_ptr<AppController> appController)
-    : appController_(std::move(appController)) {}
+namespace operador_logado_guard {
 
-bool OperadorLogadoGuard::canActivate(const QString& path) const {
+// The login and its password recovery are how somebody comes to be logged in.
+bool rotaDoLogin(const QString& path) {
     for (const char* publica : {"/operador/login", "/operador/recuperar_senha"}) {
         const QLatin1String rota(publica);
         if (path == rota || path.startsWith(rota + QLatin1Char('/'))) return true;
     }
+    return false;
+}
+
+}  // namespace operador_logado_guard
+
+OperadorLogadoGuard::OperadorLogadoGuard(std::shared_ptr<AppController> appController)
+    : appController_(std::move(appController)) {}
+
+bool OperadorLogadoGuard::canActivate(const QString& path) const {
     try {
-        return appController_->verificaOperadorLogado();
+        return operador_logado_guard::rotaDoLogin(path) || appController_->verificaOperadorLogado();
     } catch (const std::exception& e) {
-        // A database that cannot be read holds no operator to ask for: the start-up error page
-        // must still reach the backup and restore screens, which it guards with its own
-        // e-mailed code.
         Logger::saveLogFile(e);
-        return true;
+        return false;
     }
 }
 
 void OperadorLogadoGuard::pre(const QString& path) const {
-    if (!canActivate(path)) throw OperadorNaoLogadoException();
+    // A failure to read the operators reaches the caller with its own message.
+    if (operador_logado_guard::rotaDoLogin(path) || appController_->verificaOperadorLogado()) return;
+    throw OperadorNaoLogadoException();
 }
