@@ -11,6 +11,7 @@
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/scroll_area.h"
 
 BackupPage::BackupPage(std::shared_ptr<BackupController> controller, QWidget* parent)
     : QWidget(parent), controller_(std::move(controller)) {
@@ -26,10 +27,7 @@ BackupPage::BackupPage(std::shared_ptr<BackupController> controller, QWidget* pa
     column->setContentsMargins(0, 8, 0, 8);
     column->addWidget(card);
     column->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
+    auto* scroll = newScrollArea(body);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

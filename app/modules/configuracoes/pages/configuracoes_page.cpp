@@ -16,6 +16,7 @@
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/menus/menu_grupo_widget.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/scroll_area.h"
 
 ConfiguracoesPage::ConfiguracoesPage(std::shared_ptr<ConfiguracoesController> controller, QWidget* parent)
     : QWidget(parent), controller_(std::move(controller)), appBarController_(new AppBarController(this)) {
@@ -49,11 +50,8 @@ ConfiguracoesPage::ConfiguracoesPage(std::shared_ptr<ConfiguracoesController> co
     column->addWidget(versao, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea;
+    auto* scroll = newScrollArea(content);
     scroll->setObjectName(QStringLiteral("scroll configuracoes"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -11,6 +11,7 @@
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/widgets/load_widget.h"
+#include "app/shared/components/widgets/scroll_area.h"
 
 ReleaseNotesPage::ReleaseNotesPage(std::shared_ptr<ReleaseNotesController> controller, QWidget* parent)
     : QWidget(parent), controller_(std::move(controller)) {
@@ -47,11 +48,8 @@ void ReleaseNotesPage::buscar() {
                 list->setSpacing(15);
                 for (const ReleaseNote& note : *notes) list->addWidget(new ReleaseNoteWidget(note, true));
                 list->addStretch();
-                auto* scroll = new QScrollArea;
+                auto* scroll = newScrollArea(column);
                 scroll->setObjectName(QStringLiteral("Historico de versoes"));
-                scroll->setWidgetResizable(true);
-                scroll->setFrameShape(QFrame::NoFrame);
-                scroll->setWidget(column);
                 shown = scroll;
             }
             body_->addWidget(shown);

@@ -20,6 +20,7 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
+#include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 
 ScaffoldForm::ScaffoldForm(const QString& title, std::shared_ptr<IFormController> controller,
@@ -58,10 +59,8 @@ ScaffoldForm::ScaffoldForm(const QString& title, std::shared_ptr<IFormController
     column->addWidget(body_, 1);
     body_->addWidget(new LoadWidget(true, nullptr, true));
 
-    scroll_ = new QScrollArea;
+    scroll_ = newScrollArea();
     scroll_->setObjectName(QStringLiteral("ScaffoldFormScroll"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     form_ = new FormWidget;
     form_->setObjectName(QStringLiteral("ScaffoldFormForm"));

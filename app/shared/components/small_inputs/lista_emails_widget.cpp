@@ -7,6 +7,7 @@
 #include <QScrollArea>
 
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/scroll_area.h"
 
 ListaEmailsWidget::ListaEmailsWidget(QLineEdit* email, std::function<void()> onAfterPressed, QWidget* parent)
     : QWidget(parent), email_(email), onAfterPressed_(std::move(onAfterPressed)) {
@@ -44,9 +45,7 @@ ListaEmailsWidget::ListaEmailsWidget(QLineEdit* email, std::function<void()> onA
     }
     row->addStretch(1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = newScrollArea();
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Scrolled by the wheel; a bar would take half of the strip.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,6 +7,7 @@
 
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/plugins/plugin_manager.h"
 #include "app/shared/plugins/share_plugin.h"
 #include "app/shared/utils/logger.h"
@@ -27,9 +28,7 @@ ErrorBuildWidget::ErrorBuildWidget(const QString& error, const QString& stackTra
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = newScrollArea(nullptr, this);
     outer->addWidget(scroll);
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("ErrorBuildBody"));

@@ -20,6 +20,7 @@
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/exceptions/operation_canceled_exception.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/utils/restart_app_utils.h"
@@ -70,10 +71,7 @@ RestaurarBackupPage::RestaurarBackupPage(std::shared_ptr<RestaurarBackupControll
     column->addSpacing(16);
     column->addWidget(nuvem);
     column->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
+    auto* scroll = newScrollArea(body);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

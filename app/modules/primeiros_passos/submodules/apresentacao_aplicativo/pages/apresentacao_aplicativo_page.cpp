@@ -9,6 +9,7 @@
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/scroll_area.h"
 
 ApresentacaoAplicativoPage::ApresentacaoAplicativoPage(
     std::shared_ptr<ApresentacaoAplicativoController> controller, QWidget* parent)
@@ -67,10 +68,7 @@ ApresentacaoAplicativoPage::ApresentacaoAplicativoPage(
     row->addStretch();
     row->addWidget(column, 1);
     row->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centre);
+    auto* scroll = newScrollArea(centre);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

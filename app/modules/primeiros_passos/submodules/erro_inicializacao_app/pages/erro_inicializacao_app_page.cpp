@@ -20,6 +20,7 @@
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/load_widget.h"
+#include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/utils/restart_app_utils.h"
@@ -153,10 +154,7 @@ ErroInicializacaoAppPage::ErroInicializacaoAppPage(
     column->setContentsMargins(30, 70, 30, 15);
     column->addWidget(box);
     column->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centre);
+    auto* scroll = newScrollArea(centre);
 
     auto* loading = new LoadWidget;
     body_->addWidget(loading);

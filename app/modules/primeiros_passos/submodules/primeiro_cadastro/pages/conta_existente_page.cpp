@@ -18,6 +18,7 @@
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/load_widget.h"
+#include "app/shared/components/widgets/scroll_area.h"
 #include "pkg_utils/masked/input_masked.h"
 #include "pkg_utils/validators/cnpj_cpf_validator.h"
 
@@ -59,10 +60,7 @@ ContaExistentePage::ContaExistentePage(std::shared_ptr<PrimeiroCadastroControlle
     auto* centreRow = new QHBoxLayout(centre);
     centreRow->setContentsMargins(15, 30, 15, 15);
     centreRow->addWidget(form_, 1);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centre);
+    auto* scroll = newScrollArea(centre);
 
     ButtonWidgetOptions primary;
     primary.style = ButtonDefaultStyle::Primary;

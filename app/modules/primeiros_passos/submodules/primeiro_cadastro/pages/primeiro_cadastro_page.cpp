@@ -23,6 +23,7 @@
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/small_inputs/lista_emails_widget.h"
 #include "app/shared/components/widgets/load_widget.h"
+#include "app/shared/components/widgets/scroll_area.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/masked/input_masked.h"
 #include "pkg_utils/validators/cnpj_cpf_validator.h"
@@ -94,9 +95,6 @@ PrimeiroCadastroPage::PrimeiroCadastroPage(std::shared_ptr<PrimeiroCadastroContr
     fields->addWidget(cidade_);
     fields->addStretch(1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto* column = new QWidget;
     column->setMaximumWidth(800);
     auto* columnLayout = new QVBoxLayout(column);
@@ -108,7 +106,7 @@ PrimeiroCadastroPage::PrimeiroCadastroPage(std::shared_ptr<PrimeiroCadastroContr
     centreRow->addStretch(1);
     centreRow->addWidget(column, 100);
     centreRow->addStretch(1);
-    scroll->setWidget(centre);
+    auto* scroll = newScrollArea(centre);
 
     ButtonWidgetOptions primary;
     primary.style = ButtonDefaultStyle::Primary;

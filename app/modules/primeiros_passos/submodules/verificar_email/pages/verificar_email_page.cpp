@@ -20,6 +20,7 @@
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/teclado/numeric_keyboard_widget.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/values/styles/default_styles.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -107,10 +108,7 @@ VerificarEmailPage::VerificarEmailPage(std::shared_ptr<VerificarEmailController>
     row->addStretch(1);
     row->addWidget(column, 100);
     row->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centre);
+    auto* scroll = newScrollArea(centre);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,11 @@
+#include "app/shared/components/widgets/scroll_area.h"
+
+#include <QScrollArea>
+
+QScrollArea* newScrollArea(QWidget* content, QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    if (content) scroll->setWidget(content);
+    return scroll;
+}
