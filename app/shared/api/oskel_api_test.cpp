@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-
 #include "app/shared/api/api_exception.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
+#include "app/shared/utils/testdata/log_text.h"
 #include "pkg_utils/http/http_network_exception.h"
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/loopback_http_server.h"
@@ -28,16 +25,6 @@ protected:
         }
         ADD_FAILURE() << "expected a failure";
         return ApiException(QString());
-    }
-
-    QString allLogs() const {
-        QString text;
-        QDirIterator it(folder().path(), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            if (f.open(QIODevice::ReadOnly)) text += QString::fromUtf8(f.readAll());
-        }
-        return text;
     }
 
     OskelApiStandIn api;
@@ -108,7 +95,7 @@ TEST_F(OskelApiTest, ErrorStatusesAndUnreadableAnswersFailWithTheOperatorsMessag
         EXPECT_EQ(e.code(), c.code) << c.status;
     }
     // Every failure reaches the daily log.
-    EXPECT_TRUE(allLogs().contains(QStringLiteral("CNPJ já cadastrado")));
+    EXPECT_TRUE(logText().contains(QStringLiteral("CNPJ já cadastrado")));
 }
 
 TEST_F(OskelApiTest, ARefusedTokenIsRenewedAndTheRequestRepeatedOnce) {
@@ -172,7 +159,7 @@ TEST_F(OskelApiTest, NoServerTimeOutAndMissingAddressFailWithTheirMessages) {
 TEST_F(OskelApiTest, NeitherTheTokenNorTheSecretNorTheBodyReachesTheLog) {
     api.answer(QStringLiteral("oskel/trocar_email"), R"({"message":"Falha ao trocar"})", 500);
     failureOf(QStringLiteral("oskel/trocar_email"));
-    const QString logs = allLogs();
+    const QString logs = logText();
     EXPECT_TRUE(logs.contains(QStringLiteral("Falha ao trocar")));
     EXPECT_FALSE(logs.contains(QLatin1String(OskelApiStandIn::kToken)));
     EXPECT_FALSE(logs.contains(qEnvironmentVariable(DeploymentSettings::kPublicApiTokenSecret)));

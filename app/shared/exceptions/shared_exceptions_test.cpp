@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDate>
-#include <QDir>
-#include <QFile>
 #include <functional>
 
 #include "app/shared/exceptions/cliente_venda_nota_fiscal_exception.h"
@@ -15,7 +12,7 @@
 #include "app/shared/exceptions/produto_tributacao_exception.h"
 #include "app/shared/exceptions/ticket_impressao_exception.h"
 #include "app/shared/exceptions/venda_cliente_nota_fiscal_exception.h"
-#include "pkg_utils/utils/working_folder.h"
+#include "app/shared/utils/testdata/log_text.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -237,13 +234,10 @@ TEST_F(ErroEnumExceptionTest, LookUpFailureIsLoggedAsAMessageBeforeItIsThrown) {
     EXPECT_EQ(erro.text(), QStringLiteral("Erro ao converter valores."));
     EXPECT_EQ(erro.detalhe(), QStringLiteral("Enum: \"EnumTipoAutenticacao\", Value: \"99\"."));
 
-    QFile log(WorkingFolder::path() + QStringLiteral("/logs/") +
-              QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
-              QStringLiteral("-message.txt"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
-    EXPECT_TRUE(QString::fromUtf8(log.readAll())
+    EXPECT_TRUE(logText(QStringLiteral("message"))
                     .contains(QStringLiteral("Erro ao converter valores.\nEnum: "
-                                             "\"EnumTipoAutenticacao\", Value: \"99\".")));
+                                             "\"EnumTipoAutenticacao\", Value: \"99\".")))
+        << logText().toStdString();
 }
 
 }  // namespace

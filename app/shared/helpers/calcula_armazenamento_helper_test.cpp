@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QDate>
-#include <QDir>
-#include <QFile>
-
 #include "app/shared/helpers/calcula_armazenamento_helper.h"
+#include "app/shared/utils/testdata/log_text.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "testing/temp_folder.h"
 
@@ -55,11 +52,8 @@ class CalculaArmazenamentoFailureTest : public WorkingFolderTest {};
 TEST_F(CalculaArmazenamentoFailureTest, AFailingDiskIsUnknownAndLoggedOnce) {
     const FailingDisk disk;
     EXPECT_DOUBLE_EQ(CalculaArmazenamentoHelper::calculaPorcentagemArmazenamento(disk), 0.0);
-    QFile log(folder().file(QStringLiteral("logs/")) +
-              QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("-log.txt"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QString content = QString::fromUtf8(log.readAll());
-    EXPECT_EQ(content.count(QStringLiteral("Erro: disco indisponível")), 1);
+    EXPECT_EQ(logText(QStringLiteral("log")).count(QStringLiteral("Erro: disco indisponível")), 1)
+        << logText().toStdString();
 
     EXPECT_FALSE(CalculaArmazenamentoHelper::consultaArmazenamentoLivreDispositivo(disk).has_value());
     EXPECT_FALSE(CalculaArmazenamentoHelper::consultaArmazenamentoTotalDispositivo(disk).has_value());

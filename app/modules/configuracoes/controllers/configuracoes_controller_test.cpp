@@ -240,8 +240,7 @@ TEST_F(ConfiguracoesControllerTest, AFailedUpdateCheckIsLoggedAndOnlyHidesTheEnt
     ASSERT_TRUE(ScreenTest::waitFor([&] { return logText().contains("Versão do aplicativo não encontrada."); }));
     EXPECT_FALSE(controller->updateAvailable());
     EXPECT_FALSE(desenhados(controller->menuGrupos()).last().contains("Atualização disponível"));
-    QDir logs(folder().file("logs"));
-    EXPECT_FALSE(logs.entryList({"*-message.txt"}).isEmpty());
+    EXPECT_TRUE(logText(QStringLiteral("message")).contains("Versão do aplicativo não encontrada."));
     EXPECT_EQ(ScreenTest::find("dialog error"), nullptr);
 }
 

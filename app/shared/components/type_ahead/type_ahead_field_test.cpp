@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPromise>
@@ -18,8 +15,8 @@
 #include "app/shared/components/testdata/empty_test_page.h"
 #include "app/shared/components/type_ahead/type_ahead_field.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
+#include "app/shared/utils/testdata/log_text.h"
 #include "pkg_utils/exceptions/app_exception.h"
-#include "pkg_utils/utils/working_folder.h"
 
 // Named, so the fixture below may hold its records.
 namespace type_ahead_field_test {
@@ -48,15 +45,6 @@ QWidget* row(const Produto& p) {
     auto* label = new QLabel(QStringLiteral("<b>%1</b><br><span style='color:#757b83'>%2</span>").arg(p.nome, p.codigo));
     label->setContentsMargins(14, 8, 14, 8);
     return label;
-}
-
-QString logText() {
-    QString all;
-    for (const QString& name : QDir(WorkingFolder::path() + QStringLiteral("/logs")).entryList(QDir::Files)) {
-        QFile file(WorkingFolder::path() + QStringLiteral("/logs/") + name);
-        if (file.open(QIODevice::ReadOnly)) all += QString::fromUtf8(file.readAll());
-    }
-    return all;
 }
 
 }  // namespace type_ahead_field_test

@@ -15,6 +15,7 @@
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
+#include "app/shared/utils/testdata/log_text.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(PrimeiroCadastroTest, AnExistingAccountIsStoredWithItsCityCodeAndStateOnc
     const QList<json> emails = bodiesSentTo(QStringLiteral("oskel/enviar_email_verificacao"));
     ASSERT_EQ(emails.size(), 2);
     EXPECT_EQ(emails.first().dump(), json({{"cnpj", "12.345.678/0001-95"}, {"atualizarCodigo", true}}).dump());
-    EXPECT_FALSE(allLogs().contains(QStringLiteral("4821"))) << "a confirmation code is never logged";
+    EXPECT_FALSE(logText().contains(QStringLiteral("4821"))) << "a confirmation code is never logged";
 }
 
 TEST_F(PrimeiroCadastroTest, AnAccountThatIsMissingOrAnsweredBadlyStoresNothing) {

@@ -4,6 +4,7 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/testdata/onboarding_fixture.h"
 #include "app/modules/primeiros_passos/submodules/verificar_email/controllers/verificar_email_controller.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
+#include "app/shared/utils/testdata/log_text.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(VerificarEmailControllerTest, FirstVisitMailsTheCodeOnceAndShowsTheAddres
         depois.addValue(QStringLiteral("1"));
         EXPECT_FALSE(depois.codeHasCorrect());
     }
-    EXPECT_FALSE(allLogs().contains(QStringLiteral("7310"))) << "a confirmation code is never logged";
+    EXPECT_FALSE(logText().contains(QStringLiteral("7310"))) << "a confirmation code is never logged";
 }
 
 TEST_F(VerificarEmailControllerTest, ResendsAreLimitedToThreeAnHourWithTheMinutesLeft) {

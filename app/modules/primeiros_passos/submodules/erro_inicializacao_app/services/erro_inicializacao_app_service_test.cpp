@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QFile>
 #include <QUrlQuery>
 #include <nlohmann/json.hpp>
 
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/controllers/erro_inicializacao_app_controller.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/sqflite/sqlite_database.h"
+#include "app/shared/utils/testdata/log_text.h"
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/loopback_http_server.h"
 #include "testing/temp_folder.h"
@@ -62,15 +63,6 @@ protected:
     int contadorGravado() const {
         return ErroInicializacaoAppRepositoryLocal(path).getInfoReenvioEmailRestauracaoBackup().qtdReenvioEmailRestaurarBackup;
     }
-    QString logs() const {
-        QString text;
-        const QDir dir(folder().file("logs"));
-        for (const QString& name : dir.entryList(QDir::Files)) {
-            QFile file(dir.filePath(name));
-            if (file.open(QIODevice::ReadOnly)) text += QString::fromUtf8(file.readAll());
-        }
-        return text;
-    }
 
     OskelApiStandIn api;
     QString path;
@@ -101,8 +93,8 @@ TEST_F(ConfirmacaoPorEmailTest, TheCodeIsAskedWithATokenOfItsOwnThatIsKeptAndNev
     EXPECT_EQ(QUrlQuery(requests[1].query).queryItemValue("assunto", QUrl::FullyDecoded), "Restauração de Backup");
     EXPECT_EQ(QUrlQuery(requests[2].query).queryItemValue("assunto", QUrl::FullyDecoded), "Redefinição de Dados");
     EXPECT_EQ(contadorGravado(), 2);
-    EXPECT_FALSE(logs().contains("4821"));
-    EXPECT_FALSE(logs().contains("token-de-teste"));
+    EXPECT_FALSE(logText().contains("4821"));
+    EXPECT_FALSE(logText().contains("token-de-teste"));
 }
 
 TEST_F(ConfirmacaoPorEmailTest, AnswersWithoutWhatTheyShouldCarryAreRefused) {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QLabel>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -126,15 +123,6 @@ protected:
         QList<json> bodies;
         for (const LoopbackRequest& r : api.requestsTo(path)) bodies.append(json::parse(r.body.toStdString()));
         return bodies;
-    }
-    QString allLogs() const {
-        QString text;
-        QDirIterator it(folder().path(), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            if (f.open(QIODevice::ReadOnly)) text += QString::fromUtf8(f.readAll());
-        }
-        return text;
     }
 
     // Closes the next error dialog with "OK" once it shows, keeping its text in `message`.
