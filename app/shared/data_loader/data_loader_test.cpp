@@ -1,41 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
-#include "app/modules/app_config/repositories/app_config_repository_local.h"
-#include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/app_config/testdata/app_config_database_test.h"
 #include "app/shared/data_loader/cidade_data_loader.h"
 #include "app/shared/data_loader/ncm_config_data_loader.h"
 #include "app/shared/data_loader/seed_csv.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/test_deployment_settings.h"
 
 namespace {
 
 // cidade and ncm_config belong to other features; here they carry only the loaders' columns.
-class DataLoaderTest : public DatabaseTest {
+class DataLoaderTest : public AppConfigDatabaseTest {
 protected:
-    void SetUp() override {
-        TestDeploymentSettings::install();
-        DatabaseTest::SetUp();
-    }
-    SqfliteSchema schema() const override {
-        SqfliteSchema s;
-        s.tableCreators.push_back([](Batch& b) {
+    std::vector<TableCreator> otherTables() const override {
+        return {[](Batch& b) {
             b.execute("CREATE TABLE cidade (id_cidade TEXT PRIMARY KEY NOT NULL, data_hora_criado TEXT, "
                       "codigo_cidade INTEGER, descricao TEXT, sigla_estado TEXT)");
             b.execute("CREATE TABLE ncm_config (id_ncm_config TEXT PRIMARY KEY NOT NULL, data_hora_criado TEXT, "
                       "data_hora_deletado TEXT, codigo_ncm TEXT, excecao TEXT, sigla_estado TEXT, "
                       "valor_tributos_nacional_federal REAL, valor_tributos_importados_federal REAL, "
                       "valor_tributos_estadual REAL, valor_tributos_municipal REAL)");
-            AppConfigRepositoryLocal().create(b);
-            AppConfigDefaultUfRepositoryLocal().create(b);
-            b.execute("UPDATE app_config SET serial_hardware = 'hw'");
-        });
-        return s;
+        }};
     }
-    AppConfigService service{std::make_shared<AppConfigRepositoryLocal>(),
-                             std::make_shared<DadosEmpresaRepositoryLocal>(),
-                             std::make_shared<AppConfigDefaultUfRepositoryLocal>()};
 };
 
 TEST_F(DataLoaderTest, ShippedMunicipalitiesLoadWithoutApostrophes) {
@@ -73,13 +57,13 @@ TEST_F(DataLoaderTest, MunicipalityRowsAreFilteredAndValuesBound) {
 
 TEST_F(DataLoaderTest, IbptaxTableOfAStateReplacesTheRatesAndKeepsItsSource) {
     db()->execute("INSERT INTO ncm_config (id_ncm_config, codigo_ncm) VALUES ('velho', '99999999')");
-    NcmConfigDataLoader loader(service);
+    NcmConfigDataLoader loader(*appConfigService);
     loader.updateIbptaxFromCsvFile("SP");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ncm_config"), 11089);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ncm_config WHERE id_ncm_config = 'velho'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ncm_config WHERE length(codigo_ncm) <> 8 OR sigla_estado <> 'SP'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ncm_config WHERE typeof(valor_tributos_estadual) <> 'real'"), 0);
-    EXPECT_EQ(service.get()->fonteNcm, "IBPT/empresometro.com.br");
+    EXPECT_EQ(appConfigService->get()->fonteNcm, "IBPT/empresometro.com.br");
     loader.updateIbptaxFromCsvFile("AC");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ncm_config"), 11089);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ncm_config WHERE sigla_estado = 'AC'"), 11089);
@@ -110,11 +94,11 @@ TEST_F(DataLoaderTest, IbptaxRowRules) {
 
 TEST_F(DataLoaderTest, UnusableOrUnknownFilesLeaveTheTableAndSettingsAlone) {
     db()->execute("INSERT INTO ncm_config (id_ncm_config, codigo_ncm) VALUES ('velho', '99999999')");
-    NcmConfigDataLoader loader(service);
+    NcmConfigDataLoader loader(*appConfigService);
     for (const QString& uf : {QString(), QString("ZZ"), QString("../x")})
         EXPECT_THROW(loader.updateIbptaxFromCsvFile(uf), AppException) << uf.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM ncm_config"), 1);
-    EXPECT_TRUE(service.get()->fonteNcm.isNull());
+    EXPECT_TRUE(appConfigService->get()->fonteNcm.isNull());
 }
 
 TEST_F(DataLoaderTest, TwelveHundredRowsMakeChunksOf500500And200) {

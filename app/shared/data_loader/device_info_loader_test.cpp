@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/modules/app_config/repositories/app_config_repository_local.h"
-#include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/app_config/testdata/app_config_database_test.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
 #include "pkg_utils/exceptions/app_exception.h"
-#include "testing/test_deployment_settings.h"
 
 namespace {
 
@@ -21,29 +20,17 @@ public:
     QString appVersion() override { return QStringLiteral("20.4.1"); }
 };
 
-class DeviceInfoLoaderTest : public DatabaseTest {
+class DeviceInfoLoaderTest : public AppConfigDatabaseTest {
 protected:
-    void SetUp() override {
-        TestDeploymentSettings::install();
-        DatabaseTest::SetUp();
-    }
-    SqfliteSchema schema() const override {
-        SqfliteSchema s;
-        s.tableCreators.push_back([](Batch& b) {
-            AppConfigRepositoryLocal().create(b);
-            AppConfigDefaultUfRepositoryLocal().create(b);
+    std::vector<TableCreator> otherTables() const override {
+        return {[](Batch& b) {
             CidadeRepositoryLocal::create(b);
             DadosEmpresaRepositoryLocal().create(b);
-            b.execute("UPDATE app_config SET serial_hardware = 'hw'");
-        });
-        return s;
+        }};
     }
     DeviceInfoLoader loader() {
-        auto empresas = std::make_shared<DadosEmpresaRepositoryLocal>();
-        return DeviceInfoLoader(std::make_shared<DadosEmpresaService>(empresas),
-                                std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(), empresas,
-                                                                   std::make_shared<AppConfigDefaultUfRepositoryLocal>()),
-                                computador);
+        return DeviceInfoLoader(std::make_shared<DadosEmpresaService>(std::make_shared<DadosEmpresaRepositoryLocal>()),
+                                appConfigService, computador);
     }
     ComputadorTeste computador;
 };

@@ -1,36 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
-#include "app/modules/app_config/repositories/app_config_repository_local.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/modules/app_config/testdata/app_config_database_test.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/data_loader/testdata/usage_summary_tables.h"
 #include "testing/loopback_http_server.h"
-#include "testing/test_deployment_settings.h"
 
 namespace {
 
-class AppConfigTest : public DatabaseTest {
+class AppConfigTest : public AppConfigDatabaseTest {
 protected:
-    void SetUp() override {
-        TestDeploymentSettings::install();
-        DatabaseTest::SetUp();
-    }
-    SqfliteSchema schema() const override {
-        SqfliteSchema s;
-        s.tableCreators.push_back([](Batch& b) {
-            AppConfigRepositoryLocal().create(b);
-            AppConfigDefaultUfRepositoryLocal().create(b);
-            DadosEmpresaRepositoryLocal().create(b);
-            // Schema creation stores the computer's serial after the first row.
-            b.execute("UPDATE app_config SET serial_hardware = 'hw-1'");
-        });
-        return s;
-    }
-    AppConfigService service() {
-        return AppConfigService(std::make_shared<AppConfigRepositoryLocal>(),
-                                std::make_shared<DadosEmpresaRepositoryLocal>(),
-                                std::make_shared<AppConfigDefaultUfRepositoryLocal>());
+    std::vector<TableCreator> otherTables() const override {
+        return {[](Batch& b) { DadosEmpresaRepositoryLocal().create(b); }};
     }
 };
 
@@ -45,7 +27,7 @@ TEST_F(AppConfigTest, NewDatabaseHoldsOneRowWithTheCounterDefaults) {
     EXPECT_FALSE(row.value("serial_aplicativo").toString().isEmpty());
     EXPECT_EQ(row.value("versao_minima").toString(), "20.4.0");
 
-    const auto config = service().get();
+    const auto config = appConfigService->get();
     ASSERT_TRUE(config);
     EXPECT_EQ(config->customizacaoApp, CustomizacaoApp::padrao());
     ASSERT_TRUE(config->appConfigDefaultUf);
@@ -54,12 +36,12 @@ TEST_F(AppConfigTest, NewDatabaseHoldsOneRowWithTheCounterDefaults) {
 }
 
 TEST_F(AppConfigTest, RoundTripEncryptsThePasswordAndStoresColoursAsArgb) {
-    AppConfigDto config = *service().get();
+    AppConfigDto config = *appConfigService->get();
     config.senhaOperadorLogado = "segredo123";
     config.definirLimiteCpf = false;
     config.formaPagamentoPadrao = std::nullopt;
     config.formasPagamentoPdvHabilitadas = {EnumFormaPagamento::pix, EnumFormaPagamento::dinheiro};
-    service().saveOrUpdate(config);
+    appConfigService->saveOrUpdate(config);
 
     const SqlRow row = db()->rawQuery("SELECT * FROM app_config").first();
     EXPECT_NE(row.value("senha_operador_logado").toString(), "segredo123");
@@ -71,7 +53,7 @@ TEST_F(AppConfigTest, RoundTripEncryptsThePasswordAndStoresColoursAsArgb) {
     EXPECT_EQ(row.value("definir_limite_cpf").toInt(), 0);
     EXPECT_TRUE(row.value("forma_pagamento_padrao").isNull());
 
-    const AppConfigDto lido = *service().get();
+    const AppConfigDto lido = *appConfigService->get();
     EXPECT_EQ(lido.senhaOperadorLogado, "segredo123");
     EXPECT_EQ(lido.formasPagamentoPdvHabilitadas,
               (QList<EnumFormaPagamento>{EnumFormaPagamento::pix, EnumFormaPagamento::dinheiro}));
@@ -79,11 +61,11 @@ TEST_F(AppConfigTest, RoundTripEncryptsThePasswordAndStoresColoursAsArgb) {
 }
 
 TEST_F(AppConfigTest, EmptyPaymentListIsRefusedAndNothingWritten) {
-    AppConfigDto config = *service().get();
+    AppConfigDto config = *appConfigService->get();
     config.formasPagamentoPdvHabilitadas.clear();
     config.exibirEstoque = true;
     try {
-        service().saveOrUpdate(config);
+        appConfigService->saveOrUpdate(config);
         FAIL();
     } catch (const AppException& e) {
         EXPECT_EQ(e.message(), "É necessário ter ao menos uma forma de pagamento habilitada.");
@@ -93,7 +75,7 @@ TEST_F(AppConfigTest, EmptyPaymentListIsRefusedAndNothingWritten) {
 
 TEST_F(AppConfigTest, GridFlagChangesOnlyItsColumn) {
     const SqlRow antes = db()->rawQuery("SELECT * FROM app_config").first();
-    service().saveExibirProdutosPDVEmGrid(false);
+    appConfigService->saveExibirProdutosPDVEmGrid(false);
     const SqlRow depois = db()->rawQuery("SELECT * FROM app_config").first();
     for (auto it = antes.begin(); it != antes.end(); ++it) {
         if (it.key() == "exibir_produtos_pdv_em_grid" || it.key() == "data_hora_ultima_alteracao") continue;
@@ -115,24 +97,24 @@ TEST_F(AppConfigTest, StoredValuesThatMatchNothingFailTheRead) {
     for (const Case& c : cases) {
         const SqlRow original = db()->rawQuery("SELECT * FROM app_config").first();
         db()->execute(c.sql);
-        EXPECT_THROW(service().get(), AppException) << c.sql;
+        EXPECT_THROW(appConfigService->get(), AppException) << c.sql;
         db()->update("app_config", original, "1 = 1", {});
     }
-    EXPECT_NO_THROW(service().get());
+    EXPECT_NO_THROW(appConfigService->get());
 }
 
 TEST_F(AppConfigTest, CustomisationNeedsAllSixColumns) {
     db()->execute("UPDATE app_config SET app_name = 'Minha', primary_color = 4278190335, secondary_color = 1, "
                   "font_color = 2, font_in_primary_color = 3, font_in_secondary_color = NULL");
-    EXPECT_EQ(service().get()->customizacaoApp, CustomizacaoApp::padrao());
+    EXPECT_EQ(appConfigService->get()->customizacaoApp, CustomizacaoApp::padrao());
     db()->execute("UPDATE app_config SET font_in_secondary_color = 4");
-    const CustomizacaoApp c = service().get()->customizacaoApp;
+    const CustomizacaoApp c = appConfigService->get()->customizacaoApp;
     EXPECT_EQ(c.appName, "Minha");
     EXPECT_EQ(CustomizacaoApp::toArgb(c.primaryColor), 4278190335u);
 }
 
 TEST_F(AppConfigTest, DeviceLimitsOverrideTheStateDefaults) {
-    AppConfigDto config = *service().get();
+    AppConfigDto config = *appConfigService->get();
     EXPECT_EQ(config.definirLimiteValorOrDefault("CE"), std::optional<bool>(true));
     EXPECT_EQ(config.valorLimiteCpfOrDefault("CE"), std::optional<double>(200.0));
     EXPECT_EQ(config.definirLimiteValorOrDefault("SP"), std::optional<bool>(false));
@@ -171,27 +153,13 @@ TEST(AppConfigDtoThrottling, ThreeResendsBlockForTheRestOfTheHour) {
 }
 
 // The usage report sent to the stand-in for the maker's API.
-class EnviarLogApiTest : public DatabaseTest {
+class EnviarLogApiTest : public AppConfigDatabaseTest {
 protected:
     void SetUp() override {
-        DatabaseTest::SetUp();
+        AppConfigDatabaseTest::SetUp();
         api.answer(QStringLiteral("oskel/cadastrar_info_entrada"), "{}");
     }
-    SqfliteSchema schema() const override {
-        SqfliteSchema s;
-        s.tableCreators.push_back([](Batch& b) {
-            AppConfigRepositoryLocal().create(b);
-            AppConfigDefaultUfRepositoryLocal().create(b);
-            b.execute("UPDATE app_config SET serial_hardware = 'hw-1'");
-            criarTabelasResumoDeUso(b);
-        });
-        return s;
-    }
-    AppConfigService service() {
-        return AppConfigService(std::make_shared<AppConfigRepositoryLocal>(),
-                                std::make_shared<DadosEmpresaRepositoryLocal>(),
-                                std::make_shared<AppConfigDefaultUfRepositoryLocal>());
-    }
+    std::vector<TableCreator> otherTables() const override { return {criarTabelasResumoDeUso}; }
 
     const nlohmann::ordered_json deviceInfo = {{"operationalSystem", "Qt 6.4"}, {"appVersion", "20.4.1"},
                                                {"serial", "app-serial"}};
@@ -200,7 +168,7 @@ protected:
 
 TEST_F(EnviarLogApiTest, WithoutCompanyDataNothingIsSent) {
     try {
-        service().enviarLogApi(deviceInfo);
+        appConfigService->enviarLogApi(deviceInfo);
         FAIL() << "company data is required";
     } catch (const AppException& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Dados empresa não cadastrado"));
@@ -210,7 +178,7 @@ TEST_F(EnviarLogApiTest, WithoutCompanyDataNothingIsSent) {
 
 TEST_F(EnviarLogApiTest, PostsTheCnpjWithTheUsageSummaryAsHeaders) {
     db()->execute("INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj) VALUES ('e', '12ABC34501DE35')");
-    service().enviarLogApi(deviceInfo);
+    appConfigService->enviarLogApi(deviceInfo);
 
     const QList<LoopbackRequest> requests = api.requests();
     // The API token is fetched first and then sent with the report.

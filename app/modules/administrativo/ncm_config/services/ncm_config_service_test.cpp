@@ -2,38 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/ncm_config/repositories/ncm_config_repository_local.h"
-#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
-#include "app/modules/app_config/repositories/app_config_repository_local.h"
-#include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/app_config/testdata/app_config_database_test.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/test_deployment_settings.h"
 
 namespace {
 
 // The shipped IBPTax table of São Paulo has this many NCM rows.
 constexpr qint64 kLinhasSP = 11089;
 
-class NcmConfigServiceTest : public DatabaseTest {
+class NcmConfigServiceTest : public AppConfigDatabaseTest {
 protected:
-    void SetUp() override {
-        TestDeploymentSettings::install();
-        DatabaseTest::SetUp();
-    }
-    SqfliteSchema schema() const override {
-        SqfliteSchema s;
-        s.tableCreators = {[](Batch& b) { CidadeRepositoryLocal::create(b); },
-                           [](Batch& b) { NcmConfigRepositoryLocal::create(b); },
-                           [](Batch& b) { DadosEmpresaRepositoryLocal().create(b); },
-                           [](Batch& b) { AppConfigRepositoryLocal().create(b); },
-                           [](Batch& b) { AppConfigDefaultUfRepositoryLocal().create(b); },
-                           [](Batch& b) {
-                               b.execute("UPDATE app_config SET serial_hardware = 'hw'");
-                               b.execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) "
-                                         "VALUES ('c-sp', 3550308, 'São Paulo', 'SP')");
-                           }};
-        return s;
+    std::vector<TableCreator> otherTables() const override {
+        return {[](Batch& b) {
+                    CidadeRepositoryLocal::create(b);
+                    b.execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) "
+                              "VALUES ('c-sp', 3550308, 'São Paulo', 'SP')");
+                },
+                [](Batch& b) { NcmConfigRepositoryLocal::create(b); },
+                [](Batch& b) { DadosEmpresaRepositoryLocal().create(b); }};
     }
     // `idCidade` null: a company without a city.
     void empresa(const QString& idCidade) {
@@ -46,12 +34,9 @@ protected:
                       "VALUES ('velho', 'AC', '99999999', '', ?)",
                       {deletada ? QVariant("2026-01-01T00:00:00") : QVariant()});
     }
-    std::optional<AppConfigDto> config() { return appConfig->get(); }
+    std::optional<AppConfigDto> config() { return appConfigService->get(); }
 
-    std::shared_ptr<AppConfigService> appConfig = std::make_shared<AppConfigService>(
-        std::make_shared<AppConfigRepositoryLocal>(), std::make_shared<DadosEmpresaRepositoryLocal>(),
-        std::make_shared<AppConfigDefaultUfRepositoryLocal>());
-    NcmConfigService service{appConfig, std::make_shared<DadosEmpresaRepositoryLocal>()};
+    NcmConfigService service{appConfigService, std::make_shared<DadosEmpresaRepositoryLocal>()};
 };
 
 TEST_F(NcmConfigServiceTest, FirstStartLoadsTheTableOfTheCompanysState) {
