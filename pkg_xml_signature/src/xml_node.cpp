@@ -1,9 +1,8 @@
 #include "pkg_xml_signature/src/xml_node.h"
 
-#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_xml_signature/src/xml_tree_reader.h"
 
 #include <QXmlStreamReader>
-#include <optional>
 
 namespace xml_node_impl {
 
@@ -55,19 +54,11 @@ bool XmlNode::Attribute::isNamespaceDeclaration() const {
 
 XmlNode::XmlNode(QString qualifiedName) : name_(std::move(qualifiedName)) {}
 
-XmlNode XmlNode::text(QString value) {
-    XmlNode node;
-    node.kind_ = Kind::Text;
-    node.value_ = std::move(value);
-    return node;
-}
+XmlNode::XmlNode(Kind kind, QString value) : kind_(kind), value_(std::move(value)) {}
 
-XmlNode XmlNode::cdata(QString value) {
-    XmlNode node;
-    node.kind_ = Kind::CData;
-    node.value_ = std::move(value);
-    return node;
-}
+XmlNode XmlNode::text(QString value) { return XmlNode(Kind::Text, std::move(value)); }
+
+XmlNode XmlNode::cdata(QString value) { return XmlNode(Kind::CData, std::move(value)); }
 
 QString XmlNode::prefix() const { return xml_node_impl::prefixOf(name_); }
 
@@ -146,48 +137,13 @@ XmlNode XmlNode::fromXml(const QByteArray& xml) {
     // Prefixes and declarations are kept as written, so namespaces are resolved by the
     // canonicaliser rather than by the reader.
     reader.setNamespaceProcessing(false);
-    std::vector<XmlNode> open;
-    std::optional<XmlNode> root;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            XmlNode element(reader.qualifiedName().toString());
-            for (const QXmlStreamAttribute& a : reader.attributes())
+    return readXmlTree<XmlNode>(
+        reader,
+        [](const QXmlStreamReader& startTag) {
+            XmlNode element(startTag.qualifiedName().toString());
+            for (const QXmlStreamAttribute& a : startTag.attributes())
                 element.attributes_.append({a.qualifiedName().toString(), a.value().toString()});
-            open.push_back(std::move(element));
-            break;
-        }
-        case QXmlStreamReader::EndElement: {
-            XmlNode done = std::move(open.back());
-            open.pop_back();
-            if (open.empty())
-                root = std::move(done);
-            else
-                open.back().children_.push_back(std::move(done));
-            break;
-        }
-        case QXmlStreamReader::Characters: {
-            if (open.empty())
-                break;
-            auto& nodes = open.back().children_;
-            const QString value = reader.text().toString();
-            if (reader.isCDATA())
-                nodes.push_back(cdata(value));
-            else if (!nodes.empty() && nodes.back().kind_ == Kind::Text)
-                nodes.back().value_ += value; // character references split a text
-            else
-                nodes.push_back(text(value));
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    if (reader.hasError() || !root)
-        throw FormatException(QStringLiteral("XML inválido: %1 (linha %2, coluna %3).")
-                                  .arg(reader.hasError() ? reader.errorString()
-                                                         : QStringLiteral("documento vazio"))
-                                  .arg(reader.lineNumber())
-                                  .arg(reader.columnNumber()));
-    return std::move(*root);
+            return element;
+        },
+        [](XmlNode&) {});
 }

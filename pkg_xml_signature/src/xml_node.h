@@ -65,6 +65,9 @@ public:
     static XmlNode fromXml(const QByteArray& xml);
 
 private:
+    // A text or character-data node.
+    XmlNode(Kind kind, QString value);
+
     Kind kind_ = Kind::Element;
     QString name_;
     QString value_;

@@ -1,9 +1,10 @@
 #include "pkg_nota_fiscal_eletronica/src/shared/xml_element.h"
 
-#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_xml_signature/src/xml_tree_reader.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 namespace xml_element_impl {
 
@@ -53,19 +54,11 @@ void dropSpaceBetweenElements(std::vector<XmlElement>& nodes) {
 XmlElement::XmlElement(QString name, QString namespaceUri)
     : name_(std::move(name)), namespaceUri_(std::move(namespaceUri)) {}
 
-XmlElement XmlElement::text(QString value) {
-    XmlElement node;
-    node.kind_ = Kind::Text;
-    node.value_ = std::move(value);
-    return node;
-}
+XmlElement::XmlElement(Kind kind, QString value) : kind_(kind), value_(std::move(value)) {}
 
-XmlElement XmlElement::cdata(QString value) {
-    XmlElement node;
-    node.kind_ = Kind::CData;
-    node.value_ = std::move(value);
-    return node;
-}
+XmlElement XmlElement::text(QString value) { return XmlElement(Kind::Text, std::move(value)); }
+
+XmlElement XmlElement::cdata(QString value) { return XmlElement(Kind::CData, std::move(value)); }
 
 QString XmlElement::attribute(const QString& name) const {
     for (const auto& [key, value] : attributes_)
@@ -161,55 +154,27 @@ QByteArray XmlElement::toXml() const {
 
 XmlElement XmlElement::fromXml(const QByteArray& xml) {
     QXmlStreamReader reader(xml);
-    // Elements under construction, outermost first, with the namespace each one is in.
-    std::vector<std::pair<XmlElement, QString>> open;
-    std::optional<XmlElement> root;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            XmlElement element(reader.name().toString());
-            const QString uri = reader.namespaceUri().toString();
-            const QString parentUri = open.empty() ? QString() : open.back().second;
+    // The namespace each open element is in, outermost first: an element keeps its own only
+    // where it declares a default namespace or is in another one than its parent.
+    std::vector<QString> openUris;
+    return readXmlTree<XmlElement>(
+        reader,
+        [&openUris](const QXmlStreamReader& startTag) {
+            XmlElement element(startTag.name().toString());
+            QString uri = startTag.namespaceUri().toString();
+            const QString parentUri = openUris.empty() ? QString() : openUris.back();
             bool declaresDefault = false;
-            for (const auto& decl : reader.namespaceDeclarations())
+            for (const auto& decl : startTag.namespaceDeclarations())
                 declaresDefault = declaresDefault || decl.prefix().isEmpty();
             if (!uri.isEmpty() && (declaresDefault || uri != parentUri))
                 element.namespaceUri_ = uri;
-            for (const QXmlStreamAttribute& attr : reader.attributes())
+            for (const QXmlStreamAttribute& attr : startTag.attributes())
                 element.attributes_.append({attr.name().toString(), attr.value().toString()});
-            open.emplace_back(std::move(element), uri);
-            break;
-        }
-        case QXmlStreamReader::EndElement: {
-            XmlElement done = std::move(open.back().first);
-            open.pop_back();
-            xml_element_impl::dropSpaceBetweenElements(done.nodes_);
-            if (open.empty())
-                root = std::move(done);
-            else
-                open.back().first.nodes_.push_back(std::move(done));
-            break;
-        }
-        case QXmlStreamReader::Characters:
-            if (!open.empty()) {
-                const QString value = reader.text().toString();
-                auto& nodes = open.back().first.nodes_;
-                if (reader.isCDATA())
-                    nodes.push_back(cdata(value));
-                else if (!nodes.empty() && nodes.back().kind_ == Kind::Text)
-                    nodes.back().value_ += value; // entity references split the text
-                else
-                    nodes.push_back(text(value));
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    if (reader.hasError() || !root)
-        throw FormatException(QStringLiteral("XML inválido: %1 (linha %2, coluna %3).")
-                                  .arg(reader.errorString())
-                                  .arg(reader.lineNumber())
-                                  .arg(reader.columnNumber()));
-    return std::move(*root);
+            openUris.push_back(std::move(uri));
+            return element;
+        },
+        [&openUris](XmlElement& element) {
+            openUris.pop_back();
+            xml_element_impl::dropSpaceBetweenElements(element.nodes_);
+        });
 }

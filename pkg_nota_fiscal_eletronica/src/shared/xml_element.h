@@ -60,6 +60,9 @@ public:
     static XmlElement fromXml(const QByteArray& xml);
 
 private:
+    // A text or character-data node.
+    XmlElement(Kind kind, QString value);
+
     Kind kind_ = Kind::Element;
     QString name_;
     QString namespaceUri_;
