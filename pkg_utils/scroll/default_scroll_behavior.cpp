@@ -10,12 +10,14 @@ DefaultScrollBehavior* DefaultScrollBehavior::apply(QAbstractScrollArea* area) {
 }
 
 DefaultScrollBehavior::DefaultScrollBehavior(QAbstractScrollArea* area)
-    : QObject(area), area_(area) {
-    area_->viewport()->installEventFilter(this);
+    : QObject(area), area_(area), viewport_(area->viewport()) {
+    area->viewport()->installEventFilter(this);
 }
 
 bool DefaultScrollBehavior::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != area_->viewport()) return false;
+    // Compared without asking the area: the viewport still sends events while the area
+    // deletes its children, when the area is no longer a scroll area.
+    if (watched != viewport_) return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);

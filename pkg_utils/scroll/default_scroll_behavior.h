@@ -21,6 +21,7 @@ private:
     explicit DefaultScrollBehavior(QAbstractScrollArea* area);
 
     QAbstractScrollArea* area_;
+    const QObject* viewport_;
     bool pressed_ = false;
     bool dragging_ = false;
     QPoint pressPos_;

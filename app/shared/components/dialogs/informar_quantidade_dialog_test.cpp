@@ -32,6 +32,15 @@ void typeKeys(InformarQuantidadeDialog& dialog, const QStringList& keys) {
     }
 }
 
+// The confirmation keys are shortcuts of the dialog's window: they count only once it is the
+// active window, which a busy machine takes a while to make it.
+bool dialogoAtivo() {
+    return ScreenTest::waitFor([] {
+        QWidget* dialog = Navigator::instance().topDialog();
+        return dialog && dialog->isActiveWindow();
+    });
+}
+
 }  // namespace
 
 using QuantidadeDialogTest = DialogScreenTest;
@@ -106,6 +115,7 @@ TEST_F(QuantidadeDialogTest, StepsChangeTheQuantityOnlyAndTheNextKeyWins) {
 
 TEST_F(QuantidadeDialogTest, PhysicalKeysTypeAndEnterConfirms) {
     ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [](QWidget* keypad) {
+        ASSERT_TRUE(dialogoAtivo());
         for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_0}) QTest::keyClick(keypad, key);
         QTest::keyClick(keypad, Qt::Key_Escape);  // never closes it
         QTest::keyClick(keypad, Qt::Key_Return);
@@ -118,7 +128,7 @@ TEST_F(QuantidadeDialogTest, OnScreenKeysTypeAndTheKeypadKeepsTheFocus) {
     bool focused = false;
     ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [&](QWidget* keypad) {
         auto* dialog = qobject_cast<InformarQuantidadeDialog*>(Navigator::instance().topDialog());
-        ASSERT_TRUE(ScreenTest::waitFor([dialog] { return dialog->isActiveWindow(); }));
+        ASSERT_TRUE(dialogoAtivo());
         // Minus is inert at the minimum, from its key too.
         QTest::keyClick(keypad, Qt::Key_Minus);
         atMinimum = dialog->quantidade();
@@ -146,6 +156,7 @@ TEST_F(QuantidadeDialogTest, OnScreenKeysTypeAndTheKeypadKeepsTheFocus) {
 
 TEST_F(QuantidadeDialogTest, EnterOnAFocusedCancelButtonCancels) {
     ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [](QWidget* keypad) {
+        ASSERT_TRUE(dialogoAtivo());
         QTest::keyClick(keypad, Qt::Key_7);
         QAbstractButton* cancel = ScreenTest::findButton(QStringLiteral("CANCELAR"));
         cancel->setFocus();
@@ -160,7 +171,7 @@ TEST_F(QuantidadeDialogTest, PlusKeysStepAndRepeatedPressesWithin400MsCountOnce)
         auto* dialog = qobject_cast<InformarQuantidadeDialog*>(Navigator::instance().topDialog());
         const auto pause = [] { ScreenTest::waitFor([] { return false; }, InformarQuantidadeDialog::kDebounceMs + 100); };
         // Shortcuts reach the window that has the keyboard.
-        ASSERT_TRUE(ScreenTest::waitFor([dialog] { return dialog->isActiveWindow(); }));
+        ASSERT_TRUE(dialogoAtivo());
         QTest::keyClick(keypad, Qt::Key_Plus);
         QTest::keyClick(keypad, Qt::Key_Plus);  // inside the pause: ignored
         steps << dialog->quantidade();
@@ -194,6 +205,7 @@ TEST_F(QuantidadeDialogTest, LargeQuantitiesAreConfirmedASecondTime) {
     FakeConfirmation confirmation;
     bool stillOpen = false;
     ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [&](QWidget* keypad) {
+        ASSERT_TRUE(dialogoAtivo());
         for (Qt::Key key : {Qt::Key_1, Qt::Key_0, Qt::Key_0, Qt::Key_0}) QTest::keyClick(keypad, key);
         QTest::keyClick(keypad, Qt::Key_Return);  // dropped: stays open
         stillOpen = Navigator::instance().topDialog() != nullptr;
@@ -214,6 +226,7 @@ TEST_F(QuantidadeDialogTest, ARefusalOfTheCallerIsShownAndTheDialogStays) {
     options.confirmText = QStringLiteral("alterar");
     QString message;
     ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [&](QWidget* keypad) {
+        ASSERT_TRUE(dialogoAtivo());
         ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget*) {
             message = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
             ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
@@ -233,6 +246,7 @@ TEST_F(QuantidadeDialogTest, PlainLargeQuantityConfirmationNeedsAValueAndIgnores
     bool openWhenEmpty = false;
     QString prefilled;
     ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [&](QWidget* keypad) {
+        ASSERT_TRUE(dialogoAtivo());
         ScreenTest::whenShown(QStringLiteral("TextForm Qtd Item"), [&](QWidget* field) {
             auto* edit = qobject_cast<QLineEdit*>(field);
             prefilled = edit->text();
