@@ -134,12 +134,13 @@ protected:
         CropImageWidget* crop = pageShown();
         return crop && crop->controller().status() == CropView::Status::ready;
     }
-    // Thumbnails are redrawn after each switch and show on the next turn of the event loop.
-    static void tap(int index) {
-        const QString key = QStringLiteral("Thumb %1").arg(index);
+    // Buttons and thumbnails are redrawn after each change and show on a later turn of the event
+    // loop, later still on a busy machine.
+    static void press(const QString& key) {
         ASSERT_TRUE(ScreenTest::waitFor([&key] { return ScreenTest::find(key) != nullptr; })) << key.toStdString();
         ScreenTest::click(ScreenTest::find(key));
     }
+    static void tap(int index) { press(QStringLiteral("Thumb %1").arg(index)); }
     static void answer(const QString& key, const QString& caption) {
         ScreenTest::whenShown(key, [caption](QWidget*) { ScreenTest::click(ScreenTest::findButton(caption)); });
     }
@@ -173,18 +174,18 @@ TEST_F(CropPageTest, CutRevertAndSaveHandBackEveryPicture) {
         EXPECT_EQ(crop->controller().indiceSelecionado(), 0);
         auto* view = ScreenTest::find<CropView>(QStringLiteral("CropView"));
         view->setCropRect(QRectF(100, 100, 300, 200));
-        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn cortar")));
+        press(QStringLiteral("Btn cortar"));
         EXPECT_TRUE(ScreenTest::waitFor([crop] { return crop->controller().images()[0]->imagemAlterada() && ready(); }));
         revertAfterCut = ScreenTest::find(QStringLiteral("Btn reverter"))->isEnabled();
         EXPECT_EQ(sizeOf(crop->controller().images()[0]->imagemCortada()), QSize(300, 200));
         tempLeftBehind = !QDir(getCustomTemporaryDirectory()).entryList({"crop_*"}, QDir::Files).isEmpty();
-        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn reverter")));
+        press(QStringLiteral("Btn reverter"));
         revertAfterRevert = ScreenTest::find(QStringLiteral("Btn reverter"))->isEnabled();
         ASSERT_TRUE(ScreenTest::waitFor(ready));
         ScreenTest::find<CropView>(QStringLiteral("CropView"))->setCropRect(QRectF(0, 0, 450, 300));
-        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn cortar")));  // after revert: cut again
+        press(QStringLiteral("Btn cortar"));  // after revert: cut again
         EXPECT_TRUE(ScreenTest::waitFor([crop] { return crop->controller().images()[0]->imagemAlterada() && ready(); }));
-        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn salvar imagem")));
+        press(QStringLiteral("Btn salvar imagem"));
     });
     const std::optional<QByteArrayList> saved = CropImageWidget::open(options(files));
     ASSERT_TRUE(saved);
@@ -220,7 +221,7 @@ TEST_F(CropPageTest, SwitchingAfterAMoveAsksAndDeletingTheLastSelectsThePrevious
         tap(2);
         afterDelete = crop->controller().indiceSelecionado();
         left = static_cast<int>(crop->controller().images().size());
-        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn salvar imagem")));
+        press(QStringLiteral("Btn salvar imagem"));
     });
     const std::optional<QByteArrayList> saved = CropImageWidget::open(options(files));
     EXPECT_EQ(question, QStringLiteral("Deseja descartar as alterações?"));
@@ -252,7 +253,7 @@ TEST_F(CropPageTest, LeavingAsksAboutUnsavedChanges) {
             answer(QStringLiteral("FormConfirmationWidget"), c.choice);
             QTest::keyClick(pageShown(), Qt::Key_Escape);
             stayed = pageShown() != nullptr && !c.closed;
-            if (!c.closed) ScreenTest::click(ScreenTest::find(QStringLiteral("Btn salvar imagem")));
+            if (!c.closed) press(QStringLiteral("Btn salvar imagem"));
         });
         const std::optional<QByteArrayList> result = CropImageWidget::open(options({files[1]}));
         if (c.closed) {
@@ -287,10 +288,10 @@ TEST_F(CropPageTest, AFixedModeOffersOnlyItsButton) {
             CropImageStore* image = pageShown()->controller().imagemSelecionado();
             EXPECT_TRUE(image->isLivre());
             if (c.fixed == EnumCropImage::circulo) {
-                ScreenTest::click(ScreenTest::find(QStringLiteral("Crop Circulo")));
+                press(QStringLiteral("Crop Circulo"));
                 circleAfterPress = pageShown()->controller().imagemSelecionado()->isCircleUi();
             }
-            ScreenTest::click(ScreenTest::find(QStringLiteral("Btn salvar imagem")));
+            press(QStringLiteral("Btn salvar imagem"));
         });
         CropImageOptions o = options({files[2]});
         o.fixedMode = c.fixed;
@@ -312,7 +313,7 @@ TEST_F(CropPageTest, TheBarsBackButtonAsksBeforeLeavingToo) {
             asked = true;
             ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar")));
         });
-        ScreenTest::click(ScreenTest::find(QStringLiteral("AppBarBack")));
+        press(QStringLiteral("AppBarBack"));
     });
     EXPECT_EQ(CropImageWidget::open(options(files)), std::nullopt);
     EXPECT_TRUE(asked);
