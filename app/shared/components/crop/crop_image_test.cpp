@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 
 #include "app/shared/components/crop/crop_image_widget.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
@@ -279,12 +280,21 @@ TEST_F(CropPageTest, AFixedModeOffersOnlyItsButton) {
         QStringList shown;
         bool circleAfterPress = false;
         ScreenTest::whenShown(QStringLiteral("CropView"), [&](QWidget*) {
-            for (QWidget* w : pageShown()->findChildren<QWidget*>()) {
-                // Whether the mode shows a button, not whether it is painted yet on a busy machine.
-                if (w->objectName().startsWith(QStringLiteral("Crop ")) && w->isVisibleTo(pageShown())) {
-                    shown << w->objectName();
+            const auto modeButtons = [] {
+                QList<QWidget*> buttons;
+                for (QWidget* w : pageShown()->findChildren<QWidget*>()) {
+                    // A button of an earlier rebuild is hidden until its deletion.
+                    const bool discarded = w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+                    if (w->objectName().startsWith(QStringLiteral("Crop ")) && !discarded) buttons << w;
                 }
-            }
+                return buttons;
+            };
+            // The buttons are made with the view but show on a later turn of the event loop.
+            ASSERT_TRUE(ScreenTest::waitFor([&modeButtons] {
+                const QList<QWidget*> buttons = modeButtons();
+                return std::all_of(buttons.begin(), buttons.end(), [](QWidget* w) { return w->isVisibleTo(pageShown()); });
+            }));
+            for (QWidget* w : modeButtons()) shown << w->objectName();
             CropImageStore* image = pageShown()->controller().imagemSelecionado();
             EXPECT_TRUE(image->isLivre());
             if (c.fixed == EnumCropImage::circulo) {
