@@ -72,7 +72,10 @@ struct LoopbackHttpServer::State {
     int port = 0;
     std::thread thread;
     mutable std::mutex mutex;
-    QMap<QPair<QString, QString>, LoopbackResponse> routes;
+    // Held while a handler runs, apart from `mutex`, so that declaring routes or reading the
+    // requests never waits for a handler.
+    std::mutex handling;
+    QMap<QPair<QString, QString>, LoopbackHandler> routes;
     QList<LoopbackRequest> requests;
 
     void handle(const httplib::Request& req, httplib::Response& res) {
@@ -89,15 +92,20 @@ struct LoopbackHttpServer::State {
 #ifdef CPPHTTPLIB_OPENSSL_SUPPORT
         recorded.clientCertificateSubject = loopback_http_server::peerSubject(req.ssl);
 #endif
-        std::optional<LoopbackResponse> response;
+        LoopbackHandler handler;
         {
             std::lock_guard lock(mutex);
             requests.append(recorded);
-            const auto found = routes.constFind({recorded.method, recorded.path});
-            if (found != routes.constEnd()) response = *found;
+            handler = routes.value({recorded.method, recorded.path});
         }
-        if (response) {
-            loopback_http_server::answer(*response, res);
+        if (handler) {
+            LoopbackResponse response;
+            {
+                std::lock_guard serial(handling);
+                response = handler(recorded);
+            }
+            // Outside the lock: a delayed answer must not hold up the other routes.
+            loopback_http_server::answer(response, res);
         } else {
             res.status = 404;
             res.set_content("not found", "text/plain");
@@ -136,8 +144,12 @@ LoopbackHttpServer::LoopbackHttpServer(const LoopbackTlsOptions& tls) : state_(s
 LoopbackHttpServer::~LoopbackHttpServer() { stop(); }
 
 void LoopbackHttpServer::route(const QString& method, const QString& path, const LoopbackResponse& response) {
+    route(method, path, [response](const LoopbackRequest&) { return response; });
+}
+
+void LoopbackHttpServer::route(const QString& method, const QString& path, LoopbackHandler handler) {
     std::lock_guard lock(state_->mutex);
-    state_->routes.insert({method.toUpper(), path}, response);
+    state_->routes.insert({method.toUpper(), path}, std::move(handler));
 }
 
 void LoopbackHttpServer::start() {

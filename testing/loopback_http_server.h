@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // A real HTTP or HTTPS server on 127.0.0.1 and an ephemeral port, standing in for the outside
@@ -44,6 +45,10 @@ struct LoopbackTlsOptions {
     QString requiredClientCaPemPath;
 };
 
+// Answers a request on a route from what it carries. Handlers run on the server's threads but
+// one at a time, so a stateful stand-in keeps its state without locks of its own.
+using LoopbackHandler = std::function<LoopbackResponse(const LoopbackRequest&)>;
+
 class LoopbackHttpServer {
 public:
     LoopbackHttpServer();                                   // plain HTTP
@@ -54,6 +59,8 @@ public:
 
     // Declares (or replaces) the answer of method + path. Unknown routes answer 404.
     void route(const QString& method, const QString& path, const LoopbackResponse& response);
+    // Declares (or replaces) a route whose answer depends on the request (a stateful service).
+    void route(const QString& method, const QString& path, LoopbackHandler handler);
 
     // Binds an ephemeral port and serves on a thread of its own; throws when it cannot.
     void start();

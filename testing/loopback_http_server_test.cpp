@@ -7,6 +7,9 @@
 #endif
 #include <httplib.h>
 
+#include <thread>
+#include <vector>
+
 #include "testing/temp_folder.h"
 #include "testing/test_certificate_authority.h"
 
@@ -76,6 +79,39 @@ TEST(LoopbackHttpServer, DroppedOrLateAnswersFailTheClient) {
     client.set_read_timeout(0, 200 * 1000);
     EXPECT_FALSE(client.Get("/dropped"));
     EXPECT_FALSE(client.Get("/late"));
+}
+
+TEST(LoopbackHttpServer, HandlerRoutesAnswerFromTheRequestAndKeepStateOneRequestAtATime) {
+    LoopbackHttpServer server;
+    // A read-then-write of plain state: requests handled at once would lose increments.
+    int served = 0;
+    server.route(QStringLiteral("POST"), QStringLiteral("/count"), [&served](const LoopbackRequest& request) {
+        const int seen = served;
+        std::this_thread::yield();
+        served = seen + 1;
+        LoopbackResponse response;
+        response.body = request.body + ':' + QByteArray::number(served);
+        return response;
+    });
+    server.start();
+
+    httplib::Client first("127.0.0.1", server.port());
+    const auto echoed = first.Post("/count", "a", "text/plain");
+    ASSERT_TRUE(echoed);
+    EXPECT_EQ(echoed->body, "a:1");
+
+    constexpr int kThreads = 6;
+    constexpr int kEach = 15;
+    std::vector<std::thread> clients;
+    for (int t = 0; t < kThreads; ++t)
+        clients.emplace_back([port = server.port()] {
+            httplib::Client client("127.0.0.1", port);
+            for (int i = 0; i < kEach; ++i) client.Post("/count", "x", "text/plain");
+        });
+    for (std::thread& client : clients) client.join();
+    const auto last = first.Post("/count", "z", "text/plain");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->body, "z:" + std::to_string(2 + kThreads * kEach));
 }
 
 class LoopbackHttpsServerTest : public ::testing::Test {

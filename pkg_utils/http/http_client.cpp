@@ -16,6 +16,7 @@
 
 #include "pkg_utils/http/http_network_exception.h"
 #include "pkg_utils/utils/assets.h"
+#include "pkg_utils/utils/deployment_settings.h"
 
 namespace http_client {
 
@@ -49,13 +50,37 @@ std::vector<Certificate> readCertificates(const QByteArray& pem) {
     return out;
 }
 
-// The authorities trusted beside the system's: the shipped ICP-Brasil chain (SEFAZ servers)
-// and whatever the process added. Loaded once, shared by every transfer.
+// The authorities trusted beside the system's: the shipped ICP-Brasil chain (SEFAZ servers),
+// whatever the process added and the deployment's extra file. Loaded once (the file again only
+// when the setting names another), shared by every transfer.
 struct TrustedAuthorities {
     std::mutex mutex;
     std::once_flag icpLoaded;
     std::vector<Certificate> certificates;
     int icpCount = 0;
+    QString deploymentFile;
+    std::vector<Certificate> deploymentCertificates;
+
+    // Reads the file the deployment setting names, before a transfer, so that a wrong setting
+    // fails the request with its own message instead of as an untrusted server.
+    void loadDeploymentFile() {
+        const QString file = qEnvironmentVariable(DeploymentSettings::kExtraCertificateAuthorityFile);
+        std::lock_guard lock(mutex);
+        if (file == deploymentFile) return;
+        std::vector<Certificate> loaded;
+        if (!file.isEmpty()) {
+            QFile pem(file);
+            if (pem.open(QIODevice::ReadOnly)) loaded = readCertificates(pem.readAll());
+            ERR_clear_error();
+            if (loaded.empty()) {
+                throw DeploymentSettingException(
+                    QStringLiteral("Configuração de implantação inválida: %1 não indica um arquivo PEM de autoridades certificadoras.")
+                        .arg(QLatin1String(DeploymentSettings::kExtraCertificateAuthorityFile)));
+            }
+        }
+        deploymentFile = file;
+        deploymentCertificates = std::move(loaded);
+    }
 
     void loadIcpBrasil() {
         std::call_once(icpLoaded, [this] {
@@ -78,6 +103,7 @@ struct TrustedAuthorities {
         // A certificate already in the store (from the system bundle) is reported as an error
         // by older OpenSSL versions; that is harmless here.
         for (const Certificate& cert : certificates) X509_STORE_add_cert(store, cert.get());
+        for (const Certificate& cert : deploymentCertificates) X509_STORE_add_cert(store, cert.get());
         ERR_clear_error();
     }
 };
@@ -211,6 +237,8 @@ HttpResponse send(const HttpRequest& request) {
     const bool https = request.url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
     if (!https && !request.url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
         throw AppException(QStringLiteral("Endereço inválido: ") + request.url);
+
+    if (https) hc::trusted().loadDeploymentFile();
 
     hc::Transfer transfer;
     transfer.request = &request;

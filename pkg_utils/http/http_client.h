@@ -10,8 +10,9 @@
 
 // The one HTTP transport of the application (update download, SEFAZ web services, the cloud
 // clients). Synchronous: callers run it on a worker thread. The server's certificate is always
-// verified, against the system's authorities plus the shipped ICP-Brasil chain; there is no
-// switch to turn that off.
+// verified, against the system's authorities plus the shipped ICP-Brasil chain and the
+// deployment's extra authorities (DeploymentSettings::kExtraCertificateAuthorityFile); there is
+// no switch to turn that off.
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
@@ -47,7 +48,8 @@ namespace HttpClient {
 
 // Sends the request and returns whatever status the server answered. Throws
 // HttpNetworkException when no answer came (or it came cut short), AppException for a request
-// that cannot be made (bad address, unusable client certificate).
+// that cannot be made (bad address, unusable client certificate), DeploymentSettingException
+// for an https request while the extra authorities' file is set but holds no certificate.
 HttpResponse send(const HttpRequest& request);
 
 // Adds certificate authorities (PEM, one or more) to the trusted set for the rest of the

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "pkg_utils/utils/deployment_settings.h"
 #include "testing/loopback_http_server.h"
 #include "testing/temp_folder.h"
 #include "testing/test_certificate_authority.h"
@@ -222,6 +223,65 @@ TEST_F(HttpClientTlsTest, VerifiesTheServerCertificateEveryTime) {
             EXPECT_TRUE(server->requests().isEmpty());
         }
     }
+}
+
+TEST_F(HttpClientTlsTest, TrustsTheAuthoritiesOfTheDeploymentsExtraFileAndStillVerifiesTheServer) {
+    const char* setting = DeploymentSettings::kExtraCertificateAuthorityFile;
+    struct UnsetAtEnd {
+        const char* name;
+        ~UnsetAtEnd() { qunsetenv(name); }
+    } unsetAtEnd{setting};
+    // Trusted only through the setting, never added to the process.
+    TestCertificateAuthority sandbox(folder.file(QStringLiteral("sandbox")), QStringLiteral("AC SANDBOX"));
+    TestCertificateAuthority stranger(folder.file(QStringLiteral("stranger")), QStringLiteral("AC NAO CONFIAVEL"));
+    TestServerCertificateOptions expired;
+    expired.fileName = QStringLiteral("expired");
+    expired.validity = TestCertificateValidity::Expired;
+    auto server = serve(sandbox.issueServerCertificate());
+    auto expiredServer = serve(sandbox.issueServerCertificate(expired));
+    const TestCertificate notAnAuthority = sandbox.issueClientCertificate();
+
+    enum class Outcome { Answered, Insecure, BadSetting };
+    struct Case {
+        const char* name;
+        QString file;
+        LoopbackHttpServer* target;
+        Outcome outcome;
+    } cases[] = {
+        {"not set", {}, server.get(), Outcome::Insecure},
+        {"the server's authority", sandbox.certificatePemPath(), server.get(), Outcome::Answered},
+        {"the server's authority, expired certificate", sandbox.certificatePemPath(), expiredServer.get(), Outcome::Insecure},
+        {"another authority", stranger.certificatePemPath(), server.get(), Outcome::Insecure},
+        {"a file without a certificate", notAnAuthority.privateKeyPemPath, server.get(), Outcome::BadSetting},
+        {"a missing file", folder.file(QStringLiteral("nada.pem")), server.get(), Outcome::BadSetting},
+        {"not set again", {}, server.get(), Outcome::Insecure},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.file.isEmpty()) qunsetenv(setting);
+        else qputenv(setting, c.file.toLocal8Bit());
+        HttpRequest request;
+        request.method = "POST";
+        request.url = c.target->baseUrl() + QStringLiteral("/ws");
+        switch (c.outcome) {
+        case Outcome::Answered: EXPECT_EQ(HttpClient::send(request).body, QByteArray("ok")); break;
+        case Outcome::Insecure: {
+            const auto failure = networkFailureOf(request);
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(failure->failure(), HttpNetworkFailure::InsecureConnection) << failure->detail().toStdString();
+            break;
+        }
+        case Outcome::BadSetting:
+            try {
+                HttpClient::send(request);
+                ADD_FAILURE() << "sent with an unusable setting";
+            } catch (const DeploymentSettingException& e) {
+                EXPECT_TRUE(e.text().contains(QLatin1String(setting))) << e.text().toStdString();
+            }
+            break;
+        }
+    }
+    EXPECT_TRUE(server->requests().size() == 1 && expiredServer->requests().isEmpty());
 }
 
 TEST_F(HttpClientTlsTest, PresentsTheClientCertificateFromMemory) {

@@ -20,6 +20,10 @@ inline constexpr const char* kSecretIv = "OSKEL_SECRET_IV";
 inline constexpr const char* kLocalKeySecret = "OSKEL_LOCAL_KEY_SECRET";
 // The secret the maker's public application API exchanges for its access token.
 inline constexpr const char* kPublicApiTokenSecret = "OSKEL_PUBLIC_API_TOKEN_SECRET";
+// Optional, for testing only: a PEM file of certificate authorities that HTTPS connections trust
+// beside the system's, such as the throw-away authority of the loopback stand-ins a sandbox
+// points the application at. Servers are verified against it like any other authority.
+inline constexpr const char* kExtraCertificateAuthorityFile = "OSKEL_EXTRA_CA_FILE";
 
 // The setting's bytes. Throws DeploymentSettingException when it is missing or empty.
 QByteArray required(const char* name);

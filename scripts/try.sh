@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Tries the application on this machine alone: builds it and the stand-ins of the outside
+# services, starts the stand-ins on loopback, runs the application against them on a fresh data
+# folder with throw-away settings, and removes it all when the application closes.
+# Nothing here is fit for a real installation: see scripts/run.sh for that.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build"
+"$root/scripts/setup.sh"
+"$root/scripts/configure.sh" "$build"
+cmake --build "$build" --parallel "$(nproc)" --target oskel oskel_stand_ins
+
+# Only the sandbox's own settings: none of a real installation's may leak in.
+while read -r name; do unset "$name"; done < <(compgen -e | grep '^OSKEL_' || true)
+
+sandbox="$(mktemp -d "${TMPDIR:-/tmp}/oskel-sandbox-XXXXXX")"
+stand_ins_pid=""
+cleanup() {
+  if [ -n "$stand_ins_pid" ]; then
+    kill -TERM "$stand_ins_pid" 2>/dev/null || true
+    wait "$stand_ins_pid" 2>/dev/null || true
+  fi
+  rm -rf "$sandbox"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# The stand-ins print their settings, then READY; they also stop when this script's end closes
+# their input.
+coproc STAND_INS { exec "$build/testing/stand_ins/oskel_stand_ins"; }
+stand_ins_pid=$STAND_INS_PID
+ready=""
+cnpj=""
+code=""
+while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
+  case "$name" in
+    READY) ready=yes; break ;;
+    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE) export "$name=$value" ;;
+    TEST_COMPANY_CNPJ) cnpj="$value" ;;
+    TEST_COMPANY_EMAIL_CODE) code="$value" ;;
+  esac
+done
+if [ -z "$ready" ]; then
+  echo "The stand-ins did not start." >&2
+  exit 1
+fi
+
+# Throw-away secrets, new on every run like the data folder they protect.
+random_hex() { od -An -tx1 -N"$1" /dev/urandom | tr -d ' \n'; }
+OSKEL_SECRET_KEY="$(random_hex 16)"
+OSKEL_SECRET_IV="$(random_hex 4)"
+OSKEL_LOCAL_KEY_SECRET="$(random_hex 24)"
+OSKEL_PUBLIC_API_TOKEN_SECRET="$(random_hex 16)"
+OSKEL_DATA_DIR="$sandbox/data"
+export OSKEL_SECRET_KEY OSKEL_SECRET_IV OSKEL_LOCAL_KEY_SECRET OSKEL_PUBLIC_API_TOKEN_SECRET OSKEL_DATA_DIR
+
+cat <<EOF
+Sandbox in $sandbox: a fresh data folder and the maker's API played on this machine.
+  "Ativar conta" with the CNPJ $cnpj, then the e-mail code $code.
+Everything is removed when the application closes.
+EOF
+status=0
+"$build/app/oskel" "$@" || status=$?
+exit "$status"

@@ -1,0 +1,63 @@
+// The stand-ins of the outside services on loopback, so that the application can be tried on one
+// machine without any of them (scripts/try.sh). It prints the settings that point the
+// application at the stand-ins and what the newcomer types, one NAME=value a line, then "READY";
+// it serves until its standard input ends (whoever started it has gone) or it is asked to stop,
+// and then removes its throw-away files.
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+
+#include "pkg_utils/utils/deployment_settings.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+
+namespace {
+
+// The account the sandbox activates through "Ativar conta".
+OskelApiTestCompany testCompany() {
+    OskelApiTestCompany company;
+    company.cnpj = QStringLiteral("11222333000181");
+    company.nome = QStringLiteral("Mercado Exemplo Ltda");
+    company.telefone = QStringLiteral("(11) 3333-4444");
+    company.email = QStringLiteral("contato@mercadoexemplo.com.br");
+    company.codigoCidade = 3550308;  // São Paulo
+    company.codigoEmail = QStringLiteral("2468");
+    return company;
+}
+
+void print(const char* name, const QString& value) {
+    std::printf("%s=%s\n", name, value.toUtf8().constData());
+}
+
+}  // namespace
+
+int main() {
+    // Blocked before any thread starts, so every thread inherits the mask and the signals reach
+    // only the sigwait below, which lets the destructors remove the throw-away files.
+    sigset_t stop;
+    sigemptyset(&stop);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop, signal);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+    const OskelApiTestCompany company = testCompany();
+    OskelApiServer oskelApi;
+    oskelApi.serveTestCompany(company);
+
+    print("OSKEL_PUBLIC_API_URL", oskelApi.apiUrl());
+    print(DeploymentSettings::kExtraCertificateAuthorityFile, oskelApi.certificateAuthorityPemPath());
+    print("TEST_COMPANY_CNPJ", company.cnpj);
+    print("TEST_COMPANY_EMAIL_CODE", company.codigoEmail);
+    std::printf("READY\n");
+    std::fflush(stdout);
+
+    std::thread([] {
+        char buffer[256];
+        while (read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
+        }
+        kill(getpid(), SIGTERM);
+    }).detach();
+    int received = 0;
+    sigwait(&stop, &received);
+    return 0;
+}

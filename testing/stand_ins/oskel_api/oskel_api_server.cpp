@@ -1,0 +1,121 @@
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace oskel_api_server {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+LoopbackResponse jsonResponse(const json& body, int status = 200) {
+    LoopbackResponse response;
+    response.status = status;
+    response.body = QByteArray::fromStdString(body.dump());
+    return response;
+}
+
+QString digitsOf(const QString& text) {
+    QString digits;
+    for (const QChar c : text)
+        if (c.isDigit()) digits += c;
+    return digits;
+}
+
+QString textMember(const json& object, const char* key) {
+    if (!object.is_object()) return {};
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>()) : QString();
+}
+
+json bodyOf(const LoopbackRequest& request) {
+    return json::parse(request.body.constData(), request.body.constData() + request.body.size(), nullptr, false);
+}
+
+// The value of a query parameter as the server decoded it.
+QString queryValue(const LoopbackRequest& request, const QString& name) {
+    for (const QString& pair : request.query.split(QLatin1Char('&'))) {
+        const qsizetype equals = pair.indexOf(QLatin1Char('='));
+        if (equals > 0 && pair.left(equals) == name) return pair.mid(equals + 1);
+    }
+    return {};
+}
+
+std::string text(const QString& value) { return value.toStdString(); }
+
+}  // namespace
+}  // namespace oskel_api_server
+
+OskelApiServer::OskelApiServer()
+    : LoopbackHttpServer(LoopbackTlsOptions{certificate.certificatePemPath, certificate.privateKeyPemPath, {}}) {
+    answer(QStringLiteral("token/generate"), QByteArray(R"({"token":")") + kToken + R"("})");
+    start();
+}
+
+QString OskelApiServer::apiUrl() const { return baseUrl() + pathOf(QString()); }
+
+void OskelApiServer::answer(const QString& path, const LoopbackResponse& response, const QString& method) {
+    route(method, pathOf(path), response);
+}
+
+void OskelApiServer::answer(const QString& path, const QByteArray& body, int status) {
+    LoopbackResponse response;
+    response.status = status;
+    response.body = body;
+    answer(path, response);
+}
+
+QList<LoopbackRequest> OskelApiServer::requestsTo(const QString& path) const {
+    QList<LoopbackRequest> found;
+    for (const LoopbackRequest& r : requests())
+        if (r.path == pathOf(path)) found.append(r);
+    return found;
+}
+
+void OskelApiServer::serveTestCompany(const OskelApiTestCompany& company) {
+    namespace s = oskel_api_server;
+    using s::json;
+    // Handlers run one at a time (LoopbackHandler), so the account needs no lock.
+    const auto account = std::make_shared<OskelApiTestCompany>(company);
+    const auto isAccount = [account](const QString& cpfCnpj) { return s::digitsOf(cpfCnpj) == account->cnpj; };
+    const LoopbackResponse unknown = s::jsonResponse({{"message", "Conta não encontrada."}}, 404);
+    // A POST whose body names the account gets `answer`; any other, the unknown account.
+    const auto forAccount = [&](const QString& path, std::function<json(const json& body)> answerOf) {
+        route(QStringLiteral("POST"), pathOf(path), [isAccount, unknown, answerOf](const LoopbackRequest& request) {
+            const json body = s::bodyOf(request);
+            return isAccount(s::textMember(body, "cnpj")) ? s::jsonResponse(answerOf(body)) : unknown;
+        });
+    };
+
+    route(QStringLiteral("POST"), pathOf(QStringLiteral("oskel/verificar_conta")),
+          [isAccount](const LoopbackRequest& request) {
+              return s::jsonResponse({{"existe", isAccount(s::textMember(s::bodyOf(request), "cnpj"))}});
+          });
+    forAccount(QStringLiteral("oskel/consultar"), [account](const json&) {
+        return json{{"conta_ativada", account->contaAtivada}, {"cnpj", s::text(account->cnpj)},
+                    {"codigo_cidade", account->codigoCidade}, {"nome", s::text(account->nome)},
+                    {"telefone", s::text(account->telefone)}, {"email_cliente", s::text(account->email)}};
+    });
+    forAccount(QStringLiteral("oskel/enviar_email_verificacao"),
+               [account](const json&) { return json{{"code", s::text(account->codigoEmail)}}; });
+    forAccount(QStringLiteral("oskel/conta_ativada"), [account](const json&) {
+        account->contaAtivada = true;
+        return json{{"cpf_picpay", nullptr}, {"codigo_verificacao_email", s::text(account->codigoEmail)},
+                    {"nome", s::text(account->nome)}, {"email_cliente", s::text(account->email)},
+                    {"telefone", s::text(account->telefone)}};
+    });
+    forAccount(QStringLiteral("oskel/trocar_email"), [account](const json& body) {
+        account->email = s::textMember(body, "email");
+        return json{{"codigo_verificacao_email", s::text(account->codigoEmail)}};
+    });
+    forAccount(QStringLiteral("oskel/cadastrar_info_entrada"), [](const json&) { return json::object(); });
+
+    // The confirmation codes of backup restore and data reset: their own token, the account in
+    // the query.
+    answer(QStringLiteral("v1/token/generate"), QByteArray(R"({"token":")") + kToken + R"("})");
+    route(QStringLiteral("POST"), pathOf(QStringLiteral("v1/email/confirmar_email")),
+          [isAccount, unknown, account](const LoopbackRequest& request) {
+              if (!isAccount(s::queryValue(request, QStringLiteral("cnpj")))) return unknown;
+              return s::jsonResponse({{"data", {{"code", s::text(account->codigoEmail)}}}});
+          });
+}

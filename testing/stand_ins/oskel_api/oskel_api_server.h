@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "testing/loopback_http_server.h"
+#include "testing/temp_folder.h"
+#include "testing/test_certificate_authority.h"
+
+// The maker's public application API played by a loopback HTTPS server whose certificate comes
+// from a throw-away authority, for as long as the object lives. The tests and the sandbox
+// program both use it; neither the authority nor the address ever reaches a real installation.
+// Calls are named by their path below apiUrl() ("oskel/cadastrar"), as the application names
+// them; the server's own routes stay at hand for what lies outside the API, such as a download.
+
+// One account the service knows, answered by serveTestCompany().
+struct OskelApiTestCompany {
+    QString cnpj;  // digits only; requests may send it masked
+    QString nome;
+    QString telefone;
+    QString email;
+    int codigoCidade = 0;
+    // The four digits the service "mails" for the e-mail verification and the confirmations.
+    QString codigoEmail;
+    // Whether the account was activated on some device before; "oskel/conta_ativada" sets it.
+    bool contaAtivada = false;
+};
+
+namespace oskel_api_server {
+
+// Made before the server, which cannot start serving without it.
+struct ServerCertificate {
+    TempFolder folder;
+    TestCertificateAuthority authority{folder.path()};
+    TestCertificate certificate = authority.issueServerCertificate();
+};
+
+}  // namespace oskel_api_server
+
+class OskelApiServer : private oskel_api_server::ServerCertificate, public LoopbackHttpServer {
+public:
+    // What the token exchange answers, whatever secret it is given.
+    static constexpr const char* kToken = "tok-9f3a";
+
+    // Serves at once on an ephemeral loopback port.
+    OskelApiServer();
+
+    // The API's base address, "https://127.0.0.1:<port>/api/".
+    QString apiUrl() const;
+    // The authority a client must trust to reach the server (PEM file and its bytes).
+    const QString& certificateAuthorityPemPath() const { return authority.certificatePemPath(); }
+    const QByteArray& certificateAuthorityPem() const { return authority.certificatePem(); }
+
+    // The path the server sees for the API's `path`.
+    static QString pathOf(const QString& path) { return QStringLiteral("/api/") + path; }
+
+    void answer(const QString& path, const LoopbackResponse& response, const QString& method = QStringLiteral("POST"));
+    void answer(const QString& path, const QByteArray& body, int status = 200);
+
+    // Answers the onboarding, e-mail verification, usage report and confirmation-code calls as
+    // the service does for `company` and for no other CPF/CNPJ: an unknown one does not exist.
+    void serveTestCompany(const OskelApiTestCompany& company);
+
+    // What reached the API's `path`, in the order it came.
+    QList<LoopbackRequest> requestsTo(const QString& path) const;
+};

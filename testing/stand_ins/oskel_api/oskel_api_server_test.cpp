@@ -1,0 +1,90 @@
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "pkg_utils/http/http_client.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+class OskelApiServerTest : public ::testing::Test {
+protected:
+    OskelApiServerTest() {
+        HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
+        company.cnpj = QStringLiteral("11222333000181");
+        company.nome = QStringLiteral("Mercado Exemplo Ltda");
+        company.telefone = QStringLiteral("(11) 3333-4444");
+        company.email = QStringLiteral("contato@mercadoexemplo.com.br");
+        company.codigoCidade = 3550308;
+        company.codigoEmail = QStringLiteral("2468");
+        server.serveTestCompany(company);
+    }
+
+    // POSTs `body` to the API's `path` and gives the status and the answer.
+    std::pair<int, json> post(const QString& path, const json& body, const QString& query = {}) {
+        HttpRequest request;
+        request.method = "POST";
+        request.url = server.apiUrl() + path + (query.isEmpty() ? QString() : QLatin1Char('?') + query);
+        request.body = QByteArray::fromStdString(body.dump());
+        const HttpResponse response = HttpClient::send(request);
+        return {response.status, json::parse(response.body.toStdString())};
+    }
+
+    OskelApiServer server;
+    OskelApiTestCompany company;
+};
+
+TEST_F(OskelApiServerTest, KnowsTheTestCompanyByItsCnpjMaskedOrNotAndNoOtherAccount) {
+    struct Case {
+        const char* cnpj;
+        bool existe;
+    } cases[] = {{"11.222.333/0001-81", true}, {"11222333000181", true}, {"11.222.333/0001-82", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cnpj);
+        EXPECT_EQ(post(QStringLiteral("oskel/verificar_conta"), {{"cnpj", c.cnpj}}),
+                  std::make_pair(200, json{{"existe", c.existe}}));
+        const auto [status, conta] = post(QStringLiteral("oskel/consultar"), {{"cnpj", c.cnpj}});
+        EXPECT_EQ(status, c.existe ? 200 : 404);
+        if (c.existe) {
+            EXPECT_EQ(conta, (json{{"conta_ativada", false}, {"cnpj", "11222333000181"}, {"codigo_cidade", 3550308},
+                                   {"nome", "Mercado Exemplo Ltda"}, {"telefone", "(11) 3333-4444"},
+                                   {"email_cliente", "contato@mercadoexemplo.com.br"}}));
+        }
+        EXPECT_EQ(post(QStringLiteral("oskel/enviar_email_verificacao"), {{"cnpj", c.cnpj}, {"atualizarCodigo", true}}).first,
+                  c.existe ? 200 : 404);
+    }
+}
+
+TEST_F(OskelApiServerTest, MailsItsCodeActivatesTheAccountAndChangesItsAddress) {
+    const json cnpj{{"cnpj", "11.222.333/0001-81"}};
+    EXPECT_EQ(post(QStringLiteral("oskel/enviar_email_verificacao"), {{"cnpj", "11.222.333/0001-81"}, {"atualizarCodigo", true}}),
+              std::make_pair(200, json{{"code", "2468"}}));
+
+    const auto [ativada, empresa] = post(QStringLiteral("oskel/conta_ativada"), cnpj);
+    EXPECT_EQ(ativada, 200);
+    EXPECT_EQ(empresa["codigo_verificacao_email"], "2468");
+    EXPECT_EQ(empresa["nome"], "Mercado Exemplo Ltda");
+    EXPECT_TRUE(empresa.contains("cpf_picpay"));
+
+    EXPECT_EQ(post(QStringLiteral("oskel/trocar_email"), {{"cnpj", "11222333000181"}, {"email", "novo@mercadoexemplo.com.br"}}),
+              std::make_pair(200, json{{"codigo_verificacao_email", "2468"}}));
+    const json conta = post(QStringLiteral("oskel/consultar"), cnpj).second;
+    EXPECT_EQ(conta["conta_ativada"], true);
+    EXPECT_EQ(conta["email_cliente"], "novo@mercadoexemplo.com.br");
+    EXPECT_EQ(post(QStringLiteral("oskel/cadastrar_info_entrada"), cnpj), std::make_pair(200, json::object()));
+}
+
+TEST_F(OskelApiServerTest, GivesTheConfirmationCodeOfTheAccountNamedInTheQuery) {
+    EXPECT_EQ(post(QStringLiteral("v1/token/generate"), {{"secret", "s"}}),
+              std::make_pair(200, json{{"token", OskelApiServer::kToken}}));
+    EXPECT_EQ(post(QStringLiteral("v1/email/confirmar_email"), json::object(),
+                   QStringLiteral("cnpj=11.222.333%2F0001-81&assunto=Restaurar&appName=BELTRO")),
+              std::make_pair(200, json{{"data", {{"code", "2468"}}}}));
+    EXPECT_EQ(post(QStringLiteral("v1/email/confirmar_email"), json::object(), QStringLiteral("cnpj=99999999000191")).first,
+              404);
+}
+
+}  // namespace

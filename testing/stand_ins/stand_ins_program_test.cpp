@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <nlohmann/json.hpp>
+
+#include "pkg_utils/http/http_client.h"
+#include "pkg_utils/utils/deployment_settings.h"
+
+// The stand-ins' program as scripts/try.sh runs it: started with a pipe on its standard input,
+// it prints its settings, serves through them, and ends with its caller.
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+// Reads the program's "NAME=value" lines up to "READY"; empty when it never got ready.
+QMap<QString, QString> settingsOf(QProcess& program) {
+    QMap<QString, QString> settings;
+    while (program.canReadLine() || program.waitForReadyRead(kWaitMs)) {
+        while (program.canReadLine()) {
+            const QString line = QString::fromUtf8(program.readLine()).trimmed();
+            if (line == QLatin1String("READY")) return settings;
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            if (equals > 0) settings.insert(line.left(equals), line.mid(equals + 1));
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpWhenItsCallerGoes) {
+    const char* extraCa = DeploymentSettings::kExtraCertificateAuthorityFile;
+    struct UnsetAtEnd {
+        const char* name;
+        ~UnsetAtEnd() { qunsetenv(name); }
+    } unsetAtEnd{extraCa};
+
+    enum class Ending { InputClosed, Terminated };
+    for (const Ending ending : {Ending::InputClosed, Ending::Terminated}) {
+        SCOPED_TRACE(ending == Ending::InputClosed ? "input closed" : "terminated");
+        QProcess program;
+        program.start(QStringLiteral(OSKEL_BINARY_DIR "/testing/stand_ins/oskel_stand_ins"), {});
+        ASSERT_TRUE(program.waitForStarted(kWaitMs));
+        const QMap<QString, QString> settings = settingsOf(program);
+        ASSERT_FALSE(settings.isEmpty()) << program.readAllStandardError().toStdString();
+        const QString apiUrl = settings.value(QStringLiteral("OSKEL_PUBLIC_API_URL"));
+        const QString caFile = settings.value(QString::fromLatin1(extraCa));
+        EXPECT_TRUE(apiUrl.startsWith(QLatin1String("https://127.0.0.1:"))) << apiUrl.toStdString();
+        EXPECT_TRUE(QFile::exists(caFile)) << caFile.toStdString();
+        EXPECT_EQ(settings.value(QStringLiteral("TEST_COMPANY_EMAIL_CODE")).size(), 4);
+
+        // Reached the way the application reaches it: verified against the printed authority.
+        qputenv(extraCa, caFile.toLocal8Bit());
+        HttpRequest request;
+        request.method = "POST";
+        request.url = apiUrl + QStringLiteral("oskel/verificar_conta");
+        request.body = QByteArray::fromStdString(
+            nlohmann::ordered_json{{"cnpj", settings.value(QStringLiteral("TEST_COMPANY_CNPJ")).toStdString()}}.dump());
+        const HttpResponse answer = HttpClient::send(request);
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.body, QByteArray(R"({"existe":true})"));
+        qunsetenv(extraCa);
+
+        if (ending == Ending::InputClosed) program.closeWriteChannel();
+        else program.terminate();
+        ASSERT_TRUE(program.waitForFinished(kWaitMs));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_FALSE(QFile::exists(caFile));
+    }
+}
