@@ -6,6 +6,7 @@
 
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/loopback_http_server.h"
+#include "testing/scoped_environment_variable.h"
 #include "testing/temp_folder.h"
 #include "testing/test_certificate_authority.h"
 
@@ -226,11 +227,7 @@ TEST_F(HttpClientTlsTest, VerifiesTheServerCertificateEveryTime) {
 }
 
 TEST_F(HttpClientTlsTest, TrustsTheAuthoritiesOfTheDeploymentsExtraFileAndStillVerifiesTheServer) {
-    const char* setting = DeploymentSettings::kExtraCertificateAuthorityFile;
-    struct UnsetAtEnd {
-        const char* name;
-        ~UnsetAtEnd() { qunsetenv(name); }
-    } unsetAtEnd{setting};
+    ScopedEnvironmentVariable setting(DeploymentSettings::kExtraCertificateAuthorityFile);
     // Trusted only through the setting, never added to the process.
     TestCertificateAuthority sandbox(folder.file(QStringLiteral("sandbox")), QStringLiteral("AC SANDBOX"));
     TestCertificateAuthority stranger(folder.file(QStringLiteral("stranger")), QStringLiteral("AC NAO CONFIAVEL"));
@@ -258,8 +255,7 @@ TEST_F(HttpClientTlsTest, TrustsTheAuthoritiesOfTheDeploymentsExtraFileAndStillV
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.file.isEmpty()) qunsetenv(setting);
-        else qputenv(setting, c.file.toLocal8Bit());
+        setting.set(c.file.toLocal8Bit());
         HttpRequest request;
         request.method = "POST";
         request.url = c.target->baseUrl() + QStringLiteral("/ws");
@@ -276,7 +272,8 @@ TEST_F(HttpClientTlsTest, TrustsTheAuthoritiesOfTheDeploymentsExtraFileAndStillV
                 HttpClient::send(request);
                 ADD_FAILURE() << "sent with an unusable setting";
             } catch (const DeploymentSettingException& e) {
-                EXPECT_TRUE(e.text().contains(QLatin1String(setting))) << e.text().toStdString();
+                EXPECT_TRUE(e.text().contains(QLatin1String(DeploymentSettings::kExtraCertificateAuthorityFile)))
+                    << e.text().toStdString();
             }
             break;
         }

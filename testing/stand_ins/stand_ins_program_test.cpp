@@ -7,6 +7,7 @@
 
 #include "pkg_utils/http/http_client.h"
 #include "pkg_utils/utils/deployment_settings.h"
+#include "testing/scoped_environment_variable.h"
 
 // The stand-ins' program as scripts/try.sh runs it: started with a pipe on its standard input,
 // it prints its settings, serves through them, and ends with its caller.
@@ -33,10 +34,7 @@ QMap<QString, QString> settingsOf(QProcess& program) {
 
 TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpWhenItsCallerGoes) {
     const char* extraCa = DeploymentSettings::kExtraCertificateAuthorityFile;
-    struct UnsetAtEnd {
-        const char* name;
-        ~UnsetAtEnd() { qunsetenv(name); }
-    } unsetAtEnd{extraCa};
+    ScopedEnvironmentVariable extraCaSetting(extraCa);
 
     enum class Ending { InputClosed, Terminated };
     for (const Ending ending : {Ending::InputClosed, Ending::Terminated}) {
@@ -53,7 +51,7 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         EXPECT_EQ(settings.value(QStringLiteral("TEST_COMPANY_EMAIL_CODE")).size(), 4);
 
         // Reached the way the application reaches it: verified against the printed authority.
-        qputenv(extraCa, caFile.toLocal8Bit());
+        extraCaSetting.set(caFile.toLocal8Bit());
         HttpRequest request;
         request.method = "POST";
         request.url = apiUrl + QStringLiteral("oskel/verificar_conta");
@@ -62,7 +60,7 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         const HttpResponse answer = HttpClient::send(request);
         EXPECT_EQ(answer.status, 200);
         EXPECT_EQ(answer.body, QByteArray(R"({"existe":true})"));
-        qunsetenv(extraCa);
+        extraCaSetting.set({});
 
         if (ending == Ending::InputClosed) program.closeWriteChannel();
         else program.terminate();
