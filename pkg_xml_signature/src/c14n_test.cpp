@@ -90,3 +90,18 @@ TEST(C14NTest, MalformedDocumentIsAFormatError) {
     for (const char* xml : {"", "<a><b></a>", "<a x=\"1\" x=\"2\"/>", "<a/><b/>"})
         EXPECT_THROW(XmlNode::fromXml(xml), FormatException) << xml;
 }
+
+// The signer reads documents through the same reader as the fiscal model, with its limit.
+TEST(C14NTest, DocumentNestedTooDeeplyIsRefused) {
+    const struct {
+        int depth;
+        bool refused;
+    } cases[] = {{256, false}, {257, true}, {300000, true}};
+    for (const auto& c : cases) {
+        const QByteArray xml = QByteArray("<a>").repeated(c.depth) + QByteArray("</a>").repeated(c.depth);
+        if (c.refused)
+            EXPECT_THROW(XmlNode::fromXml(xml), FormatException) << c.depth;
+        else
+            EXPECT_EQ(XmlNode::fromXml(xml).toXml(), QByteArray(xml).replace("<a></a>", "<a/>")) << c.depth;
+    }
+}

@@ -13,7 +13,14 @@
 // from its start tag, `startElement(reader)`, and gets it back once its end tag is read,
 // `endElement(element)`, before it joins its parent; text and character-data sections are
 // added here. Node has the static factories text(QString) and cdata(QString) and
-// appendChild(Node). Raises FormatException for XML that is not well-formed.
+// appendChild(Node). Raises FormatException for XML that is not well-formed and for a
+// document nested deeper than kMaxXmlDepth elements.
+//
+// Fiscal documents are a dozen levels deep; the limit keeps a hostile one from exhausting
+// the stack of the recursive writers and destructors, and it is checked before the element
+// is made, so such a document is never built.
+inline constexpr qsizetype kMaxXmlDepth = 256;
+
 template <typename Node, typename StartElement, typename EndElement>
 Node readXmlTree(QXmlStreamReader& reader, StartElement startElement, EndElement endElement) {
     std::vector<Node> open;
@@ -30,6 +37,11 @@ Node readXmlTree(QXmlStreamReader& reader, StartElement startElement, EndElement
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
+            if (qsizetype(open.size()) == kMaxXmlDepth)
+                throw FormatException(
+                    QStringLiteral("O documento XML tem mais de %1 níveis de elementos aninhados "
+                                   "e não pode ser lido.")
+                        .arg(kMaxXmlDepth));
             addPendingText();
             open.push_back(startElement(reader));
             break;

@@ -8,10 +8,22 @@
 
 namespace xml_element_impl {
 
+// A carriage return written as itself comes back as a line feed (XML's end-of-line
+// handling), so it is written as a character reference; the writer escapes the rest.
+void writeText(QXmlStreamWriter& writer, const QString& text) {
+    qsizetype from = 0;
+    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', from)) {
+        writer.writeCharacters(text.mid(from, cr - from));
+        writer.writeEntityReference(QStringLiteral("#13"));
+        from = cr + 1;
+    }
+    writer.writeCharacters(text.mid(from));
+}
+
 void writeNode(QXmlStreamWriter& writer, const XmlElement& node) {
     switch (node.kind()) {
     case XmlElement::Kind::Text:
-        writer.writeCharacters(node.textContent());
+        writeText(writer, node.textContent());
         return;
     case XmlElement::Kind::CData:
         writer.writeCDATA(node.textContent());
@@ -20,8 +32,9 @@ void writeNode(QXmlStreamWriter& writer, const XmlElement& node) {
         break;
     }
     writer.writeStartElement(node.name());
+    // Written as an attribute: the writer's own namespace declaration does not escape the URI.
     if (!node.namespaceUri().isNull())
-        writer.writeDefaultNamespace(node.namespaceUri());
+        writer.writeAttribute(QStringLiteral("xmlns"), node.namespaceUri());
     for (const auto& [name, value] : node.attributes())
         writer.writeAttribute(name, value);
     for (const XmlElement& child : node.nodes())
@@ -47,6 +60,20 @@ void dropSpaceBetweenElements(std::vector<XmlElement>& nodes) {
     std::erase_if(nodes, [](const XmlElement& n) {
         return n.kind() == XmlElement::Kind::Text && isBlank(n.textContent());
     });
+}
+
+// A prefixed attribute keeps its prefix (two attributes may share a local name) and brings
+// the prefix's declaration onto its own element, as the ancestor that declared it keeps none.
+void appendReadAttribute(QList<QPair<QString, QString>>& attributes, const QXmlStreamAttribute& attr) {
+    const QStringView prefix = attr.prefix();
+    if (!prefix.isEmpty() && prefix != u"xml") {
+        const QString declaration = QStringLiteral("xmlns:") + prefix.toString();
+        const bool declared = std::any_of(attributes.cbegin(), attributes.cend(),
+                                          [&](const auto& a) { return a.first == declaration; });
+        if (!declared)
+            attributes.append({declaration, attr.namespaceUri().toString()});
+    }
+    attributes.append({attr.qualifiedName().toString(), attr.value().toString()});
 }
 
 } // namespace xml_element_impl
@@ -169,7 +196,7 @@ XmlElement XmlElement::fromXml(const QByteArray& xml) {
             if (!uri.isEmpty() && (declaresDefault || uri != parentUri))
                 element.namespaceUri_ = uri;
             for (const QXmlStreamAttribute& attr : startTag.attributes())
-                element.attributes_.append({attr.name().toString(), attr.value().toString()});
+                xml_element_impl::appendReadAttribute(element.attributes_, attr);
             openUris.push_back(std::move(uri));
             return element;
         },

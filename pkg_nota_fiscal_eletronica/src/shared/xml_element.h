@@ -9,8 +9,10 @@
 // A small XML tree for the fiscal messages. It keeps exactly what the writer needs to
 // reproduce a document byte for byte: element names, the default-namespace declarations
 // where they were made, attributes in their order, text and character-data sections.
-// Prefixes of read documents are dropped (the namespace is kept), and white space between
-// elements is not kept, because fiscal XML is always written compact.
+// Prefixes of read elements are dropped (the namespace is kept; an attribute keeps its
+// prefix with the prefix's declaration), and white space between elements is not kept,
+// because fiscal XML is always written compact. Documents nested deeper than 256 elements
+// are refused.
 class XmlElement {
 public:
     enum class Kind { Element, Text, CData };

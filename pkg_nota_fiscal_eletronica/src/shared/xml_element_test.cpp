@@ -1,6 +1,7 @@
 #include "pkg_nota_fiscal_eletronica/src/shared/xml_element.h"
 
 #include "pkg_utils/exceptions/app_exception.h"
+#include "testing/xml_command_line_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,69 @@ TEST(XmlElementTest, MalformedDocumentIsAFormatError) {
     for (const QByteArray& bad : {QByteArray("<a><b></a>"), QByteArray(""), QByteArray("texto"),
                                   QByteArray("<a>&x;</a>"), QByteArray("<a/><b/>")}) {
         EXPECT_THROW(XmlElement::fromXml(bad), FormatException) << bad.toStdString();
+    }
+}
+
+QByteArray nested(int depth) {
+    return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+}
+
+// Documents from outside: what is read and written again means what xmllint reads in the
+// original (the same canonical form), or is the given text where xmllint makes no canonical
+// form (a namespace name that is no URI) or a declaration moves; it reads back as itself.
+// Or the document is refused with the operator's message.
+TEST(XmlElementTest, DocumentsFromOutsideAreWrittenAsTheySaidOrRefused) {
+    struct Case {
+        const char* label;
+        QByteArray document;
+        bool refused = false;
+        QByteArray written = {};
+    };
+    const Case cases[] = {
+        {"quote in a namespace name", "<a xmlns=\"urn:x&quot; evil=&quot;1\"><b/></a>", false,
+         "<a xmlns=\"urn:x&quot; evil=&quot;1\"><b/></a>"},
+        {"markup in a namespace name", "<a xmlns=\"urn:x?a=1&amp;b=&lt;2&gt;\"/>", false,
+         "<a xmlns=\"urn:x?a=1&amp;b=&lt;2&gt;\"/>"},
+        {"prefixed and plain attribute of one name",
+         "<a xmlns:x=\"urn:x\" x:k=\"1\" k=\"2\"><b x:k=\"3\"/></a>"},
+        {"prefix declared on an ancestor", "<r xmlns=\"urn:r\" xmlns:xsi=\"urn:xsi\"><s xsi:type=\"t\"/></r>", false,
+         "<r xmlns=\"urn:r\"><s xmlns:xsi=\"urn:xsi\" xsi:type=\"t\"/></r>"},
+        {"xml prefix needs no declaration", "<a xml:lang=\"pt-BR\"/>"},
+        {"carriage return in text", "<a>linha 1&#13;\nlinha 2&#13;</a>"},
+        {"carriage return among escaped text", "<a>&lt;&#13;&amp;&#13;&#13;&gt;</a>"},
+        {"white space in an attribute", "<a v=\"&#9;x&#10;y&#13;\"/>"},
+        {"deepest document read", nested(256)},
+        {"one level too deep", nested(257), true},
+        {"300,000 levels", nested(300000), true},
+    };
+    if (canonicalWithXmllint("<a/>").isNull())
+        GTEST_SKIP() << "xmllint is not available";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.refused) {
+            try {
+                XmlElement::fromXml(c.document);
+                ADD_FAILURE() << "expected a refusal";
+            } catch (const FormatException& e) {
+                EXPECT_EQ(e.message(), QStringLiteral("O documento XML tem mais de 256 níveis de elementos "
+                                                      "aninhados e não pode ser lido."));
+            }
+            continue;
+        }
+        try {
+            const QByteArray written = XmlElement::fromXml(c.document).toXml();
+            if (c.written.isNull()) {
+                const QByteArray reference = canonicalWithXmllint(c.document);
+                ASSERT_FALSE(reference.isNull());
+                EXPECT_EQ(canonicalWithXmllint(written).toStdString(), reference.toStdString())
+                    << written.toStdString();
+            } else {
+                EXPECT_EQ(written.toStdString(), c.written.toStdString());
+            }
+            EXPECT_EQ(XmlElement::fromXml(written).toXml(), written);
+        } catch (const FormatException& e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
     }
 }
 
