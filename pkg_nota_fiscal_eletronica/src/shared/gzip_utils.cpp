@@ -17,6 +17,7 @@ QString unzip(const QByteArray& bytes) {
     QByteArray out;
     char buffer[16384];
     int status = Z_OK;
+    bool tooLarge = false;
     while (status == Z_OK) {
         stream.next_out = reinterpret_cast<Bytef*>(buffer);
         stream.avail_out = sizeof buffer;
@@ -25,8 +26,17 @@ QString unzip(const QByteArray& bytes) {
             out.append(buffer, static_cast<qsizetype>(sizeof buffer - stream.avail_out));
         else if (status == Z_BUF_ERROR && stream.avail_in == 0)
             break; // truncated input
+        // Checked while inflating: a few hundred kilobytes can expand to gigabytes.
+        if (out.size() > kMaxUnzippedSize) {
+            tooLarge = true;
+            break;
+        }
     }
     inflateEnd(&stream);
+    if (tooLarge)
+        throw FormatException(
+            QStringLiteral("O documento descompactado passa de %1 MiB e não foi lido.")
+                .arg(kMaxUnzippedSize / (1024 * 1024)));
     if (status != Z_STREAM_END)
         throw FormatException(QStringLiteral("Não foi possível descompactar o documento."));
     QStringDecoder decoder(QStringDecoder::Utf8);

@@ -116,6 +116,17 @@ TEST(DistDFeIntTest, OneUndecodableDocumentFailsTheWholeReply) {
                     .loteDistDFeInt.docZip.isEmpty());
 }
 
+TEST(DistDFeIntTest, DocumentThatInflatesPastTheLimitIsRefused) {
+    // Blanks compress a thousandfold: the entry is some 65 KB.
+    const QByteArray bomb = "<resNFe>" + QByteArray(GZipUtils::kMaxUnzippedSize, ' ') + "</resNFe>";
+    try {
+        parsed<RetDistDFeInt>(reply(entry("resNFe_v1.01.xsd", bomb)));
+        FAIL() << "expected a refusal";
+    } catch (const FormatException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O documento descompactado passa de 64 MiB e não foi lido."));
+    }
+}
+
 TEST(DistDFeIntTest, SchemaNameWithoutItsVersion) {
     DocZip doc;
     EXPECT_TRUE(doc.schemaSemVersao().isNull());
