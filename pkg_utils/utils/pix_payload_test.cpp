@@ -3,29 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <functional>
 
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace {
 
-// Reads one level of tag-length-value fields; fails the test on a malformed run so a
-// wrong length digit shows up as such rather than as a later mismatch.
+// Reads one level of tag-length-value fields as a reader of the QR code's bytes does; fails
+// the test on a malformed run so a wrong length digit shows up as such rather than as a
+// later mismatch.
 QMap<QString, QString> pixFields(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
     QMap<QString, QString> fields;
     qsizetype pos = 0;
-    while (pos < text.size()) {
-        if (pos + 4 > text.size()) {
+    while (pos < bytes.size()) {
+        if (pos + 4 > bytes.size()) {
             ADD_FAILURE() << "truncated field at " << pos << " in " << text.toStdString();
             break;
         }
-        const QString id = text.mid(pos, 2);
+        const QString id = QString::fromLatin1(bytes.mid(pos, 2));
         bool ok = false;
-        const int length = text.mid(pos + 2, 2).toInt(&ok);
-        if (!ok || pos + 4 + length > text.size()) {
+        const int length = bytes.mid(pos + 2, 2).toInt(&ok);
+        if (!ok || pos + 4 + length > bytes.size()) {
             ADD_FAILURE() << "bad length at " << pos << " in " << text.toStdString();
             break;
         }
-        fields.insert(id, text.mid(pos + 4, length));
+        fields.insert(id, QString::fromUtf8(bytes.mid(pos + 4, length)));
         pos += 4 + length;
     }
     return fields;
@@ -52,7 +55,7 @@ TEST(PixPayloadTest, Crc16MatchesPublishedCheckValues) {
 
 // Expected texts come from an independent implementation (Python's binascii.crc_hqx),
 // one of them with a CRC below 0x1000 so the zero padding is exercised, one with text
-// outside Latin-1 where lengths count UTF-16 units but the CRC runs over UTF-8.
+// outside Latin-1 whose lengths count its UTF-8 bytes, as the CRC does.
 TEST(PixPayloadTest, GeneratesWholePayloads) {
     PixDataPayload loja;
     loja.chave = QStringLiteral("loja@example.com.br");
@@ -73,8 +76,8 @@ TEST(PixPayloadTest, GeneratesWholePayloads) {
     cafe.txid = QStringLiteral("DELIVERY");
     EXPECT_EQ(PixPayload::generate(cafe),
               QStringLiteral("00020126490014br.gov.bcb.pix0114+55119876543210209Pedido 4252040000"
-                             "530398654071234.505802BR5915Cafe 北京 Emporio6009Sao Paulo62120508DELIVERY"
-                             "63046D55"));
+                             "530398654071234.505802BR5919Cafe 北京 Emporio6009Sao Paulo62120508DELIVERY"
+                             "63044D83"));
 }
 
 TEST(PixPayloadTest, FieldOrderAndClosingCrc) {
@@ -164,6 +167,71 @@ TEST(PixPayloadTest, NameAndCityArePlainAndWithinBankLimits) {
         const QMap<QString, QString> fields = pixFields(PixPayload::generate(data));
         EXPECT_EQ(fields.value("59"), QString::fromUtf8(c.nomeField));
         EXPECT_EQ(fields.value("60"), QString::fromUtf8(c.cidadeField));
+    }
+}
+
+// Every field of the payload fits its two length digits, counted in the bytes a reader of
+// the QR code walks; a value that cannot fit is refused, one that may be cut is cut whole
+// characters at a time.
+TEST(PixPayloadTest, EveryFieldFitsItsLengthOrTheChargeIsRefused) {
+    const QString refusedAmount = QStringLiteral("Valor acima do máximo aceito pela cobrança PIX.");
+    const QString refusedKey = QStringLiteral("A chave PIX não pode ter mais de 77 caracteres.");
+    const QString refusedTxid =
+        QStringLiteral("A identificação da cobrança PIX não pode ter mais de 95 caracteres.");
+    const struct {
+        const char* label;
+        std::function<void(PixDataPayload&)> change;
+        QString field;     // "54", or a sub-field such as "62/05"
+        QString expected;  // that field's value, when the charge is made
+        QString refusal;   // the message, when it is refused
+    } cases[] = {
+        {"largest amount", [](PixDataPayload& d) { d.valor = 9999999999.99; }, "54", "9999999999.99", {}},
+        {"amount past 13 characters", [](PixDataPayload& d) { d.valor = 1e10; }, {}, {}, refusedAmount},
+        {"amount of 1e100", [](PixDataPayload& d) { d.valor = 1e100; }, {}, {}, refusedAmount},
+        {"longest key", [](PixDataPayload& d) { d.chave = QString(77, u'k'); }, "26/01", QString(77, u'k'), {}},
+        {"key of 78", [](PixDataPayload& d) { d.chave = QString(78, u'k'); }, {}, {}, refusedKey},
+        {"key of 80", [](PixDataPayload& d) { d.chave = QString(80, u'k'); }, {}, {}, refusedKey},
+        {"longest reference label", [](PixDataPayload& d) { d.txid = QString(95, u'T'); }, "62/05",
+         QString(95, u'T'), {}},
+        {"reference label of 100", [](PixDataPayload& d) { d.txid = QString(100, u'T'); }, {}, {}, refusedTxid},
+        {"reference label of 48 two-byte letters", [](PixDataPayload& d) { d.txid = QString(48, u'ß'); }, {}, {},
+         refusedTxid},
+        {"name beyond ASCII counts its bytes", [](PixDataPayload& d) { d.nome = QStringLiteral("Loja 北京"); }, "59",
+         QStringLiteral("Loja 北京"), {}},
+        {"city cut before a character that does not fit",
+         [](PixDataPayload& d) { d.cidade = QStringLiteral("北京北京北京"); }, "60", QStringLiteral("北京北京北"), {}},
+        {"description cut before a character that does not fit",
+         [](PixDataPayload& d) { d.descricao = QString(32, u'd') + QStringLiteral("€uro"); }, "26/02",
+         QString(32, u'd'), {}},
+        {"emoji kept whole in the description",
+         [](PixDataPayload& d) { d.descricao = QString(29, u'd') + QStringLiteral("😀x"); }, "26/02",
+         QString(29, u'd') + QStringLiteral("😀"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        PixDataPayload data = pixSample();
+        c.change(data);
+        if (!c.refusal.isNull()) {
+            try {
+                PixPayload::generate(data);
+                ADD_FAILURE() << "expected a refusal";
+            } catch (const RangeException& e) {
+                EXPECT_EQ(e.message(), c.refusal);
+            }
+            continue;
+        }
+        const QString payload = PixPayload::generate(data);
+        const QMap<QString, QString> fields = pixFields(payload);
+        for (const QString& value : fields) {
+            EXPECT_LE(value.toUtf8().size(), 99);
+        }
+        const QStringList path = c.field.split(u'/');
+        QString value = fields.value(path.at(0));
+        if (path.size() > 1) {
+            value = pixFields(value).value(path.at(1));
+        }
+        EXPECT_EQ(value, c.expected);
+        EXPECT_EQ(payload.right(4), PixPayload::crc16(payload.left(payload.size() - 4)));
     }
 }
 
