@@ -2,6 +2,9 @@
 
 #include "app/shared/utils/log_redaction.h"
 
+#include <QXmlStreamReader>
+#include <nlohmann/json.hpp>
+
 namespace {
 
 struct RedactionCase {
@@ -12,9 +15,24 @@ struct RedactionCase {
 
 class LogRedactionTest : public ::testing::TestWithParam<RedactionCase> {};
 
+bool readsAsXml(const QString& text) {
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd()) reader.readNext();
+    return !reader.hasError();
+}
+
+// The expected texts are checked too: what a real parser reads in the logged text, it still
+// reads once the secrets are masked.
 TEST_P(LogRedactionTest, HidesSecretsAndKeepsTheRest) {
-    EXPECT_EQ(LogRedaction::redact(QString::fromUtf8(GetParam().input)).toStdString(),
-              std::string(GetParam().expected));
+    const QString input = QString::fromUtf8(GetParam().input);
+    const QString redacted = LogRedaction::redact(input);
+    EXPECT_EQ(redacted.toStdString(), std::string(GetParam().expected));
+    if (nlohmann::ordered_json::accept(input.toStdString())) {
+        EXPECT_TRUE(nlohmann::ordered_json::accept(redacted.toStdString()));
+    }
+    if (input.startsWith(u'<') && readsAsXml(input)) {
+        EXPECT_TRUE(readsAsXml(redacted));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "{\"password\": \"***\", \"id\": 7}"},
         RedactionCase{"JsonQuotedInsideAString",
                       "body: \"{\\\"clientSecret\\\":\\\"zz9\\\",\\\"grantType\\\":\\\"x\\\"}\"",
-                      "body: \"{\\\"clientSecret\\\":\"***\",\\\"grantType\\\":\\\"x\\\"}\""},
+                      "body: \"{\\\"clientSecret\\\":\\\"***\\\",\\\"grantType\\\":\\\"x\\\"}\""},
         RedactionCase{"FormFields",
                       "grant_type=password&username=ana&password=s3cr3t&token_api=abc",
                       "grant_type=password&username=ana&password=***&token_api=***"},
@@ -53,6 +71,28 @@ INSTANTIATE_TEST_SUITE_P(
                       "{\"chave\":\"35240112345678000195650010000000011000000010\"}"},
         RedactionCase{"AddressWithPortOnly", "https://x.example:8443/a@b",
                       "https://x.example:8443/a@b"},
+        RedactionCase{"XmlElements",
+                      "<login><usuario>ana</usuario><senha>s3cr3t</senha><csc>ABCD-1234</csc>"
+                      "<token>t0k</token><pfx>MIIKZQ==</pfx><cnpj>123</cnpj></login>",
+                      "<login><usuario>ana</usuario><senha>***</senha><csc>***</csc>"
+                      "<token>***</token><pfx>***</pfx><cnpj>123</cnpj></login>"},
+        RedactionCase{"XmlElementWithPrefixAttributesAndCharacterData",
+                      "<r xmlns:ns=\"urn:x\"><ns:Senha tipo=\"x\"><![CDATA[a<b]]>c</ns:Senha><vazio/></r>",
+                      "<r xmlns:ns=\"urn:x\"><ns:Senha tipo=\"x\">***</ns:Senha><vazio/></r>"},
+        RedactionCase{"BareJwt",
+                      "falha ao renovar eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.abc_-123 expirado",
+                      "falha ao renovar *** expirado"},
+        RedactionCase{"JsonArrayAndObjectValues",
+                      "{\"token\":[\"a\",\"b\"],\"senha\": {\"atual\":\"x]\",\"nova\":[1,{\"y\":\"}\"}]},\"id\":7}",
+                      "{\"token\":\"***\",\"senha\": \"***\",\"id\":7}"},
+        RedactionCase{"JsonArrayQuotedInsideAString",
+                      "body: \"{\\\"apiKey\\\":[\\\"a,b\\\"],\\\"id\\\":1}\"",
+                      "body: \"{\\\"apiKey\\\":\\\"***\\\",\\\"id\\\":1}\""},
+        RedactionCase{"ShortAndHeaderNames",
+                      "pwd=abc&pin=1234&access_key=AK1&shipping=5\nOcp-Apim-Subscription-Key: 9f8e",
+                      "pwd=***&pin=***&access_key=***&shipping=5\nOcp-Apim-Subscription-Key: ***"},
+        RedactionCase{"PinOnlyAsAWholeName", "{\"pin\": 1234, \"card_pin\": \"9\", \"pinpad\": \"x\", \"spin\": 2}",
+                      "{\"pin\": \"***\", \"card_pin\": \"***\", \"pinpad\": \"x\", \"spin\": 2}"},
         RedactionCase{"StackFramesStay", "#3 TokenService::refresh() at token_service.cpp:42",
                       "#3 TokenService::refresh() at token_service.cpp:42"}),
     [](const auto& info) { return std::string(info.param.name); });
