@@ -189,7 +189,8 @@ void CropImageWidget::refreshCortar(bool enabled) {
                                     QStringLiteral("Cortar"),
                                     {.style = ButtonDefaultStyle::Secondary, .key = QStringLiteral("Btn cortar")}, editor_);
     if (cortar_) {
-        buttons_->replaceWidget(cortar_, button);
+        // The layout hands back the item that held the old button; it is ours to delete.
+        delete buttons_->replaceWidget(cortar_, button);
         button->show();
         // It may be the button whose click got us here.
         cortar_->hide();
