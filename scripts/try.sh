@@ -15,11 +15,12 @@ while read -r name; do unset "$name"; done < <(compgen -e | grep '^OSKEL_' || tr
 
 sandbox="$(mktemp -d "${TMPDIR:-/tmp}/oskel-sandbox-XXXXXX")"
 stand_ins_pid=""
+app_pid=""
 cleanup() {
-  if [ -n "$stand_ins_pid" ]; then
-    kill -TERM "$stand_ins_pid" 2>/dev/null || true
-    wait "$stand_ins_pid" 2>/dev/null || true
-  fi
+  for pid in $app_pid $stand_ins_pid; do
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$sandbox"
 }
 trap cleanup EXIT
@@ -59,6 +60,10 @@ Sandbox in $sandbox: a fresh data folder and the maker's API played on this mach
   "Ativar conta" with the CNPJ $cnpj, then the e-mail code $code.
 Everything is removed when the application closes.
 EOF
+# In the background, so that a signal to this script ends the application too.
+"$build/app/oskel" "$@" &
+app_pid=$!
 status=0
-"$build/app/oskel" "$@" || status=$?
+wait "$app_pid" || status=$?
+app_pid=""
 exit "$status"

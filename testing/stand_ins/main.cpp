@@ -43,6 +43,7 @@ int main() {
     const OskelApiTestCompany company = testCompany();
     OskelApiServer oskelApi;
     oskelApi.serveTestCompany(company);
+    oskelApi.serveLatestVersion(QStringLiteral(OSKEL_APP_VERSION));
 
     print("OSKEL_PUBLIC_API_URL", oskelApi.apiUrl());
     print(DeploymentSettings::kExtraCertificateAuthorityFile, oskelApi.certificateAuthorityPemPath());

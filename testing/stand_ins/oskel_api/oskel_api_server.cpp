@@ -119,3 +119,8 @@ void OskelApiServer::serveTestCompany(const OskelApiTestCompany& company) {
               return s::jsonResponse({{"data", {{"code", s::text(account->codigoEmail)}}}});
           });
 }
+
+void OskelApiServer::serveLatestVersion(const QString& version) {
+    const oskel_api_server::json latest{{"windows", version.toStdString()}, {"minimum_version", version.toStdString()}};
+    answer(QStringLiteral("version/app"), oskel_api_server::jsonResponse(latest), QStringLiteral("GET"));
+}

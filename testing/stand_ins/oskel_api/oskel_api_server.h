@@ -62,6 +62,10 @@ public:
     // the service does for `company` and for no other CPF/CNPJ: an unknown one does not exist.
     void serveTestCompany(const OskelApiTestCompany& company);
 
+    // Answers the update check with `version` as both the latest and the minimum version, so an
+    // application of that version is up to date.
+    void serveLatestVersion(const QString& version);
+
     // What reached the API's `path`, in the order it came.
     QList<LoopbackRequest> requestsTo(const QString& path) const;
 };

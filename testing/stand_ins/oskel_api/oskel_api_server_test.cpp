@@ -87,4 +87,13 @@ TEST_F(OskelApiServerTest, GivesTheConfirmationCodeOfTheAccountNamedInTheQuery) 
               404);
 }
 
+TEST_F(OskelApiServerTest, AnswersTheUpdateCheckWithTheVersionItIsGiven) {
+    server.serveLatestVersion(QStringLiteral("1.4.2"));
+    HttpRequest request;
+    request.url = server.apiUrl() + QStringLiteral("version/app?appName=BELTRO");
+    const HttpResponse response = HttpClient::send(request);
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(json::parse(response.body.toStdString()), (json{{"windows", "1.4.2"}, {"minimum_version", "1.4.2"}}));
+}
+
 }  // namespace
