@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -15,6 +16,8 @@ namespace rotinas_utils {
 
 constexpr qint64 kMsPerDay = 24LL * 60 * 60 * 1000;
 constexpr qint64 kRecentRestorePointDays = 10;
+constexpr qsizetype kDeletedDatabasesKept = 3;
+constexpr qint64 kRecentDeletedDatabaseDays = 7;
 
 QDateTime modifiedAt(const QFileInfo& file) {
     const QDateTime modified = file.lastModified();
@@ -53,6 +56,19 @@ void appendAllButNewest(const QFileInfoList& files, QFileInfoList& collected) {
     }
 }
 
+qint64 ageInDays(const QFileInfo& file, const QDateTime& now) { return modifiedAt(file).msecsTo(now) / kMsPerDay; }
+
+// A corruption, its recovery and a reset each set a database aside within minutes; keeping
+// only the newest would delete the damaged original the recovery kept for a technician.
+void appendOldDeletedDatabases(QFileInfoList files, const QDateTime& now, QFileInfoList& collected) {
+    std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return modifiedAt(a) > modifiedAt(b);
+    });
+    for (qsizetype i = kDeletedDatabasesKept; i < files.size(); ++i) {
+        if (ageInDays(files[i], now) >= kRecentDeletedDatabaseDays) collected.append(files[i]);
+    }
+}
+
 QFileInfoList temporaryBackupCopies() {
     QFileInfoList copies;
     QDirIterator it(getCustomTemporaryDirectory(), QDir::Files | QDir::Hidden | QDir::System,
@@ -75,8 +91,7 @@ void appendOldRestorePoints(const QFileInfoList& points, const QDateTime& now,
                             QFileInfoList& collected) {
     qsizetype largestRecent = -1;
     for (qsizetype i = 0; i < points.size(); ++i) {
-        const qint64 ageDays = modifiedAt(points[i]).msecsTo(now) / kMsPerDay;
-        if (ageDays >= kRecentRestorePointDays) continue;
+        if (ageInDays(points[i], now) >= kRecentRestorePointDays) continue;
         if (largestRecent < 0 || points[i].size() > points[largestRecent].size()) largestRecent = i;
     }
     QFileInfoList others;
@@ -117,7 +132,7 @@ void RotinasUtils::limparArquivosTemporarios(const std::function<void(const QStr
                 backups.append(file);
             }
         }
-        appendAllButNewest(deleted, collected);
+        appendOldDeletedDatabases(deleted, now, collected);
         appendAllButNewest(backups, collected);
         appendOldRestorePoints(filesIn(databaseFolder + QLatin1Char('/') + kPastaPontosRestauracao),
                                now, collected);

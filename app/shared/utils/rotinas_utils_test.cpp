@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(RotinasUtilsTest, KeepsTheNewestDeletedDatabaseAndTheNewestBackup) {
+TEST_F(RotinasUtilsTest, KeepsTheDeletedDatabasesOfTheWeekAndTheNewestBackup) {
     const QString db = databaseFolder() + QLatin1Char('/');
     writeAged(db + QStringLiteral("oskel_db.db"), 5 * kDay);
     writeAged(db + QStringLiteral("oskel_db_deletado_20240101_100000.db"), 3 * kDay);
@@ -53,8 +53,8 @@ TEST_F(RotinasUtilsTest, KeepsTheNewestDeletedDatabaseAndTheNewestBackup) {
 
     const std::pair<const char*, bool> expected[] = {
         {"oskel_db.db", true},
-        {"oskel_db_deletado_20240101_100000.db", false},
-        {"oskel_db_deletado_20240102_100000.db", false},
+        {"oskel_db_deletado_20240101_100000.db", true},
+        {"oskel_db_deletado_20240102_100000.db", true},
         {"oskel_db_deletado_20240103_100000.db", true},
         {"backup_20240101_120000.db", false},
         {"backup_20240102_120000.db", true},
@@ -67,10 +67,42 @@ TEST_F(RotinasUtilsTest, KeepsTheNewestDeletedDatabaseAndTheNewestBackup) {
     }
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Limpando arquivos temporários..."),
                                   QStringLiteral("Verificando backups..."),
-                                  QStringLiteral("Deletando arquivos temporários 1 de 4..."),
-                                  QStringLiteral("Deletando arquivos temporários 2 de 4..."),
-                                  QStringLiteral("Deletando arquivos temporários 3 de 4..."),
-                                  QStringLiteral("Deletando arquivos temporários 4 de 4...")}));
+                                  QStringLiteral("Deletando arquivos temporários 1 de 2..."),
+                                  QStringLiteral("Deletando arquivos temporários 2 de 2...")}));
+}
+
+// Ages in minutes of the databases set aside, newest first; which of them stay.
+TEST_F(RotinasUtilsTest, DeletedDatabasesKeepTheNewestThreeWhateverTheirAgeAndAllOfTheWeek) {
+    constexpr qint64 kMinute = 60;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<qint64, bool>> agesAndKept;
+    };
+    const Case cases[] = {
+        {"corruption, recovery and reset within minutes, older ones long gone",
+         {{1 * kMinute, true}, {2 * kMinute, true}, {3 * kMinute, true}}},
+        {"a busy week keeps every one of it",
+         {{1 * kMinute, true}, {1 * kDay, true}, {3 * kDay, true}, {6 * kDay, true}}},
+        {"old ones beyond the newest three go",
+         {{2 * kMinute, true}, {20 * kDay, true}, {30 * kDay, true}, {40 * kDay, false}, {50 * kDay, false}}},
+        {"a lone old one stays", {{400 * kDay, true}}},
+    };
+    const QString db = databaseFolder() + QLatin1Char('/');
+    for (const Case& c : cases) {
+        QDir(databaseFolder()).removeRecursively();
+        QStringList names;
+        for (std::size_t i = 0; i < c.agesAndKept.size(); ++i) {
+            // The recovery's damaged original and the reset's database are both set aside.
+            const QString name = (i % 2 ? QStringLiteral("oskel_db_corrompido_deletado_%1.db")
+                                        : QStringLiteral("oskel_db_deletado_%1.db"))
+                                     .arg(i);
+            writeAged(db + name, c.agesAndKept[i].first);
+            names << name;
+        }
+        run();
+        for (std::size_t i = 0; i < c.agesAndKept.size(); ++i)
+            EXPECT_EQ(QFile::exists(db + names[qsizetype(i)]), c.agesAndKept[i].second) << c.name << " " << i;
+    }
 }
 
 TEST_F(RotinasUtilsTest, KeepsTheLargestRecentRestorePointAndTheNewestOfTheOthers) {
