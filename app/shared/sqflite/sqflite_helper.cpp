@@ -188,36 +188,10 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb() {
     }
     const SqfliteSchema schema = sqfliteCurrentSchema();
     SqliteDatabase::OpenSteps steps;
-    steps.onConfigure = [this](SqliteDatabase& db) { _onConfigureBeforeOpenDatabase(db); };
+    steps.onConfigure = [](SqliteDatabase& db) { _onConfigureBeforeOpenDatabase(db); };
     steps.onCreate = [this, &schema](SqliteDatabase& db, int) { _onCreate(db, schema); };
-    steps.onUpgrade = [this, &schema](SqliteDatabase& db, int oldVersion, int newVersion) {
-        MigrationContext context(db, oldVersion, newVersion);
-        _salvarLogUpdateBancoDados(
-            QStringLiteral("Iniciando atualização do banco de dados da versão %1 para a versão %2")
-                .arg(oldVersion)
-                .arg(newVersion));
-        // No trigger fires on the ladder's own writes.
-        SQFliteUtils::removerTodasTiggersInBatch(context.batch(), db);
-        // The tax-rate table is refilled from the running version's file at the next start.
-        if (SQFliteUtils::tableExists(db, QStringLiteral("ncm_config")))
-            context.batch().deleteAll(QStringLiteral("ncm_config"));
-        std::vector<MigrationStep> ladder = schema.migrationSteps;
-        std::stable_sort(ladder.begin(), ladder.end(),
-                         [](const MigrationStep& a, const MigrationStep& b) {
-                             return a.version < b.version;
-                         });
-        for (const MigrationStep& step : ladder)
-            if (oldVersion < step.version && step.version <= newVersion) step.run(context);
-        // The application's schema brings its whole trigger set back; tests' partial
-        // schemas have none.
-        if (schema.completeNewFile) habilitarTriggers(context.batch(), schema);
-        _salvarLogUpdateBancoDados(QStringLiteral("Commit final da atualização do banco de dados"));
-        context.commitBatch();
-        habilitarTriggerAuditoria(db);
-        _salvarLogUpdateBancoDados(
-            QStringLiteral("Atualização do banco de dados:\nVersão antiga: %1\nVersão nova: %2")
-                .arg(oldVersion)
-                .arg(schemaVersion()));
+    steps.onUpgrade = [&schema](SqliteDatabase& db, int oldVersion, int newVersion) {
+        _onUpgrade(db, schema, oldVersion, newVersion);
     };
     steps.onOpen = [this](SqliteDatabase& db) { _onOpen(db); };
 
@@ -263,6 +237,34 @@ void SQFLiteHelper::closeDb() {
 
 std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDbSimple() const {
     return SqliteDatabase::open(getPath());
+}
+
+std::shared_ptr<SqliteDatabase> SQFLiteHelper::abrirArquivoAvulso(const QString& path) {
+    {
+        const auto simples = SqliteDatabase::open(path);
+        const int versao = simples->getVersion();
+        simples->close();
+        if (versao <= 0) throw AppException(kMensagemSemVersao);
+        if (versao > kSchemaVersion) throw AppException(kMensagemVersaoMaisNova);
+    }
+    const SqfliteSchema schema = sqfliteCurrentSchema();
+    SqliteDatabase::OpenSteps steps;
+    steps.onConfigure = [](SqliteDatabase& db) { _onConfigureBeforeOpenDatabase(db); };
+    steps.onUpgrade = [&schema](SqliteDatabase& db, int oldVersion, int newVersion) {
+        _onUpgrade(db, schema, oldVersion, newVersion);
+    };
+    const auto db = SqliteDatabase::open(path, kSchemaVersion, steps);
+    try {
+        Batch batch;
+        SQFliteUtils::removerTodasTiggersInBatch(batch, *db);
+        habilitarTriggers(batch, schema);
+        db->commit(batch);
+        habilitarTriggerAuditoria(*db);
+    } catch (...) {
+        db->close();
+        throw;
+    }
+    return db;
 }
 
 void SQFLiteHelper::executeScripts(const QStringList& scripts) {
@@ -347,6 +349,36 @@ void SQFLiteHelper::_criarSchema(DatabaseExecutor& db, const SqfliteSchema& sche
 void SQFLiteHelper::_fillDataBase(Batch& batch) {
     for (const Batch::Entry& entry : CidadeDataLoader::getScriptsInsertCidadesFromCsvFile())
         batch.execute(entry.sql, entry.arguments);
+}
+
+void SQFLiteHelper::_onUpgrade(SqliteDatabase& db, const SqfliteSchema& schema, int oldVersion, int newVersion) {
+    MigrationContext context(db, oldVersion, newVersion);
+    _salvarLogUpdateBancoDados(
+        QStringLiteral("Iniciando atualização do banco de dados da versão %1 para a versão %2")
+            .arg(oldVersion)
+            .arg(newVersion));
+    // No trigger fires on the ladder's own writes.
+    SQFliteUtils::removerTodasTiggersInBatch(context.batch(), db);
+    // The tax-rate table is refilled from the running version's file at the next start.
+    if (SQFliteUtils::tableExists(db, QStringLiteral("ncm_config")))
+        context.batch().deleteAll(QStringLiteral("ncm_config"));
+    std::vector<MigrationStep> ladder = schema.migrationSteps;
+    std::stable_sort(ladder.begin(), ladder.end(),
+                     [](const MigrationStep& a, const MigrationStep& b) {
+                         return a.version < b.version;
+                     });
+    for (const MigrationStep& step : ladder)
+        if (oldVersion < step.version && step.version <= newVersion) step.run(context);
+    // The application's schema brings its whole trigger set back; tests' partial
+    // schemas have none.
+    if (schema.completeNewFile) habilitarTriggers(context.batch(), schema);
+    _salvarLogUpdateBancoDados(QStringLiteral("Commit final da atualização do banco de dados"));
+    context.commitBatch();
+    habilitarTriggerAuditoria(db);
+    _salvarLogUpdateBancoDados(
+        QStringLiteral("Atualização do banco de dados:\nVersão antiga: %1\nVersão nova: %2")
+            .arg(oldVersion)
+            .arg(newVersion));
 }
 
 void SQFLiteHelper::_onOpen(SqliteDatabase& db) {

@@ -37,6 +37,16 @@ public:
     static void closeDb();
     // A separate plain connection, without version or schema work; the caller closes it.
     std::shared_ptr<SqliteDatabase> getDbSimple() const;
+    // A connection of its own on a file that is not yet the live database (a backup about to
+    // be restored, a rebuilt file): an older schema is brought up to date as the first open
+    // of the live file would, and every trigger the file had is replaced by ours. A file
+    // without a schema version (not made by this application) or with a newer one is refused
+    // with an AppException whose message the operator can read; nothing is created in it.
+    static std::shared_ptr<SqliteDatabase> abrirArquivoAvulso(const QString& path);
+    inline static const QString kMensagemVersaoMaisNova = QStringLiteral(
+        "Este banco de dados foi gerado por uma versão mais nova do aplicativo. Atualize o aplicativo e tente novamente.");
+    inline static const QString kMensagemSemVersao =
+        QStringLiteral("O arquivo não é um banco de dados deste aplicativo.");
 
     // Runs the statements as one batch that goes on past a failing statement (each
     // failure is written to the log). An empty list does not open the database.
@@ -95,11 +105,11 @@ public:
     static SqfliteSchema schemaEmVigor();
 
 private:
-    void _onConfigureBeforeOpenDatabase(SqliteDatabase& db);
+    static void _onConfigureBeforeOpenDatabase(SqliteDatabase& db);
     void _onCreate(SqliteDatabase& db, const SqfliteSchema& schema, bool fillDataBase = true);
     static void _criarSchema(DatabaseExecutor& db, const SqfliteSchema& schema, bool fillDataBase);
     static void _fillDataBase(Batch& batch);
-    void _onUpgrade(SqliteDatabase& db, int oldVersion, int newVersion);
+    static void _onUpgrade(SqliteDatabase& db, const SqfliteSchema& schema, int oldVersion, int newVersion);
     void _onOpen(SqliteDatabase& db);
     void _onAfterOpenDatabase(SqliteDatabase& db);
     static void _salvarLogUpdateBancoDados(const QString& text);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/backup/services/backup_service.h"
 #include "app/modules/backup/submodules/restaurar_backup/controllers/restaurar_backup_controller.h"
 #include "app/modules/backup/submodules/restaurar_backup/services/restaurar_backup_service.h"
@@ -25,10 +26,33 @@ protected:
         return target;
     }
 
-    RestaurarBackupService restaurador(int* salvos = nullptr, int* atualizados = nullptr) {
+    // The restore over the real repositories; `depoisDaTroca` runs where the application
+    // refreshes its state, once the restored file is in place.
+    RestaurarBackupService restaurador(int* atualizados = nullptr, std::function<void()> depoisDaTroca = {}) {
         return RestaurarBackupService(std::make_shared<DadosEmpresaRepositoryLocal>(),
-                                      {[salvos] { if (salvos) ++*salvos; },
-                                       [atualizados] { if (atualizados) ++*atualizados; }});
+                                      {std::make_shared<BaseCentralizadaRepositoryLocal>(),
+                                       [atualizados, depoisDaTroca] {
+                                           if (atualizados) ++*atualizados;
+                                           if (depoisDaTroca) depoisDaTroca();
+                                       }});
+    }
+
+    QString restoreError(const QString& arquivo, std::function<void()> depoisDaTroca = {}) {
+        try {
+            restaurador(nullptr, std::move(depoisDaTroca)).restaurarBackup(arquivo);
+        } catch (const AppException& e) {
+            return e.message();
+        }
+        return QString();
+    }
+
+    // Database files set aside next to the live one and restore copies left in the
+    // temporary folder.
+    QStringList leftovers() {
+        QStringList files = QDir(QFileInfo(SQFLiteHelper().getPath()).absolutePath())
+                                .entryList({"*_deletado_*"}, QDir::Files);
+        files << QDir(getCustomTemporaryDirectory()).entryList({"restaurar_*"}, QDir::Files);
+        return files;
     }
 
     QByteArray liveBytes() {
@@ -97,13 +121,13 @@ TEST_F(BackupRestoreTest, RoundTripOnThisInstallationKeepsItsIdentity) {
     const QString arquivo = backupTo("backup_20260301_100000.db");
     db()->execute("INSERT INTO venda VALUES ('v2', 20.0)");
 
-    int salvos = 0, atualizados = 0;
-    restaurador(&salvos, &atualizados).restaurarBackup(arquivo);
+    int atualizados = 0;
+    restaurador(&atualizados).restaurarBackup(arquivo);
     EXPECT_EQ(count("SELECT COUNT(*) FROM venda"), 1);
     EXPECT_EQ(serial(), serialAntes);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM base_centralizada"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM base_centralizada WHERE ativada = 1"), 1);
     EXPECT_EQ(count("SELECT catalogo_habilitado FROM config_catalogo"), 1);
-    EXPECT_EQ((std::pair{salvos, atualizados}), (std::pair{0, 1}));
+    EXPECT_EQ(atualizados, 1);
     EXPECT_EQ(SQFliteUtils::getAllTriggers(*db()), QStringList{"limitar_auditoria_10mil"});
 
     const QStringList aside = QDir(QFileInfo(SQFLiteHelper().getPath()).absolutePath())
@@ -114,16 +138,27 @@ TEST_F(BackupRestoreTest, RoundTripOnThisInstallationKeepsItsIdentity) {
 TEST_F(BackupRestoreTest, BackupOfAnotherInstallationGetsANewIdentity) {
     const QString arquivo = backupTo("backup_outra.db");
     db()->execute("UPDATE app_config SET serial_aplicativo = 'outro-serial'");
-    int salvos = 0, atualizados = 0;
-    restaurador(&salvos, &atualizados).restaurarBackup(arquivo);
+    const QString idAntigo = db()->rawQuery("SELECT id_base_centralizada FROM base_centralizada").first().first().toString();
+    int atualizados = 0;
+    restaurador(&atualizados).restaurarBackup(arquivo);
     const SqlRow row = db()->rawQuery("SELECT * FROM app_config").first();
     EXPECT_NE(row.value("serial_aplicativo").toString(), "outro-serial");
     EXPECT_EQ(row.value("email_verificado").toInt(), 0);
     EXPECT_EQ(row.value("conta_ativada").toInt(), 1);
     EXPECT_EQ(row.value("migracao_serial_realizada").toInt(), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM base_centralizada"), 0);
     EXPECT_EQ(count("SELECT catalogo_habilitado + menu_digital_habilitado FROM config_catalogo"), 0);
-    EXPECT_EQ((std::pair{salvos, atualizados}), (std::pair{1, 1}));
+    EXPECT_EQ(atualizados, 1);
+    // The backup's link to its centralised base is replaced by a new inactive record with an
+    // id of its own, which the next start reads.
+    const std::optional<BaseCentralizadaDto> base = BaseCentralizadaRepositoryLocal().get();
+    ASSERT_TRUE(base.has_value());
+    ASSERT_TRUE(base->base.has_value());
+    EXPECT_FALSE(base->base->id.isEmpty());
+    EXPECT_NE(base->base->id, idAntigo);
+    EXPECT_FALSE(base->base->dataHoraCriado.isNull());
+    EXPECT_FALSE(base->ativada);
+    EXPECT_EQ(base->idDispositivo, BaseCentralizadaDto::kIdDispositivoZero);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM base_centralizada"), 1);
 }
 
 TEST_F(BackupRestoreTest, UntrustedFilesAreRefusedAndTheLiveDatabaseStaysAsItWas) {
@@ -183,16 +218,108 @@ TEST_F(BackupRestoreTest, TriggersAndViewsCarriedByABackupNeverRun) {
               "Mercado Bom Preço");
 }
 
+// Files that are no backup of ours, or one this version cannot take, are refused before the
+// live database is touched: it stays byte for byte as it was, and nothing is left behind.
 TEST_F(BackupRestoreTest, BackupWithoutCompanyDataIsReported) {
-    db()->execute("DELETE FROM dados_empresa");
-    const QString arquivo = backupTo("backup_sem_empresa.db");
-    try {
-        restaurador().restaurarBackup(arquivo);
-        FAIL();
-    } catch (const AppException& e) {
-        EXPECT_EQ(e.message(),
-                  "Não há registros da empresa no sistema. Por favor, cadastre os dados e tente novamente.");
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        QString expected;
+    };
+    const auto fromBackup = [this](std::function<void(SqliteDatabase&)> change) {
+        return [this, change](const QString& path) {
+            QFile::copy(backupTo("backup_base.db"), path);
+            auto file = SqliteDatabase::open(path);
+            change(*file);
+            file->close();
+        };
+    };
+    const QString semEmpresa = RestaurarBackupService::kMensagemSemEmpresa;
+    const Case cases[] = {
+        {"a 0-byte file", [](const QString& path) { QFile file(path); file.open(QIODevice::WriteOnly); }, semEmpresa},
+        {"another program's database",
+         [](const QString& path) {
+             auto file = SqliteDatabase::open(path);
+             file->execute("CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url TEXT)");
+             file->execute("INSERT INTO moz_places (url) VALUES ('https://exemplo.com.br')");
+             file->setVersion(52);
+             file->close();
+         },
+         semEmpresa},
+        {"a backup with empty company data", fromBackup([](SqliteDatabase& f) { f.execute("DELETE FROM dados_empresa"); }),
+         semEmpresa},
+        {"a backup whose company data was deleted",
+         fromBackup([](SqliteDatabase& f) { f.execute("UPDATE dados_empresa SET data_hora_deletado = '2026-01-01T10:00:00.000'"); }),
+         semEmpresa},
+        {"a company table without a schema version", fromBackup([](SqliteDatabase& f) { f.setVersion(0); }),
+         SQFLiteHelper::kMensagemSemVersao},
+        {"a backup of a newer version", fromBackup([](SqliteDatabase& f) { f.setVersion(99999); }),
+         SQFLiteHelper::kMensagemVersaoMaisNova},
+        {"a backup whose migration fails",
+         fromBackup([](SqliteDatabase& f) {
+             f.execute("ALTER TABLE venda ADD COLUMN troco REAL");
+             f.setVersion(SQFLiteHelper::kSchemaVersion - 1);
+         }),
+         RestaurarBackupService::kMensagemBackupNaoAtualizado},
+    };
+    for (const Case& c : cases) {
+        const QString arquivo = folder().file("backup_recusado.db");
+        QFile::remove(arquivo);
+        c.make(arquivo);
+        const QByteArray antes = liveBytes();
+        EXPECT_EQ(restoreError(arquivo), c.expected) << c.name;
+        EXPECT_EQ(liveBytes(), antes) << c.name;
+        EXPECT_EQ(leftovers(), QStringList()) << c.name;
+        EXPECT_EQ(db()->getVersion(), SQFLiteHelper::kSchemaVersion) << c.name;
     }
+    // What SQLite said of the failed migration is for the log only.
+    EXPECT_TRUE(logText().contains("duplicate column name: troco"));
+}
+
+// A backup of an older version is brought up to date on the copy, before it takes the live
+// file's place.
+TEST_F(BackupRestoreTest, ABackupOfAnOlderVersionIsMigratedBeforeItReplacesTheLiveFile) {
+    const QString arquivo = backupTo("backup_versao_anterior.db");
+    {
+        auto file = SqliteDatabase::open(arquivo);
+        file->setVersion(SQFLiteHelper::kSchemaVersion - 1);
+        file->close();
+    }
+    restaurador().restaurarBackup(arquivo);
+    EXPECT_EQ(db()->getVersion(), SQFLiteHelper::kSchemaVersion);
+    EXPECT_EQ(count("SELECT SUM(troco) FROM venda"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda"), 1);
+    EXPECT_EQ(SQFliteUtils::getAllTriggers(*db()), QStringList{"limitar_auditoria_10mil"});
+}
+
+// A failure once the restored file is in place puts the previous database back whole; the
+// operator reads Portuguese and the log keeps SQLite's English.
+TEST_F(BackupRestoreTest, AFailureAfterTheSwapPutsThePreviousDatabaseBack) {
+    const QString arquivo = backupTo("backup_outra_loja.db");
+    db()->execute("UPDATE app_config SET serial_aplicativo = 'outro-serial'");
+    db()->execute("INSERT INTO venda VALUES ('v2', 20.0)");
+    struct Case {
+        const char* name;
+        std::function<void()> falha;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the application's state cannot be refreshed",
+         [] { throw AppException("Configuração da sincronização com a nuvem não encontrada."); },
+         "Configuração da sincronização com a nuvem não encontrada."},
+        {"the restored file fails under SQLite",
+         [] { SQFLiteHelper().getDb()->execute("SELECT * FROM tabela_que_nao_existe"); },
+         "O banco de dados restaurado não pôde ser aberto. O banco de dados anterior foi mantido."},
+    };
+    for (const Case& c : cases) {
+        const QByteArray antes = liveBytes();
+        EXPECT_EQ(restoreError(arquivo, c.falha), c.expected) << c.name;
+        EXPECT_EQ(liveBytes(), antes) << c.name;
+        EXPECT_EQ(leftovers(), QStringList()) << c.name;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM venda"), 2) << c.name;
+        EXPECT_EQ(serial(), "outro-serial") << c.name;
+    }
+    EXPECT_TRUE(logText().contains("tabela_que_nao_existe"));
 }
 
 TEST_F(BackupRestoreTest, RestoredCompanyDataIsShownAndReadAgainAfterItsEdit) {

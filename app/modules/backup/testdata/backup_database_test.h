@@ -4,6 +4,7 @@
 #include <QThread>
 #include <memory>
 
+#include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
@@ -70,8 +71,8 @@ protected:
             b.execute("INSERT INTO config_nfe VALUES ('n1', 'SENHA-DO-CERTIFICADO', 'CSC-SECRETO')");
             b.execute("CREATE TABLE impressora_config (id_impressora_config TEXT PRIMARY KEY, nome TEXT)");
             b.execute("INSERT INTO impressora_config VALUES ('i1', 'Balcão')");
-            b.execute("CREATE TABLE base_centralizada (id_base_centralizada TEXT PRIMARY KEY, ativada INTEGER)");
-            b.execute("INSERT INTO base_centralizada VALUES ('b1', 1)");
+            BaseCentralizadaRepositoryLocal().create(b);
+            b.execute("UPDATE base_centralizada SET ativada = 1");
             b.execute("CREATE TABLE config_catalogo (id_config_catalogo TEXT PRIMARY KEY, "
                       "catalogo_habilitado INTEGER, menu_digital_habilitado INTEGER)");
             b.execute("INSERT INTO config_catalogo VALUES ('k1', 1, 1)");
@@ -81,6 +82,10 @@ protected:
             AuditoriaRepositoryLocal::createTrigger(b);
         });
         s.triggerCreators = {AuditoriaRepositoryLocal::createTrigger};
+        // The last rung of the ladder, for backups of the version before.
+        s.migrationSteps = {{SQFLiteHelper::kSchemaVersion, [](MigrationContext& c) {
+                                 c.batch().execute("ALTER TABLE venda ADD COLUMN troco REAL NOT NULL DEFAULT 0");
+                             }}};
         return s;
     }
 };

@@ -4,7 +4,6 @@
 #include <QFileDialog>
 
 #include "app/app_controller.h"
-#include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/backup/submodules/restaurar_backup/controllers/restaurar_backup_controller.h"
 #include "app/modules/backup/submodules/restaurar_backup/pages/restaurar_backup_page.h"
 #include "app/modules/backup/submodules/restaurar_backup/services/restaurar_backup_service.h"
@@ -32,11 +31,10 @@ std::optional<QString> escolherArquivo() {
 std::vector<Binding> RestaurarBackupModule::binds() const {
     return {
         Bind::lazySingleton<RestaurarBackupService>(As<IRestaurarBackupService>{}, [](Injector& i) {
-            const auto baseCentralizada = i.get<BaseCentralizadaService>();
             return std::make_shared<RestaurarBackupService>(
                 i.get<IDadosEmpresaRepositoryLocal>(),
                 RestaurarBackupBaseCentralizada{
-                    [baseCentralizada] { baseCentralizada->saveOrUpdate(BaseCentralizadaDto()); },
+                    i.get<IBaseCentralizadaRepository>(),
                     // The application-wide state belongs to the user-interface thread.
                     [] { OffUiThread::runOnThreadOf(QCoreApplication::instance(), [] { AppController::instance().atualizarInstanciaBaseCentralizada(); }); }});
         }),

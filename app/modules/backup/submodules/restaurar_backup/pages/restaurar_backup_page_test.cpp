@@ -40,7 +40,7 @@ protected:
     void abrir(RestaurarBackupController::SeletorArquivo seletor = {}, QSize size = ScreenTest::kLandscape) {
         auto service = std::make_shared<RestaurarBackupService>(
             std::make_shared<DadosEmpresaRepositoryLocal>(),
-            RestaurarBackupBaseCentralizada{[this] { ++basesNovas; }, [] {}});
+            RestaurarBackupBaseCentralizada{std::make_shared<BaseCentralizadaRepositoryLocal>(), [] {}});
         auto controller = std::make_shared<RestaurarBackupController>(
             service, std::make_shared<ImportFileDownloadService>([] { return true; }),
             std::make_shared<DadosEmpresaService>(std::make_shared<DadosEmpresaRepositoryLocal>()), std::move(seletor));
@@ -80,7 +80,6 @@ protected:
 
     LoopbackHttpServer server;
     int reinicios = 0;
-    int basesNovas = 0;
 
 private:
     QByteArray previousTmp_;
@@ -157,7 +156,8 @@ TEST_F(RestaurarBackupPageTest, ABackupFromALinkShowsItsCompanyAndRestartsOnIt) 
     EXPECT_EQ(reiniciosComODialogo, 0);  // the restart waits for the dialog
     EXPECT_EQ(reinicios, 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM venda"), 1);
-    EXPECT_EQ(basesNovas, 0);  // a backup of this installation keeps its identity
+    // A backup of this installation keeps its identity and its centralised-base record.
+    EXPECT_EQ(db()->rawQuery("SELECT ativada FROM base_centralizada").first().first().toInt(), 1);
     EXPECT_EQ(QDir(folder().file("tmp")).entryList(QDir::Files), QStringList());
 }
 

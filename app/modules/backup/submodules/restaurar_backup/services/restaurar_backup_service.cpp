@@ -4,25 +4,44 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/modules/administrativo/base_centralizada/factories/base_centralizada_factory.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/sqflite/sqlite_file_copy.h"
 #include "app/shared/sqflite/sqlite_untrusted_copy.h"
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 
 namespace {
+
+// A database file travels with its write-ahead log and rollback journal: a committed change
+// may still live there. The shared-memory index is rebuilt by SQLite and is not moved.
+const char* const kArquivosAcompanhantes[] = {"-wal", "-journal"};
 
 void restaurarDescartar(const QString& path) {
     if (QFile::exists(path)) QFile::remove(path);
 }
 
-// Puts the set-aside database back in place of whatever the restore left there.
-void restaurarDevolverAnterior(const QString& dbPath, const QString& deletado) {
-    SQFLiteHelper::closeDb();
-    restaurarDescartar(dbPath);
-    QFile::rename(deletado, dbPath);
+void restaurarDescartarBanco(const QString& path) {
+    restaurarDescartar(path);
+    for (const char* side : kArquivosAcompanhantes) restaurarDescartar(path + QLatin1String(side));
+    restaurarDescartar(path + QStringLiteral("-shm"));
+}
+
+bool restaurarMoverBanco(const QString& from, const QString& to) {
+    if (!QFile::rename(from, to)) return false;
+    for (const char* side : kArquivosAcompanhantes)
+        if (QFile::exists(from + QLatin1String(side))) QFile::rename(from + QLatin1String(side), to + QLatin1String(side));
+    restaurarDescartar(from + QStringLiteral("-shm"));
+    return true;
+}
+
+// Gives the operator a Portuguese message and the log SQLite's English.
+[[noreturn]] void restaurarFalhaDoBanco(const DatabaseException& e, const QString& mensagem) {
+    Logger::saveLogFile(QStringLiteral("Restauração de backup:\n") + e.fullText(), QString());
+    throw AppException(mensagem);
 }
 
 }  // namespace
@@ -46,87 +65,102 @@ QString RestaurarBackupService::lerSerialAplicativo(DatabaseExecutor& db) {
     return rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("serial_aplicativo")).toString();
 }
 
+QString RestaurarBackupService::serialDoBancoAtual(const QString& dbPath) {
+    if (!QFile::exists(dbPath)) return QString();
+    auto simples = SQFLiteHelper().getDbSimple();
+    const QString serial = lerSerialAplicativo(*simples);
+    simples->close();
+    return serial;
+}
+
 void RestaurarBackupService::restaurarBackup(const QString& arquivo) {
     if (!arquivo.endsWith(QStringLiteral(".db"))) throw AppException(QStringLiteral("O arquivo é inválido."));
 
-    // Checked and cleaned on a copy of our own before anything of the live database changes.
+    // Checked, migrated and adapted on a copy of our own before anything of the live database
+    // changes.
     const QString preparado = getCustomTemporaryDirectory() + QStringLiteral("restaurar_") + Uuid::v1() +
                               QStringLiteral(".db");
     SqliteUntrustedCopy::prepare(arquivo, preparado);
-
-    SQFLiteHelper helper;
-    const QString dbPath = helper.getPath();
-    QString serialAtual;
     try {
-        if (QFile::exists(dbPath)) {
-            auto simples = helper.getDbSimple();
-            serialAtual = lerSerialAplicativo(*simples);
-            simples->close();
-        }
+        const QString dbPath = SQFLiteHelper().getPath();
+        prepararCopia(preparado, serialDoBancoAtual(dbPath));
+        colocarNoLugar(preparado, dbPath);
     } catch (...) {
-        restaurarDescartar(preparado);
+        restaurarDescartarBanco(preparado);
         throw;
     }
-    SQFLiteHelper::closeDb();
-
-    const QString deletado = nomeArquivoDeletado(dbPath, QDateTime::currentDateTime());
-    const bool haviaBanco = QFile::exists(dbPath);
-    if (haviaBanco && !QFile::rename(dbPath, deletado)) {
-        restaurarDescartar(preparado);
-        throw AppException(QStringLiteral("Não foi possível separar o banco de dados atual."));
-    }
-    try {
-        SqliteFileCopy::copy(preparado, dbPath);
-    } catch (...) {
-        restaurarDescartar(preparado);
-        if (haviaBanco)
-            restaurarDevolverAnterior(dbPath, deletado);
-        else
-            restaurarDescartar(dbPath);
-        throw;
-    }
-    restaurarDescartar(preparado);
-
-    // The first open migrates an older file; then our own triggers replace the set the
-    // cleaning removed. A file that cannot be brought up is not left in place.
-    try {
-        auto db = helper.getDb();
-        Batch batch;
-        SQFliteUtils::removerTodasTiggersInBatch(batch, *db);
-        SQFLiteHelper::habilitarTriggers(batch);
-        db->commit(batch);
-        SQFLiteHelper::habilitarTriggerAuditoria(*db);
-    } catch (...) {
-        if (haviaBanco) restaurarDevolverAnterior(dbPath, deletado);
-        throw;
-    }
-
-    if (!dadosEmpresaRepository_->get())
-        throw AppException(QStringLiteral(
-            "Não há registros da empresa no sistema. Por favor, cadastre os dados e tente novamente."));
-
-    const QString serialRestaurado = lerSerialAplicativo(*helper.getDb());
-    if (!serialAtual.isEmpty() && serialAtual == serialRestaurado) {
-        atualizarInstancia();
-        return;
-    }
-    adaptarDeOutraInstalacao();
+    restaurarDescartarBanco(preparado);
 }
 
-void RestaurarBackupService::adaptarDeOutraInstalacao() {
-    auto db = SQFLiteHelper().getDb();
-    if (SQFliteUtils::tableExists(*db, QStringLiteral("base_centralizada")))
-        db->execute(QStringLiteral("DELETE FROM base_centralizada"));
-    if (SQFliteUtils::tableExists(*db, QStringLiteral("config_catalogo")))
-        db->execute(QStringLiteral("UPDATE config_catalogo SET catalogo_habilitado = 0, menu_digital_habilitado = 0"));
-    db->execute(QStringLiteral("UPDATE app_config SET serial_aplicativo = ?, serial_hardware = ?, "
+void RestaurarBackupService::prepararCopia(const QString& preparado, const QString& serialAtual) {
+    // A 0-byte file or another program's database has no company table at all; it is not
+    // given a schema of ours.
+    {
+        auto bruto = SqliteDatabase::open(preparado);
+        const bool temEmpresa =
+            SQFliteUtils::tableExists(*bruto, QStringLiteral("dados_empresa")) &&
+            bruto->rawQuery(QStringLiteral("SELECT COUNT(*) FROM dados_empresa")).first().first().toInt() > 0;
+        bruto->close();
+        if (!temEmpresa) throw AppException(kMensagemSemEmpresa);
+    }
+    std::shared_ptr<SqliteDatabase> copia;
+    try {
+        copia = SQFLiteHelper::abrirArquivoAvulso(preparado);
+    } catch (const DatabaseException& e) {
+        restaurarFalhaDoBanco(e, RestaurarBackupService::kMensagemBackupNaoAtualizado);
+    }
+    try {
+        if (copia->rawQuery(QStringLiteral("SELECT COUNT(*) FROM dados_empresa WHERE data_hora_deletado IS NULL"))
+                .first().first().toInt() == 0)
+            throw AppException(kMensagemSemEmpresa);
+        const QString serialRestaurado = lerSerialAplicativo(*copia);
+        if (serialAtual.isEmpty() || serialAtual != serialRestaurado)
+            copia->transaction([this](Transaction& txn) { adaptarDeOutraInstalacao(txn); });
+        copia->close();
+    } catch (const DatabaseException& e) {
+        copia->close();
+        restaurarFalhaDoBanco(e, RestaurarBackupService::kMensagemBackupNaoAtualizado);
+    } catch (...) {
+        copia->close();
+        throw;
+    }
+}
+
+void RestaurarBackupService::adaptarDeOutraInstalacao(DatabaseExecutor& txn) {
+    txn.execute(QStringLiteral("DELETE FROM base_centralizada"));
+    if (SQFliteUtils::tableExists(txn, QStringLiteral("config_catalogo")))
+        txn.execute(QStringLiteral("UPDATE config_catalogo SET catalogo_habilitado = 0, menu_digital_habilitado = 0"));
+    txn.execute(QStringLiteral("UPDATE app_config SET serial_aplicativo = ?, serial_hardware = ?, "
                                "email_verificado = 0, conta_ativada = 1, codigo_email_verificado = NULL, "
                                "qtd_reenvio_email_ativacao = 0, migracao_serial_realizada = 0"),
                 {Uuid::v1(), DeviceInfoPluginBase::instance().serial()});
-    if (baseCentralizada_.salvarNovoPadrao) baseCentralizada_.salvarNovoPadrao();
-    atualizarInstancia();
+    // Written straight into the restored file: it belongs to no centralised base yet, so
+    // nothing goes to a server.
+    BaseCentralizadaDto novo = BaseCentralizadaFactory::newDto();
+    baseCentralizada_.repository->saveInTransaction(novo, txn, false);
 }
 
-void RestaurarBackupService::atualizarInstancia() {
-    if (baseCentralizada_.atualizarInstancia) baseCentralizada_.atualizarInstancia();
+void RestaurarBackupService::colocarNoLugar(const QString& preparado, const QString& dbPath) {
+    SQFLiteHelper::closeDb();
+    const QString deletado = nomeArquivoDeletado(dbPath, QDateTime::currentDateTime());
+    const bool haviaBanco = QFile::exists(dbPath);
+    if (haviaBanco && !restaurarMoverBanco(dbPath, deletado))
+        throw AppException(QStringLiteral("Não foi possível separar o banco de dados atual."));
+    const auto devolverAnterior = [&] {
+        SQFLiteHelper::closeDb();
+        restaurarDescartarBanco(dbPath);
+        if (haviaBanco) restaurarMoverBanco(deletado, dbPath);
+    };
+    try {
+        SqliteFileCopy::copy(preparado, dbPath);
+        // The restored file must open as the live database before it is kept.
+        if (!dadosEmpresaRepository_->get()) throw AppException(kMensagemSemEmpresa);
+        if (baseCentralizada_.atualizarInstancia) baseCentralizada_.atualizarInstancia();
+    } catch (const DatabaseException& e) {
+        devolverAnterior();
+        restaurarFalhaDoBanco(e, RestaurarBackupService::kMensagemRestauradoNaoAbre);
+    } catch (...) {
+        devolverAnterior();
+        throw;
+    }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/backup/submodules/restaurar_backup/services/i_restaurar_backup_service.h"
 
@@ -11,16 +12,25 @@ class DatabaseExecutor;
 
 // What the restore needs of the centralised base; its feature supplies both.
 struct RestaurarBackupBaseCentralizada {
-    // Saves a new default (inactive) centralised-base record.
-    std::function<void()> salvarNovoPadrao;
+    // Writes the new default (inactive) record into a file from another installation.
+    std::shared_ptr<IBaseCentralizadaRepository> repository;
     // Rebuilds the application's centralised-base state from the stored record.
     std::function<void()> atualizarInstancia;
 };
 
-// Replaces the local database by a backup file. The file is checked and cleaned before the
-// live database is touched; a file that fails leaves the live database as it was.
+// Replaces the local database by a backup file. Everything is checked and done on a copy of
+// our own first (integrity, schema version, company data, the migration and the adaptation of
+// a file from another installation); only a copy that passed replaces the live file, and any
+// failure after that puts the previous file back whole.
 class RestaurarBackupService : public IRestaurarBackupService {
 public:
+    inline static const QString kMensagemSemEmpresa = QStringLiteral(
+        "Não há registros da empresa no sistema. Por favor, cadastre os dados e tente novamente.");
+    inline static const QString kMensagemBackupNaoAtualizado = QStringLiteral(
+        "Não foi possível atualizar o backup para esta versão do aplicativo. O banco de dados atual foi mantido.");
+    inline static const QString kMensagemRestauradoNaoAbre =
+        QStringLiteral("O banco de dados restaurado não pôde ser aberto. O banco de dados anterior foi mantido.");
+
     RestaurarBackupService(std::shared_ptr<IDadosEmpresaRepositoryLocal> dadosEmpresaRepository,
                            RestaurarBackupBaseCentralizada baseCentralizada);
 
@@ -31,8 +41,10 @@ public:
 
 private:
     static QString lerSerialAplicativo(DatabaseExecutor& db);
-    void adaptarDeOutraInstalacao();
-    void atualizarInstancia();
+    static QString serialDoBancoAtual(const QString& dbPath);
+    void prepararCopia(const QString& preparado, const QString& serialAtual);
+    void adaptarDeOutraInstalacao(DatabaseExecutor& txn);
+    void colocarNoLugar(const QString& preparado, const QString& dbPath);
 
     std::shared_ptr<IDadosEmpresaRepositoryLocal> dadosEmpresaRepository_;
     RestaurarBackupBaseCentralizada baseCentralizada_;
