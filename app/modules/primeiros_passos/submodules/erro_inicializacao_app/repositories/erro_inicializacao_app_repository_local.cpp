@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/sqflite/sqflite_utils.h"
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace erro_inicializacao_app {
@@ -92,6 +95,91 @@ void rebuild(const QString& target, const QByteArray& sql, int userVersion) {
                  .arg(check));
     }
     sqlite3_close(db);
+}
+
+// What the first start cannot do without: the settings row, the centralised-base record and
+// the cities of the address forms.
+struct PecaEssencial {
+    const char* tabela;
+    const char* condicao;
+    const char* descricao;
+};
+const PecaEssencial kPecasEssenciais[] = {
+    {"app_config", "data_hora_deletado IS NULL", "as configurações do aplicativo"},
+    {"base_centralizada", "1", "a configuração da sincronização"},
+    {"cidade", "1", "as cidades"},
+};
+
+qint64 contarLinhas(SqliteDatabase& db, const QString& tabela, const QString& condicao = QStringLiteral("1")) {
+    if (!SQFliteUtils::tableExists(db, tabela)) return 0;
+    try {
+        return db.rawQuery(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2").arg(tabela, condicao))
+            .first().first().toLongLong();
+    } catch (const DatabaseException&) {
+        return 0;  // a table without the column is as good as empty
+    }
+}
+
+QString emLista(const QStringList& itens) {
+    if (itens.size() < 2) return itens.join(QString());
+    return QStringList(itens.mid(0, itens.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" e ") + itens.last();
+}
+
+// The tables that came back with rows, the fullest first.
+QString oQueFoiRecuperado(SqliteDatabase& db) {
+    QList<QPair<qint64, QString>> tabelas;
+    qint64 total = 0;
+    for (const SqlRow& row : db.rawQuery(QStringLiteral(
+             "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"))) {
+        const QString nome = row.first().toString();
+        const qint64 linhas = contarLinhas(db, nome);
+        if (linhas == 0) continue;
+        tabelas.append({linhas, nome});
+        total += linhas;
+    }
+    if (tabelas.isEmpty()) return QStringLiteral("Nenhum registro foi recuperado.");
+    std::stable_sort(tabelas.begin(), tabelas.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    constexpr qsizetype kMostradas = 5;
+    QStringList partes;
+    for (qsizetype i = 0; i < std::min(kMostradas, tabelas.size()); ++i)
+        partes << QStringLiteral("%1 (%2)").arg(tabelas[i].second).arg(tabelas[i].first);
+    if (tabelas.size() > kMostradas) partes << QStringLiteral("outras %1").arg(tabelas.size() - kMostradas);
+    return QStringLiteral("Foram recuperados %1 registros de %2 tabelas: %3.")
+        .arg(total)
+        .arg(tabelas.size())
+        .arg(partes.join(QStringLiteral(", ")));
+}
+
+// The rebuilt file replaces the damaged one only when the application can start on it: it
+// opens as a database of ours (brought up to date, our triggers in place) and holds what the
+// first start needs. Otherwise it is removed and the message tells what could be salvaged.
+void verificarBancoUtilizavel(const QString& reconstruido) {
+    QString falta;
+    QString recuperado;
+    {
+        const auto db = SqliteDatabase::open(reconstruido);
+        QStringList ausentes;
+        for (const PecaEssencial& peca : kPecasEssenciais)
+            if (contarLinhas(*db, QString::fromLatin1(peca.tabela), QString::fromLatin1(peca.condicao)) == 0)
+                ausentes << QString::fromUtf8(peca.descricao);
+        if (!ausentes.isEmpty()) falta = QStringLiteral("faltam ") + emLista(ausentes);
+        recuperado = oQueFoiRecuperado(*db);
+        db->close();
+    }
+    if (falta.isEmpty()) {
+        try {
+            SQFLiteHelper::abrirArquivoAvulso(reconstruido)->close();
+        } catch (const DatabaseException& e) {
+            Logger::saveLogFile(QStringLiteral("Banco reconstruído não abre:\n") + e.fullText(), QString());
+            falta = QStringLiteral("sua estrutura está incompleta");
+        } catch (const AppException& e) {
+            falta = e.text();
+        }
+    }
+    if (falta.isEmpty()) return;
+    QFile::remove(reconstruido);
+    throw AppException(QStringLiteral("O banco recuperado não pode ser usado (%1). %2 O banco de dados original foi mantido.")
+                           .arg(falta, recuperado));
 }
 
 }  // namespace erro_inicializacao_app
@@ -239,6 +327,7 @@ void ErroInicializacaoAppRepositoryLocal::restaurar() {
     }
     // Built beside the damaged file first, so a failing rebuild leaves the database in place.
     rebuild(reconstruido, recover.out, userVersion);
+    verificarBancoUtilizavel(reconstruido);
 
     QFile::remove(corrompido);
     if (!QFile::rename(path, corrompido)) {

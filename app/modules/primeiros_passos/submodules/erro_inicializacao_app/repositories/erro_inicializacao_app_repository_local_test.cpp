@@ -4,28 +4,37 @@
 #include <QFile>
 
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/repositories/erro_inicializacao_app_repository_local.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqlite_database.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "testing/temp_folder.h"
 
 namespace {
 
-// A small database whose first table spans many pages, with the schema version the
-// application writes; `damage` overwrites one page of that table in the middle of the file.
-void makeDatabase(const QString& path, bool damage) {
+// A database whose first table spans many pages, with the schema version the application
+// writes; `damage` overwrites one page of that table in the middle of the file. `complete`
+// gives it the application's whole schema after that table (settings, centralised base,
+// cities), so the rebuilt file can be started on; without it the file holds only the table and
+// a settings table of its own.
+void makeDatabase(const QString& path, bool damage, bool complete = false) {
     {
         auto db = SqliteDatabase::open(path);
         db->execute("PRAGMA page_size = 1024;");
-        db->execute("CREATE TABLE produto (id INTEGER PRIMARY KEY, nome TEXT);");
-        db->execute("CREATE TABLE app_config (id TEXT, email_verificado INTEGER);");
-        db->execute("INSERT INTO app_config VALUES ('1', 1);");
+        db->execute("CREATE TABLE produto_antigo (id INTEGER PRIMARY KEY, nome TEXT);");
         db->execute("BEGIN;");
         for (int i = 0; i < 400; ++i) {
-            db->execute("INSERT INTO produto (nome) VALUES (?);",
+            db->execute("INSERT INTO produto_antigo (nome) VALUES (?);",
                         {QStringLiteral("Produto %1 com um nome bem comprido para ocupar espaço").arg(i)});
         }
         db->execute("COMMIT;");
-        db->setVersion(144);
+        if (complete) {
+            SQFLiteHelper::criarSchemaNovo(*db);
+            db->execute("UPDATE app_config SET email_verificado = 1;");
+        } else {
+            db->execute("CREATE TABLE app_config (id TEXT, email_verificado INTEGER);");
+            db->execute("INSERT INTO app_config VALUES ('1', 1);");
+        }
+        db->setVersion(SQFLiteHelper::kSchemaVersion);
         db->close();
     }
     if (!damage) return;
@@ -33,6 +42,11 @@ void makeDatabase(const QString& path, bool damage) {
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.seek(1024 * 6);
     file.write(QByteArray(1024, '\xAB'));
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString errorOf(ErroInicializacaoAppRepositoryLocal& repository) {
@@ -58,7 +72,7 @@ QString integrity(const QString& path) {
 TEST(CorruptedDatabaseRecoveryTest, RebuildsADamagedFileAndKeepsItAsideUnderADatedName) {
     TempFolder folder;
     const QString path = folder.file("oskel_db.db");
-    makeDatabase(path, true);
+    makeDatabase(path, true, true);
     ASSERT_NE(integrity(path), QStringLiteral("ok"));
 
     ErroInicializacaoAppRepositoryLocal repository(path);
@@ -68,7 +82,10 @@ TEST(CorruptedDatabaseRecoveryTest, RebuildsADamagedFileAndKeepsItAsideUnderADat
     auto db = SqliteDatabase::open(path);
     EXPECT_EQ(db->getVersion(), 144);
     EXPECT_EQ(db->rawQuery("SELECT email_verificado FROM app_config;").first().first().toInt(), 1);
-    const int produtos = db->rawQuery("SELECT COUNT(*) AS n FROM produto;").first().value("n").toInt();
+    EXPECT_GT(db->rawQuery("SELECT COUNT(*) FROM cidade;").first().first().toInt(), 5000);
+    EXPECT_EQ(db->rawQuery("SELECT COUNT(*) FROM base_centralizada;").first().first().toInt(), 1);
+    EXPECT_GT(db->rawQuery("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger';").first().first().toInt(), 10);
+    const int produtos = db->rawQuery("SELECT COUNT(*) AS n FROM produto_antigo;").first().value("n").toInt();
     EXPECT_GT(produtos, 300);  // only the rows of the damaged page are lost
     EXPECT_LT(produtos, 400);
     db->close();
@@ -125,6 +142,29 @@ TEST(CorruptedDatabaseRecoveryTest, FailuresLeaveTheDatabaseInPlace) {
         }
         EXPECT_FALSE(QFile::exists(folder.file("oskel_db_corrompido.db"))) << c.name;
     }
+}
+
+// A rebuilt file the application could not start on (no settings row, no cities) never
+// replaces the damaged original: the message says what was salvaged and what is missing.
+TEST(CorruptedDatabaseRecoveryTest, ARebuiltFileThatCannotStartKeepsTheOriginal) {
+    TempFolder folder;
+    const QString path = folder.file("oskel_db.db");
+    makeDatabase(path, true);
+    const QByteArray before = bytesOf(path);
+
+    ErroInicializacaoAppRepositoryLocal repository(path);
+    const QString error = errorOf(repository);
+    EXPECT_TRUE(error.startsWith("Erro ao restaurar o banco de dados: O banco recuperado não pode ser usado (faltam "
+                                 "as configurações do aplicativo, a configuração da sincronização e as cidades). "
+                                 "Foram recuperados "))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(" registros de 2 tabelas: produto_antigo (")) << error.toStdString();
+    EXPECT_TRUE(error.contains("app_config (1)")) << error.toStdString();
+    EXPECT_TRUE(error.endsWith("O banco de dados original foi mantido.")) << error.toStdString();
+
+    EXPECT_EQ(bytesOf(path), before);
+    const QStringList left = QDir(folder.path()).entryList({"*.db"}, QDir::Files);
+    EXPECT_EQ(left, QStringList{"oskel_db.db"});
 }
 
 TEST(CorruptedDatabaseRecoveryTest, DerivedNamesReplaceOnlyTheFilesExtension) {
