@@ -229,17 +229,16 @@ void ErroInicializacaoAppPage::restaurarBancoDeDados() {
 void ErroInicializacaoAppPage::redefinirDados() {
     const QPointer<ErroInicializacaoAppPage> self(this);
     try {
-        if (controller_->pendingChanges() > 0) {
-            if (!confirmaPerdaDeDados()) return;
-            ConfirmDialogOptions options;
-            options.textConfirmButton = QStringLiteral("Redefinir");
-            if (!ConfirmDialog::confirm(this, QStringLiteral("Deseja redefinir o sistema?"),
-                                        QStringLiteral("Ao selecionar esta opção, os dados locais serão "
-                                                       "excluídos e você será enviado para a tela inicial "
-                                                       "do sistema."),
-                                        options)) {
-                return;
-            }
+        if (!confirmaPerdaDeDados()) return;
+        // Asked also with nothing pending and no company: the reset deletes the local data.
+        ConfirmDialogOptions options;
+        options.textConfirmButton = QStringLiteral("Redefinir");
+        if (!ConfirmDialog::confirm(this, QStringLiteral("Deseja redefinir o sistema?"),
+                                    QStringLiteral("Ao selecionar esta opção, os dados locais serão "
+                                                   "excluídos e você será enviado para a tela inicial "
+                                                   "do sistema."),
+                                    options)) {
+            return;
         }
         if (!confirmaEmail(QStringLiteral("Redefinição de Dados"))) return;
         // The reset itself opens the first route on the new, empty database.

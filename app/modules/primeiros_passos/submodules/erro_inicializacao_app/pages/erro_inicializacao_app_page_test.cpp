@@ -166,4 +166,36 @@ TEST_F(ErroInicializacaoAppPageTest, CancellingTheWarningOrTheCodeStopsAndTheCod
     EXPECT_EQ((std::tuple{dialogosDeCodigo, restauracoes, emailsPedidos()}), (std::tuple{2, 1, 1}));
 }
 
+// With nothing pending, whether or not the company can still be read, the reset asks before
+// it deletes anything; declining leaves the database and sends no e-mail.
+TEST_F(ErroInicializacaoAppPageTest, ResettingAlwaysAsksFirstAndDecliningDeletesNothing) {
+    struct Case {
+        const char* name;
+        const char* semEmpresa;
+    };
+    const Case cases[] = {
+        {"no company and nothing pending", "DELETE FROM dados_empresa;"},
+        {"company known and nothing pending", "SELECT 1;"},
+    };
+    for (const Case& c : cases) {
+        {
+            auto db = SqliteDatabase::open(path);
+            db->execute("DELETE FROM sincronizacao;");
+            db->execute(QString::fromUtf8(c.semEmpresa));
+            db->close();
+        }
+        abrir();
+        QString titulo;
+        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&titulo](QWidget*) {
+            titulo = ScreenTest::find<QLabel>(QStringLiteral("DialogTitle"))->text();
+            ScreenTest::saveScreenshot(QStringLiteral("erro_inicializacao_app_redefinir_pergunta"));
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+        });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn redefinir dados")));
+        EXPECT_EQ(titulo, QStringLiteral("Deseja redefinir o sistema?")) << c.name;
+        EXPECT_TRUE(QFile::exists(path)) << c.name;
+        EXPECT_EQ((std::tuple{dialogosDeCodigo, emailsPedidos()}), (std::tuple{0, 0})) << c.name;
+    }
+}
+
 }  // namespace
