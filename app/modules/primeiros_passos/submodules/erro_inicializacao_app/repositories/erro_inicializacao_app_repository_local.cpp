@@ -55,23 +55,24 @@ ProcessResult run(const QString& program, const QStringList& arguments) {
     return result;
 }
 
+const QString kMensagemReconstrucao =
+    QStringLiteral("não foi possível montar um novo banco com os dados recuperados. O banco de dados original foi mantido.");
+
 // Runs the salvaged SQL through the library on a new file: no dot-command of the recovered
-// text can run, and nothing the file carries is trusted before the check passes.
+// text can run, and nothing the file carries is trusted before the check passes. What SQLite
+// says goes to the log; the operator reads kMensagemReconstrucao.
 void rebuild(const QString& target, const QByteArray& sql, int userVersion) {
     QFile::remove(target);
     sqlite3* db = nullptr;
-    const QByteArray path = QFile::encodeName(target);
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close(db);
-        throw AppException(message);
-    }
-    const auto fail = [&db, &target](const QString& message) {
+    const auto fail = [&db, &target](const QString& detail) {
+        Logger::saveLogFile(QStringLiteral("Reconstrução do banco corrompido:\n") + detail, QString());
         sqlite3_close(db);
         QFile::remove(target);
-        throw AppException(message);
+        throw AppException(kMensagemReconstrucao);
     };
+    const QByteArray path = QFile::encodeName(target);
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        fail(QString::fromUtf8(sqlite3_errmsg(db)));
     char* error = nullptr;
     sqlite3_exec(db, "PRAGMA trusted_schema = OFF;", nullptr, nullptr, nullptr);
     if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
@@ -90,10 +91,7 @@ void rebuild(const QString& target, const QByteArray& sql, int userVersion) {
         }
     }
     sqlite3_finalize(statement);
-    if (check != QLatin1String("ok")) {
-        fail(QStringLiteral("o banco reconstruído não passou na verificação de integridade (%1).")
-                 .arg(check));
-    }
+    if (check != QLatin1String("ok")) fail(QStringLiteral("integrity_check: ") + check);
     sqlite3_close(db);
 }
 

@@ -6,6 +6,7 @@
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/repositories/erro_inicializacao_app_repository_local.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqlite_database.h"
+#include "app/shared/utils/testdata/log_text.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "testing/temp_folder.h"
 
@@ -98,17 +99,24 @@ TEST(CorruptedDatabaseRecoveryTest, RebuildsADamagedFileAndKeepsItAsideUnderADat
     EXPECT_FALSE(dated.contains(':'));
 }
 
-TEST(CorruptedDatabaseRecoveryTest, FailuresLeaveTheDatabaseInPlace) {
-    TempFolder folder;
+// The working folder is the test's own, so what the recovery logs can be read.
+class CorruptedDatabaseRecoveryFailureTest : public WorkingFolderTest {};
+
+TEST_F(CorruptedDatabaseRecoveryFailureTest, FailuresLeaveTheDatabaseInPlace) {
+    const TempFolder& folder = this->folder();
     const QString path = folder.file("oskel_db.db");
-    const QString failing = folder.file("falha.sh");
-    {
-        QFile script(failing);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho 'disk I/O error' >&2\n");
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    }
+    const auto script = [&folder](const char* name, const QByteArray& body) {
+        const QString program = folder.file(QString::fromLatin1(name));
+        QFile file(program);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + body + "\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        return program;
+    };
+    const QString failing = script("falha.sh", "echo 'disk I/O error' >&2");
+    // Salvages text that is no SQL: the rebuild fails under SQLite.
+    const QString garbled = script("ilegivel.sh", "echo 'CREATE TABLE quebrada (;'");
     struct Case {
         const char* name;
         bool database;
@@ -123,6 +131,9 @@ TEST(CorruptedDatabaseRecoveryTest, FailuresLeaveTheDatabaseInPlace) {
          "para restauração do banco de dados corrompido.\nCaminho: " + folder.file("nao_existe/sqlite3")},
         {"recover reports an error", true, failing,
          "Erro ao restaurar o banco de dados: Erro durante a recuperação do banco: disk I/O error"},
+        {"the salvaged text does not rebuild", true, garbled,
+         "Erro ao restaurar o banco de dados: não foi possível montar um novo banco com os dados recuperados. "
+         "O banco de dados original foi mantido."},
     };
     for (const Case& c : cases) {
         QFile::remove(path);
@@ -142,6 +153,8 @@ TEST(CorruptedDatabaseRecoveryTest, FailuresLeaveTheDatabaseInPlace) {
         }
         EXPECT_FALSE(QFile::exists(folder.file("oskel_db_corrompido.db"))) << c.name;
     }
+    // SQLite's own words on the failed rebuild are for the log only.
+    EXPECT_TRUE(logText().contains("syntax error")) << logText().toStdString();
 }
 
 // A rebuilt file the application could not start on (no settings row, no cities) never
