@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 #include "app/app_controller.h"
@@ -69,7 +70,11 @@ AppWidget::AppWidget() {
     // The root module first: its start builds AppController, which the window reads.
     Modular::instance().start(std::make_shared<AppModule>());
     window_ = new MainWindow;
-    window_->resize(1366, 768);
+    // Never larger than the screen: on a 1024x768 or portrait screen without a window manager
+    // the window would otherwise run off its edges.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize preferred(1366, 768);
+    window_->resize(screen ? preferred.boundedTo(screen->availableSize()) : preferred);
     banner_ = new BannerWidget(window_);
 
     AppController& app = AppController::instance();

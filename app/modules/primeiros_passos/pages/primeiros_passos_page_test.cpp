@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include "app/app_widget.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
@@ -61,6 +63,14 @@ protected:
     }
     std::unique_ptr<AppWidget> root;
 };
+
+TEST_F(FirstRouteScreenTest, TheWindowNeverOpensLargerThanTheScreen) {
+    execute("UPDATE app_config SET serial_hardware = 'outro-computador' WHERE serial_hardware IS NULL;");
+    root = std::make_unique<AppWidget>();
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    EXPECT_LE(root->window()->width(), available.width());
+    EXPECT_LE(root->window()->height(), available.height());
+}
 
 TEST_F(FirstRouteScreenTest, AnEmptyDatabaseLandsOnTheWelcomePage) {
     start();
