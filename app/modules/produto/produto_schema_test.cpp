@@ -19,9 +19,9 @@ protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
         s.tableCreators = {ProdGrupoRepositoryLocal::create,      ProdSubgrupoRepositoryLocal::create,
-                           ProdUnidadeRepositoryLocal::create,    ProdutoRepositoryLocal::create,
-                           ProdCodBarrasRepositoryLocal::create,  ProdComplementoRepositoryLocal::create,
-                           ProdComplementoItemRepositoryLocal::create, ProdAjusteEstoqueRepositoryLocal::create,
+                           ProdUnidadeRepositoryLocal::create,    [](Batch& b) { ProdutoRepositoryLocal().create(b); },
+                           [](Batch& b) { ProdCodBarrasRepositoryLocal().create(b); },  ProdComplementoRepositoryLocal::create,
+                           ProdComplementoItemRepositoryLocal::create, [](Batch& b) { ProdAjusteEstoqueRepositoryLocal().create(b); },
                            ProdComposicaoItemRepositoryLocal::create};
         // The print-point table belongs to the print settings; a product's key needs it to exist.
         s.tableCreators.push_back([](Batch& b) {

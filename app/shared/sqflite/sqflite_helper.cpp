@@ -12,6 +12,7 @@
 #include "app/shared/data_loader/cidade_data_loader.h"
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
+#include "app/shared/sqflite/sqflite_hot_path_indexes.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/utils/working_folder.h"
@@ -394,6 +395,7 @@ void SQFLiteHelper::_onAfterOpenDatabase(SqliteDatabase& db) {
                                 QString::fromUtf8(e.what()),
                             QString());
     }
+    SqfliteHotPathIndexes::criar(db);
     habilitarForeignKeys(db);
 }
 

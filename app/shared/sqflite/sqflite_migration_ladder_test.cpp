@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/shared/sqflite/sqflite_migracao_oskel_cloud.h"
+#include "app/shared/sqflite/sqflite_hot_path_indexes.h"
 #include "app/shared/sqflite/sqflite_migration_steps.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
@@ -188,6 +189,30 @@ TEST_F(MigrationLadderTest, MigratedFileHasTheTablesColumnsAndTriggersOfANewFile
     for (const QString& trigger : ladderNames(*migrated, "trigger"))
         EXPECT_FALSE(trigger.startsWith(QLatin1String("auditoria_"))) << trigger.toStdString();
     fresh->close();
+}
+
+// New and migrated files alike get the hot-path indexes at open, and the product's update
+// checks that wait for the columns they guard.
+TEST_F(MigrationLadderTest, NewAndMigratedFilesGetTheHotPathIndexesAndGuardedProductChecks) {
+    for (const bool migrado : {false, true}) {
+        SCOPED_TRACE(migrado ? "migrated" : "new");
+        SQFLiteHelper::closeDb();
+        QFile::remove(path());
+        if (migrado) Version1Database::write(path());
+        for (const SqfliteHotPathIndexes::Index& index : SqfliteHotPathIndexes::all())
+            EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ? AND tbl_name = ?",
+                            {index.name, index.table}),
+                      1)
+                << index.name.toStdString();
+        for (const char* trigger : {"produto_update_validate", "produto_codigo_duplicado_update_validate",
+                                    "codigo_produto_balanca_etiquetadora_update_validate"})
+            EXPECT_TRUE(db()->rawQuery("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?", {trigger})
+                            .value(0)
+                            .value("sql")
+                            .toString()
+                            .contains("UPDATE OF"))
+                << trigger;
+    }
 }
 
 TEST_F(MigrationLadderTest, FailingStepLeavesTheFileAsItWasDespiteMidwayCommits) {

@@ -1,6 +1,136 @@
 #include "app/modules/produto/repositories/produto_repository_local.h"
 
-void ProdutoRepositoryLocal::create(Batch& batch) {
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <tuple>
+
+#include "app/shared/repositories/column_values.h"
+#include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/utils/date_time_utils.h"
+
+namespace {
+
+// The barcodes and platform prices come as JSON arrays from correlated sub-selects: one
+// statement, and each product's children are found through their product index.
+const QString kSelectProduto = QStringLiteral(R"sql(SELECT produto.*,
+    prod_unidade.data_hora_criado AS unidade_data_hora_criado,
+    prod_unidade.data_hora_deletado AS unidade_data_hora_deletado,
+    prod_unidade.data_hora_ultima_alteracao AS unidade_data_hora_ultima_alteracao,
+    prod_unidade.descricao AS unidade_descricao,
+    prod_unidade.numero_casas_decimais AS unidade_numero_casas_decimais,
+    prod_unidade.pesada_no_caixa AS unidade_pesada_no_caixa,
+    prod_grupo.data_hora_criado AS grupo_data_hora_criado,
+    prod_grupo.data_hora_deletado AS grupo_data_hora_deletado,
+    prod_grupo.data_hora_ultima_alteracao AS grupo_data_hora_ultima_alteracao,
+    prod_grupo.descricao AS grupo_descricao,
+    prod_grupo.id_prod_grupo_ifood,
+    prod_subgrupo.data_hora_criado AS subgrupo_data_hora_criado,
+    prod_subgrupo.data_hora_deletado AS subgrupo_data_hora_deletado,
+    prod_subgrupo.data_hora_ultima_alteracao AS subgrupo_data_hora_ultima_alteracao,
+    prod_subgrupo.descricao AS subgrupo_descricao,
+    prod_subgrupo.id_prod_subgrupo,
+    prod_subgrupo.id_prod_grupo,
+    prod_subgrupo.id_prod_subgrupo_ifood AS subgrupo_id_prod_subgrupo_ifood,
+    (SELECT json_group_array(json_object(
+            'codigo_barras_value', prod_cod_barras.codigo_barra,
+            'codigo_barras_id', prod_cod_barras.id_prod_cod_barras,
+            'codigo_barras_data_criado', COALESCE(prod_cod_barras.data_hora_criado, 'NULL'),
+            'codigo_barras_data_deletado', COALESCE(prod_cod_barras.data_hora_deletado, 'NULL'),
+            'codigo_barras_data_alterado', COALESCE(prod_cod_barras.data_hora_ultima_alteracao, 'NULL')))
+        FROM prod_cod_barras
+        WHERE prod_cod_barras.id_produto = produto.id_produto
+            AND prod_cod_barras.data_hora_deletado IS NULL) AS codigos_barras,
+    (SELECT json_group_array(json_object(
+            'id_prod_preco_plataforma', prod_preco_plataforma.id_prod_preco_plataforma,
+            'prod_preco_plataforma_data_criado', COALESCE(prod_preco_plataforma.data_hora_criado, 'NULL'),
+            'prod_preco_plataforma_data_alterado', COALESCE(prod_preco_plataforma.data_hora_ultima_alteracao, 'NULL'),
+            'prod_preco_plataforma_data_deletado', COALESCE(prod_preco_plataforma.data_hora_deletado, 'NULL'),
+            'plataforma_venda', prod_preco_plataforma.plataforma_venda,
+            'prod_preco_plataforma_preco_venda', prod_preco_plataforma.preco_venda))
+        FROM prod_preco_plataforma
+        WHERE prod_preco_plataforma.id_produto = produto.id_produto%1) AS plataformas,
+    config_ponto_impressao.id_config_ponto_impressao,
+    config_ponto_impressao.data_hora_criado AS ponto_impressao_data_hora_criado,
+    config_ponto_impressao.data_hora_deletado AS ponto_impressao_data_hora_deletado,
+    config_ponto_impressao.data_hora_ultima_alteracao AS ponto_impressao_data_hora_ultima_alteracao,
+    config_ponto_impressao.descricao AS ponto_impressao_descricao,
+    config_ponto_impressao.servidor AS ponto_impressao_servidor,
+    config_ponto_impressao.porta AS ponto_impressao_porta,
+    config_ponto_impressao.tamanho_bobina_impressora AS ponto_impressao_tamanho_bobina_impressora,
+    config_ponto_impressao.numero_colunas AS ponto_impressao_numero_colunas,
+    config_ponto_impressao.aumentar_fonte_impressao AS ponto_impressao_aumentar_fonte_impressao,
+    config_ponto_impressao.impressao_habilitada AS ponto_impressao_impressao_habilitada,
+    config_ponto_impressao.monitor_kds_habilitado AS ponto_impressao_monitor_kds_habilitado,
+    config_ponto_impressao.monitor_kds_id_vinculacao AS ponto_impressao_monitor_kds_id_vinculacao
+FROM produto
+INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade
+INNER JOIN prod_grupo ON prod_grupo.id_prod_grupo = produto.id_prod_grupo
+INNER JOIN prod_subgrupo ON prod_subgrupo.id_prod_subgrupo = produto.id_prod_subgrupo
+LEFT JOIN config_ponto_impressao
+    ON config_ponto_impressao.id_config_ponto_impressao = produto.id_config_ponto_impressao)sql");
+
+const QString kNenhumRegistroAtualizado = QStringLiteral("Nenhum registro atualizado.");
+
+QString placeholders(qsizetype count, const QString& separator) {
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i) marks << QStringLiteral("?");
+    return marks.join(separator);
+}
+
+// A child's time inside the JSON: the text 'NULL' or a blank means none.
+QDateTime jsonTime(const QJsonObject& object, const QString& key) {
+    const QString text = object.value(key).toString();
+    if (text.trimmed().isEmpty() || text == QLatin1String("NULL")) return QDateTime();
+    return DateTimeUtils::parseIfNotNull(text);
+}
+
+// A child's base fields from its JSON entry; `prefixo` names the keys of its three times.
+BaseDtoFields jsonBase(const QJsonObject& entry, const QString& chaveId, const QString& prefixo) {
+    BaseDtoFields base;
+    base.id = entry.value(chaveId).toString();
+    base.dataHoraCriado = jsonTime(entry, prefixo + QStringLiteral("criado"));
+    base.dataHoraDeletado = jsonTime(entry, prefixo + QStringLiteral("deletado"));
+    base.dataHoraUltimaAlteracao = jsonTime(entry, prefixo + QStringLiteral("alterado"));
+    return base;
+}
+
+QJsonArray jsonArray(const SqlRow& row, const QString& column) {
+    const QString text = ColumnValues::text(row, column);
+    if (text.isEmpty()) return {};
+    return QJsonDocument::fromJson(text.toUtf8()).array();
+}
+
+// A number the JSON may hold as a number or as text; `fallback` when it is neither.
+double jsonNumber(const QJsonValue& value, double fallback) {
+    if (value.isDouble()) return value.toDouble();
+    bool ok = false;
+    const double parsed = value.toString().toDouble(&ok);
+    return ok ? parsed : fallback;
+}
+
+BaseDtoFields baseWithPrefix(const SqlRow& row, const QString& idColumn, const QString& prefix) {
+    BaseDtoFields base;
+    base.id = ColumnValues::text(row, idColumn);
+    base.dataHoraCriado = ColumnValues::dateTime(row, prefix + QStringLiteral("data_hora_criado"));
+    base.dataHoraDeletado = ColumnValues::dateTime(row, prefix + QStringLiteral("data_hora_deletado"));
+    base.dataHoraUltimaAlteracao = ColumnValues::dateTime(row, prefix + QStringLiteral("data_hora_ultima_alteracao"));
+    return base;
+}
+
+}  // namespace
+
+ProdutoRepositoryLocal::ProdutoRepositoryLocal()
+    : ProdutoRepositoryLocal(std::make_shared<ProdCodBarrasRepositoryLocal>(),
+                             std::make_shared<ProdPrecoPlataformaRepositoryLocal>()) {}
+
+ProdutoRepositoryLocal::ProdutoRepositoryLocal(std::shared_ptr<ProdCodBarrasRepositoryLocal> codigosBarras,
+                                               std::shared_ptr<ProdPrecoPlataformaRepositoryLocal> precos)
+    : ParentTableRepositoryLocal({codigosBarras, precos}),
+      codigosBarras_(std::move(codigosBarras)),
+      precosPlataformas_(std::move(precos)) {}
+
+void ProdutoRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE produto (\n"
         "  id_produto TEXT PRIMARY KEY NOT NULL,\n"
@@ -55,8 +185,10 @@ void ProdutoRepositoryLocal::create(Batch& batch) {
 }
 
 // Uniqueness rules hold only while this database is the authority (no active centralised
-// base); the marketplace queue is fed only on a local base.
-void ProdutoRepositoryLocal::createTrigger(Batch& batch) {
+// base); the marketplace queue is fed only on a local base. The update checks fire only
+// when a column they guard changes, so a stock movement never scans the catalogue and an
+// old duplicate never stops a product from being sold.
+void ProdutoRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_insert_validate BEFORE INSERT ON produto
     WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
     BEGIN
@@ -64,7 +196,8 @@ void ProdutoRepositoryLocal::createTrigger(Batch& batch) {
         WHERE EXISTS (SELECT 1 FROM produto WHERE data_hora_deletado IS NULL
             AND TRIM(descricao) = TRIM(new.descricao) AND id_prod_unidade = new.id_prod_unidade);
     END;)sql"));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_update_validate AFTER UPDATE ON produto
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_update_validate
+    AFTER UPDATE OF descricao, id_prod_unidade, data_hora_deletado ON produto
     WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
     BEGIN
         SELECT RAISE(ABORT, 'Já existe um produto cadastrado com esta descrição e unidade.')
@@ -104,7 +237,7 @@ void ProdutoRepositoryLocal::createTrigger(Batch& batch) {
         SELECT RAISE(ABORT, 'Já existe um produto cadastrado com este código.')
         WHERE EXISTS (SELECT 1 FROM produto WHERE codigo_produto = new.codigo_produto);
     END;)sql"));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_codigo_duplicado_update_validate BEFORE UPDATE ON produto
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_codigo_duplicado_update_validate BEFORE UPDATE OF codigo_produto ON produto
     WHEN NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
     BEGIN
         SELECT RAISE(ABORT, 'Já existe um produto cadastrado com este código.')
@@ -112,8 +245,12 @@ void ProdutoRepositoryLocal::createTrigger(Batch& batch) {
             AND id_produto <> new.id_produto);
     END;)sql"));
     // The label-scale code is generated and checked the same way whether a product is
-    // created or changed.
-    for (const auto& [nome, evento] : {std::pair{"insert", "INSERT"}, std::pair{"update", "UPDATE"}}) {
+    // created or changed; the check of a change waits for the code or its switch to change.
+    // Past the highest code the smallest free one is taken, found in one ordered pass.
+    for (const auto& [nome, evento, validacao] :
+         {std::tuple{"insert", "INSERT", "INSERT"},
+          std::tuple{"update", "UPDATE",
+                     "UPDATE OF codigo_produto_balanca_etiquetadora, codigo_produto_balanca_etiquetadora_habilitado"}}) {
         batch.execute(QStringLiteral(R"sql(CREATE TRIGGER gerar_codigo_produto_balanca_etiquetadora_automatico_%1 AFTER %2 ON produto
     WHEN new.codigo_produto_balanca_etiquetadora_habilitado = 1
         AND new.codigo_produto_balanca_etiquetadora IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
@@ -122,9 +259,11 @@ void ProdutoRepositoryLocal::createTrigger(Batch& batch) {
             SELECT CASE
                 WHEN (SELECT COALESCE(MAX(codigo_produto_balanca_etiquetadora), 0) + 1 FROM produto) <= 999999
                 THEN (SELECT COALESCE(MAX(codigo_produto_balanca_etiquetadora), 0) + 1 FROM produto)
-                ELSE (WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 999999)
-                      SELECT MIN(v) FROM n WHERE v NOT IN (SELECT codigo_produto_balanca_etiquetadora
-                          FROM produto WHERE codigo_produto_balanca_etiquetadora IS NOT NULL))
+                ELSE (SELECT MIN(anterior + 1) FROM (
+                          SELECT codigo, LAG(codigo, 1, 0) OVER (ORDER BY codigo) AS anterior
+                          FROM (SELECT DISTINCT codigo_produto_balanca_etiquetadora AS codigo FROM produto
+                                WHERE codigo_produto_balanca_etiquetadora BETWEEN 1 AND 999999))
+                      WHERE codigo > anterior + 1)
             END)
         WHERE id_produto = new.id_produto;
     END;)sql").arg(QLatin1String(nome), QLatin1String(evento)));
@@ -139,7 +278,7 @@ void ProdutoRepositoryLocal::createTrigger(Batch& batch) {
             WHEN LENGTH(CAST(new.codigo_produto_balanca_etiquetadora AS TEXT)) > 6
             THEN RAISE(ABORT, 'O código do produto da balança etiquetadora não pode ter mais que 6 caracteres.')
         END;
-    END;)sql").arg(QLatin1String(nome), QLatin1String(evento)));
+    END;)sql").arg(QLatin1String(nome), QLatin1String(validacao)));
     }
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_pesagem_automatica_update_validate BEFORE UPDATE OF id_prod_unidade ON produto
     WHEN new.id_prod_unidade IS NOT old.id_prod_unidade AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
@@ -159,4 +298,462 @@ void ProdutoRepositoryLocal::createTrigger(Batch& batch) {
         WHERE EXISTS (SELECT 1 FROM pesagem_automatica_produto WHERE data_hora_deletado IS NULL
             AND id_produto_vendido = new.id_produto);
     END;)sql"));
+}
+
+QList<ProdutoDto> ProdutoRepositoryLocal::getFull(const ReadOptions<ProdutoDto>& options) const {
+    return getFull(options, QString());
+}
+
+QList<ProdutoDto> ProdutoRepositoryLocal::getFull(const ReadOptions<ProdutoDto>& options,
+                                                  const QString& join) const {
+    QString sql = kSelectProduto.arg(options.deleted ? QString()
+                                                     : QStringLiteral("\n            AND prod_preco_plataforma.data_hora_deletado IS NULL"));
+    if (!join.trimmed().isEmpty()) sql += QLatin1Char('\n') + join;
+    QStringList conditions;
+    QVariantList arguments = options.whereArgs;
+    if (!options.where.trimmed().isEmpty()) conditions << QLatin1Char('(') + options.where + QLatin1Char(')');
+    if (!options.deleted) conditions << QStringLiteral("produto.data_hora_deletado IS NULL");
+    if (!options.id.isNull()) {
+        conditions << QStringLiteral("produto.id_produto = ?");
+        arguments << options.id;
+    }
+    if (!conditions.isEmpty()) sql += QStringLiteral("\nWHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (options.limit || options.offset) sql += QStringLiteral(" LIMIT %1").arg(options.limit.value_or(-1));
+    if (options.offset) sql += QStringLiteral(" OFFSET %1").arg(*options.offset);
+
+    const QList<SqlRow> rows = options.txn ? options.txn->rawQuery(sql, arguments) : database()->rawQuery(sql, arguments);
+    QList<ProdutoDto> produtos;
+    produtos.reserve(rows.size());
+    for (const SqlRow& row : rows) {
+        ProdutoDto produto = fromMap(row);
+        if (!options.test || options.test(produto)) produtos.append(std::move(produto));
+    }
+    return produtos;
+}
+
+ProdutoDto ProdutoRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
+    ProdutoDto produto;
+    const QString idProduto = text(row, QStringLiteral("id_produto"));
+
+    for (const QJsonValue& value : jsonArray(row, QStringLiteral("codigos_barras"))) {
+        const QJsonObject entry = value.toObject();
+        ProdCodBarrasDto codigo;
+        codigo.base = jsonBase(entry, QStringLiteral("codigo_barras_id"), QStringLiteral("codigo_barras_data_"));
+        codigo.codigoBarra = entry.value(QStringLiteral("codigo_barras_value")).toVariant().toString();
+        codigo.idProduto = idProduto;
+        produto.codigosBarras.append(codigo);
+    }
+
+    for (const QJsonValue& value : jsonArray(row, QStringLiteral("plataformas"))) {
+        const QJsonObject entry = value.toObject();
+        ProdPrecoPlataformaDto preco;
+        preco.base = jsonBase(entry, QStringLiteral("id_prod_preco_plataforma"),
+                              QStringLiteral("prod_preco_plataforma_data_"));
+        const auto plataforma = EnumPlataformaVendaHelper::getByValue(
+            int(jsonNumber(entry.value(QStringLiteral("plataforma_venda")), 0)));
+        if (!plataforma) throw AppException(QStringLiteral("Plataforma de venda inválida."));
+        preco.plataformaVenda = *plataforma;
+        preco.precoVenda = jsonNumber(entry.value(QStringLiteral("prod_preco_plataforma_preco_venda")), 0);
+        preco.idProduto = idProduto;
+        produto.precosPlataformas.append(preco);
+    }
+
+    produto.prodUnidade.base = baseWithPrefix(row, QStringLiteral("id_prod_unidade"), QStringLiteral("unidade_"));
+    produto.prodUnidade.descricao = text(row, QStringLiteral("unidade_descricao"));
+    if (const auto casas = integer(row, QStringLiteral("unidade_numero_casas_decimais")))
+        produto.prodUnidade.numeroCasasDecimais = int(*casas);
+    produto.prodUnidade.pesadaNoCaixa = flag(row, QStringLiteral("unidade_pesada_no_caixa"));
+
+    produto.prodSubgrupo.base = baseWithPrefix(row, QStringLiteral("id_prod_subgrupo"), QStringLiteral("subgrupo_"));
+    produto.prodSubgrupo.idProdGrupo = text(row, QStringLiteral("id_prod_grupo"));
+    produto.prodSubgrupo.descricao = text(row, QStringLiteral("subgrupo_descricao"));
+    produto.prodSubgrupo.idProdSubgrupoIFood = text(row, QStringLiteral("subgrupo_id_prod_subgrupo_ifood"));
+
+    produto.prodGrupo.base = baseWithPrefix(row, QStringLiteral("id_prod_grupo"), QStringLiteral("grupo_"));
+    produto.prodGrupo.descricao = text(row, QStringLiteral("grupo_descricao"));
+    produto.prodGrupo.idProdGrupoIFood = text(row, QStringLiteral("id_prod_grupo_ifood"));
+
+    if (!row.value(QStringLiteral("id_config_ponto_impressao")).isNull()) {
+        PontoImpressaoConfigDto ponto;
+        ponto.base = baseWithPrefix(row, QStringLiteral("id_config_ponto_impressao"), QStringLiteral("ponto_impressao_"));
+        ponto.descricao = text(row, QStringLiteral("ponto_impressao_descricao"));
+        ponto.servidor = text(row, QStringLiteral("ponto_impressao_servidor"));
+        ponto.porta = text(row, QStringLiteral("ponto_impressao_porta"));
+        const auto bobina = integer(row, QStringLiteral("ponto_impressao_tamanho_bobina_impressora"));
+        ponto.tamanhoBobinaImpressora =
+            EnumTamanhoBobinaImpressoraHelper::getByValue(bobina ? std::optional<int>(int(*bobina)) : std::nullopt)
+                .value_or(EnumTamanhoBobinaImpressora::bobina80MM);
+        ponto.numeroColunas = int(integer(row, QStringLiteral("ponto_impressao_numero_colunas")).value_or(0));
+        ponto.aumentarFonteImpressao = flag(row, QStringLiteral("ponto_impressao_aumentar_fonte_impressao"));
+        ponto.impressaoHabilitada = flag(row, QStringLiteral("ponto_impressao_impressao_habilitada"));
+        ponto.monitorKdsHabilitado = flag(row, QStringLiteral("ponto_impressao_monitor_kds_habilitado"));
+        ponto.monitorKdsIdVinculacao = text(row, QStringLiteral("ponto_impressao_monitor_kds_id_vinculacao"));
+        produto.pontoImpressao = ponto;
+    }
+
+    produto.base = baseFromMap(row);
+    produto.descricao = text(row, QStringLiteral("descricao"));
+    produto.precoCusto = real(row, QStringLiteral("preco_custo")).value_or(0);
+    produto.outrosCustos = real(row, QStringLiteral("outros_custos")).value_or(0);
+    produto.margem = real(row, QStringLiteral("margem")).value_or(0);
+    produto.producaoPropria = flag(row, QStringLiteral("producao_propria"));
+    produto.produtoFinanceiro = flag(row, QStringLiteral("produto_financeiro"));
+    produto.precoVenda = DoubleExtension::toRound(real(row, QStringLiteral("preco_venda")).value_or(0), 2);
+    produto.qtdEstoque = real(row, QStringLiteral("qtd_estoque")).value_or(0);
+    produto.qtdEstoqueMinimo = real(row, QStringLiteral("qtd_estoque_minimo")).value_or(0);
+    const QString cstIcms = text(row, QStringLiteral("cst_icms"));
+    if (!cstIcms.isNull()) produto.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo(cstIcms);
+    const QString cstPisCofins = text(row, QStringLiteral("cst_pis_cofins"));
+    if (!cstPisCofins.isNull()) produto.sitTribPisCofins = SituacaoTributariaPisCofinsDto::getByCodigo(cstPisCofins);
+    produto.pRedBcEfetIcms = real(row, QStringLiteral("p_red_bc_efet_icms")).value_or(0);
+    produto.pAliqEfetIcms = real(row, QStringLiteral("p_aliq_efet_icms")).value_or(0);
+    produto.ncm = text(row, QStringLiteral("ncm"));
+    produto.exTipi = text(row, QStringLiteral("ex_tipi"));
+    produto.cest = text(row, QStringLiteral("cest"));
+    produto.cBenef = text(row, QStringLiteral("c_benef"));
+    produto.cClassTrib = text(row, QStringLiteral("c_class_trib"));
+    produto.pIbsUf = real(row, QStringLiteral("p_ibs_uf"));
+    produto.pRedAliqIbsUf = real(row, QStringLiteral("p_red_aliq_ibs_uf"));
+    produto.pCbs = real(row, QStringLiteral("p_cbs"));
+    produto.pRedAliqCbs = real(row, QStringLiteral("p_red_aliq_cbs"));
+    const auto origem = integer(row, QStringLiteral("origem_mercadoria"));
+    produto.origemMercadoria = OrigemMercadoriaDto::getByCodigo(origem ? std::optional<int>(int(*origem)) : std::nullopt);
+    produto.codigoProduto = integer(row, QStringLiteral("codigo_produto"));
+    produto.vendidoNoIFood = flag(row, QStringLiteral("vendido_no_ifood"));
+    produto.vendidoNoCatalogo = flag(row, QStringLiteral("vendido_no_catalogo"));
+    produto.idProdutoIFood = text(row, QStringLiteral("id_produto_ifood"));
+    produto.descricaoDetalhada = text(row, QStringLiteral("descricao_detalhada"));
+    const auto tipo = integer(row, QStringLiteral("tipo_produto_composicao"));
+    produto.tipoProdutoComposicao =
+        EnumTipoProdutoComposicaoHelper::getByValue(tipo ? std::optional<int>(int(*tipo)) : std::nullopt)
+            .value_or(EnumTipoProdutoComposicao::normal);
+    if (produto.tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor) {
+        ProdMultissaborDto multissabor;
+        multissabor.idProduto = idProduto;
+        if (const auto limite = integer(row, QStringLiteral("limite_sabores"))) multissabor.limiteSabores = int(*limite);
+        const auto forma = integer(row, QStringLiteral("forma_calculo_multissabor"));
+        const auto formaCalculo =
+            EnumFormaCalculoMultissaborHelper::getByValue(forma ? std::optional<int>(int(*forma)) : std::nullopt);
+        if (!formaCalculo) throw AppException(QStringLiteral("Forma de cálculo do multissabor inválida."));
+        multissabor.formaCalculoMultissabor = *formaCalculo;
+        produto.multissabor = multissabor;
+    }
+    produto.exibidoNoMenuDigital = flag(row, QStringLiteral("exibido_no_menu_digital"));
+    produto.exibidoNoAutoatendimento = flag(row, QStringLiteral("exibido_no_autoatendimento"));
+    produto.codigoProdutoBalancaEtiquetadora = integer(row, QStringLiteral("codigo_produto_balanca_etiquetadora"));
+    produto.codigoProdutoBalancaEtiquetadoraHabilitado =
+        flag(row, QStringLiteral("codigo_produto_balanca_etiquetadora_habilitado"));
+    produto.ingredientes = text(row, QStringLiteral("ingredientes"));
+    produto.modoPreparo = text(row, QStringLiteral("modo_preparo"));
+    produto.controleEstoqueProdutoCatalogoOnlineHabilitado =
+        flag(row, QStringLiteral("estoque_produto_catalogo_online_habilitado"));
+    produto.avisoEscassezProdutoCatalogoOnlineHabilitado =
+        flag(row, QStringLiteral("aviso_escassez_produto_catalogo_online_habilitado"));
+    produto.controleEstoqueProdutoMenuDigitalHabilitado =
+        flag(row, QStringLiteral("estoque_produto_menu_digital_habilitado"));
+    return produto;
+}
+
+// qtd_estoque is left out on purpose: a save never moves stock.
+ColumnMap ProdutoRepositoryLocal::toMap(const ProdutoDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    const auto idOf = [](const std::optional<BaseDtoFields>& base) {
+        return base ? fromText(base->id) : QVariant();
+    };
+    map.insert(QStringLiteral("descricao"), fromText(record.descricao));
+    map.insert(QStringLiteral("id_prod_unidade"), idOf(record.prodUnidade.base));
+    map.insert(QStringLiteral("id_prod_subgrupo"), idOf(record.prodSubgrupo.base));
+    map.insert(QStringLiteral("id_prod_grupo"), idOf(record.prodGrupo.base));
+    map.insert(QStringLiteral("preco_custo"), record.precoCusto);
+    map.insert(QStringLiteral("outros_custos"), record.outrosCustos);
+    map.insert(QStringLiteral("margem"), record.margem);
+    map.insert(QStringLiteral("producao_propria"), fromFlag(record.producaoPropria));
+    map.insert(QStringLiteral("produto_financeiro"), fromFlag(record.produtoFinanceiro));
+    map.insert(QStringLiteral("preco_venda"), record.precoVenda);
+    map.insert(QStringLiteral("qtd_estoque_minimo"), record.qtdEstoqueMinimo);
+    map.insert(QStringLiteral("cst_icms"), record.sitTribIcms ? QVariant(record.sitTribIcms->codigo) : QVariant());
+    map.insert(QStringLiteral("cst_pis_cofins"),
+               record.sitTribPisCofins ? QVariant(record.sitTribPisCofins->codigo) : QVariant());
+    map.insert(QStringLiteral("p_red_bc_efet_icms"), record.pRedBcEfetIcms);
+    map.insert(QStringLiteral("p_aliq_efet_icms"), record.pAliqEfetIcms);
+    map.insert(QStringLiteral("ncm"), fromText(record.ncm));
+    map.insert(QStringLiteral("ex_tipi"), fromText(record.exTipi));
+    map.insert(QStringLiteral("cest"), fromText(record.cest));
+    map.insert(QStringLiteral("c_benef"), fromText(record.cBenef));
+    map.insert(QStringLiteral("c_class_trib"), fromText(record.cClassTrib));
+    map.insert(QStringLiteral("p_ibs_uf"), fromNumber(record.pIbsUf));
+    map.insert(QStringLiteral("p_red_aliq_ibs_uf"), fromNumber(record.pRedAliqIbsUf));
+    map.insert(QStringLiteral("p_cbs"), fromNumber(record.pCbs));
+    map.insert(QStringLiteral("p_red_aliq_cbs"), fromNumber(record.pRedAliqCbs));
+    map.insert(QStringLiteral("origem_mercadoria"),
+               record.origemMercadoria ? QVariant(record.origemMercadoria->codigo) : QVariant());
+    map.insert(QStringLiteral("vendido_no_ifood"), fromFlag(record.vendidoNoIFood));
+    map.insert(QStringLiteral("id_produto_ifood"), fromText(record.idProdutoIFood));
+    map.insert(QStringLiteral("vendido_no_catalogo"), fromFlag(record.vendidoNoCatalogo));
+    map.insert(QStringLiteral("descricao_detalhada"), fromText(record.descricaoDetalhada));
+    map.insert(QStringLiteral("limite_sabores"),
+               record.multissabor ? fromNumber(record.multissabor->limiteSabores) : QVariant());
+    map.insert(QStringLiteral("forma_calculo_multissabor"),
+               record.multissabor
+                   ? QVariant(EnumFormaCalculoMultissaborHelper::value(record.multissabor->formaCalculoMultissabor))
+                   : QVariant());
+    map.insert(QStringLiteral("tipo_produto_composicao"),
+               EnumTipoProdutoComposicaoHelper::value(record.tipoProdutoComposicao));
+    map.insert(QStringLiteral("codigo_produto"), fromNumber(record.codigoProduto));
+    map.insert(QStringLiteral("codigo_produto_balanca_etiquetadora"), fromNumber(record.codigoProdutoBalancaEtiquetadora));
+    map.insert(QStringLiteral("codigo_produto_balanca_etiquetadora_habilitado"),
+               fromFlag(record.codigoProdutoBalancaEtiquetadoraHabilitado));
+    map.insert(QStringLiteral("exibido_no_menu_digital"), fromFlag(record.exibidoNoMenuDigital));
+    map.insert(QStringLiteral("exibido_no_autoatendimento"), fromFlag(record.exibidoNoAutoatendimento));
+    map.insert(QStringLiteral("id_config_ponto_impressao"),
+               record.pontoImpressao ? fromText(record.pontoImpressao->base.id) : QVariant());
+    map.insert(QStringLiteral("ingredientes"), fromText(record.ingredientes));
+    map.insert(QStringLiteral("modo_preparo"), fromText(record.modoPreparo));
+    map.insert(QStringLiteral("estoque_produto_catalogo_online_habilitado"),
+               fromFlag(record.controleEstoqueProdutoCatalogoOnlineHabilitado));
+    map.insert(QStringLiteral("aviso_escassez_produto_catalogo_online_habilitado"),
+               fromFlag(record.avisoEscassezProdutoCatalogoOnlineHabilitado));
+    map.insert(QStringLiteral("estoque_produto_menu_digital_habilitado"),
+               fromFlag(record.controleEstoqueProdutoMenuDigitalHabilitado));
+    return map;
+}
+
+// A price that is not a number passes the price checks, as comparisons with NaN are false.
+void ProdutoRepositoryLocal::validate(const ProdutoDto& record, bool) const {
+    if (record.descricao.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe uma descrição para o produto."));
+    if (record.precoCusto < 0)
+        throw AppException(QStringLiteral("Informe um preço de custo maior ou igual a zero para o produto."));
+    if (record.outrosCustos < 0)
+        throw AppException(QStringLiteral("Informe outros custos maior ou igual a zero para o produto."));
+    if (record.precoVenda < 0)
+        throw AppException(QStringLiteral("Informe um preço de venda maior ou igual a zero para o produto."));
+    if (!record.origemMercadoria) throw AppException(QStringLiteral("Informe a origem da mercadoria para o produto."));
+    if (record.tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor) {
+        if (!record.multissabor) throw AppException(QStringLiteral("Multissabor não informado."));
+        if (record.multissabor->limiteSabores && *record.multissabor->limiteSabores < 2)
+            throw AppException(QStringLiteral("O limite de sabores deve ser maior ou igual a 2."));
+    }
+}
+
+QString ProdutoRepositoryLocal::save(ProdutoDto& record, bool validacaoTolerante) const {
+    return database()->transaction(
+        [&](Transaction& txn) { return saveInTransaction(record, txn, validacaoTolerante); });
+}
+
+// The code is read in the inserting transaction, so two saves never pick the same one.
+QString ProdutoRepositoryLocal::saveInTransaction(ProdutoDto& record, DatabaseExecutor& txn,
+                                                  bool validacaoTolerante) const {
+    const bool codigoGerado = !record.codigoProduto.has_value();
+    if (codigoGerado) record.codigoProduto = getProximoCodigoProduto(&txn);
+    try {
+        const QString id = ParentTableRepositoryLocal::saveInTransaction(record, txn, validacaoTolerante);
+        lerCodigoBalancaEtiquetadora(record, id, txn);
+        return id;
+    } catch (...) {
+        if (codigoGerado) record.codigoProduto.reset();
+        throw;
+    }
+}
+
+int ProdutoRepositoryLocal::update(ProdutoDto& record, bool validacaoTolerante) const {
+    return database()->transaction(
+        [&](Transaction& txn) { return updateInTransaction(record, txn, validacaoTolerante); });
+}
+
+// The product's trigger deletes the prices of the platforms it stopped being offered on;
+// the record follows, so writing its prices back does not undo the trigger.
+int ProdutoRepositoryLocal::updateInTransaction(ProdutoDto& record, DatabaseExecutor& txn,
+                                                bool validacaoTolerante) const {
+    const auto oferecido = [&](EnumPlataformaVenda plataforma) {
+        switch (plataforma) {
+            case EnumPlataformaVenda::catalogoOnline: return record.vendidoNoCatalogo;
+            case EnumPlataformaVenda::menuDigital: return record.exibidoNoMenuDigital;
+            case EnumPlataformaVenda::iFood: return record.vendidoNoIFood;
+        }
+        return true;
+    };
+    for (ProdPrecoPlataformaDto& preco : record.precosPlataformas)
+        if (preco.base && !preco.base->isDeleted() && !oferecido(preco.plataformaVenda))
+            preco.base->dataHoraDeletado = BaseDtoTime::now();
+    ParentTableRepositoryLocal::updateInTransaction(record, txn, validacaoTolerante);
+    lerCodigoBalancaEtiquetadora(record, idOf(record), txn);
+    return 1;
+}
+
+void ProdutoRepositoryLocal::lerCodigoBalancaEtiquetadora(ProdutoDto& record, const QString& id,
+                                                          DatabaseExecutor& txn) const {
+    if (const auto codigo = getCodigoProdutoBalancaEtiquetadoraById(id, &txn))
+        record.codigoProdutoBalancaEtiquetadora = codigo;
+}
+
+qint64 ProdutoRepositoryLocal::getProximoCodigoProduto(DatabaseExecutor* txn) const {
+    const QString sql = QStringLiteral("SELECT COALESCE(max(codigo_produto), 0) + 1 AS proximo_codigo FROM produto");
+    const QList<SqlRow> rows = txn ? txn->rawQuery(sql) : database()->rawQuery(sql);
+    return rows.first().value(QStringLiteral("proximo_codigo")).toLongLong();
+}
+
+std::optional<qint64> ProdutoRepositoryLocal::getCodigoProdutoBalancaEtiquetadoraById(const QString& id,
+                                                                                       DatabaseExecutor* txn) const {
+    const QString sql =
+        QStringLiteral("SELECT codigo_produto_balanca_etiquetadora FROM produto WHERE id_produto = ?");
+    const QList<SqlRow> rows = txn ? txn->rawQuery(sql, {id}) : database()->rawQuery(sql, {id});
+    if (rows.isEmpty()) return std::nullopt;
+    return ColumnValues::integer(rows.first(), QStringLiteral("codigo_produto_balanca_etiquetadora"));
+}
+
+QList<ProdutoDto> ProdutoRepositoryLocal::getFullWhere(const QString& where, const QVariantList& whereArgs,
+                                                       const QString& join) const {
+    ReadOptions<ProdutoDto> options;
+    options.where = where;
+    options.whereArgs = whereArgs;
+    return getFull(options, join);
+}
+
+QList<ProdutoDto> ProdutoRepositoryLocal::getProdutosVendidoNoIFood() const {
+    return getFullWhere(QStringLiteral("vendido_no_ifood = ?"), {1});
+}
+
+QList<ProdutoDto> ProdutoRepositoryLocal::getProdutosComNcmInvalido() const {
+    return getFullWhere(QStringLiteral("ncm_config.codigo_ncm IS NULL"), {},
+                        QStringLiteral("LEFT JOIN (SELECT codigo_ncm FROM ncm_config WHERE data_hora_deletado IS NULL) "
+                                       "ncm_config ON ncm_config.codigo_ncm = produto.ncm"));
+}
+
+QList<ProdutoDto> ProdutoRepositoryLocal::getProdutosByIdPontoImpressao(const QString& idPontoImpressao) const {
+    return getFullWhere(QStringLiteral("produto.id_config_ponto_impressao = ?"), {idPontoImpressao});
+}
+
+QList<ProdutoDto> ProdutoRepositoryLocal::produtosConfiguradosEmOutroPontoImpressao(
+    const QString& idPontoImpressao) const {
+    return getFullWhere(QStringLiteral("produto.id_config_ponto_impressao <> ?"), {idPontoImpressao});
+}
+
+QList<ProdutoDto> ProdutoRepositoryLocal::getByListCodigoBarras(const QStringList& codigos) const {
+    if (codigos.isEmpty()) return {};
+    QVariantList arguments;
+    for (const QString& codigo : codigos) arguments << codigo;
+    return getFullWhere(QStringLiteral("EXISTS (SELECT 1 FROM prod_cod_barras codigo_barras_exists "
+                                       "WHERE codigo_barras_exists.id_produto = produto.id_produto "
+                                       "AND codigo_barras_exists.data_hora_deletado IS NULL "
+                                       "AND codigo_barras_exists.codigo_barra IN (%1))")
+                            .arg(placeholders(codigos.size(), QStringLiteral(","))),
+                        arguments);
+}
+
+QList<ProdutoDto> ProdutoRepositoryLocal::getByFilters(const QString& codigoBarras,
+                                                       bool somenteComEstoqueAbaixoMinimo) const {
+    QStringList conditions;
+    QVariantList arguments;
+    if (somenteComEstoqueAbaixoMinimo)
+        conditions << QStringLiteral("COALESCE(qtd_estoque, 0) < qtd_estoque_minimo AND qtd_estoque_minimo > 0");
+    if (!codigoBarras.trimmed().isEmpty()) {
+        conditions << QStringLiteral("EXISTS (SELECT 1 FROM prod_cod_barras codigo_barras_exists "
+                                     "WHERE codigo_barras_exists.id_produto = produto.id_produto "
+                                     "AND codigo_barras_exists.data_hora_deletado IS NULL "
+                                     "AND codigo_barras_exists.codigo_barra = ?)");
+        arguments << codigoBarras;
+    }
+    return getFullWhere(conditions.join(QStringLiteral(" AND ")), arguments);
+}
+
+int ProdutoRepositoryLocal::getCountProdutosOrcamentoDorvak() const {
+    const QList<SqlRow> rows =
+        database()->rawQuery(QStringLiteral("SELECT COUNT(*) AS total FROM produto WHERE data_hora_deletado IS NULL"));
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("total")).toInt();
+}
+
+QHash<QString, double> ProdutoRepositoryLocal::getQtdEstoqueProdutos(const QString& where,
+                                                                     const QVariantList& whereArgs) const {
+    QString sql = QStringLiteral("SELECT produto.id_produto AS id_produto, produto.qtd_estoque AS qtd_estoque "
+                                 "FROM produto WHERE produto.data_hora_deletado IS NULL");
+    if (!where.trimmed().isEmpty()) sql += QStringLiteral(" AND ") + where;
+    QHash<QString, double> estoques;
+    for (const SqlRow& row : database()->rawQuery(sql, whereArgs))
+        estoques.insert(row.value(QStringLiteral("id_produto")).toString(),
+                        ColumnValues::real(row, QStringLiteral("qtd_estoque")).value_or(0));
+    return estoques;
+}
+
+bool ProdutoRepositoryLocal::existsProdutoAtivo(const QString& idSubgrupo, const QString& codBarras) const {
+    QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM produto LEFT JOIN prod_cod_barras "
+                                 "ON prod_cod_barras.id_produto = produto.id_produto "
+                                 "WHERE produto.data_hora_deletado IS NULL");
+    QVariantList arguments;
+    if (!idSubgrupo.isNull()) {
+        sql += QStringLiteral(" AND produto.id_prod_subgrupo = ?");
+        arguments << idSubgrupo;
+    }
+    if (!codBarras.isNull()) {
+        sql += QStringLiteral(" AND (prod_cod_barras.codigo_barra = ? AND prod_cod_barras.data_hora_deletado IS NULL)");
+        arguments << codBarras;
+    }
+    sql += QStringLiteral(") AS foo");
+    const QList<SqlRow> rows = database()->rawQuery(sql, arguments);
+    return !rows.isEmpty() && rows.first().value(QStringLiteral("foo")).toInt() == 1;
+}
+
+void ProdutoRepositoryLocal::updateCampoFiscal(const ProdutoDto& record, const QString& coluna,
+                                               const QString& valor, DatabaseExecutor& txn) const {
+    const QString id = idOf(record);
+    const int changed = translating(Operacao::Update, id, [&] {
+        return txn.execute(QStringLiteral("UPDATE produto SET %1 = ?, data_hora_ultima_alteracao = ? "
+                                          "WHERE id_produto = ?")
+                               .arg(coluna),
+                           {ColumnValues::fromText(valor), BaseDtoTime::toColumn(BaseDtoTime::now()), id});
+    });
+    if (changed == 0) throw AppException(kNenhumRegistroAtualizado);
+}
+
+void ProdutoRepositoryLocal::updateNcm(const ProdutoDto& record, DatabaseExecutor& txn) const {
+    if (!record.base || record.base->id.isEmpty())
+        throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));
+    updateCampoFiscal(record, QStringLiteral("ncm"), record.ncm, txn);
+}
+
+void ProdutoRepositoryLocal::updateCest(const ProdutoDto& record, DatabaseExecutor& txn) const {
+    if (!record.base || record.base->dataHoraCriado.isNull())
+        throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));
+    updateCampoFiscal(record, QStringLiteral("cest"), record.cest, txn);
+}
+
+void ProdutoRepositoryLocal::updateIdIFood(const ProdutoDto& record) const {
+    const QString id = idOf(record);
+    const int changed = translating(Operacao::Update, id, [&] {
+        return database()->execute(QStringLiteral("UPDATE produto SET id_produto_ifood = ? WHERE id_produto = ?"),
+                                   {ColumnValues::fromText(record.idProdutoIFood), id});
+    });
+    if (changed == 0) throw AppException(kNenhumRegistroAtualizado);
+}
+
+void ProdutoRepositoryLocal::removerTodosIdPizzaIFood(const std::optional<QStringList>& idsProdutos) const {
+    QString sql = QStringLiteral("UPDATE produto SET id_produto_ifood = NULL");
+    QVariantList arguments;
+    if (idsProdutos) {
+        if (idsProdutos->isEmpty()) return;
+        sql += QStringLiteral(" WHERE id_produto IN (%1)").arg(placeholders(idsProdutos->size(), QStringLiteral(",")));
+        for (const QString& id : *idsProdutos) arguments << id;
+    }
+    translating(Operacao::Delete, QString(), [&] { return database()->execute(sql, arguments); });
+}
+
+void ProdutoRepositoryLocal::removerTodosIdIFood() const { removerTodosIdPizzaIFood(); }
+
+void ProdutoRepositoryLocal::recarregarProdutosParaSincronizacaoIFood() const {
+    database()->execute(QStringLiteral(
+        "INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade) "
+        "SELECT CASE WHEN tipo_produto_composicao = 1 THEN 'produto' ELSE 'prod_subgrupo' END, "
+        "CASE WHEN tipo_produto_composicao = 1 THEN id_produto ELSE id_prod_subgrupo END "
+        "FROM produto WHERE data_hora_deletado IS NULL AND vendido_no_ifood = 1 AND tipo_produto_composicao IN (1, 2) "
+        "EXCEPT SELECT nome_entidade, id_entidade FROM sincronizacao_ifood"));
+}
+
+void ProdutoRepositoryLocal::salvarCodigoBarras(ProdCodBarrasDto& codigoBarras, DatabaseExecutor& txn) const {
+    codigosBarras_->saveInTransaction(codigoBarras, txn, false);
+}
+
+void ProdutoRepositoryLocal::deletarCodigosBarras(const QList<ProdCodBarrasDto>& codigosBarras,
+                                                  DatabaseExecutor& txn) const {
+    for (const ProdCodBarrasDto& codigo : codigosBarras) codigosBarras_->deleteInTransaction(codigo, txn);
 }

@@ -1,10 +1,86 @@
 #pragma once
 
-#include "app/shared/sqflite/batch.h"
+#include <QHash>
+#include <memory>
 
-class ProdutoRepositoryLocal {
+#include "app/modules/produto/dtos/produto_dto.h"
+#include "app/modules/produto/submodules/prod_cod_barras/repositories/prod_cod_barras_repository_local.h"
+#include "app/modules/produto/submodules/prod_preco_plataforma/repositories/prod_preco_plataforma_repository_local.h"
+#include "app/shared/repositories/parent_table_repository_local.h"
+
+// The product catalogue's table. Every read gives complete records (unit, group, subgroup,
+// print point, barcodes and platform prices) from one statement; a save writes the
+// product with its barcodes and platform prices in one transaction and never touches the
+// stock, which only the stock triggers move.
+class ProdutoRepositoryLocal : public ParentTableRepositoryLocal<ProdutoDto> {
 public:
+    ProdutoRepositoryLocal();
+
+    QString getTableName() const override { return QStringLiteral("produto"); }
     // Adds the table `produto` to a new database's batch.
-    static void create(Batch& batch);
-    static void createTrigger(Batch& batch);
+    void create(Batch& batch) const override;
+    void createTrigger(Batch& batch) const override;
+
+    QList<ProdutoDto> getFull(const ReadOptions<ProdutoDto>& options = {}) const override;
+    // `join` is SQL written in code, placed after the product's own joins.
+    QList<ProdutoDto> getFull(const ReadOptions<ProdutoDto>& options, const QString& join) const;
+    ProdutoDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const ProdutoDto& record) const override;
+    void validate(const ProdutoDto& record, bool validacaoTolerante) const override;
+
+    // A product without a code gets the next one, read inside the inserting transaction;
+    // the label-scale code a trigger may have generated is read back into the record.
+    QString save(ProdutoDto& record, bool validacaoTolerante = false) const;
+    QString saveInTransaction(ProdutoDto& record, DatabaseExecutor& txn, bool validacaoTolerante) const;
+    int update(ProdutoDto& record, bool validacaoTolerante) const;
+    int updateInTransaction(ProdutoDto& record, DatabaseExecutor& txn, bool validacaoTolerante) const;
+
+    // The largest product code plus one, deleted products included; 1 on an empty table.
+    qint64 getProximoCodigoProduto(DatabaseExecutor* txn = nullptr) const;
+    std::optional<qint64> getCodigoProdutoBalancaEtiquetadoraById(const QString& id,
+                                                                   DatabaseExecutor* txn = nullptr) const;
+
+    // Narrow reads, each through getFull.
+    QList<ProdutoDto> getProdutosVendidoNoIFood() const;
+    // Products whose NCM is empty or not a live entry of the NCM table.
+    QList<ProdutoDto> getProdutosComNcmInvalido() const;
+    QList<ProdutoDto> getProdutosByIdPontoImpressao(const QString& idPontoImpressao) const;
+    // Products of some other print point; products without one are left out.
+    QList<ProdutoDto> produtosConfiguradosEmOutroPontoImpressao(const QString& idPontoImpressao) const;
+    // Products carrying any of the codes on a live barcode.
+    QList<ProdutoDto> getByListCodigoBarras(const QStringList& codigos) const;
+    QList<ProdutoDto> getByFilters(const QString& codigoBarras = QString(),
+                                   bool somenteComEstoqueAbaixoMinimo = false) const;
+
+    int getCountProdutosOrcamentoDorvak() const;
+    // Live products' stock by id; a NULL stock reads 0.
+    QHash<QString, double> getQtdEstoqueProdutos(const QString& where = QString(),
+                                                 const QVariantList& whereArgs = {}) const;
+    bool existsProdutoAtivo(const QString& idSubgrupo = QString(), const QString& codBarras = QString()) const;
+
+    // Targeted updates that never rewrite the whole product.
+    void updateNcm(const ProdutoDto& record, DatabaseExecutor& txn) const;
+    void updateCest(const ProdutoDto& record, DatabaseExecutor& txn) const;
+    // Writes the marketplace id only, not the last-change time.
+    void updateIdIFood(const ProdutoDto& record) const;
+    // Without ids, every row, deleted ones included.
+    void removerTodosIdPizzaIFood(const std::optional<QStringList>& idsProdutos = std::nullopt) const;
+    void removerTodosIdIFood() const;
+    // Queues every live product sold on the marketplace that is not queued yet.
+    void recarregarProdutosParaSincronizacaoIFood() const;
+    void salvarCodigoBarras(ProdCodBarrasDto& codigoBarras, DatabaseExecutor& txn) const;
+    void deletarCodigosBarras(const QList<ProdCodBarrasDto>& codigosBarras, DatabaseExecutor& txn) const;
+
+private:
+    ProdutoRepositoryLocal(std::shared_ptr<ProdCodBarrasRepositoryLocal> codigosBarras,
+                           std::shared_ptr<ProdPrecoPlataformaRepositoryLocal> precos);
+
+    QList<ProdutoDto> getFullWhere(const QString& where, const QVariantList& whereArgs,
+                                   const QString& join = QString()) const;
+    void lerCodigoBalancaEtiquetadora(ProdutoDto& record, const QString& id, DatabaseExecutor& txn) const;
+    void updateCampoFiscal(const ProdutoDto& record, const QString& coluna, const QString& valor,
+                           DatabaseExecutor& txn) const;
+
+    std::shared_ptr<ProdCodBarrasRepositoryLocal> codigosBarras_;
+    std::shared_ptr<ProdPrecoPlataformaRepositoryLocal> precosPlataformas_;
 };

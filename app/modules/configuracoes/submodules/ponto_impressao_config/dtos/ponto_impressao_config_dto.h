@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/modules/configuracoes/submodules/ponto_impressao_config/enums/enum_tamanho_bobina_impressora.h"
 #include "app/shared/dtos/base_dto_fields.h"
 
 // A network printer in a production area (a kitchen, for instance) that order items go to.
@@ -10,6 +11,12 @@ struct PontoImpressaoConfigDto {
     QString descricao;
     QString servidor;
     QString porta;
+    EnumTamanhoBobinaImpressora tamanhoBobinaImpressora = EnumTamanhoBobinaImpressora::bobina80MM;
+    int numeroColunas = 0;
+    bool aumentarFonteImpressao = false;
+    bool impressaoHabilitada = false;
+    bool monitorKdsHabilitado = false;
+    QString monitorKdsIdVinculacao;
 };
 
 #include <QMetaType>

@@ -1,6 +1,8 @@
 #include "app/modules/produto/submodules/prod_cod_barras/repositories/prod_cod_barras_repository_local.h"
 
-void ProdCodBarrasRepositoryLocal::create(Batch& batch) {
+#include "app/shared/repositories/column_values.h"
+
+void ProdCodBarrasRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE prod_cod_barras (\n"
         "  id_prod_cod_barras TEXT PRIMARY KEY NOT NULL,\n"
@@ -15,7 +17,7 @@ void ProdCodBarrasRepositoryLocal::create(Batch& batch) {
                                  "WHERE data_hora_deletado IS NULL;"));
 }
 
-void ProdCodBarrasRepositoryLocal::createTrigger(Batch& batch) {
+void ProdCodBarrasRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS prod_cod_barras_insert_validate BEFORE INSERT ON prod_cod_barras
     WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
     BEGIN
@@ -30,4 +32,19 @@ void ProdCodBarrasRepositoryLocal::createTrigger(Batch& batch) {
         WHERE EXISTS (SELECT 1 FROM prod_cod_barras WHERE data_hora_deletado IS NULL
             AND id_prod_cod_barras <> new.id_prod_cod_barras AND codigo_barra = new.codigo_barra);
     END;)sql"));
+}
+
+ProdCodBarrasDto ProdCodBarrasRepositoryLocal::fromMap(const SqlRow& row) const {
+    ProdCodBarrasDto dto;
+    dto.base = baseFromMap(row);
+    dto.codigoBarra = ColumnValues::text(row, QStringLiteral("codigo_barra"));
+    dto.idProduto = ColumnValues::text(row, QStringLiteral("id_produto"));
+    return dto;
+}
+
+ColumnMap ProdCodBarrasRepositoryLocal::toMap(const ProdCodBarrasDto& record) const {
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("codigo_barra"), ColumnValues::fromText(record.codigoBarra));
+    map.insert(QStringLiteral("id_produto"), ColumnValues::fromText(record.idProduto));
+    return map;
 }

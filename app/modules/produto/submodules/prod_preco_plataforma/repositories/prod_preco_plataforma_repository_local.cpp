@@ -1,8 +1,9 @@
 #include "app/modules/produto/submodules/prod_preco_plataforma/repositories/prod_preco_plataforma_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 
-void ProdPrecoPlataformaRepositoryLocal::create(Batch& batch) {
+void ProdPrecoPlataformaRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE prod_preco_plataforma (
         id_prod_preco_plataforma TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -14,7 +15,7 @@ void ProdPrecoPlataformaRepositoryLocal::create(Batch& batch) {
     );)sql"));
 }
 
-void ProdPrecoPlataformaRepositoryLocal::createTrigger(Batch& batch) {
+void ProdPrecoPlataformaRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_preco_diferente_insert BEFORE INSERT ON prod_preco_plataforma
     BEGIN
         SELECT RAISE(ABORT, 'Esse produto já possui um preço diferente para essa plataforma.')
@@ -39,4 +40,24 @@ void ProdPrecoPlataformaRepositoryLocal::createTrigger(Batch& batch) {
                OR (plataforma_venda = 1 AND new.exibido_no_menu_digital = 0)
                OR (plataforma_venda = 2 AND new.vendido_no_ifood = 0));
     END;)sql"));
+}
+
+ProdPrecoPlataformaDto ProdPrecoPlataformaRepositoryLocal::fromMap(const SqlRow& row) const {
+    ProdPrecoPlataformaDto dto;
+    dto.base = baseFromMap(row);
+    const auto plataforma = EnumPlataformaVendaHelper::getByValue(
+        int(ColumnValues::integer(row, QStringLiteral("plataforma_venda")).value_or(-1)));
+    if (!plataforma) throw AppException(QStringLiteral("Plataforma de venda inválida."));
+    dto.plataformaVenda = *plataforma;
+    dto.precoVenda = ColumnValues::real(row, QStringLiteral("preco_venda")).value_or(0);
+    dto.idProduto = ColumnValues::text(row, QStringLiteral("id_produto"));
+    return dto;
+}
+
+ColumnMap ProdPrecoPlataformaRepositoryLocal::toMap(const ProdPrecoPlataformaDto& record) const {
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("plataforma_venda"), EnumPlataformaVendaHelper::value(record.plataformaVenda));
+    map.insert(QStringLiteral("preco_venda"), record.precoVenda);
+    map.insert(QStringLiteral("id_produto"), ColumnValues::fromText(record.idProduto));
+    return map;
 }

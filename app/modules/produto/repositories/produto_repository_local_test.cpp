@@ -1,0 +1,567 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/produto/testdata/produto_database_test.h"
+
+namespace produto_repository_test {
+
+const QString kDescricaoDuplicada = QStringLiteral("Já existe um produto cadastrado com esta descrição e unidade.");
+const QString kCodigoDuplicado = QStringLiteral("Já existe um produto cadastrado com este código.");
+const QString kBalancaDuplicada =
+    QStringLiteral("Código do produto da balança etiquetadora já existe. Por favor, insira um código único.");
+const QString kBalancaLonga =
+    QStringLiteral("O código do produto da balança etiquetadora não pode ter mais que 6 caracteres.");
+
+class ProdutoRepositoryTest : public ProdutoDatabaseTest {
+protected:
+    ProdCodBarrasDto codigoBarras(const QString& codigo) {
+        ProdCodBarrasDto c;
+        c.base = BaseDtoFields();
+        c.codigoBarra = codigo;
+        return c;
+    }
+
+    ProdPrecoPlataformaDto preco(EnumPlataformaVenda plataforma, double valor) {
+        ProdPrecoPlataformaDto p;
+        p.base = BaseDtoFields();
+        p.plataformaVenda = plataforma;
+        p.precoVenda = valor;
+        return p;
+    }
+
+    qint64 estoque(const QString& id) { return count("SELECT qtd_estoque FROM produto WHERE id_produto = ?", {id}); }
+};
+
+TEST_F(ProdutoRepositoryTest, SavedProductReadsBackWholeWithItsChildren) {
+    db()->execute("INSERT INTO config_ponto_impressao (id_config_ponto_impressao, descricao, servidor, porta, "
+                  "tamanho_bobina_impressora, aumentar_fonte_impressao, numero_colunas, impressao_habilitada) "
+                  "VALUES ('pi', 'Cozinha', '10.0.0.9', '9100', 58, 1, 32, 1)");
+    ProdutoDto p = novoProduto("Pizza grande");
+    p.prodUnidade = unidade("KG");
+    p.precoCusto = 10;
+    p.outrosCustos = 5;
+    p.margem = 40;
+    p.precoVenda = 12.345;
+    p.qtdEstoqueMinimo = 2;
+    p.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo("500");
+    p.sitTribPisCofins = SituacaoTributariaPisCofinsDto::getByCodigo("07");
+    p.pAliqEfetIcms = 18;
+    p.ncm = "21069090";
+    p.pCbs = 0.9;
+    p.origemMercadoria = OrigemMercadoriaDto::getByCodigo(2);
+    p.vendidoNoCatalogo = true;
+    p.exibidoNoMenuDigital = true;
+    p.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
+    p.multissabor = ProdMultissaborDto{QString(), 3, EnumFormaCalculoMultissabor::maiorPreco};
+    p.pontoImpressao = PontoImpressaoConfigDto();
+    p.pontoImpressao->base.id = "pi";
+    p.codigosBarras = {codigoBarras("7891"), codigoBarras("7892")};
+    p.precosPlataformas = {preco(EnumPlataformaVenda::catalogoOnline, 11), preco(EnumPlataformaVenda::menuDigital, 13)};
+
+    const ProdutoDto lido = salvar(p);
+    EXPECT_EQ(lido.descricao, "Pizza grande");
+    EXPECT_EQ(lido.codigoProduto, 1);
+    EXPECT_EQ(lido.prodUnidade.descricao, "KG");
+    EXPECT_EQ(lido.prodUnidade.numeroCasasDecimais, 3);
+    EXPECT_TRUE(lido.prodUnidade.pesadaNoCaixa);
+    EXPECT_EQ(lido.prodGrupo.descricao, "Geral");
+    EXPECT_EQ(lido.prodSubgrupo.descricao, "Geral");
+    EXPECT_EQ(lido.prodSubgrupo.idProdGrupo, lido.prodGrupo.base->id);
+    EXPECT_DOUBLE_EQ(lido.precoVenda, 12.35);  // kept to two decimals when read
+    EXPECT_DOUBLE_EQ(lido.outrosCustos, 5);
+    EXPECT_EQ(lido.sitTribIcms->codigo, "500");
+    EXPECT_EQ(lido.sitTribPisCofins->codigo, "07");
+    EXPECT_EQ(lido.pCbs, 0.9);
+    EXPECT_FALSE(lido.pIbsUf.has_value());
+    EXPECT_EQ(lido.origemMercadoria->codigo, 2);
+    EXPECT_EQ(lido.multissabor->limiteSabores, 3);
+    EXPECT_EQ(lido.multissabor->formaCalculoMultissabor, EnumFormaCalculoMultissabor::maiorPreco);
+    EXPECT_EQ(lido.multissabor->idProduto, lido.base->id);
+    ASSERT_TRUE(lido.pontoImpressao.has_value());
+    EXPECT_EQ(lido.pontoImpressao->descricao, "Cozinha");
+    EXPECT_EQ(lido.pontoImpressao->tamanhoBobinaImpressora, EnumTamanhoBobinaImpressora::bobina58MM);
+    EXPECT_EQ(lido.pontoImpressao->numeroColunas, 32);
+    EXPECT_TRUE(lido.pontoImpressao->aumentarFonteImpressao);
+    ASSERT_EQ(lido.codigosBarras.size(), 2);
+    QStringList codigos{lido.codigosBarras[0].codigoBarra, lido.codigosBarras[1].codigoBarra};
+    codigos.sort();
+    EXPECT_EQ(codigos, QStringList({"7891", "7892"}));
+    EXPECT_EQ(lido.codigosBarras[0].idProduto, lido.base->id);
+    EXPECT_FALSE(lido.codigosBarras[0].base->dataHoraCriado.isNull());
+    EXPECT_TRUE(lido.codigosBarras[0].base->dataHoraDeletado.isNull());
+    ASSERT_EQ(lido.precosPlataformas.size(), 2);
+    EXPECT_DOUBLE_EQ(lido.precoCatalogoOnline(), 11);
+    EXPECT_DOUBLE_EQ(lido.precoMenuDigital(), 13);
+    EXPECT_DOUBLE_EQ(lido.precoIFood(), 12.35);
+}
+
+TEST_F(ProdutoRepositoryTest, CodesStartAtOneAreReadInTheTransactionAndCountDeletedProducts) {
+    ProdutoDto primeiro = novoProduto("Primeiro");
+    repository.save(primeiro);
+    EXPECT_EQ(primeiro.codigoProduto, 1);
+    ProdutoDto apagado = novoProduto("Apagado");
+    apagado.codigoProduto = 40;
+    apagado.base->dataHoraDeletado = BaseDtoTime::now();
+    repository.save(apagado);
+    ProdutoDto seguinte = novoProduto("Seguinte");
+    repository.save(seguinte);
+    EXPECT_EQ(seguinte.codigoProduto, 41);
+
+    // A failed insert gives its code back, so the record can be corrected and saved again.
+    ProdutoDto recusado = novoProduto("Primeiro");
+    EXPECT_EQ(falha([&] { repository.save(recusado); }), kDescricaoDuplicada);
+    EXPECT_FALSE(recusado.codigoProduto.has_value());
+    EXPECT_TRUE(recusado.base->dataHoraCriado.isNull());
+}
+
+TEST_F(ProdutoRepositoryTest, SaveAndUpdateNeverMoveTheStock) {
+    ProdutoDto p = salvar(novoProduto("Arroz"));
+    db()->execute("INSERT INTO prod_ajuste_estoque (id_prod_ajuste_estoque, id_produto, qtd_ajuste) VALUES ('a', ?, 7)",
+                  {p.base->id});
+    p.qtdEstoque = 999;
+    p.precoVenda = 3;
+    repository.update(p, false);
+    EXPECT_EQ(estoque(p.base->id), 7);
+    ProdutoDto novo = novoProduto("Feijão");
+    novo.qtdEstoque = 50;
+    EXPECT_EQ(estoque(repository.save(novo)), 0);
+}
+
+TEST_F(ProdutoRepositoryTest, DescriptionsAreUniquePerUnitWhileTheBaseIsLocal) {
+    struct Case {
+        const char* name;
+        const char* descricao;
+        const char* unidade;
+        std::optional<bool> base;
+        bool recusado;
+    };
+    const Case cases[] = {
+        {"trailing blank, same unit", "Café ", "UN", std::nullopt, true},
+        {"trailing blank on a local base", "Café ", "UN", false, true},
+        {"lower case", "café", "UN", std::nullopt, false},
+        {"other unit", "Café", "KG", std::nullopt, false},
+        {"active centralised base", "Café", "UN", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db()->execute("DELETE FROM prod_cod_barras");
+        db()->execute("DELETE FROM prod_preco_plataforma");
+        db()->execute("DELETE FROM produto");
+        setBaseCentralizada(std::nullopt);
+        ProdutoDto primeiro = novoProduto("Café");
+        repository.save(primeiro);
+        setBaseCentralizada(c.base);
+        ProdutoDto segundo = novoProduto(c.descricao);
+        segundo.prodUnidade = unidade(c.unidade);
+        EXPECT_EQ(falha([&] { repository.save(segundo); }), c.recusado ? kDescricaoDuplicada : QString());
+    }
+}
+
+TEST_F(ProdutoRepositoryTest, ProductCodeOfADeletedProductIsTaken) {
+    ProdutoDto apagado = novoProduto("Velho");
+    apagado.codigoProduto = 5;
+    apagado.base->dataHoraDeletado = BaseDtoTime::now();
+    repository.save(apagado);
+    ProdutoDto novo = novoProduto("Novo");
+    novo.codigoProduto = 5;
+    EXPECT_EQ(falha([&] { repository.save(novo); }), kCodigoDuplicado);
+    setBaseCentralizada(true);
+    EXPECT_EQ(falha([&] { repository.save(novo); }), QString());
+}
+
+TEST_F(ProdutoRepositoryTest, LabelScaleCodesFollowTheirRules) {
+    struct Case {
+        const char* name;
+        QList<qint64> emUso;
+        bool emUsoApagados;
+        std::optional<qint64> digitado;
+        std::optional<qint64> esperado;
+        QString mensagem;
+    };
+    const Case cases[] = {
+        {"next after the highest", {1, 2, 5}, false, std::nullopt, 6, {}},
+        {"smallest free past 999999", {1, 2, 999999}, false, std::nullopt, 3, {}},
+        {"deleted codes count for generation", {1, 2}, true, std::nullopt, 3, {}},
+        {"typed code kept", {1}, false, 77, 77, {}},
+        {"typed code of a deleted product accepted", {8}, true, 8, 8, {}},
+        {"typed code in use refused", {8}, false, 8, std::nullopt, kBalancaDuplicada},
+        {"seven characters refused", {}, false, 1234567, std::nullopt, kBalancaLonga},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db()->execute("DELETE FROM produto");
+        for (qint64 codigo : c.emUso) {
+            ProdutoDto existente = novoProduto(QStringLiteral("Em uso %1").arg(codigo));
+            existente.codigoProdutoBalancaEtiquetadoraHabilitado = true;
+            existente.codigoProdutoBalancaEtiquetadora = codigo;
+            if (c.emUsoApagados) existente.base->dataHoraDeletado = BaseDtoTime::now();
+            repository.save(existente);
+        }
+        ProdutoDto novo = novoProduto("Pesado");
+        novo.codigoProdutoBalancaEtiquetadoraHabilitado = true;
+        novo.codigoProdutoBalancaEtiquetadora = c.digitado;
+        EXPECT_EQ(falha([&] { repository.save(novo); }), c.mensagem);
+        if (c.mensagem.isEmpty()) EXPECT_EQ(novo.codigoProdutoBalancaEtiquetadora, c.esperado);
+    }
+}
+
+// Old duplicates written while the centralised base was active must not block a sale's
+// stock movement; a change of a guarded column is still checked.
+TEST_F(ProdutoRepositoryTest, UpdateChecksFireOnlyWhenTheirColumnsChange) {
+    setBaseCentralizada(true);
+    ProdutoDto a = novoProduto("Duplicado");
+    a.codigoProduto = 3;
+    a.codigoProdutoBalancaEtiquetadoraHabilitado = true;
+    a.codigoProdutoBalancaEtiquetadora = 10;
+    ProdutoDto b = a;
+    b.base = BaseDtoFields();
+    a = salvar(a);
+    b = salvar(b);
+    setBaseCentralizada(false);
+
+    struct Case {
+        const char* name;
+        const char* sql;
+        QString mensagem;
+    };
+    const Case cases[] = {
+        {"stock movement", "UPDATE produto SET qtd_estoque = COALESCE(qtd_estoque, 0) - 1 WHERE id_produto = ?", {}},
+        {"price change", "UPDATE produto SET preco_venda = 9 WHERE id_produto = ?", {}},
+        {"description rewritten", "UPDATE produto SET descricao = 'Duplicado' WHERE id_produto = ?", kDescricaoDuplicada},
+        {"code rewritten", "UPDATE produto SET codigo_produto = 3 WHERE id_produto = ?", kCodigoDuplicado},
+        {"label-scale code rewritten",
+         "UPDATE produto SET codigo_produto_balanca_etiquetadora = 10 WHERE id_produto = ?", kBalancaDuplicada},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(falha([&] {
+                      try {
+                          db()->execute(c.sql, {b.base->id});
+                      } catch (const DatabaseException& e) {
+                          SQFLiteHelper::throwable(e, "produto", b.base->id, Operacao::Update);
+                      }
+                  }),
+                  c.mensagem);
+    }
+    for (const char* trigger : {"produto_update_validate", "produto_codigo_duplicado_update_validate",
+                                "codigo_produto_balanca_etiquetadora_update_validate"})
+        EXPECT_TRUE(db()->rawQuery("SELECT sql FROM sqlite_master WHERE name = ?", {trigger})
+                        .first()["sql"]
+                        .toString()
+                        .contains("UPDATE OF"))
+            << trigger;
+}
+
+TEST_F(ProdutoRepositoryTest, MarketplaceQueueTakesEachProductOnce) {
+    const auto fila = [&] {
+        QStringList pares;
+        for (const SqlRow& row : db()->rawQuery("SELECT nome_entidade, id_entidade FROM sincronizacao_ifood"))
+            pares << row["nome_entidade"].toString() + ":" + row["id_entidade"].toString();
+        return pares;
+    };
+    // Without a local base row nothing is queued.
+    setBaseCentralizada(std::nullopt);
+    ProdutoDto semBase = novoProduto("Sem base");
+    semBase.vendidoNoIFood = true;
+    repository.save(semBase);
+    EXPECT_TRUE(fila().isEmpty());
+
+    setBaseCentralizada(false);
+    ProdutoDto p = salvar(novoProduto("Lanche"));
+    EXPECT_TRUE(fila().isEmpty());
+    p.vendidoNoIFood = true;
+    repository.update(p, false);
+    EXPECT_EQ(fila(), QStringList{"produto:" + p.base->id});
+    repository.update(p, false);
+    EXPECT_EQ(fila().size(), 1);
+
+    db()->execute("DELETE FROM sincronizacao_ifood");
+    p.idProdutoIFood = "ifood-1";
+    repository.updateIdIFood(p);
+    repository.removerTodosIdPizzaIFood();
+    EXPECT_TRUE(fila().isEmpty());
+
+    ProdutoDto pizza = novoProduto("Pizza");
+    pizza.vendidoNoIFood = true;
+    pizza.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
+    pizza.multissabor = ProdMultissaborDto();
+    repository.save(pizza);
+    EXPECT_EQ(fila(), QStringList{"prod_subgrupo:" + pizza.prodSubgrupo.base->id});
+
+    db()->execute("DELETE FROM sincronizacao_ifood");
+    repository.recarregarProdutosParaSincronizacaoIFood();
+    repository.recarregarProdutosParaSincronizacaoIFood();
+    QStringList recarregada = fila();
+    recarregada.sort();
+    QStringList esperada{"prod_subgrupo:" + pizza.prodSubgrupo.base->id, "produto:" + p.base->id,
+                         "produto:" + semBase.base->id};
+    esperada.sort();
+    EXPECT_EQ(recarregada, esperada);
+}
+
+TEST_F(ProdutoRepositoryTest, ProductOfTheWeighingAppKeepsItsKindOfUnitAndCannotBeDeleted) {
+    db()->execute("PRAGMA foreign_keys = OFF");
+    const auto vincular = [&](const QString& id) {
+        db()->execute("INSERT INTO pesagem_automatica_produto (id_pesagem_automatica_produto, id_produto_vendido, "
+                      "id_config_pesagem_automatica) VALUES (?, ?, 'c')",
+                      {"v-" + id, id});
+    };
+    struct Case {
+        const char* name;
+        const char* de;
+        const char* para;
+        bool recusado;
+    };
+    const Case cases[] = {
+        {"no decimals to three", "UN", "KG", true},
+        {"three decimals to two", "KG", "MT", false},
+        {"two decimals to none", "MT", "UN", true},
+        {"no decimals to none", "UN", "PC", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProdutoDto p = novoProduto(QStringLiteral("Queijo %1").arg(c.name));
+        p.prodUnidade = unidade(c.de);
+        p = salvar(p);
+        vincular(p.base->id);
+        p.prodUnidade = unidade(c.para);
+        EXPECT_EQ(falha([&] { repository.update(p, false); }),
+                  c.recusado ? "Não é permitido alterar a unidade de um produto vinculado ao Vavaved Avavadived."
+                             : QString());
+    }
+    ProdutoDto p = salvar(novoProduto("Presunto"));
+    vincular(p.base->id);
+    EXPECT_EQ(falha([&] { repository.deleteRecord(p); }),
+              "Não é permitido excluir um produto que está vinculado ao Vavaved Avavadived.");
+    db()->execute("UPDATE pesagem_automatica_produto SET data_hora_deletado = '2024-01-01T00:00:00'");
+    repository.deleteRecord(p);
+    db()->execute("UPDATE pesagem_automatica_produto SET data_hora_deletado = NULL");
+    EXPECT_EQ(falha([&] { db()->execute("UPDATE produto SET data_hora_deletado = NULL WHERE id_produto = ?", {p.base->id}); })
+                  .contains("Não é permitido excluir"),
+              true);
+}
+
+TEST_F(ProdutoRepositoryTest, DeletedVariantKeepsAllPlatformPricesButOnlyLiveBarcodes) {
+    ProdutoDto p = novoProduto("Suco");
+    p.vendidoNoCatalogo = true;
+    p.codigosBarras = {codigoBarras("1"), codigoBarras("2")};
+    p.precosPlataformas = {preco(EnumPlataformaVenda::catalogoOnline, 5)};
+    p.precosPlataformas.prepend(preco(EnumPlataformaVenda::catalogoOnline, 6));
+    p.precosPlataformas[0].base->dataHoraDeletado = BaseDtoTime::now();
+    p = salvar(p);
+    p.codigosBarras[0].base->dataHoraDeletado = BaseDtoTime::now();
+    repository.update(p, false);
+    // Deleted from elsewhere (the central server's feed): its children stay as they were.
+    db()->execute("UPDATE produto SET data_hora_deletado = '2025-01-01T00:00:00.000' WHERE id_produto = ?", {p.base->id});
+
+    EXPECT_FALSE(repository.getById(p.base->id).has_value());
+    const ProdutoDto apagado = *repository.getById(p.base->id, true);
+    EXPECT_EQ(apagado.codigosBarras.size(), 1);
+    EXPECT_EQ(apagado.precosPlataformas.size(), 2);
+    ReadOptions<ProdutoDto> vivos;
+    vivos.where = "produto.id_produto = ?";
+    vivos.whereArgs = {p.base->id};
+    vivos.deleted = false;
+    EXPECT_TRUE(repository.getFull(vivos).isEmpty());
+    db()->execute("UPDATE produto SET data_hora_deletado = NULL WHERE id_produto = ?", {p.base->id});
+    EXPECT_EQ(repository.getById(p.base->id)->precosPlataformas.size(), 1);
+}
+
+TEST_F(ProdutoRepositoryTest, TriggerMessagesReachTheCallerAndNothingIsWritten) {
+    ProdutoDto a = novoProduto("A");
+    a.codigosBarras = {codigoBarras("789")};
+    repository.save(a);
+
+    struct Case {
+        const char* name;
+        QStringList codigos;
+        QString mensagem;
+    };
+    const Case cases[] = {
+        {"code live on another product", {"789"}, "O código de barras já está cadastrado em outro produto."},
+        {"same code twice in one product", {"555", "555"}, "O código de barras já está cadastrado em outro produto."},
+        {"differs by case and blank", {"789 ", "abc", "ABC"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProdutoDto b = novoProduto(QStringLiteral("B %1").arg(c.name));
+        for (const QString& codigo : c.codigos) b.codigosBarras << codigoBarras(codigo);
+        EXPECT_EQ(falha([&] { repository.save(b); }), c.mensagem);
+        EXPECT_EQ(repository.getById(b.base->id).has_value(), c.mensagem.isEmpty());
+    }
+    // Freed by a soft delete, the code can be used again.
+    ProdutoDto lidoA = *repository.getById(a.base->id);
+    lidoA.codigosBarras[0].base->dataHoraDeletado = BaseDtoTime::now();
+    repository.update(lidoA, false);
+    ProdutoDto c = novoProduto("C");
+    c.codigosBarras = {codigoBarras("789")};
+    EXPECT_EQ(falha([&] { repository.save(c); }), QString());
+    setBaseCentralizada(true);
+    ProdutoDto d = novoProduto("D");
+    d.codigosBarras = {codigoBarras("789")};
+    EXPECT_EQ(falha([&] { repository.save(d); }), QString());
+}
+
+TEST_F(ProdutoRepositoryTest, ValidationRefusesInOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(ProdutoDto&)> change;
+        QString mensagem;
+    };
+    const Case cases[] = {
+        {"blank description", [](ProdutoDto& p) { p.descricao = "  "; p.precoCusto = -1; },
+         "Informe uma descrição para o produto."},
+        {"negative cost", [](ProdutoDto& p) { p.precoCusto = -0.01; p.precoVenda = -1; },
+         "Informe um preço de custo maior ou igual a zero para o produto."},
+        {"negative other costs", [](ProdutoDto& p) { p.outrosCustos = -1; },
+         "Informe outros custos maior ou igual a zero para o produto."},
+        {"negative sale price", [](ProdutoDto& p) { p.precoVenda = -1; p.origemMercadoria.reset(); },
+         "Informe um preço de venda maior ou igual a zero para o produto."},
+        {"no origin", [](ProdutoDto& p) { p.origemMercadoria.reset(); }, "Informe a origem da mercadoria para o produto."},
+        {"multi-flavour without settings", [](ProdutoDto& p) { p.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor; },
+         "Multissabor não informado."},
+        {"one flavour", [](ProdutoDto& p) {
+             p.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
+             p.multissabor = ProdMultissaborDto{QString(), 1};
+         }, "O limite de sabores deve ser maior ou igual a 2."},
+        {"two flavours", [](ProdutoDto& p) {
+             p.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
+             p.multissabor = ProdMultissaborDto{QString(), 2};
+         }, {}},
+        {"price not a number", [](ProdutoDto& p) { p.precoVenda = std::nan(""); p.descricao = "NaN"; }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProdutoDto p = novoProduto(QStringLiteral("Produto %1").arg(c.name));
+        c.change(p);
+        EXPECT_EQ(falha([&] { repository.validate(p, false); }), c.mensagem);
+    }
+}
+
+TEST_F(ProdutoRepositoryTest, PlatformPricesFollowTheChannelsTheProductIsOfferedOn) {
+    ProdutoDto p = novoProduto("Açaí");
+    p.vendidoNoCatalogo = p.exibidoNoMenuDigital = p.vendidoNoIFood = true;
+    p.precosPlataformas = {preco(EnumPlataformaVenda::catalogoOnline, 1), preco(EnumPlataformaVenda::menuDigital, 2),
+                           preco(EnumPlataformaVenda::iFood, 3)};
+    p = salvar(p);
+    repository.update(p, false);  // unchanged prices do not trip the duplicate check
+    p.vendidoNoIFood = false;
+    repository.update(p, false);
+    const auto vivos = [&] {
+        QList<int> plataformas;
+        for (const SqlRow& row : db()->rawQuery("SELECT plataforma_venda FROM prod_preco_plataforma "
+                                                "WHERE data_hora_deletado IS NULL ORDER BY plataforma_venda"))
+            plataformas << row["plataforma_venda"].toInt();
+        return plataformas;
+    };
+    EXPECT_EQ(vivos(), QList<int>({0, 1}));
+
+    ProdutoDto segundo = *repository.getById(p.base->id);
+    segundo.precosPlataformas << preco(EnumPlataformaVenda::catalogoOnline, 9);
+    EXPECT_EQ(falha([&] { repository.update(segundo, false); }),
+              "Esse produto já possui um preço diferente para essa plataforma.");
+    setBaseCentralizada(true);
+    EXPECT_EQ(falha([&] { repository.update(segundo, false); }), QString());
+    EXPECT_EQ(vivos(), QList<int>({0, 0, 1}));
+}
+
+TEST_F(ProdutoRepositoryTest, QueriesByBarcodeStockAndMarketplaceIds) {
+    ProdutoDto a = novoProduto("A");
+    a.codigosBarras = {codigoBarras("111"), codigoBarras("222")};
+    a.qtdEstoqueMinimo = 5;
+    a = salvar(a);
+    ProdutoDto b = novoProduto("B");
+    b.codigosBarras = {codigoBarras("333")};
+    b.idProdutoIFood = "x";
+    b = salvar(b);
+    b.codigosBarras[0].base->dataHoraDeletado = BaseDtoTime::now();
+    repository.update(b, false);
+    db()->execute("UPDATE produto SET qtd_estoque = NULL");
+
+    EXPECT_EQ(repository.getByFilters("111").size(), 1);
+    EXPECT_TRUE(repository.getByFilters("333").isEmpty());
+    EXPECT_EQ(repository.getByFilters(QString(), true).size(), 1);
+    EXPECT_TRUE(repository.getByFilters("111 ", true).isEmpty());
+    EXPECT_EQ(repository.getByListCodigoBarras({"222", "333", "111"}).size(), 1);
+    EXPECT_TRUE(repository.existsProdutoAtivo(QString(), "111"));
+    EXPECT_FALSE(repository.existsProdutoAtivo(QString(), "333"));
+    EXPECT_FALSE(repository.existsProdutoAtivo("outro-subgrupo", "111"));
+    EXPECT_EQ(repository.getQtdEstoqueProdutos().value(a.base->id, -1), 0);
+    EXPECT_EQ(repository.getCountProdutosOrcamentoDorvak(), 2);
+
+    repository.deleteRecord(b);
+    const QString alteracao = db()->rawQuery("SELECT data_hora_ultima_alteracao FROM produto WHERE id_produto = ?",
+                                             {b.base->id}).first()["data_hora_ultima_alteracao"].toString();
+    repository.removerTodosIdPizzaIFood();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM produto WHERE id_produto_ifood IS NOT NULL"), 0);
+    EXPECT_EQ(db()->rawQuery("SELECT data_hora_ultima_alteracao FROM produto WHERE id_produto = ?", {b.base->id})
+                  .first()["data_hora_ultima_alteracao"].toString(),
+              alteracao);
+}
+
+TEST_F(ProdutoRepositoryTest, TargetedFiscalUpdatesNeedASavedProduct) {
+    ProdutoDto salvo = salvar(novoProduto("Salvo"));
+    ProdutoDto semCriacao = salvo;
+    semCriacao.base->dataHoraCriado = QDateTime();
+    semCriacao.ncm = "22021000";
+    semCriacao.cest = "0300700";
+    ProdutoDto semId = novoProduto("Sem id");
+    struct Case {
+        const char* name;
+        std::function<void(DatabaseExecutor&)> write;
+        QString mensagem;
+    };
+    const Case cases[] = {
+        {"cest without creation time", [&](DatabaseExecutor& t) { repository.updateCest(semCriacao, t); },
+         "É necessário salvar o produto primeiro."},
+        {"ncm without creation time", [&](DatabaseExecutor& t) { repository.updateNcm(semCriacao, t); }, {}},
+        {"ncm without id", [&](DatabaseExecutor& t) { repository.updateNcm(semId, t); },
+         "É necessário salvar o produto primeiro."},
+        {"unknown row", [&](DatabaseExecutor& t) {
+             ProdutoDto outro = salvo;
+             outro.base->id = "nao-existe";
+             repository.updateCest(outro, t);
+         }, "Nenhum registro atualizado."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(falha([&] { c.write(*db()); }), c.mensagem);
+    }
+    EXPECT_EQ(repository.getById(salvo.base->id)->ncm, "22021000");
+}
+
+TEST_F(ProdutoRepositoryTest, PrintPointQueriesLeaveProductsWithoutOne) {
+    db()->execute("INSERT INTO config_ponto_impressao (id_config_ponto_impressao, descricao, servidor, porta, "
+                  "tamanho_bobina_impressora, aumentar_fonte_impressao, numero_colunas) VALUES "
+                  "('p1', 'Cozinha', 's', '1', 99, 0, 40), ('p2', 'Bar', 's', '2', 80, 0, 48)");
+    for (const auto& [nome, ponto] : {std::pair{"Prato", "p1"}, std::pair{"Drink", "p2"}, std::pair{"Avulso", ""}}) {
+        ProdutoDto p = novoProduto(nome);
+        if (*ponto) {
+            p.pontoImpressao = PontoImpressaoConfigDto();
+            p.pontoImpressao->base.id = ponto;
+        }
+        repository.save(p);
+    }
+    const QList<ProdutoDto> cozinha = repository.getProdutosByIdPontoImpressao("p1");
+    ASSERT_EQ(cozinha.size(), 1);
+    EXPECT_EQ(cozinha[0].pontoImpressao->tamanhoBobinaImpressora, EnumTamanhoBobinaImpressora::bobina80MM);
+    const QList<ProdutoDto> outros = repository.produtosConfiguradosEmOutroPontoImpressao("p1");
+    ASSERT_EQ(outros.size(), 1);
+    EXPECT_EQ(outros[0].descricao, "Drink");
+}
+
+TEST_F(ProdutoRepositoryTest, InvalidNcmListLeavesOutLiveEntriesOfTheNcmTable) {
+    db()->execute("INSERT INTO ncm_config (id_ncm_config, sigla_estado, codigo_ncm, excecao) VALUES ('n1', 'SP', '11111111', '')");
+    db()->execute("INSERT INTO ncm_config (id_ncm_config, sigla_estado, codigo_ncm, excecao, data_hora_deletado) "
+                  "VALUES ('n2', 'SP', '22222222', '', 'x')");
+    for (const auto& [nome, ncm] : {std::pair{"Valido", "11111111"}, std::pair{"Apagado", "22222222"}, std::pair{"Vazio", ""}}) {
+        ProdutoDto p = novoProduto(nome);
+        if (*ncm) p.ncm = ncm;
+        repository.save(p);
+    }
+    QStringList nomes;
+    for (const ProdutoDto& p : repository.getProdutosComNcmInvalido()) nomes << p.descricao;
+    nomes.sort();
+    EXPECT_EQ(nomes, QStringList({"Apagado", "Vazio"}));
+}
+
+}  // namespace produto_repository_test

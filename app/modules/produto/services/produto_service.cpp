@@ -1,0 +1,266 @@
+#include "app/modules/produto/services/produto_service.h"
+
+#include "app/shared/dtos/base_centralizada_state.h"
+
+namespace {
+
+// The counter's filter: kiosk products only when asked, and with stock only when asked.
+std::pair<QString, QVariantList> filtroProdutosPdv(bool apenasComEstoque, bool autoatendimento = false) {
+    QStringList conditions;
+    QVariantList arguments;
+    if (autoatendimento) {
+        conditions << QStringLiteral("exibido_no_autoatendimento = ?");
+        arguments << 1;
+    }
+    if (apenasComEstoque) {
+        conditions << QStringLiteral("(qtd_estoque > ? OR tipo_produto_composicao <> ?)");
+        arguments << 0 << 1;
+    }
+    return {conditions.join(QStringLiteral(" AND ")), arguments};
+}
+
+QString placeholders(qsizetype count) {
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i) marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+nlohmann::ordered_json textValue(const QString& text) {
+    if (text.isNull()) return nullptr;
+    return text.toStdString();
+}
+
+nlohmann::ordered_json numberValue(const std::optional<double>& number) {
+    if (!number) return nullptr;
+    return *number;
+}
+
+// What the central server answered replaces the parts it owns.
+void copiarResposta(ProdutoDto& produto, const ProdutoDto& resposta, bool comCodigoBalanca) {
+    produto.base = resposta.base;
+    produto.codigosBarras = resposta.codigosBarras;
+    produto.complementos = resposta.complementos;
+    produto.ajustesEstoques = resposta.ajustesEstoques;
+    produto.precosPlataformas = resposta.precosPlataformas;
+    produto.codigoProduto = resposta.codigoProduto;
+    if (comCodigoBalanca) produto.codigoProdutoBalancaEtiquetadora = resposta.codigoProdutoBalancaEtiquetadora;
+}
+
+// A deleted add-on group takes its items with it.
+void propagarExclusaoComplementos(ProdutoDto& produto) {
+    for (ProdComplementoDto& complemento : produto.complementos) {
+        if (!complemento.base || !complemento.base->isDeleted()) continue;
+        for (ProdComplementoItemDto& item : complemento.itens)
+            if (item.base) item.base->dataHoraDeletado = complemento.base->dataHoraDeletado;
+    }
+}
+
+}  // namespace
+
+ProdutoService::ProdutoService(std::shared_ptr<ProdutoRepositoryLocal> repository,
+                               std::shared_ptr<IProdutoSincService> sinc)
+    : BaseService(std::move(repository)), sinc_(std::move(sinc)) {}
+
+QList<ProdutoDto> ProdutoService::getAllWhere(const QString& where, const QVariantList& whereArgs) const {
+    ReadOptions<ProdutoDto> options;
+    options.where = where;
+    options.whereArgs = whereArgs;
+    return repository().getAll(options);
+}
+
+QList<ProdutoDto> ProdutoService::getByListIds(const QStringList& ids, DatabaseExecutor* txn) const {
+    if (ids.isEmpty()) return {};
+    ReadOptions<ProdutoDto> options;
+    options.where = QStringLiteral("produto.id_produto in (%1)").arg(placeholders(ids.size()));
+    for (const QString& id : ids) options.whereArgs << id;
+    options.txn = txn;
+    return repository().getAll(options);
+}
+
+QList<ProdutoDto> ProdutoService::getApenasProdutosComEstoque() const {
+    const auto [where, arguments] = filtroProdutosPdv(true);
+    return getAllWhere(where, arguments);
+}
+
+QList<ProdutoDto> ProdutoService::getProdutosAutoatendimento(bool apenasComEstoque) const {
+    const auto [where, arguments] = filtroProdutosPdv(apenasComEstoque, true);
+    return getAllWhere(where, arguments);
+}
+
+QHash<QString, double> ProdutoService::getQtdEstoqueProdutos(bool apenasComEstoque, bool autoatendimento) const {
+    const auto [where, arguments] = filtroProdutosPdv(apenasComEstoque, autoatendimento);
+    return repository().getQtdEstoqueProdutos(where, arguments);
+}
+
+QList<ProdutoDto> ProdutoService::getProdutosBalancaEtiquetadora() const {
+    return getAllWhere(QStringLiteral("codigo_produto_balanca_etiquetadora_habilitado = ? AND "
+                                      "codigo_produto_balanca_etiquetadora IS NOT NULL"),
+                       {1});
+}
+
+QList<ProdutoDto> ProdutoService::getProdutosVendidoCatalogo() const {
+    return getAllWhere(QStringLiteral("vendido_no_catalogo = ?"), {1});
+}
+
+QList<ProdutoDto> ProdutoService::getProdutosNaoVendidoCatalogo() const {
+    return getAllWhere(QStringLiteral("vendido_no_catalogo = ?"), {0});
+}
+
+QList<ProdutoDto> ProdutoService::getProdutosExibidosNoMenuDigital() const {
+    return getAllWhere(QStringLiteral("exibido_no_menu_digital = ?"), {1});
+}
+
+QList<ProdutoDto> ProdutoService::getProdutosNaoExibidosNoMenuDigital() const {
+    return getAllWhere(QStringLiteral("exibido_no_menu_digital = ?"), {0});
+}
+
+QList<ProdutoDto> ProdutoService::getProdutosEstoqueHabilitadoNoCatalogo() const {
+    return getAllWhere(QStringLiteral("estoque_produto_catalogo_online_habilitado = ? and vendido_no_catalogo = ? "
+                                      "and tipo_produto_composicao <> ?"),
+                       {1, 1, 2});
+}
+
+QList<ProdutoDto> ProdutoService::getProdutosEstoqueHabilitadoNoMenuDigital() const {
+    return getAllWhere(QStringLiteral("estoque_produto_menu_digital_habilitado = ? and exibido_no_menu_digital = ? "
+                                      "and tipo_produto_composicao <> ?"),
+                       {1, 1, 2});
+}
+
+QList<ProdutoDto> ProdutoService::getProdutosAvisoEscassezHabilitadoNoCatalogo() const {
+    return getAllWhere(QStringLiteral("aviso_escassez_produto_catalogo_online_habilitado = ? and "
+                                      "vendido_no_catalogo = ? and tipo_produto_composicao <> ?"),
+                       {1, 1, 2});
+}
+
+QList<ProdutoDto> ProdutoService::getProdutosTipoNormal() const {
+    return getAllWhere(QStringLiteral("tipo_produto_composicao = ?"), {1});
+}
+
+QList<ProdutoDto> ProdutoService::getMultissaboresIFood(const std::optional<QStringList>& idsProdutos) const {
+    QString where = QStringLiteral("tipo_produto_composicao = ? AND vendido_no_ifood = ?");
+    QVariantList arguments{2, 1};
+    if (idsProdutos) {
+        where += QStringLiteral(" AND produto.id_produto in (%1)").arg(placeholders(idsProdutos->size()));
+        for (const QString& id : *idsProdutos) arguments << id;
+    }
+    return getAllWhere(where, arguments);
+}
+
+std::optional<ProdutoDto> ProdutoService::onPostBaseCentralizada(const ProdutoDto& produto) {
+    ProdutoDto enviado = produto;
+    copiarResposta(enviado, sinc_->post(produto), true);
+    return enviado;
+}
+
+std::optional<ProdutoDto> ProdutoService::onPutBaseCentralizada(const ProdutoDto& produto, DatabaseExecutor*) {
+    ProdutoDto enviado = produto;
+    propagarExclusaoComplementos(enviado);
+    copiarResposta(enviado, sinc_->put(enviado), true);
+    return enviado;
+}
+
+std::optional<ProdutoDto> ProdutoService::onDeleteBaseCentralizada(const ProdutoDto& produto) {
+    ProdutoDto enviado = produto;
+    const QDateTime excluido = enviado.base ? enviado.base->dataHoraDeletado : QDateTime();
+    for (ProdCodBarrasDto& codigo : enviado.codigosBarras)
+        if (codigo.base) codigo.base->dataHoraDeletado = excluido;
+    for (ProdPrecoPlataformaDto& preco : enviado.precosPlataformas)
+        if (preco.base) preco.base->dataHoraDeletado = excluido;
+    propagarExclusaoComplementos(enviado);
+    copiarResposta(enviado, sinc_->put(enviado), false);
+    return enviado;
+}
+
+void ProdutoService::onPatchBaseCentralizada(const JsonPatchDocument& documento) {
+    for (ProdutoDto& produto : sinc_->updatePatch(documento)) {
+        if (!produto.base || produto.base->dataHoraCriado.isNull())
+            repository().save(produto, true);
+        else
+            repository().update(produto, true);
+    }
+}
+
+QList<ProdutoDto> ProdutoService::enviarDadosFiscaisParaCloud(const QList<ProdutoDto>& produtos) {
+    QList<Operations> operacoes;
+    for (const ProdutoDto& produto : produtos) {
+        if (!produto.base || produto.base->id.isEmpty())
+            throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));
+        const QString id = produto.base->id;
+        operacoes << Operations(QStringLiteral("Ncm"), textValue(produto.ncm), id)
+                  << Operations(QStringLiteral("Cest"), textValue(produto.cest), id)
+                  << Operations(QStringLiteral("CstIcms"),
+                                produto.sitTribIcms ? textValue(produto.sitTribIcms->codigo) : nullptr, id)
+                  << Operations(QStringLiteral("PAliqEfetIcms"), produto.pAliqEfetIcms, id)
+                  << Operations(QStringLiteral("PRedBcEfetIcms"), produto.pRedBcEfetIcms, id)
+                  << Operations(QStringLiteral("CstPisCofins"),
+                                produto.sitTribPisCofins ? textValue(produto.sitTribPisCofins->codigo) : nullptr, id)
+                  << Operations(QStringLiteral("CBenef"), textValue(produto.cBenef), id)
+                  << Operations(QStringLiteral("CClassTrib"), textValue(produto.cClassTrib), id)
+                  << Operations(QStringLiteral("PRedAliqCbs"), numberValue(produto.pRedAliqCbs), id)
+                  << Operations(QStringLiteral("PCbs"), numberValue(produto.pCbs), id)
+                  << Operations(QStringLiteral("PRedAliqIbsUf"), numberValue(produto.pRedAliqIbsUf), id)
+                  << Operations(QStringLiteral("PIbsUf"), numberValue(produto.pIbsUf), id);
+    }
+    std::stable_sort(operacoes.begin(), operacoes.end(),
+                     [](const Operations& a, const Operations& b) { return a.id() < b.id(); });
+    QStringList ids;
+    for (qsizetype i = 0; i < operacoes.size(); ++i) {
+        operacoes[i].setPosition(int(i));
+        ids << operacoes[i].id();
+    }
+    return sinc_->updatePatch(JsonPatchDocument(ids, operacoes));
+}
+
+void ProdutoService::updateDadosFiscaisInTransaction(QList<ProdutoDto> produtos, DatabaseExecutor& txn) {
+    const bool ativada = BaseCentralizadaState::ativada();
+    if (ativada) produtos = enviarDadosFiscaisParaCloud(produtos);
+    for (ProdutoDto& produto : produtos) repository().updateInTransaction(produto, txn, ativada);
+}
+
+void ProdutoService::updateCampo(const QList<ProdutoDto>& produtos, const QString& campo,
+                                 const std::function<nlohmann::ordered_json(const ProdutoDto&)>& valor) {
+    QList<Operations> operacoes;
+    for (const ProdutoDto& produto : produtos)
+        operacoes << Operations(campo, valor(produto), produto.base ? produto.base->id : QString());
+    updatePatch(operacoes);
+}
+
+void ProdutoService::updateNcm(const QList<ProdutoDto>& produtos) {
+    if (BaseCentralizadaState::ativada()) {
+        updateCampo(produtos, QStringLiteral("Ncm"), [](const ProdutoDto& p) { return textValue(p.ncm); });
+        return;
+    }
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        for (const ProdutoDto& produto : produtos) repository().updateNcm(produto, txn);
+    });
+}
+
+void ProdutoService::updateCest(const QList<ProdutoDto>& produtos) {
+    if (BaseCentralizadaState::ativada()) {
+        updateCampo(produtos, QStringLiteral("Cest"), [](const ProdutoDto& p) { return textValue(p.cest); });
+        return;
+    }
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        for (const ProdutoDto& produto : produtos) repository().updateCest(produto, txn);
+    });
+}
+
+void ProdutoService::updateIdIFood(const ProdutoDto& produto) {
+    if (!BaseCentralizadaState::ativada()) {
+        repository().updateIdIFood(produto);
+        return;
+    }
+    const QString id = produto.base ? produto.base->id : QString();
+    updatePatch({Operations(QStringLiteral("IdProdutoIFood"), textValue(produto.idProdutoIFood), id, 0),
+                 Operations(QStringLiteral("VendidoNoIFood"), produto.vendidoNoIFood, id, 0)});
+}
+
+void ProdutoService::removerTodosIdIFood() {
+    if (BaseCentralizadaState::ativada()) {
+        for (ProdutoDto produto : repository().getProdutosVendidoNoIFood()) {
+            produto.idProdutoIFood = QString();
+            onPutBaseCentralizada(produto, nullptr);
+        }
+    }
+    repository().removerTodosIdIFood();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include "app/modules/administrativo/sincronizacao/submodules/produto/services/i_produto_sinc_service.h"
+#include "app/modules/produto/repositories/produto_repository_local.h"
+#include "app/shared/services/base_service.h"
+
+// The products as the rest of the program asks for them. While the centralised base is
+// active every write goes there first (whole products as POST/PUT, narrow fiscal and
+// marketplace changes as partial updates) and the local table stores what it answered.
+class ProdutoService : public BaseService<ProdutoDto, ProdutoRepositoryLocal> {
+public:
+    ProdutoService(std::shared_ptr<ProdutoRepositoryLocal> repository, std::shared_ptr<IProdutoSincService> sinc);
+
+    QList<ProdutoDto> getAll() const { return BaseService::getAll(); }
+    QList<ProdutoDto> getByListIds(const QStringList& ids, DatabaseExecutor* txn = nullptr) const;
+    // Sale-screen products that can be sold now: stock above zero, or not a normal product.
+    QList<ProdutoDto> getApenasProdutosComEstoque() const;
+    QList<ProdutoDto> getProdutosAutoatendimento(bool apenasComEstoque = false) const;
+    QHash<QString, double> getQtdEstoqueProdutos(bool apenasComEstoque, bool autoatendimento) const;
+    QList<ProdutoDto> getProdutosBalancaEtiquetadora() const;
+    QList<ProdutoDto> getProdutosVendidoCatalogo() const;
+    QList<ProdutoDto> getProdutosNaoVendidoCatalogo() const;
+    QList<ProdutoDto> getProdutosExibidosNoMenuDigital() const;
+    QList<ProdutoDto> getProdutosNaoExibidosNoMenuDigital() const;
+    // Multi-flavour products are left out of the three stock lists.
+    QList<ProdutoDto> getProdutosEstoqueHabilitadoNoCatalogo() const;
+    QList<ProdutoDto> getProdutosEstoqueHabilitadoNoMenuDigital() const;
+    QList<ProdutoDto> getProdutosAvisoEscassezHabilitadoNoCatalogo() const;
+    QList<ProdutoDto> getProdutosTipoNormal() const;
+    QList<ProdutoDto> getMultissaboresIFood(const std::optional<QStringList>& idsProdutos = std::nullopt) const;
+    QList<ProdutoDto> getProdutosComNcmInvalido() const { return repository().getProdutosComNcmInvalido(); }
+    int getCountProdutosOrcamentoDorvak() const { return repository().getCountProdutosOrcamentoDorvak(); }
+    bool existsProdutoAtivo(const QString& codBarras) const { return repository().existsProdutoAtivo(QString(), codBarras); }
+    QList<ProdutoDto> getByCodigoBarras(const QString& codigo) const { return repository().getByFilters(codigo); }
+    QList<ProdutoDto> getProdutosByIdPontoImpressao(const QString& id) const {
+        return repository().getProdutosByIdPontoImpressao(id);
+    }
+    QList<ProdutoDto> produtosConfiguradosEmOutroPontoImpressao(const QString& id) const {
+        return repository().produtosConfiguradosEmOutroPontoImpressao(id);
+    }
+
+    // Writes each product's fiscal fields in `txn`, after the central server took them.
+    void updateDadosFiscaisInTransaction(QList<ProdutoDto> produtos, DatabaseExecutor& txn);
+    // All products or none.
+    void updateNcm(const QList<ProdutoDto>& produtos);
+    void updateCest(const QList<ProdutoDto>& produtos);
+    void updateIdIFood(const ProdutoDto& produto);
+    void removerTodosIdIFood();
+    void recarregarProdutosParaSincronizacaoIFood() { repository().recarregarProdutosParaSincronizacaoIFood(); }
+
+protected:
+    std::optional<ProdutoDto> onPostBaseCentralizada(const ProdutoDto& produto) override;
+    std::optional<ProdutoDto> onPutBaseCentralizada(const ProdutoDto& produto, DatabaseExecutor* txn) override;
+    std::optional<ProdutoDto> onDeleteBaseCentralizada(const ProdutoDto& produto) override;
+    void onPatchBaseCentralizada(const JsonPatchDocument& documento) override;
+
+private:
+    QList<ProdutoDto> getAllWhere(const QString& where, const QVariantList& whereArgs) const;
+    QList<ProdutoDto> enviarDadosFiscaisParaCloud(const QList<ProdutoDto>& produtos);
+    // One operation per product on a single field, through the partial update.
+    void updateCampo(const QList<ProdutoDto>& produtos, const QString& campo,
+                     const std::function<nlohmann::ordered_json(const ProdutoDto&)>& valor);
+
+    std::shared_ptr<IProdutoSincService> sinc_;
+};

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/produto/services/produto_service.h"
+#include "app/modules/produto/testdata/produto_database_test.h"
+
+namespace produto_service_test {
+
+// The central server's side of the products: records what it was sent and answers as told.
+class ProdutoSincFake : public IProdutoSincService {
+public:
+    QList<ProdutoDto> enviados;
+    QList<JsonPatchDocument> patches;
+    std::function<QList<ProdutoDto>(const JsonPatchDocument&)> respostaPatch = [](const JsonPatchDocument&) {
+        return QList<ProdutoDto>();
+    };
+
+    ProdutoDto post(const ProdutoDto& produto) override { return responder(produto); }
+    ProdutoDto put(const ProdutoDto& produto) override { return responder(produto); }
+    QList<ProdutoDto> updatePatch(const JsonPatchDocument& documento) override {
+        patches << documento;
+        return respostaPatch(documento);
+    }
+
+private:
+    ProdutoDto responder(const ProdutoDto& produto) {
+        enviados << produto;
+        ProdutoDto resposta = produto;
+        resposta.codigoProduto = 900 + enviados.size();
+        return resposta;
+    }
+};
+
+class ProdutoServiceTest : public ProdutoDatabaseTest {
+protected:
+    QString salvo(const QString& descricao, const std::function<void(ProdutoDto&)>& ajustar = {}) {
+        ProdutoDto p = novoProduto(descricao);
+        if (ajustar) ajustar(p);
+        return service.saveOrUpdate(p).base->id;
+    }
+
+    QStringList descricoes(const QList<ProdutoDto>& produtos) {
+        QStringList nomes;
+        for (const ProdutoDto& p : produtos) nomes << p.descricao;
+        nomes.sort();
+        return nomes;
+    }
+
+    std::shared_ptr<ProdutoSincFake> sinc = std::make_shared<ProdutoSincFake>();
+    ProdutoService service{std::make_shared<ProdutoRepositoryLocal>(), sinc};
+};
+
+TEST_F(ProdutoServiceTest, CounterAndChannelListsApplyTheirFilters) {
+    const QString comEstoque = salvo("Com estoque", [](ProdutoDto& p) { p.exibidoNoAutoatendimento = true; });
+    salvo("Sem estoque", [](ProdutoDto& p) { p.exibidoNoAutoatendimento = true; });
+    const QString negativo = salvo("Negativo");
+    salvo("Pizza", [](ProdutoDto& p) {
+        p.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
+        p.multissabor = ProdMultissaborDto();
+        p.vendidoNoIFood = p.vendidoNoCatalogo = true;
+        p.controleEstoqueProdutoCatalogoOnlineHabilitado = true;
+    });
+    salvo("Catalogo", [](ProdutoDto& p) {
+        p.vendidoNoCatalogo = true;
+        p.controleEstoqueProdutoCatalogoOnlineHabilitado = true;
+        p.codigoProdutoBalancaEtiquetadoraHabilitado = true;
+    });
+    db()->execute("UPDATE produto SET qtd_estoque = 2 WHERE id_produto = ?", {comEstoque});
+    db()->execute("UPDATE produto SET qtd_estoque = -1 WHERE id_produto = ?", {negativo});
+
+    EXPECT_EQ(descricoes(service.getApenasProdutosComEstoque()), QStringList({"Com estoque", "Pizza"}));
+    EXPECT_EQ(descricoes(service.getProdutosAutoatendimento()), QStringList({"Com estoque", "Sem estoque"}));
+    EXPECT_EQ(descricoes(service.getProdutosAutoatendimento(true)), QStringList({"Com estoque"}));
+    EXPECT_EQ(service.getQtdEstoqueProdutos(true, true).keys(), QStringList({comEstoque}));
+    EXPECT_EQ(descricoes(service.getProdutosEstoqueHabilitadoNoCatalogo()), QStringList({"Catalogo"}));
+    EXPECT_EQ(descricoes(service.getProdutosVendidoCatalogo()), QStringList({"Catalogo", "Pizza"}));
+    EXPECT_EQ(descricoes(service.getProdutosBalancaEtiquetadora()), QStringList({"Catalogo"}));
+    EXPECT_EQ(descricoes(service.getProdutosTipoNormal()).size(), 4);
+    EXPECT_EQ(descricoes(service.getMultissaboresIFood()), QStringList({"Pizza"}));
+    EXPECT_TRUE(service.getMultissaboresIFood(QStringList{comEstoque}).isEmpty());
+    EXPECT_EQ(descricoes(service.getByListIds({comEstoque, negativo})), QStringList({"Com estoque", "Negativo"}));
+}
+
+TEST_F(ProdutoServiceTest, InactiveBaseWritesLocallyAndNcmUpdatesAreAllOrNothing) {
+    const QString a = salvo("A");
+    const QString b = salvo("B");
+    EXPECT_TRUE(sinc->enviados.isEmpty());
+    EXPECT_EQ(service.getById(a)->codigoProduto, 1);
+
+    QList<ProdutoDto> produtos = {*service.getById(a), *service.getById(b), novoProduto("Nunca salvo")};
+    for (ProdutoDto& p : produtos) p.ncm = "10063021";
+    try {
+        service.updateNcm(produtos);
+        ADD_FAILURE();
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), "É necessário salvar o produto primeiro.");
+    }
+    EXPECT_TRUE(service.getById(a)->ncm.isNull());
+    produtos.removeLast();
+    service.updateNcm(produtos);
+    EXPECT_EQ(service.getById(b)->ncm, "10063021");
+
+    ProdutoDto marketplace = *service.getById(a);
+    marketplace.idProdutoIFood = "ifood-a";
+    marketplace.vendidoNoIFood = true;
+    service.updateIdIFood(marketplace);
+    const ProdutoDto lido = *service.getById(a);
+    EXPECT_EQ(lido.idProdutoIFood, "ifood-a");
+    EXPECT_FALSE(lido.vendidoNoIFood);
+    EXPECT_TRUE(sinc->patches.isEmpty());
+}
+
+TEST_F(ProdutoServiceTest, FiscalPatchSendsTwelveOperationsPerProductInIdOrder) {
+    ProdutoDto depois = *service.getById(salvo("Depois"));
+    ProdutoDto antes = *service.getById(salvo("Antes"));
+    db()->execute("UPDATE produto SET id_produto = 'zz' WHERE id_produto = ?", {depois.base->id});
+    db()->execute("UPDATE produto SET id_produto = 'aa' WHERE id_produto = ?", {antes.base->id});
+    depois.base->id = "zz";
+    antes.base->id = "aa";
+    depois.ncm = "22021000";
+    depois.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo("102");
+    sinc->respostaPatch = [&](const JsonPatchDocument&) { return QList<ProdutoDto>{depois, antes}; };
+    setBaseCentralizada(true);
+
+    db()->transaction([&](Transaction& txn) { service.updateDadosFiscaisInTransaction({depois, antes}, txn); });
+    ASSERT_EQ(sinc->patches.size(), 1);
+    const JsonPatchDocument& doc = sinc->patches.first();
+    ASSERT_EQ(doc.operations().size(), 24);
+    ASSERT_EQ(doc.ids().size(), 24);
+    EXPECT_EQ(doc.ids().first(), "aa");
+    EXPECT_EQ(doc.ids().last(), "zz");
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(doc.operations()[i].position(), i);
+    EXPECT_EQ(doc.operations()[12].fieldName(), "Ncm");
+    EXPECT_EQ(doc.operations()[12].value(), "22021000");
+    EXPECT_EQ(doc.operations()[14].value(), "102");
+    EXPECT_EQ(doc.operations()[23].fieldName(), "PIbsUf");
+    EXPECT_EQ(service.getById("zz")->ncm, "22021000");
+}
+
+TEST_F(ProdutoServiceTest, ActiveBaseSendsWholeProductsFirstAndStoresTheAnswer) {
+    setBaseCentralizada(true);
+    ProdutoDto novo = novoProduto("Nuvem");
+    ProdCodBarrasDto codigo;
+    codigo.base = BaseDtoFields();
+    codigo.codigoBarra = "123";
+    novo.codigosBarras = {codigo, codigo};
+    novo.codigosBarras[1].codigoBarra = "456";
+    const ProdutoDto salvoNaNuvem = service.saveOrUpdate(novo);
+    EXPECT_EQ(salvoNaNuvem.codigoProduto, 901);
+    EXPECT_EQ(service.getById(salvoNaNuvem.base->id)->codigoProduto, 901);
+
+    ProdutoDto lido = *service.getById(salvoNaNuvem.base->id);
+    ProdComplementoDto complemento;
+    complemento.base = BaseDtoFields{"c", BaseDtoTime::now(), BaseDtoTime::now(), {}};
+    ProdComplementoItemDto item;
+    item.base = BaseDtoFields{"i", BaseDtoTime::now(), {}, {}};
+    complemento.itens = {item};
+    lido.complementos = {complemento};
+    service.deleteRecord(lido);
+    const ProdutoDto& enviado = sinc->enviados.last();
+    ASSERT_EQ(enviado.codigosBarras.size(), 2);
+    for (const ProdCodBarrasDto& c : enviado.codigosBarras)
+        EXPECT_EQ(c.base->dataHoraDeletado, enviado.base->dataHoraDeletado);
+    EXPECT_FALSE(enviado.base->dataHoraDeletado.isNull());
+    EXPECT_EQ(enviado.complementos[0].itens[0].base->dataHoraDeletado, complemento.base->dataHoraDeletado);
+    EXPECT_FALSE(service.getById(salvoNaNuvem.base->id).has_value());
+}
+
+TEST_F(ProdutoServiceTest, MarketplaceIdsGoAsPatchesWhileTheBaseIsActive) {
+    const QString a = salvo("A", [](ProdutoDto& p) {
+        p.vendidoNoIFood = true;
+        p.idProdutoIFood = "ifood-a";
+    });
+    setBaseCentralizada(true);
+    ProdutoDto p = *service.getById(a);
+    service.updateIdIFood(p);
+    ASSERT_EQ(sinc->patches.size(), 1);
+    ASSERT_EQ(sinc->patches[0].operations().size(), 2);
+    EXPECT_EQ(sinc->patches[0].operations()[0].position(), 0);
+    EXPECT_EQ(sinc->patches[0].operations()[1].position(), 0);
+    EXPECT_EQ(sinc->patches[0].operations()[1].value(), true);
+
+    service.removerTodosIdIFood();
+    ASSERT_FALSE(sinc->enviados.isEmpty());
+    EXPECT_TRUE(sinc->enviados.last().idProdutoIFood.isNull());
+    EXPECT_TRUE(service.getById(a)->idProdutoIFood.isNull());
+}
+
+}  // namespace produto_service_test

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
+#include "app/modules/produto/repositories/produto_repository_local.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+
+// A real database file with the application's tables and its whole trigger set, and the
+// records a product needs: the seeded unit, group and subgroup.
+class ProdutoDatabaseTest : public DatabaseTest {
+protected:
+    SqfliteSchema schema() const override {
+        SqfliteSchema s = SqfliteSchema::application();
+        s.completeNewFile = false;  // no cities: the catalogue does not need them
+        return s;
+    }
+
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        Batch triggers;
+        SQFLiteHelper::habilitarTriggers(triggers);
+        db()->commit(triggers);
+        BaseCentralizadaState::setStore(&central);
+    }
+
+    void TearDown() override {
+        BaseCentralizadaState::setStore(nullptr);
+        DatabaseTest::TearDown();
+    }
+
+    // The state the triggers read: no row, a local base (ativada 0) or an active one.
+    void setBaseCentralizada(std::optional<bool> ativada) {
+        db()->execute("DELETE FROM base_centralizada");
+        if (ativada)
+            db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', ?)",
+                          {*ativada ? 1 : 0});
+        central.setAtivada(ativada.value_or(false));
+    }
+
+    ProdUnidadeDto unidade(const QString& descricao) {
+        const SqlRow row = db()->rawQuery("SELECT * FROM prod_unidade WHERE descricao = ?", {descricao}).first();
+        ProdUnidadeDto u;
+        u.base = BaseDtoFields{row["id_prod_unidade"].toString(), {}, {}, {}};
+        u.descricao = descricao;
+        u.numeroCasasDecimais = row["numero_casas_decimais"].toInt();
+        return u;
+    }
+
+    // A new product of the seeded group and subgroup, in units.
+    ProdutoDto novoProduto(const QString& descricao) {
+        ProdutoDto p = ProdutoDto::novo();
+        p.base = BaseDtoFields();
+        p.descricao = descricao;
+        p.prodUnidade = unidade("UN");
+        const SqlRow ids = db()->rawQuery("SELECT id_prod_grupo, id_prod_subgrupo FROM prod_subgrupo LIMIT 1").first();
+        p.prodGrupo.base = BaseDtoFields{ids["id_prod_grupo"].toString(), {}, {}, {}};
+        p.prodSubgrupo.base = BaseDtoFields{ids["id_prod_subgrupo"].toString(), {}, {}, {}};
+        p.origemMercadoria = OrigemMercadoriaDto::getByCodigo(0);
+        return p;
+    }
+
+    // Saves and answers the stored record as read back.
+    ProdutoDto salvar(ProdutoDto p) {
+        const QString id = repository.save(p);
+        return *repository.getById(id, true);
+    }
+
+    // The message a failing write reached its caller with.
+    template <typename Write>
+    QString falha(Write&& write) {
+        try {
+            write();
+        } catch (const AppException& e) {
+            return e.message();
+        }
+        return QString();
+    }
+
+    BaseCentralizadaStore central;
+    ProdutoRepositoryLocal repository;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class DatabaseExecutor;
+
+// Indexes that serve hot paths found by the benchmarks. They are created at every open, on
+// new and migrated files alike, so adding one needs no schema version; each waits for its
+// table, which a partial schema may lack.
+namespace SqfliteHotPathIndexes {
+
+struct Index {
+    QString table;
+    QString name;
+    QString columns;
+};
+
+const std::vector<Index>& all();
+void criar(DatabaseExecutor& db);
+
+}  // namespace SqfliteHotPathIndexes

@@ -1,0 +1,280 @@
+// The product catalogue's hot paths on a real file of the application's schema with its
+// whole trigger set, each beside its reference in the same run:
+// - getFull of every product against a plain SELECT of the same rows (goal ratio <= 2);
+// - getById against a plain SELECT of the row by key (goal below 1 ms);
+// - a stock UPDATE with the triggers against the same UPDATE on a copy without the
+//   product's triggers (goal ratio <= 1.2);
+// - inserting a label-scale product whose code is generated past 999999, against the same
+//   insert of a product without the switch.
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <chrono>
+#include <map>
+#include <random>
+#include <sqlite3.h>
+
+#include "app/modules/produto/repositories/produto_repository_local.h"
+#include "app/shared/dtos/uuid.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "pkg_utils/utils/working_folder.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void exec(sqlite3* db, const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string text = error ? error : "";
+        sqlite3_free(error);
+        throw std::runtime_error(text + " in " + sql);
+    }
+}
+
+// One catalogue file per size: every product has a barcode, one in ten a catalogue price,
+// and `codigosBalanca` products take the label-scale codes 1.. with 999999 as the highest.
+class Catalogo {
+public:
+    Catalogo(int produtos, int codigosBalanca) : produtos_(produtos) {
+        WorkingFolder::setPath(folder_.path());
+        SQFLiteHelper::closeDb();
+        SqfliteSchema schema = SqfliteSchema::application();
+        schema.completeNewFile = false;  // triggers come after the rows
+        SQFLiteHelper::setSchemaForTesting(schema);
+        auto db = SQFLiteHelper().getDb();
+        const SqlRow ids = db->rawQuery("SELECT id_prod_grupo, id_prod_subgrupo, "
+                                        "(SELECT id_prod_unidade FROM prod_unidade WHERE descricao = 'UN') AS u "
+                                        "FROM prod_subgrupo LIMIT 1").first();
+        {
+            auto guard = db->lock();
+            sqlite3* h = db->handle();
+            exec(h, "BEGIN");
+            sqlite3_stmt* produto = nullptr;
+            sqlite3_prepare_v2(h,
+                               "INSERT INTO produto (id_produto, data_hora_criado, descricao, id_prod_unidade, "
+                               "id_prod_subgrupo, id_prod_grupo, preco_venda, qtd_estoque, origem_mercadoria, "
+                               "codigo_produto, codigo_produto_balanca_etiquetadora, "
+                               "codigo_produto_balanca_etiquetadora_habilitado, vendido_no_catalogo, cst_icms) "
+                               "VALUES (?, '2025-01-01T10:00:00.000', ?, ?, ?, ?, 9.9, 10, 0, ?, ?, ?, ?, '102')",
+                               -1, &produto, nullptr);
+            sqlite3_stmt* barras = nullptr;
+            sqlite3_prepare_v2(h,
+                               "INSERT INTO prod_cod_barras (id_prod_cod_barras, data_hora_criado, codigo_barra, "
+                               "id_produto) VALUES (?, '2025-01-01T10:00:00.000', ?, ?)",
+                               -1, &barras, nullptr);
+            sqlite3_stmt* preco = nullptr;
+            sqlite3_prepare_v2(h,
+                               "INSERT INTO prod_preco_plataforma (id_prod_preco_plataforma, data_hora_criado, "
+                               "plataforma_venda, preco_venda, id_produto) VALUES (?, '2025-01-01T10:00:00.000', 0, 8.5, ?)",
+                               -1, &preco, nullptr);
+            const QByteArray u = ids["u"].toString().toUtf8();
+            const QByteArray s = ids["id_prod_subgrupo"].toString().toUtf8();
+            const QByteArray g = ids["id_prod_grupo"].toString().toUtf8();
+            for (int i = 1; i <= produtos; ++i) {
+                const QByteArray id = Uuid::v1().toUtf8();
+                const QByteArray descricao = QStringLiteral("Produto %1").arg(i).toUtf8();
+                sqlite3_bind_text(produto, 1, id.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(produto, 2, descricao.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(produto, 3, u.constData(), -1, SQLITE_STATIC);
+                sqlite3_bind_text(produto, 4, s.constData(), -1, SQLITE_STATIC);
+                sqlite3_bind_text(produto, 5, g.constData(), -1, SQLITE_STATIC);
+                sqlite3_bind_int(produto, 6, i);
+                const bool balanca = i <= codigosBalanca;
+                if (balanca)
+                    sqlite3_bind_int(produto, 7, i == codigosBalanca ? 999999 : i);
+                else
+                    sqlite3_bind_null(produto, 7);
+                sqlite3_bind_int(produto, 8, balanca ? 1 : 0);
+                sqlite3_bind_int(produto, 9, i % 10 == 0 ? 1 : 0);
+                sqlite3_step(produto);
+                sqlite3_reset(produto);
+                const QByteArray codigo = QByteArray::number(7890000000000LL + i);
+                const QByteArray idBarras = Uuid::v1().toUtf8();
+                sqlite3_bind_text(barras, 1, idBarras.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(barras, 2, codigo.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(barras, 3, id.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(barras);
+                sqlite3_reset(barras);
+                if (i % 10 == 0) {
+                    const QByteArray idPreco = Uuid::v1().toUtf8();
+                    sqlite3_bind_text(preco, 1, idPreco.constData(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_text(preco, 2, id.constData(), -1, SQLITE_TRANSIENT);
+                    sqlite3_step(preco);
+                    sqlite3_reset(preco);
+                }
+                ids_.append(QString::fromUtf8(id));
+            }
+            sqlite3_finalize(produto);
+            sqlite3_finalize(barras);
+            sqlite3_finalize(preco);
+            exec(h, "COMMIT");
+        }
+        Batch triggers;
+        SQFLiteHelper::habilitarTriggers(triggers);
+        db->commit(triggers);
+        db->execute("ANALYZE");
+        SQFLiteHelper::closeDb();
+        // The reference copy: the same rows without any trigger on the product table.
+        QFile::copy(SQFLiteHelper().getPath(), semTriggers());
+        auto copia = SqliteDatabase::open(semTriggers());
+        for (const SqlRow& row :
+             copia->rawQuery("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'produto'"))
+            copia->execute(QStringLiteral("DROP TRIGGER ") + row["name"].toString());
+        copia->close();
+    }
+
+    ~Catalogo() {
+        SQFLiteHelper::closeDb();
+        SQFLiteHelper::setSchemaForTesting(std::nullopt);
+    }
+
+    // Opens this catalogue's file as the shared connection.
+    std::shared_ptr<SqliteDatabase> abrir() {
+        WorkingFolder::setPath(folder_.path());
+        SQFLiteHelper::closeDb();
+        return SQFLiteHelper().getDb();
+    }
+
+    QString semTriggers() const { return folder_.file("sem_triggers.db"); }
+    const QStringList& ids() const { return ids_; }
+    int produtos() const { return produtos_; }
+
+private:
+    TempFolder folder_;
+    int produtos_;
+    QStringList ids_;
+};
+
+Catalogo& catalogo(int produtos, int codigosBalanca = 0) {
+    static std::map<std::pair<int, int>, std::unique_ptr<Catalogo>> catalogos;
+    auto& slot = catalogos[{produtos, codigosBalanca}];
+    if (!slot) slot = std::make_unique<Catalogo>(produtos, codigosBalanca);
+    return *slot;
+}
+
+void BM_GetFullTodosOsProdutos(benchmark::State& state) {
+    Catalogo& c = catalogo(int(state.range(0)));
+    auto db = c.abrir();
+    ProdutoRepositoryLocal repository;
+    double ours = 0;
+    double plain = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const QList<ProdutoDto> produtos = repository.getAll();
+        const auto middle = Clock::now();
+        const QList<SqlRow> rows = db->rawQuery("SELECT * FROM produto WHERE data_hora_deletado IS NULL");
+        const auto end = Clock::now();
+        if (produtos.size() != rows.size()) state.SkipWithError("different rows");
+        benchmark::DoNotOptimize(produtos);
+        const double s = std::chrono::duration<double>(middle - start).count();
+        ours += s;
+        plain += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(s);
+    }
+    state.counters["produtos"] = double(c.produtos());
+    state.counters["plain_ms"] = plain * 1e3 / double(state.iterations());
+    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+}
+BENCHMARK(BM_GetFullTodosOsProdutos)->Arg(10000)->Arg(300000)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_GetById(benchmark::State& state) {
+    Catalogo& c = catalogo(int(state.range(0)));
+    auto db = c.abrir();
+    ProdutoRepositoryLocal repository;
+    std::mt19937 random(7);
+    double ours = 0;
+    double plain = 0;
+    for (auto _ : state) {
+        const QString id = c.ids().at(int(random() % c.ids().size()));
+        const auto start = Clock::now();
+        const auto produto = repository.getById(id);
+        const auto middle = Clock::now();
+        const QList<SqlRow> rows = db->rawQuery("SELECT * FROM produto WHERE id_produto = ?", {id});
+        const auto end = Clock::now();
+        if (!produto || produto->codigosBarras.size() != 1 || rows.size() != 1) state.SkipWithError("not found");
+        const double s = std::chrono::duration<double>(middle - start).count();
+        ours += s;
+        plain += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(s);
+    }
+    state.counters["plain_us"] = plain * 1e6 / double(state.iterations());
+    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+}
+BENCHMARK(BM_GetById)->Arg(300000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_UpdateEstoque(benchmark::State& state) {
+    Catalogo& c = catalogo(int(state.range(0)));
+    auto db = c.abrir();
+    auto semTriggers = SqliteDatabase::open(c.semTriggers());
+    std::mt19937 random(11);
+    const QString sql = QStringLiteral("UPDATE produto SET qtd_estoque = COALESCE(qtd_estoque, 0) - 1 WHERE id_produto = ?");
+    double ours = 0;
+    double plain = 0;
+    for (auto _ : state) {
+        const QString id = c.ids().at(int(random() % c.ids().size()));
+        const auto start = Clock::now();
+        db->execute(sql, {id});
+        const auto middle = Clock::now();
+        semTriggers->execute(sql, {id});
+        const auto end = Clock::now();
+        const double s = std::chrono::duration<double>(middle - start).count();
+        ours += s;
+        plain += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(s);
+    }
+    semTriggers->close();
+    state.counters["plain_us"] = plain * 1e6 / double(state.iterations());
+    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+}
+BENCHMARK(BM_UpdateEstoque)->Arg(300000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The generated code lands after a gap search over every code in use.
+void BM_CodigoBalancaEtiquetadoraAposOMaximo(benchmark::State& state) {
+    const int codigos = int(state.range(0));
+    Catalogo& c = catalogo(codigos, codigos);
+    auto db = c.abrir();
+    const SqlRow ids = db->rawQuery("SELECT id_prod_unidade, id_prod_subgrupo, id_prod_grupo FROM produto LIMIT 1").first();
+    const QString insert = QStringLiteral(
+        "INSERT INTO produto (id_produto, descricao, id_prod_unidade, id_prod_subgrupo, id_prod_grupo, origem_mercadoria, "
+        "codigo_produto, codigo_produto_balanca_etiquetadora_habilitado) VALUES (?, ?, ?, ?, ?, 0, ?, ?)");
+    double ours = 0;
+    double plain = 0;
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        const auto inserir = [&](int habilitado) {
+            const QString id = Uuid::v1();
+            db->execute(insert, {id, QStringLiteral("Novo %1 %2").arg(n).arg(habilitado), ids["id_prod_unidade"],
+                                 ids["id_prod_subgrupo"], ids["id_prod_grupo"], 2000000 + n * 2 + habilitado,
+                                 habilitado});
+            return id;
+        };
+        const auto start = Clock::now();
+        const QString gerado = inserir(1);
+        const auto middle = Clock::now();
+        const QString semCodigo = inserir(0);
+        const auto end = Clock::now();
+        state.PauseTiming();
+        const qint64 codigo = db->rawQuery("SELECT codigo_produto_balanca_etiquetadora AS c FROM produto WHERE id_produto = ?",
+                                           {gerado}).first()["c"].toLongLong();
+        if (codigo != codigos) state.SkipWithError("unexpected code");
+        db->execute("DELETE FROM produto WHERE id_produto IN (?, ?)", {gerado, semCodigo});
+        state.ResumeTiming();
+        const double s = std::chrono::duration<double>(middle - start).count();
+        ours += s;
+        plain += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(s);
+    }
+    state.counters["plain_ms"] = plain * 1e3 / double(state.iterations());
+    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+}
+BENCHMARK(BM_CodigoBalancaEtiquetadoraAposOMaximo)->Arg(10000)->Arg(300000)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
