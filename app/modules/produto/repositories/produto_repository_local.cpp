@@ -97,7 +97,7 @@ BaseDtoFields jsonBase(const QJsonObject& entry, const QString& chaveId, const Q
 
 QJsonArray jsonArray(const SqlRow& row, const QString& column) {
     const QString text = ColumnValues::text(row, column);
-    if (text.isEmpty()) return {};
+    if (text.isEmpty() || text == QLatin1String("[]")) return {};
     return QJsonDocument::fromJson(text.toUtf8()).array();
 }
 
@@ -107,6 +107,12 @@ double jsonNumber(const QJsonValue& value, double fallback) {
     bool ok = false;
     const double parsed = value.toString().toDouble(&ok);
     return ok ? parsed : fallback;
+}
+
+// The stored value of an enumeration or a small count.
+std::optional<int> integer32(const SqlRow& row, const QString& column) {
+    const auto value = ColumnValues::integer(row, column);
+    return value ? std::optional<int>(int(*value)) : std::nullopt;
 }
 
 BaseDtoFields baseWithPrefix(const SqlRow& row, const QString& idColumn, const QString& prefix) {
@@ -361,8 +367,7 @@ ProdutoDto ProdutoRepositoryLocal::fromMap(const SqlRow& row) const {
 
     produto.prodUnidade.base = baseWithPrefix(row, QStringLiteral("id_prod_unidade"), QStringLiteral("unidade_"));
     produto.prodUnidade.descricao = text(row, QStringLiteral("unidade_descricao"));
-    if (const auto casas = integer(row, QStringLiteral("unidade_numero_casas_decimais")))
-        produto.prodUnidade.numeroCasasDecimais = int(*casas);
+    produto.prodUnidade.numeroCasasDecimais = integer32(row, QStringLiteral("unidade_numero_casas_decimais"));
     produto.prodUnidade.pesadaNoCaixa = flag(row, QStringLiteral("unidade_pesada_no_caixa"));
 
     produto.prodSubgrupo.base = baseWithPrefix(row, QStringLiteral("id_prod_subgrupo"), QStringLiteral("subgrupo_"));
@@ -380,11 +385,11 @@ ProdutoDto ProdutoRepositoryLocal::fromMap(const SqlRow& row) const {
         ponto.descricao = text(row, QStringLiteral("ponto_impressao_descricao"));
         ponto.servidor = text(row, QStringLiteral("ponto_impressao_servidor"));
         ponto.porta = text(row, QStringLiteral("ponto_impressao_porta"));
-        const auto bobina = integer(row, QStringLiteral("ponto_impressao_tamanho_bobina_impressora"));
         ponto.tamanhoBobinaImpressora =
-            EnumTamanhoBobinaImpressoraHelper::getByValue(bobina ? std::optional<int>(int(*bobina)) : std::nullopt)
+            EnumTamanhoBobinaImpressoraHelper::getByValue(
+                integer32(row, QStringLiteral("ponto_impressao_tamanho_bobina_impressora")))
                 .value_or(EnumTamanhoBobinaImpressora::bobina80MM);
-        ponto.numeroColunas = int(integer(row, QStringLiteral("ponto_impressao_numero_colunas")).value_or(0));
+        ponto.numeroColunas = integer32(row, QStringLiteral("ponto_impressao_numero_colunas")).value_or(0);
         ponto.aumentarFonteImpressao = flag(row, QStringLiteral("ponto_impressao_aumentar_fonte_impressao"));
         ponto.impressaoHabilitada = flag(row, QStringLiteral("ponto_impressao_impressao_habilitada"));
         ponto.monitorKdsHabilitado = flag(row, QStringLiteral("ponto_impressao_monitor_kds_habilitado"));
@@ -417,24 +422,21 @@ ProdutoDto ProdutoRepositoryLocal::fromMap(const SqlRow& row) const {
     produto.pRedAliqIbsUf = real(row, QStringLiteral("p_red_aliq_ibs_uf"));
     produto.pCbs = real(row, QStringLiteral("p_cbs"));
     produto.pRedAliqCbs = real(row, QStringLiteral("p_red_aliq_cbs"));
-    const auto origem = integer(row, QStringLiteral("origem_mercadoria"));
-    produto.origemMercadoria = OrigemMercadoriaDto::getByCodigo(origem ? std::optional<int>(int(*origem)) : std::nullopt);
+    produto.origemMercadoria = OrigemMercadoriaDto::getByCodigo(integer32(row, QStringLiteral("origem_mercadoria")));
     produto.codigoProduto = integer(row, QStringLiteral("codigo_produto"));
     produto.vendidoNoIFood = flag(row, QStringLiteral("vendido_no_ifood"));
     produto.vendidoNoCatalogo = flag(row, QStringLiteral("vendido_no_catalogo"));
     produto.idProdutoIFood = text(row, QStringLiteral("id_produto_ifood"));
     produto.descricaoDetalhada = text(row, QStringLiteral("descricao_detalhada"));
-    const auto tipo = integer(row, QStringLiteral("tipo_produto_composicao"));
     produto.tipoProdutoComposicao =
-        EnumTipoProdutoComposicaoHelper::getByValue(tipo ? std::optional<int>(int(*tipo)) : std::nullopt)
+        EnumTipoProdutoComposicaoHelper::getByValue(integer32(row, QStringLiteral("tipo_produto_composicao")))
             .value_or(EnumTipoProdutoComposicao::normal);
     if (produto.tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor) {
         ProdMultissaborDto multissabor;
         multissabor.idProduto = idProduto;
-        if (const auto limite = integer(row, QStringLiteral("limite_sabores"))) multissabor.limiteSabores = int(*limite);
-        const auto forma = integer(row, QStringLiteral("forma_calculo_multissabor"));
+        multissabor.limiteSabores = integer32(row, QStringLiteral("limite_sabores"));
         const auto formaCalculo =
-            EnumFormaCalculoMultissaborHelper::getByValue(forma ? std::optional<int>(int(*forma)) : std::nullopt);
+            EnumFormaCalculoMultissaborHelper::getByValue(integer32(row, QStringLiteral("forma_calculo_multissabor")));
         if (!formaCalculo) throw AppException(QStringLiteral("Forma de cálculo do multissabor inválida."));
         multissabor.formaCalculoMultissabor = *formaCalculo;
         produto.multissabor = multissabor;
@@ -658,6 +660,61 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getByFilters(const QString& codigoBarr
     return getFullWhere(conditions.join(QStringLiteral(" AND ")), arguments);
 }
 
+// The first reason that applies keeps a product from being classified by the service.
+QList<ProdutoDorvakDto> ProdutoRepositoryLocal::getProdutosDorvak(const QString& where,
+                                                                   const QVariantList& whereArgs) const {
+    using namespace ColumnValues;
+    QString sql = QStringLiteral(R"sql(SELECT produto.id_produto, prod_cod_barras.codigos_barras,
+    produto.descricao AS nome, prod_grupo.descricao AS grupo, prod_subgrupo.descricao AS subgrupo,
+    produto.ncm, produto.cest, produto.cst_icms, produto.p_aliq_efet_icms AS aliquota_icms,
+    produto.p_red_bc_efet_icms AS reducao_bc_icms, produto.cst_pis_cofins, produto.c_benef,
+    produto.c_class_trib AS cod_class_trib_cbs_ibs, produto.p_red_aliq_cbs AS reducao_cbs,
+    produto.p_red_aliq_ibs_uf AS reducao_ibs_uf, produto.p_cbs AS aliquota_cbs, produto.p_ibs_uf AS aliquota_ibs_uf,
+    CASE
+        WHEN produto.codigo_produto_balanca_etiquetadora_habilitado = 1 THEN 'Produto de balança.'
+        WHEN prod_unidade.pesada_no_caixa = 1 THEN 'Produto pesado no caixa.'
+        WHEN produto.producao_propria = 1 THEN 'Produção própria.'
+        WHEN produto.tipo_produto_composicao = 2 THEN 'Produto do tipo multisabores.'
+        ELSE NULL
+    END AS motivo_restricao
+FROM produto
+INNER JOIN prod_grupo ON prod_grupo.id_prod_grupo = produto.id_prod_grupo
+INNER JOIN prod_subgrupo ON prod_subgrupo.id_prod_subgrupo = produto.id_prod_subgrupo
+INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade
+LEFT JOIN (SELECT id_produto, json_group_array(codigo_barra) AS codigos_barras FROM prod_cod_barras
+           WHERE data_hora_deletado IS NULL GROUP BY id_produto) prod_cod_barras
+    ON prod_cod_barras.id_produto = produto.id_produto
+WHERE produto.data_hora_deletado IS NULL)sql");
+    if (!where.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + where + QLatin1Char(')');
+    QList<ProdutoDorvakDto> produtos;
+    for (const SqlRow& row : database()->rawQuery(sql, whereArgs)) {
+        ProdutoDorvakDto produto;
+        produto.idProduto = text(row, QStringLiteral("id_produto"));
+        for (const QJsonValue& codigo : jsonArray(row, QStringLiteral("codigos_barras")))
+            produto.codigosBarras << codigo.toVariant().toString();
+        produto.nome = text(row, QStringLiteral("nome"));
+        produto.grupo = text(row, QStringLiteral("grupo"));
+        produto.subgrupo = text(row, QStringLiteral("subgrupo"));
+        produto.ncm = text(row, QStringLiteral("ncm"));
+        produto.cest = text(row, QStringLiteral("cest"));
+        const QString cstIcms = text(row, QStringLiteral("cst_icms"));
+        if (!cstIcms.isNull()) produto.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo(cstIcms);
+        const QString cstPisCofins = text(row, QStringLiteral("cst_pis_cofins"));
+        if (!cstPisCofins.isNull()) produto.sitTribPisCofins = SituacaoTributariaPisCofinsDto::getByCodigo(cstPisCofins);
+        produto.aliquotaIcms = real(row, QStringLiteral("aliquota_icms"));
+        produto.reducaoBcIcms = real(row, QStringLiteral("reducao_bc_icms"));
+        produto.cBenef = text(row, QStringLiteral("c_benef"));
+        produto.codClassTribCbsIbs = text(row, QStringLiteral("cod_class_trib_cbs_ibs"));
+        produto.reducaoCbs = real(row, QStringLiteral("reducao_cbs"));
+        produto.reducaoIbsUf = real(row, QStringLiteral("reducao_ibs_uf"));
+        produto.aliquotaCbs = real(row, QStringLiteral("aliquota_cbs"));
+        produto.aliquotaIbsUf = real(row, QStringLiteral("aliquota_ibs_uf"));
+        produto.motivoRestricao = text(row, QStringLiteral("motivo_restricao"));
+        produtos.append(produto);
+    }
+    return produtos;
+}
+
 int ProdutoRepositoryLocal::getCountProdutosOrcamentoDorvak() const {
     const QList<SqlRow> rows =
         database()->rawQuery(QStringLiteral("SELECT COUNT(*) AS total FROM produto WHERE data_hora_deletado IS NULL"));
@@ -747,6 +804,13 @@ void ProdutoRepositoryLocal::recarregarProdutosParaSincronizacaoIFood() const {
         "CASE WHEN tipo_produto_composicao = 1 THEN id_produto ELSE id_prod_subgrupo END "
         "FROM produto WHERE data_hora_deletado IS NULL AND vendido_no_ifood = 1 AND tipo_produto_composicao IN (1, 2) "
         "EXCEPT SELECT nome_entidade, id_entidade FROM sincronizacao_ifood"));
+}
+
+void ProdutoRepositoryLocal::salvarGerenciaCusto(const QList<ProdutoGerenciaCustoDto>& itens,
+                                                 DatabaseExecutor& txn) const {
+    for (const ProdutoGerenciaCustoDto& item : itens)
+        txn.execute(QStringLiteral("UPDATE produto SET preco_custo = ?, margem = ?, preco_venda = ? WHERE id_produto = ?"),
+                    {item.precoCusto, item.margem, item.precoVenda, item.idProduto});
 }
 
 void ProdutoRepositoryLocal::salvarCodigoBarras(ProdCodBarrasDto& codigoBarras, DatabaseExecutor& txn) const {

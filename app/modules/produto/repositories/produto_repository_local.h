@@ -3,6 +3,8 @@
 #include <QHash>
 #include <memory>
 
+#include "app/modules/dorvak/dtos/produto_dorvak_dto.h"
+#include "app/modules/estoque/submodules/entrada/dtos/produto_gerencia_custo_dto.h"
 #include "app/modules/produto/dtos/produto_dto.h"
 #include "app/modules/produto/submodules/prod_cod_barras/repositories/prod_cod_barras_repository_local.h"
 #include "app/modules/produto/submodules/prod_preco_plataforma/repositories/prod_preco_plataforma_repository_local.h"
@@ -52,6 +54,9 @@ public:
     QList<ProdutoDto> getByFilters(const QString& codigoBarras = QString(),
                                    bool somenteComEstoqueAbaixoMinimo = false) const;
 
+    // The live products as the tax-data service takes them; `where` (SQL written in code)
+    // narrows them.
+    QList<ProdutoDorvakDto> getProdutosDorvak(const QString& where = QString(), const QVariantList& whereArgs = {}) const;
     int getCountProdutosOrcamentoDorvak() const;
     // Live products' stock by id; a NULL stock reads 0.
     QHash<QString, double> getQtdEstoqueProdutos(const QString& where = QString(),
@@ -68,6 +73,9 @@ public:
     void removerTodosIdIFood() const;
     // Queues every live product sold on the marketplace that is not queued yet.
     void recarregarProdutosParaSincronizacaoIFood() const;
+    // A stock entry's new costs and prices, in the entry's transaction; the last-change time
+    // stays as it was.
+    void salvarGerenciaCusto(const QList<ProdutoGerenciaCustoDto>& itens, DatabaseExecutor& txn) const;
     void salvarCodigoBarras(ProdCodBarrasDto& codigoBarras, DatabaseExecutor& txn) const;
     void deletarCodigosBarras(const QList<ProdCodBarrasDto>& codigosBarras, DatabaseExecutor& txn) const;
 

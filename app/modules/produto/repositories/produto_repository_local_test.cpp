@@ -51,7 +51,9 @@ TEST_F(ProdutoRepositoryTest, SavedProductReadsBackWholeWithItsChildren) {
     p.vendidoNoCatalogo = true;
     p.exibidoNoMenuDigital = true;
     p.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
-    p.multissabor = ProdMultissaborDto{QString(), 3, EnumFormaCalculoMultissabor::maiorPreco};
+    p.multissabor = ProdMultissaborDto();
+    p.multissabor->limiteSabores = 3;
+    p.multissabor->formaCalculoMultissabor = EnumFormaCalculoMultissabor::maiorPreco;
     p.pontoImpressao = PontoImpressaoConfigDto();
     p.pontoImpressao->base.id = "pi";
     p.codigosBarras = {codigoBarras("7891"), codigoBarras("7892")};
@@ -200,7 +202,9 @@ TEST_F(ProdutoRepositoryTest, LabelScaleCodesFollowTheirRules) {
         novo.codigoProdutoBalancaEtiquetadoraHabilitado = true;
         novo.codigoProdutoBalancaEtiquetadora = c.digitado;
         EXPECT_EQ(falha([&] { repository.save(novo); }), c.mensagem);
-        if (c.mensagem.isEmpty()) EXPECT_EQ(novo.codigoProdutoBalancaEtiquetadora, c.esperado);
+        if (c.mensagem.isEmpty()) {
+            EXPECT_EQ(novo.codigoProdutoBalancaEtiquetadora, c.esperado);
+        }
     }
 }
 
@@ -421,11 +425,13 @@ TEST_F(ProdutoRepositoryTest, ValidationRefusesInOrder) {
          "Multissabor não informado."},
         {"one flavour", [](ProdutoDto& p) {
              p.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
-             p.multissabor = ProdMultissaborDto{QString(), 1};
+             p.multissabor = ProdMultissaborDto();
+             p.multissabor->limiteSabores = 1;
          }, "O limite de sabores deve ser maior ou igual a 2."},
         {"two flavours", [](ProdutoDto& p) {
              p.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
-             p.multissabor = ProdMultissaborDto{QString(), 2};
+             p.multissabor = ProdMultissaborDto();
+             p.multissabor->limiteSabores = 2;
          }, {}},
         {"price not a number", [](ProdutoDto& p) { p.precoVenda = std::nan(""); p.descricao = "NaN"; }, {}},
     };
@@ -562,6 +568,60 @@ TEST_F(ProdutoRepositoryTest, InvalidNcmListLeavesOutLiveEntriesOfTheNcmTable) {
     for (const ProdutoDto& p : repository.getProdutosComNcmInvalido()) nomes << p.descricao;
     nomes.sort();
     EXPECT_EQ(nomes, QStringList({"Apagado", "Vazio"}));
+}
+
+TEST_F(ProdutoRepositoryTest, TaxDataListGivesTheFirstRestrictionThatApplies) {
+    struct Case {
+        const char* descricao;
+        std::function<void(ProdutoDto&)> ajustar;
+        QString motivo;
+    };
+    const Case cases[] = {
+        {"Balança e produção própria", [](ProdutoDto& p) {
+             p.codigoProdutoBalancaEtiquetadoraHabilitado = true;
+             p.producaoPropria = true;
+         }, "Produto de balança."},
+        {"Pesado", [this](ProdutoDto& p) { p.prodUnidade = unidade("KG"); }, "Produto pesado no caixa."},
+        {"Próprio", [](ProdutoDto& p) { p.producaoPropria = true; }, "Produção própria."},
+        {"Pizza", [](ProdutoDto& p) {
+             p.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
+             p.multissabor = ProdMultissaborDto();
+         }, "Produto do tipo multisabores."},
+        {"Comum", [](ProdutoDto& p) { p.codigosBarras = {ProdCodBarrasDto("1", {}), ProdCodBarrasDto("2", {})}; }, {}},
+    };
+    for (const Case& c : cases) {
+        ProdutoDto p = novoProduto(c.descricao);
+        c.ajustar(p);
+        for (ProdCodBarrasDto& codigo : p.codigosBarras) codigo.base = BaseDtoFields();
+        repository.save(p);
+    }
+    const QList<ProdutoDorvakDto> produtos = repository.getProdutosDorvak();
+    ASSERT_EQ(produtos.size(), 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.descricao);
+        const auto it = std::find_if(produtos.begin(), produtos.end(),
+                                     [&](const ProdutoDorvakDto& d) { return d.nome == c.descricao; });
+        ASSERT_NE(it, produtos.end());
+        EXPECT_EQ(it->motivoRestricao, c.motivo);
+        EXPECT_EQ(it->grupo, "Geral");
+    }
+    const QList<ProdutoDorvakDto> comuns = repository.getProdutosDorvak("produto.descricao = ?", {"Comum"});
+    ASSERT_EQ(comuns.size(), 1);
+    QStringList codigos = comuns[0].codigosBarras;
+    codigos.sort();
+    EXPECT_EQ(codigos, QStringList({"1", "2"}));
+}
+
+TEST_F(ProdutoRepositoryTest, CostManagementSetsPricesAndKeepsTheLastChangeTime) {
+    ProdutoDto p = salvar(novoProduto("Farinha"));
+    db()->transaction([&](Transaction& txn) {
+        repository.salvarGerenciaCusto({ProdutoGerenciaCustoDto{p.base->id, 4, 6, 50}}, txn);
+    });
+    const ProdutoDto lido = *repository.getById(p.base->id);
+    EXPECT_DOUBLE_EQ(lido.precoCusto, 4);
+    EXPECT_DOUBLE_EQ(lido.precoVenda, 6);
+    EXPECT_DOUBLE_EQ(lido.margem, 50);
+    EXPECT_EQ(lido.base->dataHoraUltimaAlteracao, p.base->dataHoraUltimaAlteracao);
 }
 
 }  // namespace produto_repository_test
