@@ -22,6 +22,7 @@ namespace {
 struct SqfliteSharedState {
     std::mutex stateMutex;  // guards connection and schemaOverride
     std::shared_ptr<SqliteDatabase> connection;
+    std::shared_ptr<SqliteDatabase> readConnection;
     std::optional<SqfliteSchema> schemaOverride;
     std::mutex openLock;  // only the opening of the connection runs under it
     std::atomic<bool> locked{false};
@@ -187,6 +188,8 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb() {
         std::lock_guard guard(state.stateMutex);
         if (state.connection) return state.connection;
     }
+    // A lock taken while this caller waited for the open: the file is being handed out.
+    if (state.locked) throw AppException(kMensagemBancoBloqueado);
     const SqfliteSchema schema = sqfliteCurrentSchema();
     SqliteDatabase::OpenSteps steps;
     steps.onConfigure = [](SqliteDatabase& db) { _onConfigureBeforeOpenDatabase(db); };
@@ -228,12 +231,29 @@ std::unique_ptr<QFile> SQFLiteHelper::getFileDb(bool closeFirst) {
 
 void SQFLiteHelper::closeDb() {
     SqfliteSharedState& state = sqfliteShared();
+    // An open in progress finishes first, so no connection is published after the close.
+    std::lock_guard open(state.openLock);
     std::shared_ptr<SqliteDatabase> connection;
+    std::shared_ptr<SqliteDatabase> readConnection;
     {
         std::lock_guard guard(state.stateMutex);
         connection.swap(state.connection);
+        readConnection.swap(state.readConnection);
     }
+    // The reader goes first, so that the last connection's close leaves the whole log in the
+    // main file.
+    if (readConnection) readConnection->close();
     if (connection) connection->close();
+}
+
+std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDbLeitura() {
+    getDb();
+    SqfliteSharedState& state = sqfliteShared();
+    std::lock_guard open(state.openLock);
+    if (state.locked) throw AppException(kMensagemBancoBloqueado);
+    std::lock_guard guard(state.stateMutex);
+    if (!state.readConnection) state.readConnection = SqliteDatabase::openReadOnly(getPath());
+    return state.readConnection;
 }
 
 std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDbSimple() const {
@@ -319,7 +339,17 @@ void SQFLiteHelper::executarVacuumIncremental(DatabaseExecutor& db, int paginasP
 // ---------------------------------------------------------------------------------------
 // Open steps
 
-void SQFLiteHelper::_onConfigureBeforeOpenDatabase(SqliteDatabase& db) { desabilitarForeignKeys(db); }
+void SQFLiteHelper::_onConfigureBeforeOpenDatabase(SqliteDatabase& db) {
+    // With a write-ahead log readers never wait behind a writer, and with a full sync a
+    // commit is on the disk before it returns: a finished sale survives a killed process
+    // and a power cut. The mode is kept in the file; the sync level is the connection's.
+    const QList<SqlRow> mode = db.rawQuery(QStringLiteral("PRAGMA journal_mode = WAL"));
+    const QString modo = mode.isEmpty() || mode.first().isEmpty() ? QString() : mode.first().first().toString();
+    if (modo.compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0)
+        Logger::saveLogFile(QStringLiteral("O banco de dados não pôde usar o journal WAL e segue em ") + modo);
+    db.execute(QStringLiteral("PRAGMA synchronous = FULL"));
+    desabilitarForeignKeys(db);
+}
 
 void SQFLiteHelper::_onCreate(SqliteDatabase& db, const SqfliteSchema& schema, bool fillDataBase) {
     _criarSchema(db, schema, fillDataBase);

@@ -47,6 +47,11 @@ public:
         "Este banco de dados foi gerado por uma versão mais nova do aplicativo. Atualize o aplicativo e tente novamente.");
     inline static const QString kMensagemSemVersao =
         QStringLiteral("O arquivo não é um banco de dados deste aplicativo.");
+    // A read-only connection of its own for a long read on a worker (a report, a sync page):
+    // with the write-ahead log the counter's commits never wait behind it, and it reads the
+    // database as of the start of each statement. Shared by the process like getDb, which it
+    // opens first so the file is created or migrated; fails while locked; closeDb closes it.
+    std::shared_ptr<SqliteDatabase> getDbLeitura();
 
     // Runs the statements as one batch that goes on past a failing statement (each
     // failure is written to the log). An empty list does not open the database.

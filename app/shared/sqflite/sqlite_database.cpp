@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "app/shared/sqflite/database_exception.h"
+#include "app/shared/utils/logger.h"
 
 namespace {
 
@@ -36,7 +37,13 @@ SqliteDatabase::~SqliteDatabase() { close(); }
 
 std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path) {
     std::shared_ptr<SqliteDatabase> database(new SqliteDatabase(path));
-    database->openFile();
+    database->openFile(false);
+    return database;
+}
+
+std::shared_ptr<SqliteDatabase> SqliteDatabase::openReadOnly(const QString& path) {
+    std::shared_ptr<SqliteDatabase> database(new SqliteDatabase(path));
+    database->openFile(true);
     return database;
 }
 
@@ -67,9 +74,10 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, int ve
     return database;
 }
 
-void SqliteDatabase::openFile() {
+void SqliteDatabase::openFile(bool readOnly) {
     const QByteArray file = path_.toUtf8();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_FULLMUTEX;
     const int code = sqlite3_open_v2(file.constData(), &db_, flags, nullptr);
     if (code != SQLITE_OK) {
         const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
@@ -81,12 +89,26 @@ void SqliteDatabase::openFile() {
     sqlite3_extended_result_codes(db_, 1);
     // A plain connection of the restore or the recovery may hold the file for a moment.
     sqlite3_busy_timeout(db_, 5000);
+    // Every connection writes through to the disk before a commit returns.
+    sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
 }
 
 void SqliteDatabase::close() {
     std::unique_lock guard(mutex_);
     if (!db_) return;
     finalizeStatements();
+    // The main file takes every commit of the write-ahead log before the connection goes,
+    // even when another connection keeps the log alive: whoever renames, copies or hands out
+    // the file after a close has all of it. Nothing to do for a file without a log.
+    int logFrames = 0;
+    int copiedFrames = 0;
+    const int code = sqlite3_db_readonly(db_, "main") == 1
+                         ? SQLITE_OK
+                         : sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames,
+                                                     &copiedFrames);
+    if (code != SQLITE_OK)
+        Logger::saveLogFile(QStringLiteral("O log do banco de dados não foi todo transferido ao fechar %1: %2")
+                                .arg(path_, QString::fromUtf8(sqlite3_errstr(code))));
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }

@@ -30,6 +30,8 @@ public:
 
     // A plain connection: no version, no steps. Creates the file when missing.
     static std::shared_ptr<SqliteDatabase> open(const QString& path);
+    // A connection that only reads an existing file; every write fails.
+    static std::shared_ptr<SqliteDatabase> openReadOnly(const QString& path);
     // Opens at the given schema version with the steps. On failure the connection is
     // closed and the file's schema and version stay as they were.
     static std::shared_ptr<SqliteDatabase> open(const QString& path, int version,
@@ -66,7 +68,7 @@ private:
     friend class Transaction;
     explicit SqliteDatabase(QString path);
 
-    void openFile();
+    void openFile(bool readOnly);
     void requireOpen(const QString& sql) const;
     sqlite3_stmt* prepare(const QString& sql, const QVariantList& arguments);
     void bind(sqlite3_stmt* statement, const QString& sql, const QVariantList& arguments);

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
+
+#include "app/shared/sqflite/sqflite_ponto_de_restauracao.h"
+#include "app/shared/sqflite/sqlite_file_copy.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+
+namespace {
+
+SqfliteSchema journalSchema() {
+    SqfliteSchema s;
+    s.tableCreators.push_back(
+        [](Batch& b) { b.execute("CREATE TABLE nota (id_nota TEXT PRIMARY KEY NOT NULL, texto TEXT)"); });
+    return s;
+}
+
+qint64 notasIn(const QString& path) {
+    auto copy = SqliteDatabase::open(path);
+    const qint64 n = copy->rawQuery("SELECT COUNT(*) FROM nota").first().first().toLongLong();
+    copy->close();
+    return n;
+}
+
+class JournalTest : public DatabaseTest {
+protected:
+    SqfliteSchema schema() const override { return journalSchema(); }
+
+    QString livePath() const { return SQFLiteHelper().getPath(); }
+
+    void writeNotas(int n) {
+        auto connection = db();
+        for (int i = 0; i < n; ++i)
+            connection->transaction([&](Transaction& t) {
+                t.execute("INSERT INTO nota (id_nota, texto) VALUES (?, ?)",
+                          {QString::number(i), QString(200, QLatin1Char('x'))});
+            });
+    }
+
+    // The rows that the main file holds without its write-ahead log, as a byte copy of it
+    // alone would have them.
+    qint64 notasInMainFileAlone() {
+        const QString alone = folder().file("main_file_alone.db");
+        QFile::remove(alone);
+        EXPECT_TRUE(QFile::copy(livePath(), alone));
+        return notasIn(alone);
+    }
+};
+
+TEST_F(JournalTest, EveryOpenUsesTheWriteAheadLogWithFullSync) {
+    const std::function<void()> opens[] = {
+        [] {},                                     // a new file
+        [] { SQFLiteHelper::closeDb(); },          // the same file opened again
+        [this] {                                   // a file an older version left in rollback mode
+            SQFLiteHelper::closeDb();
+            QFile::remove(livePath());
+            auto old = SqliteDatabase::open(livePath());
+            old->execute("PRAGMA journal_mode = DELETE");
+            old->execute("CREATE TABLE nota (id_nota TEXT PRIMARY KEY NOT NULL, texto TEXT)");
+            old->setVersion(100);
+            old->close();
+        },
+    };
+    for (const auto& prepare : opens) {
+        prepare();
+        auto connection = db();
+        EXPECT_EQ(connection->rawQuery("PRAGMA journal_mode").first().first().toString(), "wal");
+        EXPECT_EQ(count("PRAGMA synchronous"), 2) << "FULL";
+        EXPECT_EQ(count("PRAGMA foreign_keys"), 1);
+        EXPECT_EQ(connection->getVersion(), 144);
+    }
+    // A plain connection on the live file also syncs every commit.
+    auto simple = SQFLiteHelper().getDbSimple();
+    EXPECT_EQ(simple->rawQuery("PRAGMA synchronous").first().first().toInt(), 2);
+    simple->close();
+}
+
+// Copies of the live database taken while committed pages are still only in the log.
+TEST_F(JournalTest, CopiesTakenWhileTheLogHoldsCommitsContainThem) {
+    const QString target = folder().file("copia.db");
+    const std::pair<const char*, std::function<void()>> copies[] = {
+        {"online backup of the open connection", [&] { SqliteFileCopy::copyFrom(*db(), target); }},
+        {"online backup of the file while it is open", [&] { SqliteFileCopy::copy(livePath(), target); }},
+        {"VACUUM INTO", [&] { db()->execute("VACUUM INTO ?", {target}); }},
+        {"restore point",
+         [&] {
+             SQFlitePontoDeRestauracao::setEsperaMsForTesting(0, 0);
+             SQFlitePontoDeRestauracao::criar();
+             ASSERT_TRUE(QFile::copy(SQFlitePontoDeRestauracao::arquivoPonto(), target));
+         }},
+    };
+    for (const auto& [name, copy] : copies) {
+        SCOPED_TRACE(name);
+        SQFLiteHelper::closeDb();
+        QFile::remove(livePath());
+        QFile::remove(target);
+        QFile::remove(SQFlitePontoDeRestauracao::arquivoPonto());
+        db();
+        SQFLiteHelper::closeDb();  // the table reaches the main file
+        writeNotas(20);
+        ASSERT_GT(QFileInfo(livePath() + "-wal").size(), 0);
+        ASSERT_EQ(notasInMainFileAlone(), 0) << "the commits must still be only in the log";
+        copy();
+        EXPECT_EQ(notasIn(target), 20);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 20) << "the live database is unchanged";
+    }
+}
+
+TEST_F(JournalTest, ClosingPutsEveryCommitIntoTheMainFileEvenWithAnotherConnectionOpen) {
+    for (bool otherConnection : {false, true}) {
+        SCOPED_TRACE(otherConnection ? "another connection open" : "no other connection");
+        SQFLiteHelper::closeDb();
+        QFile::remove(livePath());
+        db();
+        std::shared_ptr<SqliteDatabase> other;
+        if (otherConnection) other = SQFLiteHelper().getDbSimple();
+        writeNotas(10);
+        SQFLiteHelper::closeDb();
+        // What renames, copies or hands out the file after a close has every commit.
+        EXPECT_EQ(notasInMainFileAlone(), 10);
+        EXPECT_EQ(QFileInfo(livePath() + "-wal").size(), 0);
+        if (other) other->close();
+    }
+}
+
+TEST_F(JournalTest, LockTakenDuringAnOpenLeavesNoConnectionOnTheFile) {
+    SqfliteSchema slow = journalSchema();
+    std::promise<void> opening;
+    slow.tableCreators.push_back([&opening](Batch&) {
+        opening.set_value();
+        // Widens the moment in which the lock arrives while the file is being opened.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    SQFLiteHelper::setSchemaForTesting(slow);
+    auto request = std::async(std::launch::async, [] { return SQFLiteHelper().getDb(); });
+    opening.get_future().wait();
+    SQFLiteHelper::bloquearBanco();
+    const std::shared_ptr<SqliteDatabase> opened = request.get();
+    EXPECT_FALSE(opened->isOpen()) << "the lock must close a connection opened meanwhile";
+    EXPECT_THROW(db(), AppException);
+    SQFLiteHelper::desbloquearBanco();
+    EXPECT_NE(db().get(), opened.get());
+}
+
+TEST_F(JournalTest, ReadConnectionSeesCommitsWithoutHoldingUpTheWriterAndNeverWrites) {
+    writeNotas(3);
+    auto leitura = SQFLiteHelper().getDbLeitura();
+    EXPECT_EQ(SQFLiteHelper().getDbLeitura().get(), leitura.get()) << "one reader for the process";
+    EXPECT_NE(leitura.get(), db().get());
+    EXPECT_EQ(leitura->rawQuery("SELECT COUNT(*) FROM nota").first().first().toInt(), 3);
+    EXPECT_THROW(leitura->execute("INSERT INTO nota (id_nota) VALUES ('x')"), DatabaseException);
+
+    // A long read keeps its snapshot on another thread while the counter commits.
+    std::promise<void> reading;
+    std::promise<void> committed;
+    auto report = std::async(std::launch::async, [&] {
+        auto guard = leitura->lock();
+        leitura->execute("BEGIN");
+        const int before = leitura->rawQuery("SELECT COUNT(*) FROM nota").first().first().toInt();
+        reading.set_value();
+        committed.get_future().wait();
+        const int during = leitura->rawQuery("SELECT COUNT(*) FROM nota").first().first().toInt();
+        leitura->execute("COMMIT");
+        return std::pair(before, during);
+    });
+    reading.get_future().wait();
+    db()->execute("INSERT INTO nota (id_nota) VALUES ('durante')");
+    committed.set_value();
+    EXPECT_EQ(report.get(), std::pair(3, 3));
+    EXPECT_EQ(leitura->rawQuery("SELECT COUNT(*) FROM nota").first().first().toInt(), 4);
+
+    for (bool lock : {false, true}) {
+        SCOPED_TRACE(lock ? "locked" : "closed");
+        if (lock)
+            SQFLiteHelper::bloquearBanco();
+        else
+            SQFLiteHelper::closeDb();
+        EXPECT_FALSE(leitura->isOpen());
+        if (lock) {
+            EXPECT_THROW(SQFLiteHelper().getDbLeitura(), AppException);
+            SQFLiteHelper::desbloquearBanco();
+        }
+        leitura = SQFLiteHelper().getDbLeitura();
+        EXPECT_EQ(leitura->rawQuery("SELECT COUNT(*) FROM nota").first().first().toInt(), 4);
+    }
+}
+
+}  // namespace
