@@ -50,7 +50,8 @@ function(oskel_add_tests name)
     return()
   endif()
   add_executable(${name} ${tests})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} oskel_testing oskel_testing_main)
+  # The common main starts the kill test's writer children, which live in oskel_testing.
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} oskel_testing_main oskel_testing)
   target_compile_definitions(${name} PRIVATE
     OSKEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     OSKEL_TESTDATA_DIR="${ARG_DIR}"

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <random>
+
+#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "testing/kill_test_harness.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+// A record with children, written the way the screens write it: the catalogue settings with
+// one to seven opening periods, through the service's one transaction. The subdomain names
+// how many periods the record was written with, so that a record the child committed but
+// could not report is still checked whole.
+QString durabilitySubdominio(int periods) { return QStringLiteral("duravel-%1").arg(periods); }
+
+QString durabilityInicio(int period) { return QStringLiteral("%1:00-03:00").arg(8 + period, 2, 10, QLatin1Char('0')); }
+
+ConfiguracaoCatalogoDto durabilityRecord(int periods) {
+    ConfiguracaoCatalogoDto config;
+    config.base = BaseDtoFields();
+    config.setHabilitar(true);
+    config.subdominio = durabilitySubdominio(periods);
+    config.corPrimariaLightMode = QStringLiteral("ff112233");
+    config.corPrimariaDarkMode = QStringLiteral("ff000000");
+    QList<CatalogoHorarioAtendimentoDto> horarios;
+    for (int p = 0; p < periods; ++p) {
+        CatalogoHorarioAtendimentoDto horario;
+        horario.base = BaseDtoFields();
+        horario.diaDaSemana = EnumDiaAtendimentoHelper::getByValue(p + 1);
+        horario.inicio = TimeOfDayWithTimeZone::fromTimeString(durabilityInicio(p));
+        horario.fim = TimeOfDayWithTimeZone::fromTimeString(QStringLiteral("23:00-03:00"));
+        horarios << horario;
+    }
+    config.horarios = horarios;
+    return config;
+}
+
+const KillTestHarness::Registration durabilityWriter("catalogue settings with opening periods", [] {
+    // Opened once, as the application does at start-up.
+    SQFLiteHelper().getDb();
+    auto service = std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
+    auto random = std::make_shared<std::mt19937>(std::random_device{}());
+    return KillTestHarness::Commit([service, random] {
+        const int periods = 1 + int((*random)() % 7);
+        const ConfiguracaoCatalogoDto stored = service->saveOrUpdate(durabilityRecord(periods));
+        return stored.base->id + QLatin1Char(' ') + QString::number(periods);
+    });
+});
+
+class DatabaseDurabilityTest : public WorkingFolderTest {
+protected:
+    void SetUp() override {
+        WorkingFolderTest::SetUp();
+        SQFLiteHelper::closeDb();
+        SQFLiteHelper::setSchemaForTesting(std::nullopt);
+        // The application's whole schema, built once; every child then opens an existing file.
+        SQFLiteHelper().getDb();
+        SQFLiteHelper::closeDb();
+    }
+    void TearDown() override {
+        SQFLiteHelper::closeDb();
+        WorkingFolderTest::TearDown();
+    }
+};
+
+TEST_F(DatabaseDurabilityTest, EveryReportedCommitSurvivesAHundredKillsWholeAndNothingIsHalfWritten) {
+    ConfiguracaoCatalogoService service(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
+    qsizetype checkedInDetail = 0;
+    KillTestHarness::Options options;
+    options.writer = QStringLiteral("catalogue settings with opening periods");
+    options.databasePath = SQFLiteHelper().getPath();
+    options.check = [&](const QStringList& reported) {
+        // Opened again as the application does after the crash, and closed for the next child.
+        auto db = SQFLiteHelper().getDb();
+        QSet<QString> stored;
+        for (const SqlRow& row : db->rawQuery(QStringLiteral("SELECT id_config_catalogo FROM config_catalogo")))
+            stored.insert(row.first().toString());
+        for (const QString& line : reported) {
+            const QString id = line.section(QLatin1Char(' '), 0, 0);
+            EXPECT_TRUE(stored.contains(id)) << "reported commit lost: " << id.toStdString();
+        }
+        // The records reported since the last kill are read back whole through the service.
+        for (; checkedInDetail < reported.size(); ++checkedInDetail) {
+            const QString& line = reported.at(checkedInDetail);
+            const QString id = line.section(QLatin1Char(' '), 0, 0);
+            const int periods = line.section(QLatin1Char(' '), 1, 1).toInt();
+            const std::optional<ConfiguracaoCatalogoDto> back = service.getById(id);
+            ASSERT_TRUE(back && back->horarios) << id.toStdString();
+            EXPECT_EQ(back->subdominio, durabilitySubdominio(periods));
+            ASSERT_EQ(back->horarios->size(), periods) << id.toStdString();
+            for (int p = 0; p < periods; ++p) {
+                EXPECT_EQ(back->horarios->at(p).diaDaSemana, EnumDiaAtendimentoHelper::getByValue(p + 1));
+                EXPECT_EQ(back->horarios->at(p).inicio->toString(), durabilityInicio(p));
+            }
+        }
+        // No record in the file, reported or not, lacks any of its periods.
+        const QList<SqlRow> halfWritten = db->rawQuery(QStringLiteral(
+            "SELECT c.id_config_catalogo, c.subdominio, COUNT(h.id_config_catalogo_horario_atendimento) AS n "
+            "FROM config_catalogo c LEFT JOIN config_catalogo_horario_atendimento h "
+            "ON h.id_config_catalogo = c.id_config_catalogo WHERE c.subdominio LIKE 'duravel-%' "
+            "GROUP BY c.id_config_catalogo HAVING c.subdominio IS NOT ('duravel-' || n)"));
+        for (const SqlRow& row : halfWritten)
+            ADD_FAILURE() << "half-written record " << row.value("id_config_catalogo").toString().toStdString()
+                          << ": " << row.value("n").toInt() << " periods for "
+                          << row.value("subdominio").toString().toStdString();
+        SQFLiteHelper::closeDb();
+    };
+    const KillTestHarness::Result result = KillTestHarness::run(options);
+    EXPECT_EQ(result.kills, 100);
+    EXPECT_GT(result.reported, 0) << "the children must have committed something to lose";
+    RecordProperty("reported_commits", result.reported);
+}
+
+}  // namespace
