@@ -5,14 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <sqlite3.h>
 
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/repositories/testdata/sample_repositories.h"
 #include "app/shared/services/base_service.h"
-#include "pkg_utils/utils/working_folder.h"
+#include "bench/bench_database.h"
+#include "bench/service_against_plain.h"
 
 namespace {
 
@@ -67,42 +67,17 @@ SqfliteSchema schemaComAuditoria() {
 }
 
 void BM_ParentChildSaveOrUpdate(benchmark::State& state) {
-    TempFolder folder;
-    const QString previous = WorkingFolder::path();
-    WorkingFolder::setPath(folder.path());
-    SQFLiteHelper::closeDb();
     const bool auditoria = state.range(1) != 0;
-    SQFLiteHelper::setSchemaForTesting(schemaComAuditoria());
+    BenchDatabase database(schemaComAuditoria());
     PedidoBenchService service;
     auto db = SQFLiteHelper().getDb();
     if (auditoria) db->transaction([](Transaction& t) { AuditoriaRepositoryLocal().habilitar(t); });
     const PedidoTesteDto modelo = novoPedido(int(state.range(0)));
-
-    using Clock = std::chrono::steady_clock;
-    double serviceSeconds = 0;
-    double plainSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        benchmark::DoNotOptimize(service.saveOrUpdate(modelo));
-        const auto middle = Clock::now();
-        {
-            auto guard = db->lock();
-            plainInsert(db->handle(), modelo);
-        }
-        const auto end = Clock::now();
-        const double s = std::chrono::duration<double>(middle - start).count();
-        serviceSeconds += s;
-        plainSeconds += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(s);
-    }
+    timeServiceAgainstPlain(
+        state, *db, [&] { benchmark::DoNotOptimize(service.saveOrUpdate(modelo)); },
+        [&](sqlite3* handle) { plainInsert(handle, modelo); });
     state.counters["children"] = double(state.range(0));
     state.counters["audit"] = auditoria ? 1 : 0;
-    state.counters["plain_us"] = benchmark::Counter(plainSeconds * 1e6 / double(state.iterations()));
-    state.counters["ratio"] = plainSeconds > 0 ? serviceSeconds / plainSeconds : 0;
-
-    SQFLiteHelper::closeDb();
-    SQFLiteHelper::setSchemaForTesting(std::nullopt);
-    WorkingFolder::setPath(previous);
 }
 
 BENCHMARK(BM_ParentChildSaveOrUpdate)
