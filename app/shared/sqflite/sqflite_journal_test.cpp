@@ -94,6 +94,7 @@ TEST_F(JournalTest, CopiesTakenWhileTheLogHoldsCommitsContainThem) {
              ASSERT_TRUE(QFile::copy(SQFlitePontoDeRestauracao::arquivoPonto(), target));
          }},
     };
+    SQFlitePontoDeRestauracao::carregar(false);
     for (const auto& [name, copy] : copies) {
         SCOPED_TRACE(name);
         SQFLiteHelper::closeDb();
@@ -106,6 +107,11 @@ TEST_F(JournalTest, CopiesTakenWhileTheLogHoldsCommitsContainThem) {
         ASSERT_GT(QFileInfo(livePath() + "-wal").size(), 0);
         ASSERT_EQ(notasInMainFileAlone(), 0) << "the commits must still be only in the log";
         copy();
+        QFile copied(target);
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copied.read(20).mid(18), QByteArray("\1\1"))
+            << "a copy stands alone in rollback-journal mode, with no log of its own to lose";
+        copied.close();
         EXPECT_EQ(notasIn(target), 20);
         EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 20) << "the live database is unchanged";
     }

@@ -32,6 +32,13 @@ void sqliteCopyRun(sqlite3* source, sqlite3* target) {
     sqlite3_backup_finish(backup);
     if (code != SQLITE_DONE)
         throw DatabaseException(code, QString::fromUtf8(sqlite3_errstr(code)));
+    // The pages of a source in write-ahead-log mode carry that mode into the copy. A copy is
+    // one file on its own, renamed, shared and uploaded alone: it must not grow side files
+    // that a later file of the same name would take for its own log. The live database goes
+    // back to its log at its next open.
+    code = sqlite3_exec(target, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        throw DatabaseException(sqlite3_extended_errcode(target), QString::fromUtf8(sqlite3_errmsg(target)));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 class SqliteDatabase;
 
 // Whole-database copies through SQLite's online backup API: page by page under SQLite's own
-// locking, so a copy is always a consistent database and never a torn byte image.
+// locking, so a copy is always a consistent database and never a torn byte image. A copy is a
+// single file in rollback-journal mode, whatever the mode of its source.
 namespace SqliteFileCopy {
 
 // Copies the open connection's database into the file at targetPath (replacing its content).
