@@ -6,12 +6,25 @@ build="$root/build"
 "$root/scripts/setup.sh"
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 jobs="$(nproc)"
+# Sets `cpu` to the processor time (user + system, in seconds) of everything this script has
+# waited for so far: on a shared machine a steadier figure than the wall-clock time. `times`
+# runs in this shell, as a subshell would count none of it.
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+read_cpu() {
+  times >"$times_file"
+  cpu=$(awk -F'[ms ]+' 'NR == 2 { printf "%d", $1 * 60 + $2 + $3 * 60 + $4 }' "$times_file")
+}
 start=$(date +%s)
 "$root/scripts/configure.sh" "$build"
 cmake --build "$build" --parallel "$jobs"
 built=$(date +%s)
+read_cpu
+built_cpu=$cpu
 status=0
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || status=$?
 finished=$(date +%s)
-echo "Build time: $((built - start)) s; test time: $((finished - built)) s"
+read_cpu
+finished_cpu=$cpu
+echo "Build time: $((built - start)) s (CPU $built_cpu s); test time: $((finished - built)) s (CPU $((finished_cpu - built_cpu)) s); $jobs jobs"
 exit $status
