@@ -69,6 +69,11 @@ QList<QWidget*> visibleWidgets(const QString& className) {
 
 void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
+void clickRow(QAbstractItemView* view, const QModelIndex& index) {
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
 void type(QWidget* widget, const QString& text) { QTest::keyClicks(widget, text); }
 
 void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {

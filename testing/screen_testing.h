@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -30,6 +31,8 @@ QAbstractButton* findButton(const QString& caption);
 QList<QWidget*> visibleWidgets(const QString& className);
 
 void click(QWidget* widget);
+// Scrolls the row into sight and clicks its middle, as the operator taps a list row.
+void clickRow(QAbstractItemView* view, const QModelIndex& index);
 void type(QWidget* widget, const QString& text);
 void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -13,6 +12,7 @@
 #include "app/modules/cidade/controllers/cidade_busca_controller.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_controller.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_page.h"
+#include "app/shared/components/default_list/default_list_view.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/cidade/services/cidade_service.h"
 #include "app/modules/configuracoes/configuracoes_module.h"
@@ -71,40 +71,49 @@ TEST_F(CidadesTest, TheSearchFindsNamesWhateverTheirCaseAndAccentsAndStates) {
         {QStringLiteral("agua b"), {"Água Boa - MG", "Água Boa - MT", "Água Branca - AL", "Água Branca - PB"}},
         {QStringLiteral("  campinas do "), {"Campinas do Piauí - PI", "Campinas do Sul - RS"}},
     };
+    const QList<CidadeDto> todas = lista.fetch();
     for (const auto& caso : casos) {
-        const QStringList achadas = nomes(lista.where({}, caso.texto));
+        const QStringList achadas = nomes(lista.where(todas, caso.texto));
         EXPECT_EQ(achadas.mid(0, caso.primeiras.size()), caso.primeiras) << caso.texto.toStdString();
     }
     // A city's IBGE code is not its name.
-    EXPECT_TRUE(lista.where({}, QStringLiteral("3509502")).isEmpty());
+    EXPECT_TRUE(lista.where(todas, QStringLiteral("3509502")).isEmpty());
 
-    // The state's abbreviation counts too, and a short text still gives a page in name order.
-    const QList<CidadeDto> sp = lista.where({}, QStringLiteral("sp"));
-    EXPECT_EQ(sp.size(), ListaController::kLimite);
+    // The state's abbreviation counts too: every city of São Paulo, and the few elsewhere
+    // whose names hold "sp", in name order.
+    const QList<CidadeDto> sp = lista.where(todas, QStringLiteral("sp"));
+    EXPECT_EQ(sp.size(), count("SELECT COUNT(*) FROM cidade WHERE sigla_estado = 'SP' OR descricao LIKE '%sp%'"));
     EXPECT_EQ(nomes(sp).mid(0, 2), (QStringList{"Adamantina - SP", "Adolfo - SP"}));
-    const QList<CidadeDto> a = lista.where({}, QStringLiteral("a"));
+    const QList<CidadeDto> a = lista.where(todas, QStringLiteral("a"));
     EXPECT_EQ(nomes(a).mid(0, 2), (QStringList{"Abadia de Goiás - GO", "Abadia dos Dourados - MG"}));
     EXPECT_TRUE(nomes(a).contains("Abaeté - MG"));
+    EXPECT_TRUE(nomes(a).contains("Xambioá - TO")) << "no page limit";
 }
 
-TEST_F(CidadesTest, TheOpeningPageIsTheFirstCitiesByNameAndABlankTextKeepsTheRecordsAtHand) {
+TEST_F(CidadesTest, TheListHoldsEveryCityByNameAndABlankTextKeepsTheRecordsAtHand) {
     const QList<CidadeDto> abertura = lista.fetch();
-    ASSERT_EQ(abertura.size(), ListaController::kLimite);
+    ASSERT_EQ(abertura.size(), 5571);
     EXPECT_EQ(nomes(abertura).mid(0, 3),
               (QStringList{"Abadia de Goiás - GO", "Abadia dos Dourados - MG", "Abadiânia - GO"}));
+    EXPECT_EQ(nomes(abertura).last(), QStringLiteral("Zortéa - SC"));
+    // Names that differ only in accents or case sit side by side.
+    const qsizetype agua = nomes(abertura).indexOf(QStringLiteral("Água Boa - MG"));
+    EXPECT_EQ(nomes(abertura).mid(agua - 2, 4),
+              (QStringList{"Agronômica - SC", "Água Azul do Norte - PA", "Água Boa - MG", "Água Boa - MT"}));
     const QList<CidadeDto> umaSo = abertura.mid(3, 1);
     EXPECT_EQ(nomes(lista.where(umaSo, QStringLiteral("   "))), nomes(umaSo));
     EXPECT_EQ(nomes(lista.where(umaSo, QString())), nomes(umaSo));
 }
 
 TEST_F(CidadesTest, TypedWildcardsAndQuotesMatchOnlyThemselvesAndDeletedCitiesStayOut) {
+    const QList<CidadeDto> todas = lista.fetch();
     for (const QString& texto : {QStringLiteral("%"), QStringLiteral("_"), QStringLiteral("*"), QStringLiteral("?"),
                                  QStringLiteral("["), QStringLiteral("\\"), QStringLiteral("'; DROP TABLE cidade; --")}) {
-        EXPECT_TRUE(lista.where({}, texto).isEmpty()) << texto.toStdString();
+        EXPECT_TRUE(lista.where(todas, texto).isEmpty()) << texto.toStdString();
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM cidade"), 5571);
     db()->execute("UPDATE cidade SET data_hora_deletado = '2026-01-02T10:00:00.000' WHERE codigo_cidade = 3550308");
-    EXPECT_EQ(nomes(lista.where({}, QStringLiteral("sao paulo"))).mid(0, 1), QStringList{"São Paulo das Missões - RS"});
+    EXPECT_EQ(nomes(lista.where(lista.fetch(), QStringLiteral("sao paulo"))).mid(0, 1), QStringList{"São Paulo das Missões - RS"});
 }
 
 // The application's routes to the city list: the settings module under a root that binds
@@ -145,13 +154,25 @@ protected:
     static void naPagina(std::function<void(CidadeBuscaPage*)> action) {
         // The page closed last stays until the event loop deletes it.
         ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("CidadeBuscaPage")) == nullptr; }));
-        ScreenTest::whenShown(QStringLiteral("CidadeBuscaPage"), [action](QWidget* page) {
-            ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Cidade 5200050")) != nullptr; }));
-            // The rows are laid out, and the scroll bar set, on the turns after they arrive.
-            const QScrollBar* bar = page->findChild<QScrollArea*>(QStringLiteral("DefaultListScroll"))->verticalScrollBar();
-            ScreenTest::waitFor([bar] { return !bar->isVisible() || bar->maximum() > 0; });
-            action(static_cast<CidadeBuscaPage*>(page));
+        ScreenTest::whenShown(QStringLiteral("CidadeBuscaPage"), [action](QWidget* widget) {
+            auto* page = static_cast<CidadeBuscaPage*>(widget);
+            ASSERT_TRUE(ScreenTest::waitFor([page] { return page->indexOfKey(QStringLiteral("Cidade 5200050")).isValid(); }));
+            action(page);
         });
+    }
+    // The page shown now, once its rows are in.
+    static CidadeBuscaPage* paginaAberta() {
+        CidadeBuscaPage* page = nullptr;
+        EXPECT_TRUE(ScreenTest::waitFor([&page] {
+            page = static_cast<CidadeBuscaPage*>(ScreenTest::find(QStringLiteral("CidadeBuscaPage")));
+            return page && page->indexOfKey(QStringLiteral("Cidade 5200050")).isValid();
+        }));
+        return page;
+    }
+    static void tocar(CidadeBuscaPage* page, const QString& key) {
+        const QModelIndex row = page->indexOfKey(key);
+        ASSERT_TRUE(row.isValid()) << key.toStdString();
+        ScreenTest::clickRow(page->view(), row);
     }
     // Types the text key by key, accented letters too.
     static void buscar(CidadeBuscaPage* page, const QString& texto) {
@@ -159,8 +180,6 @@ protected:
         field->selectAll();
         ScreenTest::press(field, Qt::Key_Backspace);
         for (const QChar c : texto) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        // The new rows are laid out before anything taps them.
-        QApplication::processEvents();
     }
     static QStringList linhas(CidadeBuscaPage* page) { return nomes(page->filtered()); }
 
@@ -177,7 +196,7 @@ TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutO
         buscar(page, QStringLiteral("sao paulo"));
         EXPECT_EQ(linhas(page).mid(0, 2), (QStringList{"São Paulo - SP", "São Paulo das Missões - RS"}));
         ScreenTest::saveScreenshot(QStringLiteral("cidade_busca_sao_paulo"));
-        ScreenTest::click(ScreenTest::find(QStringLiteral("Cidade 3550308")));
+        tocar(page, QStringLiteral("Cidade 3550308"));
     });
     busca.select();
     ASSERT_NE(busca.cidade(), nullptr);
@@ -191,7 +210,7 @@ TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutO
         EXPECT_EQ(linhas(page), QStringList{"Três Corações - MG"});
         buscar(page, QStringLiteral("campinas"));
         EXPECT_EQ(linhas(page).mid(0, 1), QStringList{"Campinas - SP"});
-        ScreenTest::click(ScreenTest::find(QStringLiteral("Cidade 3509502")));
+        tocar(page, QStringLiteral("Cidade 3509502"));
     });
     busca.select();
     EXPECT_EQ(busca.cidade()->display(), QStringLiteral("Campinas - SP"));
@@ -210,10 +229,10 @@ TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutO
 TEST_F(CidadeBuscaPageTest, TheListOpensTheRegistrationOfATappedOrNewCityAndOnlyAdministratorsAdd) {
     window->resize(ScreenTest::kPortrait);
     Modular::instance().pushReplacementNamed(QStringLiteral("/configuracoes/cidade/"));
-    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Cidade 5200050")) != nullptr; }));
-    auto* page = ScreenTest::find<QWidget>(QStringLiteral("CidadeBuscaPage"));
-    buscar(static_cast<CidadeBuscaPage*>(page), QStringLiteral("rio de janeiro"));
-    ASSERT_NE(ScreenTest::find(QStringLiteral("Cidade 3304557")), nullptr);
+    CidadeBuscaPage* page = paginaAberta();
+    ASSERT_NE(page, nullptr);
+    buscar(page, QStringLiteral("rio de janeiro"));
+    ASSERT_TRUE(page->indexOfKey(QStringLiteral("Cidade 3304557")).isValid());
     ScreenTest::saveScreenshot(QStringLiteral("cidade_busca_portrait"));
 
     // The registration pages are placeholders for now: each is left at once.
@@ -225,7 +244,7 @@ TEST_F(CidadeBuscaPageTest, TheListOpensTheRegistrationOfATappedOrNewCityAndOnly
         });
     };
     registrarEVoltar();
-    ScreenTest::click(ScreenTest::find(QStringLiteral("Cidade 3304557")));
+    tocar(page, QStringLiteral("Cidade 3304557"));
     ASSERT_TRUE(ScreenTest::waitFor([&abertas] { return abertas.size() == 1; }));
     registrarEVoltar();
     ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
@@ -235,8 +254,49 @@ TEST_F(CidadeBuscaPageTest, TheListOpensTheRegistrationOfATappedOrNewCityAndOnly
 
     app->setOperador(operadorLogado(QStringLiteral("Ana"), EnumFuncaoOperador::caixa));
     Modular::instance().pushReplacementNamed(QStringLiteral("/configuracoes/cidade/buscar"));
-    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Cidade 5200050")) != nullptr; }));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("FAB")) == nullptr; }));
+    ASSERT_NE(paginaAberta(), nullptr);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("FAB")), nullptr);
+}
+
+// Every city is in the list: it scrolls to the last one, and each letter typed filters them
+// all at once.
+TEST_F(CidadeBuscaPageTest, AllTheCitiesScrollAndEachLetterTypedFiltersThemAll) {
+    Modular::instance().pushReplacementNamed(QStringLiteral("/configuracoes/cidade/"));
+    CidadeBuscaPage* page = paginaAberta();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->view()->model()->rowCount(), 5571);
+    page->view()->scrollToBottom();
+    const QModelIndex last = page->view()->indexAt(QPoint(10, page->view()->viewport()->height() - 71 - 5));
+    EXPECT_EQ(last.data().toString(), QStringLiteral("Zortéa"));
+    ScreenTest::saveScreenshot(QStringLiteral("cidade_busca_end"));
+    page->view()->scrollToTop();
+
+    const struct {
+        QString letra;
+        int linhas;
+        QStringList primeiras;
+    } passos[] = {
+        {QStringLiteral("c"), 2189, {"Abaiara - CE", "Abdon Batista - SC"}},
+        {QStringLiteral("a"), 916, {"Abre Campo - MG", "Acaiaca - MG"}},
+        {QStringLiteral("m"), 120, {"Abre Campo - MG", "Américo de Campos - SP"}},
+        {QStringLiteral("p"), 84, {"Abre Campo - MG", "Américo de Campos - SP"}},
+        {QStringLiteral("o"), 62, {"Abre Campo - MG", "Américo de Campos - SP"}},
+        {QStringLiteral(" "), 62, {"Abre Campo - MG", "Américo de Campos - SP"}},
+        {QStringLiteral("G"), 4, {"Campo Grande - AL", "Campo Grande - MS"}},
+    };
+    QLineEdit* field = page->searchBar()->field();
+    for (const auto& passo : passos) {
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, passo.letra, Qt::NoModifier);
+        SCOPED_TRACE(field->text().toStdString());
+        EXPECT_EQ(page->view()->model()->rowCount(), passo.linhas);
+        EXPECT_EQ(linhas(page).mid(0, 2), passo.primeiras);
+    }
+    ScreenTest::saveScreenshot(QStringLiteral("cidade_busca_campo_g"));
+    // Taking letters back widens the search again.
+    ScreenTest::press(field, Qt::Key_Backspace);
+    ScreenTest::press(field, Qt::Key_Backspace);
+    EXPECT_EQ(page->view()->model()->rowCount(), 62);
 }
 
 }  // namespace cidade_busca_page_test

@@ -1,79 +1,7 @@
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 
-#include <QHash>
-
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/repositories/single_table_repository_local.h"
-#include "pkg_utils/extensions/string_extension.h"
-
-namespace cidade_repository_local {
-
-// SQLite folds only ASCII letters, and folding every name in SQL costs tens of milliseconds
-// a keystroke; so the typed text is folded here and each of its letters matches, through a
-// GLOB class, every form that folds to it: both cases, with and without accents.
-const QHash<QChar, QString>& letterForms() {
-    static const QHash<QChar, QString> forms = [] {
-        QHash<QChar, QString> table;
-        for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
-            table.insert(QChar(letter), QString(QChar(letter)) + QChar(letter).toUpper());
-        }
-        // Latin-1 Supplement and Latin Extended-A: the accented letters of Brazilian names.
-        for (char16_t code = 0x00C0; code <= 0x017F; ++code) {
-            const QString plain = removerAcentos(QString(QChar(code))).toLower();
-            if (plain.size() == 1 && plain != QString(QChar(code)) && table.contains(plain[0])) {
-                table[plain[0]] += QChar(code);
-            }
-        }
-        return table;
-    }();
-    return forms;
-}
-
-// Names holding the folded text anywhere; GLOB's wildcards typed by the operator match only
-// themselves.
-QString namePattern(const QString& folded) {
-    QString pattern(QLatin1Char('*'));
-    for (const QChar c : folded) {
-        const auto forms = letterForms().constFind(c);
-        if (forms != letterForms().constEnd()) {
-            pattern += QLatin1Char('[') + *forms + QLatin1Char(']');
-        } else if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[')) {
-            pattern += QLatin1Char('[') + c + QLatin1Char(']');
-        } else {
-            pattern += c;
-        }
-    }
-    return pattern + QLatin1Char('*');
-}
-
-// A LIKE pattern (escape character "\") for the values holding the text anywhere.
-QString containsLike(const QString& text) {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
-// Name order with the first letter's accent left out, so that a limited page of "a" holds
-// "Água Boa" among the other A's rather than after the Z's.
-const QString& nameOrder() {
-    static const QString order = [] {
-        QString cases;
-        for (char16_t code = 0x00C0; code <= 0x00DD; ++code) {
-            const QString plain = removerAcentos(QString(QChar(code))).toLower();
-            if (plain.size() == 1 && plain[0] >= QLatin1Char('a') && plain[0] <= QLatin1Char('z')) {
-                cases += QStringLiteral(" WHEN '%1' THEN '%2'").arg(QChar(code), plain);
-            }
-        }
-        return QStringLiteral("CASE substr(descricao, 1, 1)%1 ELSE lower(substr(descricao, 1, 1)) END, "
-                              "descricao COLLATE NOCASE, sigla_estado")
-            .arg(cases);
-    }();
-    return order;
-}
-
-}  // namespace cidade_repository_local
 
 // The table as the shared repository base reads it.
 class CidadeRepositoryLocal::Tabela : public SingleTableRepositoryLocal<CidadeDto> {
@@ -138,18 +66,7 @@ QList<CidadeDto> CidadeRepositoryLocal::getByFilters(const QString& descricao, c
     return tabela_->getAll(options);
 }
 
-QList<CidadeDto> CidadeRepositoryLocal::getBySearchText(const QString& text, int limit) const {
-    namespace crl = cidade_repository_local;
-    ReadOptions<CidadeDto> options;
-    options.orderBy = crl::nameOrder();
-    options.limit = limit;
-    if (!isNullOrWhiteSpace(text)) {
-        const QString folded = removerAcentos(StringExtension::trim(text)).toLower();
-        options.where = QStringLiteral("descricao GLOB ? OR sigla_estado LIKE ? ESCAPE '\\'");
-        options.whereArgs = {crl::namePattern(folded), crl::containsLike(folded)};
-    }
-    return tabela_->getAll(options);
-}
+QList<CidadeDto> CidadeRepositoryLocal::getAll() const { return tabela_->getAll({}); }
 
 void CidadeRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(

@@ -18,10 +18,8 @@ public:
     virtual QList<CidadeDto> getContainsCodigoCidade(int codigo) const = 0;
     // Live cities with exactly this name and state abbreviation; an empty filter is not applied.
     virtual QList<CidadeDto> getByFilters(const QString& descricao, const QString& siglaEstado) const = 0;
-    // At most `limit` live cities whose name (whatever its case and accents) or state
-    // abbreviation contains the trimmed `text`; every city for a blank text.
-    // In name order by their first letter, accents aside: the caller sorts the page exactly.
-    virtual QList<CidadeDto> getBySearchText(const QString& text, int limit) const = 0;
+    // Every live city, in table order.
+    virtual QList<CidadeDto> getAll() const = 0;
 };
 
 // Cities; the rows come from the shipped city list, loaded after the schema.
@@ -37,7 +35,7 @@ public:
     std::optional<CidadeDto> getById(const QString& id, DatabaseExecutor* txn = nullptr) const override;
     QList<CidadeDto> getContainsCodigoCidade(int codigo) const override;
     QList<CidadeDto> getByFilters(const QString& descricao, const QString& siglaEstado) const override;
-    QList<CidadeDto> getBySearchText(const QString& text, int limit) const override;
+    QList<CidadeDto> getAll() const override;
 
 private:
     class Tabela;

@@ -5,8 +5,8 @@
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/cidade/services/i_cidade_service.h"
 
-// The cities of the local table: the lookups by IBGE code and by name and state, and the
-// search of the city list.
+// The cities of the local table: the lookups by IBGE code and by name and state, and all of
+// them for the city list.
 class CidadeService : public ICidadeService {
 public:
     explicit CidadeService(std::shared_ptr<ICidadeRepositoryLocal> repository) : repository_(std::move(repository)) {}
@@ -15,11 +15,8 @@ public:
     QList<CidadeDto> getByFilters(const QString& cidade, const QString& uf) override {
         return repository_->getByFilters(cidade, uf);
     }
-    // At most `limit` cities whose name (case and accents aside) or state abbreviation holds
-    // the text; see ICidadeRepositoryLocal::getBySearchText.
-    QList<CidadeDto> getBySearchText(const QString& text, int limit) const {
-        return repository_->getBySearchText(text, limit);
-    }
+    // Every live city, in table order.
+    QList<CidadeDto> getAll() const { return repository_->getAll(); }
 
 private:
     std::shared_ptr<ICidadeRepositoryLocal> repository_;

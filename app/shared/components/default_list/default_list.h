@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QDebug>
+#include <QHash>
 #include <QPointer>
 #include <memory>
+#include <numeric>
 #include <type_traits>
 
 #include "app/shared/components/default_list/default_list_base.h"
 #include "app/shared/components/default_list/default_list_item.h"
+#include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/default_list/i_default_list_controller.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
@@ -30,29 +33,37 @@ public:
                 const QString& title, const DefaultListOptions& options = {}, QWidget* parent = nullptr)
         : DefaultListBase(
               title, options, [this](const std::optional<QString>& text) { search(text); },
-              [this] { addItem(); }, parent),
+              [this] { addItem(); }, [this](int row) { tap(row); }, parent),
           controller_(std::move(controller)),
-          itemBuilder_(std::move(itemBuilder)),
+          prepared_(controller_->preparedSearch()),
+          model_(new DefaultListModel<T>(std::move(itemBuilder), this)),
           selectionMode_(selectionMode) {
+        setModel(model_);
         // The controller may be shared with the page that replaces this one, so the callback is
         // never cleared here: once this page is gone it simply does nothing.
         controller_->setOnDataChanged([this, self = QPointer<QWidget>(this)](const T& record, bool removed) {
             if (self) onDataChanged(record, removed);
         });
         showLoading();
-        auto fetched = std::make_shared<QList<T>>();
+        auto fetched = std::make_shared<Loaded>();
         OffUiThread::run(
-            this, [controller = controller_, fetched] { *fetched = controller->fetch(); },
-            [this, fetched](std::exception_ptr failure) { loaded(*fetched, failure); });
+            this,
+            [controller = controller_, prepared = prepared_, fetched] {
+                fetched->records = controller->fetch();
+                if (prepared) fetched->keys = prepared->keysOf(fetched->records);
+            },
+            [this, fetched](std::exception_ptr failure) { loaded(std::move(*fetched), failure); });
     }
 
     const QList<T>& items() const { return items_; }
-    const QList<T>& filtered() const { return filtered_; }
+    // The records shown, top to bottom.
+    QList<T> filtered() const { return model_->shown(); }
+    const DefaultListModel<T>& model() const { return *model_; }
 
     void search(const std::optional<QString>& text) {
         searchText_ = text;
-        filtered_ = items_.isEmpty() ? QList<T>() : controller_->where(items_, text.value_or(QString()));
-        rebuildRows();
+        const Shown shown = matching();
+        model_->show(shown.source, shown.rows);
     }
 
     // The controller's news of a record saved (removed false) or deleted elsewhere.
@@ -60,17 +71,62 @@ public:
         const auto same = std::find_if(items_.begin(), items_.end(), [&record](const T& item) {
             return item.base && record.base && item.base->id == record.base->id;
         });
-        if (same != items_.end()) items_.erase(same);
+        if (same != items_.end()) {
+            if (prepared_) keys_.removeAt(same - items_.begin());
+            items_.erase(same);
+        }
         if (!removed) {
             items_.append(record);
-            controller_->sort(items_);
+            if (prepared_) keys_.append(prepared_->keyOf(record));
+            sortKeepingKeys();
         }
         if (loaded_) showRecords(!items_.isEmpty());
-        search(searchText_);
+        const Shown shown = matching();
+        model_->update(shown.source, shown.rows, record.base ? std::optional<QString>(record.base->id) : std::nullopt);
     }
 
 private:
-    void loaded(const QList<T>& records, std::exception_ptr failure) {
+    struct Loaded {
+        QList<T> records;
+        QList<typename PreparedSearch<T>::Key> keys;
+    };
+    // Rows of a list of records: the page's own records under a prepared search, else what
+    // `where` answered.
+    struct Shown {
+        QList<T> source;
+        QList<qsizetype> rows;
+    };
+
+    Shown matching() const {
+        if (items_.isEmpty()) return {};
+        const QString text = searchText_.value_or(QString());
+        if (prepared_) return {items_, prepared_->matching(keys_, text)};
+        Shown shown{controller_->where(items_, text), {}};
+        shown.rows.resize(shown.source.size());
+        std::iota(shown.rows.begin(), shown.rows.end(), 0);
+        return shown;
+    }
+
+    // The controller sorts the records alone; their keys then follow them by id, and a
+    // record without one gets its key made again.
+    void sortKeepingKeys() {
+        if (!prepared_) {
+            controller_->sort(items_);
+            return;
+        }
+        QHash<QString, typename PreparedSearch<T>::Key> byId;
+        byId.reserve(items_.size());
+        for (qsizetype i = 0; i < items_.size(); ++i) {
+            if (items_[i].base) byId.insert(items_[i].base->id, keys_[i]);
+        }
+        controller_->sort(items_);
+        for (qsizetype i = 0; i < items_.size(); ++i) {
+            const auto known = items_[i].base ? byId.constFind(items_[i].base->id) : byId.constEnd();
+            keys_[i] = known != byId.constEnd() ? *known : prepared_->keyOf(items_[i]);
+        }
+    }
+
+    void loaded(Loaded&& fetched, std::exception_ptr failure) {
         if (failure) {
             const QString message = errorText(failure);
             qDebug().noquote() << message;
@@ -78,15 +134,11 @@ private:
             return;
         }
         loaded_ = true;
-        items_ = records;
-        filtered_ = items_;
+        items_ = std::move(fetched.records);
+        keys_ = std::move(fetched.keys);
         showRecords(!items_.isEmpty());
         // A text typed while the records were read filters them at once.
-        if (searchText_ && !searchText_->isEmpty()) {
-            search(searchText_);
-        } else {
-            rebuildRows();
-        }
+        search(searchText_);
     }
 
     static QString errorText(std::exception_ptr failure) {
@@ -99,22 +151,14 @@ private:
         }
     }
 
-    void rebuildRows() {
-        QList<Row> rows;
-        rows.reserve(filtered_.size());
-        for (const T& record : filtered_) {
-            DefaultListItem<T> item = itemBuilder_(record);
-            rows.append({item.tile, item.key, [this, item] { tap(item); }});
-        }
-        setRows(rows);
-    }
-
-    void tap(const DefaultListItem<T>& item) {
+    void tap(int row) {
+        if (row < 0 || row >= model_->rowCount()) return;
+        const DefaultListItem<T> item = model_->item(row);
         if (selectionMode_) {
             Navigator::instance().popRoute(item.onPop ? item.onPop(item.record) : QVariant::fromValue(item.record));
             return;
         }
-        runShowingFailure([this, item] { controller_->onTap(item.record); });
+        runShowingFailure([this, record = item.record] { controller_->onTap(record); });
     }
 
     void addItem() {
@@ -132,10 +176,11 @@ private:
     }
 
     std::shared_ptr<Controller> controller_;
-    ItemBuilder itemBuilder_;
+    std::optional<PreparedSearch<T>> prepared_;
+    DefaultListModel<T>* model_;
     bool selectionMode_;
     bool loaded_ = false;
     QList<T> items_;
-    QList<T> filtered_;
+    QList<typename PreparedSearch<T>::Key> keys_;
     std::optional<QString> searchText_;
 };

@@ -1,11 +1,7 @@
 #include "app/shared/components/default_list/default_list_base.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPointer>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -13,6 +9,8 @@
 #include "app/shared/components/app_bar/app_bar_controller.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
+#include "app/shared/components/default_list/default_list_model.h"
+#include "app/shared/components/default_list/default_list_view.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -22,60 +20,6 @@ namespace default_list_base {
 
 constexpr int kBottomBand = 70;
 constexpr int kFloatingMargin = 16;
-
-// The tap area a row's tile is drawn in: a click or Enter/Space while focused runs its tap.
-class RowTapArea : public QWidget {
-public:
-    // `receiver` runs the tap; it outlives the rows, which are replaced on every search.
-    RowTapArea(QWidget* tile, std::function<void()> tap, QObject* receiver)
-        : tap_(std::move(tap)), receiver_(receiver) {
-        setAttribute(Qt::WA_StyledBackground);
-        setProperty("listRow", true);
-        setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::PointingHandCursor);
-        setStyleSheet(QStringLiteral("QWidget[listRow=\"true\"] { background: %1; }"
-                                     "QWidget[listRow=\"true\"]:hover, QWidget[listRow=\"true\"]:focus "
-                                     "{ background: %2; }")
-                          .arg(AppTheme::surface().name(), QColor(0xf0, 0xf2, 0xf5).name()));
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(tile);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        // Accepted, so the release comes back here wherever in the tile the press landed.
-        if (event->button() == Qt::LeftButton) event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) tap();
-        QWidget::mouseReleaseEvent(event);
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
-            event->accept();
-            tap();
-            return;
-        }
-        QWidget::keyPressEvent(event);
-    }
-
-private:
-    void tap() {
-        // Queued: the tap may open a page whose save rebuilds the rows, this one included.
-        QMetaObject::invokeMethod(receiver_, tap_, Qt::QueuedConnection);
-    }
-
-    std::function<void()> tap_;
-    QObject* receiver_;
-};
-
-QWidget* divider() {
-    auto* line = new QFrame;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #e6e8eb; border: none;"));
-    return line;
-}
 
 QWidget* infoRow(const DefaultListInfo& info) {
     auto* row = new QFrame;
@@ -126,8 +70,8 @@ QWidget* standardAddButton(std::function<void()> onAdd) {
 }  // namespace default_list_base
 
 DefaultListBase::DefaultListBase(const QString& title, const DefaultListOptions& options, OnSearch onSearch,
-                                 std::function<void()> onAdd, QWidget* parent)
-    : QWidget(parent), bottomBand_(options.visibilityFloatActionButton) {
+                                 std::function<void()> onAdd, std::function<void(int row)> onTap, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("DefaultList"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("DefaultListBase { background: %1; }").arg(AppTheme::background().name()));
@@ -181,20 +125,12 @@ DefaultListBase::DefaultListBase(const QString& title, const DefaultListOptions&
         listColumn->addWidget(default_list_base::infoRow(*options.info));
         listColumn->addSpacing(15);
     }
-    scroll_ = new QScrollArea(list);
-    scroll_->setObjectName(QStringLiteral("DefaultListScroll"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listColumn->addWidget(scroll_, 1);
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("DefaultListRows"));
-    rows_ = new QVBoxLayout(content);
-    rows_->setContentsMargins(0, 0, 0, 0);
-    rows_->setSpacing(0);
-    scroll_->setWidget(content);
+    view_ = new DefaultListView(options.visibilityFloatActionButton ? default_list_base::kBottomBand : 0, list);
+    view_->setStyleSheet(
+        QStringLiteral("QListView#DefaultListView { background: %1; border: none; }").arg(AppTheme::background().name()));
+    connect(view_, &DefaultListView::rowTapped, this, std::move(onTap));
+    listColumn->addWidget(view_, 1);
     body_->addWidget(list);
-    setRows({});
 
     if (options.visibilityFloatActionButton) {
         fab_ = options.floatingActionButton ? options.floatingActionButton
@@ -223,27 +159,16 @@ void DefaultListBase::showRecords(bool anyRecord) {
     body_->setCurrentIndex(anyRecord ? 3 : 2);
 }
 
-void DefaultListBase::setRows(const QList<Row>& rows) {
-    // The old rows go once the event that replaced them is over: a tap may be what did it.
-    while (QLayoutItem* item = rows_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
+void DefaultListBase::setModel(QAbstractItemModel* model) { view_->setModel(model); }
+
+QModelIndex DefaultListBase::indexOfKey(const QString& key) const {
+    const QAbstractItemModel* model = view_->model();
+    if (model == nullptr) return {};
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(default_list_roles::kKey).toString() == key) return index;
     }
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i > 0) rows_->addWidget(default_list_base::divider());
-        auto* area = new default_list_base::RowTapArea(rows[i].tile, rows[i].tap, this);
-        if (!rows[i].key.isEmpty()) area->setObjectName(rows[i].key);
-        rows_->addWidget(area);
-    }
-    if (bottomBand_) rows_->addSpacing(default_list_base::kBottomBand);
-    rows_->addStretch(1);
-    // Rows join a list already on screen: shown now rather than on the next turn of the loop.
-    for (QWidget* row : rows_->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!row->testAttribute(Qt::WA_WState_ExplicitShowHide)) row->show();
-    }
+    return {};
 }
 
 void DefaultListBase::resizeEvent(QResizeEvent* event) {

@@ -4,13 +4,14 @@
 #include <QVariant>
 #include <functional>
 
-class QWidget;
+#include "app/shared/components/default_list/default_list_tile.h"
 
 // One row of a list page: the tile to draw and the record it shows. In selection mode a tap
-// closes the page with `onPop(record)`, the record itself when no `onPop` is given.
+// closes the page with `onPop(record)`, the record itself when no `onPop` is given. `key`
+// names the row, as an object name names a widget.
 template <class T>
 struct DefaultListItem {
-    QWidget* tile = nullptr;
+    DefaultListTile tile{};
     T record{};
     QString key{};
     std::function<QVariant(const T&)> onPop{};

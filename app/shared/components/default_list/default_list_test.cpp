@@ -5,33 +5,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
+#include <QSignalSpy>
 
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/default_list/default_list.h"
+#include "app/shared/components/default_list/default_list_view.h"
 #include "app/shared/components/default_list/testdata/fake_list_controller.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 
 namespace {
 
-QWidget* clienteTile(const ClienteFake& cliente) {
-    auto* tile = new QWidget;
-    auto* column = new QVBoxLayout(tile);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(2);
-    auto* nome = new QLabel(cliente.nome, tile);
-    nome->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
-    auto* cidade = new QLabel(cliente.cidade, tile);
-    cidade->setProperty("role", QStringLiteral("small"));
-    column->addWidget(nome);
-    column->addWidget(cidade);
-    return tile;
-}
-
 DefaultListItem<ClienteFake> clienteItem(const ClienteFake& cliente) {
-    return {clienteTile(cliente), cliente, QStringLiteral("Cliente ") + cliente.base->id};
+    return {{cliente.nome, cliente.cidade}, cliente, QStringLiteral("Cliente ") + cliente.base->id};
 }
 
 QList<ClienteFake> someClientes() {
@@ -40,6 +26,16 @@ QList<ClienteFake> someClientes() {
             ClienteFake::make("4", QStringLiteral("Óscar Nogueira"), QStringLiteral("Recife - PE")),
             ClienteFake::make("2", QStringLiteral("Bruno Almeida"), QStringLiteral("Belo Horizonte - MG")),
             ClienteFake::make("5", QStringLiteral("Juliana Ferreira"), QStringLiteral("Rio de Janeiro - RJ"))};
+}
+
+// More customers than a window shows.
+QList<ClienteFake> manyClientes(int count) {
+    QList<ClienteFake> clientes;
+    for (int i = 1; i <= count; ++i) {
+        clientes << ClienteFake::make(QString::number(i), QStringLiteral("Cliente %1").arg(i, 3, 10, QLatin1Char('0')),
+                                      QStringLiteral("Natal - RN"));
+    }
+    return clientes;
 }
 
 }  // namespace
@@ -59,9 +55,6 @@ protected:
         window().pushPage(list, QStringLiteral("/clientes/"));
         if (!controller->holdFetch) {
             EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("LoadWidget")) == nullptr; }));
-            // The scroll bar settles on the turn after the rows arrive.
-            const QScrollBar* bar = list->findChild<QScrollArea*>(QStringLiteral("DefaultListScroll"))->verticalScrollBar();
-            ScreenTest::waitFor([bar] { return !bar->isVisible() || bar->maximum() > 0; });
         }
         return list;
     }
@@ -70,7 +63,7 @@ protected:
     QStringList shownNames() const {
         QStringList names;
         for (const ClienteFake& cliente : list->filtered()) {
-            EXPECT_NE(ScreenTest::find(QStringLiteral("Cliente ") + cliente.base->id), nullptr) << cliente.nome.toStdString();
+            EXPECT_TRUE(list->indexOfKey(QStringLiteral("Cliente ") + cliente.base->id).isValid()) << cliente.nome.toStdString();
             names << cliente.nome;
         }
         return names;
@@ -83,6 +76,12 @@ protected:
         return false;
     }
     bool showsEmptyNotice() const { return showsLabel(QStringLiteral("Nenhum registro encontrado.")); }
+
+    void tapRow(const QString& key) {
+        const QModelIndex row = list->indexOfKey(key);
+        ASSERT_TRUE(row.isValid()) << key.toStdString();
+        ScreenTest::clickRow(list->view(), row);
+    }
 
     void search(const QString& text) {
         if (!list->searchBar()->isOpen()) ScreenTest::click(ScreenTest::find(QStringLiteral("Btn buscar")));
@@ -130,7 +129,7 @@ TEST_F(DefaultListTest, ShowsTheRecordsInOrderAndTheSearchShowsWhatTheController
                                          QStringLiteral("Óscar Nogueira")}));
     ScreenTest::saveScreenshot(QStringLiteral("default_list_1366x768"));
     window().resize(ScreenTest::kPortrait);
-    QTest::qWait(50);
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return list->width() == ScreenTest::kPortrait.width(); }));
     ScreenTest::saveScreenshot(QStringLiteral("default_list_portrait"));
     window().resize(ScreenTest::kLandscape);
 
@@ -214,7 +213,7 @@ TEST_F(DefaultListTest, TheBackButtonLeavesOnceTheRecordsOrTheErrorAreShown) {
 TEST_F(DefaultListTest, InSelectionModeATapClosesThePageWithTheRecordOrWhatOnPopMakesOfIt) {
     controller->records = someClientes();
     open(true);
-    ScreenTest::click(ScreenTest::find(QStringLiteral("Cliente 2")));
+    tapRow(QStringLiteral("Cliente 2"));
     ASSERT_TRUE(ScreenTest::waitFor([this] { return closed; }));
     ASSERT_TRUE(closedWith.has_value());
     EXPECT_EQ(closedWith->value<ClienteFake>().nome, QStringLiteral("Bruno Almeida"));
@@ -226,7 +225,7 @@ TEST_F(DefaultListTest, InSelectionModeATapClosesThePageWithTheRecordOrWhatOnPop
         item.onPop = [](const ClienteFake& picked) { return QVariant(picked.base->id); };
         return item;
     });
-    ScreenTest::click(ScreenTest::find(QStringLiteral("Cliente 4")));
+    tapRow(QStringLiteral("Cliente 4"));
     ASSERT_TRUE(ScreenTest::waitFor([this] { return closed; }));
     EXPECT_EQ(closedWith->toString(), QStringLiteral("4"));
     EXPECT_TRUE(controller->tapped.isEmpty());
@@ -235,7 +234,7 @@ TEST_F(DefaultListTest, InSelectionModeATapClosesThePageWithTheRecordOrWhatOnPop
 TEST_F(DefaultListTest, OutsideSelectionModeATapAsksTheControllerAndThePageStays) {
     controller->records = someClientes();
     open();
-    ScreenTest::click(ScreenTest::find(QStringLiteral("Cliente 2")));
+    tapRow(QStringLiteral("Cliente 2"));
     ASSERT_TRUE(ScreenTest::waitFor([this] { return !controller->tapped.isEmpty(); }));
     EXPECT_EQ(controller->tapped, QStringList{QStringLiteral("Bruno Almeida")});
     EXPECT_FALSE(closed);
@@ -259,15 +258,19 @@ TEST_F(DefaultListTest, TheAddButtonAsksTheControllerAndShowsItsFailure) {
 }
 
 TEST_F(DefaultListTest, TheAddButtonCanBeReplacedOrHiddenAndHiddenLeavesNoBandUnderTheRows) {
-    controller->records = someClientes();
+    controller->records = manyClientes(40);
     DefaultListOptions given;
     given.floatingActionButton = new QPushButton(QStringLiteral("Importar"));
     given.floatingActionButton->setObjectName(QStringLiteral("Btn importar"));
     open(false, given);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("FAB")), nullptr);
     EXPECT_NE(ScreenTest::find(QStringLiteral("Btn importar")), nullptr);
-    auto* rows = list->findChild<QWidget*>(QStringLiteral("DefaultListRows"));
-    const int withBand = rows->sizeHint().height();
+    const int withBand = list->view()->verticalScrollBar()->maximum();
+    // The last row scrolls clear of the button.
+    list->view()->verticalScrollBar()->setValue(withBand);
+    const QRect last = list->view()->visualRect(list->indexOfKey(QStringLiteral("Cliente 40")));
+    EXPECT_EQ(list->view()->viewport()->height() - last.bottom() - 1, 70);
+    ScreenTest::saveScreenshot(QStringLiteral("default_list_scrolled_to_end"));
 
     DefaultListOptions hidden;
     hidden.visibilityFloatActionButton = false;
@@ -276,8 +279,7 @@ TEST_F(DefaultListTest, TheAddButtonCanBeReplacedOrHiddenAndHiddenLeavesNoBandUn
     open(false, hidden);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("FAB")), nullptr);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("Btn importar oculto")), nullptr);
-    rows = list->findChild<QWidget*>(QStringLiteral("DefaultListRows"));
-    EXPECT_EQ(withBand - rows->sizeHint().height(), 70);
+    EXPECT_EQ(withBand - list->view()->verticalScrollBar()->maximum(), 70);
 }
 
 TEST_F(DefaultListTest, TheSearchCanOpenAtOnceOrBeLeftOutAndAnInformationRowStandsAboveTheRows) {
@@ -298,4 +300,67 @@ TEST_F(DefaultListTest, TheSearchCanOpenAtOnceOrBeLeftOutAndAnInformationRowStan
     EXPECT_EQ(list->searchBar(), nullptr);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("SearchBarWidget")), nullptr);
     EXPECT_NE(ScreenTest::find(QStringLiteral("AppBarWidget")), nullptr);
+}
+
+// The view hears of a saved record as the least change that shows it: its own row redrawn
+// when it keeps its place, one row taken out and one put in when it moves, never a reset.
+TEST_F(DefaultListTest, ARecordSavedElsewhereRedrawsOnlyItsOwnRowWhenItKeepsItsPlace) {
+    controller->records = someClientes();
+    open();
+    const QAbstractItemModel* model = list->view()->model();
+    const struct {
+        const char* what;
+        ClienteFake record;
+        bool removed;
+        QString changes;  // the model's signals, in order, with their first and last rows
+    } casos[] = {
+        {"renamed in place", ClienteFake::make("2", QStringLiteral("Bruno Almeida Neto"), QStringLiteral("Natal - RN")),
+         false, QStringLiteral("changed 1-1")},
+        {"renamed to the end", ClienteFake::make("2", QStringLiteral("Zeca Almeida"), QStringLiteral("Natal - RN")),
+         false, QStringLiteral("removed 1-1 inserted 4-4")},
+        {"new at the top", ClienteFake::make("8", QStringLiteral("Abel Ramos"), QStringLiteral("Natal - RN")), false,
+         QStringLiteral("inserted 0-0")},
+        {"deleted", ClienteFake::make("4", QString(), QString()), true, QStringLiteral("removed 4-4")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.what);
+        QStringList changes;
+        const auto note = [&changes](const char* kind) {
+            return [&changes, kind](const QModelIndex& a, int first, int last) {
+                Q_UNUSED(a);
+                changes << QStringLiteral("%1 %2-%3").arg(QLatin1String(kind)).arg(first).arg(last);
+            };
+        };
+        QList<QMetaObject::Connection> watched{
+            QObject::connect(model, &QAbstractItemModel::dataChanged,
+                             [&changes](const QModelIndex& a, const QModelIndex& b) {
+                                 changes << QStringLiteral("changed %1-%2").arg(a.row()).arg(b.row());
+                             }),
+            QObject::connect(model, &QAbstractItemModel::rowsInserted, note("inserted")),
+            QObject::connect(model, &QAbstractItemModel::rowsRemoved, note("removed")),
+            QObject::connect(model, &QAbstractItemModel::modelReset, [&changes] { changes << QStringLiteral("reset"); })};
+        controller->notifyOnDataChanged(caso.record, caso.removed);
+        for (const auto& connection : watched) QObject::disconnect(connection);
+        EXPECT_EQ(changes.join(QLatin1Char(' ')), caso.changes);
+    }
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("Abel Ramos"), QStringLiteral("Ana Beatriz Lima"),
+                                         QStringLiteral("Juliana Ferreira"), QStringLiteral("Mariana Souza"),
+                                         QStringLiteral("Zeca Almeida")}));
+}
+
+TEST_F(DefaultListTest, EnterOrSpaceOnTheCurrentRowTapsItAsAClickDoes) {
+    controller->records = someClientes();
+    open();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        controller->tapped.clear();
+        list->view()->setFocus();
+        list->view()->setCurrentIndex(list->indexOfKey(QStringLiteral("Cliente 4")));
+        ScreenTest::press(list->view(), key);
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return !controller->tapped.isEmpty(); })) << key;
+        EXPECT_EQ(controller->tapped, QStringList{QStringLiteral("Óscar Nogueira")});
+    }
+    // The arrow keys move along the rows.
+    ScreenTest::press(list->view(), Qt::Key_Up);
+    EXPECT_EQ(list->view()->currentIndex().data().toString(), QStringLiteral("Mariana Souza"));
+    ScreenTest::saveScreenshot(QStringLiteral("default_list_current_row"));
 }

@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "app/shared/classes/on_data_changed_controller.h"
+#include "app/shared/components/default_list/prepared_search.h"
 
 // The controller of a list page (DefaultList) over records of type T. The page reads,
 // filters, sorts and opens records only through it; the controller tells the page of a
@@ -23,4 +25,8 @@ public:
     virtual void onTap(const T& record) = 0;
     // The add button; as a rule, opens the page of a new record.
     virtual void addItem() = 0;
+    // A long list's controller answers its search in the prepared form, which the page then
+    // uses in place of `where` (its `where` answers PreparedSearch::filter of the same). The
+    // keys are made off the user-interface thread and may not touch a widget.
+    virtual std::optional<PreparedSearch<T>> preparedSearch() const { return std::nullopt; }
 };

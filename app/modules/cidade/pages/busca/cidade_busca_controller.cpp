@@ -2,6 +2,7 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "app/modules/cidade/services/cidade_service.h"
@@ -11,29 +12,53 @@
 
 namespace cidade_busca_page {
 
+namespace {
+
+QString folded(const QString& text) { return removerAcentos(text).toLower(); }
+
+const PreparedSearch<CidadeDto>& cidadeSearch() {
+    static const PreparedSearch<CidadeDto> search{
+        [](const CidadeDto& cidade) { return QStringList{folded(cidade.descricao), cidade.siglaEstado.toLower()}; },
+        [](const QString& text) -> PreparedSearch<CidadeDto>::Matcher {
+            const QString typed = StringExtension::trim(text);
+            if (typed.isEmpty()) return [](const QStringList&) { return true; };
+            return [nome = folded(typed), sigla = typed.toLower()](const QStringList& key) {
+                return key[0].contains(nome) || (!key[1].isEmpty() && key[1].contains(sigla));
+            };
+        }};
+    return search;
+}
+
+}  // namespace
+
 CidadeBuscaController::CidadeBuscaController(std::shared_ptr<CidadeService> service) : service_(std::move(service)) {}
 
 QList<CidadeDto> CidadeBuscaController::fetch() {
-    QList<CidadeDto> cidades = service_->getBySearchText(QString(), kLimite);
+    QList<CidadeDto> cidades = service_->getAll();
     sort(cidades);
     return cidades;
 }
 
 QList<CidadeDto> CidadeBuscaController::where(const QList<CidadeDto>& records, const QString& text) const {
-    if (isNullOrWhiteSpace(text)) return records;
-    QList<CidadeDto> cidades = service_->getBySearchText(text, kLimite);
-    sort(cidades);
-    return cidades;
+    return cidadeSearch().filter(records, text);
 }
 
 void CidadeBuscaController::sort(QList<CidadeDto>& records) const {
-    // Namesakes of several states by their state.
-    const auto chave = [](const CidadeDto& cidade) {
-        return std::make_pair(removerAcentos(cidade.descricao).toLower(), cidade.siglaEstado);
-    };
-    std::stable_sort(records.begin(), records.end(),
-                     [&chave](const CidadeDto& a, const CidadeDto& b) { return chave(a) < chave(b); });
+    // Each name folded once rather than at every comparison; namesakes of several states by
+    // their state.
+    QList<std::pair<QString, QString>> keys;
+    keys.reserve(records.size());
+    for (const CidadeDto& cidade : records) keys.append({folded(cidade.descricao), cidade.siglaEstado});
+    QList<qsizetype> order(records.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
+    QList<CidadeDto> sorted;
+    sorted.reserve(records.size());
+    for (const qsizetype i : order) sorted.append(std::move(records[i]));
+    records = std::move(sorted);
 }
+
+std::optional<PreparedSearch<CidadeDto>> CidadeBuscaController::preparedSearch() const { return cidadeSearch(); }
 
 void CidadeBuscaController::onTap(const CidadeDto& record) {
     Modular::instance().pushNamed(route().page(QStringLiteral("atualizar")).to(),

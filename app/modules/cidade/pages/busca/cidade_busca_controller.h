@@ -11,23 +11,24 @@ class CidadeService;
 // same name (app/modules/cidade/controllers/), so this one lives in its page's namespace.
 namespace cidade_busca_page {
 
-// Reads the cities for the list page straight from the table: a limited page for the
-// opening and for each search text, so the widgets stay few among thousands of cities.
+// Every city of the table, searched in memory as the operator types: by name, whatever its
+// case and accents, or by the state's abbreviation.
 class CidadeBuscaController : public IDefaultListController<CidadeDto> {
 public:
-    // The most rows a page shows; the operator types more to reach the others.
-    static constexpr int kLimite = 50;
-
     explicit CidadeBuscaController(std::shared_ptr<CidadeService> service);
 
+    // Every live city, in name order.
     QList<CidadeDto> fetch() override;
-    // A blank text keeps the records at hand; any other asks the table for its matches.
     QList<CidadeDto> where(const QList<CidadeDto>& records, const QString& text) const override;
     // By name folded to lower case without accents, then by state.
     void sort(QList<CidadeDto>& records) const override;
     // Opens the city's registration page.
     void onTap(const CidadeDto& record) override;
     void addItem() override;
+    // A city's key: its name folded to lower case without accents, and its state's
+    // abbreviation in lower case. A text, trimmed, matches a folded name holding it folded or
+    // an abbreviation holding it in lower case; a blank text matches every city.
+    std::optional<PreparedSearch<CidadeDto>> preparedSearch() const override;
 
 private:
     std::shared_ptr<CidadeService> service_;

@@ -1,8 +1,6 @@
 #include "app/modules/cidade/pages/busca/cidade_busca_page.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "app/shared/components/app_bar/search_bar_widget.h"
 
@@ -17,18 +15,8 @@ DefaultListOptions opcoes(bool podeAdicionar) {
 
 // The city's name over its state's abbreviation.
 DefaultListItem<CidadeDto> item(const CidadeDto& cidade) {
-    auto* tile = new QWidget;
-    auto* column = new QVBoxLayout(tile);
-    column->setContentsMargins(16, 10, 16, 10);
-    column->setSpacing(2);
-    auto* nome = new QLabel(cidade.descricao, tile);
-    nome->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
-    auto* uf = new QLabel(cidade.siglaEstado, tile);
-    uf->setProperty("role", QStringLiteral("small"));
-    column->addWidget(nome);
-    column->addWidget(uf);
     const QString codigo = cidade.codigoCidade ? QString::number(*cidade.codigoCidade) : QString();
-    return {tile, cidade, QStringLiteral("Cidade ") + codigo};
+    return {{cidade.descricao, cidade.siglaEstado}, cidade, QStringLiteral("Cidade ") + codigo};
 }
 
 }  // namespace cidade_busca_page
