@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+class Clock;
+
+// A timer of the application, read from the current Clock: the same calls as a QTimer, so
+// a test that moves a manual clock fires it without waiting. Stopped when destroyed.
+class AppTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit AppTimer(QObject* parent = nullptr);
+    ~AppTimer() override;
+
+    void setInterval(int ms) { interval_ = ms; }
+    int interval() const { return interval_; }
+    void setSingleShot(bool singleShot) { singleShot_ = singleShot; }
+    bool isSingleShot() const { return singleShot_; }
+    bool isActive() const { return clock_ != nullptr; }
+
+    // (Re)starts the count from now.
+    void start();
+    void start(int ms);
+    void stop();
+
+    // Runs `action` once, `ms` from now, unless `context` (when given) is gone by then.
+    static void singleShot(int ms, QObject* context, std::function<void()> action);
+
+signals:
+    void timeout();
+
+private:
+    friend class Clock;
+    void fire();
+
+    int interval_ = 0;
+    bool singleShot_ = false;
+    // The clock it runs on while active.
+    Clock* clock_ = nullptr;
+    QTimer system_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <algorithm>
+
+#include "app/shared/time/app_timer.h"
+#include "app/shared/time/clock.h"
+
+// A clock for tests: time stands still until the test moves it, and the timers due meanwhile
+// fire in order, each at its own time (a timer started by another one fires too when its
+// time falls in the same move). It is the current clock while it lives.
+class ManualClock : public Clock {
+public:
+    explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 1, 2), QTime(10, 0)))
+        : start_(std::move(start)), previous_(install(this)) {}
+    ~ManualClock() override {
+        install(previous_);
+        for (const Pending& pending : pending_) forget(*pending.timer);
+    }
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
+
+    QDateTime now() const override { return start_.addMSecs(elapsed_); }
+
+    void advance(int ms) {
+        const qint64 end = elapsed_ + ms;
+        for (;;) {
+            const auto next = std::min_element(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+                return a.due != b.due ? a.due < b.due : a.order < b.order;
+            });
+            if (next == pending_.end() || next->due > end) break;
+            const Pending due = *next;
+            pending_.erase(next);
+            elapsed_ = due.due;
+            if (!due.timer->isSingleShot()) pending_.append({due.timer, due.due + std::max(1, due.timer->interval()), order_++});
+            fire(*due.timer);
+        }
+        elapsed_ = end;
+    }
+
+    // Timers waiting for their time.
+    qsizetype pending() const { return pending_.size(); }
+
+protected:
+    void schedule(AppTimer& timer, int ms) override { pending_.append({&timer, elapsed_ + std::max(0, ms), order_++}); }
+    void cancel(AppTimer& timer) override {
+        pending_.removeIf([&timer](const Pending& pending) { return pending.timer == &timer; });
+    }
+
+private:
+    struct Pending {
+        AppTimer* timer;
+        qint64 due;
+        qint64 order;
+    };
+
+    QDateTime start_;
+    Clock* previous_;
+    qint64 elapsed_ = 0;
+    qint64 order_ = 0;
+    QList<Pending> pending_;
+};
