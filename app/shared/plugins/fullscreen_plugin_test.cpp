@@ -7,6 +7,7 @@
 
 #include "app/shared/plugins/fullscreen_plugin.h"
 #include "app/shared/plugins/toast.h"
+#include "app/shared/time/testdata/manual_clock.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ TEST(FullscreenPluginLinuxTest, WithoutAWindowOnlyTheFlagAndTheToastChange) {
 }
 
 TEST(ToastTest, ShowsOverTheWindowInItsColourAndGoesAway) {
+    ManualClock clock;
     QMainWindow window;
     window.resize(640, 480);
     window.show();
@@ -60,7 +62,10 @@ TEST(ToastTest, ShowsOverTheWindowInItsColourAndGoesAway) {
     const QRect area = toast->geometry();
     EXPECT_TRUE(window.rect().contains(area));
     EXPECT_NEAR(area.center().x(), window.width() / 2, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&toast] { return toast.isNull(); }, 3000));
+    clock.advance(99);
+    EXPECT_TRUE(toast && toast->isVisible());
+    clock.advance(1);
+    EXPECT_TRUE(QTest::qWaitFor([&toast] { return toast.isNull(); }));
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 
 #include "app/shared/plugins/fullscreen_plugin.h"
+#include "app/shared/time/app_timer.h"
 
 namespace Toast {
 
@@ -36,7 +36,7 @@ QWidget* show(const QString& message, const QColor& background, int durationMs, 
         label->raise();
     }
     label->show();
-    QTimer::singleShot(durationMs, label, &QWidget::close);
+    AppTimer::singleShot(durationMs, label, [label] { label->close(); });
     return label;
 }
 

@@ -1,8 +1,7 @@
 #include "app/shared/router/route_observer_app.h"
 
-#include <QTimer>
-
 #include "app/app_controller.h"
+#include "app/shared/time/app_timer.h"
 
 void RouteObserverApp::didPush(const ObservedRoute& route, const ObservedRoute*) {
     if (route.isPageRoute) record(route);
@@ -20,7 +19,7 @@ void RouteObserverApp::record(const ObservedRoute& route) {
     const QString name = route.name.isNull() ? QStringLiteral("") : route.name;
     try {
         AppController* app = &AppController::instance();
-        QTimer::singleShot(kRecordDelayMs, app, [app, name] {
+        AppTimer::singleShot(kRecordDelayMs, app, [app, name] {
             try {
                 app->setRotaAtual(name);
             } catch (...) {

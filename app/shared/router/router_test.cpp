@@ -10,6 +10,7 @@
 #include "app/shared/router/route_observer_app.h"
 #include "app/shared/router/routing.h"
 #include "app/shared/router/shortcut_manager_custom.h"
+#include "app/shared/time/testdata/manual_clock.h"
 
 namespace {
 
@@ -56,9 +57,10 @@ class RouteObserverAppTest : public ::testing::Test {
 protected:
     void SetUp() override { AppController::instance().setRotaAtual(QStringLiteral("antes")); }
     QString recorded() {
-        QTest::qWait(RouteObserverApp::kRecordDelayMs * 3);
+        clock.advance(RouteObserverApp::kRecordDelayMs);
         return AppController::instance().rotaAtual();
     }
+    ManualClock clock;
     RouteObserverApp observer;
     ObservedRoute lista{QStringLiteral("/produto/"), true};
     ObservedRoute cadastro{QStringLiteral("/produto/cadastro"), true};

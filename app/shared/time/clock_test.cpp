@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QVariantAnimation>
 #include <memory>
 
 #include "app/shared/time/app_timer.h"
@@ -94,6 +95,22 @@ TEST(ManualClockTest, ASingleShotRunsOnceUnlessItsContextIsGoneAndATimerMayStart
     EXPECT_EQ(ran, (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("free")}));
     clock.advance(1000);
     EXPECT_EQ(ran.size(), 3);
+}
+
+TEST(ManualClockTest, QtsAnimationsRunOnTheManualClock) {
+    ManualClock clock;
+    QVariantAnimation opening;
+    opening.setDuration(200);
+    opening.setStartValue(0.0);
+    opening.setEndValue(1.0);
+    opening.start();
+    clock.advance(100);
+    EXPECT_EQ(opening.state(), QAbstractAnimation::Running);
+    // Qt counts from the first frame after the start.
+    EXPECT_NEAR(opening.currentValue().toDouble(), 0.5, 0.1);
+    clock.advance(120);
+    EXPECT_EQ(opening.state(), QAbstractAnimation::Stopped);
+    EXPECT_DOUBLE_EQ(opening.currentValue().toDouble(), 1.0);
 }
 
 // Without a manual clock the timers are Qt's, on the event loop.

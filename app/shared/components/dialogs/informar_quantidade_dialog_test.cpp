@@ -9,6 +9,7 @@
 
 #include "app/shared/components/dialogs/informar_quantidade_dialog.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/time/testdata/manual_clock.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace {
@@ -43,7 +44,11 @@ bool dialogoAtivo() {
 
 }  // namespace
 
-using QuantidadeDialogTest = DialogScreenTest;
+// The pause after a debounced press runs on a manual clock: the cases move time past it.
+class QuantidadeDialogTest : public DialogScreenTest {
+protected:
+    ManualClock clock;
+};
 
 TEST_F(QuantidadeDialogTest, DigitsEnterFromTheRightAndEraseLeavesAZero) {
     struct Case {
@@ -169,7 +174,7 @@ TEST_F(QuantidadeDialogTest, PlusKeysStepAndRepeatedPressesWithin400MsCountOnce)
     QList<double> steps;
     ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [&](QWidget* keypad) {
         auto* dialog = qobject_cast<InformarQuantidadeDialog*>(Navigator::instance().topDialog());
-        const auto pause = [] { ScreenTest::waitFor([] { return false; }, InformarQuantidadeDialog::kDebounceMs + 100); };
+        const auto pause = [this] { clock.advance(InformarQuantidadeDialog::kDebounceMs); };
         // Shortcuts reach the window that has the keyboard.
         ASSERT_TRUE(dialogoAtivo());
         QTest::keyClick(keypad, Qt::Key_Plus);
@@ -210,7 +215,7 @@ TEST_F(QuantidadeDialogTest, LargeQuantitiesAreConfirmedASecondTime) {
         QTest::keyClick(keypad, Qt::Key_Return);  // dropped: stays open
         stillOpen = Navigator::instance().topDialog() != nullptr;
         confirmation.answer = 1200;
-        ScreenTest::waitFor([] { return false; }, InformarQuantidadeDialog::kDebounceMs + 50);
+        clock.advance(InformarQuantidadeDialog::kDebounceMs);
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
     });
     EXPECT_EQ(InformarQuantidadeDialog::show(page(), 0, 1, 1), std::optional<double>(1200));
@@ -234,7 +239,7 @@ TEST_F(QuantidadeDialogTest, ARefusalOfTheCallerIsShownAndTheDialogStays) {
         QTest::keyClick(keypad, Qt::Key_1);
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("ALTERAR")));
         QTest::keyClick(keypad, Qt::Key_5);
-        ScreenTest::waitFor([] { return false; }, InformarQuantidadeDialog::kDebounceMs + 50);
+        clock.advance(InformarQuantidadeDialog::kDebounceMs);
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("ALTERAR")));
     });
     EXPECT_EQ(InformarQuantidadeDialog::show(page(), 0, 1, 1, options), std::optional<double>(15));

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/shared/components/shortcuts/shortcut_text.h"
+#include "app/shared/time/app_timer.h"
 
 QString ShortcutActivator::label() const {
     QStringList parts;
@@ -22,7 +23,7 @@ ShortcutButton::ShortcutButton(Options options, QWidget* parent) : QWidget(paren
     column->setContentsMargins(0, 0, 0, 0);
     timer_.setSingleShot(true);
     timer_.setInterval(kDebounceMs);
-    connect(&timer_, &QTimer::timeout, this, &ShortcutButton::rebuild);
+    connect(&timer_, &AppTimer::timeout, this, &ShortcutButton::rebuild);
     rebuild();
     // Every key press passes here first, so a key reaches the button wherever the focus sits
     // inside its scope.

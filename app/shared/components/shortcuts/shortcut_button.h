@@ -2,10 +2,11 @@
 
 #include <QList>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
+
+#include "app/shared/time/app_timer.h"
 
 class QAbstractButton;
 class QKeyEvent;
@@ -70,5 +71,5 @@ private:
     Options options_;
     QAbstractButton* button_ = nullptr;
     QPointer<QWidget> scope_;
-    QTimer timer_;
+    AppTimer timer_;
 };

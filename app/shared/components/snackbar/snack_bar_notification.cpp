@@ -7,12 +7,12 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/time/app_timer.h"
 
 SnackBarNotification::SnackBarNotification(QWidget* window, const QString& title,
                                            const QString& message, std::function<void()> onTap)
@@ -72,7 +72,7 @@ void SnackBarNotification::showSnackBar(const QString& message, int durationMs,
     slide->setEasingCurve(QEasingCurve::OutCubic);
     slide->start(QAbstractAnimation::DeleteWhenStopped);
     // The card owns its timer, so a card already removed ends it harmlessly.
-    QTimer::singleShot(durationMs, card, &QObject::deleteLater);
+    AppTimer::singleShot(durationMs, card, [card] { card->deleteLater(); });
 }
 
 QPoint SnackBarNotification::restingPlace() const {

@@ -5,11 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/time/app_timer.h"
 
 namespace snack_bar_open_file {
 
@@ -55,7 +55,7 @@ void SnackBarOpenFile::show(QWidget* context, const QString& path, Opener open) 
     bar->place();
     bar->QFrame::show();
     bar->raise();
-    QTimer::singleShot(kDurationMs, bar, &QObject::deleteLater);
+    AppTimer::singleShot(kDurationMs, bar, [bar] { bar->deleteLater(); });
 }
 
 void SnackBarOpenFile::place() {

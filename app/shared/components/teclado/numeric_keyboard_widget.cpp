@@ -7,13 +7,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/teclado/keyboard_letter_picker_overlay.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/time/app_timer.h"
 #include "app/shared/utils/logger.h"
 
 namespace numeric_keyboard_widget {
@@ -35,7 +35,7 @@ public:
         setAttribute(Qt::WA_Hover);
         longPress_.setSingleShot(true);
         longPress_.setInterval(NumericKeyboardWidget::kLongPressMs);
-        QObject::connect(&longPress_, &QTimer::timeout, this, [this] {
+        QObject::connect(&longPress_, &AppTimer::timeout, this, [this] {
             longPressed_ = true;
             setDown(false);
             if (onLongPress) onLongPress();
@@ -121,7 +121,7 @@ private:
     double keySize_;
     bool reserveLettersLine_;
     QPixmap pixmap_;
-    QTimer longPress_;
+    AppTimer longPress_;
     bool longPressed_ = false;
 };
 

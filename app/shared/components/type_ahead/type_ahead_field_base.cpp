@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
+#include "app/shared/time/app_timer.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -77,7 +79,7 @@ TypeAheadFieldBase::TypeAheadFieldBase(TextFormFieldOptions field, std::function
 
     pause_.setSingleShot(true);
     pause_.setInterval(kTypingPauseMs);
-    connect(&pause_, &QTimer::timeout, this, [this] { updateSuggestions(pendingText_); });
+    connect(&pause_, &AppTimer::timeout, this, [this] { updateSuggestions(pendingText_); });
     connect(lineEdit(), &QLineEdit::returnPressed, this, &TypeAheadFieldBase::handleSubmitted);
     lineEdit()->installEventFilter(this);
 
@@ -238,7 +240,7 @@ bool TypeAheadFieldBase::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-            if (watched == lineEdit()) QTimer::singleShot(kFocusDelayMs, this, &TypeAheadFieldBase::focusListener);
+            if (watched == lineEdit()) AppTimer::singleShot(kFocusDelayMs, this, [this] { focusListener(); });
             break;
         case QEvent::Move:
         case QEvent::Resize:

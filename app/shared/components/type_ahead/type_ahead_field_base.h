@@ -2,12 +2,12 @@
 
 #include <QList>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <exception>
 #include <functional>
 
 #include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/time/app_timer.h"
 
 class QFrame;
 class QLineEdit;
@@ -89,6 +89,6 @@ private:
     bool loading_ = false;
     quint64 ticket_ = 0;
     QString pendingText_;
-    QTimer pause_;
+    AppTimer pause_;
     QList<QPointer<QWidget>> followed_;
 };

@@ -15,6 +15,7 @@
 #include "app/shared/components/testdata/empty_test_page.h"
 #include "app/shared/components/type_ahead/type_ahead_field.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
+#include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/utils/testdata/log_text.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -97,19 +98,19 @@ protected:
     QLineEdit* edit() const { return field->lineEdit(); }
     QFrame* box() const { return field->suggestionsBox(); }
     void type(const QString& text) const { QTest::keyClicks(edit(), text); }
-    // Waits out the typing pause and the box's opening.
-    static void settle(int ms = TypeAheadFieldBase::kTypingPauseMs + TypeAheadFieldBase::kOpeningMs + 80) {
-        ScreenTest::waitFor([] { return false; }, ms);
-    }
+    // Moves time past the typing pause and the box's opening.
+    void settle(int ms = TypeAheadFieldBase::kTypingPauseMs + TypeAheadFieldBase::kOpeningMs + 80) { clock.advance(ms); }
     QWidget* suggestion(int index) const {
         return box() ? box()->findChild<QWidget*>(QStringLiteral("TypeAheadSuggestion %1").arg(index)) : nullptr;
     }
-    void settle(QPromise<QList<Produto>>& promise, const QList<Produto>& found) const {
+    void settle(QPromise<QList<Produto>>& promise, const QList<Produto>& found) {
         promise.addResult(found);
         promise.finish();
-        ScreenTest::waitFor([] { return false; }, 30);
+        clock.advance(TypeAheadFieldBase::kOpeningMs + 32);
     }
 
+    // The typing pause, the focus pause and the box's opening run on it.
+    ManualClock clock;
     TypeAheadField<Produto>* field = nullptr;
     QLineEdit* other = nullptr;
     QStringList asked;
@@ -266,9 +267,10 @@ TEST_F(TypeAheadFieldTest, LeavingTheFieldClosesTheBoxAfterAPause) {
     settle();
     ASSERT_NE(box(), nullptr);
     other->setFocus();
-    ScreenTest::waitFor([] { return false; }, 100);
+    clock.advance(TypeAheadFieldBase::kFocusDelayMs - 1);
     EXPECT_NE(box(), nullptr);
-    EXPECT_TRUE(ScreenTest::waitFor([this] { return box() == nullptr; }, TypeAheadFieldBase::kFocusDelayMs + 300));
+    clock.advance(1);
+    EXPECT_TRUE(ScreenTest::waitFor([this] { return box() == nullptr; }));
 }
 
 TEST_F(TypeAheadFieldTest, OnlyTheLatestSearchDecidesAndASlowOneShowsTheSpinner) {
@@ -314,7 +316,7 @@ TEST_F(TypeAheadFieldTest, AFailingSearchIsLoggedAndTheBoxKeepsItsRows) {
     settle();
     pending.back().setException(std::make_exception_ptr(AppException(QStringLiteral("Banco indisponível."))));
     pending.back().finish();
-    ScreenTest::waitFor([] { return false; }, 30);
+    clock.advance(0);
     EXPECT_EQ(field->suggestions().size(), 1);
     EXPECT_TRUE(field->loading());
     EXPECT_TRUE(logText().contains(QStringLiteral("Banco indisponível.")));

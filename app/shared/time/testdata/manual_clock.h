@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAnimationDriver>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <algorithm>
@@ -9,12 +11,16 @@
 
 // A clock for tests: time stands still until the test moves it, and the timers due meanwhile
 // fire in order, each at its own time (a timer started by another one fires too when its
-// time falls in the same move). It is the current clock while it lives.
+// time falls in the same move). Qt's animations follow it too, a frame every 16 ms of the
+// move. It is the current clock while it lives.
 class ManualClock : public Clock {
 public:
     explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 1, 2), QTime(10, 0)))
-        : start_(std::move(start)), previous_(install(this)) {}
+        : start_(std::move(start)), previous_(install(this)), animations_(elapsed_) {
+        animations_.install();
+    }
     ~ManualClock() override {
+        animations_.uninstall();
         install(previous_);
         for (const Pending& pending : pending_) forget(*pending.timer);
     }
@@ -24,7 +30,39 @@ public:
     QDateTime now() const override { return start_.addMSecs(elapsed_); }
 
     void advance(int ms) {
-        const qint64 end = elapsed_ + ms;
+        const qint64 end = elapsed_ + std::max(0, ms);
+        do {
+            // What was posted meanwhile first: Qt starts an animation, and a future hands its
+            // result over, with a posted event.
+            QCoreApplication::sendPostedEvents();
+            fireUntil(std::min(end, elapsed_ + kFrameMs));
+            if (animations_.isRunning()) animations_.advance();
+        } while (elapsed_ < end);
+    }
+
+    // Timers waiting for their time.
+    qsizetype pending() const { return pending_.size(); }
+
+protected:
+    void schedule(AppTimer& timer, int ms) override { pending_.append({&timer, elapsed_ + std::max(0, ms), order_++}); }
+    void cancel(AppTimer& timer) override {
+        pending_.removeIf([&timer](const Pending& pending) { return pending.timer == &timer; });
+    }
+
+private:
+    static constexpr qint64 kFrameMs = 16;
+
+    // Qt's animations read the time from here while a manual clock lives.
+    class AnimationDriver : public QAnimationDriver {
+    public:
+        explicit AnimationDriver(const qint64& elapsed) : elapsed_(elapsed) {}
+        qint64 elapsed() const override { return elapsed_; }
+
+    private:
+        const qint64& elapsed_;
+    };
+
+    void fireUntil(qint64 end) {
         for (;;) {
             const auto next = std::min_element(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
                 return a.due != b.due ? a.due < b.due : a.order < b.order;
@@ -39,16 +77,6 @@ public:
         elapsed_ = end;
     }
 
-    // Timers waiting for their time.
-    qsizetype pending() const { return pending_.size(); }
-
-protected:
-    void schedule(AppTimer& timer, int ms) override { pending_.append({&timer, elapsed_ + std::max(0, ms), order_++}); }
-    void cancel(AppTimer& timer) override {
-        pending_.removeIf([&timer](const Pending& pending) { return pending.timer == &timer; });
-    }
-
-private:
     struct Pending {
         AppTimer* timer;
         qint64 due;
@@ -60,4 +88,5 @@ private:
     qint64 elapsed_ = 0;
     qint64 order_ = 0;
     QList<Pending> pending_;
+    AnimationDriver animations_;
 };

@@ -4,6 +4,7 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/testdata/onboarding_fixture.h"
 #include "app/modules/primeiros_passos/submodules/verificar_email/controllers/verificar_email_controller.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
+#include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/utils/testdata/log_text.h"
 
 namespace {
@@ -165,6 +166,7 @@ TEST_F(VerificarEmailControllerTest, AnAnswerWithoutACodeChangesNothing) {
 }
 
 TEST_F(VerificarEmailControllerTest, KeysBuildTheCodeAndAWrongOneIsFlaggedForTwoSeconds) {
+    ManualClock clock;
     empresa("12345678000195");
     config(QStringLiteral("codigo_email_verificado = '4821'"));
     controller->loadCode();
@@ -180,7 +182,10 @@ TEST_F(VerificarEmailControllerTest, KeysBuildTheCodeAndAWrongOneIsFlaggedForTwo
     EXPECT_FALSE(controller->addValue(QStringLiteral("9"))) << "a fifth digit is ignored, the code stays wrong";
     EXPECT_EQ(controller->code(), QStringLiteral("4820"));
     EXPECT_TRUE(bodiesSentTo(QStringLiteral("oskel/conta_ativada")).isEmpty());
-    EXPECT_TRUE(ScreenTest::waitFor([&] { return !controller->codigoIncorreto(); }, 3000));
+    clock.advance(1999);
+    EXPECT_TRUE(controller->codigoIncorreto());
+    clock.advance(1);
+    EXPECT_FALSE(controller->codigoIncorreto());
 }
 
 TEST_F(VerificarEmailControllerTest, TheRightCodeActivatesTheAccountAndRefreshesTheShell) {

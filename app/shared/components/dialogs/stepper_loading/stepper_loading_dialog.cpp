@@ -12,6 +12,7 @@
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
 #include "app/shared/exceptions/ticket_impressao_exception.h"
+#include "app/shared/time/app_timer.h"
 
 namespace stepper_loading_dialog {
 
@@ -69,7 +70,7 @@ StepperLoadingDialog::StepperLoadingDialog(QWidget* context,
     QPointer<StepperLoadingDialog> self(this);
     connect(controller_.get(), &StepperLoadingController::finalizada, this, [self] {
         if (!self || !self->controller_->autoClose()) return;
-        QTimer::singleShot(kAutoCloseDelayMs, self, [self] { if (self) self->closeRoute(); });
+        AppTimer::singleShot(kAutoCloseDelayMs, self, [self] { if (self) self->closeRoute(); });
     }, Qt::QueuedConnection);
 
     QList<DialogAction> frameActions;

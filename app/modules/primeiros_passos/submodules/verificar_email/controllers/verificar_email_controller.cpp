@@ -2,8 +2,6 @@
 
 #include "app/shared/components/dialogs/off_ui_thread.h"
 
-#include <QTimer>
-
 #include "app/app_controller.h"
 #include "app/modules/administrativo/base_centralizada/controllers/ambiente_servidor_cloud_controller.h"
 #include "app/modules/administrativo/base_centralizada/services/i_base_centralizada_service.h"
@@ -12,6 +10,7 @@
 #include "app/shared/api/oskel_api.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/time/app_timer.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 using json = nlohmann::ordered_json;
@@ -110,7 +109,7 @@ bool VerificarEmailController::addValue(const std::optional<QString>& digito) {
         errado = true;
         setCodigoIncorreto(true);
         // Bound to the controller: a page that has gone takes its pending reset with it.
-        QTimer::singleShot(2000, this, [this] { setCodigoIncorreto(false); });
+        AppTimer::singleShot(2000, this, [this] { setCodigoIncorreto(false); });
     });
     return !errado;
 }

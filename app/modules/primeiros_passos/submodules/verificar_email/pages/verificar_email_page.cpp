@@ -22,6 +22,7 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/time/app_timer.h"
 #include "app/shared/values/styles/default_styles.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -158,7 +159,7 @@ void VerificarEmailPage::carregar() {
 
 void VerificarEmailPage::limparCodigoEmBreve() {
     // Bound to the page: once it has closed nothing is cleared.
-    QTimer::singleShot(300, this, [this] { controller_->clearCode(); });
+    AppTimer::singleShot(300, this, [this] { controller_->clearCode(); });
 }
 
 void VerificarEmailPage::tecla(const std::optional<QString>& key) {
