@@ -69,12 +69,15 @@ public:
 
 private:
     static PreparedSearch<ProdutoLinha> search() {
-        return {[](const ProdutoLinha& p) { return QStringList{folded(p.descricao), p.codigoBarras, p.referencia.toLower()}; },
-                [](const QString& text) -> PreparedSearch<ProdutoLinha>::Matcher {
+        // The three texts in one column, a line each: one scan finds a text in any of them.
+        return {[](const ProdutoLinha& p) {
+                    return QStringList{folded(p.descricao) + QLatin1Char('\n') + p.codigoBarras + QLatin1Char('\n') +
+                                       p.referencia.toLower()};
+                },
+                [](const QString& text) -> std::optional<QStringList> {
                     const QString wanted = folded(StringExtension::trim(text));
-                    return [wanted](const QStringList& key) {
-                        return key[0].contains(wanted) || key[1].contains(wanted) || key[2].contains(wanted);
-                    };
+                    if (wanted.isEmpty()) return std::nullopt;
+                    return QStringList{wanted};
                 }};
     }
     QList<ProdutoLinha> produtos_;

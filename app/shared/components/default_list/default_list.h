@@ -11,6 +11,7 @@
 #include "app/shared/components/default_list/default_list_item.h"
 #include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/default_list/i_default_list_controller.h"
+#include "app/shared/components/default_list/search_index.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
@@ -50,7 +51,10 @@ public:
             this,
             [controller = controller_, prepared = prepared_, fetched] {
                 fetched->records = controller->fetch();
-                if (prepared) fetched->keys = prepared->keysOf(fetched->records);
+                if (prepared) {
+                    fetched->keys = prepared->keysOf(fetched->records);
+                    fetched->index = SearchIndex(fetched->keys);
+                }
             },
             [this, fetched](std::exception_ptr failure) { loaded(std::move(*fetched), failure); });
     }
@@ -80,6 +84,7 @@ public:
             if (prepared_) keys_.append(prepared_->keyOf(record));
             sortKeepingKeys();
         }
+        if (prepared_) index_ = SearchIndex(keys_);
         if (loaded_) showRecords(!items_.isEmpty());
         const Shown shown = matching();
         model_->update(shown.source, shown.rows, record.base ? std::optional<QString>(record.base->id) : std::nullopt);
@@ -89,6 +94,7 @@ private:
     struct Loaded {
         QList<T> records;
         QList<typename PreparedSearch<T>::Key> keys;
+        SearchIndex index;
     };
     // Rows of a list of records: the page's own records under a prepared search, else what
     // `where` answered.
@@ -100,7 +106,7 @@ private:
     Shown matching() const {
         if (items_.isEmpty()) return {};
         const QString text = searchText_.value_or(QString());
-        if (prepared_) return {items_, prepared_->matching(keys_, text)};
+        if (prepared_) return {items_, index_.matching(prepared_->needlesFor(text))};
         Shown shown{controller_->where(items_, text), {}};
         shown.rows.resize(shown.source.size());
         std::iota(shown.rows.begin(), shown.rows.end(), 0);
@@ -136,6 +142,7 @@ private:
         loaded_ = true;
         items_ = std::move(fetched.records);
         keys_ = std::move(fetched.keys);
+        index_ = std::move(fetched.index);
         showRecords(!items_.isEmpty());
         // A text typed while the records were read filters them at once.
         search(searchText_);
@@ -182,5 +189,6 @@ private:
     bool loaded_ = false;
     QList<T> items_;
     QList<typename PreparedSearch<T>::Key> keys_;
+    SearchIndex index_;
     std::optional<QString> searchText_;
 };

@@ -4,18 +4,21 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // A search over texts worked out once per record instead of on every keystroke: folding the
 // accents of a whole catalogue per letter typed would cost far more than a frame. `keyOf`
-// gives what the search reads of a record (when the records load, and again for a record
-// that changes); `matcherFor` turns a typed text into the test of such a key, once per text.
+// gives what the search reads of a record, a text per column (made when the records load,
+// and again for a record that changes); `needlesFor` turns a typed text into the text to
+// look for in each column, or none when every record matches (a blank search). A record
+// matches when one of its columns holds that column's text; an empty text is never found.
+// The list page searches the keys of all its records laid end to end (SearchIndex).
 template <class T>
 struct PreparedSearch {
     using Key = QStringList;
-    using Matcher = std::function<bool(const Key&)>;
 
     std::function<Key(const T&)> keyOf;
-    std::function<Matcher(const QString&)> matcherFor;
+    std::function<std::optional<QStringList>(const QString&)> needlesFor;
 
     QList<Key> keysOf(const QList<T>& records) const {
         QList<Key> keys;
@@ -24,25 +27,22 @@ struct PreparedSearch {
         return keys;
     }
 
-    // The positions of the keys that match the text, in order.
-    QList<qsizetype> matching(const QList<Key>& keys, const QString& text) const {
-        const Matcher matches = matcherFor(text);
-        QList<qsizetype> rows;
-        rows.reserve(keys.size());
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            if (matches(keys[i])) rows.append(i);
-        }
-        return rows;
-    }
-
     // The records that match the text, in order: what a controller's `where` answers when
     // it searches this way, so the page and `where` never disagree.
     QList<T> filter(const QList<T>& records, const QString& text) const {
-        const Matcher matches = matcherFor(text);
+        const std::optional<QStringList> needles = needlesFor(text);
+        if (!needles) return records;
         QList<T> found;
         for (const T& record : records) {
-            if (matches(keyOf(record))) found.append(record);
+            if (matches(keyOf(record), *needles)) found.append(record);
         }
         return found;
+    }
+
+    static bool matches(const Key& key, const QStringList& needles) {
+        for (qsizetype c = 0; c < key.size() && c < needles.size(); ++c) {
+            if (!needles[c].isEmpty() && key[c].contains(needles[c])) return true;
+        }
+        return false;
     }
 };

@@ -19,12 +19,10 @@ QString folded(const QString& text) { return removerAcentos(text).toLower(); }
 const PreparedSearch<CidadeDto>& cidadeSearch() {
     static const PreparedSearch<CidadeDto> search{
         [](const CidadeDto& cidade) { return QStringList{folded(cidade.descricao), cidade.siglaEstado.toLower()}; },
-        [](const QString& text) -> PreparedSearch<CidadeDto>::Matcher {
+        [](const QString& text) -> std::optional<QStringList> {
             const QString typed = StringExtension::trim(text);
-            if (typed.isEmpty()) return [](const QStringList&) { return true; };
-            return [nome = folded(typed), sigla = typed.toLower()](const QStringList& key) {
-                return key[0].contains(nome) || (!key[1].isEmpty() && key[1].contains(sigla));
-            };
+            if (typed.isEmpty()) return std::nullopt;
+            return QStringList{folded(typed), typed.toLower()};
         }};
     return search;
 }

@@ -1,0 +1,62 @@
+#include "app/shared/components/default_list/search_index.h"
+
+#include <QStringMatcher>
+#include <numeric>
+
+namespace search_index {
+
+// Stands between two records' texts, so no text is found across them; typed texts never
+// hold it.
+constexpr QChar kSeparator(u'\0');
+
+}  // namespace search_index
+
+SearchIndex::SearchIndex(const QList<QStringList>& keys) : records_(keys.size()) {
+    qsizetype columns = 0;
+    for (const QStringList& key : keys) columns = std::max(columns, key.size());
+    columns_.resize(columns);
+    for (qsizetype c = 0; c < columns; ++c) {
+        Column& column = columns_[c];
+        qsizetype length = 0;
+        for (const QStringList& key : keys) length += (c < key.size() ? key[c].size() : 0) + 1;
+        column.text.reserve(length);
+        column.starts.reserve(keys.size() + 1);
+        for (const QStringList& key : keys) {
+            column.starts.append(column.text.size());
+            if (c < key.size()) column.text += key[c];
+            column.text += search_index::kSeparator;
+        }
+        column.starts.append(column.text.size());
+    }
+}
+
+QList<qsizetype> SearchIndex::matching(const std::optional<QStringList>& needles) const {
+    QList<qsizetype> rows;
+    if (!needles) {
+        rows.resize(records_);
+        std::iota(rows.begin(), rows.end(), 0);
+        return rows;
+    }
+    QList<bool> found(records_, false);
+    for (qsizetype c = 0; c < columns_.size() && c < needles->size(); ++c) scan(columns_[c], needles->at(c), found);
+    for (qsizetype i = 0; i < records_; ++i) {
+        if (found[i]) rows.append(i);
+    }
+    return rows;
+}
+
+void SearchIndex::scan(const Column& column, const QString& needle, QList<bool>& found) const {
+    if (needle.isEmpty() || needle.contains(search_index::kSeparator)) return;
+    const QStringView text(column.text);
+    const QStringMatcher matcher(needle);
+    const bool oneLetter = needle.size() == 1;
+    qsizetype record = 0;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = oneLetter ? text.indexOf(needle.front(), from) : matcher.indexIn(text, from);
+        if (at < 0) return;
+        while (column.starts[record + 1] <= at) ++record;
+        found[record] = true;
+        from = column.starts[record + 1];
+    }
+}

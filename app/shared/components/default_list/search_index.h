@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The texts a long list searches, laid end to end: one text of every record per column, so
+// a keystroke scans each column once instead of asking every record's text in turn. A scan
+// that finds the typed text in a record goes on at the next record.
+class SearchIndex {
+public:
+    SearchIndex() = default;
+    // `keys`: per record, its text in each column (a missing column counts as empty).
+    explicit SearchIndex(const QList<QStringList>& keys);
+
+    qsizetype size() const { return records_; }
+
+    // The positions, in order, of the records that hold, in some column, that column's text
+    // of `needles`; an empty text is never found. No needles at all: every record.
+    QList<qsizetype> matching(const std::optional<QStringList>& needles) const;
+
+private:
+    struct Column {
+        QString text;
+        QList<qsizetype> starts;  // where each record's text begins, and the end
+    };
+
+    void scan(const Column& column, const QString& needle, QList<bool>& found) const;
+
+    qsizetype records_ = 0;
+    QList<Column> columns_;
+};
