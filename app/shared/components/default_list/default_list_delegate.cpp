@@ -43,8 +43,8 @@ QColor tinted(QColor color, qreal alpha) {
 QSize DefaultListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     namespace d = default_list_delegate;
     const auto tile = index.data(default_list_roles::kTile).value<DefaultListTile>();
-    int texts = QFontMetrics(d::titleFont(option.font)).height();
-    if (!tile.subtitle.isEmpty()) texts += d::kLineGap + QFontMetrics(d::smallFont(option.font)).height();
+    int texts = QFontMetrics(d::titleFont(option.font)).lineSpacing();
+    if (!tile.subtitle.isEmpty()) texts += d::kLineGap + QFontMetrics(d::smallFont(option.font)).lineSpacing();
     const int content = tile.avatar.isEmpty() ? texts : std::max(texts, d::kAvatar);
     return {option.rect.width(), 2 * d::kMarginY + content + d::kDivider};
 }
@@ -97,8 +97,8 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
     const QFont title = d::titleFont(option.font);
     const QFont small = d::smallFont(option.font);
-    const int titleHeight = QFontMetrics(title).height();
-    const int smallHeight = QFontMetrics(small).height();
+    const int titleHeight = QFontMetrics(title).lineSpacing();
+    const int smallHeight = QFontMetrics(small).lineSpacing();
     const int texts = titleHeight + (tile.subtitle.isEmpty() ? 0 : d::kLineGap + smallHeight);
     int top = content.top() + (content.height() - texts) / 2;
     painter->setFont(title);
