@@ -25,7 +25,7 @@ TEST(SearchIndexTest, FindsTheRecordsWhoseColumnHoldsItsTextOnceEachAndNeverAcro
         {QStringList{"", "p"}, {0, 2, 6}},
         // "abc" then "de": the end of one record and the start of the next are not "cd".
         {QStringList{"cd"}, {}},
-        {QStringList{"de"}, {4}},
+        {QStringList{"de"}, {1, 4}},
         {QStringList{QString(QChar(u'\0'))}, {}},
         {QStringList{}, {}},
         {QStringList{"campo campo campo"}, {6}},

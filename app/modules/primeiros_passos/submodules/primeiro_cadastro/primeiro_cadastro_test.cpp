@@ -12,6 +12,8 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/stores/primeiro_cadastro_store.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/testdata/onboarding_fixture.h"
 #include "app/shared/components/busca/busca_widget.h"
+#include "app/shared/components/default_list/default_list_base.h"
+#include "app/shared/components/default_list/default_list_view.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
@@ -235,14 +237,14 @@ TEST_F(PrimeiroCadastroTest, SignUpPageValidatesEveryFieldAndPicksTheCity) {
     EXPECT_EQ(ScreenTest::find<QLineEdit>("TextForm nome")->text(), QStringLiteral("Mercado bom preco"));
 
     // The city search of the settings module, over the test's city table.
-    ScreenTest::whenShown(QStringLiteral("CidadeBuscaPage"), [](QWidget*) {
-        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find("Cidade 3550308") != nullptr; }));
+    ScreenTest::whenShown(QStringLiteral("CidadeBuscaPage"), [](QWidget* widget) {
+        auto* page = qobject_cast<DefaultListBase*>(widget);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(ScreenTest::waitFor([page] { return page->indexOfKey("Cidade 3550308").isValid(); }));
         ScreenTest::type(ScreenTest::find("SearchField"), QStringLiteral("campinas"));
-        EXPECT_EQ(ScreenTest::find("Cidade 3550308"), nullptr);
-        // The rows' scroll area settles on the next turn of the event loop.
-        QApplication::processEvents();
+        EXPECT_FALSE(page->indexOfKey("Cidade 3550308").isValid());
         ScreenTest::saveScreenshot("primeiro_cadastro_busca_cidade");
-        ScreenTest::click(ScreenTest::find("Cidade 3509502"));
+        ScreenTest::clickRow(page->view(), page->indexOfKey("Cidade 3509502"));
     });
     ScreenTest::click(ScreenTest::find("TextForm cidade"));
     ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find<QLineEdit>("TextForm cidade")->text().isEmpty(); }));
