@@ -20,9 +20,11 @@ protected:
         SqfliteSchema s;
         s.tableCreators = {ProdGrupoRepositoryLocal::create,      ProdSubgrupoRepositoryLocal::create,
                            ProdUnidadeRepositoryLocal::create,    [](Batch& b) { ProdutoRepositoryLocal().create(b); },
-                           [](Batch& b) { ProdCodBarrasRepositoryLocal().create(b); },  ProdComplementoRepositoryLocal::create,
-                           ProdComplementoItemRepositoryLocal::create, [](Batch& b) { ProdAjusteEstoqueRepositoryLocal().create(b); },
-                           ProdComposicaoItemRepositoryLocal::create};
+                           [](Batch& b) { ProdCodBarrasRepositoryLocal().create(b); },
+                           [](Batch& b) { ProdComplementoRepositoryLocal().create(b); },
+                           [](Batch& b) { ProdComplementoItemRepositoryLocal().create(b); },
+                           [](Batch& b) { ProdAjusteEstoqueRepositoryLocal().create(b); },
+                           [](Batch& b) { ProdComposicaoItemRepositoryLocal().create(b); }};
         // The print-point table belongs to the print settings; a product's key needs it to exist.
         s.tableCreators.push_back([](Batch& b) {
             b.execute("CREATE TABLE config_ponto_impressao (id_config_ponto_impressao TEXT PRIMARY KEY NOT NULL)");

@@ -1,6 +1,17 @@
 #include "app/modules/produto/submodules/prod_complemento/repositories/prod_complemento_repository_local.h"
 
-void ProdComplementoRepositoryLocal::create(Batch& batch) {
+#include <QHash>
+#include <algorithm>
+
+#include "app/modules/produto/repositories/id_ifood_columns.h"
+#include "app/modules/produto/submodules/prod_complemento/repositories/prod_complemento_columns.h"
+#include "app/shared/sqflite/sqlite_database.h"
+#include "app/shared/utils/coleta_erros_util.h"
+
+ProdComplementoRepositoryLocal::ProdComplementoRepositoryLocal(std::shared_ptr<const ProdComplementoItemRepositoryLocal> itens)
+    : ParentTableRepositoryLocal({itens}), itens_(std::move(itens)) {}
+
+void ProdComplementoRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE prod_complemento (\n"
         "  id_prod_complemento TEXT PRIMARY KEY NOT NULL,\n"
@@ -50,4 +61,156 @@ void ProdComplementoRepositoryLocal::createTriggers(Batch& batch) {
         UPDATE prod_complemento_item SET data_hora_deletado = datetime('now', 'localtime')
         WHERE id_prod_complemento = new.id_prod_complemento AND data_hora_deletado IS NULL;
     END;)sql"));
+}
+
+ProdComplementoDto ProdComplementoRepositoryLocal::fromMap(const SqlRow& row) const {
+    ProdComplementoDto grupo;
+    grupo.base = baseFromMap(row);
+    grupo.nome = row.value(QStringLiteral("nome")).toString();
+    grupo.limiteMinimo = ProdComplementoColumns::requiredDouble(row, QStringLiteral("limite_minimo"), getTableName());
+    grupo.limiteMaximo = ProdComplementoColumns::requiredDouble(row, QStringLiteral("limite_maximo"), getTableName());
+    grupo.idProdSubgrupo = row.value(QStringLiteral("id_prod_subgrupo")).toString();
+    grupo.idProdComplementoIFood = row.value(QStringLiteral("id_prod_complemento_ifood")).toString();
+    const QVariant tipo = row.value(QStringLiteral("tipo_complemento"));
+    grupo.tipoComplemento = EnumTipoComplementoHelper::getByValue(tipo.isNull() ? std::nullopt : std::optional<int>(tipo.toInt()))
+                                .value_or(EnumTipoComplemento::outro);
+    return grupo;
+}
+
+ColumnMap ProdComplementoRepositoryLocal::toMap(const ProdComplementoDto& record) const {
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("nome"), record.nome.isNull() ? QVariant() : QVariant(record.nome));
+    map.insert(QStringLiteral("limite_minimo"), record.limiteMinimo);
+    map.insert(QStringLiteral("limite_maximo"), record.limiteMaximo);
+    map.insert(QStringLiteral("id_prod_subgrupo"), record.idProdSubgrupo.isNull() ? QVariant() : QVariant(record.idProdSubgrupo));
+    map.insert(QStringLiteral("id_prod_complemento_ifood"),
+               record.idProdComplementoIFood.isNull() ? QVariant() : QVariant(record.idProdComplementoIFood));
+    map.insert(QStringLiteral("tipo_complemento"), EnumTipoComplementoHelper::value(record.tipoComplemento));
+    return map;
+}
+
+QList<ProdComplementoDto> ProdComplementoRepositoryLocal::getFull(const ReadOptions<ProdComplementoDto>& options) const {
+    const bool byId = !options.id.isNull();
+    QStringList conditions;
+    QVariantList arguments;
+    // Paging counts groups, so it applies to the groups alone, live ones unless deleted
+    // rows are wanted; the caller's condition may name item columns and stays outside.
+    QString selecaoGrupos = QStringLiteral("SELECT * FROM prod_complemento");
+    if (!options.deleted) selecaoGrupos += QStringLiteral(" WHERE data_hora_deletado IS NULL");
+    if (options.limit || options.offset) {
+        selecaoGrupos += QStringLiteral(" LIMIT ? OFFSET ?");
+        arguments << options.limit.value_or(-1) << options.offset.value_or(0);
+    }
+    if (!options.where.trimmed().isEmpty()) {
+        conditions << QLatin1Char('(') + options.where + QLatin1Char(')');
+        arguments << options.whereArgs;
+    }
+    if (!options.deleted)
+        conditions << QStringLiteral("prod_complemento.data_hora_deletado IS NULL")
+                   << QStringLiteral("prod_complemento_item.data_hora_deletado IS NULL");
+    if (byId) {
+        conditions << QStringLiteral("prod_complemento.id_prod_complemento = ?");
+        arguments << options.id;
+    }
+    QString sql = QStringLiteral(
+                      "SELECT prod_complemento.*, prod_complemento_item.id_prod_complemento_item, "
+                      "prod_complemento_item.data_hora_criado AS prod_complemento_item_data_hora_criado, "
+                      "prod_complemento_item.data_hora_ultima_alteracao AS prod_complemento_item_data_hora_ultima_alteracao, "
+                      "prod_complemento_item.data_hora_deletado AS prod_complemento_item_data_hora_deletado, "
+                      "prod_complemento_item.descricao, prod_complemento_item.preco, "
+                      "prod_complemento_item.id_prod_complemento_item_ifood "
+                      "FROM (%1) AS prod_complemento "
+                      "LEFT JOIN prod_complemento_item ON prod_complemento_item.id_prod_complemento = prod_complemento.id_prod_complemento")
+                      .arg(selecaoGrupos);
+    if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (byId) sql += QStringLiteral(" ORDER BY prod_complemento.nome ASC, prod_complemento_item.descricao ASC");
+
+    const QList<SqlRow> rows = options.txn ? options.txn->rawQuery(sql, arguments) : database()->rawQuery(sql, arguments);
+    QList<ProdComplementoDto> grupos;
+    QHash<QString, qsizetype> posicao;
+    for (const SqlRow& row : rows) {
+        const QString id = row.value(getIdColumnName()).toString();
+        auto found = posicao.constFind(id);
+        if (found == posicao.constEnd()) {
+            found = posicao.insert(id, grupos.size());
+            grupos.append(fromMap(row));
+        }
+        ProdComplementoDto& grupo = grupos[*found];
+        const QString idItem = row.value(QStringLiteral("id_prod_complemento_item")).toString();
+        if (idItem.isEmpty()) continue;
+        const bool jaTem = std::any_of(grupo.itens.cbegin(), grupo.itens.cend(),
+                                       [&](const ProdComplementoItemDto& item) { return item.base->id == idItem; });
+        if (!jaTem) grupo.itens.append(itens_->fromComplementoMap(row));
+    }
+    if (options.test) grupos.removeIf([&](const ProdComplementoDto& grupo) { return !options.test(grupo); });
+    return grupos;
+}
+
+QList<ProdComplementoDto> ProdComplementoRepositoryLocal::getByIdSubgrupo(const QString& idProdSubgrupo, bool deleted) const {
+    ReadOptions<ProdComplementoDto> options;
+    options.where = QStringLiteral("prod_complemento.id_prod_subgrupo = ?");
+    options.whereArgs = {idProdSubgrupo};
+    options.deleted = deleted;
+    return getAll(options);
+}
+
+namespace {
+
+QString mensagemComplemento(const ProdComplementoDto& grupo, const QString& problema) {
+    return QStringLiteral("O complemento '") + grupo.nome + QStringLiteral("' ") + problema;
+}
+
+// The first check the group fails, or a null text.
+QString problemaDoComplemento(const ProdComplementoDto& grupo) {
+    const bool deletado = !grupo.base || grupo.base->isDeleted();
+    if (grupo.itens.isEmpty() && !deletado) return mensagemComplemento(grupo, QStringLiteral("está sem itens."));
+    if (deletado) return QString();
+    const qsizetype vivos = std::count_if(grupo.itens.cbegin(), grupo.itens.cend(), [](const ProdComplementoItemDto& item) {
+        return !item.base || !item.base->isDeleted();
+    });
+    if (vivos == 0) return mensagemComplemento(grupo, QStringLiteral("está sem itens."));
+    if (grupo.limiteMinimo > grupo.limiteMaximo && grupo.limiteMaximo > 0)
+        return mensagemComplemento(grupo, QStringLiteral("está com o limite mínimo maior que limite máximo."));
+    // Only the items the customer can pick count.
+    if (grupo.limiteMinimo > double(vivos))
+        return mensagemComplemento(grupo, QStringLiteral("está com a quantidade mínima maior que a quantidade de itens."));
+    return QString();
+}
+
+QVariantMap detalhesDoComplemento(const ProdComplementoDto& grupo) {
+    QVariantList itens;
+    for (const ProdComplementoItemDto& item : grupo.itens)
+        itens << QVariantMap{{QStringLiteral("idComplementoItem"), item.base ? item.base->id : QString()},
+                             {QStringLiteral("descricao"), item.descricao},
+                             {QStringLiteral("preco"), item.preco},
+                             {QStringLiteral("dataHoraDeletado"),
+                              item.base ? BaseDtoTime::toColumn(item.base->dataHoraDeletado) : QVariant()}};
+    return {{QStringLiteral("idComplemento"), grupo.base ? grupo.base->id : QString()},
+            {QStringLiteral("nome"), grupo.nome},
+            {QStringLiteral("dataHoraDeletado"), grupo.base ? BaseDtoTime::toColumn(grupo.base->dataHoraDeletado) : QVariant()},
+            {QStringLiteral("limiteMinimo"), grupo.limiteMinimo},
+            {QStringLiteral("limiteMaximo"), grupo.limiteMaximo},
+            {QStringLiteral("itens"), itens}};
+}
+
+}  // namespace
+
+void ProdComplementoRepositoryLocal::validate(const ProdComplementoDto& record, bool validacaoTolerante) const {
+    const QString problema = problemaDoComplemento(record);
+    if (problema.isNull()) return;
+    if (!validacaoTolerante) throw AppException(problema);
+    ColetaErrosUtil::validaComplemento(detalhesDoComplemento(record), problema, QString());
+}
+
+void ProdComplementoRepositoryLocal::updateIdIFood(const ProdComplementoDto& record) const {
+    auto db = database();
+    IdIFoodColumns::update(*db, getTableName(), QStringLiteral("id_prod_complemento_ifood"), idOf(record),
+                           record.idProdComplementoIFood, true, IdIFoodColumns::LinhaAusente::falha);
+}
+
+void ProdComplementoRepositoryLocal::removerTodosIdIFood(const std::optional<QStringList>& idsComplementos) const {
+    database()->transaction([&](Transaction& txn) {
+        IdIFoodColumns::clear(txn, getTableName(), QStringLiteral("id_prod_complemento_ifood"), idsComplementos);
+        itens_->removerTodosIdIFood(txn);
+    });
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include "app/shared/sqflite/batch.h"
+
+// Column work shared by the add-on group and item repositories.
+namespace ProdComplementoColumns {
+
+// A number column that must hold a value: limits and prices are never read as 0 from NULL.
+double requiredDouble(const SqlRow& row, const QString& column, const QString& table);
+
+}  // namespace ProdComplementoColumns

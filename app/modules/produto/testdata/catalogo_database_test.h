@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/shared/sqflite/sqflite_schema.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+
+// A database file with the application's tables and its whole trigger set (no cities), plus
+// one group "Lanches" with the subgroups "Pizzas" (s1) and "Pizzas doces" (s2).
+class CatalogoDatabaseTest : public DatabaseTest {
+protected:
+    SqfliteSchema schema() const override {
+        SqfliteSchema s = SqfliteSchema::application();
+        s.completeNewFile = false;
+        const std::vector<TriggerCreator> triggers = s.triggerCreators;
+        s.tableCreators.push_back([triggers](Batch& batch) {
+            for (const TriggerCreator& trigger : triggers) trigger(batch);
+            batch.execute(QStringLiteral("INSERT INTO prod_grupo (id_prod_grupo, descricao) VALUES ('g1', 'Lanches')"));
+            batch.execute(QStringLiteral(
+                "INSERT INTO prod_subgrupo (id_prod_subgrupo, descricao, id_prod_grupo) VALUES ('s1', 'Pizzas', 'g1'), "
+                "('s2', 'Pizzas doces', 'g1')"));
+        });
+        return s;
+    }
+
+    // The centralised base's state row: active (the cloud decides) or a local base.
+    void setBaseCentralizadaAtivada(bool ativada) {
+        db()->execute(QStringLiteral("DELETE FROM base_centralizada"));
+        db()->execute(QStringLiteral("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', ?)"),
+                      {ativada ? 1 : 0});
+    }
+};

@@ -1,0 +1,17 @@
+#include "app/shared/utils/coleta_erros_util.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "app/shared/utils/logger.h"
+
+namespace ColetaErrosUtil {
+
+void validaComplemento(const QVariantMap& complemento, const QString& error, const QString& stackTrace) {
+    const QString detalhes =
+        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(complemento)).toJson(QJsonDocument::Compact));
+    Logger::saveLogFile(QStringLiteral("Sincronização Complemento: ") + error + QStringLiteral(" ") + detalhes,
+                        stackTrace, true);
+}
+
+}  // namespace ColetaErrosUtil

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+// Error events for the maker's usage service. Until that client exists here, an event is
+// kept in the daily log's message file, which is where a failed sending ends as well.
+namespace ColetaErrosUtil {
+
+// "Sincronização Complemento": an add-on group written from the synchronisation although it
+// fails its checks. `complemento` holds the group's id, name, deletion time, limits and items.
+void validaComplemento(const QVariantMap& complemento, const QString& error, const QString& stackTrace);
+
+}  // namespace ColetaErrosUtil
