@@ -98,6 +98,17 @@ protected:
 
     R& repository() const { return *repository_; }
 
+    // Stores the records the central server answered a partial update with, as the
+    // synchronisation writes them: inserted when new to it, else updated.
+    void saveAnsweredRecords(QList<T> records) {
+        for (T& record : records) {
+            if (isNew(record))
+                repository_->save(record, true);
+            else
+                repository_->update(record, true);
+        }
+    }
+
 private:
     static bool isNew(const T& record) {
         return record.base && record.base->dataHoraCriado.isNull();
