@@ -1,6 +1,16 @@
 #include "app/modules/produto/submodules/prod_composicao/repositories/prod_composicao_item_repository_local.h"
 
-void ProdComposicaoItemRepositoryLocal::create(Batch& batch) {
+#include <algorithm>
+
+#include "app/modules/produto/dtos/produto_dto.h"
+#include "app/modules/produto/repositories/id_ifood_columns.h"
+#include "app/shared/sqflite/sqlite_database.h"
+#include "pkg_utils/extensions/string_extension.h"
+
+ProdComposicaoItemRepositoryLocal::ProdComposicaoItemRepositoryLocal(ProdutosPorIds produtosPorIds)
+    : produtosPorIds_(std::move(produtosPorIds)) {}
+
+void ProdComposicaoItemRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE prod_composicao_item (\n"
         "  id_prod_composicao_item TEXT PRIMARY KEY NOT NULL,\n"
@@ -35,4 +45,85 @@ void ProdComposicaoItemRepositoryLocal::createTriggers(Batch& batch) {
         WHERE EXISTS (SELECT 1 FROM prod_composicao_item WHERE data_hora_deletado IS NULL
             AND id_produto_item = new.id_produto_composto);
     END;)sql"));
+}
+
+ProdComposicaoItemDto ProdComposicaoItemRepositoryLocal::fromMap(const SqlRow& row) const {
+    ProdComposicaoItemDto item;
+    item.base = baseFromMap(row);
+    item.idProdutoComposto = row.value(QStringLiteral("id_produto_composto")).toString();
+    auto produto = std::make_shared<ProdutoDto>();
+    const QVariant idProduto = row.value(QStringLiteral("id_produto_item"));
+    produto->base = BaseDtoFields();
+    produto->base->id = idProduto.isNull() ? QString() : idProduto.toString();
+    item.produtoItem = produto;
+    const QVariant qtd = row.value(QStringLiteral("qtd"));
+    if (!qtd.isNull()) item.qtd = qtd.toDouble();
+    item.idToppingPizzaIFood = row.value(QStringLiteral("id_topping_pizza_ifood")).toString();
+    return item;
+}
+
+ColumnMap ProdComposicaoItemRepositoryLocal::toMap(const ProdComposicaoItemDto& record) const {
+    const QString idProdutoItem = record.idProdutoItem();
+    if (idProdutoItem.isNull()) throw ArgumentError::notNull(QStringLiteral("produtoItem"));
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("id_produto_composto"),
+               record.idProdutoComposto.isNull() ? QVariant() : QVariant(record.idProdutoComposto));
+    map.insert(QStringLiteral("id_produto_item"), idProdutoItem);
+    map.insert(QStringLiteral("qtd"), record.qtd ? QVariant(*record.qtd) : QVariant());
+    map.insert(QStringLiteral("id_topping_pizza_ifood"),
+               record.idToppingPizzaIFood.isNull() ? QVariant() : QVariant(record.idToppingPizzaIFood));
+    return map;
+}
+
+QList<ProdutoDto> ProdComposicaoItemRepositoryLocal::produtos(const QStringList& ids) const {
+    if (ids.isEmpty() || !produtosPorIds_) return {};
+    return produtosPorIds_(ids);
+}
+
+namespace {
+std::shared_ptr<const ProdutoDto> produtoDeId(const QList<ProdutoDto>& produtos, const QString& id) {
+    for (const ProdutoDto& produto : produtos)
+        if (produto.base && produto.base->id == id) return std::make_shared<ProdutoDto>(produto);
+    return nullptr;
+}
+}  // namespace
+
+QList<ProdComposicaoItemDto> ProdComposicaoItemRepositoryLocal::getByProdutoComposicao(const QString& idProdutoComposto) const {
+    ReadOptions<ProdComposicaoItemDto> options;
+    options.where = QStringLiteral("id_produto_composto = ?");
+    options.whereArgs = {idProdutoComposto};
+    QList<ProdComposicaoItemDto> itens = getAll(options);
+    QStringList ids;
+    for (const auto& item : itens) ids << item.idProdutoItem();
+    ids.removeDuplicates();
+    const QList<ProdutoDto> carregados = produtos(ids);
+    for (auto& item : itens) item.produtoItem = produtoDeId(carregados, item.idProdutoItem());
+    itens.removeIf([](const ProdComposicaoItemDto& item) { return !item.produtoItem; });
+    std::stable_sort(itens.begin(), itens.end(), [](const ProdComposicaoItemDto& a, const ProdComposicaoItemDto& b) {
+        return removerAcentos(a.produtoItem->descricao).toLower() < removerAcentos(b.produtoItem->descricao).toLower();
+    });
+    return itens;
+}
+
+QList<ProdComposicaoItemDto> ProdComposicaoItemRepositoryLocal::getByProdutoItemComposicao(const QString& idProduto) const {
+    ReadOptions<ProdComposicaoItemDto> options;
+    options.where = QStringLiteral("id_produto_item = ?");
+    options.whereArgs = {idProduto};
+    options.deleted = true;
+    QList<ProdComposicaoItemDto> itens = getAll(options);
+    const QList<ProdutoDto> carregados = produtos({idProduto});
+    for (auto& item : itens) item.produtoItem = produtoDeId(carregados, idProduto);
+    return itens;
+}
+
+void ProdComposicaoItemRepositoryLocal::updateIdIFood(const QList<ProdComposicaoItemDto>& itens) const {
+    auto db = database();
+    for (const ProdComposicaoItemDto& item : itens)
+        IdIFoodColumns::update(*db, getTableName(), QStringLiteral("id_topping_pizza_ifood"), idOf(item),
+                               item.idToppingPizzaIFood, false, IdIFoodColumns::LinhaAusente::ignorada);
+}
+
+void ProdComposicaoItemRepositoryLocal::removerTodosIdIFood(const std::optional<QStringList>& ids) const {
+    auto db = database();
+    IdIFoodColumns::clear(*db, getTableName(), QStringLiteral("id_topping_pizza_ifood"), ids);
 }
