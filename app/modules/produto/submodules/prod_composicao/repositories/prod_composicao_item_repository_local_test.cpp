@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
 #include "app/modules/produto/dtos/produto_dto.h"
 #include "app/modules/produto/submodules/prod_composicao/repositories/prod_composicao_item_repository_local.h"
 #include "app/modules/produto/submodules/prod_composicao/services/prod_composicao_item_service.h"
@@ -22,6 +23,27 @@ QList<ProdutoDto> produtosVivos(const QStringList& ids) {
     }
     return produtos;
 }
+
+// The centralised base's side of the composition items: it stamps its own topping id on what
+// it stores and answers a partial update with the records it changed.
+class NuvemDeComposicoes : public IProdComposicaoItemSincService {
+public:
+    QStringList chamadas;
+    QList<ProdComposicaoItemDto> respostaDoPatch;
+    std::optional<ProdComposicaoItemDto> post(const ProdComposicaoItemDto& item) override { return daNuvem("post", item); }
+    std::optional<ProdComposicaoItemDto> put(const ProdComposicaoItemDto& item) override { return daNuvem("put", item); }
+    QList<ProdComposicaoItemDto> updatePatch(const JsonPatchDocument& document) override {
+        chamadas << "patch " + document.ids().join(',');
+        return respostaDoPatch;
+    }
+
+private:
+    std::optional<ProdComposicaoItemDto> daNuvem(const QString& chamada, ProdComposicaoItemDto item) {
+        chamadas << chamada;
+        item.idToppingPizzaIFood = "nuvem-" + chamada;
+        return item;
+    }
+};
 
 class ProdComposicaoItemRepositoryTest : public CatalogoDatabaseTest {
 protected:
@@ -148,6 +170,33 @@ TEST_F(ProdComposicaoItemRepositoryTest, AnEditRemovesTheOldItemsWhoseProductNoN
     ProdComposicaoItemDto semProdutoAntigo = semProdutoNovo;
     EXPECT_TRUE(ProdComposicaoItemService::itensDaComposicaoParaRemover({semProdutoNovo}, {semProdutoAntigo}).isEmpty())
         << "absent products compare equal";
+}
+
+TEST_F(ProdComposicaoItemRepositoryTest, WithTheCentralBaseActiveItemsAreWrittenThroughTheCloud) {
+    auto nuvem = std::make_shared<NuvemDeComposicoes>();
+    auto repository = std::make_shared<ProdComposicaoItemRepositoryLocal>(produtosVivos);
+    ProdComposicaoItemService service(repository, nuvem);
+    const ProdComposicaoItemDto local = service.saveOrUpdate(item("pizza", "Atum"));
+    EXPECT_TRUE(nuvem->chamadas.isEmpty()) << "an inactive base writes only here";
+
+    BaseCentralizadaStore central;
+    central.setAtivada(true);
+    BaseCentralizadaState::setStore(&central);
+    const ProdComposicaoItemDto novo = service.saveOrUpdate(item("pizza", "Calabresa"));
+    ProdComposicaoItemDto alterado = local;
+    alterado.qtd = 2;
+    service.saveOrUpdate(alterado);
+    ProdComposicaoItemDto doPatch = local;
+    doPatch.idToppingPizzaIFood = "t-patch";
+    nuvem->respostaDoPatch = {doPatch};
+    doPatch.idToppingPizzaIFood = "t-pedido";
+    service.updateIdIFood({doPatch});
+    BaseCentralizadaState::setStore(nullptr);
+
+    EXPECT_EQ(nuvem->chamadas, QStringList({"post", "put", "patch " + local.base->id}));
+    EXPECT_EQ(repository->getById(novo.base->id)->idToppingPizzaIFood, "nuvem-post") << "the cloud's version is stored";
+    EXPECT_EQ(repository->getById(local.base->id)->idToppingPizzaIFood, "t-patch");
+    EXPECT_EQ(repository->getById(local.base->id)->qtd, 1.0) << "the patch answer is what is stored last";
 }
 
 }  // namespace prod_composicao_item_repository_test
