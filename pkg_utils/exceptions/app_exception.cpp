@@ -5,6 +5,13 @@ AppException::AppException(QString message, std::optional<int> code)
 
 QString AppException::text() const { return message_; }
 
+QString AppException::logText() const { return text(); }
+
+QString AppException::logTextOf(const std::exception& error) {
+    if (const auto* app = dynamic_cast<const AppException*>(&error)) return app->logText();
+    return QString::fromUtf8(error.what());
+}
+
 const char* AppException::what() const noexcept {
     try {
         what_ = text().toUtf8();

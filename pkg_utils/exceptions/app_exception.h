@@ -13,6 +13,11 @@ public:
 
     // The text an error dialog shows. Subclasses whose text is not their message override it.
     virtual QString text() const;
+    // The text the log keeps. The same as text() unless the failure knows more than an
+    // operator should read (a setting's name, the database's own words).
+    virtual QString logText() const;
+    // logText() of an AppException, what() of any other failure.
+    static QString logTextOf(const std::exception& error);
 
     const QString& message() const { return message_; }
     std::optional<int> code() const { return code_; }

@@ -272,8 +272,9 @@ TEST_F(HttpClientTlsTest, TrustsTheAuthoritiesOfTheDeploymentsExtraFileAndStillV
                 HttpClient::send(request);
                 ADD_FAILURE() << "sent with an unusable setting";
             } catch (const DeploymentSettingException& e) {
-                EXPECT_TRUE(e.text().contains(QLatin1String(DeploymentSettings::kExtraCertificateAuthorityFile)))
-                    << e.text().toStdString();
+                EXPECT_TRUE(e.logText().contains(QLatin1String(DeploymentSettings::kExtraCertificateAuthorityFile)))
+                    << e.logText().toStdString();
+                EXPECT_EQ(e.text(), DeploymentSettingException::kMensagemOperador);
             }
             break;
         }

@@ -35,7 +35,16 @@ QByteArray requiredAscii(const char* name, int length, bool orLonger = false);
 }  // namespace DeploymentSettings
 
 // A deployment setting is missing or malformed: the installation cannot work until it is fixed.
+// The shop's operator cannot fix it and reads only that support is needed; the setting's name
+// is for whoever installs, in the log.
 class DeploymentSettingException : public AppException {
 public:
-    using AppException::AppException;
+    inline static const QString kMensagemOperador = QStringLiteral(
+        "A instalação do aplicativo está incompleta. Entre em contato com o suporte.");
+
+    // `detail` names the setting and what is wrong with it.
+    explicit DeploymentSettingException(QString detail) : AppException(std::move(detail)) {}
+
+    QString text() const override { return kMensagemOperador; }
+    QString logText() const override { return message(); }
 };

@@ -37,22 +37,34 @@ TEST(DeploymentSettingsTest, ChecksPresenceLengthAndCharacters) {
     qunsetenv(kProbe);
 }
 
-TEST(DeploymentSettingsTest, MessagesNameTheSettingAndNeverItsValue) {
-    qputenv(kProbe, "segredo-curto");
-    try {
-        DeploymentSettings::requiredAscii(kProbe, 32);
-        FAIL() << "short value accepted";
-    } catch (const DeploymentSettingException& e) {
-        EXPECT_TRUE(e.text().contains(QLatin1String(kProbe)));
-        EXPECT_FALSE(e.text().contains(QLatin1String("segredo")));
+TEST(DeploymentSettingsTest, TheOperatorIsToldToCallSupportAndTheLogNamesTheSettingNeverItsValue) {
+    struct Case {
+        const char* name;
+        const char* value;  // nullptr: unset
+        QString logText;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, QStringLiteral("Configuração de implantação ausente: OSKEL_TEST_DEPLOYMENT_PROBE.")},
+        {"empty", "", QStringLiteral("Configuração de implantação ausente: OSKEL_TEST_DEPLOYMENT_PROBE.")},
+        {"too short", "segredo-curto",
+         QStringLiteral("Configuração de implantação inválida: OSKEL_TEST_DEPLOYMENT_PROBE deve ter 32 caracteres ASCII.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.value) qputenv(kProbe, c.value);
+        else qunsetenv(kProbe);
+        try {
+            DeploymentSettings::requiredAscii(kProbe, 32);
+            ADD_FAILURE() << "accepted";
+        } catch (const DeploymentSettingException& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("A instalação do aplicativo está incompleta. Entre em contato com o suporte."));
+            EXPECT_STREQ(e.what(), e.text().toUtf8().constData());
+            EXPECT_EQ(e.logText(), c.logText);
+            EXPECT_EQ(AppException::logTextOf(e), c.logText);
+            EXPECT_FALSE(e.logText().contains(QLatin1String("segredo")));
+        }
     }
     qunsetenv(kProbe);
-    try {
-        DeploymentSettings::required(kProbe);
-        FAIL() << "missing value accepted";
-    } catch (const DeploymentSettingException& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Configuração de implantação ausente: OSKEL_TEST_DEPLOYMENT_PROBE."));
-    }
 }
 
 }  // namespace

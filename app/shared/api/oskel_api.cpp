@@ -151,7 +151,7 @@ QString currentToken(int timeoutMs) {
 // Only the path and the operator's message reach the log: never the body, the headers or the
 // token, which may carry codes and secrets.
 [[noreturn]] void logAndRethrow(const QString& path, const std::exception& failure) {
-    Logger::saveLogFile(QStringLiteral("OskelApi %1: %2").arg(path, QString::fromUtf8(failure.what())));
+    Logger::saveLogFile(QStringLiteral("OskelApi %1: %2").arg(path, AppException::logTextOf(failure)));
     throw;
 }
 

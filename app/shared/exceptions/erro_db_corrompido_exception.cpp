@@ -8,3 +8,7 @@ ErroDbCorrompidoException::ErroDbCorrompidoException(DatabaseException erroBanco
 QString ErroDbCorrompidoException::text() const {
     return erroBanco_ ? erroBanco_->text() : AppException::text();
 }
+
+QString ErroDbCorrompidoException::logText() const {
+    return erroBanco_ ? erroBanco_->logText() : AppException::logText();
+}

@@ -16,8 +16,10 @@ public:
 
     const std::optional<DatabaseException>& erroBanco() const { return erroBanco_; }
 
-    // The database failure's own text when there is one: it tells support what SQLite saw.
+    // The database failure's operator text when there is one; its log text tells support what
+    // SQLite saw.
     QString text() const override;
+    QString logText() const override;
 
 private:
     std::optional<DatabaseException> erroBanco_;

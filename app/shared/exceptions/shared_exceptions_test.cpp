@@ -17,15 +17,16 @@
 
 namespace {
 
-TEST(ErroDbCorrompidoExceptionTest, ShowsTheDatabaseFailureWhenItCarriesOne) {
+TEST(ErroDbCorrompidoExceptionTest, ShowsTheDatabaseFailureInPortugueseAndLogsSqliteOwnWords) {
     EXPECT_EQ(ErroDbCorrompidoException().text(), QStringLiteral("Banco de dados corrompido."));
 
     const ErroDbCorrompidoException comErro(
         DatabaseException(11, QStringLiteral("database disk image is malformed")));
     ASSERT_TRUE(comErro.erroBanco().has_value());
     EXPECT_EQ(comErro.erroBanco()->primaryResultCode(), 11);
-    EXPECT_EQ(comErro.text(), comErro.erroBanco()->text());
-    EXPECT_STREQ(comErro.what(), comErro.erroBanco()->text().toUtf8().constData());
+    EXPECT_EQ(comErro.text(), QStringLiteral("O arquivo do banco de dados está danificado."));
+    EXPECT_STREQ(comErro.what(), comErro.text().toUtf8().constData());
+    EXPECT_TRUE(comErro.logText().contains(QStringLiteral("database disk image is malformed")));
 }
 
 // The message falls back to a default only when it says nothing.

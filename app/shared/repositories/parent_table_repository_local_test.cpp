@@ -40,7 +40,7 @@ TEST_F(ParentTableRepositoryTest, FailingChildLeavesNothingBehindAndTheRecordNew
             }
             ADD_FAILURE();
         } catch (const AppException& e) {
-            EXPECT_EQ(e.text(), "NOT NULL constraint failed: pedido_item_teste.descricao");
+            EXPECT_EQ(e.text(), "Campo obrigatório não informado.");
         }
         EXPECT_EQ(count("SELECT COUNT(*) FROM pedido_teste"), 0);
         EXPECT_EQ(itemRows(), 0);

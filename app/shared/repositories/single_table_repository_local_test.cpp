@@ -139,8 +139,7 @@ TEST_F(SingleTableRepositoryTest, FailedInsertKeepsTheRecordNewAndTranslatesTheE
     const std::vector<Case> cases = {
         {"duplicate code", novaNota("dois", "C1"), "Já existe um dado cadastrado, chave (codigo)."},
         {"refused by validate", novaNota("inválida"), "Informe uma descrição válida."},
-        {"missing required column", novaNota(QString()),
-         "NOT NULL constraint failed: nota_teste.descricao"},
+        {"missing required column", novaNota(QString()), "Campo obrigatório não informado."},
     };
     for (Case c : cases) {
         SCOPED_TRACE(c.name);

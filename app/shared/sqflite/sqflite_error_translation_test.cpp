@@ -111,6 +111,53 @@ TEST_F(ErrorTranslationTest, OperatorSeesTheDuplicateKeyOrTheTriggerTextAndTheLo
     }
 }
 
+TEST_F(ErrorTranslationTest, SqliteOwnWordsReachOnlyTheLog) {
+    struct Case {
+        int resultCode;
+        QString sqliteMessage;
+        QString operatorMessage;
+    };
+    const std::vector<Case> cases = {
+        {11, "database disk image is malformed", "O arquivo do banco de dados está danificado."},
+        {26, "file is not a database", "O arquivo do banco de dados está danificado."},
+        {13, "database or disk is full", "O armazenamento do dispositivo está cheio."},
+        {5, "database is locked", "O banco de dados está ocupado com outra operação. Aguarde um momento e tente novamente."},
+        {8, "attempt to write a readonly database",
+         "O banco de dados não pode ser alterado: o arquivo está protegido contra gravação."},
+        {266, "disk I/O error", "Não foi possível ler ou gravar o arquivo do banco de dados."},
+        {1299, "NOT NULL constraint failed: venda.status", "Campo obrigatório não informado."},
+        {787, "FOREIGN KEY constraint failed",
+         "O registro está ligado a outro registro que não existe ou que ainda o utiliza."},
+        {275, "CHECK constraint failed: status", "Os dados informados não são aceitos pelo banco de dados."},
+        {1, "no such table: venda", "Erro no banco de dados."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sqliteMessage.toStdString());
+        const DatabaseException failure(c.resultCode, c.sqliteMessage, "UPDATE venda SET status = ?", {"segredo"});
+        EXPECT_EQ(failure.text(), c.operatorMessage);
+        EXPECT_EQ(AppException::logTextOf(failure),
+                  c.sqliteMessage + QStringLiteral(" (code %1), while executing statement, UPDATE venda SET status = ?")
+                                        .arg(c.resultCode));
+        try {
+            SQFLiteHelper::throwable(failure, "venda", "v1", Operacao::Update);
+            ADD_FAILURE() << "not translated";
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.text(), c.operatorMessage);
+        }
+        EXPECT_TRUE(logText().contains(c.sqliteMessage)) << logText().toStdString();
+        EXPECT_FALSE(logText().contains("segredo"));
+    }
+}
+
+TEST_F(ErrorTranslationTest, AMissingRequiredColumnOfARealFileIsToldInPortuguese) {
+    db()->execute("INSERT INTO venda VALUES ('v1', 'aberta')");
+    const std::exception_ptr error = translate(
+        [](SqliteDatabase& d) { d.insert("cliente", {{"id_cliente", QVariant()}, {"nome", "Ana"}}); },
+        "cliente", QString(), Operacao::Insert);
+    EXPECT_EQ(messageOf(error), "Campo obrigatório não informado.");
+    EXPECT_TRUE(logText().contains("NOT NULL constraint failed: cliente.id_cliente")) << logText().toStdString();
+}
+
 TEST_F(ErrorTranslationTest, OwnProductionTaxSituationBecomesItsOwnException) {
     db()->execute("INSERT INTO venda VALUES ('v1', 'aberta')");
     const std::exception_ptr error = translate(

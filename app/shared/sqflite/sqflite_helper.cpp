@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <sqlite3.h>
 
 #include "app/modules/produto/exceptions/csosn_invalido_exception.h"
 #include "app/shared/data_loader/cidade_data_loader.h"
@@ -484,6 +485,8 @@ void SQFLiteHelper::throwable(const DatabaseException& exception, const QString&
         if (!decoration.isEmpty()) message.remove(decoration);
 
     Logger::saveLogFile(heading + QStringLiteral(" \n") + message, detail);
+    // Only a trigger's refusal speaks the operator's language; SQLite's own words stay in the log.
+    if (exception.resultCode() != SQLITE_CONSTRAINT_TRIGGER) throw AppException(exception.text());
     if (message.trimmed().toLower() == kSqfliteCsosnInvalido.trimmed().toLower())
         throw CSOSNInvalidoException();
     throw AppException(message);

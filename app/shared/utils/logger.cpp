@@ -124,8 +124,7 @@ void Logger::saveLogFile(const QString& error, const QString& stackTrace, bool i
 }
 
 void Logger::saveLogFile(const std::exception& error, const QString& stackTrace, bool isMessage) {
-    const auto* appError = dynamic_cast<const AppException*>(&error);
-    saveLogFile(appError ? appError->text() : QString::fromUtf8(error.what()), stackTrace, isMessage);
+    saveLogFile(AppException::logTextOf(error), stackTrace, isMessage);
 }
 
 void Logger::saveUpdateBancoDados(const QString& text) {

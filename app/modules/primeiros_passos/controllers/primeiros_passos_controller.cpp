@@ -74,12 +74,18 @@ QVariantMap PrimeirosPassosController::dadosErro(std::exception_ptr failure) {
     QString erro;
     QString tipo = QStringLiteral("outro");
     QString stackTrace;
+    // The page shows the operator's text; what only support can read (a setting's name,
+    // SQLite's own words) goes with the stack trace to the log and the error report.
+    const auto rastro = [](const AppException& e) {
+        const QString tipoErro = demangledTypeName(typeid(e));
+        return e.logText() == e.text() ? tipoErro : tipoErro + QStringLiteral(": ") + e.logText();
+    };
     try {
         std::rethrow_exception(failure);
     } catch (const ErroDbCorrompidoException& e) {
         erro = e.text();
         tipo = QStringLiteral("db_corrompido");
-        stackTrace = demangledTypeName(typeid(e));
+        stackTrace = rastro(e);
     } catch (const DatabaseException& e) {
         if (e.isCorrupt()) {
             const ErroDbCorrompidoException corrompido(e);
@@ -93,10 +99,10 @@ QVariantMap PrimeirosPassosController::dadosErro(std::exception_ptr failure) {
     } catch (const HttpNetworkException& e) {
         erro = e.text();
         tipo = QStringLiteral("http");
-        stackTrace = demangledTypeName(typeid(e));
+        stackTrace = rastro(e);
     } catch (const AppException& e) {
         erro = e.text();
-        stackTrace = demangledTypeName(typeid(e));
+        stackTrace = rastro(e);
     } catch (const std::exception& e) {
         erro = QString::fromUtf8(e.what());
         stackTrace = demangledTypeName(typeid(e));

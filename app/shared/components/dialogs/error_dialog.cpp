@@ -37,7 +37,12 @@ void ErrorDialog::show(QWidget* context, const std::exception& error, const QStr
         return;
     }
     if (!stackTrace.isNull()) qDebug().noquote() << stackTrace;
-    ErrorDialog dialog(context, textOf(error), stackTrace, std::move(details),
+    const QString shown = textOf(error);
+    // What the operator is not shown (a setting's name, SQLite's own words) stays in the log.
+    const QString detail = AppException::logTextOf(error);
+    const bool hidesDetail = detail != shown;
+    if (hidesDetail) Logger::saveLogFile(detail, stackTrace, true);
+    ErrorDialog dialog(context, shown, hidesDetail ? QString() : stackTrace, std::move(details),
                        PluginManager::getInstance().beep);
     dialog.openRoute();
 }

@@ -15,7 +15,10 @@
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
+#include "app/shared/sqflite/database_exception.h"
+#include "app/shared/utils/testdata/log_text.h"
 #include "pkg_printer_plugin/exceptions/printer_exception.h"
+#include "pkg_utils/utils/deployment_settings.h"
 
 namespace {
 
@@ -96,6 +99,37 @@ TEST_F(MessageDialogsTest, ErrorSinkPicksTheDialogByTheKindOfFailure) {
         ScreenTest::waitFor([] { return false; }, 450);
         ScreenTest::stopWatching();
         EXPECT_EQ(shown, c.expectedKey) << c.name;
+    }
+}
+
+TEST_F(MessageDialogsTest, ErrorSinkShowsTheOperatorsTextAndLogsWhatItLeavesOut) {
+    struct Case {
+        const char* name;
+        std::exception_ptr error;
+        QString shown;
+        QString logged;
+    };
+    const Case cases[] = {
+        {"missing deployment setting",
+         std::make_exception_ptr(DeploymentSettingException(
+             QStringLiteral("Configuração de implantação ausente: OSKEL_PUBLIC_API_TOKEN_SECRET."))),
+         QStringLiteral("A instalação do aplicativo está incompleta. Entre em contato com o suporte."),
+         QStringLiteral("Configuração de implantação ausente: OSKEL_PUBLIC_API_TOKEN_SECRET.")},
+        {"damaged database", std::make_exception_ptr(DatabaseException(11, QStringLiteral("database disk image is malformed"))),
+         QStringLiteral("O arquivo do banco de dados está danificado."),
+         QStringLiteral("database disk image is malformed (code 11)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString message;
+        ScreenTest::whenShown(QStringLiteral("dialog error"), [&message](QWidget*) {
+            message = shownMessage();
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        });
+        ErrorDialog::show(page(), c.error);
+        ASSERT_TRUE(ScreenTest::waitFor([&message] { return !message.isEmpty(); }));
+        EXPECT_EQ(message, c.shown);
+        EXPECT_TRUE(logText().contains(c.logged)) << logText().toStdString();
     }
 }
 

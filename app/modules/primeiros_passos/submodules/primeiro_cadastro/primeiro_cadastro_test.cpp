@@ -18,6 +18,8 @@
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/utils/testdata/log_text.h"
+#include "pkg_utils/utils/deployment_settings.h"
+#include "testing/scoped_environment_variable.h"
 
 namespace {
 
@@ -318,6 +320,24 @@ TEST_F(PrimeiroCadastroTest, ExistingAccountPageChecksTheNumberBeforeAskingAndSh
     EXPECT_EQ(message, QStringLiteral("Nenhuma empresa foi encontrada com esse CPF."));
     EXPECT_EQ(currentRoute(), QStringLiteral("/primeiro_cadastro/conta_existente"));
     EXPECT_EQ(campo->text(), QStringLiteral("529.982.247-25")) << "the page keeps what was typed";
+}
+
+TEST_F(PrimeiroCadastroTest, AMissingDeploymentSettingTellsTheShopOwnerToCallSupportAndTheLogItsName) {
+    ScopedEnvironmentVariable secret(DeploymentSettings::kPublicApiTokenSecret);
+    secret.set({});
+    OskelApi::forgetToken();
+    abrir(QStringLiteral("/primeiro_cadastro/conta_existente"));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find("TextForm CPF/CNPJ") != nullptr; }));
+    ScreenTest::type(ScreenTest::find("TextForm CPF/CNPJ"), QStringLiteral("12345678000195"));
+    QString message;
+    closeErrorDialog(message, QStringLiteral("conta_existente_instalacao_incompleta"));
+    ScreenTest::click(ScreenTest::find("Btn ativar conta cpf/cnpj"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !message.isEmpty(); }, 10000));
+    EXPECT_EQ(message, QStringLiteral("A instalação do aplicativo está incompleta. Entre em contato com o suporte."));
+    EXPECT_TRUE(logText().contains(QStringLiteral("Configuração de implantação ausente: OSKEL_PUBLIC_API_TOKEN_SECRET.")))
+        << logText().toStdString();
+    EXPECT_TRUE(api.requests().isEmpty()) << "nothing leaves without the secret";
+    EXPECT_EQ(currentRoute(), QStringLiteral("/primeiro_cadastro/conta_existente"));
 }
 
 TEST_F(PrimeiroCadastroTest, ExistingAccountPageLooks) {
