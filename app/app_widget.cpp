@@ -70,11 +70,6 @@ AppWidget::AppWidget() {
     // The root module first: its start builds AppController, which the window reads.
     Modular::instance().start(std::make_shared<AppModule>());
     window_ = new MainWindow;
-    // Never larger than the screen: on a 1024x768 or portrait screen without a window manager
-    // the window would otherwise run off its edges.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize preferred(1366, 768);
-    window_->resize(screen ? preferred.boundedTo(screen->availableSize()) : preferred);
     banner_ = new BannerWidget(window_);
 
     AppController& app = AppController::instance();
@@ -98,7 +93,9 @@ AppWidget::~AppWidget() {
 }
 
 void AppWidget::show() {
-    window_->show();
+    // Counters come in every size (1024x768, portrait screens, wide monitors): the window takes
+    // the whole screen it opens on, never more, and keeps its minimum size.
+    window_->showMaximized();
     // The window handle exists once shown; the keys watch it.
     delete shortcuts_;
     shortcuts_ = new ShortcutManagerCustom(window_->windowHandle(), &Navigator::instance(),

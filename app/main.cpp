@@ -6,6 +6,7 @@
 #include "app/app_widget.h"
 #include "app/shared/plugins/plugin_manager.h"
 #include "app/shared/utils/logger.h"
+#include "app/shared/utils/qt_translations.h"
 #include "app/shared/utils/restart_app_utils.h"
 #include "pkg_utils/utils/working_folder.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     // to hide: both start-up steps of other platforms have nothing to do.
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("oskel"));
+    QtTranslations::install(app);
 
     std::unique_ptr<AppWidget> root;
     const auto build = [&root] {

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/shared/utils/file_picker_start_folder.h"
 #include "app/shared/utils/zip_utils.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -19,10 +20,11 @@ ShareEnvironment SharePluginFilePicker::defaultEnvironment() {
     ShareEnvironment environment;
     environment.hasScreen = [] { return !QApplication::topLevelWidgets().isEmpty(); };
     environment.askSavePath = [](const QString& caption, const QString& proposedName) {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposedName);
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption,
+                                            FilePickerStartFolder::withFileName(proposedName));
     };
     environment.askFolder = [](const QString& caption) {
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption);
+        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, FilePickerStartFolder::path());
     };
     environment.openFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return environment;

@@ -11,6 +11,7 @@
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
+#include "app/shared/utils/file_picker_start_folder.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
 
@@ -43,7 +44,7 @@ CertificadoDigitalUtils::Interaction CertificadoDigitalUtils::defaultInteraction
     Interaction interaction;
     interaction.escolherArquivo = [](QWidget* context) {
         return QFileDialog::getOpenFileName(context, QStringLiteral("Selecione o arquivo"),
-                                            QString(), QStringLiteral("(*.pfx)"));
+                                            FilePickerStartFolder::path(), QStringLiteral("(*.pfx)"));
     };
     interaction.pedirSenha = [](QWidget* context) { return SenhaCertificadoDialog::show(context); };
     interaction.mostrarErro = [](QWidget* context, const std::exception& error) {

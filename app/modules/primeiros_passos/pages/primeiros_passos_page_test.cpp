@@ -90,6 +90,20 @@ TEST_F(FirstRouteScreenTest, AnEmptyDatabaseLandsOnTheWelcomePage) {
     ScreenTest::saveScreenshot("first_route_welcome");
 }
 
+TEST_F(FirstRouteScreenTest, TheWindowTakesTheAvailableScreenAndKeepsItsMinimumSize) {
+    execute("UPDATE app_config SET serial_hardware = 'outro-computador' WHERE serial_hardware IS NULL;");
+    root = std::make_unique<AppWidget>();
+    root->show();
+    MainWindow* window = root->window();
+    ASSERT_TRUE(ScreenTest::waitFor([window] { return window->isVisible() && window->isMaximized(); }));
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window->geometry()))
+        << window->width() << "x" << window->height() << " on " << available.width() << "x" << available.height();
+    EXPECT_EQ(window->minimumSize(), QSize(640, 480));
+    ASSERT_TRUE(landsOn("ApresentacaoAplicativoPage"));
+    EXPECT_TRUE(available.contains(window->geometry()));
+}
+
 TEST_F(FirstRouteScreenTest, ACorruptDatabaseLandsOnTheStartUpErrorPageWithItsRecovery) {
     {
         QFile file(SQFLiteHelper().getPath());
@@ -100,6 +114,9 @@ TEST_F(FirstRouteScreenTest, ACorruptDatabaseLandsOnTheStartUpErrorPageWithItsRe
     ASSERT_TRUE(landsOn("ErroInicializacaoAppPage"));
     ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find("Titulo erro") != nullptr; }));
     EXPECT_EQ(ScreenTest::find<QLabel>("Titulo erro")->text(), QStringLiteral("Banco de dados corrompido."));
+    // SQLite's own English ("file is not a database", "database disk image is malformed")
+    // is for support, not for the shop.
+    EXPECT_EQ(ScreenTest::find<QLabel>("Texto erro")->text(), QStringLiteral("O arquivo do banco de dados está danificado."));
     EXPECT_NE(ScreenTest::find("Btn restaurar banco de dados"), nullptr);
     EXPECT_EQ(ScreenTest::find("Btn fazer backup"), nullptr);
     EXPECT_NE(ScreenTest::find("Btn redefinir dados"), nullptr);

@@ -29,6 +29,7 @@
 #include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
+#include "app/shared/utils/file_picker_start_folder.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 
@@ -38,8 +39,9 @@ QStringList pickWithSystemDialog(const QString& title, const QStringList& extens
     QStringList patterns;
     for (const QString& extension : extensions) patterns << QStringLiteral("*.") + extension;
     const QString filter = QStringLiteral("Imagens (%1)").arg(patterns.join(QLatin1Char(' ')));
-    if (multiple) return QFileDialog::getOpenFileNames(nullptr, title, QString(), filter);
-    const QString one = QFileDialog::getOpenFileName(nullptr, title, QString(), filter);
+    const QString folder = FilePickerStartFolder::path();
+    if (multiple) return QFileDialog::getOpenFileNames(nullptr, title, folder, filter);
+    const QString one = QFileDialog::getOpenFileName(nullptr, title, folder, filter);
     return one.isEmpty() ? QStringList() : QStringList{one};
 }
 

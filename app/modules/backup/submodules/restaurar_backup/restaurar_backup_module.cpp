@@ -11,6 +11,7 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/services/import_file_download_service.h"
+#include "app/shared/utils/file_picker_start_folder.h"
 
 namespace restaurar_backup_module {
 
@@ -19,7 +20,8 @@ std::optional<QString> escolherArquivo() {
     QString escolhido;
     OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&escolhido] {
         escolhido = QFileDialog::getOpenFileName(Navigator::instance().mainWindow(),
-                                                 QStringLiteral("Selecione o arquivo"), QString(),
+                                                 QStringLiteral("Selecione o arquivo"),
+                                                 FilePickerStartFolder::path(),
                                                  QStringLiteral("Backup (*.db)"));
     });
     if (escolhido.isEmpty()) return std::nullopt;
