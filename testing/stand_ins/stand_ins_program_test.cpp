@@ -8,6 +8,7 @@
 #include "pkg_utils/http/http_client.h"
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
 
 // The stand-ins' program as scripts/try.sh runs it: started with a pipe on its standard input,
 // it prints its settings, serves through them, and ends with its caller.
@@ -55,6 +56,7 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         HttpRequest request;
         request.method = "POST";
         request.url = apiUrl + QStringLiteral("oskel/verificar_conta");
+        request.headers.append({QByteArrayLiteral("token"), QByteArray(OskelApiServer::kToken)});
         request.body = QByteArray::fromStdString(
             nlohmann::ordered_json{{"cnpj", settings.value(QStringLiteral("TEST_COMPANY_CNPJ")).toStdString()}}.dump());
         const HttpResponse answer = HttpClient::send(request);

@@ -79,16 +79,24 @@ void OskelApiServer::serveTestCompany(const OskelApiTestCompany& company) {
     const auto account = std::make_shared<OskelApiTestCompany>(company);
     const auto isAccount = [account](const QString& cpfCnpj) { return s::digitsOf(cpfCnpj) == account->cnpj; };
     const LoopbackResponse unknown = s::jsonResponse({{"message", "Conta não encontrada."}}, 404);
-    // A POST whose body names the account gets `answer`; any other, the unknown account.
+    const LoopbackResponse refused = s::jsonResponse({{"message", "Token inválido."}}, 401);
+    const auto withToken = [](const LoopbackRequest& request, const char* token) {
+        return request.header("token") == QByteArray(token);
+    };
+    // A POST with the application's token whose body names the account gets `answer`; any
+    // other account, the unknown one.
     const auto forAccount = [&](const QString& path, std::function<json(const json& body)> answerOf) {
-        route(QStringLiteral("POST"), pathOf(path), [isAccount, unknown, answerOf](const LoopbackRequest& request) {
-            const json body = s::bodyOf(request);
-            return isAccount(s::textMember(body, "cnpj")) ? s::jsonResponse(answerOf(body)) : unknown;
-        });
+        route(QStringLiteral("POST"), pathOf(path),
+              [isAccount, unknown, refused, withToken, answerOf](const LoopbackRequest& request) {
+                  if (!withToken(request, kToken)) return refused;
+                  const json body = s::bodyOf(request);
+                  return isAccount(s::textMember(body, "cnpj")) ? s::jsonResponse(answerOf(body)) : unknown;
+              });
     };
 
     route(QStringLiteral("POST"), pathOf(QStringLiteral("oskel/verificar_conta")),
-          [isAccount](const LoopbackRequest& request) {
+          [isAccount, refused, withToken](const LoopbackRequest& request) {
+              if (!withToken(request, kToken)) return refused;
               return s::jsonResponse({{"existe", isAccount(s::textMember(s::bodyOf(request), "cnpj"))}});
           });
     forAccount(QStringLiteral("oskel/consultar"), [account](const json&) {
@@ -112,9 +120,10 @@ void OskelApiServer::serveTestCompany(const OskelApiTestCompany& company) {
 
     // The confirmation codes of backup restore and data reset: their own token, the account in
     // the query.
-    answer(QStringLiteral("v1/token/generate"), QByteArray(R"({"token":")") + kToken + R"("})");
+    answer(QStringLiteral("v1/token/generate"), QByteArray(R"({"token":")") + kConfirmationToken + R"("})");
     route(QStringLiteral("POST"), pathOf(QStringLiteral("v1/email/confirmar_email")),
-          [isAccount, unknown, account](const LoopbackRequest& request) {
+          [isAccount, unknown, refused, withToken, account](const LoopbackRequest& request) {
+              if (!withToken(request, kConfirmationToken)) return refused;
               if (!isAccount(s::queryValue(request, QStringLiteral("cnpj")))) return unknown;
               return s::jsonResponse({{"data", {{"code", s::text(account->codigoEmail)}}}});
           });

@@ -40,8 +40,11 @@ struct ServerCertificate {
 
 class OskelApiServer : private oskel_api_server::ServerCertificate, public LoopbackHttpServer {
 public:
-    // What the token exchange answers, whatever secret it is given.
+    // What the token exchange "token/generate" answers, whatever secret it is given.
     static constexpr const char* kToken = "tok-9f3a";
+    // The token of the confirmation codes of backup restore and data reset, which come from
+    // an exchange of their own, "v1/token/generate".
+    static constexpr const char* kConfirmationToken = "tok-v1-5c2e";
 
     // Serves at once on an ephemeral loopback port.
     OskelApiServer();
@@ -60,6 +63,9 @@ public:
 
     // Answers the onboarding, e-mail verification, usage report and confirmation-code calls as
     // the service does for `company` and for no other CPF/CNPJ: an unknown one does not exist.
+    // Each call needs the token of its own exchange in the header "token" (kToken for the
+    // application's calls, kConfirmationToken for the confirmation codes), else it is refused
+    // with 401.
     void serveTestCompany(const OskelApiTestCompany& company);
 
     // Answers the update check with `version` as both the latest and the minimum version, so an

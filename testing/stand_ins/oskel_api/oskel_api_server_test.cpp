@@ -23,12 +23,14 @@ protected:
         server.serveTestCompany(company);
     }
 
-    // POSTs `body` to the API's `path` and gives the status and the answer.
-    std::pair<int, json> post(const QString& path, const json& body, const QString& query = {}) {
+    // POSTs `body` to the API's `path` with `token` and gives the status and the answer.
+    std::pair<int, json> post(const QString& path, const json& body, const QString& query = {},
+                              const char* token = OskelApiServer::kToken) {
         HttpRequest request;
         request.method = "POST";
         request.url = server.apiUrl() + path + (query.isEmpty() ? QString() : QLatin1Char('?') + query);
         request.body = QByteArray::fromStdString(body.dump());
+        if (token) request.headers.append({QByteArrayLiteral("token"), QByteArray(token)});
         const HttpResponse response = HttpClient::send(request);
         return {response.status, json::parse(response.body.toStdString())};
     }
@@ -78,13 +80,44 @@ TEST_F(OskelApiServerTest, MailsItsCodeActivatesTheAccountAndChangesItsAddress) 
 }
 
 TEST_F(OskelApiServerTest, GivesTheConfirmationCodeOfTheAccountNamedInTheQuery) {
-    EXPECT_EQ(post(QStringLiteral("v1/token/generate"), {{"secret", "s"}}),
-              std::make_pair(200, json{{"token", OskelApiServer::kToken}}));
+    EXPECT_EQ(post(QStringLiteral("v1/token/generate"), {{"secret", "s"}}, {}, nullptr),
+              std::make_pair(200, json{{"token", OskelApiServer::kConfirmationToken}}));
+    const char* confirmacao = OskelApiServer::kConfirmationToken;
     EXPECT_EQ(post(QStringLiteral("v1/email/confirmar_email"), json::object(),
-                   QStringLiteral("cnpj=11.222.333%2F0001-81&assunto=Restaurar&appName=BELTRO")),
+                   QStringLiteral("cnpj=11.222.333%2F0001-81&assunto=Restaurar&appName=BELTRO"), confirmacao),
               std::make_pair(200, json{{"data", {{"code", "2468"}}}}));
-    EXPECT_EQ(post(QStringLiteral("v1/email/confirmar_email"), json::object(), QStringLiteral("cnpj=99999999000191")).first,
+    EXPECT_EQ(post(QStringLiteral("v1/email/confirmar_email"), json::object(), QStringLiteral("cnpj=99999999000191"),
+                   confirmacao)
+                  .first,
               404);
+}
+
+// Each exchange's token opens only its own calls, so a client that asks the wrong exchange
+// for the token of a call is refused.
+TEST_F(OskelApiServerTest, EachCallTakesOnlyTheTokenOfItsOwnExchange) {
+    EXPECT_EQ(post(QStringLiteral("token/generate"), {{"secret", "s"}}, {}, nullptr),
+              std::make_pair(200, json{{"token", OskelApiServer::kToken}}));
+    struct Case {
+        const char* path;
+        const char* query;
+        const char* token;
+        int status;
+    };
+    const Case cases[] = {
+        {"oskel/verificar_conta", "", OskelApiServer::kToken, 200},
+        {"oskel/verificar_conta", "", OskelApiServer::kConfirmationToken, 401},
+        {"oskel/verificar_conta", "", nullptr, 401},
+        {"oskel/consultar", "", OskelApiServer::kConfirmationToken, 401},
+        {"oskel/enviar_email_verificacao", "", "outro", 401},
+        {"v1/email/confirmar_email", "cnpj=11222333000181", OskelApiServer::kConfirmationToken, 200},
+        {"v1/email/confirmar_email", "cnpj=11222333000181", OskelApiServer::kToken, 401},
+        {"v1/email/confirmar_email", "cnpj=11222333000181", nullptr, 401},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " with " + (c.token ? c.token : "no token"));
+        EXPECT_EQ(post(QString::fromLatin1(c.path), {{"cnpj", "11222333000181"}}, QString::fromLatin1(c.query), c.token).first,
+                  c.status);
+    }
 }
 
 TEST_F(OskelApiServerTest, AnswersTheUpdateCheckWithTheVersionItIsGiven) {
