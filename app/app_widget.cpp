@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -94,7 +95,12 @@ AppWidget::~AppWidget() {
 
 void AppWidget::show() {
     // Counters come in every size (1024x768, portrait screens, wide monitors): the window takes
-    // the whole screen it opens on, never more, and keeps its minimum size.
+    // the whole screen it opens on, never more, and keeps its minimum size. A bare kiosk X
+    // session has no window manager to maximise it, so it is also given the screen's size.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        window_->setGeometry(QRect(available.topLeft(), available.size().expandedTo(window_->minimumSize())));
+    }
     window_->showMaximized();
     // The window handle exists once shown; the keys watch it.
     delete shortcuts_;
