@@ -14,18 +14,6 @@
 
 namespace {
 
-// The account the sandbox activates through "Ativar conta".
-OskelApiTestCompany testCompany() {
-    OskelApiTestCompany company;
-    company.cnpj = QStringLiteral("11222333000181");
-    company.nome = QStringLiteral("Mercado Exemplo Ltda");
-    company.telefone = QStringLiteral("(11) 3333-4444");
-    company.email = QStringLiteral("contato@mercadoexemplo.com.br");
-    company.codigoCidade = 3550308;  // São Paulo
-    company.codigoEmail = QStringLiteral("2468");
-    return company;
-}
-
 void print(const char* name, const QString& value) {
     std::printf("%s=%s\n", name, value.toUtf8().constData());
 }
@@ -40,7 +28,7 @@ int main() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop, signal);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
-    const OskelApiTestCompany company = testCompany();
+    const OskelApiTestCompany company = OskelApiTestCompany::mercadoExemplo();
     OskelApiServer oskelApi;
     oskelApi.serveTestCompany(company);
     oskelApi.serveLatestVersion(QStringLiteral(OSKEL_APP_VERSION));

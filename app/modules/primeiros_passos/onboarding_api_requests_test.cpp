@@ -19,14 +19,7 @@ class OnboardingApiRequestsTest : public OnboardingTest {
 protected:
     void SetUp() override {
         OnboardingTest::SetUp();
-        OskelApiTestCompany company;
-        company.cnpj = QStringLiteral("11222333000181");
-        company.nome = QStringLiteral("Mercado Exemplo Ltda");
-        company.telefone = QStringLiteral("(11) 3333-4444");
-        company.email = QStringLiteral("contato@mercadoexemplo.com.br");
-        company.codigoCidade = 3550308;
-        company.codigoEmail = QStringLiteral("2468");
-        api.serveTestCompany(company);
+        api.serveTestCompany(OskelApiTestCompany::mercadoExemplo());
     }
     // The "cnpj" a request carried: in its JSON body, else in its query.
     static QString cnpjOf(const LoopbackRequest& request) {

@@ -46,6 +46,17 @@ std::string text(const QString& value) { return value.toStdString(); }
 }  // namespace
 }  // namespace oskel_api_server
 
+OskelApiTestCompany OskelApiTestCompany::mercadoExemplo() {
+    OskelApiTestCompany company;
+    company.cnpj = QStringLiteral("11222333000181");
+    company.nome = QStringLiteral("Mercado Exemplo Ltda");
+    company.telefone = QStringLiteral("(11) 3333-4444");
+    company.email = QStringLiteral("contato@mercadoexemplo.com.br");
+    company.codigoCidade = 3550308;  // São Paulo
+    company.codigoEmail = QStringLiteral("2468");
+    return company;
+}
+
 OskelApiServer::OskelApiServer()
     : LoopbackHttpServer(LoopbackTlsOptions{certificate.certificatePemPath, certificate.privateKeyPemPath, {}}) {
     answer(QStringLiteral("token/generate"), QByteArray(R"({"token":")") + kToken + R"("})");

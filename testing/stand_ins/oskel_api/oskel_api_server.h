@@ -25,6 +25,10 @@ struct OskelApiTestCompany {
     QString codigoEmail;
     // Whether the account was activated on some device before; "oskel/conta_ativada" sets it.
     bool contaAtivada = false;
+
+    // The company the sandbox activates through "Ativar conta": a legal entity in São Paulo
+    // whose e-mail code is "2468".
+    static OskelApiTestCompany mercadoExemplo();
 };
 
 namespace oskel_api_server {

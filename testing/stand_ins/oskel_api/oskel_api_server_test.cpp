@@ -14,12 +14,6 @@ class OskelApiServerTest : public ::testing::Test {
 protected:
     OskelApiServerTest() {
         HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
-        company.cnpj = QStringLiteral("11222333000181");
-        company.nome = QStringLiteral("Mercado Exemplo Ltda");
-        company.telefone = QStringLiteral("(11) 3333-4444");
-        company.email = QStringLiteral("contato@mercadoexemplo.com.br");
-        company.codigoCidade = 3550308;
-        company.codigoEmail = QStringLiteral("2468");
         server.serveTestCompany(company);
     }
 
@@ -36,7 +30,7 @@ protected:
     }
 
     OskelApiServer server;
-    OskelApiTestCompany company;
+    OskelApiTestCompany company = OskelApiTestCompany::mercadoExemplo();
 };
 
 TEST_F(OskelApiServerTest, KnowsTheTestCompanyByItsCnpjMaskedOrNotAndNoOtherAccount) {
