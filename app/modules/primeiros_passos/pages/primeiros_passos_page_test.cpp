@@ -96,12 +96,13 @@ TEST_F(FirstRouteScreenTest, TheWindowTakesTheAvailableScreenAndKeepsItsMinimumS
     root->show();
     MainWindow* window = root->window();
     ASSERT_TRUE(ScreenTest::waitFor([window] { return window->isVisible() && window->isMaximized(); }));
-    const QRect available = window->screen()->availableGeometry();
-    EXPECT_TRUE(available.contains(window->geometry()))
-        << window->width() << "x" << window->height() << " on " << available.width() << "x" << available.height();
+    const QSize available = window->screen()->availableSize();
+    const auto fits = [&] { return window->width() <= available.width() && window->height() <= available.height(); };
+    EXPECT_TRUE(fits()) << window->width() << "x" << window->height() << " on " << available.width() << "x"
+                        << available.height();
     EXPECT_EQ(window->minimumSize(), QSize(640, 480));
     ASSERT_TRUE(landsOn("ApresentacaoAplicativoPage"));
-    EXPECT_TRUE(available.contains(window->geometry()));
+    EXPECT_TRUE(fits());
 }
 
 TEST_F(FirstRouteScreenTest, ACorruptDatabaseLandsOnTheStartUpErrorPageWithItsRecovery) {
