@@ -115,6 +115,14 @@ std::optional<int> integer32(const SqlRow& row, const QString& column) {
     return value ? std::optional<int>(int(*value)) : std::nullopt;
 }
 
+// The record read once per id for the whole statement.
+template <typename D, typename Build>
+D umaVez(QHash<QString, D>& lidos, const QString& id, Build&& build) {
+    auto it = lidos.find(id);
+    if (it == lidos.end()) it = lidos.insert(id, build());
+    return *it;
+}
+
 BaseDtoFields baseWithPrefix(const SqlRow& row, const QString& idColumn, const QString& prefix) {
     BaseDtoFields base;
     base.id = ColumnValues::text(row, idColumn);
@@ -330,14 +338,20 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getFull(const ReadOptions<ProdutoDto>&
     const QList<SqlRow> rows = options.txn ? options.txn->rawQuery(sql, arguments) : database()->rawQuery(sql, arguments);
     QList<ProdutoDto> produtos;
     produtos.reserve(rows.size());
+    Relacionados relacionados;
     for (const SqlRow& row : rows) {
-        ProdutoDto produto = fromMap(row);
+        ProdutoDto produto = ler(row, relacionados);
         if (!options.test || options.test(produto)) produtos.append(std::move(produto));
     }
     return produtos;
 }
 
 ProdutoDto ProdutoRepositoryLocal::fromMap(const SqlRow& row) const {
+    Relacionados relacionados;
+    return ler(row, relacionados);
+}
+
+ProdutoDto ProdutoRepositoryLocal::ler(const SqlRow& row, Relacionados& relacionados) const {
     using namespace ColumnValues;
     ProdutoDto produto;
     const QString idProduto = text(row, QStringLiteral("id_produto"));
@@ -365,36 +379,48 @@ ProdutoDto ProdutoRepositoryLocal::fromMap(const SqlRow& row) const {
         produto.precosPlataformas.append(preco);
     }
 
-    produto.prodUnidade.base = baseWithPrefix(row, QStringLiteral("id_prod_unidade"), QStringLiteral("unidade_"));
-    produto.prodUnidade.descricao = text(row, QStringLiteral("unidade_descricao"));
-    produto.prodUnidade.numeroCasasDecimais = integer32(row, QStringLiteral("unidade_numero_casas_decimais"));
-    produto.prodUnidade.pesadaNoCaixa = flag(row, QStringLiteral("unidade_pesada_no_caixa"));
-
-    produto.prodSubgrupo.base = baseWithPrefix(row, QStringLiteral("id_prod_subgrupo"), QStringLiteral("subgrupo_"));
-    produto.prodSubgrupo.idProdGrupo = text(row, QStringLiteral("id_prod_grupo"));
-    produto.prodSubgrupo.descricao = text(row, QStringLiteral("subgrupo_descricao"));
-    produto.prodSubgrupo.idProdSubgrupoIFood = text(row, QStringLiteral("subgrupo_id_prod_subgrupo_ifood"));
-
-    produto.prodGrupo.base = baseWithPrefix(row, QStringLiteral("id_prod_grupo"), QStringLiteral("grupo_"));
-    produto.prodGrupo.descricao = text(row, QStringLiteral("grupo_descricao"));
-    produto.prodGrupo.idProdGrupoIFood = text(row, QStringLiteral("id_prod_grupo_ifood"));
-
-    if (!row.value(QStringLiteral("id_config_ponto_impressao")).isNull()) {
-        PontoImpressaoConfigDto ponto;
-        ponto.base = baseWithPrefix(row, QStringLiteral("id_config_ponto_impressao"), QStringLiteral("ponto_impressao_"));
-        ponto.descricao = text(row, QStringLiteral("ponto_impressao_descricao"));
-        ponto.servidor = text(row, QStringLiteral("ponto_impressao_servidor"));
-        ponto.porta = text(row, QStringLiteral("ponto_impressao_porta"));
-        ponto.tamanhoBobinaImpressora =
-            EnumTamanhoBobinaImpressoraHelper::getByValue(
-                integer32(row, QStringLiteral("ponto_impressao_tamanho_bobina_impressora")))
-                .value_or(EnumTamanhoBobinaImpressora::bobina80MM);
-        ponto.numeroColunas = integer32(row, QStringLiteral("ponto_impressao_numero_colunas")).value_or(0);
-        ponto.aumentarFonteImpressao = flag(row, QStringLiteral("ponto_impressao_aumentar_fonte_impressao"));
-        ponto.impressaoHabilitada = flag(row, QStringLiteral("ponto_impressao_impressao_habilitada"));
-        ponto.monitorKdsHabilitado = flag(row, QStringLiteral("ponto_impressao_monitor_kds_habilitado"));
-        ponto.monitorKdsIdVinculacao = text(row, QStringLiteral("ponto_impressao_monitor_kds_id_vinculacao"));
-        produto.pontoImpressao = ponto;
+    produto.prodUnidade = umaVez(relacionados.unidades, text(row, QStringLiteral("id_prod_unidade")), [&] {
+        ProdUnidadeDto unidade;
+        unidade.base = baseWithPrefix(row, QStringLiteral("id_prod_unidade"), QStringLiteral("unidade_"));
+        unidade.descricao = text(row, QStringLiteral("unidade_descricao"));
+        unidade.numeroCasasDecimais = integer32(row, QStringLiteral("unidade_numero_casas_decimais"));
+        unidade.pesadaNoCaixa = flag(row, QStringLiteral("unidade_pesada_no_caixa"));
+        return unidade;
+    });
+    produto.prodSubgrupo = umaVez(relacionados.subgrupos, text(row, QStringLiteral("id_prod_subgrupo")), [&] {
+        ProdSubgrupoDto subgrupo;
+        subgrupo.base = baseWithPrefix(row, QStringLiteral("id_prod_subgrupo"), QStringLiteral("subgrupo_"));
+        subgrupo.idProdGrupo = text(row, QStringLiteral("id_prod_grupo"));
+        subgrupo.descricao = text(row, QStringLiteral("subgrupo_descricao"));
+        subgrupo.idProdSubgrupoIFood = text(row, QStringLiteral("subgrupo_id_prod_subgrupo_ifood"));
+        return subgrupo;
+    });
+    produto.prodGrupo = umaVez(relacionados.grupos, text(row, QStringLiteral("id_prod_grupo")), [&] {
+        ProdGrupoDto grupo;
+        grupo.base = baseWithPrefix(row, QStringLiteral("id_prod_grupo"), QStringLiteral("grupo_"));
+        grupo.descricao = text(row, QStringLiteral("grupo_descricao"));
+        grupo.idProdGrupoIFood = text(row, QStringLiteral("id_prod_grupo_ifood"));
+        return grupo;
+    });
+    const QString idPonto = text(row, QStringLiteral("id_config_ponto_impressao"));
+    if (!idPonto.isNull()) {
+        produto.pontoImpressao = umaVez(relacionados.pontos, idPonto, [&] {
+            PontoImpressaoConfigDto ponto;
+            ponto.base = baseWithPrefix(row, QStringLiteral("id_config_ponto_impressao"), QStringLiteral("ponto_impressao_"));
+            ponto.descricao = text(row, QStringLiteral("ponto_impressao_descricao"));
+            ponto.servidor = text(row, QStringLiteral("ponto_impressao_servidor"));
+            ponto.porta = text(row, QStringLiteral("ponto_impressao_porta"));
+            ponto.tamanhoBobinaImpressora =
+                EnumTamanhoBobinaImpressoraHelper::getByValue(
+                    integer32(row, QStringLiteral("ponto_impressao_tamanho_bobina_impressora")))
+                    .value_or(EnumTamanhoBobinaImpressora::bobina80MM);
+            ponto.numeroColunas = integer32(row, QStringLiteral("ponto_impressao_numero_colunas")).value_or(0);
+            ponto.aumentarFonteImpressao = flag(row, QStringLiteral("ponto_impressao_aumentar_fonte_impressao"));
+            ponto.impressaoHabilitada = flag(row, QStringLiteral("ponto_impressao_impressao_habilitada"));
+            ponto.monitorKdsHabilitado = flag(row, QStringLiteral("ponto_impressao_monitor_kds_habilitado"));
+            ponto.monitorKdsIdVinculacao = text(row, QStringLiteral("ponto_impressao_monitor_kds_id_vinculacao"));
+            return ponto;
+        });
     }
 
     produto.base = baseFromMap(row);
