@@ -28,6 +28,8 @@ struct Binding {
         lazySingleton,  // built at the first request, then kept for the module's life
         singleton,      // built when the module starts, then kept
         factory,        // a new object for every request
+        perPage,        // built at the first request, kept while the page being built then
+                        // lives, released when it closes: every visit gets a fresh one
     };
 
     Kind kind = Kind::lazySingleton;
@@ -127,6 +129,17 @@ template <typename C>
 Binding factory(std::function<std::shared_ptr<C>(Injector&)> factory =
                     bind_detail::defaultFactory<C>()) {
     return bind_detail::make<C>(Binding::Kind::factory, std::move(factory), As<>{});
+}
+
+template <typename C, typename... I>
+Binding perPage(As<I...> as, std::function<std::shared_ptr<C>(Injector&)> factory =
+                                 bind_detail::defaultFactory<C>()) {
+    return bind_detail::make<C>(Binding::Kind::perPage, std::move(factory), as);
+}
+template <typename C>
+Binding perPage(std::function<std::shared_ptr<C>(Injector&)> factory =
+                    bind_detail::defaultFactory<C>()) {
+    return bind_detail::make<C>(Binding::Kind::perPage, std::move(factory), As<>{});
 }
 
 // A ready-made object, handed to every request.

@@ -30,8 +30,13 @@ std::shared_ptr<void> Binding::as(std::type_index type, const std::shared_ptr<vo
 struct Injector::Active {
     std::shared_ptr<Module> module;
     std::vector<Binding> bindings;
-    // Kept objects by binding index, in the order they were built.
-    std::vector<std::pair<int, std::shared_ptr<void>>> retained;
+    struct Kept {
+        int binding;
+        std::shared_ptr<void> object;
+        quint64 page;  // the page a per-page object belongs to; 0 for the module's own
+    };
+    // Kept objects, in the order they were built.
+    std::vector<Kept> retained;
 };
 
 Injector::Injector() = default;
@@ -57,7 +62,7 @@ void Injector::startModule(const std::shared_ptr<Module>& module) {
             const Binding& binding = started.bindings[i];
             if (binding.kind != Binding::Kind::singleton) continue;
             const bool kept = std::any_of(started.retained.begin(), started.retained.end(),
-                                          [i](const auto& r) { return r.first == i; });
+                                          [i](const Active::Kept& r) { return r.binding == i; });
             if (!kept) build(started, i, binding.answers.front().first);
         }
     } catch (...) {
@@ -74,8 +79,36 @@ void Injector::disposeModule(const Module* module) {
     active_.erase(found);
     // Newest first, so an object goes before the ones it was built from.
     for (auto it = ending->retained.rbegin(); it != ending->retained.rend(); ++it) {
-        const Binding& binding = ending->bindings[it->first];
-        if (binding.dispose) binding.dispose(it->second);
+        const Binding& binding = ending->bindings[it->binding];
+        if (binding.dispose) binding.dispose(it->object);
+    }
+}
+
+quint64 Injector::beginPage() {
+    building_.push_back(++lastPage_);
+    return lastPage_;
+}
+
+void Injector::endPage() {
+    if (!building_.empty()) building_.pop_back();
+}
+
+void Injector::releasePage(quint64 page) {
+    for (auto& active : active_) {
+        std::vector<Active::Kept> released;
+        auto& retained = active->retained;
+        for (auto it = retained.begin(); it != retained.end();) {
+            if (it->page == page) {
+                released.push_back(std::move(*it));
+                it = retained.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = released.rbegin(); it != released.rend(); ++it) {
+            const Binding& binding = active->bindings[it->binding];
+            if (binding.dispose) binding.dispose(it->object);
+        }
     }
 }
 
@@ -91,8 +124,16 @@ bool Injector::isActive(const Module* module) const {
 std::shared_ptr<void> Injector::resolve(std::type_index type) {
     for (auto it = active_.rbegin(); it != active_.rend(); ++it) {
         Active& active = **it;
-        for (const auto& [index, object] : active.retained) {
-            if (active.bindings[index].answersType(type)) return active.bindings[index].as(type, object);
+        // Per-page objects first, the newest page's first; a page being built gets its own,
+        // never another page's.
+        for (auto kept = active.retained.rbegin(); kept != active.retained.rend(); ++kept) {
+            if (kept->page == 0 || (!building_.empty() && kept->page != building_.back())) continue;
+            const Binding& binding = active.bindings[kept->binding];
+            if (binding.answersType(type)) return binding.as(type, kept->object);
+        }
+        for (const Active::Kept& kept : active.retained) {
+            const Binding& binding = active.bindings[kept.binding];
+            if (kept.page == 0 && binding.answersType(type)) return binding.as(type, kept.object);
         }
         for (int i = 0; i < static_cast<int>(active.bindings.size()); ++i) {
             if (active.bindings[i].answersType(type)) return build(active, i, type);
@@ -122,7 +163,8 @@ std::shared_ptr<void> Injector::build(Active& owner, int bindingIndex, std::type
         // The module may have ended while the factory ran (a failing start).
         for (auto& active : active_) {
             if (active->module.get() == module) {
-                active->retained.emplace_back(bindingIndex, object);
+                const bool ofPage = binding.kind == Binding::Kind::perPage && !building_.empty();
+                active->retained.push_back({bindingIndex, object, ofPage ? building_.back() : 0});
                 break;
             }
         }

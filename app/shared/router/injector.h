@@ -48,6 +48,14 @@ public:
     bool isActive(const Module* module) const;
     int activeCount() const { return static_cast<int>(active_.size()); }
 
+    // The page about to be built: per-page objects made until endPage belong to it (pages
+    // built inside another page's build belong to the innermost). Answers the page's mark.
+    quint64 beginPage();
+    void endPage();
+    // The page has closed: its per-page objects are disposed and forgotten, so the next
+    // request builds them afresh.
+    void releasePage(quint64 page);
+
 private:
     struct Active;
     std::shared_ptr<void> resolve(std::type_index type);
@@ -55,4 +63,6 @@ private:
 
     std::vector<std::unique_ptr<Active>> active_;
     std::vector<std::type_index> resolving_;
+    std::vector<quint64> building_;
+    quint64 lastPage_ = 0;
 };

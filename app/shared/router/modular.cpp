@@ -111,14 +111,26 @@ QWidget* Modular::buildPage(const QString& requested, const QVariantMap& data) {
             injector_.startModule(module);
             started.push_back(module);
         }
-        QWidget* page = resolved.page->page(injector_, RouteArgs{path, data});
+        // What the page's module binds per page is the page's own, made afresh on every visit.
+        const quint64 ownObjects = injector_.beginPage();
+        QWidget* page = nullptr;
+        try {
+            page = resolved.page->page(injector_, RouteArgs{path, data});
+        } catch (...) {
+            injector_.endPage();
+            injector_.releasePage(ownObjects);
+            throw;
+        }
+        injector_.endPage();
         page->setProperty(modular::kModuleBaseProperty, resolved.moduleBase);
         std::vector<std::shared_ptr<Module>> features(resolved.modules.begin() + 1,
                                                       resolved.modules.end());
         for (const auto& module : features) ++openPages_[module.get()];
         const quint64 generation = generation_;
-        QObject::connect(page, &QObject::destroyed, [this, features, generation] {
-            if (generation == generation_) pageGone(features);
+        QObject::connect(page, &QObject::destroyed, [this, features, generation, ownObjects] {
+            if (generation != generation_) return;
+            injector_.releasePage(ownObjects);
+            pageGone(features);
         });
         return page;
     } catch (...) {

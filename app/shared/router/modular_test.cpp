@@ -46,6 +46,14 @@ struct Controller {
     static inline int built = 0;
 };
 struct NeverBound {};
+// The counter's controller: one per visit of its page.
+struct PageController : Disposable {
+    PageController() : number(++built) {}
+    void dispose() override { ++disposed; }
+    int number;
+    static inline int built = 0;
+    static inline int disposed = 0;
+};
 
 Binding repoBinding(const QString& origem = QStringLiteral("raiz")) {
     return Bind::lazySingleton<Repo>(As<IRepo>{}, [origem](Injector&) {
@@ -206,6 +214,7 @@ protected:
         return page;
     }
     void SetUp() override {
+        PageController::built = PageController::disposed = 0;
         window.show();
         app = std::make_shared<AppController>();
         auto lock = [this] {
@@ -225,8 +234,17 @@ protected:
             std::vector<ModuleRoute>{ModuleRoute::child("/", [](Injector& i, const RouteArgs& a) {
                 return label(i.get<IRepo>()->origem(), a);
             })});
-        auto pdv = std::make_shared<ListModule>(std::vector<Binding>{}, std::vector<std::shared_ptr<Module>>{},
-            std::vector<ModuleRoute>{ModuleRoute::child("/", [](Injector&, const RouteArgs& a) { return label("pdv", a); })});
+        // Each page asks twice, as a page and its pieces do; the page shows which one it got.
+        const auto counterPage = [](Injector& i, const RouteArgs& a) {
+            const auto first = i.get<PageController>();
+            const auto second = i.get<PageController>();
+            const QString shown = first == second ? QString::number(first->number) : QStringLiteral("two");
+            return label(QStringLiteral("pdv ") + shown, a);
+        };
+        auto pdv = std::make_shared<ListModule>(std::vector<Binding>{Bind::perPage<PageController>()},
+            std::vector<std::shared_ptr<Module>>{},
+            std::vector<ModuleRoute>{ModuleRoute::child("/", counterPage),
+                                     ModuleRoute::child("/pagamento", counterPage)});
         Modular::instance().start(std::make_shared<ListModule>(
             std::vector<Binding>{repoBinding()}, std::vector<std::shared_ptr<Module>>{},
             std::vector<ModuleRoute>{ModuleRoute::mount("/", primeiros, lock()),
@@ -267,6 +285,33 @@ TEST_F(ModularTest, AFeatureModuleLivesWhileItsPagesDo) {
     EXPECT_EQ(Modular::get<IRepo>()->origem(), QStringLiteral("raiz"));
 }
 
+void deleteClosedPages() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ModularTest, APerPageBindingGivesEveryPageAndEveryVisitItsOwnObject) {
+    Modular& router = Modular::instance();
+    router.navigate("/pdv/");
+    EXPECT_EQ(current(), QStringLiteral("pdv 1")) << "one object for the whole page";
+    // Pushed without the route observer, whose late records would reach the next tests.
+    const auto push = [&] { window.pushPage(router.buildPage("/pdv/pagamento"), "/pdv/pagamento"); };
+    push();
+    EXPECT_EQ(current(), QStringLiteral("pdv 2")) << "a second page of the module gets its own";
+    EXPECT_EQ(Modular::get<PageController>()->number, 2) << "outside a build, the newest page's";
+
+    window.popPage();
+    deleteClosedPages();
+    EXPECT_EQ(PageController::disposed, 1);
+    EXPECT_EQ(Modular::get<PageController>()->number, 1) << "the page still open keeps its own";
+    push();
+    EXPECT_EQ(current(), QStringLiteral("pdv 3")) << "a new visit starts afresh";
+
+    router.navigate("/");
+    deleteClosedPages();
+    EXPECT_EQ(PageController::disposed, 3);
+    EXPECT_EQ(PageController::built, 3);
+}
+
 TEST_F(ModularTest, TheKioskLockRefusesEveryRootRouteButTheCounter) {
     Modular& router = Modular::instance();
     router.navigate("/");
@@ -278,7 +323,7 @@ TEST_F(ModularTest, TheKioskLockRefusesEveryRootRouteButTheCounter) {
         EXPECT_EQ(window.pageCount(), 1);
     }
     router.navigate("/pdv/");
-    EXPECT_EQ(current(), QStringLiteral("pdv"));
+    EXPECT_EQ(current(), QStringLiteral("pdv 1"));
 
     app->setAutoatendimentoAtivo(false);
     router.navigate("/dashboard/");
