@@ -33,7 +33,6 @@ QList<qsizetype> all(const QList<Linha>& records) {
     return rows;
 }
 
-}  // namespace
 
 class DefaultListModelTest : public ::testing::Test {
 protected:
@@ -115,3 +114,5 @@ TEST_F(DefaultListModelTest, ShowsSomeRowsOfTheRecordsAsTheBuilderDrawsThem) {
     EXPECT_FALSE(model.index(2).data().isValid());
     EXPECT_EQ(model.shown().size(), 2);
 }
+
+}  // namespace

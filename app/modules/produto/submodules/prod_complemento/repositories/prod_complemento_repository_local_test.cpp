@@ -293,7 +293,8 @@ TEST_F(ProdComplementoRepositoryTest, ItemSaveUpdatesALiveRowAndInsertsOtherwise
         itens.save(novo, false);  // its row is deleted, so it is inserted again and collides
         ADD_FAILURE();
     } catch (const AppException& e) {
-        EXPECT_TRUE(e.text().contains("prod_complemento_item.id_prod_complemento_item")) << e.text().toStdString();
+        // The operator reads the collision in Portuguese; SQLite's words stay in the log.
+        EXPECT_EQ(e.text(), "Já existe um dado cadastrado.") << e.text().toStdString();
     }
 }
 
