@@ -138,7 +138,8 @@ TEST_F(StepperLoadingDialogTest, ClosesByItselfShortlyAfterEveryStepSucceeded) {
         StepperLoadingDialog::show(page(), s.steps, std::nullopt, autoClose);
         EXPECT_EQ(s.statuses(), (QList<E>{E::success, E::success, E::success}));
         if (autoClose) {
-            EXPECT_GE(clock.elapsed(), StepperLoadingDialog::kAutoCloseDelayMs);
+            // Qt's coarse timers may fire up to 5% early: what matters is that it waited.
+            EXPECT_GE(clock.elapsed(), StepperLoadingDialog::kAutoCloseDelayMs * 95 / 100);
         } else {
             EXPECT_EQ(caption, QStringLiteral("OK"));
         }
