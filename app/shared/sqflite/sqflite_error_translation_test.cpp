@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/modules/produto/exceptions/csosn_invalido_exception.h"
+#include "app/shared/exceptions/csosn_invalido_exception.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 
 namespace {

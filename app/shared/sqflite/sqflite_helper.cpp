@@ -9,7 +9,7 @@
 #include <mutex>
 #include <sqlite3.h>
 
-#include "app/modules/produto/exceptions/csosn_invalido_exception.h"
+#include "app/shared/exceptions/csosn_invalido_exception.h"
 #include "app/shared/data_loader/cidade_data_loader.h"
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
