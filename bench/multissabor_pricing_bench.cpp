@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/modules/produto/submodules/prod_composicao/services/prod_composicao_service.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_itens_fixture.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 namespace {
@@ -20,10 +21,8 @@ ProdComposicaoService::Itens sabores(int n) {
     ProdComposicaoService::Itens itens;
     for (int i = 0; i < n; ++i) {
         VendaItemStore::Complementos complementos{
-            std::make_shared<VendaItemComplementoItemStore>(BaseStoreFields(), "Borda", 7.99, true),
-            std::make_shared<VendaItemComplementoItemStore>(BaseStoreFields(), "Molho", 2.5, true)};
-        itens << std::make_shared<VendaItemStore>(BaseStoreFields(), QString::number(i), QString(), 30 + 3.33 * i, 1, 0,
-                                                  complementos);
+            VendaItensFixture::complemento("Borda", 7.99), VendaItensFixture::complemento("Molho", 2.5)};
+        itens << VendaItensFixture::sabor(QString::number(i), 30 + 3.33 * i, complementos);
     }
     return itens;
 }

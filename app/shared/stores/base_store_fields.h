@@ -25,4 +25,6 @@ public:
     void fromBaseDtoFields(const std::optional<BaseDtoFields>& fields);
     BaseStoreFields clone() const { return *this; }
     bool isDeleted() const { return !dataHoraDeletado.isNull(); }
+
+    bool operator==(const BaseStoreFields&) const = default;
 };

@@ -7,10 +7,10 @@
 namespace agrupar_itens_cpp {
 
 bool mesmosComplementos(const VendaItemDto& novo, const VendaItemDto& anterior) {
-    if (novo.complementos.size() != anterior.complementos.size()) return false;
-    return std::all_of(novo.complementos.begin(), novo.complementos.end(), [&](const VendaItemComplementoItemDto& c) {
-        return std::any_of(anterior.complementos.begin(), anterior.complementos.end(), [&](const VendaItemComplementoItemDto& a) {
-            return a.idProdComplemento == c.idProdComplemento && a.descricao == c.descricao;
+    if (novo.vendaItemComplementoItems.size() != anterior.vendaItemComplementoItems.size()) return false;
+    return std::all_of(novo.vendaItemComplementoItems.begin(), novo.vendaItemComplementoItems.end(), [&](const VendaItemComplementoItemDto& c) {
+        return std::any_of(anterior.vendaItemComplementoItems.begin(), anterior.vendaItemComplementoItems.end(), [&](const VendaItemComplementoItemDto& a) {
+            return a.idComplemento == c.idComplemento && a.descricao == c.descricao;
         });
     });
 }

@@ -6,6 +6,13 @@
 
 namespace {
 
+VendaItemComplementoItemDto complemento(const char* idComplemento, const char* descricao) {
+    VendaItemComplementoItemDto c;
+    c.idComplemento = QString::fromLatin1(idComplemento);
+    c.descricao = QString::fromUtf8(descricao);
+    return c;
+}
+
 VendaItemDto item(const char* produto, const char* descricao, double qtd = 1, double preco = 10) {
     VendaItemDto i;
     i.idProduto = QString::fromLatin1(produto);
@@ -22,8 +29,8 @@ TEST(AgruparItensTest, WhichLinesMerge) {
         std::function<void(VendaItemDto&)> changeSecond;
         int lines;
     };
-    VendaItemComplementoItemDto bacon{{}, QStringLiteral("c1"), QStringLiteral("Bacon")};
-    VendaItemComplementoItemDto ovo{{}, QStringLiteral("c2"), QStringLiteral("Ovo")};
+    const VendaItemComplementoItemDto bacon = complemento("c1", "Bacon");
+    const VendaItemComplementoItemDto ovo = complemento("c2", "Ovo");
     const Case cases[] = {
         {"identical", [](VendaItemDto&) {}, 1},
         {"other remark", [](VendaItemDto& i) { i.observacao = QStringLiteral("sem cebola"); }, 2},
@@ -32,7 +39,7 @@ TEST(AgruparItensTest, WhichLinesMerge) {
         {"cancelled", [](VendaItemDto& i) { i.cancelado = true; }, 2},
         {"weighed", [](VendaItemDto& i) { i.casasDecimaisUnidade = 3; }, 2},
         {"other product", [](VendaItemDto& i) { i.idProduto = QStringLiteral("p2"); }, 2},
-        {"an add-on more", [&](VendaItemDto& i) { i.complementos = {bacon}; }, 2},
+        {"an add-on more", [&](VendaItemDto& i) { i.vendaItemComplementoItems = {bacon}; }, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -42,10 +49,10 @@ TEST(AgruparItensTest, WhichLinesMerge) {
     }
     // Same add-ons in another order still merge; same id with another description does not.
     VendaItemDto a = item("p1", "X"), b = item("p1", "X");
-    a.complementos = {bacon, ovo};
-    b.complementos = {ovo, bacon};
+    a.vendaItemComplementoItems = {bacon, ovo};
+    b.vendaItemComplementoItems = {ovo, bacon};
     EXPECT_EQ(AgruparItens::agruparItensVenda({a, b}, {}).size(), 1);
-    b.complementos = {ovo, VendaItemComplementoItemDto{{}, QStringLiteral("c1"), QStringLiteral("Bacon extra")}};
+    b.vendaItemComplementoItems = {ovo, complemento("c1", "Bacon extra")};
     EXPECT_EQ(AgruparItens::agruparItensVenda({a, b}, {}).size(), 2);
 }
 

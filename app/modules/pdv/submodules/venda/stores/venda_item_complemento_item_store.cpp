@@ -1,34 +1,34 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_item_complemento_item_store.h"
 
-#include "app/shared/stores/store_field.h"
+VendaItemComplementoItemStore::VendaItemComplementoItemStore(Campos campos, QObject* parent)
+    : ObservableStore(parent), idVendaItem(campos.idVendaItem), idComplemento(campos.idComplemento), c_(std::move(campos)) {}
 
-VendaItemComplementoItemStore::VendaItemComplementoItemStore(BaseStoreFields base, QString descricao,
-                                                             std::optional<double> preco, bool selecionado,
-                                                             QObject* parent)
-    : QObject(parent), base_(std::move(base)), selecionado_(selecionado), descricao_(std::move(descricao)), preco_(preco) {}
-
-void VendaItemComplementoItemStore::setBase(const BaseStoreFields& base) {
-    base_ = base;
-    emit changed();
-}
-void VendaItemComplementoItemStore::setSelecionado(bool selecionado) { StoreField::set(*this, selecionado_, selecionado); }
-void VendaItemComplementoItemStore::setPreco(std::optional<double> preco) { StoreField::set(*this, preco_, preco); }
+void VendaItemComplementoItemStore::setBase(const BaseStoreFields& base) { set(c_.base, base); }
+bool VendaItemComplementoItemStore::setSelecionado(bool selecionado) { return set(c_.selecionado, selecionado); }
+void VendaItemComplementoItemStore::setDescricao(const QString& descricao) { set(c_.descricao, descricao); }
+void VendaItemComplementoItemStore::setPreco(std::optional<double> preco) { set(c_.preco, preco); }
 void VendaItemComplementoItemStore::setDescricaoComplemento(const QString& descricao) {
-    StoreField::set(*this, descricaoComplemento_, descricao);
+    set(c_.descricaoComplemento, descricao);
 }
-void VendaItemComplementoItemStore::setLimites(double minimo, double maximo) {
-    if (limiteMinimo_ == minimo && limiteMaximo_ == maximo) return;
-    limiteMinimo_ = minimo;
-    limiteMaximo_ = maximo;
-    emit changed();
-}
+void VendaItemComplementoItemStore::setLimiteMinimo(double limite) { set(c_.limiteMinimo, limite); }
+void VendaItemComplementoItemStore::setLimiteMaximo(double limite) { set(c_.limiteMaximo, limite); }
 
 std::shared_ptr<VendaItemComplementoItemStore> VendaItemComplementoItemStore::clone() const {
-    auto copia = std::make_shared<VendaItemComplementoItemStore>(base_.clone(), descricao_, preco_, selecionado_);
-    copia->idVendaItem = idVendaItem;
-    copia->idComplemento = idComplemento;
-    copia->descricaoComplemento_ = descricaoComplemento_;
-    copia->limiteMinimo_ = limiteMinimo_;
-    copia->limiteMaximo_ = limiteMaximo_;
-    return copia;
+    Campos campos = c_;
+    campos.idVendaItem = idVendaItem;
+    campos.idComplemento = idComplemento;
+    return std::make_shared<VendaItemComplementoItemStore>(std::move(campos));
+}
+
+VendaItemComplementoItemDto VendaItemComplementoItemStore::toDto() const {
+    VendaItemComplementoItemDto dto;
+    dto.base = c_.base.toBaseDtoFields();
+    dto.idVendaItem = idVendaItem;
+    dto.idComplemento = idComplemento;
+    dto.descricao = c_.descricao;
+    dto.preco = c_.preco.value_or(0);
+    dto.descricaoComplemento = c_.descricaoComplemento;
+    dto.limiteMinimoComplemento = c_.limiteMinimo;
+    dto.limiteMaximoComplemento = c_.limiteMaximo;
+    return dto;
 }

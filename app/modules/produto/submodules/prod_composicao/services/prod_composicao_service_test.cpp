@@ -2,6 +2,7 @@
 
 #include "app/modules/produto/dtos/produto_dto.h"
 #include "app/modules/produto/submodules/prod_composicao/services/prod_composicao_service.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_itens_fixture.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -27,9 +28,8 @@ ProdComposicaoService::Itens linhas(const QList<Sabor>& sabores) {
     for (qsizetype i = 0; i < sabores.size(); ++i) {
         VendaItemStore::Complementos complementos;
         if (sabores[i].complemento)
-            complementos << std::make_shared<VendaItemComplementoItemStore>(BaseStoreFields(), "Borda", sabores[i].complemento, true);
-        itens << std::make_shared<VendaItemStore>(BaseStoreFields(), QStringLiteral("p%1").arg(i), QString(), sabores[i].preco,
-                                                  1, 0, complementos);
+            complementos << VendaItensFixture::complemento("Borda", sabores[i].complemento);
+        itens << VendaItensFixture::sabor(QStringLiteral("p%1").arg(i), sabores[i].preco, complementos);
     }
     return itens;
 }
@@ -106,9 +106,8 @@ TEST(ProdComposicaoServiceTest, FlavoursShareTheQuantityAndAddUpToTheLine) {
 TEST(ProdComposicaoServiceTest, EveryFlavourGetsAddOnsOfItsOwn) {
     ProdComposicaoService service(std::make_shared<ComplementosPorSubgrupo>());
     ProdComposicaoService::Itens itens = linhas({{30}, {36}, {45}});
-    auto compartilhado = std::make_shared<VendaItemComplementoItemStore>(BaseStoreFields(), "Borda", 7.99, true);
-    auto apagado = std::make_shared<VendaItemComplementoItemStore>(BaseStoreFields(QString(), {}, QDateTime::currentDateTime()),
-                                                                   "Antiga", 5.0, true);
+    auto compartilhado = VendaItensFixture::complemento("Borda", 7.99);
+    auto apagado = VendaItensFixture::complemento("Antiga", 5.0, QDateTime::currentDateTime());
     for (const auto& item : itens) item->setComplementoItens({compartilhado, apagado});
     service.calcularValorQtdItensMultissabor(regra(kProporcional), itens);
     EXPECT_EQ(compartilhado->preco(), 7.99) << "the caller's add-on is not repriced";

@@ -1,0 +1,122 @@
+#include "app/modules/pdv/submodules/venda/stores/preco_venda.h"
+
+#include "app/modules/pdv/submodules/venda/stores/i_preco_venda_owner.h"
+#include "app/modules/pdv/submodules/venda/stores/preco_utils.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+namespace preco_venda_cpp {
+double round2(double value) { return DoubleExtension::toRound(value, 2); }
+
+template <typename Valor>
+double somaNaoCancelados(const VendaItemStores& itens, Valor valor) {
+    double soma = 0;
+    for (const auto& item : itens)
+        if (!item->cancelado()) soma += valor(*item);
+    return round2(soma);
+}
+}  // namespace preco_venda_cpp
+using namespace preco_venda_cpp;
+
+VendaItemStores PrecoVenda::itensNaoCancelados() const {
+    VendaItemStores result;
+    for (const auto& item : venda_.itens())
+        if (!item->cancelado()) result.append(item);
+    return result;
+}
+
+double PrecoVenda::valorTotalLiquidoItens() const {
+    return somaNaoCancelados(venda_.itens(), [](const VendaItemStore& i) { return i.valorTotalLiquido(); });
+}
+double PrecoVenda::valorTotalBrutoItens() const {
+    return somaNaoCancelados(venda_.itens(), [](const VendaItemStore& i) { return i.valorTotalBruto(); });
+}
+double PrecoVenda::valorTotalDescontoReaisItens() const {
+    return somaNaoCancelados(venda_.itens(), [](const VendaItemStore& i) { return i.descontoReais(); });
+}
+double PrecoVenda::valorTotalComplementosItens() const {
+    return somaNaoCancelados(venda_.itens(), [](const VendaItemStore& i) { return i.valorComplementosTotal(); });
+}
+
+double PrecoVenda::valorTotalTaxaEntrega() const { return venda_.valorTaxaEntrega().value_or(0); }
+
+VendaTaxaServicoStores PrecoVenda::taxasServicoSelecionadas() const {
+    VendaTaxaServicoStores result;
+    for (const auto& taxa : venda_.taxasServico())
+        if (taxa->selecionada()) result.append(taxa);
+    return result;
+}
+
+VendaTaxaServicoStores PrecoVenda::taxaServicoValorSelecionadas() const {
+    VendaTaxaServicoStores result;
+    for (const auto& taxa : taxasServicoSelecionadas())
+        if (taxa->isValor()) result.append(taxa);
+    return result;
+}
+
+double PrecoVenda::valorTotalTaxasServicoPercentual() const {
+    VendaTaxaServicoStores percentuais;
+    for (const auto& taxa : taxasServicoSelecionadas())
+        if (taxa->isPercentual()) percentuais.append(taxa);
+    if (percentuais.isEmpty()) return 0;
+    double soma = 0;
+    for (const auto& item : venda_.itens()) {
+        if (item->cancelado()) continue;
+        const double liquido = item->valorTotalLiquido();
+        for (const auto& taxa : percentuais) soma += PrecoUtils::calcularCorteTaxaPercentual(liquido, taxa->valor);
+    }
+    return round2(soma);
+}
+
+double PrecoVenda::valorTotalTaxasServico() const {
+    const VendaTaxaServicoStores fixas = taxaServicoValorSelecionadas();
+    double somaFixas = 0;
+    if (!fixas.isEmpty()) {
+        const double base = valorTotalLiquidoItens();
+        for (const auto& taxa : fixas) somaFixas += taxa->calcularValor(base);
+    }
+    return round2(round2(somaFixas) + valorTotalTaxasServicoPercentual());
+}
+
+double PrecoVenda::valorTotalTaxas() const { return valorTotalTaxaEntrega() + valorTotalTaxasServico(); }
+
+double PrecoVenda::valorTaxaServicoPercentual(const VendaTaxaServicoStore& taxa) const {
+    double soma = 0;
+    for (const auto& item : venda_.itens())
+        if (!item->cancelado()) soma += PrecoUtils::calcularCorteTaxaPercentual(item->valorTotalLiquido(), taxa.valor);
+    return round2(soma);
+}
+
+double PrecoVenda::valorTotalBruto() const { return round2(valorTotalLiquidoItens()); }
+double PrecoVenda::valorTotalAcrescimos() const { return round2(valorTotalTaxas()); }
+double PrecoVenda::baseCalculoDesconto() const { return valorTotalBruto() + valorTotalAcrescimos(); }
+
+double PrecoVenda::descontoReaisTotal() const {
+    return PrecoUtils::calcularDescontoReais(baseCalculoDesconto(), venda_.descontoPercentual());
+}
+
+double PrecoVenda::valorTotalLiquido() const {
+    const double base = baseCalculoDesconto();
+    return base - PrecoUtils::calcularDescontoReais(base, venda_.descontoPercentual());
+}
+
+double PrecoVenda::valorTotalLiquidoRecebimentos() const {
+    double soma = 0;
+    for (double valor : venda_.valoresLiquidosRecebimentos()) soma += valor;
+    return round2(soma);
+}
+
+double PrecoVenda::valorTotalLiquidoDevolucoes() const {
+    double soma = 0;
+    for (const auto& devolvido : venda_.itensDevolvidos()) soma += devolvido->valorTotal();
+    return round2(soma);
+}
+
+double PrecoVenda::valorTotal() const {
+    const double base = baseCalculoDesconto();
+    const double desconto = PrecoUtils::calcularDescontoReais(base, venda_.descontoPercentual());
+    return round2((base - desconto) + valorTotalLiquidoRecebimentos() - valorTotalLiquidoDevolucoes());
+}
+
+double PrecoVenda::valorPago() const { return venda_.valorPago(); }
+double PrecoVenda::valorTroco() const { return round2(valorPago() - valorTotal()); }
+double PrecoVenda::descontoPercentual() const { return venda_.descontoPercentual(); }
