@@ -4,14 +4,15 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
+#include "app/shared/components/widgets/window_backdrop.h"
 
 namespace dialog_route {
 
@@ -30,38 +31,30 @@ QWidget* hostWindowOf(QWidget* context) {
     return nullptr;
 }
 
-// Paints the translucent barrier behind the card.
-class Barrier : public QWidget {
-public:
-    using QWidget::QWidget;
-    bool opaque = false;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), opaque ? AppTheme::background() : QColor(0, 0, 0, 128));
-    }
-};
+// The dim over the page behind a dialog.
+const QColor kBarrier(0, 0, 0, 128);
 
 }  // namespace dialog_route
 
+// The route is a window of its own, not a child of the one it covers: that window may be
+// destroyed while the route is open (its opener then hears it closed without a value), and a
+// child would be destroyed with it under its opener's feet.
 DialogRoute::DialogRoute(QWidget* context)
-    : QDialog(dialog_route::hostWindowOf(context)),
-      host_(dialog_route::hostWindowOf(context)),
-      layout_(nullptr) {
+    : QDialog(nullptr), host_(dialog_route::hostWindowOf(context)), layout_(nullptr) {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
     auto* outer = new QGridLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    barrier_ = new dialog_route::Barrier(this);
-    QWidget* barrier = barrier_;
-    barrier->setObjectName(QStringLiteral("DialogBarrier"));
-    outer->addWidget(barrier, 0, 0);
-    layout_ = new QGridLayout(barrier);
+    barrier_ = new WindowBackdrop(dialog_route::kBarrier, this);
+    barrier_->setObjectName(QStringLiteral("DialogBarrier"));
+    outer->addWidget(barrier_, 0, 0);
+    layout_ = new QGridLayout(barrier_);
     layout_->setContentsMargins(dialog_route::kMarginHorizontal, dialog_route::kMarginVertical,
                                 dialog_route::kMarginHorizontal, dialog_route::kMarginVertical);
-    if (host_) host_->installEventFilter(this);
+    if (host_) {
+        host_->installEventFilter(this);
+        connect(host_, &QObject::destroyed, this, [this] { closeRoute(std::nullopt); });
+    }
 }
 
 DialogRoute::~DialogRoute() {
@@ -82,7 +75,7 @@ void DialogRoute::setSheet(QWidget* sheet) {
 
 void DialogRoute::setFullWindow(bool fullWindow) {
     fullWindow_ = fullWindow;
-    static_cast<dialog_route::Barrier*>(barrier_)->opaque = fullWindow;
+    barrier_->setBarrier(fullWindow ? AppTheme::background() : dialog_route::kBarrier);
     if (fullWindow) layout_->setContentsMargins(0, 0, 0, 0);
 }
 
@@ -140,8 +133,26 @@ void DialogRoute::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void DialogRoute::setVisible(bool visible) {
+    if (visible && host_ && !isVisible()) {
+        // Kept above the window it covers, as its child was.
+        winId();
+        if (QWindow* own = windowHandle()) own->setTransientParent(host_->windowHandle());
+    }
+    QDialog::setVisible(visible);
+}
+
 void DialogRoute::showEvent(QShowEvent* event) {
     coverHostWindow();
+    // Drawn over the window it covers and over the routes opened before it.
+    QList<QWidget*> beneath{host_};
+    const qlonglong order = property("routeOrder").toLongLong();
+    for (const QPointer<DialogRoute>& open : Navigator::instance().dialogs()) {
+        if (open && open != this && !open->isClosed() && open->property("routeOrder").toLongLong() < order) {
+            beneath.append(open);
+        }
+    }
+    barrier_->setWindowsBeneath(beneath);
     QDialog::showEvent(event);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QVariant>
 #include <optional>
 
 class QGridLayout;
+class WindowBackdrop;
 
-// A modal route drawn over the window that opened it: a dimmed barrier covering that window
-// with the dialog's card in the middle. It closes with a value (none when dismissed) that
+// A modal route drawn over the window that opened it: a barrier covering that window, showing
+// it (and the routes opened before) dimmed, with the dialog's card in the middle. It closes with a value (none when dismissed) that
 // `openRoute` hands back to the opener. Escape and a click on the barrier dismiss it unless
 // a PopScopeWidget inside it refuses.
 class DialogRoute : public QDialog {
@@ -51,14 +53,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void setVisible(bool visible) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void coverHostWindow();
 
-    QWidget* host_ = nullptr;
+    QPointer<QWidget> host_;
     QWidget* card_ = nullptr;
-    QWidget* barrier_ = nullptr;
+    WindowBackdrop* barrier_ = nullptr;
     QGridLayout* layout_;
     std::optional<QVariant> result_;
     bool closed_ = false;

@@ -12,6 +12,7 @@
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
 #include "app/shared/components/popup_menu/popup_menu_shortcut_listener.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/window_backdrop.h"
 
 namespace default_popup_menu {
 
@@ -27,11 +28,17 @@ public:
     PopupMenuRoute(QWidget* context, const QList<DefaultPopupMenuItem>& items)
         : QWidget(context ? context->window() : nullptr, Qt::Popup | Qt::FramelessWindowHint) {
         setObjectName(QStringLiteral("PopupMenu"));
-        setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_NoMouseReplay);
-        auto* outer = new QVBoxLayout(this);
+        // The shadow's margin and the card's corners show the window beneath, undimmed.
+        auto* backdrop = new WindowBackdrop(Qt::transparent, this);
+        backdrop->setObjectName(QStringLiteral("PopupMenuBackdrop"));
+        if (parentWidget()) backdrop->setWindowsBeneath({parentWidget()});
+        auto* backdropLayout = new QVBoxLayout(this);
+        backdropLayout->setContentsMargins(0, 0, 0, 0);
+        backdropLayout->addWidget(backdrop);
+        auto* outer = new QVBoxLayout(backdrop);
         outer->setContentsMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
-        auto* card = new QFrame(this);
+        auto* card = new QFrame(backdrop);
         card->setObjectName(QStringLiteral("PopupMenuCard"));
         card->setStyleSheet(QStringLiteral("QFrame#PopupMenuCard { background: %1; border-radius: %2px; }")
                                 .arg(AppTheme::surface().name())
