@@ -1,0 +1,128 @@
+#include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
+
+#include "app/modules/administrativo/sincronizacao/contracts/contract_type_exception.h"
+#include "app/shared/time/clock.h"
+#include "pkg_utils/utils/date_time_utils.h"
+
+namespace ContractJson {
+
+namespace {
+std::string utf8(const QString& value) { return value.toUtf8().toStdString(); }
+QString deUtf8(const std::string& value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); }
+}  // namespace
+
+Json texto(const QString& value) { return value.isNull() ? Json() : Json(utf8(value)); }
+
+Json inteiro(std::optional<int> value) { return value ? Json(*value) : Json(); }
+
+Json numero(std::optional<double> value) { return value ? Json(*value) : Json(); }
+
+Json flag(std::optional<bool> value) { return value ? Json(*value) : Json(); }
+
+Json dataHora(const QDateTime& value) { return value.isValid() ? Json(utf8(BaseDtoTime::toIso(value))) : Json(); }
+
+Json dataHoraComoEsta(const QDateTime& value) {
+    return value.isValid() ? Json(utf8(value.toString(Qt::ISODateWithMs))) : Json();
+}
+
+void escreverBase(Json& json, const std::optional<BaseDtoFields>& base, bool criadoAgoraQuandoAusente) {
+    json["id"] = base ? texto(base->id) : Json();
+    QDateTime criado = base ? base->dataHoraCriado : QDateTime();
+    if (!criado.isValid() && criadoAgoraQuandoAusente) criado = Clock::current().now();
+    json["dataHoraCriado"] = dataHora(criado);
+    json["dataHoraDeletado"] = base ? dataHora(base->dataHoraDeletado) : Json();
+}
+
+void escreverIdDispositivo(Json& json, const QString& idDispositivo) { json["idDispositivo"] = texto(idDispositivo); }
+
+Leitor::Leitor(const Json& json, const char* contrato) : json_(json), contrato_(QString::fromLatin1(contrato)) {
+    if (!json_.is_object()) falhar("");
+}
+
+void Leitor::falhar(const char* key) const { throw ContractTypeException(contrato_, QString::fromLatin1(key)); }
+
+const Json* Leitor::valor(const char* key) const {
+    const auto it = json_.find(key);
+    if (it == json_.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+bool Leitor::presente(const char* key) const { return valor(key) != nullptr; }
+
+QString Leitor::texto(const char* key) const {
+    const Json* v = valor(key);
+    if (!v) return QString();
+    if (!v->is_string()) falhar(key);
+    return deUtf8(v->get_ref<const std::string&>());
+}
+
+QString Leitor::textoObrigatorio(const char* key) const {
+    if (!presente(key)) falhar(key);
+    return texto(key);
+}
+
+std::optional<int> Leitor::inteiro(const char* key) const {
+    const Json* v = valor(key);
+    if (!v) return std::nullopt;
+    if (!v->is_number_integer()) falhar(key);
+    return v->get<int>();
+}
+
+int Leitor::inteiroObrigatorio(const char* key) const {
+    const auto v = inteiro(key);
+    if (!v) falhar(key);
+    return *v;
+}
+
+std::optional<double> Leitor::numero(const char* key) const {
+    const Json* v = valor(key);
+    if (!v) return std::nullopt;
+    if (!v->is_number_float()) falhar(key);
+    return v->get<double>();
+}
+
+double Leitor::numeroObrigatorio(const char* key) const {
+    const auto v = numero(key);
+    if (!v) falhar(key);
+    return *v;
+}
+
+std::optional<bool> Leitor::flag(const char* key) const {
+    const Json* v = valor(key);
+    if (!v) return std::nullopt;
+    if (!v->is_boolean()) falhar(key);
+    return v->get<bool>();
+}
+
+bool Leitor::flagObrigatorio(const char* key) const {
+    const auto v = flag(key);
+    if (!v) falhar(key);
+    return *v;
+}
+
+QDateTime Leitor::dataHora(const char* key) const { return DateTimeUtils::parseIfNotNull(texto(key)); }
+
+BaseDtoFields Leitor::base() const {
+    return BaseDtoFields{texto("id"), dataHora("dataHoraCriado"), dataHora("dataHoraDeletado"),
+                         dataHora("dataHoraUltimaAlteracao")};
+}
+
+const Json* Leitor::objeto(const char* key) const {
+    const Json* v = valor(key);
+    if (v && !v->is_object()) falhar(key);
+    return v;
+}
+
+std::vector<const Json*> Leitor::lista(const char* key) const {
+    std::vector<const Json*> elementos;
+    const Json* v = valor(key);
+    if (!v) return elementos;
+    if (!v->is_array()) falhar(key);
+    for (const Json& elemento : *v) {
+        if (!elemento.is_object()) falhar(key);
+        elementos.push_back(&elemento);
+    }
+    return elementos;
+}
+
+}  // namespace ContractJson

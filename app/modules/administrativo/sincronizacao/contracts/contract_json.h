@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/shared/dtos/base_dto_fields.h"
+
+// The encodings every sync contract shares: texts and absent values as null, floating
+// fields always in floating form (3.0), date-times as local ISO-8601 text with milliseconds
+// and no zone; readers that take each key only in its own JSON type.
+namespace ContractJson {
+
+using Json = nlohmann::ordered_json;
+
+Json texto(const QString& value);
+Json inteiro(std::optional<int> value);
+Json numero(std::optional<double> value);
+Json flag(std::optional<bool> value);
+// Converted to local time first.
+Json dataHora(const QDateTime& value);
+// As the time is held (a UTC time keeps its "Z"), without converting it.
+Json dataHoraComoEsta(const QDateTime& value);
+
+// "id", "dataHoraCriado", "dataHoraDeletado", then "idDispositivo". The sale's contracts
+// write the clock's current time as creation time when the record has none.
+void escreverBase(Json& json, const std::optional<BaseDtoFields>& base, bool criadoAgoraQuandoAusente);
+void escreverIdDispositivo(Json& json, const QString& idDispositivo);
+
+// A reader of one contract's object; its failures name the contract and the key.
+class Leitor {
+public:
+    Leitor(const Json& json, const char* contrato);
+
+    bool presente(const char* key) const;
+    QString texto(const char* key) const;
+    QString textoObrigatorio(const char* key) const;
+    std::optional<int> inteiro(const char* key) const;
+    int inteiroObrigatorio(const char* key) const;
+    // Only a JSON number in floating form: an integral number fails, as text does.
+    std::optional<double> numero(const char* key) const;
+    double numeroObrigatorio(const char* key) const;
+    std::optional<bool> flag(const char* key) const;
+    bool flagObrigatorio(const char* key) const;
+    // Blank or absent gives no time.
+    QDateTime dataHora(const char* key) const;
+    // "id", "dataHoraCriado", "dataHoraDeletado" and "dataHoraUltimaAlteracao".
+    BaseDtoFields base() const;
+    // The nested object, or null when absent or null; anything but an object fails.
+    const Json* objeto(const char* key) const;
+    // The elements of a list, each an object; absent or null gives none.
+    std::vector<const Json*> lista(const char* key) const;
+
+    [[noreturn]] void falhar(const char* key) const;
+
+private:
+    const Json* valor(const char* key) const;
+
+    const Json& json_;
+    QString contrato_;
+};
+
+}  // namespace ContractJson

@@ -1,0 +1,16 @@
+#include "app/modules/integracoes/delivery/enums/enum_delivery_forma_pagamento_entrega.h"
+
+namespace EnumDeliveryFormaPagamentoEntregaHelper {
+
+std::optional<EnumDeliveryFormaPagamentoEntrega> getByValue(std::optional<int> value) {
+    if (!value) return std::nullopt;
+    switch (static_cast<EnumDeliveryFormaPagamentoEntrega>(*value)) {
+        case EnumDeliveryFormaPagamentoEntrega::cartao:
+        case EnumDeliveryFormaPagamentoEntrega::dinheiro:
+        case EnumDeliveryFormaPagamentoEntrega::pix:
+            return static_cast<EnumDeliveryFormaPagamentoEntrega>(*value);
+    }
+    return std::nullopt;
+}
+
+}  // namespace EnumDeliveryFormaPagamentoEntregaHelper

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+
+// The method collected at the door, stored by its value in venda.delivery_forma_pagamento_entrega.
+enum class EnumDeliveryFormaPagamentoEntrega { cartao = 1, dinheiro = 2, pix = 3 };
+
+namespace EnumDeliveryFormaPagamentoEntregaHelper {
+inline int value(EnumDeliveryFormaPagamentoEntrega member) { return static_cast<int>(member); }
+std::optional<EnumDeliveryFormaPagamentoEntrega> getByValue(std::optional<int> value);
+}  // namespace EnumDeliveryFormaPagamentoEntregaHelper

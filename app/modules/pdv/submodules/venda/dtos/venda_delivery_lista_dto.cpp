@@ -1,0 +1,81 @@
+#include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
+
+#include <stdexcept>
+
+#include "pkg_utils/utils/date_time_utils.h"
+
+namespace {
+
+bool presente(const SqlRow& row, const char* column) {
+    const auto it = row.constFind(QString::fromLatin1(column));
+    return it != row.cend() && !it->isNull();
+}
+
+QString texto(const SqlRow& row, const char* column) {
+    return presente(row, column) ? row.value(QString::fromLatin1(column)).toString() : QString();
+}
+
+std::optional<int> inteiro(const SqlRow& row, const char* column) {
+    if (!presente(row, column)) return std::nullopt;
+    return row.value(QString::fromLatin1(column)).toInt();
+}
+
+bool flag(const SqlRow& row, const char* column) { return inteiro(row, column) == 1; }
+
+// The board must still open when a stored time is malformed.
+QDateTime dataHoraTolerante(const SqlRow& row, const char* column) {
+    try {
+        return DateTimeUtils::parseIfNotNull(texto(row, column));
+    } catch (const std::exception&) {
+        return QDateTime();
+    }
+}
+
+}  // namespace
+
+VendaDeliveryListaDto VendaDeliveryListaDto::fromMap(const SqlRow& row) {
+    if (!presente(row, "id_venda")) throw std::invalid_argument("VendaDeliveryListaDto.fromMap: linha sem id_venda");
+    VendaDeliveryListaDto record;
+
+    record.cliente.idClienteEndereco = texto(row, "id_cliente_endereco_selecionado");
+    record.cliente.nomeCliente = presente(row, "nome_cliente") ? texto(row, "nome_cliente") : QStringLiteral("");
+    if (presente(row, "id_cidade_cliente")) {
+        EnderecoDto endereco;
+        endereco.logradouro = texto(row, "logradouro_cliente");
+        endereco.numero = texto(row, "numero_cliente");
+        endereco.cep = texto(row, "cep_cliente");
+        endereco.complemento = texto(row, "complemento_cliente");
+        endereco.bairro = texto(row, "bairro_cliente");
+        endereco.pontoReferencia = texto(row, "ponto_referencia_cliente");
+        CidadeDto cidade;
+        cidade.codigoCidade = inteiro(row, "codigo_cidade_cliente");
+        cidade.descricao = texto(row, "descricao_cidade_cliente");
+        cidade.siglaEstado = texto(row, "sigla_estado_cidade_cliente");
+        endereco.cidade = cidade;
+        record.cliente.endereco = endereco;
+    }
+
+    record.delivery.status = EnumDeliveryPedidoStatusHelper::getByValue(inteiro(row, "delivery_status"));
+    if (presente(row, "delivery_ifood_id")) {
+        VendaDeliveryIFood iFood;
+        iFood.id = texto(row, "delivery_ifood_id");
+        iFood.codigo = presente(row, "delivery_ifood_codigo") ? texto(row, "delivery_ifood_codigo") : QStringLiteral("");
+        iFood.consumidorSolicitouCancelamento = flag(row, "delivery_ifood_consumidor_solicitou_cancelamento");
+        iFood.canceladoPeloIFood = flag(row, "delivery_ifood_cancelado_pelo_ifood");
+        iFood.agendado = flag(row, "delivery_ifood_agendado");
+        record.delivery.iFood = iFood;
+    }
+
+    record.base.id = texto(row, "id_venda");
+    record.base.dataHoraCriado = dataHoraTolerante(row, "data_hora_criado");
+    record.idNotaFiscal = texto(row, "id_nota_fiscal");
+    record.idDispositivo = texto(row, "id_dispositivo");
+    record.canceladoPeloIFood = flag(row, "delivery_ifood_cancelado_pelo_ifood");
+    record.consumidorSolicitouCancelamento = flag(row, "delivery_ifood_consumidor_solicitou_cancelamento");
+    record.delivery.idCatalogoOnline = texto(row, "delivery_catalogo_online_id");
+    record.delivery.codigoCatalogoOnline = texto(row, "delivery_catalogo_online_codigo");
+    record.delivery.statusRovix = EnumStatusEntregaRovixHelper::getByValue(inteiro(row, "delivery_status_entrega_rovix"));
+    record.delivery.tipoEntrega = EnumDeliveryTipoEntregaHelper::getByValue(inteiro(row, "delivery_tipo_entrega"));
+    record.delivery.statusDataHora = dataHoraTolerante(row, "delivery_status_data_hora");
+    return record;
+}
