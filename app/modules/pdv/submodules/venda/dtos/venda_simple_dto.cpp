@@ -1,0 +1,21 @@
+#include "app/modules/pdv/submodules/venda/dtos/venda_simple_dto.h"
+
+QString VendaSimpleDto::codigoVendaDisplay() const {
+    return QString::number(codigoDispositivo).rightJustified(3, u'0') + u'.' + QString::number(codigoVenda);
+}
+
+QString VendaSimpleDto::cnpjOuCpfCliente() const { return cnpjCliente.isEmpty() ? cpfCliente : cnpjCliente; }
+
+QString VendaSimpleDto::clienteDisplay() const {
+    if (nomeCliente.isEmpty()) return QStringLiteral("Cliente não informado");
+    const QString documento = cnpjOuCpfCliente();
+    return nomeCliente + u' ' + (documento.isEmpty() ? QString() : u'(' + documento + u')');
+}
+
+QString VendaSimpleDto::tipoVendaDisplay() const {
+    if (identificador == QStringLiteral("Finalização de atendimentos")) return QString();
+    const QString tipo = !idComanda.isNull() ? QStringLiteral("comanda")
+                         : !idMesa.isNull()  ? QStringLiteral("mesa")
+                                             : QStringLiteral("avulso");
+    return u'(' + tipo + u' ' + identificador + u')';
+}
