@@ -118,6 +118,24 @@ TEST(VendaTaxaServicoStoreTest, RecordRoundTrip) {
     EXPECT_EQ(copia->parcelas()[0]->base.id, lida->parcelas()[0]->base.id);
 }
 
+TEST(VendaTaxaServicoStoreFactoryTest, ASelectedLineFromAConfiguredFee) {
+    TaxaServicoDto configurada;
+    configurada.nome = QStringLiteral("Gorjeta");
+    configurada.tipo = EnumTipoTaxaServico::percentual;
+    configurada.valor = 10;
+    configurada.gorjeta = true;
+    EXPECT_THROW(VendaTaxaServicoStoreFactory::fromTaxaServicoDto(QStringLiteral("venda"), configurada), AppException);
+    configurada.base = BaseDtoFields();
+    configurada.base->id = QStringLiteral("config");
+    const auto taxa = VendaTaxaServicoStoreFactory::fromTaxaServicoDto(QStringLiteral("venda"), configurada);
+    EXPECT_EQ(taxa->idTaxaServico, "config");
+    EXPECT_NE(taxa->base.id, "config");
+    EXPECT_TRUE(taxa->base.dataHoraCriado.isNull());
+    EXPECT_EQ(taxa->idVenda, "venda");
+    EXPECT_TRUE(taxa->selecionada() && taxa->gorjeta && taxa->isPercentual());
+    EXPECT_TRUE(taxa->parcelas().isEmpty());
+}
+
 TEST(VendaTaxaServicoDtoTest, ShowsTheConfiguredValue) {
     VendaTaxaServicoDto percentual;
     percentual.tipo = EnumTipoTaxaServico::percentual;
