@@ -21,6 +21,8 @@
 #include "app/modules/administrativo/operadores/dtos/operador_simple.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/dtos/permissoes_dto.h"
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
+#include "app/shared/guards/i_navigation_state.h"
+#include "app/shared/router/i_current_route_recorder.h"
 #include "pkg_certificate/src/certificate.h"
 
 class BaseCentralizadaService;
@@ -41,7 +43,7 @@ class DatabaseExecutor;
 // The application-wide state, created once and kept for the life of the process: the
 // centralised-base state, the logged-in operator and its permissions, the self-service kiosk
 // lock and the current route. Used on the user-interface thread.
-class AppController : public QObject {
+class AppController : public QObject, public INavigationState, public ICurrentRouteRecorder {
     Q_OBJECT
 public:
     // The controller of the running root module; outside a running shell (tools, tests) one
@@ -192,7 +194,7 @@ public:
     // Who records name as responsible; none while nobody is logged in.
     std::optional<OperadorSimple> operadorSimple() const;
     // False while operators are registered and nobody is logged in: the login must come first.
-    bool verificaOperadorLogado() const;
+    bool verificaOperadorLogado() const override;
     // Forgets the operator and password the settings remember for the next start, and with
     // `limparOperadorLogado` the logged-in operator too. Without a settings row nothing changes.
     void limpaInformacoesOperador(bool limparOperadorLogado = false);
@@ -220,11 +222,11 @@ public:
 
     // True while the counter runs as a self-service kiosk: the route guard then refuses
     // every other module.
-    bool autoatendimentoAtivo() const { return autoatendimentoAtivo_; }
+    bool autoatendimentoAtivo() const override { return autoatendimentoAtivo_; }
     void setAutoatendimentoAtivo(bool ativo);
 
     const QString& rotaAtual() const { return rotaAtual_; }
-    void setRotaAtual(const QString& rota);
+    void setRotaAtual(const QString& rota) override;
 
 signals:
     // The usage report ended: sent, or failed and logged.

@@ -77,7 +77,7 @@ std::vector<Binding> AppModule::binds() const {
         }),
         Bind::lazySingleton<PermissoesService>(As<IPermissoesService>{}),
         // The application-wide controller, the one binding built when the module starts.
-        Bind::singleton<AppController>([](Injector& i) {
+        Bind::singleton<AppController>(As<INavigationState, ICurrentRouteRecorder>{}, [](Injector& i) {
             AppController::Services services;
             services.appConfig = i.get<AppConfigService>();
             services.nfeConfig = i.get<NfeConfigService>();
@@ -95,7 +95,7 @@ std::vector<Binding> AppModule::binds() const {
 }
 
 std::vector<ModuleRoute> AppModule::routes() const {
-    const auto app = Modular::get<AppController>();
+    const std::shared_ptr<const INavigationState> app = Modular::get<INavigationState>();
     const auto login = std::make_shared<OperadorLogadoGuard>(app);
     // The onboarding pages open before anybody can log in; the restore of a backup is one of
     // them, and the start-up error page reaches it behind its own e-mailed code.

@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/app_schema.h"
 #include "app/app_widget.h"
 #include "app/shared/plugins/plugin_manager.h"
 #include "app/shared/utils/logger.h"
@@ -35,6 +36,9 @@ public:
 
 int main(int argc, char** argv) {
     WorkingFolder::applyCommandLine(argc, argv);
+    // The database core takes the schema of every feature from the shell, before anything
+    // opens the file.
+    AppSchema::registrar();
     PluginManager::getInstance();
     // The SQLite library is the system's, and a desktop process here has no console of its own
     // to hide: both start-up steps of other platforms have nothing to do.

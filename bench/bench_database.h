@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_schema.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "pkg_utils/utils/working_folder.h"
 #include "testing/temp_folder.h"
@@ -12,6 +13,7 @@ public:
     explicit BenchDatabase(std::optional<SqfliteSchema> schema = std::nullopt) : previous_(WorkingFolder::path()) {
         WorkingFolder::setPath(folder_.path());
         SQFLiteHelper::closeDb();
+        AppSchema::registrar();
         SQFLiteHelper::setSchemaForTesting(std::move(schema));
     }
     ~BenchDatabase() {

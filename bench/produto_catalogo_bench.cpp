@@ -15,6 +15,7 @@
 #include <random>
 #include <sqlite3.h>
 
+#include "app/app_schema.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/sqflite/sqflite_helper.h"
@@ -41,7 +42,7 @@ public:
     Catalogo(int produtos, int codigosBalanca) : produtos_(produtos) {
         WorkingFolder::setPath(folder_.path());
         SQFLiteHelper::closeDb();
-        SqfliteSchema schema = SqfliteSchema::application();
+        SqfliteSchema schema = AppSchema::application();
         schema.completeNewFile = false;  // triggers come after the rows
         SQFLiteHelper::setSchemaForTesting(schema);
         auto db = SQFLiteHelper().getDb();

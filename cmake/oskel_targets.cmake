@@ -40,12 +40,17 @@ function(oskel_add_library name)
   oskel_precompile(${name})
 endfunction()
 
-# oskel_add_tests(<name> DIR <dir> [DEPS <targets>...])
-# Builds <name> from the *_test.cpp files under <dir> (nothing when there are none) and
-# registers it with CTest. Tests run offscreen and find their fixtures beside them.
+# oskel_add_tests(<name> DIR <dir> [FLAT] [DEPS <targets>...])
+# Builds <name> from the *_test.cpp files under <dir> (only those directly in it with FLAT;
+# nothing when there are none) and registers it with CTest. Tests run offscreen and find
+# their fixtures beside them.
 function(oskel_add_tests name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${ARG_DIR}/*_test.cpp")
+  cmake_parse_arguments(ARG "FLAT" "DIR" "DEPS" ${ARGN})
+  if(ARG_FLAT)
+    file(GLOB tests CONFIGURE_DEPENDS "${ARG_DIR}/*_test.cpp")
+  else()
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${ARG_DIR}/*_test.cpp")
+  endif()
   if(NOT tests)
     return()
   endif()

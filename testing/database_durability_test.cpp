@@ -3,6 +3,7 @@
 #include <QSet>
 #include <random>
 
+#include "app/app_schema.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "testing/kill_test_harness.h"
@@ -40,6 +41,7 @@ ConfiguracaoCatalogoDto durabilityRecord(int periods) {
 
 const KillTestHarness::Registration durabilityWriter("catalogue settings with opening periods", [] {
     // Opened once, as the application does at start-up.
+    AppSchema::registrar();
     SQFLiteHelper().getDb();
     auto service = std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
     auto random = std::make_shared<std::mt19937>(std::random_device{}());
@@ -55,6 +57,7 @@ protected:
     void SetUp() override {
         WorkingFolderTest::SetUp();
         SQFLiteHelper::closeDb();
+        AppSchema::registrar();
         SQFLiteHelper::setSchemaForTesting(std::nullopt);
         // The application's whole schema, built once; every child then opens an existing file.
         SQFLiteHelper().getDb();

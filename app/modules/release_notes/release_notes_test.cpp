@@ -13,7 +13,7 @@
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
-#include "app/shared/utils/testdata/app_controller_fixture.h"
+#include "app/testdata/app_controller_fixture.h"
 #include "testing/loopback_http_server.h"
 #include "testing/screen_testing.h"
 

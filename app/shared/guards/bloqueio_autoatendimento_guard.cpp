@@ -1,13 +1,11 @@
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
 
-#include "app/app_controller.h"
-
 BloqueioAutoatendimentoGuard::BloqueioAutoatendimentoGuard(
-    std::shared_ptr<AppController> appController)
-    : appController_(std::move(appController)) {}
+    std::shared_ptr<const INavigationState> navigationState)
+    : navigationState_(std::move(navigationState)) {}
 
 bool BloqueioAutoatendimentoGuard::canActivate(const QString&) const {
-    return !appController_->autoatendimentoAtivo();
+    return !navigationState_->autoatendimentoAtivo();
 }
 
 void BloqueioAutoatendimentoGuard::pre(const QString& path) const {

@@ -3,9 +3,8 @@
 #include <exception>
 #include <memory>
 
+#include "app/shared/guards/i_navigation_state.h"
 #include "app/shared/router/route_guard.h"
-
-class AppController;
 
 // Makes the navigation to a locked route fail while the self-service kiosk runs.
 class BloqueioAutoatendimentoException : public std::exception {
@@ -17,11 +16,11 @@ public:
 // kiosk mode is off. Reads the flag at the moment of each navigation.
 class BloqueioAutoatendimentoGuard : public RouteGuard {
 public:
-    explicit BloqueioAutoatendimentoGuard(std::shared_ptr<AppController> appController);
+    explicit BloqueioAutoatendimentoGuard(std::shared_ptr<const INavigationState> navigationState);
 
     bool canActivate(const QString& path) const override;
     void pre(const QString& path) const override;
 
 private:
-    std::shared_ptr<AppController> appController_;
+    std::shared_ptr<const INavigationState> navigationState_;
 };

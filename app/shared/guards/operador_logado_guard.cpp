@@ -1,6 +1,5 @@
 #include "app/shared/guards/operador_logado_guard.h"
 
-#include "app/app_controller.h"
 #include "app/shared/utils/logger.h"
 
 namespace operador_logado_guard {
@@ -16,12 +15,12 @@ bool rotaDoLogin(const QString& path) {
 
 }  // namespace operador_logado_guard
 
-OperadorLogadoGuard::OperadorLogadoGuard(std::shared_ptr<AppController> appController)
-    : appController_(std::move(appController)) {}
+OperadorLogadoGuard::OperadorLogadoGuard(std::shared_ptr<const INavigationState> navigationState)
+    : navigationState_(std::move(navigationState)) {}
 
 bool OperadorLogadoGuard::canActivate(const QString& path) const {
     try {
-        return operador_logado_guard::rotaDoLogin(path) || appController_->verificaOperadorLogado();
+        return operador_logado_guard::rotaDoLogin(path) || navigationState_->verificaOperadorLogado();
     } catch (const std::exception& e) {
         Logger::saveLogFile(e);
         return false;
@@ -30,6 +29,6 @@ bool OperadorLogadoGuard::canActivate(const QString& path) const {
 
 void OperadorLogadoGuard::pre(const QString& path) const {
     // A failure to read the operators reaches the caller with its own message.
-    if (operador_logado_guard::rotaDoLogin(path) || appController_->verificaOperadorLogado()) return;
+    if (operador_logado_guard::rotaDoLogin(path) || navigationState_->verificaOperadorLogado()) return;
     throw OperadorNaoLogadoException();
 }

@@ -2,10 +2,9 @@
 
 #include <memory>
 
+#include "app/shared/guards/i_navigation_state.h"
 #include "app/shared/router/route_guard.h"
 #include "pkg_utils/exceptions/app_exception.h"
-
-class AppController;
 
 // The navigation to a route that needs a logged-in operator failed.
 class OperadorNaoLogadoException : public AppException {
@@ -19,11 +18,11 @@ public:
 // Reads the operators at the moment of each navigation.
 class OperadorLogadoGuard : public RouteGuard {
 public:
-    explicit OperadorLogadoGuard(std::shared_ptr<AppController> appController);
+    explicit OperadorLogadoGuard(std::shared_ptr<const INavigationState> navigationState);
 
     bool canActivate(const QString& path) const override;
     void pre(const QString& path) const override;
 
 private:
-    std::shared_ptr<AppController> appController_;
+    std::shared_ptr<const INavigationState> navigationState_;
 };

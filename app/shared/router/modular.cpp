@@ -31,10 +31,17 @@ void Modular::start(std::shared_ptr<Module> root) {
     ++generation_;
     injector_.startModule(root);
     root_ = std::move(root);
+    // The root module's recorder of the current page, when it binds one.
+    try {
+        observer_ = RouteObserverApp(injector_.get<ICurrentRouteRecorder>());
+    } catch (const BindNotFoundException&) {
+        observer_ = RouteObserverApp();
+    }
 }
 
 void Modular::stop() {
     injector_.disposeAll();
+    observer_ = RouteObserverApp();
     root_.reset();
     openPages_.clear();
     ++generation_;

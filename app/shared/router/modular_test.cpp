@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QTest>
 
-#include "app/app_controller.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/time/testdata/manual_clock.h"
 
 namespace {
 
@@ -205,6 +205,17 @@ TEST_F(InjectorTest, ACycleFailsInsteadOfRecursingForever) {
     EXPECT_THROW(injector.get<A>(), AppException);
 }
 
+// The kiosk switch the lock reads, and the pages the router reports as current.
+class Shell : public INavigationState, public ICurrentRouteRecorder {
+public:
+    bool verificaOperadorLogado() const override { return true; }
+    bool autoatendimentoAtivo() const override { return quiosque; }
+    void setAutoatendimentoAtivo(bool ativo) { quiosque = ativo; }
+    void setRotaAtual(const QString& rota) override { rotas << rota; }
+    bool quiosque = false;
+    QStringList rotas;
+};
+
 // Routes on the main window with the kiosk lock on every root route but the counter.
 class ModularTest : public ::testing::Test {
 protected:
@@ -216,7 +227,7 @@ protected:
     void SetUp() override {
         PageController::built = PageController::disposed = 0;
         window.show();
-        app = std::make_shared<AppController>();
+        app = std::make_shared<Shell>();
         auto lock = [this] {
             return std::vector<std::shared_ptr<RouteGuard>>{
                 std::make_shared<BloqueioAutoatendimentoGuard>(app)};
@@ -246,7 +257,10 @@ protected:
             std::vector<ModuleRoute>{ModuleRoute::child("/", counterPage),
                                      ModuleRoute::child("/pagamento", counterPage)});
         Modular::instance().start(std::make_shared<ListModule>(
-            std::vector<Binding>{repoBinding()}, std::vector<std::shared_ptr<Module>>{},
+            std::vector<Binding>{repoBinding(),
+                                 Bind::lazySingleton<Shell>(As<INavigationState, ICurrentRouteRecorder>{},
+                                                            [this](Injector&) { return app; })},
+            std::vector<std::shared_ptr<Module>>{},
             std::vector<ModuleRoute>{ModuleRoute::mount("/", primeiros, lock()),
                                      ModuleRoute::mount("/dashboard", feature, lock()),
                                      ModuleRoute::mount("/pdv", pdv)}));
@@ -255,7 +269,7 @@ protected:
     QString current() const { return window.currentPage()->objectName(); }
 
     MainWindow window;
-    std::shared_ptr<AppController> app;
+    std::shared_ptr<Shell> app;
     std::shared_ptr<Module> feature;
 };
 
@@ -328,6 +342,16 @@ TEST_F(ModularTest, TheKioskLockRefusesEveryRootRouteButTheCounter) {
     app->setAutoatendimentoAtivo(false);
     router.navigate("/dashboard/");
     EXPECT_EQ(current(), QStringLiteral("dashboard"));
+}
+
+TEST_F(ModularTest, TheRootModulesRecorderHearsWhichPageIsCurrent) {
+    ManualClock clock;
+    Modular& router = Modular::instance();
+    router.navigate("/");
+    router.pushReplacementNamed("/dashboard/");
+    clock.advance(RouteObserverApp::kRecordDelayMs);
+    EXPECT_EQ(app->rotas, (QStringList{"/", "/dashboard/"}));
+
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "app/shared/router/route_observer_app.h"
 
-#include "app/app_controller.h"
 #include "app/shared/time/app_timer.h"
 
 void RouteObserverApp::didPush(const ObservedRoute& route, const ObservedRoute*) {
@@ -15,17 +14,14 @@ void RouteObserverApp::didReplace(const ObservedRoute* newRoute, const ObservedR
     if (newRoute && newRoute->isPageRoute) record(*newRoute);
 }
 
-void RouteObserverApp::record(const ObservedRoute& route) {
+void RouteObserverApp::record(const ObservedRoute& route) const {
+    if (recorder_.expired()) return;
     const QString name = route.name.isNull() ? QStringLiteral("") : route.name;
-    try {
-        AppController* app = &AppController::instance();
-        AppTimer::singleShot(kRecordDelayMs, app, [app, name] {
-            try {
-                app->setRotaAtual(name);
-            } catch (...) {
-                // The current route only feeds notices; a page change never fails on it.
-            }
-        });
-    } catch (...) {
-    }
+    AppTimer::singleShot(kRecordDelayMs, nullptr, [recorder = recorder_, name] {
+        try {
+            if (const auto alive = recorder.lock()) alive->setRotaAtual(name);
+        } catch (...) {
+            // The current route only feeds notices; a page change never fails on it.
+        }
+    });
 }

@@ -4,7 +4,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/app_controller.h"
 #include "app/shared/plugins/fullscreen_plugin.h"
 #include "app/shared/router/module_router.h"
 #include "app/shared/router/route_observer_app.h"
@@ -53,15 +52,21 @@ TEST(RoutingTest, WithRouteMatchesThePathAsItStands) {
     EXPECT_FALSE(pagina(QStringLiteral("/produto/")));
 }
 
+class Recorder : public ICurrentRouteRecorder {
+public:
+    void setRotaAtual(const QString& rota) override { atual = rota; }
+    QString atual = QStringLiteral("antes");
+};
+
 class RouteObserverAppTest : public ::testing::Test {
 protected:
-    void SetUp() override { AppController::instance().setRotaAtual(QStringLiteral("antes")); }
     QString recorded() {
         clock.advance(RouteObserverApp::kRecordDelayMs);
-        return AppController::instance().rotaAtual();
+        return recorder->atual;
     }
     ManualClock clock;
-    RouteObserverApp observer;
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    RouteObserverApp observer{recorder};
     ObservedRoute lista{QStringLiteral("/produto/"), true};
     ObservedRoute cadastro{QStringLiteral("/produto/cadastro"), true};
     ObservedRoute dialogo{QStringLiteral("dialog"), false};
@@ -69,7 +74,7 @@ protected:
 
 TEST_F(RouteObserverAppTest, RecordsPagesAfterAShortWait) {
     observer.didPush(cadastro, &lista);
-    EXPECT_EQ(AppController::instance().rotaAtual(), QStringLiteral("antes"));  // not yet
+    EXPECT_EQ(recorder->atual, QStringLiteral("antes"));  // not yet
     EXPECT_EQ(recorded(), QStringLiteral("/produto/cadastro"));
 
     observer.didPop(cadastro, &lista);  // back to the list
@@ -91,6 +96,18 @@ TEST_F(RouteObserverAppTest, DialogsAreNeverRecorded) {
     EXPECT_EQ(recorded(), QStringLiteral("antes"));
     observer.didReplace(&dialogo, &lista);
     EXPECT_EQ(recorded(), QStringLiteral("antes"));
+}
+
+TEST_F(RouteObserverAppTest, ARecorderGoneBeforeTheWaitEndsIsLeftAlone) {
+    std::weak_ptr<Recorder> gone = recorder;
+    observer.didPush(cadastro, &lista);
+    recorder.reset();
+    clock.advance(RouteObserverApp::kRecordDelayMs);
+    EXPECT_TRUE(gone.expired());
+
+    RouteObserverApp semGravador;
+    semGravador.didPush(cadastro, &lista);  // nothing to record into, nothing fails
+    clock.advance(RouteObserverApp::kRecordDelayMs);
 }
 
 class StackRouter : public ModuleRouter {

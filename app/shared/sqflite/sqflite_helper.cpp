@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 #include <sqlite3.h>
 
 #include "app/shared/exceptions/csosn_invalido_exception.h"
@@ -21,9 +22,10 @@
 namespace {
 
 struct SqfliteSharedState {
-    std::mutex stateMutex;  // guards connection and schemaOverride
+    std::mutex stateMutex;  // guards the connections and the schemas
     std::shared_ptr<SqliteDatabase> connection;
     std::shared_ptr<SqliteDatabase> readConnection;
+    std::optional<SqfliteSchema> registered;
     std::optional<SqfliteSchema> schemaOverride;
     std::mutex openLock;  // only the opening of the connection runs under it
     std::atomic<bool> locked{false};
@@ -34,10 +36,17 @@ SqfliteSharedState& sqfliteShared() {
     return state;
 }
 
+SqfliteSchema sqfliteRegisteredSchema(SqfliteSharedState& state) {
+    // A programming fault, never the operator's: the shell registers the schema before it
+    // builds anything that reads the database.
+    if (!state.registered) throw std::logic_error("No database schema registered with SQFLiteHelper");
+    return *state.registered;
+}
+
 SqfliteSchema sqfliteCurrentSchema() {
     SqfliteSharedState& state = sqfliteShared();
     std::lock_guard guard(state.stateMutex);
-    return state.schemaOverride ? *state.schemaOverride : SqfliteSchema::application();
+    return state.schemaOverride ? *state.schemaOverride : sqfliteRegisteredSchema(state);
 }
 
 const QHash<QString, QString>& sqfliteEntityNames() {
@@ -281,7 +290,7 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::abrirArquivoAvulso(const QString&
         SQFliteUtils::removerTodasTiggersInBatch(batch, *db);
         habilitarTriggers(batch, schema);
         db->commit(batch);
-        habilitarTriggerAuditoria(*db);
+        habilitarTriggerAuditoria(*db, schema);
     } catch (...) {
         db->close();
         throw;
@@ -304,6 +313,12 @@ void SQFLiteHelper::setBancoBloqueado(bool bloqueado) { sqfliteShared().locked =
 bool SQFLiteHelper::isBancoBloqueado() { return sqfliteShared().locked; }
 
 SqfliteSchema SQFLiteHelper::schemaEmVigor() { return sqfliteCurrentSchema(); }
+
+void SQFLiteHelper::registrarSchema(SqfliteSchema schema) {
+    SqfliteSharedState& state = sqfliteShared();
+    std::lock_guard guard(state.stateMutex);
+    state.registered = std::move(schema);
+}
 
 void SQFLiteHelper::setSchemaForTesting(std::optional<SqfliteSchema> schema) {
     SqfliteSharedState& state = sqfliteShared();
@@ -358,7 +373,13 @@ void SQFLiteHelper::_onCreate(SqliteDatabase& db, const SqfliteSchema& schema, b
 }
 
 void SQFLiteHelper::criarSchemaNovo(DatabaseExecutor& db, bool fillDataBase) {
-    _criarSchema(db, SqfliteSchema::application(), fillDataBase);
+    SqfliteSharedState& state = sqfliteShared();
+    SqfliteSchema schema;
+    {
+        std::lock_guard guard(state.stateMutex);
+        schema = sqfliteRegisteredSchema(state);
+    }
+    _criarSchema(db, schema, fillDataBase);
 }
 
 void SQFLiteHelper::_criarSchema(DatabaseExecutor& db, const SqfliteSchema& schema,
@@ -406,7 +427,7 @@ void SQFLiteHelper::_onUpgrade(SqliteDatabase& db, const SqfliteSchema& schema, 
     if (schema.completeNewFile) habilitarTriggers(context.batch(), schema);
     _salvarLogUpdateBancoDados(QStringLiteral("Commit final da atualização do banco de dados"));
     context.commitBatch();
-    habilitarTriggerAuditoria(db);
+    habilitarTriggerAuditoria(db, schema);
     _salvarLogUpdateBancoDados(
         QStringLiteral("Atualização do banco de dados:\nVersão antiga: %1\nVersão nova: %2")
             .arg(oldVersion)

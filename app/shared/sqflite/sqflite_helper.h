@@ -65,13 +65,14 @@ public:
     static bool isBancoBloqueado();
 
     // Adds every trigger of the schema in force to the batch, creator by creator in their
-    // fixed order (sqflite_trigger_creators.cpp); executes nothing. Run only on a schema
-    // without triggers.
+    // fixed order; executes nothing. Run only on a schema without triggers.
     static void habilitarTriggers(Batch& batch);
     static void habilitarTriggers(Batch& batch, const SqfliteSchema& schema);
-    // Re-creates the audit triggers when this device has auditing on. Failures are logged,
-    // never thrown: the device is then left without audit triggers.
+    // Re-creates the audit triggers when this device has auditing on (the schema in force
+    // says how). Failures are logged, never thrown: the device is then left without audit
+    // triggers.
     static void habilitarTriggerAuditoria(SqliteDatabase& db);
+    static void habilitarTriggerAuditoria(SqliteDatabase& db, const SqfliteSchema& schema);
 
     // Sets the locked flag and closes the shared connection; desbloquearBanco clears it.
     static void bloquearBanco();
@@ -97,16 +98,20 @@ public:
     static QString chaveUnica(const QString& text, const QString& tableName);
     static QString nomeEntidadeDoNomeTabela(const QString& tableName);
 
-    // Builds the complete schema of a new file on an empty connection, as the first open
-    // does: every table with its indexes and seed rows, the hardware serial, the cities when
+    // Builds the complete registered schema of a new file on an empty connection, as the
+    // first open does: every table with its indexes and seed rows, the hardware serial, the cities when
     // fillDataBase, and the whole trigger set, committed as one batch. Tests compare a
     // migrated file with what this builds.
     static void criarSchemaNovo(DatabaseExecutor& db, bool fillDataBase = true);
 
+    // The application's schema, whose lists reach every feature: the shell registers it at
+    // start-up (AppSchema::registrar), as do the test fixtures that open the application's
+    // database. Until it is registered an open fails.
+    static void registrarSchema(SqfliteSchema schema);
     // Tests build databases from a schema of their own; std::nullopt restores the
-    // application's. Takes effect at the next open.
+    // registered one. Takes effect at the next open.
     static void setSchemaForTesting(std::optional<SqfliteSchema> schema);
-    // The schema the next open builds or upgrades to: the application's, or a test's own.
+    // The schema the next open builds or upgrades to: the registered one, or a test's own.
     static SqfliteSchema schemaEmVigor();
 
 private:

@@ -72,6 +72,14 @@ TEST_F(SqfliteOpenTest, FirstOpenCreatesTheFileAtTheCurrentVersion) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 0);
 }
 
+// The database core holds no schema of its own (nothing in this executable registers the
+// shell's): without one an open fails before any file is made.
+TEST_F(SqfliteOpenTest, NoOpenWithoutASchema) {
+    SQFLiteHelper::setSchemaForTesting(std::nullopt);
+    EXPECT_THROW(SQFLiteHelper().getDb(), std::logic_error);
+    EXPECT_FALSE(QFileInfo::exists(SQFLiteHelper().getPath()));
+}
+
 TEST_F(SqfliteOpenTest, OlderFileRunsOnlyTheStepsAboveItsVersionInOrder) {
     writeOldFile(SQFLiteHelper().getPath(), 100);
     SQFLiteHelper::setSchemaForTesting(counting.schema({144, 90, 101, 120, 100}));

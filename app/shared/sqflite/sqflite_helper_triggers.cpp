@@ -1,7 +1,4 @@
-#include "app/modules/administrativo/config_dispositivo/repositories/config_dispositivo_repository_local.h"
-#include "app/modules/auditoria/repositories/auditoria_repository_local.h"
 #include "app/shared/sqflite/sqflite_helper.h"
-#include "app/shared/sqflite/sqflite_trigger_creators.h"
 #include "app/shared/utils/logger.h"
 
 void SQFLiteHelper::habilitarTriggers(Batch& batch) { habilitarTriggers(batch, SQFLiteHelper::schemaEmVigor()); }
@@ -11,13 +8,17 @@ void SQFLiteHelper::habilitarTriggers(Batch& batch, const SqfliteSchema& schema)
 }
 
 void SQFLiteHelper::habilitarTriggerAuditoria(SqliteDatabase& db) {
+    habilitarTriggerAuditoria(db, SQFLiteHelper::schemaEmVigor());
+}
+
+void SQFLiteHelper::habilitarTriggerAuditoria(SqliteDatabase& db, const SqfliteSchema& schema) {
+    if (!schema.triggersAuditoria) return;
     // A savepoint, not a transaction: the upgrade calls this inside the opening transaction.
     auto guard = db.lock();
     try {
         db.execute(QStringLiteral("SAVEPOINT habilitar_trigger_auditoria"));
         try {
-            if (ConfigDispositivoRepositoryLocal::auditoriaHabilitada(db))
-                AuditoriaRepositoryLocal().habilitar(db);
+            schema.triggersAuditoria(db);
             db.execute(QStringLiteral("RELEASE habilitar_trigger_auditoria"));
         } catch (...) {
             db.execute(QStringLiteral("ROLLBACK TO habilitar_trigger_auditoria"));

@@ -6,10 +6,3 @@ void MigrationContext::commitBatch() {
     database_.commit(batch_);
     batch_ = Batch();
 }
-
-SqfliteSchema SqfliteSchema::application() {
-    return {.tableCreators = SqfliteTableCreators::all(),
-            .migrationSteps = SqfliteMigrationSteps::all(),
-            .triggerCreators = SqfliteTriggerCreators::all(),
-            .completeNewFile = true};
-}

@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "app/shared/sqflite/batch.h"
-#include "app/shared/sqflite/sqflite_trigger_creators.h"
 
 class SqliteDatabase;
 
 // Adds one table's CREATE TABLE statement, its indexes and its seed rows to the batch
 // that builds a new database; it executes nothing itself.
 using TableCreator = std::function<void(Batch& batch)>;
+
+// Adds one owner's triggers to a batch; executes nothing.
+using TriggerCreator = std::function<void(Batch& batch)>;
 
 // What a step of the migration ladder works with. Statements go to the shared batch;
 // queries on the connection see the database as of the last commit.
@@ -41,24 +43,22 @@ struct MigrationStep {
 };
 
 // How a database is built and brought up to date: the table creators in their fixed
-// order, the migration steps and the trigger set that goes with those tables.
+// order, the migration steps and the trigger set that goes with those tables. The lists reach
+// every feature, so the application's own comes from the shell (AppSchema), which registers it
+// with SQFLiteHelper at start-up.
 struct SqfliteSchema {
     std::vector<TableCreator> tableCreators;
     std::vector<MigrationStep> migrationSteps;
     // What a restored file or a finished upgrade gets back once every trigger it carried
     // has been dropped.
     std::vector<TriggerCreator> triggerCreators;
+    // Turns the audit triggers on when this device audits; runs after an upgrade and on a
+    // restored file, once the trigger set is back. None for schemas without auditing.
+    std::function<void(SqliteDatabase& db)> triggersAuditoria;
     // A new file also gets the hardware serial, the cities and the whole trigger set after
     // its tables. Off for the partial schemas that tests build.
     bool completeNewFile = false;
-
-    // The application's own schema (sqflite_table_creators.cpp, sqflite_migration_steps.cpp).
-    static SqfliteSchema application();
 };
-
-namespace SqfliteTableCreators {
-std::vector<TableCreator> all();
-}
 
 namespace SqfliteMigrationSteps {
 std::vector<MigrationStep> all();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/app_schema.h"
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
@@ -28,6 +29,8 @@ protected:
             // is tested on a complete new file.
             AuditoriaRepositoryLocal::createTrigger(b);
         });
+        // The application's rule: audit triggers follow the device setting.
+        s.triggersAuditoria = AppSchema::application().triggersAuditoria;
         return s;
     }
 

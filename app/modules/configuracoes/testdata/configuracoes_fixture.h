@@ -25,7 +25,7 @@
 #include "app/modules/pagamento_integrado/repositories/pagamento_integrado_pos_repository_local.h"
 #include "app/modules/rovix/repositories/rovix_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "app/shared/utils/testdata/app_controller_fixture.h"
+#include "app/testdata/app_controller_fixture.h"
 #include "testing/test_deployment_settings.h"
 
 // A database holding the settings tables the menu's summary reads, each made by its own

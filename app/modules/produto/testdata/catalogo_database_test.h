@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_schema.h"
 #include "app/shared/sqflite/sqflite_schema.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 
@@ -8,7 +9,7 @@
 class CatalogoDatabaseTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
-        SqfliteSchema s = SqfliteSchema::application();
+        SqfliteSchema s = AppSchema::application();
         s.completeNewFile = false;
         const std::vector<TriggerCreator> triggers = s.triggerCreators;
         s.tableCreators.push_back([triggers](Batch& batch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_schema.h"
 #include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -10,7 +11,7 @@
 class ProdutoDatabaseTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
-        SqfliteSchema s = SqfliteSchema::application();
+        SqfliteSchema s = AppSchema::application();
         s.completeNewFile = false;  // no cities: the catalogue does not need them
         return s;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/app_table_creators.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/sqflite/sqflite_schema.h"
@@ -11,7 +12,7 @@ class VendaRepositoryLocalTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = SqfliteTableCreators::all();
+        s.tableCreators = AppTableCreators::all();
         return s;
     }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "app/app_schema.h"
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/repositories/erro_inicializacao_app_repository_local.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqlite_database.h"
@@ -17,7 +18,9 @@ namespace {
 // gives it the application's whole schema after that table (settings, centralised base,
 // cities), so the rebuilt file can be started on; without it the file holds only the table and
 // a settings table of its own.
+// The recovery rebuilds into the application's schema, which start-up registers.
 void makeDatabase(const QString& path, bool damage, bool complete = false) {
+    AppSchema::registrar();
     {
         auto db = SqliteDatabase::open(path);
         db->execute("PRAGMA page_size = 1024;");

@@ -25,7 +25,7 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
-#include "app/shared/utils/testdata/app_controller_fixture.h"
+#include "app/testdata/app_controller_fixture.h"
 #include "testing/loopback_http_server.h"
 #include "testing/screen_testing.h"
 #include "testing/temp_folder.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/app_controller.h"
+#include "app/app_table_creators.h"
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
@@ -50,7 +51,7 @@ class AppControllerDatabaseTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = SqfliteTableCreators::all();
+        s.tableCreators = AppTableCreators::all();
         // A complete new file stores the computer's serial after the settings row.
         s.tableCreators.push_back([](Batch& b) { b.execute("UPDATE app_config SET serial_hardware = 'hw-1'"); });
         return s;

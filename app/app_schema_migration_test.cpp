@@ -3,6 +3,7 @@
 #include <QFile>
 #include <iostream>
 
+#include "app/app_schema.h"
 #include "app/shared/sqflite/sqflite_migracao_oskel_cloud.h"
 #include "app/shared/sqflite/sqflite_hot_path_indexes.h"
 #include "app/shared/sqflite/sqflite_migration_steps.h"
@@ -61,7 +62,7 @@ QString ladderSnapshot(const QString& path) {
 
 class MigrationLadderTest : public DatabaseTest {
 protected:
-    SqfliteSchema schema() const override { return SqfliteSchema::application(); }
+    SqfliteSchema schema() const override { return AppSchema::application(); }
     QString path() const { return SQFLiteHelper().getPath(); }
 };
 
@@ -151,7 +152,7 @@ TEST_F(MigrationLadderTest, MigratedFileHasTheTablesColumnsAndTriggersOfANewFile
     auto fresh = SqliteDatabase::open(folder().file("novo.db"));
     {
         Batch batch;
-        for (const TableCreator& creator : SqfliteSchema::application().tableCreators) creator(batch);
+        for (const TableCreator& creator : AppSchema::application().tableCreators) creator(batch);
         SQFLiteHelper::habilitarTriggers(batch);
         fresh->commit(batch, /*continueOnError=*/true);
     }

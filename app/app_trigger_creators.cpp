@@ -1,4 +1,4 @@
-#include "app/shared/sqflite/sqflite_trigger_creators.h"
+#include "app/app_trigger_creators.h"
 
 #include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
 #include "app/modules/administrativo/fiscal/repositories/configuracao_fiscal_repository_local.h"
@@ -37,7 +37,7 @@
 
 // The whole trigger set of the schema, owner by owner, created and dropped as one unit. A
 // trigger may rely on one created before it, so the order is fixed; the audit cap comes last.
-std::vector<TriggerCreator> SqfliteTriggerCreators::all() {
+std::vector<TriggerCreator> AppTriggerCreators::all() {
     return {
         [](Batch& batch) { CidadeRepositoryLocal::createTrigger(batch); },
         [](Batch& batch) { ClienteRepositoryLocal::createTrigger(batch); },

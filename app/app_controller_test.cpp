@@ -17,7 +17,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/plugins/wakelock_plugin.h"
-#include "app/shared/utils/testdata/app_controller_fixture.h"
+#include "app/testdata/app_controller_fixture.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "testing/screen_testing.h"

@@ -2,11 +2,12 @@
 
 #include <QSet>
 
+#include "app/app_schema.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 
-namespace sqflite_schema_creation_test {
+namespace app_schema_test {
 
 // Every table of a new file, in creation order.
 const QStringList kTabelas = {
@@ -102,7 +103,7 @@ QStringList triggersEsperados() {
 
 class NewDatabaseTest : public DatabaseTest {
 protected:
-    SqfliteSchema schema() const override { return SqfliteSchema::application(); }
+    SqfliteSchema schema() const override { return AppSchema::application(); }
 
     // An INSERT of the given values that fills every other required column with a neutral
     // value, so a case names only the columns it is about. A value in parentheses is SQL.
@@ -161,6 +162,19 @@ TEST_F(NewDatabaseTest, FirstOpenCreatesEveryTableAtTheCurrentVersion) {
     // A new file is switched to incremental auto-vacuum and enforces foreign keys.
     EXPECT_EQ(count("PRAGMA auto_vacuum"), 2);
     EXPECT_EQ(count("PRAGMA foreign_keys"), 1);
+}
+
+// What start-up registers is what a plain open builds: the application's whole schema.
+TEST_F(NewDatabaseTest, TheRegisteredSchemaIsTheApplications) {
+    AppSchema::registrar();
+    SQFLiteHelper::setSchemaForTesting(std::nullopt);
+    QStringList criadas = tabelas();
+    QStringList esperadas = kTabelas;
+    criadas.sort();
+    esperadas.sort();
+    EXPECT_EQ(criadas, esperadas);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cidade"), 5571);
+    EXPECT_FALSE(SQFliteUtils::getAllTriggers(*db()).isEmpty());
 }
 
 TEST_F(NewDatabaseTest, SeedRowsAndCitiesAreThere) {
@@ -369,7 +383,7 @@ TEST_F(NewDatabaseTest, TaxDataOutboxFollowsProductChangesWhileTheServiceIsOn) {
 class FailingCreatorTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
-        SqfliteSchema s = SqfliteSchema::application();
+        SqfliteSchema s = AppSchema::application();
         // A creator in the middle of the list whose statement SQLite refuses.
         s.tableCreators.insert(s.tableCreators.begin() + 50,
                                [](Batch& batch) { batch.execute("CREATE TABLE produto (x TEXT)"); });
@@ -385,9 +399,9 @@ TEST_F(FailingCreatorTest, LeavesAnEmptyFileAtVersionZeroAndTheNextOpenTriesAgai
     EXPECT_EQ(arquivo->rawQuery("SELECT COUNT(*) FROM sqlite_master").first().first().toInt(), 0);
     arquivo->close();
 
-    SQFLiteHelper::setSchemaForTesting(SqfliteSchema::application());
+    SQFLiteHelper::setSchemaForTesting(AppSchema::application());
     EXPECT_EQ(count("PRAGMA user_version"), SQFLiteHelper::kSchemaVersion);
     EXPECT_EQ(count("SELECT COUNT(*) FROM produto"), 0);
 }
 
-}  // namespace sqflite_schema_creation_test
+}  // namespace app_schema_test

@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_module.h"
+#include "app/app_schema.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
@@ -17,6 +18,7 @@ class RootRouteTableTest : public WorkingFolderTest {
 protected:
     void SetUp() override {
         WorkingFolderTest::SetUp();
+        AppSchema::registrar();
         Modular::instance().start(std::make_shared<AppModule>());
     }
     void TearDown() override {

@@ -1,4 +1,4 @@
-#include "app/shared/sqflite/sqflite_schema.h"
+#include "app/app_table_creators.h"
 
 #include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
 #include "app/modules/administrativo/balanca_checkout_config/repositories/balanca_checkout_config_repository_local.h"
@@ -106,7 +106,7 @@
 // Every table of a new database, in creation order: a seed row may read an earlier table
 // (the sub-group "Geral" looks up the group "Geral") and a later statement may refer to one.
 // Each entry calls the create() of the repository that owns the table.
-std::vector<TableCreator> SqfliteTableCreators::all() {
+std::vector<TableCreator> AppTableCreators::all() {
     return {
         [](Batch& batch) { AppConfigRepositoryLocal().create(batch); },
         [](Batch& batch) { AppConfigDefaultUfRepositoryLocal().create(batch); },
