@@ -10,6 +10,7 @@
 #include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/administrativo/operadores/services/operador_service.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
@@ -46,7 +47,7 @@ protected:
 
     AppController& controller() {
         AppController::Services services = localAppControllerServices();
-        services.permissoes = std::make_shared<PermissoesService>();
+        services.permissoes = std::make_shared<PermissoesService>(std::make_shared<PermissoesRepositoryLocal>());
         services.wakelock = wakelock;
         services.vendaRepository = vendaRepository;
         services.operador = std::make_shared<OperadorService>(std::make_shared<OperadorRepositoryLocal>());

@@ -13,11 +13,11 @@
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/administrativo/operadores/services/operador_service.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
-#include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/backup/submodules/restaurar_backup/restaurar_backup_module.h"
 #include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
@@ -32,12 +32,11 @@
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
 
-// Each feature adds the bindings of its own classes here as it builds them, repositories
-// first, then services, then AppController and the screen-piece controllers.
-std::vector<Binding> AppModule::binds() const {
+// Each feature adds here the bindings of its own classes that other features share as it builds
+// them, repositories first, then services; a class is bound in one module only.
+std::vector<Binding> AppModule::sharedBinds() {
     return {
         // Repositories.
-        Bind::lazySingleton<CidadeRepositoryLocal>(As<ICidadeRepositoryLocal>{}),
         Bind::lazySingleton<DadosEmpresaRepositoryLocal>(As<IDadosEmpresaRepositoryLocal>{}),
         Bind::lazySingleton<AppConfigRepositoryLocal>(As<IAppConfigRepository>{}),
         Bind::lazySingleton<AppConfigDefaultUfRepositoryLocal>(As<IAppConfigDefaultUfRepositoryLocal>{}),
@@ -48,6 +47,7 @@ std::vector<Binding> AppModule::binds() const {
         Bind::lazySingleton<ConfiguracaoFiscalRepositoryLocal>(As<IConfiguracaoFiscalRepositoryLocal>{}),
         Bind::lazySingleton<ConfiguracaoCatalogoRepositoryLocal>(),
         Bind::lazySingleton<OperadorRepositoryLocal>(As<IOperadorRepositoryLocal>{}),
+        Bind::lazySingleton<PermissoesRepositoryLocal>(As<IPermissoesRepositoryLocal>{}),
         // Services.
         Bind::lazySingleton<AppConfigService>(As<IAppConfigService>{}, [](Injector& i) {
             return std::make_shared<AppConfigService>(i.get<IAppConfigRepository>(),
@@ -75,23 +75,30 @@ std::vector<Binding> AppModule::binds() const {
         Bind::lazySingleton<OperadorService>(As<IOperadorService>{}, [](Injector& i) {
             return std::make_shared<OperadorService>(i.get<IOperadorRepositoryLocal>());
         }),
-        Bind::lazySingleton<PermissoesService>(As<IPermissoesService>{}),
-        // The application-wide controller, the one binding built when the module starts.
-        Bind::singleton<AppController>(As<INavigationState, ICurrentRouteRecorder>{}, [](Injector& i) {
-            AppController::Services services;
-            services.appConfig = i.get<AppConfigService>();
-            services.nfeConfig = i.get<NfeConfigService>();
-            services.dadosEmpresa = i.get<DadosEmpresaService>();
-            services.baseCentralizada = i.get<BaseCentralizadaService>();
-            services.configuracaoIFood = i.get<ConfiguracaoIFoodService>();
-            services.configuracaoFiscal = i.get<ConfiguracaoFiscalService>();
-            services.configuracaoCatalogo = i.get<ConfiguracaoCatalogoService>();
-            services.permissoes = i.get<IPermissoesService>();
-            services.vendaRepository = i.get<IVendaRepositoryLocal>();
-            services.operador = i.get<IOperadorService>();
-            return std::make_shared<AppController>(std::move(services));
+        Bind::lazySingleton<PermissoesService>(As<IPermissoesService>{}, [](Injector& i) {
+            return std::make_shared<PermissoesService>(i.get<IPermissoesRepositoryLocal>());
         }),
     };
+}
+
+std::vector<Binding> AppModule::binds() const {
+    std::vector<Binding> binds = sharedBinds();
+    // The application-wide controller, the one binding built when the module starts.
+    binds.push_back(Bind::singleton<AppController>(As<INavigationState, ICurrentRouteRecorder>{}, [](Injector& i) {
+        AppController::Services services;
+        services.appConfig = i.get<AppConfigService>();
+        services.nfeConfig = i.get<NfeConfigService>();
+        services.dadosEmpresa = i.get<DadosEmpresaService>();
+        services.baseCentralizada = i.get<BaseCentralizadaService>();
+        services.configuracaoIFood = i.get<ConfiguracaoIFoodService>();
+        services.configuracaoFiscal = i.get<ConfiguracaoFiscalService>();
+        services.configuracaoCatalogo = i.get<ConfiguracaoCatalogoService>();
+        services.permissoes = i.get<IPermissoesService>();
+        services.vendaRepository = i.get<IVendaRepositoryLocal>();
+        services.operador = i.get<IOperadorService>();
+        return std::make_shared<AppController>(std::move(services));
+    }));
+    return binds;
 }
 
 std::vector<ModuleRoute> AppModule::routes() const {

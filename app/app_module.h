@@ -6,6 +6,9 @@
 // map of screens, one mounted module per feature.
 class AppModule : public Module {
 public:
+    // The repositories and services every feature may resolve from the root, without the
+    // application controller: test roots that bind a controller of their own start from these.
+    static std::vector<Binding> sharedBinds();
     std::vector<Binding> binds() const override;
     std::vector<ModuleRoute> routes() const override;
 };

@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
+#include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_controller.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_page.h"
 #include "app/modules/cidade/services/cidade_service.h"
@@ -9,15 +10,13 @@
 
 std::vector<Binding> CidadeModule::binds() const {
     return {
-        Bind::lazySingleton<CidadeRepositoryLocal>(As<ICidadeRepositoryLocal>{}),
-        Bind::lazySingleton<CidadeService>(As<ICidadeService>{}, [](Injector& i) {
-            return std::make_shared<CidadeService>(i.get<ICidadeRepositoryLocal>());
-        }),
         Bind::lazySingleton<cidade_busca_page::CidadeBuscaController>([](Injector& i) {
             return std::make_shared<cidade_busca_page::CidadeBuscaController>(i.get<CidadeService>());
         }),
     };
 }
+
+std::vector<std::shared_ptr<Module>> CidadeModule::imports() const { return {std::make_shared<CidadeExportModule>()}; }
 
 std::vector<ModuleRoute> CidadeModule::routes() const {
     const auto lista = [](bool selecionar) {

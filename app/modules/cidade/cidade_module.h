@@ -7,5 +7,7 @@
 class CidadeModule : public Module {
 public:
     std::vector<Binding> binds() const override;
+    // The city service is the cities' export, shared with the features that pick a city.
+    std::vector<std::shared_ptr<Module>> imports() const override;
     std::vector<ModuleRoute> routes() const override;
 };

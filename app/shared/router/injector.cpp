@@ -121,6 +121,23 @@ bool Injector::isActive(const Module* module) const {
                        [module](const auto& a) { return a->module.get() == module; });
 }
 
+QStringList Injector::buildEveryBinding(const Module* module) {
+    QStringList failures;
+    const auto found = std::find_if(active_.begin(), active_.end(),
+                                    [module](const auto& a) { return a->module.get() == module; });
+    if (found == active_.end()) return failures;
+    // Copies: building may start other modules and move the list of active ones.
+    const std::vector<Binding> bindings = (*found)->bindings;
+    for (const Binding& binding : bindings) {
+        try {
+            resolve(binding.answers.front().first);
+        } catch (const std::exception& e) {
+            failures << binding.typeName + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        }
+    }
+    return failures;
+}
+
 std::shared_ptr<void> Injector::resolve(std::type_index type) {
     for (auto it = active_.rbegin(); it != active_.rend(); ++it) {
         Active& active = **it;

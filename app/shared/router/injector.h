@@ -46,6 +46,11 @@ public:
     void disposeModule(const Module* module);
     void disposeAll();
     bool isActive(const Module* module) const;
+    // Asks for each binding of the active module (its imported ones included) by its own
+    // class, as a page would; answers, for each one that cannot be built, its class and why.
+    // The binding test walks every module with it, so that a missing binding fails a test
+    // instead of a page. Nothing for a module that is not active.
+    QStringList buildEveryBinding(const Module* module);
     int activeCount() const { return static_cast<int>(active_.size()); }
 
     // The page about to be built: per-page objects made until endPage belong to it (pages

@@ -197,6 +197,31 @@ TEST_F(InjectorTest, FactoriesExportsAndImports) {
     EXPECT_NE(injector.get<Controller>(), injector.get<Controller>());
 }
 
+TEST_F(InjectorTest, BuildingEveryBindingNamesEachOneThatCannotBeBuilt) {
+    // The service finds its repository in the root; the controller needs what nobody binds;
+    // the imported repository is built too.
+    struct NeedsNeverBound {
+        explicit NeedsNeverBound(std::shared_ptr<NeverBound>) {}
+    };
+    auto exporting = std::make_shared<ListModule>(std::vector<Binding>{repoBinding("exportado").exportedBinding()});
+    auto feature = std::make_shared<ListModule>(
+        std::vector<Binding>{serviceBinding(), Bind::lazySingleton<NeedsNeverBound>([](Injector& i) {
+                                 return std::make_shared<NeedsNeverBound>(i.get<NeverBound>());
+                             })},
+        std::vector<std::shared_ptr<Module>>{exporting});
+    EXPECT_TRUE(injector.buildEveryBinding(feature.get()).isEmpty()) << "not active";
+    injector.startModule(root);
+    injector.startModule(feature);
+    const QStringList failures = injector.buildEveryBinding(feature.get());
+    ASSERT_EQ(failures.size(), 1) << failures.join('\n').toStdString();
+    EXPECT_TRUE(failures.first().contains("NeedsNeverBound")) << failures.first().toStdString();
+    // Why: the type nobody binds.
+    EXPECT_TRUE(failures.first().section(": ", 1).contains("NeverBound")) << failures.first().toStdString();
+    EXPECT_EQ(Service::built, 1);
+    EXPECT_EQ(injector.get<IRepo>()->origem(), QStringLiteral("exportado"));
+    EXPECT_TRUE(injector.buildEveryBinding(root.get()).isEmpty());
+}
+
 TEST_F(InjectorTest, ACycleFailsInsteadOfRecursingForever) {
     struct A {};
     auto module = std::make_shared<ListModule>(std::vector<Binding>{

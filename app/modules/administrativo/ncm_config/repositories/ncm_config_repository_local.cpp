@@ -1,5 +1,7 @@
 #include "app/modules/administrativo/ncm_config/repositories/ncm_config_repository_local.h"
 
+#include "app/shared/sqflite/sqflite_helper.h"
+
 void NcmConfigRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
         "CREATE TABLE ncm_config (\n"
@@ -15,4 +17,11 @@ void NcmConfigRepositoryLocal::create(Batch& batch) {
         "  valor_tributos_estadual REAL,\n"
         "  valor_tributos_municipal REAL\n"
         ")"));
+}
+
+bool NcmConfigRepositoryLocal::carregada() {
+    return !SQFLiteHelper()
+                .getDb()
+                ->rawQuery(QStringLiteral("SELECT 1 FROM ncm_config WHERE data_hora_deletado IS NULL LIMIT 1"))
+                .isEmpty();
 }

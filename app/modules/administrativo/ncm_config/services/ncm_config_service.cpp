@@ -2,21 +2,18 @@
 
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/shared/data_loader/ncm_config_data_loader.h"
-#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/utils/logger.h"
 
-NcmConfigService::NcmConfigService(std::shared_ptr<IAppConfigService> appConfigService,
+NcmConfigService::NcmConfigService(std::shared_ptr<INcmConfigRepositoryLocal> repository,
+                                   std::shared_ptr<IAppConfigService> appConfigService,
                                    std::shared_ptr<IDadosEmpresaRepositoryLocal> dadosEmpresaRepository)
-    : appConfigService_(std::move(appConfigService)), dadosEmpresaRepository_(std::move(dadosEmpresaRepository)) {}
+    : repository_(std::move(repository)),
+      appConfigService_(std::move(appConfigService)),
+      dadosEmpresaRepository_(std::move(dadosEmpresaRepository)) {}
 
 void NcmConfigService::initializeData() {
     try {
-        const bool carregada = !SQFLiteHelper()
-                                    .getDb()
-                                    ->rawQuery(QStringLiteral(
-                                        "SELECT 1 FROM ncm_config WHERE data_hora_deletado IS NULL LIMIT 1"))
-                                    .isEmpty();
-        if (carregada) return;
+        if (repository_->carregada()) return;
         const QString uf = siglaEstadoDaEmpresa();
         if (uf.isNull()) return;
         fillNcmConfig(uf);

@@ -36,7 +36,8 @@ protected:
     }
     std::optional<AppConfigDto> config() { return appConfigService->get(); }
 
-    NcmConfigService service{appConfigService, std::make_shared<DadosEmpresaRepositoryLocal>()};
+    NcmConfigService service{std::make_shared<NcmConfigRepositoryLocal>(), appConfigService,
+                             std::make_shared<DadosEmpresaRepositoryLocal>()};
 };
 
 TEST_F(NcmConfigServiceTest, FirstStartLoadsTheTableOfTheCompanysState) {

@@ -1,11 +1,10 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/primeiro_cadastro_module.h"
 
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
-#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
-#include "app/modules/app_config/repositories/app_config_repository_local.h"
-#include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/app_config/services/i_app_config_service.h"
+#include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cidade/controllers/cidade_busca_controller.h"
-#include "app/modules/cidade/services/cidade_service.h"
+#include "app/modules/cidade/services/i_cidade_service.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/controllers/primeiro_cadastro_controller.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/pages/conta_existente_page.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/pages/primeiro_cadastro_page.h"
@@ -15,18 +14,6 @@
 
 std::vector<Binding> PrimeiroCadastroModule::binds() const {
     return {
-        Bind::lazySingleton<CidadeRepositoryLocal>(As<ICidadeRepositoryLocal>{}),
-        Bind::lazySingleton<CidadeService>(As<ICidadeService>{}, [](Injector& i) {
-            return std::make_shared<CidadeService>(i.get<ICidadeRepositoryLocal>());
-        }),
-        Bind::lazySingleton<DadosEmpresaRepositoryLocal>(As<IDadosEmpresaRepositoryLocal>{}),
-        Bind::lazySingleton<AppConfigRepositoryLocal>(As<IAppConfigRepository>{}),
-        Bind::lazySingleton<AppConfigDefaultUfRepositoryLocal>(As<IAppConfigDefaultUfRepositoryLocal>{}),
-        Bind::lazySingleton<AppConfigService>(As<IAppConfigService>{}, [](Injector& i) {
-            return std::make_shared<AppConfigService>(i.get<IAppConfigRepository>(),
-                                                      i.get<IDadosEmpresaRepositoryLocal>(),
-                                                      i.get<IAppConfigDefaultUfRepositoryLocal>());
-        }),
         Bind::lazySingleton<ContaExistenteService>(As<IContaExistenteService>{}),
         Bind::lazySingleton<PrimeiroCadastroService>(As<IPrimeiroCadastroService>{}, [](Injector& i) {
             return std::make_shared<PrimeiroCadastroService>(
@@ -38,6 +25,10 @@ std::vector<Binding> PrimeiroCadastroModule::binds() const {
                 i.get<IPrimeiroCadastroService>(), i.get<CidadeBuscaController>(), i.get<IContaExistenteService>());
         }),
     };
+}
+
+std::vector<std::shared_ptr<Module>> PrimeiroCadastroModule::imports() const {
+    return {std::make_shared<CidadeExportModule>()};
 }
 
 std::vector<ModuleRoute> PrimeiroCadastroModule::routes() const {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_controller.h"
+#include "app/app_module.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
@@ -81,7 +82,10 @@ protected:
         RootModule(std::shared_ptr<AppController> app, QString path, std::shared_ptr<Module> feature)
             : app_(std::move(app)), path_(std::move(path)), feature_(std::move(feature)) {}
         std::vector<Binding> binds() const override {
-            return {Bind::instance(app_), Bind::instance<BaseCentralizadaService>(baseCentralizada)};
+            // The test's own objects answer first; the rest is what the root shares.
+            std::vector<Binding> binds{Bind::instance(app_), Bind::instance<BaseCentralizadaService>(baseCentralizada)};
+            for (Binding& shared : AppModule::sharedBinds()) binds.push_back(std::move(shared));
+            return binds;
         }
         std::vector<ModuleRoute> routes() const override {
             const auto placeholder = [](const QString& titulo, QStringList paginas = {}) {

@@ -2,6 +2,7 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/database_executor.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 
 void PermissoesRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
@@ -43,3 +44,5 @@ std::optional<PermissoesDto> PermissoesRepositoryLocal::get(DatabaseExecutor& db
     dto.validarExclusaoProduto = flag(row, QStringLiteral("validar_exclusao_produto"));
     return dto;
 }
+
+std::optional<PermissoesDto> PermissoesRepositoryLocal::get() { return get(*SQFLiteHelper().getDb()); }

@@ -1,6 +1,6 @@
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
 
-#include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
-#include "app/shared/sqflite/sqflite_helper.h"
+PermissoesService::PermissoesService(std::shared_ptr<IPermissoesRepositoryLocal> repository)
+    : repository_(std::move(repository)) {}
 
-std::optional<PermissoesDto> PermissoesService::get() { return PermissoesRepositoryLocal::get(*SQFLiteHelper().getDb()); }
+std::optional<PermissoesDto> PermissoesService::get() { return repository_->get(); }

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QSet>
+#include <typeindex>
+
+#include "app/app_module.h"
+#include "app/app_schema.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "testing/temp_folder.h"
+#include "testing/test_deployment_settings.h"
+
+namespace {
+
+// The running root module over a new database of the application's, as start-up makes them.
+class AppBindingsTest : public WorkingFolderTest {
+protected:
+    void SetUp() override {
+        TestDeploymentSettings::install();
+        WorkingFolderTest::SetUp();
+        AppSchema::registrar();
+        SQFLiteHelper::closeDb();
+        SQFLiteHelper::setSchemaForTesting(std::nullopt);
+        Modular::instance().start(root);
+    }
+    void TearDown() override {
+        Modular::instance().stop();
+        SQFLiteHelper::closeDb();
+        WorkingFolderTest::TearDown();
+    }
+
+    std::shared_ptr<AppModule> root = std::make_shared<AppModule>();
+};
+
+QString nameOf(const Module& module) { return demangledTypeName(typeid(module)); }
+
+// Starts each mounted module on top of the ones it is mounted in, as opening one of its pages
+// does, and builds every binding it holds from there: one that cannot be built is a page that
+// would fail to open.
+void buildEverywhere(Injector& injector, const Module& module, const QString& path, QStringList& built,
+                     QStringList& failures) {
+    for (const ModuleRoute& route : module.routes()) {
+        if (!route.module) continue;
+        const QString mountedAt = path + route.path;
+        injector.startModule(route.module);
+        for (const QString& failure : injector.buildEveryBinding(route.module.get()))
+            failures << mountedAt + QStringLiteral(" (") + nameOf(*route.module) + QStringLiteral("): ") + failure;
+        built << nameOf(*route.module);
+        buildEverywhere(injector, *route.module, mountedAt, built, failures);
+        injector.disposeModule(route.module.get());
+    }
+}
+
+// Which module classes bind each class: a module's own bindings and, counted at the exporting
+// module, the ones it exports to its importers. Every module class reached once.
+void collectBindings(const std::shared_ptr<Module>& module, QSet<std::type_index>& seen,
+                     QMap<QString, QStringList>& boundBy) {
+    const std::type_index type(typeid(*module));
+    if (seen.contains(type)) return;
+    seen.insert(type);
+    for (const Binding& binding : module->binds()) boundBy[binding.typeName] << nameOf(*module);
+    for (const auto& imported : module->imports()) collectBindings(imported, seen, boundBy);
+    for (const ModuleRoute& route : module->routes())
+        if (route.module) collectBindings(route.module, seen, boundBy);
+}
+
+TEST_F(AppBindingsTest, EveryBindingOfEveryModuleIsBuiltFromTheRoot) {
+    Injector& injector = Modular::instance().injector();
+    QStringList failures;
+    for (const QString& failure : injector.buildEveryBinding(root.get())) failures << "/ (AppModule): " + failure;
+    QStringList built;
+    buildEverywhere(injector, *root, QString(), built, failures);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    // The walk reached the features' modules, not just the root.
+    for (const char* feature : {"ConfiguracoesModule", "PrimeiroCadastroModule", "VerificarEmailModule",
+                                "RestaurarBackupModule", "PrimeirosPassosModule"})
+        EXPECT_TRUE(built.contains(QLatin1String(feature))) << feature;
+}
+
+TEST_F(AppBindingsTest, EachClassIsBoundByOneModule) {
+    QSet<std::type_index> seen;
+    QMap<QString, QStringList> boundBy;
+    collectBindings(root, seen, boundBy);
+    QStringList repeated;
+    for (auto it = boundBy.cbegin(); it != boundBy.cend(); ++it)
+        if (it->size() > 1) repeated << it.key() + QStringLiteral(": ") + it->join(QStringLiteral(", "));
+    EXPECT_TRUE(repeated.isEmpty()) << repeated.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boundBy.value(QStringLiteral("CidadeRepositoryLocal")), QStringList{"CidadeExportModule"});
+}
+
+}  // namespace
