@@ -18,6 +18,29 @@ enum class EnumModeloPOS {
     safraPay = 8, mercadoPago = 9, picpay = 10, clover = 11, naoIntegrado = 99
 };
 
+// Who bears the instalment costs of a card transaction, stored by its integer value.
+enum class EnumTipoParcelamentoPos { aVista = 1, parceladoLojista = 2, parceladoEmissor = 3 };
+
+namespace EnumTipoParcelamentoPosValues {
+inline int value(EnumTipoParcelamentoPos t) { return static_cast<int>(t); }
+// None for a value no member has (0 included), and for none.
+inline std::optional<EnumTipoParcelamentoPos> getByValue(std::optional<int> value) {
+    if (!value || *value < 1 || *value > 3) return std::nullopt;
+    return static_cast<EnumTipoParcelamentoPos>(*value);
+}
+}  // namespace EnumTipoParcelamentoPosValues
+
+namespace EnumModeloPOSValues {
+inline int value(EnumModeloPOS m) { return static_cast<int>(m); }
+// None for a value no model has, and for none.
+inline std::optional<EnumModeloPOS> getByValue(std::optional<int> value) {
+    if (!value) return std::nullopt;
+    if (*value == 99) return EnumModeloPOS::naoIntegrado;
+    if (*value < 0 || *value > 11) return std::nullopt;
+    return static_cast<EnumModeloPOS>(*value);
+}
+}  // namespace EnumModeloPOSValues
+
 namespace EnumBandeiraCartaoPosValues {
 // The brands in their fixed order.
 const EnumBandeiraCartaoPos* begin();

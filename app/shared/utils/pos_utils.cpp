@@ -46,8 +46,8 @@ TransacaoPOS POSUtils::vendaFormaPagamentoTransacaoToTransacaoPOS(
     pos.codigoAutorizacao = transacao.codigoAutorizacao;
     pos.codigoTransacao = transacao.codigoTransacao;
     pos.nsuTransacao = transacao.nsuTransacao;
-    pos.tipoParcelamento = transacao.tipoParcelamento;
-    pos.parcela = transacao.parcela;
+    if (transacao.tipoParcelamento) pos.tipoParcelamento = EnumTipoParcelamentoPosValues::value(*transacao.tipoParcelamento);
+    pos.parcela = transacao.parcelas;
     pos.modeloPos = *transacao.modeloPos;
     pos.valor = valor;
     pos.idVendaFormaPagamento = transacao.idVendaFormaPagamento;
@@ -65,8 +65,8 @@ VendaFormaPagamentoTransacaoDto POSUtils::transacaoPosToVendaFormaPagamentoTrans
     dto.codigoAutorizacao = transacao.codigoAutorizacao;
     dto.codigoTransacao = transacao.codigoTransacao;
     dto.nsuTransacao = transacao.nsuTransacao;
-    dto.tipoParcelamento = transacao.tipoParcelamento;
-    dto.parcela = transacao.parcela;
+    dto.tipoParcelamento = EnumTipoParcelamentoPosValues::getByValue(transacao.tipoParcelamento);
+    dto.parcelas = transacao.parcela.value_or(0);
     dto.modeloPos = transacao.modeloPos;
     dto.idVendaFormaPagamento = transacao.idVendaFormaPagamento;
     dto.serialDispositivo = transacao.serialDispositivo;

@@ -19,10 +19,11 @@ TEST(POSUtilsTest, PaymentMethodsTheTerminalTakes) {
     const QDateTime criado(QDate(2024, 3, 10), QTime(14, 30));
     for (const auto& [forma, esperado] : cases) {
         SCOPED_TRACE(static_cast<int>(forma));
-        VendaFormaPagamentoStore store;
-        store.setBase(BaseStoreFields(QStringLiteral("id-1"), criado));
-        store.setFormaPagamento(forma);
-        store.setValorVenda(37.9);
+        VendaFormaPagamentoStore::Campos campos;
+        campos.base = BaseStoreFields(QStringLiteral("id-1"), criado);
+        campos.formaPagamento = forma;
+        campos.valorVenda = 37.9;
+        const VendaFormaPagamentoStore store(campos);
         if (esperado) {
             const PagamentoPOS pos = POSUtils::vendaFormaPagamentoToPagamentoPOS(store);
             EXPECT_EQ(pos.formaPagamento, *esperado);
@@ -40,9 +41,10 @@ TEST(POSUtilsTest, PaymentMethodsTheTerminalTakes) {
 }
 
 TEST(POSUtilsTest, PaymentWithoutCreationTimeIsStampedNow) {
-    VendaFormaPagamentoStore store;
-    store.setBase(BaseStoreFields(QStringLiteral("id-1")));
-    store.setFormaPagamento(EnumFormaPagamento::cartaoDebito);
+    VendaFormaPagamentoStore::Campos campos;
+    campos.base = BaseStoreFields(QStringLiteral("id-1"));
+    campos.formaPagamento = EnumFormaPagamento::cartaoDebito;
+    const VendaFormaPagamentoStore store(campos);
     const QDateTime before = QDateTime::currentDateTime();
     const PagamentoPOS pos = POSUtils::vendaFormaPagamentoToPagamentoPOS(store);
     EXPECT_GE(pos.dataHora, before);
@@ -65,13 +67,13 @@ VendaFormaPagamentoTransacaoDto transacao(std::optional<EnumModeloPOS> modelo, b
     t.codigoAutorizacao = QStringLiteral("A1");
     t.codigoTransacao = QStringLiteral("C1");
     t.nsuTransacao = QStringLiteral("N1");
-    t.tipoParcelamento = 1;
-    t.parcela = 3;
+    t.tipoParcelamento = EnumTipoParcelamentoPos::aVista;
+    t.parcelas = 3;
     t.modeloPos = modelo;
     t.idVendaFormaPagamento = QStringLiteral("P1");
     t.dataHoraTransacao = QDateTime(QDate(2024, 5, 1), QTime(9, 0));
     t.serialDispositivo = QStringLiteral("SER");
-    t.cancelada = cancelada;
+    if (cancelada) t.base->dataHoraDeletado = QDateTime(QDate(2024, 5, 1), QTime(10, 0));
     return t;
 }
 
@@ -96,21 +98,22 @@ TEST(POSUtilsTest, TransactionToTerminalAndBack) {
 
     const auto a = POSUtils::transacaoPosToVendaFormaPagamentoTransacaoDto(pos);
     const auto b = POSUtils::transacaoPosToVendaFormaPagamentoTransacaoDto(pos);
-    EXPECT_FALSE(a.base.id.isEmpty());
-    EXPECT_NE(a.base.id, b.base.id);
+    EXPECT_FALSE(a.base->id.isEmpty());
+    EXPECT_NE(a.base->id, b.base->id);
     EXPECT_EQ(a.idTransacao, t.idTransacao);
     EXPECT_EQ(a.codigoAutorizacao, t.codigoAutorizacao);
     EXPECT_EQ(a.nsuTransacao, t.nsuTransacao);
     EXPECT_EQ(a.modeloPos, t.modeloPos);
     EXPECT_EQ(a.dataHoraTransacao, t.dataHoraTransacao);
-    EXPECT_TRUE(a.idConfigPagamentoIntegradoPos.isNull());
-    EXPECT_TRUE(a.idFaturaContaDigital.isNull());
+    EXPECT_TRUE(a.idPagamentoIntegradoAplicativo.isNull());
+    EXPECT_FALSE(a.idFaturaContaDigital.has_value());
 }
 
 TEST(POSUtilsTest, OnlyActiveTerminalTransactionsAreReversedAndAsCopies) {
     auto pagamento = [](EnumFormaPagamento forma, std::optional<VendaFormaPagamentoTransacaoDto> t, const char* id) {
         VendaFormaPagamentoDto p;
-        p.base.id = QString::fromLatin1(id);
+        p.base = BaseDtoFields{};
+        p.base->id = QString::fromLatin1(id);
         p.formaPagamento = forma;
         p.transacao = t;
         return p;
@@ -127,12 +130,12 @@ TEST(POSUtilsTest, OnlyActiveTerminalTransactionsAreReversedAndAsCopies) {
     };
     QList<VendaFormaPagamentoDto> result = POSUtils::filtrarTransacoesParaCancelamento(pagamentos);
     ASSERT_EQ(result.size(), 2);
-    EXPECT_EQ(result[0].base.id, QStringLiteral("credito"));
-    EXPECT_EQ(result[1].base.id, QStringLiteral("vale"));
-    result[0].transacao->cancelada = true;
-    result[0].base.id = QStringLiteral("mudado");
-    EXPECT_FALSE(pagamentos[0].transacao->cancelada);
-    EXPECT_EQ(pagamentos[0].base.id, QStringLiteral("credito"));
+    EXPECT_EQ(result[0].base->id, QStringLiteral("credito"));
+    EXPECT_EQ(result[1].base->id, QStringLiteral("vale"));
+    result[0].transacao->base->dataHoraDeletado = QDateTime(QDate(2024, 5, 2), QTime(8, 0));
+    result[0].base->id = QStringLiteral("mudado");
+    EXPECT_FALSE(pagamentos[0].transacao->cancelada());
+    EXPECT_EQ(pagamentos[0].base->id, QStringLiteral("credito"));
     EXPECT_TRUE(POSUtils::filtrarTransacoesParaCancelamento(std::nullopt).isEmpty());
 }
 
