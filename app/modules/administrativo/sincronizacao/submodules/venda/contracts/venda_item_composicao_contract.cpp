@@ -1,0 +1,61 @@
+#include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_item_composicao_contract.h"
+
+#include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_item_pagamento_parcela_contract.h"
+
+using namespace ContractJson;
+
+nlohmann::ordered_json VendaItemComposicaoContract::toJson() const {
+    const VendaItemComposicaoDto& d = *record_;
+    Json json = Json::object();
+    escreverBase(json, d.base, true);
+    escreverIdDispositivo(json, idDispositivo_);
+    json["idProduto"] = texto(d.idProduto);
+    json["idVenda"] = texto(d.idVenda);
+    json["descricao"] = texto(d.descricao);
+    json["unidade"] = texto(d.unidade);
+    json["casasDecimaisUnidade"] = d.casasDecimaisUnidade;
+    json["tipoProdutoComposicao"] = EnumTipoProdutoComposicaoHelper::value(d.tipoProdutoComposicao);
+    json["qtd"] = d.qtd;
+    json["valorUnitario"] = d.valorUnitario;
+    json["valorTotalBruto"] = d.valorTotalBruto;
+    json["descontoPercentual"] = d.descontoPercentual;
+    json["descontoReais"] = d.descontoReais;
+    json["valorTotalLiquido"] = d.valorTotalLiquido;
+    json["cancelado"] = d.cancelado;
+    json["observacao"] = texto(d.observacao);
+    json["idPontoImpressaoConfig"] = texto(d.idPontoImpressaoConfig);
+    Json parcelas = Json::array();
+    for (const auto& parcela : d.vendaItemPagamentoParcelas)
+        parcelas.push_back(VendaItemPagamentoParcelaContract(parcela, idDispositivo_).toJson());
+    json["vendaItemPagamentoParcelas"] = std::move(parcelas);
+    return json;
+}
+
+VendaItemComposicaoContract& VendaItemComposicaoContract::fromJson(const nlohmann::ordered_json& json) {
+    const Leitor l(json, "VendaItemComposicaoContract");
+    VendaItemComposicaoDto d;
+    d.base = l.base();
+    d.idProduto = l.texto("idProduto");
+    d.idVenda = l.texto("idVenda");
+    d.descricao = l.texto("descricao");
+    d.unidade = l.texto("unidade");
+    d.casasDecimaisUnidade = l.inteiroObrigatorio("casasDecimaisUnidade");
+    const auto tipo = EnumTipoProdutoComposicaoHelper::getByValue(l.inteiroObrigatorio("tipoProdutoComposicao"));
+    if (!tipo) l.falhar("tipoProdutoComposicao");
+    d.tipoProdutoComposicao = *tipo;
+    d.qtd = l.numeroObrigatorio("qtd");
+    d.valorUnitario = l.numeroObrigatorio("valorUnitario");
+    d.valorTotalBruto = l.numeroObrigatorio("valorTotalBruto");
+    d.descontoPercentual = l.numeroObrigatorio("descontoPercentual");
+    d.descontoReais = l.numeroObrigatorio("descontoReais");
+    d.valorTotalLiquido = l.numeroObrigatorio("valorTotalLiquido");
+    d.cancelado = l.flagObrigatorio("cancelado");
+    d.observacao = l.texto("observacao");
+    d.idPontoImpressaoConfig = l.texto("idPontoImpressaoConfig");
+    for (const Json* elemento : l.lista("vendaItemPagamentoParcelas"))
+        d.vendaItemPagamentoParcelas.append(*VendaItemPagamentoParcelaContract().fromJson(*elemento).record());
+    record_ = d;
+    idDispositivo_ = l.texto("idDispositivo");
+    return *this;
+}
