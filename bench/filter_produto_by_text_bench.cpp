@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "app/shared/classes/filter_produto_by_text.h"
+#include "app/modules/produto/classes/filter_produto_by_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/shared/classes/filter_produto_by_text.h"
+#include "app/modules/produto/classes/filter_produto_by_text.h"
 
 #include "pkg_utils/extensions/string_extension.h"
 

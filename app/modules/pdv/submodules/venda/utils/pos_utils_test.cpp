@@ -1,11 +1,11 @@
-#include "app/shared/utils/pos_utils.h"
+#include "app/modules/pdv/submodules/venda/utils/pos_utils.h"
 
 #include <gtest/gtest.h>
 
 #include "app/modules/pdv/submodules/venda/stores/venda_forma_pagamento_store.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
-namespace {
+namespace pos_utils_test {
 
 TEST(POSUtilsTest, PaymentMethodsTheTerminalTakes) {
     using F = EnumFormaPagamento;
@@ -139,4 +139,4 @@ TEST(POSUtilsTest, OnlyActiveTerminalTransactionsAreReversedAndAsCopies) {
     EXPECT_TRUE(POSUtils::filtrarTransacoesParaCancelamento(std::nullopt).isEmpty());
 }
 
-}  // namespace
+}  // namespace pos_utils_test

@@ -1,4 +1,4 @@
-#include "app/shared/utils/pos_utils.h"
+#include "app/modules/pdv/submodules/venda/utils/pos_utils.h"
 
 #include "app/modules/pdv/submodules/venda/stores/venda_forma_pagamento_store.h"
 #include "pkg_utils/exceptions/app_exception.h"

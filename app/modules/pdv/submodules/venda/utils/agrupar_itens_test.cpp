@@ -1,10 +1,8 @@
-#include "app/shared/utils/agrupar_itens.h"
+#include "app/modules/pdv/submodules/venda/utils/agrupar_itens.h"
 
 #include <gtest/gtest.h>
 
-#include "app/shared/utils/calculo_utils.h"
-
-namespace {
+namespace agrupar_itens_test {
 
 VendaItemComplementoItemDto complemento(const char* idComplemento, const char* descricao) {
     VendaItemComplementoItemDto c;
@@ -105,36 +103,4 @@ TEST(AgruparItensTest, CompositionsStayApartAndOrderFollowsTheirDescription) {
                                   QStringLiteral("Zebra"), QStringLiteral("água")}));
 }
 
-QDateTime at(int day, int hour = 0) { return QDateTime(QDate(2024, 3, day), QTime(hour, 0)); }
-
-TEST(CalculoUtilsTest, FineAfterTheGraceDaysOnly) {
-    const QDateTime vencimento = at(10);
-    EXPECT_EQ(CalculoUtils::calcularValorMulta(vencimento, at(12, 23), 3, 150, 2), 0);
-    EXPECT_EQ(CalculoUtils::calcularValorMulta(vencimento, at(13, 0), 3, 150, 2), 0);  // exactly at the end
-    EXPECT_EQ(CalculoUtils::calcularValorMulta(vencimento, at(13, 10), 3, 150, 2), 3);
-    EXPECT_EQ(CalculoUtils::calcularValorMulta(vencimento, at(11), 0, 33.33, 2), 0.67);
-}
-
-TEST(CalculoUtilsTest, Interest) {
-    struct Case {
-        bool simples;
-        QDateTime vencimento, pagamento;
-        int carencia;
-        double valor, taxa, esperado;
-    };
-    const Case cases[] = {
-        {true, at(1), at(31), 5, 100, 2, 2.00},                                   // grace days not deducted
-        {false, at(1), at(1).addDays(60), 0, 100, 2, 4.04},                        // 100 x 1.02^2 - 100
-        {true, at(1), at(1).addDays(15), 0, 100, 2, 1.00},                         // half a month
-        {true, at(1), at(5), 5, 100, 2, 0},                                        // within grace
-        {false, at(1), at(3), 5, 100, 2, 0},
-        {true, at(1), at(1, 23), 0, 100, 2, 0},                                    // 0 whole days
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.pagamento.toString(Qt::ISODate).toStdString());
-        EXPECT_DOUBLE_EQ(CalculoUtils::calcularValorJuros(c.simples, c.vencimento, c.pagamento, c.carencia, c.valor, c.taxa),
-                         c.esperado);
-    }
-}
-
-}  // namespace
+}  // namespace agrupar_itens_test

@@ -1,4 +1,4 @@
-#include "app/shared/exceptions/produto_tributacao_exception.h"
+#include "app/modules/produto/exceptions/produto_tributacao_exception.h"
 
 NoNcmException::NoNcmException(ProdutoDto produto)
     : AppException(QStringLiteral("NCM não informado para o produto \"%1\"").arg(produto.descricao)),

@@ -1,4 +1,4 @@
-#include "app/shared/utils/agrupar_itens.h"
+#include "app/modules/pdv/submodules/venda/utils/agrupar_itens.h"
 
 #include <algorithm>
 
