@@ -24,6 +24,8 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/primeiros_passos/primeiros_passos_module.h"
+#include "app/modules/produto/submodules/prod_grupo/prod_grupo_module.h"
+#include "app/modules/produto/submodules/prod_unidade/prod_unidade_module.h"
 #include "app/modules/primeiros_passos/submodules/apresentacao_aplicativo/apresentacao_aplicativo_module.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/primeiro_cadastro_module.h"
 #include "app/modules/primeiros_passos/submodules/verificar_email/verificar_email_module.h"
@@ -143,8 +145,8 @@ std::vector<ModuleRoute> AppModule::routes() const {
         // does not guard.
         ModuleRoute::mount(QStringLiteral("/pdv"), provisorio(QStringLiteral("PDV")), {login}),
         emConstrucao("/produto", QStringLiteral("Produtos")),
-        emConstrucao("/prod_grupo", QStringLiteral("Grupos e subgrupos")),
-        emConstrucao("/prod_unidade", QStringLiteral("Unidades")),
+        ModuleRoute::mount(QStringLiteral("/prod_grupo"), std::make_shared<ProdGrupoModule>(), lock()),
+        ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>(), lock()),
         emConstrucao("/nfe_config", QStringLiteral("Configuração NF-e"), {QStringLiteral("/nfe_config_primeiros_passos")}),
         emConstrucao("/dados_empresa", QStringLiteral("Dados da empresa")),
         emConstrucao("/operador", QStringLiteral("Login"), {QStringLiteral("/login")}),

@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 #include <sqlite3.h>
+#include <time.h>
 
 #include "app/app_schema.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
@@ -25,6 +26,14 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The processor time of this thread, in seconds: on a shared machine the wall time counts
+// the other programs' turns too.
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 void exec(sqlite3* db, const char* sql) {
     char* error = nullptr;
@@ -162,12 +171,18 @@ void BM_GetFullTodosOsProdutos(benchmark::State& state) {
     ProdutoRepositoryLocal repository;
     double ours = 0;
     double plain = 0;
+    double oursCpu = 0;
+    double plainCpu = 0;
     for (auto _ : state) {
+        const double cpuStart = cpuSeconds();
         const auto start = Clock::now();
         const QList<ProdutoDto> produtos = repository.getAll();
         const auto middle = Clock::now();
+        const double cpuMiddle = cpuSeconds();
         const QList<SqlRow> rows = db->rawQuery("SELECT * FROM produto WHERE data_hora_deletado IS NULL");
         const auto end = Clock::now();
+        oursCpu += cpuMiddle - cpuStart;
+        plainCpu += cpuSeconds() - cpuMiddle;
         if (produtos.size() != rows.size()) state.SkipWithError("different rows");
         benchmark::DoNotOptimize(produtos);
         const double s = std::chrono::duration<double>(middle - start).count();
@@ -178,6 +193,9 @@ void BM_GetFullTodosOsProdutos(benchmark::State& state) {
     state.counters["produtos"] = double(c.produtos());
     state.counters["plain_ms"] = plain * 1e3 / double(state.iterations());
     state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+    state.counters["cpu_ms"] = oursCpu * 1e3 / double(state.iterations());
+    state.counters["plain_cpu_ms"] = plainCpu * 1e3 / double(state.iterations());
+    state.counters["cpu_ratio"] = plainCpu > 0 ? oursCpu / plainCpu : 0;
 }
 BENCHMARK(BM_GetFullTodosOsProdutos)->Arg(10000)->Arg(300000)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(3);
@@ -189,13 +207,19 @@ void BM_GetById(benchmark::State& state) {
     std::mt19937 random(7);
     double ours = 0;
     double plain = 0;
+    double oursCpu = 0;
+    double plainCpu = 0;
     for (auto _ : state) {
         const QString id = c.ids().at(int(random() % c.ids().size()));
+        const double cpuStart = cpuSeconds();
         const auto start = Clock::now();
         const auto produto = repository.getById(id);
         const auto middle = Clock::now();
+        const double cpuMiddle = cpuSeconds();
         const QList<SqlRow> rows = db->rawQuery("SELECT * FROM produto WHERE id_produto = ?", {id});
         const auto end = Clock::now();
+        oursCpu += cpuMiddle - cpuStart;
+        plainCpu += cpuSeconds() - cpuMiddle;
         if (!produto || produto->codigosBarras.size() != 1 || rows.size() != 1) state.SkipWithError("not found");
         const double s = std::chrono::duration<double>(middle - start).count();
         ours += s;
@@ -204,6 +228,8 @@ void BM_GetById(benchmark::State& state) {
     }
     state.counters["plain_us"] = plain * 1e6 / double(state.iterations());
     state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+    state.counters["cpu_us"] = oursCpu * 1e6 / double(state.iterations());
+    state.counters["plain_cpu_us"] = plainCpu * 1e6 / double(state.iterations());
 }
 BENCHMARK(BM_GetById)->Arg(300000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -18,8 +18,10 @@ class ProdutoSchemaTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = {ProdGrupoRepositoryLocal::create,      ProdSubgrupoRepositoryLocal::create,
-                           ProdUnidadeRepositoryLocal::create,    [](Batch& b) { ProdutoRepositoryLocal().create(b); },
+        s.tableCreators = {[](Batch& b) { ProdGrupoRepositoryLocal().create(b); },
+                           [](Batch& b) { ProdSubgrupoRepositoryLocal().create(b); },
+                           [](Batch& b) { ProdUnidadeRepositoryLocal().create(b); },
+                           [](Batch& b) { ProdutoRepositoryLocal().create(b); },
                            [](Batch& b) { ProdCodBarrasRepositoryLocal().create(b); },
                            [](Batch& b) { ProdComplementoRepositoryLocal().create(b); },
                            [](Batch& b) { ProdComplementoItemRepositoryLocal().create(b); },

@@ -823,6 +823,15 @@ void ProdutoRepositoryLocal::removerTodosIdPizzaIFood(const std::optional<QStrin
 
 void ProdutoRepositoryLocal::removerTodosIdIFood() const { removerTodosIdPizzaIFood(); }
 
+QList<ProdutoDto> ProdutoRepositoryLocal::getByIds(const QStringList& ids, DatabaseExecutor* txn) const {
+    if (ids.isEmpty()) return {};
+    ReadOptions<ProdutoDto> options;
+    options.where = QStringLiteral("produto.id_produto in (%1)").arg(QStringList(ids.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    for (const QString& id : ids) options.whereArgs << id;
+    options.txn = txn;
+    return getAll(options);
+}
+
 void ProdutoRepositoryLocal::recarregarProdutosParaSincronizacaoIFood() const {
     database()->execute(QStringLiteral(
         "INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade) "

@@ -43,6 +43,8 @@ public:
                                                                    DatabaseExecutor* txn = nullptr) const;
 
     // Narrow reads, each through getFull.
+    // The live products of the given ids, in any order; none for no ids.
+    QList<ProdutoDto> getByIds(const QStringList& ids, DatabaseExecutor* txn = nullptr) const;
     QList<ProdutoDto> getProdutosVendidoNoIFood() const;
     // Products whose NCM is empty or not a live entry of the NCM table.
     QList<ProdutoDto> getProdutosComNcmInvalido() const;

@@ -1,5 +1,7 @@
 #include "app/modules/produto/services/produto_service.h"
 
+#include <algorithm>
+
 #include "app/shared/dtos/base_centralizada_state.h"
 
 namespace {
@@ -58,8 +60,14 @@ void propagarExclusaoComplementos(ProdutoDto& produto) {
 }  // namespace
 
 ProdutoService::ProdutoService(std::shared_ptr<ProdutoRepositoryLocal> repository,
-                               std::shared_ptr<IProdutoSincService> sinc)
-    : BaseService(std::move(repository)), sinc_(std::move(sinc)) {}
+                               std::shared_ptr<IProdutoSincService> sinc,
+                               std::shared_ptr<ProdComposicaoItemService> composicaoItens,
+                               std::shared_ptr<IProdComplementoService> complementos, std::shared_ptr<ProdGrupoService> grupos)
+    : BaseService(std::move(repository)),
+      sinc_(std::move(sinc)),
+      composicaoItens_(std::move(composicaoItens)),
+      complementos_(std::move(complementos)),
+      grupos_(std::move(grupos)) {}
 
 QList<ProdutoDto> ProdutoService::getAllWhere(const QString& where, const QVariantList& whereArgs) const {
     ReadOptions<ProdutoDto> options;
@@ -69,12 +77,7 @@ QList<ProdutoDto> ProdutoService::getAllWhere(const QString& where, const QVaria
 }
 
 QList<ProdutoDto> ProdutoService::getByListIds(const QStringList& ids, DatabaseExecutor* txn) const {
-    if (ids.isEmpty()) return {};
-    ReadOptions<ProdutoDto> options;
-    options.where = QStringLiteral("produto.id_produto in (%1)").arg(placeholders(ids.size()));
-    for (const QString& id : ids) options.whereArgs << id;
-    options.txn = txn;
-    return repository().getAll(options);
+    return repository().getByIds(ids, txn);
 }
 
 QList<ProdutoDto> ProdutoService::getApenasProdutosComEstoque() const {
@@ -263,4 +266,83 @@ void ProdutoService::removerTodosIdIFood() {
         }
     }
     repository().removerTodosIdIFood();
+}
+
+void ProdutoService::removerTodosIdPizzaIFood() {
+    if (!BaseCentralizadaState::ativada()) {
+        repository().removerTodosIdPizzaIFood();
+        composicaoItens_->removerTodosIdIFood();
+        complementos_->removerTodosIdIFood();
+        return;
+    }
+    QList<Operations> itens;
+    QList<Operations> produtos;
+    for (ProdutoDto& produto : getMultissaboresIFood()) {
+        for (ProdComposicaoItemDto item : composicaoItens_->getByProdutoComposicao(produto.base->id)) {
+            item.idToppingPizzaIFood = QString();
+            itens << Operations(QStringLiteral("IdToppingPizzaIFood"), nullptr, item.base->id);
+        }
+        produto.idProdutoIFood = QString();
+        produtos << Operations(QStringLiteral("IdProdutoIFood"), nullptr, produto.base->id);
+    }
+    enviarOuLimparIdsPizza(itens, produtos);
+}
+
+void ProdutoService::limparIdsPizzaInutilizados() {
+    QList<ProdGrupoDto> grupos = grupos_->getGruposWithSubgrupoIFood();
+    QList<ProdSubgrupoDto> subgrupos;
+    for (const ProdGrupoDto& grupo : grupos)
+        for (const ProdSubgrupoDto& subgrupo : grupo.prodSubgrupos)
+            if (!subgrupo.idProdSubgrupoIFood.isNull()) subgrupos << subgrupo;
+    if (subgrupos.isEmpty()) return;
+
+    ReadOptions<ProdutoDto> options;
+    options.where = QStringLiteral("produto.id_prod_subgrupo in (%1) AND produto.tipo_produto_composicao = ?")
+                        .arg(placeholders(subgrupos.size()));
+    for (const ProdSubgrupoDto& subgrupo : subgrupos) options.whereArgs << subgrupo.base->id;
+    options.whereArgs << 2;
+    const QList<ProdutoDto> produtos = repository().getAll(options);
+
+    QList<Operations> operacoesProdutos;
+    QList<Operations> operacoesItens;
+    for (const ProdutoDto& produto : produtos) {
+        if (produto.vendidoNoIFood) continue;
+        if (!produto.idProdutoIFood.isEmpty())
+            operacoesProdutos << Operations(QStringLiteral("IdProdutoIFood"), nullptr, produto.base->id);
+        for (const ProdComposicaoItemDto& item : composicaoItens_->getByProdutoComposicao(produto.base->id))
+            if (!item.idToppingPizzaIFood.isEmpty())
+                operacoesItens << Operations(QStringLiteral("IdToppingPizzaIFood"), nullptr, item.base->id);
+    }
+
+    // A subgroup is still in use while a multi-flavour product of it is sold on the marketplace.
+    QList<qsizetype> gruposAlterados;
+    for (const ProdSubgrupoDto& subgrupo : subgrupos) {
+        const bool emUso = std::any_of(produtos.cbegin(), produtos.cend(), [&](const ProdutoDto& produto) {
+            return produto.vendidoNoIFood && produto.prodSubgrupo.base && produto.prodSubgrupo.base->id == subgrupo.base->id;
+        });
+        if (emUso) continue;
+        for (qsizetype g = 0; g < grupos.size(); ++g) {
+            if (!grupos[g].base || grupos[g].base->id != subgrupo.idProdGrupo) continue;
+            for (ProdSubgrupoDto& doGrupo : grupos[g].prodSubgrupos)
+                if (doGrupo.base && doGrupo.base->id == subgrupo.base->id) doGrupo.limparIdsIFood();
+            if (!gruposAlterados.contains(g)) gruposAlterados << g;
+        }
+    }
+
+    enviarOuLimparIdsPizza(operacoesItens, operacoesProdutos);
+    for (qsizetype g : gruposAlterados) grupos_->saveOrUpdate(grupos[g]);
+}
+
+void ProdutoService::enviarOuLimparIdsPizza(const QList<Operations>& itens, const QList<Operations>& produtos) {
+    if (BaseCentralizadaState::ativada()) {
+        if (!itens.isEmpty()) composicaoItens_->updatePatch(itens);
+        if (!produtos.isEmpty()) updatePatch(produtos);
+        return;
+    }
+    QStringList idsProdutos;
+    for (const Operations& operacao : produtos) idsProdutos << operacao.id();
+    QStringList idsItens;
+    for (const Operations& operacao : itens) idsItens << operacao.id();
+    if (!idsProdutos.isEmpty()) repository().removerTodosIdPizzaIFood(idsProdutos);
+    if (!idsItens.isEmpty()) composicaoItens_->removerTodosIdIFood(idsItens);
 }

@@ -4,6 +4,9 @@
 
 #include "app/modules/administrativo/sincronizacao/submodules/produto/services/i_produto_sinc_service.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
+#include "app/modules/produto/submodules/prod_complemento/services/i_prod_complemento_service.h"
+#include "app/modules/produto/submodules/prod_composicao/services/prod_composicao_item_service.h"
+#include "app/modules/produto/submodules/prod_grupo/services/prod_grupo_service.h"
 #include "app/shared/services/base_service.h"
 
 // The products as the rest of the program asks for them. While the centralised base is
@@ -11,7 +14,9 @@
 // marketplace changes as partial updates) and the local table stores what it answered.
 class ProdutoService : public BaseService<ProdutoDto, ProdutoRepositoryLocal> {
 public:
-    ProdutoService(std::shared_ptr<ProdutoRepositoryLocal> repository, std::shared_ptr<IProdutoSincService> sinc);
+    ProdutoService(std::shared_ptr<ProdutoRepositoryLocal> repository, std::shared_ptr<IProdutoSincService> sinc,
+                   std::shared_ptr<ProdComposicaoItemService> composicaoItens,
+                   std::shared_ptr<IProdComplementoService> complementos, std::shared_ptr<ProdGrupoService> grupos);
 
     QList<ProdutoDto> getAll() const { return BaseService::getAll(); }
     QList<ProdutoDto> getByListIds(const QStringList& ids, DatabaseExecutor* txn = nullptr) const;
@@ -49,6 +54,14 @@ public:
     void updateIdIFood(const ProdutoDto& produto);
     void removerTodosIdIFood();
     void recarregarProdutosParaSincronizacaoIFood() { repository().recarregarProdutosParaSincronizacaoIFood(); }
+    // Clears the marketplace's pizza ids: of the multi-flavour products sold there and their
+    // toppings through the cloud while the centralised base is active, else of every
+    // product, composition item, add-on group and add-on item here.
+    void removerTodosIdPizzaIFood();
+    // Clears the marketplace ids of the pizza subgroups that no multi-flavour product sold on
+    // the marketplace uses any more (saving their groups), and those of the multi-flavour
+    // products no longer sold there and their toppings. Each step commits on its own.
+    void limparIdsPizzaInutilizados();
 
 protected:
     std::optional<ProdutoDto> onPostBaseCentralizada(const ProdutoDto& produto) override;
@@ -63,5 +76,11 @@ private:
     void updateCampo(const QList<ProdutoDto>& produtos, const QString& campo,
                      const std::function<nlohmann::ordered_json(const ProdutoDto&)>& valor);
 
+    // The item operations first, then the product operations.
+    void enviarOuLimparIdsPizza(const QList<Operations>& itens, const QList<Operations>& produtos);
+
     std::shared_ptr<IProdutoSincService> sinc_;
+    std::shared_ptr<ProdComposicaoItemService> composicaoItens_;
+    std::shared_ptr<IProdComplementoService> complementos_;
+    std::shared_ptr<ProdGrupoService> grupos_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/produto/services/produto_service.h"
+#include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 
 namespace produto_service_test {
@@ -46,7 +47,15 @@ protected:
     }
 
     std::shared_ptr<ProdutoSincFake> sinc = std::make_shared<ProdutoSincFake>();
-    ProdutoService service{std::make_shared<ProdutoRepositoryLocal>(), sinc};
+    std::shared_ptr<ProdGrupoService> grupos =
+        std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), nullptr);
+    std::shared_ptr<ProdComposicaoItemService> composicaoItens = std::make_shared<ProdComposicaoItemService>(
+        std::make_shared<ProdComposicaoItemRepositoryLocal>(
+            [produtos = std::make_shared<ProdutoRepositoryLocal>()](const QStringList& ids) { return produtos->getByIds(ids); }),
+        nullptr);
+    ProdutoService service{std::make_shared<ProdutoRepositoryLocal>(), sinc, composicaoItens,
+                           std::make_shared<ProdComplementoService>(std::make_shared<ProdComplementoRepositoryLocal>()),
+                           grupos};
 };
 
 TEST_F(ProdutoServiceTest, CounterAndChannelListsApplyTheirFilters) {
@@ -183,6 +192,89 @@ TEST_F(ProdutoServiceTest, MarketplaceIdsGoAsPatchesWhileTheBaseIsActive) {
     ASSERT_FALSE(sinc->enviados.isEmpty());
     EXPECT_TRUE(sinc->enviados.last().idProdutoIFood.isNull());
     EXPECT_TRUE(service.getById(a)->idProdutoIFood.isNull());
+}
+
+// Two pizza subgroups published on the marketplace, each with one multi-flavour product
+// whose topping carries its marketplace id: "Tradicionais" still sells on the marketplace,
+// "Doces" does not any more.
+class ProdutoServicePizzaTest : public ProdutoServiceTest {
+protected:
+    void SetUp() override {
+        ProdutoServiceTest::SetUp();
+        const QString grupo = db()->rawQuery("SELECT id_prod_grupo FROM prod_grupo").first()["id_prod_grupo"].toString();
+        for (const char* id : {"tradicionais", "doces"})
+            db()->execute("INSERT INTO prod_subgrupo (id_prod_subgrupo, data_hora_criado, id_prod_grupo, descricao, "
+                          "id_prod_subgrupo_ifood, id_item_pizza_ifood, id_item_product_pizza_ifood, "
+                          "id_grupo_opcoes_tamanhos_pizza_ifood, id_grupo_opcoes_massas_pizza_ifood, "
+                          "id_grupo_opcoes_bordas_pizza_ifood, id_grupo_opcoes_sabores_pizza_ifood) "
+                          "VALUES (?, '2025-01-01T10:00:00.000', ?, ?, 'c', 'i', 'ip', 't', 'm', 'b', 's')",
+                          {QString(id), grupo, QString(id)});
+        sabor = salvo("Calabresa");
+        vendida = pizza("Pizza tradicional", "tradicionais", true);
+        parada = pizza("Pizza doce", "doces", false);
+    }
+
+    QString pizza(const QString& descricao, const QString& subgrupo, bool vendidaNoIFood) {
+        const QString id = salvo(descricao, [&](ProdutoDto& p) {
+            p.prodSubgrupo.base->id = subgrupo;
+            p.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
+            p.multissabor = ProdMultissaborDto();
+            p.vendidoNoIFood = vendidaNoIFood;
+        });
+        db()->execute("UPDATE produto SET id_produto_ifood = ? WHERE id_produto = ?", {"ifood-" + id, id});
+        db()->execute("INSERT INTO prod_composicao_item (id_prod_composicao_item, data_hora_criado, id_produto_composto, "
+                      "id_produto_item, qtd, id_topping_pizza_ifood) VALUES (?, '2025-01-01T10:00:00.000', ?, ?, 1, ?)",
+                      {"item-" + id, id, sabor, "topping-" + id});
+        return id;
+    }
+
+    // The seven marketplace ids of a subgroup, joined.
+    QString idsSubgrupo(const QString& id) {
+        return db()->rawQuery("SELECT COALESCE(id_prod_subgrupo_ifood, '') || COALESCE(id_item_pizza_ifood, '') || "
+                              "COALESCE(id_item_product_pizza_ifood, '') || COALESCE(id_grupo_opcoes_tamanhos_pizza_ifood, '') || "
+                              "COALESCE(id_grupo_opcoes_massas_pizza_ifood, '') || COALESCE(id_grupo_opcoes_bordas_pizza_ifood, '') || "
+                              "COALESCE(id_grupo_opcoes_sabores_pizza_ifood, '') AS ids FROM prod_subgrupo WHERE id_prod_subgrupo = ?",
+                              {id})
+            .first()["ids"]
+            .toString();
+    }
+    QVariant idIFood(const QString& produto) {
+        return db()->rawQuery("SELECT id_produto_ifood FROM produto WHERE id_produto = ?", {produto}).first()["id_produto_ifood"];
+    }
+    QVariant topping(const QString& produto) {
+        return db()->rawQuery("SELECT id_topping_pizza_ifood FROM prod_composicao_item WHERE id_produto_composto = ?", {produto})
+            .first()["id_topping_pizza_ifood"];
+    }
+
+    QString sabor;
+    QString vendida;
+    QString parada;
+};
+
+TEST_F(ProdutoServicePizzaTest, UnusedPizzaIdsAreClearedAndUsedOnesKept) {
+    service.limparIdsPizzaInutilizados();
+
+    EXPECT_EQ(idsSubgrupo("doces"), "");
+    EXPECT_TRUE(idIFood(parada).isNull());
+    EXPECT_TRUE(topping(parada).isNull());
+    EXPECT_EQ(db()->rawQuery("SELECT descricao FROM prod_subgrupo WHERE id_prod_subgrupo = 'doces'").first()["descricao"], "doces");
+
+    EXPECT_EQ(idsSubgrupo("tradicionais"), "ciiptmbs");
+    EXPECT_EQ(idIFood(vendida), "ifood-" + vendida);
+    EXPECT_EQ(topping(vendida), "topping-" + vendida);
+}
+
+TEST_F(ProdutoServicePizzaTest, RemovingEveryPizzaIdClearsProductsToppingsAndAddOnsHere) {
+    db()->execute("INSERT INTO prod_complemento (id_prod_complemento, nome, id_prod_subgrupo, id_prod_complemento_ifood) "
+                  "VALUES ('borda', 'Borda', 'doces', 'ifood-borda')");
+    service.removerTodosIdPizzaIFood();
+
+    for (const QString& produto : {vendida, parada}) {
+        EXPECT_TRUE(idIFood(produto).isNull()) << produto.toStdString();
+        EXPECT_TRUE(topping(produto).isNull()) << produto.toStdString();
+    }
+    EXPECT_TRUE(db()->rawQuery("SELECT id_prod_complemento_ifood FROM prod_complemento").first()["id_prod_complemento_ifood"].isNull());
+    EXPECT_TRUE(sinc->patches.isEmpty());
 }
 
 }  // namespace produto_service_test

@@ -46,7 +46,7 @@ double ProdutoStore::precoNaPlataforma(EnumPlataformaVenda plataforma) const {
 void ProdutoStore::setProdUnidade(std::shared_ptr<ProdUnidadeStore> unidade) {
     action([&] {
         set(c_.prodUnidade, std::move(unidade));
-        const int daUnidade = c_.prodUnidade ? c_.prodUnidade->numeroCasasDecimais().value_or(0) : 0;
+        const int daUnidade = c_.prodUnidade ? c_.prodUnidade->numeroCasasDecimais() : 0;
         set(c_.numeroCasasDecimaisEstoque, std::max(DoubleExtension::getQtdDecimals(c_.qtdEstoque), daUnidade));
     });
 }

@@ -1,35 +1,44 @@
 #pragma once
 
+#include <QDateTime>
 #include <memory>
 
 #include "app/modules/produto/submodules/prod_subgrupo/dtos/prod_subgrupo_dto.h"
 #include "app/shared/stores/base_store_fields.h"
 #include "app/shared/stores/observable_store.h"
 
-// The edit model of a product subgroup.
+// The edit model of a product subgroup. A deletion time set here removes the subgroup from
+// its group at the group's next save.
 class ProdSubgrupoStore : public ObservableStore {
     Q_OBJECT
 
 public:
     BaseStoreFields base;
+    QString idProdGrupo;
+    // The marketplace ids, carried unchanged.
+    QString idProdSubgrupoIFood;
+    QString idItemPizzaIFood;
+    QString idItemProductPizzaIFood;
+    QString idGrupoOpcoesTamanhosPizzaIFood;
+    QString idGrupoOpcoesMassasPizzaIFood;
+    QString idGrupoOpcoesBordasPizzaIFood;
+    QString idGrupoOpcoesSaboresPizzaIFood;
 
-    const QString& idProdGrupo() const { return idProdGrupo_; }
     const QString& descricao() const { return descricao_; }
-    const QString& idProdSubgrupoIFood() const { return idProdSubgrupoIFood_; }
-    void setIdProdGrupo(const QString& id) { set(idProdGrupo_, id); }
+    const QDateTime& dataHoraDeletado() const { return dataHoraDeletado_; }
     void setDescricao(const QString& descricao) { set(descricao_, descricao); }
-    void setIdProdSubgrupoIFood(const QString& id) { set(idProdSubgrupoIFood_, id); }
+    void setDataHoraDeletado(const QDateTime& dataHoraDeletado) { set(dataHoraDeletado_, dataHoraDeletado); }
 
-    ProdSubgrupoDto toDto() const;
+    // The deletion time goes into the base fields first.
+    ProdSubgrupoDto toDto();
 
 private:
-    QString idProdGrupo_;
     QString descricao_;
-    QString idProdSubgrupoIFood_;
+    QDateTime dataHoraDeletado_;
 };
 
 namespace ProdSubgrupoStoreFactory {
 std::shared_ptr<ProdSubgrupoStore> fromDto(const ProdSubgrupoDto& record);
-// A subgroup not chosen yet: a fresh id and nothing else.
+// A subgroup not stored yet: a fresh id and nothing else.
 std::shared_ptr<ProdSubgrupoStore> novo();
 }  // namespace ProdSubgrupoStoreFactory

@@ -1,11 +1,12 @@
 #include "app/modules/produto/submodules/prod_unidade/repositories/prod_unidade_repository_local.h"
 
-#include "app/shared/sqflite/batch.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/sqflite_utils.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
-void ProdUnidadeRepositoryLocal::create(Batch& batch) {
+void ProdUnidadeRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE prod_unidade (\n"
         "  id_prod_unidade TEXT PRIMARY KEY NOT NULL,\n"
@@ -35,7 +36,7 @@ void ProdUnidadeRepositoryLocal::create(Batch& batch) {
     }
 }
 
-void ProdUnidadeRepositoryLocal::createTrigger(Batch& batch) {
+void ProdUnidadeRepositoryLocal::createTrigger(Batch& batch) const {
     SQFliteUtils::adicionarTriggersDescricaoUnica(batch, QStringLiteral("prod_unidade"), QStringLiteral("id_prod_unidade"),
                                                   QStringLiteral("Já existe uma unidade cadastrada com esta descrição."));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_unidade_delete_validate AFTER UPDATE OF data_hora_deletado ON prod_unidade
@@ -45,4 +46,33 @@ void ProdUnidadeRepositoryLocal::createTrigger(Batch& batch) {
         WHERE EXISTS (SELECT 1 FROM produto WHERE data_hora_deletado IS NULL
             AND id_prod_unidade = new.id_prod_unidade);
     END;)sql"));
+}
+
+ProdUnidadeDto ProdUnidadeRepositoryLocal::fromMap(const SqlRow& row) const {
+    ProdUnidadeDto unidade;
+    unidade.base = baseFromMap(row);
+    unidade.descricao = row.value(QStringLiteral("descricao")).toString();
+    const QVariant casas = row.value(QStringLiteral("numero_casas_decimais"));
+    if (!casas.isNull()) unidade.numeroCasasDecimais = casas.toInt();
+    unidade.pesadaNoCaixa = row.value(QStringLiteral("pesada_no_caixa")).toInt() == 1;
+    return unidade;
+}
+
+ColumnMap ProdUnidadeRepositoryLocal::toMap(const ProdUnidadeDto& record) const {
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("descricao"), record.descricao.isNull() ? QVariant() : QVariant(record.descricao));
+    map.insert(QStringLiteral("numero_casas_decimais"),
+               record.numeroCasasDecimais ? QVariant(*record.numeroCasasDecimais) : QVariant());
+    map.insert(QStringLiteral("pesada_no_caixa"), record.pesadaNoCaixa ? 1 : 0);
+    return map;
+}
+
+void ProdUnidadeRepositoryLocal::validate(const ProdUnidadeDto& record, bool) const {
+    if (record.descricao.isEmpty()) throw AppException(QStringLiteral("Informe uma descrição para a unidade."));
+    const std::optional<int> casas = record.numeroCasasDecimais;
+    if (!casas || *casas < 0 || *casas > 4)
+        throw AppException(QStringLiteral(
+            "Informe um número de casas decimais maior ou igual a zero e menor ou igual a 4 para a unidade."));
+    if (*casas == 0 && record.pesadaNoCaixa)
+        throw AppException(QStringLiteral("Apenas unidades fracionadas podem ser pesadas no caixa."));
 }

@@ -1,5 +1,19 @@
 #include "app/modules/produto/submodules/prod_unidade/stores/prod_unidade_store.h"
 
+ProdUnidadeStore::ProdUnidadeStore(BaseStoreFields base, QString descricao, std::optional<int> numeroCasasDecimais,
+                                   bool pesadaNoCaixa)
+    : base(std::move(base)),
+      descricao_(std::move(descricao)),
+      numeroCasasDecimais_(numeroCasasDecimais.value_or(0)),
+      pesadaNoCaixa_(pesadaNoCaixa) {}
+
+void ProdUnidadeStore::setNumeroCasasDecimais(int casasDecimais) {
+    action([&] {
+        set(numeroCasasDecimais_, casasDecimais);
+        if (!pesadaNoCaixaAlteradoPeloUsuario_ || !habilitarPesadaNoCaixa()) set(pesadaNoCaixa_, habilitarPesadaNoCaixa());
+    });
+}
+
 ProdUnidadeDto ProdUnidadeStore::toDto() const {
     ProdUnidadeDto record;
     record.base = base.toBaseDtoFields();
@@ -10,10 +24,9 @@ ProdUnidadeDto ProdUnidadeStore::toDto() const {
 }
 
 std::shared_ptr<ProdUnidadeStore> ProdUnidadeStoreFactory::fromDto(const ProdUnidadeDto& record) {
-    auto store = std::make_shared<ProdUnidadeStore>();
-    store->base.fromBaseDtoFields(record.base);
-    store->setDescricao(record.descricao);
-    store->setNumeroCasasDecimais(record.numeroCasasDecimais);
-    store->setPesadaNoCaixa(record.pesadaNoCaixa);
-    return store;
+    BaseStoreFields base;
+    base.fromBaseDtoFields(record.base);
+    return std::make_shared<ProdUnidadeStore>(base, record.descricao, record.numeroCasasDecimais, record.pesadaNoCaixa);
 }
+
+std::shared_ptr<ProdUnidadeStore> ProdUnidadeStoreFactory::novo() { return std::make_shared<ProdUnidadeStore>(); }

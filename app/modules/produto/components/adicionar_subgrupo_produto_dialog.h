@@ -1,0 +1,12 @@
+#pragma once
+
+class ProdSubgrupoController;
+class QWidget;
+
+// "Adicionar subgrupo" from a product's screens: the name is refused when the controller's
+// group already has it; an accepted name is saved with the group under the waiting dialog
+// and the list behind hears of the new subgroup. A failure is shown and the dialog stays open.
+class AdicionarSubgrupoProdutoDialog {
+public:
+    static void show(QWidget* context, ProdSubgrupoController& controller);
+};

@@ -1,0 +1,32 @@
+#include "app/modules/produto/produto_export_module.h"
+
+#include "app/modules/produto/services/produto_service.h"
+#include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
+#include "app/shared/router/injector.h"
+
+std::vector<Binding> ProdutoExportModule::binds() const {
+    return {
+        Bind::lazySingleton<ProdutoRepositoryLocal>().exportedBinding(),
+        // A flavour's product is read as every product read is: whole, by the product repository.
+        Bind::lazySingleton<ProdComposicaoItemRepositoryLocal>([](Injector& i) {
+            return std::make_shared<ProdComposicaoItemRepositoryLocal>(
+                [produtos = i.get<ProdutoRepositoryLocal>()](const QStringList& ids) { return produtos->getByIds(ids); });
+        }).exportedBinding(),
+        Bind::lazySingleton<ProdComposicaoItemService>([](Injector& i) {
+            return std::make_shared<ProdComposicaoItemService>(i.get<ProdComposicaoItemRepositoryLocal>(), nullptr);
+        }).exportedBinding(),
+        Bind::lazySingleton<ProdComplementoRepositoryLocal>().exportedBinding(),
+        Bind::lazySingleton<ProdComplementoService>(As<IProdComplementoService>{}, [](Injector& i) {
+            return std::make_shared<ProdComplementoService>(i.get<ProdComplementoRepositoryLocal>());
+        }).exportedBinding(),
+        Bind::lazySingleton<ProdGrupoRepositoryLocal>().exportedBinding(),
+        Bind::lazySingleton<ProdGrupoService>([](Injector& i) {
+            return std::make_shared<ProdGrupoService>(i.get<ProdGrupoRepositoryLocal>(), nullptr);
+        }).exportedBinding(),
+        Bind::lazySingleton<ProdutoService>([](Injector& i) {
+            return std::make_shared<ProdutoService>(i.get<ProdutoRepositoryLocal>(), nullptr,
+                                                    i.get<ProdComposicaoItemService>(), i.get<IProdComplementoService>(),
+                                                    i.get<ProdGrupoService>());
+        }).exportedBinding(),
+    };
+}

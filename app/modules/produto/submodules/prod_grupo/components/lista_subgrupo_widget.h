@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class ProdGrupoCadastroController;
+class QVBoxLayout;
+
+// The subgroup section of the group form: "Subgrupos", one row per live subgroup (a tap
+// renames it, "Remover" removes it after asking) and "Adicionar subgrupo". A group has a
+// handful of subgroups, so each row is a widget of its own, rebuilt when the group changes.
+class ListaSubgrupoWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit ListaSubgrupoWidget(std::shared_ptr<ProdGrupoCadastroController> controller, QWidget* parent = nullptr);
+
+private:
+    void mostrar();
+    void adicionar();
+    void renomear(int linha);
+    void remover(int linha);
+
+    std::shared_ptr<ProdGrupoCadastroController> controller_;
+    QVBoxLayout* linhas_;
+};

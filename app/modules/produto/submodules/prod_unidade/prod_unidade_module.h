@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/shared/router/module.h"
+
+// The units: the list ("/"), the same list as a picker that closes with the chosen unit
+// ("buscar"), and the form of a new unit ("adicionar") or of a given one ("atualizar", the
+// ProdUnidadeDto under "unidade"). The list and the form opened from it share the list's
+// controller; every form gets a fresh one of its own.
+class ProdUnidadeModule : public Module {
+public:
+    std::vector<Binding> binds() const override;
+    std::vector<std::shared_ptr<Module>> imports() const override;
+    std::vector<ModuleRoute> routes() const override;
+};

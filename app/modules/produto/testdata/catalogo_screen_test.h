@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <functional>
+#include <QTest>
+
+#include "app/app_controller.h"
+#include "app/app_module_provisorio.h"
+#include "app/modules/produto/submodules/prod_grupo/prod_grupo_module.h"
+#include "app/modules/produto/submodules/prod_unidade/prod_unidade_module.h"
+#include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/shared/components/app_bar/search_bar_widget.h"
+#include "app/shared/components/default_list/default_list_base.h"
+#include "app/shared/components/default_list/default_list_view.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/modular.h"
+#include "testing/screen_testing.h"
+
+// The catalogue's screens on a real database, reached by their routes as the settings menu
+// opens them, in a main window.
+class CatalogoScreenTest : public ProdutoDatabaseTest {
+protected:
+    class RootModule : public Module {
+    public:
+        explicit RootModule(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
+        std::vector<Binding> binds() const override { return {Bind::instance(app_)}; }
+        std::vector<ModuleRoute> routes() const override {
+            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
+                    ModuleRoute::mount(QStringLiteral("/prod_grupo"), std::make_shared<ProdGrupoModule>()),
+                    ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>())};
+        }
+
+    private:
+        std::shared_ptr<AppController> app_;
+    };
+
+    void SetUp() override {
+        ProdutoDatabaseTest::SetUp();
+        AppTheme().apply(*qApp);
+        Modular::instance().start(std::make_shared<RootModule>(app));
+        window = std::make_unique<MainWindow>();
+        Navigator::instance().setMainWindow(window.get());
+        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
+        Modular::instance().navigate(QStringLiteral("/"));
+    }
+    void TearDown() override {
+        ScreenTest::stopWatching();
+        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        Modular::instance().stop();
+        window.reset();
+        ProdutoDatabaseTest::TearDown();
+    }
+
+    // The list page with this key once the row `chave` is on screen.
+    template <typename Page>
+    static Page* lista(const QString& pagina, const QString& chave) {
+        Page* page = nullptr;
+        EXPECT_TRUE(ScreenTest::waitFor([&] {
+            page = dynamic_cast<Page*>(ScreenTest::find(pagina));
+            return page && page->indexOfKey(chave).isValid();
+        })) << chave.toStdString();
+        return page;
+    }
+    // Runs `naTela` on the page keyed `chave` that `abrir` pushes (a list row opens it on the
+    // next turn of the event loop, a button at once) and returns once that page has closed.
+    // A page `naTela` leaves open is closed as a failure, so a failed step cannot hold the run.
+    static void naPagina(const QString& chave, const std::function<void()>& abrir,
+                         std::function<void(QWidget*)> naTela) {
+        auto fechou = std::make_shared<bool>(false);
+        ScreenTest::whenShown(chave, [naTela, fechou](QWidget* pagina) {
+            QPointer<QWidget> aberta(pagina);
+            naTela(pagina);
+            if (!ScreenTest::waitFor([aberta] { return !aberta || !aberta->isVisible(); })) {
+                ADD_FAILURE() << aberta->objectName().toStdString() << " stayed open";
+                while (Navigator::instance().topDialog()) Navigator::instance().popRoute();
+                Navigator::instance().popRoute();
+            }
+            *fechou = true;
+        });
+        abrir();
+        EXPECT_TRUE(ScreenTest::waitFor([fechou] { return *fechou; }, 30000)) << chave.toStdString();
+    }
+    static void tocar(DefaultListBase* page, const QString& chave) {
+        const QModelIndex row = page->indexOfKey(chave);
+        ASSERT_TRUE(row.isValid()) << chave.toStdString();
+        ScreenTest::clickRow(page->view(), row);
+    }
+    static void buscar(DefaultListBase* page, const QString& texto) {
+        if (!page->searchBar()->isOpen()) ScreenTest::click(page->searchBar()->findChild<QWidget*>(QStringLiteral("Btn buscar")));
+        QLineEdit* field = page->searchBar()->field();
+        field->selectAll();
+        ScreenTest::press(field, Qt::Key_Backspace);
+        for (const QChar c : texto) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    // Replaces a field's text as the operator types it.
+    static void digitar(const QString& campo, const QString& texto) {
+        auto* edit = qobject_cast<QLineEdit*>(ScreenTest::find(campo));
+        ASSERT_NE(edit, nullptr) << campo.toStdString();
+        edit->selectAll();
+        ScreenTest::press(edit, Qt::Key_Backspace);
+        ScreenTest::type(edit, texto);
+    }
+    // A visible label under `key` shows exactly this text.
+    static bool mostra(const QString& key, const QString& texto) {
+        QWidget* root = ScreenTest::find(key);
+        if (!root) return false;
+        for (const QLabel* label : root->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == texto) return true;
+        return false;
+    }
+    // Answers the next error dialog with OK and gives its message.
+    static void aoErro(QString& mensagem) {
+        ScreenTest::whenShown(QStringLiteral("dialog error"), [&mensagem](QWidget* dialog) {
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty()) mensagem += label->text() + QLatin1Char('|');
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        });
+    }
+    static void clicarSalvar() { ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar"))); }
+
+    std::shared_ptr<AppController> app = std::make_shared<AppController>();
+    std::unique_ptr<MainWindow> window;
+};
