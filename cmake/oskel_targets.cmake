@@ -4,13 +4,23 @@
 # executable made of those *_test.cpp files. Sources are globbed so that adding a file
 # needs no edit here.
 
+# One precompiled header for the whole build, compiled once by oskel_pch and reused by every
+# target: what matters to it (the standard, -fPIC, optimisation and debug flags) is the same
+# everywhere, and what differs between targets (definitions, include folders) touches none of
+# these headers. CMake adds -Winvalid-pch, so GCC says so should a target ever refuse it.
 set(OSKEL_PCH_HEADERS
   <QString> <QStringList> <QList> <QHash> <QMap> <QVariant> <QDateTime> <QObject>
   <QByteArray> <QDir> <QFile> <QFileInfo> <QRegularExpression>
   <memory> <optional> <vector> <string> <functional> <stdexcept>)
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/oskel_pch.cpp"
+  CONTENT "// The precompiled header's own target: compiles nothing else.\n")
+add_library(oskel_pch OBJECT "${CMAKE_BINARY_DIR}/oskel_pch.cpp")
+set_target_properties(oskel_pch PROPERTIES AUTOMOC OFF)
+target_link_libraries(oskel_pch PRIVATE Qt6::Core)
+target_precompile_headers(oskel_pch PRIVATE ${OSKEL_PCH_HEADERS})
 
 function(oskel_precompile target)
-  target_precompile_headers(${target} PRIVATE ${OSKEL_PCH_HEADERS})
+  target_precompile_headers(${target} REUSE_FROM oskel_pch)
 endfunction()
 
 # oskel_collect_sources(<out-var> <dir> [EXCLUDE <regex>...])
