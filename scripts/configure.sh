@@ -10,5 +10,4 @@ if [ "${CI:-}" = "true" ]; then
   # No debug information in CI: it only slows the compiler and the linker down.
   args+=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_C_FLAGS_DEBUG=-O0)
 fi
-export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 cmake "${args[@]}" "$@" >/dev/null

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pkg_nota_fiscal_eletronica/src/shared/nfe_layout.h"
+#include "testing/build_folders.h"
 #include "testing/temp_folder.h"
 
 #include <QFile>
@@ -17,8 +18,8 @@ inline const QString kPacoteMensagens = QStringLiteral("PL_010_V1.30");
 // The same against a schema of the given package.
 #define EXPECT_VALID_SCHEMA_OF(pacote, xml, rootSchema)                                     \
     do {                                                                                    \
-        const QString schemaFile_ = QStringLiteral(OSKEL_SHARED_DIR "/schemas/nfe/") +      \
-                                    (pacote) + u'/' + (rootSchema);                         \
+        const QString schemaFile_ = BuildFolders::shared() + QStringLiteral("/schemas/nfe/") + \
+                                    (pacote) + u'/' + (rootSchema);                            \
         const QString xmllint_ = QStandardPaths::findExecutable(QStringLiteral("xmllint")); \
         if (!QFile::exists(schemaFile_) || xmllint_.isEmpty())                              \
             GTEST_SKIP() << "NF-e schemas or xmllint not available";                        \

@@ -1,5 +1,7 @@
 #include "pkg_utils/utils/assets.h"
 
+#include "oskel_build_folders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

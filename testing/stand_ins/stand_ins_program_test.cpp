@@ -7,6 +7,7 @@
 
 #include "pkg_utils/http/http_client.h"
 #include "pkg_utils/utils/deployment_settings.h"
+#include "testing/build_folders.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 
@@ -41,7 +42,7 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
     for (const Ending ending : {Ending::InputClosed, Ending::Terminated}) {
         SCOPED_TRACE(ending == Ending::InputClosed ? "input closed" : "terminated");
         QProcess program;
-        program.start(QStringLiteral(OSKEL_BINARY_DIR "/testing/stand_ins/oskel_stand_ins"), {});
+        program.start(BuildFolders::binary() + QStringLiteral("/testing/stand_ins/oskel_stand_ins"), {});
         ASSERT_TRUE(program.waitForStarted(kWaitMs));
         const QMap<QString, QString> settings = settingsOf(program);
         ASSERT_FALSE(settings.isEmpty()) << program.readAllStandardError().toStdString();
