@@ -100,6 +100,14 @@ void VendaFormaPagamentoStore::setNomeOrdemPagamentoAplicativo(const QString& no
     set(nomeOrdemPagamentoAplicativo_, nome);
 }
 
+void VendaFormaPagamentoStore::setBase(const BaseStoreFields& base) {
+    action([&] {
+        base_ = base;
+        set(deletado_, base_.isDeleted());
+        notify();
+    });
+}
+
 void VendaFormaPagamentoStore::setDeletado() {
     action([this] {
         set(deletado_, true);

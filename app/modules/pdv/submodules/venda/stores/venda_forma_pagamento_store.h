@@ -98,6 +98,8 @@ public:
     void setTransacao(std::optional<VendaFormaPagamentoTransacaoStore> transacao);
     void setSerialOrdemPagamentoAplicativo(const QString& serial);
     void setNomeOrdemPagamentoAplicativo(const QString& nome);
+    // A new identity for the entry (the sale's recriarIds); `deletado` follows its deletion time.
+    void setBase(const BaseStoreFields& base);
     // Marks the entry deleted, stamped with the clock's time.
     void setDeletado();
     void setPagCanceladoPeloUsuario();

@@ -1,0 +1,103 @@
+#include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
+
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/modules/pdv/submodules/venda/utils/agrupar_itens.h"
+
+namespace {
+
+bool naoSalvo(const BaseDtoFields& base) { return !base.dataHoraCriado.isValid() && !base.dataHoraDeletado.isValid(); }
+
+QString textoOuNull(const std::optional<int>& value) {
+    return value ? QString::number(*value) : QStringLiteral("null");
+}
+
+QString titulo(const VendaDto& venda, const QString& comanda) {
+    if (venda.tipoVenda == EnumTipoVenda::atendimento && venda.atendimento) {
+        const VendaAtendimentoDto& a = *venda.atendimento;
+        if (!a.idMesa.isNull()) return QStringLiteral("Mesa ") + a.identificador;
+        if (a.idComanda.isNull()) return QStringLiteral("Atendimento ") + a.identificador;
+        return comanda + a.identificador;
+    }
+    return EnumTipoVendaHelper::descricao(venda.tipoVenda.value_or(EnumTipoVenda::negociacao));
+}
+
+}  // namespace
+
+QList<VendaItemDto> VendaDto::itensNaoCancelados() const {
+    QList<VendaItemDto> result;
+    for (const VendaItemDto& item : itens)
+        if (!item.cancelado) result.append(item);
+    return result;
+}
+
+QList<VendaItemComposicaoDto> VendaDto::composicoesNaoCanceladas() const {
+    QList<VendaItemComposicaoDto> result;
+    for (const VendaItemComposicaoDto& composicao : composicoes)
+        if (!composicao.cancelado) result.append(composicao);
+    return result;
+}
+
+QList<VendaItemDto> VendaDto::itensNovos() const {
+    QList<VendaItemDto> result;
+    for (const VendaItemDto& item : itens)
+        if (naoSalvo(item.base)) result.append(item);
+    return result;
+}
+
+QList<VendaItemComposicaoDto> VendaDto::composicoesNovas() const {
+    QList<VendaItemComposicaoDto> result;
+    for (const VendaItemComposicaoDto& composicao : composicoes)
+        if (naoSalvo(composicao.base)) result.append(composicao);
+    return result;
+}
+
+QString VendaDto::codigoVendaDisplay() const {
+    return textoOuNull(codigoDispositivo).rightJustified(3, u'0') + u'.' + textoOuNull(codigoVenda);
+}
+
+QString VendaDto::tituloVendaDisplay() const { return titulo(*this, QStringLiteral("Comanda ")); }
+
+QString VendaDto::tituloVendaPAFDisplay() const { return titulo(*this, QStringLiteral("Conta de Cliente ")); }
+
+QList<VendaTaxaServicoDto> VendaDto::taxasServicoSelecionadas() const {
+    QList<VendaTaxaServicoDto> result;
+    for (const VendaTaxaServicoDto& taxa : taxasServico)
+        if (taxa.selecionada) result.append(taxa);
+    return result;
+}
+
+bool VendaDto::podeSerFinalizada() const {
+    return !itensNaoCancelados().isEmpty() || !composicoesNaoCanceladas().isEmpty() ||
+           !recebimentosPagamentos.isEmpty() || !itensDevolvidos.isEmpty() || !taxasServicoSelecionadas().isEmpty();
+}
+
+QList<VendaItemDto> VendaDto::itensAgrupados() const { return AgruparItens::agruparItensVenda(itens, composicoes); }
+
+bool VendaDto::possuiConteudoParaComprovante() const {
+    if (!itensNaoCancelados().isEmpty()) return true;
+    for (const VendaTaxaServicoDto& taxa : taxasServicoSelecionadas())
+        if (taxa.tipo == EnumTipoTaxaServico::valor) return true;
+    return false;
+}
+
+QString VendaDto::tipoVendaDisplay() const {
+    if (tipoVenda == EnumTipoVenda::delivery) return isIFood() ? QStringLiteral("(iFood)") : QStringLiteral("(delivery)");
+    if (tipoVenda != EnumTipoVenda::atendimento) return QString();
+    const QString identificador = atendimento ? atendimento->identificador : QString();
+    if (identificador == QStringLiteral("Finalização de atendimentos")) return QString();
+    QString tipo;
+    if (atendimento) {
+        if (!atendimento->idComanda.isNull()) tipo = QStringLiteral("comanda");
+        else if (!atendimento->idMesa.isNull()) tipo = QStringLiteral("mesa");
+        else tipo = QStringLiteral("avulso");
+    }
+    return u'(' + tipo + u' ' + identificador + u')';
+}
+
+bool VendaDto::isEntregaEndereco() const {
+    return tipoVenda == EnumTipoVenda::delivery && delivery &&
+           delivery->tipoEntrega == EnumDeliveryTipoEntrega::entregaNoEndereco && cliente &&
+           !cliente->cpfCliente.trimmed().isEmpty();
+}
+
+bool VendaDto::criadoPeloProprioDispositivo() const { return idDispositivo == BaseCentralizadaState::idDispositivo(); }

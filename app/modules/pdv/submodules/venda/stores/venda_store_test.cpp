@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/shared/time/testdata/manual_clock.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+namespace {
+
+const QDateTime kCriado(QDate(2026, 1, 2), QTime(9, 0));
+
+
+std::shared_ptr<VendaItemStore> linha(double valorUnitario, double qtd, const QString& id = QString()) {
+    VendaItemStore::Campos campos;
+    if (!id.isNull()) campos.base = BaseStoreFields(id, kCriado);
+    campos.idProduto = QStringLiteral("p-") + QString::number(valorUnitario);
+    campos.descricao = QStringLiteral("Produto");
+    campos.descricaoUnidade = QStringLiteral("UN");
+    campos.valorUnitario = valorUnitario;
+    campos.qtd = qtd;
+    return std::make_shared<VendaItemStore>(campos);
+}
+
+std::shared_ptr<VendaItemPagamentoParcelaStore> parcela(const QString& idPagamento) {
+    VendaItemPagamentoParcelaStore::Campos campos;
+    campos.idVendaFormaPagamento = idPagamento;
+    campos.quantidade = 1;
+    campos.valor = 10;
+    campos.pago = !idPagamento.isNull();
+    return std::make_shared<VendaItemPagamentoParcelaStore>(campos);
+}
+
+// A sale with a bit of everything that carries an id: two lines (one deleted), a fee with a
+// share, a payment with a transaction that one line's share points to, a payment nobody's
+// share points to, a receipt and a table session.
+std::shared_ptr<VendaStore> vendaCompleta() {
+    auto pago = VendaFormaPagamentoStore::novo(EnumFormaPagamento::cartaoCredito, QStringLiteral("disp"),
+                                               QStringLiteral("v-old"), 10);
+    VendaFormaPagamentoTransacaoStore transacao;
+    transacao.idVendaFormaPagamento = pago->base().id;
+    pago->setTransacao(transacao);
+    auto solto = VendaFormaPagamentoStore::novo(EnumFormaPagamento::dinheiro, QStringLiteral("disp"),
+                                                QStringLiteral("v-old"), 5);
+
+    auto primeira = linha(10, 1, QStringLiteral("i-1"));
+    primeira->setParcelas({parcela(pago->base().id)});
+    auto apagada = linha(4, 1, QStringLiteral("i-2"));
+    apagada->setBase(BaseStoreFields(QStringLiteral("i-2"), kCriado, kCriado.addSecs(60)));
+
+    VendaTaxaServicoStore::Campos taxa;
+    taxa.nome = QStringLiteral("Serviço");
+    taxa.valor = 10;
+    taxa.selecionada = true;
+    taxa.parcelas = {parcela(QString())};
+    auto recebimento = std::make_shared<RecebimentoPagamentoStore>();
+    recebimento->idVenda = QStringLiteral("v-old");
+
+    return std::make_shared<VendaStore>(VendaStore::Campos{
+        .base = BaseStoreFields(QStringLiteral("v-old"), kCriado),
+        .idDispositivo = QStringLiteral("disp"),
+        .pagamento = std::make_shared<VendaPagamentoStore>(FormasPagamentoStores{pago, solto}),
+        .itens = {primeira, apagada},
+        .recebimentos = {recebimento},
+        .tipoVenda = EnumTipoVenda::atendimento,
+        .atendimento = std::make_shared<VendaAtendimentoStore>(BaseStoreFields(QStringLiteral("at"), kCriado),
+                                                               QStringLiteral("v-old"), QStringLiteral("mesa"),
+                                                               QString(), QStringLiteral("12"), false, QString(), 1),
+        .taxasServico = {std::make_shared<VendaTaxaServicoStore>(taxa)},
+    });
+}
+
+TEST(VendaStoreTest, ANewSaleStartsEmptyWithAFreshId) {
+    ManualClock clock;
+    const auto vazia = VendaStoreFactory::fromDto(std::nullopt);
+    EXPECT_EQ(vazia->tipoVenda(), EnumTipoVenda::negociacao);
+    EXPECT_EQ(vazia->versao(), 1);
+    EXPECT_EQ(vazia->quantidadeRateio(), 1);
+    EXPECT_FALSE(vazia->vendaCancelada());
+    EXPECT_EQ(vazia->descontoPercentual(), 0);
+    EXPECT_TRUE(vazia->itens().isEmpty() && vazia->recebimentos().isEmpty() && vazia->taxasServico().isEmpty() &&
+                vazia->ordensPagamento().isEmpty() && vazia->itensDevolvidos().isEmpty());
+    EXPECT_FALSE(vazia->base().id.isEmpty());
+    EXPECT_NE(VendaStore().base().id, vazia->base().id);
+    EXPECT_EQ(vazia->valorTotal(), 0);
+    EXPECT_EQ(vazia->valorTroco(), 0);
+    EXPECT_FALSE(vazia->existeCrediarioLiquidado.has_value());
+}
+
+TEST(VendaStoreTest, QuantidadeRateioIsAtLeastOne) {
+    VendaStore venda;
+    for (const auto& [dado, esperado] : {std::pair{0, 1}, {-3, 1}, {4, 4}}) {
+        venda.setQuantidadeRateio(dado);
+        EXPECT_EQ(venda.quantidadeRateio(), esperado) << dado;
+    }
+}
+
+TEST(VendaStoreTest, DiscountTypedAsAnAmount) {
+    struct Case {
+        double item;
+        double taxaFixa;
+        double desconto;
+        double percentual;
+    };
+    const Case cases[] = {{95, 5, 10, 10.0}, {30, 0, 10, 33.33333}};
+    for (const Case& c : cases) {
+        VendaTaxaServicoStore::Campos taxa;
+        taxa.tipo = EnumTipoTaxaServico::valor;
+        taxa.valor = c.taxaFixa;
+        taxa.selecionada = c.taxaFixa > 0;
+        VendaStore venda({.itens = {linha(c.item, 1)},
+                          .taxasServico = {std::make_shared<VendaTaxaServicoStore>(taxa)}});
+        venda.setDescontoReaisTotal(c.desconto);
+        EXPECT_EQ(venda.descontoPercentual(), c.percentual);
+    }
+    VendaStore semValor;
+    semValor.setDescontoPercentual(2);
+    EXPECT_THROW(semValor.setDescontoReaisTotal(5), AppException);
+    EXPECT_EQ(semValor.descontoPercentual(), 2);
+}
+
+TEST(VendaStoreTest, AChildsChangeNotifiesTheSale) {
+    VendaStore venda({.itens = {linha(10, 1)}});
+    QSignalSpy spy(&venda, &ObservableStore::changed);
+    venda.itens().first()->setQtd(2);
+    EXPECT_EQ(spy.count(), 1);
+    const auto antiga = venda.itens().first();
+    venda.setItens({});
+    spy.clear();
+    antiga->setQtd(3);
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST(VendaStoreTest, RecordRoundTripKeepsIdsAndRecomputesTotals) {
+    ManualClock clock(kCriado);
+    const auto origem = vendaCompleta();
+    origem->setDescontoPercentual(5);
+    origem->setCodigoVenda(123);
+    origem->setCodigoDispositivo(7);
+    VendaDto record = origem->toDto();
+    EXPECT_EQ(record.codigoVendaDisplay(), QStringLiteral("007.123"));
+    EXPECT_EQ(record.tituloVendaDisplay(), QStringLiteral("Mesa 12"));
+    record.descontoReais = 999;  // the currency amount is never read back
+    record.valorTotal = 999;
+    record.contasPagarReceber.append(ContaPagarReceberDto());
+    const auto copia = VendaStoreFactory::fromDto(record);
+    const VendaDto volta = copia->toDto();
+    EXPECT_EQ(volta.base->id, QStringLiteral("v-old"));
+    EXPECT_EQ(volta.codigoVenda, 123);
+    ASSERT_EQ(volta.itens.size(), 2);
+    EXPECT_EQ(volta.itens[0].base.id, QStringLiteral("i-1"));
+    EXPECT_TRUE(volta.itens[1].base.isDeleted());
+    EXPECT_EQ(volta.pagamento.todas().size(), 2);
+    EXPECT_EQ(volta.taxasServico.size(), 1);
+    EXPECT_EQ(volta.atendimento->identificador, QStringLiteral("12"));
+    EXPECT_EQ(volta.descontoPercentual, 5);
+    EXPECT_EQ(volta.descontoReais, origem->toDto().descontoReais);
+    EXPECT_EQ(volta.valorTotal, origem->valorTotal());
+    EXPECT_EQ(volta.informadoDescontoPercentualOuReais, true);
+    EXPECT_TRUE(volta.contasPagarReceber.isEmpty());
+
+    VendaDto semTipo = record;
+    semTipo.tipoVenda.reset();
+    EXPECT_EQ(VendaStoreFactory::fromDto(semTipo)->toDto().tipoVenda, EnumTipoVenda::negociacao);
+}
+
+TEST(VendaStoreTest, RecriarIdsGivesTheWholeTreeNewIdentities) {
+    ManualClock clock(kCriado);
+    const auto venda = vendaCompleta();
+    const auto pago = venda->pagamento()->getPagamentos()[0];
+    const auto solto = venda->pagamento()->getPagamentos()[1];
+    const QString idPagoAntigo = pago->base().id;
+    const QString idSoltoAntigo = solto->base().id;
+    const BaseStoreFields destino(QStringLiteral("v-destino"));
+    venda->recriarIds(destino);
+
+    EXPECT_EQ(venda->base().id, QStringLiteral("v-destino"));
+    for (const auto& item : venda->itens()) {
+        EXPECT_NE(item->base().id, QStringLiteral("i-1"));
+        EXPECT_NE(item->base().id, QStringLiteral("i-2"));
+        EXPECT_FALSE(item->base().dataHoraCriado.isValid());
+        EXPECT_EQ(item->idVenda, QStringLiteral("v-destino"));
+        for (const auto& p : item->parcelas()) EXPECT_EQ(p->idVendaItem(), item->base().id);
+    }
+    EXPECT_TRUE(venda->itens()[1]->base().isDeleted());  // deletion time kept
+    EXPECT_NE(pago->base().id, idPagoAntigo);
+    EXPECT_NE(solto->base().id, idSoltoAntigo);
+    EXPECT_EQ(pago->idVenda, QStringLiteral("v-destino"));
+    EXPECT_EQ(venda->itens()[0]->parcelas()[0]->idVendaFormaPagamento(), pago->base().id);
+    EXPECT_EQ(pago->transacao()->idVendaFormaPagamento, pago->base().id);
+    const auto taxa = venda->taxasServico().first();
+    EXPECT_EQ(taxa->idVenda, QStringLiteral("v-destino"));
+    EXPECT_EQ(taxa->parcelas().first()->idTaxaServico(), taxa->base.id);
+    EXPECT_TRUE(taxa->parcelas().first()->idVendaFormaPagamento().isNull());  // no payment changed it
+    EXPECT_EQ(venda->recebimentos().first()->idVenda, QStringLiteral("v-destino"));
+    EXPECT_NE(venda->atendimento()->base.id, QStringLiteral("at"));
+    EXPECT_EQ(venda->atendimento()->idVenda, QStringLiteral("v-destino"));
+
+    VendaStore simples({.itens = {linha(3, 1, QStringLiteral("s"))}});
+    simples.recriarIds();
+    EXPECT_NE(simples.base().id, QString());
+    EXPECT_NE(simples.itens().first()->base().id, QStringLiteral("s"));
+    EXPECT_EQ(simples.itens().first()->idVenda, simples.base().id);
+}
+
+TEST(VendaStoreTest, SharedChildrenAfterAtualizarDados) {
+    VendaStore tela;
+    VendaStore copia({.itens = {linha(10, 1)}, .descontoPercentual = 3});
+    copia.idOperador = QStringLiteral("op");
+    tela.atualizarDados(copia);
+    EXPECT_EQ(tela.itens(), copia.itens());
+    EXPECT_EQ(tela.descontoPercentual(), 3);
+    EXPECT_EQ(tela.idOperador, QStringLiteral("op"));
+    EXPECT_DOUBLE_EQ(copia.valorTotal(), 9.7);
+    tela.itens().first()->setQtd(5);  // the same line: the copy's total follows, less its 3 %
+    EXPECT_DOUBLE_EQ(copia.valorTotal(), 48.5);
+
+    auto cancelado = linha(2, 1);
+    cancelado->setCancelado(true);
+    cancelado->setMarcadoParaImpressaoCancelamento(true);
+    tela.setItens({cancelado});
+    tela.limparItensMarcadosParaImpressaoCancelamento();
+    EXPECT_FALSE(cancelado->marcadoParaImpressaoCancelamento());
+}
+
+TEST(VendaStoreTest, PaidLabelAndRemainder) {
+    struct Case {
+        double item;
+        std::optional<double> pago;  // none: no payment set
+        const char* label;
+        double restante;
+    };
+    const Case cases[] = {
+        {0, 0, "PAGO", 0}, {50, 20, "PARCIALMENTE PAGO", 30}, {50, 70, "PAGO", 0}, {50, 0, "", 50},
+        {50, std::nullopt, "", 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::shared_ptr<VendaPagamentoStore> pagamento;
+        if (c.pago) {
+            pagamento = std::make_shared<VendaPagamentoStore>();
+            if (*c.pago > 0)
+                pagamento->adicionarPagamento(
+                    VendaFormaPagamentoStore::novo(EnumFormaPagamento::dinheiro, QString(), QString(), *c.pago));
+        }
+        VendaItemStores itens;
+        if (c.item > 0) itens << linha(c.item, 1);
+        VendaStore venda({.pagamento = pagamento, .itens = itens});
+        EXPECT_EQ(venda.pagoDescricaoDisplay(), QString::fromUtf8(c.label));
+        EXPECT_EQ(venda.valorRestante(), c.restante);
+    }
+}
+
+TEST(VendaStoreTest, DeliveryButtonStatusAndLabels) {
+    const auto pedido = [](EnumDeliveryTipoEntrega tipo, EnumDeliveryPedidoStatus status) {
+        return std::make_shared<VendaDeliveryStore>(VendaDeliveryStore::Campos{.tipoEntrega = tipo, .status = status});
+    };
+    const auto umPagamento = std::make_shared<VendaPagamentoStore>(
+        FormasPagamentoStores{VendaFormaPagamentoStore::novo(EnumFormaPagamento::pix, QString(), QString(), 5)});
+    using T = EnumDeliveryTipoEntrega;
+    using S = EnumDeliveryPedidoStatus;
+    struct Case {
+        const char* nome;
+        T tipo;
+        S status;
+        bool comPagamento;
+        bool comNota;
+        bool mostra;
+    };
+    const Case cases[] = {
+        {"retirada com pagamento", T::retiradaNoLocal, S::aberto, true, false, true},
+        {"retirada sem pagamento", T::retiradaNoLocal, S::saiuParaEntrega, false, false, false},
+        {"endereco em preparo", T::entregaNoEndereco, S::emPreparo, true, false, false},
+        {"endereco a confirmar", T::entregaNoEndereco, S::aguardandoConfirmacao, false, false, false},
+        {"endereco saiu", T::entregaNoEndereco, S::saiuParaEntrega, false, false, true},
+        {"com nota", T::retiradaNoLocal, S::finalizado, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        VendaStore venda({.pagamento = c.comPagamento ? umPagamento : nullptr,
+                          .idNotaFiscal = c.comNota ? QStringLiteral("nf") : QString(),
+                          .tipoVenda = EnumTipoVenda::delivery,
+                          .delivery = pedido(c.tipo, c.status)});
+        EXPECT_EQ(venda.showButtonNFCe(), c.mostra);
+    }
+    EXPECT_FALSE(VendaStore().showButtonNFCe());
+
+    VendaStore apagada({.dataHoraDeletado = kCriado});
+    EXPECT_TRUE(apagada.cancelada());
+    VendaStore soOperador({.vendaCancelada = true});
+    EXPECT_FALSE(soOperador.cancelada());
+    EXPECT_TRUE(VendaStore().ultimaOrdemPagamentoCancelada());
+    EXPECT_EQ(VendaStore().tituloVendaDisplay(), QStringLiteral("Negociação"));
+    EXPECT_EQ(VendaStore().clienteDisplay(), QStringLiteral("Não selecionado"));
+    VendaStore comanda({.tipoVenda = EnumTipoVenda::atendimento,
+                        .atendimento = std::make_shared<VendaAtendimentoStore>(
+                            BaseStoreFields(), QString(), QString(), QStringLiteral("c"), QStringLiteral("7"), false,
+                            QString(), 1)});
+    EXPECT_EQ(comanda.tituloVendaDisplay(), QStringLiteral("Comanda 7"));
+    EXPECT_EQ(comanda.tituloVendaPAFDisplay(), QStringLiteral("Conta de Cliente 7"));
+}
+
+}  // namespace
