@@ -1,0 +1,29 @@
+#include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_ordem_pagamento_contract.h"
+
+#include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
+
+using namespace ContractJson;
+
+nlohmann::ordered_json VendaOrdemPagamentoContract::toJson() const {
+    const VendaOrdemPagamentoDto& o = *record_;
+    Json json = Json::object();
+    escreverBase(json, o.base, true);
+    escreverIdDispositivo(json, idDispositivo_);
+    json["idOrdemPagamento"] = o.idOrdemPagamento;
+    json["idVenda"] = texto(o.idVenda);
+    json["status"] = EnumStatusOrdemPagamentoExtension::value(o.status);
+    json["nomePOS"] = texto(o.nomePOS);
+    return json;
+}
+
+VendaOrdemPagamentoContract& VendaOrdemPagamentoContract::fromJson(const nlohmann::ordered_json& json) {
+    const Leitor l(json, "VendaOrdemPagamentoContract");
+    const BaseDtoFields base = l.base();
+    const qint64 idOrdem = l.inteiroObrigatorio("idOrdemPagamento");
+    const QString idVenda = l.texto("idVenda");
+    const auto status = EnumStatusOrdemPagamentoExtension::getByValue(l.inteiroObrigatorio("status"));
+    const QString nomePOS = l.textoObrigatorio("nomePOS");
+    record_ = VendaOrdemPagamentoDto(base, idOrdem, idVenda, status.value_or(EnumStatusOrdemPagamento::pendente), nomePOS);
+    idDispositivo_ = l.texto("idDispositivo");
+    return *this;
+}

@@ -1,0 +1,49 @@
+#include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_taxa_servico_contract.h"
+
+#include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_item_pagamento_parcela_contract.h"
+
+using namespace ContractJson;
+
+nlohmann::ordered_json VendaTaxaServicoContract::toJson() const {
+    const VendaTaxaServicoDto& t = *record_;
+    Json json = Json::object();
+    escreverBase(json, t.base, true);
+    escreverIdDispositivo(json, idDispositivo_);
+    json["idVenda"] = texto(t.idVenda);
+    json["idTaxaServico"] = texto(t.idTaxaServico);
+    json["tipo"] = EnumTipoTaxaServicoHelper::value(t.tipo);
+    json["nome"] = texto(t.nome);
+    json["obrigatoria"] = t.obrigatoria;
+    json["gorjeta"] = t.gorjeta;
+    json["selecionada"] = t.selecionada;
+    json["valor"] = t.valor;
+    json["valorTotal"] = t.valorTotal;
+    Json parcelas = Json::array();
+    for (const VendaItemPagamentoParcelaDto& p : t.parcelas) {
+        parcelas.push_back(VendaItemPagamentoParcelaContract(p, idDispositivo_).toJson());
+    }
+    json["parcelas"] = std::move(parcelas);
+    return json;
+}
+
+VendaTaxaServicoContract& VendaTaxaServicoContract::fromJson(const nlohmann::ordered_json& json) {
+    const Leitor l(json, "VendaTaxaServicoContract");
+    VendaTaxaServicoDto t;
+    t.base = l.base();
+    t.idVenda = l.texto("idVenda");
+    t.idTaxaServico = l.textoObrigatorio("idTaxaServico");
+    const auto tipo = EnumTipoTaxaServicoHelper::getByValue(l.inteiroObrigatorio("tipo"));
+    if (!tipo) l.falhar("tipo");
+    t.tipo = *tipo;
+    t.nome = l.textoObrigatorio("nome");
+    t.obrigatoria = l.flagObrigatorio("obrigatoria");
+    t.gorjeta = l.flag("gorjeta").value_or(false);
+    t.selecionada = l.flagObrigatorio("selecionada");
+    t.valor = l.numeroObrigatorio("valor");
+    t.valorTotal = l.numero("valorTotal").value_or(0);
+    for (const Json* p : l.lista("parcelas")) t.parcelas.append(*VendaItemPagamentoParcelaContract().fromJson(*p).record());
+    record_ = std::move(t);
+    idDispositivo_ = l.texto("idDispositivo");
+    return *this;
+}

@@ -1,0 +1,120 @@
+#include "app/modules/pdv/submodules/venda/utils/selecao_parcelas_venda.h"
+
+#include <QSet>
+
+#include "app/modules/pdv/submodules/venda/stores/venda_item_composicao_store.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+SelecaoParcelasVenda::SelecaoParcelasVenda(const VendaItemStores& itens, const VendaTaxaServicoStores& taxasServico)
+    : itens_(itens), taxasServico_(taxasServico) {}
+
+template <typename Fn>
+void SelecaoParcelasVenda::porDono(Fn&& fn) const {
+    QSet<QString> composicoes;
+    for (const auto& item : itens_) {
+        if (item->cancelado()) continue;
+        if (!item->composicao) {
+            if (!fn(item.get(), nullptr)) return;
+            continue;
+        }
+        if (composicoes.contains(item->composicao->base.id)) continue;
+        composicoes.insert(item->composicao->base.id);
+        if (!fn(nullptr, item->composicao.get())) return;
+    }
+}
+
+bool SelecaoParcelasVenda::temParcelaSelecionada() const {
+    bool selecionada = false;
+    porDono([&](const VendaItemStore* item, const VendaItemComposicaoStore* composicao) {
+        selecionada = item ? item->temParcelaSelecionada() : composicao->temParcelaSelecionada();
+        return !selecionada;
+    });
+    if (selecionada) return true;
+    for (const auto& taxa : taxasServico_) {
+        if (taxa->temParcelasSelecionadas()) return true;
+    }
+    return false;
+}
+
+bool SelecaoParcelasVenda::possuiParcelaPaga() const {
+    for (const auto& item : itens_) {
+        if (!item->parcelasPagas().isEmpty()) return true;
+    }
+    for (const auto& taxa : taxasServico_) {
+        if (!taxa->parcelasPagas().isEmpty()) return true;
+    }
+    return false;
+}
+
+double SelecaoParcelasVenda::valorTotalItensSelecionados(double valorTotalLiquidoItens,
+                                                         double valorTotalTaxasServicoPercentual) const {
+    double s = 0;
+    porDono([&](const VendaItemStore* item, const VendaItemComposicaoStore* composicao) {
+        s += item ? item->totalSelecionado() : composicao->totalSelecionado();
+        return true;
+    });
+    const double q = valorTotalLiquidoItens == 0 ? 0 : s / valorTotalLiquidoItens;
+    return DoubleExtension::toRound(s + DoubleExtension::toRound(valorTotalTaxasServicoPercentual * q, 2), 2);
+}
+
+double SelecaoParcelasVenda::totalSelecionadoPagamentoTaxaServico() const {
+    double total = 0;
+    for (const auto& taxa : taxasServico_) {
+        for (const auto& parcela : taxa->parcelasSelecionadas()) total += parcela->valor();
+    }
+    return DoubleExtension::toRound(total, 2);
+}
+
+double SelecaoParcelasVenda::valorTotalItensTaxasServicoSelecionados(double valorTotalLiquidoItens,
+                                                                     double valorTotalTaxasServicoPercentual) const {
+    return DoubleExtension::toRound(valorTotalItensSelecionados(valorTotalLiquidoItens, valorTotalTaxasServicoPercentual) +
+                                        totalSelecionadoPagamentoTaxaServico(),
+                                    2);
+}
+
+double SelecaoParcelasVenda::valorTotalItensMaisTaxasSelecionadas(double valorTotalLiquidoItens,
+                                                                  double valorTotalTaxasServicoPercentual,
+                                                                  double valorRestante) const {
+    if (!(valorTotalItensTaxasServicoSelecionados(valorTotalLiquidoItens, valorTotalTaxasServicoPercentual) > 0)) {
+        return valorRestante;
+    }
+    const double itens = valorTotalItensSelecionados(valorTotalLiquidoItens, valorTotalTaxasServicoPercentual);
+    const double taxas = totalSelecionadoPagamentoTaxaServico();
+    return itens > 0 ? DoubleExtension::toRound(itens + taxas, 2) : taxas;
+}
+
+void SelecaoParcelasVenda::marcarParcelasSelecionadasComoPagas(const QString& idVendaFormaPagamento) const {
+    porDono([&](VendaItemStore* item, VendaItemComposicaoStore* composicao) {
+        if (item) {
+            item->marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento);
+        } else {
+            composicao->marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento);
+        }
+        return true;
+    });
+    for (const auto& taxa : taxasServico_) taxa->marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento);
+}
+
+void SelecaoParcelasVenda::desmarcarParcelas(const QString& idVendaFormaPagamento) const {
+    VendaItemPagamentoParcelaStores parcelas;
+    const auto coletar = [&](const VendaItemPagamentoParcelaStores& lista) {
+        for (const auto& p : lista) {
+            if (p->idVendaFormaPagamento() == idVendaFormaPagamento) parcelas.append(p);
+        }
+    };
+    QSet<QString> composicoes;
+    for (const auto& item : itens_) {
+        if (!item->composicao || composicoes.contains(item->composicao->base.id)) continue;
+        composicoes.insert(item->composicao->base.id);
+        coletar(item->composicao->parcelas());
+    }
+    for (const auto& item : itens_) {
+        if (!item->cancelado()) coletar(item->parcelas());
+    }
+    for (const auto& taxa : taxasServico_) coletar(taxa->parcelasPagas());
+    for (const auto& p : parcelas) {
+        p->setPago(false);
+        p->setSelecionado(false);
+        p->setIdVendaFormaPagamento(QString());
+    }
+}
