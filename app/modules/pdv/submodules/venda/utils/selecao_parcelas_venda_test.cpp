@@ -6,9 +6,7 @@
 
 namespace {
 
-using VendaItensFixture::linha;
-
-std::shared_ptr<VendaItemPagamentoParcelaStore> parcela(double valor, bool selecionado = false, bool pago = false,
+std::shared_ptr<VendaItemPagamentoParcelaStore> parcelaItem(double valor, bool selecionado = false, bool pago = false,
                                                         const QString& idPagamento = QString()) {
     VendaItemPagamentoParcelaStore::Campos campos;
     campos.valor = valor;
@@ -20,12 +18,12 @@ std::shared_ptr<VendaItemPagamentoParcelaStore> parcela(double valor, bool selec
 }
 
 std::shared_ptr<VendaItemStore> comParcelas(double valor, const VendaItemPagamentoParcelaStores& parcelas) {
-    auto item = linha(valor);
+    auto item = VendaItensFixture::linha(valor);
     item->setParcelas(parcelas);
     return item;
 }
 
-std::shared_ptr<VendaTaxaServicoStore> taxa(const VendaItemPagamentoParcelaStores& parcelas,
+std::shared_ptr<VendaTaxaServicoStore> taxaComParcelas(const VendaItemPagamentoParcelaStores& parcelas,
                                             EnumTipoTaxaServico tipo = EnumTipoTaxaServico::valor) {
     VendaTaxaServicoStore::Campos campos;
     campos.tipo = tipo;
@@ -36,8 +34,8 @@ std::shared_ptr<VendaTaxaServicoStore> taxa(const VendaItemPagamentoParcelaStore
 }
 
 // Two flavour lines of one composed line, which holds the shares.
-VendaItemStores composta(const VendaItemPagamentoParcelaStores& parcelas) {
-    const VendaItemStores sabores = {linha(20, 0.5), linha(40, 0.5)};
+VendaItemStores compostaDeDoisSabores(const VendaItemPagamentoParcelaStores& parcelas) {
+    const VendaItemStores sabores = {VendaItensFixture::linha(20, 0.5), VendaItensFixture::linha(40, 0.5)};
     VendaItemComposicaoStore::Campos campos;
     campos.qtd = 1;
     campos.itens = sabores;
@@ -57,15 +55,15 @@ TEST(SelecaoParcelasVendaTest, SelectedValueAndProposedAmount) {
         double itensSelecionados, taxasSelecionadas, proposto;
     };
     const Caso casos[] = {
-        {"nothing selected", {comParcelas(100, {parcela(60), parcela(40)})}, {}, 100, 10, 77.7, false, 0, 0, 77.7},
+        {"nothing selected", {comParcelas(100, {parcelaItem(60), parcelaItem(40)})}, {}, 100, 10, 77.7, false, 0, 0, 77.7},
         {"a line share carries its part of the percentage fee",
-         {comParcelas(100, {parcela(60), parcela(40, true)})}, {}, 100, 10, 110, true, 44, 0, 44},
-        {"only a fee share", {comParcelas(100, {parcela(100)})}, {taxa({parcela(5, true), parcela(5)})}, 100, 0, 110,
+         {comParcelas(100, {parcelaItem(60), parcelaItem(40, true)})}, {}, 100, 10, 110, true, 44, 0, 44},
+        {"only a fee share", {comParcelas(100, {parcelaItem(100)})}, {taxaComParcelas({parcelaItem(5, true), parcelaItem(5)})}, 100, 0, 110,
          true, 0, 5, 5},
-        {"a line and a fee share", {comParcelas(100, {parcela(50, true), parcela(50)})},
-         {taxa({parcela(5, true), parcela(5)})}, 100, 10, 120, true, 55, 5, 60},
-        {"a composed line counts once", composta({parcela(30, true), parcela(30)}), {}, 60, 0, 60, true, 30, 0, 30},
-        {"a paid share still flagged selected", {comParcelas(100, {parcela(100)})}, {taxa({parcela(5, true, true)})},
+        {"a line and a fee share", {comParcelas(100, {parcelaItem(50, true), parcelaItem(50)})},
+         {taxaComParcelas({parcelaItem(5, true), parcelaItem(5)})}, 100, 10, 120, true, 55, 5, 60},
+        {"a composed line counts once", compostaDeDoisSabores({parcelaItem(30, true), parcelaItem(30)}), {}, 60, 0, 60, true, 30, 0, 30},
+        {"a paid share still flagged selected", {comParcelas(100, {parcelaItem(100)})}, {taxaComParcelas({parcelaItem(5, true, true)})},
          100, 0, 105, true, 0, 0, 105},
         {"no lines to weigh the fee by", {}, {}, 0, 10, 0, false, 0, 0, 0},
     };
@@ -80,9 +78,9 @@ TEST(SelecaoParcelasVendaTest, SelectedValueAndProposedAmount) {
 }
 
 TEST(SelecaoParcelasVendaTest, CancelledLinesAndPaidShares) {
-    auto cancelada = comParcelas(10, {parcela(10, false, true, QStringLiteral("pg"))});
+    auto cancelada = comParcelas(10, {parcelaItem(10, false, true, QStringLiteral("pg"))});
     cancelada->setCancelado(true);
-    auto selecionadaCancelada = comParcelas(10, {parcela(10, true)});
+    auto selecionadaCancelada = comParcelas(10, {parcelaItem(10, true)});
     selecionadaCancelada->setCancelado(true);
     const VendaItemStores itens = {cancelada, selecionadaCancelada};
     const SelecaoParcelasVenda s(itens, {});
@@ -96,14 +94,14 @@ TEST(SelecaoParcelasVendaTest, CancelledLinesAndPaidShares) {
 }
 
 TEST(SelecaoParcelasVendaTest, PayingAndReleasingTheSelection) {
-    const auto linhaSelecionada = parcela(40, true);
-    const auto linhaLivre = parcela(60);
-    const auto compostaSelecionada = parcela(30, true);
-    const auto taxaSelecionada = parcela(5, true);
-    const auto outroPagamento = parcela(5, false, true, QStringLiteral("outro"));
+    const auto linhaSelecionada = parcelaItem(40, true);
+    const auto linhaLivre = parcelaItem(60);
+    const auto compostaSelecionada = parcelaItem(30, true);
+    const auto taxaSelecionada = parcelaItem(5, true);
+    const auto outroPagamento = parcelaItem(5, false, true, QStringLiteral("outro"));
     VendaItemStores itens = {comParcelas(100, {linhaSelecionada, linhaLivre})};
-    itens += composta({compostaSelecionada, parcela(30)});
-    const VendaTaxaServicoStores taxas = {taxa({taxaSelecionada, outroPagamento})};
+    itens += compostaDeDoisSabores({compostaSelecionada, parcelaItem(30)});
+    const VendaTaxaServicoStores taxas = {taxaComParcelas({taxaSelecionada, outroPagamento})};
     const SelecaoParcelasVenda s(itens, taxas);
 
     s.marcarParcelasSelecionadasComoPagas(QStringLiteral("pg"));
