@@ -11,6 +11,6 @@ class VendaStoreFactory {
 public:
     // The sale of a record with all its children; the totals are computed again from them
     // (the global discount survives only as its percentage). No record gives an empty
-    // counter sale.
+    // counter sale. The new store takes its fingerprint 500 ms later.
     static std::shared_ptr<VendaStore> fromDto(const std::optional<VendaDto>& dto);
 };

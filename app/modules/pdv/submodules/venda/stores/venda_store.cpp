@@ -1,8 +1,11 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 
+#include <openssl/evp.h>
+
 #include <QSet>
 #include <algorithm>
 
+#include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_contract.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/stores/preco_utils.h"
 #include "app/modules/pdv/submodules/venda/stores/rateio_venda.h"
@@ -14,11 +17,25 @@
 
 namespace {
 
+constexpr int kAtrasoHashMs = 500;
+
 double round2(double value) { return DoubleExtension::toRound(value, 2); }
 
 // A new identity that keeps the deletion time of the one it replaces.
 BaseStoreFields novaBase(const BaseStoreFields& antiga) {
     return BaseStoreFields(QString(), QDateTime(), antiga.dataHoraDeletado, QDateTime());
+}
+
+// Ids and creation times differ between copies of the same content: the fingerprint leaves
+// them out at every level.
+void normalizar(nlohmann::ordered_json& json) {
+    if (json.is_object()) {
+        json.erase("id");
+        json.erase("dataHoraCriado");
+        for (auto& [chave, valor] : json.items()) normalizar(valor);
+    } else if (json.is_array()) {
+        for (auto& elemento : json) normalizar(elemento);
+    }
 }
 
 QString titulo(const VendaStore& venda, const QString& comanda) {
@@ -67,7 +84,13 @@ VendaStore::VendaStore(Campos c)
     trocarLista(taxasServico_, std::move(c.taxasServico));
     trocarLista(ordensPagamento_, std::move(c.ordensPagamento));
     recebimentos_ = std::move(c.recebimentos);
+
+    hashTimer_.setSingleShot(true);
+    connect(&hashTimer_, &AppTimer::timeout, this, &VendaStore::tomarHash);
+    hashTimer_.start(kAtrasoHashMs);
 }
+
+VendaStore::~VendaStore() { hashTimer_.stop(); }
 
 void VendaStore::observar(ObservableStore* filho) {
     if (!filho) return;
@@ -188,6 +211,7 @@ void VendaStore::atualizarDados(VendaStore& outra) {
 }
 
 void VendaStore::dispose() {
+    hash_.reset();
     action([&] {
         // What fails while letting go of fees, receipts, orders or merged sales must not keep
         // the lines: those are emptied whatever happens.
@@ -407,6 +431,28 @@ VendaDto VendaStore::toDto() const {
     RateioVenda::tratarDiferencaRateioTaxa(d.itens, d.delivery && d.delivery->taxaEntrega ? d.delivery->taxaEntrega->valor : 0);
     return d;
 }
+
+QString VendaStore::generateHash() const {
+    nlohmann::ordered_json json = VendaContract(toDto(), idDispositivo_).toJson();
+    normalizar(json);
+    const std::string texto = json.dump();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int tamanho = 0;
+    EVP_Digest(texto.data(), texto.size(), digest, &tamanho, EVP_sha512(), nullptr);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(tamanho)).toHex());
+}
+
+void VendaStore::tomarHash() {
+    // Runs from the event loop: a failure stays in the log and leaves the sale without a
+    // reference fingerprint.
+    try {
+        hash_ = generateHash();
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
+}
+
+bool VendaStore::alterada() const { return hash_ && *hash_ != generateHash(); }
 
 void VendaStore::recriarIds(std::optional<BaseStoreFields> baseVenda) {
     action([&] {

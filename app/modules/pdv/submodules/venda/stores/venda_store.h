@@ -20,6 +20,7 @@
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
 #include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store.h"
 #include "app/shared/stores/observable_store.h"
+#include "app/shared/time/app_timer.h"
 
 class VendaDeliveryListaStore;
 class VendaStore;
@@ -31,7 +32,9 @@ using VendaStores = QList<std::shared_ptr<VendaStore>>;
 
 // The sale while it is built, edited, paid or shown: a counter sale, a table or tab, a
 // delivery or kiosk order. It owns every child of the sale and derives every total from them
-// (PrecoVenda); a change of a child notifies the sale's readers too.
+// (PrecoVenda); a change of a child notifies the sale's readers too. 500 ms after it is built
+// it takes the fingerprint of its content, against which `alterada` tells whether the sale
+// changed since; the timer ends with the store.
 class VendaStore : public ObservableStore, public IPrecoVendaOwner, public IPdvOperacao {
     Q_OBJECT
 
@@ -73,6 +76,7 @@ public:
 
     explicit VendaStore(Campos campos);
     VendaStore();
+    ~VendaStore() override;
 
     // Plain fields.
     std::optional<bool> existeCrediarioLiquidado;
@@ -245,6 +249,14 @@ public:
     // The record with every child and every total, the apportionment remainders corrected.
     // The store is not changed.
     VendaDto toDto() const;
+    // The hexadecimal SHA-512 of the sale's contract JSON without its ids and creation times.
+    QString generateHash() const;
+    // The fingerprint taken 500 ms after construction (or stored since); none before.
+    const std::optional<QString>& hash() const { return hash_; }
+    void setHash(std::optional<QString> hash) { hash_ = std::move(hash); }
+    // Something the fingerprint covers changed since it was taken; false before it was taken.
+    bool alterada() const;
+
     // New identities for the whole tree, so the sale's content can move into another sale
     // (`baseVenda`) or a new one. Deleted children keep their deletion times; shares follow
     // their payments' new ids.
@@ -260,6 +272,7 @@ private:
     void trocarLista(List& campo, List nova);
     template <typename Ptr>
     void trocarFilho(Ptr& campo, Ptr novo);
+    void tomarHash();
 
     BaseStoreFields base_;
     std::optional<int> codigoVenda_;
@@ -287,4 +300,6 @@ private:
     double descontoPercentual_;
     int quantidadeRateio_;
     int versao_;
+    std::optional<QString> hash_;
+    AppTimer hashTimer_;
 };

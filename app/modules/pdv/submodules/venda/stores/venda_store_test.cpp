@@ -120,6 +120,46 @@ TEST(VendaStoreTest, DiscountTypedAsAnAmount) {
     EXPECT_EQ(semValor.descontoPercentual(), 2);
 }
 
+TEST(VendaStoreTest, FingerprintIgnoresIdsAndCreationTimesButNotQuantities) {
+    ManualClock clock(kCriado);
+    const auto a = std::make_shared<VendaStore>(VendaStore::Campos{.itens = {linha(10, 2, QStringLiteral("x"))}});
+    const auto b = std::make_shared<VendaStore>(VendaStore::Campos{
+        .base = BaseStoreFields(QStringLiteral("outra"), kCriado.addDays(-3)), .itens = {linha(10, 2, QStringLiteral("y"))}});
+    EXPECT_EQ(a->generateHash(), b->generateHash());
+    EXPECT_EQ(a->generateHash().size(), 128);
+    b->itens().first()->setQtd(3);
+    EXPECT_NE(a->generateHash(), b->generateHash());
+}
+
+TEST(VendaStoreTest, TheReferenceFingerprintIsTakenHalfASecondAfterConstruction) {
+    ManualClock clock(kCriado);
+    VendaStore venda({.itens = {linha(10, 1)}});
+    venda.itens().first()->setQtd(2);  // before the snapshot: part of the reference
+    clock.advance(499);
+    EXPECT_FALSE(venda.hash());
+    EXPECT_FALSE(venda.alterada());
+    clock.advance(1);
+    ASSERT_TRUE(venda.hash());
+    EXPECT_FALSE(venda.alterada());
+    venda.setObservacao(QStringLiteral("sem cebola"));
+    EXPECT_TRUE(venda.alterada());
+    venda.setObservacao(QString());
+    EXPECT_FALSE(venda.alterada());
+}
+
+TEST(VendaStoreTest, AStoreGoneBeforeItsSnapshotNeverTakesIt) {
+    ManualClock clock(kCriado);
+    {
+        auto curta = std::make_shared<VendaStore>(VendaStore::Campos{.itens = {linha(10, 1)}});
+        clock.advance(250);
+    }
+    // Every read of the grouped lines builds a throw-away sale with its own timer.
+    VendaStore venda({.itens = {linha(10, 1), linha(10, 1)}});
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(venda.itensAgrupados().isEmpty());
+    clock.advance(2000);  // would fire the timers of every store above if they outlived them
+    EXPECT_TRUE(venda.hash());
+}
+
 TEST(VendaStoreTest, AChildsChangeNotifiesTheSale) {
     VendaStore venda({.itens = {linha(10, 1)}});
     QSignalSpy spy(&venda, &ObservableStore::changed);
@@ -159,6 +199,7 @@ TEST(VendaStoreTest, RecordRoundTripKeepsIdsAndRecomputesTotals) {
     EXPECT_EQ(volta.valorTotal, origem->valorTotal());
     EXPECT_EQ(volta.informadoDescontoPercentualOuReais, true);
     EXPECT_TRUE(volta.contasPagarReceber.isEmpty());
+    EXPECT_EQ(copia->generateHash(), origem->generateHash());
 
     VendaDto semTipo = record;
     semTipo.tipoVenda.reset();
