@@ -106,24 +106,6 @@ QString VendaItemComposicaoStore::itensComplementosComValoresCalculadosDisplay()
     return textos.join(QStringLiteral(", "));
 }
 
-VendaItemComposicaoStore::Parcelas VendaItemComposicaoStore::parcelasNaoDeletadas() const {
-    return ParcelasPagamento::naoDeletadas(parcelas_);
-}
-VendaItemComposicaoStore::Parcelas VendaItemComposicaoStore::parcelasSelecionadas() const {
-    return ParcelasPagamento::selecionadas(parcelas_);
-}
-VendaItemComposicaoStore::Parcelas VendaItemComposicaoStore::parcelasPagas() const {
-    return ParcelasPagamento::pagas(parcelas_);
-}
-VendaItemComposicaoStore::Parcelas VendaItemComposicaoStore::parcelasNaoPagas() const {
-    return ParcelasPagamento::naoPagas(parcelas_);
-}
-bool VendaItemComposicaoStore::todasParcelasPagas() const { return ParcelasPagamento::todasPagas(parcelas_); }
-double VendaItemComposicaoStore::totalSelecionado() const {
-    return ParcelasPagamento::somaValores(parcelasSelecionadas());
-}
-double VendaItemComposicaoStore::totalPago() const { return ParcelasPagamento::somaValores(parcelasPagas()); }
-
 void VendaItemComposicaoStore::setQtd(double qtd) { set(qtd_, qtd); }
 void VendaItemComposicaoStore::setItens(const VendaItemStores& itens) {
     if (this->itens() == itens) return;

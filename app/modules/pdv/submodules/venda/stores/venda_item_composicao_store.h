@@ -7,6 +7,7 @@
 #include "app/modules/pdv/submodules/venda/stores/i_preco_item_owner.h"
 #include "app/modules/pdv/submodules/venda/stores/preco_item.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store.h"
+#include "app/modules/pdv/submodules/venda/submodules/pagamento_item/stores/parcelas_pagamento.h"
 #include "app/shared/stores/observable_store.h"
 
 class RateioVenda;
@@ -18,11 +19,10 @@ class RateioVenda;
 // The members stand in the sale's item list, which owns them, and each points here through
 // its `composicao`; this line holds them without owning them (the link back would be a
 // cycle), so a member dropped by everyone else leaves the line too.
-class VendaItemComposicaoStore : public ObservableStore, public IPrecoItemOwner {
+class VendaItemComposicaoStore : public ObservableStore, public IPrecoItemOwner, public ParcelasPagamento {
     Q_OBJECT
 
 public:
-    using Parcelas = VendaItemPagamentoParcelaStores;
 
     struct Campos {
         BaseStoreFields base;
@@ -56,7 +56,7 @@ public:
     const QString& descricaoUnidade() const { return descricaoUnidade_; }
     int casasDecimaisUnidade() const { return casasDecimaisUnidade_; }
     const QString& observacao() const { return observacao_; }
-    const Parcelas& parcelas() const { return parcelas_; }
+    const Parcelas& parcelas() const override { return parcelas_; }
 
     // round2 of the members' gross values: the whole's unit value.
     double valorUnitario() const override;
@@ -77,19 +77,6 @@ public:
     double valorTotalParaPagamento() const;
     QString itensComplementosComValoresCalculadosDisplay() const;
 
-    Parcelas parcelasNaoDeletadas() const;
-    Parcelas parcelasSelecionadas() const;
-    Parcelas parcelasPagas() const;
-    Parcelas parcelasNaoPagas() const;
-    // Only live shares count: an old division replaced after it was stored stays in the list
-    // soft-deleted and must not keep a fully paid line from reading as paid.
-    bool todasParcelasPagas() const;
-    bool temParcelaSelecionada() const { return !parcelasSelecionadas().isEmpty(); }
-    bool temPagamento() const { return !parcelasPagas().isEmpty(); }
-    double totalSelecionado() const;
-    double totalPago() const;
-    bool dividido() const { return parcelasNaoDeletadas().size() > 1; }
-    bool podeAlterarDivisao() const { return !temPagamento(); }
 
     void setQtd(double qtd);
     void setItens(const VendaItemStores& itens);

@@ -50,18 +50,6 @@ QString VendaItemStore::itensComplementosComValoresCalculadosDisplay() const {
     return textos.join(QStringLiteral(", "));
 }
 
-VendaItemStore::Parcelas VendaItemStore::parcelasNaoDeletadas() const {
-    return ParcelasPagamento::naoDeletadas(c_.parcelas);
-}
-VendaItemStore::Parcelas VendaItemStore::parcelasSelecionadas() const {
-    return ParcelasPagamento::selecionadas(c_.parcelas);
-}
-VendaItemStore::Parcelas VendaItemStore::parcelasPagas() const { return ParcelasPagamento::pagas(c_.parcelas); }
-VendaItemStore::Parcelas VendaItemStore::parcelasNaoPagas() const { return ParcelasPagamento::naoPagas(c_.parcelas); }
-bool VendaItemStore::todasParcelasPagas() const { return ParcelasPagamento::todasPagas(c_.parcelas); }
-double VendaItemStore::totalSelecionado() const { return ParcelasPagamento::somaValores(parcelasSelecionadas()); }
-double VendaItemStore::totalPago() const { return ParcelasPagamento::somaValores(parcelasPagas()); }
-
 bool VendaItemStore::temPagamentoVinculado() const {
     return composicao ? composicao->temPagamento() : temPagamento();
 }

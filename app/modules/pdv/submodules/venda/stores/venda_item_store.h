@@ -10,7 +10,7 @@
 #include "app/modules/pdv/submodules/venda/stores/i_preco_item_owner.h"
 #include "app/modules/pdv/submodules/venda/stores/preco_item.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_complemento_item_store.h"
-#include "app/modules/pdv/submodules/venda/submodules/pagamento_item/stores/venda_item_pagamento_parcela_store.h"
+#include "app/modules/pdv/submodules/venda/submodules/pagamento_item/stores/parcelas_pagamento.h"
 #include "app/modules/pdv/submodules/venda/submodules/venda_item_transferencia/stores/venda_item_transferencia_store.h"
 #include "app/shared/stores/observable_store.h"
 
@@ -21,12 +21,11 @@ class VendaItemComposicaoStore;
 // (kept as a percentage only), salesperson and commission, bill-split shares, and what the
 // kitchen and the online channels attach to it. Its values are computed from the fields on
 // every read; a write that changes a field emits `changed` once per action.
-class VendaItemStore : public ObservableStore, public IPrecoItemOwner {
+class VendaItemStore : public ObservableStore, public IPrecoItemOwner, public ParcelasPagamento {
     Q_OBJECT
 
 public:
     using Complementos = VendaItemComplementoItemStores;
-    using Parcelas = VendaItemPagamentoParcelaStores;
 
     struct Campos {
         BaseStoreFields base;
@@ -86,7 +85,7 @@ public:
     double comissaoPercentual() const { return c_.comissaoPercentual; }
     double descontoPercentual() const override { return c_.descontoPercentual; }
     // Every share, soft-deleted ones included.
-    const Parcelas& parcelas() const { return c_.parcelas; }
+    const Parcelas& parcelas() const override { return c_.parcelas; }
 
     // The add-ons not marked deleted, and all of them.
     Complementos complementoItens() const;
@@ -104,17 +103,6 @@ public:
     // the quantity when that is above 0.
     QString itensComplementosComValoresCalculadosDisplay() const;
 
-    Parcelas parcelasNaoDeletadas() const;
-    Parcelas parcelasSelecionadas() const;
-    Parcelas parcelasPagas() const;
-    Parcelas parcelasNaoPagas() const;
-    bool todasParcelasPagas() const;
-    bool temParcelaSelecionada() const { return !parcelasSelecionadas().isEmpty(); }
-    bool temPagamento() const { return !parcelasPagas().isEmpty(); }
-    double totalSelecionado() const;
-    double totalPago() const;
-    bool dividido() const { return parcelasNaoDeletadas().size() > 1; }
-    bool podeAlterarDivisao() const { return !temPagamento(); }
     // The composed line's payments when the line is a member of one, else its own.
     bool temPagamentoVinculado() const;
 

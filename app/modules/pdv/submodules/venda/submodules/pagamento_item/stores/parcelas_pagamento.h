@@ -5,9 +5,29 @@
 // The bill-split rules a sale line, a composed line and a service fee share over their list
 // of shares. Every view looks only at live shares (no deletion time); a replaced division
 // that was stored stays in the list, soft-deleted, so its rows are deleted on the next save.
+// A sale line and a composed line are their shares' owners through it and read them through
+// its views; the service fee, whose selection rules differ, uses the rules alone.
 class ParcelasPagamento {
 public:
     using Parcelas = VendaItemPagamentoParcelaStores;
+
+    virtual ~ParcelasPagamento() = default;
+
+    // Every share, soft-deleted ones included.
+    virtual const Parcelas& parcelas() const = 0;
+    Parcelas parcelasNaoDeletadas() const { return naoDeletadas(parcelas()); }
+    Parcelas parcelasSelecionadas() const { return selecionadas(parcelas()); }
+    Parcelas parcelasPagas() const { return pagas(parcelas()); }
+    Parcelas parcelasNaoPagas() const { return naoPagas(parcelas()); }
+    // Only live shares count: an old division replaced after it was stored stays in the list
+    // soft-deleted and must not keep a fully paid line from reading as paid.
+    bool todasParcelasPagas() const { return todasPagas(parcelas()); }
+    bool temParcelaSelecionada() const { return !parcelasSelecionadas().isEmpty(); }
+    bool temPagamento() const { return !parcelasPagas().isEmpty(); }
+    double totalSelecionado() const { return somaValores(parcelasSelecionadas()); }
+    double totalPago() const { return somaValores(parcelasPagas()); }
+    bool dividido() const { return parcelasNaoDeletadas().size() > 1; }
+    bool podeAlterarDivisao() const { return !temPagamento(); }
 
     static Parcelas naoDeletadas(const Parcelas& parcelas);
     // Live, selected and not paid.
