@@ -10,6 +10,7 @@
 #include "app/modules/pdv/submodules/venda/stores/preco_utils.h"
 #include "app/modules/pdv/submodules/venda/stores/rateio_venda.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
+#include "app/modules/pdv/submodules/venda/utils/rateio_pagamento_operacoes.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -292,6 +293,56 @@ double VendaStore::valorRestante() const {
 
 double VendaStore::valorSubtotal() const {
     return round2(round2(valorTotalLiquidoItens()) + valorTotalLiquidoRecebimentos() - valorTotalLiquidoDevolucoes());
+}
+
+SelecaoParcelasVenda VendaStore::selecao() const { return SelecaoParcelasVenda(itens_, taxasServico_); }
+
+bool VendaStore::temParcelaSelecionada() const { return selecao().temParcelaSelecionada(); }
+bool VendaStore::possuiParcelaPaga() const { return selecao().possuiParcelaPaga(); }
+
+double VendaStore::valorTotalItensSelecionados() const {
+    return selecao().valorTotalItensSelecionados(valorTotalLiquidoItens(), preco.valorTotalTaxasServicoPercentual());
+}
+
+double VendaStore::totalSelecionadoPagamentoTaxaServico() const { return selecao().totalSelecionadoPagamentoTaxaServico(); }
+
+double VendaStore::valorTotalItensTaxasServicoSelecionados() const {
+    return selecao().valorTotalItensTaxasServicoSelecionados(valorTotalLiquidoItens(),
+                                                              preco.valorTotalTaxasServicoPercentual());
+}
+
+double VendaStore::valorTotalItensMaisTaxasSelecionadas() const {
+    return selecao().valorTotalItensMaisTaxasSelecionadas(valorTotalLiquidoItens(),
+                                                           preco.valorTotalTaxasServicoPercentual(), valorRestante());
+}
+
+void VendaStore::marcarParcelasSelecionadasComoPagas(const QString& idVendaFormaPagamento) {
+    // A share tells only its own observers; the sale's totals of the selection change with it.
+    action([&] {
+        if (selecao().marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento)) notify();
+    });
+}
+
+void VendaStore::desmarcarParcelas(const QString& idVendaFormaPagamento) {
+    action([&] {
+        if (selecao().desmarcarParcelas(idVendaFormaPagamento)) notify();
+    });
+}
+
+void VendaStore::calcularValorFormasPagamentoOperacao() {
+    action([&] {
+        RateioPagamentoOperacoes::Entrada e;
+        e.pagamento = pagamento_.get();
+        e.venda = this;
+        e.idVenda = base_.id;
+        e.idDispositivo = idDispositivo_;
+        e.recebimentos = &recebimentos_;
+        e.valorTotalLiquidoDevolucoes = valorTotalLiquidoDevolucoes();
+        e.valorTotalLiquidoRecebimentos = valorTotalLiquidoRecebimentos();
+        e.temItemNaoCancelado = std::any_of(itens_.cbegin(), itens_.cend(), [](const auto& i) { return !i->cancelado(); });
+        e.valorTotalTaxasServico = preco.valorTotalTaxasServico();
+        RateioPagamentoOperacoes::calcular(e);
+    });
 }
 
 QString VendaStore::pagoDescricaoDisplay() const {

@@ -19,6 +19,7 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_pagamento_store.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
 #include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store.h"
+#include "app/modules/pdv/submodules/venda/utils/selecao_parcelas_venda.h"
 #include "app/shared/stores/observable_store.h"
 #include "app/shared/time/app_timer.h"
 
@@ -246,6 +247,25 @@ public:
     bool ultimaOrdemPagamentoCancelada() const;
     bool podeReenviarUltimaOrdemPagamento() const;
 
+    // The bill split (SelecaoParcelasVenda) over this sale's lines and fees.
+    bool temParcelaSelecionada() const;
+    bool possuiParcelaPaga() const;
+    // The selected line and composed-line shares with their part of the percentage fees.
+    double valorTotalItensSelecionados() const;
+    double totalSelecionadoPagamentoTaxaServico() const;
+    double valorTotalItensTaxasServicoSelecionados() const;
+    // What the payment page proposes: the selection, or valorRestante when nothing is selected.
+    double valorTotalItensMaisTaxasSelecionadas() const;
+    // The selected shares become paid by that payment entry; one change for the whole sale.
+    void marcarParcelasSelecionadasComoPagas(const QString& idVendaFormaPagamento);
+    // The shares that payment entry paid become free again; one change for the whole sale.
+    void desmarcarParcelas(const QString& idVendaFormaPagamento);
+
+    // Splits every payment entry over the return, the instalments received and the sale
+    // (RateioPagamentoOperacoes), just before the sale is saved. The entries' own observers
+    // see each write; the sale's see one change.
+    void calcularValorFormasPagamentoOperacao();
+
     // The record with every child and every total, the apportionment remainders corrected.
     // The store is not changed.
     VendaDto toDto() const;
@@ -273,6 +293,7 @@ private:
     template <typename Ptr>
     void trocarFilho(Ptr& campo, Ptr novo);
     void tomarHash();
+    SelecaoParcelasVenda selecao() const;
 
     BaseStoreFields base_;
     std::optional<int> codigoVenda_;

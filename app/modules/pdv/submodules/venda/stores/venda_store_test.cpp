@@ -342,4 +342,160 @@ TEST(VendaStoreTest, DeliveryButtonStatusAndLabels) {
     EXPECT_EQ(comanda.tituloVendaPAFDisplay(), QStringLiteral("Conta de Cliente 7"));
 }
 
+std::shared_ptr<VendaItemPagamentoParcelaStore> cotaDaConta(double valor, bool selecionada) {
+    VendaItemPagamentoParcelaStore::Campos campos;
+    campos.quantidade = 1;
+    campos.valor = valor;
+    campos.selecionado = selecionada;
+    return std::make_shared<VendaItemPagamentoParcelaStore>(campos);
+}
+
+std::shared_ptr<VendaTaxaServicoStore> taxaDaConta(EnumTipoTaxaServico tipo, double valor,
+                                                    const VendaItemPagamentoParcelaStores& cotas = {}) {
+    VendaTaxaServicoStore::Campos campos;
+    campos.tipo = tipo;
+    campos.valor = valor;
+    campos.selecionada = true;
+    campos.parcelas = cotas;
+    return std::make_shared<VendaTaxaServicoStore>(campos);
+}
+
+std::shared_ptr<VendaPagamentoStore> pagoEm(EnumFormaPagamento forma, double valor) {
+    return std::make_shared<VendaPagamentoStore>(
+        FormasPagamentoStores{VendaFormaPagamentoStore::novo(forma, QStringLiteral("disp"), QStringLiteral("v"), valor)});
+}
+
+std::shared_ptr<VendaFormaPagamentoStore> entradaDe(const VendaStore& venda, EnumFormaPagamento forma) {
+    for (const auto& f : venda.pagamento()->formasPagamentosComOperacoes())
+        if (f->formaPagamento() == forma) return f;
+    return nullptr;
+}
+
+TEST(VendaStoreTest, TheSelectionIsWeighedAgainstTheSalesOwnTotals) {
+    // Lines netting 100 under a 10 % fee, 30 already paid in cash: a line share of 40 carries
+    // 4 of the fee; with nothing selected the page proposes what is still open.
+    auto linhaDividida = linha(100, 1);
+    linhaDividida->setParcelas({cotaDaConta(60, false), cotaDaConta(40, true)});
+    VendaStore venda({.pagamento = pagoEm(EnumFormaPagamento::dinheiro, 30),
+                      .itens = {linhaDividida},
+                      .taxasServico = {taxaDaConta(EnumTipoTaxaServico::percentual, 10)}});
+    EXPECT_TRUE(venda.temParcelaSelecionada());
+    EXPECT_FALSE(venda.possuiParcelaPaga());
+    EXPECT_EQ(venda.valorTotalItensSelecionados(), 44);
+    EXPECT_EQ(venda.totalSelecionadoPagamentoTaxaServico(), 0);
+    EXPECT_EQ(venda.valorTotalItensTaxasServicoSelecionados(), 44);
+    EXPECT_EQ(venda.valorTotalItensMaisTaxasSelecionadas(), 44);
+
+    linhaDividida->parcelas()[1]->setSelecionado(false);
+    EXPECT_FALSE(venda.temParcelaSelecionada());
+    EXPECT_EQ(venda.valorRestante(), 80);
+    EXPECT_EQ(venda.valorTotalItensMaisTaxasSelecionadas(), 80);
+
+    const VendaStore vazia;
+    EXPECT_FALSE(vazia.temParcelaSelecionada() || vazia.possuiParcelaPaga());
+    EXPECT_EQ(vazia.valorTotalItensTaxasServicoSelecionados(), 0);
+}
+
+TEST(VendaStoreTest, PayingAndReleasingSharesIsOneChangeOfTheSale) {
+    auto a = linha(50, 1);
+    a->setParcelas({cotaDaConta(25, true), cotaDaConta(25, false)});
+    auto b = linha(30, 1);
+    b->setParcelas({cotaDaConta(30, true)});
+    const auto taxa = taxaDaConta(EnumTipoTaxaServico::valor, 5, {cotaDaConta(5, true)});
+    VendaStore venda({.itens = {a, b}, .taxasServico = {taxa}});
+    const VendaItemPagamentoParcelaStores primeiroPagamento = {a->parcelas()[0], b->parcelas()[0], taxa->parcelas()[0]};
+    QSignalSpy spy(&venda, &ObservableStore::changed);
+
+    venda.marcarParcelasSelecionadasComoPagas(QStringLiteral("pg-1"));
+    EXPECT_EQ(spy.count(), 1);
+    for (const auto& p : primeiroPagamento) {
+        EXPECT_TRUE(p->pago() && !p->selecionado());
+        EXPECT_EQ(p->idVendaFormaPagamento(), QStringLiteral("pg-1"));
+    }
+    EXPECT_FALSE(a->parcelas()[1]->pago());
+    EXPECT_TRUE(venda.possuiParcelaPaga());
+    EXPECT_FALSE(venda.temParcelaSelecionada());
+
+    spy.clear();
+    venda.marcarParcelasSelecionadasComoPagas(QStringLiteral("pg-x"));
+    EXPECT_EQ(spy.count(), 0) << "nothing selected, nothing changed";
+
+    a->parcelas()[1]->setSelecionado(true);
+    venda.marcarParcelasSelecionadasComoPagas(QStringLiteral("pg-2"));
+    spy.clear();
+    venda.desmarcarParcelas(QStringLiteral("pg-1"));
+    EXPECT_EQ(spy.count(), 1);
+    for (const auto& p : primeiroPagamento) {
+        EXPECT_FALSE(p->pago() || p->selecionado());
+        EXPECT_TRUE(p->idVendaFormaPagamento().isNull());
+    }
+    EXPECT_TRUE(a->parcelas()[1]->pago()) << "another payment's share stays paid";
+    EXPECT_EQ(a->parcelas()[1]->idVendaFormaPagamento(), QStringLiteral("pg-2"));
+
+    spy.clear();
+    venda.desmarcarParcelas(QStringLiteral("pg-1"));
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST(VendaStoreTest, AnExchangeIsApportionedFromTheSalesOwnValues) {
+    // Goods of 80 taken, goods of 50 brought back, 30 paid in cash.
+    VendaItemDevolvidoStore::Campos devolvido;
+    devolvido.precoVenda = 25;
+    devolvido.quantidade = 2;
+    VendaStore venda({.base = BaseStoreFields(QStringLiteral("v-9"), kCriado),
+                      .idDispositivo = QStringLiteral("caixa-2"),
+                      .pagamento = pagoEm(EnumFormaPagamento::dinheiro, 30),
+                      .itens = {linha(80, 1)},
+                      .itensDevolvidos = {std::make_shared<VendaItemDevolvidoStore>(devolvido)}});
+    const auto dinheiro = entradaDe(venda, EnumFormaPagamento::dinheiro);
+    QSignalSpy spy(&venda, &ObservableStore::changed);
+
+    venda.calcularValorFormasPagamentoOperacao();
+    EXPECT_EQ(spy.count(), 1);
+    const auto vendaEntrada = entradaDe(venda, EnumFormaPagamento::venda);
+    const auto devolucao = entradaDe(venda, EnumFormaPagamento::devolucao);
+    ASSERT_TRUE(vendaEntrada && devolucao);
+    EXPECT_EQ(vendaEntrada->valor(), 80);
+    EXPECT_EQ(vendaEntrada->valorDevolucao(), 50);
+    EXPECT_EQ(devolucao->valor(), 50);
+    EXPECT_EQ(devolucao->valorVenda(), 50);
+    EXPECT_EQ(dinheiro->valorVenda(), 30);
+    for (const auto& entrada : {vendaEntrada, devolucao}) {
+        EXPECT_EQ(entrada->idVenda, QStringLiteral("v-9"));
+        EXPECT_EQ(entrada->idDispositivo, QStringLiteral("caixa-2"));
+    }
+}
+
+TEST(VendaStoreTest, ApportionmentReachesTheSalesInstalmentsAndLeavesADeliveryFeeAlone) {
+    // An instalment of 50 received with goods of 30, one card of 80.
+    auto parcela = std::make_shared<RecebimentoPagamentoStore>();
+    parcela->contaPagarReceber.valor = 50;
+    VendaStore comParcela({.pagamento = pagoEm(EnumFormaPagamento::cartaoCredito, 80),
+                           .itens = {linha(30, 1)},
+                           .recebimentos = {parcela}});
+    comParcela.calcularValorFormasPagamentoOperacao();
+    const auto cartao = entradaDe(comParcela, EnumFormaPagamento::cartaoCredito);
+    EXPECT_EQ(cartao->valorRecebimento(), 50);
+    EXPECT_EQ(cartao->valorVenda(), 30);
+    EXPECT_EQ(parcela->valorLiquidado(), 50);
+    EXPECT_EQ(comParcela.pagamento()->formasPagamentosComOperacoes().size(), 1) << "both operation entries went again";
+
+    // A delivery fee alone is no operation: nothing is apportioned.
+    VendaDeliveryStore::Campos delivery;
+    delivery.taxaEntrega = std::make_shared<VendaDeliveryTaxaEntregaStore>(QStringLiteral("Centro"), 7);
+    VendaStore soEntrega({.pagamento = pagoEm(EnumFormaPagamento::pix, 7),
+                          .tipoVenda = EnumTipoVenda::delivery,
+                          .delivery = std::make_shared<VendaDeliveryStore>(delivery)});
+    soEntrega.calcularValorFormasPagamentoOperacao();
+    const auto pix = entradaDe(soEntrega, EnumFormaPagamento::pix);
+    EXPECT_EQ(pix->valorVenda() + pix->valorRecebimento() + pix->valorDevolucao(), 0);
+    EXPECT_EQ(soEntrega.pagamento()->formasPagamentosComOperacoes().size(), 1);
+
+    VendaStore semPagamento({.itens = {linha(10, 1)}});
+    QSignalSpy spy(&semPagamento, &ObservableStore::changed);
+    semPagamento.calcularValorFormasPagamentoOperacao();
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(semPagamento.pagamento(), nullptr);
+}
+
 }  // namespace

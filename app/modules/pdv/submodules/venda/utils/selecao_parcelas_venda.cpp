@@ -83,19 +83,26 @@ double SelecaoParcelasVenda::valorTotalItensMaisTaxasSelecionadas(double valorTo
     return itens > 0 ? DoubleExtension::toRound(itens + taxas, 2) : taxas;
 }
 
-void SelecaoParcelasVenda::marcarParcelasSelecionadasComoPagas(const QString& idVendaFormaPagamento) const {
+bool SelecaoParcelasVenda::marcarParcelasSelecionadasComoPagas(const QString& idVendaFormaPagamento) const {
+    bool marcou = false;
     porDono([&](VendaItemStore* item, VendaItemComposicaoStore* composicao) {
         if (item) {
+            marcou |= item->temParcelaSelecionada();
             item->marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento);
         } else {
+            marcou |= composicao->temParcelaSelecionada();
             composicao->marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento);
         }
         return true;
     });
-    for (const auto& taxa : taxasServico_) taxa->marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento);
+    for (const auto& taxa : taxasServico_) {
+        marcou |= !taxa->parcelasSelecionadas().isEmpty();
+        taxa->marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento);
+    }
+    return marcou;
 }
 
-void SelecaoParcelasVenda::desmarcarParcelas(const QString& idVendaFormaPagamento) const {
+bool SelecaoParcelasVenda::desmarcarParcelas(const QString& idVendaFormaPagamento) const {
     VendaItemPagamentoParcelaStores parcelas;
     const auto coletar = [&](const VendaItemPagamentoParcelaStores& lista) {
         for (const auto& p : lista) {
@@ -117,4 +124,5 @@ void SelecaoParcelasVenda::desmarcarParcelas(const QString& idVendaFormaPagament
         p->setSelecionado(false);
         p->setIdVendaFormaPagamento(QString());
     }
+    return !parcelas.isEmpty();
 }

@@ -30,10 +30,10 @@ public:
     double valorTotalItensMaisTaxasSelecionadas(double valorTotalLiquidoItens, double valorTotalTaxasServicoPercentual,
                                                 double valorRestante) const;
 
-    // The selected shares become paid by that payment.
-    void marcarParcelasSelecionadasComoPagas(const QString& idVendaFormaPagamento) const;
-    // The shares that payment paid become free again.
-    void desmarcarParcelas(const QString& idVendaFormaPagamento) const;
+    // The selected shares become paid by that payment. Answers whether any share changed.
+    bool marcarParcelasSelecionadasComoPagas(const QString& idVendaFormaPagamento) const;
+    // The shares that payment paid become free again. Answers whether any share changed.
+    bool desmarcarParcelas(const QString& idVendaFormaPagamento) const;
 
 private:
     // The live lines outside composed lines and the first live line of each composed line.
