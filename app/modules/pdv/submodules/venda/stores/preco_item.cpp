@@ -19,5 +19,6 @@ double PrecoItem::descontoReaisTotal() const {
 }
 
 double PrecoItem::valorTotalLiquido() const {
-    return valorTotalBruto() + valorTotalAcrescimos() - descontoReaisTotal();
+    const double base = baseCalculoDesconto();
+    return base - PrecoUtils::calcularDescontoReais(base, owner_.descontoPercentual());
 }

@@ -24,9 +24,22 @@ VendaItemStores PrecoVenda::itensNaoCancelados() const {
     return result;
 }
 
-double PrecoVenda::valorTotalLiquidoItens() const {
-    return somaNaoCancelados(venda_.itens(), [](const VendaItemStore& i) { return i.valorTotalLiquido(); });
+PrecoVenda::LiquidosItens PrecoVenda::liquidosItens() const {
+    LiquidosItens liquidos;
+    const VendaItemStores& itens = venda_.itens();
+    liquidos.valores.reserve(size_t(itens.size()));
+    double soma = 0;
+    for (const auto& item : itens) {
+        if (item->cancelado()) continue;
+        const double liquido = item->valorTotalLiquido();
+        liquidos.valores.push_back(liquido);
+        soma += liquido;
+    }
+    liquidos.total = round2(soma);
+    return liquidos;
 }
+
+double PrecoVenda::valorTotalLiquidoItens() const { return liquidosItens().total; }
 double PrecoVenda::valorTotalBrutoItens() const {
     return somaNaoCancelados(venda_.itens(), [](const VendaItemStore& i) { return i.valorTotalBruto(); });
 }
@@ -53,31 +66,32 @@ VendaTaxaServicoStores PrecoVenda::taxaServicoValorSelecionadas() const {
     return result;
 }
 
-double PrecoVenda::valorTotalTaxasServicoPercentual() const {
+double PrecoVenda::taxasServicoPercentual(const LiquidosItens& liquidos) const {
     VendaTaxaServicoStores percentuais;
     for (const auto& taxa : taxasServicoSelecionadas())
         if (taxa->isPercentual()) percentuais.append(taxa);
     if (percentuais.isEmpty()) return 0;
     double soma = 0;
-    for (const auto& item : venda_.itens()) {
-        if (item->cancelado()) continue;
-        const double liquido = item->valorTotalLiquido();
+    for (double liquido : liquidos.valores)
         for (const auto& taxa : percentuais) soma += PrecoUtils::calcularCorteTaxaPercentual(liquido, taxa->valor);
-    }
     return round2(soma);
 }
 
-double PrecoVenda::valorTotalTaxasServico() const {
-    const VendaTaxaServicoStores fixas = taxaServicoValorSelecionadas();
+double PrecoVenda::taxasServico(const LiquidosItens& liquidos) const {
     double somaFixas = 0;
-    if (!fixas.isEmpty()) {
-        const double base = valorTotalLiquidoItens();
-        for (const auto& taxa : fixas) somaFixas += taxa->calcularValor(base);
-    }
-    return round2(round2(somaFixas) + valorTotalTaxasServicoPercentual());
+    for (const auto& taxa : taxaServicoValorSelecionadas()) somaFixas += taxa->calcularValor(liquidos.total);
+    return round2(round2(somaFixas) + taxasServicoPercentual(liquidos));
 }
 
-double PrecoVenda::valorTotalTaxas() const { return valorTotalTaxaEntrega() + valorTotalTaxasServico(); }
+double PrecoVenda::taxas(const LiquidosItens& liquidos) const { return valorTotalTaxaEntrega() + taxasServico(liquidos); }
+
+double PrecoVenda::baseCalculoDesconto(const LiquidosItens& liquidos) const {
+    return round2(liquidos.total) + round2(taxas(liquidos));
+}
+
+double PrecoVenda::valorTotalTaxasServicoPercentual() const { return taxasServicoPercentual(liquidosItens()); }
+double PrecoVenda::valorTotalTaxasServico() const { return taxasServico(liquidosItens()); }
+double PrecoVenda::valorTotalTaxas() const { return taxas(liquidosItens()); }
 
 double PrecoVenda::valorTaxaServicoPercentual(const VendaTaxaServicoStore& taxa) const {
     double soma = 0;
@@ -88,7 +102,7 @@ double PrecoVenda::valorTaxaServicoPercentual(const VendaTaxaServicoStore& taxa)
 
 double PrecoVenda::valorTotalBruto() const { return round2(valorTotalLiquidoItens()); }
 double PrecoVenda::valorTotalAcrescimos() const { return round2(valorTotalTaxas()); }
-double PrecoVenda::baseCalculoDesconto() const { return valorTotalBruto() + valorTotalAcrescimos(); }
+double PrecoVenda::baseCalculoDesconto() const { return baseCalculoDesconto(liquidosItens()); }
 
 double PrecoVenda::descontoReaisTotal() const {
     return PrecoUtils::calcularDescontoReais(baseCalculoDesconto(), venda_.descontoPercentual());

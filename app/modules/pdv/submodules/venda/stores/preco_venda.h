@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store.h"
 #include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store.h"
 
@@ -8,7 +10,8 @@ class IPrecoVendaOwner;
 // Every amount a sale derives from its children, computed on each read (binary64, rounded
 // with DoubleExtension::toRound at these points and nowhere else: the stored totals and the
 // per-line shares depend on the exact results). The sale creates it over itself and
-// outlives it; the sale's own totals are these.
+// outlives it; the sale's own totals are these. Each read works the lines' net values out
+// once, however many of the totals below it builds on.
 //
 // "Items" are the lines not cancelled. L = valorTotalLiquidoItens, T = valorTotalTaxas,
 // D = descontoReaisTotal (the global discount applies to the items and the fees together).
@@ -52,5 +55,17 @@ public:
     double descontoPercentual() const;
 
 private:
+    // The live lines' net values, in order, and L.
+    struct LiquidosItens {
+        std::vector<double> valores;
+        double total = 0;
+    };
+
+    LiquidosItens liquidosItens() const;
+    double taxasServicoPercentual(const LiquidosItens& liquidos) const;
+    double taxasServico(const LiquidosItens& liquidos) const;
+    double taxas(const LiquidosItens& liquidos) const;
+    double baseCalculoDesconto(const LiquidosItens& liquidos) const;
+
     const IPrecoVendaOwner& venda_;
 };
