@@ -60,7 +60,7 @@ TEST(ClienteVendaNotaFiscalExceptionTest, OffersTheFixesOfItsClass) {
         EXPECT_EQ(comCliente.ofereceBuscarCliente(), c.buscaComCliente);
 
         // Without a customer there is nothing to edit, and a search is always the way out.
-        const ClienteVendaNotaFiscalException semCliente = c.make(VendaDto{});
+        const ClienteVendaNotaFiscalException semCliente = c.make(VendaDto());
         EXPECT_FALSE(semCliente.ofereceEditarCliente());
         EXPECT_TRUE(semCliente.ofereceBuscarCliente());
     }
