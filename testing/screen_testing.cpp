@@ -147,11 +147,15 @@ QImage capture() {
     return image;
 }
 
-QString saveScreenshot(const QString& name) {
+QString screenshotPath(const QString& name) {
     QString folder = qEnvironmentVariable("OSKEL_SCREENSHOT_DIR");
     if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    return QDir(folder).filePath(name + QStringLiteral(".png"));
+}
+
+QString saveScreenshot(const QString& name) {
+    const QString path = screenshotPath(name);
     capture().save(path);
     return path;
 }

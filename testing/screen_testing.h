@@ -51,8 +51,10 @@ void stopWatching();
 // What is on screen: the largest open window with every other visible window drawn over it
 // in the order their routes opened (windows carry it in the "routeOrder" property).
 QImage capture();
-// Saves capture() as <name>.png under $OSKEL_SCREENSHOT_DIR (the folder beside the test
-// program when unset) and returns the file's path.
+// Where a picture named <name>.png is kept: under $OSKEL_SCREENSHOT_DIR (the folder beside the
+// test program when unset), which is created when missing.
+QString screenshotPath(const QString& name);
+// Saves capture() there and returns the file's path.
 QString saveScreenshot(const QString& name);
 
 }  // namespace ScreenTest

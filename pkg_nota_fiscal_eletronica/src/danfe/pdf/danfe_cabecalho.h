@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pkg_nota_fiscal_eletronica/src/danfe/pdf/i_danfe_componente.h"
+
+#include <QDateTime>
+
+class Danfe;
+class EnderecoNFe;
+
+// The header: the issuer and the title on the roll; the receipt stub and the issuer,
+// identification, recipient, tax and transport boxes on page 1 of the A4.
+class DanfeCabecalho : public IDanfeComponente {
+public:
+    // `totalPaginas` is the A4 page count printed as "PÁGINA 1 de N".
+    DanfeCabecalho(const Danfe& danfe, const QDateTime& agora, int totalPaginas = 1);
+
+    PdfElementos build() const override;
+
+    // The non-empty ones among street, number, district, city and state, joined by ", ".
+    static QString endereco(const EnderecoNFe* endereco);
+    // Issued in offline contingency (tpEmis "9").
+    bool offline() const;
+
+private:
+    PdfElementos modelo65() const;
+    PdfElementos modelo55() const;
+
+    const Danfe& danfe_;
+    QDateTime agora_;
+    int totalPaginas_;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+// Decodes the barcodes in a picture with zxing-cpp, an implementation independent of the
+// code that drew them.
+struct CodigoLido {
+    QString formato;  // "QRCode", "Code128", ...
+    QString texto;
+    QString nivelCorrecao;  // the QR code's error-correction level ("L", "M", ...)
+};
+
+// Every QR code and Code 128 found in the image.
+QList<CodigoLido> lerCodigos(const QImage& imagem);
