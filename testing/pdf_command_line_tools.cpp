@@ -48,15 +48,19 @@ PdfInfo pdfInfo(const QString& pdf) {
     return info;
 }
 
-QImage pdfPagina(const QString& pdf, int pagina, int dpi) {
+QImage pdfPagina(const QString& pdf, int pagina, int dpi, const QRectF& recorte) {
     QTemporaryDir pasta;
     const QString base = pasta.filePath(QStringLiteral("pagina"));
+    QStringList argumentos{QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                           QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"), QString::number(pagina),
+                           QStringLiteral("-singlefile")};
+    if (!recorte.isEmpty()) {
+        const auto px = [dpi](double pontos) { return QString::number(qRound(pontos * dpi / 72.0)); };
+        argumentos << QStringLiteral("-x") << px(recorte.x()) << QStringLiteral("-y") << px(recorte.y())
+                   << QStringLiteral("-W") << px(recorte.width()) << QStringLiteral("-H") << px(recorte.height());
+    }
+    argumentos << pdf << base;
     bool ok = false;
-    pdf_command_line_tools_impl::executar(QStringLiteral("pdftoppm"),
-                                          {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"),
-                                           QString::number(dpi), QStringLiteral("-f"), QString::number(pagina),
-                                           QStringLiteral("-l"), QString::number(pagina), QStringLiteral("-singlefile"),
-                                           pdf, base},
-                                          &ok);
+    pdf_command_line_tools_impl::executar(QStringLiteral("pdftoppm"), argumentos, &ok);
     return ok ? QImage(base + QStringLiteral(".png")) : QImage();
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -20,5 +21,6 @@ struct PdfInfo {
 };
 PdfInfo pdfInfo(const QString& pdf);
 
-// One page (from 1) rendered in grey by pdftoppm at `dpi`; a null image when it fails.
-QImage pdfPagina(const QString& pdf, int pagina, int dpi);
+// One page (from 1) rendered in grey by pdftoppm at `dpi`, or only the part `recorte` of it
+// (in points from the top left) when one is given; a null image when it fails.
+QImage pdfPagina(const QString& pdf, int pagina, int dpi, const QRectF& recorte = {});

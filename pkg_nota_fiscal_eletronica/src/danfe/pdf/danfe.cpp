@@ -113,4 +113,51 @@ QByteArray Danfe::modelo65(const QDateTime& agora) const {
     return pdf.terminar(pintor);
 }
 
-QByteArray Danfe::modelo55(const QDateTime&) const { throw AppException(QStringLiteral("Modelo não implementado.")); }
+QByteArray Danfe::modelo55(const QDateTime& agora) const {
+    using danfe_impl::kAlturaA4;
+    using danfe_impl::kLarguraA4;
+    danfe_impl::Pdf pdf(PdfFontes::serif(), 6);
+    pdf.writer.setPageSize(QPageSize(QPageSize::A4));
+    const double margem = 20;
+    const double largura = kLarguraA4 - 2 * margem;
+    const double alturaUtil = kAlturaA4 - 2 * margem;
+
+    // Page 1 carries the header and the footer; the items flow between them and then over
+    // whole pages. The header's height does not depend on the page count it prints.
+    const PdfColuna rodape(DanfeRodape(*this).build());
+    const double alturaRodape = rodape.altura(pdf.contexto, largura);
+    const double alturaCabecalho = PdfColuna(DanfeCabecalho(*this, agora).build()).altura(pdf.contexto, largura);
+
+    struct Colocado {
+        PdfElementoPtr elemento;
+        double y;
+        double altura;
+    };
+    QList<QList<Colocado>> paginas{{}};
+    double y = margem + alturaCabecalho;
+    double limite = kAlturaA4 - margem - alturaRodape;
+    for (const PdfElementoPtr& elemento : DanfeItens(*this).build()) {
+        const double h = elemento->altura(pdf.contexto, largura);
+        // A row taller than a whole page still goes on a page of its own.
+        if (y + h > limite && !paginas.last().isEmpty()) {
+            paginas.append(QList<Colocado>());
+            y = margem;
+            limite = margem + alturaUtil;
+        }
+        paginas.last().append({elemento, y, h});
+        y += h;
+    }
+
+    const PdfColuna cabecalho(DanfeCabecalho(*this, agora, int(paginas.size())).build());
+    QPainter pintor;
+    pdf.comecar(pintor);
+    for (qsizetype i = 0; i < paginas.size(); ++i) {
+        if (i > 0) pdf.writer.newPage();
+        if (i == 0) {
+            cabecalho.desenhar(pintor, pdf.contexto, QRectF(margem, margem, largura, alturaCabecalho));
+            rodape.desenhar(pintor, pdf.contexto, QRectF(margem, kAlturaA4 - margem - alturaRodape, largura, alturaRodape));
+        }
+        for (const Colocado& c : paginas[i]) c.elemento->desenhar(pintor, pdf.contexto, QRectF(margem, c.y, largura, c.altura));
+    }
+    return pdf.terminar(pintor);
+}

@@ -20,10 +20,22 @@ public:
     static QString endereco(const EnderecoNFe* endereco);
     // Issued in offline contingency (tpEmis "9").
     bool offline() const;
+    // The document number padded to 9 digits, and its series.
+    QString numero() const;
+    QString serie() const;
+    // The emission date, and the entry/exit date, in local time (the moment of generation when
+    // the document has none).
+    QString dhEmi() const;
+    QString dhSaiEnt() const;
+    // The recipient's street, number and complement.
+    QString enderecoDestinatario() const;
 
 private:
     PdfElementos modelo65() const;
     PdfElementos modelo55() const;
+    PdfElementoPtr canhoto() const;
+    PdfElementoPtr identificacao() const;
+    PdfElementos quadros() const;
 
     const Danfe& danfe_;
     QDateTime agora_;

@@ -3,6 +3,8 @@
 #include "pkg_nota_fiscal_eletronica/src/danfe/danfe_format.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/danfe.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/danfe_item.h"
+#include "pkg_nota_fiscal_eletronica/src/danfe/pdf/danfe_tabela.h"
+#include "pkg_nota_fiscal_eletronica/src/danfe/pdf/danfe_visual.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/layout/pdf_espaco.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/layout/pdf_linha.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/layout/pdf_texto.h"
@@ -58,4 +60,45 @@ PdfElementos DanfeItens::modelo65() const {
     return out;
 }
 
-PdfElementos DanfeItens::modelo55() const { return {}; }
+PdfElementos DanfeItens::modelo55() const {
+    using DanfeFormat::money;
+    const Qt::Alignment esquerda = Qt::AlignLeft;
+    const Qt::Alignment direita = Qt::AlignRight;
+    DanfeTabela tabela;
+    tabela.cabecalho.colunas = {
+        {QStringLiteral("CÓDIGO"), 2},
+        {QStringLiteral("DESCRIÇÃO DOS PRODUTOS/SERVIÇOS"), 15},
+        {QStringLiteral("NCM/SH"), 3},
+        {QStringLiteral("CSOSN"), 2},
+        {QStringLiteral("CFOP"), 2},
+        {QStringLiteral("UNID."), 2},
+        {QStringLiteral("QTD."), 2},
+        {QStringLiteral("VLR.\nUNIT."), 3},
+        {QStringLiteral("VLR.\nTOT. BRUT."), 3},
+        {QStringLiteral("DESC."), 3},
+        {QStringLiteral("VLR.\nTOT. LIQ."), 3},
+        {QStringLiteral("BC ICMS."), 3},
+        {QStringLiteral("VLR.\nICMS"), 2},
+        {QStringLiteral("ALÍQ.\nICMS"), 2},
+    };
+    const QString zero = QStringLiteral("0,00");
+    for (const DanfeItem& item : DanfeItem::doDocumento(*danfe_.nfe.infNFe)) {
+        tabela.linhas.append({{
+            {item.codigo, 2},
+            {item.descricao, 15, esquerda},
+            {item.ncm, 3},
+            {item.csosnCst, 2},
+            {item.cfop, 2},
+            {item.un, 2},
+            {DoubleExtension::formatted(DanfeFormat::numero(item.qtd)), 2, direita},
+            {money(item.valorUnitario), 3, direita},
+            {money(item.valorTotalBruto), 3, direita},
+            {money(item.desconto), 3, direita},
+            {money(item.valorTotalLiquido()), 3, direita},
+            {zero, 3, direita},
+            {zero, 2, direita},
+            {zero, 2, direita},
+        }});
+    }
+    return PdfElementos{DanfeVisual::tituloSeparador(QStringLiteral("DADOS DOS PRODUTOS/SERVIÇOS"))} << tabela.build();
+}

@@ -2,6 +2,7 @@
 
 #include "pkg_nota_fiscal_eletronica/src/danfe/danfe_format.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/danfe.h"
+#include "pkg_nota_fiscal_eletronica/src/danfe/pdf/danfe_visual.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/layout/pdf_espaco.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/layout/pdf_texto.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -38,4 +39,27 @@ PdfElementos DanfeRodape::modelo65() const {
     return out;
 }
 
-PdfElementos DanfeRodape::modelo55() const { return {}; }
+QString DanfeRodape::dadosAdicionais() const {
+    const std::optional<InfAdic>& infAdic = danfe_.nfe.infNFe->infAdic;
+    if (!infAdic) return {};
+    QStringList textos{infAdic->infAdFisco, infAdic->infCpl};
+    for (const ObsCont& obs : infAdic->obsCont) textos.append(obs.xTexto);
+    QStringList pecas;
+    for (QString texto : textos) {
+        texto.remove(u'\n').remove(u'\r').remove(u'\t');
+        texto = texto.trimmed();
+        if (!texto.isEmpty()) pecas.append(texto);
+    }
+    return pecas.join(u' ');
+}
+
+PdfElementos DanfeRodape::modelo55() const {
+    using namespace DanfeVisual;
+    QStringList fisco;
+    if (danfe_.nfe.infNFe->infAdic)
+        for (const ObsFisco& obs : danfe_.nfe.infNFe->infAdic->obsFisco)
+            if (!obs.xTexto.isEmpty()) fisco.append(obs.xTexto);
+    return {PdfEspaco::vertical(10),
+            linha({{1, quadroComTituloEconteudo(QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), dadosAdicionais(), 90)},
+                   {1, quadroComTituloEconteudo(QStringLiteral("RESERVADO AO FISCO"), fisco.join(u' '), 90)}})};
+}

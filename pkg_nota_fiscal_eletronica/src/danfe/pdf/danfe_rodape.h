@@ -14,6 +14,9 @@ public:
 
     // Issued in SEFAZ's homologation environment (tpAmb "2").
     bool homologacao() const;
+    // The fiscal and complementary texts and the taxpayer's observations on one line each
+    // cleaned of line breaks and tabs, joined by one blank.
+    QString dadosAdicionais() const;
 
 private:
     PdfElementos modelo65() const;

@@ -13,10 +13,11 @@ double PdfColuna::larguraNatural(const PdfContexto& contexto) const {
 }
 
 void PdfColuna::desenhar(QPainter& pintor, const PdfContexto& contexto, const QRectF& area) const {
+    const double sobra = std::max(0.0, area.height() - altura(contexto, area.width()));
     double y = area.y();
-    for (const PdfElementoPtr& filho : filhos_) {
-        const double h = filho->altura(contexto, area.width());
-        filho->desenhar(pintor, contexto, QRectF(area.x(), y, area.width(), h));
+    for (qsizetype i = 0; i < filhos_.size(); ++i) {
+        const double h = filhos_[i]->altura(contexto, area.width()) + (i == expandido_ ? sobra : 0);
+        filhos_[i]->desenhar(pintor, contexto, QRectF(area.x(), y, area.width(), h));
         y += h;
     }
 }
