@@ -548,16 +548,21 @@ void AppController::loadPermissoes() {
     emit permissoesChanged();
 }
 
+void AppController::setPermissoes(std::optional<PermissoesDto> permissoes) {
+    permissoes_ = std::move(permissoes);
+    emit permissoesChanged();
+}
+
 bool AppController::permitido(bool PermissoesDto::*flag) const {
     return !permissoes_ || operadorAdmin() || !((*permissoes_).*flag);
 }
 
 void AppController::verificaOperadorPodeCancelar() const {
-    if (!permitido(&PermissoesDto::validarCancelamento)) throw OperadorNaoPodeCancelarException();
+    if (!permitido(&PermissoesDto::validarCancelamentos)) throw OperadorNaoPodeCancelarException();
 }
 
 void AppController::verificaOperadorPodeCancelarItem(bool itemNaoSalvo) const {
-    if (permitido(&PermissoesDto::validarCancelamento)) return;
+    if (permitido(&PermissoesDto::validarCancelamentos)) return;
     if (itemNaoSalvo && !permissoes_->validarCancelamentoItensNaoSalvos) return;
     throw OperadorNaoPodeCancelarItemException();
 }

@@ -200,6 +200,8 @@ public:
     void limpaInformacoesOperador(bool limparOperadorLogado = false);
 
     const std::optional<PermissoesDto>& permissoes() const { return permissoes_; }
+    // The record the permissions page just saved, so the checks that do not reload follow it.
+    void setPermissoes(std::optional<PermissoesDto> permissoes);
     // Reads the permissions record again (none when the table is empty), so a change made on
     // another device counts at the next check. Without a service there is no record.
     void loadPermissoes();

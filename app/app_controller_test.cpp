@@ -197,7 +197,7 @@ TEST_F(AppControllerTest, StartUpLoadRunsEveryTaskAndOneFailureStopsNoOther) {
     EXPECT_TRUE(c.configMesasComandas()->habilitado);
     EXPECT_EQ(c.configMesasComandas()->tipoAtendimento, 1);
     ASSERT_TRUE(c.permissoes());
-    EXPECT_TRUE(c.permissoes()->validarCancelamento);
+    EXPECT_TRUE(c.permissoes()->validarCancelamentos);
     EXPECT_DOUBLE_EQ(c.permissoes()->valorMaximoDesconto, 12.5);
     EXPECT_EQ(c.diasEmContingencia(), -1);
     EXPECT_EQ(wakelock->pedidos, std::vector<bool>{true});

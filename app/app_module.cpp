@@ -12,7 +12,10 @@
 #include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog_controller.h"
 #include "app/modules/administrativo/operadores/services/operador_service.h"
+#include "app/modules/administrativo/operadores/submodules/log_autenticacao/services/log_autenticacao_service.h"
+#include "app/modules/administrativo/operadores/submodules/login/services/login_service.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
@@ -50,6 +53,8 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<ConfiguracaoCatalogoRepositoryLocal>(),
         Bind::lazySingleton<OperadorRepositoryLocal>(As<IOperadorRepositoryLocal>{}),
         Bind::lazySingleton<PermissoesRepositoryLocal>(As<IPermissoesRepositoryLocal>{}),
+        Bind::lazySingleton<LoginRepositoryLocal>(),
+        Bind::lazySingleton<LogAutenticacaoRepositoryLocal>(As<ILogAutenticacaoRepositoryLocal>{}),
         // Services.
         Bind::lazySingleton<AppConfigService>(As<IAppConfigService>{}, [](Injector& i) {
             return std::make_shared<AppConfigService>(i.get<IAppConfigRepository>(),
@@ -80,6 +85,12 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<PermissoesService>(As<IPermissoesService>{}, [](Injector& i) {
             return std::make_shared<PermissoesService>(i.get<IPermissoesRepositoryLocal>());
         }),
+        Bind::lazySingleton<LoginService>(As<ILoginService>{}, [](Injector& i) {
+            return std::make_shared<LoginService>(i.get<LoginRepositoryLocal>());
+        }),
+        Bind::lazySingleton<LogAutenticacaoService>(As<ILogAutenticacaoService>{}, [](Injector& i) {
+            return std::make_shared<LogAutenticacaoService>(i.get<ILogAutenticacaoRepositoryLocal>());
+        }),
     };
 }
 
@@ -99,6 +110,12 @@ std::vector<Binding> AppModule::binds() const {
         services.vendaRepository = i.get<IVendaRepositoryLocal>();
         services.operador = i.get<IOperadorService>();
         return std::make_shared<AppController>(std::move(services));
+    }));
+    // One for the application's life: the show-password choice of one authorisation holds at
+    // the next.
+    binds.push_back(Bind::lazySingleton<SolicitarPermissaoAdminDialogController>([](Injector& i) {
+        return std::make_shared<SolicitarPermissaoAdminDialogController>(
+            i.get<IOperadorService>(), i.get<ILogAutenticacaoService>(), *i.get<AppController>());
     }));
     return binds;
 }

@@ -72,7 +72,7 @@ std::vector<TriggerCreator> AppTriggerCreators::all() {
         [](Batch& batch) { SincronizacaoRepositoryLocal::createTrigger(batch, QStringLiteral("devolucao_fornecedor")); },
         [](Batch& batch) { IntegracoesPedidoErrorRepositoryLocal::createTrigger(batch); },
         [](Batch& batch) { ProdAjusteEstoqueRepositoryLocal::createTriggers(batch); },
-        [](Batch& batch) { OperadorRepositoryLocal::createTrigger(batch); },
+        [](Batch& batch) { OperadorRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { ProdComposicaoItemRepositoryLocal::createTriggers(batch); },
         [](Batch& batch) { ProdPrecoPlataformaRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { ProdFotoRepositoryLocal::createTriggers(batch); },

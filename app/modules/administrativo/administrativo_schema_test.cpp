@@ -23,8 +23,8 @@ protected:
         s.tableCreators = {NcmConfigRepositoryLocal::create,        ImpressoraConfigRepositoryLocal::create,
                            SincronizacaoRepositoryLocal::create,    FinanceiroConfigRepositoryLocal::create,
                            DispositivoClienteRepositoryLocal::create, PixConfigRepositoryLocal::create,
-                           OperadorRepositoryLocal::create,         PermissoesRepositoryLocal::create,
-                           LoginRepositoryLocal::create,            LogAutenticacaoRepositoryLocal::create,
+                           [](Batch& b) { OperadorRepositoryLocal().create(b); },         [](Batch& b) { PermissoesRepositoryLocal().create(b); },
+                           [](Batch& b) { LoginRepositoryLocal().create(b); },            [](Batch& b) { LogAutenticacaoRepositoryLocal().create(b); },
                            BalancaCheckoutConfigRepositoryLocal::create};
         return s;
     }

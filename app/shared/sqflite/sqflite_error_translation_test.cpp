@@ -198,6 +198,7 @@ TEST(SqfliteErrorTextTest, EntityNamesCoverEveryTableAndFallBackToTheTableName) 
         {"venda_item_composicao", "item da venda"},
         {"config_dorvak", "configurações do Fenmar"},
         {"prod_grupo", "grupo de produtos"},
+        {"login", "usuários conectados"},
         {"tabela_nova", "tabela_nova"},
     };
     for (const auto& [table, name] : cases) EXPECT_EQ(SQFLiteHelper::nomeEntidadeDoNomeTabela(table), name);

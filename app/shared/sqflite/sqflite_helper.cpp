@@ -71,7 +71,7 @@ const QHash<QString, QString>& sqfliteEntityNames() {
         {QStringLiteral("financeiro_config"), QStringLiteral("configurações financeiras")},
         {QStringLiteral("impressora_config"), QStringLiteral("configurações de impressão")},
         {QStringLiteral("log_autenticacao"), QStringLiteral("registros de autenticações")},
-        {QStringLiteral("login"), QStringLiteral("login")},
+        {QStringLiteral("login"), QStringLiteral("usuários conectados")},
         {QStringLiteral("ncm_config"), QStringLiteral("configurações de NCM")},
         {QStringLiteral("nfe_web_service"), QStringLiteral("rotas de NFC-e da sefaz")},
         {QStringLiteral("nota_fiscal"), QStringLiteral("nota fiscal")},

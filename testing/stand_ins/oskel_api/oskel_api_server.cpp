@@ -117,6 +117,9 @@ void OskelApiServer::serveTestCompany(const OskelApiTestCompany& company) {
     });
     forAccount(QStringLiteral("oskel/enviar_email_verificacao"),
                [account](const json&) { return json{{"code", s::text(account->codigoEmail)}}; });
+    // The password recovery of an operator mails the same code.
+    forAccount(QStringLiteral("operador/confirmar_email"),
+               [account](const json&) { return json{{"code", s::text(account->codigoEmail)}}; });
     forAccount(QStringLiteral("oskel/conta_ativada"), [account](const json&) {
         account->contaAtivada = true;
         return json{{"cpf_picpay", nullptr}, {"codigo_verificacao_email", s::text(account->codigoEmail)},

@@ -65,8 +65,9 @@ public:
     void answer(const QString& path, const LoopbackResponse& response, const QString& method = QStringLiteral("POST"));
     void answer(const QString& path, const QByteArray& body, int status = 200);
 
-    // Answers the onboarding, e-mail verification, usage report and confirmation-code calls as
-    // the service does for `company` and for no other CPF/CNPJ: an unknown one does not exist.
+    // Answers the onboarding, e-mail verification, password recovery, usage report and
+    // confirmation-code calls as the service does for `company` and for no other CPF/CNPJ: an
+    // unknown one does not exist.
     // Each call needs the token of its own exchange in the header "token" (kToken for the
     // application's calls, kConfirmationToken for the confirmation codes), else it is refused
     // with 401.

@@ -30,6 +30,7 @@ public:
     QString ultimoHistoricoVersoesExibido;
     QString versaoMinima;
     QString idOperador;
+    // The remembered operator's password in its stored form (as in operador.senha), never in clear.
     QString senhaOperadorLogado;
     int qtdReenvioEmailRecuperarSenha = 0;
     QDateTime dataHoraUltimoReenvioEmailRecuperarSenha;

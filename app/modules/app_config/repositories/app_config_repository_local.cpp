@@ -5,7 +5,6 @@
 
 #include "app/shared/classes/novidades_da_versao.h"
 #include "app/shared/dtos/uuid.h"
-#include "app/shared/utils/encrypt.h"
 #include "pkg_utils/utils/date_time_utils.h"
 
 namespace {
@@ -156,8 +155,9 @@ AppConfigDto AppConfigRepositoryLocal::fromMap(const SqlRow& row) const {
     dto.ultimoHistoricoVersoesExibido = row.value(QStringLiteral("ultimo_historico_versoes_exibido")).toString();
     dto.versaoMinima = row.value(QStringLiteral("versao_minima")).toString();
     dto.idOperador = row.value(QStringLiteral("id_operador")).toString();
+    // The remembered password stays in its stored form: this device never decrypts one.
     const QString senha = row.value(QStringLiteral("senha_operador_logado")).toString();
-    if (!senha.trimmed().isEmpty()) dto.senhaOperadorLogado = Encrypt::decrypt(senha);
+    if (!senha.trimmed().isEmpty()) dto.senhaOperadorLogado = senha;
     dto.qtdReenvioEmailRecuperarSenha = row.value(QStringLiteral("qtd_reenvio_email_recuperar_senha")).toInt();
     dto.dataHoraUltimoReenvioEmailRecuperarSenha = DateTimeUtils::parseIfNotNull(
         row.value(QStringLiteral("data_hora_ultimo_reenvio_email_recuperar_senha")).toString());
@@ -244,7 +244,7 @@ ColumnMap AppConfigRepositoryLocal::toMap(const AppConfigDto& dto) const {
     map.insert(QStringLiteral("versao_minima"), appConfigText(dto.versaoMinima));
     map.insert(QStringLiteral("id_operador"), appConfigText(dto.idOperador));
     map.insert(QStringLiteral("senha_operador_logado"),
-               dto.senhaOperadorLogado.isEmpty() ? QVariant() : QVariant(Encrypt::encrypt(dto.senhaOperadorLogado)));
+               dto.senhaOperadorLogado.isEmpty() ? QVariant() : QVariant(dto.senhaOperadorLogado));
     map.insert(QStringLiteral("qtd_reenvio_email_recuperar_senha"), dto.qtdReenvioEmailRecuperarSenha);
     map.insert(QStringLiteral("data_hora_ultimo_reenvio_email_recuperar_senha"),
                BaseDtoTime::toColumn(dto.dataHoraUltimoReenvioEmailRecuperarSenha));

@@ -35,17 +35,18 @@ TEST_F(AppConfigTest, NewDatabaseHoldsOneRowWithTheCounterDefaults) {
     EXPECT_EQ(count("SELECT COUNT(DISTINCT id_app_config_default_uf) FROM app_config_default_uf"), 27);
 }
 
-TEST_F(AppConfigTest, RoundTripEncryptsThePasswordAndStoresColoursAsArgb) {
+TEST_F(AppConfigTest, RoundTripKeepsTheStoredPasswordFormAndStoresColoursAsArgb) {
     AppConfigDto config = *appConfigService->get();
-    config.senhaOperadorLogado = "segredo123";
+    // The remembered password arrives in its stored form and is neither encrypted again nor
+    // decrypted: a text that is no cipher at all goes through unchanged.
+    config.senhaOperadorLogado = "forma-armazenada";
     config.definirLimiteCpf = false;
     config.formaPagamentoPadrao = std::nullopt;
     config.formasPagamentoPdvHabilitadas = {EnumFormaPagamento::pix, EnumFormaPagamento::dinheiro};
     appConfigService->saveOrUpdate(config);
 
     const SqlRow row = db()->rawQuery("SELECT * FROM app_config").first();
-    EXPECT_NE(row.value("senha_operador_logado").toString(), "segredo123");
-    EXPECT_FALSE(row.value("senha_operador_logado").toString().isEmpty());
+    EXPECT_EQ(row.value("senha_operador_logado").toString(), "forma-armazenada");
     const QList<qint64> cores = {row.value("primary_color").toLongLong(), row.value("secondary_color").toLongLong(),
                                  row.value("font_color").toLongLong(), row.value("font_in_primary_color").toLongLong(),
                                  row.value("font_in_secondary_color").toLongLong()};
@@ -54,7 +55,7 @@ TEST_F(AppConfigTest, RoundTripEncryptsThePasswordAndStoresColoursAsArgb) {
     EXPECT_TRUE(row.value("forma_pagamento_padrao").isNull());
 
     const AppConfigDto lido = *appConfigService->get();
-    EXPECT_EQ(lido.senhaOperadorLogado, "segredo123");
+    EXPECT_EQ(lido.senhaOperadorLogado, "forma-armazenada");
     EXPECT_EQ(lido.formasPagamentoPdvHabilitadas,
               (QList<EnumFormaPagamento>{EnumFormaPagamento::pix, EnumFormaPagamento::dinheiro}));
     EXPECT_EQ(lido.definirLimiteCpf, std::optional<bool>(false));

@@ -34,7 +34,7 @@ protected:
                            [](Batch& b) { AppConfigRepositoryLocal().create(b); },
                            [](Batch& b) { AppConfigDefaultUfRepositoryLocal().create(b); },
                            [](Batch& b) { BaseCentralizadaRepositoryLocal().create(b); },
-                           [](Batch& b) { OperadorRepositoryLocal::create(b); }};
+                           [](Batch& b) { OperadorRepositoryLocal().create(b); }};
         return s;
     }
 

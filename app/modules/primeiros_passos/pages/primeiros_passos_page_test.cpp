@@ -32,7 +32,7 @@ protected:
                                 [](Batch& b) { AppConfigRepositoryLocal().create(b); },
                                 [](Batch& b) { AppConfigDefaultUfRepositoryLocal().create(b); },
                                 [](Batch& b) { BaseCentralizadaRepositoryLocal().create(b); },
-                                [](Batch& b) { OperadorRepositoryLocal::create(b); }};
+                                [](Batch& b) { OperadorRepositoryLocal().create(b); }};
         SQFLiteHelper::setSchemaForTesting(schema);
     }
     void TearDown() override {

@@ -5,3 +5,8 @@
 bool DadosEmpresaDto::isPessoaJuridica() const {
     return !cpfCnpj.isNull() && StringExtension::removerMaskCpfCnpj(cpfCnpj).size() == 14;
 }
+
+bool DadosEmpresaDto::deveMostrarDialogProducao(bool modoHomologacao, const QString& cnpjConfirmacao) const {
+    if (cpfCnpj.isNull() || modoHomologacao || cnpjConfirmacao.isEmpty()) return false;
+    return StringExtension::removerMaskCpfCnpj(cpfCnpj) == StringExtension::removerMaskCpfCnpj(cnpjConfirmacao);
+}

@@ -26,4 +26,11 @@ public:
     // A CNPJ: exactly 14 letters or digits once the mask is removed.
     bool isPessoaJuridica() const;
     bool isPessoaFisica() const { return !isPessoaJuridica(); }
+
+    // Installation setting: the one CNPJ whose documents in production ask for an extra
+    // confirmation; empty, nobody's do.
+    static constexpr const char* kCnpjConfirmacaoProducaoSetting = "OSKEL_CNPJ_CONFIRMACAO_PRODUCAO";
+    // Outside homologation, whether this company is the one `cnpjConfirmacao` names.
+    bool deveMostrarDialogProducao(bool modoHomologacao,
+                                   const QString& cnpjConfirmacao = qEnvironmentVariable(kCnpjConfirmacaoProducaoSetting)) const;
 };

@@ -1,38 +1,10 @@
 #include "app/modules/administrativo/operadores/repositories/operador_repository_local.h"
 
+#include "app/modules/administrativo/operadores/utils/operador_senha.h"
 #include "app/shared/repositories/column_values.h"
-#include "app/shared/repositories/single_table_repository_local.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
-// The table as the shared repository base reads it. Only the columns the application reads
-// of an operator so far are mapped; nothing writes operators through it.
-class OperadorRepositoryLocal::Tabela : public SingleTableRepositoryLocal<OperadorDto> {
-public:
-    QString getTableName() const override { return QStringLiteral("operador"); }
-    void create(Batch& batch) const override { OperadorRepositoryLocal::create(batch); }
-    void createTrigger(Batch& batch) const override { OperadorRepositoryLocal::createTrigger(batch); }
-
-    OperadorDto fromMap(const SqlRow& row) const override {
-        using namespace ColumnValues;
-        OperadorDto dto;
-        dto.base = baseFromMap(row);
-        dto.nome = text(row, QStringLiteral("nome"));
-        dto.funcao = static_cast<EnumFuncaoOperador>(integer(row, QStringLiteral("funcao")).value_or(0));
-        return dto;
-    }
-
-    ColumnMap toMap(const OperadorDto& record) const override {
-        ColumnMap map = baseToMap(record.base);
-        map.insert(QStringLiteral("nome"), record.nome);
-        map.insert(QStringLiteral("funcao"), static_cast<int>(record.funcao));
-        return map;
-    }
-};
-
-OperadorRepositoryLocal::OperadorRepositoryLocal() : tabela_(std::make_unique<Tabela>()) {}
-
-OperadorRepositoryLocal::~OperadorRepositoryLocal() = default;
-
-void OperadorRepositoryLocal::create(Batch& batch) {
+void OperadorRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE operador (\n"
         "  id_operador TEXT PRIMARY KEY NOT NULL,\n"
@@ -47,9 +19,10 @@ void OperadorRepositoryLocal::create(Batch& batch) {
         ")"));
 }
 
-// The device must keep an administrator while it has operators: the first operator is one,
-// and the last one can be neither demoted nor deleted while others remain.
-void OperadorRepositoryLocal::createTrigger(Batch& batch) {
+// The first operator is an administrator, and the last one can be neither demoted nor deleted
+// while others remain; deleting the very last operator returns the device to working without
+// login.
+void OperadorRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER operador_insert_validate BEFORE INSERT ON operador
     WHEN new.data_hora_deletado IS NULL
     BEGIN
@@ -85,8 +58,105 @@ void OperadorRepositoryLocal::createTrigger(Batch& batch) {
     END;)sql"));
 }
 
-QList<OperadorDto> OperadorRepositoryLocal::getAll() const {
+OperadorDto OperadorRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
+    OperadorDto dto;
+    dto.base = baseFromMap(row);
+    dto.nome = text(row, QStringLiteral("nome"));
+    dto.login = text(row, QStringLiteral("login"));
+    // Kept in its stored form: nothing on this device decrypts a password.
+    dto.senha = text(row, QStringLiteral("senha"));
+    const std::optional<qint64> funcao = integer(row, QStringLiteral("funcao"));
+    const std::optional<EnumFuncaoOperador> lida = EnumFuncaoOperadorExtension::getByValue(funcao);
+    if (!lida) {
+        throw AppException(QStringLiteral("Função de usuário inválida: ") +
+                           (funcao ? QString::number(*funcao) : QStringLiteral("null")) + QLatin1Char('.'));
+    }
+    dto.funcao = *lida;
+    dto.comissaoPercentual = real(row, QStringLiteral("comissao_percentual")).value_or(0);
+    return dto;
+}
+
+ColumnMap OperadorRepositoryLocal::toMap(const OperadorDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("nome"), fromText(record.nome));
+    map.insert(QStringLiteral("login"), fromText(record.login));
+    map.insert(QStringLiteral("senha"), fromText(record.senha));
+    map.insert(QStringLiteral("funcao"), EnumFuncaoOperadorExtension::value(record.funcao));
+    map.insert(QStringLiteral("comissao_percentual"), record.comissaoPercentual);
+    return map;
+}
+
+void OperadorRepositoryLocal::validate(const OperadorDto& record, bool) const {
+    if (record.nome.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe o nome do usuário"));
+    if (record.login.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe o login do usuário"));
+    if (record.senha.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe a senha do usuário"));
+    if (record.comissaoPercentual < 0)
+        throw AppException(QStringLiteral("A comissão não pode ser menor que zero porcento"));
+    if (record.comissaoPercentual > 100)
+        throw AppException(QStringLiteral("A comissão não pode ser maior que cem porcento"));
+}
+
+std::optional<OperadorDto> OperadorRepositoryLocal::primeiro(const QString& where, const QVariantList& args) const {
     ReadOptions<OperadorDto> options;
-    options.orderBy = QStringLiteral("nome COLLATE NOCASE");
-    return tabela_->getAll(options);
+    options.where = where;
+    options.whereArgs = args;
+    options.limit = 1;
+    const QList<OperadorDto> found = getAll(options);
+    if (found.isEmpty()) return std::nullopt;
+    return found.first();
+}
+
+std::optional<OperadorDto> OperadorRepositoryLocal::getByLoginAndSenha(const QString& login,
+                                                                       const QString& senhaDigitada) const {
+    return getByLoginAndSenhaArmazenada(login, OperadorSenha::armazenada(senhaDigitada));
+}
+
+std::optional<OperadorDto> OperadorRepositoryLocal::getByLoginAndSenhaArmazenada(
+    const QString& login, const QString& senhaArmazenada) const {
+    // A null text would bind as NULL and never match; the empty text matches no stored row
+    // either, since the table refuses an empty password.
+    return primeiro(QStringLiteral("login = ? AND senha = ?"),
+                    {login.isNull() ? QStringLiteral("") : login,
+                     senhaArmazenada.isNull() ? QStringLiteral("") : senhaArmazenada});
+}
+
+std::optional<OperadorDto> OperadorRepositoryLocal::getByLogin(const QString& login) const {
+    return primeiro(QStringLiteral("login = ?"), {login.isNull() ? QStringLiteral("") : login});
+}
+
+QList<OperadorDto> OperadorRepositoryLocal::buscarOperadoresParaVenda() const {
+    ReadOptions<OperadorDto> options;
+    options.where = QStringLiteral("funcao != ?");
+    options.whereArgs = {EnumFuncaoOperadorExtension::value(EnumFuncaoOperador::supervisor)};
+    options.orderBy = QStringLiteral("operador.nome");
+    return getAll(options);
+}
+
+QList<OperadorDto> OperadorRepositoryLocal::buscarOperadoresParaLogin() const {
+    ReadOptions<OperadorDto> options;
+    options.where = QStringLiteral("funcao != ?");
+    options.whereArgs = {EnumFuncaoOperadorExtension::value(EnumFuncaoOperador::supervisor)};
+    return getAll(options);
+}
+
+void OperadorRepositoryLocal::redefinirSenha(OperadorDto operador) const {
+    database()->transaction([&](Transaction& txn) {
+        const bool ativada = BaseCentralizadaState::ativada();
+        const bool inserir = !operador.base || operador.base->id.isEmpty();
+        if (inserir) {
+            if (!operador.base) operador.base = BaseDtoFields();
+            operador.base->id.clear();
+            saveInTransaction(operador, txn, false);
+        } else {
+            updateInTransaction(operador, txn, false);
+        }
+        if (!ativada) return;
+        txn.insert(QStringLiteral("sincronizacao"),
+                   {{QStringLiteral("nome_entidade"), QStringLiteral("operador")},
+                    {QStringLiteral("id_entidade"), operador.base->id},
+                    {QStringLiteral("operacao"), inserir ? QStringLiteral("insert") : QStringLiteral("update")},
+                    {QStringLiteral("data_hora"), BaseDtoTime::toIso(BaseDtoTime::now())}});
+    });
 }

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "app/modules/administrativo/operadores/submodules/permissoes/dtos/permissoes_dto.h"
+#include "app/shared/repositories/base_config_repository_local.h"
 
-// The operators' permissions record of the local database.
-class IPermissoesRepositoryLocal {
-public:
-    virtual ~IPermissoesRepositoryLocal() = default;
-    // The live record, or none when the table holds none. Database failures reach the caller.
-    virtual std::optional<PermissoesDto> get() = 0;
-};
+// The operators' permissions record of the local database: its `get` is the first live row,
+// or none while the table holds none.
+class IPermissoesRepositoryLocal : public BaseConfigRepositoryLocal<PermissoesDto> {};

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <optional>
-
-#include "app/modules/administrativo/operadores/submodules/permissoes/dtos/permissoes_dto.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/repositories/i_permissoes_repository_local.h"
-#include "app/shared/sqflite/batch.h"
-
-class DatabaseExecutor;
 
 class PermissoesRepositoryLocal : public IPermissoesRepositoryLocal {
 public:
-    // Adds the table `permissoes_operadores` to a new database's batch.
-    static void create(Batch& batch);
-    // The live permissions record, or none when the table holds none.
-    static std::optional<PermissoesDto> get(DatabaseExecutor& db);
-    // The same, on the shared connection.
-    std::optional<PermissoesDto> get() override;
+    QString getTableName() const override { return QStringLiteral("permissoes_operadores"); }
+    // The table starts empty: every restriction off until the first save.
+    void create(Batch& batch) const override;
+    // A flag is on only when its column holds 1.
+    PermissoesDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const PermissoesDto& record) const override;
+    // The discount limit is at most 100.
+    void validate(const PermissoesDto& record, bool validacaoTolerante) const override;
 };

@@ -6,7 +6,7 @@
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
-#include "app/shared/utils/permissoes_operador_utils.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/utils/permissoes_operador_utils.h"
 
 namespace {
 
@@ -19,11 +19,12 @@ public:
         ++reads;
         return row;
     }
+    PermissoesDto saveOrUpdate(const PermissoesDto& permissoes) override { return *(row = permissoes); }
 };
 
 PermissoesDto todasValidadas() {
     PermissoesDto p;
-    p.validarCancelamento = true;
+    p.validarCancelamentos = true;
     p.validarCancelamentoItensNaoSalvos = true;
     p.validarCadastroItemComplemento = true;
     p.validarTransferenciaItensAtendimento = true;
@@ -62,27 +63,27 @@ const std::vector<std::pair<const char*, CheckFn>>& allChecks() {
     static const std::vector<std::pair<const char*, CheckFn>> checks = {
         {"cancelar", [] {
              return refusesWith<OperadorNaoPodeCancelarException>(
-                 [] { verificaOperadorPodeCancelar(); });
+                 [] { verificaOperadorPodeCancelar(AppController::instance()); });
          }},
         {"cancelar item salvo", [] {
              return refusesWith<OperadorNaoPodeCancelarItemException>(
-                 [] { verificaOperadorPodeCancelarItem(false); });
+                 [] { verificaOperadorPodeCancelarItem(AppController::instance(), false); });
          }},
         {"cancelar item nao salvo", [] {
              return refusesWith<OperadorNaoPodeCancelarItemException>(
-                 [] { verificaOperadorPodeCancelarItem(true); });
+                 [] { verificaOperadorPodeCancelarItem(AppController::instance(), true); });
          }},
         {"complemento", [] {
              return refusesWith<OperadorNaoPodeCadastrarItemComplementoException>(
-                 [] { verificaOperadorPodeCadastrarItemComplemento(); });
+                 [] { verificaOperadorPodeCadastrarItemComplemento(AppController::instance()); });
          }},
         {"transferir", [] {
              return refusesWith<OperadorNaoPodeTransferirItensNoAtendimentoException>(
-                 [] { verificaOperadorPodeTransferirItensNoAtendimento(); });
+                 [] { verificaOperadorPodeTransferirItensNoAtendimento(AppController::instance()); });
          }},
         {"totais", [] {
              return refusesWith<OperadorNaoPodeVisualizarTotais>(
-                 [] { verificaOperadorPodeVisualizarTotaisCaixa(); });
+                 [] { verificaOperadorPodeVisualizarTotaisCaixa(AppController::instance()); });
          }},
     };
     return checks;
@@ -103,6 +104,7 @@ TEST_F(PermissoesFixture, WhoPassesEveryCheck) {
         // Only the administrator function is exempt; a supervisor or manager is checked too.
         {"all flags, supervisor", todasValidadas(), EnumFuncaoOperador::supervisor, true},
         {"all flags, manager", todasValidadas(), EnumFuncaoOperador::gerente, true},
+        {"all flags, attendant", todasValidadas(), EnumFuncaoOperador::atendente, true},
         {"no flags, cashier", PermissoesDto{}, EnumFuncaoOperador::caixa, false},
     };
     for (const Case& c : cases) {
@@ -118,7 +120,7 @@ TEST_F(PermissoesFixture, UnsavedItemsFollowTheirOwnFlagOnlyWhileCancellingIsGua
     using PermissoesOperadorUtils::verificaOperadorPodeCancelarItem;
     login(EnumFuncaoOperador::caixa);
     struct Case {
-        bool validarCancelamento;
+        bool validarCancelamentos;
         bool validarNaoSalvos;
         bool naoSalvo;
         bool refused;
@@ -132,30 +134,30 @@ TEST_F(PermissoesFixture, UnsavedItemsFollowTheirOwnFlagOnlyWhileCancellingIsGua
     };
     for (const Case& c : cases) {
         PermissoesDto p;
-        p.validarCancelamento = c.validarCancelamento;
+        p.validarCancelamentos = c.validarCancelamentos;
         p.validarCancelamentoItensNaoSalvos = c.validarNaoSalvos;
         table->row = p;
         bool refused = false;
         try {
-            verificaOperadorPodeCancelarItem(c.naoSalvo);
+            verificaOperadorPodeCancelarItem(AppController::instance(), c.naoSalvo);
         } catch (const OperadorNaoPodeCancelarItemException&) {
             refused = true;
         }
-        EXPECT_EQ(refused, c.refused) << c.validarCancelamento << c.validarNaoSalvos << c.naoSalvo;
+        EXPECT_EQ(refused, c.refused) << c.validarCancelamentos << c.validarNaoSalvos << c.naoSalvo;
     }
 }
 
 TEST_F(PermissoesFixture, EveryCheckReadsTheRecordAgain) {
     login(EnumFuncaoOperador::caixa);
     table->row = PermissoesDto{};
-    EXPECT_NO_THROW(PermissoesOperadorUtils::verificaOperadorPodeVisualizarTotaisCaixa());
+    EXPECT_NO_THROW(PermissoesOperadorUtils::verificaOperadorPodeVisualizarTotaisCaixa(AppController::instance()));
     // Another device switches the guard on and the change is synchronised.
     table->row->validarVisualizacaoTotaisCaixa = true;
-    EXPECT_THROW(PermissoesOperadorUtils::verificaOperadorPodeVisualizarTotaisCaixa(),
+    EXPECT_THROW(PermissoesOperadorUtils::verificaOperadorPodeVisualizarTotaisCaixa(AppController::instance()),
                  OperadorNaoPodeVisualizarTotais);
     EXPECT_EQ(table->reads, 2);
     table->row.reset();
-    EXPECT_NO_THROW(PermissoesOperadorUtils::verificaOperadorPodeVisualizarTotaisCaixa());
+    EXPECT_NO_THROW(PermissoesOperadorUtils::verificaOperadorPodeVisualizarTotaisCaixa(AppController::instance()));
     EXPECT_FALSE(app.permissoes().has_value());
 }
 

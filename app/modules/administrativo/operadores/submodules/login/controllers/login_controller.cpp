@@ -1,0 +1,214 @@
+#include "app/modules/administrativo/operadores/submodules/login/controllers/login_controller.h"
+
+#include <algorithm>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/operadores/utils/operador_senha.h"
+#include "app/shared/api/oskel_api.h"
+#include "app/shared/dtos/uuid.h"
+#include "app/shared/exceptions/operador_permissao_exception.h"
+#include "app/shared/time/clock.h"
+#include "app/shared/utils/logger.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/string_extension.h"
+
+namespace {
+constexpr qint64 kUmMinutoUs = 60000000LL;
+
+LoginStore entradaDe(const OperadorDto& operador, const BaseDtoFields& base, const QString& senha) {
+    LoginStore entrada;
+    entrada.base = base;
+    entrada.baseOperador = operador.base.value_or(BaseDtoFields());
+    entrada.nome = operador.nome;
+    entrada.login = operador.login;
+    entrada.senha = senha;
+    entrada.funcao = operador.funcao;
+    entrada.comissaoPercentual = operador.comissaoPercentual;
+    return entrada;
+}
+
+// A failure of the cloud sync's start or stop does not keep anybody from logging in.
+template <typename Action>
+void semInterromper(Action&& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
+}
+}  // namespace
+
+LoginController::LoginController(std::shared_ptr<ILoginService> loginService,
+                                 std::shared_ptr<IOperadorService> operadorService,
+                                 std::shared_ptr<IAppConfigService> appConfigService, AppController& app,
+                                 QString cnpjIsento)
+    : loginService_(std::move(loginService)),
+      operadorService_(std::move(operadorService)),
+      appConfigService_(std::move(appConfigService)),
+      app_(app),
+      cnpjIsento_(std::move(cnpjIsento)) {}
+
+void LoginController::load() {
+    semInterromper([this] { app_.pararSincronizacao(); });
+    const QList<LoginDto> lembrados = loginService_->buscarOperadores();
+    const QList<OperadorDto> operadores = operadorService_->buscarOperadoresParaLogin();
+    settings_ = appConfigService_->get();
+
+    operadores_.clear();
+    for (const LoginDto& lembrado : lembrados) {
+        operadores_ << entradaDe(lembrado.operador, lembrado.base.value_or(BaseDtoFields()), lembrado.operador.senha);
+    }
+    for (const OperadorDto& operador : operadores) {
+        const bool listado = std::any_of(operadores_.cbegin(), operadores_.cend(),
+                                         [&](const LoginStore& e) { return e.login == operador.login; });
+        if (!listado) operadores_ << entradaDe(operador, BaseDtoFields{Uuid::v1(), {}, {}, {}}, QString());
+    }
+    operadorSelecionado_.reset();
+    if (settings_ && !settings_->idOperador.isEmpty()) {
+        for (const LoginStore& entrada : operadores_) {
+            if (entrada.baseOperador.id == settings_->idOperador) {
+                operadorSelecionado_ = entrada;
+                break;
+            }
+        }
+    }
+    std::stable_sort(operadores_.begin(), operadores_.end(),
+                     [](const LoginStore& a, const LoginStore& b) { return a.login < b.login; });
+    usarNovaConta_ = !operadorSelecionado_ || !operadorSelecionado_->lembrada();
+    usarEntrada(operadorLogado());
+}
+
+std::optional<LoginStore> LoginController::operadorLogado() const {
+    if (operadorSelecionado_) return operadorSelecionado_;
+    if (settings_ && !settings_->senhaOperadorLogado.isEmpty() && !settings_->idOperador.isEmpty()) {
+        for (const LoginStore& entrada : operadores_) {
+            if (entrada.senha == settings_->senhaOperadorLogado && entrada.baseOperador.id == settings_->idOperador)
+                return entrada;
+        }
+    }
+    if (operadores_.isEmpty()) return std::nullopt;
+    return operadores_.first();
+}
+
+void LoginController::usarEntrada(const std::optional<LoginStore>& entrada) {
+    login_ = entrada ? entrada->login : QString();
+    senhaArmazenada_ = entrada ? entrada->senha : QString();
+    emit changed();
+}
+
+void LoginController::setOperadorSelecionado(const std::optional<LoginStore>& operador) {
+    operadorSelecionado_ = operador;
+    usarNovaConta_ = !operador || !operador->lembrada();
+    usarEntrada(operadorLogado());
+}
+
+void LoginController::setLembrarLogin(bool lembrar) {
+    lembrarLogin_ = lembrar;
+    emit changed();
+}
+
+bool LoginController::setMostrarSenha() {
+    mostrarSenha_ = !mostrarSenha_;
+    emit changed();
+    return mostrarSenha_;
+}
+
+void LoginController::setLogin(const QString& login) { login_ = login.isNull() ? QStringLiteral("") : login; }
+
+void LoginController::setSenha(const QString& senhaDigitada) {
+    senhaArmazenada_ = OperadorSenha::armazenada(senhaDigitada.isNull() ? QStringLiteral("") : senhaDigitada);
+}
+
+AppConfigDto& LoginController::settings() {
+    if (!settings_) settings_ = appConfigService_->get();
+    if (!settings_) throw AppException(QStringLiteral("Não foi possível carregar as informações."));
+    return *settings_;
+}
+
+OperadorDto LoginController::realizarLogin() {
+    const std::optional<OperadorDto> operador = operadorService_->getByLoginAndSenhaArmazenada(login_, senhaArmazenada_);
+    if (!operador) throw AppException(QStringLiteral("Usuário não encontrado com este login e senha."));
+    if (operador->funcao == EnumFuncaoOperador::supervisor) throw SupervisorNaoPodeFazerLoginException();
+
+    AppConfigDto config = settings();
+    config.idOperador = operador->base->id;
+    if (lembrarLogin_) {
+        const auto lembrado = std::find_if(operadores_.cbegin(), operadores_.cend(), [this](const LoginStore& e) {
+            return e.login == login_ && e.senha == senhaArmazenada_;
+        });
+        loginService_->saveOrUpdate(lembrado != operadores_.cend() ? lembrado->toDto() : LoginDto::novo(*operador));
+        config.senhaOperadorLogado = senhaArmazenada_;
+    } else {
+        config.senhaOperadorLogado.clear();
+    }
+    settings_ = appConfigService_->saveOrUpdate(config);
+
+    app_.setOperador(*operador);
+    // Every session starts on the permissions as they are saved now.
+    app_.loadPermissoes();
+    semInterromper([this] { app_.verificarServicoSincronizacao(); });
+    return *operador;
+}
+
+void LoginController::esquecerOperador() {
+    const std::optional<OperadorDto> operador = operadorService_->getByLoginAndSenhaArmazenada(login_, senhaArmazenada_);
+    if (!operador) throw AppException(QStringLiteral("Usuário não encontrado."));
+    const std::optional<LoginDto> lembrado = loginService_->getByIdOperador(operador->base->id);
+    if (!lembrado) return;
+    loginService_->deleteRecord(*lembrado);
+    if (settings_ && settings_->idOperador == operador->base->id) {
+        settings_->idOperador.clear();
+        app_.setOperador(std::nullopt);
+    }
+    for (LoginStore& entrada : operadores_)
+        if (entrada.baseOperador.id == operador->base->id) entrada.senha.clear();
+    if (operadorSelecionado_ && operadorSelecionado_->baseOperador.id == operador->base->id)
+        operadorSelecionado_->senha.clear();
+    lembrarLogin_ = false;
+    usarNovaConta_ = true;
+    usarEntrada(operadorSelecionado_);
+}
+
+OperadorDto LoginController::getOperador(const QString& login) const {
+    if (login.trimmed().isEmpty()) throw AppException(QStringLiteral("Preencha o login."));
+    const std::optional<OperadorDto> operador = operadorService_->getByLogin(login);
+    if (!operador) throw AppException(QStringLiteral("Usuário não encontrado com o login: ") + login + QLatin1Char('.'));
+    return *operador;
+}
+
+bool LoginController::podeEnviarEmailRecuperarSenha() {
+    if (!settings_) settings_ = appConfigService_->get();
+    if (!settings_) throw AppException(QStringLiteral("Não foi possível carregar as informações."));
+    const QDateTime agora = Clock::current().now();
+    const std::optional<DadosEmpresaDto>& empresa = app_.dadosEmpresa();
+    const bool isento = empresa && !cnpjIsento_.isEmpty() &&
+                        StringExtension::removerMaskCpfCnpj(empresa->cpfCnpj) ==
+                            StringExtension::removerMaskCpfCnpj(cnpjIsento_);
+    if (settings_->isReenvioEmailRecuperacaoSenhaBloqueado(agora) && !isento) {
+        const qint64 minutos = settings_->tempoRestanteLiberacaoReenvioEmailRecuperacaoSenha(agora) / kUmMinutoUs;
+        throw AppException(QStringLiteral("Você ultrapassou o limite permitido de reenvio de e-mails. Aguarde ") +
+                           QString::number(minutos) + QStringLiteral(" minuto(s)."));
+    }
+    if (settings_->qtdReenvioEmailRecuperarSenha > 2) {
+        settings_->qtdReenvioEmailRecuperarSenha = 0;
+        settings_ = appConfigService_->saveOrUpdate(*settings_);
+    }
+    return true;
+}
+
+QString LoginController::enviarEmail() {
+    const std::optional<DadosEmpresaDto> empresa = app_.dadosEmpresa();
+    podeEnviarEmailRecuperarSenha();
+    if (!empresa) throw AppException(QStringLiteral("Não foi possível encontrar os dados da empresa."));
+    const nlohmann::ordered_json resposta =
+        OskelApi::post(QStringLiteral("operador/confirmar_email"), {{"cnpj", empresa->cpfCnpj.toStdString()}});
+    settings_->qtdReenvioEmailRecuperarSenha += 1;
+    settings_->dataHoraUltimoReenvioEmailRecuperarSenha = Clock::current().now();
+    settings_ = appConfigService_->saveOrUpdate(*settings_);
+    const auto code = resposta.is_object() ? resposta.find("code") : resposta.end();
+    if (code != resposta.end()) {
+        if (code->is_string()) return QString::fromStdString(code->get<std::string>());
+        if (code->is_number_integer()) return QString::number(code->get<qint64>());
+    }
+    throw AppException(QStringLiteral("Não foi possível gerar o código de verificação."));
+}

@@ -1,0 +1,9 @@
+#include "app/modules/administrativo/operadores/submodules/permissoes/dtos/permissoes_dto.h"
+
+#include "app/shared/dtos/uuid.h"
+
+PermissoesDto PermissoesDto::novo() {
+    PermissoesDto permissoes;
+    permissoes.base = BaseDtoFields{Uuid::v1(), {}, {}, {}};
+    return permissoes;
+}
