@@ -8,6 +8,8 @@
 
 #include "app/shared/sqflite/batch.h"
 
+class SqlRowCursor;
+
 // What a query of one table may narrow, order and page.
 struct QueryOptions {
     QString where;
@@ -25,6 +27,11 @@ public:
     virtual ~DatabaseExecutor() = default;
 
     virtual QList<SqlRow> rawQuery(const QString& sql, const QVariantList& arguments = {}) = 0;
+    // Steps the statement and hands each row to `read` as a cursor over its columns, so a
+    // read of many rows builds no map per row. `read` may run other statements; what it
+    // throws ends the read and propagates.
+    virtual void forEachRow(const QString& sql, const QVariantList& arguments,
+                            const std::function<void(const SqlRowCursor&)>& read) = 0;
     // Runs one statement; gives the number of rows it changed.
     virtual int execute(const QString& sql, const QVariantList& arguments = {}) = 0;
 

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <QScopeGuard>
+
 #include "app/shared/sqflite/database_exception.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/utils/logger.h"
 
 namespace {
@@ -10,24 +13,6 @@ namespace {
 // Prepared statements kept per connection; beyond this the cache starts over, which
 // keeps memory bounded when callers build many distinct statement texts.
 constexpr qsizetype kSqliteStatementCacheLimit = 128;
-
-QVariant sqliteColumnValue(sqlite3_stmt* statement, int column) {
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return QVariant(static_cast<qint64>(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(statement, column));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-            sqlite3_column_bytes(statement, column)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                                   sqlite3_column_bytes(statement, column)));
-    default:
-        return QVariant();
-    }
-}
 
 }  // namespace
 
@@ -209,23 +194,38 @@ void SqliteDatabase::bind(sqlite3_stmt* statement, const QString& sql,
 }
 
 QList<SqlRow> SqliteDatabase::rawQuery(const QString& sql, const QVariantList& arguments) {
+    QList<SqlRow> rows;
+    forEachRow(sql, arguments, [&rows](const SqlRowCursor& cursor) {
+        SqlRow row;
+        for (int c = 0; c < cursor.columnCount(); ++c) row.insert(cursor.name(c), cursor.value(c));
+        rows.append(std::move(row));
+    });
+    return rows;
+}
+
+void SqliteDatabase::forEachRow(const QString& sql, const QVariantList& arguments,
+                                const std::function<void(const SqlRowCursor&)>& read) {
     std::unique_lock guard(mutex_);
     sqlite3_stmt* statement = prepare(sql, arguments);
-    QList<SqlRow> rows;
-    if (!statement) return rows;
+    if (!statement) return;
+    // Out of the cache while its rows are read: a statement the reader runs, or the cache
+    // starting over, never resets or finalizes it under the reader.
+    statements_.remove(sql);
+    const auto giveBack = qScopeGuard([&] {
+        sqlite3_reset(statement);
+        if (db_ && !statements_.contains(sql) && statements_.size() < kSqliteStatementCacheLimit)
+            statements_.insert(sql, statement);
+        else
+            sqlite3_finalize(statement);
+    });
     const int columns = sqlite3_column_count(statement);
-    QList<QString> names;
+    QStringList names;
     names.reserve(columns);
     for (int c = 0; c < columns; ++c) names << QString::fromUtf8(sqlite3_column_name(statement, c));
+    const SqlRowCursor cursor(statement, names);
     int code;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-        SqlRow row;
-        for (int c = 0; c < columns; ++c) row.insert(names.at(c), sqliteColumnValue(statement, c));
-        rows.append(std::move(row));
-    }
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) read(cursor);
     if (code != SQLITE_DONE) throwStepFailure(statement, sql, arguments);
-    sqlite3_reset(statement);
-    return rows;
 }
 
 int SqliteDatabase::execute(const QString& sql, const QVariantList& arguments) {
@@ -284,6 +284,12 @@ void Transaction::requireActive(const QString& sql) const {
 QList<SqlRow> Transaction::rawQuery(const QString& sql, const QVariantList& arguments) {
     requireActive(sql);
     return database_.rawQuery(sql, arguments);
+}
+
+void Transaction::forEachRow(const QString& sql, const QVariantList& arguments,
+                             const std::function<void(const SqlRowCursor&)>& read) {
+    requireActive(sql);
+    database_.forEachRow(sql, arguments, read);
 }
 
 int Transaction::execute(const QString& sql, const QVariantList& arguments) {

@@ -50,6 +50,8 @@ public:
     void setVersion(int version);
 
     QList<SqlRow> rawQuery(const QString& sql, const QVariantList& arguments = {}) override;
+    void forEachRow(const QString& sql, const QVariantList& arguments,
+                    const std::function<void(const SqlRowCursor&)>& read) override;
     int execute(const QString& sql, const QVariantList& arguments = {}) override;
 
     // Runs the action inside BEGIN IMMEDIATE ... COMMIT; any exception rolls back and
@@ -93,6 +95,8 @@ public:
     explicit Transaction(SqliteDatabase& database) : database_(database) {}
 
     QList<SqlRow> rawQuery(const QString& sql, const QVariantList& arguments = {}) override;
+    void forEachRow(const QString& sql, const QVariantList& arguments,
+                    const std::function<void(const SqlRowCursor&)>& read) override;
     int execute(const QString& sql, const QVariantList& arguments = {}) override;
     SqliteDatabase& database() { return database_; }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/utils/date_time_utils.h"
 
@@ -78,25 +79,7 @@ QString placeholders(qsizetype count, const QString& separator) {
     return marks.join(separator);
 }
 
-// A child's time inside the JSON: the text 'NULL' or a blank means none.
-QDateTime jsonTime(const QJsonObject& object, const QString& key) {
-    const QString text = object.value(key).toString();
-    if (text.trimmed().isEmpty() || text == QLatin1String("NULL")) return QDateTime();
-    return DateTimeUtils::parseIfNotNull(text);
-}
-
-// A child's base fields from its JSON entry; `prefixo` names the keys of its three times.
-BaseDtoFields jsonBase(const QJsonObject& entry, const QString& chaveId, const QString& prefixo) {
-    BaseDtoFields base;
-    base.id = entry.value(chaveId).toString();
-    base.dataHoraCriado = jsonTime(entry, prefixo + QStringLiteral("criado"));
-    base.dataHoraDeletado = jsonTime(entry, prefixo + QStringLiteral("deletado"));
-    base.dataHoraUltimaAlteracao = jsonTime(entry, prefixo + QStringLiteral("alterado"));
-    return base;
-}
-
-QJsonArray jsonArray(const SqlRow& row, const QString& column) {
-    const QString text = ColumnValues::text(row, column);
+QJsonArray jsonArray(const QString& text) {
     if (text.isEmpty() || text == QLatin1String("[]")) return {};
     return QJsonDocument::fromJson(text.toUtf8()).array();
 }
@@ -109,12 +92,6 @@ double jsonNumber(const QJsonValue& value, double fallback) {
     return ok ? parsed : fallback;
 }
 
-// The stored value of an enumeration or a small count.
-std::optional<int> integer32(const SqlRow& row, const QString& column) {
-    const auto value = ColumnValues::integer(row, column);
-    return value ? std::optional<int>(int(*value)) : std::nullopt;
-}
-
 // The record read once per id for the whole statement.
 template <typename D, typename Build>
 D umaVez(QHash<QString, D>& lidos, const QString& id, Build&& build) {
@@ -123,13 +100,289 @@ D umaVez(QHash<QString, D>& lidos, const QString& id, Build&& build) {
     return *it;
 }
 
-BaseDtoFields baseWithPrefix(const SqlRow& row, const QString& idColumn, const QString& prefix) {
+// A rawQuery row read the way SqlRowCursor reads a statement's row, so one reader serves
+// both.
+class LinhaMapa {
+public:
+    explicit LinhaMapa(const SqlRow& row) : row_(row), nomes_(row.keys()) {}
+
+    int column(const QString& name) const { return int(nomes_.indexOf(name)); }
+    QString text(int c) const { return ColumnValues::text(row_, nome(c)); }
+    std::optional<qint64> integer(int c) const { return ColumnValues::integer(row_, nome(c)); }
+    std::optional<double> real(int c) const { return ColumnValues::real(row_, nome(c)); }
+    bool flag(int c) const { return ColumnValues::flag(row_, nome(c)); }
+    QDateTime dateTime(int c) const { return ColumnValues::dateTime(row_, nome(c)); }
+    QDateTime dateTime(QStringView text) const { return DateTimeUtils::parseIfNotNull(text.toString()); }
+
+private:
+    QString nome(int c) const { return c < 0 ? QString() : nomes_.at(c); }
+
+    const SqlRow& row_;
+    const QStringList nomes_;
+};
+
+// Where the full read's columns stand in its statement, found once per read.
+struct ColunasProduto {
+    template <typename Row>
+    explicit ColunasProduto(const Row& r)
+        : id(r.column(QStringLiteral("id_produto"))),
+          criado(r.column(QStringLiteral("data_hora_criado"))),
+          deletado(r.column(QStringLiteral("data_hora_deletado"))),
+          alterado(r.column(QStringLiteral("data_hora_ultima_alteracao"))),
+          codigosBarras(r.column(QStringLiteral("codigos_barras"))),
+          plataformas(r.column(QStringLiteral("plataformas"))),
+          idUnidade(r.column(QStringLiteral("id_prod_unidade"))),
+          unidadeCriado(r.column(QStringLiteral("unidade_data_hora_criado"))),
+          unidadeDeletado(r.column(QStringLiteral("unidade_data_hora_deletado"))),
+          unidadeAlterado(r.column(QStringLiteral("unidade_data_hora_ultima_alteracao"))),
+          unidadeDescricao(r.column(QStringLiteral("unidade_descricao"))),
+          unidadeCasasDecimais(r.column(QStringLiteral("unidade_numero_casas_decimais"))),
+          unidadePesadaNoCaixa(r.column(QStringLiteral("unidade_pesada_no_caixa"))),
+          idSubgrupo(r.column(QStringLiteral("id_prod_subgrupo"))),
+          subgrupoCriado(r.column(QStringLiteral("subgrupo_data_hora_criado"))),
+          subgrupoDeletado(r.column(QStringLiteral("subgrupo_data_hora_deletado"))),
+          subgrupoAlterado(r.column(QStringLiteral("subgrupo_data_hora_ultima_alteracao"))),
+          subgrupoDescricao(r.column(QStringLiteral("subgrupo_descricao"))),
+          subgrupoIdIFood(r.column(QStringLiteral("subgrupo_id_prod_subgrupo_ifood"))),
+          idGrupo(r.column(QStringLiteral("id_prod_grupo"))),
+          grupoCriado(r.column(QStringLiteral("grupo_data_hora_criado"))),
+          grupoDeletado(r.column(QStringLiteral("grupo_data_hora_deletado"))),
+          grupoAlterado(r.column(QStringLiteral("grupo_data_hora_ultima_alteracao"))),
+          grupoDescricao(r.column(QStringLiteral("grupo_descricao"))),
+          grupoIdIFood(r.column(QStringLiteral("id_prod_grupo_ifood"))),
+          idPonto(r.column(QStringLiteral("id_config_ponto_impressao"))),
+          pontoCriado(r.column(QStringLiteral("ponto_impressao_data_hora_criado"))),
+          pontoDeletado(r.column(QStringLiteral("ponto_impressao_data_hora_deletado"))),
+          pontoAlterado(r.column(QStringLiteral("ponto_impressao_data_hora_ultima_alteracao"))),
+          pontoDescricao(r.column(QStringLiteral("ponto_impressao_descricao"))),
+          pontoServidor(r.column(QStringLiteral("ponto_impressao_servidor"))),
+          pontoPorta(r.column(QStringLiteral("ponto_impressao_porta"))),
+          pontoBobina(r.column(QStringLiteral("ponto_impressao_tamanho_bobina_impressora"))),
+          pontoColunas(r.column(QStringLiteral("ponto_impressao_numero_colunas"))),
+          pontoAumentarFonte(r.column(QStringLiteral("ponto_impressao_aumentar_fonte_impressao"))),
+          pontoImpressaoHabilitada(r.column(QStringLiteral("ponto_impressao_impressao_habilitada"))),
+          pontoKdsHabilitado(r.column(QStringLiteral("ponto_impressao_monitor_kds_habilitado"))),
+          pontoKdsVinculacao(r.column(QStringLiteral("ponto_impressao_monitor_kds_id_vinculacao"))),
+          descricao(r.column(QStringLiteral("descricao"))),
+          precoCusto(r.column(QStringLiteral("preco_custo"))),
+          outrosCustos(r.column(QStringLiteral("outros_custos"))),
+          margem(r.column(QStringLiteral("margem"))),
+          producaoPropria(r.column(QStringLiteral("producao_propria"))),
+          produtoFinanceiro(r.column(QStringLiteral("produto_financeiro"))),
+          precoVenda(r.column(QStringLiteral("preco_venda"))),
+          qtdEstoque(r.column(QStringLiteral("qtd_estoque"))),
+          qtdEstoqueMinimo(r.column(QStringLiteral("qtd_estoque_minimo"))),
+          cstIcms(r.column(QStringLiteral("cst_icms"))),
+          cstPisCofins(r.column(QStringLiteral("cst_pis_cofins"))),
+          pRedBcEfetIcms(r.column(QStringLiteral("p_red_bc_efet_icms"))),
+          pAliqEfetIcms(r.column(QStringLiteral("p_aliq_efet_icms"))),
+          ncm(r.column(QStringLiteral("ncm"))),
+          exTipi(r.column(QStringLiteral("ex_tipi"))),
+          cest(r.column(QStringLiteral("cest"))),
+          cBenef(r.column(QStringLiteral("c_benef"))),
+          cClassTrib(r.column(QStringLiteral("c_class_trib"))),
+          pIbsUf(r.column(QStringLiteral("p_ibs_uf"))),
+          pRedAliqIbsUf(r.column(QStringLiteral("p_red_aliq_ibs_uf"))),
+          pCbs(r.column(QStringLiteral("p_cbs"))),
+          pRedAliqCbs(r.column(QStringLiteral("p_red_aliq_cbs"))),
+          origemMercadoria(r.column(QStringLiteral("origem_mercadoria"))),
+          codigoProduto(r.column(QStringLiteral("codigo_produto"))),
+          vendidoNoIFood(r.column(QStringLiteral("vendido_no_ifood"))),
+          vendidoNoCatalogo(r.column(QStringLiteral("vendido_no_catalogo"))),
+          idProdutoIFood(r.column(QStringLiteral("id_produto_ifood"))),
+          descricaoDetalhada(r.column(QStringLiteral("descricao_detalhada"))),
+          tipoProdutoComposicao(r.column(QStringLiteral("tipo_produto_composicao"))),
+          limiteSabores(r.column(QStringLiteral("limite_sabores"))),
+          formaCalculoMultissabor(r.column(QStringLiteral("forma_calculo_multissabor"))),
+          exibidoNoMenuDigital(r.column(QStringLiteral("exibido_no_menu_digital"))),
+          exibidoNoAutoatendimento(r.column(QStringLiteral("exibido_no_autoatendimento"))),
+          codigoBalanca(r.column(QStringLiteral("codigo_produto_balanca_etiquetadora"))),
+          codigoBalancaHabilitado(r.column(QStringLiteral("codigo_produto_balanca_etiquetadora_habilitado"))),
+          ingredientes(r.column(QStringLiteral("ingredientes"))),
+          modoPreparo(r.column(QStringLiteral("modo_preparo"))),
+          estoqueCatalogoOnline(r.column(QStringLiteral("estoque_produto_catalogo_online_habilitado"))),
+          avisoEscassezCatalogoOnline(r.column(QStringLiteral("aviso_escassez_produto_catalogo_online_habilitado"))),
+          estoqueMenuDigital(r.column(QStringLiteral("estoque_produto_menu_digital_habilitado"))) {}
+
+    int id, criado, deletado, alterado, codigosBarras, plataformas;
+    int idUnidade, unidadeCriado, unidadeDeletado, unidadeAlterado, unidadeDescricao, unidadeCasasDecimais,
+        unidadePesadaNoCaixa;
+    int idSubgrupo, subgrupoCriado, subgrupoDeletado, subgrupoAlterado, subgrupoDescricao, subgrupoIdIFood;
+    int idGrupo, grupoCriado, grupoDeletado, grupoAlterado, grupoDescricao, grupoIdIFood;
+    int idPonto, pontoCriado, pontoDeletado, pontoAlterado, pontoDescricao, pontoServidor, pontoPorta, pontoBobina,
+        pontoColunas, pontoAumentarFonte, pontoImpressaoHabilitada, pontoKdsHabilitado, pontoKdsVinculacao;
+    int descricao, precoCusto, outrosCustos, margem, producaoPropria, produtoFinanceiro, precoVenda, qtdEstoque,
+        qtdEstoqueMinimo, cstIcms, cstPisCofins, pRedBcEfetIcms, pAliqEfetIcms, ncm, exTipi, cest, cBenef,
+        cClassTrib, pIbsUf, pRedAliqIbsUf, pCbs, pRedAliqCbs, origemMercadoria, codigoProduto, vendidoNoIFood,
+        vendidoNoCatalogo, idProdutoIFood, descricaoDetalhada, tipoProdutoComposicao, limiteSabores,
+        formaCalculoMultissabor, exibidoNoMenuDigital, exibidoNoAutoatendimento, codigoBalanca,
+        codigoBalancaHabilitado, ingredientes, modoPreparo, estoqueCatalogoOnline, avisoEscassezCatalogoOnline,
+        estoqueMenuDigital;
+};
+
+// The unit, group, subgroup and print point of the rows of one read, by id: many
+// products share them, and their times are read once.
+struct Relacionados {
+    QHash<QString, ProdUnidadeDto> unidades;
+    QHash<QString, ProdGrupoDto> grupos;
+    QHash<QString, ProdSubgrupoDto> subgrupos;
+    QHash<QString, PontoImpressaoConfigDto> pontos;
+};
+
+template <typename Row>
+BaseDtoFields base(const Row& row, int id, int criado, int deletado, int alterado) {
+    BaseDtoFields fields;
+    fields.id = row.text(id);
+    fields.dataHoraCriado = row.dateTime(criado);
+    fields.dataHoraDeletado = row.dateTime(deletado);
+    fields.dataHoraUltimaAlteracao = row.dateTime(alterado);
+    return fields;
+}
+
+template <typename Row>
+std::optional<int> integer32(const Row& row, int column) {
+    const auto value = row.integer(column);
+    return value ? std::optional<int>(int(*value)) : std::nullopt;
+}
+
+// A child's time inside the JSON: the text 'NULL' or a blank means none.
+template <typename Row>
+QDateTime jsonTime(const Row& row, const QJsonObject& object, const QString& key) {
+    const QString text = object.value(key).toString();
+    if (text.trimmed().isEmpty() || text == QLatin1String("NULL")) return QDateTime();
+    return row.dateTime(text);
+}
+
+// A child's base fields from its JSON entry; `prefixo` names the keys of its three times.
+template <typename Row>
+BaseDtoFields jsonBase(const Row& row, const QJsonObject& entry, const QString& chaveId, const QString& prefixo) {
     BaseDtoFields base;
-    base.id = ColumnValues::text(row, idColumn);
-    base.dataHoraCriado = ColumnValues::dateTime(row, prefix + QStringLiteral("data_hora_criado"));
-    base.dataHoraDeletado = ColumnValues::dateTime(row, prefix + QStringLiteral("data_hora_deletado"));
-    base.dataHoraUltimaAlteracao = ColumnValues::dateTime(row, prefix + QStringLiteral("data_hora_ultima_alteracao"));
+    base.id = entry.value(chaveId).toString();
+    base.dataHoraCriado = jsonTime(row, entry, prefixo + QStringLiteral("criado"));
+    base.dataHoraDeletado = jsonTime(row, entry, prefixo + QStringLiteral("deletado"));
+    base.dataHoraUltimaAlteracao = jsonTime(row, entry, prefixo + QStringLiteral("alterado"));
     return base;
+}
+
+// Fills `produto` from one row of the full read.
+template <typename Row>
+void lerProduto(const Row& row, const ColunasProduto& c, Relacionados& relacionados, ProdutoDto& produto) {
+    const QString idProduto = row.text(c.id);
+
+    for (const QJsonValue& value : jsonArray(row.text(c.codigosBarras))) {
+        const QJsonObject entry = value.toObject();
+        ProdCodBarrasDto& codigo = produto.codigosBarras.emplaceBack();
+        codigo.base = jsonBase(row, entry, QStringLiteral("codigo_barras_id"), QStringLiteral("codigo_barras_data_"));
+        codigo.codigoBarra = entry.value(QStringLiteral("codigo_barras_value")).toVariant().toString();
+        codigo.idProduto = idProduto;
+    }
+
+    for (const QJsonValue& value : jsonArray(row.text(c.plataformas))) {
+        const QJsonObject entry = value.toObject();
+        const auto plataforma = EnumPlataformaVendaHelper::getByValue(
+            int(jsonNumber(entry.value(QStringLiteral("plataforma_venda")), 0)));
+        if (!plataforma) throw AppException(QStringLiteral("Plataforma de venda inválida."));
+        ProdPrecoPlataformaDto& preco = produto.precosPlataformas.emplaceBack();
+        preco.base = jsonBase(row, entry, QStringLiteral("id_prod_preco_plataforma"),
+                              QStringLiteral("prod_preco_plataforma_data_"));
+        preco.plataformaVenda = *plataforma;
+        preco.precoVenda = jsonNumber(entry.value(QStringLiteral("prod_preco_plataforma_preco_venda")), 0);
+        preco.idProduto = idProduto;
+    }
+
+    produto.prodUnidade = umaVez(relacionados.unidades, row.text(c.idUnidade), [&] {
+        ProdUnidadeDto unidade;
+        unidade.base = base(row, c.idUnidade, c.unidadeCriado, c.unidadeDeletado, c.unidadeAlterado);
+        unidade.descricao = row.text(c.unidadeDescricao);
+        unidade.numeroCasasDecimais = integer32(row, c.unidadeCasasDecimais);
+        unidade.pesadaNoCaixa = row.flag(c.unidadePesadaNoCaixa);
+        return unidade;
+    });
+    produto.prodSubgrupo = umaVez(relacionados.subgrupos, row.text(c.idSubgrupo), [&] {
+        ProdSubgrupoDto subgrupo;
+        subgrupo.base = base(row, c.idSubgrupo, c.subgrupoCriado, c.subgrupoDeletado, c.subgrupoAlterado);
+        subgrupo.idProdGrupo = row.text(c.idGrupo);
+        subgrupo.descricao = row.text(c.subgrupoDescricao);
+        subgrupo.idProdSubgrupoIFood = row.text(c.subgrupoIdIFood);
+        return subgrupo;
+    });
+    produto.prodGrupo = umaVez(relacionados.grupos, row.text(c.idGrupo), [&] {
+        ProdGrupoDto grupo;
+        grupo.base = base(row, c.idGrupo, c.grupoCriado, c.grupoDeletado, c.grupoAlterado);
+        grupo.descricao = row.text(c.grupoDescricao);
+        grupo.idProdGrupoIFood = row.text(c.grupoIdIFood);
+        return grupo;
+    });
+    const QString idPonto = row.text(c.idPonto);
+    if (!idPonto.isNull()) {
+        produto.pontoImpressao = umaVez(relacionados.pontos, idPonto, [&] {
+            PontoImpressaoConfigDto ponto;
+            ponto.base = base(row, c.idPonto, c.pontoCriado, c.pontoDeletado, c.pontoAlterado);
+            ponto.descricao = row.text(c.pontoDescricao);
+            ponto.servidor = row.text(c.pontoServidor);
+            ponto.porta = row.text(c.pontoPorta);
+            ponto.tamanhoBobinaImpressora = EnumTamanhoBobinaImpressoraHelper::getByValue(integer32(row, c.pontoBobina))
+                                                .value_or(EnumTamanhoBobinaImpressora::bobina80MM);
+            ponto.numeroColunas = integer32(row, c.pontoColunas).value_or(0);
+            ponto.aumentarFonteImpressao = row.flag(c.pontoAumentarFonte);
+            ponto.impressaoHabilitada = row.flag(c.pontoImpressaoHabilitada);
+            ponto.monitorKdsHabilitado = row.flag(c.pontoKdsHabilitado);
+            ponto.monitorKdsIdVinculacao = row.text(c.pontoKdsVinculacao);
+            return ponto;
+        });
+    }
+
+    produto.base = base(row, c.id, c.criado, c.deletado, c.alterado);
+    produto.descricao = row.text(c.descricao);
+    produto.precoCusto = row.real(c.precoCusto).value_or(0);
+    produto.outrosCustos = row.real(c.outrosCustos).value_or(0);
+    produto.margem = row.real(c.margem).value_or(0);
+    produto.producaoPropria = row.flag(c.producaoPropria);
+    produto.produtoFinanceiro = row.flag(c.produtoFinanceiro);
+    produto.precoVenda = DoubleExtension::toRound(row.real(c.precoVenda).value_or(0), 2);
+    produto.qtdEstoque = row.real(c.qtdEstoque).value_or(0);
+    produto.qtdEstoqueMinimo = row.real(c.qtdEstoqueMinimo).value_or(0);
+    const QString cstIcms = row.text(c.cstIcms);
+    if (!cstIcms.isNull()) produto.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo(cstIcms);
+    const QString cstPisCofins = row.text(c.cstPisCofins);
+    if (!cstPisCofins.isNull()) produto.sitTribPisCofins = SituacaoTributariaPisCofinsDto::getByCodigo(cstPisCofins);
+    produto.pRedBcEfetIcms = row.real(c.pRedBcEfetIcms).value_or(0);
+    produto.pAliqEfetIcms = row.real(c.pAliqEfetIcms).value_or(0);
+    produto.ncm = row.text(c.ncm);
+    produto.exTipi = row.text(c.exTipi);
+    produto.cest = row.text(c.cest);
+    produto.cBenef = row.text(c.cBenef);
+    produto.cClassTrib = row.text(c.cClassTrib);
+    produto.pIbsUf = row.real(c.pIbsUf);
+    produto.pRedAliqIbsUf = row.real(c.pRedAliqIbsUf);
+    produto.pCbs = row.real(c.pCbs);
+    produto.pRedAliqCbs = row.real(c.pRedAliqCbs);
+    produto.origemMercadoria = OrigemMercadoriaDto::getByCodigo(integer32(row, c.origemMercadoria));
+    produto.codigoProduto = row.integer(c.codigoProduto);
+    produto.vendidoNoIFood = row.flag(c.vendidoNoIFood);
+    produto.vendidoNoCatalogo = row.flag(c.vendidoNoCatalogo);
+    produto.idProdutoIFood = row.text(c.idProdutoIFood);
+    produto.descricaoDetalhada = row.text(c.descricaoDetalhada);
+    produto.tipoProdutoComposicao = EnumTipoProdutoComposicaoHelper::getByValue(integer32(row, c.tipoProdutoComposicao))
+                                        .value_or(EnumTipoProdutoComposicao::normal);
+    if (produto.tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor) {
+        ProdMultissaborDto multissabor;
+        multissabor.idProduto = idProduto;
+        multissabor.limiteSabores = integer32(row, c.limiteSabores);
+        const auto formaCalculo = EnumFormaCalculoMultissaborHelper::getByValue(integer32(row, c.formaCalculoMultissabor));
+        if (!formaCalculo) throw AppException(QStringLiteral("Forma de cálculo do multissabor inválida."));
+        multissabor.formaCalculoMultissabor = *formaCalculo;
+        produto.multissabor = multissabor;
+    }
+    produto.exibidoNoMenuDigital = row.flag(c.exibidoNoMenuDigital);
+    produto.exibidoNoAutoatendimento = row.flag(c.exibidoNoAutoatendimento);
+    produto.codigoProdutoBalancaEtiquetadora = row.integer(c.codigoBalanca);
+    produto.codigoProdutoBalancaEtiquetadoraHabilitado = row.flag(c.codigoBalancaHabilitado);
+    produto.ingredientes = row.text(c.ingredientes);
+    produto.modoPreparo = row.text(c.modoPreparo);
+    produto.controleEstoqueProdutoCatalogoOnlineHabilitado = row.flag(c.estoqueCatalogoOnline);
+    produto.avisoEscassezProdutoCatalogoOnlineHabilitado = row.flag(c.avisoEscassezCatalogoOnline);
+    produto.controleEstoqueProdutoMenuDigitalHabilitado = row.flag(c.estoqueMenuDigital);
 }
 
 }  // namespace
@@ -335,151 +588,32 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getFull(const ReadOptions<ProdutoDto>&
     if (options.limit || options.offset) sql += QStringLiteral(" LIMIT %1").arg(options.limit.value_or(-1));
     if (options.offset) sql += QStringLiteral(" OFFSET %1").arg(*options.offset);
 
-    const QList<SqlRow> rows = options.txn ? options.txn->rawQuery(sql, arguments) : database()->rawQuery(sql, arguments);
     QList<ProdutoDto> produtos;
-    produtos.reserve(rows.size());
+    std::optional<ColunasProduto> colunas;
     Relacionados relacionados;
-    for (const SqlRow& row : rows) {
-        ProdutoDto produto = ler(row, relacionados);
-        if (!options.test || options.test(produto)) produtos.append(std::move(produto));
-    }
+    const auto ler = [&](const SqlRowCursor& row) {
+        if (!colunas) colunas.emplace(row);
+        ProdutoDto& produto = produtos.emplaceBack();
+        try {
+            lerProduto(row, *colunas, relacionados, produto);
+        } catch (...) {
+            produtos.removeLast();
+            throw;
+        }
+        if (options.test && !options.test(produto)) produtos.removeLast();
+    };
+    if (options.txn)
+        options.txn->forEachRow(sql, arguments, ler);
+    else
+        database()->forEachRow(sql, arguments, ler);
     return produtos;
 }
 
 ProdutoDto ProdutoRepositoryLocal::fromMap(const SqlRow& row) const {
+    const LinhaMapa linha(row);
     Relacionados relacionados;
-    return ler(row, relacionados);
-}
-
-ProdutoDto ProdutoRepositoryLocal::ler(const SqlRow& row, Relacionados& relacionados) const {
-    using namespace ColumnValues;
     ProdutoDto produto;
-    const QString idProduto = text(row, QStringLiteral("id_produto"));
-
-    for (const QJsonValue& value : jsonArray(row, QStringLiteral("codigos_barras"))) {
-        const QJsonObject entry = value.toObject();
-        ProdCodBarrasDto codigo;
-        codigo.base = jsonBase(entry, QStringLiteral("codigo_barras_id"), QStringLiteral("codigo_barras_data_"));
-        codigo.codigoBarra = entry.value(QStringLiteral("codigo_barras_value")).toVariant().toString();
-        codigo.idProduto = idProduto;
-        produto.codigosBarras.append(codigo);
-    }
-
-    for (const QJsonValue& value : jsonArray(row, QStringLiteral("plataformas"))) {
-        const QJsonObject entry = value.toObject();
-        ProdPrecoPlataformaDto preco;
-        preco.base = jsonBase(entry, QStringLiteral("id_prod_preco_plataforma"),
-                              QStringLiteral("prod_preco_plataforma_data_"));
-        const auto plataforma = EnumPlataformaVendaHelper::getByValue(
-            int(jsonNumber(entry.value(QStringLiteral("plataforma_venda")), 0)));
-        if (!plataforma) throw AppException(QStringLiteral("Plataforma de venda inválida."));
-        preco.plataformaVenda = *plataforma;
-        preco.precoVenda = jsonNumber(entry.value(QStringLiteral("prod_preco_plataforma_preco_venda")), 0);
-        preco.idProduto = idProduto;
-        produto.precosPlataformas.append(preco);
-    }
-
-    produto.prodUnidade = umaVez(relacionados.unidades, text(row, QStringLiteral("id_prod_unidade")), [&] {
-        ProdUnidadeDto unidade;
-        unidade.base = baseWithPrefix(row, QStringLiteral("id_prod_unidade"), QStringLiteral("unidade_"));
-        unidade.descricao = text(row, QStringLiteral("unidade_descricao"));
-        unidade.numeroCasasDecimais = integer32(row, QStringLiteral("unidade_numero_casas_decimais"));
-        unidade.pesadaNoCaixa = flag(row, QStringLiteral("unidade_pesada_no_caixa"));
-        return unidade;
-    });
-    produto.prodSubgrupo = umaVez(relacionados.subgrupos, text(row, QStringLiteral("id_prod_subgrupo")), [&] {
-        ProdSubgrupoDto subgrupo;
-        subgrupo.base = baseWithPrefix(row, QStringLiteral("id_prod_subgrupo"), QStringLiteral("subgrupo_"));
-        subgrupo.idProdGrupo = text(row, QStringLiteral("id_prod_grupo"));
-        subgrupo.descricao = text(row, QStringLiteral("subgrupo_descricao"));
-        subgrupo.idProdSubgrupoIFood = text(row, QStringLiteral("subgrupo_id_prod_subgrupo_ifood"));
-        return subgrupo;
-    });
-    produto.prodGrupo = umaVez(relacionados.grupos, text(row, QStringLiteral("id_prod_grupo")), [&] {
-        ProdGrupoDto grupo;
-        grupo.base = baseWithPrefix(row, QStringLiteral("id_prod_grupo"), QStringLiteral("grupo_"));
-        grupo.descricao = text(row, QStringLiteral("grupo_descricao"));
-        grupo.idProdGrupoIFood = text(row, QStringLiteral("id_prod_grupo_ifood"));
-        return grupo;
-    });
-    const QString idPonto = text(row, QStringLiteral("id_config_ponto_impressao"));
-    if (!idPonto.isNull()) {
-        produto.pontoImpressao = umaVez(relacionados.pontos, idPonto, [&] {
-            PontoImpressaoConfigDto ponto;
-            ponto.base = baseWithPrefix(row, QStringLiteral("id_config_ponto_impressao"), QStringLiteral("ponto_impressao_"));
-            ponto.descricao = text(row, QStringLiteral("ponto_impressao_descricao"));
-            ponto.servidor = text(row, QStringLiteral("ponto_impressao_servidor"));
-            ponto.porta = text(row, QStringLiteral("ponto_impressao_porta"));
-            ponto.tamanhoBobinaImpressora =
-                EnumTamanhoBobinaImpressoraHelper::getByValue(
-                    integer32(row, QStringLiteral("ponto_impressao_tamanho_bobina_impressora")))
-                    .value_or(EnumTamanhoBobinaImpressora::bobina80MM);
-            ponto.numeroColunas = integer32(row, QStringLiteral("ponto_impressao_numero_colunas")).value_or(0);
-            ponto.aumentarFonteImpressao = flag(row, QStringLiteral("ponto_impressao_aumentar_fonte_impressao"));
-            ponto.impressaoHabilitada = flag(row, QStringLiteral("ponto_impressao_impressao_habilitada"));
-            ponto.monitorKdsHabilitado = flag(row, QStringLiteral("ponto_impressao_monitor_kds_habilitado"));
-            ponto.monitorKdsIdVinculacao = text(row, QStringLiteral("ponto_impressao_monitor_kds_id_vinculacao"));
-            return ponto;
-        });
-    }
-
-    produto.base = baseFromMap(row);
-    produto.descricao = text(row, QStringLiteral("descricao"));
-    produto.precoCusto = real(row, QStringLiteral("preco_custo")).value_or(0);
-    produto.outrosCustos = real(row, QStringLiteral("outros_custos")).value_or(0);
-    produto.margem = real(row, QStringLiteral("margem")).value_or(0);
-    produto.producaoPropria = flag(row, QStringLiteral("producao_propria"));
-    produto.produtoFinanceiro = flag(row, QStringLiteral("produto_financeiro"));
-    produto.precoVenda = DoubleExtension::toRound(real(row, QStringLiteral("preco_venda")).value_or(0), 2);
-    produto.qtdEstoque = real(row, QStringLiteral("qtd_estoque")).value_or(0);
-    produto.qtdEstoqueMinimo = real(row, QStringLiteral("qtd_estoque_minimo")).value_or(0);
-    const QString cstIcms = text(row, QStringLiteral("cst_icms"));
-    if (!cstIcms.isNull()) produto.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo(cstIcms);
-    const QString cstPisCofins = text(row, QStringLiteral("cst_pis_cofins"));
-    if (!cstPisCofins.isNull()) produto.sitTribPisCofins = SituacaoTributariaPisCofinsDto::getByCodigo(cstPisCofins);
-    produto.pRedBcEfetIcms = real(row, QStringLiteral("p_red_bc_efet_icms")).value_or(0);
-    produto.pAliqEfetIcms = real(row, QStringLiteral("p_aliq_efet_icms")).value_or(0);
-    produto.ncm = text(row, QStringLiteral("ncm"));
-    produto.exTipi = text(row, QStringLiteral("ex_tipi"));
-    produto.cest = text(row, QStringLiteral("cest"));
-    produto.cBenef = text(row, QStringLiteral("c_benef"));
-    produto.cClassTrib = text(row, QStringLiteral("c_class_trib"));
-    produto.pIbsUf = real(row, QStringLiteral("p_ibs_uf"));
-    produto.pRedAliqIbsUf = real(row, QStringLiteral("p_red_aliq_ibs_uf"));
-    produto.pCbs = real(row, QStringLiteral("p_cbs"));
-    produto.pRedAliqCbs = real(row, QStringLiteral("p_red_aliq_cbs"));
-    produto.origemMercadoria = OrigemMercadoriaDto::getByCodigo(integer32(row, QStringLiteral("origem_mercadoria")));
-    produto.codigoProduto = integer(row, QStringLiteral("codigo_produto"));
-    produto.vendidoNoIFood = flag(row, QStringLiteral("vendido_no_ifood"));
-    produto.vendidoNoCatalogo = flag(row, QStringLiteral("vendido_no_catalogo"));
-    produto.idProdutoIFood = text(row, QStringLiteral("id_produto_ifood"));
-    produto.descricaoDetalhada = text(row, QStringLiteral("descricao_detalhada"));
-    produto.tipoProdutoComposicao =
-        EnumTipoProdutoComposicaoHelper::getByValue(integer32(row, QStringLiteral("tipo_produto_composicao")))
-            .value_or(EnumTipoProdutoComposicao::normal);
-    if (produto.tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor) {
-        ProdMultissaborDto multissabor;
-        multissabor.idProduto = idProduto;
-        multissabor.limiteSabores = integer32(row, QStringLiteral("limite_sabores"));
-        const auto formaCalculo =
-            EnumFormaCalculoMultissaborHelper::getByValue(integer32(row, QStringLiteral("forma_calculo_multissabor")));
-        if (!formaCalculo) throw AppException(QStringLiteral("Forma de cálculo do multissabor inválida."));
-        multissabor.formaCalculoMultissabor = *formaCalculo;
-        produto.multissabor = multissabor;
-    }
-    produto.exibidoNoMenuDigital = flag(row, QStringLiteral("exibido_no_menu_digital"));
-    produto.exibidoNoAutoatendimento = flag(row, QStringLiteral("exibido_no_autoatendimento"));
-    produto.codigoProdutoBalancaEtiquetadora = integer(row, QStringLiteral("codigo_produto_balanca_etiquetadora"));
-    produto.codigoProdutoBalancaEtiquetadoraHabilitado =
-        flag(row, QStringLiteral("codigo_produto_balanca_etiquetadora_habilitado"));
-    produto.ingredientes = text(row, QStringLiteral("ingredientes"));
-    produto.modoPreparo = text(row, QStringLiteral("modo_preparo"));
-    produto.controleEstoqueProdutoCatalogoOnlineHabilitado =
-        flag(row, QStringLiteral("estoque_produto_catalogo_online_habilitado"));
-    produto.avisoEscassezProdutoCatalogoOnlineHabilitado =
-        flag(row, QStringLiteral("aviso_escassez_produto_catalogo_online_habilitado"));
-    produto.controleEstoqueProdutoMenuDigitalHabilitado =
-        flag(row, QStringLiteral("estoque_produto_menu_digital_habilitado"));
+    lerProduto(linha, ColunasProduto(linha), relacionados, produto);
     return produto;
 }
 
@@ -716,7 +850,7 @@ WHERE produto.data_hora_deletado IS NULL)sql");
     for (const SqlRow& row : database()->rawQuery(sql, whereArgs)) {
         ProdutoDorvakDto produto;
         produto.idProduto = text(row, QStringLiteral("id_produto"));
-        for (const QJsonValue& codigo : jsonArray(row, QStringLiteral("codigos_barras")))
+        for (const QJsonValue& codigo : jsonArray(text(row, QStringLiteral("codigos_barras"))))
             produto.codigosBarras << codigo.toVariant().toString();
         produto.nome = text(row, QStringLiteral("nome"));
         produto.grupo = text(row, QStringLiteral("grupo"));

@@ -82,17 +82,6 @@ public:
     void deletarCodigosBarras(const QList<ProdCodBarrasDto>& codigosBarras, DatabaseExecutor& txn) const;
 
 private:
-    // The unit, group, subgroup and print point of the rows of one read, by id: many
-    // products share them, and their times are read once.
-    struct Relacionados {
-        QHash<QString, ProdUnidadeDto> unidades;
-        QHash<QString, ProdGrupoDto> grupos;
-        QHash<QString, ProdSubgrupoDto> subgrupos;
-        QHash<QString, PontoImpressaoConfigDto> pontos;
-    };
-
-    ProdutoDto ler(const SqlRow& row, Relacionados& relacionados) const;
-
     ProdutoRepositoryLocal(std::shared_ptr<ProdCodBarrasRepositoryLocal> codigosBarras,
                            std::shared_ptr<ProdPrecoPlataformaRepositoryLocal> precos);
 

@@ -1,0 +1,107 @@
+#include "app/shared/sqflite/sql_row_cursor.h"
+
+#include <sqlite3.h>
+
+#include "pkg_utils/utils/date_time_utils.h"
+
+namespace {
+
+// Distinct times one read remembers; past this it starts over, so a read of many
+// different times keeps its memory bounded.
+constexpr qsizetype kSqlRowCursorTimesLimit = 4096;
+
+}  // namespace
+
+SqlRowCursor::SqlRowCursor(sqlite3_stmt* statement, const QStringList& names)
+    : statement_(statement), names_(names) {}
+
+int SqlRowCursor::type(int column) const {
+    return column >= 0 && column < columnCount() ? sqlite3_column_type(statement_, column) : SQLITE_NULL;
+}
+
+bool SqlRowCursor::isNull(int column) const { return type(column) == SQLITE_NULL; }
+
+QString SqlRowCursor::text(int column) const {
+    switch (type(column)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
+                                 sqlite3_column_bytes(statement_, column));
+    default:
+        return value(column).toString();
+    }
+}
+
+std::optional<qint64> SqlRowCursor::integer(int column) const {
+    switch (type(column)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+        return qint64(sqlite3_column_int64(statement_, column));
+    default:
+        return value(column).toLongLong();
+    }
+}
+
+std::optional<double> SqlRowCursor::real(int column) const {
+    switch (type(column)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement_, column);
+    case SQLITE_INTEGER:
+        return double(sqlite3_column_int64(statement_, column));
+    default:
+        return value(column).toDouble();
+    }
+}
+
+bool SqlRowCursor::flag(int column) const {
+    const std::optional<qint64> number = integer(column);
+    return number && *number == 1;
+}
+
+QByteArray SqlRowCursor::bytes(int column) const {
+    const QByteArray value = this->value(column).toByteArray();
+    return value.isEmpty() ? QByteArray() : value;
+}
+
+QDateTime SqlRowCursor::dateTime(int column) const {
+    if (type(column) != SQLITE_TEXT) return DateTimeUtils::parseIfNotNull(text(column));
+    const char* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    const int size = sqlite3_column_bytes(statement_, column);
+    const QByteArray key = QByteArray::fromRawData(utf8, size);
+    if (const auto it = times_.constFind(key); it != times_.cend()) return *it;
+    return remembered(QByteArray(utf8, size), QString::fromUtf8(utf8, size));
+}
+
+QDateTime SqlRowCursor::dateTime(QStringView text) const {
+    QByteArray key = text.toUtf8();
+    if (const auto it = times_.constFind(key); it != times_.cend()) return *it;
+    return remembered(std::move(key), text);
+}
+
+QDateTime SqlRowCursor::remembered(const QByteArray& utf8, QStringView text) const {
+    const QDateTime time = DateTimeUtils::parseIfNotNull(text.toString());
+    if (times_.size() >= kSqlRowCursorTimesLimit) times_.clear();
+    times_.insert(utf8, time);
+    return time;
+}
+
+QVariant SqlRowCursor::value(int column) const {
+    switch (type(column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(statement_, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement_, column));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
+                                          sqlite3_column_bytes(statement_, column)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
+                                   sqlite3_column_bytes(statement_, column)));
+    default:
+        return QVariant();
+    }
+}

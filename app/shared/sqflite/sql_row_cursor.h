@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+struct sqlite3_stmt;
+
+// The row a statement stands on, read by column position with SQLite's own types: no map
+// per row and no look-up by name, for reads of many rows. Each read gives what
+// ColumnValues gives for the same column of a rawQuery row. Valid only inside the call
+// that receives it.
+class SqlRowCursor {
+public:
+    SqlRowCursor(sqlite3_stmt* statement, const QStringList& names);
+
+    int columnCount() const { return int(names_.size()); }
+    const QString& name(int column) const { return names_.at(column); }
+    // The position of the result column of that name, the last one when several share it
+    // (as a rawQuery row keeps it); -1 when the statement has none, which reads as NULL.
+    int column(const QString& name) const { return int(names_.lastIndexOf(name)); }
+
+    bool isNull(int column) const;
+    // A NULL gives a null QString; numbers as QVariant shows them.
+    QString text(int column) const;
+    std::optional<qint64> integer(int column) const;
+    std::optional<double> real(int column) const;
+    // Only 1 reads as true.
+    bool flag(int column) const;
+    // A NULL or an empty blob gives a null byte array.
+    QByteArray bytes(int column) const;
+    // A stored time as DateTimeUtils::parseIfNotNull reads it: NULL or blank gives a null
+    // time, text that is no date throws FormatException.
+    QDateTime dateTime(int column) const;
+    // A stored time that came inside a column (a JSON entry), read as dateTime reads one.
+    QDateTime dateTime(QStringView text) const;
+    // The value as rawQuery gives it.
+    QVariant value(int column) const;
+
+private:
+    int type(int column) const;
+    QDateTime remembered(const QByteArray& utf8, QStringView text) const;
+
+    sqlite3_stmt* statement_;
+    const QStringList& names_;
+    // The times this read has turned into QDateTime, by their text: a local time costs the
+    // C library a look at the system's zone file, and a catalogue repeats its times.
+    mutable QHash<QByteArray, QDateTime> times_;
+};

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <time.h>
+
+#include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "testing/scoped_environment_variable.h"
+
+namespace {
+
+// A column without a declared type keeps each value in the storage class it was written
+// with, so one table holds every kind a cursor meets.
+class SqlRowCursorTest : public DatabaseTest {
+protected:
+    SqfliteSchema schema() const override {
+        SqfliteSchema s;
+        s.tableCreators.push_back([](Batch& b) { b.execute("CREATE TABLE valores (n INTEGER PRIMARY KEY, v)"); });
+        return s;
+    }
+
+    void inserir(const QStringList& literais) {
+        for (const QString& literal : literais) db()->execute("INSERT INTO valores (v) VALUES (" + literal + ")");
+    }
+
+    // Every time of `v` as a cursor reads it, in one read.
+    QList<QDateTime> lerTempos() {
+        QList<QDateTime> tempos;
+        db()->forEachRow("SELECT v FROM valores ORDER BY n", {},
+                         [&](const SqlRowCursor& row) { tempos << row.dateTime(0); });
+        return tempos;
+    }
+};
+
+// A read that throws, as the text or date it stands for.
+template <typename Read>
+QString resultado(Read&& read) {
+    try {
+        return QVariant::fromValue(read()).toString();
+    } catch (const FormatException& e) {
+        return QStringLiteral("FormatException: ") + e.message();
+    }
+}
+
+TEST_F(SqlRowCursorTest, EveryReadGivesWhatTheColumnValuesOfARawQueryRowGive) {
+    inserir({"NULL", "9223372036854775807", "-9223372036854775808", "0", "1", "2", "1.0", "1.5", "2.5",
+             "0.1 + 0.2", "-0.0", "1e300", "'1'", "'12abc'", "' 7 '", "'texto'", "''", "'   '", "'café'",
+             "x'00ff00'", "x''", "x'31'", "'2024-03-05T09:07:03.123'", "'2024-03-05T09:07:03-03:00'",
+             "'2024-03-05'", "'NULL'", "20240305"});
+    const QList<SqlRow> rows = db()->rawQuery("SELECT n, v FROM valores ORDER BY n");
+    int lidas = 0;
+    db()->forEachRow("SELECT n, v FROM valores ORDER BY n", {}, [&](const SqlRowCursor& row) {
+        const SqlRow& map = rows.at(lidas++);
+        const QString v = QStringLiteral("v");
+        const std::string caso = map.value(v).toString().toStdString();
+        EXPECT_EQ(row.column(v), 1);
+        EXPECT_EQ(row.isNull(1), map.value(v).isNull()) << caso;
+        EXPECT_EQ(row.value(1), map.value(v)) << caso;
+        EXPECT_EQ(row.text(1), ColumnValues::text(map, v)) << caso;
+        EXPECT_EQ(row.text(1).isNull(), ColumnValues::text(map, v).isNull()) << caso;
+        EXPECT_EQ(row.integer(1), ColumnValues::integer(map, v)) << caso;
+        const auto real = row.real(1);
+        const auto esperado = ColumnValues::real(map, v);
+        ASSERT_EQ(real.has_value(), esperado.has_value()) << caso;
+        if (real) EXPECT_EQ(QString::number(*real, 'g', 17), QString::number(*esperado, 'g', 17)) << caso;
+        EXPECT_EQ(row.flag(1), ColumnValues::flag(map, v)) << caso;
+        EXPECT_EQ(row.bytes(1), ColumnValues::bytes(map, v)) << caso;
+        EXPECT_EQ(row.bytes(1).isNull(), ColumnValues::bytes(map, v).isNull()) << caso;
+        EXPECT_EQ(resultado([&] { return row.dateTime(1); }), resultado([&] { return ColumnValues::dateTime(map, v); }))
+            << caso;
+    });
+    EXPECT_EQ(lidas, rows.size());
+}
+
+TEST_F(SqlRowCursorTest, ANameTwiceReadsTheLastColumnAndAMissingOneReadsAsNull) {
+    inserir({"'x'"});
+    db()->forEachRow("SELECT v AS a, NULL AS a, 5 AS b FROM valores", {}, [](const SqlRowCursor& row) {
+        EXPECT_EQ(row.column("a"), 1) << "a rawQuery row keeps the last of a name";
+        EXPECT_EQ(row.column("nada"), -1);
+        EXPECT_TRUE(row.isNull(-1));
+        EXPECT_TRUE(row.text(-1).isNull());
+        EXPECT_FALSE(row.integer(7).has_value());
+        EXPECT_FALSE(row.dateTime(-1).isValid());
+        EXPECT_EQ(row.integer(row.column("b")), 5);
+    });
+}
+
+// Stored times are local wall-clock text; the cursor remembers the times of one read, so
+// each must still come out as the parser gives it, at the clock changes too.
+TEST_F(SqlRowCursorTest, TimesAtTheClockChangesOfSaoPauloReadAsTheParserReadsThem) {
+    ScopedEnvironmentVariable tz("TZ");
+    tz.set("America/Sao_Paulo");
+    tzset();
+    struct Caso {
+        QString texto;
+        QString local;  // as the wall clock shows the value read
+        int offsetHoras;  // 0: whichever offset the parser chose
+    };
+    const QList<Caso> casos{
+        {"2018-11-04T00:30:00.000", "2018-11-04T01:30:00.000", -2},  // skipped hour: moves past the gap
+        {"2018-11-04T01:30:00.000", "2018-11-04T01:30:00.000", -2},
+        {"2018-11-03T23:59:59.999", "2018-11-03T23:59:59.999", -3},
+        {"2019-02-16T23:30:00.000", "2019-02-16T23:30:00.000", 0},  // the hour lived twice: as parsed
+        {"2019-02-17T00:00:00.000", "2019-02-17T00:00:00.000", -3},
+        {"2018-11-04T00:30:00.000", "2018-11-04T01:30:00.000", -2},  // again in the same read
+        {"2024-03-05T09:07:03-03:00", "2024-03-05T09:07:03.000", -3},
+    };
+    QStringList literais;
+    for (const Caso& caso : casos) literais << "'" + caso.texto + "'";
+    inserir(literais);
+    const QList<QDateTime> tempos = lerTempos();
+    ASSERT_EQ(tempos.size(), casos.size());
+    for (qsizetype i = 0; i < casos.size(); ++i) {
+        const QDateTime esperado = DateTimeUtils::parseIfNotNull(casos[i].texto);
+        EXPECT_EQ(tempos[i], esperado) << casos[i].texto.toStdString();
+        EXPECT_EQ(tempos[i].timeSpec(), Qt::LocalTime);
+        EXPECT_EQ(tempos[i].toString("yyyy-MM-ddTHH:mm:ss.zzz"), casos[i].local) << casos[i].texto.toStdString();
+        const int offset = casos[i].offsetHoras != 0 ? casos[i].offsetHoras * 3600 : esperado.offsetFromUtc();
+        EXPECT_EQ(tempos[i].offsetFromUtc(), offset) << casos[i].texto.toStdString();
+    }
+
+    // What one read remembers is not carried into the next: a new zone applies to it.
+    tz.set("UTC");
+    tzset();
+    const QList<QDateTime> emUtc = lerTempos();
+    EXPECT_EQ(emUtc.first().offsetFromUtc(), 0);
+    EXPECT_EQ(emUtc.first().toString("yyyy-MM-ddTHH:mm"), "2018-11-04T00:30");
+    tz.set(QByteArray());
+    tzset();
+}
+
+TEST_F(SqlRowCursorTest, TheReaderMayRunStatementsAndWhatItThrowsLeavesTheStatementReusable) {
+    inserir({"1", "2", "3"});
+    const QString sql = QStringLiteral("SELECT v FROM valores ORDER BY n");
+    QList<qint64> lidos;
+    db()->forEachRow(sql, {}, [&](const SqlRowCursor& row) {
+        lidos << *row.integer(0);
+        EXPECT_EQ(db()->rawQuery(sql).size(), 3) << "the same statement inside its own read";
+        // More distinct statements than the connection keeps prepared.
+        for (int i = 0; i < 130; ++i) db()->rawQuery(QStringLiteral("SELECT %1").arg(i));
+    });
+    EXPECT_EQ(lidos, (QList<qint64>{1, 2, 3}));
+
+    EXPECT_THROW(db()->forEachRow(sql, {}, [](const SqlRowCursor&) { throw AppException("parou"); }), AppException);
+    lidos.clear();
+    db()->forEachRow(sql, {}, [&](const SqlRowCursor& row) { lidos << *row.integer(0); });
+    EXPECT_EQ(lidos, (QList<qint64>{1, 2, 3})) << "the next read starts from the first row";
+    db()->transaction([&](Transaction& txn) {
+        int linhas = 0;
+        txn.forEachRow(sql, {}, [&](const SqlRowCursor&) { ++linhas; });
+        EXPECT_EQ(linhas, 3);
+    });
+}
+
+}  // namespace
