@@ -9,6 +9,7 @@
 #include "app/shared/utils/logger.h"
 #include "app/shared/utils/qt_translations.h"
 #include "app/shared/utils/restart_app_utils.h"
+#include "pkg_utils/utils/date_time_utils.h"
 #include "pkg_utils/utils/working_folder.h"
 
 namespace {
@@ -35,6 +36,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    DateTimeUtils::pinSystemTimeZone();
     WorkingFolder::applyCommandLine(argc, argv);
     // The database core takes the schema of every feature from the shell, before anything
     // opens the file.

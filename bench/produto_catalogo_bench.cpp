@@ -11,6 +11,8 @@
 
 #include <QFile>
 #include <chrono>
+#include <limits>
+#include <malloc.h>
 #include <map>
 #include <random>
 #include <sqlite3.h>
@@ -20,6 +22,7 @@
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "pkg_utils/utils/date_time_utils.h"
 #include "pkg_utils/utils/working_folder.h"
 #include "testing/temp_folder.h"
 
@@ -159,6 +162,8 @@ private:
 };
 
 Catalogo& catalogo(int produtos, int codigosBalanca = 0) {
+    // Local times convert as in the application, which pins the zone at start-up.
+    DateTimeUtils::pinSystemTimeZone();
     static std::map<std::pair<int, int>, std::unique_ptr<Catalogo>> catalogos;
     auto& slot = catalogos[{produtos, codigosBalanca}];
     if (!slot) slot = std::make_unique<Catalogo>(produtos, codigosBalanca);
@@ -169,26 +174,42 @@ void BM_GetFullTodosOsProdutos(benchmark::State& state) {
     Catalogo& c = catalogo(int(state.range(0)));
     auto db = c.abrir();
     ProdutoRepositoryLocal repository;
+    const QString plainSql = QStringLiteral("SELECT * FROM produto WHERE data_hora_deletado IS NULL");
+    // Each side reads alone on a heap that keeps what is freed, after one untimed round:
+    // otherwise a side's figure depends on how many fresh pages the system must hand it
+    // after the other side's reads (tens of microseconds a page on a virtual machine),
+    // not on its own work.
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    benchmark::DoNotOptimize(repository.getAll());
+    benchmark::DoNotOptimize(db->rawQuery(plainSql));
     double ours = 0;
     double plain = 0;
     double oursCpu = 0;
     double plainCpu = 0;
     for (auto _ : state) {
-        const double cpuStart = cpuSeconds();
-        const auto start = Clock::now();
-        const QList<ProdutoDto> produtos = repository.getAll();
-        const auto middle = Clock::now();
-        const double cpuMiddle = cpuSeconds();
-        const QList<SqlRow> rows = db->rawQuery("SELECT * FROM produto WHERE data_hora_deletado IS NULL");
-        const auto end = Clock::now();
-        oursCpu += cpuMiddle - cpuStart;
-        plainCpu += cpuSeconds() - cpuMiddle;
-        if (produtos.size() != rows.size()) state.SkipWithError("different rows");
-        benchmark::DoNotOptimize(produtos);
-        const double s = std::chrono::duration<double>(middle - start).count();
-        ours += s;
-        plain += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(s);
+        qsizetype produtos = 0;
+        qsizetype rows = 0;
+        {
+            const double cpuStart = cpuSeconds();
+            const auto start = Clock::now();
+            const QList<ProdutoDto> lidos = repository.getAll();
+            const double s = std::chrono::duration<double>(Clock::now() - start).count();
+            oursCpu += cpuSeconds() - cpuStart;
+            ours += s;
+            state.SetIterationTime(s);
+            produtos = lidos.size();
+            benchmark::DoNotOptimize(lidos);
+        }
+        {
+            const double cpuStart = cpuSeconds();
+            const auto start = Clock::now();
+            const QList<SqlRow> lidas = db->rawQuery(plainSql);
+            plain += std::chrono::duration<double>(Clock::now() - start).count();
+            plainCpu += cpuSeconds() - cpuStart;
+            rows = lidas.size();
+            benchmark::DoNotOptimize(lidas);
+        }
+        if (produtos != rows) state.SkipWithError("different rows");
     }
     state.counters["produtos"] = double(c.produtos());
     state.counters["plain_ms"] = plain * 1e3 / double(state.iterations());

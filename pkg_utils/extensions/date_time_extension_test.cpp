@@ -164,6 +164,12 @@ TEST(DateTimeUtilsParse, ReadsStoredTextsAsLocalTime) {
         {"2023-13-01", local(2024, 1, 1)},
         {"2024-03-05T24:00:00", local(2024, 3, 6)},
         {"+002024-03-05", local(2024, 3, 5)},
+        {"2024-03-05T09:07:03.123", QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3, 123), Qt::LocalTime)},
+        {"2024-03-05 09:07:03,5", QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3, 500), Qt::LocalTime)},
+        {"2023-02-29T10:00:00.000", local(2023, 3, 1, 10)},
+        {"2024-02-29T10:00:00.000", local(2024, 2, 29, 10)},
+        {"2024-03-05T23:59:60.000", local(2024, 3, 6)},
+        {"2018-11-04T00:30:00.000", local(2018, 11, 4, 1, 30)},  // the skipped hour of 2018
     };
     for (const auto& c : cases) {
         const QDateTime parsed = DateTimeUtils::parseIfNotNull(QString::fromLatin1(c.text));
@@ -181,6 +187,23 @@ TEST(DateTimeUtilsParse, RoundTripsTheFiscalText) {
     ZoneGuard zone("<+0530>-5:30");
     const QDateTime t = local(2024, 3, 5, 9, 7, 3);
     EXPECT_EQ(DateTimeUtils::parseIfNotNull(toNFeDateTime(t)), t);
+}
+
+// Pinning changes where the zone is looked up, never what a local time converts to.
+TEST(DateTimeUtilsPinSystemTimeZone, SetsTheSystemZoneFileOnlyWhenNoZoneIsSet) {
+    ZoneGuard restored("America/Sao_Paulo");
+    DateTimeUtils::pinSystemTimeZone();
+    EXPECT_EQ(qgetenv("TZ"), "America/Sao_Paulo") << "a zone already set stays";
+
+    qunsetenv("TZ");
+    tzset();
+    const QList<QDateTime> instants{local(2018, 11, 4, 1, 30), local(2019, 2, 16, 23, 30), local(2024, 3, 5, 9, 7, 3)};
+    QList<qint64> unpinned;
+    for (const QDateTime& t : instants) unpinned << QDateTime(t.date(), t.time(), Qt::LocalTime).toMSecsSinceEpoch();
+    DateTimeUtils::pinSystemTimeZone();
+    EXPECT_EQ(qgetenv("TZ"), ":/etc/localtime");
+    for (qsizetype i = 0; i < instants.size(); ++i)
+        EXPECT_EQ(QDateTime(instants[i].date(), instants[i].time(), Qt::LocalTime).toMSecsSinceEpoch(), unpinned[i]);
 }
 
 }  // namespace date_time_extension_test

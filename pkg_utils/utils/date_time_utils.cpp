@@ -1,6 +1,9 @@
 #include "pkg_utils/utils/date_time_utils.h"
 
 #include <QRegularExpression>
+#include <optional>
+#include <time.h>
+#include <utility>
 
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
@@ -14,8 +17,53 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
     return QDateTime(later.date(), later.time(), Qt::LocalTime);
 }
 
+void pinSystemTimeZone() {
+    if (qEnvironmentVariableIsSet("TZ")) return;
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
+}
+
+namespace {
+
+// The form every stored time has ("2024-03-05T09:07:03.123", or without the milliseconds or
+// the time), read without the expression; nullopt for anything else, which the expression
+// then reads, rolling fields over as it does.
+std::optional<std::pair<QDate, QTime>> storedForm(const QString& text) {
+    const qsizetype size = text.size();
+    if (size != 10 && size != 19 && size != 23) return std::nullopt;
+    const auto digits = [&text](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9') return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    if (text.at(4) != u'-' || text.at(7) != u'-') return std::nullopt;
+    const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1) return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid()) return std::nullopt;
+    if (size == 10) return std::pair{date, QTime(0, 0)};
+    if ((text.at(10) != u'T' && text.at(10) != u' ') || text.at(13) != u':' || text.at(16) != u':')
+        return std::nullopt;
+    const int hour = digits(11, 2), minute = digits(14, 2), second = digits(17, 2);
+    int millis = 0;
+    if (size == 23) {
+        if (text.at(19) != u'.' && text.at(19) != u',') return std::nullopt;
+        millis = digits(20, 3);
+    }
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millis < 0)
+        return std::nullopt;
+    return std::pair{date, QTime(hour, minute, second, millis)};
+}
+
+}  // namespace
+
 QDateTime parseIfNotNull(const QString& text) {
     if (isNullOrWhiteSpace(text)) return {};
+    if (const auto stored = storedForm(text)) return localDateTime(stored->first, stored->second);
     static const QRegularExpression iso(QStringLiteral(
         "^([+-]?\\d{4,6})-?(\\d\\d)-?(\\d\\d)"                      // date
         "(?:[T ](\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,](\\d+))?)?)?"  // time

@@ -16,4 +16,10 @@ QDateTime parseIfNotNull(const QString& text);
 // of giving an invalid value.
 QDateTime localDateTime(const QDate& date, const QTime& time);
 
+// Makes local times read the system's zone once per process instead of at every conversion:
+// without TZ, the C library looks the zone file up again each time Qt converts a local time
+// (a system call per QDateTime). Sets TZ to that same file when it is unset, so a change of
+// the system's zone applies from the next start. Call at start-up, before other threads.
+void pinSystemTimeZone();
+
 }  // namespace DateTimeUtils
