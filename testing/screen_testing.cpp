@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -118,6 +119,25 @@ void whenShown(const QString& key, std::function<void(QWidget*)> action, int tim
 
 void ifShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs) {
     pollUntilShown(key, std::move(action), timeoutMs, false);
+}
+
+bool settle(int timeoutMs) {
+    int quietTurns = 0;
+    return waitFor(
+        [&quietTurns] {
+            bool busy = QApplication::activePopupWidget() != nullptr ||
+                        QThreadPool::globalInstance()->activeThreadCount() > 0;
+            for (QTimer* poll : qApp->findChildren<QTimer*>(QStringLiteral("ScreenTestWatcher"), Qt::FindDirectChildrenOnly)) {
+                busy = busy || poll->isActive();
+            }
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                const bool route = top->property("routeOrder").isValid() || top->inherits("QFileDialog");
+                busy = busy || (route && top->isVisible());
+            }
+            quietTurns = busy ? 0 : quietTurns + 1;
+            return quietTurns >= 3;
+        },
+        timeoutMs);
 }
 
 void stopWatching() {

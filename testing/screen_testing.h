@@ -44,6 +44,10 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 void whenShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs = 5000);
 // The same for a widget that may rightly never appear: nothing happens when it doesn't.
 void ifShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs);
+// Waits until the flows the test started have ended: no route, popup or file picker is open,
+// no watcher of whenShown is waiting and no worker is running, for a few turns of the event
+// loop in a row (a flow resumes a turn after its route closed). False on time-out.
+bool settle(int timeoutMs = 10000);
 // Drops every watcher still waiting, so none of them acts on the next test's widgets with
 // references into a test that has ended.
 void stopWatching();

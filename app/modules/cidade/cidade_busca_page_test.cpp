@@ -25,6 +25,7 @@
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 #include "testing/screen_testing.h"
+#include "testing/flow_testing.h"
 
 namespace cidade_busca_page_test {
 
@@ -198,7 +199,7 @@ TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutO
         ScreenTest::saveScreenshot(QStringLiteral("cidade_busca_sao_paulo"));
         tocar(page, QStringLiteral("Cidade 3550308"));
     });
-    busca.select();
+    ScreenTest::await(busca.select());
     ASSERT_NE(busca.cidade(), nullptr);
     EXPECT_EQ(busca.cidade()->display(), QStringLiteral("São Paulo - SP"));
     EXPECT_EQ(busca.cidade()->codCidade, 3550308);
@@ -212,7 +213,7 @@ TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutO
         EXPECT_EQ(linhas(page).mid(0, 1), QStringList{"Campinas - SP"});
         tocar(page, QStringLiteral("Cidade 3509502"));
     });
-    busca.select();
+    ScreenTest::await(busca.select());
     EXPECT_EQ(busca.cidade()->display(), QStringLiteral("Campinas - SP"));
 
     naPagina([](CidadeBuscaPage* page) {
@@ -221,7 +222,7 @@ TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutO
         // The operator leaves with the bar's back button, choosing nothing.
         ScreenTest::click(page->findChild<QWidget*>(QStringLiteral("AppBarBack")));
     });
-    busca.select();
+    ScreenTest::await(busca.select());
     ASSERT_NE(busca.cidade(), nullptr);
     EXPECT_EQ(busca.cidade()->display(), QStringLiteral("Campinas - SP")) << "leaving without a choice changes nothing";
 }

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QEventLoop>
+#include <QCoroTask>
 #include <QException>
 #include <QFuture>
 #include <QFutureWatcher>
-#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <type_traits>
 
+#include "app/shared/extensions/async_result.h"
 #include "app/shared/extensions/timeout_helper_state.h"
+#include "app/shared/time/app_timer.h"
 #include "pkg_utils/exceptions/timeout_exception.h"
 
 namespace FutureExtension {
@@ -21,30 +22,30 @@ using TimeoutCallback = std::function<QFuture<void>(TimeoutHelperState&)>;
 
 namespace detail {
 
-// Runs the calling thread's events until `operation` finishes, `other` finishes or the
-// time runs out; true when the operation finished (it wins a tie).
+// Resumes once `operation` finishes, `other` finishes or the time (on the application's
+// clock) runs out; true when the operation finished (it wins a tie).
 template <class T>
-bool finishesFirst(const QFuture<T>& operation, std::optional<std::chrono::milliseconds> timeout,
-                   const QFuture<void>* other) {
-    if (operation.isFinished()) return true;
-    if (other != nullptr && other->isFinished()) return false;
-    QEventLoop loop;
+QCoro::Task<bool> finishesFirst(QFuture<T> operation, std::optional<std::chrono::milliseconds> timeout,
+                                std::optional<QFuture<void>> other) {
+    if (operation.isFinished()) co_return true;
+    if (other && other->isFinished()) co_return false;
+    AsyncResult<bool> first;
     QFutureWatcher<T> operationWatcher;
-    QObject::connect(&operationWatcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&operationWatcher, &QFutureWatcherBase::finished, [first] { first.give(true); });
     operationWatcher.setFuture(operation);
     QFutureWatcher<void> otherWatcher;
-    if (other != nullptr) {
-        QObject::connect(&otherWatcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    if (other) {
+        QObject::connect(&otherWatcher, &QFutureWatcherBase::finished, [first] { first.give(false); });
         otherWatcher.setFuture(*other);
     }
-    QTimer timer;
+    AppTimer timer;
     if (timeout) {
         timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(*timeout);
+        QObject::connect(&timer, &AppTimer::timeout, [first] { first.give(false); });
+        timer.start(static_cast<int>(timeout->count()));
     }
-    loop.exec();
-    return operation.isFinished();
+    co_await first;
+    co_return operation.isFinished();
 }
 
 // The value or the failure of a finished future. Work started with QtConcurrent reports
@@ -69,19 +70,19 @@ T outcome(QFuture<T> future) {
 // (when given and no one asked to keep waiting) runs, racing the operation; then, unless
 // state.keepWaiting is set, the wait fails with TimeoutException "A operação excedeu o
 // tempo limite.". Otherwise the flag is cleared and another full period starts. The
-// operation is never cancelled: a late result is dropped. Events of the calling thread keep
-// running while it waits.
+// operation is never cancelled: a late result is dropped. The flow awaits it; `state` must
+// outlive the task.
 template <class T>
-T withTimeout(QFuture<T> operation, std::chrono::milliseconds timeout, TimeoutHelperState& state,
-              const TimeoutCallback& onTimeoutCallback = {}) {
+QCoro::Task<T> withTimeout(QFuture<T> operation, std::chrono::milliseconds timeout, TimeoutHelperState& state,
+                           TimeoutCallback onTimeoutCallback = {}) {
     for (;;) {
-        if (detail::finishesFirst(operation, timeout, nullptr)) {
-            return detail::outcome(operation);
+        if (co_await detail::finishesFirst(operation, timeout, std::nullopt)) {
+            co_return detail::outcome(operation);
         }
         if (onTimeoutCallback && !state.keepWaiting) {
             const QFuture<void> callback = onTimeoutCallback(state);
-            if (detail::finishesFirst(operation, std::nullopt, &callback)) {
-                return detail::outcome(operation);
+            if (co_await detail::finishesFirst(operation, std::nullopt, std::optional<QFuture<void>>(callback))) {
+                co_return detail::outcome(operation);
             }
             detail::outcome(callback);
         }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "pkg_utils/exceptions/app_exception.h"
+#include "testing/flow_testing.h"
 
 namespace future_extension_test {
 
@@ -36,21 +37,21 @@ protected:
 };
 
 TEST_F(WithTimeoutTest, AnOperationThatFinishesInTimeGivesItsValue) {
-    EXPECT_EQ(withTimeout(answerAfter(20ms, 7, &owner), 2000ms, state), 7);
-    EXPECT_EQ(withTimeout(QtFuture::makeReadyFuture(3), 0ms, state), 3);
+    EXPECT_EQ(ScreenTest::await(withTimeout(answerAfter(20ms, 7, &owner), 2000ms, state)), 7);
+    EXPECT_EQ(ScreenTest::await(withTimeout(QtFuture::makeReadyFuture(3), 0ms, state)), 3);
 }
 
 TEST_F(WithTimeoutTest, NewsInEveryPeriodKeepsTheWaitGoing) {
     // Periods of 200 ms; the answer comes in the third, after news in the first two.
     setFlagAfter(100ms, state, &owner);
     setFlagAfter(300ms, state, &owner);
-    EXPECT_EQ(withTimeout(answerAfter(500ms, 42, &owner), 200ms, state), 42);
+    EXPECT_EQ(ScreenTest::await(withTimeout(answerAfter(500ms, 42, &owner), 200ms, state)), 42);
     EXPECT_FALSE(state.keepWaiting);
 }
 
 TEST_F(WithTimeoutTest, AQuietPeriodFailsWithTheTimeoutText) {
     try {
-        withTimeout(answerAfter(2000ms, 1, &owner), 100ms, state);
+        ScreenTest::await(withTimeout(answerAfter(2000ms, 1, &owner), 100ms, state));
         FAIL() << "expected a time-out";
     } catch (const TimeoutException& e) {
         EXPECT_EQ(e.text(), QStringLiteral("A operação excedeu o tempo limite."));
@@ -64,7 +65,7 @@ TEST_F(WithTimeoutTest, TheCallbackMayAskForAnotherPeriod) {
         s.keepWaiting = true;
         return QtFuture::makeReadyFuture();
     };
-    EXPECT_EQ(withTimeout(answerAfter(250ms, 5, &owner), 100ms, state, askAgain), 5);
+    EXPECT_EQ(ScreenTest::await(withTimeout(answerAfter(250ms, 5, &owner), 100ms, state, askAgain)), 5);
     EXPECT_GE(calls, 2);
 
     int declined = 0;
@@ -72,7 +73,7 @@ TEST_F(WithTimeoutTest, TheCallbackMayAskForAnotherPeriod) {
         ++declined;
         return QtFuture::makeReadyFuture();
     };
-    EXPECT_THROW(withTimeout(answerAfter(2000ms, 5, &owner), 50ms, state, giveUp), TimeoutException);
+    EXPECT_THROW(ScreenTest::await(withTimeout(answerAfter(2000ms, 5, &owner), 50ms, state, giveUp)), TimeoutException);
     EXPECT_EQ(declined, 1);
 }
 
@@ -83,7 +84,7 @@ TEST_F(WithTimeoutTest, TheCallbackIsSkippedWhenNewsAlreadyCame) {
         return QtFuture::makeReadyFuture();
     };
     setFlagAfter(50ms, state, &owner);
-    EXPECT_EQ(withTimeout(answerAfter(150ms, 9, &owner), 100ms, state, count), 9);
+    EXPECT_EQ(ScreenTest::await(withTimeout(answerAfter(150ms, 9, &owner), 100ms, state, count)), 9);
     EXPECT_EQ(calls, 0);
 }
 
@@ -94,7 +95,7 @@ TEST_F(WithTimeoutTest, AnAnswerDuringTheCallbackWins) {
     const FutureExtension::TimeoutCallback ask = [pending](TimeoutHelperState&) {
         return pending->future();
     };
-    EXPECT_EQ(withTimeout(answerAfter(150ms, 11, &owner), 50ms, state, ask), 11);
+    EXPECT_EQ(ScreenTest::await(withTimeout(answerAfter(150ms, 11, &owner), 50ms, state, ask)), 11);
     pending->finish();
 }
 
@@ -104,7 +105,7 @@ TEST_F(WithTimeoutTest, FailuresOfTheOperationAndOfTheCallbackPassThrough) {
     failing.setException(std::make_exception_ptr(AppException(QStringLiteral("Terminal ocupado"))));
     failing.finish();
     try {
-        withTimeout(failing.future(), 100ms, state);
+        ScreenTest::await(withTimeout(failing.future(), 100ms, state));
         FAIL() << "expected the operation's failure";
     } catch (const AppException& e) {
         EXPECT_EQ(e.text(), QStringLiteral("Terminal ocupado"));
@@ -114,7 +115,7 @@ TEST_F(WithTimeoutTest, FailuresOfTheOperationAndOfTheCallbackPassThrough) {
     QFuture<int> worker = QtConcurrent::run([]() -> int {
         throw AppException(QStringLiteral("Impressora desconectada"));
     });
-    EXPECT_THROW(withTimeout(worker, 2000ms, state), AppException);
+    EXPECT_THROW(ScreenTest::await(withTimeout(worker, 2000ms, state)), AppException);
 
     const FutureExtension::TimeoutCallback broken = [](TimeoutHelperState&) -> QFuture<void> {
         QPromise<void> p;
@@ -125,7 +126,7 @@ TEST_F(WithTimeoutTest, FailuresOfTheOperationAndOfTheCallbackPassThrough) {
         return p.future();
     };
     try {
-        withTimeout(answerAfter(2000ms, 1, &owner), 50ms, state, broken);
+        ScreenTest::await(withTimeout(answerAfter(2000ms, 1, &owner), 50ms, state, broken));
         FAIL() << "expected the callback's failure";
     } catch (const TimeoutException& e) {
         EXPECT_EQ(e.text(), QStringLiteral(" Erro conexão na impressão"));
@@ -136,7 +137,7 @@ TEST_F(WithTimeoutTest, WaitsOnAWorkerThreadForNewsFromAnother) {
     auto promise = std::make_shared<QPromise<int>>();
     promise->start();
     QFuture<int> waited = QtConcurrent::run([this, future = promise->future()] {
-        return withTimeout(future, 150ms, state);
+        return ScreenTest::await(withTimeout(future, 150ms, state));
     });
     // News from this thread reaches the worker's wait; then the answer.
     for (int i = 0; i < 3; ++i) {

@@ -7,9 +7,20 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/shared/components/dialogs/file_picker_dialog.h"
 #include "app/shared/utils/file_picker_start_folder.h"
 #include "app/shared/utils/zip_utils.h"
 #include "pkg_utils/exceptions/app_exception.h"
+
+namespace share_plugin {
+
+QCoro::Task<QString> askFolder(QString caption) {
+    const QStringList chosen =
+        co_await FilePickerDialog::pick(QApplication::activeWindow(), caption, QString(), QFileDialog::Directory);
+    co_return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+}  // namespace share_plugin
 
 SharePlugin& SharePlugin::instance() {
     static SharePluginFilePicker plugin(SharePluginFilePicker::defaultEnvironment());
@@ -23,25 +34,33 @@ ShareEnvironment SharePluginFilePicker::defaultEnvironment() {
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption,
                                             FilePickerStartFolder::withFileName(proposedName));
     };
-    environment.askFolder = [](const QString& caption) {
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, FilePickerStartFolder::path());
-    };
+    environment.askFolder = [](const QString& caption) { return share_plugin::askFolder(caption); };
     environment.openFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return environment;
 }
 
+QCoro::Task<std::optional<SharePluginResponse>> SharePlugin::askAndShare(QStringList files, QString title) {
+    co_return shareFiles(files, title, std::nullopt);
+}
+
 SharePluginFilePicker::SharePluginFilePicker(ShareEnvironment environment) : environment_(std::move(environment)) {}
+
+QCoro::Task<std::optional<SharePluginResponse>> SharePluginFilePicker::askAndShare(QStringList files,
+                                                                                   QString title) {
+    if (files.isEmpty()) co_return std::nullopt;
+    if (!environment_.hasScreen || !environment_.hasScreen() || !environment_.askMode)
+        throw AppException(QStringLiteral("Não foi possível solicitar o modo de compartilhamento."));
+    const std::optional<EnumSharingMode> mode = co_await environment_.askMode();
+    if (!mode) co_return std::nullopt;
+    co_return shareFiles(files, title, mode);
+}
 
 std::optional<SharePluginResponse> SharePluginFilePicker::shareFiles(const QStringList& files, const QString& title,
                                                                      std::optional<EnumSharingMode> mode) {
     if (files.isEmpty()) return std::nullopt;
     if (!environment_.hasScreen || !environment_.hasScreen())
         throw AppException(QStringLiteral("Não foi possível solicitar o modo de compartilhamento."));
-    if (!mode) {
-        if (!environment_.askMode) throw AppException(QStringLiteral("Não foi possível solicitar o modo de compartilhamento."));
-        mode = environment_.askMode();
-        if (!mode) return std::nullopt;
-    }
+    if (!mode) throw AppException(QStringLiteral("Não foi possível solicitar o modo de compartilhamento."));
     SharePluginResponse response;
     response.mode = *mode;
     if (*mode == EnumSharingMode::AWS || *mode == EnumSharingMode::AWS_SEM_COMPACTAR) {

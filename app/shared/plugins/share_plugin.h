@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,9 +17,14 @@ struct SharePluginResponse {
 class SharePlugin {
 public:
     virtual ~SharePlugin() = default;
-    // None when there was nothing to share or the operator cancelled.
+    // None when there was nothing to share or the operator cancelled. Without a mode the
+    // adapter cannot ask (asking is a flow of the screen: askAndShare).
     virtual std::optional<SharePluginResponse> shareFiles(const QStringList& files, const QString& title,
                                                           std::optional<EnumSharingMode> mode = std::nullopt) = 0;
+
+    // On the user-interface thread: asks the operator for the target, then shares. An
+    // adapter that cannot ask shares without a mode.
+    virtual QCoro::Task<std::optional<SharePluginResponse>> askAndShare(QStringList files, QString title);
 
     // The adapter of this platform, made at first use and kept for the life of the process.
     static SharePlugin& instance();
@@ -31,7 +37,7 @@ struct ShareEnvironment {
     // Whether the application's top-level screen stack exists.
     std::function<bool()> hasScreen;
     // The share-target dialog: the chosen target, none when cancelled.
-    std::function<std::optional<EnumSharingMode>()> askMode;
+    std::function<QCoro::Task<std::optional<EnumSharingMode>>()> askMode;
     // Uploads the files (one as it is, several zipped under the title): the download link, or none.
     std::function<std::optional<QString>(const QStringList& files, const QString& title, EnumSharingMode mode)> upload;
     // Shows the download link with the title.
@@ -39,7 +45,7 @@ struct ShareEnvironment {
     // The save dialog: dialog title and proposed file name; the chosen path, null when cancelled.
     std::function<QString(const QString& caption, const QString& proposedName)> askSavePath;
     // The folder dialog: dialog title; the chosen folder, null when cancelled.
-    std::function<QString(const QString& caption)> askFolder;
+    std::function<QCoro::Task<QString>(const QString& caption)> askFolder;
     // Tells the operator a file was saved and offers to open it.
     std::function<void(const QString& path)> showOpenFile;
     // Opens a file with the system's default application; false when none can.
@@ -51,6 +57,7 @@ public:
     explicit SharePluginFilePicker(ShareEnvironment environment);
     std::optional<SharePluginResponse> shareFiles(const QStringList& files, const QString& title,
                                                   std::optional<EnumSharingMode> mode = std::nullopt) override;
+    QCoro::Task<std::optional<SharePluginResponse>> askAndShare(QStringList files, QString title) override;
     ShareEnvironment& environment() { return environment_; }
 
     static ShareEnvironment defaultEnvironment();

@@ -7,6 +7,7 @@
 
 #include "app/shared/plugins/plugin_manager.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "testing/flow_testing.h"
 #include "testing/temp_folder.h"
 
 class SharePluginTest : public WorkingFolderTest {
@@ -14,7 +15,7 @@ protected:
     SharePluginFilePicker picker() {
         ShareEnvironment environment;
         environment.hasScreen = [] { return true; };
-        environment.askMode = [this] { return chosenMode; };
+        environment.askMode = [this]() -> QCoro::Task<std::optional<EnumSharingMode>> { co_return chosenMode; };
         environment.askSavePath = [this](const QString& caption, const QString& proposed) {
             captions << caption;
             proposals << proposed;
@@ -48,7 +49,7 @@ TEST_F(SharePluginTest, SavingProposesTheFileOrTheTitlesZipAndCopiesTheBytes) {
     const QString a = makeFile(QStringLiteral("vendas.pdf"), "pdf bytes");
     const QString b = makeFile(QStringLiteral("itens.csv"), "csv bytes");
     savePath = folder().file(QStringLiteral("destino.pdf"));
-    auto response = picker().shareFiles({a}, QStringLiteral("Relatório"));
+    auto response = ScreenTest::await(picker().askAndShare({a}, QStringLiteral("Relatório")));
     ASSERT_TRUE(response.has_value());
     EXPECT_EQ(response->text, savePath);
     EXPECT_EQ(response->mode, EnumSharingMode::SO);
@@ -57,7 +58,7 @@ TEST_F(SharePluginTest, SavingProposesTheFileOrTheTitlesZipAndCopiesTheBytes) {
     EXPECT_EQ(saved.readAll(), QByteArray("pdf bytes"));
 
     savePath = folder().file(QStringLiteral("destino.zip"));
-    response = picker().shareFiles({a, b}, QStringLiteral("Relatório"));
+    response = ScreenTest::await(picker().askAndShare({a, b}, QStringLiteral("Relatório")));
     EXPECT_EQ(proposals, QStringList({QStringLiteral("vendas.pdf"), QStringLiteral("Relatório.zip")}));
     EXPECT_EQ(captions.value(0), QStringLiteral("Selecione o local de destino"));
     EXPECT_TRUE(QFileInfo(savePath).size() > 0);
@@ -65,12 +66,12 @@ TEST_F(SharePluginTest, SavingProposesTheFileOrTheTitlesZipAndCopiesTheBytes) {
 
 TEST_F(SharePluginTest, NothingToShareOrACancelledChoiceGivesNoPath) {
     const QString a = makeFile(QStringLiteral("a.txt"), "a");
-    EXPECT_FALSE(picker().shareFiles({}, QStringLiteral("t")).has_value());
+    EXPECT_FALSE(ScreenTest::await(picker().askAndShare({}, QStringLiteral("t"))).has_value());
     chosenMode = std::nullopt;
-    EXPECT_FALSE(picker().shareFiles({a}, QStringLiteral("t")).has_value());
+    EXPECT_FALSE(ScreenTest::await(picker().askAndShare({a}, QStringLiteral("t"))).has_value());
     chosenMode = EnumSharingMode::SO;
     savePath.clear();  // save dialog cancelled
-    const auto response = picker().shareFiles({a}, QStringLiteral("t"));
+    const auto response = ScreenTest::await(picker().askAndShare({a}, QStringLiteral("t")));
     ASSERT_TRUE(response.has_value());
     EXPECT_TRUE(response->text.isEmpty());
 }
@@ -89,7 +90,7 @@ TEST_F(SharePluginTest, WithoutAScreenItCannotAsk) {
     SharePluginFilePicker noScreen = picker();
     noScreen.environment().hasScreen = [] { return false; };
     try {
-        noScreen.shareFiles({a}, QStringLiteral("t"));
+        ScreenTest::await(noScreen.askAndShare({a}, QStringLiteral("t")));
         FAIL();
     } catch (const AppException& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Não foi possível solicitar o modo de compartilhamento."));

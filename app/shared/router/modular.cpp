@@ -1,5 +1,6 @@
 #include "app/shared/router/modular.h"
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
 
@@ -184,7 +185,20 @@ void Modular::pushReplacementNamed(const QString& requested, const QVariantMap& 
     observer_.didReplace(&next, &previous);
 }
 
-std::optional<QVariant> Modular::pushNamed(const QString& requested, const QVariantMap& data) {
+namespace modular {
+
+// Tells the observer of the pop once the page has answered, then hands the answer on.
+QCoro::Task<> observePop(RouteObserverApp& observer, ObservedRoute pushed, RouteResult opened,
+                         RouteResult answer) {
+    const RouteAnswer result = co_await opened;
+    const ObservedRoute back{Navigator::instance().currentRouteName(), true};
+    observer.didPop(pushed, &back);
+    answer.give(result);
+}
+
+}  // namespace modular
+
+RouteResult Modular::pushNamed(const QString& requested, const QVariantMap& data) {
     const QString path = absolutePath(requested);
     // Checked before anything opens, so a refused route leaves the current screen as it is.
     const Resolved resolved = resolve(path);
@@ -196,8 +210,7 @@ std::optional<QVariant> Modular::pushNamed(const QString& requested, const QVari
     const ObservedRoute previous{navigator.currentRouteName(), true};
     const ObservedRoute next{path, true};
     observer_.didPush(next, &previous);
-    std::optional<QVariant> result = navigator.pushNamed(path, data);
-    const ObservedRoute back{navigator.currentRouteName(), true};
-    observer_.didPop(next, &back);
-    return result;
+    RouteResult answer;
+    modular::observePop(observer_, next, navigator.pushNamed(path, data), answer);
+    return answer;
 }

@@ -11,6 +11,7 @@
 #include "app/shared/router/injector.h"
 #include "app/shared/router/module.h"
 #include "app/shared/router/route_observer_app.h"
+#include "app/shared/router/route_result.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 class QWidget;
@@ -45,8 +46,9 @@ public:
     void navigate(const QString& path, const QVariantMap& data = {});
     // The current page is replaced.
     void pushReplacementNamed(const QString& path, const QVariantMap& data = {});
-    // Opens the page on top and waits until it closes; its value, if it gave one.
-    std::optional<QVariant> pushNamed(const QString& path, const QVariantMap& data = {});
+    // Opens the page on top; it answers with its value, if it gave one, once it has closed.
+    // A refusing guard or an unknown path throws here, before anything opens.
+    RouteResult pushNamed(const QString& path, const QVariantMap& data = {});
 
     // The guards along the path have let it open and its page is built, with the modules it
     // belongs to started. Throws RouteNotFoundException or the refusing guard's exception.

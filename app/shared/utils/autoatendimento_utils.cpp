@@ -5,27 +5,28 @@
 
 namespace AutoatendimentoUtils {
 
-void wrapperSairAutoatendimento(const std::function<void()>& action, QWidget* context) {
+QCoro::Task<> wrapperSairAutoatendimento(std::function<QCoro::Task<>()> action, QWidget* context) {
     AppController& app = AppController::instance();
     if (!app.autoatendimentoAtivo()) {
-        action();
-        return;
+        co_await action();
+        co_return;
     }
-    const std::optional<OperadorDto> autorizador = SolicitarPermissaoAdminDialog::show({
+    const SolicitacaoPermissaoAdmin solicitacao{
         .context = context,
         .mensagem = QStringLiteral("Necessário permissão para abrir configuração."),
         .textoPermissao =
             QStringLiteral("Permissão concedida para abrir configuração no Autoatendimento."),
         .tipo = EnumTipoAutenticacao::abrirConfigNoAutoatendimento,
-    });
-    if (!autorizador) return;
+    };
+    const std::optional<OperadorDto> autorizador = co_await SolicitarPermissaoAdminDialog::show(solicitacao);
+    if (!autorizador) co_return;
 
     struct RelockKiosk {
         AppController& app;
         ~RelockKiosk() { app.setAutoatendimentoAtivo(true); }
     } relock{app};
     app.setAutoatendimentoAtivo(false);
-    action();
+    co_await action();
 }
 
 }  // namespace AutoatendimentoUtils

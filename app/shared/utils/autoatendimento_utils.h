@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <functional>
 
 class QWidget;
@@ -10,6 +12,7 @@ namespace AutoatendimentoUtils {
 // settings). The kiosk lock is AppController's. Outside the kiosk it runs at once; in it, only after an administrator has
 // authorised it, with the kiosk lock off while it runs and on again afterwards, whether it
 // succeeded or failed (its failure is passed on). A refusal runs nothing.
-void wrapperSairAutoatendimento(const std::function<void()>& action, QWidget* context = nullptr);
+QCoro::Task<> wrapperSairAutoatendimento(std::function<QCoro::Task<>()> action,
+                                         QWidget* context = nullptr);
 
 }  // namespace AutoatendimentoUtils

@@ -6,6 +6,7 @@
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/shared/utils/autoatendimento_utils.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -16,23 +17,27 @@ struct KioskFixture : ::testing::Test {
     std::vector<bool> lockSeenByAction;
 
     void SetUp() override {
-        SolicitarPermissaoAdminDialog::setHandler([this](const SolicitacaoPermissaoAdmin& s) {
-            asked.push_back(s);
-            return answer;
-        });
+        SolicitarPermissaoAdminDialog::setHandler(
+            [this](const SolicitacaoPermissaoAdmin& s) -> QCoro::Task<std::optional<OperadorDto>> {
+                asked.push_back(s);
+                co_return answer;
+            });
     }
     void TearDown() override {
         SolicitarPermissaoAdminDialog::setHandler(nullptr);
         app.setAutoatendimentoAtivo(false);
     }
 
-    std::function<void()> action() {
-        return [this] { lockSeenByAction.push_back(app.autoatendimentoAtivo()); };
+    std::function<QCoro::Task<>()> action() {
+        return [this]() -> QCoro::Task<> {
+            lockSeenByAction.push_back(app.autoatendimentoAtivo());
+            co_return;
+        };
     }
 };
 
 TEST_F(KioskFixture, OutsideTheKioskTheActionRunsAtOnceWithoutAsking) {
-    AutoatendimentoUtils::wrapperSairAutoatendimento(action());
+    ScreenTest::await(AutoatendimentoUtils::wrapperSairAutoatendimento(action()));
     EXPECT_EQ(lockSeenByAction, std::vector<bool>{false});
     EXPECT_TRUE(asked.empty());
     EXPECT_FALSE(app.autoatendimentoAtivo());
@@ -40,7 +45,7 @@ TEST_F(KioskFixture, OutsideTheKioskTheActionRunsAtOnceWithoutAsking) {
 
 TEST_F(KioskFixture, RefusalLeavesTheKioskLockedAndRunsNothing) {
     app.setAutoatendimentoAtivo(true);
-    AutoatendimentoUtils::wrapperSairAutoatendimento(action());
+    ScreenTest::await(AutoatendimentoUtils::wrapperSairAutoatendimento(action()));
     EXPECT_TRUE(lockSeenByAction.empty());
     EXPECT_TRUE(app.autoatendimentoAtivo());
     ASSERT_EQ(asked.size(), 1u);
@@ -53,7 +58,7 @@ TEST_F(KioskFixture, RefusalLeavesTheKioskLockedAndRunsNothing) {
 TEST_F(KioskFixture, AuthorisedActionRunsUnlockedAndTheLockComesBack) {
     app.setAutoatendimentoAtivo(true);
     answer = operadorLogado(QStringLiteral("Gerente"), EnumFuncaoOperador::admin);
-    AutoatendimentoUtils::wrapperSairAutoatendimento(action());
+    ScreenTest::await(AutoatendimentoUtils::wrapperSairAutoatendimento(action()));
     EXPECT_EQ(lockSeenByAction, std::vector<bool>{false});
     EXPECT_TRUE(app.autoatendimentoAtivo());
 }
@@ -63,8 +68,8 @@ TEST_F(KioskFixture, FailingActionRelocksBeforeTheFailureReachesTheCaller) {
     answer = operadorLogado(QStringLiteral("Gerente"), EnumFuncaoOperador::admin);
     bool lockedWhenCaught = false;
     try {
-        AutoatendimentoUtils::wrapperSairAutoatendimento(
-            [] { throw std::runtime_error("impressora"); });
+        ScreenTest::await(AutoatendimentoUtils::wrapperSairAutoatendimento(
+            []() -> QCoro::Task<> { throw std::runtime_error("impressora"); co_return; }));
     } catch (const std::runtime_error&) {
         lockedWhenCaught = app.autoatendimentoAtivo();
     }
@@ -76,7 +81,10 @@ TEST(SolicitarPermissaoAdminDialogTest, WithoutADialogEveryRequestIsRefused) {
     AppController& app = AppController::instance();
     app.setAutoatendimentoAtivo(true);
     bool ran = false;
-    AutoatendimentoUtils::wrapperSairAutoatendimento([&] { ran = true; });
+    ScreenTest::await(AutoatendimentoUtils::wrapperSairAutoatendimento([&]() -> QCoro::Task<> {
+        ran = true;
+        co_return;
+    }));
     EXPECT_FALSE(ran);
     EXPECT_TRUE(app.autoatendimentoAtivo());
     app.setAutoatendimentoAtivo(false);

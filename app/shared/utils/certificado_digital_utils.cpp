@@ -2,16 +2,16 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileDialog>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/nfe_config/components/senha_certificado_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/file_picker_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
-#include "app/shared/utils/file_picker_start_folder.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
 
@@ -38,14 +38,17 @@ QByteArray lerArquivo(const QString& path) {
     return bytes;
 }
 
+QCoro::Task<QString> escolherPfx(QWidget* context) {
+    const QStringList escolhidos =
+        co_await FilePickerDialog::pick(context, QStringLiteral("Selecione o arquivo"), QStringLiteral("(*.pfx)"));
+    co_return escolhidos.isEmpty() ? QString() : escolhidos.first();
+}
+
 }  // namespace certificado_digital_utils_cpp
 
 CertificadoDigitalUtils::Interaction CertificadoDigitalUtils::defaultInteraction() {
     Interaction interaction;
-    interaction.escolherArquivo = [](QWidget* context) {
-        return QFileDialog::getOpenFileName(context, QStringLiteral("Selecione o arquivo"),
-                                            FilePickerStartFolder::path(), QStringLiteral("(*.pfx)"));
-    };
+    interaction.escolherArquivo = [](QWidget* context) { return certificado_digital_utils_cpp::escolherPfx(context); };
     interaction.pedirSenha = [](QWidget* context) { return SenhaCertificadoDialog::show(context); };
     interaction.mostrarErro = [](QWidget* context, const std::exception& error) {
         ErrorDialog::show(context, error);
@@ -61,30 +64,32 @@ CertificadoDigitalUtils::Interaction& CertificadoDigitalUtils::interaction() {
     return current;
 }
 
-std::optional<Certificate> CertificadoDigitalUtils::selecionarCertificadoDigital(
+QCoro::Task<std::optional<Certificate>> CertificadoDigitalUtils::selecionarCertificadoDigital(
     QWidget* context, LoadingDialogController* loader) {
     using namespace certificado_digital_utils_cpp;
-    if (!_verificaPOSPodeSelecionarCertificado()) return std::nullopt;
-    const Interaction& with = interaction();
+    if (!_verificaPOSPodeSelecionarCertificado()) co_return std::nullopt;
+    // A copy: a test may put another interaction in place while the password is asked.
+    const Interaction with = interaction();
+    QPointer<QWidget> opener(context);
     try {
         informar(loader, QStringLiteral("Buscando certificado digital..."));
-        const QString path = with.escolherArquivo(context);
-        if (path.isEmpty()) return std::nullopt;
+        const QString path = co_await with.escolherArquivo(context);
+        if (path.isEmpty() || (context && !opener)) co_return std::nullopt;
 
         informar(loader, QStringLiteral("Aguardando senha..."));
-        const std::optional<QString> senha = with.pedirSenha(context);
-        if (!senha) return std::nullopt;
+        const std::optional<QString> senha = co_await with.pedirSenha(context);
+        if (!senha || (context && !opener)) co_return std::nullopt;
 
         informar(loader, QStringLiteral("Carregando certificado digital..."));
-        return _getCertificadoDigital(path, *senha);
+        co_return _getCertificadoDigital(path, *senha);
     } catch (const LoadingDialogCancelException&) {
-        return std::nullopt;
+        co_return std::nullopt;
     } catch (const std::exception& error) {
-        with.mostrarErro(context, AppException(mensagemDeErro(error)));
+        with.mostrarErro(opener, AppException(mensagemDeErro(error)));
     } catch (...) {
-        with.mostrarErro(context, AppException(QStringLiteral("Erro desconhecido.")));
+        with.mostrarErro(opener, AppException(QStringLiteral("Erro desconhecido.")));
     }
-    return std::nullopt;
+    co_return std::nullopt;
 }
 
 Certificate CertificadoDigitalUtils::_getCertificadoDigital(const QString& path,

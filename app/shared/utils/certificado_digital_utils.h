@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QString>
 #include <exception>
 #include <functional>
@@ -20,8 +22,8 @@ public:
     // dialog and the stored company record.
     struct Interaction {
         // The chosen file's path, or a null text when none was chosen.
-        std::function<QString(QWidget* context)> escolherArquivo;
-        std::function<std::optional<QString>(QWidget* context)> pedirSenha;
+        std::function<QCoro::Task<QString>(QWidget* context)> escolherArquivo;
+        std::function<QCoro::Task<std::optional<QString>>(QWidget* context)> pedirSenha;
         std::function<void(QWidget* context, const std::exception& error)> mostrarErro;
         std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;
     };
@@ -30,7 +32,7 @@ public:
 
     // The loaded certificate, or none when the operator cancelled or a failure was shown.
     // Never throws. Runs on the UI thread: it opens dialogs.
-    static std::optional<Certificate> selecionarCertificadoDigital(
+    static QCoro::Task<std::optional<Certificate>> selecionarCertificadoDigital(
         QWidget* context, LoadingDialogController* loader = nullptr);
 
     // Opens the file with the password and checks its validity and company; throws

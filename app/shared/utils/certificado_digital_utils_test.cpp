@@ -9,6 +9,7 @@
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "testing/temp_folder.h"
 #include "testing/test_certificate_authority.h"
+#include "testing/flow_testing.h"
 
 namespace certificado_digital_utils_test {
 
@@ -18,13 +19,13 @@ protected:
     void SetUp() override {
         saved_ = CertificadoDigitalUtils::interaction();
         auto& with = CertificadoDigitalUtils::interaction();
-        with.escolherArquivo = [this](QWidget*) {
+        with.escolherArquivo = [this](QWidget*) -> QCoro::Task<QString> {
             ++arquivoPedidos_;
-            return arquivo_;
+            co_return arquivo_;
         };
-        with.pedirSenha = [this](QWidget*) {
+        with.pedirSenha = [this](QWidget*) -> QCoro::Task<std::optional<QString>> {
             ++senhaPedidas_;
-            return senha_;
+            co_return senha_;
         };
         with.mostrarErro = [this](QWidget*, const std::exception& error) {
             erros_ << QString::fromUtf8(error.what());
@@ -101,7 +102,7 @@ TEST_F(CertificadoDigitalUtilsTest, AcceptsOrRefusesByValidityCompanyAndPassword
         erros_.clear();
 
         const std::optional<Certificate> result =
-            CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr);
+            ScreenTest::await(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr));
 
         if (c.erro.isNull()) {
             ASSERT_TRUE(result.has_value());
@@ -117,7 +118,7 @@ TEST_F(CertificadoDigitalUtilsTest, AcceptsOrRefusesByValidityCompanyAndPassword
 
 TEST_F(CertificadoDigitalUtilsTest, PersonalCertificateNeverReadsTheCompany) {
     arquivo_ = emitir(QStringLiteral("FULANO DE TAL:12345678909")).pkcs12Path;
-    EXPECT_TRUE(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr).has_value());
+    EXPECT_TRUE(ScreenTest::await(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr)).has_value());
     EXPECT_EQ(empresaLida_, 0);
 }
 
@@ -140,7 +141,7 @@ TEST_F(CertificadoDigitalUtilsTest, UnreadableOrForeignFilesAreShownAndNothingRe
         SCOPED_TRACE(c.path.toStdString());
         arquivo_ = c.path;
         erros_.clear();
-        EXPECT_FALSE(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr).has_value());
+        EXPECT_FALSE(ScreenTest::await(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr)).has_value());
         ASSERT_EQ(erros_.size(), 1);
         if (c.erro.isNull()) {
             EXPECT_FALSE(erros_.first().isEmpty());
@@ -154,7 +155,7 @@ TEST_F(CertificadoDigitalUtilsTest, DeniedFileAccessHasItsOwnText) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
     arquivo_ = emitir(QStringLiteral("EMPRESA TESTE:12345678000195")).pkcs12Path;
     ASSERT_TRUE(QFile::setPermissions(arquivo_, QFileDevice::Permissions()));
-    EXPECT_FALSE(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr).has_value());
+    EXPECT_FALSE(ScreenTest::await(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr)).has_value());
     EXPECT_EQ(erros_, QStringList{QStringLiteral("Acesso aos arquivos foi negado.")});
     QFile::setPermissions(arquivo_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
@@ -163,12 +164,12 @@ TEST_F(CertificadoDigitalUtilsTest, OperatorCancellingAnyStepGetsNothingAndNoDia
     arquivo_ = emitir(QStringLiteral("EMPRESA TESTE:12345678000195")).pkcs12Path;
 
     senha_ = std::nullopt;
-    EXPECT_FALSE(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr).has_value());
+    EXPECT_FALSE(ScreenTest::await(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr)).has_value());
     EXPECT_EQ(senhaPedidas_, 1);
 
     const QString chosen = arquivo_;
     arquivo_ = QString();
-    EXPECT_FALSE(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr).has_value());
+    EXPECT_FALSE(ScreenTest::await(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr)).has_value());
     EXPECT_EQ(senhaPedidas_, 1);  // no file, no password asked
 
     arquivo_ = chosen;
@@ -176,7 +177,7 @@ TEST_F(CertificadoDigitalUtilsTest, OperatorCancellingAnyStepGetsNothingAndNoDia
     LoadingDialogController cancelado(QStringLiteral("Carregando arquivo de certificado..."));
     cancelado.setCancel(true);
     EXPECT_FALSE(
-        CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr, &cancelado).has_value());
+        ScreenTest::await(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr, &cancelado)).has_value());
     EXPECT_EQ(arquivoPedidos_, 2);  // the cancelled loader stopped it before the picker
     EXPECT_TRUE(erros_.isEmpty());
 }
@@ -186,7 +187,7 @@ TEST_F(CertificadoDigitalUtilsTest, LoaderFollowsEachStep) {
     QStringList messages;
     LoadingDialogController loader(QStringLiteral("Carregando arquivo de certificado..."), {},
                                    [&](const QString& message) { messages << message; });
-    ASSERT_TRUE(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr, &loader));
+    ASSERT_TRUE(ScreenTest::await(CertificadoDigitalUtils::selecionarCertificadoDigital(nullptr, &loader)));
     EXPECT_EQ(messages, (QStringList{QStringLiteral("Buscando certificado digital..."),
                                      QStringLiteral("Aguardando senha..."),
                                      QStringLiteral("Carregando certificado digital...")}));

@@ -10,17 +10,17 @@ ShareEnvironment& ExportTarget::processEnvironment() {
     return picker->environment();
 }
 
-bool ExportTarget::choose(const QString& file, const QString& name, ShareEnvironment& environment,
-                          const QString& noScreenMessage) {
+QCoro::Task<bool> ExportTarget::choose(QString file, QString name, ShareEnvironment& environment,
+                                       QString noScreenMessage) {
     if (!environment.hasScreen || !environment.hasScreen() || !environment.askMode)
         throw AppException(noScreenMessage);
-    const std::optional<EnumSharingMode> mode = environment.askMode();
-    if (!mode) return false;
-    if (*mode == EnumSharingMode::SO) return true;
+    const std::optional<EnumSharingMode> mode = co_await environment.askMode();
+    if (!mode) co_return false;
+    if (*mode == EnumSharingMode::SO) co_return true;
     const std::optional<QString> link =
         environment.upload ? environment.upload({file}, name, *mode) : std::optional<QString>();
     if (!link || link->isEmpty()) throw AppException(QStringLiteral("Não foi possível gerar o link de download."));
     if (environment.showDownloadLink) environment.showDownloadLink(*link, name);
-    return false;
+    co_return false;
 }
 

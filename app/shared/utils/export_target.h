@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QString>
 
 #include "app/shared/plugins/share_plugin.h"
@@ -15,6 +17,6 @@ ShareEnvironment& processEnvironment();
 // link de download." when no link comes back). True when the operator chose this computer,
 // which the caller handles; false when there is nothing more to do. Without a screen, fails
 // with noScreenMessage.
-bool choose(const QString& file, const QString& name, ShareEnvironment& environment, const QString& noScreenMessage);
+QCoro::Task<bool> choose(QString file, QString name, ShareEnvironment& environment, QString noScreenMessage);
 
 }  // namespace ExportTarget

@@ -8,6 +8,7 @@
 #include "app/shared/utils/xml_utils.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "testing/temp_folder.h"
+#include "testing/flow_testing.h"
 
 namespace export_target_test {
 
@@ -23,13 +24,13 @@ struct Operador {
     ShareEnvironment environment() {
         ShareEnvironment e;
         e.hasScreen = [this] { return screen; };
-        e.askMode = [this] { return mode; };
+        e.askMode = [this]() -> QCoro::Task<std::optional<EnumSharingMode>> { co_return mode; };
         e.upload = [this](const QStringList& files, const QString&, EnumSharingMode) {
             uploaded << files;
             return link;
         };
         e.showDownloadLink = [this](const QString& l, const QString& title) { linksShown << l + "|" + title; };
-        e.askFolder = [this](const QString&) { return folder; };
+        e.askFolder = [this](const QString&) -> QCoro::Task<QString> { co_return folder; };
         e.showOpenFile = [this](const QString& path) { offeredToOpen << path; };
         e.openFile = [this](const QString& path) {
             opened << path;
@@ -65,7 +66,7 @@ TEST_F(ExportTargetTest, TextGoesIntoTheChosenFolderUnderASafeName) {
     op.folder = folder().file("destino");
     ShareEnvironment env = op.environment();
 
-    TxtUtils::exportar(source, "../vendas/maio.txt", env);
+    ScreenTest::await(TxtUtils::exportar(source, "../vendas/maio.txt", env));
     const QString target = QDir(op.folder).filePath("_vendas_maio.txt");
     ASSERT_EQ(op.offeredToOpen, QStringList{target});
     QFile copied(target);
@@ -75,7 +76,7 @@ TEST_F(ExportTargetTest, TextGoesIntoTheChosenFolderUnderASafeName) {
 
     // A second export of the same name replaces the first.
     const QString newer = write("relatorio2.txt", "linha 2\n");
-    TxtUtils::exportar(newer, "../vendas/maio.txt", env);
+    ScreenTest::await(TxtUtils::exportar(newer, "../vendas/maio.txt", env));
     copied.close();
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), "linha 2\n");
@@ -112,9 +113,9 @@ TEST_F(ExportTargetTest, EachTargetAndRefusal) {
         ShareEnvironment env = op.environment();
         const QString message = failure([&] {
             if (c.pdf)
-                PdfUtils::exportar(source, "Relatório", env);
+                ScreenTest::await(PdfUtils::exportar(source, "Relatório", env));
             else
-                TxtUtils::exportar(source, "Relatório", env);
+                ScreenTest::await(TxtUtils::exportar(source, "Relatório", env));
         });
         EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.what;
         EXPECT_EQ(op.uploaded.size(), c.uploads) << c.what;
@@ -141,8 +142,8 @@ public:
 
 TEST_F(ExportTargetTest, RejectedXmlIsWrittenAsUtf8AndShared) {
     RecordingSharePlugin plugin;
-    XmlUtils::shareXML("<NFe>Ação</NFe>", plugin);
-    const auto response = XmlUtils::shareXML("<NFe>São Paulo</NFe>", plugin);
+    ScreenTest::await(XmlUtils::shareXML("<NFe>Ação</NFe>", plugin));
+    const auto response = ScreenTest::await(XmlUtils::shareXML("<NFe>São Paulo</NFe>", plugin));
     ASSERT_TRUE(response);
     EXPECT_EQ(response->text, "salvo");
     ASSERT_EQ(plugin.files.size(), 1);

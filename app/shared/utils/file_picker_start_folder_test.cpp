@@ -11,6 +11,7 @@
 #include "app/shared/utils/file_picker_start_folder.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/temp_folder.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(FilePickerStartFolderTest, PickersOpenInTheDocumentsFolderOrElseAtHome) {
         EXPECT_EQ(FilePickerStartFolder::path(), expected);
 
         const auto certificado = whereItOpens([] {
-            EXPECT_TRUE(CertificadoDigitalUtils::defaultInteraction().escolherArquivo(nullptr).isEmpty());
+            EXPECT_TRUE(ScreenTest::await(CertificadoDigitalUtils::defaultInteraction().escolherArquivo(nullptr)).isEmpty());
         });
         EXPECT_EQ(certificado.first, expected) << "the certificate picker";
 
@@ -73,7 +74,7 @@ TEST_F(FilePickerStartFolderTest, PickersOpenInTheDocumentsFolderOrElseAtHome) {
         EXPECT_EQ(destino.second, QStringList{QDir(expected).filePath(QStringLiteral("backup.zip"))});
 
         const auto pasta = whereItOpens([] {
-            EXPECT_TRUE(SharePluginFilePicker::defaultEnvironment().askFolder(QStringLiteral("Pasta")).isEmpty());
+            EXPECT_TRUE(ScreenTest::await(SharePluginFilePicker::defaultEnvironment().askFolder(QStringLiteral("Pasta"))).isEmpty());
         });
         EXPECT_EQ(pasta.first, expected) << "the folder picker";
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QString>
 
 struct ShareEnvironment;
@@ -8,6 +10,6 @@ struct ShareEnvironment;
 // system's PDF reader.
 class PdfUtils {
 public:
-    static void exportar(const QString& file, const QString& name);
-    static void exportar(const QString& file, const QString& name, ShareEnvironment& environment);
+    static QCoro::Task<> exportar(QString file, QString name);
+    static QCoro::Task<> exportar(QString file, QString name, ShareEnvironment& environment);
 };

@@ -7,18 +7,18 @@
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/safe_file_name.h"
 
-void TxtUtils::exportar(const QString& file, const QString& name) {
-    exportar(file, name, ExportTarget::processEnvironment());
+QCoro::Task<> TxtUtils::exportar(QString file, QString name) {
+    co_await exportar(file, name, ExportTarget::processEnvironment());
 }
 
-void TxtUtils::exportar(const QString& file, const QString& name, ShareEnvironment& environment) {
-    if (!ExportTarget::choose(file, name, environment,
+QCoro::Task<> TxtUtils::exportar(QString file, QString name, ShareEnvironment& environment) {
+    const bool here = co_await ExportTarget::choose(file, name, environment,
                                  QStringLiteral("Não foi possível obter o contexto para solicitação do modo de "
-                                                "compartilhamento.")))
-        return;
-    const QString folder =
-        environment.askFolder ? environment.askFolder(QStringLiteral("Selecione o local de destino")) : QString();
-    if (folder.isEmpty()) return;
+                                                "compartilhamento."));
+    if (!here) co_return;
+    QString folder;
+    if (environment.askFolder) folder = co_await environment.askFolder(QStringLiteral("Selecione o local de destino"));
+    if (folder.isEmpty()) co_return;
     // The name may come from the operator or a record: it must stay a name inside the folder.
     const QString target = QDir(folder).filePath(SafeFileName::of(name));
     if (QFile::exists(target) && !QFile::remove(target))

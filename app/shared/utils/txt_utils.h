@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QString>
 
 struct ShareEnvironment;
@@ -10,6 +12,6 @@ class TxtUtils {
 public:
     // Copies the file as `name` (made a safe file name) into the chosen folder and offers to
     // open it. Nothing happens when the operator chooses no target or no folder.
-    static void exportar(const QString& file, const QString& name);
-    static void exportar(const QString& file, const QString& name, ShareEnvironment& environment);
+    static QCoro::Task<> exportar(QString file, QString name);
+    static QCoro::Task<> exportar(QString file, QString name, ShareEnvironment& environment);
 };

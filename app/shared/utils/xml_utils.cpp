@@ -5,16 +5,19 @@
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 
-std::optional<SharePluginResponse> XmlUtils::shareXML(const QString& xml) {
-    return shareXML(xml, SharePlugin::instance());
+QCoro::Task<std::optional<SharePluginResponse>> XmlUtils::shareXML(QString xml) {
+    co_return co_await shareXML(xml, SharePlugin::instance());
 }
 
-std::optional<SharePluginResponse> XmlUtils::shareXML(const QString& xml, SharePlugin& plugin) {
+QCoro::Task<std::optional<SharePluginResponse>> XmlUtils::shareXML(QString xml, SharePlugin& plugin) {
     const QString path = getCustomTemporaryDirectory() + QStringLiteral("nota_fiscal_rejeitada.xml");
     QFile out(path);
     const QByteArray bytes = xml.toUtf8();
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
         throw AppException(QStringLiteral("Não foi possível salvar o arquivo em ") + path);
     out.close();
-    return plugin.shareFiles({path}, QStringLiteral("XML de nota fiscal rejeitada."));
+    const QString title = QStringLiteral("XML de nota fiscal rejeitada.");
+    QStringList files;
+    files.append(path);
+    co_return co_await plugin.askAndShare(files, title);
 }

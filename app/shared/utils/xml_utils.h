@@ -9,6 +9,6 @@ class XmlUtils {
 public:
     // Writes the XML text of a rejected fiscal document to "nota_fiscal_rejeitada.xml" in the
     // temporary folder (replacing an older one) and shares it; the share's response.
-    static std::optional<SharePluginResponse> shareXML(const QString& xml);
-    static std::optional<SharePluginResponse> shareXML(const QString& xml, SharePlugin& plugin);
+    static QCoro::Task<std::optional<SharePluginResponse>> shareXML(QString xml);
+    static QCoro::Task<std::optional<SharePluginResponse>> shareXML(QString xml, SharePlugin& plugin);
 };

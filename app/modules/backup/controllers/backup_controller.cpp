@@ -1,6 +1,7 @@
 #include "app/modules/backup/controllers/backup_controller.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include "app/modules/backup/services/backup_service.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
@@ -34,12 +35,16 @@ private:
 
 BackupController::BackupController(SharePlugin& share) : share_(share) {}
 
-void BackupController::backup(QWidget* context) {
-    const std::optional<EnumSharingMode> mode = ChooseShareDialog::show(context, /*mostrarOpcaoBackupReduzido=*/true);
-    if (!mode) return;
+QCoro::Task<> BackupController::backup(QWidget* context) {
+    QPointer<QWidget> page(context);
+    const std::optional<EnumSharingMode> mode = co_await ChooseShareDialog::show(context, /*mostrarOpcaoBackupReduzido=*/true);
+    if (!mode || !page) co_return;
     BackupSharePlugin share(share_);
-    LoadingDialog::inProgress(context, QStringLiteral("Preparando backup..."), [&](LoadingDialogController& dialog) {
-        BackupService(share).backup(*mode, [&dialog](const QString& mensagem) { dialog.setMessage(mensagem); });
+    const EnumSharingMode escolhido = *mode;
+    const QString mensagem = QStringLiteral("Preparando backup...");
+    co_await LoadingDialog::inProgress(context, mensagem, [&share, escolhido](LoadingDialogController& dialog) {
+        BackupService(share).backup(escolhido, [&dialog](const QString& texto) { dialog.setMessage(texto); });
     });
-    SuccessDialog::ok(context, QStringLiteral("Backup realizado com sucesso."));
+    if (!page) co_return;
+    co_await SuccessDialog::ok(context, QStringLiteral("Backup realizado com sucesso."));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 class QWidget;
 class SharePlugin;
 
@@ -11,7 +13,7 @@ public:
 
     // Nothing happens when the operator closes the target sheet; every failure ("Backup não
     // efetuado." when the save or the upload gave nothing back) reaches the caller.
-    void backup(QWidget* context);
+    QCoro::Task<> backup(QWidget* context);
 
 private:
     SharePlugin& share_;

@@ -35,10 +35,12 @@ BackupPage::BackupPage(std::shared_ptr<BackupController> controller, QWidget* pa
     layout->addWidget(scroll, 1);
 }
 
-void BackupPage::fazerBackup() {
+QCoro::Task<> BackupPage::fazerBackup() {
     const QPointer<BackupPage> self(this);
+    // The controller is the module's; it stays while the backup runs.
+    const auto controller = controller_;
     try {
-        controller_->backup(this);
+        co_await controller->backup(this);
     } catch (...) {
         // The operator may have left the screen while the backup ran.
         if (self) ErrorDialog::show(this, std::current_exception());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QWidget>
 #include <memory>
 
@@ -12,7 +14,7 @@ public:
     explicit BackupPage(std::shared_ptr<BackupController> controller, QWidget* parent = nullptr);
 
 private:
-    void fazerBackup();
+    QCoro::Task<> fazerBackup();
 
     std::shared_ptr<BackupController> controller_;
 };

@@ -15,9 +15,10 @@ void CidadeBuscaController::set(CidadeStore* cidade) {
     emit cidadeChanged();
 }
 
-void CidadeBuscaController::select() {
-    const std::optional<QVariant> escolhida = abrirRota_(kRotaBusca);
-    if (!escolhida || !escolhida->canConvert<CidadeDto>()) return;
+QCoro::Task<> CidadeBuscaController::select() {
+    QPointer<CidadeBuscaController> self(this);
+    const RouteAnswer escolhida = co_await abrirRota_(kRotaBusca);
+    if (!self || !escolhida || !escolhida->canConvert<CidadeDto>()) co_return;
     auto* store = new CidadeStore(this);
     store->fromDto(escolhida->value<CidadeDto>());
     set(store);

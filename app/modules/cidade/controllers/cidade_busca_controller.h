@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -7,6 +8,7 @@
 #include <optional>
 
 #include "app/modules/cidade/stores/cidade_store.h"
+#include "app/shared/router/route_result.h"
 
 // The city chosen in a city search box: the search page opens on a tap and its choice
 // becomes the selection; leaving the search without a choice keeps the selection.
@@ -14,7 +16,7 @@ class CidadeBuscaController : public QObject {
     Q_OBJECT
 public:
     // Opens a route on top and gives back the value it closed with.
-    using AbrirRota = std::function<std::optional<QVariant>(const QString& path)>;
+    using AbrirRota = std::function<RouteResult(const QString& path)>;
 
     inline static const QString kRotaBusca = QStringLiteral("/configuracoes/cidade/buscar");
 
@@ -24,7 +26,7 @@ public:
     CidadeStore* cidade() const { return cidade_; }
     void set(CidadeStore* cidade);
     // Opens the city search and keeps the city it answers with.
-    void select();
+    QCoro::Task<> select();
 
 signals:
     void cidadeChanged();

@@ -1,7 +1,6 @@
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
@@ -110,19 +109,30 @@ void ConfiguracoesController::checkUpdate() {
 
 std::function<void(QWidget*)> ConfiguracoesController::abrir(const QString& rota, Apos apos) const {
     return [self = self_, rota, apos](QWidget*) {
-        Modular::instance().pushNamed(rota);
-        // The settings page may have been replaced meanwhile; then nobody shows the menu.
-        if (!self || apos == Apos::nada) return;
+        // A refused route throws here, to the page that shows it.
+        RouteResult fechada = Modular::instance().pushNamed(rota);
+        if (apos != Apos::nada) depois(self, std::move(fechada), apos);
+    };
+}
+
+QCoro::Task<> ConfiguracoesController::depois(QPointer<ConfiguracoesController> self, RouteResult fechada,
+                                              Apos apos) {
+    co_await fechada;
+    // The settings page may have been replaced meanwhile; then nobody shows the menu.
+    if (!self) co_return;
+    try {
         if (apos == Apos::nfeResumo) self->checkNfceConfigurada();
         self->carregarConfiguracoesResumo();
-    };
+    } catch (...) {
+        ErrorDialog::show(nullptr, std::current_exception());
+    }
 }
 
 void ConfiguracoesController::historicoVersoes() {
     Modular::instance().pushNamed(route().page(QStringLiteral("release_notes")).to());
 }
 
-void ConfiguracoesController::onUpdate(QWidget* context) {
+QCoro::Task<> ConfiguracoesController::onUpdate(QWidget* context) {
     const QString versao = autoUpdate_.latestVersionAvailable();
     QPointer<ConfiguracoesController> self = self_;
     QPointer<QWidget> page(context);
@@ -144,15 +154,21 @@ void ConfiguracoesController::onUpdate(QWidget* context) {
                                  [] { Navigator::instance().popRoute(true); }),
     };
     auto* content = DialogTexts::message(QStringLiteral("Atualizar para a versão ") + versao + QLatin1Char('?'));
-    const bool atualizar =
-        confirmedByRoute(DialogRoute::showCard(context, new DefaultDialog(content, std::move(options))));
-    if (!atualizar || !self) return;
-    getUpdate(context);
+    const RouteAnswer resposta =
+        co_await DialogRoute::showCard(context, new DefaultDialog(content, std::move(options)));
+    if (!confirmedByRoute(resposta) || !self || !page) co_return;
+    std::exception_ptr failure;
+    try {
+        co_await self->getUpdate(page);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure && page) ErrorDialog::show(page, failure);
 }
 
-void ConfiguracoesController::getUpdate(QWidget* context) {
+QCoro::Task<> ConfiguracoesController::getUpdate(QWidget* context) {
     AppUpdatingProgress progress;
-    AppUpdatingDialog dialog(context, progress);
+    QPointer<AppUpdatingDialog> dialog = new AppUpdatingDialog(context, progress);
     // Progress reaches the dialog as queued calls; a report that arrives after the flow has
     // ended finds the stream gone and is dropped.
     QPointer<AppUpdatingProgress> stream(&progress);
@@ -167,22 +183,14 @@ void ConfiguracoesController::getUpdate(QWidget* context) {
     };
     updates.close = [onUiThread] { onUiThread([](AppUpdatingProgress& p) { emit p.ended(); }); };
 
-    std::exception_ptr failure;
-    bool finished = false;
-    QEventLoop waitForWorker;
     AutoUpdatePlugin* autoUpdate = &autoUpdate_;
-    OffUiThread::run(
-        &dialog, [autoUpdate, updates] { autoUpdate->update(updates); },
-        [&failure, &finished, &waitForWorker, &dialog](std::exception_ptr f) {
-            failure = f;
-            finished = true;
-            waitForWorker.quit();
-            // The progress dialog goes whether the download ended well or not.
-            dialog.closeRoute();
-        });
-    dialog.openRoute();
-    // The worker still refers to what lives here until it has reported.
-    if (!finished) waitForWorker.exec();
+    DialogRoute::launch(dialog);
+    // The flow waits for the worker itself, which refers to what lives here until it has
+    // reported.
+    const std::exception_ptr failure =
+        co_await OffUiThread::outcomeOf([autoUpdate, updates] { autoUpdate->update(updates); });
+    // The progress dialog goes whether the download ended well or not.
+    if (dialog) dialog->closeRoute();
     if (failure) std::rethrow_exception(failure);
 }
 

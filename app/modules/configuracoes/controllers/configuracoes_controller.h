@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -11,6 +12,7 @@
 
 #include "app/modules/configuracoes/dtos/configuracoes_resumo_dto.h"
 #include "app/shared/components/menus/menu_item.h"
+#include "app/shared/router/route_result.h"
 
 class AppController;
 class AutoUpdatePlugin;
@@ -47,7 +49,7 @@ public:
     // match every word of the search.
     QList<MenuGrupo> menuGruposDisplay() const;
 
-    // Opens the release notes over the settings page and returns when they are closed.
+    // Opens the release notes over the settings page.
     void historicoVersoes();
 
 signals:
@@ -61,12 +63,14 @@ private:
     MenuItem item(const Entrada& entrada) const;
     // The entry's action: push `rota`, wait until that screen closes, then the follow-ups.
     std::function<void(QWidget*)> abrir(const QString& rota, Apos apos) const;
+    static QCoro::Task<> depois(QPointer<ConfiguracoesController> self, RouteResult fechada, Apos apos);
 
     ConfiguracoesResumoDto carregarConfiguracoesResumo();
     void checkNfceConfigurada();
     void checkUpdate();
-    void onUpdate(QWidget* context);
-    void getUpdate(QWidget* context);
+    // Asks to update and runs the download under its dialog; a failure is shown on `context`.
+    QCoro::Task<> onUpdate(QWidget* context);
+    QCoro::Task<> getUpdate(QWidget* context);
 
     // What the entries' actions hold: they may outlive the controller while a screen is open.
     QPointer<ConfiguracoesController> self_{this};

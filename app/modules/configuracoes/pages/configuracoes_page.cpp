@@ -117,37 +117,21 @@ void ConfiguracoesPage::abrirHistoricoVersoes() {
     }
 }
 
-void ConfiguracoesPage::menuChanged() {
-    if (actionsRunning_ > 0) {
-        rebuildPending_ = true;
-        return;
-    }
-    rebuildMenu();
-}
+void ConfiguracoesPage::menuChanged() { rebuildMenu(); }
 
 std::function<void(QWidget*)> ConfiguracoesPage::guarded(std::function<void(QWidget*)> onTap) {
     QPointer<ConfiguracoesPage> self(this);
     return [self, onTap](QWidget* context) {
         if (!self) return;
-        ++self->actionsRunning_;
         try {
             onTap(context);
         } catch (...) {
-            if (self) ErrorDialog::show(self, std::current_exception());
-        }
-        if (!self) return;
-        --self->actionsRunning_;
-        if (self->actionsRunning_ == 0 && self->rebuildPending_) {
-            // After the tapped entry's own handler has returned.
-            QTimer::singleShot(0, self, [self] {
-                if (self && self->actionsRunning_ == 0) self->rebuildMenu();
-            });
+            ErrorDialog::show(self, std::current_exception());
         }
     };
 }
 
 void ConfiguracoesPage::rebuildMenu() {
-    rebuildPending_ = false;
     if (menu_) {
         if (menu_->isAncestorOf(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
         menu_->hide();

@@ -29,8 +29,8 @@ private:
     bool handleKeyEvent(QKeyEvent* event);
     void menuChanged();
     void rebuildMenu();
-    // An entry's action, counted while it runs so that the menu is never rebuilt under the
-    // entry whose action is still on the stack; its failure is shown here.
+    // An entry's action: it starts the entry's flow and returns (the menu may be rebuilt
+    // while a screen it opened is up); a failure to start is shown here.
     std::function<void(QWidget*)> guarded(std::function<void(QWidget*)> onTap);
     void abrirHistoricoVersoes();
 
@@ -39,6 +39,4 @@ private:
     SearchBarWidget* searchBar_;
     QVBoxLayout* menuColumn_;
     QWidget* menu_ = nullptr;
-    int actionsRunning_ = 0;
-    bool rebuildPending_ = false;
 };

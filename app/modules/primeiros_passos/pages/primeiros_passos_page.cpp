@@ -41,39 +41,49 @@ PrimeirosPassosPage::PrimeirosPassosPage(std::shared_ptr<PrimeirosPassosControll
 
     connect(controller_.get(), &PrimeirosPassosController::statusChanged, status_, &QLabel::setText);
     // After the first frame, so the operator sees the page while the state loads.
-    QTimer::singleShot(0, this, &PrimeirosPassosPage::runInitTasks);
+    QTimer::singleShot(0, this, [this] { runInitTasks(); });
 }
 
-void PrimeirosPassosPage::runInitTasks() {
+QCoro::Task<> PrimeirosPassosPage::runInitTasks() {
+    QPointer<PrimeirosPassosPage> self(this);
     Modular& router = Modular::instance();
+    std::exception_ptr failure;
     try {
         controller_->load();
         if (!controller_->dadosEmpresa()) {
             router.pushReplacementNamed(QStringLiteral("/apresentacao_aplicativo/"));
-            return;
+            co_return;
         }
         if (!controller_->appConfig().emailVerificado) {
             router.pushReplacementNamed(QStringLiteral("/verificar_email/"));
-            return;
+            co_return;
         }
-        if (controller_->baseCentralizada().sincronizando) retomarSincronizacaoInicial();
+        if (controller_->baseCentralizada().sincronizando) {
+            co_await retomarSincronizacaoInicial();
+            if (!self) co_return;
+        }
         router.navigate(controller_->possuiOperadorCadastrado() ? QStringLiteral("/operador/login")
                                                                 : QStringLiteral("/dashboard/"));
     } catch (...) {
-        const QVariantMap dados = PrimeirosPassosController::dadosErro(std::current_exception());
-        try {
-            router.pushReplacementNamed(QStringLiteral("/erro_inicializacao_app/"), dados);
-        } catch (const std::exception& e) {
-            // Without the error page there is only the log left to tell.
-            Logger::saveLogFile(e, dados.value(QStringLiteral("stackTrace")).toString());
-        }
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    const QVariantMap dados = PrimeirosPassosController::dadosErro(failure);
+    try {
+        router.pushReplacementNamed(QStringLiteral("/erro_inicializacao_app/"), dados);
+    } catch (const std::exception& e) {
+        // Without the error page there is only the log left to tell.
+        Logger::saveLogFile(e, dados.value(QStringLiteral("stackTrace")).toString());
     }
 }
 
-void PrimeirosPassosPage::retomarSincronizacaoInicial() {
+QCoro::Task<> PrimeirosPassosPage::retomarSincronizacaoInicial() {
+    QPointer<PrimeirosPassosPage> self(this);
+    std::exception_ptr failure;
     try {
-        LoadingDialog::inProgress(
-            this, QStringLiteral("Retomando a carga inicial que foi interrompida.\nAguarde..."),
+        const QString message = QStringLiteral("Retomando a carga inicial que foi interrompida.\nAguarde...");
+        co_await LoadingDialog::inProgress(
+            this, message,
             [](LoadingDialogController& dialog) {
                 QThread::sleep(2);
                 dialog.setMessage(
@@ -83,6 +93,12 @@ void PrimeirosPassosPage::retomarSincronizacaoInicial() {
                 throw AppException(QStringLiteral("Sincronização com a nuvem indisponível."));
             },
             {}, true);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !failure) co_return;
+    try {
+        std::rethrow_exception(failure);
     } catch (const LoadingDialogCancelException&) {
         ErrorDialog::show(this, AppException(QStringLiteral(
                                     "O processo de sincronização foi cancelado.\nVocê poderá "
@@ -92,6 +108,15 @@ void PrimeirosPassosPage::retomarSincronizacaoInicial() {
         ErrorDialog::show(this, AppException(QStringLiteral(
                                     "Houve um erro durante o processo de sincronização, você será "
                                     "redirecionado para a tela de sincronização.")));
-        Modular::instance().pushNamed(QStringLiteral("/base_centralizada/"));
     }
+    // Only after a failure that is not the operator's cancellation.
+    bool cancelada = false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const LoadingDialogCancelException&) {
+        cancelada = true;
+    } catch (...) {
+    }
+    if (cancelada) co_return;
+    co_await Modular::instance().pushNamed(QStringLiteral("/base_centralizada/"));
 }

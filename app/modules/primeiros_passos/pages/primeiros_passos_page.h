@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QWidget>
 #include <memory>
 
@@ -15,8 +17,8 @@ public:
                                  QWidget* parent = nullptr);
 
 private:
-    void runInitTasks();
-    void retomarSincronizacaoInicial();
+    QCoro::Task<> runInitTasks();
+    QCoro::Task<> retomarSincronizacaoInicial();
 
     std::shared_ptr<PrimeirosPassosController> controller_;
     QLabel* status_;

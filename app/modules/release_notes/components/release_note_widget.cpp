@@ -73,9 +73,9 @@ void ReleaseNoteWidget::addItem(QVBoxLayout* layout, const ReleaseNoteItem& item
     for (const ReleaseNoteItem& sub : item.itens) addItem(layout, sub, indent + 10, false);
 }
 
-void ReleaseNoteWidget::show(QWidget* context) {
+RouteResult ReleaseNoteWidget::show(QWidget* context) {
     const std::optional<ReleaseNote>& novidades = AppController::instance().novidadesVersao();
-    if (!novidades) return;
+    if (!novidades) return RouteResult::given(std::nullopt);
     DefaultDialogOptions options;
     options.key = QStringLiteral("ReleaseNoteDialog");
     options.title = QStringLiteral("Novidades da versão ") + novidades->versao;
@@ -98,7 +98,7 @@ void ReleaseNoteWidget::show(QWidget* context) {
     };
     auto* notas = new ReleaseNoteWidget(*novidades, false);
     notas->setMinimumWidth(release_note_widget::kLarguraDialogo - 2 * release_note_widget::kMargemDialogo);
-    DialogRoute::showCard(context, new DefaultDialog(notas, options));
+    return DialogRoute::showCard(context, new DefaultDialog(notas, options));
 }
 
 void ReleaseNoteWidget::showOncePerVersion(QWidget* context, AppController& app) {

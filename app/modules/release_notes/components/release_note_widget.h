@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shared/router/route_result.h"
+
 #include <QWidget>
 
 #include "app/modules/release_notes/dtos/release_note.h"
@@ -16,7 +18,8 @@ public:
 
     // The dialog with the notes of the running version; returns when it is closed. Does
     // nothing while the controller holds no notes.
-    static void show(QWidget* context);
+    // Answers when it has closed (at once when there are no notes).
+    static RouteResult show(QWidget* context);
 
     // Opens the dialog once per version and device: when the running version's notes are not
     // the ones last shown, opens it (without waiting) and records their version in the

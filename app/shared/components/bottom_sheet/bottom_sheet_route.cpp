@@ -24,10 +24,8 @@ BottomSheetRoute::BottomSheetRoute(QWidget* context, QWidget* content, const QSt
     setSheet(panel_);
 }
 
-std::optional<QVariant> BottomSheetRoute::show(QWidget* context, QWidget* content,
-                                               const QString& key) {
-    BottomSheetRoute route(context, content, key);
-    return route.openRoute();
+RouteResult BottomSheetRoute::show(QWidget* context, QWidget* content, const QString& key) {
+    return launch(new BottomSheetRoute(context, content, key));
 }
 
 bool BottomSheetRoute::eventFilter(QObject* watched, QEvent* event) {

@@ -19,8 +19,8 @@ public:
     // The route takes `content`; `key` names the sheet panel.
     BottomSheetRoute(QWidget* context, QWidget* content, const QString& key);
 
-    // Opens a sheet around `content` and returns the value it closed with.
-    static std::optional<QVariant> show(QWidget* context, QWidget* content, const QString& key);
+    // Opens a sheet around `content`; it answers with the value it closed with.
+    static RouteResult show(QWidget* context, QWidget* content, const QString& key);
 
     static constexpr int kCornerRadius = 25;
     // A downward flick this fast (pixels per second) dismisses whatever the distance.

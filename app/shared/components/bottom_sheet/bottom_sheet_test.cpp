@@ -12,6 +12,7 @@
 #include "app/shared/components/bottom_sheet/modal_bottom_sheet_configuration.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(BottomSheetTest, DraggingTheSheetDownFarOrFastClosesItAShortSlowDragLetsI
                 route->closeRoute(QVariant(QStringLiteral("kept")));
             }
         });
-        const auto result = BottomSheetRoute::show(page(), sheetBody(QStringLiteral("Compartilhar")), QStringLiteral("DragSheet"));
+        const auto result = ScreenTest::await(BottomSheetRoute::show(page(), sheetBody(QStringLiteral("Compartilhar")), QStringLiteral("DragSheet")));
         EXPECT_EQ(stillOpenAfterDrag, !c.closes) << c.name;
         EXPECT_EQ(result.has_value(), !c.closes) << c.name;
     }
@@ -83,7 +84,7 @@ TEST_F(BottomSheetTest, AGuardedSheetCannotBeDraggedAway) {
     QList<bool> heard;
     auto* guard = new PopScopeWidget(sheetBody(QStringLiteral("Aguarde")), false, nullptr,
                                      [&heard](bool didPop) { heard << didPop; });
-    EXPECT_TRUE(BottomSheetRoute::show(page(), guard, QStringLiteral("GuardedSheet")).has_value());
+    EXPECT_TRUE(ScreenTest::await(BottomSheetRoute::show(page(), guard, QStringLiteral("GuardedSheet"))).has_value());
     // The drag counted as a refused attempt to leave.
     ASSERT_FALSE(heard.isEmpty());
     EXPECT_FALSE(heard.first());
@@ -108,7 +109,7 @@ TEST_F(BottomSheetTest, ChooserAnswersTheValueItsOptionClosesWithAndNoneWhenDism
         ScreenTest::saveScreenshot(QStringLiteral("modal_bottom_sheet_configuration"));
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("Excluir")));
     });
-    const auto chosen = ModalBottomSheetConfiguration::show(page(), title(), options());
+    const auto chosen = ScreenTest::await(ModalBottomSheetConfiguration::show(page(), title(), options()));
     ASSERT_TRUE(chosen.has_value());
     EXPECT_TRUE(chosen->toBool());
 
@@ -116,5 +117,5 @@ TEST_F(BottomSheetTest, ChooserAnswersTheValueItsOptionClosesWithAndNoneWhenDism
         EXPECT_EQ(ScreenTest::find(QStringLiteral("ModalBottomSheetDivider"))->size(), QSize(1, 20));
         QTest::mouseClick(Navigator::instance().topDialog(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     });
-    EXPECT_FALSE(ModalBottomSheetConfiguration::show(page(), title(), options()).has_value());
+    EXPECT_FALSE(ScreenTest::await(ModalBottomSheetConfiguration::show(page(), title(), options())).has_value());
 }

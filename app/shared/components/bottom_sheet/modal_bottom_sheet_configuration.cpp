@@ -6,7 +6,7 @@
 
 #include "app/shared/components/bottom_sheet/bottom_sheet_route.h"
 
-std::optional<QVariant> ModalBottomSheetConfiguration::show(QWidget* context, QWidget* title,
+RouteResult ModalBottomSheetConfiguration::show(QWidget* context, QWidget* title,
                                                             const QList<QWidget*>& options) {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("ModalBottomSheetConfigurationContent"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shared/router/route_result.h"
+
 #include <QList>
 #include <QVariant>
 #include <optional>
@@ -12,7 +14,7 @@ class QWidget;
 // `Navigator::instance().popRoute(value)`.
 class ModalBottomSheetConfiguration {
 public:
-    // Takes ownership of `title` and `options`; returns once the sheet has closed, with the
+    // Takes ownership of `title` and `options`; it answers once the sheet has closed, with the
     // value it was closed with (none when dismissed).
-    static std::optional<QVariant> show(QWidget* context, QWidget* title, const QList<QWidget*>& options);
+    static RouteResult show(QWidget* context, QWidget* title, const QList<QWidget*>& options);
 };

@@ -9,7 +9,23 @@
 #include "app/shared/components/bottom_sheet/bottom_sheet_route.h"
 #include "app/shared/components/dialogs/dialog_action.h"
 
-void ConfirmationSheet::show(QWidget* context, const QString& key, const QString& question,
+namespace confirmation_sheet {
+
+QCoro::Task<> choose(QPointer<BottomSheetRoute> sheet, ConfirmationSheet::Choice choice) {
+    if (!sheet || sheet->isClosed()) co_return;
+    bool close = true;
+    if (choice.chosen) close = co_await choice.chosen();
+    if (!close || !sheet) co_return;
+    if (choice.answer.isValid()) {
+        sheet->closeRoute(choice.answer);
+    } else {
+        sheet->closeRoute();
+    }
+}
+
+}  // namespace confirmation_sheet
+
+RouteResult ConfirmationSheet::show(QWidget* context, const QString& key, const QString& question,
                              const QList<Choice>& choices) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -25,8 +41,8 @@ void ConfirmationSheet::show(QWidget* context, const QString& key, const QString
     row->setSpacing(0);
     column->addLayout(row);
 
-    BottomSheetRoute route(context, content, key);
-    QPointer<BottomSheetRoute> self(&route);
+    auto* route = new BottomSheetRoute(context, content, key);
+    QPointer<BottomSheetRoute> self(route);
     for (int i = 0; i < choices.size(); ++i) {
         if (i > 0) {
             auto* line = new QFrame(content);
@@ -38,13 +54,9 @@ void ConfirmationSheet::show(QWidget* context, const QString& key, const QString
         auto* button = new DialogTextButton(choice.caption, DialogTextButton::Tone::Primary, content);
         if (!choice.key.isEmpty()) button->setObjectName(choice.key);
         button->setMinimumHeight(44);
-        QObject::connect(button, &QPushButton::clicked, &route, [self, choice] {
-            if (!self || self->isClosed()) return;
-            if (!choice.chosen || choice.chosen()) {
-                if (self) self->closeRoute();
-            }
-        });
+        QObject::connect(button, &QPushButton::clicked, route,
+                         [self, choice] { confirmation_sheet::choose(self, choice); });
         row->addWidget(button, 1);
     }
-    route.openRoute();
+    return DialogRoute::launch(route);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QCoroTask>
+
+#include "app/shared/router/route_result.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -13,11 +17,14 @@ public:
     struct Choice {
         QString caption;
         QString key;
-        // Runs when chosen; the sheet closes when it answers true.
-        std::function<bool()> chosen;
+        // Runs when chosen; the sheet closes when it answers true (at once when absent).
+        std::function<QCoro::Task<bool>()> chosen;
+        // What the sheet closes with after this choice.
+        QVariant answer{};
     };
 
-    // Returns once the sheet has closed, by a choice or a dismissal.
-    static void show(QWidget* context, const QString& key, const QString& question,
-                     const QList<Choice>& choices);
+    // Opens the sheet and returns at once; the result is given once it has closed, by a
+    // choice or a dismissal.
+    static RouteResult show(QWidget* context, const QString& key, const QString& question,
+                            const QList<Choice>& choices);
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QCoroTask>
+
 class QWidget;
 
 // Asks whether to delete a record: true for "Deletar", false for "Cancelar" or a dismissal.
 class DeleteConfirmationWidget {
 public:
-    static bool show(QWidget* context);
+    static QCoro::Task<bool> show(QWidget* context);
 };

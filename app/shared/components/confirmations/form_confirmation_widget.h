@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <functional>
 
 class QWidget;
@@ -15,5 +16,6 @@ public:
     bool showSave = false;
 
     // True only when the operator chose "Descartar". A failed save leaves the sheet open.
-    bool show(QWidget* context) const;
+    // The object must outlive the returned task.
+    QCoro::Task<bool> show(QWidget* context) const;
 };

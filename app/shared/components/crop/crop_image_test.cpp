@@ -14,6 +14,7 @@
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -121,11 +122,11 @@ protected:
         CropImageOptions o;
         o.multiple = true;
         o.onCount = [this](int n) { counted = n; };
-        o.pickFiles = [this, picked](const QString& title, const QStringList& extensions, bool multiple) {
+        o.pickFiles = [this, picked](QString title, QStringList extensions, bool multiple) -> QCoro::Task<QStringList> {
             pickerTitle = title;
             pickerExtensions = extensions;
             pickerMultiple = multiple;
-            return picked;
+            co_return picked;
         };
         return o;
     }
@@ -155,7 +156,7 @@ protected:
 };
 
 TEST_F(CropPageTest, ACancelledPickerClosesThePageWithNothing) {
-    EXPECT_EQ(CropImageWidget::open(options({})), std::nullopt);
+    EXPECT_EQ(ScreenTest::await(CropImageWidget::open(options({}))), std::nullopt);
     EXPECT_EQ(pickerTitle, QStringLiteral("Selecione o arquivo"));
     EXPECT_EQ(pickerExtensions, (QStringList{"bmp", "jpeg", "jpg", "png", "webp"}));
     EXPECT_TRUE(pickerMultiple);
@@ -188,7 +189,7 @@ TEST_F(CropPageTest, CutRevertAndSaveHandBackEveryPicture) {
         EXPECT_TRUE(ScreenTest::waitFor([crop] { return crop->controller().images()[0]->imagemAlterada() && ready(); }));
         press(QStringLiteral("Btn salvar imagem"));
     });
-    const std::optional<QByteArrayList> saved = CropImageWidget::open(options(files));
+    const std::optional<QByteArrayList> saved = ScreenTest::await(CropImageWidget::open(options(files)));
     ASSERT_TRUE(saved);
     EXPECT_EQ(counted, 3);
     EXPECT_FALSE(cutEnabledBeforeReady);
@@ -224,7 +225,7 @@ TEST_F(CropPageTest, SwitchingAfterAMoveAsksAndDeletingTheLastSelectsThePrevious
         left = static_cast<int>(crop->controller().images().size());
         press(QStringLiteral("Btn salvar imagem"));
     });
-    const std::optional<QByteArrayList> saved = CropImageWidget::open(options(files));
+    const std::optional<QByteArrayList> saved = ScreenTest::await(CropImageWidget::open(options(files)));
     EXPECT_EQ(question, QStringLiteral("Deseja descartar as alterações?"));
     EXPECT_EQ(afterRefusal, 0);
     EXPECT_EQ(afterDelete, 1);
@@ -238,7 +239,7 @@ TEST_F(CropPageTest, DeletingTheOnlyPictureClosesWithNothing) {
         answer(QStringLiteral("ConfirmDialog"), QStringLiteral("EXCLUIR"));
         tap(0);
     });
-    EXPECT_EQ(CropImageWidget::open(options({files[0]})), std::nullopt);
+    EXPECT_EQ(ScreenTest::await(CropImageWidget::open(options({files[0]}))), std::nullopt);
 }
 
 TEST_F(CropPageTest, LeavingAsksAboutUnsavedChanges) {
@@ -256,7 +257,7 @@ TEST_F(CropPageTest, LeavingAsksAboutUnsavedChanges) {
             stayed = pageShown() != nullptr && !c.closed;
             if (!c.closed) press(QStringLiteral("Btn salvar imagem"));
         });
-        const std::optional<QByteArrayList> result = CropImageWidget::open(options({files[1]}));
+        const std::optional<QByteArrayList> result = ScreenTest::await(CropImageWidget::open(options({files[1]})));
         if (c.closed) {
             EXPECT_EQ(result ? static_cast<int>(result->size()) : -1, c.pictures) << c.choice.toStdString();
         } else {
@@ -305,7 +306,7 @@ TEST_F(CropPageTest, AFixedModeOffersOnlyItsButton) {
         });
         CropImageOptions o = options({files[2]});
         o.fixedMode = c.fixed;
-        CropImageWidget::open(o);
+        ScreenTest::await(CropImageWidget::open(o));
         EXPECT_EQ(shown, c.buttons);
         EXPECT_EQ(circleAfterPress, c.fixed == EnumCropImage::circulo);
     }
@@ -325,6 +326,6 @@ TEST_F(CropPageTest, TheBarsBackButtonAsksBeforeLeavingToo) {
         });
         press(QStringLiteral("AppBarBack"));
     });
-    EXPECT_EQ(CropImageWidget::open(options(files)), std::nullopt);
+    EXPECT_EQ(ScreenTest::await(CropImageWidget::open(options(files))), std::nullopt);
     EXPECT_TRUE(asked);
 }

@@ -1,7 +1,6 @@
 #include "app/shared/components/crop/crop_image_widget.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,26 +22,24 @@
 #include "app/shared/components/confirmations/form_confirmation_widget.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/file_picker_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
-#include "app/shared/utils/file_picker_start_folder.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 
 namespace crop_image_widget {
 
-QStringList pickWithSystemDialog(const QString& title, const QStringList& extensions, bool multiple) {
+QCoro::Task<QStringList> pickWithSystemDialog(QString title, QStringList extensions, bool multiple) {
     QStringList patterns;
     for (const QString& extension : extensions) patterns << QStringLiteral("*.") + extension;
     const QString filter = QStringLiteral("Imagens (%1)").arg(patterns.join(QLatin1Char(' ')));
-    const QString folder = FilePickerStartFolder::path();
-    if (multiple) return QFileDialog::getOpenFileNames(nullptr, title, folder, filter);
-    const QString one = QFileDialog::getOpenFileName(nullptr, title, folder, filter);
-    return one.isEmpty() ? QStringList() : QStringList{one};
+    co_return co_await FilePickerDialog::pick(nullptr, title, filter,
+                                              multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
 }
 
 QByteArray readFile(const QString& path) {
@@ -203,11 +200,11 @@ void CropImageWidget::refreshCortar(bool enabled) {
     cortar_ = button;
 }
 
-std::optional<QByteArrayList> CropImageWidget::open(CropImageOptions options) {
-    const std::optional<QVariant> result =
-        Navigator::instance().push(new CropImageWidget(std::move(options)), QStringLiteral("crop_image"));
-    if (!result || !result->canConvert<QByteArrayList>()) return std::nullopt;
-    return result->value<QByteArrayList>();
+QCoro::Task<std::optional<QByteArrayList>> CropImageWidget::open(CropImageOptions options) {
+    const RouteAnswer result = co_await Navigator::instance().push(new CropImageWidget(std::move(options)),
+                                                                   QStringLiteral("crop_image"));
+    if (!result || !result->canConvert<QByteArrayList>()) co_return std::nullopt;
+    co_return result->value<QByteArrayList>();
 }
 
 void CropImageWidget::showEvent(QShowEvent* event) {
@@ -223,16 +220,25 @@ void CropImageWidget::showEvent(QShowEvent* event) {
     });
 }
 
-void CropImageWidget::init() {
+QCoro::Task<> CropImageWidget::init() {
     QPointer<CropImageWidget> self(this);
+    QStringList files;
+    std::exception_ptr failure;
     try {
-        const QStringList files = options_.pickFiles(QStringLiteral("Selecione o arquivo"),
-                                                     {"bmp", "jpeg", "jpg", "png", "webp"}, options_.multiple);
-        if (!self) return;
+        QStringList extensions;
+        extensions << QStringLiteral("bmp") << QStringLiteral("jpeg") << QStringLiteral("jpg")
+                   << QStringLiteral("png") << QStringLiteral("webp");
+        files = co_await options_.pickFiles(QStringLiteral("Selecione o arquivo"), extensions, options_.multiple);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    try {
+        if (failure) std::rethrow_exception(failure);
         if (files.isEmpty()) {
             controller_.confirmarAoSair = false;
             close(std::nullopt);
-            return;
+            co_return;
         }
         if (options_.onCount) options_.onCount(static_cast<int>(files.size()));
         for (const QString& path : files) {
@@ -244,11 +250,13 @@ void CropImageWidget::init() {
         controller_.images().first()->setSelecionado(true);
         controller_.setLoading(false);
         rebuild();
-    } catch (const std::exception& error) {
-        if (!self) return;
-        ErrorDialog::show(this, error);
-        if (self) close(std::nullopt);
+    } catch (...) {
+        failure = std::current_exception();
     }
+    if (!failure) co_return;
+    // The page leaves once the operator has read why.
+    co_await ErrorDialog::show(this, failure);
+    if (self) close(std::nullopt);
 }
 
 void CropImageWidget::close(std::optional<QByteArrayList> result) {
@@ -402,24 +410,29 @@ void CropImageWidget::reverter() {
     emit controller_.changed();
 }
 
-void CropImageWidget::imageTap(int index) {
+QCoro::Task<> CropImageWidget::imageTap(int index) {
+    QPointer<CropImageWidget> self(this);
     const int selected = controller_.indiceSelecionado();
     CropImageStore* current = controller_.imagemSelecionado();
-    if (index < 0 || index >= controller_.images().size() || !current) return;
-    ConfirmDialogOptions descartar;
-    descartar.textConfirmButton = QStringLiteral("DESCARTAR");
-    if (current->alterado() && index != selected &&
-        !ConfirmDialog::confirm(this, QStringLiteral("Descartar alterações"),
-                                QStringLiteral("Deseja descartar as alterações?"), descartar)) {
-        return;
+    if (index < 0 || index >= controller_.images().size() || !current) co_return;
+    if (current->alterado() && index != selected) {
+        ConfirmDialogOptions descartar;
+        descartar.textConfirmButton = QStringLiteral("DESCARTAR");
+        const bool descartou = co_await ConfirmDialog::confirm(
+            this, QStringLiteral("Descartar alterações"), QStringLiteral("Deseja descartar as alterações?"),
+            descartar);
+        if (!self || !descartou) co_return;
     }
     bool excluir = false;
     if (index == selected) {
         ConfirmDialogOptions excluirOptions;
         excluirOptions.textConfirmButton = QStringLiteral("EXCLUIR");
-        excluir = ConfirmDialog::confirm(this, QStringLiteral("Excluir imagem"),
-                                         QStringLiteral("Deseja excluir a imagem?"), excluirOptions);
+        excluir = co_await ConfirmDialog::confirm(this, QStringLiteral("Excluir imagem"),
+                                                  QStringLiteral("Deseja excluir a imagem?"), excluirOptions);
+        if (!self) co_return;
     }
+    // The strip may have changed while the question was open.
+    if (index >= controller_.images().size()) co_return;
     trocar(index);
     if (excluir) this->excluir(index);
 }
@@ -461,8 +474,9 @@ void CropImageWidget::salvar() {
     close(comprimidas());
 }
 
-void CropImageWidget::sair() {
-    if (!controller_.confirmarAoSair || closed_) return;
+QCoro::Task<> CropImageWidget::sair() {
+    if (!controller_.confirmarAoSair || closed_ || leaving_) co_return;
+    leaving_ = true;
     auto saved = std::make_shared<std::optional<QByteArrayList>>();
     FormConfirmationWidget sheet;
     sheet.showSave = true;
@@ -471,8 +485,9 @@ void CropImageWidget::sair() {
         *saved = comprimidas();
     };
     QPointer<CropImageWidget> self(this);
-    const bool discarded = sheet.show(this);
-    if (!self) return;
+    const bool discarded = co_await sheet.show(this);
+    if (!self) co_return;
+    leaving_ = false;
     if (discarded) {
         controller_.confirmarAoSair = false;
         close(std::nullopt);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QByteArrayList>
 #include <QStringList>
 #include <QWidget>
@@ -23,7 +25,7 @@ struct CropImageOptions {
     // crop_capa or circulo offer only that mode; none offers the seven free-choice modes.
     std::optional<EnumCropImage> fixedMode{};
     // The file picker: title, extensions, several files; the chosen paths (empty: cancelled).
-    std::function<QStringList(const QString&, const QStringList&, bool)> pickFiles{};
+    std::function<QCoro::Task<QStringList>(QString title, QStringList extensions, bool multiple)> pickFiles{};
 };
 
 // The page on which the operator picks pictures from disk and crops them before they are
@@ -34,25 +36,25 @@ public:
     explicit CropImageWidget(CropImageOptions options, QWidget* parent = nullptr);
 
     // Pushes the page and returns what it closed with.
-    static std::optional<QByteArrayList> open(CropImageOptions options);
+    static QCoro::Task<std::optional<QByteArrayList>> open(CropImageOptions options);
 
     CropImageController& controller() { return controller_; }
 
     // The page's actions, as its buttons run them.
-    void imageTap(int index);
+    QCoro::Task<> imageTap(int index);
     void cortar();
     void reverter();
     // Closes with every picture compressed; a failure reaches the caller.
     void salvar();
     // The back button or Escape.
-    void sair();
+    QCoro::Task<> sair();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void init();
+    QCoro::Task<> init();
     void trocar(int index);
     void excluir(int index);
     void close(std::optional<QByteArrayList> result);
@@ -67,6 +69,8 @@ private:
     CropImageController controller_;
     bool started_ = false;
     bool closed_ = false;
+    // The unsaved-changes sheet is open.
+    bool leaving_ = false;
     QStackedLayout* stack_;
     LoadWidget* load_;
     QWidget* editor_;

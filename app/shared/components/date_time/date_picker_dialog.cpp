@@ -85,7 +85,7 @@ QCalendarWidget* calendar(const DatePickerOptions& options) {
 
 }  // namespace date_picker_dialog
 
-std::optional<QDate> DatePickerDialog::show(QWidget* context, const DatePickerOptions& options) {
+QCoro::Task<std::optional<QDate>> DatePickerDialog::show(QWidget* context, DatePickerOptions options) {
     using namespace date_picker_dialog;
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -102,13 +102,13 @@ std::optional<QDate> DatePickerDialog::show(QWidget* context, const DatePickerOp
     QObject::connect(days, &QCalendarWidget::selectionChanged, shown,
                      [shown, days] { shown->setText(longDate(days->selectedDate())); });
 
-    DialogRoute route(context);
-    route.setObjectName(QStringLiteral("DatePickerDialog"));
-    QPointer<DialogRoute> self(&route);
+    auto* route = new DialogRoute(context);
+    route->setObjectName(QStringLiteral("DatePickerDialog"));
+    QPointer<DialogRoute> self(route);
     auto pick = [self, days] {
         if (self) self->closeRoute(days->selectedDate());
     };
-    QObject::connect(days, &QCalendarWidget::activated, &route, pick);
+    QObject::connect(days, &QCalendarWidget::activated, route, pick);
 
     DefaultDialogOptions frame;
     frame.key = QStringLiteral("DatePickerDialog");
@@ -116,9 +116,9 @@ std::optional<QDate> DatePickerDialog::show(QWidget* context, const DatePickerOp
     frame.width = 400;
     frame.scrollable = false;
     frame.actions = QList<DialogAction>{DialogAction::textButton(QStringLiteral("OK"), QStringLiteral("btn ok data"), pick)};
-    route.setCard(new DefaultDialog(content, frame));
+    route->setCard(new DefaultDialog(content, frame));
     days->setFocus();
-    const std::optional<QVariant> result = route.openRoute();
-    if (!result) return std::nullopt;
-    return result->toDate();
+    const RouteAnswer result = co_await DialogRoute::launch(route);
+    if (!result) co_return std::nullopt;
+    co_return result->toDate();
 }

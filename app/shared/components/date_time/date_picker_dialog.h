@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QDate>
 #include <optional>
 
@@ -20,5 +22,5 @@ struct DatePickerOptions {
 // Escape or a click outside answers none.
 class DatePickerDialog {
 public:
-    static std::optional<QDate> show(QWidget* context, const DatePickerOptions& options);
+    static QCoro::Task<std::optional<QDate>> show(QWidget* context, DatePickerOptions options);
 };

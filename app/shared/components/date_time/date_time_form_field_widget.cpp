@@ -42,8 +42,8 @@ void DateTimeFormFieldWidget::updateDate(const Value& date) {
     setText(date ? date->toString(QStringLiteral("dd/MM/yyyy")) : QString());
 }
 
-void DateTimeFormFieldWidget::dateWidget() {
-    if (calendarOpen_) return;
+QCoro::Task<> DateTimeFormFieldWidget::dateWidget() {
+    if (calendarOpen_) co_return;
     const int year = now_.date().year();
     DatePickerOptions calendar;
     calendar.firstDate = QDate(year - 5, 1, 1);
@@ -52,10 +52,10 @@ void DateTimeFormFieldWidget::dateWidget() {
     calendar.currentDate = now_.date();
     const QPointer<DateTimeFormFieldWidget> self(this);
     calendarOpen_ = true;
-    const std::optional<QDate> picked = DatePickerDialog::show(this, calendar);
-    if (!self) return;
+    const std::optional<QDate> picked = co_await DatePickerDialog::show(this, calendar);
+    if (!self) co_return;
     calendarOpen_ = false;
-    if (!picked) return;
+    if (!picked) co_return;
     updateDate(*picked);
     if (options_.onChanged) options_.onChanged(selected_);
     notifyChanged();

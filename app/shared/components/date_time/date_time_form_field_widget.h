@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QDate>
 #include <QDateTime>
 #include <functional>
@@ -34,7 +35,7 @@ public:
     // Shows `date` (empty text for none) and makes it the selected one.
     void updateDate(const Value& date);
     // Opens the calendar; a pick replaces the date and is reported, a cancel changes nothing.
-    void dateWidget();
+    QCoro::Task<> dateWidget();
 
     QString errorText() const override;
     void save() override;

@@ -16,6 +16,7 @@
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/testdata/empty_test_page.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -387,7 +388,7 @@ TEST_P(DatePickerLooksTest, CalendarCardFitsTheWindowAndKeepsTheRange) {
         ScreenTest::saveScreenshot(shotName(QStringLiteral("date_picker_dialog")));
         ScreenTest::press(calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")), Qt::Key_Return);
     });
-    const std::optional<QDate> picked = DatePickerDialog::show(page(), options);
+    const std::optional<QDate> picked = ScreenTest::await(DatePickerDialog::show(page(), options));
     EXPECT_EQ(shownFirst, QDate(2020, 1, 1)) << "a day before the range gives way to its first day";
     EXPECT_EQ(picked, QDate(2025, 7, 22)) << "Enter picks the selected day";
 }

@@ -76,10 +76,9 @@ BackupRestauradoSuccesssDialog::BackupRestauradoSuccesssDialog(QWidget* context,
     refresh();
 }
 
-void BackupRestauradoSuccesssDialog::show(QWidget* context, DadosEmpresaStore& store,
-                                          std::function<void()> onEdit) {
-    BackupRestauradoSuccesssDialog dialog(context, store, std::move(onEdit));
-    dialog.openRoute();
+RouteResult BackupRestauradoSuccesssDialog::show(QWidget* context, DadosEmpresaStore& store,
+                                                 std::function<void()> onEdit) {
+    return launch(new BackupRestauradoSuccesssDialog(context, store, std::move(onEdit)));
 }
 
 QString BackupRestauradoSuccesssDialog::faltando(const DadosEmpresaStore& store) {

@@ -17,7 +17,8 @@ public:
     BackupRestauradoSuccesssDialog(QWidget* context, DadosEmpresaStore& store,
                                    std::function<void()> onEdit);
 
-    static void show(QWidget* context, DadosEmpresaStore& store, std::function<void()> onEdit);
+    // Answers when it has closed.
+    static RouteResult show(QWidget* context, DadosEmpresaStore& store, std::function<void()> onEdit);
 
     // The first missing piece of company data, as the operator is told; null when complete.
     static QString faltando(const DadosEmpresaStore& store);

@@ -6,8 +6,8 @@
 #include "app/shared/components/dialogs/message_dialog_result.h"
 #include "app/shared/components/navigation/navigator.h"
 
-bool ConfirmDialog::confirm(QWidget* context, const QString& title, const QString& message,
-                            const ConfirmDialogOptions& options) {
+QCoro::Task<bool> ConfirmDialog::confirm(QWidget* context, QString title, QString message,
+                                         ConfirmDialogOptions options) {
     DefaultDialogOptions frame;
     frame.key = QStringLiteral("ConfirmDialog");
     frame.title = title;
@@ -22,13 +22,14 @@ bool ConfirmDialog::confirm(QWidget* context, const QString& title, const QStrin
     frame.actions = QList<DialogAction>{DialogAction::textButton(
         confirmText.toUpper(), QStringLiteral("btn confirmar"),
         [] { Navigator::instance().popRoute(true); })};
-    return confirmedByRoute(
-        DialogRoute::showCard(context, new DefaultDialog(DialogTexts::message(message), frame)));
+    const RouteAnswer answer =
+        co_await DialogRoute::showCard(context, new DefaultDialog(DialogTexts::message(message), frame));
+    co_return confirmedByRoute(answer);
 }
 
-bool ConfirmDialog::ok(QWidget* context, const QString& message, const QString& title) {
+QCoro::Task<bool> ConfirmDialog::ok(QWidget* context, QString message, QString title) {
     ConfirmDialogOptions options;
     options.showCancelButton = false;
     options.textConfirmButton = QStringLiteral("OK");
-    return confirm(context, title, message, options);
+    co_return co_await confirm(context, title, message, options);
 }

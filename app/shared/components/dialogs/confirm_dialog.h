@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QIcon>
 #include <QString>
 #include <optional>
@@ -18,8 +20,8 @@ struct ConfirmDialogOptions {
 class ConfirmDialog {
 public:
     // `title` may be null. True when confirmed, false otherwise.
-    static bool confirm(QWidget* context, const QString& title, const QString& message,
-                        const ConfirmDialogOptions& options = {});
+    static QCoro::Task<bool> confirm(QWidget* context, QString title, QString message,
+                                     ConfirmDialogOptions options = {});
     // The same with one "OK" button and no cancel action.
-    static bool ok(QWidget* context, const QString& message, const QString& title = QString());
+    static QCoro::Task<bool> ok(QWidget* context, QString message, QString title = QString());
 };

@@ -6,6 +6,7 @@
 
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::optional<QVariant> openAndAct(DefaultDialog* frame,
         QApplication::processEvents();
         route.closeRoute(QStringLiteral("aberto"));
     });
-    return route.openRoute();
+    return ScreenTest::await(route.openRoute());
 }
 
 void pressEnterWhereFocused(DialogRoute& route, DefaultDialog& frame,
@@ -135,12 +136,12 @@ TEST_F(DefaultDialogTest, HeldEnterClosesItsOwnRouteOnly) {
             QTest::keyClick(frame, Qt::Key_Return);
             QTest::keyClick(frame, Qt::Key_Return);
         });
-        topResult = top.openRoute();
+        topResult = ScreenTest::await(top.openRoute());
         QApplication::processEvents();
         belowOpenAfterwards = !below.isClosed();
         below.closeRoute(QStringLiteral("abaixo"));
     });
-    EXPECT_EQ(below.openRoute(), QVariant(QStringLiteral("abaixo")));
+    EXPECT_EQ(ScreenTest::await(below.openRoute()), QVariant(QStringLiteral("abaixo")));
     EXPECT_EQ(topResult, QVariant(true));
     EXPECT_TRUE(belowOpenAfterwards);
 }

@@ -19,6 +19,7 @@
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/dialogs/warning_dialog.h"
 #include "pkg_printer_plugin/exceptions/printer_exception.h"
+#include "testing/flow_testing.h"
 
 // Each dialog as the operator sees it, kept as a PNG at both counter sizes. The picture must
 // show the dimmed page with a card that fits inside the window.
@@ -31,43 +32,43 @@ TEST_P(DialogLooksTest, EveryDialogFitsTheWindowOverADimmedPage) {
     const std::vector<Look> looks = {
         {"error", "dialog error",
          [](QWidget* p) {
-             ErrorDialog::show(p, AppException(QStringLiteral(
-                                      "Exception: Rejeição 539: Duplicidade de NF-e com diferença na chave de acesso.")));
+             ScreenTest::await(ErrorDialog::show(p, AppException(QStringLiteral(
+                                      "Exception: Rejeição 539: Duplicidade de NF-e com diferença na chave de acesso."))));
          }},
         {"confirm", "ConfirmDialog",
          [](QWidget* p) {
-             ConfirmDialog::confirm(p, QStringLiteral("Cancelar venda"),
-                                    QStringLiteral("Deseja realmente cancelar a venda em andamento?"));
+             ScreenTest::await(ConfirmDialog::confirm(p, QStringLiteral("Cancelar venda"),
+                                    QStringLiteral("Deseja realmente cancelar a venda em andamento?")));
          }},
         {"warning", "WarningDialog",
          [](QWidget* p) {
-             WarningDialog::show(p, QStringLiteral("Restaurar backup"),
+             ScreenTest::await(WarningDialog::show(p, QStringLiteral("Restaurar backup"),
                                  QStringLiteral("Todos os dados atuais serão substituídos pelos dados do backup."),
-                                 QStringLiteral("restaurar"), true);
+                                 QStringLiteral("restaurar"), true));
          }},
-        {"success", "btn ok success", [](QWidget* p) { SuccessDialog::ok(p, QStringLiteral("Venda finalizada com sucesso!")); }},
+        {"success", "btn ok success", [](QWidget* p) { ScreenTest::await(SuccessDialog::ok(p, QStringLiteral("Venda finalizada com sucesso!"))); }},
         {"info", "InfoDialog",
-         [](QWidget* p) { InfoDialog::ok(p, QStringLiteral("Os dados foram sincronizados."), QStringLiteral("Sincronização")); }},
+         [](QWidget* p) { ScreenTest::await(InfoDialog::ok(p, QStringLiteral("Os dados foram sincronizados."), QStringLiteral("Sincronização"))); }},
         {"observation", "ObservationDialog",
-         [](QWidget* p) { ObservationDialog::show(p, QStringLiteral("Observação para a cozinha"), {}, QStringLiteral("Observação")); }},
+         [](QWidget* p) { ScreenTest::await(ObservationDialog::show(p, QStringLiteral("Observação para a cozinha"), {}, QStringLiteral("Observação"))); }},
         {"ajuda", "AjudaDialog",
          [](QWidget* p) {
              auto* text = new QLabel(QStringLiteral("Leia o código de barras do produto ou digite o código e tecle Enter."));
              text->setWordWrap(true);
-             DialogRoute::showCard(p, new AjudaDialog(text));
+             ScreenTest::await(DialogRoute::showCard(p, new AjudaDialog(text)));
          }},
         {"impressora_erro", "ImpressoraErroDialog",
-         [](QWidget* p) { PrinterErrorDialog::show(p, PrinterException(QStringLiteral("Sem papel.")), [] {}); }},
+         [](QWidget* p) { ScreenTest::await(PrinterErrorDialog::show(p, PrinterException(QStringLiteral("Sem papel.")), [] {})); }},
         {"impressora_config", "PrinterErrorDialog",
-         [](QWidget* p) { PrinterErrorDialog::show(p, PrinterNotConfiguredException()); }},
+         [](QWidget* p) { ScreenTest::await(PrinterErrorDialog::show(p, PrinterNotConfiguredException())); }},
         {"loading", "LoadingDialog",
          [](QWidget* p) {
-             LoadingDialog::inProgress(
+             ScreenTest::await(LoadingDialog::inProgress(
                  p, QStringLiteral("Transmitindo NFC-e para a SEFAZ..."),
                  [](LoadingDialogController& c) {
                      while (!c.cancelado()) QThread::msleep(5);
                  },
-                 {}, true);
+                 {}, true));
          }},
         {"stepper", "StepMessageError",
          [](QWidget* p) {
@@ -83,7 +84,7 @@ TEST_P(DialogLooksTest, EveryDialogFitsTheWindowOverADimmedPage) {
                      "conectada à mesma rede do computador."));
              });
              auto fechar = std::make_shared<StepStore>(QStringLiteral("Fechar atendimento"), QStringLiteral("Fechando..."));
-             StepperLoadingDialog::show(p, {salvar, emitir, imprimir, fechar});
+             ScreenTest::await(StepperLoadingDialog::show(p, {salvar, emitir, imprimir, fechar}));
          }},
     };
     for (const Look& look : looks) {

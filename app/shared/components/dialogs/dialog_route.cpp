@@ -55,10 +55,16 @@ DialogRoute::DialogRoute(QWidget* context)
         host_->installEventFilter(this);
         connect(host_, &QObject::destroyed, this, [this] { closeRoute(std::nullopt); });
     }
+    // Closing the opener (a page popped, an outer dialog closed) closes what it opened.
+    if (context && context != host_) {
+        context_ = context;
+        connect(context, &QObject::destroyed, this, [this] { closeRoute(std::nullopt); });
+    }
 }
 
 DialogRoute::~DialogRoute() {
     if (!closed_) Navigator::instance().dialogClosed(this);
+    result_.give(std::nullopt);
 }
 
 void DialogRoute::setCard(QWidget* card) {
@@ -79,29 +85,46 @@ void DialogRoute::setFullWindow(bool fullWindow) {
     if (fullWindow) layout_->setContentsMargins(0, 0, 0, 0);
 }
 
-std::optional<QVariant> DialogRoute::showCard(QWidget* context, QWidget* card) {
-    DialogRoute route(context);
-    route.setObjectName(card->objectName() + QStringLiteral("Route"));
-    route.setCard(card);
-    return route.openRoute();
+RouteResult DialogRoute::showCard(QWidget* context, QWidget* card) {
+    auto* route = new DialogRoute(context);
+    route->setObjectName(card->objectName() + QStringLiteral("Route"));
+    route->setCard(card);
+    return launch(route);
 }
 
-std::optional<QVariant> DialogRoute::openRoute() {
+RouteResult DialogRoute::launch(DialogRoute* route) {
+    route->releaseWhenClosed();
+    return route->openRoute();
+}
+
+RouteResult DialogRoute::openRoute() {
+    if (closed_) return result_;
     // Newer routes are drawn above older ones; screen captures read the order from here.
     static qlonglong opened = 0;
     setProperty("routeOrder", ++opened);
     Navigator::instance().dialogOpened(this);
     coverHostWindow();
-    if (!closed_) exec();
+    show();
     return result_;
 }
 
 void DialogRoute::closeRoute(std::optional<QVariant> result) {
     if (closed_) return;
     closed_ = true;
-    result_ = std::move(result);
+    // Routes opened from inside this one go with it, newest first.
+    const QList<QPointer<DialogRoute>> open = Navigator::instance().dialogs();
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        if (*it && *it != this && (*it)->openedFrom(this)) (*it)->closeRoute(std::nullopt);
+    }
     Navigator::instance().dialogClosed(this);
     done(QDialog::Accepted);
+    result_.give(std::move(result));
+    if (released_) deleteLater();
+}
+
+bool DialogRoute::openedFrom(const QWidget* route) const {
+    const auto* opener = qobject_cast<const QWidget*>(context_.data());
+    return opener && (opener == route || route->isAncestorOf(opener));
 }
 
 bool DialogRoute::dismiss() {

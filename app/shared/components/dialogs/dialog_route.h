@@ -5,17 +5,22 @@
 #include <QVariant>
 #include <optional>
 
+#include "app/shared/router/route_result.h"
+
 class QGridLayout;
 class WindowBackdrop;
 
 // A modal route drawn over the window that opened it: a barrier covering that window, showing
-// it (and the routes opened before) dimmed, with the dialog's card in the middle. It closes with a value (none when dismissed) that
-// `openRoute` hands back to the opener. Escape and a click on the barrier dismiss it unless
-// a PopScopeWidget inside it refuses.
+// it (and the routes opened before) dimmed, with the dialog's card in the middle. It closes
+// with a value (none when dismissed) that the opener awaits through `openRoute`'s result.
+// Escape and a click on the barrier dismiss it unless a PopScopeWidget inside it refuses. It
+// closes, without a value, with the widget that opened it or the window it covers, so a
+// dialog never outlives the page it answers.
 class DialogRoute : public QDialog {
     Q_OBJECT
 public:
-    // `context` is any widget of the window to cover; the main window when null.
+    // `context` is any widget of the window to cover (the main window when null); the route
+    // closes when it goes.
     explicit DialogRoute(QWidget* context = nullptr);
     ~DialogRoute() override;
 
@@ -23,12 +28,15 @@ public:
     void setCard(QWidget* card);
     QWidget* card() const { return card_; }
 
-    // Opens a plain route around `card` and returns the value it closed with.
-    static std::optional<QVariant> showCard(QWidget* context, QWidget* card);
+    // Opens a plain route around `card`; it answers with the value it closed with.
+    static RouteResult showCard(QWidget* context, QWidget* card);
 
-    // Shows the route and returns once it has closed, with the value it closed with.
-    // The event loop keeps running meanwhile.
-    std::optional<QVariant> openRoute();
+    // Opens `route` (made with new), which deletes itself once closed.
+    static RouteResult launch(DialogRoute* route);
+
+    // Shows the route and returns at once; the result is given when the route closes.
+    RouteResult openRoute();
+    RouteResult result() const { return result_; }
 
     // Closes with `result`; later calls are ignored (a route closes once).
     void closeRoute(std::optional<QVariant> result = std::nullopt);
@@ -50,6 +58,9 @@ public:
     void reject() override;
 
 protected:
+    // The route deletes itself once closed (it was made with new).
+    void releaseWhenClosed() { released_ = true; }
+
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -58,12 +69,16 @@ protected:
 
 private:
     void coverHostWindow();
+    // Opened by a widget of `route` (or by `route` itself).
+    bool openedFrom(const QWidget* route) const;
 
     QPointer<QWidget> host_;
     QWidget* card_ = nullptr;
     WindowBackdrop* barrier_ = nullptr;
     QGridLayout* layout_;
-    std::optional<QVariant> result_;
+    QPointer<QObject> context_;
+    RouteResult result_;
     bool closed_ = false;
+    bool released_ = false;
     bool fullWindow_ = false;
 };

@@ -28,34 +28,31 @@ QString ErrorDialog::displayMessage(const QString& text) {
     return message;
 }
 
-void ErrorDialog::show(QWidget* context, const std::exception& error, const QString& stackTrace,
-                       std::optional<DialogAction> details) {
+RouteResult ErrorDialog::show(QWidget* context, const std::exception& error, const QString& stackTrace,
+                              std::optional<DialogAction> details) {
     // Exactly the cancellation: the operator asked for it, there is nothing to tell.
-    if (typeid(error) == typeid(LoadingDialogCancelException)) return;
-    if (dynamic_cast<const PrinterException*>(&error)) {
-        PrinterErrorDialog::show(context, error);
-        return;
-    }
+    if (typeid(error) == typeid(LoadingDialogCancelException)) return RouteResult::given(std::nullopt);
+    if (dynamic_cast<const PrinterException*>(&error)) return PrinterErrorDialog::show(context, error);
     if (!stackTrace.isNull()) qDebug().noquote() << stackTrace;
     const QString shown = textOf(error);
     // What the operator is not shown (a setting's name, SQLite's own words) stays in the log.
     const QString detail = AppException::logTextOf(error);
     const bool hidesDetail = detail != shown;
     if (hidesDetail) Logger::saveLogFile(detail, stackTrace, true);
-    ErrorDialog dialog(context, shown, hidesDetail ? QString() : stackTrace, std::move(details),
-                       PluginManager::getInstance().beep);
-    dialog.openRoute();
+    return launch(new ErrorDialog(context, shown, hidesDetail ? QString() : stackTrace,
+                                  std::move(details), PluginManager::getInstance().beep));
 }
 
-void ErrorDialog::show(QWidget* context, std::exception_ptr error, const QString& stackTrace,
-                       std::optional<DialogAction> details) {
+RouteResult ErrorDialog::show(QWidget* context, std::exception_ptr error, const QString& stackTrace,
+                              std::optional<DialogAction> details) {
     try {
         if (error) std::rethrow_exception(error);
     } catch (const std::exception& failure) {
-        show(context, failure, stackTrace, std::move(details));
+        return show(context, failure, stackTrace, std::move(details));
     } catch (...) {
-        show(context, std::runtime_error("Erro desconhecido."), stackTrace, std::move(details));
+        return show(context, std::runtime_error("Erro desconhecido."), stackTrace, std::move(details));
     }
+    return RouteResult::given(std::nullopt);
 }
 
 ErrorDialog::ErrorDialog(QWidget* context, const QString& message, const QString& stackTrace,

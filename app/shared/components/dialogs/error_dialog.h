@@ -15,13 +15,15 @@ class BeepPlugin;
 class ErrorDialog : public DialogRoute {
     Q_OBJECT
 public:
-    static void show(QWidget* context, const std::exception& error,
-                     const QString& stackTrace = QString(),
-                     std::optional<DialogAction> details = std::nullopt);
+    // Shows the error and returns at once; the result is given when the dialog has closed
+    // (at once when nothing is shown). Callable from inside a catch block.
+    static RouteResult show(QWidget* context, const std::exception& error,
+                            const QString& stackTrace = QString(),
+                            std::optional<DialogAction> details = std::nullopt);
     // For a failure caught as `catch (...)`.
-    static void show(QWidget* context, std::exception_ptr error,
-                     const QString& stackTrace = QString(),
-                     std::optional<DialogAction> details = std::nullopt);
+    static RouteResult show(QWidget* context, std::exception_ptr error,
+                            const QString& stackTrace = QString(),
+                            std::optional<DialogAction> details = std::nullopt);
 
     // The text of an error as screens show it.
     static QString textOf(const std::exception& error);

@@ -6,7 +6,7 @@
 #include "app/shared/components/dialogs/message_dialog_result.h"
 #include "app/shared/components/navigation/navigator.h"
 
-bool InfoDialog::ok(QWidget* context, const QString& message, const QString& title) {
+QCoro::Task<bool> InfoDialog::ok(QWidget* context, QString message, QString title) {
     DefaultDialogOptions options;
     options.key = QStringLiteral("InfoDialog");
     options.title = title;
@@ -14,6 +14,7 @@ bool InfoDialog::ok(QWidget* context, const QString& message, const QString& tit
     options.isConfirmation = true;
     options.actions = QList<DialogAction>{DialogAction::textButton(
         QStringLiteral("OK"), QString(), [] { Navigator::instance().popRoute(true); })};
-    return confirmedByRoute(
-        DialogRoute::showCard(context, new DefaultDialog(DialogTexts::message(message), options)));
+    const RouteAnswer answer =
+        co_await DialogRoute::showCard(context, new DefaultDialog(DialogTexts::message(message), options));
+    co_return confirmedByRoute(answer);
 }

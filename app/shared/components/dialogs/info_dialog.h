@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
 
 class QWidget;
@@ -8,5 +9,5 @@ class QWidget;
 class InfoDialog {
 public:
     // True when confirmed, false when dismissed.
-    static bool ok(QWidget* context, const QString& message, const QString& title);
+    static QCoro::Task<bool> ok(QWidget* context, QString message, QString title);
 };

@@ -33,7 +33,8 @@ QString confirmCaption(const QString& confirmText) {
 }
 
 // The plain confirmation of a large quantity, used until the sales counter installs its own.
-std::optional<double> confirmarQuantidadePadrao(QWidget* context, int casasDecimais, double quantidade) {
+QCoro::Task<std::optional<double>> confirmarQuantidadePadrao(QWidget* context, int casasDecimais,
+                                                             double quantidade) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -51,9 +52,9 @@ std::optional<double> confirmarQuantidadePadrao(QWidget* context, int casasDecim
     required->hide();
     column->addWidget(required);
 
-    DialogRoute route(context);
-    route.setObjectName(QStringLiteral("ConfirmarQuantidadeDialog"));
-    QPointer<DialogRoute> self(&route);
+    auto* route = new DialogRoute(context);
+    route->setObjectName(QStringLiteral("ConfirmarQuantidadeDialog"));
+    QPointer<DialogRoute> self(route);
     DefaultDialogOptions options;
     options.width = 360;
     options.actions = QList<DialogAction>{DialogAction::textButton(
@@ -71,11 +72,11 @@ std::optional<double> confirmarQuantidadePadrao(QWidget* context, int casasDecim
         if (enter) PluginManager::getInstance().beep.beepError();
         return enter;
     };
-    route.setCard(new DefaultDialog(content, options));
+    route->setCard(new DefaultDialog(content, options));
     field->setFocus();
-    const std::optional<QVariant> answer = route.openRoute();
-    if (!answer || !answer->canConvert<double>()) return std::nullopt;
-    return answer->toDouble();
+    const RouteAnswer answer = co_await DialogRoute::launch(route);
+    if (!answer || !answer->canConvert<double>()) co_return std::nullopt;
+    co_return answer->toDouble();
 }
 
 InformarQuantidadeDialog::ConfirmarQuantidade& confirmarQuantidade() {
@@ -90,14 +91,14 @@ void InformarQuantidadeDialog::setConfirmarQuantidade(ConfirmarQuantidade confir
         confirmar ? std::move(confirmar) : informar_quantidade_dialog::confirmarQuantidadePadrao;
 }
 
-std::optional<double> InformarQuantidadeDialog::show(QWidget* context, int casasDecimaisUnidade,
-                                                     double quantidadeInicial, double quantidadeMinima,
-                                                     InformarQuantidadeOptions options) {
-    InformarQuantidadeDialog dialog(context, casasDecimaisUnidade, quantidadeInicial, quantidadeMinima,
-                                    std::move(options));
-    const std::optional<QVariant> answer = dialog.openRoute();
-    if (!answer || answer->typeId() != QMetaType::Double) return std::nullopt;
-    return answer->toDouble();
+QCoro::Task<std::optional<double>> InformarQuantidadeDialog::show(QWidget* context, int casasDecimaisUnidade,
+                                                                  double quantidadeInicial,
+                                                                  double quantidadeMinima,
+                                                                  InformarQuantidadeOptions options) {
+    const RouteAnswer answer = co_await launch(new InformarQuantidadeDialog(
+        context, casasDecimaisUnidade, quantidadeInicial, quantidadeMinima, std::move(options)));
+    if (!answer || answer->typeId() != QMetaType::Double) co_return std::nullopt;
+    co_return answer->toDouble();
 }
 
 InformarQuantidadeDialog::InformarQuantidadeDialog(QWidget* context, int casasDecimaisUnidade,
@@ -239,19 +240,26 @@ void InformarQuantidadeDialog::refresh() {
     if (confirm_.button()) confirm_.button()->setEnabled(canConfirm());
 }
 
-void InformarQuantidadeDialog::save() {
+QCoro::Task<> InformarQuantidadeDialog::save() {
     QPointer<InformarQuantidadeDialog> self(this);
+    double quantidade = quantidade_;
     try {
-        double quantidade = quantidade_;
         if (options_.onValidate) options_.onValidate(quantidade);
-        if (quantidade > 999) {
-            const std::optional<double> confirmada =
-                informar_quantidade_dialog::confirmarQuantidade()(this, casasDecimais_, quantidade);
-            if (!self || !confirmada) return;
-            quantidade = *confirmada;
-        }
-        closeRoute(quantidade);
     } catch (const std::exception& error) {
-        if (self) ErrorDialog::show(this, error);
+        ErrorDialog::show(this, error);
+        co_return;
     }
+    if (quantidade > 999) {
+        std::optional<double> confirmada;
+        try {
+            confirmada = co_await informar_quantidade_dialog::confirmarQuantidade()(this, casasDecimais_,
+                                                                                   quantidade);
+        } catch (const std::exception& error) {
+            if (self) ErrorDialog::show(self, error);
+            co_return;
+        }
+        if (!self || !confirmada) co_return;
+        quantidade = *confirmada;
+    }
+    closeRoute(quantidade);
 }

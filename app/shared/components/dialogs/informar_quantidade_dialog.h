@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -29,13 +31,13 @@ class InformarQuantidadeDialog : public DialogRoute {
     Q_OBJECT
 public:
     // The second confirmation of a large quantity: the confirmed value, none when dropped.
-    using ConfirmarQuantidade =
-        std::function<std::optional<double>(QWidget* context, int casasDecimais, double quantidade)>;
+    using ConfirmarQuantidade = std::function<QCoro::Task<std::optional<double>>(
+        QWidget* context, int casasDecimais, double quantidade)>;
 
     // The confirmed quantity, none after "CANCELAR".
-    static std::optional<double> show(QWidget* context, int casasDecimaisUnidade,
-                                      double quantidadeInicial, double quantidadeMinima,
-                                      InformarQuantidadeOptions options = {});
+    static QCoro::Task<std::optional<double>> show(QWidget* context, int casasDecimaisUnidade,
+                                                   double quantidadeInicial, double quantidadeMinima,
+                                                   InformarQuantidadeOptions options = {});
 
     // The sales counter installs its own quantity confirmation; until then a plain one asks.
     static void setConfirmarQuantidade(ConfirmarQuantidade confirmar);
@@ -50,7 +52,8 @@ public:
     void setQuantidade(const std::optional<QString>& key);
     // Plus (true) or minus (false) one whole unit.
     void updateQuantidade(bool up);
-    void save();
+    // Validates and, for a large quantity, asks again; closes with the quantity confirmed.
+    QCoro::Task<> save();
 
     // Plus, minus and Enter ignore presses for this long after one.
     static constexpr int kDebounceMs = ShortcutButton::kDebounceMs;

@@ -11,6 +11,7 @@
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -19,10 +20,11 @@ struct FakeConfirmation {
     std::optional<double> answer;
     QList<double> asked;
     FakeConfirmation() {
-        InformarQuantidadeDialog::setConfirmarQuantidade([this](QWidget*, int, double quantidade) {
-            asked << quantidade;
-            return answer;
-        });
+        InformarQuantidadeDialog::setConfirmarQuantidade(
+            [this](QWidget*, int, double quantidade) -> QCoro::Task<std::optional<double>> {
+                asked << quantidade;
+                co_return answer;
+            });
     }
     ~FakeConfirmation() { InformarQuantidadeDialog::setConfirmarQuantidade({}); }
 };
@@ -125,7 +127,7 @@ TEST_F(QuantidadeDialogTest, PhysicalKeysTypeAndEnterConfirms) {
         QTest::keyClick(keypad, Qt::Key_Escape);  // never closes it
         QTest::keyClick(keypad, Qt::Key_Return);
     });
-    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 2, 1, 1), std::optional<double>(12.5));
+    EXPECT_EQ(ScreenTest::await(InformarQuantidadeDialog::show(page(), 2, 1, 1)), std::optional<double>(12.5));
 }
 
 TEST_F(QuantidadeDialogTest, OnScreenKeysTypeAndTheKeypadKeepsTheFocus) {
@@ -154,7 +156,7 @@ TEST_F(QuantidadeDialogTest, OnScreenKeysTypeAndTheKeypadKeepsTheFocus) {
         QTest::keyClick(keypad, Qt::Key_Return);
     });
     // 1, 00, 5 and erase leave 100: 1,00; plus makes it 2.
-    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 2, 1, 1), std::optional<double>(2));
+    EXPECT_EQ(ScreenTest::await(InformarQuantidadeDialog::show(page(), 2, 1, 1)), std::optional<double>(2));
     EXPECT_EQ(atMinimum, std::optional<double>(1));
     EXPECT_TRUE(focused);
 }
@@ -167,7 +169,7 @@ TEST_F(QuantidadeDialogTest, EnterOnAFocusedCancelButtonCancels) {
         cancel->setFocus();
         QTest::keyClick(cancel, Qt::Key_Return);
     });
-    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 0, 1, 1), std::nullopt);
+    EXPECT_EQ(ScreenTest::await(InformarQuantidadeDialog::show(page(), 0, 1, 1)), std::nullopt);
 }
 
 TEST_F(QuantidadeDialogTest, PlusKeysStepAndRepeatedPressesWithin400MsCountOnce) {
@@ -188,7 +190,7 @@ TEST_F(QuantidadeDialogTest, PlusKeysStepAndRepeatedPressesWithin400MsCountOnce)
         steps << dialog->quantidade();
         QTest::keyClick(keypad, Qt::Key_Return);
     });
-    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 0, 2, 1), std::optional<double>(3));
+    EXPECT_EQ(ScreenTest::await(InformarQuantidadeDialog::show(page(), 0, 2, 1)), std::optional<double>(3));
     EXPECT_EQ(steps, (QList<double>{3, 4, 3}));
 }
 
@@ -218,7 +220,7 @@ TEST_F(QuantidadeDialogTest, LargeQuantitiesAreConfirmedASecondTime) {
         clock.advance(InformarQuantidadeDialog::kDebounceMs);
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
     });
-    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 0, 1, 1), std::optional<double>(1200));
+    EXPECT_EQ(ScreenTest::await(InformarQuantidadeDialog::show(page(), 0, 1, 1)), std::optional<double>(1200));
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(confirmation.asked, (QList<double>{1000, 1000}));
 }
@@ -242,7 +244,7 @@ TEST_F(QuantidadeDialogTest, ARefusalOfTheCallerIsShownAndTheDialogStays) {
         clock.advance(InformarQuantidadeDialog::kDebounceMs);
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("ALTERAR")));
     });
-    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 0, 1, 1, options), std::optional<double>(15));
+    EXPECT_EQ(ScreenTest::await(InformarQuantidadeDialog::show(page(), 0, 1, 1, options)), std::optional<double>(15));
     EXPECT_EQ(message, QStringLiteral("Quantidade muito baixa."));
 }
 
@@ -266,7 +268,7 @@ TEST_F(QuantidadeDialogTest, PlainLargeQuantityConfirmationNeedsAValueAndIgnores
         for (Qt::Key key : {Qt::Key_1, Qt::Key_0, Qt::Key_0, Qt::Key_0, Qt::Key_0}) QTest::keyClick(keypad, key);
         QTest::keyClick(keypad, Qt::Key_Return);
     });
-    EXPECT_EQ(InformarQuantidadeDialog::show(page(), 1, 1, 1), std::optional<double>(1200.5));
+    EXPECT_EQ(ScreenTest::await(InformarQuantidadeDialog::show(page(), 1, 1, 1)), std::optional<double>(1200.5));
     EXPECT_EQ(prefilled, QStringLiteral("1.000,0"));
     EXPECT_TRUE(openAfterEnter);
     EXPECT_TRUE(openWhenEmpty);

@@ -1,7 +1,6 @@
 #include "app/shared/components/dialogs/loading_dialog.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -13,9 +12,9 @@
 #include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 
-LoadingDialog::LoadingDialog(QWidget* context, LoadingDialogController& controller,
+LoadingDialog::LoadingDialog(QWidget* context, std::shared_ptr<LoadingDialogController> controller,
                              bool cancelavel)
-    : DialogRoute(context), controller_(controller), message_(new QLabel(controller.message())) {
+    : DialogRoute(context), controller_(std::move(controller)), message_(new QLabel(controller_->message())) {
     setObjectName(QStringLiteral("LoadingDialog"));
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("LoadingCard"));
@@ -38,15 +37,16 @@ LoadingDialog::LoadingDialog(QWidget* context, LoadingDialogController& controll
     }
     // Only the end of the operation closes it.
     setCard(new PopScopeWidget(card, false));
-    connect(&controller_, &LoadingDialogController::messageChanged, message_, &QLabel::setText,
+    connect(controller_.get(), &LoadingDialogController::messageChanged, message_, &QLabel::setText,
             Qt::QueuedConnection);
 
     QPointer<LoadingDialog> self(this);
-    controller_.setErrorReporter([self](std::exception_ptr error, const QString& stackTrace) {
+    controller_->setErrorReporter([self](std::exception_ptr error, const QString& stackTrace) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, error, stackTrace] {
-                if (self && !self->isClosed()) ErrorDialog::show(self, error, stackTrace);
+                // Over the window rather than the dialog, so it stays when the work ends.
+                if (self && !self->isClosed()) ErrorDialog::show(self->hostWindow(), error, stackTrace);
             },
             Qt::QueuedConnection);
     });
@@ -54,25 +54,22 @@ LoadingDialog::LoadingDialog(QWidget* context, LoadingDialogController& controll
 
 void LoadingDialog::pressCancel() {
     try {
-        controller_.setMessage(QStringLiteral("Cancelando, aguarde..."));
-        controller_.setCancel(true);
+        controller_->setMessage(QStringLiteral("Cancelando, aguarde..."));
+        controller_->setCancel(true);
     } catch (const LoadingDialogCancelException&) {
         // Already cancelling: the message stays and the cancel function is not run again.
     }
 }
 
-std::exception_ptr LoadingDialog::runWhileShown(const std::function<void()>& work) {
-    std::exception_ptr failure;
-    bool finished = false;
-    QEventLoop waitForWorker;
-    OffUiThread::run(this, work, [this, &failure, &finished, &waitForWorker](std::exception_ptr f) {
-        failure = f;
-        finished = true;
-        waitForWorker.quit();
-        closeRoute();
+AsyncResult<std::exception_ptr> LoadingDialog::runWhileShown(std::function<void()> work) {
+    // The outcome is given even when the dialog went early with its opener: the flow waits
+    // for the work itself.
+    AsyncResult<std::exception_ptr> outcome;
+    QPointer<LoadingDialog> self(this);
+    OffUiThread::run(QCoreApplication::instance(), std::move(work), [self, outcome](std::exception_ptr failure) {
+        if (self) self->closeRoute();
+        outcome.give(failure);
     });
-    openRoute();
-    // Closed early from outside: the worker still uses what lives on the caller's stack.
-    if (!finished) waitForWorker.exec();
-    return failure;
+    launch(this);
+    return outcome;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
+#include "app/shared/extensions/async_result.h"
 
 class QLabel;
 
@@ -17,42 +20,47 @@ class QLabel;
 class LoadingDialog : public DialogRoute {
     Q_OBJECT
 public:
-    LoadingDialog(QWidget* context, LoadingDialogController& controller, bool cancelavel = false);
+    LoadingDialog(QWidget* context, std::shared_ptr<LoadingDialogController> controller,
+                  bool cancelavel = false);
 
-    // Runs `operation` on a worker thread under the dialog and returns its result once it has
-    // ended and the dialog has closed; its failure is rethrown here unchanged, for the caller
-    // to show (ErrorDialog shows nothing for a cancellation).
+    // Runs `operation` on a worker thread under the dialog; the task gives its result once it
+    // has ended and the dialog has closed, and rethrows its failure unchanged, for the caller
+    // to show (ErrorDialog shows nothing for a cancellation). The flow resumes only after the
+    // operation has ended, also when the dialog went earlier with its opener, so whatever the
+    // operation refers to in the caller's frame is still there while it runs.
     template <typename Operation>
-    static auto inProgress(QWidget* context, const QString& message, Operation operation,
+    static auto inProgress(QWidget* context, QString message, Operation operation,
                            std::function<void()> cancel = {}, bool cancelavel = false)
-        -> std::invoke_result_t<Operation, LoadingDialogController&>;
+        -> QCoro::Task<std::invoke_result_t<Operation, LoadingDialogController&>>;
 
-    // Runs `work` off the user-interface thread while the dialog shows; returns its failure.
-    std::exception_ptr runWhileShown(const std::function<void()>& work);
+    // Shows the dialog (made with new; it deletes itself once closed) and runs `work` off the
+    // user-interface thread; the result is its failure (null on success), given once it has
+    // ended, when the dialog closes.
+    AsyncResult<std::exception_ptr> runWhileShown(std::function<void()> work);
 
 private:
     void pressCancel();
 
-    LoadingDialogController& controller_;
+    std::shared_ptr<LoadingDialogController> controller_;
     QLabel* message_;
 };
 
 template <typename Operation>
-auto LoadingDialog::inProgress(QWidget* context, const QString& message, Operation operation,
+auto LoadingDialog::inProgress(QWidget* context, QString message, Operation operation,
                                std::function<void()> cancel, bool cancelavel)
-    -> std::invoke_result_t<Operation, LoadingDialogController&> {
+    -> QCoro::Task<std::invoke_result_t<Operation, LoadingDialogController&>> {
     using Result = std::invoke_result_t<Operation, LoadingDialogController&>;
-    LoadingDialogController controller(message, std::move(cancel));
-    LoadingDialog dialog(context, controller, cancelavel);
+    auto controller = std::make_shared<LoadingDialogController>(message, std::move(cancel));
+    auto* dialog = new LoadingDialog(context, controller, cancelavel);
     if constexpr (std::is_void_v<Result>) {
         const std::exception_ptr failure =
-            dialog.runWhileShown([&operation, &controller] { operation(controller); });
+            co_await dialog->runWhileShown([&operation, controller] { operation(*controller); });
         if (failure) std::rethrow_exception(failure);
     } else {
         std::optional<Result> result;
-        const std::exception_ptr failure = dialog.runWhileShown(
-            [&operation, &controller, &result] { result.emplace(operation(controller)); });
+        const std::exception_ptr failure = co_await dialog->runWhileShown(
+            [&operation, controller, &result] { result.emplace(operation(*controller)); });
         if (failure) std::rethrow_exception(failure);
-        return std::move(*result);
+        co_return std::move(*result);
     }
 }

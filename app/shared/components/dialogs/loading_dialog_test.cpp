@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoroTask>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -8,8 +10,45 @@
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "testing/flow_testing.h"
 
 using LoadingDialogTest = DialogScreenTest;
+
+namespace {
+
+// Saves under the dialog on `page`, noting whether the work had ended when the flow went on.
+QCoro::Task<> saveOnPage(QPointer<QWidget> page, std::atomic<bool>& release, std::atomic<bool>& workEnded,
+                         bool& endedAfterWork) {
+    co_await LoadingDialog::inProgress(page, QStringLiteral("Salvando..."), [&](LoadingDialogController&) {
+        while (!release) QThread::msleep(2);
+        workEnded = true;
+    });
+    endedAfterWork = workEnded;
+}
+
+}  // namespace
+
+TEST_F(LoadingDialogTest, APageClosedUnderTheDialogLetsTheWorkEndBeforeItsFlowGoesOn) {
+    auto* saving = new QLabel(QStringLiteral("Salvar"));
+    Navigator::instance().push(saving, QStringLiteral("/salvar"));
+    QPointer<QWidget> page(saving);
+    std::atomic<bool> release{false};
+    std::atomic<bool> workEnded{false};
+    bool endedAfterWork = false;
+    bool flowEnded = false;
+    [](QCoro::Task<> flow, bool& ended) -> QCoro::Task<> {
+        co_await std::move(flow);
+        ended = true;
+    }(saveOnPage(page, release, workEnded, endedAfterWork), flowEnded);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("LoadingDialog")) != nullptr; }));
+    window().popPage();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !page && Navigator::instance().topDialog() == nullptr; }))
+        << "the dialog goes with its page";
+    EXPECT_FALSE(flowEnded) << "the work still refers to the flow's frame";
+    release = true;
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return flowEnded; }));
+    EXPECT_TRUE(endedAfterWork);
+}
 
 TEST(LoadingDialogControllerTest, ListenerHearsExactlyTheAcceptedMessagesInOrder) {
     QStringList heard;
@@ -26,12 +65,12 @@ TEST(LoadingDialogControllerTest, ListenerHearsExactlyTheAcceptedMessagesInOrder
 
 TEST_F(LoadingDialogTest, OperationRunsOffTheInterfaceThreadAndItsResultComesBack) {
     QThread* workedOn = nullptr;
-    const int result = LoadingDialog::inProgress(page(), QStringLiteral("Salvando..."),
+    const int result = ScreenTest::await(LoadingDialog::inProgress(page(), QStringLiteral("Salvando..."),
                                                  [&workedOn](LoadingDialogController& controller) {
                                                      workedOn = QThread::currentThread();
                                                      controller.setMessage(QStringLiteral("Quase lá..."));
                                                      return 42;
-                                                 });
+                                                 }));
     EXPECT_EQ(result, 42);
     EXPECT_NE(workedOn, QThread::currentThread());
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
@@ -39,9 +78,9 @@ TEST_F(LoadingDialogTest, OperationRunsOffTheInterfaceThreadAndItsResultComesBac
 
 TEST_F(LoadingDialogTest, FailureClosesTheDialogAndReachesTheCallerUnchanged) {
     try {
-        LoadingDialog::inProgress(page(), QStringLiteral("Enviando..."), [](LoadingDialogController&) {
+        ScreenTest::await(LoadingDialog::inProgress(page(), QStringLiteral("Enviando..."), [](LoadingDialogController&) {
             throw AppException(QStringLiteral("Sem resposta do servidor."), 7);
-        });
+        }));
         FAIL() << "the failure was lost";
     } catch (const AppException& error) {
         EXPECT_EQ(error.message(), QStringLiteral("Sem resposta do servidor."));
@@ -68,13 +107,13 @@ TEST_F(LoadingDialogTest, OperatorCannotDismissItAndCancelIsCooperative) {
         shownAfterCancel = ScreenTest::find<QLabel>(QStringLiteral("LoadingMessage"))->text();
         release = true;
     });
-    EXPECT_THROW(LoadingDialog::inProgress(
+    EXPECT_THROW(ScreenTest::await(LoadingDialog::inProgress(
                      page(), QStringLiteral("Conectando ao terminal..."),
                      [&release](LoadingDialogController& controller) {
                          while (!release) QThread::msleep(5);
                          controller.setMessage(QStringLiteral("Aguardando cartão..."));
                      },
-                     [&cancelCalls] { ++cancelCalls; }, true),
+                     [&cancelCalls] { ++cancelCalls; }, true)),
                  LoadingDialogCancelException);
     EXPECT_TRUE(openAfterEscape);
     EXPECT_EQ(shownAfterCancel, QStringLiteral("Cancelando, aguarde..."));
@@ -89,12 +128,12 @@ TEST_F(LoadingDialogTest, OperationThatNeverAsksAgainRunsToItsEndAfterCancel) {
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
         cancelled = true;
     });
-    const QString result = LoadingDialog::inProgress(
+    const QString result = ScreenTest::await(LoadingDialog::inProgress(
         page(), QStringLiteral("Exportando..."),
         [&cancelled](LoadingDialogController&) {
             while (!cancelled) QThread::msleep(5);
             return QStringLiteral("exportado");
         },
-        {}, true);
+        {}, true));
     EXPECT_EQ(result, QStringLiteral("exportado"));
 }

@@ -19,6 +19,7 @@
 #include "app/shared/utils/testdata/log_text.h"
 #include "pkg_printer_plugin/exceptions/printer_exception.h"
 #include "pkg_utils/utils/deployment_settings.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(MessageDialogsTest, ErrorDialogBeepsOnOpenAndAtEveryEnterButNeverClosesOn
         openAfterEnters = !dialog.isClosed();
         ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
     });
-    EXPECT_EQ(dialog.openRoute(), std::nullopt);
+    EXPECT_EQ(ScreenTest::await(dialog.openRoute()), std::nullopt);
     EXPECT_EQ(beepsAfterOpening, 1);
     EXPECT_EQ(beep.count, 4);
     EXPECT_TRUE(openAfterEnters);
@@ -95,7 +96,7 @@ TEST_F(MessageDialogsTest, ErrorSinkPicksTheDialogByTheKindOfFailure) {
                 Navigator::instance().popRoute();
             }, 400);
         }
-        ErrorDialog::show(page(), c.error);
+        ScreenTest::await(ErrorDialog::show(page(), c.error));
         ScreenTest::waitFor([] { return false; }, 450);
         ScreenTest::stopWatching();
         EXPECT_EQ(shown, c.expectedKey) << c.name;
@@ -126,7 +127,7 @@ TEST_F(MessageDialogsTest, ErrorSinkShowsTheOperatorsTextAndLogsWhatItLeavesOut)
             message = shownMessage();
             ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
         });
-        ErrorDialog::show(page(), c.error);
+        ScreenTest::await(ErrorDialog::show(page(), c.error));
         ASSERT_TRUE(ScreenTest::waitFor([&message] { return !message.isEmpty(); }));
         EXPECT_EQ(message, c.shown);
         EXPECT_TRUE(logText().contains(c.logged)) << logText().toStdString();
@@ -139,11 +140,11 @@ TEST_F(MessageDialogsTest, PrintFailureRetryClosesTheDialogBeforePrintingAgain) 
     ScreenTest::whenShown(QStringLiteral("ImpressoraErroDialog"), [](QWidget*) {
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn reimprimir")));
     });
-    const std::optional<QVariant> result = PrinterErrorDialog::show(
+    const std::optional<QVariant> result = ScreenTest::await(PrinterErrorDialog::show(
         page(), PrinterException(QStringLiteral("Sem papel.")), [&] {
             ++retries;
             dialogClosedWhenRetried = ScreenTest::find(QStringLiteral("ImpressoraErroDialog")) == nullptr;
-        });
+        }));
     EXPECT_EQ(retries, 1);
     EXPECT_TRUE(dialogClosedWhenRetried);
     EXPECT_EQ(result, std::nullopt);
@@ -152,7 +153,7 @@ TEST_F(MessageDialogsTest, PrintFailureRetryClosesTheDialogBeforePrintingAgain) 
         EXPECT_EQ(ScreenTest::find(QStringLiteral("Btn reimprimir")), nullptr);
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn confirmar")));
     });
-    EXPECT_EQ(PrinterErrorDialog::show(page(), PrinterException(QStringLiteral("Sem papel."))),
+    EXPECT_EQ(ScreenTest::await(PrinterErrorDialog::show(page(), PrinterException(QStringLiteral("Sem papel.")))),
               QVariant(true));
 }
 
@@ -171,7 +172,7 @@ TEST_F(MessageDialogsTest, SettingsProblemOpensThePrinterSettingsAndClosesWhenTh
                               [](QWidget*) { Navigator::instance().popRoute(); });
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIGURAR")));
     });
-    EXPECT_EQ(PrinterErrorDialog::show(page(), PrinterNotConfiguredException()), std::nullopt);
+    EXPECT_EQ(ScreenTest::await(PrinterErrorDialog::show(page(), PrinterNotConfiguredException())), std::nullopt);
     EXPECT_EQ(openedPath, QStringLiteral("/configuracoes/impressora_config"));
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
 }
@@ -210,7 +211,7 @@ TEST_F(MessageDialogsTest, ConfirmationAnswersOnlyAnExplicitConfirmation) {
                 case Act::cancelButton: ScreenTest::click(static_cast<DefaultDialog*>(frame)->actions().first().button()); break;
             }
         });
-        EXPECT_EQ(ConfirmDialog::confirm(page(), QStringLiteral("Excluir"), QStringLiteral("Excluir o item?"), c.options),
+        EXPECT_EQ(ScreenTest::await(ConfirmDialog::confirm(page(), QStringLiteral("Excluir"), QStringLiteral("Excluir o item?"), c.options)),
                   c.expected)
             << c.name;
         EXPECT_EQ(captions, c.captions) << c.name;
@@ -220,11 +221,11 @@ TEST_F(MessageDialogsTest, ConfirmationAnswersOnlyAnExplicitConfirmation) {
 TEST_F(MessageDialogsTest, InformationAndSuccessCloseWithEnterAndInformationIsFalseOnEscape) {
     ScreenTest::whenShown(QStringLiteral("InfoDialog"),
                           [](QWidget* frame) { QTest::keyClick(frame->window(), Qt::Key_Escape); });
-    EXPECT_FALSE(InfoDialog::ok(page(), QStringLiteral("Sincronizado."), QStringLiteral("Aviso")));
+    EXPECT_FALSE(ScreenTest::await(InfoDialog::ok(page(), QStringLiteral("Sincronizado."), QStringLiteral("Aviso"))));
 
     ScreenTest::whenShown(QStringLiteral("InfoDialog"),
                           [](QWidget* frame) { QTest::keyClick(frame, Qt::Key_Return); });
-    EXPECT_TRUE(InfoDialog::ok(page(), QStringLiteral("Sincronizado."), QStringLiteral("Aviso")));
+    EXPECT_TRUE(ScreenTest::await(InfoDialog::ok(page(), QStringLiteral("Sincronizado."), QStringLiteral("Aviso"))));
 
     bool closed = false;
     ScreenTest::whenShown(QStringLiteral("btn ok success"), [](QWidget* button) {
@@ -232,7 +233,7 @@ TEST_F(MessageDialogsTest, InformationAndSuccessCloseWithEnterAndInformationIsFa
         frame->setFocus();
         QTest::keyClick(frame, Qt::Key_Return);
     });
-    SuccessDialog::ok(page(), QStringLiteral("Venda finalizada."));
+    ScreenTest::await(SuccessDialog::ok(page(), QStringLiteral("Venda finalizada.")));
     closed = Navigator::instance().topDialog() == nullptr;
     EXPECT_TRUE(closed);
 }
@@ -243,9 +244,9 @@ TEST_F(MessageDialogsTest, NoteIsSavedOrTheFailureShownWithTheDialogKeptOpen) {
         ScreenTest::type(field, QStringLiteral("Sem cebola"));
         ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar")));
     });
-    EXPECT_EQ(ObservationDialog::show(page(), QStringLiteral("Observação do item"),
+    EXPECT_EQ(ScreenTest::await(ObservationDialog::show(page(), QStringLiteral("Observação do item"),
                                       [&saved](const QString& note) { saved << note; },
-                                      QStringLiteral("Observação")),
+                                      QStringLiteral("Observação"))),
               std::optional<bool>(true));
     EXPECT_EQ(saved, QStringList{QStringLiteral("Sem cebola")});
 
@@ -262,9 +263,9 @@ TEST_F(MessageDialogsTest, NoteIsSavedOrTheFailureShownWithTheDialogKeptOpen) {
         ScreenTest::type(field, QStringLiteral("x"));
         QTest::keyClick(field, Qt::Key_Return);
     });
-    EXPECT_EQ(ObservationDialog::show(page(), QStringLiteral("Observação do item"),
+    EXPECT_EQ(ScreenTest::await(ObservationDialog::show(page(), QStringLiteral("Observação do item"),
                                       [](const QString&) { throw AppException(QStringLiteral("Falha ao salvar.")); },
-                                      QStringLiteral("Observação")),
+                                      QStringLiteral("Observação"))),
               std::nullopt);
     EXPECT_TRUE(errorShown);
     EXPECT_TRUE(noteStillOpen);

@@ -19,6 +19,7 @@
 #include "app/shared/components/snackbar/snack_bar_notification.h"
 #include "app/shared/components/status/error_build_widget.h"
 #include "app/shared/plugins/share_plugin.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -74,10 +75,10 @@ TEST_P(DialogLooksTest, EntryDialogsSheetsAndPagesFitTheWindow) {
          [](QWidget* p) {
              InformarQuantidadeOptions o;
              o.child = itemSummary();
-             InformarQuantidadeDialog::show(p, 3, 1.25, 1, o);
+             ScreenTest::await(InformarQuantidadeDialog::show(p, 3, 1.25, 1, o));
          },
          {}},
-        {"share", "ChooseShareDialog", [](QWidget* p) { ChooseShareDialog::show(p, true); }, {}},
+        {"share", "ChooseShareDialog", [](QWidget* p) { ScreenTest::await(ChooseShareDialog::show(p, true)); }, {}},
         {"form_confirmation", "FormConfirmationWidget",
          [](QWidget* p) {
              FormConfirmationWidget sheet;
@@ -87,18 +88,22 @@ TEST_P(DialogLooksTest, EntryDialogsSheetsAndPagesFitTheWindow) {
          },
          {}},
         {"backup_restaurado", "BackupRestauradoSuccesssDialogCard",
-         [&empresa](QWidget* p) { BackupRestauradoSuccesssDialog::show(p, empresa, {}); }, {}},
+         [&empresa](QWidget* p) { ScreenTest::await(BackupRestauradoSuccesssDialog::show(p, empresa, {})); }, {}},
         {"app_updating", "AppUpdatingCard",
          [&progress](QWidget* p) {
              AppUpdatingDialog dialog(p, progress);
-             dialog.openRoute();
+             ScreenTest::await(dialog.openRoute());
          },
          [&progress] { emit progress.record({{"progress", 0.62}, {"downloaded", 635}, {"size", 1024}}); }},
         {"crop", "CropView",
          [&picture](QWidget*) {
              CropImageOptions o;
-             o.pickFiles = [&picture](const QString&, const QStringList&, bool) { return QStringList{picture, picture}; };
-             CropImageWidget::open(o);
+             o.pickFiles = [&picture](QString, QStringList, bool) -> QCoro::Task<QStringList> {
+                 QStringList twice;
+                 twice << picture << picture;
+                 co_return twice;
+             };
+             ScreenTest::await(CropImageWidget::open(o));
          },
          {}},
     };

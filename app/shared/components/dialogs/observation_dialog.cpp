@@ -32,9 +32,9 @@ protected:
 
 }  // namespace observation_dialog
 
-std::optional<bool> ObservationDialog::show(QWidget* context, const QString& message,
-                                            std::function<void(const QString&)> onSaved,
-                                            const QString& title) {
+QCoro::Task<std::optional<bool>> ObservationDialog::show(QWidget* context, QString message,
+                                                         std::function<void(const QString&)> onSaved,
+                                                         QString title) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -50,9 +50,9 @@ std::optional<bool> ObservationDialog::show(QWidget* context, const QString& mes
     field->setFixedHeight(4 * lineHeight + 24);
     column->addWidget(field);
 
-    DialogRoute route(context);
-    route.setObjectName(QStringLiteral("ObservationDialog"));
-    QPointer<DialogRoute> self(&route);
+    auto* route = new DialogRoute(context);
+    route->setObjectName(QStringLiteral("ObservationDialog"));
+    QPointer<DialogRoute> self(route);
     auto save = [self, field, onSaved] {
         if (!self || self->isClosed()) return;
         try {
@@ -70,9 +70,9 @@ std::optional<bool> ObservationDialog::show(QWidget* context, const QString& mes
     options.width = 400;
     options.actions = QList<DialogAction>{
         DialogAction::textButton(QStringLiteral("CONFIRMAR"), QStringLiteral("btn confirmar"), save)};
-    route.setCard(new DefaultDialog(content, options));
+    route->setCard(new DefaultDialog(content, options));
     field->setFocus();
-    const std::optional<QVariant> result = route.openRoute();
-    if (!result) return std::nullopt;
-    return result->toBool();
+    const RouteAnswer result = co_await DialogRoute::launch(route);
+    if (!result) co_return std::nullopt;
+    co_return result->toBool();
 }

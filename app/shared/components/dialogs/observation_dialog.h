@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -11,7 +13,7 @@ class ObservationDialog {
 public:
     // `onSaved` receives the typed note; when it fails the failure is shown and the dialog
     // stays open. True after saving, nothing when the dialog was cancelled or dismissed.
-    static std::optional<bool> show(QWidget* context, const QString& message,
-                                    std::function<void(const QString&)> onSaved,
-                                    const QString& title);
+    static QCoro::Task<std::optional<bool>> show(QWidget* context, QString message,
+                                                 std::function<void(const QString&)> onSaved,
+                                                 QString title);
 };

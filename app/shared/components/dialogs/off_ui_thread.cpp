@@ -28,6 +28,13 @@ void run(QObject* receiver, std::function<void()> work,
     });
 }
 
+AsyncResult<std::exception_ptr> outcomeOf(std::function<void()> work) {
+    AsyncResult<std::exception_ptr> outcome;
+    run(QCoreApplication::instance(), std::move(work),
+        [outcome](std::exception_ptr failure) { outcome.give(failure); });
+    return outcome;
+}
+
 void runOnThreadOf(QObject* owner, const std::function<void()>& work) {
     if (!owner || QThread::currentThread() == owner->thread()) {
         work();

@@ -4,6 +4,8 @@
 #include <exception>
 #include <functional>
 
+#include "app/shared/extensions/async_result.h"
+
 // Runs long work on a worker thread and hands its outcome back to the user-interface thread
 // as a queued call, with the failure (null on success) captured rather than thrown, so no
 // exception ever reaches the event loop. `done` is skipped when `receiver` is gone by then.
@@ -11,6 +13,10 @@ namespace OffUiThread {
 
 void run(QObject* receiver, std::function<void()> work,
          std::function<void(std::exception_ptr failure)> done);
+
+// Runs `work` on a worker thread; its outcome (the failure, null on success) is given on the
+// user-interface thread once it has ended, for a flow to await.
+AsyncResult<std::exception_ptr> outcomeOf(std::function<void()> work);
 
 // Runs `work` on the thread `owner` lives on and waits for it to end, its failure rethrown to
 // the caller: the steps of a worker's operation that touch a store or open a system dialog.

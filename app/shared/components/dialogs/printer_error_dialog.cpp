@@ -1,5 +1,6 @@
 #include "app/shared/components/dialogs/printer_error_dialog.h"
 
+#include <QCoroTask>
 #include <QPointer>
 #include <typeinfo>
 
@@ -18,37 +19,44 @@ bool PrinterErrorDialog::isSettingsProblem(const std::exception& error) {
            type == typeid(PrinterNotConfiguredException);
 }
 
-std::optional<QVariant> PrinterErrorDialog::show(QWidget* context, const std::exception& error,
-                                                 std::function<void()> retry) {
+namespace printer_error_dialog {
+
+// The printer settings page, then the dialog that sent the operator there closes.
+QCoro::Task<> configure(QPointer<DialogRoute> dialog) {
+    co_await Navigator::instance().pushNamed(route()
+                                                 .module(QStringLiteral("configuracoes"))
+                                                 .page(QStringLiteral("impressora_config"))
+                                                 .to());
+    if (dialog) dialog->closeRoute();
+}
+
+}  // namespace printer_error_dialog
+
+RouteResult PrinterErrorDialog::show(QWidget* context, const std::exception& error,
+                                     std::function<void()> retry) {
     const QString text = ErrorDialog::textOf(error);
     if (isSettingsProblem(error)) {
-        DialogRoute dialog(context);
-        dialog.setObjectName(QStringLiteral("PrinterErrorDialog"));
-        QPointer<DialogRoute> self(&dialog);
+        auto* dialog = new DialogRoute(context);
+        dialog->setObjectName(QStringLiteral("PrinterErrorDialog"));
+        QPointer<DialogRoute> self(dialog);
         DefaultDialogOptions options;
         options.title = QStringLiteral("Ops!");
         options.actions = QList<DialogAction>{DialogAction::textButton(
-            QStringLiteral("CONFIGURAR"), QString(), [self] {
-                Navigator::instance().pushNamed(
-                    route().module(QStringLiteral("configuracoes"))
-                        .page(QStringLiteral("impressora_config"))
-                        .to());
-                if (self) Navigator::instance().popRoute();
-            })};
-        dialog.setCard(new DefaultDialog(DialogTexts::message(text), options));
-        return dialog.openRoute();
+            QStringLiteral("CONFIGURAR"), QString(), [self] { printer_error_dialog::configure(self); })};
+        dialog->setCard(new DefaultDialog(DialogTexts::message(text), options));
+        return DialogRoute::launch(dialog);
     }
 
-    ImpressoraErroDialog* opened = nullptr;
+    auto opened = std::make_shared<QPointer<ImpressoraErroDialog>>();
     std::function<void()> retryAfterClosing;
     if (retry) {
-        retryAfterClosing = [&opened, retry] {
-            if (opened) opened->closeRoute();
+        retryAfterClosing = [opened, retry] {
+            if (*opened) (*opened)->closeRoute();
             retry();
         };
     }
-    ImpressoraErroDialog dialog(context, QStringLiteral("Não foi possível realizar a impressão"),
-                                text, retryAfterClosing);
-    opened = &dialog;
-    return dialog.openRoute();
+    auto* dialog = new ImpressoraErroDialog(context, QStringLiteral("Não foi possível realizar a impressão"),
+                                            text, retryAfterClosing);
+    *opened = dialog;
+    return DialogRoute::launch(dialog);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QVariant>
 #include <exception>
 #include <functional>
-#include <optional>
+
+#include "app/shared/router/route_result.h"
 
 class QWidget;
 
@@ -12,9 +12,10 @@ class QWidget;
 // shows the print-failure dialog, with a retry when the caller can print again.
 class PrinterErrorDialog {
 public:
-    // The value the dialog closed with: true after "CONTINUAR", nothing otherwise.
-    static std::optional<QVariant> show(QWidget* context, const std::exception& error,
-                                        std::function<void()> retry = {});
+    // Answers with the value the dialog closed with: true after "CONTINUAR", nothing
+    // otherwise.
+    static RouteResult show(QWidget* context, const std::exception& error,
+                            std::function<void()> retry = {});
 
     // Whether the failure is one of the three settings problems (exactly those classes).
     static bool isSettingsProblem(const std::exception& error);

@@ -12,6 +12,7 @@
 #include "app/shared/components/dialogs/share/choose_share_dialog.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/plugins/share_plugin.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(ShareBackupUpdateDialogsTest, ShareSheetOffersTwoOrThreeTargetsAndAnswers
                 ScreenTest::click(ScreenTest::find(c.choose));
             }
         });
-        EXPECT_EQ(ChooseShareDialog::show(page(), c.reduzido), c.expected) << c.choose.toStdString();
+        EXPECT_EQ(ScreenTest::await(ChooseShareDialog::show(page(), c.reduzido)), c.expected) << c.choose.toStdString();
         EXPECT_EQ(offered, c.offered) << c.choose.toStdString();
     }
 }
@@ -117,9 +118,9 @@ TEST_F(ShareBackupUpdateDialogsTest, RestoredBackupShowsTheCompanyAndFollowsItsE
               << lineText("Info email");
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn continuar")));
     });
-    BackupRestauradoSuccesssDialog::show(page(), store, [&store] {
+    ScreenTest::await(BackupRestauradoSuccesssDialog::show(page(), store, [&store] {
         store.setDto(empresa("Mercado Bom Preço", "11222333000181", "Bom Preço Ltda", "contato@bompreco.com.br"));
-    });
+    }));
     EXPECT_EQ(before, (QStringList{"Nome: Maria", "CNPJ/CPF: 123.456.789-09", "<oculta>", "Email: "}));
     EXPECT_TRUE(stayedOnEscape);
     EXPECT_EQ(refusal, QStringLiteral("O e-mail da empresa é obrigatório."));
@@ -153,7 +154,7 @@ TEST_F(ShareBackupUpdateDialogsTest, UpdatingDialogFollowsTheProgressAndCannotBe
         emit progress.record({{"progress", 0.9}, {"downloaded", 900}, {"size", 1000}});
         dialog.closeRoute();
     });
-    dialog.openRoute();
+    ScreenTest::await(dialog.openRoute());
     EXPECT_EQ(shown, QStringLiteral("50%"));
     EXPECT_EQ(bar, 500);
     EXPECT_TRUE(stayed);

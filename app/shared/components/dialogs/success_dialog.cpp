@@ -10,7 +10,7 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 
-void SuccessDialog::ok(QWidget* context, const QString& message) {
+RouteResult SuccessDialog::ok(QWidget* context, const QString& message) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -28,5 +28,5 @@ void SuccessDialog::ok(QWidget* context, const QString& message) {
     options.actions = QList<DialogAction>{DialogAction::textButton(
         QStringLiteral("OK"), QStringLiteral("btn ok success"),
         [] { Navigator::instance().popRoute(true); })};
-    DialogRoute::showCard(context, new DefaultDialog(content, options));
+    return DialogRoute::showCard(context, new DefaultDialog(content, options));
 }

@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include "app/shared/router/route_result.h"
+
 class QWidget;
 
 // A green check and a message; "OK" or Enter closes it.
 class SuccessDialog {
 public:
-    static void ok(QWidget* context, const QString& message);
+    // Answers when it has closed.
+    static RouteResult ok(QWidget* context, const QString& message);
 };

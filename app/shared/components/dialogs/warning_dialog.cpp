@@ -22,8 +22,8 @@ QString rgbaOf(const QColor& color, double opacity) {
 
 }  // namespace warning_dialog
 
-bool WarningDialog::show(QWidget* context, const QString& title, const QString& message,
-                         const QString& confirmText, bool isDestructiveAction) {
+QCoro::Task<bool> WarningDialog::show(QWidget* context, QString title, QString message,
+                                      QString confirmText, bool isDestructiveAction) {
     const QColor erro = AppTheme::error();
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("WarningPanel"));
@@ -53,5 +53,6 @@ bool WarningDialog::show(QWidget* context, const QString& title, const QString& 
         confirmText.toUpper(), QStringLiteral("btn confirmar"),
         [] { Navigator::instance().popRoute(true); },
         isDestructiveAction ? DialogTextButton::Tone::Error : DialogTextButton::Tone::Primary)};
-    return confirmedByRoute(DialogRoute::showCard(context, new DefaultDialog(panel, options)));
+    const RouteAnswer answer = co_await DialogRoute::showCard(context, new DefaultDialog(panel, options));
+    co_return confirmedByRoute(answer);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
 
 class QWidget;
@@ -9,6 +10,6 @@ class WarningDialog {
 public:
     // True when confirmed, false otherwise. A destructive action's caption is drawn in the
     // error colour.
-    static bool show(QWidget* context, const QString& title, const QString& message,
-                     const QString& confirmText, bool isDestructiveAction = false);
+    static QCoro::Task<bool> show(QWidget* context, QString title, QString message,
+                                  QString confirmText, bool isDestructiveAction = false);
 };

@@ -1,6 +1,5 @@
 #include "app/shared/components/navigation/navigator.h"
 
-#include <QEventLoop>
 #include <QHash>
 
 #include "app/shared/components/dialogs/dialog_route.h"
@@ -21,39 +20,37 @@ void Navigator::registerPage(const QString& path, PageFactory factory) {
 
 bool Navigator::hasPage(const QString& path) const { return pages_.contains(path); }
 
-std::optional<QVariant> Navigator::pushNamed(const QString& path, const QVariantMap& arguments) {
+RouteResult Navigator::pushNamed(const QString& path, const QVariantMap& arguments) {
     const auto factory = pages_.constFind(path);
     if (factory == pages_.constEnd() || !mainWindow_) {
         Logger::saveLogFile(QStringLiteral("Rota não encontrada: ") + path, QString(), true);
-        return std::nullopt;
+        return RouteResult::given(std::nullopt);
     }
     return push((*factory)(arguments), path);
 }
 
-std::optional<QVariant> Navigator::push(QWidget* page, const QString& path) {
+RouteResult Navigator::push(QWidget* page, const QString& path) {
     if (!mainWindow_) {
         delete page;
-        return std::nullopt;
+        return RouteResult::given(std::nullopt);
     }
     if (topDialog()) {
         // A page opened from a dialog goes above it, as every newer route does.
-        DialogRoute route(mainWindow_);
-        route.setObjectName(path);
-        route.setFullWindow(true);
-        route.setCard(page);
-        return route.openRoute();
+        auto* route = new DialogRoute(mainWindow_);
+        route->setObjectName(path);
+        route->setFullWindow(true);
+        route->setCard(page);
+        return DialogRoute::launch(route);
     }
-    auto answer = std::make_shared<std::optional<QVariant>>();
-    QEventLoop loop;
-    QObject::connect(mainWindow_, &MainWindow::pagePopped, &loop,
-                     [&loop, page, answer](QWidget* popped, const std::optional<QVariant>& result) {
-                         if (popped != page) return;
-                         *answer = result;
-                         loop.quit();
+    RouteResult answer;
+    QObject::connect(mainWindow_, &MainWindow::pagePopped, page,
+                     [page, answer](QWidget* popped, const RouteAnswer& result) {
+                         if (popped == page) answer.give(result);
                      });
+    // Replaced or dropped with the whole stack: it answers nothing.
+    QObject::connect(page, &QObject::destroyed, [answer] { answer.give(std::nullopt); });
     mainWindow_->pushPage(page, path);
-    loop.exec();
-    return *answer;
+    return answer;
 }
 
 void Navigator::popRoute(std::optional<QVariant> result) {

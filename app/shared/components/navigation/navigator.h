@@ -10,6 +10,7 @@
 
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/router/module_router.h"
+#include "app/shared/router/route_result.h"
 
 class DialogRoute;
 class QWidget;
@@ -31,13 +32,13 @@ public:
     void registerPage(const QString& path, PageFactory factory);
     bool hasPage(const QString& path) const;
 
-    // Pushes the page of `path` and returns the value it was closed with once it is gone
+    // Pushes the page of `path`; it answers with the value it was closed with once it is gone
     // (nothing when it closed without one or when no page answers to the path).
-    std::optional<QVariant> pushNamed(const QString& path, const QVariantMap& arguments = {});
+    RouteResult pushNamed(const QString& path, const QVariantMap& arguments = {});
 
-    // Pushes `page` (the navigator takes it) as the route `name`, above any open dialog, and
-    // returns the value it was closed with once it is gone.
-    std::optional<QVariant> push(QWidget* page, const QString& name);
+    // Pushes `page` (the navigator takes it) as the route `name`, above any open dialog; it
+    // answers with the value it was closed with once it is gone.
+    RouteResult push(QWidget* page, const QString& name);
 
     // Closes the top-most route with `result`, whatever guards it carries.
     void popRoute(std::optional<QVariant> result = std::nullopt);

@@ -1,7 +1,6 @@
 #include "app/shared/components/popup_menu/default_popup_menu.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
+#include "app/shared/extensions/async_result.h"
 #include "app/shared/components/popup_menu/popup_menu_shortcut_listener.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/window_backdrop.h"
@@ -76,13 +76,15 @@ public:
         });
     }
 
-    // Shows the menu at `position` and returns once it has closed: the entry picked, or null.
-    PopupMenuEntry* exec(const QPoint& position) {
+    ~PopupMenuRoute() override { picked_.give({}); }
+
+    // Shows the menu at `position`; the result is given once it has closed: the entry's
+    // action picked, or none.
+    AsyncResult<std::function<QVariant()>> open(const QPoint& position) {
         adjustSize();
         move(placed(position));
         show();
         activateWindow();
-        if (!closed_) loop_.exec();
         return picked_;
     }
 
@@ -108,16 +110,15 @@ protected:
     void hideEvent(QHideEvent* event) override {
         // A click outside closes a popup window by hiding it.
         QWidget::hideEvent(event);
-        close(picked_);
+        close(nullptr);
     }
 
 private:
     void close(PopupMenuEntry* picked) {
         if (closed_) return;
         closed_ = true;
-        picked_ = picked;
         hide();
-        loop_.quit();
+        picked_.give(picked ? picked->item().onTap : std::function<QVariant()>());
     }
 
     void moveHighlight(int step) {
@@ -154,8 +155,7 @@ private:
     }
 
     QList<PopupMenuEntry*> entries_;
-    QEventLoop loop_;
-    PopupMenuEntry* picked_ = nullptr;
+    AsyncResult<std::function<QVariant()>> picked_;
     bool closed_ = false;
 };
 
@@ -167,16 +167,17 @@ void closePopupMenu(QWidget* inside) {
     }
 }
 
-std::optional<QVariant> showPopupMenu(QWidget* context, const QList<DefaultPopupMenuItem>& entries,
-                                      const QPoint& position) {
-    std::function<QVariant()> onTap;
-    {
-        default_popup_menu::PopupMenuRoute route(context, entries);
-        if (PopupMenuEntry* picked = route.exec(position)) onTap = picked->item().onTap;
-    }
+QCoro::Task<std::optional<QVariant>> showPopupMenu(QWidget* context, QList<DefaultPopupMenuItem> entries,
+                                                   QPoint position) {
+    QPointer<QWidget> opener(context);
+    QPointer<default_popup_menu::PopupMenuRoute> route = new default_popup_menu::PopupMenuRoute(context, entries);
+    // The menu goes with the widget that opened it.
+    if (context) QObject::connect(context, &QObject::destroyed, route, [route] { route->hide(); });
+    const std::function<QVariant()> onTap = co_await route->open(position);
+    if (route) route->deleteLater();
     // The menu is gone before the entry's action runs.
-    if (!onTap) return std::nullopt;
+    if (!onTap || (context && !opener)) co_return std::nullopt;
     QVariant answer = onTap();
-    if (!answer.isValid()) return std::nullopt;
-    return answer;
+    if (!answer.isValid()) co_return std::nullopt;
+    co_return answer;
 }

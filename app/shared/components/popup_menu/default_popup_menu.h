@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QList>
 #include <QPoint>
 #include <QVariant>
@@ -10,11 +11,12 @@
 class QWidget;
 
 // Every context menu of the application: opens `entries` with the menu's corner at
-// `position` (global coordinates; moved inside the window when it would not fit) and
-// returns once it has closed, with what the picked entry's action answered. None when the
-// menu was dismissed (a click outside or Escape) or the entry has no action.
-std::optional<QVariant> showPopupMenu(QWidget* context, const QList<DefaultPopupMenuItem>& entries,
-                                      const QPoint& position);
+// `position` (global coordinates; moved inside the window when it would not fit); the task
+// gives, once it has closed, what the picked entry's action answered. None when the menu
+// was dismissed (a click outside or Escape), the entry has no action, or `context` went
+// meanwhile (the menu goes with it and no entry's action runs).
+QCoro::Task<std::optional<QVariant>> showPopupMenu(QWidget* context, QList<DefaultPopupMenuItem> entries,
+                                                   QPoint position);
 
 // Closes the open menu that `inside` is part of, as a dismissal (a control inside an entry,
 // such as a filter panel's buttons, ends the menu this way).

@@ -105,8 +105,9 @@ QList<DefaultPopupMenuItem> PopupMenuFiltroPedidos::buildMenuItems(IDeliveryCont
     return {panel};
 }
 
-void PopupMenuFiltroPedidos::show(QWidget* context, IDeliveryController& deliveryController, const QPoint& position) {
+QCoro::Task<std::optional<QVariant>> PopupMenuFiltroPedidos::show(QWidget* context, IDeliveryController& deliveryController,
+                                                                  const QPoint& position) {
     QList<DefaultPopupMenuItem> items = buildMenuItems(deliveryController);
     items.first().height = popup_menu_filtro_pedidos::panelHeight(context);
-    showPopupMenu(context, items, position);
+    return showPopupMenu(context, items, position);
 }

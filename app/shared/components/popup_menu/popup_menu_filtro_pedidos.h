@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 
+#include "app/shared/components/popup_menu/default_popup_menu.h"
 #include "app/shared/components/popup_menu/default_popup_menu_item.h"
 
 class IDeliveryController;
@@ -17,7 +18,8 @@ public:
     static constexpr int kPanelHeight = 403;
 
     // Returns once the menu has closed.
-    static void show(QWidget* context, IDeliveryController& deliveryController, const QPoint& position);
+    static QCoro::Task<std::optional<QVariant>> show(QWidget* context, IDeliveryController& deliveryController,
+                                                     const QPoint& position);
     // The one entry the filter shows.
     static QList<DefaultPopupMenuItem> buildMenuItems(IDeliveryController& deliveryController);
 };

@@ -15,6 +15,7 @@
 #include "app/shared/components/popup_menu/popup_menu_filtro_pedidos.h"
 #include "app/shared/components/popup_menu/popup_menu_shortcut_listener.h"
 #include "app/shared/components/shortcuts/shortcut_button.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(PopupMenuTest, PickedEntryAnswersWhatItsActionAnswersAfterTheMenuClosed) 
         ASSERT_EQ(entries.size(), 3);
         ScreenTest::click(entries[1]);
     });
-    const auto answer = showPopupMenu(page(),
+    const auto answer = ScreenTest::await(showPopupMenu(page(),
                                       {DefaultPopupMenuItem::text(QStringLiteral("Cancelar venda"), [] { return QVariant(1); }),
                                        DefaultPopupMenuItem::text(QStringLiteral("Reimprimir"),
                                                                   [&menuGoneWhenRun] {
@@ -62,14 +63,14 @@ TEST_F(PopupMenuTest, PickedEntryAnswersWhatItsActionAnswersAfterTheMenuClosed) 
                                                                       return QVariant(5);
                                                                   }),
                                        DefaultPopupMenuItem::text(QStringLiteral("Sem ação"))},
-                                      pageCentre());
+                                      pageCentre()));
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->toInt(), 5);
     EXPECT_TRUE(menuGoneWhenRun);
 
     // An entry without an action answers none.
     whenMenuOpens([](QWidget*, QList<PopupMenuEntry*> entries) { ScreenTest::click(entries[0]); });
-    EXPECT_FALSE(showPopupMenu(page(), {DefaultPopupMenuItem::text(QStringLiteral("Sem ação"))}, pageCentre()));
+    EXPECT_FALSE(ScreenTest::await(showPopupMenu(page(), {DefaultPopupMenuItem::text(QStringLiteral("Sem ação"))}, pageCentre())));
 }
 
 TEST_F(PopupMenuTest, DismissedMenuAnswersNoneAndRunsNothing) {
@@ -82,9 +83,9 @@ TEST_F(PopupMenuTest, DismissedMenuAnswersNoneAndRunsNothing) {
         // The window system hands a click anywhere to the open popup, here outside its bounds.
         QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(-40, -40));
     });
-    EXPECT_FALSE(showPopupMenu(page(), entries, pageCentre()));
+    EXPECT_FALSE(ScreenTest::await(showPopupMenu(page(), entries, pageCentre())));
     whenMenuOpens([](QWidget*, QList<PopupMenuEntry*>) { ScreenTest::press(QApplication::focusWidget(), Qt::Key_Escape); });
-    EXPECT_FALSE(showPopupMenu(page(), entries, pageCentre()));
+    EXPECT_FALSE(ScreenTest::await(showPopupMenu(page(), entries, pageCentre())));
     EXPECT_EQ(runs, 0);
 }
 
@@ -109,7 +110,7 @@ TEST_F(PopupMenuTest, DisabledEntryShowsButCantBePickedByMouseOrKeyboard) {
         EXPECT_TRUE(entries[1]->highlighted());
         ScreenTest::press(focus, Qt::Key_Return);
     });
-    const auto answer = showPopupMenu(page(), {disabled, enabled}, pageCentre());
+    const auto answer = ScreenTest::await(showPopupMenu(page(), {disabled, enabled}, pageCentre()));
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->toInt(), 2);
     EXPECT_EQ(runs, 0);
@@ -143,7 +144,7 @@ TEST_F(PopupMenuTest, ShortcutOfAnEntrysButtonActsWhileTheMenuIsOpen) {
         ScreenTest::saveScreenshot(QStringLiteral("popup_menu_shortcut"));
         ScreenTest::press(listener, Qt::Key_Escape);
     });
-    EXPECT_FALSE(showPopupMenu(page(), {entry, DefaultPopupMenuItem::text(QStringLiteral("Cancelar"))}, pageCentre()));
+    EXPECT_FALSE(ScreenTest::await(showPopupMenu(page(), {entry, DefaultPopupMenuItem::text(QStringLiteral("Cancelar"))}, pageCentre())));
     EXPECT_EQ(finalizations, 1);
     EXPECT_TRUE(held.contains(Qt::Key_Shift));
 }
@@ -156,10 +157,10 @@ TEST_F(PopupMenuTest, MenuNearTheWindowsEdgeOpensInsideIt) {
         card = QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
         ScreenTest::press(QApplication::focusWidget(), Qt::Key_Escape);
     });
-    showPopupMenu(page(),
+    ScreenTest::await(showPopupMenu(page(),
                   {DefaultPopupMenuItem::text(QStringLiteral("Imprimir comprovante")),
                    DefaultPopupMenuItem::text(QStringLiteral("Enviar por WhatsApp"))},
-                  windowArea.bottomRight() - QPoint(2, 2));
+                  windowArea.bottomRight() - QPoint(2, 2)));
     EXPECT_TRUE(windowArea.contains(card)) << card.x() << "," << card.y();
     // Flipped: the menu ends at the point instead of starting there.
     EXPECT_NEAR(card.right(), windowArea.right() - 2, 2);
@@ -214,7 +215,7 @@ TEST_F(PopupMenuTest, DeliveryFilterHandsItsWorkingSelectionOverOnlyWhenApplying
                 ScreenTest::click(ScreenTest::findButton(c.finish));
             }
         });
-        PopupMenuFiltroPedidos::show(page(), controller, pageCentre());
+        ScreenTest::await(PopupMenuFiltroPedidos::show(page(), controller, pageCentre()));
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.name;
         EXPECT_EQ(controller.selected, c.expected) << c.name;
         EXPECT_EQ(rows, (QStringList{"A confirmar (3)", "Aberto (2)", "Em preparo (0)", "Pronto para retirar (0)",
@@ -239,7 +240,7 @@ TEST_P(PopupMenuLooksTest, MenuWithIconsAndADisabledEntry) {
         ScreenTest::saveScreenshot(shotName(QStringLiteral("popup_menu")));
         ScreenTest::press(QApplication::focusWidget(), Qt::Key_Escape);
     });
-    showPopupMenu(page(), {reimprimir, excluir, qr}, page()->mapToGlobal(QPoint(page()->width() - 60, 60)));
+    ScreenTest::await(showPopupMenu(page(), {reimprimir, excluir, qr}, page()->mapToGlobal(QPoint(page()->width() - 60, 60))));
 }
 
 TEST_P(PopupMenuLooksTest, DeliveryStatusFilter) {
@@ -253,7 +254,7 @@ TEST_P(PopupMenuLooksTest, DeliveryStatusFilter) {
         ScreenTest::saveScreenshot(shotName(QStringLiteral("popup_menu_delivery_filter")));
         ScreenTest::press(QApplication::focusWidget(), Qt::Key_Escape);
     });
-    PopupMenuFiltroPedidos::show(page(), controller, page()->mapToGlobal(QPoint(page()->width() - 40, 60)));
+    ScreenTest::await(PopupMenuFiltroPedidos::show(page(), controller, page()->mapToGlobal(QPoint(page()->width() - 40, 60))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PopupMenuLooksTest, ::testing::Values(ScreenTest::kLandscape, ScreenTest::kPortrait));

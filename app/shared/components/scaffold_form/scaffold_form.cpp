@@ -1,6 +1,6 @@
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -142,56 +142,60 @@ void ScaffoldForm::finishSave(bool stored, std::exception_ptr failure) {
     if (stored) controller_->afterSave();
 }
 
-void ScaffoldForm::saveFromAppBar() {
-    if (busy_ || !beginSave()) return;
+QCoro::Task<> ScaffoldForm::saveFromAppBar() {
+    if (busy_ || !beginSave()) co_return;
+    QPointer<ScaffoldForm> self(this);
     const QString message = BaseCentralizadaState::ativada() ? QStringLiteral("Salvando na nuvem...")
                                                              : QStringLiteral("Salvando...");
     bool stored = false;
     std::exception_ptr failure;
     try {
-        stored = LoadingDialog::inProgress(this, message,
-                                           [task = storeTask()](LoadingDialogController&) { return task(); });
+        stored = co_await LoadingDialog::inProgress(
+            this, message, [task = storeTask()](LoadingDialogController&) { return task(); });
     } catch (...) {
         failure = std::current_exception();
     }
-    finishSave(stored, failure);
+    if (self) finishSave(stored, failure);
 }
 
-void ScaffoldForm::saveFromButton() {
-    if (busy_ || !beginSave()) return;
+QCoro::Task<> ScaffoldForm::saveFromButton() {
+    if (busy_ || !beginSave()) co_return;
     // No dialog covers the page meanwhile, so the page itself refuses a second save or a leave.
     busy_ = true;
     button_->setEnabled(false);
-    bool stored = false;
-    std::exception_ptr failure;
-    QEventLoop waitForWorker;
-    OffUiThread::run(
-        this, [task = storeTask(), &stored] { stored = task(); },
-        [&failure, &waitForWorker](std::exception_ptr f) {
-            failure = f;
-            waitForWorker.quit();
-        });
-    waitForWorker.exec();
+    QPointer<ScaffoldForm> self(this);
+    auto stored = std::make_shared<bool>(false);
+    const std::exception_ptr failure =
+        co_await OffUiThread::outcomeOf([task = storeTask(), stored] { *stored = task(); });
+    if (!self) co_return;
     busy_ = false;
     button_->setEnabled(true);
-    finishSave(stored, failure);
+    finishSave(*stored, failure);
 }
 
-void ScaffoldForm::deleteRecord() {
-    if (busy_ || !DeleteConfirmationWidget::show(this)) return;
+QCoro::Task<> ScaffoldForm::deleteRecord() {
+    if (busy_) co_return;
+    QPointer<ScaffoldForm> self(this);
+    const bool confirmed = co_await DeleteConfirmationWidget::show(this);
+    if (!self || !confirmed) co_return;
+    std::exception_ptr failure;
     try {
-        LoadingDialog::inProgress(this, QStringLiteral("Deletando..."),
-                                  [controller = controller_, onDelete = options_.onDelete](LoadingDialogController&) {
-                                      if (onDelete) {
-                                          onDelete();
-                                      } else {
-                                          controller->deleteRecord();
-                                      }
-                                  });
+        co_await LoadingDialog::inProgress(this, QStringLiteral("Deletando..."),
+                                           [controller = controller_, onDelete = options_.onDelete](LoadingDialogController&) {
+                                               if (onDelete) {
+                                                   onDelete();
+                                               } else {
+                                                   controller->deleteRecord();
+                                               }
+                                           });
     } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
         // A progress dialog cancelled by the operator shows nothing.
-        ErrorDialog::show(this, std::current_exception());
-        return;
+        ErrorDialog::show(this, failure);
+        co_return;
     }
     refresh();
     controller_->afterDelete();
@@ -201,29 +205,36 @@ void ScaffoldForm::leave(bool didPop) {
     if (options_.onBack) options_.onBack();
     if (didPop || busy_) return;
     if (controller_->formChanged()) {
-        // The sheet stores off the user-interface thread under its own "Salvando..."; the
-        // fields are checked on the user-interface thread meanwhile and the outcome is shown
-        // once the sheet has closed.
-        bool started = false;
-        bool stored = false;
-        std::exception_ptr failure;
-        FormConfirmationWidget sheet;
-        sheet.showSave = true;
-        sheet.onSave = [this, task = storeTask(), &started, &stored, &failure] {
-            QMetaObject::invokeMethod(this, [this, &started] { started = beginSave(); },
-                                      Qt::BlockingQueuedConnection);
-            if (!started) return;
-            try {
-                stored = task();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        };
-        QPointer<ScaffoldForm> self(this);
-        const bool discarded = sheet.show(this);
-        if (!self) return;
-        if (started) finishSave(stored, failure);
-        if (!discarded) return;
+        confirmLeave();
+        return;
     }
+    if (!saved_) Navigator::instance().popRoute();
+}
+
+QCoro::Task<> ScaffoldForm::confirmLeave() {
+    // The sheet stores off the user-interface thread under its own "Salvando..."; the fields
+    // are checked on the user-interface thread meanwhile and the outcome is shown once the
+    // sheet has closed.
+    QPointer<ScaffoldForm> self(this);
+    bool started = false;
+    bool stored = false;
+    std::exception_ptr failure;
+    FormConfirmationWidget sheet;
+    sheet.showSave = true;
+    sheet.onSave = [self, task = storeTask(), &started, &stored, &failure] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [self, &started] { started = self && self->beginSave(); },
+            Qt::BlockingQueuedConnection);
+        if (!started) return;
+        try {
+            stored = task();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    };
+    const bool discarded = co_await sheet.show(this);
+    if (!self) co_return;
+    if (started) finishSave(stored, failure);
+    if (!discarded) co_return;
     if (!saved_) Navigator::instance().popRoute();
 }

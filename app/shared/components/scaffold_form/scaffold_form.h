@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QMargins>
 #include <QWidget>
 #include <exception>
@@ -59,11 +61,12 @@ private:
     std::function<bool()> storeTask() const;
     void finishSave(bool stored, std::exception_ptr failure);
 
-    void saveFromAppBar();
-    void saveFromButton();
-    void deleteRecord();
+    QCoro::Task<> saveFromAppBar();
+    QCoro::Task<> saveFromButton();
+    QCoro::Task<> deleteRecord();
     // The guard's notice of an attempt to leave.
     void leave(bool didPop);
+    QCoro::Task<> confirmLeave();
     void refresh();
 
     std::shared_ptr<IFormController> controller_;

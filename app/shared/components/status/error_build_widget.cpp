@@ -60,11 +60,11 @@ ErrorBuildWidget::ErrorBuildWidget(const QString& error, const QString& stackTra
     connect(button, &QPushButton::clicked, this, &ErrorBuildWidget::compartilhar);
 }
 
-void ErrorBuildWidget::compartilhar() {
+QCoro::Task<> ErrorBuildWidget::compartilhar() {
     // What fails here has nowhere else to go than the log; the notice stays on screen.
     try {
         Logger::saveLogFile(error_, stackTrace_);
-        share_.shareFiles(Logger::getFiles(), QStringLiteral("Logs"));
+        co_await share_.askAndShare(Logger::getFiles(), QStringLiteral("Logs"));
     } catch (const std::exception& failure) {
         Logger::saveLogFile(failure);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
 #include <QWidget>
 
@@ -20,7 +21,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void compartilhar();
+    QCoro::Task<> compartilhar();
     void fitImage();
 
     QString error_;

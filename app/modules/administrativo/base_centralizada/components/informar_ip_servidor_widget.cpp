@@ -1,5 +1,7 @@
 #include "app/modules/administrativo/base_centralizada/components/informar_ip_servidor_widget.h"
 
+#include <QPointer>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -88,10 +90,9 @@ InformarIpServidorWidget::InformarIpServidorWidget(QWidget* context, AmbienteSer
     setCard(page);
 }
 
-bool InformarIpServidorWidget::show(QWidget* context, AmbienteServidorCloudController& controller) {
-    InformarIpServidorWidget dialog(context, controller);
-    const std::optional<QVariant> result = dialog.openRoute();
-    return result && result->toBool();
+QCoro::Task<bool> InformarIpServidorWidget::show(QWidget* context, AmbienteServidorCloudController& controller) {
+    const RouteAnswer result = co_await launch(new InformarIpServidorWidget(context, controller));
+    co_return result && result->toBool();
 }
 
 void InformarIpServidorWidget::continuar() {
@@ -105,14 +106,15 @@ void InformarIpServidorWidget::continuar() {
     }
 }
 
-void InformarIpServidorWidget::pular() {
+QCoro::Task<> InformarIpServidorWidget::pular() {
+    QPointer<InformarIpServidorWidget> self(this);
     ConfirmDialogOptions options;
     options.textCancelButton = QStringLiteral("CANCELAR");
     options.textConfirmButton = QStringLiteral("PULAR");
-    const bool confirmado = ConfirmDialog::confirm(
+    const bool confirmado = co_await ConfirmDialog::confirm(
         this, QStringLiteral("Atenção"),
         QStringLiteral("Deseja pular configuração do endereço do servidor local?\nCaso opte por continuar, as "
                        "informações deste dispositivo não serão sincronizadas para outros dispositivos."),
         options);
-    if (confirmado) closeRoute(false);
+    if (self && confirmado) closeRoute(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include "app/shared/components/dialogs/dialog_route.h"
 
 class AmbienteServidorCloudController;
@@ -13,11 +15,11 @@ public:
     InformarIpServidorWidget(QWidget* context, AmbienteServidorCloudController& controller);
 
     // True once the address was stored; false when skipped.
-    static bool show(QWidget* context, AmbienteServidorCloudController& controller);
+    static QCoro::Task<bool> show(QWidget* context, AmbienteServidorCloudController& controller);
 
 private:
     void continuar();
-    void pular();
+    QCoro::Task<> pular();
 
     AmbienteServidorCloudController& controller_;
     FormWidget* form_;

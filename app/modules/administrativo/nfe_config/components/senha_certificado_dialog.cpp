@@ -8,7 +8,7 @@
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 
-std::optional<QString> SenhaCertificadoDialog::show(QWidget* context) {
+QCoro::Task<std::optional<QString>> SenhaCertificadoDialog::show(QWidget* context) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -26,9 +26,9 @@ std::optional<QString> SenhaCertificadoDialog::show(QWidget* context) {
     erro->hide();
     column->addWidget(erro);
 
-    DialogRoute route(context);
-    route.setObjectName(QStringLiteral("SenhaCertificadoDialog"));
-    QPointer<DialogRoute> self(&route);
+    auto* route = new DialogRoute(context);
+    route->setObjectName(QStringLiteral("SenhaCertificadoDialog"));
+    QPointer<DialogRoute> self(route);
     auto confirmar = [self, field, erro] {
         if (!self || self->isClosed()) return;
         const QString senha = field->text();
@@ -48,9 +48,9 @@ std::optional<QString> SenhaCertificadoDialog::show(QWidget* context) {
     options.width = 400;
     options.actions = QList<DialogAction>{DialogAction::textButton(
         QStringLiteral("CONFIRMAR"), QStringLiteral("btn confirmar"), confirmar)};
-    route.setCard(new DefaultDialog(content, options));
+    route->setCard(new DefaultDialog(content, options));
     field->setFocus();
-    const std::optional<QVariant> result = route.openRoute();
-    if (!result) return std::nullopt;
-    return result->toString();
+    const RouteAnswer result = co_await DialogRoute::launch(route);
+    if (!result) co_return std::nullopt;
+    co_return result->toString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QString>
 #include <optional>
 
@@ -9,5 +11,5 @@ class QWidget;
 class SenhaCertificadoDialog {
 public:
     // The typed password, untrimmed; none when the dialog was closed without confirming.
-    static std::optional<QString> show(QWidget* context);
+    static QCoro::Task<std::optional<QString>> show(QWidget* context);
 };

@@ -34,8 +34,8 @@ QToolButton* item(const QString& label, const QPixmap& icon, QWidget* parent) {
 
 }  // namespace choose_share_dialog
 
-std::optional<EnumSharingMode> ChooseShareDialog::show(QWidget* context,
-                                                       bool mostrarOpcaoBackupReduzido) {
+QCoro::Task<std::optional<EnumSharingMode>> ChooseShareDialog::show(QWidget* context,
+                                                                    bool mostrarOpcaoBackupReduzido) {
     using choose_share_dialog::item;
     const QColor iconColor = AppTheme::onSurface();
     auto* firstRow = new QWidget;
@@ -69,10 +69,9 @@ std::optional<EnumSharingMode> ChooseShareDialog::show(QWidget* context,
         QObject::connect(button, &QToolButton::clicked, button,
                          [value] { Navigator::instance().popRoute(value); });
     }
-    const std::optional<QVariant> chosen =
-        BottomSheetRoute::show(context, body, QStringLiteral("ChooseShareDialog"));
-    if (!chosen || chosen->typeId() != QMetaType::Int) return std::nullopt;
-    return EnumSharingModeValues::getByValue(chosen->toInt());
+    const RouteAnswer chosen = co_await BottomSheetRoute::show(context, body, QStringLiteral("ChooseShareDialog"));
+    if (!chosen || chosen->typeId() != QMetaType::Int) co_return std::nullopt;
+    co_return EnumSharingModeValues::getByValue(chosen->toInt());
 }
 
 void ChooseShareDialog::install(ShareEnvironment& environment) {

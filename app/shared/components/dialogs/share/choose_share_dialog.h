@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <optional>
 
 #include "app/shared/enums/enum_sharing_mode.h"
@@ -12,8 +14,8 @@ struct ShareEnvironment;
 class ChooseShareDialog {
 public:
     // The chosen target, none when the sheet was dismissed.
-    static std::optional<EnumSharingMode> show(QWidget* context,
-                                               bool mostrarOpcaoBackupReduzido = false);
+    static QCoro::Task<std::optional<EnumSharingMode>> show(QWidget* context,
+                                                            bool mostrarOpcaoBackupReduzido = false);
 
     // Lets the share adapter ask with this sheet and announce saved files with the file-saved
     // notice; the start-up calls it once the main window exists.

@@ -1,6 +1,6 @@
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 
-#include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 
 #include "app/modules/configuracoes/submodules/ponto_impressao_config/exceptions/ponto_impressao_exception.h"
@@ -8,6 +8,7 @@
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/popup_menu/default_popup_menu.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/routing.h"
 #include "app/shared/utils/autoatendimento_utils.h"
@@ -24,6 +25,29 @@ PontoImpressaoException* pontoImpressaoFailure(std::exception_ptr failure) {
     } catch (...) {
         return nullptr;
     }
+}
+
+// The settings page the failure asks for; a print point edited there is the step's from
+// then on.
+QCoro::Task<> configurar(QPointer<StepImpressora> step) {
+    if (!step) co_return;
+    Routing configuracoes = route().module(QStringLiteral("configuracoes"));
+    if (PontoImpressaoException* failure = pontoImpressaoFailure(step->exception())) {
+        // Held while the page is open: the step may go meanwhile, its failure stays.
+        const std::exception_ptr held = step->exception();
+        // GCC 12 cannot keep a braced list inside an awaited call: the arguments come first.
+        QVariantMap arguments;
+        arguments.insert(QStringLiteral("dto"), QVariant::fromValue(failure->dto));
+        arguments.insert(QStringLiteral("podeDeletar"), false);
+        const QString path =
+            configuracoes.page(QStringLiteral("ponto_impressao_config")).page(QStringLiteral("atualizar")).to();
+        const RouteAnswer answer = co_await Navigator::instance().pushNamed(path, arguments);
+        if (answer && answer->canConvert<PontoImpressaoConfigDto>()) {
+            failure->dto = answer->value<PontoImpressaoConfigDto>();
+        }
+        co_return;
+    }
+    co_await Navigator::instance().pushNamed(configuracoes.page(QStringLiteral("impressora_config")).to());
 }
 
 }  // namespace step_impressora
@@ -51,17 +75,27 @@ QWidget* StepImpressora::trailOptions(QWidget* parent) {
     button->setObjectName(QStringLiteral("StepMenu"));
     button->setIcon(QIcon(AppIcons::moreVert(24, AppTheme::muted())));
     button->setIconSize(QSize(24, 24));
-    button->setPopupMode(QToolButton::InstantPopup);
     button->setCursor(Qt::PointingHandCursor);
-    auto* menu = new QMenu(button);
-    QAction* pular = menu->addAction(QStringLiteral("PULAR PASSO"));
-    pular->setObjectName(QStringLiteral("PULAR PASSO"));
-    pular->setEnabled(!statusLoading());
-    connect(pular, &QAction::triggered, this, [this, button] {
-        AutoatendimentoUtils::wrapperSairAutoatendimento([this] { pularPasso(); }, button);
-    });
-    button->setMenu(menu);
+    // The application's own popup menu: a QMenu would run an event loop of its own.
+    connect(button, &QToolButton::clicked, this, [this, button] { abrirMenu(button); });
     return button;
+}
+
+QCoro::Task<> StepImpressora::abrirMenu(QWidget* button) {
+    QPointer<StepImpressora> self(this);
+    DefaultPopupMenuItem pular = DefaultPopupMenuItem::text(QStringLiteral("PULAR PASSO"), [] { return QVariant(true); });
+    pular.enabled = !statusLoading();
+    QList<DefaultPopupMenuItem> itens;
+    itens.append(pular);
+    const QPoint canto = button->mapToGlobal(QPoint(0, button->height()));
+    const std::optional<QVariant> escolhido = co_await showPopupMenu(button, itens, canto);
+    if (!self || !escolhido) co_return;
+    co_await AutoatendimentoUtils::wrapperSairAutoatendimento(
+        [self]() -> QCoro::Task<> {
+            if (self) self->pularPasso();
+            co_return;
+        },
+        button);
 }
 
 void StepImpressora::pularPasso() {
@@ -70,25 +104,8 @@ void StepImpressora::pularPasso() {
     if (controller()) controller()->start(false);
 }
 
-void StepImpressora::abrirConfiguracao(QWidget* context) {
-    AutoatendimentoUtils::wrapperSairAutoatendimento(
-        [this] {
-            Routing configuracoes = route().module(QStringLiteral("configuracoes"));
-            if (PontoImpressaoException* failure =
-                    step_impressora::pontoImpressaoFailure(exception())) {
-                const std::optional<QVariant> answer = Navigator::instance().pushNamed(
-                    configuracoes.page(QStringLiteral("ponto_impressao_config"))
-                        .page(QStringLiteral("atualizar"))
-                        .to(),
-                    {{QStringLiteral("dto"), QVariant::fromValue(failure->dto)},
-                     {QStringLiteral("podeDeletar"), false}});
-                if (answer && answer->canConvert<PontoImpressaoConfigDto>()) {
-                    failure->dto = answer->value<PontoImpressaoConfigDto>();
-                }
-                return;
-            }
-            Navigator::instance().pushNamed(
-                configuracoes.page(QStringLiteral("impressora_config")).to());
-        },
-        context);
+QCoro::Task<> StepImpressora::abrirConfiguracao(QWidget* context) {
+    QPointer<StepImpressora> self(this);
+    co_await AutoatendimentoUtils::wrapperSairAutoatendimento(
+        [self]() { return step_impressora::configurar(self); }, context);
 }

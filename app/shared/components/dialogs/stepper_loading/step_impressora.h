@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <functional>
 
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
@@ -19,6 +20,8 @@ public:
 
     // Marks the failed print as done and goes on with the next steps.
     void pularPasso();
+    // The step's menu under its button: "PULAR PASSO".
+    QCoro::Task<> abrirMenu(QWidget* button);
     // Opens the settings that can fix the failure (through the kiosk guard).
-    void abrirConfiguracao(QWidget* context);
+    QCoro::Task<> abrirConfiguracao(QWidget* context);
 };

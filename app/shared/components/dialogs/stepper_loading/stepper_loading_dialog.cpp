@@ -1,6 +1,5 @@
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 
-#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -103,23 +102,28 @@ StepperLoadingDialog::StepperLoadingDialog(QWidget* context,
     refresh();
 }
 
-void StepperLoadingDialog::show(QWidget* context, QList<std::shared_ptr<StepStore>> steps,
-                                std::optional<QList<DialogAction>> actions, bool autoClose) {
-    StepperLoadingDialog dialog(context, std::move(steps), std::move(actions), nullptr, autoClose);
-    dialog.run();
+QCoro::Task<> StepperLoadingDialog::show(QWidget* context, QList<std::shared_ptr<StepStore>> steps,
+                                         std::optional<QList<DialogAction>> actions, bool autoClose) {
+    auto* dialog = new StepperLoadingDialog(context, std::move(steps), std::move(actions), nullptr, autoClose);
+    dialog->releaseWhenClosed();
+    co_await dialog->run();
 }
 
-std::optional<QVariant> StepperLoadingDialog::run() {
+QCoro::Task<RouteAnswer> StepperLoadingDialog::run() {
+    // The dialog may be gone once it has closed; the run is the controller's.
+    const std::shared_ptr<StepperLoadingController> controller = controller_;
     QPointer<StepperLoadingDialog> self(this);
     QTimer::singleShot(0, this, [self] { if (self) self->controller_->start(false); });
-    const std::optional<QVariant> result = openRoute();
+    const RouteAnswer result = co_await openRoute();
     // A step still running uses the steps and the controller: let it end first.
-    if (controller_->running()) {
-        QEventLoop wait;
-        connect(controller_.get(), &StepperLoadingController::runEnded, &wait, &QEventLoop::quit);
-        if (controller_->running()) wait.exec();
+    if (controller->running()) {
+        AsyncResult<bool> ended;
+        const QMetaObject::Connection waiting = connect(
+            controller.get(), &StepperLoadingController::runEnded, controller.get(), [ended] { ended.give(true); });
+        co_await ended;
+        disconnect(waiting);
     }
-    return result;
+    co_return result;
 }
 
 void StepperLoadingDialog::refresh() {
@@ -137,22 +141,28 @@ void StepperLoadingDialog::refresh() {
     }
 }
 
-void StepperLoadingDialog::retry() {
+QCoro::Task<> StepperLoadingDialog::retry() {
+    QPointer<StepperLoadingDialog> self(this);
     const std::shared_ptr<StepStore> current = controller_->stepCurrent();
     if (current && stepper_loading_dialog::isTicketFailure(current->exception())) {
+        bool askPermission = false;
         try {
             stepper_loading_dialog::verificaReimpressaoTicket();
         } catch (const OperadorNaoPodeReimprimirTicket&) {
-            const std::optional<OperadorDto> autorizador = SolicitarPermissaoAdminDialog::show({
+            askPermission = true;
+        } catch (...) {
+            co_return;
+        }
+        if (askPermission) {
+            const SolicitacaoPermissaoAdmin solicitacao{
                 .context = this,
                 .mensagem = QStringLiteral(
                     "Usuário sem permissão para reimprimir o ticket de atendimento."),
                 .textoPermissao = QStringLiteral("Permissão concedida para reimprimir os tickets."),
                 .tipo = EnumTipoAutenticacao::reimpressaoTicket,
-            });
-            if (!autorizador) return;
-        } catch (...) {
-            return;
+            };
+            const std::optional<OperadorDto> autorizador = co_await SolicitarPermissaoAdminDialog::show(solicitacao);
+            if (!autorizador || !self || isClosed()) co_return;
         }
     }
     controller_->start(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QList>
 #include <memory>
 #include <optional>
@@ -26,20 +27,21 @@ public:
                          std::shared_ptr<StepperLoadingController> controller = nullptr,
                          std::optional<bool> autoClose = std::nullopt);
 
-    // Opens the dialog and returns when it has closed; the outcome is on the steps.
-    static void show(QWidget* context, QList<std::shared_ptr<StepStore>> steps,
-                     std::optional<QList<DialogAction>> actions = std::nullopt,
-                     bool autoClose = true);
+    // Opens the dialog; the task ends when it has closed and no step runs any more. The
+    // outcome is on the steps.
+    static QCoro::Task<> show(QWidget* context, QList<std::shared_ptr<StepStore>> steps,
+                              std::optional<QList<DialogAction>> actions = std::nullopt,
+                              bool autoClose = true);
 
-    // Shows the dialog, starts the run once it is drawn, and returns when it has closed and
-    // no step is running any more.
-    std::optional<QVariant> run();
+    // Shows the dialog and starts the run once it is drawn; the task gives the value the
+    // dialog closed with once it has closed and no step is running any more.
+    QCoro::Task<RouteAnswer> run();
 
     StepperLoadingController& controller() const { return *controller_; }
 
 private:
     void refresh();
-    void retry();
+    QCoro::Task<> retry();
 
     std::shared_ptr<StepperLoadingController> controller_;
     QList<StepBlock*> blocks_;

@@ -2,14 +2,13 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QMenu>
-#include <QToolButton>
 
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "pkg_printer_plugin/exceptions/printer_exception.h"
 #include "pkg_utils/exceptions/timeout_exception.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -135,7 +134,7 @@ TEST_F(StepperLoadingDialogTest, ClosesByItselfShortlyAfterEveryStepSucceeded) {
         }
         QElapsedTimer clock;
         clock.start();
-        StepperLoadingDialog::show(page(), s.steps, std::nullopt, autoClose);
+        ScreenTest::await(StepperLoadingDialog::show(page(), s.steps, std::nullopt, autoClose));
         EXPECT_EQ(s.statuses(), (QList<E>{E::success, E::success, E::success}));
         if (autoClose) {
             // Qt's coarse timers may fire up to 5% early: what matters is that it waited.
@@ -168,7 +167,7 @@ TEST_F(StepperLoadingDialogTest, RetryButtonResumesAtTheFailedStep) {
         }));
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("TENTAR NOVAMENTE")));
     });
-    StepperLoadingDialog::show(page(), s.steps);
+    ScreenTest::await(StepperLoadingDialog::show(page(), s.steps));
     EXPECT_EQ(labelAfterFailure, QStringLiteral("Falha no passo 2"));
     EXPECT_EQ(errorShown, QStringLiteral("Falhou o passo 2"));
     EXPECT_EQ(s.runs, (QList<int>{1, 2, 1}));
@@ -183,11 +182,11 @@ TEST_F(StepperLoadingDialogTest, SkippingAFailedLastPrintFinishesTheOperation) {
     bool offeredPrinterSettings = false;
     ScreenTest::whenShown(QStringLiteral("StepMenu"), [&](QWidget* menuButton) {
         offeredPrinterSettings = ScreenTest::findButton(QStringLiteral("CONFIG. IMPRESSORA")) != nullptr;
-        QMenu* menu = static_cast<QToolButton*>(menuButton)->menu();
-        menu->actions().first()->trigger();
+        ScreenTest::click(menuButton);
+        ScreenTest::whenShown(QStringLiteral("PopupMenuEntry"), [](QWidget* pular) { ScreenTest::click(pular); });
     });
     StepperLoadingDialog dialog(page(), steps, std::nullopt, controller);
-    dialog.run();
+    ScreenTest::await(dialog.run());
     EXPECT_TRUE(offeredPrinterSettings);
     EXPECT_TRUE(controller->operacaoFinalizada());
     EXPECT_TRUE(print->statusSuccess());

@@ -7,10 +7,12 @@ SolicitarPermissaoAdminDialog::Handler& handler() {
 }
 }  // namespace solicitar_permissao_admin_dialog
 
-std::optional<OperadorDto> SolicitarPermissaoAdminDialog::show(
-    const SolicitacaoPermissaoAdmin& solicitacao) {
-    const Handler& handler = solicitar_permissao_admin_dialog::handler();
-    return handler ? handler(solicitacao) : std::nullopt;
+QCoro::Task<std::optional<OperadorDto>> SolicitarPermissaoAdminDialog::show(
+    SolicitacaoPermissaoAdmin solicitacao) {
+    // A copy: the handler may be replaced while the dialog is open.
+    const Handler handler = solicitar_permissao_admin_dialog::handler();
+    if (!handler) co_return std::nullopt;
+    co_return co_await handler(solicitacao);
 }
 
 void SolicitarPermissaoAdminDialog::setHandler(Handler handler) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -22,9 +24,10 @@ struct SolicitacaoPermissaoAdmin {
 class SolicitarPermissaoAdminDialog {
 public:
     // The authorising operator, or none when refused or closed.
-    using Handler = std::function<std::optional<OperadorDto>(const SolicitacaoPermissaoAdmin&)>;
+    using Handler =
+        std::function<QCoro::Task<std::optional<OperadorDto>>(const SolicitacaoPermissaoAdmin&)>;
 
-    static std::optional<OperadorDto> show(const SolicitacaoPermissaoAdmin& solicitacao);
+    static QCoro::Task<std::optional<OperadorDto>> show(SolicitacaoPermissaoAdmin solicitacao);
 
     // The dialog that asks; until one is installed every request is refused, so nothing
     // restricted runs unauthorised.

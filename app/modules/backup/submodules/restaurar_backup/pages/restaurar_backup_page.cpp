@@ -99,32 +99,53 @@ void RestaurarBackupPage::restaurarArquivoNuvem() {
     restaurar([controller, link] { controller->restaurarBackupDownload(link); });
 }
 
-void RestaurarBackupPage::restaurar(const std::function<void()>& restauracao) {
+QCoro::Task<> RestaurarBackupPage::restaurar(std::function<void()> restauracao) {
     const QPointer<RestaurarBackupPage> self(this);
+    std::exception_ptr failure;
     try {
-        LoadingDialog::inProgress(this, QStringLiteral("Restaurando backup..."),
-                                  [&restauracao](LoadingDialogController&) { restauracao(); });
-        onBackupRestaurado();
-    } catch (const OperationCanceledException&) {
+        const QString mensagem = QStringLiteral("Restaurando backup...");
+        co_await LoadingDialog::inProgress(this, mensagem, [restauracao](LoadingDialogController&) { restauracao(); });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const OperationCanceledException&) {
+        } catch (...) {
+            ErrorDialog::show(this, std::current_exception());
+        }
+        co_return;
+    }
+    try {
+        co_await onBackupRestaurado();
     } catch (...) {
         if (self) ErrorDialog::show(this, std::current_exception());
     }
 }
 
-void RestaurarBackupPage::onBackupRestaurado() {
+QCoro::Task<> RestaurarBackupPage::onBackupRestaurado() {
     const std::unique_ptr<DadosEmpresaStore> store = controller_->buscarDadosDaEmpresaDoBanco();
-    if (!store) return;
-    DadosEmpresaStore& dados = *store;
-    BackupRestauradoSuccesssDialog::show(this, dados, [this, &dados] { editarDadosEmpresa(dados); });
+    if (!store) co_return;
+    QPointer<DadosEmpresaStore> dados(store.get());
+    QPointer<RestaurarBackupPage> self(this);
+    // The store lives here until the dialog has closed.
+    co_await BackupRestauradoSuccesssDialog::show(this, *store, [self, dados] {
+        if (self && dados) self->editarDadosEmpresa(dados);
+    });
     RestartAppUtils::restart();
 }
 
-void RestaurarBackupPage::editarDadosEmpresa(DadosEmpresaStore& store) {
+QCoro::Task<> RestaurarBackupPage::editarDadosEmpresa(QPointer<DadosEmpresaStore> store) {
+    const QPointer<RestaurarBackupPage> self(this);
     try {
-        Modular::instance().pushNamed(QStringLiteral("/dados_empresa/"),
-                                      {{QStringLiteral("isBackupRestaurado"), true}});
-        controller_->atualizarDadosDaEmpresa(store);
+        QVariantMap argumentos;
+        argumentos.insert(QStringLiteral("isBackupRestaurado"), true);
+        co_await Modular::instance().pushNamed(QStringLiteral("/dados_empresa/"), argumentos);
+        if (!self || !store) co_return;
+        controller_->atualizarDadosDaEmpresa(*store);
     } catch (...) {
-        ErrorDialog::show(this, std::current_exception());
+        if (self) ErrorDialog::show(this, std::current_exception());
     }
 }

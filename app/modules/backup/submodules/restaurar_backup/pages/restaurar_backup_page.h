@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -26,9 +28,9 @@ private:
     void colar();
     // Runs `restauracao` under the loading dialog, then the confirmation; a cancellation ends
     // silently, any other failure is shown.
-    void restaurar(const std::function<void()>& restauracao);
-    void onBackupRestaurado();
-    void editarDadosEmpresa(DadosEmpresaStore& store);
+    QCoro::Task<> restaurar(std::function<void()> restauracao);
+    QCoro::Task<> onBackupRestaurado();
+    QCoro::Task<> editarDadosEmpresa(QPointer<DadosEmpresaStore> store);
 
     std::shared_ptr<RestaurarBackupController> controller_;
     FormWidget* form_;

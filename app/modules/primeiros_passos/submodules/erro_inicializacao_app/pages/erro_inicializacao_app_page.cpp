@@ -168,30 +168,35 @@ ErroInicializacaoAppPage::ErroInicializacaoAppPage(
     });
 }
 
-bool ErroInicializacaoAppPage::confirmaPerdaDeDados() {
+QCoro::Task<bool> ErroInicializacaoAppPage::confirmaPerdaDeDados() {
     const int pendentes = controller_->pendingChanges();
-    if (pendentes <= 0) return true;
+    if (pendentes <= 0) co_return true;
     ConfirmDialogOptions options;
     options.textCancelButton = QStringLiteral("CANCELAR");
     options.textConfirmButton = QStringLiteral("CONTINUAR");
-    return ConfirmDialog::confirm(this, QStringLiteral("Atenção"),
-                                  ErroInicializacaoAppController::textoAlertaRestauracao(pendentes),
-                                  options);
+    const QString texto = ErroInicializacaoAppController::textoAlertaRestauracao(pendentes);
+    co_return co_await ConfirmDialog::confirm(this, QStringLiteral("Atenção"), texto, options);
 }
 
-bool ErroInicializacaoAppPage::confirmaEmail(const QString& assunto) {
-    if (!controller_->exigeConfirmacaoEmail() || controller_->emailConfirmado()) return true;
+QCoro::Task<bool> ErroInicializacaoAppPage::confirmaEmail(QString assunto) {
+    if (!controller_->exigeConfirmacaoEmail() || controller_->emailConfirmado()) co_return true;
+    QPointer<ErroInicializacaoAppPage> self(this);
     auto controller = controller_;
-    const QString codigo =
-        controller->codigo() ? *controller->codigo()
-                             : LoadingDialog::inProgress(this, QStringLiteral("Enviando e-mail..."),
-                                                         [controller, assunto](LoadingDialogController&) {
-                                                             return controller->enviarEmail(assunto);
-                                                         });
-    controller->setEmailConfirmado(ConfirmarEmailDialog::show(
-        this, codigo, controller->email().value_or(QString()),
-        [controller, assunto] { return controller->enviarEmail(assunto); }));
-    return controller->emailConfirmado();
+    QString codigo;
+    if (controller->codigo()) {
+        codigo = *controller->codigo();
+    } else {
+        const QString mensagem = QStringLiteral("Enviando e-mail...");
+        codigo = co_await LoadingDialog::inProgress(this, mensagem, [controller, assunto](LoadingDialogController&) {
+            return controller->enviarEmail(assunto);
+        });
+        if (!self) co_return false;
+    }
+    const QString email = controller->email().value_or(QString());
+    const bool confirmado = co_await ConfirmarEmailDialog::show(
+        this, codigo, email, [controller, assunto] { return controller->enviarEmail(assunto); });
+    controller->setEmailConfirmado(confirmado);
+    co_return self && controller->emailConfirmado();
 }
 
 void ErroInicializacaoAppPage::abrir(const QString& path) {
@@ -202,47 +207,56 @@ void ErroInicializacaoAppPage::abrir(const QString& path) {
     }
 }
 
-void ErroInicializacaoAppPage::restaurarBackup() {
-    try {
-        if (!confirmaPerdaDeDados() || !confirmaEmail(QStringLiteral("Restauração de Backup"))) return;
-        Modular::instance().pushNamed(QStringLiteral("/restaurar_backup/"));
-    } catch (...) {
-        ErrorDialog::show(this, std::current_exception());
-    }
-}
-
-void ErroInicializacaoAppPage::restaurarBancoDeDados() {
-    if (!confirmaPerdaDeDados()) return;
-    try {
-        auto controller = controller_;
-        LoadingDialog::inProgress(this, QStringLiteral("Restaurando o banco de dados..."),
-                                  [controller](LoadingDialogController&) {
-                                      controller->restaurarBancoDeDadosCorrompido();
-                                  });
-        SuccessDialog::ok(this, QStringLiteral("Banco de dados restaurado com sucesso"));
-        RestartAppUtils::restart();
-    } catch (...) {
-        ErrorDialog::show(this, std::current_exception());
-    }
-}
-
-void ErroInicializacaoAppPage::redefinirDados() {
+QCoro::Task<> ErroInicializacaoAppPage::restaurarBackup() {
     const QPointer<ErroInicializacaoAppPage> self(this);
     try {
-        if (!confirmaPerdaDeDados()) return;
+        const bool perdaConfirmada = co_await confirmaPerdaDeDados();
+        if (!self || !perdaConfirmada) co_return;
+        const bool emailConfirmado = co_await confirmaEmail(QStringLiteral("Restauração de Backup"));
+        if (!self || !emailConfirmado) co_return;
+        Modular::instance().pushNamed(QStringLiteral("/restaurar_backup/"));
+    } catch (...) {
+        if (self) ErrorDialog::show(this, std::current_exception());
+    }
+}
+
+QCoro::Task<> ErroInicializacaoAppPage::restaurarBancoDeDados() {
+    const QPointer<ErroInicializacaoAppPage> self(this);
+    try {
+        const bool perdaConfirmada = co_await confirmaPerdaDeDados();
+        if (!self || !perdaConfirmada) co_return;
+        auto controller = controller_;
+        const QString mensagem = QStringLiteral("Restaurando o banco de dados...");
+        co_await LoadingDialog::inProgress(this, mensagem, [controller](LoadingDialogController&) {
+            controller->restaurarBancoDeDadosCorrompido();
+        });
+        if (!self) co_return;
+        co_await SuccessDialog::ok(this, QStringLiteral("Banco de dados restaurado com sucesso"));
+        RestartAppUtils::restart();
+    } catch (...) {
+        if (self) ErrorDialog::show(this, std::current_exception());
+    }
+}
+
+QCoro::Task<> ErroInicializacaoAppPage::redefinirDados() {
+    const QPointer<ErroInicializacaoAppPage> self(this);
+    try {
+        const bool perdaConfirmada = co_await confirmaPerdaDeDados();
+        if (!self || !perdaConfirmada) co_return;
         // Asked also with nothing pending and no company: the reset deletes the local data.
         ConfirmDialogOptions options;
         options.textConfirmButton = QStringLiteral("Redefinir");
-        if (!ConfirmDialog::confirm(this, QStringLiteral("Deseja redefinir o sistema?"),
-                                    QStringLiteral("Ao selecionar esta opção, os dados locais serão "
-                                                   "excluídos e você será enviado para a tela inicial "
-                                                   "do sistema."),
-                                    options)) {
-            return;
-        }
-        if (!confirmaEmail(QStringLiteral("Redefinição de Dados"))) return;
+        const QString titulo = QStringLiteral("Deseja redefinir o sistema?");
+        const QString texto = QStringLiteral("Ao selecionar esta opção, os dados locais serão "
+                                             "excluídos e você será enviado para a tela inicial "
+                                             "do sistema.");
+        const bool redefinir = co_await ConfirmDialog::confirm(this, titulo, texto, options);
+        if (!self || !redefinir) co_return;
+        const bool emailConfirmado = co_await confirmaEmail(QStringLiteral("Redefinição de Dados"));
+        if (!self || !emailConfirmado) co_return;
         // The reset itself opens the first route on the new, empty database.
-        LoadingDialog::inProgress(this, QStringLiteral("Redefinindo dados..."), [](LoadingDialogController& dialog) {
+        const QString mensagem = QStringLiteral("Redefinindo dados...");
+        co_await LoadingDialog::inProgress(this, mensagem, [](LoadingDialogController& dialog) {
             dialog.setMessage(QStringLiteral("Limpando os dados locais..."));
             AppController::renomearBancoLocal();
         });

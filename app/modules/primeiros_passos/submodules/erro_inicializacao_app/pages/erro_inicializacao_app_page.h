@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QVariantMap>
 #include <QWidget>
 #include <memory>
@@ -20,13 +21,13 @@ public:
     static QString erroDisplay(const QVariantMap& dados);
 
 private:
-    bool confirmaPerdaDeDados();
+    QCoro::Task<bool> confirmaPerdaDeDados();
     // The e-mailed code, when the company's e-mail and CPF/CNPJ are known; false stops the
     // action.
-    bool confirmaEmail(const QString& assunto);
-    void restaurarBackup();
-    void restaurarBancoDeDados();
-    void redefinirDados();
+    QCoro::Task<bool> confirmaEmail(QString assunto);
+    QCoro::Task<> restaurarBackup();
+    QCoro::Task<> restaurarBancoDeDados();
+    QCoro::Task<> redefinirDados();
     void abrir(const QString& path);
 
     std::shared_ptr<ErroInicializacaoAppController> controller_;

@@ -39,7 +39,7 @@ TrocarEmailDialog::TrocarEmailDialog(QWidget* context, VerificarEmailController&
     });
     email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoPredictiveText |
                                            Qt::ImhNoAutoUppercase);
-    connect(email->lineEdit(), &QLineEdit::returnPressed, this, &TrocarEmailDialog::confirmar);
+    connect(email->lineEdit(), &QLineEdit::returnPressed, this, [this] { confirmar(); });
     fields->addWidget(email);
     column->addWidget(form_);
 
@@ -53,27 +53,36 @@ TrocarEmailDialog::TrocarEmailDialog(QWidget* context, VerificarEmailController&
     QTimer::singleShot(0, email->lineEdit(), [edit = email->lineEdit()] { edit->setFocus(); });
 }
 
-void TrocarEmailDialog::show(QWidget* context, VerificarEmailController& controller) {
-    TrocarEmailDialog dialog(context, controller);
-    dialog.openRoute();
+RouteResult TrocarEmailDialog::show(QWidget* context, VerificarEmailController& controller) {
+    return launch(new TrocarEmailDialog(context, controller));
 }
 
-void TrocarEmailDialog::confirmar() {
+QCoro::Task<> TrocarEmailDialog::confirmar() {
+    if (changing_) co_return;
     if (!form_->validate()) {
         form_->setAutovalidate(true);
-        return;
+        co_return;
     }
     form_->save();
     QPointer<TrocarEmailDialog> self(this);
+    VerificarEmailController& controller = controller_;
+    const QString email = email_;
+    changing_ = true;
+    std::exception_ptr failure;
     try {
-        VerificarEmailController& controller = controller_;
-        const QString email = email_;
-        LoadingDialog::inProgress(this, QStringLiteral("Aguarde..."),
-                                  [&controller, email](LoadingDialogController&) { controller.trocarEmail(email); });
-        if (!self) return;
-        closeRoute();
-        DefaultStyles::toast(QStringLiteral("E-mail alterado."));
+        const QString mensagem = QStringLiteral("Aguarde...");
+        co_await LoadingDialog::inProgress(this, mensagem, [&controller, email](LoadingDialogController&) {
+            controller.trocarEmail(email);
+        });
     } catch (...) {
-        if (self) ErrorDialog::show(this, std::current_exception());
+        failure = std::current_exception();
     }
+    if (!self) co_return;
+    changing_ = false;
+    if (failure) {
+        ErrorDialog::show(this, failure);
+        co_return;
+    }
+    closeRoute();
+    DefaultStyles::toast(QStringLiteral("E-mail alterado."));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include "app/shared/components/dialogs/dialog_route.h"
 
 class FormWidget;
@@ -12,12 +14,14 @@ class TrocarEmailDialog : public DialogRoute {
 public:
     TrocarEmailDialog(QWidget* context, VerificarEmailController& controller);
 
-    static void show(QWidget* context, VerificarEmailController& controller);
+    static RouteResult show(QWidget* context, VerificarEmailController& controller);
 
 private:
-    void confirmar();
+    QCoro::Task<> confirmar();
 
     VerificarEmailController& controller_;
+    // A change is under way; a second confirmation waits for it.
+    bool changing_ = false;
     FormWidget* form_;
     QString email_;
 };

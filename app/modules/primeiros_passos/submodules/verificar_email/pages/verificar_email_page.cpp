@@ -175,75 +175,91 @@ void VerificarEmailPage::tecla(const std::optional<QString>& key) {
     }
 }
 
-void VerificarEmailPage::quartoDigito(const QString& digito) {
+QCoro::Task<> VerificarEmailPage::quartoDigito(QString digito) {
     QPointer<VerificarEmailPage> self(this);
+    std::exception_ptr failure;
+    bool result = false;
     try {
         auto controller = controller_;
-        const bool result = LoadingDialog::inProgress(
-            this, QStringLiteral("Aguarde..."),
-            [controller, digito](LoadingDialogController&) { return controller->addValue(digito); });
-        if (!self) return;
-        if (!result) {
-            limparCodigoEmBreve();
-            return;
-        }
-        if (controller_->codeHasCorrect()) concluir();
+        const QString mensagem = QStringLiteral("Aguarde...");
+        result = co_await LoadingDialog::inProgress(
+            this, mensagem, [controller, digito](LoadingDialogController&) { return controller->addValue(digito); });
     } catch (...) {
-        ErrorDialog::show(this, std::current_exception());
-        if (self) controller_->clearCode();
+        failure = std::current_exception();
     }
+    if (!self) co_return;
+    if (failure) {
+        ErrorDialog::show(this, failure);
+        controller_->clearCode();
+        co_return;
+    }
+    if (!result) {
+        limparCodigoEmBreve();
+        co_return;
+    }
+    if (controller_->codeHasCorrect()) co_await concluir();
 }
 
-void VerificarEmailPage::concluir() {
+QCoro::Task<> VerificarEmailPage::concluir() {
     QPointer<VerificarEmailPage> self(this);
     AppController& app = AppController::instance();
     const std::optional<DadosEmpresaDto> dadosEmpresa = app.dadosEmpresa();
-    const bool prosseguir =
-        !app.baseCentralizada().redeLocal() ||
-        InformarIpServidorWidget::show(this, controller_->ambienteServidorCloudController());
-    if (!self) return;
-    std::optional<BaseCentralizadaDto> record;
+    bool prosseguir = true;
+    if (app.baseCentralizada().redeLocal()) {
+        prosseguir = co_await InformarIpServidorWidget::show(this, controller_->ambienteServidorCloudController());
+    }
+    if (!self) co_return;
+    auto record = std::make_shared<std::optional<BaseCentralizadaDto>>();
     if (prosseguir) {
         std::exception_ptr falhaCarga;
         auto controller = controller_;
-        LoadingDialog::inProgress(this, QStringLiteral("Aguarde..."),
-                                  [controller, &record, &falhaCarga](LoadingDialogController& dialog) {
-                                      try {
-                                          record = controller->buscarCargaInicial(dialog);
-                                          if (record) controller->sincronizarCargaInicial(dialog, *record);
-                                      } catch (...) {
-                                          falhaCarga = std::current_exception();
-                                      }
-                                  });
+        const QString mensagem = QStringLiteral("Aguarde...");
+        co_await LoadingDialog::inProgress(this, mensagem,
+                                           [controller, record, &falhaCarga](LoadingDialogController& dialog) {
+                                               try {
+                                                   *record = controller->buscarCargaInicial(dialog);
+                                                   if (*record) controller->sincronizarCargaInicial(dialog, **record);
+                                               } catch (...) {
+                                                   falhaCarga = std::current_exception();
+                                               }
+                                           });
+        if (!self) co_return;
         if (falhaCarga) {
             // The load's failure never stops the conclusion: the operator is told, then led on.
+            bool cancelada = false;
             try {
                 std::rethrow_exception(falhaCarga);
             } catch (const LoadingDialogCancelException&) {
+                cancelada = true;
+            } catch (...) {
+            }
+            if (cancelada) {
                 ErrorDialog::show(this, AppException(QStringLiteral(
                                             "O processo de sincronização foi cancelado.\nVocê poderá continuar "
                                             "utilizando o aplicativo, e se desejar ativar a sincronização novamente, "
                                             "pode ativá-la nas configurações. ")));
-            } catch (...) {
+            } else {
                 ErrorDialog::show(this, AppException(QStringLiteral(
                                             "Houve um erro durante o processo de sincronização, você será "
                                             "redirecionado para a tela de sincronização.")));
-                if (self) Modular::instance().pushNamed(QStringLiteral("/base_centralizada/"));
+                co_await Modular::instance().pushNamed(QStringLiteral("/base_centralizada/"));
+                if (!self) co_return;
             }
         }
     }
-    if (self) controller_->concluirVerificacao(record, dadosEmpresa);
+    controller_->concluirVerificacao(*record, dadosEmpresa);
 }
 
-void VerificarEmailPage::reenviarEmail() {
+QCoro::Task<> VerificarEmailPage::reenviarEmail() {
+    QPointer<VerificarEmailPage> self(this);
     try {
         auto controller = controller_;
-        const bool enviado =
-            LoadingDialog::inProgress(this, QStringLiteral("Enviando e-mail..."),
-                                      [controller](LoadingDialogController&) { return controller->enviarEmail(); });
+        const QString mensagem = QStringLiteral("Enviando e-mail...");
+        const bool enviado = co_await LoadingDialog::inProgress(
+            this, mensagem, [controller](LoadingDialogController&) { return controller->enviarEmail(); });
         if (!enviado) throw AppException(QStringLiteral("Não foi possível enviar o e-mail."));
         DefaultStyles::toast(QStringLiteral("E-mail enviado"));
     } catch (...) {
-        ErrorDialog::show(this, std::current_exception());
+        if (self) ErrorDialog::show(this, std::current_exception());
     }
 }

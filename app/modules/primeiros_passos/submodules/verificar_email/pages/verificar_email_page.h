@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -22,11 +23,11 @@ private:
     void carregar();
     void refresh();
     void tecla(const std::optional<QString>& key);
-    void quartoDigito(const QString& digito);
+    QCoro::Task<> quartoDigito(QString digito);
     // The first cloud load of a company registered on the central server, when there is one.
-    void concluir();
+    QCoro::Task<> concluir();
     void limparCodigoEmBreve();
-    void reenviarEmail();
+    QCoro::Task<> reenviarEmail();
 
     std::shared_ptr<VerificarEmailController> controller_;
     QLabel* prompt_;

@@ -17,6 +17,28 @@
 #include "pkg_utils/masked/mask_text_input_formatter_default.h"
 #include "pkg_utils/validators/input_validator.h"
 
+namespace confirmar_email_dialog {
+
+// A new code is sent under the loading dialog; from then on it is the one expected.
+QCoro::Task<> reenviar(QPointer<DialogRoute> dialog, std::shared_ptr<QString> esperado,
+                       ConfirmarEmailDialog::Reenviar enviar) {
+    std::exception_ptr failure;
+    try {
+        *esperado = co_await LoadingDialog::inProgress(dialog, QStringLiteral("Verificando e-mail..."),
+                                                       [enviar](LoadingDialogController&) { return enviar(); });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!dialog) co_return;
+    if (failure) {
+        ErrorDialog::show(dialog, failure);
+        co_return;
+    }
+    Toast::show(QStringLiteral("E-mail enviado"));
+}
+
+}  // namespace confirmar_email_dialog
+
 QString ConfirmarEmailDialog::emailMascarado(const QString& email) {
     const qsizetype arroba = email.indexOf(QLatin1Char('@'));
     const QString local = arroba < 0 ? email : email.left(arroba);
@@ -24,7 +46,7 @@ QString ConfirmarEmailDialog::emailMascarado(const QString& email) {
     return local.left(2) + QString(std::max<qsizetype>(0, local.size() - 4), QLatin1Char('*')) + dominio;
 }
 
-bool ConfirmarEmailDialog::show(QWidget* context, const QString& codigo, const QString& email, Reenviar reenviar) {
+QCoro::Task<bool> ConfirmarEmailDialog::show(QWidget* context, QString codigo, QString email, Reenviar reenviar) {
     const auto esperado = std::make_shared<QString>(codigo);
 
     auto* content = new QWidget;
@@ -50,23 +72,16 @@ bool ConfirmarEmailDialog::show(QWidget* context, const QString& codigo, const Q
          .key = QStringLiteral("Código")});
     column->addWidget(campo);
 
-    DialogRoute route(context);
-    route.setObjectName(QStringLiteral("ConfirmarEmailDialog"));
-    const QPointer<DialogRoute> self(&route);
+    auto* route = new DialogRoute(context);
+    route->setObjectName(QStringLiteral("ConfirmarEmailDialog"));
+    const QPointer<DialogRoute> self(route);
     const auto confirmar = [self, campo] {
         if (self && !self->isClosed() && campo->validate()) self->closeRoute(true);
     };
     const auto reenviarEmail = [self, esperado, reenviar] {
-        if (!self) return;
-        try {
-            *esperado = LoadingDialog::inProgress(self, QStringLiteral("Verificando e-mail..."),
-                                                  [&reenviar](LoadingDialogController&) { return reenviar(); });
-            Toast::show(QStringLiteral("E-mail enviado"));
-        } catch (...) {
-            if (self) ErrorDialog::show(self, std::current_exception());
-        }
+        if (self) confirmar_email_dialog::reenviar(self, esperado, reenviar);
     };
-    QObject::connect(campo->lineEdit(), &QLineEdit::returnPressed, &route, confirmar);
+    QObject::connect(campo->lineEdit(), &QLineEdit::returnPressed, route, confirmar);
 
     DefaultDialogOptions options;
     options.key = QStringLiteral("ConfirmarEmailDialog");
@@ -80,8 +95,8 @@ bool ConfirmarEmailDialog::show(QWidget* context, const QString& codigo, const Q
     options.actions = QList<DialogAction>{
         DialogAction::textButton(QStringLiteral("REENVIAR E-MAIL"), QStringLiteral("Btn reenviar email"), reenviarEmail),
         DialogAction::textButton(QStringLiteral("CONFIRMAR"), QStringLiteral("Btn confirmar codigo"), confirmar)};
-    route.setCard(new DefaultDialog(content, options));
+    route->setCard(new DefaultDialog(content, options));
     campo->lineEdit()->setFocus();
-    const std::optional<QVariant> result = route.openRoute();
-    return result && result->toBool();
+    const RouteAnswer result = co_await DialogRoute::launch(route);
+    co_return result && result->toBool();
 }

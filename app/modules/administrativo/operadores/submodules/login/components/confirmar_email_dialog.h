@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QString>
 #include <functional>
 
@@ -14,7 +16,7 @@ public:
     using Reenviar = std::function<QString()>;
 
     // True only when the operator typed the expected code; false when the dialog was closed.
-    static bool show(QWidget* context, const QString& codigo, const QString& email, Reenviar reenviar);
+    static QCoro::Task<bool> show(QWidget* context, QString codigo, QString email, Reenviar reenviar);
 
     // The address with its local part cut to two characters and one "*" for each character
     // beyond four, so the operator recognises the mailbox without it being read off the screen.
