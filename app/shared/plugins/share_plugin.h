@@ -26,6 +26,11 @@ public:
     // adapter that cannot ask shares without a mode.
     virtual QCoro::Task<std::optional<SharePluginResponse>> askAndShare(QStringList files, QString title);
 
+    // On the user-interface thread: shares to `mode`, awaiting the dialogs it opens (the save
+    // picker). By default the plain share.
+    virtual QCoro::Task<std::optional<SharePluginResponse>> shareFilesAsync(QStringList files, QString title,
+                                                                            EnumSharingMode mode);
+
     // The adapter of this platform, made at first use and kept for the life of the process.
     static SharePlugin& instance();
 };
@@ -43,7 +48,7 @@ struct ShareEnvironment {
     // Shows the download link with the title.
     std::function<void(const QString& link, const QString& title)> showDownloadLink;
     // The save dialog: dialog title and proposed file name; the chosen path, null when cancelled.
-    std::function<QString(const QString& caption, const QString& proposedName)> askSavePath;
+    std::function<QCoro::Task<QString>(const QString& caption, const QString& proposedName)> askSavePath;
     // The folder dialog: dialog title; the chosen folder, null when cancelled.
     std::function<QCoro::Task<QString>(const QString& caption)> askFolder;
     // Tells the operator a file was saved and offers to open it.
@@ -58,10 +63,17 @@ public:
     std::optional<SharePluginResponse> shareFiles(const QStringList& files, const QString& title,
                                                   std::optional<EnumSharingMode> mode = std::nullopt) override;
     QCoro::Task<std::optional<SharePluginResponse>> askAndShare(QStringList files, QString title) override;
+    QCoro::Task<std::optional<SharePluginResponse>> shareFilesAsync(QStringList files, QString title,
+                                                                    EnumSharingMode mode) override;
     ShareEnvironment& environment() { return environment_; }
 
     static ShareEnvironment defaultEnvironment();
 
 private:
+    // What a save asks for: the file itself, or the files zipped under the title.
+    static QString sourceOf(const QStringList& files, const QString& title);
+    // Copies `source` to `chosen` (the operator's choice; empty when cancelled).
+    static SharePluginResponse saved(const QString& source, const QString& chosen, EnumSharingMode mode);
+
     ShareEnvironment environment_;
 };

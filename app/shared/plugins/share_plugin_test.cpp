@@ -16,10 +16,10 @@ protected:
         ShareEnvironment environment;
         environment.hasScreen = [] { return true; };
         environment.askMode = [this]() -> QCoro::Task<std::optional<EnumSharingMode>> { co_return chosenMode; };
-        environment.askSavePath = [this](const QString& caption, const QString& proposed) {
+        environment.askSavePath = [this](const QString& caption, const QString& proposed) -> QCoro::Task<QString> {
             captions << caption;
             proposals << proposed;
-            return savePath;
+            co_return savePath;
         };
         environment.upload = [this](const QStringList& files, const QString&, EnumSharingMode mode) {
             uploads << files.size();

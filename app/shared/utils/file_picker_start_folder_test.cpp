@@ -66,8 +66,8 @@ TEST_F(FilePickerStartFolderTest, PickersOpenInTheDocumentsFolderOrElseAtHome) {
         EXPECT_EQ(certificado.first, expected) << "the certificate picker";
 
         const auto destino = whereItOpens([] {
-            EXPECT_TRUE(SharePluginFilePicker::defaultEnvironment()
-                            .askSavePath(QStringLiteral("Selecione o local de destino"), QStringLiteral("backup.zip"))
+            EXPECT_TRUE(ScreenTest::await(SharePluginFilePicker::defaultEnvironment().askSavePath(
+                                              QStringLiteral("Selecione o local de destino"), QStringLiteral("backup.zip")))
                             .isEmpty());
         });
         EXPECT_EQ(destino.first, expected) << "the save picker";

@@ -13,8 +13,8 @@
 namespace {
 
 // The backup is made on the loading dialog's worker thread; saving it on this computer opens
-// the system's save dialog, which must open on the user-interface thread. Uploads stay on the
-// worker.
+// the system's save dialog on the user-interface thread, awaited there while the worker waits.
+// Uploads stay on the worker.
 class BackupSharePlugin : public SharePlugin {
 public:
     explicit BackupSharePlugin(SharePlugin& share) : share_(share) {}
@@ -23,7 +23,9 @@ public:
                                                   std::optional<EnumSharingMode> mode) override {
         if (mode != EnumSharingMode::SO) return share_.shareFiles(files, title, mode);
         std::optional<SharePluginResponse> response;
-        OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&] { response = share_.shareFiles(files, title, mode); });
+        OffUiThread::awaitOnThreadOf(QCoreApplication::instance(), [&]() -> QCoro::Task<> {
+            response = co_await share_.shareFilesAsync(files, title, EnumSharingMode::SO);
+        });
         return response;
     }
 

@@ -37,6 +37,7 @@ protected:
             ScreenTest::click(ScreenTest::find(destino));
         });
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn fazer backup")));
+        EXPECT_TRUE(ScreenTest::settle());
         return mostrado;
     }
 

@@ -237,6 +237,7 @@ TEST_F(ConfiguracoesPageTest, ReturningFromAnEntryReloadsItsBadgeAndFromNotaFisc
         ScreenTest::click(ScreenTest::find("Btn voltar"));
     });
     ScreenTest::click(sincronizacao);
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(aberta, QStringLiteral("/configuracoes/base_centralizada"));
     ASSERT_TRUE(ScreenTest::waitFor([] { return temSelo(ScreenTest::find("btn sincronizacao")); }));
 
@@ -247,6 +248,7 @@ TEST_F(ConfiguracoesPageTest, ReturningFromAnEntryReloadsItsBadgeAndFromNotaFisc
         ScreenTest::click(ScreenTest::find("Btn voltar"));
     });
     ScreenTest::click(entrada("Nota fiscal"));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(aberta, QStringLiteral("/nfe_config/"));
     ASSERT_TRUE(ScreenTest::waitFor([] { return entrada("Inutilização de nota fiscal") != nullptr; }));
     EXPECT_TRUE(temSelo(entrada("Nota fiscal")));
@@ -279,6 +281,7 @@ TEST_F(ConfiguracoesPageTest, TheVersionLinkOpensTheReleaseNotes) {
         voltar(page);
     });
     ScreenTest::click(ScreenTest::find("Btn versao"));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(aberta, QStringLiteral("/configuracoes/release_notes"));
     EXPECT_EQ(window->currentPageName(), QStringLiteral("/configuracoes/"));
     EXPECT_EQ(titulosDesenhados().size(), 34);
@@ -307,6 +310,7 @@ TEST_F(ConfiguracoesPageTest, ANewerVersionIsDownloadedUnderTheProgressDialogAnd
         ScreenTest::click(ScreenTest::find("BtnOkErrorDialog"));
     }, 10000);
     ScreenTest::click(entrada("Atualização disponível"));
+    ASSERT_TRUE(ScreenTest::settle());
 
     EXPECT_EQ(pergunta, QStringLiteral("Atualizar para a versão 1.6.0?"));
     EXPECT_TRUE(baixou());
@@ -334,6 +338,7 @@ TEST_F(ConfiguracoesPageTest, CancellingOrLookingAtTheHistoryDownloadsNothing) {
         ScreenTest::click(ScreenTest::findButton("CANCELAR"));
     });
     ScreenTest::click(entrada("Atualização disponível"));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(historico, QStringLiteral("/configuracoes/release_notes"));
     EXPECT_TRUE(aindaAberta);
     EXPECT_FALSE(baixou());
@@ -369,6 +374,7 @@ TEST_F(ConfiguracoesPageTest, AFailedDownloadClosesTheProgressDialogAndShowsWhy)
             ScreenTest::click(ScreenTest::find("BtnOkErrorDialog"));
         }, 10000);
         ScreenTest::click(entrada("Atualização disponível"));
+        ASSERT_TRUE(ScreenTest::settle());
         EXPECT_EQ(erro, c.expected);
         EXPECT_TRUE(progressoFechado);
         EXPECT_EQ(Navigator::instance().topDialog(), nullptr);

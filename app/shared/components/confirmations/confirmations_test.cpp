@@ -11,6 +11,7 @@
 #include "app/shared/components/confirmations/form_confirmation_widget.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(ConfirmationsTest, EachSheetAnswersTrueOnlyForItsDestructiveChoice) {
         QString key;
         QString choose;  // empty: dismissed
         bool expected;
-        std::function<bool(QWidget*)> show;
+        std::function<QCoro::Task<bool>(QWidget*)> show;
     };
     const auto form = [](QWidget* p) { return FormConfirmationWidget{}.show(p); };
     const Case cases[] = {
@@ -50,7 +51,7 @@ TEST_F(ConfirmationsTest, EachSheetAnswersTrueOnlyForItsDestructiveChoice) {
                 ScreenTest::click(ScreenTest::findButton(c.choose));
             }
         });
-        EXPECT_EQ(c.show(page()), c.expected) << c.name;
+        EXPECT_EQ(ScreenTest::await(c.show(page())), c.expected) << c.name;
         EXPECT_EQ(Navigator::instance().topDialog(), nullptr) << c.name;
     }
 }
@@ -65,10 +66,10 @@ TEST_F(ConfirmationsTest, UnsavedChangesRunTheCallersActions) {
         EXPECT_EQ(ScreenTest::findButton(QStringLiteral("Salvar")), nullptr);
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("Cancelar")));
     });
-    EXPECT_FALSE(sheet.show(page()));
+    EXPECT_FALSE(ScreenTest::await(sheet.show(page())));
     ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"),
                           [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar"))); });
-    EXPECT_TRUE(sheet.show(page()));
+    EXPECT_TRUE(ScreenTest::await(sheet.show(page())));
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(discarded, 1);
 }
@@ -84,11 +85,14 @@ TEST_F(ConfirmationsTest, SaveRunsUnderTheLoadingDialogAndAFailureKeepsTheSheetO
     bool errorShown = false;
     ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"), [&](QWidget*) {
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("Salvar")));
+        // The save runs under its loading dialog; the sheet is asked again once it failed.
+        ASSERT_TRUE(ScreenTest::waitFor(
+            [&] { return attempts == 1 && ScreenTest::find(QStringLiteral("LoadingDialog")) == nullptr; }));
         openAfterFailure = ScreenTest::find(QStringLiteral("FormConfirmationWidget")) != nullptr;
         errorShown = ScreenTest::find(QStringLiteral("dialog error")) != nullptr;
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("Salvar")));
     });
-    EXPECT_FALSE(sheet.show(page()));
+    EXPECT_FALSE(ScreenTest::await(sheet.show(page())));
     EXPECT_EQ(attempts, 2);
     EXPECT_TRUE(openAfterFailure);
     EXPECT_FALSE(errorShown);

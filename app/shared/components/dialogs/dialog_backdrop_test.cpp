@@ -7,6 +7,7 @@
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/popup_menu/default_popup_menu.h"
 #include "app/shared/components/widgets/window_backdrop.h"
+#include "testing/flow_testing.h"
 
 // Without a compositor a translucent window shows black where it is clear: every route paints
 // the windows beneath it itself, dimmed, so the page stays in sight.
@@ -57,7 +58,8 @@ TEST_F(DialogBackdropTest, ADialogShowsThePageBehindItDimmedAndFollowsTheWindow)
         checked = true;
         route->closeRoute(QStringLiteral("fechado"));
     });
-    EXPECT_EQ(DialogRoute::showCard(page(), sampleCard(QStringLiteral("Aviso"))), QVariant(QStringLiteral("fechado")));
+    EXPECT_EQ(ScreenTest::await(DialogRoute::showCard(page(), sampleCard(QStringLiteral("Aviso")))),
+              QVariant(QStringLiteral("fechado")));
     EXPECT_TRUE(checked);
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
 }
@@ -81,7 +83,7 @@ TEST_F(DialogBackdropTest, ADialogOverADialogDimsBothAndTheBackdropFollowsTheOne
         });
         DialogRoute::showCard(below, sampleCard(QStringLiteral("Acima")));
     });
-    DialogRoute::showCard(page(), sampleCard(QStringLiteral("Abaixo"), 400));
+    ScreenTest::await(DialogRoute::showCard(page(), sampleCard(QStringLiteral("Abaixo"), 400)));
     EXPECT_TRUE(checked);
 }
 
@@ -95,8 +97,8 @@ TEST_F(DialogBackdropTest, AWindowDestroyedUnderAnOpenDialogClosesItWithoutAValu
         EXPECT_EQ(qobject_cast<DialogRoute*>(shown)->hostWindow(), host);
         delete host;
     });
-    EXPECT_EQ(DialogRoute::showCard(host, sampleCard(QStringLiteral("SobreOutra"))), std::nullopt);
-    EXPECT_EQ(route, nullptr);  // the route lived on the opener's stack and went with its call
+    EXPECT_EQ(ScreenTest::await(DialogRoute::showCard(host, sampleCard(QStringLiteral("SobreOutra")))), std::nullopt);
+    EXPECT_TRUE(ScreenTest::waitFor([&route] { return route == nullptr; }));  // the closed route goes
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
 }
 
@@ -115,10 +117,10 @@ TEST_F(DialogBackdropTest, APopupMenuShowsThePageAroundItsCard) {
         checked = true;
         QTest::keyClick(menu, Qt::Key_Escape);
     });
-    const auto answer = showPopupMenu(page(),
+    const auto answer = ScreenTest::await(showPopupMenu(page(),
                                       {DefaultPopupMenuItem::text(QStringLiteral("Cancelar venda"), [] { return QVariant(1); }),
                                        DefaultPopupMenuItem::text(QStringLiteral("Reimprimir"), [] { return QVariant(2); })},
-                                      page()->mapToGlobal(QPoint(200, 200)));
+                                      page()->mapToGlobal(QPoint(200, 200))));
     EXPECT_EQ(answer, std::nullopt);
     EXPECT_TRUE(checked);
 }

@@ -16,4 +16,8 @@ namespace FilePickerDialog {
 QCoro::Task<QStringList> pick(QWidget* context, QString caption, QString filter,
                               QFileDialog::FileMode mode = QFileDialog::ExistingFile);
 
+// The save picker proposing `path` (a folder and a file name): the chosen path, empty when
+// cancelled.
+QCoro::Task<QString> pickSavePath(QWidget* context, QString caption, QString path);
+
 }  // namespace FilePickerDialog

@@ -1,5 +1,9 @@
 #include "app/shared/components/dialogs/off_ui_thread.h"
 
+#include <future>
+#include <memory>
+#include <stdexcept>
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
@@ -53,6 +57,32 @@ void runOnThreadOf(QObject* owner, const std::function<void()>& work) {
         },
         Qt::BlockingQueuedConnection);
     if (failure) std::rethrow_exception(failure);
+}
+
+namespace {
+
+QCoro::Task<> runThenTell(std::function<QCoro::Task<>()> flow, std::shared_ptr<std::promise<void>> ended) {
+    std::exception_ptr failure;
+    try {
+        co_await flow();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) ended->set_exception(failure);
+    else ended->set_value();
+}
+
+}  // namespace
+
+void awaitOnThreadOf(QObject* owner, std::function<QCoro::Task<>()> flow) {
+    if (!owner || QThread::currentThread() == owner->thread())
+        throw std::logic_error("a flow of this thread cannot be waited for on it");
+    auto ended = std::make_shared<std::promise<void>>();
+    std::future<void> outcome = ended->get_future();
+    QMetaObject::invokeMethod(
+        owner, [flow = std::move(flow), ended]() mutable { runThenTell(std::move(flow), ended); },
+        Qt::QueuedConnection);
+    outcome.get();
 }
 
 }  // namespace OffUiThread

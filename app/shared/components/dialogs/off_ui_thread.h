@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <exception>
 #include <functional>
@@ -22,5 +23,11 @@ AsyncResult<std::exception_ptr> outcomeOf(std::function<void()> work);
 // the caller: the steps of a worker's operation that touch a store or open a system dialog.
 // Called on that thread already (or without an owner), it simply runs `work`.
 void runOnThreadOf(QObject* owner, const std::function<void()>& work);
+
+// Starts `flow` on the thread `owner` lives on and blocks the calling worker until it ends,
+// its failure rethrown: a worker's step that asks the operator through a dialog, which the
+// user-interface thread shows from its own event loop. Called on `owner`'s thread (which would
+// have to spin a loop of its own) it throws std::logic_error instead.
+void awaitOnThreadOf(QObject* owner, std::function<QCoro::Task<>()> flow);
 
 }  // namespace OffUiThread

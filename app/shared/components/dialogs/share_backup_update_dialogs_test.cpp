@@ -71,7 +71,7 @@ TEST_F(ShareBackupUpdateDialogsTest, ShareAdapterAsksWithTheSheet) {
     ASSERT_TRUE(environment.askMode);
     ASSERT_TRUE(environment.showOpenFile);
     ScreenTest::whenShown(QStringLiteral("Link de download"), [](QWidget* item) { ScreenTest::click(item); });
-    EXPECT_EQ(environment.askMode(), std::optional<EnumSharingMode>(EnumSharingMode::AWS));
+    EXPECT_EQ(ScreenTest::await(environment.askMode()), std::optional<EnumSharingMode>(EnumSharingMode::AWS));
 }
 
 TEST_F(ShareBackupUpdateDialogsTest, RestoredBackupRefusesToContinueUntilTheCompanyDataIsComplete) {
@@ -112,8 +112,12 @@ TEST_F(ShareBackupUpdateDialogsTest, RestoredBackupShowsTheCompanyAndFollowsItsE
             refusal = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
             ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
         });
+        QWidget* restored = Navigator::instance().topDialog();
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn continuar")));
+        // The refusal is a dialog of its own, answered before the edit.
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !refusal.isEmpty() && Navigator::instance().topDialog() == restored; }));
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn editar dados empresa")));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return lineText("Info email") != QStringLiteral("Email: "); }));
         after << lineText("Info nome") << lineText("Info cpf cnpj") << lineText("Info razao social")
               << lineText("Info email");
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn continuar")));

@@ -248,6 +248,7 @@ TEST_F(TypeAheadFieldTest, EnterTakesTheOnlyMatchAndTellsTheOperatorOtherwise) {
         }
         edit()->setText(c.text);
         QTest::keyClick(edit(), Qt::Key_Return);
+        ASSERT_TRUE(ScreenTest::settle()) << c.text.toStdString();
         EXPECT_EQ(submitted, QStringList{c.text}) << c.text.toStdString();
         EXPECT_EQ(chosen, c.chosen) << c.text.toStdString();
         EXPECT_EQ(message, c.message) << c.text.toStdString();

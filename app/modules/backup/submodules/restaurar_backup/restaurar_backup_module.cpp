@@ -1,31 +1,30 @@
 #include "app/modules/backup/submodules/restaurar_backup/restaurar_backup_module.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 
 #include "app/app_controller.h"
 #include "app/modules/backup/submodules/restaurar_backup/controllers/restaurar_backup_controller.h"
 #include "app/modules/backup/submodules/restaurar_backup/pages/restaurar_backup_page.h"
 #include "app/modules/backup/submodules/restaurar_backup/services/restaurar_backup_service.h"
+#include "app/shared/components/dialogs/file_picker_dialog.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/services/import_file_download_service.h"
-#include "app/shared/utils/file_picker_start_folder.h"
 
 namespace restaurar_backup_module {
 
-// The restore runs on the loading dialog's worker; the picker is a system dialog.
+// The restore runs on the loading dialog's worker; the picker opens on the user-interface
+// thread, awaited there while the worker waits for the choice.
 std::optional<QString> escolherArquivo() {
-    QString escolhido;
-    OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&escolhido] {
-        escolhido = QFileDialog::getOpenFileName(Navigator::instance().mainWindow(),
-                                                 QStringLiteral("Selecione o arquivo"),
-                                                 FilePickerStartFolder::path(),
-                                                 QStringLiteral("Backup (*.db)"));
+    QStringList escolhidos;
+    OffUiThread::awaitOnThreadOf(QCoreApplication::instance(), [&escolhidos]() -> QCoro::Task<> {
+        escolhidos = co_await FilePickerDialog::pick(Navigator::instance().mainWindow(),
+                                                     QStringLiteral("Selecione o arquivo"),
+                                                     QStringLiteral("Backup (*.db)"));
     });
-    if (escolhido.isEmpty()) return std::nullopt;
-    return escolhido;
+    if (escolhidos.isEmpty() || escolhidos.first().isEmpty()) return std::nullopt;
+    return escolhidos.first();
 }
 
 }  // namespace restaurar_backup_module

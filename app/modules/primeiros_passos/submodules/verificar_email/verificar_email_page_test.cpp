@@ -168,11 +168,15 @@ TEST_F(VerificarEmailPageTest, TheAddressChangesInItsDialogAndTheResendIsLimited
 
     // The first e-mail and two resends inside the hour: the next one is refused.
     api.answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"code":"1357"})");
-    for (int i = 0; i < 3; ++i) ScreenTest::click(ScreenTest::find(QStringLiteral("Btn reenviar email")));
+    for (int i = 0; i < 3; ++i) {
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn reenviar email")));
+        ASSERT_TRUE(ScreenTest::settle());
+    }
     EXPECT_EQ(appConfigService->get()->qtdReenvioEmailAtivacao, 3);
     QString message;
     closeErrorDialog(message, QStringLiteral("verificar_email_limite_reenvio"));
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn reenviar email")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(message, VerificarEmailController::kLimiteReenvio.arg(59));
 }
 

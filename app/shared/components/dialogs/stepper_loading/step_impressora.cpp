@@ -1,5 +1,6 @@
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QToolButton>
 
@@ -8,7 +9,6 @@
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/popup_menu/default_popup_menu.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/routing.h"
 #include "app/shared/utils/autoatendimento_utils.h"
@@ -76,26 +76,24 @@ QWidget* StepImpressora::trailOptions(QWidget* parent) {
     button->setIcon(QIcon(AppIcons::moreVert(24, AppTheme::muted())));
     button->setIconSize(QSize(24, 24));
     button->setCursor(Qt::PointingHandCursor);
-    // The application's own popup menu: a QMenu would run an event loop of its own.
-    connect(button, &QToolButton::clicked, this, [this, button] { abrirMenu(button); });
+    auto* menu = new QMenu(button);
+    QAction* pular = menu->addAction(QStringLiteral("PULAR PASSO"));
+    pular->setObjectName(QStringLiteral("PULAR PASSO"));
+    pular->setEnabled(!statusLoading());
+    connect(pular, &QAction::triggered, this, [this, button] {
+        QPointer<StepImpressora> self(this);
+        AutoatendimentoUtils::wrapperSairAutoatendimento(
+            [self]() -> QCoro::Task<> {
+                if (self) self->pularPasso();
+                co_return;
+            },
+            button);
+    });
+    // Popped up, not run: the menu's own exec() would spin an event loop inside the click.
+    connect(button, &QToolButton::clicked, menu, [button, menu] {
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    });
     return button;
-}
-
-QCoro::Task<> StepImpressora::abrirMenu(QWidget* button) {
-    QPointer<StepImpressora> self(this);
-    DefaultPopupMenuItem pular = DefaultPopupMenuItem::text(QStringLiteral("PULAR PASSO"), [] { return QVariant(true); });
-    pular.enabled = !statusLoading();
-    QList<DefaultPopupMenuItem> itens;
-    itens.append(pular);
-    const QPoint canto = button->mapToGlobal(QPoint(0, button->height()));
-    const std::optional<QVariant> escolhido = co_await showPopupMenu(button, itens, canto);
-    if (!self || !escolhido) co_return;
-    co_await AutoatendimentoUtils::wrapperSairAutoatendimento(
-        [self]() -> QCoro::Task<> {
-            if (self) self->pularPasso();
-            co_return;
-        },
-        button);
 }
 
 void StepImpressora::pularPasso() {

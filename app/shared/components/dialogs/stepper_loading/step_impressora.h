@@ -20,8 +20,6 @@ public:
 
     // Marks the failed print as done and goes on with the next steps.
     void pularPasso();
-    // The step's menu under its button: "PULAR PASSO".
-    QCoro::Task<> abrirMenu(QWidget* button);
     // Opens the settings that can fix the failure (through the kiosk guard).
     QCoro::Task<> abrirConfiguracao(QWidget* context);
 };

@@ -2,6 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
 
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
@@ -182,8 +185,11 @@ TEST_F(StepperLoadingDialogTest, SkippingAFailedLastPrintFinishesTheOperation) {
     bool offeredPrinterSettings = false;
     ScreenTest::whenShown(QStringLiteral("StepMenu"), [&](QWidget* menuButton) {
         offeredPrinterSettings = ScreenTest::findButton(QStringLiteral("CONFIG. IMPRESSORA")) != nullptr;
+        QMenu* menu = menuButton->findChild<QMenu*>();
         ScreenTest::click(menuButton);
-        ScreenTest::whenShown(QStringLiteral("PopupMenuEntry"), [](QWidget* pular) { ScreenTest::click(pular); });
+        ASSERT_TRUE(ScreenTest::waitFor([menu] { return menu->isVisible(); }));
+        QAction* pular = menu->actions().first();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(pular).center());
     });
     StepperLoadingDialog dialog(page(), steps, std::nullopt, controller);
     ScreenTest::await(dialog.run());

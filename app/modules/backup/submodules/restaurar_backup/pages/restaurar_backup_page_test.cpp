@@ -74,6 +74,7 @@ protected:
             ScreenTest::click(ok);
         }, 2000);
         ScreenTest::click(ScreenTest::find(botao));
+        EXPECT_TRUE(ScreenTest::settle());
         ScreenTest::stopWatching();
         return mostrado;
     }
@@ -152,6 +153,7 @@ TEST_F(RestaurarBackupPageTest, ABackupFromALinkShowsItsCompanyAndRestartsOnIt) 
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn continuar")));
     });
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn restaurar arquivo da nuvem")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(nome, QStringLiteral("Nome: Mercado Bom Preço"));
     EXPECT_EQ(reiniciosComODialogo, 0);  // the restart waits for the dialog
     EXPECT_EQ(reinicios, 1);

@@ -127,6 +127,7 @@ TEST_F(ErroInicializacaoAppPageTest, RestoringABackupAsksTheMailedCodeOnceForThe
     quandoCodigo(QStringLiteral("4821"));
     quandoRestauracao();
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn restaurar backup")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(aviso, QStringLiteral("Existe 1 sincronização pendente.\nAo continuar, você perderá os dados salvos "
                                     "neste dispositivo. Deseja continuar?"));
     EXPECT_EQ((std::tuple{dialogosDeCodigo, restauracoes, emailsPedidos()}), (std::tuple{1, 1, 1}));
@@ -135,6 +136,7 @@ TEST_F(ErroInicializacaoAppPageTest, RestoringABackupAsksTheMailedCodeOnceForThe
     quandoAviso(QStringLiteral("CONTINUAR"));
     quandoRestauracao();
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn restaurar backup")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ((std::tuple{dialogosDeCodigo, restauracoes, emailsPedidos()}), (std::tuple{1, 2, 1}));
 }
 
@@ -142,6 +144,7 @@ TEST_F(ErroInicializacaoAppPageTest, CancellingTheWarningOrTheCodeStopsAndTheCod
     abrir();
     quandoAviso(QStringLiteral("CANCELAR"));
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn restaurar backup")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ((std::tuple{dialogosDeCodigo, emailsPedidos()}), (std::tuple{0, 0}));
 
     // The reset asks for the code too, after its own confirmation; closing the code dialog
@@ -155,6 +158,7 @@ TEST_F(ErroInicializacaoAppPageTest, CancellingTheWarningOrTheCodeStopsAndTheCod
     });
     quandoCodigo(QString());
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn redefinir dados")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_TRUE(pergunta.startsWith(QStringLiteral("Ao selecionar esta opção, os dados locais serão excluídos")));
     EXPECT_EQ((std::tuple{dialogosDeCodigo, emailsPedidos()}), (std::tuple{1, 1}));
     EXPECT_TRUE(QFile::exists(path));
@@ -163,6 +167,7 @@ TEST_F(ErroInicializacaoAppPageTest, CancellingTheWarningOrTheCodeStopsAndTheCod
     quandoCodigo(QStringLiteral("4821"));
     quandoRestauracao();
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn restaurar backup")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ((std::tuple{dialogosDeCodigo, restauracoes, emailsPedidos()}), (std::tuple{2, 1, 1}));
 }
 
@@ -192,6 +197,7 @@ TEST_F(ErroInicializacaoAppPageTest, ResettingAlwaysAsksFirstAndDecliningDeletes
             ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
         });
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn redefinir dados")));
+        ASSERT_TRUE(ScreenTest::settle());
         EXPECT_EQ(titulo, QStringLiteral("Deseja redefinir o sistema?")) << c.name;
         EXPECT_TRUE(QFile::exists(path)) << c.name;
         EXPECT_EQ((std::tuple{dialogosDeCodigo, emailsPedidos()}), (std::tuple{0, 0})) << c.name;

@@ -7,6 +7,7 @@
 
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "testing/flow_testing.h"
 
 namespace {
 
@@ -49,17 +50,20 @@ TEST_F(ConfirmarEmailDialogTest, OnlyTheLastCodeSentConfirms) {
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn confirmar codigo")));
         erros << erro();
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn reenviar email")));
+        // The new code is sent under the loading dialog; the old one is refused after it.
+        ASSERT_TRUE(ScreenTest::waitFor(
+            [&] { return reenvios == 1 && ScreenTest::find(QStringLiteral("LoadingDialog")) == nullptr; }));
         digitar("4821");
         ScreenTest::press(campo(), Qt::Key_Return);
         erros << erro();
         digitar("7730");
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn confirmar codigo")));
     });
-    EXPECT_TRUE(ConfirmarEmailDialog::show(page(), QStringLiteral("4821"), QStringLiteral("contato@bompreco.com.br"),
+    EXPECT_TRUE(ScreenTest::await(ConfirmarEmailDialog::show(page(), QStringLiteral("4821"), QStringLiteral("contato@bompreco.com.br"),
                                            [&reenvios] {
                                                ++reenvios;
                                                return QStringLiteral("7730");
-                                           }));
+                                           })));
     EXPECT_EQ(digitos, QStringLiteral("1234"));  // digits only, at most four
     EXPECT_EQ(erros, (QStringList{"Código inválido.", "Campo obrigatório", "Código inválido."}));
     EXPECT_EQ(reenvios, 1);
@@ -70,8 +74,8 @@ TEST_F(ConfirmarEmailDialogTest, ClosingWithoutTheCodeAnswersFalse) {
         ScreenTest::saveScreenshot(QStringLiteral("confirmar_email"));
         QTest::keyClick(Navigator::instance().topDialog(), Qt::Key_Escape);
     });
-    EXPECT_FALSE(ConfirmarEmailDialog::show(page(), QStringLiteral("4821"), QStringLiteral("loja@x.com"),
-                                            [] { return QStringLiteral("1111"); }));
+    EXPECT_FALSE(ScreenTest::await(ConfirmarEmailDialog::show(page(), QStringLiteral("4821"), QStringLiteral("loja@x.com"),
+                                            [] { return QStringLiteral("1111"); })));
 }
 
 }  // namespace
