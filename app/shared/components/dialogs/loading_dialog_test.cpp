@@ -26,6 +26,13 @@ QCoro::Task<> saveOnPage(QPointer<QWidget> page, std::atomic<bool>& release, std
     endedAfterWork = workEnded;
 }
 
+// Notes the end of `flow`. (A coroutine lambda taking a task by value is freed twice by
+// GCC 12.)
+QCoro::Task<> noteEnd(QCoro::Task<> flow, bool& ended) {
+    co_await std::move(flow);
+    ended = true;
+}
+
 }  // namespace
 
 TEST_F(LoadingDialogTest, APageClosedUnderTheDialogLetsTheWorkEndBeforeItsFlowGoesOn) {
@@ -36,10 +43,7 @@ TEST_F(LoadingDialogTest, APageClosedUnderTheDialogLetsTheWorkEndBeforeItsFlowGo
     std::atomic<bool> workEnded{false};
     bool endedAfterWork = false;
     bool flowEnded = false;
-    [](QCoro::Task<> flow, bool& ended) -> QCoro::Task<> {
-        co_await std::move(flow);
-        ended = true;
-    }(saveOnPage(page, release, workEnded, endedAfterWork), flowEnded);
+    noteEnd(saveOnPage(page, release, workEnded, endedAfterWork), flowEnded);
     ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("LoadingDialog")) != nullptr; }));
     window().popPage();
     ASSERT_TRUE(ScreenTest::waitFor([&] { return !page && Navigator::instance().topDialog() == nullptr; }))

@@ -140,6 +140,7 @@ TEST_F(MenuScreenTest, FailingEntryShowsItsErrorWhileOnScreen) {
         ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
     });
     ScreenTest::click(ScreenTest::find(QStringLiteral("Falha")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(message, QStringLiteral("Sem conexão."));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <QCoroTask>
 #include <QLabel>
 #include <QPointer>
@@ -85,7 +87,8 @@ TEST_F(NavigatorTest, ClosingTheOuterRouteUnderAnOpenDialogEndsThePageFlowWithou
         askOnPage(owner, flow);
         ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ConfirmDialog")) != nullptr; }))
             << c.outer;
-        c.closeOuter();
+        // Closed from the event loop, as the operator or a timer would.
+        QTimer::singleShot(0, qApp, c.closeOuter);
         ASSERT_TRUE(ScreenTest::waitFor([&] { return flow->ended && !owner; })) << c.outer;
         EXPECT_FALSE(flow->delivered) << c.outer;
         EXPECT_EQ(Navigator::instance().topDialog(), nullptr) << c.outer;

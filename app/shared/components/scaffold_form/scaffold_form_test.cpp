@@ -84,7 +84,11 @@ protected:
         ScreenTest::type(edit, text);
     }
 
-    void leave() { ScreenTest::click(ScreenTest::find(QStringLiteral("AppBarBack"))); }
+    // Leaves the page and waits for the flow it starts to end.
+    void leave() {
+        ScreenTest::click(ScreenTest::find(QStringLiteral("AppBarBack")));
+        EXPECT_TRUE(ScreenTest::settle());
+    }
 
     std::shared_ptr<FakeFormController> controller = std::make_shared<FakeFormController>();
     ScaffoldForm* frame = nullptr;
@@ -168,6 +172,7 @@ TEST_F(ScaffoldFormTest, TheSaveButtonSavesTheFieldsUnderTheLoadingDialogWithThe
             controller->releaseWork = true;
         });
         ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+        ASSERT_TRUE(ScreenTest::settle());
         EXPECT_EQ(shown, c.message);
         EXPECT_EQ(controller->saves, 1);
         EXPECT_EQ(controller->storedRecord().nome, QStringLiteral("Joao Pereira"));
@@ -185,6 +190,7 @@ TEST_F(ScaffoldFormTest, AFieldThatDoesNotValidateStopsTheSaveWithoutADialogAndF
     open();
     editName(QString());
     ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
     EXPECT_EQ(controller->saves, 0);
     EXPECT_EQ(nome->shownError(), QStringLiteral("Campo obrigatório"));
@@ -212,6 +218,7 @@ TEST_F(ScaffoldFormTest, AFailedSaveIsShownAndLeavingClosesThePageAgain) {
         ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
     });
     ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_TRUE(errorShown);
     EXPECT_EQ(controller->afterSaves, 0);
     EXPECT_FALSE(closed);
@@ -351,6 +358,7 @@ TEST_F(ScaffoldFormTest, APagesOwnSaveAnsweringFalseLetsTheFrameCloseThePageAgai
     open(std::move(options));
     editName(QStringLiteral("Joao Pereira"));
     ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(ownSaves, 1);
     EXPECT_EQ(controller->saves, 0);
     EXPECT_EQ(controller->afterSaves, 0);
