@@ -24,6 +24,10 @@ inline QObject& resumerOfThisThread() {
 // as a queued call, never inside the code that gave the value: whoever closes a route or
 // ends a worker finishes its own step before the flow goes on. Awaited once given, it
 // answers at once. Copies share the one value; it is given and awaited on one thread.
+//
+// GCC 12 destroys the captures of a lambda written inside an awaited expression twice
+// (`co_await f([copy] {...})` frees `copy` twice): flows name such a lambda in a variable first
+// and pass it moved.
 template <typename T>
 class AsyncResult {
     struct Waiting {

@@ -19,7 +19,7 @@ protected:
         environment.askSavePath = [this](const QString& caption, const QString& proposed) -> QCoro::Task<QString> {
             captions << caption;
             proposals << proposed;
-            co_return savePath;
+            co_return QString(savePath);
         };
         environment.upload = [this](const QStringList& files, const QString&, EnumSharingMode mode) {
             uploads << files.size();

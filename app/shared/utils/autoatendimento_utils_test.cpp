@@ -20,7 +20,7 @@ struct KioskFixture : ::testing::Test {
         SolicitarPermissaoAdminDialog::setHandler(
             [this](const SolicitacaoPermissaoAdmin& s) -> QCoro::Task<std::optional<OperadorDto>> {
                 asked.push_back(s);
-                co_return answer;
+                co_return std::optional<OperadorDto>(answer);
             });
     }
     void TearDown() override {

@@ -21,11 +21,11 @@ protected:
         auto& with = CertificadoDigitalUtils::interaction();
         with.escolherArquivo = [this](QWidget*) -> QCoro::Task<QString> {
             ++arquivoPedidos_;
-            co_return arquivo_;
+            co_return QString(arquivo_);
         };
         with.pedirSenha = [this](QWidget*) -> QCoro::Task<std::optional<QString>> {
             ++senhaPedidas_;
-            co_return senha_;
+            co_return std::optional<QString>(senha_);
         };
         with.mostrarErro = [this](QWidget*, const std::exception& error) {
             erros_ << QString::fromUtf8(error.what());

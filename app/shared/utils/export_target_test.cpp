@@ -30,7 +30,7 @@ struct Operador {
             return link;
         };
         e.showDownloadLink = [this](const QString& l, const QString& title) { linksShown << l + "|" + title; };
-        e.askFolder = [this](const QString&) -> QCoro::Task<QString> { co_return folder; };
+        e.askFolder = [this](const QString&) -> QCoro::Task<QString> { co_return QString(folder); };
         e.showOpenFile = [this](const QString& path) { offeredToOpen << path; };
         e.openFile = [this](const QString& path) {
             opened << path;

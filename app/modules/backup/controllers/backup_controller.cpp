@@ -44,9 +44,10 @@ QCoro::Task<> BackupController::backup(QWidget* context) {
     BackupSharePlugin share(share_);
     const EnumSharingMode escolhido = *mode;
     const QString mensagem = QStringLiteral("Preparando backup...");
-    co_await LoadingDialog::inProgress(context, mensagem, [&share, escolhido](LoadingDialogController& dialog) {
+    auto copiar = [&share, escolhido](LoadingDialogController& dialog) {
         BackupService(share).backup(escolhido, [&dialog](const QString& texto) { dialog.setMessage(texto); });
-    });
+    };
+    co_await LoadingDialog::inProgress(context, mensagem, std::move(copiar));
     if (!page) co_return;
     co_await SuccessDialog::ok(context, QStringLiteral("Backup realizado com sucesso."));
 }

@@ -187,8 +187,8 @@ QCoro::Task<> ConfiguracoesController::getUpdate(QWidget* context) {
     DialogRoute::launch(dialog);
     // The flow waits for the worker itself, which refers to what lives here until it has
     // reported.
-    const std::exception_ptr failure =
-        co_await OffUiThread::outcomeOf([autoUpdate, updates] { autoUpdate->update(updates); });
+    std::function<void()> baixar = [autoUpdate, updates] { autoUpdate->update(updates); };
+    const std::exception_ptr failure = co_await OffUiThread::outcomeOf(std::move(baixar));
     // The progress dialog goes whether the download ended well or not.
     if (dialog) dialog->closeRoute();
     if (failure) std::rethrow_exception(failure);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoroTask>
+#include <memory>
+
 class ProdSubgrupoController;
 class QWidget;
 
@@ -8,5 +11,5 @@ class QWidget;
 // and the list behind hears of the new subgroup. A failure is shown and the dialog stays open.
 class AdicionarSubgrupoProdutoDialog {
 public:
-    static void show(QWidget* context, ProdSubgrupoController& controller);
+    static QCoro::Task<> show(QWidget* context, std::shared_ptr<ProdSubgrupoController> controller);
 };

@@ -20,6 +20,7 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
+#include "testing/flow_testing.h"
 #include "testing/screen_testing.h"
 
 // The catalogue's screens on a real database, reached by their routes as the settings menu

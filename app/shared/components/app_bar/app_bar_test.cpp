@@ -11,6 +11,7 @@
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/testdata/empty_test_page.h"
+#include "testing/flow_testing.h"
 
 // A page made of a search bar over an empty body, recording every change the bar reports.
 class SearchBarTest : public DialogScreenTest {
@@ -115,13 +116,14 @@ TEST_F(SearchBarTest, APageOpenedFromADialogGoesBackToTheDialog) {
         auto* detalhes = new QWidget;
         detalhes->setObjectName(QStringLiteral("Detalhes"));
         (new QVBoxLayout(detalhes))->addWidget(new AppBarWidget(QStringLiteral("Histórico de versões")));
-        Navigator::instance().push(detalhes, QStringLiteral("/detalhes/"));
+        ScreenTest::await(Navigator::instance().push(detalhes, QStringLiteral("/detalhes/")));
         dialogoAindaAberto = ScreenTest::find("Cartao") != nullptr;
         Navigator::instance().popRoute();
     });
     auto* cartao = new QLabel(QStringLiteral("Atualizar para a versão 1.6.0?"));
     cartao->setObjectName(QStringLiteral("Cartao"));
     DialogRoute::showCard(page(), cartao);
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_TRUE(dialogoAindaAberto);
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
 }

@@ -184,6 +184,7 @@ TEST_F(ButtonScreenTest, FoldedActionsOpenAsAPopupMenuWhereTheTapWentDown) {
     });
     const QPoint tap(10, 12);
     QTest::mouseClick(actions->moreButton(), Qt::LeftButton, Qt::NoModifier, tap);
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Imprimir"), QStringLiteral("Compartilhar")}));
     EXPECT_EQ(ran, QStringList{QStringLiteral("Compartilhar")});
     EXPECT_EQ(menuCorner, actions->moreButton()->mapToGlobal(tap));

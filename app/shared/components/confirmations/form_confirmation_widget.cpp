@@ -8,10 +8,10 @@ namespace form_confirmation_widget {
 
 QCoro::Task<bool> saveUnderLoading(QWidget* context, std::function<void()> onSave) {
     try {
-        co_await LoadingDialog::inProgress(context, QStringLiteral("Salvando..."),
-                                           [onSave](LoadingDialogController&) {
-                                               if (onSave) onSave();
-                                           });
+        auto salvar = [onSave](LoadingDialogController&) {
+            if (onSave) onSave();
+        };
+        co_await LoadingDialog::inProgress(context, QStringLiteral("Salvando..."), std::move(salvar));
     } catch (...) {
         // The save shows its own failures; the operator may choose again.
         co_return false;

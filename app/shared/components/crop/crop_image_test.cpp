@@ -126,7 +126,7 @@ protected:
             pickerTitle = title;
             pickerExtensions = extensions;
             pickerMultiple = multiple;
-            co_return picked;
+            co_return QStringList(picked);
         };
         return o;
     }
@@ -216,11 +216,14 @@ TEST_F(CropPageTest, SwitchingAfterAMoveAsksAndDeletingTheLastSelectsThePrevious
             ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
         });
         tap(2);
+        ASSERT_TRUE(ScreenTest::settle());
         afterRefusal = crop->controller().indiceSelecionado();
         answer(QStringLiteral("ConfirmDialog"), QStringLiteral("DESCARTAR"));
         tap(2);
+        ASSERT_TRUE(ScreenTest::settle());
         answer(QStringLiteral("ConfirmDialog"), QStringLiteral("EXCLUIR"));
         tap(2);
+        ASSERT_TRUE(ScreenTest::settle());
         afterDelete = crop->controller().indiceSelecionado();
         left = static_cast<int>(crop->controller().images().size());
         press(QStringLiteral("Btn salvar imagem"));
@@ -254,6 +257,7 @@ TEST_F(CropPageTest, LeavingAsksAboutUnsavedChanges) {
         ScreenTest::whenShown(QStringLiteral("CropView"), [&](QWidget*) {
             answer(QStringLiteral("FormConfirmationWidget"), c.choice);
             QTest::keyClick(pageShown(), Qt::Key_Escape);
+            ASSERT_TRUE(ScreenTest::settle());
             stayed = pageShown() != nullptr && !c.closed;
             if (!c.closed) press(QStringLiteral("Btn salvar imagem"));
         });

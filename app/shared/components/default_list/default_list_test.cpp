@@ -253,6 +253,7 @@ TEST_F(DefaultListTest, TheAddButtonAsksTheControllerAndShowsItsFailure) {
         ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
     });
     ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(controller->adds, 2);
     EXPECT_TRUE(errorShown);
 }

@@ -203,6 +203,7 @@ TEST_F(QuantidadeDialogTest, AThirteenthDigitIsRefusedWithTheMaximumMessage) {
         ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
     });
     dialog.setQuantidade(QStringLiteral("9"));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(message, QStringLiteral("O valor máximo é 999.999.999.999"));
     EXPECT_EQ(dialog.digitos(), QString(12, QLatin1Char('9')));
     EXPECT_DOUBLE_EQ(dialog.quantidade(), 9999999999.99);
@@ -240,6 +241,8 @@ TEST_F(QuantidadeDialogTest, ARefusalOfTheCallerIsShownAndTheDialogStays) {
         });
         QTest::keyClick(keypad, Qt::Key_1);
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("ALTERAR")));
+        // The refusal is shown over the dialog, which is still open under it.
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !message.isEmpty() && !Navigator::instance().topDialog()->inherits("ErrorDialog"); }));
         QTest::keyClick(keypad, Qt::Key_5);
         clock.advance(InformarQuantidadeDialog::kDebounceMs);
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("ALTERAR")));

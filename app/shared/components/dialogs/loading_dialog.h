@@ -52,14 +52,16 @@ auto LoadingDialog::inProgress(QWidget* context, QString message, Operation oper
     using Result = std::invoke_result_t<Operation, LoadingDialogController&>;
     auto controller = std::make_shared<LoadingDialogController>(message, std::move(cancel));
     auto* dialog = new LoadingDialog(context, controller, cancelavel);
+    // The work is named before it is awaited: a lambda written inside the awaited expression
+    // would have its captures destroyed twice (a fault of GCC 12's coroutines).
     if constexpr (std::is_void_v<Result>) {
-        const std::exception_ptr failure =
-            co_await dialog->runWhileShown([&operation, controller] { operation(*controller); });
+        std::function<void()> work = [&operation, controller] { operation(*controller); };
+        const std::exception_ptr failure = co_await dialog->runWhileShown(std::move(work));
         if (failure) std::rethrow_exception(failure);
     } else {
         std::optional<Result> result;
-        const std::exception_ptr failure = co_await dialog->runWhileShown(
-            [&operation, controller, &result] { result.emplace(operation(*controller)); });
+        std::function<void()> work = [&operation, controller, &result] { result.emplace(operation(*controller)); };
+        const std::exception_ptr failure = co_await dialog->runWhileShown(std::move(work));
         if (failure) std::rethrow_exception(failure);
         co_return std::move(*result);
     }

@@ -84,7 +84,7 @@ TEST_P(DialogLooksTest, EntryDialogsSheetsAndPagesFitTheWindow) {
              FormConfirmationWidget sheet;
              sheet.showSave = true;
              sheet.onSave = [] {};
-             sheet.show(p);
+             ScreenTest::await(sheet.show(p));
          },
          {}},
         {"backup_restaurado", "BackupRestauradoSuccesssDialogCard",

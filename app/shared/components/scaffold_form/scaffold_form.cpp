@@ -150,8 +150,8 @@ QCoro::Task<> ScaffoldForm::saveFromAppBar() {
     bool stored = false;
     std::exception_ptr failure;
     try {
-        stored = co_await LoadingDialog::inProgress(
-            this, message, [task = storeTask()](LoadingDialogController&) { return task(); });
+        auto store = [task = storeTask()](LoadingDialogController&) { return task(); };
+        stored = co_await LoadingDialog::inProgress(this, message, std::move(store));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -165,8 +165,8 @@ QCoro::Task<> ScaffoldForm::saveFromButton() {
     button_->setEnabled(false);
     QPointer<ScaffoldForm> self(this);
     auto stored = std::make_shared<bool>(false);
-    const std::exception_ptr failure =
-        co_await OffUiThread::outcomeOf([task = storeTask(), stored] { *stored = task(); });
+    std::function<void()> store = [task = storeTask(), stored] { *stored = task(); };
+    const std::exception_ptr failure = co_await OffUiThread::outcomeOf(std::move(store));
     if (!self) co_return;
     busy_ = false;
     button_->setEnabled(true);
@@ -180,14 +180,14 @@ QCoro::Task<> ScaffoldForm::deleteRecord() {
     if (!self || !confirmed) co_return;
     std::exception_ptr failure;
     try {
-        co_await LoadingDialog::inProgress(this, QStringLiteral("Deletando..."),
-                                           [controller = controller_, onDelete = options_.onDelete](LoadingDialogController&) {
-                                               if (onDelete) {
-                                                   onDelete();
-                                               } else {
-                                                   controller->deleteRecord();
-                                               }
-                                           });
+        auto apagar = [controller = controller_, onDelete = options_.onDelete](LoadingDialogController&) {
+            if (onDelete) {
+                onDelete();
+            } else {
+                controller->deleteRecord();
+            }
+        };
+        co_await LoadingDialog::inProgress(this, QStringLiteral("Deletando..."), std::move(apagar));
     } catch (...) {
         failure = std::current_exception();
     }

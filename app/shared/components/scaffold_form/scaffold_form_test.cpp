@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -156,6 +157,11 @@ TEST_F(ScaffoldFormTest, TheSaveButtonSavesTheFieldsUnderTheLoadingDialogWithThe
         BaseCentralizadaStore central;
         central.setAtivada(c.centralised);
         BaseCentralizadaState::setStore(&central);
+        // The store and the locals the watcher holds go with this case, also when it fails.
+        const auto endOfCase = qScopeGuard([] {
+            ScreenTest::stopWatching();
+            BaseCentralizadaState::setStore(nullptr);
+        });
         controller = std::make_shared<FakeFormController>();
         controller->holdWork = true;
         controller->closeAfterSave = true;
@@ -182,7 +188,6 @@ TEST_F(ScaffoldFormTest, TheSaveButtonSavesTheFieldsUnderTheLoadingDialogWithThe
         EXPECT_TRUE(closed);
         ASSERT_TRUE(closedWith.has_value());
         EXPECT_EQ(closedWith->toString(), QStringLiteral("salvo"));
-        BaseCentralizadaState::setStore(nullptr);
     }
 }
 
@@ -246,6 +251,7 @@ TEST_F(ScaffoldFormTest, AGivenSaveButtonTextReplacesTheBarsSaveAndSavesWithoutA
         controller->releaseWork = true;
     });
     ScreenTest::click(button);
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_FALSE(dialogWhileSaving);
     EXPECT_FALSE(buttonEnabledWhileSaving);
     EXPECT_TRUE(button->isEnabled());
@@ -382,6 +388,7 @@ TEST_F(ScaffoldFormTest, TheDeleteButtonFollowsCanDeleteAndDeletesOnlyAfterConfi
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("Cancelar")));
     });
     ScreenTest::click(ScreenTest::find(QStringLiteral("Excluir")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(controller->deletes, 0);
 
     QString message;
@@ -395,6 +402,7 @@ TEST_F(ScaffoldFormTest, TheDeleteButtonFollowsCanDeleteAndDeletesOnlyAfterConfi
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("Deletar")));
     });
     ScreenTest::click(ScreenTest::find(QStringLiteral("Excluir")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(message, QStringLiteral("Deletando..."));
     EXPECT_EQ(controller->deletes, 1);
     EXPECT_EQ(controller->afterDeletes, 1);
@@ -416,6 +424,7 @@ TEST_F(ScaffoldFormTest, AFailedDeleteIsShownAndThePagesOwnDeleteReplacesTheCont
         ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
     });
     ScreenTest::click(ScreenTest::find(QStringLiteral("Excluir")));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(ownDeletes, 1);
     EXPECT_EQ(controller->deletes, 0);
     EXPECT_TRUE(errorShown);

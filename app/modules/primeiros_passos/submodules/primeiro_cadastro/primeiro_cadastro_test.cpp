@@ -249,7 +249,11 @@ TEST_F(PrimeiroCadastroTest, SignUpPageValidatesEveryFieldAndPicksTheCity) {
         ScreenTest::clickRow(page->view(), page->indexOfKey("Cidade 3509502"));
     });
     ScreenTest::click(ScreenTest::find("TextForm cidade"));
-    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find<QLineEdit>("TextForm cidade")->text().isEmpty(); }));
+    ASSERT_TRUE(ScreenTest::settle());
+    ASSERT_TRUE(ScreenTest::waitFor([] {
+        auto* cidade = ScreenTest::find<QLineEdit>("TextForm cidade");
+        return cidade && !cidade->text().isEmpty();
+    }));
     EXPECT_EQ(ScreenTest::find<QLineEdit>("TextForm cidade")->text(), QStringLiteral("Campinas - SP"));
     EXPECT_EQ(controller()->primeiroCadastro()->dadosEmpresa().endereco.cidade->base->id, QStringLiteral("c-cps"));
     EXPECT_EQ(erroDe("TextForm cidade"), QString());

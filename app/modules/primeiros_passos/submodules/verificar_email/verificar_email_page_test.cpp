@@ -163,6 +163,7 @@ TEST_F(VerificarEmailPageTest, TheAddressChangesInItsDialogAndTheResendIsLimited
     ASSERT_TRUE(ScreenTest::waitFor([] {
         return ScreenTest::find<QLabel>("Texto prompt email")->text().endsWith(QStringLiteral("compras@bompreco.com.br"));
     }));
+    ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
     EXPECT_EQ(dadosEmpresaService->get()->email, QStringLiteral("compras@bompreco.com.br"));
 

@@ -126,7 +126,7 @@ TEST_F(ProdGrupoPagesTest, RemovingSubgroupsOfAStoredGroupKeepsThoseInUseAndSave
             ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar")));
         });
         remover(QStringLiteral("Pizzas"));
-        ASSERT_TRUE(ScreenTest::waitFor([&erro] { return !erro.isEmpty(); }));
+        ASSERT_TRUE(ScreenTest::settle());
         EXPECT_TRUE(erro.contains(QStringLiteral("Não é permitido deletar um subgrupo em que há produtos vinculados.")));
         EXPECT_EQ(subgruposNaTela().size(), 2) << subgruposNaTela().join(QLatin1Char(',')).toStdString();
 
@@ -137,6 +137,7 @@ TEST_F(ProdGrupoPagesTest, RemovingSubgroupsOfAStoredGroupKeepsThoseInUseAndSave
             ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar")));
         });
         remover(QStringLiteral("Pastéis"));
+        ASSERT_TRUE(ScreenTest::settle());
         EXPECT_TRUE(perguntou);
         EXPECT_TRUE(subgruposSao(QStringList{"Pizzas"})) << subgruposNaTela().join(QLatin1Char(',')).toStdString();
         ScreenTest::saveScreenshot(QStringLiteral("prod_grupo_cadastro_1366x768"));
@@ -166,6 +167,7 @@ TEST_F(ProdGrupoPagesTest, ANewGroupNeedsALiveSubgroupAndAddingOneIsAChangeOfThe
         QString recusa;
         noDialogo(QStringLiteral(" sorvetes "), &recusa);
         ScreenTest::click(ScreenTest::find(QStringLiteral("Adicionar subgrupo")));
+        ASSERT_TRUE(ScreenTest::settle());
         EXPECT_EQ(recusa, QStringLiteral("Já existe um subgrupo com esta descrição."));
         EXPECT_TRUE(subgruposSao(QStringList{"Sorvetes"})) << subgruposNaTela().join(QLatin1Char(',')).toStdString();
 
@@ -181,13 +183,14 @@ TEST_F(ProdGrupoPagesTest, ANewGroupNeedsALiveSubgroupAndAddingOneIsAChangeOfThe
         QString erro;
         aoErro(erro);
         clicarSalvar();
-        ASSERT_TRUE(ScreenTest::waitFor([&erro] { return !erro.isEmpty(); }));
+        ASSERT_TRUE(ScreenTest::settle());
         EXPECT_TRUE(erro.contains(QStringLiteral("Adicione pelo menos um subgrupo."))) << erro.toStdString();
         EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) AS n FROM prod_grupo WHERE descricao = 'Sobremesas'").first()["n"].toInt(), 0);
         EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) AS n FROM prod_subgrupo WHERE descricao = 'SORVETES'").first()["n"].toInt(), 0);
 
         noDialogo(QStringLiteral("Tortas"));
         ScreenTest::click(ScreenTest::find(QStringLiteral("Adicionar subgrupo")));
+        ASSERT_TRUE(ScreenTest::settle());
         clicarSalvar();
     });
     page = abrirLista(QStringLiteral("Grupo Sobremesas"));
@@ -203,6 +206,7 @@ TEST_F(ProdGrupoPagesTest, LeavingAfterOnlyAddingASubgroupAsksAboutTheUnsavedCha
     naPagina(QStringLiteral("ProdGrupoCadastroPage"), [page] { tocar(page, QStringLiteral("Grupo Bebidas")); }, [&perguntou](QWidget*) {
         noDialogo(QStringLiteral("Águas"));
         ScreenTest::click(ScreenTest::find(QStringLiteral("Adicionar subgrupo")));
+        ASSERT_TRUE(ScreenTest::settle());
         ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"), [&perguntou](QWidget*) {
             perguntou = true;
             ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar")));
@@ -220,7 +224,7 @@ TEST_F(ProdGrupoPagesTest, PickModeHandsTheTappedGroupBack) {
         EXPECT_NE(ScreenTest::find(QStringLiteral("FAB")), nullptr) << "the add button shows in pick mode too";
         tocar(busca, QStringLiteral("Grupo Bebidas"));
     });
-    const std::optional<QVariant> escolhido = Modular::instance().pushNamed(QStringLiteral("/prod_grupo/buscar"));
+    const std::optional<QVariant> escolhido = ScreenTest::await(Modular::instance().pushNamed(QStringLiteral("/prod_grupo/buscar")));
     ASSERT_TRUE(escolhido.has_value());
     const ProdGrupoDto grupo = escolhido->value<ProdGrupoDto>();
     EXPECT_EQ(grupo.descricao, QStringLiteral("Bebidas"));
@@ -262,7 +266,7 @@ TEST_F(ProdGrupoPagesTest, TheSelectionReturnsTheShownChosenRowsUnlessTheCallerR
         EXPECT_EQ(model->data(model->index(1), Qt::CheckStateRole).toInt(), Qt::Unchecked);
         ScreenTest::click(ScreenTest::find(QStringLiteral("Confirmar")));
     });
-    const std::optional<QVariant> resposta = Navigator::instance().push(page, QStringLiteral("/selecionar"));
+    const std::optional<QVariant> resposta = ScreenTest::await(Navigator::instance().push(page, QStringLiteral("/selecionar")));
     ASSERT_TRUE(resposta.has_value());
     const GruposSelecionar escolhidos = resposta->value<GruposSelecionar>();
     // Only shown rows count, and the one shown is unticked now and was not chosen before
@@ -330,13 +334,14 @@ TEST_F(ProdGrupoPagesTest, TheSubgroupPickerAddsASubgroupToTheGroupAndHandsTheTa
             ScreenTest::click(dialogo->findChild<QWidget*>(QStringLiteral("ADICIONAR")));
         });
         ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
+        ASSERT_TRUE(ScreenTest::settle());
         EXPECT_EQ(recusa, QStringLiteral("Já existe um subgrupo com esta descrição."));
         ASSERT_TRUE(ScreenTest::waitFor([page] { return page->indexOfKey(QStringLiteral("Subgrupo Calzones")).isValid(); }));
         EXPECT_EQ(page->filtered()[0].descricao, QStringLiteral("Calzones")) << "in sorted place";
         ScreenTest::saveScreenshot(QStringLiteral("prod_subgrupo_listagem_1366x768"));
         tocar(page, QStringLiteral("Subgrupo Calzones"));
     });
-    const std::optional<QVariant> escolhido = Navigator::instance().push(page, QStringLiteral("/buscar_subgrupo"));
+    const std::optional<QVariant> escolhido = ScreenTest::await(Navigator::instance().push(page, QStringLiteral("/buscar_subgrupo")));
     ASSERT_TRUE(escolhido.has_value());
     const ProdSubgrupoDto calzones = escolhido->value<ProdSubgrupoDto>();
     EXPECT_EQ(calzones.descricao, QStringLiteral("Calzones"));

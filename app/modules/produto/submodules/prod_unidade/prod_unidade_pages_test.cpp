@@ -98,7 +98,7 @@ TEST_F(ProdUnidadePagesTest, AUnitInUseStaysWithTheTablesMessageAndPickModeHands
             ScreenTest::click(ScreenTest::find(QStringLiteral("BtnDelete")));
         });
         ScreenTest::click(ScreenTest::find(QStringLiteral("Excluir")));
-        ASSERT_TRUE(ScreenTest::waitFor([&erro] { return !erro.isEmpty(); }));
+        ASSERT_TRUE(ScreenTest::settle());
         EXPECT_TRUE(erro.contains(QStringLiteral("Há produto(s) utilizando esta unidade."))) << erro.toStdString();
         EXPECT_NE(ScreenTest::find(QStringLiteral("ProdUnidadeCadastroPage")), nullptr) << "the form stays open";
         Navigator::instance().popRoute();
@@ -111,7 +111,7 @@ TEST_F(ProdUnidadePagesTest, AUnitInUseStaysWithTheTablesMessageAndPickModeHands
         tocar(busca, QStringLiteral("Unidade KG"));
     });
     Modular::instance().navigate(QStringLiteral("/"));
-    escolhida = Modular::instance().pushNamed(QStringLiteral("/prod_unidade/buscar"));
+    escolhida = ScreenTest::await(Modular::instance().pushNamed(QStringLiteral("/prod_unidade/buscar")));
     ASSERT_TRUE(escolhida.has_value());
     EXPECT_EQ(escolhida->value<ProdUnidadeDto>().descricao, QStringLiteral("KG"));
     EXPECT_EQ(ScreenTest::find(QStringLiteral("ProdUnidadeCadastroPage")), nullptr) << "picking opens no form";

@@ -104,6 +104,6 @@ void StepImpressora::pularPasso() {
 
 QCoro::Task<> StepImpressora::abrirConfiguracao(QWidget* context) {
     QPointer<StepImpressora> self(this);
-    co_await AutoatendimentoUtils::wrapperSairAutoatendimento(
-        [self]() { return step_impressora::configurar(self); }, context);
+    auto configurar = [self]() { return step_impressora::configurar(self); };
+    co_await AutoatendimentoUtils::wrapperSairAutoatendimento(std::move(configurar), context);
 }

@@ -104,7 +104,8 @@ QCoro::Task<> RestaurarBackupPage::restaurar(std::function<void()> restauracao) 
     std::exception_ptr failure;
     try {
         const QString mensagem = QStringLiteral("Restaurando backup...");
-        co_await LoadingDialog::inProgress(this, mensagem, [restauracao](LoadingDialogController&) { restauracao(); });
+        auto restaurando = [restauracao](LoadingDialogController&) { restauracao(); };
+        co_await LoadingDialog::inProgress(this, mensagem, std::move(restaurando));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -131,9 +132,10 @@ QCoro::Task<> RestaurarBackupPage::onBackupRestaurado() {
     QPointer<DadosEmpresaStore> dados(store.get());
     QPointer<RestaurarBackupPage> self(this);
     // The store lives here until the dialog has closed.
-    co_await BackupRestauradoSuccesssDialog::show(this, *store, [self, dados] {
+    std::function<void()> editar = [self, dados] {
         if (self && dados) self->editarDadosEmpresa(dados);
-    });
+    };
+    co_await BackupRestauradoSuccesssDialog::show(this, *store, std::move(editar));
     RestartAppUtils::restart();
 }
 

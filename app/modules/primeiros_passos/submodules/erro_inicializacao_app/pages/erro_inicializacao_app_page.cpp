@@ -187,14 +187,13 @@ QCoro::Task<bool> ErroInicializacaoAppPage::confirmaEmail(QString assunto) {
         codigo = *controller->codigo();
     } else {
         const QString mensagem = QStringLiteral("Enviando e-mail...");
-        codigo = co_await LoadingDialog::inProgress(this, mensagem, [controller, assunto](LoadingDialogController&) {
-            return controller->enviarEmail(assunto);
-        });
+        auto enviar = [controller, assunto](LoadingDialogController&) { return controller->enviarEmail(assunto); };
+        codigo = co_await LoadingDialog::inProgress(this, mensagem, std::move(enviar));
         if (!self) co_return false;
     }
     const QString email = controller->email().value_or(QString());
-    const bool confirmado = co_await ConfirmarEmailDialog::show(
-        this, codigo, email, [controller, assunto] { return controller->enviarEmail(assunto); });
+    ConfirmarEmailDialog::Reenviar reenviar = [controller, assunto] { return controller->enviarEmail(assunto); };
+    const bool confirmado = co_await ConfirmarEmailDialog::show(this, codigo, email, std::move(reenviar));
     controller->setEmailConfirmado(confirmado);
     co_return self && controller->emailConfirmado();
 }
@@ -227,9 +226,8 @@ QCoro::Task<> ErroInicializacaoAppPage::restaurarBancoDeDados() {
         if (!self || !perdaConfirmada) co_return;
         auto controller = controller_;
         const QString mensagem = QStringLiteral("Restaurando o banco de dados...");
-        co_await LoadingDialog::inProgress(this, mensagem, [controller](LoadingDialogController&) {
-            controller->restaurarBancoDeDadosCorrompido();
-        });
+        auto restaurar = [controller](LoadingDialogController&) { controller->restaurarBancoDeDadosCorrompido(); };
+        co_await LoadingDialog::inProgress(this, mensagem, std::move(restaurar));
         if (!self) co_return;
         co_await SuccessDialog::ok(this, QStringLiteral("Banco de dados restaurado com sucesso"));
         RestartAppUtils::restart();

@@ -71,9 +71,8 @@ QCoro::Task<> TrocarEmailDialog::confirmar() {
     std::exception_ptr failure;
     try {
         const QString mensagem = QStringLiteral("Aguarde...");
-        co_await LoadingDialog::inProgress(this, mensagem, [&controller, email](LoadingDialogController&) {
-            controller.trocarEmail(email);
-        });
+        auto trocar = [&controller, email](LoadingDialogController&) { controller.trocarEmail(email); };
+        co_await LoadingDialog::inProgress(this, mensagem, std::move(trocar));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -182,8 +182,8 @@ QCoro::Task<> VerificarEmailPage::quartoDigito(QString digito) {
     try {
         auto controller = controller_;
         const QString mensagem = QStringLiteral("Aguarde...");
-        result = co_await LoadingDialog::inProgress(
-            this, mensagem, [controller, digito](LoadingDialogController&) { return controller->addValue(digito); });
+        auto adicionar = [controller, digito](LoadingDialogController&) { return controller->addValue(digito); };
+        result = co_await LoadingDialog::inProgress(this, mensagem, std::move(adicionar));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -214,15 +214,15 @@ QCoro::Task<> VerificarEmailPage::concluir() {
         std::exception_ptr falhaCarga;
         auto controller = controller_;
         const QString mensagem = QStringLiteral("Aguarde...");
-        co_await LoadingDialog::inProgress(this, mensagem,
-                                           [controller, record, &falhaCarga](LoadingDialogController& dialog) {
-                                               try {
-                                                   *record = controller->buscarCargaInicial(dialog);
-                                                   if (*record) controller->sincronizarCargaInicial(dialog, **record);
-                                               } catch (...) {
-                                                   falhaCarga = std::current_exception();
-                                               }
-                                           });
+        auto carregar = [controller, record, &falhaCarga](LoadingDialogController& dialog) {
+            try {
+                *record = controller->buscarCargaInicial(dialog);
+                if (*record) controller->sincronizarCargaInicial(dialog, **record);
+            } catch (...) {
+                falhaCarga = std::current_exception();
+            }
+        };
+        co_await LoadingDialog::inProgress(this, mensagem, std::move(carregar));
         if (!self) co_return;
         if (falhaCarga) {
             // The load's failure never stops the conclusion: the operator is told, then led on.
@@ -255,8 +255,8 @@ QCoro::Task<> VerificarEmailPage::reenviarEmail() {
     try {
         auto controller = controller_;
         const QString mensagem = QStringLiteral("Enviando e-mail...");
-        const bool enviado = co_await LoadingDialog::inProgress(
-            this, mensagem, [controller](LoadingDialogController&) { return controller->enviarEmail(); });
+        auto enviar = [controller](LoadingDialogController&) { return controller->enviarEmail(); };
+        const bool enviado = co_await LoadingDialog::inProgress(this, mensagem, std::move(enviar));
         if (!enviado) throw AppException(QStringLiteral("Não foi possível enviar o e-mail."));
         DefaultStyles::toast(QStringLiteral("E-mail enviado"));
     } catch (...) {

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <exception>
+#include <memory>
 
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
@@ -20,9 +22,38 @@ QString AdicionarSubgrupoDialog::validarDuplicado(const QString& descricao, cons
     return QString();
 }
 
-std::optional<QString> AdicionarSubgrupoDialog::show(QWidget* context, std::function<QString(const QString&)> validar,
-                                                     const QString& descricaoInicial,
-                                                     std::function<void(const QString&)> onAdicionar) {
+namespace adicionar_subgrupo_dialog {
+
+// Checks the typed name and hands it on; the route closes with it once `onAdicionar` has
+// taken it. `adicionando` turns away a second press while the first is being handed on.
+QCoro::Task<> adicionar(QPointer<DialogRoute> route, TextFormFieldWidget* field,
+                        AdicionarSubgrupoDialog::OnAdicionar onAdicionar, std::shared_ptr<bool> adicionando) {
+    if (!route || route->isClosed() || *adicionando) co_return;
+    if (!field->validate()) {
+        field->setAutovalidate(true);
+        co_return;
+    }
+    const QString texto = field->text();
+    std::exception_ptr failure;
+    if (onAdicionar) {
+        *adicionando = true;
+        try {
+            co_await onAdicionar(texto);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        *adicionando = false;
+    }
+    if (!route || route->isClosed()) co_return;
+    if (failure) {
+        ErrorDialog::show(route, failure);
+        co_return;
+    }
+    route->closeRoute(texto);
+}
+
+DialogRoute* montar(QWidget* context, std::function<QString(const QString&)> validar, const QString& descricaoInicial,
+                    AdicionarSubgrupoDialog::OnAdicionar onAdicionar) {
     TextFormFieldOptions campo;
     campo.label = QStringLiteral("Descrição do subgrupo");
     campo.required = true;
@@ -41,33 +72,30 @@ std::optional<QString> AdicionarSubgrupoDialog::show(QWidget* context, std::func
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(field);
 
-    DialogRoute route(context);
-    route.setObjectName(QStringLiteral("AdicionarSubgrupoDialog"));
-    QPointer<DialogRoute> self(&route);
-    auto adicionar = [self, field, onAdicionar] {
-        if (!self || self->isClosed()) return;
-        if (!field->validate()) {
-            field->setAutovalidate(true);
-            return;
-        }
-        const QString texto = field->text();
-        try {
-            if (onAdicionar) onAdicionar(texto);
-            self->closeRoute(texto);
-        } catch (const std::exception& error) {
-            ErrorDialog::show(self, error);
-        }
+    auto* route = new DialogRoute(context);
+    route->setObjectName(QStringLiteral("AdicionarSubgrupoDialog"));
+    auto press = [self = QPointer<DialogRoute>(route), field, onAdicionar, adicionando = std::make_shared<bool>(false)] {
+        adicionar(self, field, onAdicionar, adicionando);
     };
-    QObject::connect(field->lineEdit(), &QLineEdit::returnPressed, field, adicionar);
+    QObject::connect(field->lineEdit(), &QLineEdit::returnPressed, field, press);
 
     DefaultDialogOptions options;
     options.key = QStringLiteral("AdicionarSubgrupoDialog");
     options.title = QStringLiteral("Adicionar subgrupo");
     options.actions =
-        QList<DialogAction>{DialogAction::textButton(QStringLiteral("ADICIONAR"), QStringLiteral("ADICIONAR"), adicionar)};
-    route.setCard(new DefaultDialog(content, options));
+        QList<DialogAction>{DialogAction::textButton(QStringLiteral("ADICIONAR"), QStringLiteral("ADICIONAR"), press)};
+    route->setCard(new DefaultDialog(content, options));
     field->lineEdit()->setFocus();
-    const std::optional<QVariant> result = route.openRoute();
-    if (!result) return std::nullopt;
-    return result->toString();
+    return route;
+}
+
+}  // namespace adicionar_subgrupo_dialog
+
+QCoro::Task<std::optional<QString>> AdicionarSubgrupoDialog::show(QWidget* context,
+                                                                  std::function<QString(const QString&)> validar,
+                                                                  QString descricaoInicial, OnAdicionar onAdicionar) {
+    const RouteAnswer result = co_await DialogRoute::launch(
+        adicionar_subgrupo_dialog::montar(context, std::move(validar), descricaoInicial, std::move(onAdicionar)));
+    if (!result) co_return std::nullopt;
+    co_return result->toString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -10,13 +12,14 @@ class QWidget;
 // (`descricaoInicial`). "ADICIONAR" (or Enter in the field) checks the name: empty gives
 // "Campo obrigatório", `validar` may object with its own message, shown under the field,
 // which is checked again on every change from then on. An accepted name goes to
-// `onAdicionar`, whose failure is shown in the error dialog and keeps the dialog open.
-// The name as typed; none after "CANCELAR".
+// `onAdicionar`, whose failure is shown in the error dialog and keeps the dialog open; a
+// second "ADICIONAR" meanwhile is ignored. The name as typed; none after "CANCELAR".
 class AdicionarSubgrupoDialog {
 public:
-    static std::optional<QString> show(QWidget* context, std::function<QString(const QString&)> validar,
-                                       const QString& descricaoInicial = QString(),
-                                       std::function<void(const QString&)> onAdicionar = {});
+    using OnAdicionar = std::function<QCoro::Task<>(QString)>;
+
+    static QCoro::Task<std::optional<QString>> show(QWidget* context, std::function<QString(const QString&)> validar,
+                                                    QString descricaoInicial = QString(), OnAdicionar onAdicionar = {});
 
     // The duplicate rule of a group's subgroups: the name, trimmed and in upper case, equals
     // one of `existentes` in the same form and is not the subgroup's own `descricaoInicial`.

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,7 +30,7 @@ ListaSubgrupoWidget::ListaSubgrupoWidget(std::shared_ptr<ProdGrupoCadastroContro
     auto* botao = new QPushButton(QIcon(AppIcons::add(20, Qt::black)), QStringLiteral("Adicionar subgrupo"), this);
     botao->setObjectName(QStringLiteral("Adicionar subgrupo"));
     botao->setFlat(true);
-    connect(botao, &QPushButton::clicked, this, &ListaSubgrupoWidget::adicionar);
+    connect(botao, &QPushButton::clicked, this, [this] { adicionar(); });
     coluna->addWidget(botao, 0, Qt::AlignLeft);
     connect(controller_->grupo().get(), &ObservableStore::changed, this, &ListaSubgrupoWidget::mostrar);
     mostrar();
@@ -63,11 +64,14 @@ void ListaSubgrupoWidget::mostrar() {
     }
 }
 
-void ListaSubgrupoWidget::adicionar() {
+QCoro::Task<> ListaSubgrupoWidget::adicionar() {
+    QPointer<ListaSubgrupoWidget> self(this);
     const QStringList existentes = controller_->descricoesSubgrupos();
-    const auto descricao = AdicionarSubgrupoDialog::show(
-        this, [existentes](const QString& texto) { return AdicionarSubgrupoDialog::validarDuplicado(texto, existentes); });
-    if (!descricao) return;
+    std::function<QString(const QString&)> validar = [existentes](const QString& texto) {
+        return AdicionarSubgrupoDialog::validarDuplicado(texto, existentes);
+    };
+    const std::optional<QString> descricao = co_await AdicionarSubgrupoDialog::show(this, std::move(validar));
+    if (!self || !descricao) co_return;
     try {
         controller_->validaDescricaoSubgrupo(*descricao);
         auto subgrupo = ProdSubgrupoStoreFactory::novo();
@@ -78,29 +82,32 @@ void ListaSubgrupoWidget::adicionar() {
     }
 }
 
-void ListaSubgrupoWidget::renomear(int linha) {
+QCoro::Task<> ListaSubgrupoWidget::renomear(int linha) {
     const auto subgrupos = controller_->grupo()->subgrupos();
-    if (linha >= subgrupos.size()) return;
+    if (linha >= subgrupos.size()) co_return;
+    QPointer<ListaSubgrupoWidget> self(this);
     const auto subgrupo = subgrupos[linha];
     const QStringList existentes = controller_->descricoesSubgrupos();
     const QString atual = subgrupo->descricao().isNull() ? QStringLiteral("") : subgrupo->descricao();
-    const auto descricao = AdicionarSubgrupoDialog::show(
-        this,
-        [existentes, atual](const QString& texto) { return AdicionarSubgrupoDialog::validarDuplicado(texto, existentes, atual); },
-        atual);
-    if (descricao) controller_->renomearSubgrupo(subgrupo, *descricao);
+    std::function<QString(const QString&)> validar = [existentes, atual](const QString& texto) {
+        return AdicionarSubgrupoDialog::validarDuplicado(texto, existentes, atual);
+    };
+    const std::optional<QString> descricao = co_await AdicionarSubgrupoDialog::show(this, std::move(validar), atual);
+    if (self && descricao) controller_->renomearSubgrupo(subgrupo, *descricao);
 }
 
-void ListaSubgrupoWidget::remover(int linha) {
+QCoro::Task<> ListaSubgrupoWidget::remover(int linha) {
     const auto subgrupos = controller_->grupo()->subgrupos();
-    if (linha >= subgrupos.size()) return;
+    if (linha >= subgrupos.size()) co_return;
+    QPointer<ListaSubgrupoWidget> self(this);
     const auto subgrupo = subgrupos[linha];
-    ConfirmDialogOptions opcoes;
-    opcoes.textConfirmButton = QStringLiteral("DELETAR");
-    if (!subgrupo->base.id.isNull() &&
-        !ConfirmDialog::confirm(this, QString(),
-                                QStringLiteral("Deletar subgrupo \"") + subgrupo->descricao() + QStringLiteral("\"?"), opcoes))
-        return;
+    if (!subgrupo->base.id.isNull()) {
+        ConfirmDialogOptions opcoes;
+        opcoes.textConfirmButton = QStringLiteral("DELETAR");
+        const bool confirmado = co_await ConfirmDialog::confirm(
+            this, QString(), QStringLiteral("Deletar subgrupo \"") + subgrupo->descricao() + QStringLiteral("\"?"), opcoes);
+        if (!self || !confirmado) co_return;
+    }
     try {
         controller_->removerSubgrupo(subgrupo);
     } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QWidget>
 #include <memory>
 
@@ -16,9 +18,9 @@ public:
 
 private:
     void mostrar();
-    void adicionar();
-    void renomear(int linha);
-    void remover(int linha);
+    QCoro::Task<> adicionar();
+    QCoro::Task<> renomear(int linha);
+    QCoro::Task<> remover(int linha);
 
     std::shared_ptr<ProdGrupoCadastroController> controller_;
     QVBoxLayout* linhas_;

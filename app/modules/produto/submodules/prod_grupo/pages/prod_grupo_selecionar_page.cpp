@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -62,7 +63,7 @@ ProdGrupoSelecionarPage::ProdGrupoSelecionarPage(std::shared_ptr<ProdGrupoSeleci
     auto* confirmar = new QPushButton(QStringLiteral("CONFIRMAR"), this);
     confirmar->setObjectName(QStringLiteral("Confirmar"));
     confirmar->setIcon(QIcon(AppIcons::check(20, Qt::black)));
-    connect(confirmar, &QPushButton::clicked, this, &ProdGrupoSelecionarPage::confirmar);
+    connect(confirmar, &QPushButton::clicked, this, [this] { this->confirmar(); });
     rodape->addWidget(confirmar);
     coluna->addLayout(rodape);
 
@@ -83,22 +84,25 @@ void ProdGrupoSelecionarPage::mostrar() {
         corpo_->setCurrentIndex(controller_->gruposDisplayed().isEmpty() ? 1 : 2);
 }
 
-void ProdGrupoSelecionarPage::confirmar() {
+QCoro::Task<> ProdGrupoSelecionarPage::confirmar() {
+    QPointer<ProdGrupoSelecionarPage> self(this);
+    std::exception_ptr failure;
     try {
         const GruposSelecionar exibidos = controller_->gruposDisplayed();
-        if (onSave_ && onSave_(exibidos) == std::optional<bool>(false)) return;
-        const GruposSelecionar escolhidos = LoadingDialog::inProgress(
-            this, QStringLiteral("Salvando grupos..."),
-            [exibidos, todos = controller_->grupos(), validar = onValidate_](LoadingDialogController&) {
-                GruposSelecionar escolha;
-                for (const auto& linha : exibidos)
-                    if (linha->selecionado() || linha->modificado()) escolha << linha;
-                if (validar)
-                    if (std::optional<GruposSelecionar> trocada = validar(escolha, todos)) escolha = *trocada;
-                return escolha;
-            });
-        Navigator::instance().popRoute(QVariant::fromValue(escolhidos));
+        if (onSave_ && onSave_(exibidos) == std::optional<bool>(false)) co_return;
+        auto escolher = [exibidos, todos = controller_->grupos(), validar = onValidate_](LoadingDialogController&) {
+            GruposSelecionar escolha;
+            for (const auto& linha : exibidos)
+                if (linha->selecionado() || linha->modificado()) escolha << linha;
+            if (validar)
+                if (std::optional<GruposSelecionar> trocada = validar(escolha, todos)) escolha = *trocada;
+            return escolha;
+        };
+        const GruposSelecionar escolhidos =
+            co_await LoadingDialog::inProgress(this, QStringLiteral("Salvando grupos..."), std::move(escolher));
+        if (self) Navigator::instance().popRoute(QVariant::fromValue(escolhidos));
     } catch (...) {
-        ErrorDialog::show(this, std::current_exception());
+        failure = std::current_exception();
     }
+    if (self && failure) ErrorDialog::show(this, failure);
 }

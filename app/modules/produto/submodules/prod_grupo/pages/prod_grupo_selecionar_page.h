@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -31,7 +33,7 @@ public:
 
 private:
     void mostrar();
-    void confirmar();
+    QCoro::Task<> confirmar();
 
     std::shared_ptr<ProdGrupoSelecionarController> controller_;
     OnSave onSave_;

@@ -20,5 +20,5 @@ ProdSubgrupoListagemPage::ProdSubgrupoListagemPage(std::shared_ptr<ProdSubgrupoC
     auto* adicionar = qobject_cast<QAbstractButton*>(floatingButton());
     QObject::disconnect(adicionar, &QAbstractButton::clicked, nullptr, nullptr);
     connect(adicionar, &QAbstractButton::clicked, this,
-            [this, controller] { AdicionarSubgrupoProdutoDialog::show(this, *controller); });
+            [this, controller] { AdicionarSubgrupoProdutoDialog::show(this, controller); });
 }

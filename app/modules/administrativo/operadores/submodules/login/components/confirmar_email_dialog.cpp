@@ -24,8 +24,8 @@ QCoro::Task<> reenviar(QPointer<DialogRoute> dialog, std::shared_ptr<QString> es
                        ConfirmarEmailDialog::Reenviar enviar) {
     std::exception_ptr failure;
     try {
-        *esperado = co_await LoadingDialog::inProgress(dialog, QStringLiteral("Verificando e-mail..."),
-                                                       [enviar](LoadingDialogController&) { return enviar(); });
+        auto reenviar = [enviar](LoadingDialogController&) { return enviar(); };
+        *esperado = co_await LoadingDialog::inProgress(dialog, QStringLiteral("Verificando e-mail..."), std::move(reenviar));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -50,9 +50,12 @@ TEST_F(ConfirmarEmailDialogTest, OnlyTheLastCodeSentConfirms) {
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn confirmar codigo")));
         erros << erro();
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn reenviar email")));
-        // The new code is sent under the loading dialog; the old one is refused after it.
-        ASSERT_TRUE(ScreenTest::waitFor(
-            [&] { return reenvios == 1 && ScreenTest::find(QStringLiteral("LoadingDialog")) == nullptr; }));
+        // The new code is sent under the loading dialog; the old one is refused once the
+        // notice of the sending shows.
+        ASSERT_TRUE(ScreenTest::waitFor([&] {
+            return reenvios == 1 && ScreenTest::find(QStringLiteral("LoadingDialog")) == nullptr &&
+                   ScreenTest::find(QStringLiteral("Toast")) != nullptr;
+        }));
         digitar("4821");
         ScreenTest::press(campo(), Qt::Key_Return);
         erros << erro();
