@@ -179,11 +179,12 @@ void PrimeiroCadastroPage::atualizarSugestoesEmail() {
     sugestoesEmail_->setVisible(email_->hasFocus() && QGuiApplication::inputMethod()->isVisible());
 }
 
-void PrimeiroCadastroPage::selecionarCidade() {
+QCoro::Task<> PrimeiroCadastroPage::selecionarCidade() {
+    QPointer<PrimeiroCadastroPage> self(this);
+    co_await controller_->cidadeBusca().select();
+    if (!self) co_return;
     try {
-        CidadeBuscaController& busca = controller_->cidadeBusca();
-        busca.select();
-        CidadeStore* cidade = busca.cidade();
+        CidadeStore* cidade = controller_->cidadeBusca().cidade();
         controller_->primeiroCadastro()->setCidade(cidade ? std::optional<CidadeDto>(cidade->toDto()) : std::nullopt);
         cidade_->setText(cidade ? cidade->display().value_or(QString()) : QString());
         if (form_->autovalidate()) cidade_->validate();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -29,7 +31,8 @@ protected:
 
 private:
     void cadastrar();
-    void selecionarCidade();
+    // Opens the city search; its choice fills the city field.
+    QCoro::Task<> selecionarCidade();
     void atualizarSugestoesEmail();
 
     std::shared_ptr<PrimeiroCadastroController> controller_;
