@@ -46,7 +46,9 @@ struct Registros {
                           {QStringLiteral("log-%1").arg(i), BaseDtoTime::toIso(inicio.addSecs(i * 97)),
                            QString::number(1 + i % 4), autorizada ? QVariant(QStringLiteral("0")) : QVariant(),
                            autorizada ? 1 : 0, i % 21, i % 3 ? "disp-1" : "disp-2",
-                           detalhes[i % detalhes.size()].arg(i)});
+                           detalhes[i % detalhes.size()].contains(QLatin1String("%1"))
+                               ? detalhes[i % detalhes.size()].arg(i)
+                               : detalhes[i % detalhes.size()]});
         }
         db->commit(batch);
         FiltroRegistrosAutenticacao filtro;

@@ -1,6 +1,7 @@
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/controllers/log_autenticacao_controller.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "app/modules/produto/utils/busca_por_palavras.h"
 #include "pkg_utils/extensions/date_time_extension.h"
@@ -31,8 +32,17 @@ void LogAutenticacaoController::load(FiltroRegistrosAutenticacao filtro) {
     });
     logs_ = std::move(lidos);
     chaves_.clear();
-    chaves_.reserve(logs_.size());
-    for (const RegistroAutenticacaoDto& registro : logs_) chaves_ << chaveDeBusca(registro);
+    letras_.clear();
+    letras_.reserve(static_cast<size_t>(logs_.size()));
+    inicios_.assign(1, 0);
+    inicios_.reserve(static_cast<size_t>(logs_.size()) + 1);
+    for (const RegistroAutenticacaoDto& registro : logs_) {
+        const std::string chave = chaveDeBusca(registro).toStdString();
+        letras_.push_back(letrasDe(chave));
+        chaves_ += chave;
+        chaves_ += '\n';
+        inicios_.push_back(chaves_.size());
+    }
     filtrar(false);
 }
 
@@ -40,6 +50,12 @@ void LogAutenticacaoController::setSearch(const QString& search) {
     const QStringList anteriores = palavras_;
     search_ = search;
     palavras_ = BuscaPorPalavras::palavras(search);
+    palavrasUtf8_.clear();
+    letrasPalavras_.clear();
+    for (const QString& palavra : std::as_const(palavras_)) {
+        palavrasUtf8_.push_back(palavra.toStdString());
+        letrasPalavras_.push_back(letrasDe(palavrasUtf8_.back()));
+    }
     // A keystroke that only lengthens the words (or adds one) narrows what is shown already.
     bool estreita = !anteriores.isEmpty() && palavras_.size() >= anteriores.size();
     for (qsizetype i = 0; estreita && i < anteriores.size(); ++i) estreita = palavras_[i].contains(anteriores[i]);
@@ -52,20 +68,68 @@ void LogAutenticacaoController::setMostrarTentativasNegadas(bool mostrar) {
     emit mostrarTentativasNegadasChanged(mostrar);
 }
 
+std::string_view LogAutenticacaoController::chave(qsizetype linha) const {
+    const size_t inicio = inicios_[static_cast<size_t>(linha)];
+    return std::string_view(chaves_).substr(inicio, inicios_[static_cast<size_t>(linha) + 1] - inicio);
+}
+
+namespace {
+// The bit of a letter a-z or digit; none for any other byte.
+quint64 bitDe(char c) {
+    if (c >= 'a' && c <= 'z') return quint64{1} << (c - 'a');
+    if (c >= '0' && c <= '9') return quint64{1} << (26 + (c - '0'));
+    return 0;
+}
+bool soUmaLetra(const std::string& palavra) { return palavra.size() == 1 && bitDe(palavra[0]) != 0; }
+}  // namespace
+
+quint64 LogAutenticacaoController::letrasDe(std::string_view texto) {
+    quint64 letras = 0;
+    for (const char c : texto) letras |= bitDe(c);
+    return letras;
+}
+
+bool LogAutenticacaoController::contemTodas(qsizetype linha, size_t aPartirDaPalavra) const {
+    const quint64 letras = letras_[static_cast<size_t>(linha)];
+    for (size_t p = aPartirDaPalavra; p < palavrasUtf8_.size(); ++p)
+        if ((letras & letrasPalavras_[p]) != letrasPalavras_[p]) return false;
+    const std::string_view texto = chave(linha);
+    for (size_t p = aPartirDaPalavra; p < palavrasUtf8_.size(); ++p)
+        if (!soUmaLetra(palavrasUtf8_[p]) && texto.find(palavrasUtf8_[p]) == std::string_view::npos) return false;
+    return true;
+}
+
 void LogAutenticacaoController::filtrar(bool aPartirDoAnterior) {
-    QList<qsizetype> candidatos;
-    if (aPartirDoAnterior) {
-        candidatos = exibidos_;
-    } else {
-        candidatos.reserve(logs_.size());
-        for (qsizetype i = 0; i < logs_.size(); ++i) candidatos << i;
-    }
     QList<qsizetype> achados;
-    achados.reserve(candidatos.size());
-    for (const qsizetype i : candidatos) {
-        const QString& chave = chaves_[i];
-        if (std::all_of(palavras_.cbegin(), palavras_.cend(), [&chave](const QString& p) { return chave.contains(p); }))
-            achados << i;
+    if (palavrasUtf8_.empty()) {
+        achados.resize(logs_.size());
+        std::iota(achados.begin(), achados.end(), qsizetype{0});
+    } else if (aPartirDoAnterior) {
+        achados.reserve(exibidos_.size());
+        for (const qsizetype linha : std::as_const(exibidos_))
+            if (contemTodas(linha, 0)) achados << linha;
+    } else if (soUmaLetra(palavrasUtf8_.front())) {
+        achados.reserve(logs_.size());
+        for (qsizetype linha = 0; linha < logs_.size(); ++linha)
+            if (contemTodas(linha, 0)) achados << linha;
+    } else {
+        // One scan of the whole text for the first word; each row it lands in is then asked
+        // for the other words, and the scan goes on at the next row.
+        const std::string_view todas(chaves_);
+        const std::string& primeira = palavrasUtf8_.front();
+        // The hits come in order, so the row of each is found by walking on from the last.
+        achados.reserve(logs_.size());
+        size_t de = 0;
+        qsizetype linha = 0;
+        while (true) {
+            const size_t achou = todas.find(primeira, de);
+            if (achou == std::string_view::npos) break;
+            while (inicios_[static_cast<size_t>(linha) + 1] <= achou) ++linha;
+            const size_t fim = inicios_[static_cast<size_t>(linha) + 1];
+            const bool dentro = achou + primeira.size() < fim;
+            if (dentro && contemTodas(linha, 1)) achados << linha;
+            de = dentro ? fim : achou + 1;
+        }
     }
     exibidos_ = std::move(achados);
     emit logsDisplayChanged();

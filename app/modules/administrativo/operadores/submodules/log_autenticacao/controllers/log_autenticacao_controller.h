@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/services/log_autenticacao_service.h"
 
@@ -39,14 +42,28 @@ signals:
 
 private:
     void filtrar(bool aPartirDoAnterior);
+    std::string_view chave(qsizetype linha) const;
+    bool contemTodas(qsizetype linha, size_t aPartirDaPalavra) const;
+    static quint64 letrasDe(std::string_view texto);
 
     std::shared_ptr<ILogAutenticacaoService> service_;
     QList<RegistroAutenticacaoDto> logs_;
-    // The search texts of `logs_`, made once per load.
-    QStringList chaves_;
+    // The search texts of `logs_`, made once per load, in UTF-8 and laid end to end (each
+    // ends with a line break): folded text is almost all ASCII, a byte search of UTF-8 finds
+    // exactly the UTF-8 of a word, and one scan over the whole text skips the rows without
+    // the word at the speed of a memory search.
+    std::string chaves_;
+    // Where each row's text begins in `chaves_`, and the end.
+    std::vector<size_t> inicios_;
+    // Per row, which of the letters a-z and digits its text holds (one bit each): a word
+    // whose letters a row lacks is passed over without a search, and a one-letter word is
+    // answered by the bit alone.
+    std::vector<quint64> letras_;
     // Positions in `logs_` of the rows shown.
     QList<qsizetype> exibidos_;
     QString search_;
     QStringList palavras_;
+    std::vector<std::string> palavrasUtf8_;
+    std::vector<quint64> letrasPalavras_;
     bool mostrarTentativasNegadas_ = false;
 };

@@ -131,6 +131,10 @@ TEST_F(LogAutenticacaoTest, ThePageListsNewestFirstAndEveryWordMustMatchOneOfSix
         {"permissao desconto", {"Desconto na venda 10"}},
         {"02/05/2026 10:00", {"Cancelar venda 11"}},
         {"caio  gaveta", {}},
+        // One letter or digit is answered by the letters each row holds.
+        {"9", {"Desconto na venda 10"}},
+        {"q", {}},
+        {"9 q", {}},
     };
     for (const auto& [busca, esperados] : buscas) {
         // Typed letter by letter, as the page receives it.
