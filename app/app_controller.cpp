@@ -20,7 +20,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
-#include "app/shared/classes/configuration_manager.h"
+#include "app/configuration_manager.h"
 #include "app/shared/classes/novidades_da_versao.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"

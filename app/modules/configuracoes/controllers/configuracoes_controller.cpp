@@ -6,7 +6,7 @@
 
 #include "app/app_controller.h"
 #include "app/modules/configuracoes/services/configuracoes_service.h"
-#include "app/shared/classes/configuration_manager.h"
+#include "app/configuration_manager.h"
 #include "app/shared/components/dialogs/app_updating_dialog.h"
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_texts.h"

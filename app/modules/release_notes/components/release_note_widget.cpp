@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_controller.h"
-#include "app/shared/classes/configuration_manager.h"
+#include "app/configuration_manager.h"
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/error_dialog.h"

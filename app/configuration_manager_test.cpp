@@ -3,7 +3,7 @@
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
-#include "app/shared/classes/configuration_manager.h"
+#include "app/configuration_manager.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 #include "testing/test_deployment_settings.h"
 

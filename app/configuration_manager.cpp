@@ -1,4 +1,4 @@
-#include "app/shared/classes/configuration_manager.h"
+#include "app/configuration_manager.h"
 
 #include "app/shared/repositories/argument_error.h"
 
