@@ -24,7 +24,7 @@
 #include "app/shared/classes/novidades_da_versao.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
-#include "app/shared/data_loader/device_info_loader.h"
+#include "app/modules/app_config/data_loader/device_info_loader.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
 #include "app/shared/plugins/auto_update_plugin.h"

@@ -1,7 +1,7 @@
 #include "app/modules/app_config/services/app_config_service.h"
 
 #include "app/shared/api/oskel_api.h"
-#include "app/shared/data_loader/log_info_loader.h"
+#include "app/modules/app_config/data_loader/log_info_loader.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 AppConfigService::AppConfigService(std::shared_ptr<IAppConfigRepository> repository,

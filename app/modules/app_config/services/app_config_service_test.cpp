@@ -4,7 +4,7 @@
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/app_config/testdata/app_config_database_test.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
-#include "app/shared/data_loader/testdata/usage_summary_tables.h"
+#include "app/modules/app_config/testdata/usage_summary_tables.h"
 #include "testing/loopback_http_server.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/modules/administrativo/ncm_config/services/ncm_config_service.h"
 
 #include "app/modules/app_config/services/i_app_config_service.h"
-#include "app/shared/data_loader/ncm_config_data_loader.h"
+#include "app/modules/administrativo/ncm_config/data_loader/ncm_config_data_loader.h"
 #include "app/shared/utils/logger.h"
 
 NcmConfigService::NcmConfigService(std::shared_ptr<INcmConfigRepositoryLocal> repository,

@@ -1,8 +1,8 @@
-#include "app/shared/data_loader/log_info_loader.h"
+#include "app/modules/app_config/data_loader/log_info_loader.h"
 
 #include <gtest/gtest.h>
 
-#include "app/shared/data_loader/testdata/usage_summary_tables.h"
+#include "app/modules/app_config/testdata/usage_summary_tables.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/shared/data_loader/log_info_loader.h"
+#include "app/modules/app_config/data_loader/log_info_loader.h"
 
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "pkg_utils/utils/date_time_utils.h"

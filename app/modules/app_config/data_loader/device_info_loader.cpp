@@ -1,4 +1,4 @@
-#include "app/shared/data_loader/device_info_loader.h"
+#include "app/modules/app_config/data_loader/device_info_loader.h"
 
 #include <QSysInfo>
 

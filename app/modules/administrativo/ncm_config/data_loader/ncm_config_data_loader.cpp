@@ -1,4 +1,4 @@
-#include "app/shared/data_loader/ncm_config_data_loader.h"
+#include "app/modules/administrativo/ncm_config/data_loader/ncm_config_data_loader.h"
 
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/shared/data_loader/seed_csv.h"
