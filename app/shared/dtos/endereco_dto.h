@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/modules/cidade/dtos/cidade_dto.h"
+#include "app/shared/dtos/cidade_dto.h"
 
 // The shared address record, stored flattened in the tables of its owners.
 class EnderecoDto {

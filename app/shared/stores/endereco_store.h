@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/modules/cidade/stores/cidade_store.h"
+#include "app/shared/stores/cidade_store.h"
 #include "app/shared/dtos/endereco_dto.h"
 
 // The observable address that the address screen pieces edit. Every setter emits

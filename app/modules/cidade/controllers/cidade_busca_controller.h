@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/modules/cidade/stores/cidade_store.h"
 #include "app/shared/router/route_result.h"
+#include "app/shared/stores/cidade_store.h"
 
 // The city chosen in a city search box: the search page opens on a tap and its choice
 // becomes the selection; leaving the search without a choice keeps the selection.

@@ -3,7 +3,7 @@
 #include <QList>
 #include <memory>
 
-#include "app/modules/cidade/dtos/cidade_dto.h"
+#include "app/shared/dtos/cidade_dto.h"
 #include "app/shared/sqflite/batch.h"
 
 class DatabaseExecutor;

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "app/modules/cidade/dtos/cidade_dto.h"
+#include "app/shared/dtos/cidade_dto.h"
 
 // The city searches the address pieces use to match a looked-up postcode against the local
 // city table.

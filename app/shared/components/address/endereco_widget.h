@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/modules/cidade/dtos/cidade_dto.h"
+#include "app/shared/dtos/cidade_dto.h"
 
 class CepFormFieldWidget;
 class EnderecoController;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/modules/cidade/dtos/cidade_dto.h"
+#include "app/shared/dtos/cidade_dto.h"
 #include "app/shared/components/default_list/i_default_list_controller.h"
 
 class CidadeService;

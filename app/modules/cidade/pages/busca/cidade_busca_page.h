@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/modules/cidade/dtos/cidade_dto.h"
+#include "app/shared/dtos/cidade_dto.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_controller.h"
 #include "app/shared/components/default_list/default_list.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/modules/cidade/dtos/cidade_dto.h"
+#include "app/shared/dtos/cidade_dto.h"
 
 // The observable edit model of a city.
 class CidadeStore : public QObject {
