@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/modules/administrativo/impressora_config/dtos/impressora_config_dto.h"
 #include "pkg_printer_plugin/i_printer_plugin.h"
 
 // Chooses the printer transport by connection type and knows the device's built-in printer,
@@ -22,10 +21,6 @@ public:
     std::optional<PrinterDevice> getInnerPrinterDevice() const;
     // Looks for a built-in printer; this platform offers none.
     void loadInnerPrinter();
-
-    // A first settings record for a detected printer: its address lands in the field of its
-    // connection type only, on a 32-column, 58 mm roll, with no compatibility mode.
-    static ImpressoraConfigDto parseFromPrinterDevice(const PrinterDevice& device);
 
 private:
     PrinterPluginBase() = default;
