@@ -2,24 +2,20 @@
 
 #include <atomic>
 
-#include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
+#include "app/shared/dtos/i_base_centralizada.h"
 
 namespace {
-std::atomic<BaseCentralizadaStore*> baseCentralizadaRegisteredStore{nullptr};
+std::atomic<const IBaseCentralizada*> baseCentralizadaRegisteredStore{nullptr};
 }
 
-void BaseCentralizadaState::setStore(BaseCentralizadaStore* store) {
-    baseCentralizadaRegisteredStore = store;
-}
-
-BaseCentralizadaStore* BaseCentralizadaState::store() { return baseCentralizadaRegisteredStore; }
+void BaseCentralizadaState::setStore(const IBaseCentralizada* store) { baseCentralizadaRegisteredStore = store; }
 
 bool BaseCentralizadaState::ativada() {
-    BaseCentralizadaStore* current = store();
+    const IBaseCentralizada* current = baseCentralizadaRegisteredStore;
     return current && current->ativada();
 }
 
 QString BaseCentralizadaState::idDispositivo() {
-    BaseCentralizadaStore* current = store();
-    return current ? current->idDispositivo() : BaseCentralizadaStore::kIdDispositivoZero;
+    const IBaseCentralizada* current = baseCentralizadaRegisteredStore;
+    return current ? current->idDispositivo() : IBaseCentralizada::kIdDispositivoZero;
 }

@@ -2,15 +2,14 @@
 
 #include <QString>
 
-class BaseCentralizadaStore;
+class IBaseCentralizada;
 
 // The centralised-base state that records, repositories and services read at the start
 // of each write: the store the application controller holds for the life of the process.
 namespace BaseCentralizadaState {
 
 // The controller registers its store when it is created (and nullptr when it goes away).
-void setStore(BaseCentralizadaStore* store);
-BaseCentralizadaStore* store();
+void setStore(const IBaseCentralizada* store);
 
 // Whether records are written through to the central server right now; false while no
 // store is registered.

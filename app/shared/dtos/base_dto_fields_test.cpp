@@ -3,8 +3,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
-#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/dtos/uuid.h"
 
@@ -43,15 +42,13 @@ TEST(BaseDtoFieldsTest, GenerateInitialFieldsFillsOnlyWhatIsMissing) {
 }
 
 TEST(BaseDtoFieldsTest, LastChangeIsStampedOnlyWhileTheCentralisedBaseIsInactive) {
-    BaseCentralizadaStore central;
-    BaseCentralizadaState::setStore(&central);
+    BaseCentralizadaDeTeste central;
     for (bool ativada : {false, true}) {
         central.setAtivada(ativada);
         BaseDtoFields fields;
         fields.changeDataHoraUltimaAlteracao();
         EXPECT_EQ(fields.dataHoraUltimaAlteracao.isNull(), ativada);
     }
-    BaseCentralizadaState::setStore(nullptr);
 }
 
 TEST(BaseDtoFieldsTest, TimesAreStoredAsLocalIsoTextWithMilliseconds) {

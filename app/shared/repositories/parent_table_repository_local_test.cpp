@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
-#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/shared/repositories/testdata/sample_repositories.h"
 
 namespace {
@@ -95,9 +94,8 @@ TEST_F(ParentTableRepositoryTest, MissingParentRowWritesNoChild) {
 }
 
 TEST_F(ParentTableRepositoryTest, OneDeletionTimeReachesTheParentAndEveryStoredChild) {
-    BaseCentralizadaStore central;
+    BaseCentralizadaDeTeste central;
     central.setIdDispositivo("dispositivo-daqui");
-    BaseCentralizadaState::setStore(&central);
 
     PedidoTesteDto pedido = novoPedido(2);
     repo.save(pedido, false);
@@ -119,7 +117,6 @@ TEST_F(ParentTableRepositoryTest, OneDeletionTimeReachesTheParentAndEveryStoredC
         << "a record carrying its deletion keeps its own device";
     pedido.base->dataHoraDeletado = QDateTime();
     EXPECT_EQ(repo.generateDeleteMap(pedido).value("id_dispositivo").toString(), "dispositivo-daqui");
-    BaseCentralizadaState::setStore(nullptr);
 }
 
 TEST_F(ParentTableRepositoryTest, UpdateOfADeletedParentSoftDeletesItsChildrenToo) {

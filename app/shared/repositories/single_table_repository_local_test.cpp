@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/repositories/testdata/sample_repositories.h"
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <future>
 
-#include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
+#include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/shared/repositories/testdata/sample_repositories.h"
 #include "app/shared/services/base_config_service.h"
 
@@ -50,16 +50,7 @@ protected:
 
 class BaseServiceTest : public SampleDatabaseTest {
 protected:
-    void SetUp() override {
-        SampleDatabaseTest::SetUp();
-        BaseCentralizadaState::setStore(&central);
-    }
-    void TearDown() override {
-        BaseCentralizadaState::setStore(nullptr);
-        SampleDatabaseTest::TearDown();
-    }
-
-    BaseCentralizadaStore central;
+    BaseCentralizadaDeTeste central;
     NotaTesteService service;
     NotaTesteRepository repo;
 };

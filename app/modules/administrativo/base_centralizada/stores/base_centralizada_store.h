@@ -5,26 +5,24 @@
 
 #include "app/modules/administrativo/base_centralizada/dtos/base_centralizada_dto.h"
 #include "app/modules/administrativo/base_centralizada/enums/enum_status_cloud.h"
+#include "app/shared/dtos/i_base_centralizada.h"
 
 // The centralised-base state of this device: whether records are written through to the
 // central server (in the cloud or on the local network) and this device's id there.
-class BaseCentralizadaStore : public QObject {
+class BaseCentralizadaStore : public QObject, public IBaseCentralizada {
     Q_OBJECT
 
 public:
-    inline static const QString kIdDispositivoZero =
-        QStringLiteral("00000000-0000-0000-0000-000000000000");
-
     explicit BaseCentralizadaStore(QObject* parent = nullptr) : QObject(parent) {}
 
-    bool ativada() const { return ativada_; }
+    bool ativada() const override { return ativada_; }
     void setAtivada(bool ativada) {
         if (ativada_ == ativada) return;
         ativada_ = ativada;
         emit ativadaChanged(ativada_);
     }
 
-    const QString& idDispositivo() const { return idDispositivo_; }
+    const QString& idDispositivo() const override { return idDispositivo_; }
     void setIdDispositivo(const QString& idDispositivo) {
         if (idDispositivo_ == idDispositivo) return;
         idDispositivo_ = idDispositivo;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What records, repositories and services need to know of the centralised base at the start
+// of each write; the application's centralised-base store answers it.
+class IBaseCentralizada {
+public:
+    // This device's id before it joins a centralised base.
+    inline static const QString kIdDispositivoZero = QStringLiteral("00000000-0000-0000-0000-000000000000");
+
+    virtual ~IBaseCentralizada() = default;
+
+    // Records are written through to the central server right now.
+    virtual bool ativada() const = 0;
+    // This device's id in the centralised base.
+    virtual const QString& idDispositivo() const = 0;
+};

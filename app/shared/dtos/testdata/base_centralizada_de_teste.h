@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/dtos/i_base_centralizada.h"
+
+// A centralised base a test sets by hand, registered for as long as it lives, so a test that
+// stops early never leaves it registered behind.
+class BaseCentralizadaDeTeste : public IBaseCentralizada {
+public:
+    BaseCentralizadaDeTeste() { BaseCentralizadaState::setStore(this); }
+    ~BaseCentralizadaDeTeste() override { BaseCentralizadaState::setStore(nullptr); }
+    BaseCentralizadaDeTeste(const BaseCentralizadaDeTeste&) = delete;
+    BaseCentralizadaDeTeste& operator=(const BaseCentralizadaDeTeste&) = delete;
+
+    bool ativada() const override { return ativada_; }
+    const QString& idDispositivo() const override { return idDispositivo_; }
+    void setAtivada(bool ativada) { ativada_ = ativada; }
+    void setIdDispositivo(const QString& id) { idDispositivo_ = id; }
+
+private:
+    bool ativada_ = false;
+    QString idDispositivo_ = kIdDispositivoZero;
+};
