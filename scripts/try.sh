@@ -33,12 +33,16 @@ stand_ins_pid=$STAND_INS_PID
 ready=""
 cnpj=""
 code=""
+pfx=""
+pfx_password=""
 while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
   case "$name" in
     READY) ready=yes; break ;;
-    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE) export "$name=$value" ;;
+    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL) export "$name=$value" ;;
     TEST_COMPANY_CNPJ) cnpj="$value" ;;
     TEST_COMPANY_EMAIL_CODE) code="$value" ;;
+    TEST_COMPANY_CERTIFICATE_PFX) pfx="$value" ;;
+    TEST_COMPANY_CERTIFICATE_PASSWORD) pfx_password="$value" ;;
   esac
 done
 if [ -z "$ready" ]; then
@@ -56,8 +60,11 @@ OSKEL_DATA_DIR="$sandbox/data"
 export OSKEL_SECRET_KEY OSKEL_SECRET_IV OSKEL_LOCAL_KEY_SECRET OSKEL_PUBLIC_API_TOKEN_SECRET OSKEL_DATA_DIR
 
 cat <<EOF
-Sandbox in $sandbox: a fresh data folder and the maker's API played on this machine.
+Sandbox in $sandbox: a fresh data folder, the maker's API and SEFAZ's homologation played on
+this machine.
   "Ativar conta" with the CNPJ $cnpj, then the e-mail code $code.
+  For NFC-e, choose the environment "Homologação" and the certificate $pfx
+  (password $pfx_password); documents then go to the SEFAZ stand-in.
 Everything is removed when the application closes.
 EOF
 # In the background, so that a signal to this script ends the application too.

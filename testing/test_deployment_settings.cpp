@@ -16,6 +16,12 @@ void install() {
         qputenv(DeploymentSettings::kLocalKeySecret, "local-key-secret-for-tests-only-0123456789");
     if (qEnvironmentVariableIsEmpty(DeploymentSettings::kPublicApiTokenSecret))
         qputenv(DeploymentSettings::kPublicApiTokenSecret, "00112233445566778899aabbccddeeff");
+    if (qEnvironmentVariableIsEmpty(DeploymentSettings::kFiscalProxyChave))
+        qputenv(DeploymentSettings::kFiscalProxyChave, "CHAVEDETESTEDOPROXYFISCAL0123456789ABCDEFGHIJKLMNOPQRSTUV");
+    if (qEnvironmentVariableIsEmpty(DeploymentSettings::kFiscalProxyAesKey))
+        qputenv(DeploymentSettings::kFiscalProxyAesKey, "proxy-aes-key-for-tests-32-bytes");
+    if (qEnvironmentVariableIsEmpty(DeploymentSettings::kFiscalProxyAesIv))
+        qputenv(DeploymentSettings::kFiscalProxyAesIv, "proxy-iv-16bytes");
 }
 
 }  // namespace TestDeploymentSettings

@@ -90,3 +90,20 @@ QByteArray canonicalWithXmllint(const QByteArray& xml) {
     const impl::ToolRun run = impl::runTool(QStringLiteral("xmllint"), {QStringLiteral("--c14n"), path});
     return run.exitCode == 0 ? run.out : QByteArray();
 }
+
+XmllintValidation validateWithXmllint(const QByteArray& xml, const QString& schemaPath) {
+    namespace impl = xml_command_line_tools_impl;
+    XmllintValidation result;
+    if (!QFile::exists(schemaPath)) {
+        result.output = QStringLiteral("schema not found: ") + schemaPath;
+        return result;
+    }
+    QTemporaryDir dir;
+    const QString path = impl::writeTemp(dir, QStringLiteral("document.xml"), xml);
+    const impl::ToolRun run =
+        impl::runTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schemaPath, path});
+    result.available = run.started;
+    result.valid = run.started && run.exitCode == 0;
+    result.output = QString::fromUtf8(run.out + run.err);
+    return result;
+}

@@ -30,3 +30,12 @@ QByteArray signWithXmlsec(const QByteArray& templateXml, const QString& privateK
 // Canonical XML 1.0 of a whole document by xmllint (comments kept, as --c14n does); null
 // when xmllint cannot be run or rejects the document.
 QByteArray canonicalWithXmllint(const QByteArray& xml);
+
+// Validates a document against an XML schema file with xmllint.
+struct XmllintValidation {
+    bool available = false;  // xmllint and the schema file could be used at all
+    bool valid = false;
+    QString output;          // what xmllint said, for the failure message
+};
+
+XmllintValidation validateWithXmllint(const QByteArray& xml, const QString& schemaPath);

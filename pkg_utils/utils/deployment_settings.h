@@ -25,6 +25,16 @@ inline constexpr const char* kPublicApiTokenSecret = "OSKEL_PUBLIC_API_TOKEN_SEC
 // points the application at. Servers are verified against it like any other authority.
 inline constexpr const char* kExtraCertificateAuthorityFile = "OSKEL_EXTRA_CA_FILE";
 
+// The fiscal proxy's access key (the "Chave" header, 57 upper-case letters and digits) and the
+// AES-256 key (32 characters) and vector (16) that protect the certificate password sent to it.
+// Read only when an endpoint row names a proxy.
+inline constexpr const char* kFiscalProxyChave = "OSKEL_FISCAL_PROXY_CHAVE";
+inline constexpr const char* kFiscalProxyAesKey = "OSKEL_FISCAL_PROXY_AES_KEY";
+inline constexpr const char* kFiscalProxyAesIv = "OSKEL_FISCAL_PROXY_AES_IV";
+// Optional, for testing only: the base address of the SEFAZ stand-in that a sandbox plays
+// homologation with. It redirects homologation endpoints alone; production ones never move.
+inline constexpr const char* kSefazHomologacaoStandInUrl = "OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL";
+
 // The setting's bytes. Throws DeploymentSettingException when it is missing or empty.
 QByteArray required(const char* name);
 

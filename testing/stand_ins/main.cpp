@@ -4,6 +4,7 @@
 // it serves until its standard input ends (whoever started it has gone) or it is asked to stop,
 // and then removes its throw-away files.
 
+#include <QFile>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -11,6 +12,8 @@
 
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/stand_ins/sefaz/sefaz_server.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -33,8 +36,22 @@ int main() {
     oskelApi.serveTestCompany(company);
     oskelApi.serveLatestVersion(QStringLiteral(OSKEL_APP_VERSION));
 
+    // SEFAZ's homologation, played for the test company with a certificate of its own authority.
+    SefazServer sefaz(SefazServer::Opcoes{.cnpjEmpresa = company.cnpj});
+
+    // The application trusts one extra file: both stand-ins' authorities go into it.
+    TempFolder folder;
+    const QString autoridades = folder.file(QStringLiteral("stand_ins_ca.pem"));
+    QFile arquivo(autoridades);
+    if (!arquivo.open(QIODevice::WriteOnly)) return 1;
+    arquivo.write(oskelApi.certificateAuthorityPem() + sefaz.certificateAuthorityPem());
+    arquivo.close();
+
     print("OSKEL_PUBLIC_API_URL", oskelApi.apiUrl());
-    print(DeploymentSettings::kExtraCertificateAuthorityFile, oskelApi.certificateAuthorityPemPath());
+    print(DeploymentSettings::kExtraCertificateAuthorityFile, autoridades);
+    print(DeploymentSettings::kSefazHomologacaoStandInUrl, sefaz.baseUrl());
+    print("TEST_COMPANY_CERTIFICATE_PFX", sefaz.certificadoEmpresa().pkcs12Path);
+    print("TEST_COMPANY_CERTIFICATE_PASSWORD", sefaz.certificadoEmpresa().pkcs12Password);
     print("TEST_COMPANY_CNPJ", company.cnpj);
     print("TEST_COMPANY_EMAIL_CODE", company.codigoEmail);
     std::printf("READY\n");

@@ -51,6 +51,11 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         EXPECT_TRUE(apiUrl.startsWith(QLatin1String("https://127.0.0.1:"))) << apiUrl.toStdString();
         EXPECT_TRUE(QFile::exists(caFile)) << caFile.toStdString();
         EXPECT_EQ(settings.value(QStringLiteral("TEST_COMPANY_EMAIL_CODE")).size(), 4);
+        // SEFAZ's homologation for the test company: its address and the certificate to configure.
+        EXPECT_TRUE(settings.value(QString::fromLatin1(DeploymentSettings::kSefazHomologacaoStandInUrl))
+                        .startsWith(QLatin1String("https://127.0.0.1:")));
+        EXPECT_TRUE(QFile::exists(settings.value(QStringLiteral("TEST_COMPANY_CERTIFICATE_PFX"))));
+        EXPECT_FALSE(settings.value(QStringLiteral("TEST_COMPANY_CERTIFICATE_PASSWORD")).isEmpty());
 
         // Reached the way the application reaches it: verified against the printed authority.
         extraCaSetting.set(caFile.toLocal8Bit());

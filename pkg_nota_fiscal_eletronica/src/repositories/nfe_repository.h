@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "pkg_certificate/src/certificate.h"
+#include "pkg_nota_fiscal_eletronica/src/repositories/resposta_sefaz.h"
+#include "pkg_utils/http/http_client.h"
+
+// Carries one SEFAZ message to one service address over SOAP 1.2 with the company's certificate
+// as the TLS client identity, or through the fiscal proxy when the endpoint row names one, and
+// brings back the answer element. Synchronous: the fiscal service runs on a worker thread.
+// The server's certificate is always verified (HttpClient); the certificate, its password and
+// the proxy's key never reach the log.
+class NFeRepository {
+public:
+    static constexpr int kTempoLimitePadraoMs = 30000;
+
+    // `proxyApi` is the row's proxy base address; the proxy is used whenever it is set.
+    NFeRepository(Certificate certificate, std::optional<QString> proxyApi);
+
+    // `mensagem` is the message element written compactly, without an XML declaration.
+    RespostaSefaz transmitir(const QString& url, const QByteArray& mensagem) const;
+    RespostaSefaz consultarRetorno(const QString& url, const QByteArray& mensagem) const;
+    RespostaSefaz consultar(const QString& url, const QByteArray& mensagem) const;
+    // None when the answer holds no retEnvEvento.
+    std::optional<RespostaSefaz> evento(const QString& url, const QByteArray& mensagem) const;
+    RespostaSefaz inutilizar(const QString& url, const QByteArray& mensagem) const;
+    RespostaSefaz manifestarDFe(const QString& url, const QByteArray& mensagem) const;
+    RespostaSefaz consultarDFe(const QString& url, const QByteArray& mensagem) const;
+
+    // The proxy base address followed by "/Proxy"; none without a proxy.
+    std::optional<QString> proxyUrl() const;
+
+    // The whole exchange's limit (connection, sending and the complete answer). Tests shorten
+    // it; the application never changes it.
+    static int tempoLimiteMs();
+    static void setTempoLimiteMs(int ms);
+
+    // The envelope forms of the services.
+    enum class FormaEnvelope { Padrao, Prefixada, DistribuicaoDFe };
+    static QByteArray envelope(FormaEnvelope forma, const QString& servico, const QByteArray& mensagem);
+
+private:
+    struct Operacao;
+    std::optional<RespostaSefaz> executar(const Operacao& operacao, const QString& url, const QByteArray& mensagem) const;
+    HttpResponse postSoap(const QString& url, const QByteArray& envelope, const QString& action) const;
+    HttpResponse postRest(const QString& proxyUrl, const QString& url, const QByteArray& envelope,
+                          const QString& action) const;
+    HttpResponse post(HttpRequest request) const;
+
+    Certificate certificate_;
+    std::optional<QString> proxyApi_;
+};

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "pkg_nota_fiscal_eletronica/src/shared/xml_raw_slice.h"
+
+namespace xml_raw_slice_test {
+
+TEST(XmlRawSliceTest, CutsTheElementAsWrittenWithTheNamespacesItInherits) {
+    struct Caso {
+        const char* documento;
+        const char* nome;
+        const char* esperado;  // null: none
+    };
+    const std::vector<Caso> casos = {
+        {"<a xmlns=\"urn:n\"><b x=\"1\">t<c/></b></a>", "b", "<b xmlns=\"urn:n\" x=\"1\">t<c/></b>"},
+        {"<a xmlns=\"urn:n\"><b xmlns=\"urn:o\"/></a>", "b", "<b xmlns=\"urn:o\"/>"},
+        {"<s:E xmlns:s=\"urn:s\" xmlns:p=\"urn:p\"><s:B><p:r><p:c>1</p:c></p:r></s:B></s:E>", "r",
+         "<p:r xmlns:p=\"urn:p\"><p:c>1</p:c></p:r>"},
+        {"<a>\n  <b>\n</b></a>", "b", "<b>\n</b>"},
+        {"<a><b/></a>", "z", nullptr},
+        {"<a><b>", "b", nullptr},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.documento);
+        const auto slice = XmlRawSlice::firstElement(QString::fromUtf8(caso.documento), QString::fromLatin1(caso.nome));
+        if (!caso.esperado) {
+            EXPECT_FALSE(slice);
+        } else {
+            ASSERT_TRUE(slice);
+            EXPECT_EQ(*slice, QString::fromUtf8(caso.esperado));
+        }
+    }
+}
+
+}  // namespace xml_raw_slice_test

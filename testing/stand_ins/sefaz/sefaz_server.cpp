@@ -1,0 +1,605 @@
+#include "testing/stand_ins/sefaz/sefaz_server.h"
+
+#include <QDateTime>
+#include <QUrl>
+#include <QXmlStreamReader>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+
+#include "pkg_utils/utils/deployment_settings.h"
+#include "testing/build_folders.h"
+#include "testing/xml_command_line_tools.h"
+
+namespace sefaz_server {
+namespace {
+
+const QString kNFe = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+const QString kSoap12 = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
+
+struct Servico {
+    SefazServico servico;
+    QString nome;         // WSDL service, path and SOAP action
+    QString mensagem;     // the message's root element
+    QString versao;
+};
+
+const QList<Servico>& servicos() {
+    static const QList<Servico> todos = {
+        {SefazServico::Autorizacao, QStringLiteral("NFeAutorizacao4"), QStringLiteral("enviNFe"), QStringLiteral("4.00")},
+        {SefazServico::RetAutorizacao, QStringLiteral("NFeRetAutorizacao4"), QStringLiteral("consReciNFe"),
+         QStringLiteral("4.00")},
+        {SefazServico::Consulta, QStringLiteral("NFeConsultaProtocolo4"), QStringLiteral("consSitNFe"), QStringLiteral("4.00")},
+        {SefazServico::Evento, QStringLiteral("NFeRecepcaoEvento4"), QStringLiteral("envEvento"), QStringLiteral("1.00")},
+        {SefazServico::Inutilizacao, QStringLiteral("NFeInutilizacao4"), QStringLiteral("inutNFe"), QStringLiteral("4.00")},
+    };
+    return todos;
+}
+
+const Servico& servicoDe(SefazServico s) {
+    for (const Servico& candidato : servicos())
+        if (candidato.servico == s) return candidato;
+    return servicos().first();
+}
+
+QString motivoPadrao(const QString& cStat) {
+    static const QMap<QString, QString> textos = {
+        {"100", "Autorizado o uso da NF-e"},
+        {"101", "Cancelamento de NF-e homologado"},
+        {"102", "Inutilização de número homologado"},
+        {"103", "Lote recebido com sucesso"},
+        {"104", "Lote processado"},
+        {"105", "Lote em processamento"},
+        {"106", "Lote não localizado"},
+        {"108", "Serviço Paralisado Momentaneamente (curto prazo)"},
+        {"109", "Serviço Paralisado sem Previsão"},
+        {"110", "Uso Denegado"},
+        {"128", "Lote de Evento Processado"},
+        {"135", "Evento registrado e vinculado a NF-e"},
+        {"136", "Evento registrado, mas não vinculado a NF-e"},
+        {"150", "Autorizado o uso da NF-e, autorização fora de prazo"},
+        {"204", "Rejeição: Duplicidade de NF-e"},
+        {"213", "Rejeição: CNPJ-Base do Emitente difere do CNPJ-Base do Certificado Digital"},
+        {"217", "Rejeição: NF-e não consta na base de dados da SEFAZ"},
+        {"225", "Rejeição: Falha no Schema XML do lote de NFe"},
+        {"297", "Rejeição: Assinatura difere do calculado"},
+        {"301", "Uso Denegado: Irregularidade fiscal do emitente"},
+        {"302", "Uso Denegado: Irregularidade fiscal do destinatário"},
+        {"539", "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"},
+        {"563", "Rejeição: Já existe pedido de Inutilização com a mesma faixa de inutilização"},
+        {"573", "Rejeição: Duplicidade de Evento"},
+        {"613", "Rejeição: Chave de Acesso difere da existente em BD"},
+        {"656", "Rejeição: Consumo Indevido"},
+    };
+    return textos.value(cStat, QStringLiteral("Rejeição: Status de teste"));
+}
+
+// Statuses SEFAZ gives for the whole batch, without a protocol of the document.
+bool doLote(const QString& cStat) {
+    static const QStringList lote = {"103", "105", "106", "108", "109", "213", "214", "225", "656"};
+    return lote.contains(cStat);
+}
+
+bool autoriza(const QString& cStat) { return cStat == "100" || cStat == "150"; }
+bool denega(const QString& cStat) { return cStat == "110" || cStat == "301" || cStat == "302" || cStat == "303"; }
+
+QString escapar(QString text) {
+    return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+}
+
+QString agora() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const int offset = now.offsetFromUtc() / 60;
+    return now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+           QStringLiteral("%1%2:%3")
+               .arg(offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+               .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
+               .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
+}
+
+// Texts of elements found by their path of local names (the last ones of the open elements).
+QStringList textos(const QString& xml, const QStringList& caminho) {
+    QXmlStreamReader reader(xml);
+    QStringList abertos;
+    QStringList achados;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            abertos << reader.name().toString();
+            if (abertos.size() >= caminho.size() && abertos.mid(abertos.size() - caminho.size()) == caminho) {
+                achados << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                abertos.removeLast();
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            abertos.removeLast();
+        }
+    }
+    return achados;
+}
+
+QString texto(const QString& xml, const QStringList& caminho) {
+    const QStringList achados = textos(xml, caminho);
+    return achados.isEmpty() ? QString() : achados.first();
+}
+
+QString atributo(const QString& xml, const QString& elemento, const QString& nome) {
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == elemento)
+            return reader.attributes().value(nome).toString();
+    }
+    return {};
+}
+
+// The raw text of the first element of that local name.
+QString elementoBruto(const QString& xml, const QString& nome) {
+    QXmlStreamReader reader(xml);
+    qint64 antes = 0;
+    while (!reader.atEnd()) {
+        antes = reader.characterOffset();
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == nome) {
+            const qint64 inicio = xml.indexOf(u'<', antes);
+            reader.skipCurrentElement();
+            return xml.mid(inicio, reader.characterOffset() - inicio);
+        }
+    }
+    return {};
+}
+
+QString cnpjDoCertificado(const QString& subject) {
+    const qsizetype cn = subject.indexOf(QStringLiteral("CN = "));
+    const QString nome = cn >= 0 ? subject.mid(cn + 5).section(u',', 0, 0) : subject;
+    return nome.section(u':', -1).trimmed();
+}
+
+QByteArray decifrar(const QByteArray& base64, const QByteArray& key, const QByteArray& iv) {
+    const QByteArray cifrado = QByteArray::fromBase64(base64);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    QByteArray out(cifrado.size() + 16, '\0');
+    int n = 0;
+    int fim = 0;
+    bool ok = key.size() == 32 && iv.size() == 16 &&
+              EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
+                                 reinterpret_cast<const unsigned char*>(iv.constData())) == 1 &&
+              EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n,
+                                reinterpret_cast<const unsigned char*>(cifrado.constData()), int(cifrado.size())) == 1 &&
+              EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + n, &fim) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!ok) return {};
+    out.truncate(n + fim);
+    return out;
+}
+
+}  // namespace
+
+Certificados::Certificados(const QString& cnpjEmpresa, bool servidorDesconhecido)
+    : authority(folder.path(), QStringLiteral("AC TESTE SEFAZ")),
+      desconhecida(folder.path(), QStringLiteral("AC DESCONHECIDA"), QStringLiteral("desconhecida")),
+      servidor(servidorDesconhecido ? desconhecida.issueServerCertificate({.fileName = QStringLiteral("sefaz")})
+                                    : authority.issueServerCertificate({.fileName = QStringLiteral("sefaz")})),
+      empresa(authority.issueClientCertificate(
+          {.fileName = QStringLiteral("empresa"), .commonName = QStringLiteral("EMPRESA TESTE:") + cnpjEmpresa})) {}
+
+}  // namespace sefaz_server
+
+struct SefazServer::Estado {
+    Opcoes opcoes;
+    QString caPath;
+    QByteArray pfx;
+    QString senhaPfx;
+    mutable std::mutex mutex;
+    QMap<SefazServico, QList<SefazRoteiro>> roteiros;
+    QStringList violacoes;
+    QMap<QString, SefazNota> notas;
+    QMap<QString, QString> lotes;  // nRec -> access key
+    QStringList inutilizadas;
+    QMap<SefazServico, QList<QByteArray>> mensagens;
+    int proxy = 0;
+    qint64 sequencia = 0;
+
+    void violar(const sefaz_server::Servico& s, const QString& o_que) { violacoes << s.nome + QStringLiteral(": ") + o_que; }
+
+    QString novoNumero(const QString& prefixo) {
+        return prefixo + opcoes.cUF + QDate::currentDate().toString(QStringLiteral("yy")) +
+               QStringLiteral("%1").arg(++sequencia, 10, 10, QLatin1Char('0'));
+    }
+
+    SefazRoteiro proximo(SefazServico s) {
+        QList<SefazRoteiro>& fila = roteiros[s];
+        return fila.isEmpty() ? SefazRoteiro{} : fila.takeFirst();
+    }
+
+    QString schemaDe(const sefaz_server::Servico& s, const QString& mensagem) const {
+        const QString raiz = BuildFolders::shared() + QStringLiteral("/schemas/nfe/");
+        if (s.servico == SefazServico::Evento) {
+            const QString tp = sefaz_server::texto(mensagem, {QStringLiteral("infEvento"), QStringLiteral("tpEvento")});
+            const QString arquivo = tp == QLatin1String("110111")   ? QStringLiteral("envEventoCancNFe_v1.00.xsd")
+                                    : tp == QLatin1String("110112") ? QStringLiteral("envEventoCancSubst_v1.00.xsd")
+                                                                    : QStringLiteral("envEvento_v1.00.xsd");
+            return raiz + QStringLiteral("PL_010_V1.30/") + arquivo;
+        }
+        return raiz + opcoes.pacoteSchemas + u'/' + s.mensagem + QStringLiteral("_v4.00.xsd");
+    }
+
+    // The checks SEFAZ makes on every message; gives the message, or null when there is none.
+    QString conferir(const sefaz_server::Servico& s, const LoopbackRequest& request, const QByteArray& envelope,
+                     const QString& action, bool viaProxy) {
+        using namespace sefaz_server;
+        if (request.method != QLatin1String("POST")) violar(s, QStringLiteral("método ") + request.method);
+        if (!viaProxy) {
+            const QByteArray tipo = request.header("content-type").toLower().replace(" ", "");
+            if (tipo != "application/soap+xml;charset=utf-8") violar(s, QStringLiteral("content-type ") + QString::fromUtf8(tipo));
+        }
+        if (action != s.nome) violar(s, QStringLiteral("SOAPAction ") + action);
+        const QString cnpjCertificado = cnpjDoCertificado(request.clientCertificateSubject);
+        if (cnpjCertificado.isEmpty()) violar(s, QStringLiteral("sem certificado do cliente"));
+
+        // Envelope: soap12:Envelope > soap12:Body > nfeDadosMsg (WSDL namespace) > the message.
+        const QString texto = QString::fromUtf8(envelope);
+        if (!envelope.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"))
+            violar(s, QStringLiteral("declaração XML ausente ou diferente"));
+        QXmlStreamReader reader(texto);
+        QStringList caminho;
+        qint64 inicio = -1;
+        qint64 fim = -1;
+        const QString wsdl = kNFe + QStringLiteral("/wsdl/") + s.nome;
+        while (!reader.atEnd()) {
+            const qint64 antes = reader.characterOffset();
+            const auto token = reader.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                const QString nome = reader.name().toString();
+                const QString ns = reader.namespaceUri().toString();
+                if (caminho.isEmpty() && (nome != QLatin1String("Envelope") || ns != kSoap12))
+                    violar(s, QStringLiteral("raiz do envelope ") + nome);
+                if (caminho.size() == 1 && (nome != QLatin1String("Body") || ns != kSoap12))
+                    violar(s, QStringLiteral("elemento fora do corpo ") + nome);
+                if (caminho.size() == 2 && (nome != QLatin1String("nfeDadosMsg") || ns != wsdl))
+                    violar(s, QStringLiteral("invólucro ") + nome + u' ' + ns);
+                if (caminho.size() == 3 && inicio < 0) {
+                    inicio = texto.indexOf(u'<', antes);
+                    if (nome != s.mensagem) violar(s, QStringLiteral("mensagem ") + nome);
+                }
+                caminho << nome;
+            } else if (token == QXmlStreamReader::EndElement) {
+                caminho.removeLast();
+                if (caminho.size() == 3 && fim < 0) fim = reader.characterOffset();
+            }
+        }
+        if (reader.hasError()) {
+            violar(s, QStringLiteral("envelope mal formado: ") + reader.errorString());
+            return {};
+        }
+        if (inicio < 0 || fim < 0) {
+            violar(s, QStringLiteral("envelope sem mensagem"));
+            return {};
+        }
+        const QString mensagem = texto.mid(inicio, fim - inicio);
+        mensagens[s.servico] << mensagem.toUtf8();
+
+        const XmllintValidation schema = validateWithXmllint(mensagem.toUtf8(), schemaDe(s, mensagem));
+        if (!schema.valid) violar(s, QStringLiteral("schema: ") + schema.output.trimmed());
+
+        const QString assinado = s.servico == SefazServico::Autorizacao ? QStringLiteral("infNFe")
+                                 : s.servico == SefazServico::Evento     ? QStringLiteral("infEvento")
+                                 : s.servico == SefazServico::Inutilizacao ? QStringLiteral("infInut")
+                                                                           : QString();
+        if (!assinado.isEmpty()) {
+            const XmlsecVerification assinatura =
+                verifyWithXmlsec(mensagem.toUtf8(), caPath, {kNFe + u':' + assinado});
+            if (!assinatura.verified) violar(s, QStringLiteral("assinatura: ") + assinatura.output.trimmed());
+            const QString cnpj = s.servico == SefazServico::Autorizacao
+                                     ? sefaz_server::texto(mensagem, {QStringLiteral("emit"), QStringLiteral("CNPJ")})
+                                     : sefaz_server::texto(mensagem, {assinado, QStringLiteral("CNPJ")});
+            if (cnpj.left(8) != cnpjCertificado.left(8))
+                violar(s, QStringLiteral("CNPJ %1 difere do certificado %2").arg(cnpj, cnpjCertificado));
+        }
+        return mensagem;
+    }
+
+    QString protocolo(const QString& chave, const QString& cStat, const QString& xMotivo, const QString& nProt,
+                      const QString& digVal) const {
+        QString prot = QStringLiteral("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SEFAZ_TESTE_4.00</verAplic>"
+                                      "<chNFe>%1</chNFe><dhRecbto>%2</dhRecbto>")
+                           .arg(chave, sefaz_server::agora());
+        if (!nProt.isEmpty()) prot += QStringLiteral("<nProt>%1</nProt>").arg(nProt);
+        if (!digVal.isEmpty()) prot += QStringLiteral("<digVal>%1</digVal>").arg(digVal);
+        prot += QStringLiteral("<cStat>%1</cStat><xMotivo>%2</xMotivo></infProt></protNFe>").arg(cStat, sefaz_server::escapar(xMotivo));
+        return prot;
+    }
+
+    QString cabecalho(const QString& cStat, const QString& xMotivo) const {
+        return QStringLiteral("<tpAmb>2</tpAmb><verAplic>SEFAZ_TESTE_4.00</verAplic><cStat>%1</cStat><xMotivo>%2</xMotivo>"
+                              "<cUF>%3</cUF><dhRecbto>%4</dhRecbto>")
+            .arg(cStat, sefaz_server::escapar(xMotivo), opcoes.cUF, sefaz_server::agora());
+    }
+
+    // The document's outcome for an authorisation status: its protocol, and SEFAZ's state.
+    QString processar(const QString& chave, const QString& cStat, const QString& xMotivo, const QString& digVal) {
+        if (autorizaOuDenega(cStat)) {
+            SefazNota nota;
+            nota.situacao = sefaz_server::autoriza(cStat) ? SefazNota::Situacao::Autorizada : SefazNota::Situacao::Denegada;
+            nota.cStat = cStat;
+            nota.nProt = novoNumero(QStringLiteral("1"));
+            nota.protNFe = protocolo(chave, cStat, xMotivo, nota.nProt, digVal);
+            notas.insert(chave, nota);
+            return nota.protNFe;
+        }
+        return protocolo(chave, cStat, xMotivo, QString(), digVal);
+    }
+
+    static bool autorizaOuDenega(const QString& cStat) { return sefaz_server::autoriza(cStat) || sefaz_server::denega(cStat); }
+
+    QString autorizacao(const QString& mensagem, const SefazRoteiro& roteiro) {
+        using namespace sefaz_server;
+        const QString chave = atributo(mensagem, QStringLiteral("infNFe"), QStringLiteral("Id")).mid(3);
+        const QString digVal = texto(mensagem, {QStringLiteral("Reference"), QStringLiteral("DigestValue")});
+        const bool sincrono = texto(mensagem, {QStringLiteral("enviNFe"), QStringLiteral("indSinc")}) == QLatin1String("1");
+        QString cStat = roteiro.cStat;
+        if (cStat.isEmpty()) cStat = notas.contains(chave) ? QStringLiteral("204") : sincrono ? QStringLiteral("100") : QStringLiteral("103");
+        const QString motivo = roteiro.xMotivo.isEmpty() ? motivoPadrao(cStat) : roteiro.xMotivo;
+        QString corpo;
+        if (cStat == QLatin1String("103")) {
+            const QString nRec = novoNumero(QStringLiteral("1"));
+            lotes.insert(nRec, chave + u'|' + digVal);
+            corpo = cabecalho(cStat, motivo) + QStringLiteral("<infRec><nRec>%1</nRec><tMed>1</tMed></infRec>").arg(nRec);
+        } else if (doLote(cStat)) {
+            corpo = cabecalho(cStat, motivo);
+        } else {
+            corpo = cabecalho(QStringLiteral("104"), motivoPadrao(QStringLiteral("104"))) + processar(chave, cStat, motivo, digVal);
+        }
+        return QStringLiteral("<retEnviNFe xmlns=\"%1\" versao=\"4.00\">%2</retEnviNFe>").arg(kNFe, corpo);
+    }
+
+    QString retornoLote(const QString& mensagem, const SefazRoteiro& roteiro) {
+        using namespace sefaz_server;
+        const QString nRec = texto(mensagem, {QStringLiteral("consReciNFe"), QStringLiteral("nRec")});
+        const QString lote = lotes.value(nRec);
+        QString cStat = roteiro.cStat;
+        if (cStat.isEmpty()) cStat = lote.isEmpty() ? QStringLiteral("106") : QStringLiteral("100");
+        const QString motivo = roteiro.xMotivo.isEmpty() ? motivoPadrao(cStat) : roteiro.xMotivo;
+        const QString inicio = QStringLiteral("<tpAmb>2</tpAmb><verAplic>SEFAZ_TESTE_4.00</verAplic><nRec>%1</nRec>").arg(nRec);
+        QString corpo;
+        if (doLote(cStat)) {
+            corpo = inicio + QStringLiteral("<cStat>%1</cStat><xMotivo>%2</xMotivo><cUF>%3</cUF><dhRecbto>%4</dhRecbto>")
+                                 .arg(cStat, escapar(motivo), opcoes.cUF, agora());
+        } else {
+            lotes.remove(nRec);
+            corpo = inicio + QStringLiteral("<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>%1</cUF><dhRecbto>%2</dhRecbto>")
+                                 .arg(opcoes.cUF, agora()) +
+                    processar(lote.section(u'|', 0, 0), cStat, motivo, lote.section(u'|', 1));
+        }
+        return QStringLiteral("<retConsReciNFe xmlns=\"%1\" versao=\"4.00\">%2</retConsReciNFe>").arg(kNFe, corpo);
+    }
+
+    QString consulta(const QString& mensagem, const SefazRoteiro& roteiro) {
+        using namespace sefaz_server;
+        const QString chave = texto(mensagem, {QStringLiteral("consSitNFe"), QStringLiteral("chNFe")});
+        QString cStat = roteiro.cStat;
+        if (autoriza(cStat) && !notas.contains(chave)) processar(chave, cStat, motivoPadrao(cStat), QString());
+        const auto nota = notas.constFind(chave);
+        QString extra;
+        if (cStat.isEmpty()) {
+            if (nota == notas.cend()) {
+                cStat = QStringLiteral("217");
+            } else if (nota->situacao == SefazNota::Situacao::Cancelada) {
+                cStat = QStringLiteral("101");
+                extra = nota->procEvento;
+            } else {
+                cStat = nota->cStat;
+            }
+        }
+        if (nota != notas.cend() && cStat != QLatin1String("217") && cStat != QLatin1String("613") && cStat != QLatin1String("656"))
+            extra = nota->protNFe + extra;
+        const QString motivo = roteiro.xMotivo.isEmpty() ? motivoPadrao(cStat) : roteiro.xMotivo;
+        return QStringLiteral("<retConsSitNFe xmlns=\"%1\" versao=\"4.00\">%2<chNFe>%3</chNFe>%4</retConsSitNFe>")
+            .arg(kNFe, cabecalho(cStat, motivo), chave, extra);
+    }
+
+    QString evento(const QString& mensagem, const SefazRoteiro& roteiro) {
+        using namespace sefaz_server;
+        const QString chave = texto(mensagem, {QStringLiteral("infEvento"), QStringLiteral("chNFe")});
+        const QString tpEvento = texto(mensagem, {QStringLiteral("infEvento"), QStringLiteral("tpEvento")});
+        const QString idLote = texto(mensagem, {QStringLiteral("envEvento"), QStringLiteral("idLote")});
+        auto nota = notas.find(chave);
+        QString cStat = roteiro.cStat;
+        if (cStat.isEmpty()) {
+            cStat = nota == notas.end()                                     ? QStringLiteral("217")
+                    : nota->situacao == SefazNota::Situacao::Cancelada ? QStringLiteral("573")
+                    : nota->situacao == SefazNota::Situacao::Denegada  ? QStringLiteral("218")
+                                                                        : QStringLiteral("135");
+        }
+        const QString motivo = roteiro.xMotivo.isEmpty() ? motivoPadrao(cStat) : roteiro.xMotivo;
+        const bool registrado = cStat == QLatin1String("135") || cStat == QLatin1String("136");
+        const QString nProt = registrado ? novoNumero(QStringLiteral("1")) : QString();
+        QString infEvento = QStringLiteral("<infEvento><tpAmb>2</tpAmb><verAplic>SEFAZ_TESTE_4.00</verAplic><cOrgao>%1</cOrgao>"
+                                           "<cStat>%2</cStat><xMotivo>%3</xMotivo><chNFe>%4</chNFe>")
+                                .arg(opcoes.cUF, cStat, escapar(motivo), chave);
+        if (registrado) {
+            infEvento += QStringLiteral("<tpEvento>%1</tpEvento><xEvento>Cancelamento registrado</xEvento><nSeqEvento>1</nSeqEvento>"
+                                        "<dhRegEvento>%2</dhRegEvento><nProt>%3</nProt>")
+                             .arg(tpEvento, agora(), nProt);
+        }
+        infEvento += QStringLiteral("</infEvento>");
+        const QString retEvento = QStringLiteral("<retEvento versao=\"1.00\">") + infEvento + QStringLiteral("</retEvento>");
+        if (registrado) {
+            SefazNota& cancelada = nota != notas.end() ? *nota : notas[chave];
+            cancelada.situacao = SefazNota::Situacao::Cancelada;
+            cancelada.tpEventoCancelamento = tpEvento;
+            cancelada.procEvento = QStringLiteral("<procEventoNFe versao=\"1.00\">") + elementoBruto(mensagem, QStringLiteral("evento")) +
+                                   retEvento + QStringLiteral("</procEventoNFe>");
+        }
+        return QStringLiteral("<retEnvEvento xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote><tpAmb>2</tpAmb>"
+                              "<verAplic>SEFAZ_TESTE_4.00</verAplic><cOrgao>%3</cOrgao><cStat>128</cStat>"
+                              "<xMotivo>Lote de Evento Processado</xMotivo>%4</retEnvEvento>")
+            .arg(kNFe, idLote, opcoes.cUF, retEvento);
+    }
+
+    QString inutilizacao(const QString& mensagem, const SefazRoteiro& roteiro) {
+        using namespace sefaz_server;
+        QStringList campos;
+        for (const char* nome : {"ano", "CNPJ", "mod", "serie", "nNFIni", "nNFFin"})
+            campos << texto(mensagem, {QStringLiteral("infInut"), QString::fromLatin1(nome)});
+        const QString faixa = campos.join(u'|');
+        QString cStat = roteiro.cStat;
+        if (cStat.isEmpty()) cStat = inutilizadas.contains(faixa) ? QStringLiteral("563") : QStringLiteral("102");
+        if (cStat == QLatin1String("102")) inutilizadas << faixa;
+        const QString motivo = roteiro.xMotivo.isEmpty() ? motivoPadrao(cStat) : roteiro.xMotivo;
+        QString inf = QStringLiteral("<infInut><tpAmb>2</tpAmb><verAplic>SEFAZ_TESTE_4.00</verAplic><cStat>%1</cStat>"
+                                     "<xMotivo>%2</xMotivo><cUF>%3</cUF>")
+                          .arg(cStat, escapar(motivo), opcoes.cUF);
+        if (cStat == QLatin1String("102")) {
+            inf += QStringLiteral("<ano>%1</ano><CNPJ>%2</CNPJ><mod>%3</mod><serie>%4</serie><nNFIni>%5</nNFIni><nNFFin>%6</nNFFin>"
+                                  "<dhRecbto>%7</dhRecbto><nProt>%8</nProt>")
+                       .arg(campos[0], campos[1], campos[2], campos[3], campos[4], campos[5], agora(), novoNumero(QStringLiteral("1")));
+        }
+        inf += QStringLiteral("</infInut>");
+        return QStringLiteral("<retInutNFe xmlns=\"%1\" versao=\"4.00\">%2</retInutNFe>").arg(kNFe, inf);
+    }
+
+    LoopbackResponse soap(SefazServico servico, const LoopbackRequest& request, const QByteArray& envelope,
+                          const QString& action, bool viaProxy) {
+        std::lock_guard lock(mutex);
+        const sefaz_server::Servico& s = sefaz_server::servicoDe(servico);
+        const SefazRoteiro roteiro = proximo(servico);
+        const QString mensagem = conferir(s, request, envelope, action, viaProxy);
+        LoopbackResponse response;
+        response.delayMs = roteiro.delayMs;
+        if (roteiro.httpStatus != 200) {
+            response.status = roteiro.httpStatus;
+            response.body = roteiro.httpBody;
+            response.contentType = "application/soap+xml; charset=utf-8";
+            return response;
+        }
+        QString resposta;
+        if (!roteiro.semElementoResposta && !mensagem.isNull()) {
+            switch (servico) {
+            case SefazServico::Autorizacao: resposta = autorizacao(mensagem, roteiro); break;
+            case SefazServico::RetAutorizacao: resposta = retornoLote(mensagem, roteiro); break;
+            case SefazServico::Consulta: resposta = consulta(mensagem, roteiro); break;
+            case SefazServico::Evento: resposta = evento(mensagem, roteiro); break;
+            case SefazServico::Inutilizacao: resposta = inutilizacao(mensagem, roteiro); break;
+            }
+        }
+        response.body = (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+                                        "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
+                                        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><soap:Body>"
+                                        "<nfeResultMsg xmlns=\"%1/wsdl/%2\">%3</nfeResultMsg></soap:Body></soap:Envelope>")
+                             .arg(sefaz_server::kNFe, s.nome, resposta))
+                            .toUtf8();
+        response.contentType = "application/soap+xml; charset=utf-8";
+        if (roteiro.cortarCorpo) response.dropAfterBytes = int(response.body.size() / 2);
+        return response;
+    }
+
+    LoopbackResponse proxyCall(const LoopbackRequest& request) {
+        using json = nlohmann::ordered_json;
+        SefazServico servico = SefazServico::Autorizacao;
+        QString action;
+        QByteArray envelope;
+        {
+            std::lock_guard lock(mutex);
+            ++proxy;
+            const sefaz_server::Servico proxyServico{SefazServico::Autorizacao, QStringLiteral("Proxy"), QString(), QString()};
+            if (!request.header("content-type").startsWith("application/json"))
+                violar(proxyServico, QStringLiteral("content-type ") + QString::fromUtf8(request.header("content-type")));
+            if (request.header("Chave") != qgetenv(DeploymentSettings::kFiscalProxyChave))
+                violar(proxyServico, QStringLiteral("Chave diferente"));
+            const json body = json::parse(request.body.toStdString(), nullptr, false);
+            QStringList chaves;
+            if (body.is_object())
+                for (auto it = body.begin(); it != body.end(); ++it) chaves << QString::fromStdString(it.key());
+            if (chaves != QStringList{"url", "soap", "certificado", "senhaCertificado", "soapAction"}) {
+                violar(proxyServico, QStringLiteral("chaves ") + chaves.join(u','));
+                LoopbackResponse recusa;
+                recusa.status = 400;
+                recusa.body = "{}";
+                return recusa;
+            }
+            if (QByteArray::fromBase64(QByteArray::fromStdString(body["certificado"].get<std::string>())) != pfx)
+                violar(proxyServico, QStringLiteral("certificado diferente do PFX da empresa"));
+            const QByteArray senha = sefaz_server::decifrar(QByteArray::fromStdString(body["senhaCertificado"].get<std::string>()),
+                                                            qgetenv(DeploymentSettings::kFiscalProxyAesKey),
+                                                            qgetenv(DeploymentSettings::kFiscalProxyAesIv));
+            if (QString::fromUtf8(senha) != senhaPfx) violar(proxyServico, QStringLiteral("senha do certificado não confere"));
+            const QString caminho = QUrl(QString::fromStdString(body["url"].get<std::string>())).path();
+            bool conhecido = false;
+            for (const auto& s : sefaz_server::servicos()) {
+                if (SefazServer::pathOf(s.servico) == caminho) {
+                    servico = s.servico;
+                    conhecido = true;
+                }
+            }
+            if (!conhecido) violar(proxyServico, QStringLiteral("url desconhecida ") + caminho);
+            action = QString::fromStdString(body["soapAction"].get<std::string>());
+            envelope = QByteArray::fromStdString(body["soap"].get<std::string>());
+        }
+        return soap(servico, request, envelope, action, true);
+    }
+};
+
+SefazServer::SefazServer() : SefazServer(Opcoes{}) {}
+
+SefazServer::SefazServer(const Opcoes& opcoes)
+    : sefaz_server::Certificados(opcoes.cnpjEmpresa, opcoes.servidorDesconhecido),
+      LoopbackHttpServer(LoopbackTlsOptions{servidor.certificatePemPath, servidor.privateKeyPemPath,
+                                            authority.certificatePemPath()}),
+      estado_(std::make_shared<Estado>()) {
+    estado_->opcoes = opcoes;
+    estado_->caPath = authority.certificatePemPath();
+    estado_->pfx = empresa.pkcs12;
+    estado_->senhaPfx = empresa.pkcs12Password;
+    for (const auto& s : sefaz_server::servicos()) {
+        const SefazServico servico = s.servico;
+        route(QStringLiteral("POST"), pathOf(servico), [estado = estado_, servico](const LoopbackRequest& request) {
+            return estado->soap(servico, request, request.body, QString::fromUtf8(request.header("SOAPAction")), false);
+        });
+    }
+    route(QStringLiteral("POST"), QStringLiteral("/sefaz/proxy/Proxy"),
+          [estado = estado_](const LoopbackRequest& request) { return estado->proxyCall(request); });
+    start();
+}
+
+QString SefazServer::pathOf(SefazServico servico) { return QStringLiteral("/sefaz/") + sefaz_server::servicoDe(servico).nome; }
+
+QString SefazServer::url(SefazServico servico) const { return baseUrl() + pathOf(servico); }
+
+QString SefazServer::proxyBaseUrl() const { return baseUrl() + QStringLiteral("/sefaz/proxy"); }
+
+void SefazServer::roteirizar(SefazServico servico, const SefazRoteiro& roteiro) {
+    std::lock_guard lock(estado_->mutex);
+    estado_->roteiros[servico] << roteiro;
+}
+
+void SefazServer::roteirizar(SefazServico servico, const QString& cStat) {
+    SefazRoteiro roteiro;
+    roteiro.cStat = cStat;
+    roteirizar(servico, roteiro);
+}
+
+QStringList SefazServer::violations() const {
+    std::lock_guard lock(estado_->mutex);
+    return estado_->violacoes;
+}
+
+std::optional<SefazNota> SefazServer::nota(const QString& chave) const {
+    std::lock_guard lock(estado_->mutex);
+    const auto found = estado_->notas.constFind(chave);
+    if (found == estado_->notas.cend()) return std::nullopt;
+    return *found;
+}
+
+void SefazServer::autorizarSemResposta(const QString& chave) {
+    std::lock_guard lock(estado_->mutex);
+    estado_->processar(chave, QStringLiteral("100"), sefaz_server::motivoPadrao(QStringLiteral("100")), QString());
+}
+
+QList<QByteArray> SefazServer::mensagens(SefazServico servico) const {
+    std::lock_guard lock(estado_->mutex);
+    return estado_->mensagens.value(servico);
+}
+
+int SefazServer::chamadasProxy() const {
+    std::lock_guard lock(estado_->mutex);
+    return estado_->proxy;
+}

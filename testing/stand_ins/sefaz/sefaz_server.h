@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "testing/loopback_http_server.h"
+#include "testing/temp_folder.h"
+#include "testing/test_certificate_authority.h"
+
+// SEFAZ's web services (authorisation, batch result, protocol query, events, number voiding) and
+// the fiscal proxy, played over SOAP 1.2 on a loopback HTTPS server that requires the company's
+// client certificate from a throw-away authority. Every request is checked as SEFAZ would check
+// it (method, content type, SOAP action, envelope, the message against the schema package in
+// force with xmllint, its signature with xmlsec1, the certificate's CNPJ against the issuer's);
+// what fails is recorded in violations() for the test to assert empty. It answers as SEFAZ does,
+// keeps each access key's state (unknown, authorised, cancelled, denied) and plays scripted
+// statuses and transport faults, one script entry per request of its service.
+
+enum class SefazServico { Autorizacao, RetAutorizacao, Consulta, Evento, Inutilizacao };
+
+// What one request of a service gets instead of SEFAZ's usual answer.
+struct SefazRoteiro {
+    // The status SEFAZ answers; empty: what the key's state calls for (authorise a new
+    // document, report the state, register the event, void the range).
+    QString cStat{};
+    // Empty: the status's usual text.
+    QString xMotivo{};
+    // Anything but 200: this HTTP status with `httpBody` instead of a SOAP answer.
+    int httpStatus = 200;
+    QByteArray httpBody{};
+    // Answers this much later (the client's limit passing).
+    int delayMs = 0;
+    // Closes the connection in the middle of the answer's body.
+    bool cortarCorpo = false;
+    // A SOAP answer whose body lacks the answer element.
+    bool semElementoResposta = false;
+};
+
+// The state SEFAZ keeps for one access key.
+struct SefazNota {
+    enum class Situacao { Autorizada, Cancelada, Denegada };
+    Situacao situacao = Situacao::Autorizada;
+    QString cStat;         // of the authorisation protocol
+    QString nProt;
+    QString protNFe;       // the protocol element as answered
+    QString procEvento;    // the cancellation's procEventoNFe, when cancelled
+    QString tpEventoCancelamento;
+};
+
+namespace sefaz_server {
+
+// Made before the server, which cannot start serving without them.
+struct Certificados {
+    explicit Certificados(const QString& cnpjEmpresa, bool servidorDesconhecido);
+    TempFolder folder;
+    TestCertificateAuthority authority;
+    // Signs the server's certificate when the client must not trust it.
+    TestCertificateAuthority desconhecida;
+    TestCertificate servidor;
+    TestCertificate empresa;
+};
+
+}  // namespace sefaz_server
+
+class SefazServer : private sefaz_server::Certificados, public LoopbackHttpServer {
+public:
+    struct Opcoes {
+        // The company whose certificate the authority issues (CN "<name>:<CNPJ>").
+        QString cnpjEmpresa = QStringLiteral("12345678000195");
+        // The IBGE code of the state SEFAZ answers for.
+        QString cUF = QStringLiteral("35");
+        // The server shows a certificate of an authority the client does not trust.
+        bool servidorDesconhecido = false;
+        // The schema package of the documents ("PL_010d"); events come from "PL_010_V1.30".
+        QString pacoteSchemas = QStringLiteral("PL_010d");
+    };
+
+    SefazServer();
+    explicit SefazServer(const Opcoes& opcoes);
+
+    // The address of a service, and the proxy's base address (its requests go to "/Proxy" below it).
+    QString url(SefazServico servico) const;
+    QString proxyBaseUrl() const;
+    static QString pathOf(SefazServico servico);
+
+    // The authority clients trust for the server (PEM file and bytes) and that issued the company's
+    // certificate, and that certificate (its PFX file and password).
+    const QString& certificateAuthorityPemPath() const { return authority.certificatePemPath(); }
+    const QByteArray& certificateAuthorityPem() const { return authority.certificatePem(); }
+    const TestCertificate& certificadoEmpresa() const { return empresa; }
+
+    // Queues what the next request of the service gets.
+    void roteirizar(SefazServico servico, const SefazRoteiro& roteiro);
+    void roteirizar(SefazServico servico, const QString& cStat);
+
+    // Every check a request failed, as "<service>: <what>"; empty when all was well.
+    QStringList violations() const;
+    // The state of an access key; none while SEFAZ does not know it.
+    std::optional<SefazNota> nota(const QString& chave) const;
+    // Makes SEFAZ know a key as authorised (a document that reached it although the client
+    // never got the answer).
+    void autorizarSemResposta(const QString& chave);
+    // The SOAP bodies (messages) that reached a service, in order, proxy calls included.
+    QList<QByteArray> mensagens(SefazServico servico) const;
+    // The requests that came through the proxy.
+    int chamadasProxy() const;
+
+private:
+    struct Estado;
+    std::shared_ptr<Estado> estado_;
+};
