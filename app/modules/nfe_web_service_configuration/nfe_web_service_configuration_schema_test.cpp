@@ -10,7 +10,7 @@ class NFeWebServiceSchemaTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = {NFeWebServiceConfigurationRepositoryLocal::create};
+        s.tableCreators = {[](Batch& b) { NFeWebServiceConfigurationRepositoryLocal().create(b); }};
         return s;
     }
 };

@@ -10,7 +10,7 @@ class SchemaTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = {NotaFiscalRepositoryLocal::create};
+        s.tableCreators = {[](Batch& b) { NotaFiscalRepositoryLocal().create(b); }};
         return s;
     }
 };

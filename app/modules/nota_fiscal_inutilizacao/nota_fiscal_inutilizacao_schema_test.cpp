@@ -10,7 +10,7 @@ class SchemaTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = {NotaFiscalInutilizacaoRepositoryLocal::create};
+        s.tableCreators = {[](Batch& b) { NotaFiscalInutilizacaoRepositoryLocal().create(b); }};
         return s;
     }
 };

@@ -7,6 +7,7 @@
 #include "app/shared/dtos/uuid.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/assets.h"
+#include "app/shared/repositories/column_values.h"
 
 namespace NFeWebServiceSeed {
 
@@ -69,7 +70,7 @@ void NFeWebServiceConfigurationRepositoryLocal::addSeedRows(Batch& batch) {
     }
 }
 
-void NFeWebServiceConfigurationRepositoryLocal::create(Batch& batch) {
+void NFeWebServiceConfigurationRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE nfe_web_service (\n"
         "  id_nfe_web_service TEXT PRIMARY KEY NOT NULL,\n"
@@ -94,4 +95,61 @@ void NFeWebServiceConfigurationRepositoryLocal::create(Batch& batch) {
         "  endereco_dfe_recepcao TEXT\n"
         ")"));
     addSeedRows(batch);
+}
+
+namespace {
+
+std::optional<QString> texto(const SqlRow& row, const char* coluna) {
+    const QVariant value = row.value(QString::fromLatin1(coluna));
+    if (value.isNull()) return std::nullopt;
+    return value.toString();
+}
+
+QVariant coluna(const std::optional<QString>& value) { return value ? QVariant(*value) : QVariant(); }
+
+}  // namespace
+
+NFeWebServiceConfigurationDto NFeWebServiceConfigurationRepositoryLocal::fromMap(const SqlRow& row) const {
+    NFeWebServiceConfigurationDto dto;
+    dto.base = baseFromMap(row);
+    const auto modelo = EnumModeloHelper::getByModelo(row.value(QStringLiteral("modelo")).toString());
+    if (!modelo) throw AppException(QStringLiteral("Modelo não encontrado"));
+    dto.modelo = *modelo;
+    dto.uf = row.value(QStringLiteral("uf")).toString();
+    dto.ambiente = EnumAmbienteHelper::getByValue(row.value(QStringLiteral("ambiente")).toInt()).value_or(EnumAmbiente::producao);
+    dto.versao_ = row.value(QStringLiteral("versao")).toString();
+    dto.enderecoQrcode = row.value(QStringLiteral("endereco_qrcode")).toString();
+    dto.enderecoDanfe = row.value(QStringLiteral("endereco_danfe")).toString();
+    dto.enderecoNfeAutorizacao_ = texto(row, "endereco_nfe_autorizacao");
+    dto.enderecoNfeConsulta_ = texto(row, "endereco_nfe_consulta");
+    dto.enderecoNfeRecepcaoEvento_ = texto(row, "endereco_nfe_recepcao_evento");
+    dto.enderecoNfeRecepcaoEventoEconf_ = texto(row, "endereco_nfe_recepcao_evento_econf");
+    dto.enderecoNfeInutilizacao_ = texto(row, "endereco_nfe_inutilizacao");
+    dto.proxyApi_ = texto(row, "proxy_api");
+    dto.enderecoNfeRetAutorizacao_ = texto(row, "endereco_nfe_ret_autorizacao");
+    dto.transmissaoSincrona = row.value(QStringLiteral("transmissao_sincrona")).toInt() == 1;
+    dto.enderecoDfeConsulta_ = texto(row, "endereco_dfe_consulta");
+    dto.enderecoDfeRecepcao_ = texto(row, "endereco_dfe_recepcao");
+    return dto;
+}
+
+ColumnMap NFeWebServiceConfigurationRepositoryLocal::toMap(const NFeWebServiceConfigurationDto& record) const {
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("modelo"), EnumModeloHelper::modelo(record.modelo));
+    map.insert(QStringLiteral("uf"), record.uf);
+    map.insert(QStringLiteral("ambiente"), EnumAmbienteHelper::value(record.ambiente));
+    map.insert(QStringLiteral("versao"), record.versao_);
+    map.insert(QStringLiteral("endereco_qrcode"), record.enderecoQrcode);
+    map.insert(QStringLiteral("endereco_danfe"), record.enderecoDanfe);
+    map.insert(QStringLiteral("endereco_nfe_autorizacao"), coluna(record.enderecoNfeAutorizacao_));
+    map.insert(QStringLiteral("endereco_nfe_consulta"), coluna(record.enderecoNfeConsulta_));
+    map.insert(QStringLiteral("endereco_nfe_recepcao_evento"), coluna(record.enderecoNfeRecepcaoEvento_));
+    map.insert(QStringLiteral("endereco_nfe_recepcao_evento_econf"), coluna(record.enderecoNfeRecepcaoEventoEconf_));
+    map.insert(QStringLiteral("endereco_nfe_inutilizacao"), coluna(record.enderecoNfeInutilizacao_));
+    map.insert(QStringLiteral("proxy_api"), coluna(record.proxyApi_));
+    map.insert(QStringLiteral("endereco_nfe_ret_autorizacao"), coluna(record.enderecoNfeRetAutorizacao_));
+    map.insert(QStringLiteral("transmissao_sincrona"), record.transmissaoSincrona ? 1 : 0);
+    map.insert(QStringLiteral("endereco_dfe_consulta"), coluna(record.enderecoDfeConsulta_));
+    map.insert(QStringLiteral("endereco_dfe_recepcao"), coluna(record.enderecoDfeRecepcao_));
+    return map;
 }

@@ -9,4 +9,5 @@ public:
     // Adds the table `ncm_config` to a new database's batch.
     static void create(Batch& batch);
     bool carregada() override;
+    std::optional<NcmConfigDto> getByNcm(const QString& codigoNcm, const QString& excecao) const override;
 };
