@@ -2,6 +2,8 @@
 
 #include "app/shared/sqflite/database_executor.h"
 
+#include <QSet>
+
 const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
     // A product's barcodes and platform prices are read, and soft-deleted by the product's
     // triggers, through their product. A fiscal document's number is looked up by model, series
@@ -17,11 +19,18 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
 }
 
 void SqfliteHotPathIndexes::criar(DatabaseExecutor& db) {
+    // An index is only made on a table that has every one of its columns: a file made by hand
+    // (or a cut-down schema) may hold a table of the same name with other columns.
     for (const Index& index : all()) {
-        const bool tabela = !db.rawQuery(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
-                                         {index.table})
-                                 .isEmpty();
-        if (!tabela) continue;
+        QSet<QString> colunas;
+        for (const SqlRow& linha :
+             db.rawQuery(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {index.table}))
+            colunas.insert(linha.value(QStringLiteral("name")).toString());
+        if (colunas.isEmpty()) continue;
+        bool completa = true;
+        for (const QString& coluna : index.columns.split(QLatin1Char(',')))
+            completa = completa && colunas.contains(coluna.trimmed());
+        if (!completa) continue;
         db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                        .arg(index.name, index.table, index.columns));
     }
