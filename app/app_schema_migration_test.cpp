@@ -192,8 +192,9 @@ TEST_F(MigrationLadderTest, MigratedFileHasTheTablesColumnsAndTriggersOfANewFile
     fresh->close();
 }
 
-// New and migrated files alike get the hot-path indexes at open, and the product's update
-// checks that wait for the columns they guard.
+// New and migrated files alike get the hot-path indexes at open, the product's update
+// checks that wait for the columns they guard, and the sale lines' stock triggers that skip a
+// line written deleted and give back a line cancelled and deleted in one write.
 TEST_F(MigrationLadderTest, NewAndMigratedFilesGetTheHotPathIndexesAndGuardedProductChecks) {
     for (const bool migrado : {false, true}) {
         SCOPED_TRACE(migrado ? "migrated" : "new");
@@ -213,6 +214,14 @@ TEST_F(MigrationLadderTest, NewAndMigratedFilesGetTheHotPathIndexesAndGuardedPro
                             .toString()
                             .contains("UPDATE OF"))
                 << trigger;
+        const auto gatilho = [&](const char* nome) {
+            return db()->rawQuery("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?", {nome})
+                .value(0)
+                .value("sql")
+                .toString();
+        };
+        EXPECT_TRUE(gatilho("update_estoque_venda_item_insert").contains("new.data_hora_deletado IS NULL"));
+        EXPECT_TRUE(gatilho("update_estoque_venda_item_delete").contains("old.cancelado = 0"));
     }
 }
 

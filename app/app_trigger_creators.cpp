@@ -51,9 +51,9 @@ std::vector<TriggerCreator> AppTriggerCreators::all() {
         [](Batch& batch) { ProdUnidadeRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { SangriaRepositoryLocal::createTrigger(batch); },
         [](Batch& batch) { SuprimentoRepositoryLocal::createTrigger(batch); },
-        [](Batch& batch) { VendaRepositoryLocal::createTrigger(batch); },
-        [](Batch& batch) { VendaItemRepositoryLocal::createTrigger(batch); },
-        [](Batch& batch) { VendaItemDevolvidoRepositoryLocal::createTrigger(batch); },
+        [](Batch& batch) { VendaRepositoryLocal().createTrigger(batch); },
+        [](Batch& batch) { VendaItemRepositoryLocal().createTrigger(batch); },
+        [](Batch& batch) { VendaItemDevolvidoRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { SincronizacaoRepositoryLocal::createTrigger(batch, QStringLiteral("venda")); },
         [](Batch& batch) {
             for (const QString& table : {

@@ -5,6 +5,9 @@
 
 #include "app/app_schema.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/shared/dtos/uuid.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "testing/kill_test_harness.h"
 #include "testing/temp_folder.h"
@@ -49,6 +52,59 @@ const KillTestHarness::Registration durabilityWriter("catalogue settings with op
         const int periods = 1 + int((*random)() % 7);
         const ConfiguracaoCatalogoDto stored = service->saveOrUpdate(durabilityRecord(periods));
         return stored.base->id + QLatin1Char(' ') + QString::number(periods);
+    });
+});
+
+// A finished counter sale of one to five lines of one unit each of the same product, paid in
+// cash, saved in one transaction; its note names how many lines it was written with.
+QString durabilityVendaNota(int linhas) { return QStringLiteral("duravel-%1").arg(linhas); }
+const QString kDurabilityProduto = QStringLiteral("produto-duravel");
+constexpr double kDurabilityEstoque = 100000;
+
+VendaDto durabilityVenda(int linhas) {
+    VendaDto venda;
+    venda.base = BaseDtoFields();
+    venda.tipoVenda = EnumTipoVenda::negociacao;
+    venda.codigoDispositivo = 1;
+    venda.idDispositivo = QStringLiteral("dispositivo-duravel");
+    venda.dataHoraFinalizada = BaseDtoTime::now();
+    venda.observacao = durabilityVendaNota(linhas);
+    venda.valorTotalBrutoItens = venda.valorTotalLiquidoItens = venda.valorTotalLiquido = venda.valorTotal =
+        venda.valorPago = 10.0 * linhas;
+    venda.valorTotalComplementosItens = venda.valorTotalDescontoReaisItens = venda.valorTotalTaxasServico = 0.0;
+    venda.informadoDescontoPercentualOuReais = venda.vendaCancelada = false;
+    for (int i = 0; i < linhas; ++i) {
+        VendaItemDto item;
+        item.base.id = Uuid::v1();
+        item.idProduto = kDurabilityProduto;
+        item.descricao = QStringLiteral("Produto");
+        item.unidade = QStringLiteral("UN");
+        item.valorUnitario = item.valorTotalBruto = item.valorTotalLiquido = item.valorTotalOperacao = 10;
+        item.qtd = 1;
+        item.precoCustoUnitario = item.outrosCustosUnitario = item.margem = item.valorTotalComplementos = 0.0;
+        item.descontoReaisOperacao = item.taxaEntregaReaisOperacao = item.taxaServicoReaisOperacao = 0.0;
+        venda.itens << item;
+    }
+    VendaFormaPagamentoDto dinheiro;
+    dinheiro.base = BaseDtoFields();
+    dinheiro.base->id = Uuid::v1();
+    dinheiro.idDispositivo = venda.idDispositivo;
+    dinheiro.formaPagamento = EnumFormaPagamento::dinheiro;
+    dinheiro.valor = dinheiro.valorVenda = venda.valorTotal;
+    venda.pagamento = VendaPagamento({dinheiro});
+    return venda;
+}
+
+const KillTestHarness::Registration durabilityVendaWriter("finished sales", [] {
+    AppSchema::registrar();
+    SQFLiteHelper().getDb();
+    auto repository = std::make_shared<VendaRepositoryLocal>();
+    auto random = std::make_shared<std::mt19937>(std::random_device{}());
+    return KillTestHarness::Commit([repository, random] {
+        const int linhas = 1 + int((*random)() % 5);
+        VendaDto venda = durabilityVenda(linhas);
+        const QString id = repository->save(venda);
+        return id + QLatin1Char(' ') + QString::number(linhas);
     });
 });
 
@@ -115,6 +171,60 @@ TEST_F(DatabaseDurabilityTest, EveryReportedCommitSurvivesAHundredKillsWholeAndN
     EXPECT_EQ(result.kills, 100);
     EXPECT_GT(result.reported, 0) << "the children must have committed something to lose";
     RecordProperty("reported_commits", result.reported);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DatabaseDurabilityTest, EveryReportedSaleSurvivesAHundredKillsWholeWithItsStockMovedOnce) {
+    {
+        auto db = SQFLiteHelper().getDb();
+        VendaBancoFixture::inserir(*db, QStringLiteral("produto"),
+                                   {{"id_produto", kDurabilityProduto}, {"qtd_estoque", kDurabilityEstoque}});
+        SQFLiteHelper::closeDb();
+    }
+    VendaRepositoryLocal repository;
+    qsizetype checkedInDetail = 0;
+    KillTestHarness::Options options;
+    options.writer = QStringLiteral("finished sales");
+    options.databasePath = SQFLiteHelper().getPath();
+    options.check = [&](const QStringList& reported) {
+        auto db = SQFLiteHelper().getDb();
+        for (; checkedInDetail < reported.size(); ++checkedInDetail) {
+            const QString& line = reported.at(checkedInDetail);
+            const QString id = line.section(QLatin1Char(' '), 0, 0);
+            const int linhas = line.section(QLatin1Char(' '), 1, 1).toInt();
+            const std::optional<VendaDto> venda = repository.getById(id);
+            ASSERT_TRUE(venda) << "reported sale lost: " << id.toStdString();
+            EXPECT_EQ(venda->observacao, durabilityVendaNota(linhas));
+            EXPECT_EQ(venda->itens.size(), linhas) << id.toStdString();
+            ASSERT_EQ(venda->pagamento.todas().size(), 1) << id.toStdString();
+            EXPECT_DOUBLE_EQ(venda->pagamento.todas().first().valor, 10.0 * linhas);
+        }
+        // No sale in the file, reported or not, lacks a line or its payment.
+        const QList<SqlRow> halfWritten = db->rawQuery(QStringLiteral(
+            "SELECT v.id_venda, v.observacao, (SELECT COUNT(*) FROM venda_item i WHERE i.id_venda = v.id_venda) AS n, "
+            "(SELECT COUNT(*) FROM venda_forma_pagamento f WHERE f.id_venda = v.id_venda) AS pagamentos FROM venda v "
+            "WHERE v.observacao LIKE 'duravel-%'"));
+        for (const SqlRow& row : halfWritten)
+            if (row.value("observacao").toString() != durabilityVendaNota(row.value("n").toInt()) ||
+                row.value("pagamentos").toInt() != 1)
+                ADD_FAILURE() << "half-written sale " << row.value("id_venda").toString().toStdString();
+        // The stock moved once for every line stored, and for nothing else.
+        const double vendido = db->rawQuery(QStringLiteral("SELECT COALESCE(SUM(qtd), 0) FROM venda_item")).first().first().toDouble();
+        const double estoque = db->rawQuery(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = ?"),
+                                            {kDurabilityProduto})
+                                   .first()
+                                   .first()
+                                   .toDouble();
+        EXPECT_DOUBLE_EQ(estoque, kDurabilityEstoque - vendido);
+        SQFLiteHelper::closeDb();
+    };
+    const KillTestHarness::Result result = KillTestHarness::run(options);
+    EXPECT_EQ(result.kills, 100);
+    EXPECT_GT(result.reported, 0) << "the children must have committed something to lose";
+    RecordProperty("reported_sales", result.reported);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ class ContaPagarReceberSchemaTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = {ContaPagarReceberRepositoryLocal::create, RecebimentoPagamentoRepositoryLocal::create};
+        s.tableCreators = {[](Batch& b) { ContaPagarReceberRepositoryLocal().create(b); }, [](Batch& b) { RecebimentoPagamentoRepositoryLocal().create(b); }};
         return s;
     }
 

@@ -34,18 +34,18 @@ protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
         s.tableCreators = {standInParents,
-                           VendaRepositoryLocal::create,
-                           VendaItemRepositoryLocal::create,
-                           VendaFormaPagamentoRepositoryLocal::create,
+                           [](Batch& b) { VendaRepositoryLocal().create(b); },
+                           [](Batch& b) { VendaItemRepositoryLocal().create(b); },
+                           [](Batch& b) { VendaFormaPagamentoRepositoryLocal().create(b); },
                            SuprimentoRepositoryLocal::create,
                            SangriaRepositoryLocal::create,
                            FechamentoCaixaRepositoryLocal::create,
                            SuprimentoRepositoryLocal::createTrigger,
                            SangriaRepositoryLocal::createTrigger,
                            FechamentoCaixaFormaPagamentoRepositoryLocal::create,
-                           VendaItemComplementoItemRepositoryLocal::create,
-                           VendaItemPagamentoParcelaRepositoryLocal::create,
-                           VendaItemComposicaoRepositoryLocal::create};
+                           [](Batch& b) { VendaItemComplementoItemRepositoryLocal().create(b); },
+                           [](Batch& b) { VendaItemPagamentoParcelaRepositoryLocal().create(b); },
+                           [](Batch& b) { VendaItemComposicaoRepositoryLocal().create(b); }};
         return s;
     }
 

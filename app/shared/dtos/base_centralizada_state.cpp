@@ -19,3 +19,8 @@ QString BaseCentralizadaState::idDispositivo() {
     const IBaseCentralizada* current = baseCentralizadaRegisteredStore;
     return current ? current->idDispositivo() : IBaseCentralizada::kIdDispositivoZero;
 }
+
+qint64 BaseCentralizadaState::codigoDispositivo() {
+    BaseCentralizadaStore* current = store();
+    return current ? current->codigoDispositivo() : 1;
+}

@@ -16,5 +16,7 @@ void setStore(const IBaseCentralizada* store);
 bool ativada();
 // This device's id in the centralised base; the zero id while no store is registered.
 QString idDispositivo();
+// This device's numeric code; 1 while no store is registered.
+qint64 codigoDispositivo();
 
 }  // namespace BaseCentralizadaState

@@ -7,6 +7,7 @@
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/i_base_dto.h"
 #include "app/shared/repositories/argument_error.h"
+#include "app/shared/repositories/record_base.h"
 #include "app/shared/repositories/repository_table.h"
 
 // How a read narrows its rows. `where` is SQL written in code; its values go in whereArgs.
@@ -27,7 +28,7 @@ struct ReadOptions {
 // The part of a table repository that knows its record type T (an IBaseDto).
 template <typename T>
 class BaseRepositoryLocal : public RepositoryTable {
-    static_assert(std::is_base_of_v<IBaseDto, T>, "records carry base fields");
+    static_assert(RecordWithBase<T>, "records carry base fields");
 
 public:
     using Record = T;
@@ -39,21 +40,19 @@ public:
 
     // The soft delete's columns: the record's own deletion time, or now; for
     // device-stamped records also the device (its own when it carries a deletion time).
-    ColumnMap generateDeleteMap(const T& record) const {
-        const bool carriesTime = record.base && record.base->isDeleted();
+    // A table whose rows also say why they were deleted adds its columns.
+    virtual ColumnMap generateDeleteMap(const T& record) const {
+        const BaseDtoFields* base = RecordBase::of(record);
+        const bool carriesTime = base && base->isDeleted();
         ColumnMap values{{QStringLiteral("data_hora_deletado"),
-                          BaseDtoTime::toIso(carriesTime ? record.base->dataHoraDeletado
-                                                         : BaseDtoTime::now())}};
+                          BaseDtoTime::toIso(carriesTime ? base->dataHoraDeletado : BaseDtoTime::now())}};
         if (const auto device = deviceOfDeletion(record, carriesTime))
             values.insert(QStringLiteral("id_dispositivo"), *device);
         return values;
     }
 
     int deleteInTransaction(const T& record, DatabaseExecutor& txn) const {
-        const bool carriesTime = record.base && record.base->isDeleted();
-        return softDelete(txn, idOf(record),
-                          carriesTime ? record.base->dataHoraDeletado : BaseDtoTime::now(),
-                          deviceOfDeletion(record, carriesTime));
+        return softDelete(txn, idOf(record), generateDeleteMap(record));
     }
 
     // `delete` in its own transaction.
@@ -88,20 +87,24 @@ protected:
     // the read ran in one.
     virtual void fillRelated(T& /*record*/, DatabaseExecutor* /*txn*/) const {}
 
-    static QString idOf(const T& record) { return record.base ? record.base->id : QString(); }
+    static QString idOf(const T& record) {
+        const BaseDtoFields* base = RecordBase::of(record);
+        return base ? base->id : QString();
+    }
 
     // Fills the id and creation time of a new record, remembering whether the creation
     // time was filled here so a failed insert can clear it again.
     static bool prepareInsert(T& record) {
-        if (!record.base) return false;
-        const bool filled = record.base->dataHoraCriado.isNull();
-        record.base->generateInitialFields();
+        BaseDtoFields* base = RecordBase::of(record);
+        if (!base) return false;
+        const bool filled = base->dataHoraCriado.isNull();
+        base->generateInitialFields();
         return filled;
     }
 
     // A failed insert leaves the record new, so saving it again inserts it.
     static void undoInsert(T& record, bool filledCreation) {
-        if (filledCreation && record.base) record.base->dataHoraCriado = QDateTime();
+        if (BaseDtoFields* base = RecordBase::of(record); filledCreation && base) base->dataHoraCriado = QDateTime();
     }
 
     // Inserts and gives back the id as written; a failure leaves the record new.

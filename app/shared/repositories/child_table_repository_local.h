@@ -26,31 +26,42 @@ public:
 // repository drives it.
 template <typename C, typename P>
 class ChildTableRepositoryLocal : public BaseRepositoryLocal<C>, public IChildTableRepository<P> {
-    static_assert(std::is_base_of_v<IChildBaseDto, C>, "child records take their parent's id");
+    static_assert(requires(C child, QString id) { child.setParentId(id); }, "child records take their parent's id");
 
 public:
     // The parent's list of children of this kind.
     virtual QList<C>& getItens(P& parent) const = 0;
     const QList<C>& getItens(const P& parent) const { return getItens(const_cast<P&>(parent)); }
 
-    QString saveInTransaction(C& child, DatabaseExecutor& txn, bool validacaoTolerante) const {
+    // A child that owns records of other tables writes them after itself.
+    virtual QString saveInTransaction(C& child, DatabaseExecutor& txn, bool validacaoTolerante) const {
         return this->insertRecord(child, txn, validacaoTolerante);
     }
 
     // Soft-deletes a child that carries a deletion time; a child update that changes no
     // row is not an error.
-    QString updateInTransaction(C& child, DatabaseExecutor& txn, bool validacaoTolerante) const {
-        if (child.base && child.base->isDeleted()) {
+    virtual QString updateInTransaction(C& child, DatabaseExecutor& txn, bool validacaoTolerante) const {
+        BaseDtoFields* base = RecordBase::of(child);
+        if (base && base->isDeleted()) {
             this->deleteInTransaction(child, txn);
             return this->idOf(child);
         }
         this->validate(child, validacaoTolerante);
-        if (child.base) child.base->changeDataHoraUltimaAlteracao();
+        if (base) base->changeDataHoraUltimaAlteracao();
         this->updateRow(child, txn);
         return this->idOf(child);
     }
 
-    void saveInBatch(const QList<C>& children, Batch& batch) const {
+    // Inserts the child when its row does not exist (looked up inside the transaction),
+    // else updates it; the id written is kept in the record.
+    void saveOrUpdateInTransaction(C& child, DatabaseExecutor& txn, bool validacaoTolerante) const {
+        BaseDtoFields& base = RecordBase::ensure(child);
+        const bool stored = !base.id.isNull() && this->dataExists(base.id, &txn);
+        base.id = stored ? updateInTransaction(child, txn, validacaoTolerante)
+                         : saveInTransaction(child, txn, validacaoTolerante);
+    }
+
+    virtual void saveInBatch(QList<C>& children, Batch& batch) const {
         for (const C& child : children) this->addInsertToBatch(child, batch);
     }
 
@@ -58,8 +69,7 @@ public:
                         bool validacaoTolerante) const override {
         for (C& child : getItens(parent)) {
             child.setParentId(parentId);
-            if (!child.base) child.base = BaseDtoFields();
-            child.base->id = saveInTransaction(child, txn, validacaoTolerante);
+            RecordBase::ensure(child).id = saveInTransaction(child, txn, validacaoTolerante);
         }
     }
 
@@ -67,26 +77,28 @@ public:
                         bool validacaoTolerante) const override {
         for (C& child : getItens(parent)) {
             child.setParentId(parentId);
-            if (!child.base) continue;  // nothing to tell a stored child from a new one
-            const bool stored = !child.base->dataHoraCriado.isNull() && !child.base->id.isNull() &&
-                                this->dataExists(child.base->id, &txn);
+            BaseDtoFields* base = RecordBase::of(child);
+            if (!base) continue;  // nothing to tell a stored child from a new one
+            const bool stored =
+                !base->dataHoraCriado.isNull() && !base->id.isNull() && this->dataExists(base->id, &txn);
             if (stored)
                 updateInTransaction(child, txn, validacaoTolerante);
             else  // new, or its row was removed: inserted again under the same id
-                child.base->id = saveInTransaction(child, txn, validacaoTolerante);
+                RecordBase::of(child)->id = saveInTransaction(child, txn, validacaoTolerante);
         }
     }
 
     void deleteChildren(const P& parent, DatabaseExecutor& txn) const override {
         for (const C& child : getItens(parent)) {
-            if (!child.base || child.base->dataHoraCriado.isNull()) continue;  // never stored
+            const BaseDtoFields* base = RecordBase::of(child);
+            if (!base || base->dataHoraCriado.isNull()) continue;  // never stored
             this->deleteInTransaction(child, txn);
         }
     }
 
     void setDataHoraDeletado(P& parent, const QDateTime& dataHoraDeletado) const override {
         for (C& child : getItens(parent))
-            if (child.base) child.base->dataHoraDeletado = dataHoraDeletado;
+            if (BaseDtoFields* base = RecordBase::of(child)) base->dataHoraDeletado = dataHoraDeletado;
     }
 
     void addChildrenToBatch(P& parent, const QString& parentId, Batch& batch) const override {
@@ -98,14 +110,15 @@ public:
     QList<bool> newChildren(const P& parent) const override {
         QList<bool> flags;
         for (const C& child : getItens(parent))
-            flags << (child.base && child.base->dataHoraCriado.isNull());
+            flags << (RecordBase::of(child) && RecordBase::of(child)->dataHoraCriado.isNull());
         return flags;
     }
 
     void restoreNewChildren(P& parent, const QList<bool>& wasNew) const override {
         QList<C>& children = getItens(parent);
         for (qsizetype i = 0; i < children.size() && i < wasNew.size(); ++i)
-            if (wasNew.at(i) && children[i].base) children[i].base->dataHoraCriado = QDateTime();
+            if (BaseDtoFields* base = RecordBase::of(children[i]); wasNew.at(i) && base)
+                base->dataHoraCriado = QDateTime();
     }
 
     void deleteAllRows() const override { this->deleteAll(); }

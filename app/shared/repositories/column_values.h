@@ -8,6 +8,7 @@
 
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/sqflite/batch.h"
+#include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/date_time_utils.h"
 
 // How record fields sit in their columns in every table: flags as 1 and 0 (only 1 reads as
@@ -60,6 +61,15 @@ inline QByteArray bytes(const SqlRow& row, const QString& column) {
     const QByteArray value = row.value(column).toByteArray();
     return value.isEmpty() ? QByteArray() : value;
 }
+
+// A column the record cannot do without: a NULL (or missing) one fails the read, naming it.
+inline QVariant required(const SqlRow& row, const QString& column) {
+    const QVariant value = row.value(column);
+    if (value.isNull()) throw AppException(QStringLiteral("Coluna obrigatória ausente: %1").arg(column));
+    return value;
+}
+
+inline double requiredReal(const SqlRow& row, const QString& column) { return required(row, column).toDouble(); }
 
 inline QVariant fromBytes(const QByteArray& value) { return value.isNull() ? QVariant() : QVariant(value); }
 

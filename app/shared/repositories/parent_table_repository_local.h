@@ -102,6 +102,8 @@ public:
 
 protected:
     const ChildRepositories& children() const { return children_; }
+    // For a repository whose children need its own members to be built first.
+    void setChildren(ChildRepositories children) { children_ = std::move(children); }
 
 private:
     // A write that fails leaves the parent and every child that was new still new, so

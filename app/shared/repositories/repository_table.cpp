@@ -71,11 +71,7 @@ void RepositoryTable::deleteAll() const {
     database()->execute(QStringLiteral("DELETE FROM ") + SqlText::identifier(getTableName()));
 }
 
-int RepositoryTable::softDelete(DatabaseExecutor& txn, const QString& id,
-                                const QDateTime& dataHoraDeletado,
-                                const std::optional<QString>& idDispositivo) const {
-    ColumnMap values{{QStringLiteral("data_hora_deletado"), BaseDtoTime::toColumn(dataHoraDeletado)}};
-    if (idDispositivo) values.insert(QStringLiteral("id_dispositivo"), *idDispositivo);
+int RepositoryTable::softDelete(DatabaseExecutor& txn, const QString& id, const ColumnMap& values) const {
     return translating(Operacao::Delete, id, [&] {
         return txn.update(getTableName(), values,
                           SqlText::identifier(getIdColumnName()) + QStringLiteral(" = ?"),

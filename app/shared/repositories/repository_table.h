@@ -45,9 +45,8 @@ protected:
     // The SQL condition of a read: the caller's condition in parentheses, the live-row
     // filter unless deleted rows are wanted, and the key.
     QString readCondition(const QString& where, bool deleted, bool byId) const;
-    // Sets data_hora_deletado (and id_dispositivo for device-stamped records) of one row.
-    int softDelete(DatabaseExecutor& txn, const QString& id, const QDateTime& dataHoraDeletado,
-                   const std::optional<QString>& idDispositivo) const;
+    // Writes the soft delete's columns (data_hora_deletado and what the table adds) to one row.
+    int softDelete(DatabaseExecutor& txn, const QString& id, const ColumnMap& values) const;
     // Runs a write and turns its database failure into the operator's message.
     template <typename Write>
     auto translating(Operacao operacao, const QString& id, Write&& write) const;

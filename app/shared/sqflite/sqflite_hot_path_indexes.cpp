@@ -7,13 +7,19 @@
 const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
     // A product's barcodes and platform prices are read, and soft-deleted by the product's
     // triggers, through their product. A fiscal document's number is looked up by model, series
-    // and number (the last number of a series, the unused numbers of a span).
+    // and number (the last number of a series, the unused numbers of a span). A sale's fees,
+    // returned items and payment orders are joined to it by the full load of sales.
     static const std::vector<Index> indexes = {
         {QStringLiteral("prod_cod_barras"), QStringLiteral("idx_prod_cod_barras_id_produto"), QStringLiteral("id_produto")},
         {QStringLiteral("prod_preco_plataforma"), QStringLiteral("idx_prod_preco_plataforma_id_produto"),
          QStringLiteral("id_produto")},
         {QStringLiteral("nota_fiscal"), QStringLiteral("idx_nota_fiscal_modelo_serie_numero"),
          QStringLiteral("modelo, serie, numero")},
+        {QStringLiteral("venda_taxa_servico"), QStringLiteral("idx_venda_taxa_servico_id_venda"), QStringLiteral("id_venda")},
+        {QStringLiteral("venda_item_devolvido"), QStringLiteral("idx_venda_item_devolvido_id_venda"),
+         QStringLiteral("id_venda")},
+        {QStringLiteral("venda_ordem_pagamento"), QStringLiteral("idx_venda_ordem_pagamento_id_venda"),
+         QStringLiteral("id_venda")},
     };
     return indexes;
 }

@@ -14,4 +14,11 @@ void validaComplemento(const QVariantMap& complemento, const QString& error, con
                         stackTrace, true);
 }
 
+void validacaoVenda(const QVariantMap& venda, const QString& error, const QString& stackTrace) {
+    const QString detalhes =
+        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(venda)).toJson(QJsonDocument::Compact));
+    Logger::saveLogFile(QStringLiteral("Sincronização Venda: ") + error + QStringLiteral(" ") + detalhes, stackTrace,
+                        true);
+}
+
 }  // namespace ColetaErrosUtil

@@ -11,4 +11,8 @@ namespace ColetaErrosUtil {
 // fails its checks. `complemento` holds the group's id, name, deletion time, limits and items.
 void validaComplemento(const QVariantMap& complemento, const QString& error, const QString& stackTrace);
 
+// "Sincronização Venda": a sale written although it breaks a rule (report-only validation).
+// `venda` holds the sale's id, type, finished flag, totals, discounts, delivery data and payments.
+void validacaoVenda(const QVariantMap& venda, const QString& error, const QString& stackTrace);
+
 }  // namespace ColetaErrosUtil

@@ -1,8 +1,16 @@
 #include "app/modules/conta_pagar_receber/repositories/conta_pagar_receber_repository_local.h"
 
-#include "app/shared/dtos/base_dto_fields.h"
+#include "app/shared/repositories/column_values.h"
 
-void ContaPagarReceberRepositoryLocal::create(Batch& batch) {
+using namespace ColumnValues;
+
+namespace {
+const QStringList kColunas = {"id_conta_pagar_receber", "data_hora_criado", "data_hora_deletado",
+                              "data_hora_ultima_alteracao", "tipo_conta", "id_cliente", "id_venda",
+                              "id_venda_forma_pagamento", "positiva_negativa", "valor", "vencimento", "documento"};
+}
+
+void ContaPagarReceberRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE conta_pagar_receber (\n"
         "  id_conta_pagar_receber TEXT PRIMARY KEY NOT NULL,\n"
@@ -25,4 +33,60 @@ void ContaPagarReceberRepositoryLocal::create(Batch& batch) {
                                  "conta_pagar_receber (id_venda_forma_pagamento) WHERE data_hora_deletado IS NULL AND "
                                  "data_hora_criado > '%1';")
                       .arg(criacao));
+}
+
+const QList<AliasedColumn>& ContaPagarReceberRepositoryLocal::colunasRecebimento() {
+    static const QList<AliasedColumn> colunas = AliasedColumns::prefixed(QStringLiteral("conta_pagar_receber"), kColunas);
+    return colunas;
+}
+
+const QList<AliasedColumn>& ContaPagarReceberRepositoryLocal::colunasVenda() {
+    static const QList<AliasedColumn> colunas = [] {
+        QList<AliasedColumn> c;
+        for (const QString& coluna : kColunas)
+            c.append({coluna, coluna == QStringLiteral("id_conta_pagar_receber")
+                                  ? QStringLiteral("id_conta_pagar_receber_venda")
+                                  : QStringLiteral("conta_pagar_receber_") + coluna + QStringLiteral("_venda")});
+        return c;
+    }();
+    return colunas;
+}
+
+ColumnMap ContaPagarReceberRepositoryLocal::toMap(const ContaPagarReceberDto& c) const {
+    ColumnMap map = baseToMap(c.base);
+    map.insert(QStringLiteral("tipo_conta"), c.tipoConta ? QVariant(EnumTipoContaExtension::value(*c.tipoConta)) : QVariant());
+    map.insert(QStringLiteral("id_cliente"), fromText(c.idCliente));
+    map.insert(QStringLiteral("id_venda"), fromText(c.idVenda));
+    map.insert(QStringLiteral("id_venda_forma_pagamento"), fromText(c.idVendaFormaPagamento));
+    map.insert(QStringLiteral("positiva_negativa"), fromFlag(c.positivaNegativa));
+    map.insert(QStringLiteral("valor"), c.valor);
+    map.insert(QStringLiteral("vencimento"), fromDateTime(c.vencimento));
+    map.insert(QStringLiteral("documento"), fromText(c.documento));
+    return map;
+}
+
+ContaPagarReceberDto ContaPagarReceberRepositoryLocal::fromMap(const SqlRow& row) const {
+    ContaPagarReceberDto c;
+    c.base = baseFromMap(row);
+    c.tipoConta = EnumTipoContaExtension::getByValue(integer(row, QStringLiteral("tipo_conta")));
+    c.idCliente = text(row, QStringLiteral("id_cliente"));
+    c.idVenda = text(row, QStringLiteral("id_venda"));
+    c.idVendaFormaPagamento = text(row, QStringLiteral("id_venda_forma_pagamento"));
+    c.positivaNegativa = flag(row, QStringLiteral("positiva_negativa"));
+    c.valor = requiredReal(row, QStringLiteral("valor"));
+    c.vencimento = dateTime(row, QStringLiteral("vencimento"));
+    c.documento = text(row, QStringLiteral("documento"));
+    return c;
+}
+
+ContaPagarReceberDto ContaPagarReceberRepositoryLocal::fromMapRecebimento(const SqlRow& row) const {
+    return fromMap(AliasedColumns::unaliased(row, colunasRecebimento()));
+}
+
+ContaPagarReceberDto ContaPagarReceberRepositoryLocal::fromMapVenda(const SqlRow& row) const {
+    return fromMap(AliasedColumns::unaliased(row, colunasVenda()));
+}
+
+void ContaPagarReceberRepositoryLocal::deleteAllByVendas(DatabaseExecutor& db) const {
+    db.execute(QStringLiteral("DELETE FROM conta_pagar_receber WHERE id_venda IS NOT NULL"));
 }

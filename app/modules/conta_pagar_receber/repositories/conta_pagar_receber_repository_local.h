@@ -1,9 +1,24 @@
 #pragma once
 
-#include "app/shared/sqflite/batch.h"
+#include "app/modules/conta_pagar_receber/dtos/conta_pagar_receber_dto.h"
+#include "app/shared/repositories/aliased_columns.h"
+#include "app/shared/repositories/single_table_repository_local.h"
 
-class ContaPagarReceberRepositoryLocal {
+// The accounts to receive (a sale's instalments on the customer's account) and to pay.
+class ContaPagarReceberRepositoryLocal : public SingleTableRepositoryLocal<ContaPagarReceberDto> {
 public:
-    // Adds the table `conta_pagar_receber` with its indexes to a new database's batch.
-    static void create(Batch& batch);
+    QString getTableName() const override { return QStringLiteral("conta_pagar_receber"); }
+    void create(Batch& batch) const override;
+    ColumnMap toMap(const ContaPagarReceberDto& conta) const override;
+    ContaPagarReceberDto fromMap(const SqlRow& row) const override;
+
+    // Removes every receivable a sale made (the wipe of all sales).
+    void deleteAllByVendas(DatabaseExecutor& db) const;
+
+    // The receivable of a sale's instalment receipt and the receivable of a sale's payment, as the
+    // sale's full load names them.
+    static const QList<AliasedColumn>& colunasRecebimento();
+    static const QList<AliasedColumn>& colunasVenda();
+    ContaPagarReceberDto fromMapRecebimento(const SqlRow& row) const;
+    ContaPagarReceberDto fromMapVenda(const SqlRow& row) const;
 };

@@ -29,6 +29,9 @@ public:
         emit idDispositivoChanged(idDispositivo_);
     }
 
+    // This device's numeric code, which numbers its sales apart from other devices'.
+    qint64 codigoDispositivo() const { return registro_.codigoDispositivo; }
+
     EnumStatusCloud status() const { return status_; }
     void setStatus(EnumStatusCloud status) {
         if (status_ == status) return;

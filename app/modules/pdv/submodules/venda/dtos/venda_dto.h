@@ -18,17 +18,17 @@
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/dtos/venda_atendimento_dto.h"
 #include "app/modules/pdv/submodules/venda/submodules/taxa/dtos/venda_taxa_servico_dto.h"
 #include "app/shared/dtos/base_dto_fields.h"
+#include "app/shared/dtos/i_base_dto.h"
 
 // A sale as a plain record: what the sale repository stores, the sync contract sends and
 // receipts, fiscal documents and reports read. The totals and per-line shares are those the
 // sale store computed when it made the record; the flags filled by the repository's queries
 // are never kept by the store.
-class VendaDto {
+class VendaDto : public ISincTriggerDto {
 public:
     std::optional<BaseDtoFields> base;
     std::optional<int> codigoVenda;
     std::optional<int> codigoDispositivo;
-    QString idDispositivo;
     QDateTime dataHoraFinalizada;
     std::optional<bool> vendaCancelada;
     double valorTotalBrutoItens = 0;

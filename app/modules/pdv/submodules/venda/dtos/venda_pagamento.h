@@ -12,6 +12,8 @@ public:
         : todas_(std::move(formasPagamento)) {}
 
     const QList<VendaFormaPagamentoDto>& todas() const { return todas_; }
+    // The entries as the sale repository writes them back (ids, parent ids, times).
+    QList<VendaFormaPagamentoDto>& todas() { return todas_; }
     // The entries that are not operation entries (one without a method counts), removed
     // ones included.
     QList<VendaFormaPagamentoDto> formasPagamento() const;

@@ -1,8 +1,10 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_child_repository_local.h"
 
-#include "app/shared/sqflite/batch.h"
+#include "app/shared/repositories/column_values.h"
 
-void VendaAtendimentoChildRepositoryLocal::create(Batch& batch) {
+using namespace ColumnValues;
+
+void VendaAtendimentoChildRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE venda_atendimento (
         id_venda_atendimento TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -17,4 +19,48 @@ void VendaAtendimentoChildRepositoryLocal::create(Batch& batch) {
         localizacao TEXT
     );)sql"));
     batch.execute(QStringLiteral(R"sql(CREATE INDEX idx_venda_atendimento_id_venda ON venda_atendimento(id_venda);)sql"));
+}
+
+const QList<AliasedColumn>& VendaAtendimentoChildRepositoryLocal::colunasVenda() {
+    static const QList<AliasedColumn> colunas = AliasedColumns::prefixed(
+        QStringLiteral("venda_atendimento"),
+        {"id_venda_atendimento", "data_hora_criado", "data_hora_deletado", "data_hora_ultima_alteracao", "id_venda",
+         "id_mesa_config", "id_comanda_config", "identificador", "em_fechamento", "versao", "localizacao"});
+    return colunas;
+}
+
+ColumnMap VendaAtendimentoChildRepositoryLocal::toMap(const VendaAtendimentoDto& a) const {
+    ColumnMap map = baseToMap(a.base);
+    map.insert(QStringLiteral("id_venda"), fromText(a.idVenda));
+    map.insert(QStringLiteral("id_mesa_config"), a.idMesa.isEmpty() ? QVariant() : QVariant(a.idMesa));
+    map.insert(QStringLiteral("id_comanda_config"), a.idComanda.isEmpty() ? QVariant() : QVariant(a.idComanda));
+    map.insert(QStringLiteral("identificador"), fromText(a.identificador));
+    map.insert(QStringLiteral("em_fechamento"), fromFlag(a.emFechamento));
+    map.insert(QStringLiteral("versao"), a.versao);
+    map.insert(QStringLiteral("localizacao"), fromText(a.localizacao));
+    return map;
+}
+
+VendaAtendimentoDto VendaAtendimentoChildRepositoryLocal::fromMap(const SqlRow& row) const {
+    VendaAtendimentoDto a;
+    a.base = baseFromMap(row);
+    a.idVenda = text(row, QStringLiteral("id_venda"));
+    a.idMesa = text(row, QStringLiteral("id_mesa_config"));
+    a.idComanda = text(row, QStringLiteral("id_comanda_config"));
+    a.identificador = required(row, QStringLiteral("identificador")).toString();
+    a.emFechamento = flag(row, QStringLiteral("em_fechamento"));
+    a.versao = required(row, QStringLiteral("versao")).toInt();
+    a.localizacao = text(row, QStringLiteral("localizacao"));
+    return a;
+}
+
+VendaAtendimentoDto VendaAtendimentoChildRepositoryLocal::fromMapVenda(const SqlRow& row) const {
+    return fromMap(AliasedColumns::unaliased(row, colunasVenda()));
+}
+
+VendaAtendimentoDto VendaAtendimentoChildRepositoryLocal::updateEmFechamento(const VendaAtendimentoDto& a) const {
+    database()->execute(
+        QStringLiteral("UPDATE venda_atendimento SET em_fechamento = ?, versao = ? WHERE id_venda_atendimento = ?"),
+        {fromFlag(a.emFechamento), a.versao, a.base ? a.base->id : QString()});
+    return a;
 }

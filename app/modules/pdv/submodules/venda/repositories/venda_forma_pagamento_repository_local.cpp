@@ -1,6 +1,10 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_forma_pagamento_repository_local.h"
 
-void VendaFormaPagamentoRepositoryLocal::create(Batch& batch) {
+#include "app/shared/repositories/column_values.h"
+
+using namespace ColumnValues;
+
+void VendaFormaPagamentoRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE venda_forma_pagamento (\n"
         "  id_venda_forma_pagamento TEXT PRIMARY KEY NOT NULL,\n"
@@ -25,4 +29,125 @@ void VendaFormaPagamentoRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral("CREATE INDEX idx_venda_forma_pagamento_id_venda ON venda_forma_pagamento (id_venda);"));
     batch.execute(QStringLiteral("CREATE INDEX idx_vfp_disp_criado_nao_deletado_venda ON venda_forma_pagamento "
                                  "(id_dispositivo, data_hora_criado, id_venda) WHERE data_hora_deletado IS NULL;"));
+}
+
+const QList<AliasedColumn>& VendaFormaPagamentoRepositoryLocal::colunasVenda() {
+    static const QList<AliasedColumn> colunas = AliasedColumns::prefixed(
+        QStringLiteral("venda_forma_pagamento"),
+        {"id_venda_forma_pagamento", "data_hora_criado", "data_hora_deletado", "data_hora_ultima_alteracao",
+         "id_dispositivo", "forma_pagamento", "pagamento_cancelado_pelo_usuario", "valor", "valor_recebimento",
+         "valor_venda", "valor_devolucao", "vencimento", "bandeira_cartao", "nome_instituicao", "cnpj_instituicao",
+         "serial_ordem_pagamento_aplicativo", "nome_ordem_pagamento_aplicativo"});
+    return colunas;
+}
+
+ColumnMap VendaFormaPagamentoRepositoryLocal::toMap(const VendaFormaPagamentoDto& f) const {
+    ColumnMap map = baseToMap(f.base);
+    map.insert(QStringLiteral("id_venda"), fromText(f.idVenda));
+    map.insert(QStringLiteral("id_dispositivo"), fromText(f.idDispositivo));
+    map.insert(QStringLiteral("forma_pagamento"),
+               f.formaPagamento ? QVariant(EnumFormaPagamentoExtension::value(*f.formaPagamento)) : QVariant());
+    map.insert(QStringLiteral("pagamento_cancelado_pelo_usuario"), fromFlag(f.pagamentoCanceladoPeloUsuario));
+    map.insert(QStringLiteral("valor"), f.valor);
+    map.insert(QStringLiteral("valor_recebimento"), f.valorRecebimento);
+    map.insert(QStringLiteral("valor_venda"), f.valorVenda);
+    map.insert(QStringLiteral("valor_devolucao"), f.valorDevolucao);
+    map.insert(QStringLiteral("vencimento"), fromDateTime(f.vencimento));
+    map.insert(QStringLiteral("bandeira_cartao"),
+               f.bandeiraCartao ? QVariant(EnumBandeiraCartaoHelper::value(*f.bandeiraCartao)) : QVariant());
+    map.insert(QStringLiteral("nome_instituicao"), fromText(f.nomeInstituicaoFinanceira));
+    map.insert(QStringLiteral("cnpj_instituicao"), fromText(f.cnpjInstituicaoFinanceira));
+    map.insert(QStringLiteral("serial_ordem_pagamento_aplicativo"), fromText(f.serialOrdemPagamentoAplicativo));
+    map.insert(QStringLiteral("nome_ordem_pagamento_aplicativo"), fromText(f.nomeOrdemPagamentoAplicativo));
+    return map;
+}
+
+VendaFormaPagamentoDto VendaFormaPagamentoRepositoryLocal::fromMap(const SqlRow& row) const {
+    VendaFormaPagamentoDto f;
+    f.base = baseFromMap(row);
+    f.idVenda = text(row, QStringLiteral("id_venda"));
+    f.idDispositivo = text(row, QStringLiteral("id_dispositivo"));
+    const auto forma = integer(row, QStringLiteral("forma_pagamento"));
+    f.formaPagamento = forma ? EnumFormaPagamentoExtension::getByValue(static_cast<int>(*forma)) : std::nullopt;
+    f.pagamentoCanceladoPeloUsuario = flag(row, QStringLiteral("pagamento_cancelado_pelo_usuario"));
+    f.valor = requiredReal(row, QStringLiteral("valor"));
+    f.valorRecebimento = requiredReal(row, QStringLiteral("valor_recebimento"));
+    f.valorVenda = requiredReal(row, QStringLiteral("valor_venda"));
+    f.valorDevolucao = requiredReal(row, QStringLiteral("valor_devolucao"));
+    f.vencimento = dateTime(row, QStringLiteral("vencimento"));
+    const auto bandeira = integer(row, QStringLiteral("bandeira_cartao"));
+    f.bandeiraCartao = bandeira ? EnumBandeiraCartaoHelper::getByValue(static_cast<int>(*bandeira)) : std::nullopt;
+    f.nomeInstituicaoFinanceira = text(row, QStringLiteral("nome_instituicao"));
+    f.cnpjInstituicaoFinanceira = text(row, QStringLiteral("cnpj_instituicao"));
+    f.serialOrdemPagamentoAplicativo = text(row, QStringLiteral("serial_ordem_pagamento_aplicativo"));
+    f.nomeOrdemPagamentoAplicativo = text(row, QStringLiteral("nome_ordem_pagamento_aplicativo"));
+    return f;
+}
+
+VendaFormaPagamentoDto VendaFormaPagamentoRepositoryLocal::fromMapVenda(const SqlRow& row) const {
+    SqlRow plain = AliasedColumns::unaliased(row, colunasVenda());
+    plain.insert(QStringLiteral("id_venda"), row.value(QStringLiteral("id_venda")));
+    VendaFormaPagamentoDto f = fromMap(plain);
+    if (!row.value(QStringLiteral("id_venda_forma_pagamento_transacao")).isNull())
+        f.transacao = transacoes_.fromMapVendaFormaPagamento(row);
+    f.fechadoEmCaixa = flag(row, QStringLiteral("venda_forma_pagamento_fechado_em_caixa"));
+    return f;
+}
+
+void VendaFormaPagamentoRepositoryLocal::validate(const VendaFormaPagamentoDto& f, bool) const {
+    if (f.valor <= 0) throw AppException(QStringLiteral("O valor da forma de pagamento deve ser maior que zero."));
+    if (f.idDispositivo.trimmed().isEmpty())
+        throw AppException(QStringLiteral("O dispositivo não foi identificado na forma de pagamento."));
+}
+
+ColumnMap VendaFormaPagamentoRepositoryLocal::generateDeleteMap(const VendaFormaPagamentoDto& f) const {
+    ColumnMap map = ChildTableRepositoryLocal::generateDeleteMap(f);
+    map.insert(QStringLiteral("pagamento_cancelado_pelo_usuario"), fromFlag(f.pagamentoCanceladoPeloUsuario));
+    return map;
+}
+
+bool VendaFormaPagamentoRepositoryLocal::levaTransacao(const VendaFormaPagamentoDto& f) {
+    return f.transacao && (!f.formaPagamento || !EnumFormaPagamentoExtension::isOperacao(*f.formaPagamento));
+}
+
+void VendaFormaPagamentoRepositoryLocal::salvarTransacao(VendaFormaPagamentoDto& f, DatabaseExecutor& txn,
+                                                        bool validacaoTolerante) const {
+    if (!levaTransacao(f)) return;
+    f.transacao->setParentId(f.base->id);
+    transacoes_.saveOrUpdateInTransaction(*f.transacao, txn, validacaoTolerante);
+}
+
+QString VendaFormaPagamentoRepositoryLocal::saveInTransaction(VendaFormaPagamentoDto& f, DatabaseExecutor& txn,
+                                                              bool validacaoTolerante) const {
+    RecordBase::ensure(f).id = ChildTableRepositoryLocal::saveInTransaction(f, txn, validacaoTolerante);
+    salvarTransacao(f, txn, validacaoTolerante);
+    return f.base->id;
+}
+
+QString VendaFormaPagamentoRepositoryLocal::updateInTransaction(VendaFormaPagamentoDto& f, DatabaseExecutor& txn,
+                                                                bool validacaoTolerante) const {
+    const QString id = ChildTableRepositoryLocal::updateInTransaction(f, txn, validacaoTolerante);
+    salvarTransacao(f, txn, validacaoTolerante);
+    return id;
+}
+
+void VendaFormaPagamentoRepositoryLocal::saveInBatch(QList<VendaFormaPagamentoDto>& pagamentos, Batch& batch) const {
+    ChildTableRepositoryLocal::saveInBatch(pagamentos, batch);
+    for (VendaFormaPagamentoDto& f : pagamentos) {
+        if (!levaTransacao(f)) continue;
+        f.transacao->setParentId(f.base ? f.base->id : QString());
+        QList<VendaFormaPagamentoTransacaoDto> uma{*f.transacao};
+        transacoes_.saveInBatch(uma, batch);
+    }
+}
+
+void VendaFormaPagamentoRepositoryLocal::setDataHoraDeletado(VendaDto& venda, const QDateTime& dataHoraDeletado) const {
+    ChildTableRepositoryLocal::setDataHoraDeletado(venda, dataHoraDeletado);
+    for (VendaFormaPagamentoDto& f : getItens(venda))
+        if (levaTransacao(f) && f.transacao->base) f.transacao->base->dataHoraDeletado = dataHoraDeletado;
+}
+
+void VendaFormaPagamentoRepositoryLocal::deleteAllRows() const {
+    transacoes_.deleteAll();
+    deleteAll();
 }

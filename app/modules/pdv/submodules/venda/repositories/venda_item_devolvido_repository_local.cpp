@@ -1,8 +1,10 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_devolvido_repository_local.h"
 
-#include "app/shared/sqflite/batch.h"
+#include "app/shared/repositories/column_values.h"
 
-void VendaItemDevolvidoRepositoryLocal::create(Batch& batch) {
+using namespace ColumnValues;
+
+void VendaItemDevolvidoRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE venda_item_devolvido (
         id_venda_item_devolvido TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -19,7 +21,7 @@ void VendaItemDevolvidoRepositoryLocal::create(Batch& batch) {
     );)sql"));
 }
 
-void VendaItemDevolvidoRepositoryLocal::createTrigger(Batch& batch) {
+void VendaItemDevolvidoRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER update_estoque_venda_item_devolvido_insert AFTER INSERT ON venda_item_devolvido
     WHEN new.data_hora_deletado IS NULL
         AND EXISTS (SELECT 1 FROM venda WHERE id_venda = new.id_venda AND data_hora_deletado IS NULL)
@@ -39,4 +41,83 @@ void VendaItemDevolvidoRepositoryLocal::createTrigger(Batch& batch) {
         UPDATE produto SET qtd_estoque = ROUND(IFNULL(qtd_estoque, 0) + (new.quantidade - old.quantidade), MAX(new.casas_decimais_unidade, CASE WHEN EXISTS (SELECT 1 FROM prod_composicao_item WHERE id_produto_item = new.id_produto) THEN 2 ELSE 0 END))
         WHERE id_produto = new.id_produto;
     END;)sql"));
+}
+
+const QList<AliasedColumn>& VendaItemDevolvidoRepositoryLocal::colunasVenda() {
+    static const QList<AliasedColumn> colunas = AliasedColumns::prefixed(
+        QStringLiteral("venda_item_devolvido"),
+        {"id_venda_item_devolvido", "data_hora_criado", "data_hora_deletado", "data_hora_ultima_alteracao", "id_venda",
+         "id_produto", "quantidade", "preco_venda", "descricao", "unidade", "casas_decimais_unidade", "id_cupom_troca"});
+    return colunas;
+}
+
+ColumnMap VendaItemDevolvidoRepositoryLocal::toMap(const VendaItemDevolvidoDto& d) const {
+    ColumnMap map = baseToMap(d.base);
+    map.insert(QStringLiteral("id_venda"), fromText(d.idVenda));
+    map.insert(QStringLiteral("id_produto"), fromText(d.idProduto));
+    map.insert(QStringLiteral("descricao"), fromText(d.descricao));
+    map.insert(QStringLiteral("unidade"), fromText(d.unidade));
+    map.insert(QStringLiteral("casas_decimais_unidade"), d.casasDecimaisUnidade);
+    map.insert(QStringLiteral("quantidade"), d.quantidade);
+    map.insert(QStringLiteral("preco_venda"), d.precoVenda);
+    return map;
+}
+
+VendaItemDevolvidoDto VendaItemDevolvidoRepositoryLocal::fromMap(const SqlRow& row) const {
+    VendaItemDevolvidoDto d;
+    d.base = baseFromMap(row);
+    d.idVenda = text(row, QStringLiteral("id_venda"));
+    d.idProduto = required(row, QStringLiteral("id_produto")).toString();
+    d.idCupomTroca = text(row, QStringLiteral("id_cupom_troca"));
+    d.descricao = required(row, QStringLiteral("descricao")).toString();
+    d.unidade = required(row, QStringLiteral("unidade")).toString();
+    d.casasDecimaisUnidade = required(row, QStringLiteral("casas_decimais_unidade")).toInt();
+    d.quantidade = requiredReal(row, QStringLiteral("quantidade"));
+    d.precoVenda = requiredReal(row, QStringLiteral("preco_venda"));
+    return d;
+}
+
+VendaItemDevolvidoDto VendaItemDevolvidoRepositoryLocal::fromMapVenda(const SqlRow& row) const {
+    return fromMap(AliasedColumns::unaliased(row, colunasVenda()));
+}
+
+QString VendaItemDevolvidoRepositoryLocal::saveInTransaction(VendaItemDevolvidoDto& d, DatabaseExecutor& txn,
+                                                             bool) const {
+    const bool preenchido = prepareInsert(d);
+    try {
+        translating(Operacao::Insert, d.base.id, [&] { txn.insert(getTableName(), toMap(d)); });
+        updateIdCupomVenda(d, txn);
+    } catch (...) {
+        undoInsert(d, preenchido);
+        throw;
+    }
+    return d.base.id;
+}
+
+void VendaItemDevolvidoRepositoryLocal::updateIdCupomVenda(VendaItemDevolvidoDto& d, DatabaseExecutor& txn) const {
+    const QDateTime agora = BaseDtoTime::now();
+    const int alteradas = translating(Operacao::Update, d.base.id, [&] {
+        return txn.execute(QStringLiteral("UPDATE venda_item_devolvido SET id_cupom_troca = ?, "
+                                          "data_hora_ultima_alteracao = ? WHERE id_venda_item_devolvido = ?"),
+                           {fromText(d.idCupomTroca), BaseDtoTime::toColumn(agora), d.base.id});
+    });
+    if (alteradas == 0) throw AppException(QStringLiteral("Nenhum registro atualizado."));
+    d.base.dataHoraUltimaAlteracao = agora;
+}
+
+std::optional<VendaItemDevolvidoDto> VendaItemDevolvidoRepositoryLocal::getVendaItemDevolvidoById(const QString& id) const {
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral("SELECT %1 FROM venda_item_devolvido WHERE venda_item_devolvido.id_venda_item_devolvido = ? LIMIT 1")
+            .arg(AliasedColumns::selectList(QStringLiteral("venda_item_devolvido"), colunasVenda())),
+        {id});
+    if (rows.isEmpty()) return std::nullopt;
+    return fromMapVenda(rows.first());
+}
+
+bool VendaItemDevolvidoRepositoryLocal::verificaCupomUtilizado(const QString& idCupomTroca) const {
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM venda_item_devolvido WHERE id_cupom_troca = ? "
+                       "AND data_hora_deletado IS NULL) AS cupom_utilizado"),
+        {idCupomTroca});
+    return !rows.isEmpty() && rows.first().value(QStringLiteral("cupom_utilizado")).toInt() == 1;
 }

@@ -1,10 +1,33 @@
 #pragma once
 
-class Batch;
+#include <optional>
 
-// The goods a sale takes back (returns and exchanges); they put the goods back in stock.
-class VendaItemDevolvidoRepositoryLocal {
+#include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
+#include "app/shared/repositories/aliased_columns.h"
+#include "app/shared/repositories/child_table_repository_local.h"
+
+// Goods a sale took back; stock comes back through this table's triggers.
+class VendaItemDevolvidoRepositoryLocal : public ChildTableRepositoryLocal<VendaItemDevolvidoDto, VendaDto> {
 public:
-    static void create(Batch& batch);
-    static void createTrigger(Batch& batch);
+    using ChildTableRepositoryLocal::getItens;
+
+    QString getTableName() const override { return QStringLiteral("venda_item_devolvido"); }
+    void create(Batch& batch) const override;
+    void createTrigger(Batch& batch) const override;
+    QList<VendaItemDevolvidoDto>& getItens(VendaDto& venda) const override { return venda.itensDevolvidos; }
+    // The exchange voucher is left out: only updateIdCupomVenda writes it.
+    ColumnMap toMap(const VendaItemDevolvidoDto& item) const override;
+    VendaItemDevolvidoDto fromMap(const SqlRow& row) const override;
+
+    // The row, then its voucher by an UPDATE of its own, which the sync queue watches.
+    QString saveInTransaction(VendaItemDevolvidoDto& item, DatabaseExecutor& txn, bool validacaoTolerante) const override;
+    // Also stamps the record's last change, as the row's.
+    void updateIdCupomVenda(VendaItemDevolvidoDto& item, DatabaseExecutor& txn) const;
+
+    // Deleted ones included.
+    std::optional<VendaItemDevolvidoDto> getVendaItemDevolvidoById(const QString& id) const;
+    bool verificaCupomUtilizado(const QString& idCupomTroca) const;
+
+    static const QList<AliasedColumn>& colunasVenda();
+    VendaItemDevolvidoDto fromMapVenda(const SqlRow& row) const;
 };

@@ -1,6 +1,11 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
 
-void VendaItemRepositoryLocal::create(Batch& batch) {
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_validacao.h"
+#include "app/shared/repositories/column_values.h"
+
+using namespace ColumnValues;
+
+void VendaItemRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE venda_item (\n"
         "  id_venda_item TEXT PRIMARY KEY NOT NULL,\n"
@@ -44,17 +49,19 @@ void VendaItemRepositoryLocal::create(Batch& batch) {
 }
 
 // Stock follows the sold quantity, rounded to the unit's decimals (two for a product that
-// is a flavour of a multi-flavour product, whose fractions come from the composition).
-void VendaItemRepositoryLocal::createTrigger(Batch& batch) {
+// is a flavour of a multi-flavour product, whose fractions come from the composition). A line
+// written already deleted never took stock, and a line cancelled and deleted in one write gives
+// back what it took.
+void VendaItemRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER update_estoque_venda_item_insert AFTER INSERT ON venda_item
-    WHEN new.cancelado = 0
+    WHEN new.cancelado = 0 AND new.data_hora_deletado IS NULL
         AND EXISTS (SELECT 1 FROM venda WHERE id_venda = new.id_venda AND data_hora_deletado IS NULL)
     BEGIN
         UPDATE produto SET qtd_estoque = ROUND(IFNULL(qtd_estoque, 0) - new.qtd, MAX(new.casas_decimais_unidade, CASE WHEN EXISTS (SELECT 1 FROM prod_composicao_item WHERE id_produto_item = new.id_produto) THEN 2 ELSE 0 END))
         WHERE id_produto = new.id_produto;
     END;)sql"));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER update_estoque_venda_item_delete AFTER UPDATE ON venda_item
-    WHEN new.data_hora_deletado IS NOT NULL AND old.data_hora_deletado IS NULL AND new.cancelado = 0
+    WHEN new.data_hora_deletado IS NOT NULL AND old.data_hora_deletado IS NULL AND old.cancelado = 0
     BEGIN
         UPDATE produto SET qtd_estoque = ROUND(IFNULL(qtd_estoque, 0) + old.qtd, MAX(new.casas_decimais_unidade, CASE WHEN EXISTS (SELECT 1 FROM prod_composicao_item WHERE id_produto_item = old.id_produto) THEN 2 ELSE 0 END))
         WHERE id_produto = old.id_produto;
@@ -72,4 +79,167 @@ void VendaItemRepositoryLocal::createTrigger(Batch& batch) {
     BEGIN
         UPDATE cupom_troca SET data_hora_deletado = new.data_hora_deletado WHERE id_venda_item = new.id_venda_item;
     END;)sql"));
+}
+
+const QList<AliasedColumn>& VendaItemRepositoryLocal::colunasVenda() {
+    static const QList<AliasedColumn> colunas = AliasedColumns::prefixed(
+        QStringLiteral("venda_item"),
+        {"id_venda_item", "data_hora_criado", "data_hora_deletado", "data_hora_ultima_alteracao", "id_produto",
+         "id_venda_item_composicao", "descricao", "unidade", "casas_decimais_unidade", "preco_custo_unitario",
+         "outros_custos_unitario", "margem", "valor_unitario", "qtd", "valor_total_bruto", "valor_total_complementos",
+         "desconto_percentual", "desconto_reais", "informado_desconto_percentual_ou_reais", "valor_total_liquido",
+         "desconto_reais_operacao", "taxa_entrega_reais_operacao", "taxa_servico_reais_operacao",
+         "valor_total_operacao", "cancelado", "observacao", "comissao_reais", "comissao_percentual",
+         "id_pedido_menu_digital", "codigo_pedido_menu_digital", "id_config_ponto_impressao", "codigo_pedido",
+         "data_hora_finalizado_kds", "status_producao_kds"});
+    return colunas;
+}
+
+ColumnMap VendaItemRepositoryLocal::toMap(const VendaItemDto& i) const {
+    ColumnMap map = baseToMap(i.base);
+    map.insert(QStringLiteral("id_venda"), fromText(i.idVenda));
+    map.insert(QStringLiteral("id_venda_item_composicao"), fromText(i.idVendaItemComposicao));
+    map.insert(QStringLiteral("id_produto"), fromText(i.idProduto));
+    map.insert(QStringLiteral("descricao"), fromText(i.descricao));
+    map.insert(QStringLiteral("unidade"), fromText(i.unidade));
+    map.insert(QStringLiteral("casas_decimais_unidade"), i.casasDecimaisUnidade);
+    map.insert(QStringLiteral("preco_custo_unitario"), fromNumber(i.precoCustoUnitario));
+    map.insert(QStringLiteral("outros_custos_unitario"), fromNumber(i.outrosCustosUnitario));
+    map.insert(QStringLiteral("margem"), fromNumber(i.margem));
+    map.insert(QStringLiteral("valor_unitario"), i.valorUnitario);
+    map.insert(QStringLiteral("qtd"), i.qtd);
+    map.insert(QStringLiteral("valor_total_bruto"), i.valorTotalBruto);
+    map.insert(QStringLiteral("valor_total_complementos"), fromNumber(i.valorTotalComplementos));
+    map.insert(QStringLiteral("desconto_percentual"), i.descontoPercentual);
+    map.insert(QStringLiteral("desconto_reais"), i.descontoReais);
+    map.insert(QStringLiteral("informado_desconto_percentual_ou_reais"), fromFlag(i.informadoDescontoPercentualOuReais));
+    map.insert(QStringLiteral("valor_total_liquido"), i.valorTotalLiquido);
+    map.insert(QStringLiteral("desconto_reais_operacao"), fromNumber(i.descontoReaisOperacao));
+    map.insert(QStringLiteral("taxa_entrega_reais_operacao"), fromNumber(i.taxaEntregaReaisOperacao));
+    map.insert(QStringLiteral("taxa_servico_reais_operacao"), fromNumber(i.taxaServicoReaisOperacao));
+    map.insert(QStringLiteral("valor_total_operacao"), i.valorTotalOperacao);
+    map.insert(QStringLiteral("cancelado"), fromFlag(i.cancelado));
+    map.insert(QStringLiteral("observacao"), fromText(i.observacao));
+    map.insert(QStringLiteral("id_operador"), i.operador ? fromText(i.operador->idOperador) : QVariant());
+    map.insert(QStringLiteral("comissao_reais"), i.comissaoReais);
+    map.insert(QStringLiteral("comissao_percentual"), i.comissaoPercentual);
+    map.insert(QStringLiteral("id_pedido_menu_digital"), fromText(i.idPedidoMenuDigital));
+    map.insert(QStringLiteral("codigo_pedido_menu_digital"), fromText(i.codigoPedidoMenuDigital));
+    map.insert(QStringLiteral("id_config_ponto_impressao"), fromText(i.idPontoImpressaoConfig));
+    map.insert(QStringLiteral("codigo_pedido"), fromText(i.codigoPedido));
+    map.insert(QStringLiteral("data_hora_finalizado_kds"), fromDateTime(i.dataHoraFinalizadoPreparoKds));
+    map.insert(QStringLiteral("status_producao_kds"), fromNumber(i.statusProducaoKds));
+    return map;
+}
+
+VendaItemDto VendaItemRepositoryLocal::fromMap(const SqlRow& row) const {
+    VendaItemDto i;
+    i.base = baseFromMap(row);
+    i.idVenda = text(row, QStringLiteral("id_venda"));
+    i.idVendaItemComposicao = text(row, QStringLiteral("id_venda_item_composicao"));
+    i.idProduto = text(row, QStringLiteral("id_produto"));
+    i.descricao = text(row, QStringLiteral("descricao"));
+    i.unidade = text(row, QStringLiteral("unidade"));
+    i.casasDecimaisUnidade = required(row, QStringLiteral("casas_decimais_unidade")).toInt();
+    i.precoCustoUnitario = real(row, QStringLiteral("preco_custo_unitario"));
+    i.outrosCustosUnitario = real(row, QStringLiteral("outros_custos_unitario"));
+    i.margem = real(row, QStringLiteral("margem"));
+    i.valorUnitario = requiredReal(row, QStringLiteral("valor_unitario"));
+    i.qtd = requiredReal(row, QStringLiteral("qtd"));
+    i.valorTotalBruto = requiredReal(row, QStringLiteral("valor_total_bruto"));
+    i.valorTotalComplementos = real(row, QStringLiteral("valor_total_complementos"));
+    i.descontoPercentual = requiredReal(row, QStringLiteral("desconto_percentual"));
+    i.descontoReais = requiredReal(row, QStringLiteral("desconto_reais"));
+    i.informadoDescontoPercentualOuReais = flag(row, QStringLiteral("informado_desconto_percentual_ou_reais"));
+    i.valorTotalLiquido = requiredReal(row, QStringLiteral("valor_total_liquido"));
+    i.descontoReaisOperacao = real(row, QStringLiteral("desconto_reais_operacao"));
+    i.taxaEntregaReaisOperacao = real(row, QStringLiteral("taxa_entrega_reais_operacao"));
+    i.taxaServicoReaisOperacao = real(row, QStringLiteral("taxa_servico_reais_operacao"));
+    i.valorTotalOperacao = requiredReal(row, QStringLiteral("valor_total_operacao"));
+    i.cancelado = flag(row, QStringLiteral("cancelado"));
+    i.observacao = text(row, QStringLiteral("observacao"));
+    const QString idOperador = text(row, QStringLiteral("id_operador"));
+    if (!idOperador.isNull()) i.operador = OperadorSimple{idOperador, text(row, QStringLiteral("nome_operador"))};
+    i.comissaoReais = requiredReal(row, QStringLiteral("comissao_reais"));
+    i.comissaoPercentual = requiredReal(row, QStringLiteral("comissao_percentual"));
+    i.idPedidoMenuDigital = text(row, QStringLiteral("id_pedido_menu_digital"));
+    i.codigoPedidoMenuDigital = text(row, QStringLiteral("codigo_pedido_menu_digital"));
+    i.idPontoImpressaoConfig = text(row, QStringLiteral("id_config_ponto_impressao"));
+    i.codigoPedido = text(row, QStringLiteral("codigo_pedido"));
+    i.dataHoraFinalizadoPreparoKds = dateTime(row, QStringLiteral("data_hora_finalizado_kds"));
+    const auto status = integer(row, QStringLiteral("status_producao_kds"));
+    if (status) i.statusProducaoKds = static_cast<int>(*status);
+    return i;
+}
+
+VendaItemDto VendaItemRepositoryLocal::fromMapVenda(const SqlRow& row) const {
+    SqlRow plain = AliasedColumns::unaliased(row, colunasVenda());
+    plain.insert(QStringLiteral("id_venda"), row.value(QStringLiteral("id_venda")));
+    plain.insert(QStringLiteral("id_operador"), row.value(QStringLiteral("venda_item_id_operador")));
+    plain.insert(QStringLiteral("nome_operador"), row.value(QStringLiteral("venda_item_nome_operador")));
+    return fromMap(plain);
+}
+
+void VendaItemRepositoryLocal::validate(const VendaItemDto& i, bool) const {
+    if (i.cancelado) return;
+    VendaItemValidacao::validar(i.descontoPercentual, i.descontoReais, i.valorTotalLiquido, i.descricao);
+}
+
+ColumnMap VendaItemRepositoryLocal::generateDeleteMap(const VendaItemDto& i) const {
+    ColumnMap map = ChildTableRepositoryLocal::generateDeleteMap(i);
+    map.insert(QStringLiteral("cancelado"), fromFlag(i.cancelado));
+    return map;
+}
+
+void VendaItemRepositoryLocal::salvarFilhos(VendaItemDto& i, DatabaseExecutor& txn, bool validacaoTolerante) const {
+    for (VendaItemComplementoItemDto& complemento : i.vendaItemComplementoItems) {
+        complemento.idVendaItem = i.base.id;
+        complementos_.saveOrUpdateInTransaction(complemento, txn, validacaoTolerante);
+    }
+    for (VendaItemPagamentoParcelaDto& parcela : i.vendaItemPagamentoParcelas) {
+        parcela.idVendaItem = i.base.id;
+        parcelas_.saveOrUpdateInTransaction(parcela, txn, validacaoTolerante);
+    }
+}
+
+QString VendaItemRepositoryLocal::saveInTransaction(VendaItemDto& i, DatabaseExecutor& txn,
+                                                    bool validacaoTolerante) const {
+    i.base.id = ChildTableRepositoryLocal::saveInTransaction(i, txn, validacaoTolerante);
+    salvarFilhos(i, txn, validacaoTolerante);
+    return i.base.id;
+}
+
+QString VendaItemRepositoryLocal::updateInTransaction(VendaItemDto& i, DatabaseExecutor& txn,
+                                                      bool validacaoTolerante) const {
+    const QString id = ChildTableRepositoryLocal::updateInTransaction(i, txn, validacaoTolerante);
+    salvarFilhos(i, txn, validacaoTolerante);
+    return id;
+}
+
+void VendaItemRepositoryLocal::saveInBatch(QList<VendaItemDto>& itens, Batch& batch) const {
+    ChildTableRepositoryLocal::saveInBatch(itens, batch);
+    for (VendaItemDto& i : itens) {
+        for (VendaItemComplementoItemDto& c : i.vendaItemComplementoItems) c.idVendaItem = i.base.id;
+        complementos_.saveInBatch(i.vendaItemComplementoItems, batch);
+    }
+    for (VendaItemDto& i : itens) {
+        for (VendaItemPagamentoParcelaDto& p : i.vendaItemPagamentoParcelas) p.idVendaItem = i.base.id;
+        parcelas_.saveInBatch(i.vendaItemPagamentoParcelas, batch);
+    }
+}
+
+void VendaItemRepositoryLocal::deleteAllRows() const {
+    parcelas_.deleteAll();
+    deleteAll();
+}
+
+std::optional<VendaItemDto> VendaItemRepositoryLocal::getVendaItemById(const QString& id) const {
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral("SELECT %1 FROM venda_item WHERE venda_item.id_venda_item = ? "
+                       "AND venda_item.data_hora_deletado IS NULL LIMIT 1")
+            .arg(AliasedColumns::selectList(QStringLiteral("venda_item"), colunasVenda())),
+        {id});
+    if (rows.isEmpty()) return std::nullopt;
+    VendaItemDto item = fromMap(AliasedColumns::unaliased(rows.first(), colunasVenda()));
+    return item;
 }

@@ -1,10 +1,54 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 
-#include "app/modules/integracoes/delivery/enums/enum_delivery_pedido_status.h"
-#include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
-#include "app/shared/sqflite/sqflite_helper.h"
+#include <cmath>
 
-void VendaRepositoryLocal::create(Batch& batch) {
+#include "app/modules/conta_pagar_receber/repositories/recebimento_pagamento_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_child_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_forma_pagamento_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_composicao_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_devolvido_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_ordem_pagamento_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_taxa_servico_repository_local.h"
+#include "app/shared/repositories/column_values.h"
+#include "pkg_utils/utils/uf.h"
+
+using namespace ColumnValues;
+
+namespace {
+
+template <typename E, typename F>
+QVariant enumValue(const std::optional<E>& value, F&& toInt) {
+    return value ? QVariant(toInt(*value)) : QVariant();
+}
+
+std::optional<int> intColumn(const SqlRow& row, const QString& column) {
+    const auto value = integer(row, column);
+    return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
+}
+
+}  // namespace
+
+VendaRepositoryLocal::VendaRepositoryLocal(std::function<int()> diasEmContingencia)
+    : ParentTableRepositoryLocal({}),
+      diasEmContingencia_(std::move(diasEmContingencia)),
+      devolvidos_(std::make_shared<VendaItemDevolvidoRepositoryLocal>()),
+      ordens_(std::make_shared<VendaOrdemPagamentoRepositoryLocal>()) {
+    // The order in which children are written, validated and soft-deleted.
+    setChildren({
+        std::make_shared<VendaFormaPagamentoRepositoryLocal>(),
+        std::make_shared<VendaItemComposicaoRepositoryLocal>(),
+        std::make_shared<VendaItemRepositoryLocal>(),
+        std::make_shared<OptionalChildRepository<VendaAtendimentoDto, VendaDto>>(
+            std::make_shared<VendaAtendimentoChildRepositoryLocal>(), &VendaDto::atendimento),
+        std::make_shared<RecebimentoPagamentoRepositoryLocal>(),
+        std::make_shared<VendaTaxaServicoRepositoryLocal>(),
+        ordens_,
+        devolvidos_,
+    });
+}
+
+void VendaRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE venda (\n"
         "  id_venda TEXT PRIMARY KEY NOT NULL,\n"
@@ -106,7 +150,7 @@ void VendaRepositoryLocal::create(Batch& batch) {
 
 // A sale is local when it belongs to this device and no sync download is being applied:
 // only then do the cash-session and attendance-number rules apply to it.
-void VendaRepositoryLocal::createTrigger(Batch& batch) {
+void VendaRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_deleta_itens AFTER UPDATE ON venda
     WHEN new.data_hora_deletado IS NOT NULL AND old.data_hora_deletado IS NULL
     BEGIN
@@ -169,11 +213,314 @@ void VendaRepositoryLocal::createTrigger(Batch& batch) {
     END;)sql"));
 }
 
-int VendaRepositoryLocal::getCountDeliveryAguardandoConfirmacao() const {
-    const QList<SqlRow> rows = SQFLiteHelper().getDb()->rawQuery(
-        QStringLiteral("SELECT COUNT(*) AS quantidade FROM venda "
-                       "WHERE tipo_venda = ? AND delivery_status = ? AND data_hora_deletado IS NULL"),
-        {EnumTipoVendaHelper::value(EnumTipoVenda::delivery),
-         EnumDeliveryPedidoStatusHelper::value(EnumDeliveryPedidoStatus::aguardandoConfirmacao)});
-    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("quantidade")).toInt();
+
+ColumnMap VendaRepositoryLocal::toMap(const VendaDto& v) const {
+    ColumnMap map = baseToMap(v.base);
+    map.insert(QStringLiteral("codigo_venda"), fromNumber(v.codigoVenda));
+    map.insert(QStringLiteral("codigo_dispositivo"), fromNumber(v.codigoDispositivo));
+    map.insert(QStringLiteral("id_dispositivo"), fromText(v.idDispositivo));
+    map.insert(QStringLiteral("data_hora_finalizada"), fromDateTime(v.dataHoraFinalizada));
+    map.insert(QStringLiteral("cancelada_pelo_usuario"), fromFlag(v.vendaCancelada.value_or(false)));
+    map.insert(QStringLiteral("valor_total_bruto_itens"), v.valorTotalBrutoItens);
+    map.insert(QStringLiteral("valor_total_complementos_itens"), fromNumber(v.valorTotalComplementosItens));
+    map.insert(QStringLiteral("valor_total_desconto_reais_itens"), fromNumber(v.valorTotalDescontoReaisItens));
+    map.insert(QStringLiteral("valor_total_taxas_servico"), fromNumber(v.valorTotalTaxasServico));
+    map.insert(QStringLiteral("valor_total_liquido_itens"), v.valorTotalLiquidoItens);
+    map.insert(QStringLiteral("desconto_percentual"), v.descontoPercentual);
+    map.insert(QStringLiteral("desconto_reais"), v.descontoReais);
+    map.insert(QStringLiteral("informado_desconto_percentual_ou_reais"),
+               fromFlag(v.informadoDescontoPercentualOuReais.value_or(false)));
+    map.insert(QStringLiteral("valor_total_liquido"), v.valorTotalLiquido);
+    map.insert(QStringLiteral("valor_total_liquido_recebimentos"), v.valorTotalLiquidoRecebimentos);
+    map.insert(QStringLiteral("valor_total"), v.valorTotal);
+    map.insert(QStringLiteral("valor_pago"), v.valorPago);
+    map.insert(QStringLiteral("valor_troco"), v.valorTroco);
+    map.insert(QStringLiteral("quantidade_rateio"), v.quantidadeRateio);
+
+    const VendaClienteDto* cliente = v.cliente ? &*v.cliente : nullptr;
+    const EnderecoDto* endereco = cliente && cliente->endereco ? &*cliente->endereco : nullptr;
+    const CidadeDto* cidade = endereco && endereco->cidade ? &*endereco->cidade : nullptr;
+    const auto c = [&](auto field) { return cliente ? fromText(cliente->*field) : QVariant(); };
+    const auto e = [&](auto field) { return endereco ? fromText(endereco->*field) : QVariant(); };
+    map.insert(QStringLiteral("id_cliente"), c(&VendaClienteDto::idCliente));
+    map.insert(QStringLiteral("cpf_cliente"), c(&VendaClienteDto::cpfCliente));
+    map.insert(QStringLiteral("cnpj_cliente"), c(&VendaClienteDto::cnpjCliente));
+    map.insert(QStringLiteral("inscricao_estadual_cliente"), c(&VendaClienteDto::inscricaoEstadualCliente));
+    map.insert(QStringLiteral("nome_cliente"), c(&VendaClienteDto::nomeCliente));
+    map.insert(QStringLiteral("id_cliente_endereco_selecionado"), c(&VendaClienteDto::idClienteEndereco));
+    map.insert(QStringLiteral("fone_cliente"), c(&VendaClienteDto::foneCliente));
+    map.insert(QStringLiteral("email_cliente"), c(&VendaClienteDto::emailCliente));
+    map.insert(QStringLiteral("logradouro_cliente"), e(&EnderecoDto::logradouro));
+    map.insert(QStringLiteral("numero_cliente"), e(&EnderecoDto::numero));
+    map.insert(QStringLiteral("cep_cliente"), e(&EnderecoDto::cep));
+    map.insert(QStringLiteral("complemento_cliente"), e(&EnderecoDto::complemento));
+    map.insert(QStringLiteral("bairro_cliente"), e(&EnderecoDto::bairro));
+    map.insert(QStringLiteral("ponto_referencia_cliente"), e(&EnderecoDto::pontoReferencia));
+    map.insert(QStringLiteral("id_cidade_cliente"), cidade && cidade->base ? fromText(cidade->base->id) : QVariant());
+    map.insert(QStringLiteral("codigo_cidade_cliente"), cidade ? fromNumber(cidade->codigoCidade) : QVariant());
+    map.insert(QStringLiteral("descricao_cidade_cliente"), cidade ? fromText(cidade->descricao) : QVariant());
+    map.insert(QStringLiteral("sigla_estado_cidade_cliente"), cidade ? fromText(cidade->siglaEstado) : QVariant());
+    const std::optional<UF> uf = cidade ? UF::getBySigla(cidade->siglaEstado) : std::nullopt;
+    map.insert(QStringLiteral("codigo_estado_cidade_cliente"), uf ? QVariant(uf->codigo()) : QVariant());
+
+    map.insert(QStringLiteral("cpf_nota_fiscal"), fromText(v.cpfCnpjNotaFiscal));
+    map.insert(QStringLiteral("observacao"), fromText(v.observacao));
+    map.insert(QStringLiteral("id_nota_fiscal"), fromText(v.idNotaFiscal));
+    map.insert(QStringLiteral("tipo_venda"), enumValue(v.tipoVenda, EnumTipoVendaHelper::value));
+
+    const VendaDelivery* d = v.delivery ? &*v.delivery : nullptr;
+    const VendaDeliveryPagamento* pagamento = d && d->pagamento ? &*d->pagamento : nullptr;
+    const VendaDeliveryIFood* ifood = d && d->iFood ? &*d->iFood : nullptr;
+    map.insert(QStringLiteral("delivery_taxa_nome"), d && d->taxaEntrega ? fromText(d->taxaEntrega->nome) : QVariant());
+    map.insert(QStringLiteral("delivery_taxa_valor"), d && d->taxaEntrega ? QVariant(d->taxaEntrega->valor) : QVariant());
+    map.insert(QStringLiteral("delivery_status"), d ? enumValue(d->status, EnumDeliveryPedidoStatusHelper::value) : QVariant());
+    map.insert(QStringLiteral("delivery_status_data_hora"), d ? fromDateTime(d->statusDataHora) : QVariant());
+    map.insert(QStringLiteral("delivery_tipo_entrega"),
+               d ? enumValue(d->tipoEntrega, EnumDeliveryTipoEntregaHelper::value) : QVariant());
+    map.insert(QStringLiteral("delivery_momento_cobranca"),
+               pagamento ? enumValue(pagamento->momentoCobranca, EnumDeliveryMomentoCobrancaHelper::value) : QVariant());
+    map.insert(QStringLiteral("delivery_forma_pagamento_entrega"),
+               pagamento ? enumValue(pagamento->formaPagamentoEntrega, EnumDeliveryFormaPagamentoEntregaHelper::value)
+                         : QVariant());
+    map.insert(QStringLiteral("delivery_troco"), pagamento ? QVariant(pagamento->troco) : QVariant());
+    map.insert(QStringLiteral("delivery_bandeira_cartao"), pagamento ? fromText(pagamento->bandeiraCartao) : QVariant());
+    const bool isIFood = v.isIFood();
+    const auto ifoodFlag = [&](bool value) { return isIFood ? QVariant(fromFlag(value)) : QVariant(); };
+    map.insert(QStringLiteral("delivery_ifood_cancelado_pelo_ifood"), ifoodFlag(ifood && ifood->canceladoPeloIFood));
+    map.insert(QStringLiteral("delivery_ifood_consumidor_solicitou_cancelamento"),
+               ifoodFlag(ifood && ifood->consumidorSolicitouCancelamento));
+    map.insert(QStringLiteral("delivery_ifood_agendado"), ifoodFlag(ifood && ifood->agendado));
+    map.insert(QStringLiteral("delivery_ifood_id"), ifood ? fromText(ifood->id) : QVariant());
+    map.insert(QStringLiteral("delivery_ifood_codigo"), ifood ? fromText(ifood->codigo) : QVariant());
+    map.insert(QStringLiteral("delivery_ifood_motivo_cancelamento"), ifood ? fromText(ifood->motivoCancelamento) : QVariant());
+    map.insert(QStringLiteral("delivery_ifood_agendado_data_hora_inicio"),
+               ifood ? fromDateTime(ifood->dataHoraInicioAgendamento) : QVariant());
+    map.insert(QStringLiteral("delivery_ifood_agendado_data_hora_final"),
+               ifood ? fromDateTime(ifood->dataHoraFinalAgendamento) : QVariant());
+    map.insert(QStringLiteral("delivery_catalogo_online_id"), d ? fromText(d->idCatalogoOnline) : QVariant());
+    map.insert(QStringLiteral("delivery_catalogo_online_codigo"), d ? fromText(d->codigoCatalogoOnline) : QVariant());
+    map.insert(QStringLiteral("delivery_status_entrega_rovix"),
+               d ? enumValue(d->statusRovix, EnumStatusEntregaRovixHelper::value) : QVariant());
+    map.insert(QStringLiteral("id_pedido_app_entregador"), d ? fromText(d->idPedidoAppEntregador) : QVariant());
+    map.insert(QStringLiteral("id_config_cupom_desconto"), d ? fromText(d->idConfigCupomDesconto) : QVariant());
+    map.insert(QStringLiteral("codigo_cupom"), d ? fromText(d->codigoCupom) : QVariant());
+    map.insert(QStringLiteral("descricao_cupom"), d ? fromText(d->descricaoCupom) : QVariant());
+    map.insert(QStringLiteral("desconto_percentual_cupom"), fromFlag(d && d->isDescontoPercentualCupom.value_or(false)));
+    map.insert(QStringLiteral("tipo_aplicacao_cupom"), d ? enumValue(d->tipoAplicacaoCupom, EnumAplicacaoCupomHelper::codigo) : QVariant());
+    map.insert(QStringLiteral("valor_desconto_aplicado_cupom"), d ? fromNumber(d->valorDescontoAplicadoCupom) : QVariant());
+
+    map.insert(QStringLiteral("id_operador"), fromText(v.idOperador));
+    map.insert(QStringLiteral("numero_atendimento"), fromNumber(v.numeroAtendimento));
+    map.insert(QStringLiteral("finalizacao_atendimentos"), fromFlag(v.finalizacaoAtendimentos));
+    map.insert(QStringLiteral("versao"), v.versao);
+    map.insert(QStringLiteral("valor_total_acrescimos"), 0);
+    const EntregadorConfigDto* entregador = v.entregador ? &*v.entregador : nullptr;
+    map.insert(QStringLiteral("id_entregador"), entregador && entregador->base ? fromText(entregador->base->id) : QVariant());
+    map.insert(QStringLiteral("nome_entregador"), entregador ? fromText(entregador->nome) : QVariant());
+    map.insert(QStringLiteral("cpf_cnpj_entregador"), entregador ? fromText(entregador->cpfCnpj) : QVariant());
+    map.insert(QStringLiteral("fone_entregador"), entregador ? fromText(entregador->fone) : QVariant());
+    map.insert(QStringLiteral("id_vinculacao_entregador"), entregador ? fromText(entregador->appEntregadorIdVinculacao) : QVariant());
+    map.insert(QStringLiteral("rovix_habilitado"), fromFlag(entregador && entregador->rovixHabilitado));
+    map.insert(QStringLiteral("link_localizacao_entregador"), fromText(v.linkLocalizacaoEntregador));
+    map.insert(QStringLiteral("valor_total_liquido_devolucoes"), v.valorTotalLiquidoDevolucoes);
+    return map;
+}
+
+VendaDto VendaRepositoryLocal::fromMap(const SqlRow& row) const {
+    VendaDto v;
+    v.base = baseFromMap(row);
+    v.tipoVenda = EnumTipoVendaHelper::getByValue(intColumn(row, QStringLiteral("tipo_venda")));
+    v.codigoVenda = intColumn(row, QStringLiteral("codigo_venda"));
+    v.codigoDispositivo = intColumn(row, QStringLiteral("codigo_dispositivo"));
+    v.idDispositivo = text(row, QStringLiteral("id_dispositivo"));
+    v.dataHoraFinalizada = dateTime(row, QStringLiteral("data_hora_finalizada"));
+    v.vendaCancelada = flag(row, QStringLiteral("cancelada_pelo_usuario"));
+    v.valorTotalBrutoItens = requiredReal(row, QStringLiteral("valor_total_bruto_itens"));
+    v.valorTotalComplementosItens = real(row, QStringLiteral("valor_total_complementos_itens"));
+    v.valorTotalDescontoReaisItens = real(row, QStringLiteral("valor_total_desconto_reais_itens"));
+    v.valorTotalTaxasServico = real(row, QStringLiteral("valor_total_taxas_servico"));
+    v.valorTotalLiquidoItens = requiredReal(row, QStringLiteral("valor_total_liquido_itens"));
+    v.descontoPercentual = requiredReal(row, QStringLiteral("desconto_percentual"));
+    v.descontoReais = requiredReal(row, QStringLiteral("desconto_reais"));
+    v.informadoDescontoPercentualOuReais = flag(row, QStringLiteral("informado_desconto_percentual_ou_reais"));
+    v.valorTotalLiquido = requiredReal(row, QStringLiteral("valor_total_liquido"));
+    v.valorTotalLiquidoRecebimentos = requiredReal(row, QStringLiteral("valor_total_liquido_recebimentos"));
+    v.valorTotalLiquidoDevolucoes = requiredReal(row, QStringLiteral("valor_total_liquido_devolucoes"));
+    v.valorTotal = requiredReal(row, QStringLiteral("valor_total"));
+    v.valorPago = requiredReal(row, QStringLiteral("valor_pago"));
+    v.valorTroco = requiredReal(row, QStringLiteral("valor_troco"));
+    v.quantidadeRateio = intColumn(row, QStringLiteral("quantidade_rateio")).value_or(1);
+    v.cpfCnpjNotaFiscal = text(row, QStringLiteral("cpf_nota_fiscal"));
+    v.observacao = text(row, QStringLiteral("observacao"));
+    v.idNotaFiscal = text(row, QStringLiteral("id_nota_fiscal"));
+    v.idOperador = text(row, QStringLiteral("id_operador"));
+    v.numeroAtendimento = intColumn(row, QStringLiteral("numero_atendimento"));
+    v.finalizacaoAtendimentos = flag(row, QStringLiteral("finalizacao_atendimentos"));
+    v.versao = required(row, QStringLiteral("versao")).toInt();
+    v.linkLocalizacaoEntregador = text(row, QStringLiteral("link_localizacao_entregador"));
+    v.podeSerCompartilhada = flag(row, QStringLiteral("pode_ser_compartilhada"));
+    v.pertenceAoCaixaAberto = flag(row, QStringLiteral("pertence_ao_caixa_aberto"));
+    v.notaFiscalComSituacaoParaExcluirVenda = flag(row, QStringLiteral("nota_fiscal_com_situacao_para_excluir_venda"));
+    v.existeCrediarioLiquidado = flag(row, QStringLiteral("existe_crediario_liquidado"));
+
+    if (!row.value(QStringLiteral("nome_cliente")).isNull()) {
+        VendaClienteDto cliente;
+        cliente.idCliente = text(row, QStringLiteral("id_cliente"));
+        cliente.cpfCliente = text(row, QStringLiteral("cpf_cliente"));
+        cliente.cnpjCliente = text(row, QStringLiteral("cnpj_cliente"));
+        cliente.nomeCliente = text(row, QStringLiteral("nome_cliente"));
+        cliente.foneCliente = text(row, QStringLiteral("fone_cliente"));
+        cliente.emailCliente = text(row, QStringLiteral("email_cliente"));
+        cliente.inscricaoEstadualCliente = text(row, QStringLiteral("inscricao_estadual_cliente"));
+        cliente.idClienteEndereco = text(row, QStringLiteral("id_cliente_endereco_selecionado"));
+        if (!row.value(QStringLiteral("id_cidade_cliente")).isNull()) {
+            EnderecoDto endereco;
+            endereco.logradouro = text(row, QStringLiteral("logradouro_cliente"));
+            endereco.numero = text(row, QStringLiteral("numero_cliente"));
+            endereco.cep = text(row, QStringLiteral("cep_cliente"));
+            endereco.complemento = text(row, QStringLiteral("complemento_cliente"));
+            endereco.bairro = text(row, QStringLiteral("bairro_cliente"));
+            endereco.pontoReferencia = text(row, QStringLiteral("ponto_referencia_cliente"));
+            CidadeDto cidade;
+            cidade.base = BaseDtoFields();
+            cidade.base->id = text(row, QStringLiteral("id_cidade_cliente"));
+            cidade.codigoCidade = intColumn(row, QStringLiteral("codigo_cidade_cliente"));
+            cidade.descricao = text(row, QStringLiteral("descricao_cidade_cliente"));
+            cidade.siglaEstado = text(row, QStringLiteral("sigla_estado_cidade_cliente"));
+            endereco.cidade = cidade;
+            cliente.endereco = endereco;
+        }
+        v.cliente = cliente;
+    }
+    if (!row.value(QStringLiteral("id_entregador")).isNull()) {
+        EntregadorConfigDto entregador;
+        entregador.base = BaseDtoFields();
+        entregador.base->id = text(row, QStringLiteral("id_entregador"));
+        entregador.nome = text(row, QStringLiteral("nome_entregador"));
+        entregador.cpfCnpj = text(row, QStringLiteral("cpf_cnpj_entregador"));
+        entregador.fone = text(row, QStringLiteral("fone_entregador"));
+        entregador.appEntregadorIdVinculacao = text(row, QStringLiteral("id_vinculacao_entregador"));
+        entregador.rovixHabilitado = flag(row, QStringLiteral("rovix_habilitado"));
+        v.entregador = entregador;
+    }
+    const auto tipoEntrega = EnumDeliveryTipoEntregaHelper::getByValue(intColumn(row, QStringLiteral("delivery_tipo_entrega")));
+    if (v.tipoVenda == EnumTipoVenda::delivery) {
+        VendaDelivery d;
+        d.tipoEntrega = tipoEntrega;
+        d.status = EnumDeliveryPedidoStatusHelper::getByValue(intColumn(row, QStringLiteral("delivery_status")));
+        d.statusDataHora = dateTime(row, QStringLiteral("delivery_status_data_hora"));
+        VendaDeliveryPagamento pagamento;
+        pagamento.momentoCobranca =
+            EnumDeliveryMomentoCobrancaHelper::getByValue(intColumn(row, QStringLiteral("delivery_momento_cobranca")));
+        pagamento.formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntregaHelper::getByValue(
+            intColumn(row, QStringLiteral("delivery_forma_pagamento_entrega")));
+        pagamento.troco = real(row, QStringLiteral("delivery_troco")).value_or(0);
+        pagamento.bandeiraCartao = text(row, QStringLiteral("delivery_bandeira_cartao"));
+        d.pagamento = pagamento;
+        if (!row.value(QStringLiteral("delivery_taxa_nome")).isNull())
+            d.taxaEntrega = VendaDeliveryTaxaEntrega{text(row, QStringLiteral("delivery_taxa_nome")),
+                                                      requiredReal(row, QStringLiteral("delivery_taxa_valor"))};
+        d.idCatalogoOnline = text(row, QStringLiteral("delivery_catalogo_online_id"));
+        d.codigoCatalogoOnline = text(row, QStringLiteral("delivery_catalogo_online_codigo"));
+        d.idPedidoAppEntregador = text(row, QStringLiteral("id_pedido_app_entregador"));
+        d.statusRovix = EnumStatusEntregaRovixHelper::getByValue(intColumn(row, QStringLiteral("delivery_status_entrega_rovix")));
+        d.idConfigCupomDesconto = text(row, QStringLiteral("id_config_cupom_desconto"));
+        d.codigoCupom = text(row, QStringLiteral("codigo_cupom"));
+        d.descricaoCupom = text(row, QStringLiteral("descricao_cupom"));
+        d.tipoAplicacaoCupom = EnumAplicacaoCupomHelper::getByCodigo(intColumn(row, QStringLiteral("tipo_aplicacao_cupom")));
+        d.isDescontoPercentualCupom = flag(row, QStringLiteral("desconto_percentual_cupom"));
+        d.valorDescontoAplicadoCupom = real(row, QStringLiteral("valor_desconto_aplicado_cupom"));
+        if (!row.value(QStringLiteral("delivery_ifood_id")).isNull()) {
+            VendaDeliveryIFood ifood;
+            ifood.id = text(row, QStringLiteral("delivery_ifood_id"));
+            ifood.codigo = text(row, QStringLiteral("delivery_ifood_codigo"));
+            ifood.motivoCancelamento = text(row, QStringLiteral("delivery_ifood_motivo_cancelamento"));
+            ifood.consumidorSolicitouCancelamento = flag(row, QStringLiteral("delivery_ifood_consumidor_solicitou_cancelamento"));
+            ifood.canceladoPeloIFood = flag(row, QStringLiteral("delivery_ifood_cancelado_pelo_ifood"));
+            ifood.agendado = flag(row, QStringLiteral("delivery_ifood_agendado"));
+            ifood.dataHoraInicioAgendamento = dateTime(row, QStringLiteral("delivery_ifood_agendado_data_hora_inicio"));
+            ifood.dataHoraFinalAgendamento = dateTime(row, QStringLiteral("delivery_ifood_agendado_data_hora_final"));
+            d.iFood = ifood;
+        }
+        v.delivery = d;
+    } else if (v.tipoVenda == EnumTipoVenda::autoatendimento) {
+        VendaDelivery d;
+        d.tipoEntrega = tipoEntrega;
+        v.delivery = d;
+    }
+    return v;
+}
+
+ColumnMap VendaRepositoryLocal::generateDeleteMap(const VendaDto& v) const {
+    ColumnMap map = ParentTableRepositoryLocal::generateDeleteMap(v);
+    map.insert(QStringLiteral("cancelada_pelo_usuario"), fromFlag(v.vendaCancelada.value_or(false)));
+    return map;
+}
+
+int VendaRepositoryLocal::getProximoCodigoVenda(DatabaseExecutor* txn) const {
+    const QString sql = QStringLiteral(
+        "SELECT COALESCE(MAX(codigo_venda), 0) + 1 AS proximo FROM venda WHERE codigo_dispositivo = ?");
+    const QVariantList args{BaseCentralizadaState::codigoDispositivo()};
+    const QList<SqlRow> rows = txn ? txn->rawQuery(sql, args) : database()->rawQuery(sql, args);
+    return rows.isEmpty() ? 1 : rows.first().value(QStringLiteral("proximo")).toInt();
+}
+
+void VendaRepositoryLocal::incrementarVersao(VendaDto* venda) {
+    if (!venda) return;
+    ++venda->versao;
+    if (venda->tipoVenda == EnumTipoVenda::atendimento && venda->atendimento) ++venda->atendimento->versao;
+}
+
+// The code is read inside the transaction that inserts the sale, so two saves never take the
+// same code, and the receivables are written in that transaction too: a sale is never stored
+// without the instalments its customer owes.
+QString VendaRepositoryLocal::saveComContas(VendaDto& venda, DatabaseExecutor& txn, bool validacaoTolerante) const {
+    if (!venda.codigoVenda) venda.codigoVenda = getProximoCodigoVenda(&txn);
+    const QString id = ParentTableRepositoryLocal::saveInTransaction(venda, txn, validacaoTolerante);
+    saveOrUpdateContaPagarReceber(venda, txn);
+    return id;
+}
+
+QString VendaRepositoryLocal::save(VendaDto& venda) const {
+    return database()->transaction([&](Transaction& txn) { return saveComContas(venda, txn, true); });
+}
+
+QString VendaRepositoryLocal::saveInTransaction(VendaDto& venda, DatabaseExecutor& txn, bool validacaoTolerante) const {
+    if (!venda.codigoVenda) venda.codigoVenda = getProximoCodigoVenda(&txn);
+    return ParentTableRepositoryLocal::saveInTransaction(venda, txn, validacaoTolerante);
+}
+
+// A deleted sale takes its children with it: a child still written as live would bring its row
+// back after the sale's triggers deleted it, and its stock would be returned a second time.
+void VendaRepositoryLocal::updateInTransactionComContas(VendaDto& venda, DatabaseExecutor& txn,
+                                                        bool validacaoTolerante) const {
+    if (venda.base && venda.base->isDeleted())
+        for (const auto& child : children()) child->setDataHoraDeletado(venda, venda.base->dataHoraDeletado);
+    ParentTableRepositoryLocal::updateInTransaction(venda, txn, validacaoTolerante);
+    saveOrUpdateContaPagarReceber(venda, txn);
+}
+
+void VendaRepositoryLocal::update(VendaDto& venda, bool validacaoTolerante) const {
+    database()->transaction([&](Transaction& txn) { updateInTransactionComContas(venda, txn, validacaoTolerante); });
+}
+
+void VendaRepositoryLocal::saveOrUpdateContaPagarReceber(VendaDto& venda, DatabaseExecutor& txn) const {
+    for (ContaPagarReceberDto& conta : venda.contasPagarReceber) {
+        if (!conta.base) conta.base = BaseDtoFields();
+        const bool existe = !conta.base->id.isNull() && contas_.dataExists(conta.base->id, &txn);
+        if (existe)
+            contas_.updateInTransaction(conta, txn, true);
+        else
+            conta.base->id = contas_.saveInTransaction(conta, txn, true);
+    }
+}
+
+void VendaRepositoryLocal::deleteAll() const {
+    database()->transaction([&](Transaction& txn) {
+        txn.execute(QStringLiteral("DELETE FROM recebimento_pagamento"));
+        contas_.deleteAllByVendas(txn);
+        txn.execute(QStringLiteral("DELETE FROM venda_item_complemento_item"));
+        return 0;
+    });
+    ParentTableRepositoryLocal::deleteAll();
 }

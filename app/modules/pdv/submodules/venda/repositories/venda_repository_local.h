@@ -1,6 +1,16 @@
 #pragma once
 
-#include "app/shared/sqflite/batch.h"
+#include <functional>
+#include <optional>
+
+#include "app/modules/conta_pagar_receber/repositories/conta_pagar_receber_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/interfaces/i_fechamento_caixa_operacao.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
+#include "app/shared/repositories/parent_table_repository_local.h"
+
+class VendaItemDevolvidoRepositoryLocal;
+class VendaOrdemPagamentoRepositoryLocal;
 
 // Reads of the sale table that other features rely on.
 class IVendaRepositoryLocal {
@@ -10,11 +20,88 @@ public:
     virtual int getCountDeliveryAguardandoConfirmacao() const = 0;
 };
 
-class VendaRepositoryLocal : public IVendaRepositoryLocal {
-public:
-    // Adds the table `venda` with its indexes to a new database's batch.
-    static void create(Batch& batch);
-    static void createTrigger(Batch& batch);
+// How the full load narrows its sales. Sale-level conditions and the page act on sales;
+// `where` is a row condition written in code, its values bound through whereArgs.
+struct VendaReadOptions {
+    bool deleted = false;
+    QString id;
+    QString idCliente;
+    std::optional<int> limit;
+    std::optional<int> offset;
+    bool orderByDesc = false;
+    std::function<bool(const VendaDto&)> test;
+    DatabaseExecutor* txn = nullptr;
+    QString where;
+    QVariantList whereArgs;
+};
 
+// The repository of table venda and, through its child repositories, of every table a sale
+// is stored in. A sale and all its children are written in one transaction.
+class VendaRepositoryLocal : public ParentTableRepositoryLocal<VendaDto>,
+                             public IVendaRepositoryLocal,
+                             public IFechamentoCaixaOperacao {
+public:
+    // `diasEmContingencia` tells how many days the NFC-e emission has been offline.
+    explicit VendaRepositoryLocal(std::function<int()> diasEmContingencia = {});
+
+    QString getTableName() const override { return QStringLiteral("venda"); }
+    // Adds the table `venda` with its indexes to a new database's batch.
+    void create(Batch& batch) const override;
+    void createTrigger(Batch& batch) const override;
+
+    ColumnMap toMap(const VendaDto& venda) const override;
+    VendaDto fromMap(const SqlRow& row) const override;
+    // With validacaoTolerante a broken rule is reported to the usage service and the write goes
+    // on; otherwise it is thrown with the rule's message.
+    void validate(const VendaDto& venda, bool validacaoTolerante) const override;
+    // The soft delete also says whether the operator cancelled the sale.
+    ColumnMap generateDeleteMap(const VendaDto& venda) const override;
+
+    // The complete sales, newest first, each with every child.
+    QList<VendaDto> getFull(const ReadOptions<VendaDto>& options = {}) const override;
+    QList<VendaDto> getFullVendas(const VendaReadOptions& options) const;
+
+    // A sale without a code takes this device's next one; its receivables are written after it.
+    QString save(VendaDto& venda) const;
+    QString saveInTransaction(VendaDto& venda, DatabaseExecutor& txn, bool validacaoTolerante) const;
+    void update(VendaDto& venda, bool validacaoTolerante) const;
+    // Receivables written with the sale, in the sale's own transaction.
+    QString saveComContas(VendaDto& venda, DatabaseExecutor& txn, bool validacaoTolerante) const;
+    void updateInTransactionComContas(VendaDto& venda, DatabaseExecutor& txn, bool validacaoTolerante) const;
+    void saveOrUpdateContaPagarReceber(VendaDto& venda, DatabaseExecutor& txn) const;
+    // Every sale and what it owns, receipts and receivables included, removed for good.
+    void deleteAll() const;
+
+    // This device's next sale code: the largest stored under its code (deleted ones too) plus 1.
+    int getProximoCodigoVenda(DatabaseExecutor* txn = nullptr) const;
+    static void incrementarVersao(VendaDto* venda);
+
+    QList<VendaDeliveryListaDto> getVendasDeliveryLista() const;
     int getCountDeliveryAguardandoConfirmacao() const override;
+    void deletePedidoIFood(const VendaDto& venda, bool canceladoPeloIFood, const QString& motivo) const;
+    VendaDto restorePedidoIFood(VendaDto venda) const;
+    void updateStatusPedidoDelivery(const VendaDto& venda) const;
+    std::optional<VendaDto> getByIdIFood(const QString& idIFood) const;
+    bool existsPedidoMenuDigitalImportado(const QString& idPedido) const;
+    bool existsPedidoCatalogoOnlineImportado(const QString& idPedido) const;
+    QList<VendaDto> pedidoFinalizadoRovix() const;
+    std::optional<VendaDto> getAtendimentoEmAbertoByIdentificador(const QString& identificador) const;
+    int getQtdVendasPorCliente(const QString& idCliente) const;
+    QList<VendaDto> getVendasPorCliente(const QString& idCliente) const;
+    void atualizarVendaOrdemPagamento(const VendaOrdemPagamentoDto& ordem) const;
+    bool verificaCupomUtilizado(const QString& idCupomTroca) const;
+    std::optional<VendaItemDevolvidoDto> getVendaItemDevolvidoById(const QString& id) const;
+
+    // One movement line per payment of the live sales in the period (a replaced transaction
+    // counted once), then one cash line of minus the change of each sale that gave change.
+    QList<FechamentoCaixaOperacaoItem> getOperacoesByPeriod(const QDateTime& fim, const QDateTime& inicio,
+                                                            const QString& idDispositivo) const override;
+
+private:
+    void validar(const VendaDto& venda, bool validacaoTolerante) const;
+
+    std::function<int()> diasEmContingencia_;
+    std::shared_ptr<const VendaItemDevolvidoRepositoryLocal> devolvidos_;
+    std::shared_ptr<const VendaOrdemPagamentoRepositoryLocal> ordens_;
+    ContaPagarReceberRepositoryLocal contas_;
 };

@@ -1,44 +1,565 @@
 #include <gtest/gtest.h>
 
-#include "app/app_table_creators.h"
+#include <QSet>
+
+#include "app/app_schema.h"
+#include "app/modules/conta_pagar_receber/repositories/recebimento_pagamento_repository_local.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_child_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_forma_pagamento_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_full_load.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_composicao_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_devolvido_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_transferencia_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_ordem_pagamento_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
-#include "app/shared/sqflite/sqflite_schema.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_taxa_servico_repository_local.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/shared/dtos/uuid.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "testing/scoped_environment_variable.h"
 
-namespace {
+namespace venda_repository_local_test {
 
+// The application's tables and its whole trigger set on a real file.
 class VendaRepositoryLocalTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
-        SqfliteSchema s;
-        s.tableCreators = AppTableCreators::all();
+        SqfliteSchema s = AppSchema::application();
+        s.completeNewFile = false;
         return s;
     }
 
-    void insertVenda(const QString& id, QVariant tipoVenda, QVariant deliveryStatus, QVariant deletado = {}) {
-        db()->execute("INSERT INTO venda (id_venda, codigo_venda, codigo_dispositivo, id_dispositivo, "
-                      "valor_total_bruto_itens, valor_total_complementos_itens, valor_total_desconto_reais_itens, "
-                      "valor_total_liquido_itens, desconto_percentual, desconto_reais, "
-                      "informado_desconto_percentual_ou_reais, valor_total_liquido, valor_total_liquido_recebimentos, "
-                      "valor_total, valor_pago, valor_troco, tipo_venda, delivery_status, data_hora_deletado) "
-                      "VALUES (?, ?, 1, 'd1', 10, 0, 0, 10, 0, 0, 0, 10, 0, 10, 10, 0, ?, ?, ?)",
-                      {id, ++codigo, tipoVenda, deliveryStatus, deletado});
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        Batch triggers;
+        SQFLiteHelper::habilitarTriggers(triggers);
+        db()->commit(triggers);
+        produto("p1", 10);
+        produto("p2", 10);
+        produto("sabor", 10);
     }
 
-    int codigo = 0;
+    void produto(const QString& id, double estoque) {
+        VendaBancoFixture::inserir(*db(), "produto",
+                                   {{"id_produto", id}, {"descricao", id}, {"qtd_estoque", estoque}, {"codigo_produto", ++codigoProduto}});
+    }
+    double estoque(const QString& id) {
+        return db()->rawQuery("SELECT qtd_estoque FROM produto WHERE id_produto = ?", {id}).first().first().toDouble();
+    }
+
+    static BaseDtoFields novo() {
+        BaseDtoFields base;
+        base.id = Uuid::v1();
+        return base;
+    }
+
+    static VendaItemDto item(const QString& idProduto, double qtd, double valor = 10) {
+        VendaItemDto i;
+        i.base = novo();
+        i.idProduto = idProduto;
+        i.descricao = QStringLiteral("Produto ") + idProduto;
+        i.unidade = QStringLiteral("UN");
+        i.valorUnitario = valor;
+        i.qtd = qtd;
+        i.valorTotalBruto = i.valorTotalLiquido = i.valorTotalOperacao = valor * qtd;
+        i.descontoReaisOperacao = i.taxaEntregaReaisOperacao = i.taxaServicoReaisOperacao = 0.0;
+        i.precoCustoUnitario = i.outrosCustosUnitario = i.margem = i.valorTotalComplementos = 0.0;
+        return i;
+    }
+
+    static VendaFormaPagamentoDto pagamento(EnumFormaPagamento forma, double valor) {
+        VendaFormaPagamentoDto f;
+        f.base = novo();
+        f.idDispositivo = QStringLiteral("d1");
+        f.formaPagamento = forma;
+        f.valor = f.valorVenda = valor;
+        return f;
+    }
+
+    static VendaDto venda(EnumTipoVenda tipo = EnumTipoVenda::negociacao) {
+        VendaDto v;
+        v.base = BaseDtoFields();
+        v.tipoVenda = tipo;
+        v.codigoDispositivo = 1;
+        v.idDispositivo = QStringLiteral("d1");
+        return v;
+    }
+
+    static void totais(VendaDto& v, double total) {
+        v.valorTotalBrutoItens = v.valorTotalLiquidoItens = v.valorTotalLiquido = v.valorTotal = v.valorPago = total;
+        v.valorTotalComplementosItens = v.valorTotalDescontoReaisItens = v.valorTotalTaxasServico = 0.0;
+        v.informadoDescontoPercentualOuReais = false;
+        v.vendaCancelada = false;
+    }
+
+    // A finished table service with every kind of child a sale can own.
+    VendaDto vendaCompleta() {
+        VendaBancoFixture::inserir(*db(), "cidade", {{"id_cidade", "c1"}, {"descricao", "Curitiba"}});
+        VendaBancoFixture::inserir(*db(), "cliente", {{"id_cliente", "cli1"}, {"nome", "Ana"}});
+        VendaBancoFixture::inserir(*db(), "operador", {{"id_operador", "op1"}, {"nome", "Bia"}});
+        VendaBancoFixture::inserir(*db(), "taxa_servico", {{"id_taxa_servico", "tx1"}});
+        VendaBancoFixture::inserir(*db(), "prod_complemento", {{"id_prod_complemento", "pc1"}});
+
+        VendaDto v = venda(EnumTipoVenda::atendimento);
+        totais(v, 52);
+        v.dataHoraFinalizada = BaseDtoTime::now();
+        v.valorTroco = 1.5;
+        v.observacao = QStringLiteral("sem cebola");
+        v.idOperador = QStringLiteral("op1");
+        v.numeroAtendimento = 7;
+        VendaClienteDto cliente;
+        cliente.idCliente = QStringLiteral("cli1");
+        cliente.nomeCliente = QStringLiteral("Ana");
+        cliente.cpfCliente = QStringLiteral("12345678909");
+        EnderecoDto endereco;
+        endereco.logradouro = QStringLiteral("Rua XV");
+        endereco.numero = QStringLiteral("10");
+        CidadeDto cidade;
+        cidade.base = BaseDtoFields();
+        cidade.base->id = QStringLiteral("c1");
+        cidade.codigoCidade = 4106902;
+        cidade.descricao = QStringLiteral("Curitiba");
+        cidade.siglaEstado = QStringLiteral("PR");
+        endereco.cidade = cidade;
+        cliente.endereco = endereco;
+        v.cliente = cliente;
+
+        VendaItemDto linha = item("p1", 2);
+        linha.operador = OperadorSimple{QStringLiteral("op1"), QStringLiteral("Bia")};
+        VendaItemComplementoItemDto complemento;
+        complemento.base = novo();
+        complemento.idComplemento = QStringLiteral("pc1");
+        complemento.descricao = QStringLiteral("Bacon");
+        complemento.descricaoComplemento = QStringLiteral("Adicionais");
+        complemento.preco = 3;
+        complemento.limiteMaximoComplemento = 2.0;
+        linha.vendaItemComplementoItems << complemento;
+        VendaItemPagamentoParcelaDto parcelaItem;
+        parcelaItem.base = novo();
+        parcelaItem.quantidade = 1;
+        parcelaItem.valor = 10;
+        linha.vendaItemPagamentoParcelas << parcelaItem;
+
+        VendaItemComposicaoDto composicao;
+        composicao.base = novo();
+        composicao.idProduto = QStringLiteral("p2");
+        composicao.descricao = QStringLiteral("Pizza");
+        composicao.unidade = QStringLiteral("UN");
+        composicao.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
+        composicao.qtd = 1;
+        composicao.valorUnitario = composicao.valorTotalBruto = composicao.valorTotalLiquido = 30;
+        VendaItemPagamentoParcelaDto parcelaComposicao = parcelaItem;
+        parcelaComposicao.base = novo();
+        composicao.vendaItemPagamentoParcelas << parcelaComposicao;
+        VendaItemDto metade = item("sabor", 0.5, 30);
+        metade.idVendaItemComposicao = composicao.base.id;
+        v.composicoes << composicao;
+        v.itens << linha << metade;
+
+        VendaTaxaServicoDto taxa;
+        taxa.base = novo();
+        taxa.idTaxaServico = QStringLiteral("tx1");
+        taxa.nome = QStringLiteral("Serviço");
+        taxa.valor = 10;
+        taxa.valorTotal = 2;
+        taxa.selecionada = true;
+        VendaItemPagamentoParcelaDto parcelaTaxa = parcelaItem;
+        parcelaTaxa.base = novo();
+        taxa.parcelas << parcelaTaxa;
+        v.taxasServico << taxa;
+
+        VendaFormaPagamentoDto cartao = pagamento(EnumFormaPagamento::cartaoCredito, 30);
+        cartao.bandeiraCartao = EnumBandeiraCartao::visa;
+        VendaFormaPagamentoTransacaoDto transacao = VendaFormaPagamentoTransacaoDto::novo();
+        transacao.idTransacao = QStringLiteral("t1");
+        transacao.codigoAutorizacao = QStringLiteral("A1");
+        transacao.nsuTransacao = QStringLiteral("N1");
+        transacao.parcelas = 3;
+        transacao.modeloPos = EnumModeloPOS::naoIntegrado;
+        cartao.transacao = transacao;
+        VendaFormaPagamentoDto crediario = pagamento(EnumFormaPagamento::crediario, 22);
+        crediario.vencimento = BaseDtoTime::now().addMonths(1);
+        v.pagamento = VendaPagamento({cartao, crediario, pagamento(EnumFormaPagamento::venda, 52)});
+
+        ContaPagarReceberDto conta;
+        conta.base = novo();
+        conta.tipoConta = EnumTipoConta::crediario;
+        conta.idCliente = QStringLiteral("cli1");
+        conta.idVendaFormaPagamento = crediario.base->id;
+        conta.valor = 22;
+        conta.documento = QStringLiteral("001.1-1/1");
+        v.contasPagarReceber << conta;
+
+        VendaItemDevolvidoDto devolvido;
+        devolvido.base = novo();
+        devolvido.idProduto = QStringLiteral("p2");
+        devolvido.descricao = QStringLiteral("Refrigerante");
+        devolvido.unidade = QStringLiteral("UN");
+        devolvido.quantidade = 1;
+        devolvido.precoVenda = 5;
+        v.itensDevolvidos << devolvido;
+
+        VendaAtendimentoDto atendimento;
+        atendimento.base = novo();
+        atendimento.identificador = QStringLiteral("VARANDA");
+        v.atendimento = atendimento;
+        v.ordensPagamento << VendaOrdemPagamentoDto(std::nullopt, 77, QString(), EnumStatusOrdemPagamento::pendente,
+                                                    QStringLiteral("POS 1"));
+        return v;
+    }
+
+    // A child list equal field by field: each record gives the same row.
+    template <typename Repo, typename T>
+    static void mesmasLinhas(const Repo& repo, const QList<T>& esperado, const QList<T>& lido, const char* oque) {
+        ASSERT_EQ(esperado.size(), lido.size()) << oque;
+        for (qsizetype i = 0; i < esperado.size(); ++i) EXPECT_EQ(diferencas(repo.toMap(esperado[i]), repo.toMap(lido[i])), "") << oque << " " << i;
+    }
+
+    // The columns whose values differ, with both values, or nothing.
+    static std::string diferencas(const ColumnMap& esperado, const ColumnMap& lido) {
+        QStringList d;
+        for (auto it = esperado.cbegin(); it != esperado.cend(); ++it)
+            if (it.value() != lido.value(it.key()))
+                d << it.key() + QStringLiteral(": ") + it.value().toString() + QStringLiteral(" / ") +
+                         lido.value(it.key()).toString();
+        return d.join(QStringLiteral("; ")).toStdString();
+    }
+
+    VendaRepositoryLocal repo;
+    int codigoProduto = 0;
 };
 
+TEST_F(VendaRepositoryLocalTest, ASaleWithEveryKindOfChildReadsBackEqual) {
+    VendaDto v = vendaCompleta();
+    const QString id = repo.save(v);
+    VendaItemTransferenciaDto transferencia;
+    transferencia.base = novo();
+    transferencia.idVendaOriginal = QStringLiteral("outra");
+    transferencia.idVendaItem = v.itens[0].base.id;
+    transferencia.dataHoraAberturaVendaOriginal = BaseDtoTime::now();
+    transferencia.qtd = 2;
+    VendaItemTransferenciaRepositoryLocal().save(transferencia, false);
+
+    const std::optional<VendaDto> lida = repo.getById(id);
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(diferencas(repo.toMap(v), repo.toMap(*lida)), "");
+    EXPECT_EQ(lida->codigoVenda, 1);
+    mesmasLinhas(VendaItemRepositoryLocal(), v.itens, lida->itens, "itens");
+    mesmasLinhas(VendaItemComplementoItemRepositoryLocal(), v.itens[0].vendaItemComplementoItems,
+                 lida->itens[0].vendaItemComplementoItems, "complementos");
+    mesmasLinhas(VendaItemPagamentoParcelaRepositoryLocal(), v.itens[0].vendaItemPagamentoParcelas,
+                 lida->itens[0].vendaItemPagamentoParcelas, "parcelas do item");
+    ASSERT_TRUE(lida->itens[0].vendaItemTransferencia);
+    EXPECT_EQ(diferencas(VendaItemTransferenciaRepositoryLocal().toMap(transferencia),
+                         VendaItemTransferenciaRepositoryLocal().toMap(*lida->itens[0].vendaItemTransferencia)),
+              "");
+    EXPECT_EQ(lida->itens[0].operador->nome, QStringLiteral("Bia"));
+    mesmasLinhas(VendaItemComposicaoRepositoryLocal(), v.composicoes, lida->composicoes, "composições");
+    ASSERT_EQ(lida->composicoes[0].itens.size(), 1);
+    EXPECT_EQ(lida->composicoes[0].itens[0].idProduto, QStringLiteral("sabor"));
+    mesmasLinhas(VendaItemPagamentoParcelaRepositoryLocal(), v.composicoes[0].vendaItemPagamentoParcelas,
+                 lida->composicoes[0].vendaItemPagamentoParcelas, "parcelas da composição");
+    mesmasLinhas(VendaTaxaServicoRepositoryLocal(), v.taxasServico, lida->taxasServico, "taxas");
+    mesmasLinhas(VendaItemPagamentoParcelaRepositoryLocal(), v.taxasServico[0].parcelas, lida->taxasServico[0].parcelas,
+                 "parcelas da taxa");
+    mesmasLinhas(VendaFormaPagamentoRepositoryLocal(), v.pagamento.todas(), lida->pagamento.todas(), "pagamentos");
+    ASSERT_TRUE(lida->pagamento.todas()[0].transacao);
+    EXPECT_EQ(diferencas(VendaFormaPagamentoTransacaoRepositoryLocal().toMap(*v.pagamento.todas()[0].transacao),
+                         VendaFormaPagamentoTransacaoRepositoryLocal().toMap(*lida->pagamento.todas()[0].transacao)),
+              "");
+    EXPECT_FALSE(lida->pagamento.todas()[1].transacao);
+    mesmasLinhas(ContaPagarReceberRepositoryLocal(), v.contasPagarReceber, lida->contasPagarReceber, "contas");
+    mesmasLinhas(VendaItemDevolvidoRepositoryLocal(), v.itensDevolvidos, lida->itensDevolvidos, "devolvidos");
+    mesmasLinhas(VendaOrdemPagamentoRepositoryLocal(), v.ordensPagamento, lida->ordensPagamento, "ordens");
+    ASSERT_TRUE(lida->atendimento);
+    EXPECT_EQ(diferencas(VendaAtendimentoChildRepositoryLocal().toMap(*v.atendimento),
+                         VendaAtendimentoChildRepositoryLocal().toMap(*lida->atendimento)),
+              "");
+    EXPECT_EQ(lida->cliente->endereco->cidade->siglaEstado, QStringLiteral("PR"));
+    EXPECT_TRUE(lida->podeSerCompartilhada.value_or(false));
+}
+
+// Every column of every joined table is selected under an alias its reader takes back.
+TEST_F(VendaRepositoryLocalTest, TheFullLoadSelectsEveryColumnOfItsTables) {
+    const QMap<QString, QStringList> deixadasDeFora = {
+        {"venda_item", {"id_venda", "id_operador"}},  // the sale's own column and the operator's join
+        {"venda_item_complemento_item", {"id_venda_item"}},
+        {"venda_forma_pagamento", {"id_venda"}},
+        {"venda_forma_pagamento_transacao", {"id_venda_forma_pagamento"}},
+        {"recebimento_pagamento", {"id_venda"}},
+    };
+    QStringList faltando;
+    for (const VendaFullLoad::Fonte& fonte : VendaFullLoad::fontes()) {
+        if (fonte.tabela == QStringLiteral("operador")) continue;
+        QStringList selecionadas;
+        for (const AliasedColumn& c : fonte.colunas) selecionadas << c.column;
+        for (const SqlRow& coluna : db()->rawQuery("SELECT name FROM pragma_table_info(?)", {fonte.tabela})) {
+            const QString nome = coluna.value("name").toString();
+            if (!selecionadas.contains(nome) && !deixadasDeFora.value(fonte.tabela).contains(nome))
+                faltando << fonte.nome + QLatin1Char('.') + nome;
+        }
+    }
+    EXPECT_TRUE(faltando.isEmpty()) << faltando.join(", ").toStdString();
+
+    VendaDto v = vendaCompleta();
+    repo.save(v);
+    const QList<SqlRow> linhas = db()->rawQuery(VendaFullLoad::sql(false, false, {}, false, false, {}, {}));
+    ASSERT_FALSE(linhas.isEmpty());
+    // Each alias names one column of the result row: a repeated name would hide a column.
+    QStringList semAlias, repetidas;
+    QSet<QString> vistas;
+    for (const VendaFullLoad::Fonte& fonte : VendaFullLoad::fontes())
+        for (const AliasedColumn& c : fonte.colunas) {
+            if (!linhas.first().contains(c.alias)) semAlias << c.alias;
+            if (vistas.contains(c.alias) || db()->rawQuery("SELECT 1 FROM pragma_table_info('venda') WHERE name = ?",
+                                                           {c.alias}).size())
+                repetidas << c.alias;
+            vistas.insert(c.alias);
+        }
+    EXPECT_TRUE(semAlias.isEmpty()) << semAlias.join(", ").toStdString();
+    EXPECT_TRUE(repetidas.isEmpty()) << repetidas.join(", ").toStdString();
+}
+
+TEST_F(VendaRepositoryLocalTest, ASaleWhoseLinesAreAllDeletedStillLoads) {
+    VendaDto v = venda();
+    totais(v, 10);
+    v.dataHoraFinalizada = BaseDtoTime::now();
+    v.itens << item("p1", 1);
+    v.itens[0].base.dataHoraDeletado = BaseDtoTime::now();
+    const QString id = repo.save(v);
+    const auto lida = repo.getById(id);
+    ASSERT_TRUE(lida);
+    EXPECT_TRUE(lida->itens.isEmpty());
+    EXPECT_EQ(estoque("p1"), 10) << "a line written deleted never took stock";
+}
+
+TEST_F(VendaRepositoryLocalTest, TheCallersConditionCannotReachPastTheLiveFilter) {
+    VendaDto viva = venda();
+    totais(viva, 10);
+    viva.observacao = QStringLiteral("a");
+    repo.save(viva);
+    VendaDto apagada = venda();
+    totais(apagada, 10);
+    apagada.observacao = QStringLiteral("b");
+    apagada.base->dataHoraDeletado = BaseDtoTime::now();
+    repo.save(apagada);
+    ReadOptions<VendaDto> o;
+    o.where = QStringLiteral("venda.observacao = ? OR venda.observacao = ?");
+    o.whereArgs = {"a", "b"};
+    const QList<VendaDto> vendas = repo.getFull(o);
+    ASSERT_EQ(vendas.size(), 1);
+    EXPECT_EQ(vendas.first().observacao, QStringLiteral("a"));
+}
+
+TEST_F(VendaRepositoryLocalTest, CodesFollowEachDeviceCodeAndAreNeverFreed) {
+    for (int i = 0; i < 3; ++i) {
+        VendaDto v = venda();
+        totais(v, 10);
+        repo.save(v);
+        EXPECT_EQ(v.codigoVenda, i + 1);
+    }
+    db()->execute("UPDATE venda SET data_hora_deletado = '2026-01-01T00:00:00.000' WHERE codigo_venda = 3");
+    VendaDto outroDispositivo = venda();
+    totais(outroDispositivo, 10);
+    outroDispositivo.codigoDispositivo = 2;
+    outroDispositivo.codigoVenda = 40;
+    repo.save(outroDispositivo);
+    EXPECT_EQ(repo.getProximoCodigoVenda(), 4);
+    VendaDto comCodigo = venda();
+    totais(comCodigo, 10);
+    comCodigo.codigoVenda = 99;
+    repo.save(comCodigo);
+    EXPECT_EQ(comCodigo.codigoVenda, 99);
+}
+
+// A line's life as the product's stock sees it.
+TEST_F(VendaRepositoryLocalTest, StockFollowsTheLines) {
+    VendaDto v = venda();
+    totais(v, 30);
+    v.itens << item("p1", 2) << item("p2", 1);
+    repo.save(v);
+    EXPECT_EQ(estoque("p1"), 8);
+    EXPECT_EQ(estoque("p2"), 9);
+
+    v.itens[0].qtd = 3;
+    repo.update(v, true);
+    EXPECT_EQ(estoque("p1"), 7) << "a quantity change moves the difference";
+
+    v.itens[1].cancelado = true;
+    repo.update(v, true);
+    EXPECT_EQ(estoque("p2"), 10) << "a cancelled line gives its quantity back";
+    v.itens[1].base.dataHoraDeletado = BaseDtoTime::now();
+    repo.update(v, true);
+    EXPECT_EQ(estoque("p2"), 10) << "deleting it afterwards gives nothing more";
+
+    v.itens[0].cancelado = true;
+    v.itens[0].base.dataHoraDeletado = BaseDtoTime::now();
+    repo.update(v, true);
+    EXPECT_EQ(estoque("p1"), 10) << "cancelled and deleted in one write gives back once";
+
+    v.itens << item("p1", 4);
+    repo.update(v, true);
+    EXPECT_EQ(estoque("p1"), 6);
+    v.base->dataHoraDeletado = BaseDtoTime::now();
+    repo.update(v, true);
+    EXPECT_EQ(estoque("p1"), 10) << "deleting the sale returns what its live lines took";
+}
+
+TEST_F(VendaRepositoryLocalTest, FlavourLinesMoveStockRoundedToTwoPlaces) {
+    VendaBancoFixture::inserir(*db(), "prod_composicao_item",
+                               {{"id_prod_composicao_item", "ci"}, {"id_produto_item", "sabor"}, {"id_produto_composto", "p2"}});
+    VendaDto v = venda();
+    totais(v, 10);
+    v.itens << item("sabor", 1.0 / 3.0) << item("p1", 1.0 / 3.0);
+    repo.save(v);
+    EXPECT_DOUBLE_EQ(estoque("sabor"), 9.67);
+    EXPECT_DOUBLE_EQ(estoque("p1"), 10) << "a plain product rounds to its unit's places";
+}
+
+TEST_F(VendaRepositoryLocalTest, ValidationRefusesWithTheRuleMessage) {
+    struct Caso {
+        const char* nome;
+        std::function<void(VendaDto&)> muda;
+        const char* mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"sem tipo", [](VendaDto& v) { v.tipoVenda.reset(); }, "A venda deve ter algum tipo."},
+        {"negociação aberta", [](VendaDto& v) { v.dataHoraFinalizada = QDateTime(); },
+         "Venda do tipo \"Negociação\" deve ser finalizada."},
+        {"nada a finalizar", [](VendaDto& v) { v.itens.clear(); }, "A Negociação não pode ser finalizada."},
+        {"pago a menos", [](VendaDto& v) { v.valorPago = 9.99; },
+         "O valor total pago deve ser maior ou igual ao valor total da Negociação."},
+        {"só percentual", [](VendaDto& v) { v.descontoPercentual = 5; },
+         "O desconto em percentual e o desconto em reais devem ser informados."},
+        {"percentual 100", [](VendaDto& v) { v.descontoPercentual = 100, v.descontoReais = 10; },
+         "O desconto percentual deve ser maior ou igual a zero e menor que cem."},
+        {"reais igual ao total", [](VendaDto& v) { v.descontoPercentual = 99.999, v.descontoReais = 10; },
+         "O desconto em reais deve ser maior ou igual a zero e menor que o valor total da negociação."},
+        {"delivery sem dados", [](VendaDto& v) { v.tipoVenda = EnumTipoVenda::delivery; },
+         "Venda do tipo \"Delivery\" deve conter informações do Delivery."},
+        {"crediário sem cliente",
+         [](VendaDto& v) { v.pagamento = VendaPagamento({pagamento(EnumFormaPagamento::crediario, 10)}); },
+         "É necessário salvar o cliente para realizar uma Negociação com forma de pagamento em \"Crediário\"."},
+        {"atendimento sem valor",
+         [](VendaDto& v) { v.tipoVenda = EnumTipoVenda::atendimento, v.valorTotal = 0; },
+         "O valor total para finalizar um Atendimento deve ser maior que zero."},
+    };
+    for (const Caso& caso : casos) {
+        VendaDto v = venda();
+        totais(v, 10);
+        v.dataHoraFinalizada = BaseDtoTime::now();
+        v.itens << item("p1", 1);
+        caso.muda(v);
+        try {
+            repo.validate(v, false);
+            ADD_FAILURE() << caso.nome << " passed";
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(caso.mensagem)) << caso.nome;
+        }
+    }
+    VendaDto boa = venda();
+    totais(boa, 10);
+    boa.dataHoraFinalizada = BaseDtoTime::now();
+    boa.itens << item("p1", 1);
+    EXPECT_NO_THROW(repo.validate(boa, false));
+    VendaRepositoryLocal emContingencia([] { return 30; });
+    EXPECT_THROW(emContingencia.validate(boa, false), AppException);
+    EXPECT_NO_THROW(VendaRepositoryLocal([] { return 29; }).validate(boa, false));
+}
+
+TEST_F(VendaRepositoryLocalTest, ReportOnlyValidationStillWritesTheSale) {
+    VendaDto v = venda();
+    totais(v, 10);  // a counter sale that is not finished breaks a rule
+    const QString id = repo.save(v);
+    EXPECT_TRUE(repo.getById(id));
+    EXPECT_TRUE(logText().contains("Sincronização Venda")) << logText().toStdString();
+}
+
+TEST_F(VendaRepositoryLocalTest, AFailedChildLeavesNoPartOfTheSale) {
+    VendaDto v = venda();
+    totais(v, 10);
+    v.itens << item("p1", 1);
+    v.pagamento = VendaPagamento({pagamento(EnumFormaPagamento::dinheiro, 0)});
+    EXPECT_THROW(repo.save(v), AppException);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda_item"), 0);
+    EXPECT_EQ(estoque("p1"), 10);
+}
+
+// The board keeps a finished order for 24 whole hours of local time.
+TEST_F(VendaRepositoryLocalTest, TheDeliveryBoardCountsItsDayInLocalTime) {
+    ScopedEnvironmentVariable tz("TZ");
+    tz.set("America/Sao_Paulo");
+    tzset();
+    const auto pedido = [&](const QString& id, QVariant status, int horasAtras) {
+        VendaBancoFixture::inserir(
+            *db(), "venda",
+            {{"id_venda", id}, {"tipo_venda", 2}, {"delivery_status", status}, {"codigo_venda", 1},
+             {"data_hora_criado", BaseDtoTime::toIso(BaseDtoTime::now())},
+             {"data_hora_finalizada", db()->rawQuery("SELECT strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime', ?)",
+                                                     {QStringLiteral("-%1 hours").arg(horasAtras)})
+                                          .first()
+                                          .first()}});
+    };
+    pedido("aberto", 1, 100);
+    pedido("ontem", 6, 24);
+    pedido("anteontem", 6, 25);
+    pedido("sem-status", QVariant(), 0);
+    QStringList ids;
+    for (const VendaDeliveryListaDto& d : repo.getVendasDeliveryLista()) ids << d.base.id;
+    ids.sort();
+    EXPECT_EQ(ids, QStringList({"aberto", "ontem"}));
+    tz.set({});
+    tzset();
+}
+
+TEST_F(VendaRepositoryLocalTest, AReplacedTransactionIsOneMovementLine) {
+    VendaDto v = venda();
+    totais(v, 30);
+    v.valorTroco = 2;
+    v.dataHoraFinalizada = BaseDtoTime::now();
+    v.itens << item("p1", 3);
+    VendaFormaPagamentoDto cartao = pagamento(EnumFormaPagamento::cartaoCredito, 30);
+    VendaFormaPagamentoTransacaoDto cancelada = VendaFormaPagamentoTransacaoDto::novo();
+    cancelada.idTransacao = cancelada.codigoAutorizacao = cancelada.nsuTransacao = QStringLiteral("x");
+    cancelada.parcelas = 3;
+    cartao.transacao = cancelada;
+    v.pagamento = VendaPagamento({cartao});
+    repo.save(v);
+    db()->execute("UPDATE venda_forma_pagamento_transacao SET data_hora_deletado = data_hora_criado");
+    VendaFormaPagamentoTransacaoDto nova = VendaFormaPagamentoTransacaoDto::novo();
+    nova.idTransacao = nova.codigoAutorizacao = nova.nsuTransacao = QStringLiteral("y");
+    nova.idVendaFormaPagamento = cartao.base->id;
+    nova.parcelas = 1;
+    VendaFormaPagamentoTransacaoRepositoryLocal transacoes;
+    db()->transaction([&](Transaction& txn) { return transacoes.saveInTransaction(nova, txn, false); });
+
+    const QList<FechamentoCaixaOperacaoItem> itens = repo.getOperacoesByPeriod({}, {}, QStringLiteral("d1"));
+    ASSERT_EQ(itens.size(), 2);
+    EXPECT_EQ(itens[0].valor, 30);
+    EXPECT_EQ(itens[0].tipoCartaoCredito, EnumFormaPagamentoCartaoCredito::aVista) << "the live transaction counts";
+    EXPECT_EQ(itens[1].formaPagamento, EnumFormaPagamento::dinheiro);
+    EXPECT_EQ(itens[1].valor, -2);
+    EXPECT_EQ(itens[1].identificadorVenda, QStringLiteral("1.1"));
+}
+
 TEST_F(VendaRepositoryLocalTest, WaitingDeliveriesAreLiveDeliveryOrdersNotYetConfirmed) {
-    const VendaRepositoryLocal repository;
-    EXPECT_EQ(repository.getCountDeliveryAguardandoConfirmacao(), 0);
-    insertVenda("esperando-1", 2, 0);
-    insertVenda("esperando-2", 2, 0);
-    insertVenda("confirmado", 2, 1);
-    insertVenda("cancelado", 2, 0, "2026-01-01T10:00:00.000");
-    insertVenda("balcao", 1, 0);
-    insertVenda("sem-status", 2, QVariant());
-    EXPECT_EQ(repository.getCountDeliveryAguardandoConfirmacao(), 2);
+    int codigo = 0;
+    const auto pedido = [&](const QString& id, QVariant tipo, QVariant status, QVariant deletado = {}) {
+        VendaBancoFixture::inserir(*db(), "venda",
+                                   {{"id_venda", id}, {"codigo_venda", ++codigo}, {"tipo_venda", tipo},
+                                    {"delivery_status", status}, {"data_hora_deletado", deletado}});
+    };
+    EXPECT_EQ(repo.getCountDeliveryAguardandoConfirmacao(), 0);
+    pedido("esperando-1", 2, 0);
+    pedido("esperando-2", 2, 0);
+    pedido("confirmado", 2, 1);
+    pedido("cancelado", 2, 0, "2026-01-01T10:00:00.000");
+    pedido("balcao", 1, 0);
+    pedido("sem-status", 2, QVariant());
+    EXPECT_EQ(repo.getCountDeliveryAguardandoConfirmacao(), 2);
 }
 
 TEST(EnumTipoVendaTest, KindsAreFoundByTheirStoredValue) {
@@ -50,4 +571,4 @@ TEST(EnumTipoVendaTest, KindsAreFoundByTheirStoredValue) {
     EXPECT_EQ(EnumTipoVendaHelper::descricao(EnumTipoVenda::negociacao), QStringLiteral("Negociação"));
 }
 
-}  // namespace
+}  // namespace venda_repository_local_test

@@ -1,0 +1,4 @@
+#pragma once
+
+// The kind of a cash-register movement line.
+enum class TipoOperacaoFechamentoCaixaEnum { venda, sangria, suprimento };

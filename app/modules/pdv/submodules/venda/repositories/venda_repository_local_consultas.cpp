@@ -1,0 +1,246 @@
+#include "app/modules/integracoes/delivery/enums/enum_delivery_pedido_status.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_devolvido_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_ordem_pagamento_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/shared/repositories/column_values.h"
+
+using namespace ColumnValues;
+
+namespace {
+int status(EnumDeliveryPedidoStatus s) { return EnumDeliveryPedidoStatusHelper::value(s); }
+const int kDelivery = EnumTipoVendaHelper::value(EnumTipoVenda::delivery);
+}  // namespace
+
+// The board's 24 hours are counted in local time, as the stored times are.
+QList<VendaDeliveryListaDto> VendaRepositoryLocal::getVendasDeliveryLista() const {
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral(
+            "SELECT id_venda, data_hora_criado, data_hora_deletado, delivery_status, delivery_status_data_hora, "
+            "id_nota_fiscal, id_dispositivo, delivery_tipo_entrega, delivery_ifood_cancelado_pelo_ifood, "
+            "delivery_ifood_consumidor_solicitou_cancelamento, data_hora_finalizada, delivery_ifood_id, "
+            "delivery_ifood_codigo, delivery_catalogo_online_id, delivery_catalogo_online_codigo, "
+            "delivery_status_entrega_rovix, id_cliente_endereco_selecionado, logradouro_cliente, numero_cliente, "
+            "cep_cliente, bairro_cliente, complemento_cliente, ponto_referencia_cliente, id_cidade_cliente, "
+            "codigo_cidade_cliente, descricao_cidade_cliente, sigla_estado_cidade_cliente, nome_cliente "
+            "FROM venda WHERE tipo_venda = ? AND data_hora_deletado IS NULL AND (delivery_status <> ? OR "
+            "(delivery_status = ? AND CAST((JULIANDAY('now', 'localtime') - JULIANDAY(data_hora_finalizada)) * 24 "
+            "AS INTEGER) <= 24)) ORDER BY data_hora_criado DESC"),
+        {kDelivery, status(EnumDeliveryPedidoStatus::finalizado), status(EnumDeliveryPedidoStatus::finalizado)});
+    QList<VendaDeliveryListaDto> lista;
+    lista.reserve(rows.size());
+    for (const SqlRow& row : rows) lista.append(VendaDeliveryListaDto::fromMap(row));
+    return lista;
+}
+
+int VendaRepositoryLocal::getCountDeliveryAguardandoConfirmacao() const {
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral("SELECT COUNT(*) AS quantidade FROM venda "
+                       "WHERE tipo_venda = ? AND delivery_status = ? AND data_hora_deletado IS NULL"),
+        {kDelivery, status(EnumDeliveryPedidoStatus::aguardandoConfirmacao)});
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("quantidade")).toInt();
+}
+
+void VendaRepositoryLocal::deletePedidoIFood(const VendaDto& venda, bool canceladoPeloIFood, const QString& motivo) const {
+    const QString id = venda.base ? venda.base->id : QString();
+    const QVariant agora = BaseDtoTime::toColumn(BaseDtoTime::now());
+    const int alteradas = translating(Operacao::Delete, id, [&] {
+        return database()->execute(
+            QStringLiteral("UPDATE venda SET delivery_ifood_cancelado_pelo_ifood = ?, delivery_ifood_motivo_cancelamento = ?, "
+                           "data_hora_deletado = ?, data_hora_ultima_alteracao = ? WHERE id_venda = ?"),
+            {fromFlag(canceladoPeloIFood), fromText(motivo), agora, agora, id});
+    });
+    if (alteradas == 0) throw AppException(QStringLiteral("Nenhum registro excluído."));
+}
+
+VendaDto VendaRepositoryLocal::restorePedidoIFood(VendaDto venda) const {
+    const QString id = venda.base ? venda.base->id : QString();
+    const QDateTime agora = BaseDtoTime::now();
+    const int alteradas = translating(Operacao::Update, id, [&] {
+        return database()->execute(
+            QStringLiteral("UPDATE venda SET delivery_ifood_cancelado_pelo_ifood = 0, delivery_ifood_motivo_cancelamento = NULL, "
+                           "delivery_ifood_consumidor_solicitou_cancelamento = 0, data_hora_ultima_alteracao = ? "
+                           "WHERE id_venda = ?"),
+            {BaseDtoTime::toColumn(agora), id});
+    });
+    if (alteradas == 0) throw AppException(QStringLiteral("Nenhum registro restaurado."));
+    if (venda.base) {
+        venda.base->dataHoraUltimaAlteracao = agora;
+        venda.base->dataHoraDeletado = QDateTime();
+    }
+    if (venda.delivery && venda.delivery->iFood) {
+        venda.delivery->iFood->canceladoPeloIFood = false;
+        venda.delivery->iFood->motivoCancelamento = QString();
+        venda.delivery->iFood->consumidorSolicitouCancelamento = false;
+    }
+    return venda;
+}
+
+void VendaRepositoryLocal::updateStatusPedidoDelivery(const VendaDto& venda) const {
+    const VendaDelivery* d = venda.delivery ? &*venda.delivery : nullptr;
+    if (d && d->status == EnumDeliveryPedidoStatus::finalizado && venda.dataHoraFinalizada.isNull())
+        throw AppException(QStringLiteral("É necessário finalizar a venda antes de finalizar o pedido delivery."));
+    const ColumnMap completo = toMap(venda);
+    ColumnMap valores;
+    for (const char* coluna :
+         {"delivery_status", "versao", "delivery_status_data_hora", "delivery_forma_pagamento_entrega", "id_entregador",
+          "nome_entregador", "cpf_cnpj_entregador", "fone_entregador", "id_vinculacao_entregador", "rovix_habilitado",
+          "id_pedido_app_entregador", "link_localizacao_entregador"})
+        valores.insert(QLatin1String(coluna), completo.value(QLatin1String(coluna)));
+    valores.insert(QStringLiteral("data_hora_ultima_alteracao"), BaseDtoTime::toColumn(BaseDtoTime::now()));
+    const QString id = venda.base ? venda.base->id : QString();
+    const int alteradas = translating(Operacao::Update, id, [&] {
+        return database()->update(getTableName(), valores, QStringLiteral("id_venda = ?"), {id});
+    });
+    if (alteradas == 0) throw AppException(QStringLiteral("Nenhum registro atualizado."));
+}
+
+std::optional<VendaDto> VendaRepositoryLocal::getByIdIFood(const QString& idIFood) const {
+    VendaReadOptions o;
+    o.where = QStringLiteral("venda.delivery_ifood_id = ?");
+    o.whereArgs = {idIFood};
+    const QList<VendaDto> vendas = getFullVendas(o);
+    return vendas.isEmpty() ? std::nullopt : std::optional<VendaDto>(vendas.first());
+}
+
+bool VendaRepositoryLocal::existsPedidoMenuDigitalImportado(const QString& idPedido) const {
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM venda_item WHERE id_pedido_menu_digital = ? "
+                       "AND data_hora_deletado IS NULL) AS existe"),
+        {idPedido});
+    return !rows.isEmpty() && rows.first().value(QStringLiteral("existe")).toInt() == 1;
+}
+
+bool VendaRepositoryLocal::existsPedidoCatalogoOnlineImportado(const QString& idPedido) const {
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM venda WHERE delivery_catalogo_online_id = ? "
+                       "AND data_hora_deletado IS NULL) AS existe"),
+        {idPedido});
+    return !rows.isEmpty() && rows.first().value(QStringLiteral("existe")).toInt() == 1;
+}
+
+QList<VendaDto> VendaRepositoryLocal::pedidoFinalizadoRovix() const {
+    VendaReadOptions o;
+    o.where = QStringLiteral(
+        "venda.id_venda IS NOT NULL AND venda.data_hora_deletado IS NULL AND venda.id_pedido_app_entregador IS NOT NULL "
+        "AND venda.id_vinculacao_entregador IS NOT NULL AND venda.delivery_status <> ? AND venda.delivery_status <> ?");
+    o.whereArgs = {status(EnumDeliveryPedidoStatus::entregue), status(EnumDeliveryPedidoStatus::finalizado)};
+    return getFullVendas(o);
+}
+
+std::optional<VendaDto> VendaRepositoryLocal::getAtendimentoEmAbertoByIdentificador(const QString& identificador) const {
+    VendaReadOptions o;
+    o.where = QStringLiteral("venda_atendimento.identificador = ? AND venda.data_hora_finalizada IS NULL");
+    o.whereArgs = {identificador};
+    o.orderByDesc = true;
+    const QList<VendaDto> vendas = getFullVendas(o);
+    return vendas.isEmpty() ? std::nullopt : std::optional<VendaDto>(vendas.first());
+}
+
+int VendaRepositoryLocal::getQtdVendasPorCliente(const QString& idCliente) const {
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral("SELECT COUNT(*) AS quantidade FROM venda WHERE id_cliente = ? AND valor_total_liquido > 0 "
+                       "AND data_hora_deletado IS NULL AND data_hora_finalizada IS NOT NULL"),
+        {idCliente});
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("quantidade")).toInt();
+}
+
+QList<VendaDto> VendaRepositoryLocal::getVendasPorCliente(const QString& idCliente) const {
+    VendaReadOptions o;
+    o.idCliente = idCliente;
+    o.orderByDesc = true;
+    o.limit = 15;
+    o.where = QStringLiteral("venda.data_hora_finalizada IS NOT NULL");
+    return getFullVendas(o);
+}
+
+void VendaRepositoryLocal::atualizarVendaOrdemPagamento(const VendaOrdemPagamentoDto& ordem) const {
+    ordens_->atualizarVendaOrdemPagamento(ordem);
+}
+
+bool VendaRepositoryLocal::verificaCupomUtilizado(const QString& idCupomTroca) const {
+    return devolvidos_->verificaCupomUtilizado(idCupomTroca);
+}
+
+std::optional<VendaItemDevolvidoDto> VendaRepositoryLocal::getVendaItemDevolvidoById(const QString& id) const {
+    return devolvidos_->getVendaItemDevolvidoById(id);
+}
+
+// A payment whose transaction was replaced has several transaction rows; only one of them (the
+// live one, else the latest) is joined, so the payment is one movement line.
+QList<FechamentoCaixaOperacaoItem> VendaRepositoryLocal::getOperacoesByPeriod(const QDateTime& fim, const QDateTime& inicio,
+                                                                             const QString& idDispositivo) const {
+    const QString momento = QStringLiteral("COALESCE(venda_forma_pagamento.data_hora_criado, venda.data_hora_criado)");
+    QStringList condicoes{QStringLiteral("venda.data_hora_deletado IS NULL"),
+                          QStringLiteral("venda_forma_pagamento.data_hora_deletado IS NULL")};
+    QVariantList args;
+    if (!inicio.isNull()) {
+        condicoes << momento + QStringLiteral(" >= ?");
+        args << BaseDtoTime::toColumn(inicio);
+    }
+    if (!fim.isNull()) {
+        condicoes << momento + QStringLiteral(" <= ?");
+        args << BaseDtoTime::toColumn(fim);
+    }
+    QStringList condicoesPagamento = condicoes;
+    QVariantList argsPagamento = args;
+    QStringList condicoesTroco = condicoes;
+    QVariantList argsTroco = args;
+    if (!idDispositivo.isNull()) {
+        condicoesPagamento << QStringLiteral("venda_forma_pagamento.id_dispositivo = ?");
+        argsPagamento << idDispositivo;
+        condicoesTroco << QStringLiteral("venda.id_dispositivo = ?");
+        argsTroco << idDispositivo;
+    }
+    auto db = database();
+    const QList<SqlRow> pagamentos = db->rawQuery(
+        QStringLiteral(
+            "SELECT venda_forma_pagamento.forma_pagamento, venda_forma_pagamento.data_hora_criado, "
+            "venda.codigo_dispositivo || '.' || venda.codigo_venda AS identificador_venda, venda_forma_pagamento.valor, "
+            "venda_forma_pagamento_transacao.id_venda_forma_pagamento_transacao, venda_forma_pagamento_transacao.parcela "
+            "FROM venda INNER JOIN venda_forma_pagamento ON venda_forma_pagamento.id_venda = venda.id_venda "
+            "LEFT JOIN venda_forma_pagamento_transacao ON venda_forma_pagamento_transacao.id_venda_forma_pagamento_transacao = "
+            "(SELECT t.id_venda_forma_pagamento_transacao FROM venda_forma_pagamento_transacao t "
+            "WHERE t.id_venda_forma_pagamento = venda_forma_pagamento.id_venda_forma_pagamento "
+            "ORDER BY t.data_hora_deletado IS NOT NULL, t.data_hora_criado DESC, t.rowid DESC LIMIT 1) "
+            "WHERE %1 ORDER BY venda.data_hora_finalizada, venda.data_hora_criado")
+            .arg(condicoesPagamento.join(QStringLiteral(" AND "))),
+        argsPagamento);
+    const QList<SqlRow> trocos = db->rawQuery(
+        QStringLiteral("SELECT venda.valor_troco, COALESCE(MAX(venda_forma_pagamento.data_hora_criado), venda.data_hora_criado) "
+                       "AS data_hora_criado, venda.codigo_dispositivo || '.' || venda.codigo_venda AS identificador_venda "
+                       "FROM venda LEFT JOIN venda_forma_pagamento ON venda_forma_pagamento.id_venda = venda.id_venda "
+                       "WHERE %1 GROUP BY venda.id_venda ORDER BY venda.data_hora_finalizada, venda.data_hora_criado")
+            .arg(condicoesTroco.join(QStringLiteral(" AND "))),
+        argsTroco);
+
+    QList<FechamentoCaixaOperacaoItem> itens;
+    itens.reserve(pagamentos.size() + trocos.size());
+    for (const SqlRow& row : pagamentos) {
+        FechamentoCaixaOperacaoItem item;
+        item.identificadorVenda = text(row, QStringLiteral("identificador_venda"));
+        item.dataHoraCriado = dateTime(row, QStringLiteral("data_hora_criado"));
+        const auto forma = EnumFormaPagamentoExtension::getByValue(
+            static_cast<int>(required(row, QStringLiteral("forma_pagamento")).toLongLong()));
+        if (!forma) throw AppException(QStringLiteral("Forma de pagamento desconhecida na venda %1.").arg(item.identificadorVenda));
+        item.formaPagamento = *forma;
+        item.valor = requiredReal(row, QStringLiteral("valor"));
+        const auto parcela = integer(row, QStringLiteral("parcela"));
+        if (parcela) item.parcela = static_cast<int>(*parcela);
+        const bool temTransacao = !row.value(QStringLiteral("id_venda_forma_pagamento_transacao")).isNull();
+        item.tipoCartaoCredito = !temTransacao ? EnumFormaPagamentoCartaoCredito::indefinido
+                                 : item.parcela.value_or(0) < 2 ? EnumFormaPagamentoCartaoCredito::aVista
+                                                                : EnumFormaPagamentoCartaoCredito::parcelado;
+        itens.append(item);
+    }
+    for (const SqlRow& row : trocos) {
+        const double troco = real(row, QStringLiteral("valor_troco")).value_or(0);
+        if (!(troco > 0)) continue;
+        FechamentoCaixaOperacaoItem item;
+        item.identificadorVenda = text(row, QStringLiteral("identificador_venda"));
+        item.dataHoraCriado = dateTime(row, QStringLiteral("data_hora_criado"));
+        item.formaPagamento = EnumFormaPagamento::dinheiro;
+        item.valor = -troco;
+        itens.append(item);
+    }
+    return itens;
+}

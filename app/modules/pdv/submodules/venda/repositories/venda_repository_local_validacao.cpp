@@ -1,0 +1,131 @@
+#include <QVariantList>
+
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/shared/utils/coleta_erros_util.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+namespace {
+
+[[noreturn]] void falha(const QString& mensagem) { throw AppException(mensagem); }
+
+QVariantMap resumo(const VendaDto& v) {
+    QVariantList pagamentos;
+    for (const VendaFormaPagamentoDto& f : v.pagamento.todas())
+        pagamentos << QVariantMap{{QStringLiteral("formaPagamento"),
+                                   f.formaPagamento ? QVariant(EnumFormaPagamentoExtension::value(*f.formaPagamento)) : QVariant()},
+                                  {QStringLiteral("valor"), f.valor},
+                                  {QStringLiteral("deletado"), f.base && f.base->isDeleted()}};
+    return {{QStringLiteral("idVenda"), v.base ? v.base->id : QString()},
+            {QStringLiteral("tipoVenda"), v.tipoVenda ? QVariant(EnumTipoVendaHelper::value(*v.tipoVenda)) : QVariant()},
+            {QStringLiteral("finalizada"), !v.dataHoraFinalizada.isNull()},
+            {QStringLiteral("valorTotal"), v.valorTotal},
+            {QStringLiteral("valorPago"), v.valorPago},
+            {QStringLiteral("descontoPercentual"), v.descontoPercentual},
+            {QStringLiteral("descontoReais"), v.descontoReais},
+            {QStringLiteral("delivery"), v.delivery.has_value()},
+            {QStringLiteral("pagamentos"), pagamentos}};
+}
+
+void validarDelivery(const VendaDto& v) {
+    if (!v.delivery) falha(QStringLiteral("Venda do tipo \"Delivery\" deve conter informações do Delivery."));
+    const VendaDelivery& d = *v.delivery;
+    if (d.taxaEntrega && d.taxaEntrega->valor < 0) falha(QStringLiteral("O valor da taxa deve ser maior ou igual a zero."));
+    if (!v.cliente || v.cliente->nomeCliente.trimmed().isEmpty())
+        falha(QStringLiteral("Deve ser informado um cliente para o delivery."));
+    if (!d.status) falha(QStringLiteral("Deve ser informado um status inicial para o delivery."));
+    if (!d.tipoEntrega) falha(QStringLiteral("Deve ser informado um tipo de entrega para o delivery."));
+    if (!d.pagamento || !d.pagamento->momentoCobranca)
+        falha(QStringLiteral("Deve ser informado o momento da cobrança quando for um delivery."));
+    const bool noEndereco = d.tipoEntrega == EnumDeliveryTipoEntrega::entregaNoEndereco;
+    if (noEndereco && d.pagamento->momentoCobranca == EnumDeliveryMomentoCobranca::cobrancaNaEntrega) {
+        if (!d.pagamento->formaPagamentoEntrega)
+            falha(QStringLiteral("Deve ser informada a forma de pagamento na entrega do pedido Delivery."));
+        const double troco = d.pagamento->troco;
+        if (d.pagamento->formaPagamentoEntrega == EnumDeliveryFormaPagamentoEntrega::dinheiro && troco > 0 &&
+            troco < v.valorTotal - v.valorPago)
+            falha(QStringLiteral(
+                "O valor de \"Troco para quanto\", quando informado, deve ser maior ou igual ao valor total da Negociação."));
+    }
+    if (noEndereco) {
+        const auto& endereco = v.cliente->endereco;
+        if (!endereco || endereco->logradouro.trimmed().isEmpty() || !endereco->cidade || endereco->numero.trimmed().isEmpty())
+            falha(QStringLiteral("Deve ser informado o endereço completo do cliente para atendimento com entrega no endereço."));
+    }
+    using S = EnumDeliveryPedidoStatus;
+    using T = EnumDeliveryTipoEntrega;
+    const struct {
+        S status;
+        T tipo;
+        const char* mensagem;
+    } incompatives[] = {
+        {S::saiuParaEntrega, T::retiradaNoLocal,
+         "O status 'Saiu para entrega' não pode ser vinculado ao tipo de entrega 'Retirada no local'."},
+        {S::saiuParaEntrega, T::consumirNoLocal,
+         "O status 'Saiu para entrega' não pode ser vinculado ao tipo de entrega 'Consumo no local'."},
+        {S::prontoParaEntregar, T::retiradaNoLocal,
+         "O status 'Pronto para entrega' não pode ser vinculado ao tipo de entrega 'Retirada no local'."},
+        {S::prontoParaEntregar, T::consumirNoLocal,
+         "O status 'Pronto para entrega' não pode ser vinculado ao tipo de entrega 'Consumo no local'."},
+        {S::prontoParaRetirar, T::entregaNoEndereco,
+         "O status 'Pronto para retirar' não pode ser vinculado ao tipo de entrega 'Entrega no endereço'."},
+    };
+    for (const auto& par : incompatives)
+        if (d.status == par.status && d.tipoEntrega == par.tipo) falha(QString::fromUtf8(par.mensagem));
+}
+
+}  // namespace
+
+void VendaRepositoryLocal::validate(const VendaDto& venda, bool validacaoTolerante) const {
+    if (!validacaoTolerante) {
+        validar(venda, false);
+        return;
+    }
+    try {
+        validar(venda, true);
+    } catch (const AppException& e) {
+        ColetaErrosUtil::validacaoVenda(resumo(venda), e.message(), QString());
+    }
+}
+
+// Children are checked by their own repositories when they are written; these are the sale's rules.
+void VendaRepositoryLocal::validar(const VendaDto& v, bool) const {
+    const int dias = diasEmContingencia_ ? diasEmContingencia_() : 0;
+    if (dias >= 30)
+        falha(QStringLiteral("A emissão da NFC-e está em contingência offline a %1 dias.\n"
+                             "Para realizar a venda desabilite a contingência offline.")
+                  .arg(dias));
+    if (!v.tipoVenda) falha(QStringLiteral("A venda deve ter algum tipo."));
+    const bool finalizada = !v.dataHoraFinalizada.isNull();
+    const bool deletada = v.base && v.base->isDeleted();
+    if (v.tipoVenda == EnumTipoVenda::negociacao) {
+        if (!finalizada) falha(QStringLiteral("Venda do tipo \"Negociação\" deve ser finalizada."));
+        if (!v.podeSerFinalizada()) falha(QStringLiteral("A Negociação não pode ser finalizada."));
+    }
+    if (v.tipoVenda == EnumTipoVenda::atendimento && !(v.valorTotal > 0) && finalizada && !deletada)
+        falha(QStringLiteral("O valor total para finalizar um Atendimento deve ser maior que zero."));
+    if (finalizada && v.valorPago < v.valorTotal)
+        falha(QStringLiteral("O valor total pago deve ser maior ou igual ao valor total da Negociação."));
+    if ((v.descontoPercentual > 0) != (v.descontoReais > 0) && !v.itensNaoCancelados().isEmpty())
+        falha(QStringLiteral("O desconto em percentual e o desconto em reais devem ser informados."));
+    if (v.descontoPercentual < 0 || v.descontoPercentual >= 100)
+        falha(QStringLiteral("O desconto percentual deve ser maior ou igual a zero e menor que cem."));
+    const double taxaEntrega = v.delivery && v.delivery->taxaEntrega ? v.delivery->taxaEntrega->valor : 0;
+    const double limite = v.valorTotalLiquidoItens + v.valorTotalTaxasServico.value_or(0) + taxaEntrega;
+    if (v.descontoReais < 0 || (v.descontoReais != 0 && v.descontoReais >= limite))
+        falha(QStringLiteral("O desconto em reais deve ser maior ou igual a zero e menor que o valor total da negociação."));
+    if (v.tipoVenda == EnumTipoVenda::delivery) validarDelivery(v);
+
+    double crediario = 0;
+    bool temCrediario = false;
+    for (const VendaFormaPagamentoDto& f : v.pagamento.formasPagamento()) {
+        if ((f.base && f.base->isDeleted()) || f.formaPagamento != EnumFormaPagamento::crediario) continue;
+        temCrediario = true;
+        crediario += f.valor;
+    }
+    if (!temCrediario) return;
+    if (v.idCliente().isEmpty())
+        falha(QStringLiteral(
+            "É necessário salvar o cliente para realizar uma Negociação com forma de pagamento em \"Crediário\"."));
+    if (DoubleExtension::toRound(crediario, 2) > v.valorTotal)
+        falha(QStringLiteral("O valor pago em 'Crediário' não pode ultrapassar o valor total da Negociação."));
+}
