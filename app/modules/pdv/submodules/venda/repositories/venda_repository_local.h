@@ -7,6 +7,11 @@
 #include "app/modules/pdv/submodules/fechamento_caixa/interfaces/i_fechamento_caixa_operacao.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
+#include "app/modules/pdv/submodules/venda/dtos/evolucao_venda_dto.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_por_produto_dto.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_simple_dto.h"
+#include "app/modules/pdv/submodules/venda/enums/enum_venda_situacao.h"
 #include "app/shared/repositories/parent_table_repository_local.h"
 
 class VendaItemDevolvidoRepositoryLocal;
@@ -91,6 +96,37 @@ public:
     void atualizarVendaOrdemPagamento(const VendaOrdemPagamentoDto& ordem) const;
     bool verificaCupomUtilizado(const QString& idCupomTroca) const;
     std::optional<VendaItemDevolvidoDto> getVendaItemDevolvidoById(const QString& id) const;
+
+    // The sales list: finished sales, newest first, one row each with its newest referencing
+    // document and its payments comma-joined in the order they were written. A null argument
+    // (or an empty id list) does not filter; the identifier matches by prefix.
+    QList<VendaSimpleDto> getVendasSimple(const QStringList& ids, const QDateTime& inicio, const QDateTime& fim,
+                                          const QString& idCliente, std::optional<EnumVendaSituacao> situacao,
+                                          const QString& idDispositivo, const QString& idOperador,
+                                          const QString& identificador) const;
+    QList<VendaSimpleDto> getVendasSimpleByIdList(const QStringList& ids) const;
+    // The sales report under the filter, newest first.
+    QList<VendaSimpleDto> getRelatorioVendas(const VendaFiltrosDto& filtro) const;
+    // Sales with returned goods, finished or not, newest first.
+    QList<VendaSimpleDto> getRelatorioDevolucaoVendas(const QDateTime& inicio, const QDateTime& fim,
+                                                      const QString& idCliente,
+                                                      std::optional<EnumVendaSituacao> situacao) const;
+    // Sold quantity, value and cost per product; the cost frozen on the lines when
+    // `custoDaVenda`, else the product's cost today.
+    QList<VendaPorProdutoDto> getVendasPorProduto(const QDateTime& inicio, const QDateTime& fim, const QString& idGrupo,
+                                                  const QString& idSubgrupo, const QString& idCliente,
+                                                  bool custoDaVenda, const QString& idDispositivo,
+                                                  const QString& idOperador) const;
+    // Line values less returned goods, summed per hour (index 0), day of month (1), weekday (2)
+    // or month (3) of the sale's creation, kept to a range of another of those indexes; a range
+    // whose end is below its start wraps round.
+    QList<EvolucaoVendaDto> getEvolucaoVendas(const QDateTime& inicio, const QDateTime& fim, int indiceAgrupamento,
+                                              int indiceFaixa, std::optional<int> inicioFaixa,
+                                              std::optional<int> fimFaixa, const QString& idGrupo,
+                                              const QString& idSubgrupo, const QString& idDispositivo,
+                                              const QString& idOperador) const;
+    // How many of today's active sales are above zero, and their net total.
+    std::pair<int, double> getTotalVendasHoje() const;
 
     // One movement line per payment of the live sales in the period (a replaced transaction
     // counted once), then one cash line of minus the change of each sale that gave change.

@@ -571,4 +571,132 @@ TEST(EnumTipoVendaTest, KindsAreFoundByTheirStoredValue) {
     EXPECT_EQ(EnumTipoVendaHelper::descricao(EnumTipoVenda::negociacao), QStringLiteral("Negociação"));
 }
 
+
+// Who is listed under which situation, and what only finished sales reach.
+TEST_F(VendaRepositoryLocalTest, SalesListsFollowTheSituationAndFinishedRules) {
+    const auto gravar = [&](const QString& obs, bool finalizada, QDateTime deletada, bool cancelada, double devolucoes = 0) {
+        VendaDto v = venda();
+        totais(v, 10);
+        v.observacao = obs;
+        if (finalizada) v.dataHoraFinalizada = BaseDtoTime::now();
+        v.valorTotalLiquidoDevolucoes = devolucoes;
+        if (obs == QLatin1String("ativa"))
+            v.pagamento = VendaPagamento({pagamento(EnumFormaPagamento::pix, 4), pagamento(EnumFormaPagamento::dinheiro, 6)});
+        repo.save(v);
+        if (!deletada.isNull())
+            db()->execute("UPDATE venda SET data_hora_deletado = ?, cancelada_pelo_usuario = ? WHERE id_venda = ?",
+                          {BaseDtoTime::toIso(deletada), cancelada ? 1 : 0, v.base->id});
+        return v.base->id;
+    };
+    const QDateTime ontem = BaseDtoTime::now().addDays(-1);
+    const QString ativa = gravar("ativa", true, {}, false);
+    gravar("cancelada", true, ontem, true);
+    gravar("apagada", true, ontem, false);
+    gravar("aberta", false, {}, false, 5);
+    const auto observacoes = [](const QList<VendaSimpleDto>& vendas) {
+        QStringList o;
+        for (const VendaSimpleDto& v : vendas) o << v.observacao;
+        o.sort();
+        return o;
+    };
+    struct Caso {
+        std::optional<EnumVendaSituacao> situacao;
+        QStringList esperadas;
+    };
+    for (const Caso& c : {Caso{EnumVendaSituacao::ativa, {"ativa"}}, Caso{EnumVendaSituacao::cancelada, {"cancelada"}},
+                          Caso{EnumVendaSituacao::qualquer, {"ativa", "cancelada"}},
+                          Caso{std::nullopt, {"apagada", "ativa", "cancelada"}}})
+        EXPECT_EQ(observacoes(repo.getVendasSimple({}, {}, {}, {}, c.situacao, {}, {}, {})), c.esperadas);
+    const QList<VendaSimpleDto> porId = repo.getVendasSimpleByIdList({ativa});
+    ASSERT_EQ(porId.size(), 1);
+    EXPECT_EQ(porId.first().formaPagamento, QStringLiteral("3,0")) << "payments in the order they were written";
+    EXPECT_EQ(porId.first().valoresPagamento, QStringLiteral("4.0,6.0"));
+    const QList<VendaSimpleDto> devolucoes = repo.getRelatorioDevolucaoVendas({}, {}, {}, std::nullopt);
+    ASSERT_EQ(devolucoes.size(), 1) << "an open sale with returned goods is in the returns report";
+    EXPECT_EQ(devolucoes.first().valorTotalDevolucoes, 5);
+    VendaFiltrosDto filtro;
+    filtro.situacao = EnumVendaSituacao::ativa;
+    EXPECT_EQ(repo.getRelatorioVendas(filtro).size(), 1);
+    EXPECT_EQ(repo.getTotalVendasHoje(), (std::pair<int, double>{1, 10.0}));
+}
+
+TEST_F(VendaRepositoryLocalTest, TheIdentifierMatchesServicesByPrefix) {
+    for (const char* identificador : {"12", "120", "12A", "112"}) {
+        VendaDto v = venda(EnumTipoVenda::atendimento);
+        totais(v, 10);
+        v.dataHoraFinalizada = BaseDtoTime::now();
+        VendaAtendimentoDto atendimento;
+        atendimento.base = novo();
+        atendimento.identificador = QString::fromLatin1(identificador);
+        v.atendimento = atendimento;
+        repo.save(v);
+    }
+    QStringList encontrados;
+    for (const VendaSimpleDto& v : repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, QStringLiteral("12")))
+        encontrados << v.identificador;
+    encontrados.sort();
+    EXPECT_EQ(encontrados, QStringList({"12", "120", "12A"}));
+}
+
+TEST_F(VendaRepositoryLocalTest, SalesByProductCountLiveLinesOfFinishedSalesAtEitherCost) {
+    db()->execute("UPDATE produto SET preco_custo = 5, outros_custos = 10 WHERE id_produto = 'p1'");
+    const auto gravar = [&](bool finalizada, bool cancelarLinha) {
+        VendaDto v = venda();
+        totais(v, 20);
+        VendaItemDto linha = item("p1", 2);
+        linha.precoCustoUnitario = 4;
+        linha.outrosCustosUnitario = 0.0;
+        v.itens << linha;
+        if (cancelarLinha) {
+            VendaItemDto cancelada = item("p1", 7);
+            cancelada.cancelado = true;
+            v.itens << cancelada;
+        }
+        if (finalizada) v.dataHoraFinalizada = BaseDtoTime::now();
+        repo.save(v);
+    };
+    gravar(true, true);
+    gravar(false, false);
+    struct Caso {
+        bool custoDaVenda;
+        double custo;
+    };
+    for (const Caso& c : {Caso{true, 2 * 4.0}, Caso{false, 2 * 5 * 1.1}}) {
+        const QList<VendaPorProdutoDto> produtos = repo.getVendasPorProduto({}, {}, {}, {}, {}, c.custoDaVenda, {}, {});
+        ASSERT_EQ(produtos.size(), 1) << "the cancelled line and the open sale count for nothing";
+        EXPECT_EQ(produtos.first().qtdVendida, 2);
+        EXPECT_EQ(produtos.first().valorTotalOperacao, 20);
+        EXPECT_NEAR(produtos.first().custoTotal, c.custo, 1e-9) << (c.custoDaVenda ? "cost at the sale" : "cost today");
+        EXPECT_EQ(produtos.first().qtdEstoque, estoque("p1"));
+    }
+}
+
+// Sales at 01:10, 03:10, 14:20 and 23:10 of one day, 10 each; the 14:20 one took back goods of 4.
+TEST_F(VendaRepositoryLocalTest, EvolutionGroupsByHourWithinRangesThatMayWrap) {
+    const QDate dia = BaseDtoTime::now().date();
+    for (const QTime hora : {QTime(1, 10), QTime(3, 10), QTime(14, 20), QTime(23, 10)}) {
+        VendaDto v = venda();
+        totais(v, 10);
+        v.itens << item("p1", 1);
+        v.dataHoraFinalizada = BaseDtoTime::now();
+        repo.save(v);
+        db()->execute("UPDATE venda SET data_hora_criado = ? WHERE id_venda = ?",
+                      {BaseDtoTime::toIso(QDateTime(dia, hora)), v.base->id});
+        if (hora.hour() == 14)
+            VendaBancoFixture::inserir(*db(), "venda_item_devolvido",
+                                       {{"id_venda_item_devolvido", Uuid::v1()}, {"id_venda", v.base->id},
+                                        {"id_produto", "p1"}, {"quantidade", 1}, {"preco_venda", 4}});
+    }
+    const auto pontos = [&](std::optional<int> inicio, std::optional<int> fim) {
+        QList<std::pair<int, double>> r;
+        for (const EvolucaoVendaDto& p : repo.getEvolucaoVendas({}, {}, 0, 0, inicio, fim, {}, {}, {}, {}))
+            r.append({p.agrupador, p.valor});
+        return r;
+    };
+    using Pontos = QList<std::pair<int, double>>;
+    EXPECT_EQ(pontos(22, 2), (Pontos{{1, 10.0}, {23, 10.0}})) << "22 to 2 wraps round midnight";
+    EXPECT_EQ(pontos(8, 18), (Pontos{{14, 6.0}})) << "returned goods count against the sale that took them";
+    EXPECT_EQ(pontos(std::nullopt, std::nullopt), (Pontos{{1, 10.0}, {3, 10.0}, {14, 6.0}, {23, 10.0}}));
+}
+
 }  // namespace venda_repository_local_test

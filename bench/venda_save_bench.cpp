@@ -1,0 +1,399 @@
+// A finished sale saved through the sale repository (lines with an add-on and a share each,
+// three payments, over a catalogue of 10,000 or 300,000 products, the stock triggers firing)
+// against the same rows inserted with SQLite's C API in one transaction on the same file; the
+// full load of a 50-line tab against reading its tables one by one; and the cash-register
+// movement lines of a day of 2,000 sales; the sales list and the sales report over 1,000,000
+// sales spread over a year, each beside a plain read of the same sales' own rows. Goals: saving
+// within 2x the plain inserts; the list and the report under 2 s.
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <QHash>
+#include <QSet>
+
+#include "app/modules/conta_pagar_receber/repositories/recebimento_pagamento_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_forma_pagamento_repository_local.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/shared/dtos/uuid.h"
+#include "bench/bench_database.h"
+#include "bench/service_against_plain.h"
+
+namespace {
+
+// A catalogue of `produtos` products with their group, subgroup and unit, inserted at once. The
+// base is marked centralised while they go in, so the per-insert uniqueness checks (each a scan
+// of the catalogue) stay out of the fixture.
+void catalogo(SqliteDatabase& db, int produtos) {
+    db.transaction([&](Transaction& t) {
+        t.execute("UPDATE base_centralizada SET ativada = 1");
+        t.execute("INSERT INTO prod_grupo (id_prod_grupo, descricao) VALUES ('g', 'Grupo de medida')");
+        t.execute("INSERT INTO prod_subgrupo (id_prod_subgrupo, id_prod_grupo, descricao) VALUES ('s', 'g', 'Subgrupo de medida')");
+        t.execute("INSERT INTO prod_unidade (id_prod_unidade, descricao, numero_casas_decimais) VALUES ('u', 'Unidade de medida', 0)");
+        auto guard = db.lock();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db.handle(),
+                           "INSERT INTO produto (id_produto, codigo_produto, descricao, id_prod_grupo, id_prod_subgrupo, "
+                           "id_prod_unidade, origem_mercadoria, qtd_estoque) VALUES (?, ?, ?, 'g', 's', 'u', 0, 1000000)",
+                           -1, &st, nullptr);
+        for (int i = 0; i < produtos; ++i) {
+            const QByteArray id = QByteArray("p") + QByteArray::number(i);
+            sqlite3_bind_text(st, 1, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(st, 2, i + 1);
+            sqlite3_bind_text(st, 3, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        t.execute("UPDATE base_centralizada SET ativada = 0");
+        return 0;
+    });
+}
+
+VendaDto vendaFinalizada(int linhas, int produtos) {
+    VendaDto v;
+    v.base = BaseDtoFields();
+    v.tipoVenda = EnumTipoVenda::negociacao;
+    v.codigoDispositivo = 1;
+    v.idDispositivo = QStringLiteral("bench");
+    v.dataHoraFinalizada = BaseDtoTime::now();
+    v.valorTotalComplementosItens = v.valorTotalDescontoReaisItens = v.valorTotalTaxasServico = 0.0;
+    for (int i = 0; i < linhas; ++i) {
+        VendaItemDto item;
+        item.idProduto = QStringLiteral("p%1").arg((i * 7919) % produtos);
+        item.descricao = QStringLiteral("Produto %1").arg(i);
+        item.unidade = QStringLiteral("UN");
+        item.valorUnitario = item.valorTotalBruto = item.valorTotalLiquido = item.valorTotalOperacao = 12;
+        item.qtd = 1;
+        item.precoCustoUnitario = item.outrosCustosUnitario = item.margem = item.valorTotalComplementos = 0.0;
+        item.descontoReaisOperacao = item.taxaEntregaReaisOperacao = item.taxaServicoReaisOperacao = 0.0;
+        VendaItemComplementoItemDto complemento;
+        complemento.descricao = QStringLiteral("Bacon");
+        complemento.preco = 2;
+        item.vendaItemComplementoItems << complemento;
+        VendaItemPagamentoParcelaDto parcela;
+        parcela.quantidade = 1;
+        parcela.valor = 12;
+        item.vendaItemPagamentoParcelas << parcela;
+        v.itens << item;
+    }
+    v.valorTotalBrutoItens = v.valorTotalLiquidoItens = v.valorTotalLiquido = v.valorTotal = v.valorPago = 12.0 * linhas;
+    QList<VendaFormaPagamentoDto> pagamentos;
+    for (EnumFormaPagamento forma : {EnumFormaPagamento::dinheiro, EnumFormaPagamento::pix, EnumFormaPagamento::cartaoDebito}) {
+        VendaFormaPagamentoDto f;
+        f.base = BaseDtoFields();
+        f.idDispositivo = v.idDispositivo;
+        f.formaPagamento = forma;
+        f.valor = f.valorVenda = v.valorTotal / 3;
+        pagamentos << f;
+    }
+    v.pagamento = VendaPagamento(pagamentos);
+    return v;
+}
+
+struct Linha {
+    const char* tabela;
+    ColumnMap valores;
+};
+
+// Every row a saved sale wrote, as its repositories map it.
+QList<Linha> linhasDa(const VendaDto& v) {
+    QList<Linha> linhas{{"venda", VendaRepositoryLocal().toMap(v)}};
+    for (const VendaFormaPagamentoDto& f : v.pagamento.todas()) linhas.append({"venda_forma_pagamento", VendaFormaPagamentoRepositoryLocal().toMap(f)});
+    for (const VendaItemDto& i : v.itens) {
+        linhas.append({"venda_item", VendaItemRepositoryLocal().toMap(i)});
+        for (const auto& c : i.vendaItemComplementoItems)
+            linhas.append({"venda_item_complemento_item", VendaItemComplementoItemRepositoryLocal().toMap(c)});
+        for (const auto& p : i.vendaItemPagamentoParcelas)
+            linhas.append({"venda_item_pagamento_parcela", VendaItemPagamentoParcelaRepositoryLocal().toMap(p)});
+    }
+    return linhas;
+}
+
+// The same rows with fresh ids (and a fresh sale code), bound one by one and inserted with the
+// C API in one transaction.
+void plainInsert(sqlite3* db, const QList<Linha>& linhas, const QSet<QString>& ids, int rodada) {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const QString sufixo = QStringLiteral("-%1").arg(rodada);
+    QHash<QString, sqlite3_stmt*> preparados;
+    for (const Linha& linha : linhas) {
+        sqlite3_stmt*& st = preparados[QString::fromLatin1(linha.tabela)];
+        if (!st) {
+            QStringList colunas, marcas;
+            for (auto it = linha.valores.cbegin(); it != linha.valores.cend(); ++it) colunas << it.key(), marcas << "?";
+            const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(QString::fromLatin1(linha.tabela), colunas.join(','), marcas.join(','))
+                                       .toUtf8();
+            sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        }
+        int n = 1;
+        for (auto it = linha.valores.cbegin(); it != linha.valores.cend(); ++it, ++n) {
+            const QVariant& valor = it.value();
+            if (valor.isNull()) {
+                sqlite3_bind_null(st, n);
+            } else if (it.key() == QLatin1String("codigo_venda")) {
+                sqlite3_bind_int(st, n, 1000000 + rodada);
+            } else if (valor.typeId() == QMetaType::QString) {
+                const QString texto = ids.contains(valor.toString()) ? valor.toString() + sufixo : valor.toString();
+                const QByteArray utf8 = texto.toUtf8();
+                sqlite3_bind_text(st, n, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            } else if (valor.typeId() == QMetaType::Double) {
+                sqlite3_bind_double(st, n, valor.toDouble());
+            } else {
+                sqlite3_bind_int64(st, n, valor.toLongLong());
+            }
+        }
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    for (sqlite3_stmt* st : preparados) sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void BM_SaveVendaFinalizada(benchmark::State& state) {
+    const int linhas = int(state.range(0));
+    const int produtos = int(state.range(1));
+    BenchDatabase database;
+    auto db = SQFLiteHelper().getDb();
+    catalogo(*db, produtos);
+    const VendaRepositoryLocal repository;
+    const VendaDto modelo = vendaFinalizada(linhas, produtos);
+    VendaDto salva = modelo;
+    repository.save(salva);
+    const QList<Linha> linhasSalvas = linhasDa(salva);
+    QSet<QString> ids;
+    for (const Linha& linha : linhasSalvas)
+        for (auto it = linha.valores.cbegin(); it != linha.valores.cend(); ++it)
+            if (it.key().startsWith(QLatin1String("id_")) && !it.value().isNull()) ids.insert(it.value().toString());
+    ids.remove(QStringLiteral("bench"));
+    for (const Linha& linha : linhasSalvas) ids.remove(linha.valores.value("id_produto").toString());
+    int rodada = 0;
+    timeServiceAgainstPlain(
+        state, *db,
+        [&] {
+            VendaDto venda = modelo;
+            benchmark::DoNotOptimize(repository.save(venda));
+        },
+        [&](sqlite3* handle) { plainInsert(handle, linhasSalvas, ids, ++rodada); });
+    state.counters["lines"] = linhas;
+    state.counters["products"] = produtos;
+}
+
+BENCHMARK(BM_SaveVendaFinalizada)
+    ->ArgNames({"lines", "products"})
+    ->ArgsProduct({{1, 50, 200, 999}, {10000, 300000}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The full load of a tab of 50 lines against reading each of its tables with its own query.
+void BM_GetFullComanda(benchmark::State& state) {
+    BenchDatabase database;
+    auto db = SQFLiteHelper().getDb();
+    catalogo(*db, 1000);
+    const VendaRepositoryLocal repository;
+    VendaDto venda = vendaFinalizada(50, 1000);
+    venda.tipoVenda = EnumTipoVenda::atendimento;
+    venda.dataHoraFinalizada = QDateTime();
+    const QString id = repository.save(venda);
+    using Clock = std::chrono::steady_clock;
+    double plainSeconds = 0, fullSeconds = 0;
+    for (auto _ : state) {
+        const auto inicio = Clock::now();
+        benchmark::DoNotOptimize(repository.getById(id));
+        const auto meio = Clock::now();
+        int linhas = 0;
+        for (const char* sql :
+             {"SELECT * FROM venda WHERE id_venda = ?", "SELECT * FROM venda_item WHERE id_venda = ?",
+              "SELECT c.* FROM venda_item_complemento_item c JOIN venda_item i ON i.id_venda_item = c.id_venda_item "
+              "WHERE i.id_venda = ?",
+              "SELECT p.* FROM venda_item_pagamento_parcela p JOIN venda_item i ON i.id_venda_item = p.id_venda_item "
+              "WHERE i.id_venda = ?",
+              "SELECT * FROM venda_forma_pagamento WHERE id_venda = ?", "SELECT * FROM venda_atendimento WHERE id_venda = ?"})
+            linhas += int(db->rawQuery(QString::fromLatin1(sql), {id}).size());
+        benchmark::DoNotOptimize(linhas);
+        const auto fim = Clock::now();
+        const double s = std::chrono::duration<double>(meio - inicio).count();
+        fullSeconds += s;
+        plainSeconds += std::chrono::duration<double>(fim - meio).count();
+        state.SetIterationTime(s);
+    }
+    state.counters["plain_us"] = benchmark::Counter(plainSeconds * 1e6 / double(state.iterations()));
+    state.counters["ratio"] = plainSeconds > 0 ? fullSeconds / plainSeconds : 0;
+}
+
+BENCHMARK(BM_GetFullComanda)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The movement lines of a day of 2,000 finished sales of two payments each.
+void BM_GetOperacoesByPeriodDia(benchmark::State& state) {
+    BenchDatabase database;
+    auto db = SQFLiteHelper().getDb();
+    catalogo(*db, 1000);
+    const VendaRepositoryLocal repository;
+    db->transaction([&](Transaction& t) {
+        for (int i = 0; i < 2000; ++i) {
+            VendaDto venda = vendaFinalizada(1, 1000);
+            venda.valorTroco = i % 3 == 0 ? 1.5 : 0;
+            repository.saveInTransaction(venda, t, true);
+        }
+        return 0;
+    });
+    const QDateTime inicio = QDateTime(QDate::currentDate(), QTime(0, 0));
+    const QDateTime fim = QDateTime(QDate::currentDate(), QTime(23, 59, 59, 999));
+    for (auto _ : state) {
+        const auto itens = repository.getOperacoesByPeriod(fim, inicio, QStringLiteral("bench"));
+        benchmark::DoNotOptimize(itens.size());
+        state.counters["lines"] = double(itens.size());
+    }
+}
+
+BENCHMARK(BM_GetOperacoesByPeriodDia)->Unit(benchmark::kMillisecond);
+
+// 1,000,000 finished sales, one every 31 seconds back from now (about a year), each with one
+// payment and a tenth of them cancelled, inserted with the C API in one transaction once per run.
+class MilhaoDeVendas {
+public:
+    static constexpr int vendas = 1000000;
+    static MilhaoDeVendas& get() {
+        static MilhaoDeVendas fixture;
+        return fixture;
+    }
+    static void release() {
+        if (instance_) instance_->database_.reset();
+    }
+    const QDateTime agora = BaseDtoTime::now();
+
+private:
+    static inline MilhaoDeVendas* instance_ = nullptr;
+    std::unique_ptr<BenchDatabase> database_ = std::make_unique<BenchDatabase>();
+
+    MilhaoDeVendas() {
+        instance_ = this;
+        auto db = SQFLiteHelper().getDb();
+        auto guard = db->lock();
+        sqlite3* h = db->handle();
+        sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* venda = nullptr;
+        sqlite3_stmt* pagamento = nullptr;
+        sqlite3_prepare_v2(h,
+                           "INSERT INTO venda (id_venda, data_hora_criado, data_hora_deletado, data_hora_ultima_alteracao, "
+                           "codigo_venda, codigo_dispositivo, id_dispositivo, data_hora_finalizada, cancelada_pelo_usuario, "
+                           "valor_total_bruto_itens, valor_total_complementos_itens, valor_total_desconto_reais_itens, "
+                           "valor_total_liquido_itens, desconto_percentual, desconto_reais, "
+                           "informado_desconto_percentual_ou_reais, valor_total_liquido, valor_total_liquido_recebimentos, "
+                           "valor_total, valor_pago, valor_troco, nome_cliente, tipo_venda) VALUES (?1, ?2, ?3, ?2, ?4, 1, "
+                           "'bench', ?2, ?5, ?6, 0, 0, ?6, 0, 0, 0, ?6, 0, ?6, ?6, 0, ?7, 0)",
+                           -1, &venda, nullptr);
+        sqlite3_prepare_v2(h,
+                           "INSERT INTO venda_forma_pagamento (id_venda_forma_pagamento, data_hora_criado, "
+                           "data_hora_deletado, id_venda, id_dispositivo, forma_pagamento, valor, valor_venda) "
+                           "VALUES (?1, ?2, ?3, ?4, 'bench', ?5, ?6, ?6)",
+                           -1, &pagamento, nullptr);
+        for (int i = 0; i < vendas; ++i) {
+            const QByteArray id = QByteArray("v") + QByteArray::number(i);
+            const QByteArray quando = BaseDtoTime::toIso(agora.addSecs(-31LL * i)).toUtf8();
+            const bool cancelada = i % 10 == 9;
+            const QByteArray cliente = QByteArray("Cliente ") + QByteArray::number(i % 5000);
+            const double valor = 10 + i % 90;
+            sqlite3_bind_text(venda, 1, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(venda, 2, quando.constData(), -1, SQLITE_TRANSIENT);
+            if (cancelada)
+                sqlite3_bind_text(venda, 3, quando.constData(), -1, SQLITE_TRANSIENT);
+            else
+                sqlite3_bind_null(venda, 3);
+            sqlite3_bind_int(venda, 4, i + 1);
+            sqlite3_bind_int(venda, 5, cancelada ? 1 : 0);
+            sqlite3_bind_double(venda, 6, valor);
+            sqlite3_bind_text(venda, 7, cliente.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(venda);
+            sqlite3_reset(venda);
+            const QByteArray idPagamento = id + QByteArray("p");
+            sqlite3_bind_text(pagamento, 1, idPagamento.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(pagamento, 2, quando.constData(), -1, SQLITE_TRANSIENT);
+            if (cancelada)
+                sqlite3_bind_text(pagamento, 3, quando.constData(), -1, SQLITE_TRANSIENT);
+            else
+                sqlite3_bind_null(pagamento, 3);
+            sqlite3_bind_text(pagamento, 4, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(pagamento, 5, EnumFormaPagamentoExtension::value(i % 2 ? EnumFormaPagamento::pix
+                                                                                     : EnumFormaPagamento::dinheiro));
+            sqlite3_bind_double(pagamento, 6, valor);
+            sqlite3_step(pagamento);
+            sqlite3_reset(pagamento);
+        }
+        sqlite3_finalize(venda);
+        sqlite3_finalize(pagamento);
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
+    }
+};
+
+// The plain reference: the same sales' own rows for the period, read with one plain query.
+double plainSeconds(const QDateTime& inicio, const QDateTime& fim, int& linhas) {
+    const auto start = std::chrono::steady_clock::now();
+    linhas = int(SQFLiteHelper()
+                     .getDb()
+                     ->rawQuery(QStringLiteral("SELECT * FROM venda WHERE data_hora_criado BETWEEN ? AND ? "
+                                               "AND data_hora_finalizada IS NOT NULL AND data_hora_deletado IS NULL"),
+                                {BaseDtoTime::toIso(inicio), BaseDtoTime::toIso(fim)})
+                     .size());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The list (state.range(1) == 0) or the report (== 1) of the active sales of the last
+// state.range(0) days.
+void BM_ListaVendasUmMilhao(benchmark::State& state) {
+    MilhaoDeVendas& fixture = MilhaoDeVendas::get();
+    const VendaRepositoryLocal repository;
+    const QDateTime fim = fixture.agora;
+    const QDateTime inicio = fim.addDays(-state.range(0));
+    double plain = 0;
+    int linhasPlain = 0;
+    qsizetype linhas = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (state.range(1) == 0) {
+            linhas = repository.getVendasSimple({}, inicio, fim, {}, EnumVendaSituacao::ativa, {}, {}, {}).size();
+        } else {
+            VendaFiltrosDto filtro;
+            filtro.dataHoraInicial = inicio;
+            filtro.dataHoraFinal = fim;
+            filtro.situacao = EnumVendaSituacao::ativa;
+            linhas = repository.getRelatorioVendas(filtro).size();
+        }
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        plain += plainSeconds(inicio, fim, linhasPlain);
+    }
+    state.counters["rows"] = double(linhas);
+    state.counters["plain_rows"] = linhasPlain;
+    state.counters["plain_ms"] = plain * 1e3 / double(state.iterations());
+    state.counters["sales_in_file"] = MilhaoDeVendas::vendas;
+}
+
+BENCHMARK(BM_ListaVendasUmMilhao)
+    ->ArgNames({"days", "report"})
+    ->ArgsProduct({{1, 30, 365}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Today's count and total over the same file.
+void BM_TotalVendasHojeUmMilhao(benchmark::State& state) {
+    MilhaoDeVendas::get();
+    const VendaRepositoryLocal repository;
+    for (auto _ : state) benchmark::DoNotOptimize(repository.getTotalVendasHoje());
+}
+
+BENCHMARK(BM_TotalVendasHojeUmMilhao)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    MilhaoDeVendas::release();
+    benchmark::Shutdown();
+    return 0;
+}
