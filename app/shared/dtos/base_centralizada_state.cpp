@@ -21,6 +21,6 @@ QString BaseCentralizadaState::idDispositivo() {
 }
 
 qint64 BaseCentralizadaState::codigoDispositivo() {
-    BaseCentralizadaStore* current = store();
+    const IBaseCentralizada* current = baseCentralizadaRegisteredStore;
     return current ? current->codigoDispositivo() : 1;
 }

@@ -15,4 +15,6 @@ public:
     virtual bool ativada() const = 0;
     // This device's id in the centralised base.
     virtual const QString& idDispositivo() const = 0;
+    // This device's numeric code, which numbers its sales apart from other devices'.
+    virtual qint64 codigoDispositivo() const = 0;
 };

@@ -30,7 +30,7 @@ public:
     }
 
     // This device's numeric code, which numbers its sales apart from other devices'.
-    qint64 codigoDispositivo() const { return registro_.codigoDispositivo; }
+    qint64 codigoDispositivo() const override { return registro_.codigoDispositivo; }
 
     EnumStatusCloud status() const { return status_; }
     void setStatus(EnumStatusCloud status) {
