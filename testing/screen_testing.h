@@ -44,6 +44,19 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 void whenShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs = 5000);
 // The same for a widget that may rightly never appear: nothing happens when it doesn't.
 void ifShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs);
+// The shown widget with `key` as a `Widget` once `ready` holds for it (a page once its rows are
+// in, say); null when that does not come in time.
+template <typename Widget = QWidget>
+Widget* shownWhen(const QString& key, const std::function<bool(Widget*)>& ready = {}, int timeoutMs = 5000) {
+    Widget* shown = nullptr;
+    const bool came = waitFor(
+        [&] {
+            shown = dynamic_cast<Widget*>(find(key));
+            return shown && (!ready || ready(shown));
+        },
+        timeoutMs);
+    return came ? shown : nullptr;
+}
 // Waits until the flows the test started have ended: no route, popup or file picker is open,
 // no watcher of whenShown is waiting and no worker is running, for a few turns of the event
 // loop in a row (a flow resumes a turn after its route closed). False on time-out.

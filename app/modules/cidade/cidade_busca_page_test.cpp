@@ -155,19 +155,18 @@ protected:
     static void naPagina(std::function<void(CidadeBuscaPage*)> action) {
         // The page closed last stays until the event loop deletes it.
         ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("CidadeBuscaPage")) == nullptr; }));
-        ScreenTest::whenShown(QStringLiteral("CidadeBuscaPage"), [action](QWidget* widget) {
-            auto* page = static_cast<CidadeBuscaPage*>(widget);
-            ASSERT_TRUE(ScreenTest::waitFor([page] { return page->indexOfKey(QStringLiteral("Cidade 5200050")).isValid(); }));
+        ScreenTest::whenShown(QStringLiteral("CidadeBuscaPage"), [action](QWidget*) {
+            CidadeBuscaPage* page = paginaAberta();
+            ASSERT_NE(page, nullptr);
             action(page);
         });
     }
     // The page shown now, once its rows are in.
     static CidadeBuscaPage* paginaAberta() {
-        CidadeBuscaPage* page = nullptr;
-        EXPECT_TRUE(ScreenTest::waitFor([&page] {
-            page = static_cast<CidadeBuscaPage*>(ScreenTest::find(QStringLiteral("CidadeBuscaPage")));
-            return page && page->indexOfKey(QStringLiteral("Cidade 5200050")).isValid();
-        }));
+        CidadeBuscaPage* page = ScreenTest::shownWhen<CidadeBuscaPage>(
+            QStringLiteral("CidadeBuscaPage"),
+            [](CidadeBuscaPage* shown) { return shown->indexOfKey(QStringLiteral("Cidade 5200050")).isValid(); });
+        EXPECT_NE(page, nullptr);
         return page;
     }
     static void tocar(CidadeBuscaPage* page, const QString& key) {

@@ -61,11 +61,8 @@ protected:
     // The list page with this key once the row `chave` is on screen.
     template <typename Page>
     static Page* lista(const QString& pagina, const QString& chave) {
-        Page* page = nullptr;
-        EXPECT_TRUE(ScreenTest::waitFor([&] {
-            page = dynamic_cast<Page*>(ScreenTest::find(pagina));
-            return page && page->indexOfKey(chave).isValid();
-        })) << chave.toStdString();
+        Page* page = ScreenTest::shownWhen<Page>(pagina, [&chave](Page* shown) { return shown->indexOfKey(chave).isValid(); });
+        EXPECT_NE(page, nullptr) << chave.toStdString();
         return page;
     }
     // Runs `naTela` on the page keyed `chave` that `abrir` pushes (a list row opens it on the

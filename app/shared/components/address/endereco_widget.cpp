@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -97,14 +98,7 @@ EnderecoWidget::EnderecoWidget(EnderecoController* controller, EnderecoWidgetOpt
                                       this);
     cidade_->lineEdit()->setCursor(Qt::PointingHandCursor);
     cidade_->lineEdit()->setPlaceholderText(QStringLiteral("Toque para escolher a cidade"));
-    cidade_->lineEdit()->installEventFilter(new ClickFilter(cidade_, [this] {
-        if (!options_.selecionarCidade) return;
-        // Leaving the search without a choice changes nothing.
-        if (auto chosen = options_.selecionarCidade(this)) {
-            controller_->unchanged = false;
-            setCidade(chosen);
-        }
-    }));
+    cidade_->lineEdit()->installEventFilter(new ClickFilter(cidade_, [this] { escolherCidade(); }));
     if (options_.clearCidade) {
         limparCidade_ = new QToolButton(cidade_->lineEdit());
         limparCidade_->setObjectName(QStringLiteral("Limpar"));
@@ -143,6 +137,16 @@ void EnderecoWidget::updateTextControllers() {
     if (pontoReferencia_) pontoReferencia_->setText(endereco->pontoReferencia());
     cidade_->setText(endereco->cidade() ? cidadeText(endereco->cidade()->toDto()) : QString());
     refreshClearCidade();
+}
+
+QCoro::Task<> EnderecoWidget::escolherCidade() {
+    if (!options_.selecionarCidade) co_return;
+    QPointer<EnderecoWidget> self(this);
+    const std::optional<CidadeDto> chosen = co_await options_.selecionarCidade(this);
+    // Leaving the search without a choice changes nothing.
+    if (!self || !chosen) co_return;
+    controller_->unchanged = false;
+    setCidade(chosen);
 }
 
 void EnderecoWidget::setCidade(const std::optional<CidadeDto>& cidade) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QWidget>
 #include <exception>
 #include <functional>
@@ -17,8 +18,8 @@ struct EnderecoWidgetOptions {
     bool showPontoReferencia = false;  // customer addresses
     bool showTitle = false;            // "Endereço" above the fields
     bool clearCidade = false;          // the city field offers "Limpar"
-    // Opens the city search and answers the chosen city (none when left without a choice).
-    std::function<std::optional<CidadeDto>(QWidget*)> selecionarCidade{};
+    // Opens the city search; the task answers the chosen city (none when left without a choice).
+    std::function<QCoro::Task<std::optional<CidadeDto>>(QWidget*)> selecionarCidade{};
 };
 
 // The address section of registration forms. Its fields validate and save with the form
@@ -42,6 +43,7 @@ private:
     void cepChanged(const QString& text);
     void showFailure(std::exception_ptr failure);
     void setCidade(const std::optional<CidadeDto>& cidade);
+    QCoro::Task<> escolherCidade();
     void refreshClearCidade();
 
     EnderecoController* controller_;

@@ -239,10 +239,10 @@ TEST_F(PrimeiroCadastroTest, SignUpPageValidatesEveryFieldAndPicksTheCity) {
     EXPECT_EQ(ScreenTest::find<QLineEdit>("TextForm nome")->text(), QStringLiteral("Mercado bom preco"));
 
     // The city search of the settings module, over the test's city table.
-    ScreenTest::whenShown(QStringLiteral("CidadeBuscaPage"), [](QWidget* widget) {
-        auto* page = qobject_cast<DefaultListBase*>(widget);
+    ScreenTest::whenShown(QStringLiteral("CidadeBuscaPage"), [](QWidget*) {
+        auto* page = ScreenTest::shownWhen<DefaultListBase>(
+            QStringLiteral("CidadeBuscaPage"), [](DefaultListBase* shown) { return shown->indexOfKey("Cidade 3550308").isValid(); });
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(ScreenTest::waitFor([page] { return page->indexOfKey("Cidade 3550308").isValid(); }));
         ScreenTest::type(ScreenTest::find("SearchField"), QStringLiteral("campinas"));
         EXPECT_FALSE(page->indexOfKey("Cidade 3550308").isValid());
         ScreenTest::saveScreenshot("primeiro_cadastro_busca_cidade");
