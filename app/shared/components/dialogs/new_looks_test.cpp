@@ -8,11 +8,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/modules/administrativo/dados_empresa/stores/dados_empresa_store.h"
 #include "app/shared/components/confirmations/form_confirmation_widget.h"
 #include "app/shared/components/crop/crop_image_widget.h"
 #include "app/shared/components/dialogs/app_updating_dialog.h"
-#include "app/shared/components/dialogs/backup_restaurado_successs_dialog.h"
 #include "app/shared/components/dialogs/informar_quantidade_dialog.h"
 #include "app/shared/components/dialogs/share/choose_share_dialog.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
@@ -55,13 +53,6 @@ TEST_P(DialogLooksTest, EntryDialogsSheetsAndPagesFitTheWindow) {
         p.drawEllipse(QPoint(600, 460), 260, 220);
         image.save(picture);
     }
-    DadosEmpresaStore empresa;
-    DadosEmpresaDto dto;
-    dto.nome = QStringLiteral("Mercado Bom Preço");
-    dto.cpfCnpj = QStringLiteral("11222333000181");
-    dto.razaoSocial = QStringLiteral("Bom Preço Comércio de Alimentos Ltda");
-    dto.email = QStringLiteral("contato@bompreco.com.br");
-    empresa.setDto(dto);
     AppUpdatingProgress progress;
 
     struct Look {
@@ -87,8 +78,6 @@ TEST_P(DialogLooksTest, EntryDialogsSheetsAndPagesFitTheWindow) {
              ScreenTest::await(sheet.show(p));
          },
          {}},
-        {"backup_restaurado", "BackupRestauradoSuccesssDialogCard",
-         [&empresa](QWidget* p) { ScreenTest::await(BackupRestauradoSuccesssDialog::show(p, empresa, {})); }, {}},
         {"app_updating", "AppUpdatingCard",
          [&progress](QWidget* p) {
              AppUpdatingDialog dialog(p, progress);

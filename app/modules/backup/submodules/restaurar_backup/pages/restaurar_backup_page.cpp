@@ -13,7 +13,7 @@
 #include "app/modules/backup/submodules/restaurar_backup/controllers/restaurar_backup_controller.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/buttons/button_widget.h"
-#include "app/shared/components/dialogs/backup_restaurado_successs_dialog.h"
+#include "app/modules/backup/submodules/restaurar_backup/components/backup_restaurado_successs_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/form_fields/form_widget.h"

@@ -1,4 +1,4 @@
-#include "app/shared/components/dialogs/backup_restaurado_successs_dialog.h"
+#include "app/modules/backup/submodules/restaurar_backup/components/backup_restaurado_successs_dialog.h"
 
 #include <QFrame>
 #include <QLabel>
