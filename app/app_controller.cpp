@@ -13,6 +13,7 @@
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/modules/app_config/services/app_config_service.h"
@@ -23,6 +24,7 @@
 #include "app/configuration_manager.h"
 #include "app/shared/classes/novidades_da_versao.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/modules/app_config/data_loader/device_info_loader.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -43,6 +45,28 @@ class ArquivoDoBancoException : public std::runtime_error {
 public:
     ArquivoDoBancoException() : std::runtime_error("database file rename failed") {}
 };
+
+// A failed service ticket prints again for an operator allowed to reprint, or once an
+// administrator authorises it.
+QCoro::Task<bool> autorizarReimpressaoTicket(QWidget* context) {
+    bool permitido = true;
+    try {
+        AppController::instance().verificaReimpressaoTicket();
+    } catch (const OperadorNaoPodeReimprimirTicket&) {
+        permitido = false;
+    } catch (...) {
+        co_return false;
+    }
+    if (permitido) co_return true;
+    const SolicitacaoPermissaoAdmin solicitacao{
+        .context = context,
+        .mensagem = QStringLiteral("Usuário sem permissão para reimprimir o ticket de atendimento."),
+        .textoPermissao = QStringLiteral("Permissão concedida para reimprimir os tickets."),
+        .tipo = EnumTipoAutenticacao::reimpressaoTicket,
+    };
+    const std::optional<OperadorDto> autorizador = co_await SolicitarPermissaoAdminDialog::show(solicitacao);
+    co_return autorizador.has_value();
+}
 }  // namespace app_controller
 
 AppController& AppController::instance() {
@@ -57,6 +81,7 @@ AppController::AppController(Services services)
     : services_(std::move(services)), permissoesService_(services_.permissoes) {
     app_controller::current = this;
     BaseCentralizadaState::setStore(&baseCentralizada_);
+    StepperLoadingDialog::setAutorizarReimpressaoTicket(&app_controller::autorizarReimpressaoTicket);
     const Services& s = services_;
     if (s.appConfig && s.nfeConfig && s.dadosEmpresa && s.baseCentralizada && s.configuracaoIFood &&
         s.configuracaoFiscal && s.configuracaoCatalogo) {
@@ -79,6 +104,7 @@ AppController::~AppController() {
     if (app_controller::current != this) return;
     app_controller::current = nullptr;
     BaseCentralizadaState::setStore(nullptr);
+    StepperLoadingDialog::setAutorizarReimpressaoTicket({});
 }
 
 void AppController::startTask(std::function<void()> task) {

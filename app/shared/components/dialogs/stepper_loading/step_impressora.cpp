@@ -4,22 +4,22 @@
 #include <QPointer>
 #include <QToolButton>
 
-#include "app/modules/configuracoes/submodules/ponto_impressao_config/exceptions/ponto_impressao_exception.h"
 #include "app/shared/components/dialogs/dialog_action.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/exceptions/configuracao_impressao_exception.h"
 #include "app/shared/router/routing.h"
 #include "app/shared/utils/autoatendimento_utils.h"
 
 namespace step_impressora {
 
-PontoImpressaoException* pontoImpressaoFailure(std::exception_ptr failure) {
+ConfiguracaoImpressaoException* configuracaoFailure(std::exception_ptr failure) {
     if (!failure) return nullptr;
     try {
         std::rethrow_exception(failure);
-    } catch (PontoImpressaoException& error) {
+    } catch (ConfiguracaoImpressaoException& error) {
         // The exception object is shared with `failure`, so changes to it stay with the step.
         return &error;
     } catch (...) {
@@ -27,27 +27,21 @@ PontoImpressaoException* pontoImpressaoFailure(std::exception_ptr failure) {
     }
 }
 
-// The settings page the failure asks for; a print point edited there is the step's from
-// then on.
+// The settings page the failure asks for, or the printer settings for any other failure.
 QCoro::Task<> configurar(QPointer<StepImpressora> step) {
     if (!step) co_return;
-    Routing configuracoes = route().module(QStringLiteral("configuracoes"));
-    if (PontoImpressaoException* failure = pontoImpressaoFailure(step->exception())) {
+    if (ConfiguracaoImpressaoException* failure = configuracaoFailure(step->exception())) {
         // Held while the page is open: the step may go meanwhile, its failure stays.
         const std::exception_ptr held = step->exception();
         // GCC 12 cannot keep a braced list inside an awaited call: the arguments come first.
-        QVariantMap arguments;
-        arguments.insert(QStringLiteral("dto"), QVariant::fromValue(failure->dto));
-        arguments.insert(QStringLiteral("podeDeletar"), false);
-        const QString path =
-            configuracoes.page(QStringLiteral("ponto_impressao_config")).page(QStringLiteral("atualizar")).to();
+        const QVariantMap arguments = failure->argumentosConfiguracao();
+        const QString path = failure->paginaConfiguracao();
         const RouteAnswer answer = co_await Navigator::instance().pushNamed(path, arguments);
-        if (answer && answer->canConvert<PontoImpressaoConfigDto>()) {
-            failure->dto = answer->value<PontoImpressaoConfigDto>();
-        }
+        if (answer) failure->configuracaoRespondida(*answer);
         co_return;
     }
-    co_await Navigator::instance().pushNamed(configuracoes.page(QStringLiteral("impressora_config")).to());
+    co_await Navigator::instance().pushNamed(
+        route().module(QStringLiteral("configuracoes")).page(QStringLiteral("impressora_config")).to());
 }
 
 }  // namespace step_impressora
@@ -59,9 +53,8 @@ StepImpressora::StepImpressora(std::function<void()> imprimir, QString label,
                 std::move(labelSucess)) {}
 
 QWidget* StepImpressora::errorDetails(QWidget* parent) {
-    const bool pontoImpressao = step_impressora::pontoImpressaoFailure(exception()) != nullptr;
-    auto* button = new DialogTextButton(pontoImpressao ? QStringLiteral("CONFIG. PONTO DE IMPRESSÃO")
-                                                       : QStringLiteral("CONFIG. IMPRESSORA"),
+    const ConfiguracaoImpressaoException* failure = step_impressora::configuracaoFailure(exception());
+    auto* button = new DialogTextButton(failure ? failure->rotuloConfiguracao() : QStringLiteral("CONFIG. IMPRESSORA"),
                                         DialogTextButton::Tone::Primary, parent);
     button->setObjectName(QStringLiteral("StepConfigImpressora"));
     button->setEnabled(!statusLoading());

@@ -4,12 +4,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/app_controller.h"
-#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/stepper_loading/step_block.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
-#include "app/shared/exceptions/operador_permissao_exception.h"
 #include "app/shared/exceptions/ticket_impressao_exception.h"
 #include "app/shared/time/app_timer.h"
 
@@ -26,13 +23,9 @@ bool isTicketFailure(std::exception_ptr failure) {
     }
 }
 
-// Reprinting a service ticket: free with no operator, for an administrator, or when the
-// permissions record does not ask for validation.
-void verificaReimpressaoTicket() {
-    const AppController& app = AppController::instance();
-    if (app.operadorAdmin()) return;
-    const std::optional<PermissoesDto>& permissoes = app.permissoes();
-    if (permissoes && permissoes->validarReimpressaoTicket) throw OperadorNaoPodeReimprimirTicket();
+StepperLoadingDialog::AutorizarReimpressaoTicket& autorizarReimpressaoTicket() {
+    static StepperLoadingDialog::AutorizarReimpressaoTicket autorizar;
+    return autorizar;
 }
 
 }  // namespace stepper_loading_dialog
@@ -141,28 +134,19 @@ void StepperLoadingDialog::refresh() {
     }
 }
 
+void StepperLoadingDialog::setAutorizarReimpressaoTicket(AutorizarReimpressaoTicket autorizar) {
+    stepper_loading_dialog::autorizarReimpressaoTicket() = std::move(autorizar);
+}
+
 QCoro::Task<> StepperLoadingDialog::retry() {
     QPointer<StepperLoadingDialog> self(this);
     const std::shared_ptr<StepStore> current = controller_->stepCurrent();
     if (current && stepper_loading_dialog::isTicketFailure(current->exception())) {
-        bool askPermission = false;
-        try {
-            stepper_loading_dialog::verificaReimpressaoTicket();
-        } catch (const OperadorNaoPodeReimprimirTicket&) {
-            askPermission = true;
-        } catch (...) {
-            co_return;
-        }
-        if (askPermission) {
-            const SolicitacaoPermissaoAdmin solicitacao{
-                .context = this,
-                .mensagem = QStringLiteral(
-                    "Usuário sem permissão para reimprimir o ticket de atendimento."),
-                .textoPermissao = QStringLiteral("Permissão concedida para reimprimir os tickets."),
-                .tipo = EnumTipoAutenticacao::reimpressaoTicket,
-            };
-            const std::optional<OperadorDto> autorizador = co_await SolicitarPermissaoAdminDialog::show(solicitacao);
-            if (!autorizador || !self || isClosed()) co_return;
+        // Copied before the await: the check installed may be replaced while it asks.
+        const AutorizarReimpressaoTicket autorizar = stepper_loading_dialog::autorizarReimpressaoTicket();
+        if (autorizar) {
+            const bool autorizado = co_await autorizar(this);
+            if (!autorizado || !self || isClosed()) co_return;
         }
     }
     controller_->start(true);

@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,12 @@ public:
     QCoro::Task<RouteAnswer> run();
 
     StepperLoadingController& controller() const { return *controller_; }
+
+    // Whether a failed service ticket may be printed again: true when the operator may, or
+    // once an administrator has authorised it. The shell installs the check of the logged-in
+    // operator's permissions; without one a reprint is always allowed.
+    using AutorizarReimpressaoTicket = std::function<QCoro::Task<bool>(QWidget* context)>;
+    static void setAutorizarReimpressaoTicket(AutorizarReimpressaoTicket autorizar);
 
 private:
     void refresh();

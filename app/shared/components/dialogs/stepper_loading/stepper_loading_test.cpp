@@ -9,6 +9,7 @@
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/exceptions/ticket_impressao_exception.h"
 #include "pkg_printer_plugin/exceptions/printer_exception.h"
 #include "pkg_utils/exceptions/timeout_exception.h"
 #include "testing/flow_testing.h"
@@ -175,6 +176,53 @@ TEST_F(StepperLoadingDialogTest, RetryButtonResumesAtTheFailedStep) {
     EXPECT_EQ(errorShown, QStringLiteral("Falhou o passo 2"));
     EXPECT_EQ(s.runs, (QList<int>{1, 2, 1}));
     EXPECT_EQ(s.statuses(), (QList<E>{E::success, E::success, E::success}));
+}
+
+TEST_F(StepperLoadingDialogTest, AFailedTicketPrintsAgainOnlyWhenTheInstalledCheckAllowsIt) {
+    int runs = 0;
+    bool printerDown = true;
+    auto ticket = std::make_shared<StepStore>(
+        QStringLiteral("Imprimir ticket"), QStringLiteral("Imprimindo ticket..."), StepStore::OnError{},
+        [&](StepStore&, bool) {
+            ++runs;
+            if (printerDown) throw TicketImpressaoException(QStringLiteral("Impressora sem papel."));
+        },
+        true, QStringLiteral("Falha ao imprimir o ticket"), QStringLiteral("Ticket impresso"));
+    const QList<bool> answers{false, true};
+    int asked = 0;
+    struct Uninstall {
+        ~Uninstall() { StepperLoadingDialog::setAutorizarReimpressaoTicket({}); }
+    } uninstall;
+    StepperLoadingDialog::setAutorizarReimpressaoTicket(
+        [&](QWidget*) -> QCoro::Task<bool> { co_return answers[asked++]; });
+    const auto retryEnabled = [] {
+        QAbstractButton* retry = ScreenTest::findButton(QStringLiteral("TENTAR NOVAMENTE"));
+        return retry && retry->isEnabled();
+    };
+    int runsAfterRefusal = -1;
+    ScreenTest::whenShown(QStringLiteral("StepperLoadingDialog"), [&](QWidget*) {
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return ticket->statusError(); }));
+        printerDown = false;
+        ASSERT_TRUE(ScreenTest::waitFor(retryEnabled));
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("TENTAR NOVAMENTE")));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return asked == 1; }));
+        // The refused check answers a turn later; a run it let through would start by then.
+        ScreenTest::waitFor([] { return false; }, 200);
+        runsAfterRefusal = runs;
+        ASSERT_TRUE(ScreenTest::waitFor(retryEnabled));
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("TENTAR NOVAMENTE")));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return ticket->statusSuccess(); }));
+        ASSERT_TRUE(ScreenTest::waitFor([] {
+            QAbstractButton* ok = ScreenTest::findButton(QStringLiteral("OK"));
+            return ok && ok->isEnabled();
+        }));
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+    });
+    ScreenTest::await(StepperLoadingDialog::show(page(), {ticket}, std::nullopt, false));
+    EXPECT_EQ(runsAfterRefusal, 1) << "a refused reprint runs nothing";
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(ticket->statusSuccess());
 }
 
 TEST_F(StepperLoadingDialogTest, SkippingAFailedLastPrintFinishesTheOperation) {
