@@ -99,7 +99,7 @@ void NFeWebServiceConfigurationRepositoryLocal::create(Batch& batch) const {
 
 namespace {
 
-std::optional<QString> texto(const SqlRow& row, const char* coluna) {
+std::optional<QString> textoOuAusente(const SqlRow& row, const char* coluna) {
     const QVariant value = row.value(QString::fromLatin1(coluna));
     if (value.isNull()) return std::nullopt;
     return value.toString();
@@ -120,16 +120,16 @@ NFeWebServiceConfigurationDto NFeWebServiceConfigurationRepositoryLocal::fromMap
     dto.versao_ = row.value(QStringLiteral("versao")).toString();
     dto.enderecoQrcode = row.value(QStringLiteral("endereco_qrcode")).toString();
     dto.enderecoDanfe = row.value(QStringLiteral("endereco_danfe")).toString();
-    dto.enderecoNfeAutorizacao_ = texto(row, "endereco_nfe_autorizacao");
-    dto.enderecoNfeConsulta_ = texto(row, "endereco_nfe_consulta");
-    dto.enderecoNfeRecepcaoEvento_ = texto(row, "endereco_nfe_recepcao_evento");
-    dto.enderecoNfeRecepcaoEventoEconf_ = texto(row, "endereco_nfe_recepcao_evento_econf");
-    dto.enderecoNfeInutilizacao_ = texto(row, "endereco_nfe_inutilizacao");
-    dto.proxyApi_ = texto(row, "proxy_api");
-    dto.enderecoNfeRetAutorizacao_ = texto(row, "endereco_nfe_ret_autorizacao");
+    dto.enderecoNfeAutorizacao_ = textoOuAusente(row, "endereco_nfe_autorizacao");
+    dto.enderecoNfeConsulta_ = textoOuAusente(row, "endereco_nfe_consulta");
+    dto.enderecoNfeRecepcaoEvento_ = textoOuAusente(row, "endereco_nfe_recepcao_evento");
+    dto.enderecoNfeRecepcaoEventoEconf_ = textoOuAusente(row, "endereco_nfe_recepcao_evento_econf");
+    dto.enderecoNfeInutilizacao_ = textoOuAusente(row, "endereco_nfe_inutilizacao");
+    dto.proxyApi_ = textoOuAusente(row, "proxy_api");
+    dto.enderecoNfeRetAutorizacao_ = textoOuAusente(row, "endereco_nfe_ret_autorizacao");
     dto.transmissaoSincrona = row.value(QStringLiteral("transmissao_sincrona")).toInt() == 1;
-    dto.enderecoDfeConsulta_ = texto(row, "endereco_dfe_consulta");
-    dto.enderecoDfeRecepcao_ = texto(row, "endereco_dfe_recepcao");
+    dto.enderecoDfeConsulta_ = textoOuAusente(row, "endereco_dfe_consulta");
+    dto.enderecoDfeRecepcao_ = textoOuAusente(row, "endereco_dfe_recepcao");
     return dto;
 }
 
