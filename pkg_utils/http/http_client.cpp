@@ -50,9 +50,14 @@ std::vector<Certificate> readCertificates(const QByteArray& pem) {
     return out;
 }
 
-// The authorities trusted beside the system's: the shipped ICP-Brasil chain (SEFAZ servers),
-// whatever the process added and the deployment's extra file. Loaded once (the file again only
-// when the setting names another), shared by every transfer.
+struct StoreFree { void operator()(X509_STORE* p) const { X509_STORE_free(p); } };
+using Store = std::unique_ptr<X509_STORE, StoreFree>;
+
+// The authorities every TLS connection trusts: the system's (the files libcurl would read), the
+// shipped ICP-Brasil chain (SEFAZ servers), whatever the process added and the deployment's
+// extra file. Parsing the system bundle costs tens of milliseconds, so it is built into one store
+// that every connection shares and rebuilt only when what it holds changes (the setting names
+// another file, the process adds an authority).
 struct TrustedAuthorities {
     std::mutex mutex;
     std::once_flag icpLoaded;
@@ -60,6 +65,7 @@ struct TrustedAuthorities {
     int icpCount = 0;
     QString deploymentFile;
     std::vector<Certificate> deploymentCertificates;
+    Store store;
 
     // Reads the file the deployment setting names, before a transfer, so that a wrong setting
     // fails the request with its own message instead of as an untrusted server.
@@ -80,6 +86,7 @@ struct TrustedAuthorities {
         }
         deploymentFile = file;
         deploymentCertificates = std::move(loaded);
+        store.reset();
     }
 
     void loadIcpBrasil() {
@@ -94,17 +101,56 @@ struct TrustedAuthorities {
             std::lock_guard lock(mutex);
             icpCount = int(loaded.size());
             for (Certificate& cert : loaded) certificates.push_back(std::move(cert));
+            store.reset();
         });
     }
 
-    void addTo(X509_STORE* store) {
+    void add(std::vector<Certificate> added) {
+        std::lock_guard lock(mutex);
+        for (Certificate& cert : added) certificates.push_back(std::move(cert));
+        store.reset();
+    }
+
+    // A new reference to the shared store, for one connection's context to own.
+    X509_STORE* sharedStore() {
         loadIcpBrasil();
         std::lock_guard lock(mutex);
+        if (!store) store = build();
+        X509_STORE_up_ref(store.get());
+        return store.get();
+    }
+
+private:
+    Store build() const {
+        Store built(X509_STORE_new());
+        const SystemLocations system = systemLocations();
+        if (!system.file.isEmpty()) X509_STORE_load_file(built.get(), system.file.constData());
+        if (!system.folder.isEmpty()) X509_STORE_load_path(built.get(), system.folder.constData());
         // A certificate already in the store (from the system bundle) is reported as an error
         // by older OpenSSL versions; that is harmless here.
-        for (const Certificate& cert : certificates) X509_STORE_add_cert(store, cert.get());
-        for (const Certificate& cert : deploymentCertificates) X509_STORE_add_cert(store, cert.get());
+        for (const Certificate& cert : certificates) X509_STORE_add_cert(built.get(), cert.get());
+        for (const Certificate& cert : deploymentCertificates) X509_STORE_add_cert(built.get(), cert.get());
+        // As libcurl sets on the stores it fills itself: a trusted intermediate ends a chain.
+        X509_STORE_set_flags(built.get(), X509_V_FLAG_PARTIAL_CHAIN);
         ERR_clear_error();
+        return built;
+    }
+
+    struct SystemLocations {
+        QByteArray file;
+        QByteArray folder;
+    };
+
+    // Where this libcurl was built to read the system's authorities from.
+    static SystemLocations systemLocations() {
+        SystemLocations locations;
+        std::unique_ptr<CURL, void (*)(CURL*)> probe(curl_easy_init(), curl_easy_cleanup);
+        if (!probe) return locations;
+        char* value = nullptr;
+        if (curl_easy_getinfo(probe.get(), CURLINFO_CAINFO, &value) == CURLE_OK && value) locations.file = value;
+        value = nullptr;
+        if (curl_easy_getinfo(probe.get(), CURLINFO_CAPATH, &value) == CURLE_OK && value) locations.folder = value;
+        return locations;
     }
 };
 
@@ -121,7 +167,7 @@ void initialiseCurlOnce() {
 CURLcode prepareTlsContext(CURL*, void* sslContext, void* data) {
     auto* transfer = static_cast<Transfer*>(data);
     auto* ctx = static_cast<SSL_CTX*>(sslContext);
-    trusted().addTo(SSL_CTX_get_cert_store(ctx));
+    SSL_CTX_set_cert_store(ctx, trusted().sharedStore());
     ClientIdentity& identity = transfer->identity;
     if (identity.chain.empty()) return CURLE_OK;
     if (SSL_CTX_use_certificate(ctx, identity.chain.front().get()) != 1) return CURLE_SSL_CERTPROBLEM;
@@ -270,6 +316,9 @@ HttpResponse send(const HttpRequest& request) {
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(request.timeoutMs));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    // The shared store stands in for libcurl reading the system's files at every connection.
+    curl_easy_setopt(c, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
     curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &hc::prepareTlsContext);
     curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &transfer);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &hc::receiveHeader);
@@ -308,10 +357,7 @@ HttpResponse send(const HttpRequest& request) {
 
 void trustCertificateAuthorities(const QByteArray& pem) {
     namespace hc = http_client;
-    std::vector<hc::Certificate> certs = hc::readCertificates(pem);
-    hc::TrustedAuthorities& store = hc::trusted();
-    std::lock_guard lock(store.mutex);
-    for (hc::Certificate& cert : certs) store.certificates.push_back(std::move(cert));
+    hc::trusted().add(hc::readCertificates(pem));
 }
 
 int icpBrasilAuthorityCount() {
