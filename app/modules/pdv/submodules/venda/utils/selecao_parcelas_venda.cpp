@@ -1,12 +1,13 @@
 #include "app/modules/pdv/submodules/venda/utils/selecao_parcelas_venda.h"
 
 #include <QSet>
+#include <utility>
 
 #include "app/modules/pdv/submodules/venda/stores/venda_item_composicao_store.h"
 #include "pkg_utils/extensions/double_extension.h"
 
-SelecaoParcelasVenda::SelecaoParcelasVenda(const VendaItemStores& itens, const VendaTaxaServicoStores& taxasServico)
-    : itens_(itens), taxasServico_(taxasServico) {}
+SelecaoParcelasVenda::SelecaoParcelasVenda(VendaItemStores itens, VendaTaxaServicoStores taxasServico)
+    : itens_(std::move(itens)), taxasServico_(std::move(taxasServico)) {}
 
 template <typename Fn>
 void SelecaoParcelasVenda::porDono(Fn&& fn) const {

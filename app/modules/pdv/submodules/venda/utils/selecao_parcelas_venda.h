@@ -11,8 +11,10 @@
 // composed line counts once, however many of its flavour lines the sale holds.
 class SelecaoParcelasVenda {
 public:
-    // `itens` are all the sale's lines, cancelled ones included.
-    SelecaoParcelasVenda(const VendaItemStores& itens, const VendaTaxaServicoStores& taxasServico);
+    // `itens` are all the sale's lines, cancelled ones included. The lists are kept as copies:
+    // they share the caller's storage until one side changes, so a copy costs a reference
+    // count, and a selection made from a temporary list stays valid.
+    SelecaoParcelasVenda(VendaItemStores itens, VendaTaxaServicoStores taxasServico);
 
     // Some live line or composed line has a selected, unpaid share, or some fee a selected one.
     bool temParcelaSelecionada() const;
@@ -40,6 +42,6 @@ private:
     template <typename Fn>
     void porDono(Fn&& fn) const;
 
-    const VendaItemStores& itens_;
-    const VendaTaxaServicoStores& taxasServico_;
+    VendaItemStores itens_;
+    VendaTaxaServicoStores taxasServico_;
 };
