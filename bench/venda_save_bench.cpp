@@ -21,6 +21,7 @@
 #include "app/shared/dtos/uuid.h"
 #include "bench/bench_database.h"
 #include "bench/service_against_plain.h"
+#include "pkg_utils/utils/date_time_utils.h"
 
 namespace {
 
@@ -391,6 +392,8 @@ BENCHMARK(BM_TotalVendasHojeUmMilhao)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Local times convert as in the application, which pins the zone at start-up.
+    DateTimeUtils::pinSystemTimeZone();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     MilhaoDeVendas::release();

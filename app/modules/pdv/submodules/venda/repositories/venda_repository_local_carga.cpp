@@ -5,6 +5,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_child_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_forma_pagamento_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_full_load.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_full_load_colunas.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_composicao_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_devolvido_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
@@ -12,6 +13,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_ordem_pagamento_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_taxa_servico_repository_local.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 #include "pkg_utils/extensions/string_extension.h"
 
 namespace {
@@ -64,8 +66,6 @@ QList<VendaDto> VendaRepositoryLocal::getFullVendas(const VendaReadOptions& o) c
     if (!o.id.isNull()) args << o.id;
     const QString sql = VendaFullLoad::sql(o.deleted, !o.idCliente.isNull(), o.where, !o.id.isNull(), o.orderByDesc,
                                            o.limit, o.offset);
-    const QList<SqlRow> rows = o.txn ? o.txn->rawQuery(sql, args) : database()->rawQuery(sql, args);
-
     static const VendaItemRepositoryLocal itemRepo;
     static const VendaItemComposicaoRepositoryLocal composicaoRepo;
     static const VendaTaxaServicoRepositoryLocal taxaRepo;
@@ -78,93 +78,127 @@ QList<VendaDto> VendaRepositoryLocal::getFullVendas(const VendaReadOptions& o) c
 
     QList<Montagem> montagens;
     QHash<QString, qsizetype> porVenda;
-    const auto presente = [](const SqlRow& row, const char* coluna) {
-        return !row.value(QLatin1String(coluna)).isNull();
+    std::optional<VendaFullLoadColunas> c;
+    // The ids of the row's children, by position.
+    struct Ids {
+        int venda, item, devolvido, composicao, taxa, parcela, parcelaItem, parcelaComposicao, parcelaTaxa, recebimento,
+            conta, pagamento, complemento, transferencia, atendimento, ordem;
     };
-    for (const SqlRow& row : rows) {
-        const QString idVenda = row.value(QStringLiteral("id_venda")).toString();
+    Ids p{};
+    const auto ler = [&](const SqlRowCursor& row) {
+        if (!c) {
+            c.emplace(row);
+            p = Ids{c->posicao("id_venda"),
+                    c->posicao("id_venda_item"),
+                    c->posicao("id_venda_item_devolvido"),
+                    c->posicao("id_venda_item_composicao"),
+                    c->posicao("id_venda_taxa_servico"),
+                    c->posicao("id_venda_item_pagamento_parcela"),
+                    c->posicao("venda_item_pagamento_parcela_id_venda_item"),
+                    c->posicao("venda_item_pagamento_parcela_id_venda_item_composicao"),
+                    c->posicao("venda_item_pagamento_parcela_id_venda_taxa_servico"),
+                    c->posicao("id_recebimento_pagamento"),
+                    c->posicao("id_conta_pagar_receber_venda"),
+                    c->posicao("id_venda_forma_pagamento"),
+                    c->posicao("id_venda_item_complemento_item"),
+                    c->posicao("id_venda_item_transferencia"),
+                    c->posicao("id_venda_atendimento"),
+                    c->posicao("id_venda_ordem_pagamento")};
+        }
+        const QString idVenda = row.text(p.venda);
         auto found = porVenda.constFind(idVenda);
         if (found == porVenda.constEnd()) {
             found = porVenda.insert(idVenda, montagens.size());
-            montagens.append(Montagem{fromMap(row), {}, {}, {}, {}, {}, {}, {}, {}});
+            montagens.append(Montagem{fromMap(c->venda(row)), {}, {}, {}, {}, {}, {}, {}, {}});
         }
         Montagem& m = montagens[*found];
         VendaDto& v = m.venda;
 
-        const QString idItem = row.value(QStringLiteral("id_venda_item")).toString();
+        const QString idItem = row.text(p.item);
         if (!idItem.isNull() && !m.itens.contains(idItem)) {
             m.itens.insert(idItem, v.itens.size());
-            v.itens.append(itemRepo.fromMapVenda(row));
+            v.itens.append(itemRepo.fromMapVenda(c->fontes(row, {"venda_item", "operador"}, {"id_venda"})));
         }
-        const QString idDevolvido = row.value(QStringLiteral("id_venda_item_devolvido")).toString();
+        const QString idDevolvido = row.text(p.devolvido);
         if (!idDevolvido.isNull() && !m.devolvidos.contains(idDevolvido)) {
             m.devolvidos.insert(idDevolvido);
-            v.itensDevolvidos.append(devolvidos_->fromMapVenda(row));
+            v.itensDevolvidos.append(devolvidos_->fromMapVenda(c->fontes(row, {"venda_item_devolvido"})));
         }
-        const QString idComposicao = row.value(QStringLiteral("id_venda_item_composicao")).toString();
+        const QString idComposicao = row.text(p.composicao);
         if (!idComposicao.isNull() && !m.composicoes.contains(idComposicao)) {
             m.composicoes.insert(idComposicao, v.composicoes.size());
-            v.composicoes.append(composicaoRepo.fromMapVenda(row));
+            v.composicoes.append(composicaoRepo.fromMapVenda(c->fontes(row, {"venda_item_composicao"})));
         }
-        const QString idTaxa = row.value(QStringLiteral("id_venda_taxa_servico")).toString();
+        const QString idTaxa = row.text(p.taxa);
         if (!idTaxa.isNull() && !m.taxas.contains(idTaxa)) {
             m.taxas.insert(idTaxa, v.taxasServico.size());
-            v.taxasServico.append(taxaRepo.fromMapVenda(row));
+            v.taxasServico.append(taxaRepo.fromMapVenda(c->fontes(row, {"venda_taxa_servico"})));
         }
-        const QString idParcela = row.value(QStringLiteral("id_venda_item_pagamento_parcela")).toString();
+        const QString idParcela = row.text(p.parcela);
         if (!idParcela.isNull()) {
-            const auto item = m.itens.constFind(row.value(QStringLiteral("venda_item_pagamento_parcela_id_venda_item")).toString());
-            const auto composicao = m.composicoes.constFind(
-                row.value(QStringLiteral("venda_item_pagamento_parcela_id_venda_item_composicao")).toString());
-            const auto taxa =
-                m.taxas.constFind(row.value(QStringLiteral("venda_item_pagamento_parcela_id_venda_taxa_servico")).toString());
+            const auto parcela = [&] { return parcelaRepo.fromMapVenda(c->fontes(row, {"venda_item_pagamento_parcela"})); };
+            const auto item = m.itens.constFind(row.text(p.parcelaItem));
+            const auto composicao = m.composicoes.constFind(row.text(p.parcelaComposicao));
+            const auto taxa = m.taxas.constFind(row.text(p.parcelaTaxa));
             if (item != m.itens.constEnd() && !contem(v.itens[*item].vendaItemPagamentoParcelas, idParcela))
-                v.itens[*item].vendaItemPagamentoParcelas.append(parcelaRepo.fromMapVenda(row));
+                v.itens[*item].vendaItemPagamentoParcelas.append(parcela());
             else if (composicao != m.composicoes.constEnd()) {
                 if (!contem(v.composicoes[*composicao].vendaItemPagamentoParcelas, idParcela))
-                    v.composicoes[*composicao].vendaItemPagamentoParcelas.append(parcelaRepo.fromMapVenda(row));
+                    v.composicoes[*composicao].vendaItemPagamentoParcelas.append(parcela());
             } else if (taxa != m.taxas.constEnd() && !contem(v.taxasServico[*taxa].parcelas, idParcela))
-                v.taxasServico[*taxa].parcelas.append(parcelaRepo.fromMapVenda(row));
+                v.taxasServico[*taxa].parcelas.append(parcela());
         }
-        const QString idRecebimento = row.value(QStringLiteral("id_recebimento_pagamento")).toString();
+        const QString idRecebimento = row.text(p.recebimento);
         if (!idRecebimento.isNull() && !m.recebimentos.contains(idRecebimento)) {
             m.recebimentos.insert(idRecebimento);
-            v.recebimentosPagamentos.append(recebimentoRepo.fromMapVenda(row));
+            v.recebimentosPagamentos.append(
+                recebimentoRepo.fromMapVenda(c->fontes(row, {"recebimento_pagamento", "conta_pagar_receber"}, {"id_venda"})));
         }
-        const QString idConta = row.value(QStringLiteral("id_conta_pagar_receber_venda")).toString();
+        const QString idConta = row.text(p.conta);
         if (!idConta.isNull() && !m.contas.contains(idConta)) {
             m.contas.insert(idConta);
-            v.contasPagarReceber.append(contas_.fromMapVenda(row));
+            v.contasPagarReceber.append(contas_.fromMapVenda(c->fontes(row, {"conta_pagar_receber_venda"})));
         }
-        const QString idPagamento = row.value(QStringLiteral("id_venda_forma_pagamento")).toString();
+        const QString idPagamento = row.text(p.pagamento);
         if (!idPagamento.isNull() && !m.pagamentos.contains(idPagamento)) {
             m.pagamentos.insert(idPagamento);
-            v.pagamento.todas().append(pagamentoRepo.fromMapVenda(row));
+            v.pagamento.todas().append(
+                pagamentoRepo.fromMapVenda(c->fontes(row, {"venda_forma_pagamento", "venda_forma_pagamento_transacao"},
+                                                     {"id_venda", "venda_forma_pagamento_fechado_em_caixa"})));
         }
-        if (presente(row, "id_venda_item_complemento_item")) {
+        if (!row.isNull(p.complemento)) {
             const auto item = m.itens.constFind(idItem);
-            const QString idComplemento = row.value(QStringLiteral("id_venda_item_complemento_item")).toString();
+            const QString idComplemento = row.text(p.complemento);
             if (item != m.itens.constEnd() && !contem(v.itens[*item].vendaItemComplementoItems, idComplemento)) {
                 QList<VendaItemComplementoItemDto>& complementos = v.itens[*item].vendaItemComplementoItems;
-                complementos.append(complementoRepo.fromMapVenda(row));
+                complementos.append(complementoRepo.fromMapVenda(c->fontes(row, {"venda_item_complemento_item"}, {"id_venda_item"})));
                 std::stable_sort(complementos.begin(), complementos.end(), [](const auto& a, const auto& b) {
                     const int grupo = comparaSemAcento(a.descricaoComplemento, b.descricaoComplemento);
                     return grupo != 0 ? grupo < 0 : comparaSemAcento(a.descricao, b.descricao) < 0;
                 });
             }
         }
-        if (presente(row, "id_venda_item_transferencia")) {
+        if (!row.isNull(p.transferencia)) {
             const auto item = m.itens.constFind(idItem);
-            if (item != m.itens.constEnd()) v.itens[*item].vendaItemTransferencia = transferenciaRepo.fromMapVendaItem(row);
+            // The last joined transfer holds; one already read is not read again.
+            if (item != m.itens.constEnd()) {
+                std::optional<VendaItemTransferenciaDto>& t = v.itens[*item].vendaItemTransferencia;
+                if (!t || idDe(*t) != row.text(p.transferencia))
+                    t = transferenciaRepo.fromMapVendaItem(c->fontes(row, {"venda_item_transferencia"}));
+            }
         }
-        if (presente(row, "id_venda_atendimento") && (!v.atendimento || !v.atendimento->base || v.atendimento->base->id.isEmpty()))
-            v.atendimento = atendimentoRepo.fromMapVenda(row);
-        const QString idOrdem = row.value(QStringLiteral("id_venda_ordem_pagamento")).toString();
+        if (!row.isNull(p.atendimento) && (!v.atendimento || !v.atendimento->base || v.atendimento->base->id.isEmpty()))
+            v.atendimento = atendimentoRepo.fromMapVenda(c->fontes(row, {"venda_atendimento"}));
+        const QString idOrdem = row.text(p.ordem);
         if (!idOrdem.isNull() && !m.ordens.contains(idOrdem)) {
             m.ordens.insert(idOrdem);
-            v.ordensPagamento.append(ordens_->fromMapVenda(row));
+            v.ordensPagamento.append(ordens_->fromMapVenda(c->fontes(row, {"venda_ordem_pagamento"})));
         }
-    }
+    };
+    if (o.txn)
+        o.txn->forEachRow(sql, args, ler);
+    else
+        database()->forEachRow(sql, args, ler);
 
     QList<VendaDto> vendas;
     vendas.reserve(montagens.size());

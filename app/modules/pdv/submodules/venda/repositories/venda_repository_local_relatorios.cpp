@@ -1,6 +1,7 @@
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 
 using namespace ColumnValues;
 
@@ -56,17 +57,102 @@ std::optional<int> inteiro(const SqlRow& row, const char* coluna) {
     return v ? std::optional<int>(int(*v)) : std::nullopt;
 }
 
+std::optional<int> inteiro(const SqlRowCursor& row, int coluna) {
+    const auto v = row.integer(coluna);
+    return v ? std::optional<int>(int(*v)) : std::nullopt;
+}
+
+// The positions of the columns every form of the row carries, found once per read; a column
+// the query does not select reads as NULL.
+struct ColunasComuns {
+    explicit ColunasComuns(const SqlRowCursor& c)
+        : id(c.column(QStringLiteral("id_venda"))),
+          criado(c.column(QStringLiteral("data_hora_criado"))),
+          deletado(c.column(QStringLiteral("data_hora_deletado"))),
+          alterado(c.column(QStringLiteral("data_hora_ultima_alteracao"))),
+          codigo(c.column(QStringLiteral("codigo_venda"))),
+          dispositivo(c.column(QStringLiteral("codigo_dispositivo"))),
+          finalizada(c.column(QStringLiteral("data_hora_finalizada"))),
+          cliente(c.column(QStringLiteral("nome_cliente"))),
+          cancelada(c.column(QStringLiteral("cancelada_pelo_usuario"))) {}
+    int id, criado, deletado, alterado, codigo, dispositivo, finalizada, cliente, cancelada;
+};
+
 // The fields every form of the row carries.
-VendaSimpleDto linhaComum(const SqlRow& row, const RepositoryTable& tabela) {
+VendaSimpleDto linhaComum(const SqlRowCursor& row, const ColunasComuns& c) {
     VendaSimpleDto v;
-    v.base = tabela.baseFromMap(row);
-    v.codigoVenda = inteiro(row, "codigo_venda").value_or(0);
-    v.codigoDispositivo = inteiro(row, "codigo_dispositivo").value_or(0);
-    v.dataHoraFinalizada = dateTime(row, QStringLiteral("data_hora_finalizada"));
-    v.nomeCliente = text(row, QStringLiteral("nome_cliente"));
-    v.vendaCancelada = flag(row, QStringLiteral("cancelada_pelo_usuario"));
+    BaseDtoFields base;
+    base.id = row.text(c.id);
+    base.dataHoraCriado = row.dateTime(c.criado);
+    base.dataHoraDeletado = row.dateTime(c.deletado);
+    base.dataHoraUltimaAlteracao = row.dateTime(c.alterado);
+    v.base = std::move(base);
+    v.codigoVenda = inteiro(row, c.codigo).value_or(0);
+    v.codigoDispositivo = inteiro(row, c.dispositivo).value_or(0);
+    v.dataHoraFinalizada = row.dateTime(c.finalizada);
+    v.nomeCliente = row.text(c.cliente);
+    v.vendaCancelada = row.flag(c.cancelada);
     return v;
 }
+
+// Reads the rows of a list by position: `Colunas` finds its columns on the first row and
+// `ler` fills the row's record from them.
+template <typename Colunas, typename Ler>
+QList<VendaSimpleDto> lerLista(DatabaseExecutor& db, const QString& sql, const QVariantList& args, Ler&& ler) {
+    QList<VendaSimpleDto> vendas;
+    std::optional<ColunasComuns> comuns;
+    std::optional<Colunas> colunas;
+    db.forEachRow(sql, args, [&](const SqlRowCursor& row) {
+        if (!comuns) {
+            comuns.emplace(row);
+            colunas.emplace(row);
+        }
+        VendaSimpleDto& v = vendas.emplaceBack(linhaComum(row, *comuns));
+        ler(row, *colunas, v);
+    });
+    return vendas;
+}
+
+struct ColunasListaVendas {
+    explicit ColunasListaVendas(const SqlRowCursor& c)
+        : liquido(c.column(QStringLiteral("valor_total_liquido"))),
+          devolucoes(c.column(QStringLiteral("valor_total_liquido_devolucoes"))),
+          total(c.column(QStringLiteral("valor_total"))),
+          cpf(c.column(QStringLiteral("cpf_cliente"))),
+          cnpj(c.column(QStringLiteral("cnpj_cliente"))),
+          observacao(c.column(QStringLiteral("observacao"))),
+          tipo(c.column(QStringLiteral("tipo_venda"))),
+          statusDelivery(c.column(QStringLiteral("delivery_status"))),
+          ifood(c.column(QStringLiteral("delivery_ifood_id"))),
+          formas(c.column(QStringLiteral("formas_pagamento"))),
+          valores(c.column(QStringLiteral("valores_pagamento"))),
+          identificador(c.column(QStringLiteral("identificador"))),
+          mesa(c.column(QStringLiteral("id_mesa"))),
+          comanda(c.column(QStringLiteral("id_comanda"))),
+          nfceSerie(c.column(QStringLiteral("nfce_serie"))),
+          nfceNumero(c.column(QStringLiteral("nfce_numero"))),
+          nfceModelo(c.column(QStringLiteral("nfce_modelo"))),
+          nfeSerie(c.column(QStringLiteral("nfe_serie"))),
+          nfeNumero(c.column(QStringLiteral("nfe_numero"))),
+          nfeModelo(c.column(QStringLiteral("nfe_modelo"))) {}
+    int liquido, devolucoes, total, cpf, cnpj, observacao, tipo, statusDelivery, ifood, formas, valores, identificador,
+        mesa, comanda, nfceSerie, nfceNumero, nfceModelo, nfeSerie, nfeNumero, nfeModelo;
+};
+
+struct ColunasRelatorioVendas {
+    explicit ColunasRelatorioVendas(const SqlRowCursor& c)
+        : liquido(c.column(QStringLiteral("valor_total_liquido"))),
+          tipo(c.column(QStringLiteral("tipo_venda"))),
+          identificador(c.column(QStringLiteral("identificador"))),
+          mesa(c.column(QStringLiteral("id_mesa"))),
+          comanda(c.column(QStringLiteral("id_comanda"))) {}
+    int liquido, tipo, identificador, mesa, comanda;
+};
+
+struct ColunasDevolucoes {
+    explicit ColunasDevolucoes(const SqlRowCursor& c) : devolucoes(c.column(QStringLiteral("valor_total_liquido_devolucoes"))) {}
+    int devolucoes;
+};
 
 }  // namespace
 
@@ -98,7 +184,8 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         "AND (p.data_hora_deletado IS NULL OR p.pagamento_cancelado_pelo_usuario = 0) "
         "AND p.forma_pagamento NOT IN (101, 102, 103) ORDER BY p.rowid");
     // One row per sale: the referencing document shown is the newest one.
-    const QList<SqlRow> rows = database()->rawQuery(
+    return lerLista<ColunasListaVendas>(
+        *database(),
         QStringLiteral(
             "SELECT venda.id_venda, venda.codigo_venda, venda.codigo_dispositivo, venda.data_hora_criado, "
             "venda.data_hora_deletado, venda.data_hora_ultima_alteracao, venda.data_hora_finalizada, "
@@ -116,36 +203,30 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
             "LEFT JOIN nota_fiscal AS nota_fiscal_referenciada ON nota_fiscal_referenciada.id_nota_fiscal = "
             "(SELECT r.id_nota_fiscal FROM nota_fiscal r WHERE r.id_nota_fiscal_referenciada = venda.id_nota_fiscal "
             "ORDER BY r.data_hora_criado DESC LIMIT 1)%1 GROUP BY venda.id_venda ORDER BY venda.data_hora_criado DESC")
-            .arg(onde(condicoes), pagamentosDaVenda),
-        args);
-    QList<VendaSimpleDto> vendas;
-    vendas.reserve(rows.size());
-    for (const SqlRow& row : rows) {
-        VendaSimpleDto v = linhaComum(row, *this);
-        v.valorTotalLiquido = real(row, QStringLiteral("valor_total_liquido"));
-        v.valorTotalDevolucoes = real(row, QStringLiteral("valor_total_liquido_devolucoes"));
-        v.valorTotal = real(row, QStringLiteral("valor_total"));
-        v.cpfCliente = text(row, QStringLiteral("cpf_cliente"));
-        v.cnpjCliente = text(row, QStringLiteral("cnpj_cliente"));
-        v.observacao = text(row, QStringLiteral("observacao"));
-        v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, "tipo_venda"));
-        if (v.tipoVenda == EnumTipoVenda::delivery)
-            v.statusDelivery = EnumDeliveryPedidoStatusHelper::getByValue(inteiro(row, "delivery_status"));
-        v.idIFood = text(row, QStringLiteral("delivery_ifood_id"));
-        v.formaPagamento = text(row, QStringLiteral("formas_pagamento"));
-        v.valoresPagamento = text(row, QStringLiteral("valores_pagamento"));
-        v.identificador = text(row, QStringLiteral("identificador"));
-        v.idMesa = text(row, QStringLiteral("id_mesa"));
-        v.idComanda = text(row, QStringLiteral("id_comanda"));
-        v.notaFiscalSerie = inteiro(row, "nfce_serie").value_or(0);
-        v.notaFiscalNumero = inteiro(row, "nfce_numero").value_or(0);
-        v.notaFiscalModelo = EnumModeloHelper::getByModelo(text(row, QStringLiteral("nfce_modelo")));
-        v.notaFiscalSubstitutaSerie = inteiro(row, "nfe_serie").value_or(0);
-        v.notaFiscalSubstitutaNumero = inteiro(row, "nfe_numero").value_or(0);
-        v.notaFiscalSubstitutaModelo = EnumModeloHelper::getByModelo(text(row, QStringLiteral("nfe_modelo")));
-        vendas.append(v);
-    }
-    return vendas;
+                .arg(onde(condicoes), pagamentosDaVenda),
+        args, [](const SqlRowCursor& row, const ColunasListaVendas& c, VendaSimpleDto& v) {
+            v.valorTotalLiquido = row.real(c.liquido);
+            v.valorTotalDevolucoes = row.real(c.devolucoes);
+            v.valorTotal = row.real(c.total);
+            v.cpfCliente = row.text(c.cpf);
+            v.cnpjCliente = row.text(c.cnpj);
+            v.observacao = row.text(c.observacao);
+            v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, c.tipo));
+            if (v.tipoVenda == EnumTipoVenda::delivery)
+                v.statusDelivery = EnumDeliveryPedidoStatusHelper::getByValue(inteiro(row, c.statusDelivery));
+            v.idIFood = row.text(c.ifood);
+            v.formaPagamento = row.text(c.formas);
+            v.valoresPagamento = row.text(c.valores);
+            v.identificador = row.text(c.identificador);
+            v.idMesa = row.text(c.mesa);
+            v.idComanda = row.text(c.comanda);
+            v.notaFiscalSerie = inteiro(row, c.nfceSerie).value_or(0);
+            v.notaFiscalNumero = inteiro(row, c.nfceNumero).value_or(0);
+            v.notaFiscalModelo = EnumModeloHelper::getByModelo(row.text(c.nfceModelo));
+            v.notaFiscalSubstitutaSerie = inteiro(row, c.nfeSerie).value_or(0);
+            v.notaFiscalSubstitutaNumero = inteiro(row, c.nfeNumero).value_or(0);
+            v.notaFiscalSubstitutaModelo = EnumModeloHelper::getByModelo(row.text(c.nfeModelo));
+        });
 }
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimpleByIdList(const QStringList& ids) const {
@@ -154,7 +235,8 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimpleByIdList(const QStrin
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioVendas(const VendaFiltrosDto& filtro) const {
     const VendaFiltrosWhereParametersDto where = filtro.whereParams();
-    const QList<SqlRow> rows = database()->rawQuery(
+    return lerLista<ColunasRelatorioVendas>(
+        *database(),
         QStringLiteral("SELECT venda.id_venda, venda.codigo_venda, venda.codigo_dispositivo, venda.tipo_venda, "
                        "venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config AS id_comanda, "
                        "venda_atendimento.identificador, venda.valor_total_liquido, venda.data_hora_criado, "
@@ -162,19 +244,13 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioVendas(const VendaFiltro
                        "LEFT JOIN venda_atendimento ON venda_atendimento.id_venda = venda.id_venda %1 "
                        "ORDER BY venda.data_hora_criado DESC, venda.codigo_venda DESC")
             .arg(where.where),
-        where.parametros);
-    QList<VendaSimpleDto> vendas;
-    vendas.reserve(rows.size());
-    for (const SqlRow& row : rows) {
-        VendaSimpleDto v = linhaComum(row, *this);
-        v.valorTotalLiquido = real(row, QStringLiteral("valor_total_liquido"));
-        v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, "tipo_venda"));
-        v.identificador = text(row, QStringLiteral("identificador"));
-        v.idMesa = text(row, QStringLiteral("id_mesa"));
-        v.idComanda = text(row, QStringLiteral("id_comanda"));
-        vendas.append(v);
-    }
-    return vendas;
+        where.parametros, [](const SqlRowCursor& row, const ColunasRelatorioVendas& c, VendaSimpleDto& v) {
+            v.valorTotalLiquido = row.real(c.liquido);
+            v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, c.tipo));
+            v.identificador = row.text(c.identificador);
+            v.idMesa = row.text(c.mesa);
+            v.idComanda = row.text(c.comanda);
+        });
 }
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioDevolucaoVendas(const QDateTime& inicio, const QDateTime& fim,
@@ -185,20 +261,15 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioDevolucaoVendas(const QD
     igual(condicoes, args, QStringLiteral("venda.id_cliente"), idCliente);
     situacao(condicoes, args, situacaoVenda, QString());
     periodo(condicoes, args, QStringLiteral("venda.data_hora_criado"), inicio, fim);
-    const QList<SqlRow> rows = database()->rawQuery(
+    return lerLista<ColunasDevolucoes>(
+        *database(),
         QStringLiteral("SELECT id_venda, codigo_venda, codigo_dispositivo, valor_total_liquido_devolucoes, "
                        "data_hora_criado, data_hora_finalizada, nome_cliente, cancelada_pelo_usuario FROM venda%1 "
                        "ORDER BY data_hora_criado DESC, codigo_venda DESC")
             .arg(onde(condicoes)),
-        args);
-    QList<VendaSimpleDto> vendas;
-    vendas.reserve(rows.size());
-    for (const SqlRow& row : rows) {
-        VendaSimpleDto v = linhaComum(row, *this);
-        v.valorTotalDevolucoes = real(row, QStringLiteral("valor_total_liquido_devolucoes"));
-        vendas.append(v);
-    }
-    return vendas;
+        args, [](const SqlRowCursor& row, const ColunasDevolucoes& c, VendaSimpleDto& v) {
+            v.valorTotalDevolucoes = row.real(c.devolucoes);
+        });
 }
 
 std::pair<int, double> VendaRepositoryLocal::getTotalVendasHoje() const {
