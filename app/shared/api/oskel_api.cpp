@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QUrl>
 
+#include "app/shared/api/api_answer.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/http/http_client.h"
@@ -39,28 +40,6 @@ namespace {
 
 constexpr const char* kTokenPath = "token/generate";
 
-ApiException fromNetworkFailure(const HttpNetworkException& failure) {
-    switch (failure.failure()) {
-    case HttpNetworkFailure::ServerUnreachable:
-        return ApiException(QStringLiteral("Não foi possível se comunicar com o servidor."),
-                            HttpNetworkException::kServerUnreachable);
-    case HttpNetworkFailure::NetworkUnreachable:
-        return ApiException(QStringLiteral("Conexão com a internet indisponível."), failure.code());
-    default: return ApiException(failure.message(), failure.code());
-    }
-}
-
-// The error text the service put in its answer, if any.
-QString serverMessage(const nlohmann::ordered_json& body) {
-    if (!body.is_object()) return {};
-    for (const char* key : {"message", "mensagem", "error"}) {
-        const auto it = body.find(key);
-        if (it != body.end() && it->is_string() && !it->get<std::string>().empty())
-            return QString::fromStdString(it->get<std::string>());
-    }
-    return {};
-}
-
 HttpResponse send(HttpRequest request, const QString& path, const QList<QPair<QString, QString>>& queryParameters) {
     const QString base = baseUrl();
     if (base.isEmpty())
@@ -83,31 +62,12 @@ HttpResponse send(HttpRequest request, const QString& path, const QList<QPair<QS
     try {
         return HttpClient::send(request);
     } catch (const HttpNetworkException& failure) {
-        throw fromNetworkFailure(failure);
+        throw ApiAnswer::fromNetworkFailure(failure);
     }
 }
 
 nlohmann::ordered_json answerOf(const HttpResponse& response, bool unwrapData = true) {
-    if (response.status == 204) return nlohmann::ordered_json::object();
-    nlohmann::ordered_json body;
-    bool readable = true;
-    try {
-        body = nlohmann::ordered_json::parse(response.body.constData(), response.body.constData() + response.body.size());
-    } catch (const nlohmann::json::exception&) {
-        readable = false;
-    }
-    if (response.status < 200 || response.status >= 300) {
-        QString message = readable ? serverMessage(body) : QString();
-        if (message.isEmpty())
-            message = response.reasonPhrase.isEmpty() ? QStringLiteral("Erro HTTP %1").arg(response.status)
-                                                      : response.reasonPhrase;
-        throw ApiException(message, response.status);
-    }
-    if (!readable || !body.is_object())
-        throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status);
-    const auto data = body.find("data");
-    if (unwrapData && data != body.end() && !data->is_null()) return *data;
-    return body;
+    return ApiAnswer::read(response, unwrapData);
 }
 
 HttpRequest postRequest(const nlohmann::ordered_json& body, const nlohmann::ordered_json& headers, int timeoutMs) {

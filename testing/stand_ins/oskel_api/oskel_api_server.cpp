@@ -1,5 +1,6 @@
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 
+#include <QHash>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -57,10 +58,66 @@ OskelApiTestCompany OskelApiTestCompany::mercadoExemplo() {
     return company;
 }
 
+// Handlers run one at a time (LoopbackHandler) and the test sets the state between calls, so
+// the orders need no lock.
+struct OskelApiServer::PaymentOrders {
+    QHash<int, QByteArray> orders;
+    int refusals = 0;
+
+    // A call the service refuses: no or a wrong bearer token, or one of the refusals asked for.
+    bool refused(const LoopbackRequest& request) {
+        if (refusals > 0) {
+            --refusals;
+            return true;
+        }
+        return request.header("Authorization") != QByteArray("Bearer ") + kOrdemPagamentoToken;
+    }
+};
+
 OskelApiServer::OskelApiServer()
-    : LoopbackHttpServer(LoopbackTlsOptions{certificate.certificatePemPath, certificate.privateKeyPemPath, {}}) {
+    : LoopbackHttpServer(LoopbackTlsOptions{certificate.certificatePemPath, certificate.privateKeyPemPath, {}}),
+      paymentOrders_(std::make_shared<PaymentOrders>()) {
     answer(QStringLiteral("token/generate"), QByteArray(R"({"token":")") + kToken + R"("})");
+    route(QStringLiteral("POST"), ordemPagamentoPathOf(QStringLiteral("empresa/authenticate")),
+          oskel_api_server::jsonResponse({{"token", kOrdemPagamentoToken}}));
     start();
+}
+
+QString OskelApiServer::ordemPagamentoUrl() const {
+    return baseUrl() + ordemPagamentoPathOf(QString()).chopped(1);
+}
+
+void OskelApiServer::servePaymentOrder(int id, const QByteArray& order) {
+    namespace s = oskel_api_server;
+    const std::shared_ptr<PaymentOrders> state = paymentOrders_;
+    state->orders.insert(id, order);
+    const QString path = ordemPagamentoPathOf(QStringLiteral("ordemPagamento/%1").arg(id));
+    const LoopbackResponse refused = s::jsonResponse({{"message", "Não autorizado."}}, 401);
+    const LoopbackResponse unknown = s::jsonResponse({{"message", "Ordem de pagamento não encontrada."}}, 404);
+    route(QStringLiteral("GET"), path, [state, id, refused, unknown](const LoopbackRequest& request) {
+        if (state->refused(request)) return refused;
+        if (!state->orders.contains(id)) return unknown;
+        LoopbackResponse found;
+        found.body = state->orders.value(id);
+        return found;
+    });
+    route(QStringLiteral("DELETE"), path, [state, id, refused, unknown](const LoopbackRequest& request) {
+        if (state->refused(request)) return refused;
+        if (!state->orders.remove(id)) return unknown;
+        return s::jsonResponse({{"message", "Ordem de pagamento cancelada."}});
+    });
+}
+
+void OskelApiServer::refusePaymentOrderCalls(int refusals) {
+    // Set between calls, while no handler runs, as servePaymentOrder sets its orders.
+    paymentOrders_->refusals = refusals;
+}
+
+QList<LoopbackRequest> OskelApiServer::paymentOrderRequestsTo(const QString& path) const {
+    QList<LoopbackRequest> found;
+    for (const LoopbackRequest& r : requests())
+        if (r.path == ordemPagamentoPathOf(path)) found.append(r);
+    return found;
 }
 
 QString OskelApiServer::apiUrl() const { return baseUrl() + pathOf(QString()); }

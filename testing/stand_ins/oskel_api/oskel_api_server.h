@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <memory>
 
 #include "testing/loopback_http_server.h"
 #include "testing/temp_folder.h"
@@ -79,4 +80,25 @@ public:
 
     // What reached the API's `path`, in the order it came.
     QList<LoopbackRequest> requestsTo(const QString& path) const;
+
+    // The maker's payment-order service, on the same server below its own root.
+    // The bearer token "empresa/authenticate" hands out to any company.
+    static constexpr const char* kOrdemPagamentoToken = "tok-op-71d0";
+    // "https://127.0.0.1:<port>/ordem-pagamento/api", with no final slash as the service's
+    // address is configured.
+    QString ordemPagamentoUrl() const;
+    static QString ordemPagamentoPathOf(const QString& path) { return QStringLiteral("/ordem-pagamento/api/") + path; }
+    // The order `id` becomes known to the service: "ordemPagamento/<id>" answers `order` to a
+    // GET and removes it on a DELETE (a later GET or DELETE is 404). Every call but the
+    // authentication needs "Authorization: Bearer kOrdemPagamentoToken", else it is refused
+    // with 401; `refusals` more calls are refused with 401 first, whatever their token (an
+    // expired token).
+    void servePaymentOrder(int id, const QByteArray& order);
+    void refusePaymentOrderCalls(int refusals);
+    // What reached the payment-order service's `path`, in the order it came.
+    QList<LoopbackRequest> paymentOrderRequestsTo(const QString& path) const;
+
+private:
+    struct PaymentOrders;
+    std::shared_ptr<PaymentOrders> paymentOrders_;
 };

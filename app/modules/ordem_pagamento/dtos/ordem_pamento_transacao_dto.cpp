@@ -1,0 +1,20 @@
+#include "app/modules/ordem_pagamento/dtos/ordem_pamento_transacao_dto.h"
+
+OrdemPamentoTransacaoDto OrdemPamentoTransacaoDto::fromJson(const ContractJson::Json& json) {
+    const ContractJson::Leitor l(json, "OrdemPamentoTransacao");
+    OrdemPamentoTransacaoDto t;
+    t.id = l.inteiro("id");
+    t.idPagamento = l.inteiro("idPagamento");
+    t.idTransacaoPOS = l.textoObrigatorio("idTransacaoPOS");
+    t.codigoAutorizacao = l.textoObrigatorio("codigoAutorizacao");
+    t.codigoTransacao = l.texto("codigoTransacao");
+    t.valor = l.numeroObrigatorio("valor");
+    t.nsu = l.textoObrigatorio("nsu");
+    t.tipoParcelamentoPos = EnumTipoParcelamentoPosValues::getByValue(l.inteiro("tipoParcelamento").value_or(0));
+    t.parcelas = l.inteiroObrigatorio("parcelas");
+    t.cnpjInstituicaoFinanceira = l.textoObrigatorio("cnpjInstituicaoFinanceira");
+    t.nomeAdquirente = l.textoObrigatorio("nomeAdquirente");
+    t.bandeiraCartao = l.inteiroObrigatorio("bandeiraCartao");
+    t.serialDispositivo = l.texto("serialDispositivo");
+    return t;
+}

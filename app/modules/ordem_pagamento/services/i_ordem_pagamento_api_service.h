@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/modules/ordem_pagamento/dtos/ordem_pagamento_dto.h"
+
+// The payment orders at the maker's payment-order service. Failures are the service client's
+// (ApiException), raised unchanged.
+class IOrdemPagamentoApiService {
+public:
+    virtual ~IOrdemPagamentoApiService() = default;
+    // The order as the service holds it now.
+    virtual OrdemPagamentoDto getById(int id) const = 0;
+    // Completion means the service removed the order.
+    virtual void cancelarOrdemPagamento(int id) const = 0;
+};

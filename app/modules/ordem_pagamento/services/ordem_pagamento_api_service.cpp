@@ -1,0 +1,11 @@
+#include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
+
+namespace {
+QString caminho(int id) { return QStringLiteral("ordemPagamento/%1").arg(id); }
+}  // namespace
+
+OrdemPagamentoApiService::OrdemPagamentoApiService(OrdemPagamentoApi api) : api_(std::move(api)) {}
+
+OrdemPagamentoDto OrdemPagamentoApiService::getById(int id) const { return OrdemPagamentoDto::fromJson(api_.get(caminho(id))); }
+
+void OrdemPagamentoApiService::cancelarOrdemPagamento(int id) const { api_.remove(caminho(id)); }

@@ -1,0 +1,17 @@
+#include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
+
+VendaOrdemPagamentoService::VendaOrdemPagamentoService(std::shared_ptr<IVendaOrdemPagamentoRepositoryLocal> repository,
+                                                       std::shared_ptr<IOrdemPagamentoApiService> api)
+    : repository_(std::move(repository)), api_(std::move(api)) {}
+
+OrdemPagamentoDto VendaOrdemPagamentoService::buscarOrdensPagamentoApi(int idOrdemPagamento) const {
+    return api_->getById(idOrdemPagamento);
+}
+
+void VendaOrdemPagamentoService::removerOrdemPagamentoApi(int idOrdemPagamento) const {
+    api_->cancelarOrdemPagamento(idOrdemPagamento);
+}
+
+bool VendaOrdemPagamentoService::ordemPagamentoPendenteByIdVenda(const QString& idVenda) const {
+    return repository_->ordemPagamentoPendenteByIdVenda(idVenda);
+}

@@ -1,0 +1,50 @@
+#include "app/shared/api/api_answer.h"
+
+namespace {
+
+// The error text the service put in its answer, if any.
+QString serverMessage(const nlohmann::ordered_json& body) {
+    if (!body.is_object()) return {};
+    for (const char* key : {"message", "mensagem", "error"}) {
+        const auto it = body.find(key);
+        if (it != body.end() && it->is_string() && !it->get<std::string>().empty())
+            return QString::fromStdString(it->get<std::string>());
+    }
+    return {};
+}
+
+}  // namespace
+
+ApiException ApiAnswer::fromNetworkFailure(const HttpNetworkException& failure) {
+    switch (failure.failure()) {
+    case HttpNetworkFailure::ServerUnreachable:
+        return ApiException(QStringLiteral("Não foi possível se comunicar com o servidor."),
+                            HttpNetworkException::kServerUnreachable);
+    case HttpNetworkFailure::NetworkUnreachable:
+        return ApiException(QStringLiteral("Conexão com a internet indisponível."), failure.code());
+    default: return ApiException(failure.message(), failure.code());
+    }
+}
+
+nlohmann::ordered_json ApiAnswer::read(const HttpResponse& response, bool unwrapData) {
+    if (response.status == 204) return nlohmann::ordered_json::object();
+    nlohmann::ordered_json body;
+    bool readable = true;
+    try {
+        body = nlohmann::ordered_json::parse(response.body.constData(), response.body.constData() + response.body.size());
+    } catch (const nlohmann::json::exception&) {
+        readable = false;
+    }
+    if (response.status < 200 || response.status >= 300) {
+        QString message = readable ? serverMessage(body) : QString();
+        if (message.isEmpty())
+            message = response.reasonPhrase.isEmpty() ? QStringLiteral("Erro HTTP %1").arg(response.status)
+                                                      : response.reasonPhrase;
+        throw ApiException(message, response.status);
+    }
+    if (!readable || !body.is_object())
+        throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status);
+    const auto data = body.find("data");
+    if (unwrapData && data != body.end() && !data->is_null()) return *data;
+    return body;
+}
