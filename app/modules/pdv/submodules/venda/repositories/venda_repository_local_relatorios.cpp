@@ -183,7 +183,9 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         "SELECT forma_pagamento, valor FROM venda_forma_pagamento p WHERE p.id_venda = venda.id_venda "
         "AND (p.data_hora_deletado IS NULL OR p.pagamento_cancelado_pelo_usuario = 0) "
         "AND p.forma_pagamento NOT IN (101, 102, 103) ORDER BY p.rowid");
-    // One row per sale: the referencing document shown is the newest one.
+    // One row per sale, so the rows come in the order of the creation-time index with no
+    // grouping or sorting: every join meets at most one row (a sale's first table session, its
+    // document, the newest document referencing it).
     return lerLista<ColunasListaVendas>(
         *database(),
         QStringLiteral(
@@ -199,10 +201,11 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
             "(SELECT group_concat(forma_pagamento) FROM (%2)) AS formas_pagamento, "
             "(SELECT group_concat(valor) FROM (%2)) AS valores_pagamento "
             "FROM venda LEFT JOIN nota_fiscal ON venda.id_nota_fiscal = nota_fiscal.id_nota_fiscal "
-            "LEFT JOIN venda_atendimento ON venda_atendimento.id_venda = venda.id_venda "
+            "LEFT JOIN venda_atendimento ON venda_atendimento.rowid = "
+            "(SELECT a.rowid FROM venda_atendimento a WHERE a.id_venda = venda.id_venda ORDER BY a.rowid LIMIT 1) "
             "LEFT JOIN nota_fiscal AS nota_fiscal_referenciada ON nota_fiscal_referenciada.id_nota_fiscal = "
             "(SELECT r.id_nota_fiscal FROM nota_fiscal r WHERE r.id_nota_fiscal_referenciada = venda.id_nota_fiscal "
-            "ORDER BY r.data_hora_criado DESC LIMIT 1)%1 GROUP BY venda.id_venda ORDER BY venda.data_hora_criado DESC")
+            "ORDER BY r.data_hora_criado DESC LIMIT 1)%1 ORDER BY venda.data_hora_criado DESC")
                 .arg(onde(condicoes), pagamentosDaVenda),
         args, [](const SqlRowCursor& row, const ColunasListaVendas& c, VendaSimpleDto& v) {
             v.valorTotalLiquido = row.real(c.liquido);
