@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <thread>
+#include <vector>
 
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/shared/dtos/base_dto_fields.h"
@@ -19,6 +21,32 @@ TEST(UuidTest, IdsAreDistinctVersionOneTexts) {
         seen.insert(id);
     }
     EXPECT_EQ(seen.size(), 1000);
+}
+
+// The ids carry the time they were made at and stay distinct when threads make them at once.
+TEST(UuidTest, IdsCarryTheCurrentTimeAndThreadsNeverShareOne) {
+    const qint64 antes = QDateTime::currentMSecsSinceEpoch();
+    const QString id = Uuid::v1();
+    const qint64 depois = QDateTime::currentMSecsSinceEpoch();
+    const quint64 t = (id.mid(15, 3).toULongLong(nullptr, 16) << 48) | (id.mid(9, 4).toULongLong(nullptr, 16) << 32) |
+                      id.left(8).toULongLong(nullptr, 16);
+    const qint64 ms = qint64((t - 0x01B21DD213814000ULL) / 10000);
+    EXPECT_GE(ms, antes);
+    EXPECT_LE(ms, depois);
+
+    constexpr int threads = 4;
+    constexpr int porThread = 5000;
+    std::vector<QStringList> feitos(threads);
+    std::vector<std::thread> trabalho;
+    for (int i = 0; i < threads; ++i)
+        trabalho.emplace_back([&feitos, i] {
+            for (int n = 0; n < porThread; ++n) feitos[i] << Uuid::v1();
+        });
+    for (std::thread& t : trabalho) t.join();
+    QSet<QString> todos;
+    for (const QStringList& lista : feitos)
+        for (const QString& feito : lista) todos.insert(feito);
+    EXPECT_EQ(todos.size(), threads * porThread);
 }
 
 TEST(BaseDtoFieldsTest, GenerateInitialFieldsFillsOnlyWhatIsMissing) {

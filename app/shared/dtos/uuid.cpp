@@ -1,11 +1,51 @@
 #include "app/shared/dtos/uuid.h"
 
-#include <uuid/uuid.h>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <random>
 
+namespace {
+
+// 100-nanosecond steps from the start of the Gregorian calendar (1582-10-15) to the Unix epoch.
+constexpr quint64 kGregorianToUnix = 0x01B21DD213814000ULL;
+
+// What stays the same for every id of this process: a clock sequence and a node id drawn at
+// random, the node with its multicast bit set, as a node id that is no network card's address
+// must have.
+struct Origem {
+    quint16 sequencia;
+    quint64 no;
+};
+
+Origem origem() {
+    std::random_device aleatorio;
+    std::uniform_int_distribution<quint64> sorteio;
+    const quint64 no = (sorteio(aleatorio) & 0xFFFFFFFFFFFFULL) | 0x010000000000ULL;
+    return Origem{quint16(sorteio(aleatorio) & 0x3FFF), no};
+}
+
+}  // namespace
+
+// Made in the process rather than by libuuid, which for every id first tries to reach its daemon
+// through a socket (about 100 us each here, three ids per sale line). A clock that has not moved
+// since the last id, or went back, gives the step after the last one, so the ids of a process
+// never repeat; the random node and sequence keep them apart from other processes' ids.
 QString Uuid::v1() {
-    uuid_t value;
-    uuid_generate_time(value);
+    static const Origem o = origem();
+    static std::atomic<quint64> ultimo{0};
+    const auto desdeUnix = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    const quint64 agora = quint64(desdeUnix.count() / 100) + kGregorianToUnix;
+    quint64 anterior = ultimo.load(std::memory_order_relaxed);
+    quint64 t = 0;
+    do {
+        t = agora > anterior ? agora : anterior + 1;
+    } while (!ultimo.compare_exchange_weak(anterior, t, std::memory_order_relaxed));
     char text[37];
-    uuid_unparse_lower(value, text);
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%02x%02x-%012llx", unsigned(t & 0xFFFFFFFFU),
+                  unsigned((t >> 32) & 0xFFFFU), unsigned(((t >> 48) & 0x0FFFU) | 0x1000U),
+                  unsigned(((o.sequencia >> 8) & 0x3FU) | 0x80U), unsigned(o.sequencia & 0xFFU),
+                  static_cast<unsigned long long>(o.no));
     return QString::fromLatin1(text, 36);
 }
