@@ -87,12 +87,12 @@ double SelecaoParcelasVenda::valorTotalItensMaisTaxasSelecionadas(double valorTo
 bool SelecaoParcelasVenda::marcarParcelasSelecionadasComoPagas(const QString& idVendaFormaPagamento) const {
     bool marcou = false;
     porDono([&](VendaItemStore* item, VendaItemComposicaoStore* composicao) {
-        if (item) {
-            marcou |= item->temParcelaSelecionada();
-            item->marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento);
-        } else {
+        if (composicao) {
             marcou |= composicao->temParcelaSelecionada();
             composicao->marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento);
+        } else {
+            marcou |= item->temParcelaSelecionada();
+            item->marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento);
         }
         return true;
     });
