@@ -45,18 +45,6 @@ TEST(IPrinterPluginTest, SdkAndUnknownValuesAreSentToThePosPackage) {
     }
 }
 
-// Until the drivers exist, a print must fail loudly rather than look printed.
-TEST(IPrinterPluginTest, TransportsWithoutDriverFindNothingAndRefuseToPrint) {
-    for (EnumPrinterType type :
-         {EnumPrinterType::bluetooth, EnumPrinterType::usbSerial, EnumPrinterType::network}) {
-        SCOPED_TRACE(static_cast<int>(type));
-        auto transport = IPrinterPlugin::getPrinter(type);
-        EXPECT_TRUE(transport->getPrintersDevices().isEmpty());
-        PrintParams params{QStringLiteral("192.168.0.50:9100"), QByteArray("\x1b@", 2), true};
-        EXPECT_THROW(transport->print(params), PrinterException);
-    }
-}
-
 TEST(EnumPrinterTypeTest, StoredValuesReadBackAndUnknownOnesAreNone) {
     EXPECT_EQ(EnumPrinterTypeValues::getByValue(0), EnumPrinterType::bluetooth);
     EXPECT_EQ(EnumPrinterTypeValues::getByValue(1), EnumPrinterType::usbSerial);

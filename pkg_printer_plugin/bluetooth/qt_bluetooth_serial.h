@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pkg_printer_plugin/bluetooth/i_bluetooth_serial.h"
+
+// The Bluetooth serial link over Qt Bluetooth (RFCOMM, the serial-port profile). Qt's sockets
+// live on the application's thread and are driven by its event loop; a print waits for them
+// from its worker. A machine without an adapter has no Bluetooth.
+class QtBluetoothSerial : public IBluetoothSerial {
+public:
+    int state() override;
+    void requestEnable() override;
+    QList<BluetoothDispositivo> bondedDevices() override;
+    std::unique_ptr<IBluetoothConexao> connect(const QString& address) override;
+};

@@ -1,0 +1,68 @@
+#include "pkg_printer_plugin/transports/printer_usb_serial.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "pkg_printer_plugin/exceptions/printer_exception.h"
+#include "testing/pty_pair.h"
+
+namespace printer_usb_serial_test {
+
+QByteArray todosOsBytes() {
+    QByteArray bytes;
+    for (int volta = 0; volta < 4; ++volta)
+        for (int i = 0; i < 256; ++i) bytes.append(char(i));
+    return bytes;
+}
+
+TEST(PrinterUsbSerialTest, WritesEveryByteUnchangedInOneWriteOrOneWriteAByte) {
+    for (const bool fastWrite : {true, false}) {
+        SCOPED_TRACE(fastWrite);
+        PtyPair pty;
+        const QByteArray bytes = todosOsBytes();
+        PrinterUsbSerial().print({pty.slavePath(), bytes, fastWrite});
+        EXPECT_EQ(pty.recebido(bytes.size()), bytes);
+    }
+}
+
+TEST(PrinterUsbSerialTest, DevicesThatCannotTakeTheJobFailWithTheirTexts) {
+    PtyPair ocupada;
+    const int trava = ::open(ocupada.slavePath().toLocal8Bit().constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    ASSERT_EQ(::flock(trava, LOCK_EX | LOCK_NB), 0);
+    struct Case {
+        QString path;
+        QString message;
+    };
+    const Case cases[] = {
+        {QString(), "A porta serial não foi informada."},
+        {"/dev/usb/lp-nao-existe", "A conexão serial não foi iniciada."},
+        // Another job holds the printer.
+        {ocupada.slavePath(), "A conexão serial não foi iniciada."},
+        // Opens, then refuses every write.
+        {"/dev/full", "Não foi possível realizar a comunicação com a impressora."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            PrinterUsbSerial().print({c.path, QByteArray("\x1b@hello\n"), true});
+            ADD_FAILURE() << "printed";
+        } catch (const PrinterException& error) {
+            EXPECT_EQ(error.message(), c.message);
+        }
+    }
+    ::close(trava);
+}
+
+TEST(PrinterUsbSerialTest, ListsOnePrinterForPathsSharingThePartBeforeTheBrace) {
+    PrinterUsbSerial transport([] {
+        return QStringList{"/dev/usb/lp0{a}", "/dev/usb/lp0{b}", "/dev/usb/lp1", "/dev/usb/lp1"};
+    });
+    const QList<PrinterDevice> expected{{"Impressora USB", "/dev/usb/lp0{a}", EnumPrinterType::usbSerial},
+                                        {"Impressora USB", "/dev/usb/lp1", EnumPrinterType::usbSerial}};
+    EXPECT_EQ(transport.getPrintersDevices(), expected);
+}
+
+}  // namespace printer_usb_serial_test

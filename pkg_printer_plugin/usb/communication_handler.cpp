@@ -1,0 +1,78 @@
+#include "pkg_printer_plugin/usb/communication_handler.h"
+
+#include <QTextStream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+bool CommunicationHandler::openConnection(const QString& port) {
+    closeConnection();
+    const QByteArray path = QFile::encodeName(port);
+    int fd = -1;
+    do {
+        fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        QTextStream(stdout) << "error : " << errno << Qt::endl;
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        QTextStream(stdout) << "error : " << errno << Qt::endl;
+        ::close(fd);
+        return false;
+    }
+    handle_ = fd;
+    QTextStream(stdout) << "port handler = " << handle_ << Qt::endl;
+    deviceControl();
+    return true;
+}
+
+void CommunicationHandler::closeConnection() {
+    if (handle_ < 0) return;
+    ::close(handle_);
+    handle_ = -1;
+}
+
+bool CommunicationHandler::checkConnection(const QString& port) {
+    const bool aberta = openConnection(port);
+    closeConnection();
+    return aberta;
+}
+
+void CommunicationHandler::deviceControl() {
+    if (!::isatty(handle_)) return;
+    termios modo{};
+    if (::tcgetattr(handle_, &modo) == 0) {
+        ::cfmakeraw(&modo);
+        ::tcsetattr(handle_, TCSANOW, &modo);
+    }
+    int dtr = TIOCM_DTR;
+    // A pseudo-terminal has no modem lines; that is no reason to refuse the printer.
+    ::ioctl(handle_, TIOCMBIS, &dtr);
+}
+
+bool CommunicationHandler::writeAll(const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t written = ::write(handle_, data, static_cast<size_t>(size));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool CommunicationHandler::fasterSendData(const QByteArray& bytes) {
+    return isOpen() && writeAll(bytes.constData(), bytes.size());
+}
+
+bool CommunicationHandler::sendData(const QByteArray& bytes) {
+    if (!isOpen()) return false;
+    for (const char byte : bytes) {
+        if (!writeAll(&byte, 1)) return false;
+    }
+    return true;
+}
