@@ -33,7 +33,8 @@ ImpressoraConfig::ImpressoraConfig(int modo) {
 
 QByteArray ImpressoraConfig::comandoDeFonteAdaptativo(bool negrito, bool dobroAltura, bool dobroLargura) const {
     const int n = (fonteReduzida ? 1 : 0) + (negrito ? 8 : 0) + (dobroAltura ? 16 : 0) + (dobroLargura ? 32 : 0);
-    return QByteArray({char(27), char(33), char(n)});
+    const char comando[] = {27, 33, char(n)};
+    return QByteArray(comando, 3);
 }
 
 QByteArray ImpressoraConfig::converteComandoAbrirGavetaEmBytes(const QString& comando) {
