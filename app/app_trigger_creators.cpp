@@ -78,7 +78,7 @@ std::vector<TriggerCreator> AppTriggerCreators::all() {
         [](Batch& batch) { ProdFotoRepositoryLocal::createTriggers(batch); },
         [](Batch& batch) { InstituicaoFinanceiraRepositoryLocal::createTrigger(batch); },
         [](Batch& batch) { PagamentoIntegradoPOSRepositoryLocal::createTrigger(batch); },
-        [](Batch& batch) { PontoImpressaoConfigRepositoryLocal::createTrigger(batch); },
+        [](Batch& batch) { PontoImpressaoConfigRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { NotaFiscalCompraRepositoryLocal::createTrigger(batch); },
         [](Batch& batch) { ProdutoFornecedorRepositoryLocal::createTrigger(batch); },
         [](Batch& batch) { FornecedorRepositoryLocal::createTrigger(batch); },

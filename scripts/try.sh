@@ -28,10 +28,13 @@ trap 'exit 130' INT TERM
 
 # The stand-ins print their settings, then READY; they also stop when this script's end closes
 # their input.
-coproc STAND_INS { exec "$build/testing/stand_ins/oskel_stand_ins"; }
+# Printed receipts stay after the run, as pictures.
+prints="$(mktemp -d "${TMPDIR:-/tmp}/oskel-impressoes-XXXXXX")"
+coproc STAND_INS { exec "$build/testing/stand_ins/oskel_stand_ins" "$prints"; }
 stand_ins_pid=$STAND_INS_PID
 ready=""
 cnpj=""
+printer=""
 code=""
 pfx=""
 pfx_password=""
@@ -40,6 +43,7 @@ while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
     READY) ready=yes; break ;;
     OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL) export "$name=$value" ;;
     TEST_COMPANY_CNPJ) cnpj="$value" ;;
+    TEST_PRINTER_ADDRESS) printer="$value" ;;
     TEST_COMPANY_EMAIL_CODE) code="$value" ;;
     TEST_COMPANY_CERTIFICATE_PFX) pfx="$value" ;;
     TEST_COMPANY_CERTIFICATE_PASSWORD) pfx_password="$value" ;;
@@ -65,6 +69,8 @@ this machine.
   "Ativar conta" with the CNPJ $cnpj, then the e-mail code $code.
   For NFC-e, choose the environment "Homologação" and the certificate $pfx
   (password $pfx_password); documents then go to the SEFAZ stand-in.
+  For receipts, set up a network printer at $printer: every receipt it prints is
+  saved as a picture in $prints (kept after the run).
 Everything is removed when the application closes.
 EOF
 # In the background, so that a signal to this script ends the application too.

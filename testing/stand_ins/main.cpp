@@ -4,13 +4,19 @@
 // it serves until its standard input ends (whoever started it has gone) or it is asked to stop,
 // and then removes its throw-away files.
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <thread>
 #include <unistd.h>
 
 #include "pkg_utils/utils/deployment_settings.h"
+#include "testing/escpos_decoder.h"
+#include "testing/network_printer_capture.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
 #include "testing/temp_folder.h"
@@ -23,7 +29,11 @@ void print(const char* name, const QString& value) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // The receipt printer draws what it prints; drawing text needs Qt's fonts, with no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
     // Blocked before any thread starts, so every thread inherits the mask and the signals reach
     // only the sigwait below, which lets the destructors remove the throw-away files.
     sigset_t stop;
@@ -47,11 +57,28 @@ int main() {
     arquivo.write(oskelApi.certificateAuthorityPem() + sefaz.certificateAuthorityPem());
     arquivo.close();
 
+    // A network receipt printer that keeps every job as a picture: the first argument names the
+    // folder, which outlives the stand-ins so the newcomer can open the receipts afterwards.
+    const QString impressoes = argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.file(QStringLiteral("impressoes"));
+    QDir().mkpath(impressoes);
+    NetworkPrinterCapture impressora;
+    std::atomic<int> numero{0};
+    impressora.aoReceber([impressoes, &numero](const QByteArray& job) {
+        const QString nome = QStringLiteral("%1/comprovante-%2.png").arg(impressoes).arg(++numero, 3, 10, QLatin1Char('0'));
+        try {
+            EscPosDecoder::comoImagem(job).save(nome);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "the printer could not read a job: %s\n", error.what());
+        }
+    });
+
     print("OSKEL_PUBLIC_API_URL", oskelApi.apiUrl());
     print(DeploymentSettings::kExtraCertificateAuthorityFile, autoridades);
     print(DeploymentSettings::kSefazHomologacaoStandInUrl, sefaz.baseUrl());
     print("TEST_COMPANY_CERTIFICATE_PFX", sefaz.certificadoEmpresa().pkcs12Path);
     print("TEST_COMPANY_CERTIFICATE_PASSWORD", sefaz.certificadoEmpresa().pkcs12Password);
+    print("TEST_PRINTER_ADDRESS", impressora.endereco());
+    print("TEST_PRINTER_PICTURES", impressoes);
     print("TEST_COMPANY_CNPJ", company.cnpj);
     print("TEST_COMPANY_EMAIL_CODE", company.codigoEmail);
     std::printf("READY\n");

@@ -2,13 +2,17 @@
 
 #include <QFile>
 #include <QMap>
+#include <QImage>
 #include <QProcess>
+#include <QTcpSocket>
 #include <nlohmann/json.hpp>
 
 #include "pkg_utils/http/http_client.h"
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/build_folders.h"
 #include "testing/scoped_environment_variable.h"
+#include "testing/screen_testing.h"
+#include "testing/temp_folder.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 
 // The stand-ins' program as scripts/try.sh runs it: started with a pipe on its standard input,
@@ -77,4 +81,26 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_FALSE(QFile::exists(caFile));
     }
+}
+
+TEST(StandInsProgram, ItsReceiptPrinterKeepsEveryJobAsAPictureInTheFolderGiven) {
+    TempFolder pasta;
+    QProcess program;
+    program.start(BuildFolders::binary() + QStringLiteral("/testing/stand_ins/oskel_stand_ins"), {pasta.path()});
+    ASSERT_TRUE(program.waitForStarted(kWaitMs));
+    const QMap<QString, QString> settings = settingsOf(program);
+    ASSERT_FALSE(settings.isEmpty()) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(settings.value(QStringLiteral("TEST_PRINTER_PICTURES")), pasta.path());
+    const QStringList endereco = settings.value(QStringLiteral("TEST_PRINTER_ADDRESS")).split(u':');
+    ASSERT_EQ(endereco.size(), 2);
+    QTcpSocket impressora;
+    impressora.connectToHost(endereco[0], endereco[1].toUShort());
+    ASSERT_TRUE(impressora.waitForConnected(kWaitMs));
+    impressora.write(QByteArray("\x1b@Recibo de teste\n\x1b\x6d"));
+    impressora.disconnectFromHost();
+    const QString figura = pasta.file(QStringLiteral("comprovante-001.png"));
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return QImage(figura).width() > 0; }, kWaitMs));
+    program.closeWriteChannel();
+    ASSERT_TRUE(program.waitForFinished(kWaitMs));
+    EXPECT_TRUE(QFile::exists(figura)) << "the pictures outlive the stand-ins";
 }

@@ -20,7 +20,7 @@ class AdministrativoSchemaTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = {NcmConfigRepositoryLocal::create,        ImpressoraConfigRepositoryLocal::create,
+        s.tableCreators = {NcmConfigRepositoryLocal::create,        [](Batch& b) { ImpressoraConfigRepositoryLocal().create(b); },
                            SincronizacaoRepositoryLocal::create,    FinanceiroConfigRepositoryLocal::create,
                            DispositivoClienteRepositoryLocal::create, PixConfigRepositoryLocal::create,
                            [](Batch& b) { OperadorRepositoryLocal().create(b); },         [](Batch& b) { PermissoesRepositoryLocal().create(b); },

@@ -56,7 +56,7 @@ protected:
             [](Batch& b) { ConfiguracaoCatalogoRepositoryLocal().create(b); },
             [](Batch& b) { ConfiguracaoIFoodRepositoryLocal().create(b); },
             [](Batch& b) { ConfigMesasComandasRepositoryLocal::create(b); },
-            [](Batch& b) { ImpressoraConfigRepositoryLocal::create(b); },
+            [](Batch& b) { ImpressoraConfigRepositoryLocal().create(b); },
             [](Batch& b) { BalancaCheckoutConfigRepositoryLocal::create(b); },
             [](Batch& b) { ConfigBalancaEtiquetadoraRepositoryLocal::create(b); },
             [](Batch& b) { ContaDigitalConfigRepositoryLocal::create(b); },

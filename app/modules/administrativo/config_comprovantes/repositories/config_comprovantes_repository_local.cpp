@@ -1,10 +1,45 @@
 #include "app/modules/administrativo/config_comprovantes/repositories/config_comprovantes_repository_local.h"
 
-#include "app/shared/sqflite/batch.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/batch.h"
 
-void ConfigComprovantesRepositoryLocal::create(Batch& batch) {
+namespace config_comprovantes_repository_impl {
+
+// The flag columns in table order, with the record's field each one holds.
+struct Coluna {
+    const char* nome;
+    bool ConfigComprovantesDto::*campo;
+};
+const QList<Coluna>& colunas() {
+    static const QList<Coluna> all{
+        {"habilitado_cancelamento", &ConfigComprovantesDto::habilitadoCancelamento},
+        {"habilitado_carne_pagamento", &ConfigComprovantesDto::habilitadoCarnePagamento},
+        {"habilitado_fechamento_caixa", &ConfigComprovantesDto::habilitadoFechamentoCaixa},
+        {"habilitado_danfe_simplificado_nfe", &ConfigComprovantesDto::habilitadoDanfeSimplificadoNFe},
+        {"habilitado_nfce", &ConfigComprovantesDto::habilitadoNFCe},
+        {"habilitado_numero_atendimento", &ConfigComprovantesDto::habilitadoNumeroAtendimento},
+        {"habilitado_pix", &ConfigComprovantesDto::habilitadoPix},
+        {"habilitado_recebimento", &ConfigComprovantesDto::habilitadoRecebimento},
+        {"habilitado_sangria", &ConfigComprovantesDto::habilitadoSangria},
+        {"habilitado_suprimento", &ConfigComprovantesDto::habilitadoSuprimento},
+        {"habilitado_ticket", &ConfigComprovantesDto::habilitadoTicket},
+        {"habilitado_transacao_pos", &ConfigComprovantesDto::habilitadoTransacaoPOS},
+        {"habilitado_venda", &ConfigComprovantesDto::habilitadoVenda},
+        {"habilitado_pedido_atendimento", &ConfigComprovantesDto::habilitadoPedidoAtendimento},
+        {"habilitado_impressao_logo", &ConfigComprovantesDto::habilitadoLogoEmpresa},
+        {"habilitado_devolucao", &ConfigComprovantesDto::habilitadoDevolucao},
+        {"habilitado_pedido_entrega", &ConfigComprovantesDto::habilitadoPedidoEntrega},
+        {"habilitado_exibir_valores_itens", &ConfigComprovantesDto::habilitadoExibirValoresItens},
+        {"habilitado_agrupamento_dos_itens", &ConfigComprovantesDto::habilitadoAgrupamentoDosItens},
+    };
+    return all;
+}
+
+}  // namespace config_comprovantes_repository_impl
+
+void ConfigComprovantesRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_comprovantes (
         id_config_comprovantes TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -33,29 +68,33 @@ void ConfigComprovantesRepositoryLocal::create(Batch& batch) {
         observacao_conferencia TEXT
     );)sql"));
     // The values of a new default record; the bill-check note stays empty.
-    batch.insert(QStringLiteral("config_comprovantes"),
-                 {
-                     {QStringLiteral("id_config_comprovantes"), Uuid::v1()},
-                     {QStringLiteral("data_hora_criado"), BaseDtoTime::toIso(BaseDtoTime::now())},
-                     {QStringLiteral("habilitado_cancelamento"), 1},
-                     {QStringLiteral("habilitado_carne_pagamento"), 1},
-                     {QStringLiteral("habilitado_fechamento_caixa"), 1},
-                     {QStringLiteral("habilitado_danfe_simplificado_nfe"), 1},
-                     {QStringLiteral("habilitado_nfce"), 1},
-                     {QStringLiteral("habilitado_numero_atendimento"), 0},
-                     {QStringLiteral("proximo_numero_atendimento"), QVariant()},
-                     {QStringLiteral("habilitado_pix"), 1},
-                     {QStringLiteral("habilitado_recebimento"), 1},
-                     {QStringLiteral("habilitado_sangria"), 1},
-                     {QStringLiteral("habilitado_suprimento"), 1},
-                     {QStringLiteral("habilitado_ticket"), 0},
-                     {QStringLiteral("habilitado_transacao_pos"), 1},
-                     {QStringLiteral("habilitado_venda"), 1},
-                     {QStringLiteral("habilitado_pedido_atendimento"), 1},
-                     {QStringLiteral("habilitado_impressao_logo"), 0},
-                     {QStringLiteral("habilitado_devolucao"), 1},
-                     {QStringLiteral("habilitado_pedido_entrega"), 0},
-                     {QStringLiteral("habilitado_exibir_valores_itens"), 1},
-                     {QStringLiteral("habilitado_agrupamento_dos_itens"), 0}
-                 });
+    ColumnMap valores = toMap(ConfigComprovantesDto());
+    valores.remove(QStringLiteral("observacao_conferencia"));
+    valores.remove(QStringLiteral("data_hora_deletado"));
+    valores.remove(QStringLiteral("data_hora_ultima_alteracao"));
+    valores.insert(QStringLiteral("id_config_comprovantes"), Uuid::v1());
+    valores.insert(QStringLiteral("data_hora_criado"), BaseDtoTime::toIso(BaseDtoTime::now()));
+    batch.insert(QStringLiteral("config_comprovantes"), valores);
+}
+
+ConfigComprovantesDto ConfigComprovantesRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
+    ConfigComprovantesDto dto;
+    dto.base = baseFromMap(row);
+    for (const auto& coluna : config_comprovantes_repository_impl::colunas())
+        dto.*coluna.campo = flag(row, QString::fromLatin1(coluna.nome));
+    if (const auto proximo = integer(row, QStringLiteral("proximo_numero_atendimento")))
+        dto.proximoNumeroAtendimento = int(*proximo);
+    dto.observacaoConferencia = text(row, QStringLiteral("observacao_conferencia"));
+    return dto;
+}
+
+ColumnMap ConfigComprovantesRepositoryLocal::toMap(const ConfigComprovantesDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    for (const auto& coluna : config_comprovantes_repository_impl::colunas())
+        map.insert(QString::fromLatin1(coluna.nome), fromFlag(record.*coluna.campo));
+    map.insert(QStringLiteral("proximo_numero_atendimento"), fromNumber(record.proximoNumeroAtendimento));
+    map.insert(QStringLiteral("observacao_conferencia"), fromText(record.observacaoConferencia));
+    return map;
 }

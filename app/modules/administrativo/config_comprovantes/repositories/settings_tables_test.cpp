@@ -20,10 +20,10 @@ class SettingsTablesTest : public SchemaTableTest {
 protected:
     void SetUp() override {
         SchemaTableTest::SetUp();
-        create({standInParents, ConfigComprovantesRepositoryLocal::create, InstituicaoFinanceiraRepositoryLocal::create,
-                PontoImpressaoConfigRepositoryLocal::create, AutorizacaoObterXmlRepositoryLocal::create,
+        create({standInParents, [](Batch& b) { ConfigComprovantesRepositoryLocal().create(b); }, InstituicaoFinanceiraRepositoryLocal::create,
+                [](Batch& b) { PontoImpressaoConfigRepositoryLocal().create(b); }, AutorizacaoObterXmlRepositoryLocal::create,
                 ConfigDispositivoRepository::create, CatalogoCupomRepositoryLocal::create,
-                InstituicaoFinanceiraRepositoryLocal::createTrigger, PontoImpressaoConfigRepositoryLocal::createTrigger,
+                InstituicaoFinanceiraRepositoryLocal::createTrigger, [](Batch& b) { PontoImpressaoConfigRepositoryLocal().createTrigger(b); },
                 AutorizacaoObterXmlRepositoryLocal::createTrigger});
     }
 };

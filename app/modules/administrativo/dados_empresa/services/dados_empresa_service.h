@@ -6,9 +6,12 @@
 #include "app/modules/administrativo/sincronizacao/submodules/dados_empresa/services/i_dados_empresa_sinc_service.h"
 #include "app/shared/services/base_config_service.h"
 
+// What reading the company data needs: `get` answers the record or none.
+using IDadosEmpresaService = BaseConfigService<DadosEmpresaDto, IDadosEmpresaRepositoryLocal>;
+
 // Reads and saves the company data, the one record that describes the shop; written through
 // to the centralised base first while it is active, and nothing is written when that fails.
-class DadosEmpresaService : public BaseConfigService<DadosEmpresaDto, IDadosEmpresaRepositoryLocal> {
+class DadosEmpresaService : public IDadosEmpresaService {
 public:
     explicit DadosEmpresaService(std::shared_ptr<IDadosEmpresaRepositoryLocal> repository,
                                  std::shared_ptr<IDadosEmpresaSincService> sinc = nullptr,

@@ -1,8 +1,9 @@
 #include "app/modules/administrativo/ponto_impressao_config/repositories/ponto_impressao_config_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 
-void PontoImpressaoConfigRepositoryLocal::create(Batch& batch) {
+void PontoImpressaoConfigRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_ponto_impressao (
         id_config_ponto_impressao TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -20,7 +21,7 @@ void PontoImpressaoConfigRepositoryLocal::create(Batch& batch) {
     );)sql"));
 }
 
-void PontoImpressaoConfigRepositoryLocal::createTrigger(Batch& batch) {
+void PontoImpressaoConfigRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER config_ponto_impressao_insert_validate BEFORE INSERT ON config_ponto_impressao
     WHEN new.data_hora_deletado IS NULL
     BEGIN
@@ -42,4 +43,52 @@ void PontoImpressaoConfigRepositoryLocal::createTrigger(Batch& batch) {
                           AND id_config_ponto_impressao = new.id_config_ponto_impressao)
           AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1);
     END;)sql"));
+}
+
+PontoImpressaoConfigDto PontoImpressaoConfigRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
+    PontoImpressaoConfigDto dto;
+    dto.base = baseFromMap(row);
+    dto.descricao = text(row, QStringLiteral("descricao"));
+    dto.servidor = text(row, QStringLiteral("servidor"));
+    dto.porta = text(row, QStringLiteral("porta"));
+    dto.tamanhoBobinaImpressora =
+        EnumTamanhoBobinaImpressoraHelper::getByValue(integer(row, QStringLiteral("tamanho_bobina_impressora")))
+            .value_or(EnumTamanhoBobinaImpressora::bobina80MM);
+    dto.aumentarFonteImpressao = flag(row, QStringLiteral("aumentar_fonte_impressao"));
+    dto.numeroColunas = int(integer(row, QStringLiteral("numero_colunas")).value_or(0));
+    dto.impressaoHabilitada = flag(row, QStringLiteral("impressao_habilitada"));
+    dto.monitorKdsHabilitado = flag(row, QStringLiteral("monitor_kds_habilitado"));
+    dto.monitorKdsIdVinculacao = text(row, QStringLiteral("monitor_kds_id_vinculacao"));
+    return dto;
+}
+
+ColumnMap PontoImpressaoConfigRepositoryLocal::toMap(const PontoImpressaoConfigDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("descricao"), fromText(record.descricao));
+    map.insert(QStringLiteral("servidor"), fromText(record.servidor));
+    map.insert(QStringLiteral("porta"), fromText(record.porta));
+    map.insert(QStringLiteral("tamanho_bobina_impressora"),
+               EnumTamanhoBobinaImpressoraHelper::value(record.tamanhoBobinaImpressora));
+    map.insert(QStringLiteral("aumentar_fonte_impressao"), fromFlag(record.aumentarFonteImpressao));
+    map.insert(QStringLiteral("numero_colunas"), record.numeroColunas);
+    map.insert(QStringLiteral("impressao_habilitada"), fromFlag(record.impressaoHabilitada));
+    map.insert(QStringLiteral("monitor_kds_habilitado"), fromFlag(record.monitorKdsHabilitado));
+    map.insert(QStringLiteral("monitor_kds_id_vinculacao"), fromText(record.monitorKdsIdVinculacao));
+    return map;
+}
+
+QList<PontoImpressaoConfigDto> PontoImpressaoConfigRepositoryLocal::getAllPontosImpressaoComImpressaoHabilitada() const {
+    ReadOptions<PontoImpressaoConfigDto> options;
+    options.where = QStringLiteral("impressao_habilitada = ?");
+    options.whereArgs = {1};
+    return getAll(options);
+}
+
+bool PontoImpressaoConfigRepositoryLocal::temPontoImpressaoConfigurado() const {
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral("SELECT EXISTS(SELECT 1 FROM config_ponto_impressao WHERE data_hora_deletado IS NULL "
+                       "AND impressao_habilitada = 1) AS existe"));
+    return !rows.isEmpty() && rows.first().value(QStringLiteral("existe")).toInt() == 1;
 }

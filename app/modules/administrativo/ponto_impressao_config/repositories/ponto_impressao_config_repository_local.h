@@ -1,10 +1,24 @@
 #pragma once
 
-class Batch;
+#include "app/modules/configuracoes/submodules/ponto_impressao_config/dtos/ponto_impressao_config_dto.h"
+#include "app/shared/repositories/single_table_repository_local.h"
+
+class IPontoImpressaoConfigRepository : public SingleTableRepositoryLocal<PontoImpressaoConfigDto> {
+public:
+    // The live points whose printing is on, in the table's order.
+    virtual QList<PontoImpressaoConfigDto> getAllPontosImpressaoComImpressaoHabilitada() const = 0;
+    virtual bool temPontoImpressaoConfigurado() const = 0;
+};
 
 // The print points: network printers of production areas that receive order items.
-class PontoImpressaoConfigRepositoryLocal {
+class PontoImpressaoConfigRepositoryLocal : public IPontoImpressaoConfigRepository {
 public:
-    static void create(Batch& batch);
-    static void createTrigger(Batch& batch);
+    QString getTableName() const override { return QStringLiteral("config_ponto_impressao"); }
+    void create(Batch& batch) const override;
+    void createTrigger(Batch& batch) const override;
+    PontoImpressaoConfigDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const PontoImpressaoConfigDto& record) const override;
+
+    QList<PontoImpressaoConfigDto> getAllPontosImpressaoComImpressaoHabilitada() const override;
+    bool temPontoImpressaoConfigurado() const override;
 };

@@ -1,0 +1,30 @@
+#include "app/modules/comprovante/blocos/cabecalho_bloco.h"
+
+CabecalhoBloco::CabecalhoBloco(IComprovante& comprovante, DadosCabecalho dadosCabecalho, QByteArray logo, bool fiscal,
+                               bool logoHabilitada, bool aguardeEmissao)
+    : comprovante_(comprovante),
+      dadosCabecalho_(std::move(dadosCabecalho)),
+      logo_(std::move(logo)),
+      fiscal_(fiscal),
+      logoHabilitada_(logoHabilitada),
+      aguardeEmissao_(aguardeEmissao) {}
+
+IComprovante& CabecalhoBloco::build() {
+    const DadosCabecalho& d = dadosCabecalho_;
+    const TextoOpcoes centro{.alignment = ComprovanteAlignment::center};
+    const bool juridica = d.isPessoaJuridica();
+    const QString nome = juridica ? d.razaoSocial : d.nomeFantasia;
+    const bool comLogo = !logo_.isEmpty() && logoHabilitada_;
+    if (comLogo)
+        comprovante_.addImage(logo_, nome);
+    else
+        comprovante_.text(fiscal_ ? d.razaoSocial : nome, centro);
+    if (juridica || fiscal_)
+        comprovante_.text(QStringLiteral("CNPJ: ") + StringExtension::formatCpfCnpj(d.cpfCnpj), centro);
+    if (!d.endereco.isEmpty()) comprovante_.text(d.endereco, centro);
+    if (fiscal_) return comprovante_;
+    if (!d.telefone.isEmpty()) comprovante_.text(d.telefone, centro);
+    comprovante_.text(QStringLiteral("NÃO É DOCUMENTO FISCAL"), centro);
+    if (aguardeEmissao_) comprovante_.text(QStringLiteral("AGUARDE A EMISSÃO DO DOCUMENTO FISCAL"), centro);
+    return comprovante_;
+}
