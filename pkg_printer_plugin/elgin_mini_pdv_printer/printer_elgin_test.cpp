@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <optional>
 
 #include "pkg_printer_plugin/exceptions/printer_exception.h"
 
@@ -43,16 +44,17 @@ TEST_F(PrinterElginTest, StartsThePrinterOnceAndResetsBeforeEachRawPrint) {
 }
 
 TEST_F(PrinterElginTest, APrinterThatDidNotStartIsTriedAgainAtTheNextPrint) {
-    canal->respostas["startInternalPrinter"] = 1;
-    try {
-        PrinterElgin::instance().print({{}, "x", false});
-        ADD_FAILURE() << "printed";
-    } catch (const PrinterNoConnectionException& error) {
-        EXPECT_EQ(error.message(), "Conexão da impressora está indisponível.");
+    // Only an answer of 0 is a start; no answer at all counts as 9999.
+    for (const std::optional<int> resposta : {std::optional<int>(1), std::optional<int>()}) {
+        canal->respostas["startInternalPrinter"] = resposta;
+        try {
+            PrinterElgin::instance().print({{}, "x", false});
+            ADD_FAILURE() << "printed after an answer of " << resposta.value_or(9999);
+        } catch (const PrinterNoConnectionException& error) {
+            EXPECT_EQ(error.message(), "Conexão da impressora está indisponível.");
+        }
+        EXPECT_FALSE(PrinterElgin::instance().connected());
     }
-    canal->respostas["startInternalPrinter"] = std::nullopt;  // nothing counts as 9999: started
-    PrinterElgin::instance().print({{}, "x", false});
-    EXPECT_FALSE(PrinterElgin::instance().connected()) << "only an answer of 0 is a start";
     canal->respostas["startInternalPrinter"] = 0;
     PrinterElgin::instance().print({{}, "x", false});
     EXPECT_TRUE(PrinterElgin::instance().connected());
