@@ -15,12 +15,12 @@ QString texto(const SqlRow& row, const char* column) {
     return presente(row, column) ? row.value(QString::fromLatin1(column)).toString() : QString();
 }
 
-std::optional<int> inteiro(const SqlRow& row, const char* column) {
+std::optional<int> inteiroDaColuna(const SqlRow& row, const char* column) {
     if (!presente(row, column)) return std::nullopt;
     return row.value(QString::fromLatin1(column)).toInt();
 }
 
-bool flag(const SqlRow& row, const char* column) { return inteiro(row, column) == 1; }
+bool flagDaColuna(const SqlRow& row, const char* column) { return inteiroDaColuna(row, column) == 1; }
 
 // The board must still open when a stored time is malformed.
 QDateTime dataHoraTolerante(const SqlRow& row, const char* column) {
@@ -48,21 +48,21 @@ VendaDeliveryListaDto VendaDeliveryListaDto::fromMap(const SqlRow& row) {
         endereco.bairro = texto(row, "bairro_cliente");
         endereco.pontoReferencia = texto(row, "ponto_referencia_cliente");
         CidadeDto cidade;
-        cidade.codigoCidade = inteiro(row, "codigo_cidade_cliente");
+        cidade.codigoCidade = inteiroDaColuna(row, "codigo_cidade_cliente");
         cidade.descricao = texto(row, "descricao_cidade_cliente");
         cidade.siglaEstado = texto(row, "sigla_estado_cidade_cliente");
         endereco.cidade = cidade;
         record.cliente.endereco = endereco;
     }
 
-    record.delivery.status = EnumDeliveryPedidoStatusHelper::getByValue(inteiro(row, "delivery_status"));
+    record.delivery.status = EnumDeliveryPedidoStatusHelper::getByValue(inteiroDaColuna(row, "delivery_status"));
     if (presente(row, "delivery_ifood_id")) {
         VendaDeliveryIFood iFood;
         iFood.id = texto(row, "delivery_ifood_id");
         iFood.codigo = presente(row, "delivery_ifood_codigo") ? texto(row, "delivery_ifood_codigo") : QStringLiteral("");
-        iFood.consumidorSolicitouCancelamento = flag(row, "delivery_ifood_consumidor_solicitou_cancelamento");
-        iFood.canceladoPeloIFood = flag(row, "delivery_ifood_cancelado_pelo_ifood");
-        iFood.agendado = flag(row, "delivery_ifood_agendado");
+        iFood.consumidorSolicitouCancelamento = flagDaColuna(row, "delivery_ifood_consumidor_solicitou_cancelamento");
+        iFood.canceladoPeloIFood = flagDaColuna(row, "delivery_ifood_cancelado_pelo_ifood");
+        iFood.agendado = flagDaColuna(row, "delivery_ifood_agendado");
         record.delivery.iFood = iFood;
     }
 
@@ -70,12 +70,12 @@ VendaDeliveryListaDto VendaDeliveryListaDto::fromMap(const SqlRow& row) {
     record.base.dataHoraCriado = dataHoraTolerante(row, "data_hora_criado");
     record.idNotaFiscal = texto(row, "id_nota_fiscal");
     record.idDispositivo = texto(row, "id_dispositivo");
-    record.canceladoPeloIFood = flag(row, "delivery_ifood_cancelado_pelo_ifood");
-    record.consumidorSolicitouCancelamento = flag(row, "delivery_ifood_consumidor_solicitou_cancelamento");
+    record.canceladoPeloIFood = flagDaColuna(row, "delivery_ifood_cancelado_pelo_ifood");
+    record.consumidorSolicitouCancelamento = flagDaColuna(row, "delivery_ifood_consumidor_solicitou_cancelamento");
     record.delivery.idCatalogoOnline = texto(row, "delivery_catalogo_online_id");
     record.delivery.codigoCatalogoOnline = texto(row, "delivery_catalogo_online_codigo");
-    record.delivery.statusRovix = EnumStatusEntregaRovixHelper::getByValue(inteiro(row, "delivery_status_entrega_rovix"));
-    record.delivery.tipoEntrega = EnumDeliveryTipoEntregaHelper::getByValue(inteiro(row, "delivery_tipo_entrega"));
+    record.delivery.statusRovix = EnumStatusEntregaRovixHelper::getByValue(inteiroDaColuna(row, "delivery_status_entrega_rovix"));
+    record.delivery.tipoEntrega = EnumDeliveryTipoEntregaHelper::getByValue(inteiroDaColuna(row, "delivery_tipo_entrega"));
     record.delivery.statusDataHora = dataHoraTolerante(row, "delivery_status_data_hora");
     return record;
 }

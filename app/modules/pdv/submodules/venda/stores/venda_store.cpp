@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kAtrasoHashMs = 500;
 
-double round2(double value) { return DoubleExtension::toRound(value, 2); }
+double arredondaEm2(double value) { return DoubleExtension::toRound(value, 2); }
 
 // A new identity that keeps the deletion time of the one it replaces.
 BaseStoreFields novaBase(const BaseStoreFields& antiga) {
@@ -154,14 +154,14 @@ const VendaTaxaServicoStores& VendaStore::setTaxasServico(VendaTaxaServicoStores
 }
 
 void VendaStore::setDescontoReaisTotal(double valor) {
-    const double base = round2(valorTotalLiquidoItens()) + round2(valorTotalTaxas());
+    const double base = arredondaEm2(valorTotalLiquidoItens()) + arredondaEm2(valorTotalTaxas());
     if (base == 0) throw AppException(QStringLiteral("Não é possível aplicar desconto em uma venda sem valor."));
     setDescontoPercentual(PrecoUtils::calcularDescontoPercentual(base, valor));
 }
 
 double VendaStore::valorMaximoDescontoReais(double percentual) const {
     return PrecoUtils::calcularDescontoReais(
-        preco.valorTotalBrutoItens() + preco.valorTotalComplementosItens() + round2(valorTotalTaxas()), percentual);
+        preco.valorTotalBrutoItens() + preco.valorTotalComplementosItens() + arredondaEm2(valorTotalTaxas()), percentual);
 }
 
 bool VendaStore::setCancelada() {
@@ -287,12 +287,12 @@ bool VendaStore::temAlgumaOperacaoComValor() const {
 }
 
 double VendaStore::valorRestante() const {
-    const double restante = round2(valorTotal() - valorPago());
+    const double restante = arredondaEm2(valorTotal() - valorPago());
     return restante < 0 ? 0 : restante;
 }
 
 double VendaStore::valorSubtotal() const {
-    return round2(round2(valorTotalLiquidoItens()) + valorTotalLiquidoRecebimentos() - valorTotalLiquidoDevolucoes());
+    return arredondaEm2(arredondaEm2(valorTotalLiquidoItens()) + valorTotalLiquidoRecebimentos() - valorTotalLiquidoDevolucoes());
 }
 
 SelecaoParcelasVenda VendaStore::selecao() const { return SelecaoParcelasVenda(itens_, taxasServico_); }
