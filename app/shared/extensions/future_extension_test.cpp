@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "pkg_utils/exceptions/app_exception.h"
+#include "app/shared/time/app_timer.h"
+#include "app/shared/time/testdata/manual_clock.h"
 #include "testing/flow_testing.h"
 
 namespace future_extension_test {
@@ -14,12 +16,13 @@ namespace future_extension_test {
 using namespace std::chrono_literals;
 using FutureExtension::withTimeout;
 
-// An answer that arrives after `delay`, delivered by this thread's event loop (as a socket
-// message would be), so the waits below are ordered by timers rather than by thread timing.
+// An answer that arrives after `delay` on the test's clock, delivered by this thread's event
+// loop (as a socket message would be), so the waits below are ordered by time alone, however
+// loaded the machine is.
 QFuture<int> answerAfter(std::chrono::milliseconds delay, int value, QObject* owner) {
     auto promise = std::make_shared<QPromise<int>>();
     promise->start();
-    QTimer::singleShot(delay, owner, [promise, value] {
+    AppTimer::singleShot(int(delay.count()), owner, [promise, value] {
         promise->addResult(value);
         promise->finish();
     });
@@ -27,31 +30,46 @@ QFuture<int> answerAfter(std::chrono::milliseconds delay, int value, QObject* ow
 }
 
 void setFlagAfter(std::chrono::milliseconds delay, TimeoutHelperState& state, QObject* owner) {
-    QTimer::singleShot(delay, owner, [&state] { state.keepWaiting = true; });
+    AppTimer::singleShot(int(delay.count()), owner, [&state] { state.keepWaiting = true; });
 }
 
 class WithTimeoutTest : public ::testing::Test {
 protected:
+    // The wait, started now, after the clock moved `ms`: its value, or its failure rethrown.
+    template <class T>
+    T after(std::chrono::milliseconds ms, QCoro::Task<T> wait) {
+        auto outcome = std::make_shared<ScreenTest::flow_testing::Outcome<T>>();
+        ScreenTest::flow_testing::follow<QCoro::Task<T>, T>(std::move(wait), outcome);
+        clock.advance(int(ms.count()));
+        // What the timers started is delivered through the event loop; the clock stands still
+        // meanwhile, so no further period can end.
+        if (!ScreenTest::waitFor([outcome] { return outcome->ended; }, 2000))
+            throw std::runtime_error("the wait had not ended");
+        if (outcome->failure) std::rethrow_exception(outcome->failure);
+        return std::move(*outcome->value);
+    }
+
+    ManualClock clock;
     QObject owner;  // timers die with the test
     TimeoutHelperState state;
 };
 
 TEST_F(WithTimeoutTest, AnOperationThatFinishesInTimeGivesItsValue) {
-    EXPECT_EQ(ScreenTest::await(withTimeout(answerAfter(20ms, 7, &owner), 2000ms, state)), 7);
-    EXPECT_EQ(ScreenTest::await(withTimeout(QtFuture::makeReadyFuture(3), 0ms, state)), 3);
+    EXPECT_EQ(after(20ms, withTimeout(answerAfter(20ms, 7, &owner), 2000ms, state)), 7);
+    EXPECT_EQ(after(0ms, withTimeout(QtFuture::makeReadyFuture(3), 0ms, state)), 3);
 }
 
 TEST_F(WithTimeoutTest, NewsInEveryPeriodKeepsTheWaitGoing) {
     // Periods of 200 ms; the answer comes in the third, after news in the first two.
     setFlagAfter(100ms, state, &owner);
     setFlagAfter(300ms, state, &owner);
-    EXPECT_EQ(ScreenTest::await(withTimeout(answerAfter(500ms, 42, &owner), 200ms, state)), 42);
+    EXPECT_EQ(after(500ms, withTimeout(answerAfter(500ms, 42, &owner), 200ms, state)), 42);
     EXPECT_FALSE(state.keepWaiting);
 }
 
 TEST_F(WithTimeoutTest, AQuietPeriodFailsWithTheTimeoutText) {
     try {
-        ScreenTest::await(withTimeout(answerAfter(2000ms, 1, &owner), 100ms, state));
+        after(100ms, withTimeout(answerAfter(2000ms, 1, &owner), 100ms, state));
         FAIL() << "expected a time-out";
     } catch (const TimeoutException& e) {
         EXPECT_EQ(e.text(), QStringLiteral("A operação excedeu o tempo limite."));
@@ -65,15 +83,16 @@ TEST_F(WithTimeoutTest, TheCallbackMayAskForAnotherPeriod) {
         s.keepWaiting = true;
         return QtFuture::makeReadyFuture();
     };
-    EXPECT_EQ(ScreenTest::await(withTimeout(answerAfter(250ms, 5, &owner), 100ms, state, askAgain)), 5);
-    EXPECT_GE(calls, 2);
+    // Asked at 100 and 200 ms; the answer comes at 250.
+    EXPECT_EQ(after(250ms, withTimeout(answerAfter(250ms, 5, &owner), 100ms, state, askAgain)), 5);
+    EXPECT_EQ(calls, 2);
 
     int declined = 0;
     const FutureExtension::TimeoutCallback giveUp = [&declined](TimeoutHelperState&) {
         ++declined;
         return QtFuture::makeReadyFuture();
     };
-    EXPECT_THROW(ScreenTest::await(withTimeout(answerAfter(2000ms, 5, &owner), 50ms, state, giveUp)), TimeoutException);
+    EXPECT_THROW(after(50ms, withTimeout(answerAfter(2000ms, 5, &owner), 50ms, state, giveUp)), TimeoutException);
     EXPECT_EQ(declined, 1);
 }
 
@@ -84,7 +103,7 @@ TEST_F(WithTimeoutTest, TheCallbackIsSkippedWhenNewsAlreadyCame) {
         return QtFuture::makeReadyFuture();
     };
     setFlagAfter(50ms, state, &owner);
-    EXPECT_EQ(ScreenTest::await(withTimeout(answerAfter(150ms, 9, &owner), 100ms, state, count)), 9);
+    EXPECT_EQ(after(150ms, withTimeout(answerAfter(150ms, 9, &owner), 100ms, state, count)), 9);
     EXPECT_EQ(calls, 0);
 }
 
@@ -95,7 +114,7 @@ TEST_F(WithTimeoutTest, AnAnswerDuringTheCallbackWins) {
     const FutureExtension::TimeoutCallback ask = [pending](TimeoutHelperState&) {
         return pending->future();
     };
-    EXPECT_EQ(ScreenTest::await(withTimeout(answerAfter(150ms, 11, &owner), 50ms, state, ask)), 11);
+    EXPECT_EQ(after(150ms, withTimeout(answerAfter(150ms, 11, &owner), 50ms, state, ask)), 11);
     pending->finish();
 }
 
@@ -105,7 +124,7 @@ TEST_F(WithTimeoutTest, FailuresOfTheOperationAndOfTheCallbackPassThrough) {
     failing.setException(std::make_exception_ptr(AppException(QStringLiteral("Terminal ocupado"))));
     failing.finish();
     try {
-        ScreenTest::await(withTimeout(failing.future(), 100ms, state));
+        after(0ms, withTimeout(failing.future(), 100ms, state));
         FAIL() << "expected the operation's failure";
     } catch (const AppException& e) {
         EXPECT_EQ(e.text(), QStringLiteral("Terminal ocupado"));
@@ -126,17 +145,19 @@ TEST_F(WithTimeoutTest, FailuresOfTheOperationAndOfTheCallbackPassThrough) {
         return p.future();
     };
     try {
-        ScreenTest::await(withTimeout(answerAfter(2000ms, 1, &owner), 50ms, state, broken));
+        after(50ms, withTimeout(answerAfter(2000ms, 1, &owner), 50ms, state, broken));
         FAIL() << "expected the callback's failure";
     } catch (const TimeoutException& e) {
         EXPECT_EQ(e.text(), QStringLiteral(" Erro conexão na impressão"));
     }
 }
 
-TEST_F(WithTimeoutTest, WaitsOnAWorkerThreadForNewsFromAnother) {
+// Periods end on the system's clock here: a worker's timers cannot run on the test's clock.
+TEST(WithTimeoutOnAWorker, WaitsOnAWorkerThreadForNewsFromAnother) {
+    TimeoutHelperState state;
     auto promise = std::make_shared<QPromise<int>>();
     promise->start();
-    QFuture<int> waited = QtConcurrent::run([this, future = promise->future()] {
+    QFuture<int> waited = QtConcurrent::run([&state, future = promise->future()] {
         return ScreenTest::await(withTimeout(future, 150ms, state));
     });
     // News from this thread reaches the worker's wait; then the answer.
