@@ -124,8 +124,7 @@ struct ColunasListaVendas {
           tipo(c.column(QStringLiteral("tipo_venda"))),
           statusDelivery(c.column(QStringLiteral("delivery_status"))),
           ifood(c.column(QStringLiteral("delivery_ifood_id"))),
-          formas(c.column(QStringLiteral("formas_pagamento"))),
-          valores(c.column(QStringLiteral("valores_pagamento"))),
+          pagamentos(c.column(QStringLiteral("pagamentos"))),
           identificador(c.column(QStringLiteral("identificador"))),
           mesa(c.column(QStringLiteral("id_mesa"))),
           comanda(c.column(QStringLiteral("id_comanda"))),
@@ -135,8 +134,8 @@ struct ColunasListaVendas {
           nfeSerie(c.column(QStringLiteral("nfe_serie"))),
           nfeNumero(c.column(QStringLiteral("nfe_numero"))),
           nfeModelo(c.column(QStringLiteral("nfe_modelo"))) {}
-    int liquido, devolucoes, total, cpf, cnpj, observacao, tipo, statusDelivery, ifood, formas, valores, identificador,
-        mesa, comanda, nfceSerie, nfceNumero, nfceModelo, nfeSerie, nfeNumero, nfeModelo;
+    int liquido, devolucoes, total, cpf, cnpj, observacao, tipo, statusDelivery, ifood, pagamentos, identificador, mesa,
+        comanda, nfceSerie, nfceNumero, nfceModelo, nfeSerie, nfeNumero, nfeModelo;
 };
 
 struct ColunasRelatorioVendas {
@@ -178,7 +177,8 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         condicoes << QStringLiteral("venda_atendimento.identificador LIKE ?");
         args << identificador + QLatin1Char('%');
     }
-    // A sale's own payments in the order they were written, read through its id_venda index.
+    // A sale's own payments in the order they were written, read once through its id_venda index:
+    // the methods and the amounts come joined by a unit separator, which neither holds.
     static const QString pagamentosDaVenda = QStringLiteral(
         "SELECT forma_pagamento, valor FROM venda_forma_pagamento p WHERE p.id_venda = venda.id_venda "
         "AND (p.data_hora_deletado IS NULL OR p.pagamento_cancelado_pelo_usuario = 0) "
@@ -198,8 +198,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
             "nota_fiscal.serie AS nfce_serie, nota_fiscal.numero AS nfce_numero, nota_fiscal.modelo AS nfce_modelo, "
             "nota_fiscal_referenciada.serie AS nfe_serie, nota_fiscal_referenciada.numero AS nfe_numero, "
             "nota_fiscal_referenciada.modelo AS nfe_modelo, "
-            "(SELECT group_concat(forma_pagamento) FROM (%2)) AS formas_pagamento, "
-            "(SELECT group_concat(valor) FROM (%2)) AS valores_pagamento "
+            "(SELECT group_concat(forma_pagamento) || char(31) || group_concat(valor) FROM (%2)) AS pagamentos "
             "FROM venda LEFT JOIN nota_fiscal ON venda.id_nota_fiscal = nota_fiscal.id_nota_fiscal "
             "LEFT JOIN venda_atendimento ON venda_atendimento.rowid = "
             "(SELECT a.rowid FROM venda_atendimento a WHERE a.id_venda = venda.id_venda ORDER BY a.rowid LIMIT 1) "
@@ -218,8 +217,12 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
             if (v.tipoVenda == EnumTipoVenda::delivery)
                 v.statusDelivery = EnumDeliveryPedidoStatusHelper::getByValue(inteiro(row, c.statusDelivery));
             v.idIFood = row.text(c.ifood);
-            v.formaPagamento = row.text(c.formas);
-            v.valoresPagamento = row.text(c.valores);
+            const QString pagamentos = row.text(c.pagamentos);
+            if (!pagamentos.isNull()) {
+                const qsizetype separador = pagamentos.indexOf(QChar(31));
+                v.formaPagamento = pagamentos.left(separador);
+                v.valoresPagamento = pagamentos.mid(separador + 1);
+            }
             v.identificador = row.text(c.identificador);
             v.idMesa = row.text(c.mesa);
             v.idComanda = row.text(c.comanda);
