@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
@@ -68,11 +70,63 @@ QList<QWidget*> visibleWidgets(const QString& className) {
     return {};
 }
 
-void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+namespace {
+
+// Brings `widget` into the sight of every scroll area around it, as the operator scrolls to
+// what they tap.
+void scrollIntoSight(QWidget* widget) {
+    for (QWidget* inner = widget; inner; inner = inner->parentWidget()) {
+        QWidget* viewport = inner->parentWidget();
+        auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+        if (area && area->viewport() == viewport) area->ensureWidgetVisible(widget, 0, 0);
+    }
+}
+
+// Clicks at `at` of `widget` the way a real window gets a click: the press and the release
+// reach the top-level window, which hands them to the deepest child under the pointer and
+// keeps the release for the child that got the press. A click sent to the widget itself skips
+// that choice, so a child that swallows the release would go unnoticed. The operator clicks
+// what is drawn: a piece still being laid out or covered is waited for, and a failure names
+// what covers it. A piece rebuilt meanwhile is found again by its key, as the operator sees
+// the same control in its place.
+void clickThroughWindow(QWidget* widget, QPoint at) {
+    QPointer<QWidget> target(widget);
+    // Qt's own pieces (a list's viewport) carry shared names, not keys.
+    const QString key = widget->objectName().startsWith(QLatin1String("qt_")) ? QString() : widget->objectName();
+    QWidget* hit = nullptr;
+    const auto reachable = [&] {
+        if (!target && !key.isEmpty()) target = find(key);
+        if (!target) return key.isEmpty();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QWidget* top = target->window();
+        hit = top->childAt(target->mapTo(top, at));
+        if (!hit) hit = top;
+        return hit == target || target->isAncestorOf(hit);
+    };
+    if (!QTest::qWaitFor(reachable, 5000) && target) {
+        ADD_FAILURE() << "a click on " << target->objectName().toStdString() << " ("
+                      << target->metaObject()->className() << ") lands on " << hit->objectName().toStdString()
+                      << " (" << hit->metaObject()->className() << "), which covers it";
+    }
+    if (!target) {
+        ADD_FAILURE() << "the widget to click went away before it could be clicked";
+        return;
+    }
+    QWidget* top = target->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, at));
+}
+
+}  // namespace
+
+void click(QWidget* widget) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    scrollIntoSight(widget);
+    clickThroughWindow(widget, widget->rect().center());
+}
 
 void clickRow(QAbstractItemView* view, const QModelIndex& index) {
     view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    clickThroughWindow(view->viewport(), view->visualRect(index).center());
 }
 
 void type(QWidget* widget, const QString& text) { QTest::keyClicks(widget, text); }

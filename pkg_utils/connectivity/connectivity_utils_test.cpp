@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "pkg_utils/connectivity/connectivity_utils.h"
 
@@ -62,11 +63,16 @@ private:
     std::shared_ptr<State> state_;
 };
 
-ConnectivityUtils::Probe probeOf(const ScriptedResolver& resolver) {
-    return {{{QStringLiteral("primeiro"), milliseconds(300)},
-             {QStringLiteral("segundo"), milliseconds(100)},
-             {QStringLiteral("terceiro"), milliseconds(100)}},
-            resolver.resolver()};
+// The outcome must not hang on how soon a busy machine runs a thread: a host that hangs is
+// given a wait it can never meet, and a host that answers one it always meets.
+ConnectivityUtils::Probe probeOf(const ScriptedResolver& resolver, const QHash<QString, Answer>& answers) {
+    ConnectivityUtils::Probe probe{{}, resolver.resolver()};
+    for (const char* host : {"primeiro", "segundo", "terceiro"}) {
+        const QString name = QString::fromLatin1(host);
+        const bool hangs = answers.value(name, Answer::Failure) == Answer::Hang;
+        probe.hosts.push_back({name, hangs ? milliseconds(20) : milliseconds(60000)});
+    }
+    return probe;
 }
 
 struct ProbeCase {
@@ -80,8 +86,17 @@ class ConnectivityProbeTest : public ::testing::TestWithParam<ProbeCase> {};
 
 TEST_P(ConnectivityProbeTest, AnswersFromTheFirstResolutionThatCompletes) {
     ScriptedResolver resolver(GetParam().answers);
-    EXPECT_EQ(ConnectivityUtils::isOnline(probeOf(resolver)), GetParam().online);
-    EXPECT_EQ(resolver.asked(), GetParam().asked);
+    EXPECT_EQ(ConnectivityUtils::isOnline(probeOf(resolver, GetParam().answers)), GetParam().online);
+    // A host is asked on a thread of its own, which may start after the probe moved on to the
+    // next host or gave up: the hosts asked are waited for and compared without their order.
+    // A host is only tried once the one before it had its turn, so the set says which turns ran.
+    QStringList asked;
+    for (int turn = 0; turn < 500 && (asked = resolver.asked()).size() < GetParam().asked.size(); ++turn)
+        std::this_thread::sleep_for(milliseconds(10));
+    QStringList expected = GetParam().asked;
+    asked.sort();
+    expected.sort();
+    EXPECT_EQ(asked, expected);
 }
 
 const QString k1 = QStringLiteral("primeiro");

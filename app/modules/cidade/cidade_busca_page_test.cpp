@@ -218,8 +218,9 @@ TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutO
     naPagina([](CidadeBuscaPage* page) {
         buscar(page, QStringLiteral("zzz"));
         EXPECT_TRUE(linhas(page).isEmpty());
-        // The operator leaves with the bar's back button, choosing nothing.
-        ScreenTest::click(page->findChild<QWidget*>(QStringLiteral("AppBarBack")));
+        // The operator closes the search and leaves with the bar's back button, choosing nothing.
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn limpar busca")));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("AppBarBack")));
     });
     ScreenTest::await(busca.select());
     ASSERT_NE(busca.cidade(), nullptr);

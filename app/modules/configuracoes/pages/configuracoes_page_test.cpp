@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QThreadPool>
@@ -331,11 +332,14 @@ TEST_F(ConfiguracoesPageTest, CancellingOrLookingAtTheHistoryDownloadsNothing) {
     ScreenTest::whenShown("AtualizacaoDisponivelDialog", [&](QWidget*) {
         ScreenTest::whenShown("ReleaseNotesPage", [&](QWidget* page) {
             historico = Navigator::instance().currentRouteName();
+            QPointer<QWidget> notas(page);
             voltar(page);
+            // The history stands over the dialog; its buttons are there again once it closed.
+            ASSERT_TRUE(ScreenTest::waitFor([&] { return !notas || !notas->isVisible(); }));
+            aindaAberta = ScreenTest::find("AtualizacaoDisponivelDialog") != nullptr;
+            ScreenTest::click(ScreenTest::findButton("CANCELAR"));
         });
         ScreenTest::click(ScreenTest::find("Btn historico versoes"));
-        aindaAberta = ScreenTest::find("AtualizacaoDisponivelDialog") != nullptr;
-        ScreenTest::click(ScreenTest::findButton("CANCELAR"));
     });
     ScreenTest::click(entrada("Atualização disponível"));
     ASSERT_TRUE(ScreenTest::settle());

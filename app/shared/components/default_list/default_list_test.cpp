@@ -55,6 +55,11 @@ protected:
         window().pushPage(list, QStringLiteral("/clientes/"));
         if (!controller->holdFetch) {
             EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("LoadWidget")) == nullptr; }));
+            // The rows being in says nothing of where they stand: the page's layouts and the
+            // view's own row layout are still waiting in the event queue, and a busy machine
+            // lets a check read the geometry before them.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (list->view()->model()->rowCount() > 0) (void)list->view()->visualRect(list->view()->model()->index(0, 0));
         }
         return list;
     }

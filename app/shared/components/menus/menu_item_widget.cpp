@@ -43,6 +43,15 @@ void MenuItemWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(0, 0, 0, 10));
 }
 
+void MenuItemWidget::mousePressEvent(QMouseEvent* event) {
+    // Taken here, so the release comes back to this entry and no page behind it acts on it.
+    if (onTap_ && event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void MenuItemWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         // Nothing of this entry is touched after its action: the action may rebuild the menu

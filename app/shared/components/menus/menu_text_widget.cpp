@@ -57,6 +57,10 @@ MenuTextWidget::MenuTextWidget(const QString& text, const QStringList& matches, 
     }
     setTextFormat(Qt::RichText);
     setText(html);
+    // A rich-text label keeps the mouse release it was pressed on (its text control accepts it
+    // for the links it could hold), so the entry under it would never see a click; the text
+    // holds no links and the entry around it is what a click means.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setStyleSheet(style.isEmpty() ? QStringLiteral("font-size: 15px;") : style);
     setAccessibleName(text);
 }

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
@@ -142,6 +143,49 @@ TEST_F(MenuScreenTest, FailingEntryShowsItsErrorWhileOnScreen) {
     ScreenTest::click(ScreenTest::find(QStringLiteral("Falha")));
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(message, QStringLiteral("Sem conexão."));
+}
+
+// A window hands a click to the deepest piece under the pointer: on an entry that is its
+// title, its subtitle, its icon or its badge, and the entry must still answer.
+TEST_F(MenuScreenTest, AClickAnywhereOnAnEntryInTheWindowRunsItsAction) {
+    int taps = 0;
+    MenuGrupo grupo{.title = QStringLiteral("Produtos"),
+                    .items = {MenuItem{.key = QStringLiteral("Grupos"),
+                                       .icon = [] {
+                                           auto* icon = new QLabel;
+                                           icon->setObjectName(QStringLiteral("IconeGrupos"));
+                                           icon->setPixmap(AppIcons::folder(24, Qt::black));
+                                           return icon;
+                                       },
+                                       .title = QStringLiteral("Grupos e subgrupos"),
+                                       .subTitle = QStringList{QStringLiteral("Organize os produtos"), QStringLiteral("habilitado")},
+                                       .onTap = [&taps](QWidget*) { ++taps; },
+                                       .trailing = [] { return new MenuItemHabilitadoWidget; }}}};
+    auto* widget = new MenuGrupoWidget(grupo, {QStringLiteral("grupos")}, page());
+    widget->resize(600, 200);
+    widget->show();
+    QWidget* entry = ScreenTest::find(QStringLiteral("Grupos"));
+    ASSERT_NE(entry, nullptr);
+    const QList<MenuTextWidget*> texts = entry->findChildren<MenuTextWidget*>();
+    ASSERT_EQ(texts.size(), 2);
+    struct Case {
+        const char* where;
+        QWidget* piece;
+    };
+    const Case cases[] = {{"title", texts[0]},
+                          {"subtitle", texts[1]},
+                          {"icon", entry->findChild<QWidget*>(QStringLiteral("IconeGrupos"))},
+                          {"badge", entry->findChild<MenuItemHabilitadoWidget*>()},
+                          {"entry's margin", entry}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        ASSERT_NE(c.piece, nullptr);
+        const int before = taps;
+        const QPoint at = c.piece == entry ? QPoint(6, entry->height() / 2) : c.piece->rect().center();
+        QWidget* window = entry->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, c.piece->mapTo(window, at));
+        EXPECT_EQ(taps, before + 1);
+    }
 }
 
 class MenuLooksTest : public DialogLooksTest {};

@@ -44,15 +44,17 @@ TEST_F(SnackBarTest, NoticesStackEachLeavesAfterItsOwnTimeOrItsCloseButton) {
     ScreenTest::waitFor([this] { return notices(&window()).size() == 2; }, 3000);
     shown = notices(&window());
     ASSERT_EQ(shown.size(), 2);
-    QPointer<SnackBarNotification> newest = shown.last();
-    ScreenTest::click(shown.first()->findChild<QWidget*>(QStringLiteral("SnackBarClose")));
+    // The newest is drawn over the older ones, so its close button is the one under the pointer.
+    QPointer<SnackBarNotification> older = shown.first();
+    ScreenTest::waitFor([&] { return shown.last()->x() == window().width() - shown.last()->width() - 16; }, 2000);
+    ScreenTest::click(shown.last()->findChild<QWidget*>(QStringLiteral("SnackBarClose")));
     ScreenTest::waitFor([this] { return notices(&window()).size() == 1; }, 3000);
     EXPECT_EQ(notices(&window()).size(), 1);
-    EXPECT_TRUE(newest);
+    ASSERT_TRUE(older);
     // Resting in the bottom-right corner once the slide ends.
-    ScreenTest::waitFor([&] { return newest && newest->x() == window().width() - newest->width() - 16; }, 2000);
-    EXPECT_EQ(newest->x(), window().width() - newest->width() - 16);
-    EXPECT_EQ(newest->y(), window().height() - newest->height() - 16);
+    ScreenTest::waitFor([&] { return older && older->x() == window().width() - older->width() - 16; }, 2000);
+    EXPECT_EQ(older->x(), window().width() - older->width() - 16);
+    EXPECT_EQ(older->y(), window().height() - older->height() - 16);
 }
 
 TEST_F(SnackBarTest, AClickRunsTheActionAndRemovesTheNotice) {

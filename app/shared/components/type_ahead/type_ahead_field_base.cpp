@@ -36,7 +36,11 @@ public:
         setFocusPolicy(Qt::NoFocus);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        if (content) layout->addWidget(content);
+        if (!content) return;
+        // The caller's drawing is looked at, not clicked: a rich-text label in it would keep
+        // the release of a press on it, and the row would never be chosen.
+        content->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout->addWidget(content);
     }
 
 protected:

@@ -340,7 +340,13 @@ TEST_F(PrimeiroCadastroTest, AMissingDeploymentSettingTellsTheShopOwnerToCallSup
     EXPECT_EQ(message, QStringLiteral("A instalação do aplicativo está incompleta. Entre em contato com o suporte."));
     EXPECT_TRUE(logText().contains(QStringLiteral("Configuração de implantação ausente: OSKEL_PUBLIC_API_TOKEN_SECRET.")))
         << logText().toStdString();
-    EXPECT_TRUE(api.requests().isEmpty()) << "nothing leaves without the secret";
+    // The published-version lookup needs no secret and goes out once per run, from whichever
+    // test first gathers the device information; it is no part of the account's requests.
+    QStringList sent;
+    for (const LoopbackRequest& request : api.requests()) {
+        if (!request.path.endsWith(QLatin1String("/version/app"))) sent << request.path;
+    }
+    EXPECT_TRUE(sent.isEmpty()) << "nothing leaves without the secret: " << sent.join(", ").toStdString();
     EXPECT_EQ(currentRoute(), QStringLiteral("/primeiro_cadastro/conta_existente"));
 }
 

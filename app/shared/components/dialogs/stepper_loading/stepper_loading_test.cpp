@@ -233,8 +233,10 @@ TEST_F(StepperLoadingDialogTest, SkippingAFailedLastPrintFinishesTheOperation) {
     bool offeredPrinterSettings = false;
     ScreenTest::whenShown(QStringLiteral("StepMenu"), [&](QWidget* menuButton) {
         offeredPrinterSettings = ScreenTest::findButton(QStringLiteral("CONFIG. IMPRESSORA")) != nullptr;
-        QMenu* menu = menuButton->findChild<QMenu*>();
         ScreenTest::click(menuButton);
+        // The step redraws its row as its state settles, so the menu is the one of the button
+        // on screen now.
+        QMenu* menu = ScreenTest::find(QStringLiteral("StepMenu"))->findChild<QMenu*>();
         ASSERT_TRUE(ScreenTest::waitFor([menu] { return menu->isVisible(); }));
         QAction* pular = menu->actions().first();
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(pular).center());
