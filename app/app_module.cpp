@@ -23,6 +23,7 @@
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/backup/submodules/restaurar_backup/restaurar_backup_module.h"
 #include "app/modules/configuracoes/configuracoes_module.h"
+#include "app/modules/dashboard/dashboard_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
@@ -154,7 +155,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         emConstrucao("/recebimento_pagamento", QStringLiteral("Recebimento de crediário")),
         emConstrucao("/dispositivo", QStringLiteral("Dispositivos"), {QStringLiteral("/buscar")}),
         emConstrucao("/base_centralizada", QStringLiteral("Sincronização")),
-        emConstrucao("/dashboard", QStringLiteral("Início")),
+        ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>(), lock()),
         emConstrucao("/cliente", QStringLiteral("Clientes")),
         ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<ConfiguracoesModule>(), lock()),
         emConstrucao("/delivery", QStringLiteral("Delivery")),

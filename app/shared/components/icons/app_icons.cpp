@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <functional>
 #include <initializer_list>
 
@@ -582,6 +583,50 @@ QPixmap folder(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
         p.drawPath(app_icons::polygon({{3, 6}, {9, 6}, {11, 8}, {21, 8}, {21, 19}, {3, 19}}));
         p.drawLine(QPointF(3, 11), QPointF(21, 11));
+    });
+}
+
+QPixmap settings(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        // Eight teeth around a ring, with the hub in the middle.
+        QPainterPath gear;
+        for (int tooth = 0; tooth < 8; ++tooth) {
+            const double angle = tooth * 45.0;
+            QTransform turn;
+            turn.translate(12, 12);
+            turn.rotate(angle);
+            gear.addPolygon(turn.map(QPolygonF({QPointF(-1.8, -6.5), QPointF(-1.4, -9), QPointF(1.4, -9), QPointF(1.8, -6.5)})));
+        }
+        p.drawPath(gear);
+        p.drawEllipse(QPointF(12, 12), 6.5, 6.5);
+        p.drawEllipse(QPointF(12, 12), 2.8, 2.8);
+    });
+}
+
+QPixmap barChart(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        p.drawRect(QRectF(4, 12, 4, 8));
+        p.drawRect(QRectF(10, 5, 4, 15));
+        p.drawRect(QRectF(16, 9, 4, 11));
+    });
+}
+
+QPixmap inventory(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        // A box with its lid and the handle cut in the front.
+        p.drawRect(QRectF(3, 4, 18, 5));
+        p.drawPath(app_icons::polyline({{4.5, 9}, {4.5, 20}, {19.5, 20}, {19.5, 9}}));
+        p.drawLine(QPointF(9.5, 12.5), QPointF(14.5, 12.5));
+    });
+}
+
+QPixmap blocks(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        p.drawRect(QRectF(4, 4, 7, 7));
+        p.drawRect(QRectF(4, 13, 7, 7));
+        p.drawRect(QRectF(13, 13, 7, 7));
+        // The fourth block turned on its corner.
+        p.drawPath(app_icons::polygon({{16.5, 3}, {21, 7.5}, {16.5, 12}, {12, 7.5}}));
     });
 }
 

@@ -35,7 +35,8 @@ const QList<Named>& everyIcon() {
         {"send", AppIcons::send}, {"bank", AppIcons::bank}, {"pix", AppIcons::pix}, {"calendar", AppIcons::calendar},
         {"store", AppIcons::store}, {"shoppingBag", AppIcons::shoppingBag}, {"route", AppIcons::route},
         {"scale", AppIcons::scale}, {"table", AppIcons::table}, {"kiosk", AppIcons::kiosk},
-        {"folder", AppIcons::folder}, {"ruler", AppIcons::ruler}, {"truck", AppIcons::truck},
+        {"folder", AppIcons::folder}, {"settings", AppIcons::settings}, {"barChart", AppIcons::barChart},
+        {"inventory", AppIcons::inventory}, {"blocks", AppIcons::blocks}, {"ruler", AppIcons::ruler}, {"truck", AppIcons::truck},
         {"mapPin", AppIcons::mapPin}, {"printer", AppIcons::printer}, {"receipt", AppIcons::receipt},
         {"monitor", AppIcons::monitor}, {"download", AppIcons::download},
     };

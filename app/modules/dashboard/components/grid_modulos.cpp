@@ -1,0 +1,139 @@
+#include "app/modules/dashboard/components/grid_modulos.h"
+
+#include <QPointer>
+#include <QResizeEvent>
+#include <algorithm>
+
+#include "app/app_controller.h"
+#include "app/modules/dashboard/components/modulo_item_widget.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/info_dialog.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/router/routing.h"
+#include "app/shared/time/clock.h"
+
+GridModulos::GridModulos(AppController& app, QWidget* parent) : QWidget(parent), app_(app) {
+    setObjectName(QStringLiteral("GridModulos"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    connect(&app_, &AppController::operadorChanged, this, &GridModulos::rebuild);
+    connect(&app_, &AppController::quantidadeDeliveriesAguardandoChanged, this, &GridModulos::rebuild);
+    rebuild();
+}
+
+QList<ModuloItem> GridModulos::itens() const {
+    using F = EnumFuncaoOperador;
+    const auto abrindo = [this](const char* modulo) {
+        const QString nome = QString::fromLatin1(modulo);
+        return [this, nome] { const_cast<GridModulos*>(this)->abrir(nome); };
+    };
+    const QList<ModuloItem> todos{
+        {AppIcons::shoppingBag, QStringLiteral("Caixa"), QStringLiteral("BtnCaixa"), {F::admin, F::gerente, F::caixa},
+         [this] { const_cast<GridModulos*>(this)->abrirCaixa(); }, std::nullopt},
+        {AppIcons::scooter, QStringLiteral("Delivery"), QStringLiteral("BtnDelivery"), {F::admin, F::gerente, F::caixa},
+         abrindo("delivery"), app_.quantidadeDeliveriesAguardando()},
+        {AppIcons::inventory, QStringLiteral("Estoque"), QStringLiteral("BtnEstoque"), {F::admin, F::gerente},
+         abrindo("estoque"), std::nullopt},
+        {AppIcons::blocks, QStringLiteral("Produtos"), QStringLiteral("BtnProdutos"), {F::admin, F::gerente},
+         abrindo("produto"), std::nullopt},
+        {AppIcons::people, QStringLiteral("Clientes"), QStringLiteral("BtnClientes"),
+         {F::admin, F::gerente, F::caixa, F::atendente}, abrindo("cliente"), std::nullopt},
+        {AppIcons::barChart, QStringLiteral("Relatórios"), QStringLiteral("BtnRelatorios"), {F::admin, F::gerente},
+         abrindo("relatorios"), std::nullopt},
+        {AppIcons::settings, QStringLiteral("Config"), QStringLiteral("BtnConfig"), {F::admin}, abrindo("configuracoes"),
+         std::nullopt},
+    };
+    QList<ModuloItem> permitidos;
+    for (const ModuloItem& item : todos) {
+        if (item.can(app_.operador())) permitidos << item;
+    }
+    return permitidos;
+}
+
+void GridModulos::rebuild() {
+    qDeleteAll(cells_);
+    cells_.clear();
+    for (const ModuloItem& item : itens()) {
+        auto* cell = new ModuloItemWidget(item, this);
+        cell->show();
+        cells_ << cell;
+    }
+    updateGeometry();
+    place();
+}
+
+int GridModulos::cellsPerRow(int width) { return std::max(1, width / ModuloItemWidget::kCellWidth); }
+
+int GridModulos::spacing(int width) {
+    const int cells = cellsPerRow(width);
+    // A row holding one cell has no space to share out.
+    if (cells < 2) return 0;
+    return (width - ModuloItemWidget::kCellWidth * cells) / (cells - 1);
+}
+
+int GridModulos::heightForWidth(int width) const {
+    if (cells_.isEmpty()) return 0;
+    const int perRow = cellsPerRow(width);
+    const int rows = static_cast<int>((cells_.size() + perRow - 1) / perRow);
+    int cellHeight = 0;
+    for (const ModuloItemWidget* cell : cells_) cellHeight = std::max(cellHeight, cell->sizeHint().height());
+    return rows * cellHeight + (rows - 1) * kRowSpacing;
+}
+
+QSize GridModulos::sizeHint() const {
+    const int width = ModuloItemWidget::kCellWidth * static_cast<int>(std::max<qsizetype>(1, cells_.size()));
+    return {width, heightForWidth(width)};
+}
+
+QSize GridModulos::minimumSizeHint() const { return {ModuloItemWidget::kCellWidth, 0}; }
+
+void GridModulos::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void GridModulos::place() {
+    const int perRow = cellsPerRow(width());
+    const int gap = spacing(width());
+    int cellHeight = 0;
+    for (const ModuloItemWidget* cell : cells_) cellHeight = std::max(cellHeight, cell->sizeHint().height());
+    for (qsizetype i = 0; i < cells_.size(); ++i) {
+        const int row = static_cast<int>(i / perRow);
+        const int column = static_cast<int>(i % perRow);
+        cells_[i]->setGeometry(column * (ModuloItemWidget::kCellWidth + gap), row * (cellHeight + kRowSpacing),
+                               ModuloItemWidget::kCellWidth, cellHeight);
+    }
+}
+
+void GridModulos::tap(const std::function<void()>& open) {
+    // A second tap of an impatient operator would open the area twice. A clock set back
+    // (a negative gap) does not hold the buttons.
+    const QDateTime now = Clock::current().now();
+    const qint64 since = lastTap_.isValid() ? lastTap_.msecsTo(now) : -1;
+    if (since >= 0 && since < 400) return;
+    lastTap_ = now;
+    try {
+        open();
+    } catch (...) {
+        ErrorDialog::show(this, std::current_exception());
+    }
+}
+
+void GridModulos::abrir(const QString& modulo) {
+    tap([modulo] { Modular::instance().pushNamed(route().module(modulo).to()); });
+}
+
+void GridModulos::abrirCaixa() {
+    if (app_.autoatendimentoAtivo()) return;
+    tap([this] {
+        const int dias = app_.verificarContingencia();
+        if (dias < 30) {
+            Modular::instance().pushNamed(route().module(QStringLiteral("pdv")).to());
+            return;
+        }
+        InfoDialog::ok(this,
+                       QStringLiteral("A emissão da NFC-e está em contingência offline a %1 dias.\n"
+                                      "Para utilizar o Caixa desabilite a contingência offline.")
+                           .arg(dias),
+                       QStringLiteral("Contingência offline"));
+    });
+}

@@ -1,0 +1,11 @@
+#include "app/modules/dashboard/dashboard_module.h"
+
+#include "app/app_controller.h"
+#include "app/modules/dashboard/pages/dashboard_page.h"
+#include "app/shared/router/injector.h"
+
+std::vector<ModuleRoute> DashboardModule::routes() const {
+    return {ModuleRoute::child(QStringLiteral("/"), [](Injector& injector, const RouteArgs&) {
+        return new DashboardPage(*injector.get<AppController>());
+    })};
+}

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+
+#include "app/app_controller.h"
+#include "app/app_module_provisorio.h"
+#include "app/modules/dashboard/components/grid_modulos.h"
+#include "app/modules/dashboard/dashboard_module.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/time/testdata/manual_clock.h"
+#include "testing/screen_testing.h"
+
+namespace {
+
+OperadorDto operador(EnumFuncaoOperador funcao) {
+    OperadorDto dto;
+    dto.nome = QStringLiteral("Ana");
+    dto.funcao = funcao;
+    return dto;
+}
+
+QStringList keys(const QList<ModuloItem>& itens) {
+    QStringList found;
+    for (const ModuloItem& item : itens) found << item.key;
+    return found;
+}
+
+TEST(GridModulosTest, EachOperatorFunctionSeesOnlyTheAreasItMayUse) {
+    struct Case {
+        const char* who;
+        std::optional<EnumFuncaoOperador> funcao;
+        QStringList shown;
+    };
+    const QStringList all{"BtnCaixa", "BtnDelivery", "BtnEstoque", "BtnProdutos", "BtnClientes", "BtnRelatorios", "BtnConfig"};
+    const Case cases[] = {
+        {"nobody logged in", std::nullopt, all},
+        {"admin", EnumFuncaoOperador::admin, all},
+        {"gerente", EnumFuncaoOperador::gerente,
+         {"BtnCaixa", "BtnDelivery", "BtnEstoque", "BtnProdutos", "BtnClientes", "BtnRelatorios"}},
+        {"caixa", EnumFuncaoOperador::caixa, {"BtnCaixa", "BtnDelivery", "BtnClientes"}},
+        {"atendente", EnumFuncaoOperador::atendente, {"BtnClientes"}},
+    };
+    AppController app;
+    GridModulos grid(app);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        app.setOperador(c.funcao ? std::optional<OperadorDto>(operador(*c.funcao)) : std::nullopt);
+        EXPECT_EQ(keys(grid.itens()), c.shown);
+        // The grid follows the login at once.
+        QStringList drawn;
+        for (QToolButton* button : grid.findChildren<QToolButton*>()) drawn << button->objectName();
+        EXPECT_EQ(drawn, c.shown);
+    }
+}
+
+TEST(GridModulosTest, CellsFillARowFromEdgeToEdge) {
+    struct Case {
+        int width;
+        int cells;
+        int spacing;
+    };
+    for (const Case& c : {Case{800, 10, 0}, Case{850, 10, 5}, Case{768 - 32, 9, 2}, Case{100, 1, 0}}) {
+        EXPECT_EQ(GridModulos::cellsPerRow(c.width), c.cells) << c.width;
+        EXPECT_EQ(GridModulos::spacing(c.width), c.spacing) << c.width;
+    }
+}
+
+// The shell's home screen over a root module whose other areas are placeholders.
+class DashboardPageTest : public ::testing::Test {
+protected:
+    class RootModule : public Module {
+    public:
+        explicit RootModule(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
+        std::vector<Binding> binds() const override { return {Bind::instance(app_)}; }
+        std::vector<ModuleRoute> routes() const override {
+            const auto placeholder = [](const char* path, const QString& titulo) {
+                return ModuleRoute::mount(QString::fromLatin1(path), std::make_shared<AppModuleProvisorio>(titulo));
+            };
+            return {ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>()),
+                    placeholder("/configuracoes", QStringLiteral("Configurações")),
+                    placeholder("/pdv", QStringLiteral("PDV")),
+                    placeholder("/cliente", QStringLiteral("Clientes"))};
+        }
+
+    private:
+        std::shared_ptr<AppController> app_;
+    };
+
+    void SetUp() override { AppTheme().apply(*qApp); }
+    void TearDown() override {
+        ScreenTest::stopWatching();
+        Modular::instance().stop();
+        Navigator::instance().setMainWindow(nullptr);
+        window.reset();
+    }
+    void abrir(QSize size) {
+        Modular::instance().start(std::make_shared<RootModule>(app));
+        window = std::make_unique<MainWindow>();
+        Navigator::instance().setMainWindow(window.get());
+        ScreenTest::showAt(window.get(), size);
+        Modular::instance().navigate(QStringLiteral("/dashboard/"));
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("BtnConfig")), nullptr);
+    }
+    QString rotaAtual() const { return window->currentPageName(); }
+
+    ManualClock clock;
+    std::shared_ptr<AppController> app = std::make_shared<AppController>();
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(DashboardPageTest, TheGridLeadsToTheSettingsMenuAndBackAndATapWithin400msOfAnotherOpensNothing) {
+    for (QSize size : {ScreenTest::kLandscape, QSize(1024, 768), QSize(768, 1366)}) {
+        SCOPED_TRACE(size.width());
+        abrir(size);
+        ScreenTest::saveScreenshot(QStringLiteral("dashboard_%1x%2").arg(size.width()).arg(size.height()));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnConfig")));
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/configuracoes/"); }));
+        EXPECT_EQ(window->pageCount(), 2);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn voltar")));
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/dashboard/"); }));
+        // A second tap while the first still opens its area (before the page stands over the
+        // grid) opens nothing; 400 ms later a tap counts again.
+        auto* clientes = ScreenTest::find<QToolButton>(QStringLiteral("BtnClientes"));
+        clientes->click();
+        clientes->click();
+        EXPECT_EQ(window->pageCount(), 1) << "within 400 ms of the settings' tap";
+        clock.advance(400);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnClientes")));
+        EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/cliente/"); }));
+        TearDown();
+    }
+}
+
+TEST_F(DashboardPageTest, TheCounterDoesNotOpenInKioskMode) {
+    abrir(ScreenTest::kLandscape);
+    app->setAutoatendimentoAtivo(true);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnCaixa")));
+    EXPECT_EQ(window->pageCount(), 1);
+    app->setAutoatendimentoAtivo(false);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnCaixa")));
+    EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/pdv/"); }));
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "app/modules/dashboard/pages/dashboard_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/app_controller.h"
+#include "app/modules/dashboard/components/grid_modulos.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/scroll_area.h"
+
+DashboardPage::DashboardPage(AppController& app, QWidget* parent)
+    : QWidget(parent), app_(app), topBar_(new QWidget(this)), title_(new QLabel(topBar_)) {
+    setObjectName(QStringLiteral("DashboardPage"));
+    topBar_->setObjectName(QStringLiteral("DashboardTopBar"));
+    topBar_->setAttribute(Qt::WA_StyledBackground);
+    topBar_->setFixedHeight(56);
+    barRow_ = new QHBoxLayout(topBar_);
+    title_->setObjectName(QStringLiteral("DashboardTitle"));
+    barRow_->addWidget(title_, 1);
+
+    auto* body = new QWidget;
+    bodyRow_ = new QVBoxLayout(body);
+    bodyRow_->addWidget(new GridModulos(app_));
+    bodyRow_->addStretch(1);
+    QScrollArea* scroll = newScrollArea(body);
+    scroll->setObjectName(QStringLiteral("DashboardScroll"));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(topBar_);
+    outer->addWidget(scroll, 1);
+
+    connect(&app_, &AppController::customizacaoAppChanged, this, &DashboardPage::applyCustomizacao);
+    applyCustomizacao();
+}
+
+void DashboardPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The bar's row and the body's column stand centred, at most 800 wide, 16 in from their edges.
+    const int side = std::max(0, (width() - kColumnWidth) / 2) + 16;
+    barRow_->setContentsMargins(side, 0, side, 0);
+    bodyRow_->setContentsMargins(side, 15, side, 35);
+}
+
+void DashboardPage::applyCustomizacao() {
+    const AppTheme::Colors& colors = AppTheme::current().colors();
+    topBar_->setStyleSheet(QStringLiteral("QWidget#DashboardTopBar { background: %1; }").arg(colors.secondary.name()));
+    title_->setText(app_.customizacaoApp().appName);
+    title_->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 500;").arg(colors.fontInSecondary.name()));
+}
