@@ -6,6 +6,8 @@
 
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/router/routing.h"
 
 AppModuleProvisorio::AppModuleProvisorio(QString titulo, QStringList paginas)
     : titulo_(std::move(titulo)), paginas_(std::move(paginas)) {}
@@ -25,7 +27,12 @@ std::vector<ModuleRoute> AppModuleProvisorio::routes() const {
         note->setAlignment(Qt::AlignCenter);
         auto* voltar = new QPushButton(QStringLiteral("Voltar"));
         voltar->setObjectName(QStringLiteral("Btn voltar"));
-        QObject::connect(voltar, &QPushButton::clicked, widget, [] { Navigator::instance().pop(); });
+        // A placeholder that stands alone (an onboarding step not built yet replaced the whole
+        // stack) has nothing to go back to: it leads to the home screen instead.
+        QObject::connect(voltar, &QPushButton::clicked, widget, [] {
+            if (Navigator::instance().canPop()) Navigator::instance().pop();
+            else Modular::instance().pushReplacementNamed(route().module(QStringLiteral("dashboard")).to());
+        });
         layout->addStretch();
         layout->addWidget(caption);
         layout->addWidget(note);

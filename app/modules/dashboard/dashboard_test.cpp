@@ -146,4 +146,15 @@ TEST_F(DashboardPageTest, TheCounterDoesNotOpenInKioskMode) {
     EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/pdv/"); }));
 }
 
+// An onboarding step not built yet stands alone on the stack: its "Voltar" leads home.
+TEST_F(DashboardPageTest, APlaceholderWithNothingBehindItLeadsToTheHomeScreen) {
+    abrir(ScreenTest::kLandscape);
+    Modular::instance().navigate(QStringLiteral("/pdv/"));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/pdv/"); }));
+    ASSERT_EQ(window->pageCount(), 1);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn voltar")));
+    EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/dashboard/"); }));
+    EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("BtnConfig")), nullptr);
+}
+
 }  // namespace
