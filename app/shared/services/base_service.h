@@ -109,7 +109,7 @@ protected:
         }
     }
 
-private:
+    // The steps of a save, for a service whose own save runs more work around them.
     static bool isNew(const T& record) {
         return record.base && record.base->dataHoraCriado.isNull();
     }
@@ -136,5 +136,6 @@ private:
             repository_->saveInTransaction(record, txn, ativada);
     }
 
+private:
     std::shared_ptr<R> repository_;
 };

@@ -21,4 +21,13 @@ void validacaoVenda(const QVariantMap& venda, const QString& error, const QStrin
                         true);
 }
 
+void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stackTrace, const QVariantMap& venda,
+                                      const QVariantMap& vendaSalva) {
+    const QVariantMap detalhes{{QStringLiteral("venda"), venda}, {QStringLiteral("vendaSalva"), vendaSalva}};
+    Logger::saveLogFile(QStringLiteral("Venda com formas de pagamento indevidas: ") + error + QStringLiteral(" ") +
+                            QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(detalhes))
+                                                  .toJson(QJsonDocument::Compact)),
+                        stackTrace, true);
+}
+
 }  // namespace ColetaErrosUtil

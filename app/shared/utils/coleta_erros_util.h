@@ -15,4 +15,9 @@ void validaComplemento(const QVariantMap& complemento, const QString& error, con
 // `venda` holds the sale's id, type, finished flag, totals, discounts, delivery data and payments.
 void validacaoVenda(const QVariantMap& venda, const QString& error, const QString& stackTrace);
 
+// A sale about to be saved lacks payments its stored copy holds (a screen lost them).
+// `venda` and `vendaSalva` hold each sale's id and payment ids.
+void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stackTrace, const QVariantMap& venda,
+                                      const QVariantMap& vendaSalva);
+
 }  // namespace ColetaErrosUtil

@@ -1,6 +1,8 @@
 #include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
 
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/sqflite/sqlite_database.h"
 
 void AutorizacaoObterXmlRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE autorizacao_obter_xml (
@@ -26,4 +28,12 @@ void AutorizacaoObterXmlRepositoryLocal::createTrigger(Batch& batch) {
             SELECT 1 FROM autorizacao_obter_xml WHERE data_hora_deletado IS NULL AND TRIM(cpf_cnpj) = TRIM(new.cpf_cnpj)
                 AND id_autorizacao_obter_xml <> new.id_autorizacao_obter_xml);
     END;)sql"));
+}
+
+QStringList AutorizacaoObterXmlRepositoryLocal::getCpfCnpjs() const {
+    QStringList documentos;
+    for (const SqlRow& row : SQFLiteHelper().getDb()->rawQuery(QStringLiteral(
+             "SELECT cpf_cnpj FROM autorizacao_obter_xml WHERE data_hora_deletado IS NULL ORDER BY rowid")))
+        documentos << row.first().toString();
+    return documentos;
 }

@@ -94,6 +94,11 @@ public:
     int getQtdVendasPorCliente(const QString& idCliente) const;
     QList<VendaDto> getVendasPorCliente(const QString& idCliente) const;
     void atualizarVendaOrdemPagamento(const VendaOrdemPagamentoDto& ordem) const;
+    // The sale's fiscal document id, version and customer snapshot; throws "Nenhum registro
+    // atualizado." when the row is not there.
+    void updateIdNotaFiscal(const VendaDto& venda, DatabaseExecutor& txn) const;
+    // The sale's version as the record carries it, deleted rows included.
+    void updateVersao(const VendaDto& venda, DatabaseExecutor& txn) const;
     bool verificaCupomUtilizado(const QString& idCupomTroca) const;
     std::optional<VendaItemDevolvidoDto> getVendaItemDevolvidoById(const QString& id) const;
 

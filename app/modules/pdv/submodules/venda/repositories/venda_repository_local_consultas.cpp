@@ -3,6 +3,8 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_ordem_pagamento_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/database_exception.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 
 using namespace ColumnValues;
 
@@ -243,4 +245,37 @@ QList<FechamentoCaixaOperacaoItem> VendaRepositoryLocal::getOperacoesByPeriod(co
         itens.append(item);
     }
     return itens;
+}
+
+void VendaRepositoryLocal::updateIdNotaFiscal(const VendaDto& venda, DatabaseExecutor& txn) const {
+    static const QStringList colunas{
+        QStringLiteral("id_nota_fiscal"),       QStringLiteral("versao"),
+        QStringLiteral("cpf_cliente"),          QStringLiteral("cnpj_cliente"),
+        QStringLiteral("logradouro_cliente"),   QStringLiteral("numero_cliente"),
+        QStringLiteral("cep_cliente"),          QStringLiteral("bairro_cliente"),
+        QStringLiteral("id_cidade_cliente"),    QStringLiteral("codigo_cidade_cliente"),
+        QStringLiteral("descricao_cidade_cliente"), QStringLiteral("sigla_estado_cidade_cliente")};
+    const ColumnMap linha = toMap(venda);
+    ColumnMap valores;
+    for (const QString& coluna : colunas) valores.insert(coluna, linha.value(coluna));
+    valores.insert(QStringLiteral("data_hora_ultima_alteracao"), BaseDtoTime::toColumn(BaseDtoTime::now()));
+    const QString id = venda.base ? venda.base->id : QString();
+    int alteradas = 0;
+    try {
+        alteradas = txn.update(getTableName(), valores, QStringLiteral("id_venda = ?"), {id});
+    } catch (const DatabaseException& e) {
+        SQFLiteHelper::throwable(e, getTableName(), id, Operacao::Update);
+    }
+    if (alteradas == 0) throw AppException(QStringLiteral("Nenhum registro atualizado."));
+}
+
+void VendaRepositoryLocal::updateVersao(const VendaDto& venda, DatabaseExecutor& txn) const {
+    const QString id = venda.base ? venda.base->id : QString();
+    int alteradas = 0;
+    try {
+        alteradas = txn.execute(QStringLiteral("UPDATE venda SET versao = ? WHERE id_venda = ?"), {venda.versao, id});
+    } catch (const DatabaseException& e) {
+        SQFLiteHelper::throwable(e, getTableName(), id, Operacao::Update);
+    }
+    if (alteradas == 0) throw AppException(QStringLiteral("Nenhum registro atualizado."));
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+
+#include "app/modules/pdv/submodules/venda/submodules/atendimento/dtos/venda_atendimento_dto.h"
+#include "app/shared/classes/json_patch_document.h"
+
+// The table/tab sessions' exchange with the centralised base: the checks that must hold across
+// every device of the company, and the partial updates of a session.
+class IVendaAtendimentoSincService {
+public:
+    virtual ~IVendaAtendimentoSincService() = default;
+
+    virtual bool existsAtendimentoAberto() = 0;
+    virtual bool existsAtendimentoAbertoEmMesaOuComanda() = 0;
+    virtual bool verificaIdentificadorDisponivel(const QString& identificador) = 0;
+    // The sessions the partial update changed.
+    virtual QList<VendaAtendimentoDto> updatePatch(const JsonPatchDocument& documento) = 0;
+};

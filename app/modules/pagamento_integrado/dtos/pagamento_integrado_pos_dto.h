@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "pkg_pos/src/pos_enums.h"
+
+// A POS app linked to this counter through the payment hub.
+struct PagamentoIntegradoPOSDto {
+    QString id;
+    QString nome;
+    QString serial;
+    std::optional<EnumModeloPOS> modelo;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoroTask>
+#include <functional>
+
+#include "app/modules/pagamento_integrado/dtos/pagamento_hub_dto.h"
+#include "app/modules/pagamento_integrado/dtos/pagamento_integrado_pos_dto.h"
+#include "app/modules/pagamento_integrado/dtos/transacao_hub_dto.h"
+
+class LoadingDialogController;
+
+// The payment hub as the counter's card charge uses it: a new connection per charge, which
+// sends the request to the chosen POS app, shows the hub's progress in the loading dialog
+// (whose cancel asks the hub to abort), passes each notice of the POS on, waits for the
+// transaction in 10-second periods asking `aoExpirar` after each (false: the hub gives up
+// with "A operação excedeu o tempo limite."), and closes the connection at the end.
+class IPagamentoHub {
+public:
+    struct Cobranca {
+        PagamentoHubDto pedido;
+        PagamentoIntegradoPOSDto pos;
+        LoadingDialogController* loading = nullptr;
+        std::function<QCoro::Task<bool>()> aoExpirar;
+        // A notice of the POS: message and title.
+        std::function<QCoro::Task<void>(QString, QString)> aoAvisar;
+    };
+
+    virtual ~IPagamentoHub() = default;
+
+    virtual QCoro::Task<TransacaoHubDto> cobrar(Cobranca cobranca) = 0;
+    // The serial this counter is registered under at the hub.
+    virtual QString serialCliente() const = 0;
+};

@@ -1,0 +1,306 @@
+#include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_dados_empresa_invalido.h"
+#include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
+#include "app/modules/pdv/submodules/venda/services/testdata/venda_nota_fiscal_fixture.h"
+#include "app/modules/produto/exceptions/produto_tributacao_exception.h"
+#include "pkg_nota_fiscal_eletronica/testdata/schema_validation.h"
+
+namespace venda_nfe_builder_test {
+
+class VendaNFeBuilderTest : public VendaNotaFiscalTest {
+protected:
+    // Counter sale: rice 2 × 10.00 with 3.00 of add-ons and 2.00 off, a drink of 30.00 under
+    // substitution, 3.00 off the sale (1.00 and 2.00 of it on the lines), a 10 % fee over the
+    // net lines and a fixed 5.00 fee; paid 60.00 in cash.
+    VendaDto vendaBalcao() {
+        VendaItemDto arroz = item("p1", "Arroz", 2, 10);
+        arroz.valorTotalComplementos = 3.0;
+        VendaItemComplementoItemDto bacon;
+        bacon.base = novo();
+        bacon.descricao = QStringLiteral("Bacon");
+        bacon.preco = 1.5;
+        arroz.vendaItemComplementoItems << bacon;
+        arroz.descontoReais = 2;
+        arroz.descontoReaisOperacao = 1.0;
+        VendaItemDto refrigerante = item("p2", "Refrigerante", 1, 30);
+        refrigerante.descontoReaisOperacao = 2.0;
+        return venda({arroz, refrigerante}, {taxa("Serviço", 10, 4.8), taxa("Couvert", 5, 5)}, 3,
+                     {pagamento(EnumFormaPagamento::dinheiro, 60)});
+    }
+
+    NFe montar(const VendaDto& v, EnumModelo modelo = EnumModelo::NFCe, bool offline = false) {
+        return VendaNFeBuilder(builderDependencias()).montarNFe(v, modelo, offline);
+    }
+
+    static QByteArray xml(const NFe& nfe) { return nfe.build().toXml(); }
+
+    // vProd - vDesc + vFrete + vOutro over the lines, in cents.
+    static qint64 somaLinhas(const NFe& nfe) {
+        qint64 cents = 0;
+        for (const Det& d : nfe.infNFe->det) {
+            const auto c = [](const QString& v) { return v.isEmpty() ? 0 : qRound64(v.toDouble() * 100); };
+            cents += c(d.prod->vProd) - c(d.prod->vDesc) + c(d.prod->vFrete) + c(d.prod->vOutro);
+        }
+        return cents;
+    }
+};
+
+TEST_F(VendaNFeBuilderTest, ACounterSaleBecomesASignedNfceWhoseLinesAddUpToItsTotal) {
+    const VendaDto v = vendaBalcao();
+    const NFe nfe = montar(v);
+    const InfNFe& inf = *nfe.infNFe;
+    ASSERT_EQ(inf.det.size(), 4);
+    EXPECT_EQ(inf.det[0].prod->xProd, QStringLiteral("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"));
+    EXPECT_EQ(inf.det[0].prod->cEAN, QStringLiteral("7891000100103"));
+    EXPECT_EQ(inf.det[0].prod->vOutro, QStringLiteral("3.00"));
+    EXPECT_EQ(inf.det[0].prod->vDesc, QStringLiteral("3.00"));
+    EXPECT_EQ(inf.det[0].infAdProd, QStringLiteral("+ Bacon (R$ 3,00)"));
+    EXPECT_EQ(inf.det[1].prod->xProd, QStringLiteral("Refrigerante"));
+    EXPECT_EQ(inf.det[1].prod->CFOP, QStringLiteral("5405"));
+    EXPECT_EQ(inf.det[1].prod->cEAN, QStringLiteral("SEM GTIN"));
+    EXPECT_EQ(inf.det[2].prod->xProd, QStringLiteral("Servico")) << "the layout writes names without accents";
+    EXPECT_EQ(inf.det[2].prod->vProd, QStringLiteral("4.80"));
+    EXPECT_EQ(inf.det[3].prod->vProd, QStringLiteral("5.00"));
+    EXPECT_EQ(inf.total->ICMSTot->vNF, QStringLiteral("57.80"));
+    EXPECT_EQ(somaLinhas(nfe), 5780);
+    EXPECT_EQ(inf.pag->detPag.size(), 1);
+    EXPECT_EQ(inf.pag->detPag[0].tPag, QStringLiteral("01"));
+    EXPECT_EQ(inf.pag->vTroco, QStringLiteral("2.20"));
+    EXPECT_EQ(inf.ide.tpImp, QStringLiteral("4"));
+    EXPECT_FALSE(inf.dest) << "a consumer without a document has no recipient group";
+
+    const QByteArray documento = xml(nfe);
+    EXPECT_TRUE(documento.contains("<vBCEfet>24.00</vBCEfet>")) << documento.toStdString();
+    EXPECT_TRUE(documento.contains("<vICMSEfet>4.32</vICMSEfet>"));
+    const XmlsecVerification verificacao =
+        verifyWithXmlsec(documento, sefaz.certificateAuthorityPemPath(), {QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe")});
+    if (verificacao.available) {
+        EXPECT_TRUE(verificacao.verified) << verificacao.output.toStdString();
+    }
+    EXPECT_VALID_NFE_SCHEMA(documento, QStringLiteral("nfe_v4.00.xsd"));
+}
+
+TEST_F(VendaNFeBuilderTest, ACompanyCustomersDeliveryWithADiscountIsAnNfeWithItsDeliveryFeeLine) {
+    VendaItemDto montagem = item("p3", "Serviço de montagem", 3, 15);
+    montagem.descontoReaisOperacao = 5.0;
+    VendaDto v = venda({montagem}, {}, 5, {}, EnumTipoVenda::delivery);
+    v.delivery = VendaDelivery();
+    v.delivery->tipoEntrega = EnumDeliveryTipoEntrega::entregaNoEndereco;
+    v.delivery->taxaEntrega = VendaDeliveryTaxaEntrega();
+    v.delivery->taxaEntrega->valor = 7;
+    v.delivery->pagamento = VendaDeliveryPagamento();
+    v.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::cartao;
+    v.valorTotalLiquido = v.valorTotal = 47;
+    v.cliente = clienteComEndereco("cli2", QString(), "11.222.333/0001-81");
+    db()->execute("UPDATE config_nfe SET enviar_campos_reforma_tributaria = 1");
+
+    const NFe nfe = montar(v, EnumModelo::NFe);
+    const InfNFe& inf = *nfe.infNFe;
+    ASSERT_EQ(inf.det.size(), 2);
+    EXPECT_EQ(inf.det[0].prod->xProd, QStringLiteral("Servico de montagem")) << "an NF-e keeps its item names";
+    EXPECT_TRUE(inf.det[0].prod->vFrete.isEmpty()) << "the fee is its own line when the sale has a discount";
+    EXPECT_EQ(inf.det[1].prod->xProd, QStringLiteral("Taxa de entrega"));
+    EXPECT_EQ(inf.det[1].prod->vProd, QStringLiteral("7.00"));
+    EXPECT_EQ(somaLinhas(nfe), 4700);
+    EXPECT_EQ(inf.total->ICMSTot->vNF, QStringLiteral("47.00"));
+    ASSERT_TRUE(inf.dest);
+    EXPECT_EQ(inf.dest->CNPJ, QStringLiteral("11222333000181"));
+    EXPECT_EQ(inf.dest->xNome, QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"));
+    EXPECT_EQ(inf.pag->detPag[0].tPag, QStringLiteral("03"));
+    EXPECT_EQ(inf.pag->detPag[0].vPag, QStringLiteral("47.00"));
+    ASSERT_TRUE(inf.pag->detPag[0].card);
+    EXPECT_EQ(inf.pag->detPag[0].card->tpIntegra, QStringLiteral("2"));
+    const QByteArray documento = xml(nfe);
+    // 45.00 less 5.00 of discount under IBS 0.1 % and CBS 0.9 %.
+    EXPECT_TRUE(documento.contains("<vBC>40.00</vBC>")) << documento.toStdString();
+    EXPECT_TRUE(documento.contains("<vIBSUF>0.04</vIBSUF>"));
+    EXPECT_TRUE(documento.contains("<vCBS>0.36</vCBS>"));
+    EXPECT_TRUE(documento.contains("<IBSCBSTot>"));
+    EXPECT_TRUE(documento.contains("<modFrete>9</modFrete>")) << "a company customer has no CPF: not an address delivery";
+    const XmlsecVerification verificacao =
+        verifyWithXmlsec(documento, sefaz.certificateAuthorityPemPath(), {QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe")});
+    if (verificacao.available) {
+        EXPECT_TRUE(verificacao.verified) << verificacao.output.toStdString();
+    }
+    EXPECT_VALID_NFE_SCHEMA(documento, QStringLiteral("nfe_v4.00.xsd"));
+}
+
+TEST_F(VendaNFeBuilderTest, WithoutASaleDiscountTheDeliveryFeeRidesOnTheLinesAsFreight) {
+    VendaItemDto a = item("p1", "Arroz", 1, 10);
+    a.taxaEntregaReaisOperacao = 2.33;
+    VendaItemDto b = item("p2", "Refrigerante", 1, 20);
+    b.taxaEntregaReaisOperacao = 4.67;
+    VendaDto v = venda({a, b}, {}, 0, {pagamento(EnumFormaPagamento::pix, 37)}, EnumTipoVenda::delivery);
+    v.delivery = VendaDelivery();
+    v.delivery->taxaEntrega = VendaDeliveryTaxaEntrega();
+    v.delivery->taxaEntrega->valor = 7;
+    const NFe nfe = montar(v);
+    ASSERT_EQ(nfe.infNFe->det.size(), 2);
+    EXPECT_EQ(nfe.infNFe->det[0].prod->vFrete, QStringLiteral("2.33"));
+    EXPECT_EQ(nfe.infNFe->total->ICMSTot->vFrete, QStringLiteral("7.00"));
+    EXPECT_EQ(somaLinhas(nfe), 3700);
+    EXPECT_EQ(nfe.infNFe->pag->detPag[0].tPag, QStringLiteral("20")) << "a PIX typed in by hand";
+    EXPECT_FALSE(nfe.infNFe->pag->detPag[0].card);
+}
+
+TEST_F(VendaNFeBuilderTest, ADiscountLargerThanItsLineIsCarriedToTheFees) {
+    VendaItemDto a = item("p1", "Arroz", 1, 30);
+    a.descontoReais = 10;
+    a.descontoReaisOperacao = 25.0;
+    VendaDto v = venda({a}, {taxa("Serviço", 10, 6)}, 25, {pagamento(EnumFormaPagamento::dinheiro, 1)});
+    v.valorTotalLiquido = v.valorTotal = 1;
+    const NFe nfe = montar(v);
+    EXPECT_EQ(nfe.infNFe->det[0].prod->vDesc, QStringLiteral("30.00"));
+    EXPECT_EQ(nfe.infNFe->det[1].prod->vDesc, QStringLiteral("5.00"));
+    EXPECT_EQ(somaLinhas(nfe), 100);
+}
+
+TEST_F(VendaNFeBuilderTest, PaymentCodesFollowTheMethodTheStateAndTheIntegration) {
+    DadosEmpresaDto sp, mt;
+    CidadeDto cidade;
+    cidade.siglaEstado = QStringLiteral("SP");
+    sp.endereco.cidade = cidade;
+    cidade.siglaEstado = QStringLiteral("MT");
+    mt.endereco.cidade = cidade;
+    struct Caso {
+        EnumFormaPagamento forma;
+        bool integrado;
+        const DadosEmpresaDto* empresa;
+        const char* tPag;
+    } casos[] = {
+        {EnumFormaPagamento::dinheiro, false, &sp, "01"},       {EnumFormaPagamento::cartaoCredito, true, &sp, "03"},
+        {EnumFormaPagamento::cartaoDebito, false, &sp, "04"},   {EnumFormaPagamento::crediario, false, &mt, "05"},
+        {EnumFormaPagamento::crediario, false, &sp, "91"},      {EnumFormaPagamento::valeAlimentacao, false, &sp, "10"},
+        {EnumFormaPagamento::valeRefeicao, false, &sp, "11"},   {EnumFormaPagamento::pix, true, &sp, "17"},
+        {EnumFormaPagamento::pix, false, &sp, "20"},            {EnumFormaPagamento::outros, false, &sp, "99"},
+        {EnumFormaPagamento::recebimento, false, &sp, "99"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(VendaNFeBuilder::tPagFromFormaPagamento(c.forma, c.integrado, *c.empresa), QString::fromLatin1(c.tPag))
+            << int(c.forma);
+}
+
+TEST_F(VendaNFeBuilderTest, AnIntegratedCardAndATypedInCrediarioFillTheirPaymentGroups) {
+    VendaFormaPagamentoDto cartao = pagamento(EnumFormaPagamento::cartaoCredito, 40);
+    cartao.bandeiraCartao = EnumBandeiraCartao::mastercard;
+    cartao.cnpjInstituicaoFinanceira = QStringLiteral("01.027.058/0001-91");
+    VendaFormaPagamentoTransacaoDto transacao = VendaFormaPagamentoTransacaoDto::novo();
+    transacao.modeloPos = EnumModeloPOS::stone;
+    transacao.nsuTransacao = QStringLiteral("NSU1");
+    transacao.serialDispositivo = QStringLiteral("SERIAL9");
+    cartao.transacao = transacao;
+    VendaFormaPagamentoDto crediario = pagamento(EnumFormaPagamento::crediario, 17.8);
+    VendaDto v = vendaBalcao();
+    v.pagamento = VendaPagamento({cartao, crediario});
+    v.valorTroco = 0;
+    const NFe nfe = montar(v);
+    const QList<DetPag>& det = nfe.infNFe->pag->detPag;
+    ASSERT_EQ(det.size(), 2);
+    ASSERT_TRUE(det[0].card);
+    EXPECT_EQ(det[0].card->tpIntegra, QStringLiteral("1"));
+    EXPECT_EQ(det[0].card->tBand, QStringLiteral("02"));
+    EXPECT_EQ(det[0].card->cAut, QStringLiteral("NSU1"));
+    EXPECT_EQ(det[0].card->CNPJ, QStringLiteral("01027058000191"));
+    EXPECT_EQ(det[0].card->CNPJReceb, QStringLiteral("12345678000195"));
+    EXPECT_EQ(det[0].card->idTermPag, QStringLiteral("SERIAL9"));
+    EXPECT_EQ(det[1].tPag, QStringLiteral("91"));
+    EXPECT_EQ(det[1].indPag, QStringLiteral("1"));
+    EXPECT_EQ(det[1].vPag, QStringLiteral("0.00"));
+    EXPECT_TRUE(nfe.infNFe->pag->vTroco.isEmpty());
+    EXPECT_VALID_NFE_SCHEMA(xml(nfe), QStringLiteral("nfe_v4.00.xsd"));
+}
+
+TEST_F(VendaNFeBuilderTest, RecipientRulesAndBuildErrorsStopTheDocumentWithTheirMessages) {
+    VendaDto v = vendaBalcao();
+    v.cpfCnpjNotaFiscal = QStringLiteral("11.222.333/0001-81");
+    NFe nfe = montar(v);
+    ASSERT_TRUE(nfe.infNFe->dest);
+    EXPECT_EQ(nfe.infNFe->dest->CNPJ, QStringLiteral("11222333000181"));
+    EXPECT_EQ(nfe.infNFe->dest->indIEDest, QStringLiteral("9"));
+    EXPECT_TRUE(nfe.infNFe->dest->xNome.isEmpty());
+    v.cpfCnpjNotaFiscal = QStringLiteral("123.456.789-09");
+    EXPECT_EQ(montar(v).infNFe->dest->CPF, QStringLiteral("12345678909"));
+
+    const auto mensagem = [&](const VendaDto& venda, EnumModelo modelo) -> QString {
+        try {
+            montar(venda, modelo);
+        } catch (const AppException& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    VendaDto grande = vendaBalcao();
+    grande.valorTotalLiquido = 10000;
+    EXPECT_EQ(mensagem(grande, EnumModelo::NFCe), QString()) << "10,000.00 passes";
+    grande.valorTotalLiquido = 10000.01;
+    EXPECT_TRUE(mensagem(grande, EnumModelo::NFCe).startsWith(QStringLiteral("Cliente incompleto para vendas acima")));
+    EXPECT_TRUE(mensagem(vendaBalcao(), EnumModelo::NFe).startsWith(QStringLiteral("Cliente não tem um endereço cadastrado")));
+    VendaDto mesmo = vendaBalcao();
+    mesmo.cliente = clienteComEndereco("cli1", QString(), QStringLiteral("12.345.678/0001-95"));
+    EXPECT_TRUE(mensagem(mesmo, EnumModelo::NFCe).startsWith(QStringLiteral("Destinatário da nota fiscal não pode ser")));
+
+    VendaDto vazia = vendaBalcao();
+    for (VendaItemDto& i : vazia.itens) i.cancelado = true;
+    vazia.taxasServico.clear();
+    EXPECT_EQ(mensagem(vazia, EnumModelo::NFCe), QStringLiteral("A negociação não possui itens vendidos."));
+
+    db()->execute("UPDATE produto SET ncm = '' WHERE id_produto = 'p1'");
+    EXPECT_THROW(montar(vendaBalcao()), NoNcmException);
+    EXPECT_NO_THROW(montar(vendaBalcao(), EnumModelo::NFCe, true)) << "an offline emission skips the NCM check";
+    db()->execute("UPDATE produto SET cest = '' WHERE id_produto = 'p2'");
+    db()->execute("UPDATE produto SET ncm = '21069090' WHERE id_produto = 'p1'");
+    EXPECT_THROW(montar(vendaBalcao()), NoCestException);
+    db()->execute("UPDATE produto SET cest = '0300700', cst_icms = '101' WHERE id_produto = 'p2'");
+    // A code outside the tax tables stops the product's reading already.
+    EXPECT_EQ(mensagem(vendaBalcao(), EnumModelo::NFCe), QStringLiteral("Situação tributária de ICMS não encontrada"));
+
+    db()->execute("UPDATE dados_empresa SET bairro = NULL");
+    EXPECT_THROW(montar(vendaBalcao()), ExcDadosEmpresaInvalido);
+}
+
+TEST_F(VendaNFeBuilderTest, TaxGroupsByCsosnAndCst) {
+    struct Caso {
+        const char* csosn;
+        const char* cst;
+        const char* icms;
+        const char* pis;
+    } casos[] = {
+        {"102", "01", "<ICMSSN102>", "<PISAliq>"}, {"300", "03", "<ICMSSN102>", "<PISQtde>"},
+        {"400", "07", "<ICMSSN102>", "<PISNT>"},   {"900", "99", "<ICMSSN900>", "<PISOutr>"},
+    };
+    for (const Caso& c : casos) {
+        db()->execute("UPDATE produto SET cst_icms = ?, cst_pis_cofins = ? WHERE id_produto = 'p1'", {c.csosn, c.cst});
+        VendaDto v = venda({item("p1", "Arroz", 1, 10)}, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 10)});
+        const QByteArray documento = xml(montar(v));
+        EXPECT_TRUE(documento.contains(c.icms)) << c.csosn;
+        EXPECT_TRUE(documento.contains(c.pis)) << c.cst;
+        EXPECT_TRUE(documento.contains(QByteArray("<CSOSN>") + c.csosn + "</CSOSN>")) << c.csosn;
+    }
+    db()->execute("UPDATE produto SET cst_pis_cofins = '50' WHERE id_produto = 'p1'");
+    VendaDto v = venda({item("p1", "Arroz", 1, 10)}, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 10)});
+    try {
+        montar(v);
+        FAIL();
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Situação tributária não encontrada"));
+    }
+}
+
+TEST_F(VendaNFeBuilderTest, IbsCbsOfAFullRateClassAndOfAClassWithoutRates) {
+    ProdutoDto produto;
+    produto.cClassTrib = QStringLiteral("000001");
+    produto.pIbsUf = 0.1;
+    produto.pCbs = 0.9;
+    const QByteArray cheio = VendaNFeBuilder::montarIbsCbs(produto, std::nullopt, 50, 0, 0, 5, 0)->build().toXml();
+    EXPECT_TRUE(cheio.contains("<vBC>45.00</vBC>")) << cheio.toStdString();
+    EXPECT_TRUE(cheio.contains("<vIBSUF>0.05</vIBSUF>"));
+    EXPECT_TRUE(cheio.contains("<vIBS>0.05</vIBS>"));
+    EXPECT_TRUE(cheio.contains("<vCBS>0.41</vCBS>"));
+    produto.cClassTrib = QStringLiteral("410004");
+    const QByteArray isento = VendaNFeBuilder::montarIbsCbs(produto, std::nullopt, 50, 0, 0, 5, 0)->build().toXml();
+    EXPECT_TRUE(isento.contains("<CST>410</CST>"));
+    EXPECT_FALSE(isento.contains("gIBSCBS"));
+    produto.cClassTrib.clear();
+    EXPECT_FALSE(VendaNFeBuilder::montarIbsCbs(produto, std::nullopt, 50, 0, 0, 5, 0));
+}
+
+}  // namespace venda_nfe_builder_test
