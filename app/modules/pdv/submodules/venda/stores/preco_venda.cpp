@@ -5,14 +5,14 @@
 #include "pkg_utils/extensions/double_extension.h"
 
 namespace preco_venda_cpp {
-double round2(double value) { return DoubleExtension::toRound(value, 2); }
+double precoVendaRound2(double value) { return DoubleExtension::toRound(value, 2); }
 
 template <typename Valor>
 double somaNaoCancelados(const VendaItemStores& itens, Valor valor) {
     double soma = 0;
     for (const auto& item : itens)
         if (!item->cancelado()) soma += valor(*item);
-    return round2(soma);
+    return precoVendaRound2(soma);
 }
 }  // namespace preco_venda_cpp
 using namespace preco_venda_cpp;
@@ -35,7 +35,7 @@ PrecoVenda::LiquidosItens PrecoVenda::liquidosItens() const {
         liquidos.valores.push_back(liquido);
         soma += liquido;
     }
-    liquidos.total = round2(soma);
+    liquidos.total = precoVendaRound2(soma);
     return liquidos;
 }
 
@@ -74,19 +74,19 @@ double PrecoVenda::taxasServicoPercentual(const LiquidosItens& liquidos) const {
     double soma = 0;
     for (double liquido : liquidos.valores)
         for (const auto& taxa : percentuais) soma += PrecoUtils::calcularCorteTaxaPercentual(liquido, taxa->valor);
-    return round2(soma);
+    return precoVendaRound2(soma);
 }
 
 double PrecoVenda::taxasServico(const LiquidosItens& liquidos) const {
     double somaFixas = 0;
     for (const auto& taxa : taxaServicoValorSelecionadas()) somaFixas += taxa->calcularValor(liquidos.total);
-    return round2(round2(somaFixas) + taxasServicoPercentual(liquidos));
+    return precoVendaRound2(precoVendaRound2(somaFixas) + taxasServicoPercentual(liquidos));
 }
 
 double PrecoVenda::taxas(const LiquidosItens& liquidos) const { return valorTotalTaxaEntrega() + taxasServico(liquidos); }
 
 double PrecoVenda::baseCalculoDesconto(const LiquidosItens& liquidos) const {
-    return round2(liquidos.total) + round2(taxas(liquidos));
+    return precoVendaRound2(liquidos.total) + precoVendaRound2(taxas(liquidos));
 }
 
 double PrecoVenda::valorTotalTaxasServicoPercentual() const { return taxasServicoPercentual(liquidosItens()); }
@@ -97,11 +97,11 @@ double PrecoVenda::valorTaxaServicoPercentual(const VendaTaxaServicoStore& taxa)
     double soma = 0;
     for (const auto& item : venda_.itens())
         if (!item->cancelado()) soma += PrecoUtils::calcularCorteTaxaPercentual(item->valorTotalLiquido(), taxa.valor);
-    return round2(soma);
+    return precoVendaRound2(soma);
 }
 
-double PrecoVenda::valorTotalBruto() const { return round2(valorTotalLiquidoItens()); }
-double PrecoVenda::valorTotalAcrescimos() const { return round2(valorTotalTaxas()); }
+double PrecoVenda::valorTotalBruto() const { return precoVendaRound2(valorTotalLiquidoItens()); }
+double PrecoVenda::valorTotalAcrescimos() const { return precoVendaRound2(valorTotalTaxas()); }
 double PrecoVenda::baseCalculoDesconto() const { return baseCalculoDesconto(liquidosItens()); }
 
 double PrecoVenda::descontoReaisTotal() const {
@@ -116,21 +116,21 @@ double PrecoVenda::valorTotalLiquido() const {
 double PrecoVenda::valorTotalLiquidoRecebimentos() const {
     double soma = 0;
     for (double valor : venda_.valoresLiquidosRecebimentos()) soma += valor;
-    return round2(soma);
+    return precoVendaRound2(soma);
 }
 
 double PrecoVenda::valorTotalLiquidoDevolucoes() const {
     double soma = 0;
     for (const auto& devolvido : venda_.itensDevolvidos()) soma += devolvido->valorTotal();
-    return round2(soma);
+    return precoVendaRound2(soma);
 }
 
 double PrecoVenda::valorTotal() const {
     const double base = baseCalculoDesconto();
     const double desconto = PrecoUtils::calcularDescontoReais(base, venda_.descontoPercentual());
-    return round2((base - desconto) + valorTotalLiquidoRecebimentos() - valorTotalLiquidoDevolucoes());
+    return precoVendaRound2((base - desconto) + valorTotalLiquidoRecebimentos() - valorTotalLiquidoDevolucoes());
 }
 
 double PrecoVenda::valorPago() const { return venda_.valorPago(); }
-double PrecoVenda::valorTroco() const { return round2(valorPago() - valorTotal()); }
+double PrecoVenda::valorTroco() const { return precoVendaRound2(valorPago() - valorTotal()); }
 double PrecoVenda::descontoPercentual() const { return venda_.descontoPercentual(); }
