@@ -6,10 +6,12 @@
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/configuracoes_pendentes_nfe/configuracoes_pendentes_nfe_module.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/fiscal/repositories/configuracao_fiscal_repository_local.h"
 #include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
+#include "app/modules/administrativo/nfe_config/nfe_config_module.h"
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog_controller.h"
@@ -148,7 +150,8 @@ std::vector<ModuleRoute> AppModule::routes() const {
                            std::make_shared<ApresentacaoAplicativoModule>(), lockOnboarding()),
         ModuleRoute::mount(QStringLiteral("/verificar_email"), std::make_shared<VerificarEmailModule>(),
                            lockOnboarding()),
-        emConstrucao("/configuracoes_pendentes_nfe", QStringLiteral("Configurações pendentes da NFC-e")),
+        ModuleRoute::mount(QStringLiteral("/configuracoes_pendentes_nfe"),
+                           std::make_shared<ConfiguracoesPendentesNFeModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/restaurar_backup"), std::make_shared<RestaurarBackupModule>(),
                            lockOnboarding()),
         emConstrucao("/relatorios", QStringLiteral("Relatórios")),
@@ -165,7 +168,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         emConstrucao("/produto", QStringLiteral("Produtos")),
         ModuleRoute::mount(QStringLiteral("/prod_grupo"), std::make_shared<ProdGrupoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>(), lock()),
-        emConstrucao("/nfe_config", QStringLiteral("Configuração NF-e"), {QStringLiteral("/nfe_config_primeiros_passos")}),
+        ModuleRoute::mount(QStringLiteral("/nfe_config"), std::make_shared<NfeConfigModule>(), lock()),
         emConstrucao("/dados_empresa", QStringLiteral("Dados da empresa")),
         emConstrucao("/operador", QStringLiteral("Login"), {QStringLiteral("/login")}),
         emConstrucao("/permissoes", QStringLiteral("Restrições de acesso")),

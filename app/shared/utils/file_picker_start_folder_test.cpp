@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "app/shared/plugins/share_plugin.h"
-#include "app/shared/utils/certificado_digital_utils.h"
+#include "app/shared/components/dialogs/file_picker_dialog.h"
 #include "app/shared/utils/file_picker_start_folder.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/temp_folder.h"
@@ -60,10 +60,12 @@ TEST_F(FilePickerStartFolderTest, PickersOpenInTheDocumentsFolderOrElseAtHome) {
         const QString expected = c.documentsExists ? documents() : folder.path();
         EXPECT_EQ(FilePickerStartFolder::path(), expected);
 
-        const auto certificado = whereItOpens([] {
-            EXPECT_TRUE(ScreenTest::await(CertificadoDigitalUtils::defaultInteraction().escolherArquivo(nullptr)).isEmpty());
+        const auto arquivo = whereItOpens([] {
+            EXPECT_TRUE(ScreenTest::await(FilePickerDialog::pick(nullptr, QStringLiteral("Selecione o arquivo"),
+                                                                 QStringLiteral("(*.pfx)")))
+                            .isEmpty());
         });
-        EXPECT_EQ(certificado.first, expected) << "the certificate picker";
+        EXPECT_EQ(arquivo.first, expected) << "the file picker";
 
         const auto destino = whereItOpens([] {
             EXPECT_TRUE(ScreenTest::await(SharePluginFilePicker::defaultEnvironment().askSavePath(

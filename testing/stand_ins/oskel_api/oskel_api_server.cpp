@@ -200,6 +200,39 @@ void OskelApiServer::serveTestCompany(const OskelApiTestCompany& company) {
           });
 }
 
+void OskelApiServer::serveCertificateCopies(const QString& cnpj, const QList<OskelApiCertificateCopy>& copies) {
+    namespace s = oskel_api_server;
+    using s::json;
+    const QString digits = s::digitsOf(cnpj);
+    const LoopbackResponse refused = s::jsonResponse({{"message", "Token inválido."}}, 401);
+    const auto orNull = [](const QString& value) { return value.isNull() ? json(nullptr) : json(s::text(value)); };
+    const auto forCompany = [this, digits, refused](const QString& path, const json& answer) {
+        route(QStringLiteral("POST"), pathOf(path), [digits, refused, answer](const LoopbackRequest& request) {
+            if (request.header("token") != QByteArray(kToken)) return refused;
+            const bool company = s::digitsOf(s::textMember(s::bodyOf(request), "cnpj")) == digits;
+            return s::jsonResponse(company ? answer : json::object());
+        });
+    };
+    const QString dataHora = QStringLiteral("2026-01-10T10:00:00");
+    forCompany(QStringLiteral("certificado_digital/latest"),
+               copies.isEmpty() ? json::object()
+                                : json{{"id", copies.last().id},
+                                       {"data_hora", s::text(dataHora)},
+                                       {"uuid", s::text(copies.last().uuid)}});
+    for (const OskelApiCertificateCopy& copy : copies) {
+        forCompany(QStringLiteral("certificado_digital/%1").arg(copy.id),
+                   json{{"id", copy.id},
+                        {"data_hora", s::text(dataHora)},
+                        {"nome", s::text(copy.nome)},
+                        {"vencimento", orNull(copy.vencimento)},
+                        {"senha", s::text(copy.senha)},
+                        {"id_csc", orNull(copy.idCsc)},
+                        {"csc", orNull(copy.csc)},
+                        {"uuid", s::text(copy.uuid)},
+                        {"certificado_digital", copy.pfx.toBase64().toStdString()}});
+    }
+}
+
 void OskelApiServer::serveLatestVersion(const QString& version) {
     const oskel_api_server::json latest{{"windows", version.toStdString()}, {"minimum_version", version.toStdString()}};
     answer(QStringLiteral("version/app"), oskel_api_server::jsonResponse(latest), QStringLiteral("GET"));

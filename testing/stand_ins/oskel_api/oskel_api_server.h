@@ -32,6 +32,18 @@ struct OskelApiTestCompany {
     static OskelApiTestCompany mercadoExemplo();
 };
 
+// A copy of a company's certificate kept by the service, answered by serveCertificateCopies().
+struct OskelApiCertificateCopy {
+    int id = 0;
+    QString uuid;
+    QString nome;           // the certificate's subject
+    QString vencimento;     // ISO-8601, or null
+    QString senha;
+    QString idCsc;          // digits, or null
+    QString csc;            // or null
+    QByteArray pfx;
+};
+
 namespace oskel_api_server {
 
 // Made before the server, which cannot start serving without it.
@@ -73,6 +85,11 @@ public:
     // application's calls, kConfirmationToken for the confirmation codes), else it is refused
     // with 401.
     void serveTestCompany(const OskelApiTestCompany& company);
+
+    // Answers "certificado_digital/latest" with the last of `copies` for the company `cnpj` (an
+    // empty object for any other, or when there is none) and "certificado_digital/<id>" with
+    // that copy, as the service does; each call needs the application's token.
+    void serveCertificateCopies(const QString& cnpj, const QList<OskelApiCertificateCopy>& copies);
 
     // Answers the update check with `version` as both the latest and the minimum version, so an
     // application of that version is up to date.

@@ -148,6 +148,47 @@ void NfeConfigRepositoryLocal::validate(const NfeConfigDto& record, bool) const 
     if (!record.tipoEmissaoNfce) throw AppException(QStringLiteral("Tipo emissão não configurado"));
 }
 
+NfeConfigDto NfeConfigRepositoryLocal::adicionarCertificado(NfeConfigDto record) const {
+    using namespace ColumnValues;
+    auto db = database();
+    if (const std::optional<NfeConfigDto> stored = get()) {
+        // A plain insert of the stored row's id would be refused by its key, and the row's
+        // switch and numbers are the operator's.
+        const std::optional<CertificadoDigitalDto>& certificado = record.certificadoDigital;
+        ColumnMap values{
+            {QStringLiteral("senha"), certificado ? Encrypt::encrypt(certificado->senha) : QStringLiteral("")},
+            {QStringLiteral("vencimento"), fromDateTime(certificado ? certificado->vencimento : QDateTime())},
+            {QStringLiteral("sujeito"), fromText(certificado ? certificado->sujeito : QString())},
+            {QStringLiteral("certificado_digital_arquivo"),
+             fromBytes(certificado ? certificado->certificadoDigitalArquivo : QByteArray())},
+            {QStringLiteral("uuid_certificado_digital"), fromText(record.uuidCertificadoDigital)},
+            {QStringLiteral("data_hora_ultima_alteracao"), fromDateTime(QDateTime::currentDateTime())},
+        };
+        if (record.idCsc) values.insert(QStringLiteral("id_csc"), *record.idCsc);
+        if (!record.csc.trimmed().isEmpty()) values.insert(QStringLiteral("csc"), record.csc);
+        db->update(getTableName(), values, QStringLiteral("id_config_nfe = ?"), {stored->base->id});
+        return record;
+    }
+    if (!record.base) record.base = BaseDtoFields();
+    if (record.base->dataHoraCriado.isNull()) record.base->dataHoraCriado = QDateTime::currentDateTime();
+    record.nfcHabilitada = true;
+    ColumnMap values = toMap(record);
+    values.insert(QStringLiteral("nfc_habilitada"), 0);
+    db->insert(getTableName(), values);
+    return record;
+}
+
+void NfeConfigRepositoryLocal::updateNfcContingenciaOffline(const NfeConfigDto& record) const {
+    using namespace ColumnValues;
+    database()->update(
+        getTableName(),
+        {{QStringLiteral("data_hora_entrada_em_contingencia"), fromDateTime(record.dataHoraEntradaEmContingencia)},
+         {QStringLiteral("justificativa_contingencia_nfce"), fromText(record.justificativaContingenciaNfce)},
+         {QStringLiteral("tipo_emissao_nfce"),
+          record.tipoEmissaoNfce ? QVariant(static_cast<int>(*record.tipoEmissaoNfce)) : QVariant()}},
+        QStringLiteral("id_config_nfe = ?"), {record.base ? record.base->id : QString()});
+}
+
 // A last number below what was already issued in the series would make the next document
 // repeat a number. Each model is checked against its own series.
 void NfeConfigRepositoryLocal::createTrigger(Batch& batch) const {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/administrativo/nfe_config/stores/nfe_config_store.h"
+#include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
+#include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 #include "testing/test_deployment_settings.h"
 
@@ -35,8 +38,21 @@ protected:
     }
     SqfliteSchema schema() const override {
         SqfliteSchema schema;
-        schema.tableCreators = {[](Batch& batch) { NfeConfigRepositoryLocal().create(batch); }};
+        schema.tableCreators = {[](Batch& batch) { NfeConfigRepositoryLocal().create(batch); },
+                                [](Batch& batch) { NotaFiscalRepositoryLocal().create(batch); }};
         return schema;
+    }
+    void instalarGuardas() {
+        Batch triggers;
+        NfeConfigRepositoryLocal().createTrigger(triggers);
+        db()->commit(triggers);
+    }
+    void documento(int modelo, int serie, int numero, bool deletado = false) {
+        db()->execute("INSERT INTO nota_fiscal (id_nota_fiscal, modelo, chave_acesso, serie, numero, data_hora_emissao, "
+                      "cnf, valor_total, situacao, id_dispositivo, data_hora_deletado) "
+                      "VALUES (?, ?, '', ?, ?, '2026-01-01T10:00:00', '1', 0, 1, 'd', ?)",
+                      {QStringLiteral("n%1-%2-%3").arg(modelo).arg(serie).arg(numero), QString::number(modelo), serie,
+                       numero, deletado ? QVariant("2026-01-02T10:00:00") : QVariant()});
     }
     QVariant column(const QString& name) {
         return db()->rawQuery(QStringLiteral("SELECT %1 FROM config_nfe").arg(name)).first().first();
@@ -130,6 +146,126 @@ TEST_F(NfeConfigRepositoryTest, IncompleteSettingsAreRefusedAndNothingIsWritten)
     versao3.certificadoDigital->senha = "";
     service.saveOrUpdate(versao3);
     EXPECT_EQ(service.get()->certificadoDigital->senha, "");
+}
+
+// The guards refuse a last number below what a series already issued, deleted documents
+// included, so a number SEFAZ may have seen is never handed out twice. The NF-e guard reads
+// its own series column.
+TEST_F(NfeConfigRepositoryTest, TheLastNumberGuardsKeepIssuedNumbersUsed) {
+    instalarGuardas();
+    documento(65, 1, 118);
+    documento(65, 1, 130, true);
+    documento(65, 2, 40);
+    documento(55, 3, 50);
+    documento(55, 1, 90);
+    const QString nfce = "O número informado deve ser maior ou igual que o último número de NFC-e já emitido pelo sistema.";
+    const QString nfe = "O número informado deve ser maior ou igual que o último número de NF-e já emitido pelo sistema.";
+
+    NfeConfigDto config = nfeConfigCompleta();
+    config.ultimoNumeroNfce = 0;
+    config.ultimoNumeroNfe = 0;
+    config = service.saveOrUpdate(config);  // an insert with 0 is never tested
+    struct Case {
+        const char* nome;
+        std::function<void(NfeConfigDto&)> change;
+        QString erro;  // null: accepted
+    };
+    const std::vector<Case> cases = {
+        {"below a deleted NFC-e", [](NfeConfigDto& c) { c.ultimoNumeroNfce = 129; }, nfce},
+        {"at the deleted NFC-e", [](NfeConfigDto& c) { c.ultimoNumeroNfce = 130; }, QString()},
+        {"the series changes alone", [](NfeConfigDto& c) { c.serieNfce = 2; }, QString()},
+        {"below the other series' NFC-e", [](NfeConfigDto& c) { c.ultimoNumeroNfce = 39; }, nfce},
+        {"at the other series' NFC-e", [](NfeConfigDto& c) { c.ultimoNumeroNfce = 40; }, QString()},
+        {"NF-e below its own series", [](NfeConfigDto& c) { c.ultimoNumeroNfe = 49; }, nfe},
+        {"NF-e at its own series", [](NfeConfigDto& c) { c.ultimoNumeroNfe = 50; }, QString()},
+        // Series 1 holds NF-e 90: the guard reads the NF-e series, not the NFC-e one.
+        {"NF-e against serie_nfe", [](NfeConfigDto& c) { c.serieNfce = 1; c.ultimoNumeroNfe = 60; }, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        NfeConfigDto changed = *service.get();
+        c.change(changed);
+        try {
+            service.saveOrUpdate(changed);
+            EXPECT_TRUE(c.erro.isNull());
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.text(), c.erro);
+        }
+    }
+    const NfeConfigDto back = *service.get();
+    EXPECT_EQ(back.ultimoNumeroNfce, 40);
+    EXPECT_EQ(back.ultimoNumeroNfe, 60);
+
+    // An insert above 0 is tested too.
+    db()->execute("DELETE FROM config_nfe");
+    NfeConfigDto novo = nfeConfigCompleta();
+    novo.serieNfce = 1;
+    novo.ultimoNumeroNfce = 100;
+    novo.ultimoNumeroNfe = 0;
+    try {
+        service.saveOrUpdate(novo);
+        ADD_FAILURE() << "an insert below the series' documents";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), nfce);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_nfe"), 0);
+}
+
+TEST_F(NfeConfigRepositoryTest, ACertificateFromTheCloudMakesARowOffOrRenewsTheStoredOne) {
+    // As the purchase-invoice download builds it: the defaults of a new company and the copy.
+    NfeConfigDto copia = NfeConfigStoreFactory::novo()->toDto();
+    copia.certificadoDigital = CertificadoDigitalDto{"nuvem", QDateTime(QDate(2028, 1, 1), QTime(0, 0)), "CN=NUVEM",
+                                                     QByteArray("pfx-nuvem")};
+    copia.versaoQrCode = EnumVersaoQrCode::versao3;
+    copia.tipoEmissaoNfce = EnumTipoEmissaoNfce::normal;
+    copia.uuidCertificadoDigital = "uuid-1";
+    copia.idCsc = 4;
+    copia.csc = "CSC-NUVEM";
+    const NfeConfigDto devolvido = service.adicionarCertificado(copia);
+    EXPECT_EQ(devolvido.nfcHabilitada, true);
+    EXPECT_EQ(column("nfc_habilitada").toInt(), 0) << "a new row keeps NFC-e off";
+    EXPECT_FALSE(column("data_hora_criado").isNull());
+    EXPECT_EQ(service.get()->certificadoDigital->sujeito, "CN=NUVEM");
+
+    // On a row the operator saved, the certificate is renewed and the rest stays.
+    db()->execute("DELETE FROM config_nfe");
+    service.saveOrUpdate(nfeConfigCompleta());
+    copia.base = BaseDtoFields();
+    copia.uuidCertificadoDigital = "uuid-2";
+    copia.csc = QString();
+    service.adicionarCertificado(copia);
+    const NfeConfigDto back = *service.get();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_nfe"), 1);
+    EXPECT_EQ(back.nfcHabilitada, true);
+    EXPECT_EQ(back.certificadoDigital->senha, "nuvem");
+    EXPECT_EQ(back.certificadoDigital->certificadoDigitalArquivo, QByteArray("pfx-nuvem"));
+    EXPECT_EQ(back.uuidCertificadoDigital, "uuid-2");
+    EXPECT_EQ(back.idCsc, 4);
+    EXPECT_EQ(back.csc, "CSC-SEGREDO") << "a copy without CSC keeps the stored one";
+    EXPECT_EQ(back.ultimoNumeroNfce, 120);
+    EXPECT_NE(column("senha").toString(), "nuvem");
+}
+
+TEST_F(NfeConfigRepositoryTest, TheContingencyWriteTouchesOnlyItsThreeColumns) {
+    NfeConfigDto config = service.saveOrUpdate(nfeConfigCompleta());
+    const QString alterado = column("data_hora_ultima_alteracao").toString();
+    config.tipoEmissaoNfce = EnumTipoEmissaoNfce::contingencia;
+    config.dataHoraEntradaEmContingencia = QDateTime(QDate(2026, 3, 1), QTime(9, 30));
+    config.justificativaContingenciaNfce = "Sem internet na loja";
+    config.csc = "OUTRO";
+    service.updateNfcContingenciaOffline(config);
+    NfeConfigDto back = *service.get();
+    EXPECT_EQ(back.tipoEmissaoNfce, EnumTipoEmissaoNfce::contingencia);
+    EXPECT_EQ(back.dataHoraEntradaEmContingencia, QDateTime(QDate(2026, 3, 1), QTime(9, 30)));
+    EXPECT_EQ(back.justificativaContingenciaNfce, "Sem internet na loja");
+    EXPECT_EQ(back.csc, "CSC-SEGREDO");
+    EXPECT_EQ(column("data_hora_ultima_alteracao").toString(), alterado);
+
+    back.tipoEmissaoNfce = EnumTipoEmissaoNfce::normal;
+    back.dataHoraEntradaEmContingencia = QDateTime();
+    service.updateNfcContingenciaOffline(back);
+    EXPECT_TRUE(column("data_hora_entrada_em_contingencia").isNull());
+    EXPECT_EQ(column("justificativa_contingencia_nfce").toString(), "Sem internet na loja");
 }
 
 }  // namespace nfe_config_repository_test

@@ -1,4 +1,4 @@
-#include "app/shared/utils/certificado_digital_utils.h"
+#include "app/modules/administrativo/nfe_config/utils/certificado_digital_utils.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/configuracoes_pendentes_nfe/configuracoes_pendentes_nfe_module.h"
+#include "app/modules/administrativo/nfe_config/nfe_config_module.h"
+#include "app/modules/administrativo/nfe_config/testdata/nfe_config_database_test.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/injector.h"
+#include "app/shared/router/modular.h"
+#include "testing/flow_testing.h"
+#include "testing/screen_testing.h"
+
+// The fiscal settings screens on a real database, reached by their routes in a main window;
+// the company data and the start page are placeholders.
+class NfeConfigScreenTest : public NfeConfigDatabaseTest {
+protected:
+    class RootModule : public Module {
+    public:
+        RootModule(std::shared_ptr<AppController> app, AppController::Services services)
+            : app_(std::move(app)), services_(std::move(services)) {}
+        std::vector<Binding> binds() const override {
+            return {Bind::instance(app_),
+                    Bind::instance(services_.nfeConfig),
+                    Bind::instance(services_.dadosEmpresa),
+                    Bind::instance(services_.appConfig),
+                    Bind::instance(std::make_shared<NfeConfigRepositoryLocal>(), As<INfeConfigRepositoryLocal>{}),
+                    Bind::instance(std::make_shared<DadosEmpresaRepositoryLocal>(), As<IDadosEmpresaRepositoryLocal>{}),
+                    Bind::instance(std::make_shared<ConfiguracaoFiscalRepositoryLocal>(),
+                                   As<IConfiguracaoFiscalRepositoryLocal>{})};
+        }
+        std::vector<ModuleRoute> routes() const override {
+            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
+                    ModuleRoute::mount(QStringLiteral("/nfe_config"), std::make_shared<NfeConfigModule>()),
+                    ModuleRoute::mount(QStringLiteral("/configuracoes_pendentes_nfe"),
+                                       std::make_shared<ConfiguracoesPendentesNFeModule>()),
+                    ModuleRoute::mount(QStringLiteral("/dados_empresa"),
+                                       std::make_shared<AppModuleProvisorio>(QStringLiteral("Dados da empresa")))};
+        }
+
+    private:
+        std::shared_ptr<AppController> app_;
+        AppController::Services services_;
+    };
+
+    void SetUp() override {
+        NfeConfigDatabaseTest::SetUp();
+        AppTheme().apply(*qApp);
+        Modular::instance().start(
+            std::make_shared<RootModule>(std::shared_ptr<AppController>(app.get(), [](AppController*) {}), services));
+        window = std::make_unique<MainWindow>();
+        Navigator::instance().setMainWindow(window.get());
+        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
+        Modular::instance().navigate(QStringLiteral("/"));
+    }
+    void TearDown() override {
+        ScreenTest::stopWatching();
+        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        Modular::instance().stop();
+        window.reset();
+        NfeConfigDatabaseTest::TearDown();
+    }
+
+    // Replaces a field's text as the operator types it.
+    static void digitar(const QString& campo, const QString& texto) {
+        auto* edit = qobject_cast<QLineEdit*>(ScreenTest::find(campo));
+        ASSERT_NE(edit, nullptr) << campo.toStdString();
+        edit->selectAll();
+        ScreenTest::press(edit, Qt::Key_Backspace);
+        ScreenTest::type(edit, texto);
+    }
+    static QString texto(const QString& campo) {
+        auto* edit = qobject_cast<QLineEdit*>(ScreenTest::find(campo));
+        return edit ? edit->text() : QStringLiteral("<none>");
+    }
+    // Answers the next error dialog with OK and gives its message.
+    static void aoErro(QString& mensagem) {
+        ScreenTest::whenShown(QStringLiteral("dialog error"), [&mensagem](QWidget* dialog) {
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty()) mensagem += label->text() + QLatin1Char('|');
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        });
+    }
+    static QString paginaProvisoria() {
+        QWidget* page = ScreenTest::find(QStringLiteral("Pagina provisoria"));
+        return page ? page->property("titulo").toString() : QString();
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
