@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/fiscal/fiscal_module.h"
 #include "app/modules/backup/backup_module.h"
 #include "app/modules/cidade/cidade_module.h"
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
@@ -54,8 +55,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
                    {QStringLiteral("/catalogo_online"), QStringLiteral("/menu_digital")}),
         ModuleRoute::mount(QStringLiteral("/cidade"), std::make_shared<CidadeModule>()),
         provisorio(QStringLiteral("/taxa_delivery"), QStringLiteral("Taxas de entrega"), cadastro),
-        provisorio(QStringLiteral("/fiscal"), QStringLiteral("Configuração fiscal padrão"),
-                   {QStringLiteral("/fiscal_saida")}),
+        ModuleRoute::mount(QStringLiteral("/fiscal"), std::make_shared<FiscalModule>()),
         provisorio(QStringLiteral("/nota_fiscal_inutilizacao"), QStringLiteral("Inutilização de nota fiscal"),
                    {QStringLiteral("/adicionar"), QStringLiteral("/nota_fiscal_inutilizacao_numeracao_nao_utilizada")}),
         provisorio(QStringLiteral("/nota_fiscal_pendente"), QStringLiteral("Notas fiscais pendentes"),
