@@ -37,7 +37,7 @@ FiscalPage::FiscalPage(std::shared_ptr<FiscalController> controller, QWidget* pa
     auto* lista = new QWidget;
     auto* listaLayout = new QVBoxLayout(lista);
     listaLayout->setContentsMargins(16, 16, 16, 16);
-    listaLayout->addWidget(new MenuGrupoWidget(grupo, {}), 0, Qt::AlignHCenter);
+    listaLayout->addWidget(new MenuGrupoWidget(grupo, {}));
     listaLayout->addStretch(1);
     scroll->setWidget(lista);
     scroll->setWidgetResizable(true);

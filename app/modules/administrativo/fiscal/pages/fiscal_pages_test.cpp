@@ -113,6 +113,7 @@ TEST_F(FiscalPagesTest, TheStoredRulesOpenFromTheMenuAndTheEffectiveIcmsFieldsFo
     db()->execute("UPDATE config_fiscal SET p_red_bc_efet_icms = 10, p_aliq_efet_icms = 7.5, p_red_aliq_cbs = 40");
     Modular::instance().pushNamed(QStringLiteral("/configuracoes/fiscal/"));
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("CFOP")), nullptr);
+    ASSERT_TRUE(ScreenTest::settle());
     ScreenTest::saveScreenshot(QStringLiteral("configuracoes_fiscais_menu"));
     ASSERT_NO_FATAL_FAILURE(abrirPelaSaida());
     EXPECT_TRUE(texto(QStringLiteral("CSOSN ICMS")).startsWith(QStringLiteral("500 - "))) << texto(QStringLiteral("CSOSN ICMS")).toStdString();
