@@ -25,7 +25,7 @@ protected:
                            DispositivoClienteRepositoryLocal::create, PixConfigRepositoryLocal::create,
                            [](Batch& b) { OperadorRepositoryLocal().create(b); },         [](Batch& b) { PermissoesRepositoryLocal().create(b); },
                            [](Batch& b) { LoginRepositoryLocal().create(b); },            [](Batch& b) { LogAutenticacaoRepositoryLocal().create(b); },
-                           BalancaCheckoutConfigRepositoryLocal::create};
+                           [](Batch& b) { BalancaCheckoutConfigRepositoryLocal().create(b); }};
         return s;
     }
 };

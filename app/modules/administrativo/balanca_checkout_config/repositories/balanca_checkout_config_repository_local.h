@@ -1,9 +1,13 @@
 #pragma once
 
-#include "app/shared/sqflite/batch.h"
+#include "app/modules/administrativo/balanca_checkout_config/dtos/balanca_checkout_config_dto.h"
+#include "app/shared/repositories/base_config_repository_local.h"
 
-class BalancaCheckoutConfigRepositoryLocal {
+// The checkout-scale settings: at most one live row.
+class BalancaCheckoutConfigRepositoryLocal : public BaseConfigRepositoryLocal<BalancaCheckoutConfigDto> {
 public:
-    // Adds the table `balanca_checkout_config` to a new database's batch.
-    static void create(Batch& batch);
+    QString getTableName() const override { return QStringLiteral("balanca_checkout_config"); }
+    void create(Batch& batch) const override;
+    ColumnMap toMap(const BalancaCheckoutConfigDto& record) const override;
+    BalancaCheckoutConfigDto fromMap(const SqlRow& row) const override;
 };
