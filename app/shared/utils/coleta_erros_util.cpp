@@ -30,4 +30,12 @@ void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stack
                         stackTrace, true);
 }
 
+void caixaAbertoComOutroCaixaAberto(const QVariantMap& caixaNovo, const QVariantMap& caixaAberto) {
+    const QJsonObject detalhes{{QStringLiteral("caixaNovo"), QJsonObject::fromVariantMap(caixaNovo)},
+                               {QStringLiteral("caixaAberto"), QJsonObject::fromVariantMap(caixaAberto)}};
+    Logger::saveLogFile(QStringLiteral("Caixa aberto com outro caixa aberto: ") +
+                            QString::fromUtf8(QJsonDocument(detalhes).toJson(QJsonDocument::Compact)),
+                        QString(), true);
+}
+
 }  // namespace ColetaErrosUtil

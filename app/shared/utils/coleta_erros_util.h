@@ -20,4 +20,8 @@ void validacaoVenda(const QVariantMap& venda, const QString& error, const QStrin
 void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stackTrace, const QVariantMap& venda,
                                       const QVariantMap& vendaSalva);
 
+// "Caixa aberto com outro caixa aberto": a session opened on a device that still holds an
+// older open one. Each map holds a session's id, opening time and device.
+void caixaAbertoComOutroCaixaAberto(const QVariantMap& caixaNovo, const QVariantMap& caixaAberto);
+
 }  // namespace ColetaErrosUtil

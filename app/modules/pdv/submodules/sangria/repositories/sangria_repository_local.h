@@ -1,10 +1,12 @@
 #pragma once
 
-#include "app/shared/sqflite/batch.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/repositories/movimento_caixa_repository_local.h"
+#include "app/modules/pdv/submodules/sangria/dtos/sangria_dto.h"
 
-class SangriaRepositoryLocal {
+// The withdrawals (`sangria`), each a negative cash line of its session.
+class SangriaRepositoryLocal : public MovimentoCaixaRepositoryLocal<SangriaDto> {
 public:
-    // Adds the table `sangria` to a new database's batch.
-    static void create(Batch& batch);
-    static void createTrigger(Batch& batch);
+    SangriaRepositoryLocal()
+        : MovimentoCaixaRepositoryLocal(QStringLiteral("sangria"), QStringLiteral("uma sangria"),
+                                        TipoOperacaoFechamentoCaixaEnum::sangria) {}
 };

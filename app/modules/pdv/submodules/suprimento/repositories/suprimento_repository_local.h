@@ -1,10 +1,12 @@
 #pragma once
 
-#include "app/shared/sqflite/batch.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/repositories/movimento_caixa_repository_local.h"
+#include "app/modules/pdv/submodules/suprimento/dtos/suprimento_dto.h"
 
-class SuprimentoRepositoryLocal {
+// The deposits (`suprimento`), the opening amount of a session included.
+class SuprimentoRepositoryLocal : public MovimentoCaixaRepositoryLocal<SuprimentoDto> {
 public:
-    // Adds the table `suprimento` to a new database's batch.
-    static void create(Batch& batch);
-    static void createTrigger(Batch& batch);
+    SuprimentoRepositoryLocal()
+        : MovimentoCaixaRepositoryLocal(QStringLiteral("suprimento"), QStringLiteral("um suprimento"),
+                                        TipoOperacaoFechamentoCaixaEnum::suprimento) {}
 };
