@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class VendaItemStore;
+
+// The dialogs the counter's actions open, as the sale screen shows them; the controller only
+// awaits their answers, so its rules run and are tested without a window.
+class IPdvDialogos {
+public:
+    virtual ~IPdvDialogos() = default;
+
+    // The two ways out of a failed scale reading; `nenhuma` when the dialog was closed otherwise.
+    enum class OpcaoFalhaBalanca { nenhuma, preencherManualmente, lerNovamente };
+
+    // The quantity dialog on `copia`: every change goes to the copy; `verificar` answers the
+    // message that keeps the dialog open, or none. None when cancelled.
+    virtual QCoro::Task<std::optional<double>> informarQuantidade(
+        std::shared_ptr<VendaItemStore> copia, std::function<std::optional<QString>(double)> verificar) = 0;
+    // The second confirmation of a quantity above 999, shown with 0 decimal places.
+    virtual QCoro::Task<std::optional<double>> confirmarQuantidade(double quantidade) = 0;
+    // The price dialog: writes the price into the line's unit price while it is typed; the
+    // confirmed unit price, none when cancelled.
+    virtual QCoro::Task<std::optional<double>> confirmarPrecoVenda(std::shared_ptr<VendaItemStore> item) = 0;
+    // "Pesando produto..." while `leitura` runs; its weight or its failure.
+    virtual QCoro::Task<double> pesando(std::function<QCoro::Task<double>()> leitura) = 0;
+    // "Ops!" with the failure's text and "PREENCHER MANUALMENTE" / "LER NOVAMENTE".
+    virtual QCoro::Task<OpcaoFalhaBalanca> falhaBalanca(const QString& mensagem) = 0;
+};

@@ -1,0 +1,261 @@
+#include "app/modules/pdv/pdv_controller.h"
+
+#include <QCoroSignal>
+
+#include "app/app_controller.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/time/clock.h"
+#include "app/shared/utils/logger.h"
+#include "pkg_balanca_checkout/leitura_balanca.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+namespace {
+
+// The scale's waits run on the application's clock, so a test moves time instead of sleeping.
+// The reading is made before it is awaited: a temporary inside a co_await expression is not
+// safe with this compiler.
+QCoro::Task<double> lerPesoDaBalanca(BalancaConfig config) {
+    const LeituraBalanca::Esperar esperar = [](int ms) -> QCoro::Task<> {
+        AppTimer timer;
+        timer.setSingleShot(true);
+        timer.start(ms);
+        co_await qCoro(&timer, &AppTimer::timeout);
+    };
+    QCoro::Task<double> leitura = LeituraBalanca::lerPeso(config, esperar);
+    co_return co_await std::move(leitura);
+}
+
+}  // namespace
+
+PdvController::PdvController(Servicos servicos, QObject* parent)
+    : ObservableStore(parent), s_(std::move(servicos)), venda_(std::make_shared<VendaStore>()) {
+    if (!s_.lerPeso) s_.lerPeso = lerPesoDaBalanca;
+    connect(venda_.get(), &ObservableStore::changed, this, &ObservableStore::changed);
+    debounce_.setSingleShot(true);
+    debounce_.setInterval(300);
+    connect(&debounce_, &AppTimer::timeout, this, [this] { pesquisarTexto(); });
+    connect(&ultimaVendaStore_, &ObservableStore::changed, this, &ObservableStore::changed);
+    if (s_.appController)
+        reacaoAlteracaoEstoque_ = connect(s_.appController, &AppController::dataHoraUltimaAlteracaoEstoqueChanged, this,
+                                          [this] { recarregarProdutosAposAlteracaoEstoque(); });
+}
+
+PdvController::~PdvController() { dispose(); }
+
+void PdvController::dispose() {
+    disconnect(reacaoAlteracaoEstoque_);
+    debounce_.stop();
+}
+
+QString PdvController::idDispositivo() const { return BaseCentralizadaState::idDispositivo(); }
+
+void PdvController::setVenda(std::shared_ptr<VendaStore> venda) {
+    if (venda_ == venda || !venda) return;
+    disconnect(venda_.get(), nullptr, this, nullptr);
+    venda_ = std::move(venda);
+    connect(venda_.get(), &ObservableStore::changed, this, &ObservableStore::changed);
+    notify();
+}
+
+void PdvController::carregarLimiteCpf(const std::optional<AppConfigDto>& config) {
+    if (!config) {
+        definirLimiteCpf_ = false;
+        valorLimiteCpf_ = 0;
+        return;
+    }
+    const auto& cidade = dadosEmpresa_ ? dadosEmpresa_->endereco.cidade : std::nullopt;
+    if (!cidade || cidade->siglaEstado.trimmed().isEmpty())
+        throw AppException(QStringLiteral("A cidade e o estado do endereço da empresa não foram cadastrados."));
+    definirLimiteCpf_ = config->definirLimiteValorOrDefault(cidade->siglaEstado).value_or(false);
+    valorLimiteCpf_ = config->valorLimiteCpfOrDefault(cidade->siglaEstado).value_or(0);
+}
+
+void PdvController::load(EnumTipoVenda tipoVenda, std::shared_ptr<VendaStore> venda,
+                         std::shared_ptr<VendaClienteStore> vendaCliente) {
+    set(isLoading_, true);
+    struct FimDoLoad {
+        PdvController& c;
+        ~FimDoLoad() { c.set(c.isLoading_, false); }
+    } fim{*this};
+    action([&] {
+        venda_->setTipoVenda(tipoVenda);
+        const std::optional<AppConfigDto> config = s_.appConfigService->get();
+        if (config) {
+            apenasProdutosComEstoque_ = config->apenasProdutosComEstoque;
+            exibirEstoque_ = config->exibirEstoque;
+            solicitarCpf_ = config->solicitarCpf;
+            set(exibirProdutosEmGrid_, config->exibirProdutosPdvEmGrid);
+            paginaPrincipalPdv_ = config->paginaPrincipalPdv;
+            set(formasPagamentoHabilitadas_, config->formasPagamentoPdvHabilitadas);
+            set(formaPagamentoPadrao_, config->formaPagamentoPadrao);
+        }
+        permissoes_ = s_.permissoesService->get();
+        notify();
+        if (isAutoatendimento()) {
+            setInicioAutoatendimento(true);
+            if (s_.appController) s_.appController->setAutoatendimentoAtivo(true);
+        }
+        verificarCaixaAberto();
+        dadosEmpresa_ = s_.dadosEmpresaService->get();
+        if (!dadosEmpresa_) throw AppException(QStringLiteral("Os dados da empresa não foram cadastrados."));
+        carregarNfeConfig();
+        carregarLimiteCpf(config);
+        if (!venda) {
+            limparOperacao();
+            if (isDelivery()) venda_->setCliente(vendaCliente);
+        } else {
+            if (venda->vendaFinalizada()) throw AppException(QStringLiteral("Não é possível editar uma venda já finalizada."));
+            venda->limparItensMarcadosParaImpressaoCancelamento();
+            setVenda(venda);
+        }
+    });
+}
+
+void PdvController::limparOperacao() {
+    action([&] {
+        venda_->limparItensMarcadosParaImpressaoCancelamento();
+        if (isAutoatendimento()) {
+            alterarLayoutProdutos(true);
+            if (!grupos_.isEmpty()) selecionarGrupo(grupos_.first());
+            setPageViewItemActive(PaginasPdvEnumExtension::value(paginaPrincipalPdv_));
+        }
+        setQtdVendasCliente(std::nullopt);
+        setQuantidadeItemAInserir(1);
+        setTextoPesquisa(QString());
+        setShowTextFieldBuscaProduto(false);
+        emit removerFocoBusca();
+        auto nova = std::make_shared<VendaStore>();
+        nova->setTipoVenda(venda_->tipoVenda());
+        if (isDelivery()) {
+            auto delivery = std::make_shared<VendaDeliveryStore>();
+            delivery->setStatus(EnumDeliveryPedidoStatus::aberto);
+            delivery->setStatusDataHora(Clock::current().now());
+            delivery->setPagamento(std::make_shared<VendaDeliveryPagamentoStore>());
+            nova->setDelivery(delivery);
+        } else if (isAutoatendimento()) {
+            nova->setDelivery(std::make_shared<VendaDeliveryStore>());
+        }
+        setVenda(nova);
+    });
+}
+
+std::optional<NfeConfigDto> PdvController::carregarNfeConfig() {
+    nfeConfig_ = s_.nfeConfigService->get();
+    notify();
+    return nfeConfig_;
+}
+
+void PdvController::carregarCustomizacaoPDV() {
+    const std::optional<AppConfigDto> config = s_.appConfigService->get();
+    action([&] {
+        exibirEstoque_ = config && config->exibirEstoque;
+        paginaPrincipalPdv_ = config ? config->paginaPrincipalPdv : PaginasPdvEnum::produtos;
+        solicitarCpf_ = config && config->solicitarCpf;
+        carregarLimiteCpf(config);
+        if (config) {
+            set(formasPagamentoHabilitadas_, config->formasPagamentoPdvHabilitadas);
+        } else {
+            QList<EnumFormaPagamento> padrao;
+            for (EnumFormaPagamento forma : EnumFormaPagamentoExtension::values())
+                if (!EnumFormaPagamentoExtension::isOperacao(forma) && forma != EnumFormaPagamento::outros) padrao << forma;
+            set(formasPagamentoHabilitadas_, padrao);
+        }
+        set(formaPagamentoPadrao_, config ? config->formaPagamentoPadrao : std::nullopt);
+        const bool apenasComEstoque = config && config->apenasProdutosComEstoque;
+        if (apenasComEstoque != apenasProdutosComEstoque_) {
+            apenasProdutosComEstoque_ = apenasComEstoque;
+            produtos_.clear();
+        }
+        filtrarProdutos();
+    });
+}
+
+bool PdvController::notaFiscalConfigurada() const {
+    return nfeConfig_ && nfeConfig_->certificadoDigital && !nfeConfig_->certificadoDigital->certificadoDigitalArquivo.isEmpty();
+}
+
+bool PdvController::notaFiscalHabilitada() const { return notaFiscalConfigurada() && nfeConfig_->nfcHabilitada.value_or(false); }
+
+bool PdvController::atendimentoComCaixaAberto() const {
+    return isAtendimento() && !venda_->finalizacaoAtendimentos && temCaixaAberto_;
+}
+
+bool PdvController::enableOpcaoImprimir() const {
+    return isAtendimento() && venda_->dataHoraCriado().isValid() && !venda_->finalizacaoAtendimentos;
+}
+
+bool PdvController::visibleCaixaFechadoNegociacao() const {
+    return !temCaixaAberto_ && (isNegociacao() || isAutoatendimento());
+}
+
+bool PdvController::visibleCaixaFechadoMesasDelivery() const {
+    const bool atendente = s_.appController && s_.appController->operadorAtendente();
+    return !atendente && !temCaixaAberto_ && !isNegociacao();
+}
+
+bool PdvController::visibleCaixaAbertoMesasDelivery() const {
+    const bool atendente = s_.appController && s_.appController->operadorAtendente();
+    if (atendente && !isAutoatendimento()) return false;
+    return temCaixaAberto_ || !isNegociacao();
+}
+
+bool PdvController::ultimaVendaVisible() const {
+    if (!ultimaVendaStore_.temVenda() || ultimaVendaStore_.isDelivery() || venda_->temAlgumaOperacaoComValor() ||
+        isAutoatendimento())
+        return false;
+    for (const auto& item : venda_->itens())
+        if (item->cancelado()) return false;
+    return true;
+}
+
+bool PdvController::botaoConcluirVisible() const { return venda_->temAlgumaOperacaoComValor() || !ultimaVendaVisible(); }
+
+bool PdvController::hideTotaisSangriaSuprimento() const {
+    if (!s_.appController || s_.appController->operadorAdmin() || s_.appController->operadorGerente()) return false;
+    return enableTotaisSangriaSuprimento_ && permissoes_ && permissoes_->validarVisualizacaoTotaisCaixa;
+}
+
+void PdvController::verificarCaixaAberto() { set(temCaixaAberto_, s_.fechamentoCaixaService->temCaixaAberto(idDispositivo())); }
+
+void PdvController::abrirCaixa(const QString& idDispositivo, const QDateTime& dataAbertura, double valor) {
+    s_.fechamentoCaixaService->abrirCaixa(idDispositivo, dataAbertura, valor);
+    verificarCaixaAberto();
+}
+
+std::unique_ptr<FechamentoCaixaStore> PdvController::getCaixa() {
+    return FechamentoCaixaStore::fromDto(s_.fechamentoCaixaService->getCurrent(idDispositivo()));
+}
+
+namespace {
+
+template <typename Dto, typename Service>
+void salvarMovimento(Service& service, AppController* app, const QString& idDispositivo, const QString& observacao,
+                     double valor) {
+    Dto movimento;
+    movimento.base = BaseDtoFields();
+    movimento.valor = valor;
+    movimento.idDispositivo = idDispositivo;
+    if (app && app->operador() && app->operador()->base) movimento.idOperador = app->operador()->base->id;
+    movimento.observacao = observacao;
+    try {
+        service.saveOrUpdate(movimento);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+        throw;
+    }
+}
+
+}  // namespace
+
+void PdvController::realizarSangria(const QString& observacao, double valor) {
+    salvarMovimento<SangriaDto>(*s_.sangriaService, s_.appController, idDispositivo(), observacao, valor);
+}
+
+void PdvController::realizarSuprimento(const QString& observacao, double valor) {
+    salvarMovimento<SuprimentoDto>(*s_.suprimentoService, s_.appController, idDispositivo(), observacao, valor);
+}
+
+void PdvController::resetarAutoatendimento(bool clicouEmNovoPedido) {
+    setInicioAutoatendimento(!clicouEmNovoPedido);
+    limparOperacao();
+}

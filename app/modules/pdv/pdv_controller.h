@@ -1,0 +1,241 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/modules/administrativo/balanca_checkout_config/services/balanca_checkout_config_service.h"
+#include "app/modules/administrativo/balanca_etiquetadora_config/services/config_balanca_etiquetadora_service.h"
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
+#include "app/modules/app_config/services/i_app_config_service.h"
+#include "app/modules/pdv/enums/paginas_pdv_enum.h"
+#include "app/modules/pdv/interfaces/i_pdv_dialogos.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/stores/fechamento_caixa_store.h"
+#include "app/modules/pdv/submodules/sangria/services/sangria_service.h"
+#include "app/modules/pdv/submodules/suprimento/services/suprimento_service.h"
+#include "app/modules/pdv/submodules/venda/stores/ultima_venda_store.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/pdv/utils/indice_busca_produtos.h"
+#include "app/modules/produto/services/produto_service.h"
+#include "app/shared/stores/observable_store.h"
+#include "app/shared/time/app_timer.h"
+#include "pkg_balanca_checkout/balanca_config.h"
+
+class AppController;
+
+using ProdutoPdv = std::shared_ptr<ProdutoDto>;
+
+// The one state holder of the sales counter: the sale being rung up (replaced as a whole,
+// never edited into another sale), the products it may sell with their search and groups, the
+// counter's settings copied from the application settings and this device's cash session. Its
+// actions run on the user-interface loop; the ones that ask the operator await the screen's
+// dialogs. Every change of its state notifies `changed`.
+class PdvController : public ObservableStore {
+    Q_OBJECT
+
+public:
+    // The collaborators, in the order the counter module builds them.
+    struct Servicos {
+        std::shared_ptr<DadosEmpresaService> dadosEmpresaService;
+        std::shared_ptr<ProdutoService> produtoService;
+        std::shared_ptr<SuprimentoService> suprimentoService;
+        std::shared_ptr<SangriaService> sangriaService;
+        std::shared_ptr<IFechamentoCaixaService> fechamentoCaixaService;
+        AppController* appController = nullptr;
+        std::shared_ptr<NfeConfigService> nfeConfigService;
+        std::shared_ptr<BalancaCheckoutConfigService> balancaCheckoutConfigService;
+        std::shared_ptr<IAppConfigService> appConfigService;
+        std::shared_ptr<ConfigBalancaEtiquetadoraService> configBalancaEtiquetadoraService;
+        std::shared_ptr<IPermissoesService> permissoesService;
+        std::shared_ptr<IPdvDialogos> dialogos;
+        // The checkout scale's reading; the serial scale's own unless a test gives another.
+        std::function<QCoro::Task<double>(BalancaConfig)> lerPeso;
+    };
+
+    explicit PdvController(Servicos servicos, QObject* parent = nullptr);
+    ~PdvController() override;
+
+    // --- State and lifecycle ---------------------------------------------------------------
+    // Prepares the counter for a sale of `tipoVenda`: the given sale, or a new empty one (with
+    // the given customer for a delivery). Refuses a finished sale and a store without company
+    // data; `isLoading` is false afterwards in every case.
+    void load(EnumTipoVenda tipoVenda, std::shared_ptr<VendaStore> venda = nullptr,
+              std::shared_ptr<VendaClienteStore> vendaCliente = nullptr);
+    // A new empty sale of the same kind, the quantity back to 1 and the search emptied.
+    void limparOperacao();
+    // Stops the stock reaction and the pending search.
+    void dispose();
+    std::optional<NfeConfigDto> carregarNfeConfig();
+    // Reloads the counter's settings after the counter customisation saved them.
+    void carregarCustomizacaoPDV();
+
+    const std::shared_ptr<VendaStore>& venda() const { return venda_; }
+    void setVenda(std::shared_ptr<VendaStore> venda);
+    UltimaVendaStore& ultimaVendaStore() { return ultimaVendaStore_; }
+    const UltimaVendaStore& ultimaVendaStore() const { return ultimaVendaStore_; }
+    qint64 quantidadeItemAInserir() const { return quantidadeItemAInserir_; }
+    void setQuantidadeItemAInserir(qint64 quantidade) { set(quantidadeItemAInserir_, quantidade); }
+    const QString& textoPesquisa() const { return textoPesquisa_; }
+    const QString& ultimoTextoPesquisado() const { return ultimoTextoPesquisado_; }
+    bool showTextFieldBuscaProduto() const { return showTextFieldBuscaProduto_; }
+    void setShowTextFieldBuscaProduto(bool show) { set(showTextFieldBuscaProduto_, show); }
+    bool filtrando() const { return filtrando_; }
+    const QList<ProdutoPdv>& produtosFiltrados() const { return produtosFiltrados_; }
+    const QList<ProdGrupoDto>& grupos() const { return grupos_; }
+    const std::optional<ProdGrupoDto>& grupoSelecionado() const { return grupoSelecionado_; }
+    bool exibirProdutosEmGrid() const { return exibirProdutosEmGrid_; }
+    bool isLoading() const { return isLoading_; }
+    bool temCaixaAberto() const { return temCaixaAberto_; }
+    int pageViewItemActive() const { return pageViewItemActive_; }
+    void setPageViewItemActive(int index) { set(pageViewItemActive_, index); }
+    std::optional<int> qtdVendasCliente() const { return qtdVendasCliente_; }
+    void setQtdVendasCliente(std::optional<int> qtd) { set(qtdVendasCliente_, qtd); }
+    const QList<EnumFormaPagamento>& formasPagamentoHabilitadas() const { return formasPagamentoHabilitadas_; }
+    std::optional<EnumFormaPagamento> formaPagamentoPadrao() const { return formaPagamentoPadrao_; }
+    const std::optional<PermissoesDto>& permissoes() const { return permissoes_; }
+    const std::optional<NfeConfigDto>& nfeConfig() const { return nfeConfig_; }
+    bool mostrarPagos() const { return mostrarPagos_; }
+    void setMostrarPagos(bool mostrar) { set(mostrarPagos_, mostrar); }
+    bool enableTotaisSangriaSuprimento() const { return enableTotaisSangriaSuprimento_; }
+    void toggleVisualizarTotaisSangriaSuprimento() { set(enableTotaisSangriaSuprimento_, !enableTotaisSangriaSuprimento_); }
+    void setInicioAutoatendimento(bool inicio) { set(inicioAutoatendimento_, inicio); }
+
+    // Plain fields copied from the settings by `load`.
+    const std::optional<DadosEmpresaDto>& dadosEmpresa() const { return dadosEmpresa_; }
+    bool apenasProdutosComEstoque() const { return apenasProdutosComEstoque_; }
+    bool exibirEstoque() const { return exibirEstoque_; }
+    bool solicitarCpf() const { return solicitarCpf_; }
+    bool definirLimiteCpf() const { return definirLimiteCpf_; }
+    double valorLimiteCpf() const { return valorLimiteCpf_; }
+    PaginasPdvEnum paginaPrincipalPdv() const { return paginaPrincipalPdv_; }
+    // The products loaded for the counter, sorted by their folded description.
+    const QList<ProdutoPdv>& produtos() const { return produtos_; }
+
+    // Computed values.
+    bool isNegociacao() const { return venda_->tipoVenda() == EnumTipoVenda::negociacao; }
+    bool isDelivery() const { return venda_->tipoVenda() == EnumTipoVenda::delivery; }
+    bool isAtendimento() const { return venda_->tipoVenda() == EnumTipoVenda::atendimento; }
+    bool isAutoatendimento() const { return venda_->tipoVenda() == EnumTipoVenda::autoatendimento; }
+    bool inicioAutoatendimento() const { return inicioAutoatendimento_ && isAutoatendimento(); }
+    bool notaFiscalConfigurada() const;
+    bool notaFiscalHabilitada() const;
+    bool atendimentoComCaixaAberto() const;
+    bool enableOpcaoImprimir() const;
+    bool enabledExcluirNegociacao() const { return enableOpcaoImprimir(); }
+    bool visibleCaixaFechadoNegociacao() const;
+    bool visibleCaixaFechadoMesasDelivery() const;
+    bool visibleCaixaAbertoMesasDelivery() const;
+    bool ultimaVendaVisible() const;
+    bool botaoConcluirVisible() const;
+    bool hideTotaisSangriaSuprimento() const;
+    QList<ProdutoPdv> produtosNormais() const;
+    QList<ProdutoPdv> produtosMultissabores() const;
+
+    // --- Product search and groups ---------------------------------------------------------
+    // Rebuilds `produtosFiltrados` from the selected group and the last applied text, loading
+    // the products first when none are loaded or the load is forced.
+    void filtrarProdutos(bool forcarCarregamentoProdutos = false);
+    void selecionarGrupo(const ProdGrupoDto& grupo);
+    // The text typed; the search runs 300 ms after the last change.
+    void setTextoPesquisa(const QString& texto);
+    // Enter: digits alone are a barcode, any other text adds the one product it finds.
+    QCoro::Task<> enterPressed();
+    // Adds the one product found; refuses none or several.
+    QCoro::Task<bool> adicionarProdutoFiltrado();
+    void alterarLayoutProdutos(bool grid);
+    QString getIdSubGrupo(const QString& idProduto) const;
+
+    // --- Adding items ----------------------------------------------------------------------
+    // A new line of the product: its quantity from the next-item quantity, the checkout scale,
+    // the quantity dialog or `peso`; the price asked when it has none.
+    QCoro::Task<> adicionarProduto(ProdutoPdv produto, std::optional<double> peso = std::nullopt);
+    // A label-scale barcode (13 characters beginning with "2") or a plain one; clears the
+    // search text whatever happens.
+    QCoro::Task<> adicionarItemCodigoBarras(QString codigo);
+    double getQuantidadeProdutoBalancaEtiquetadora(const QString& codigo, const ConfigBalancaEtiquetadoraDto& config) const;
+    // "1500*": the next item's quantity (above 999 confirmed first).
+    QCoro::Task<> informarQuantidadeComAtalho(QString texto);
+    // Asks a new quantity for a line not yet saved; the line itself is not changed.
+    QCoro::Task<std::optional<double>> showDialogInformarQuantidade(std::shared_ptr<VendaItemStore> item);
+    QCoro::Task<std::optional<double>> showDialogConfirmarPrecoVenda(std::shared_ptr<VendaItemStore> item);
+
+    // --- Cash register ---------------------------------------------------------------------
+    void verificarCaixaAberto();
+    void validarCaixaAberto() { s_.fechamentoCaixaService->validarCaixaAberto(); }
+    // Opens this device's session; the drawer opens afterwards.
+    void abrirCaixa(const QString& idDispositivo, const QDateTime& dataAbertura, double valor);
+    // The device's latest session, none without one.
+    std::unique_ptr<FechamentoCaixaStore> getCaixa();
+    // A withdrawal (negative value) or deposit of this device and operator. A save that fails
+    // is written to the log and its failure reaches the dialog's recording step, which then
+    // neither confirms it nor opens the drawer nor prints.
+    void realizarSangria(const QString& observacao, double valor);
+    void realizarSuprimento(const QString& observacao, double valor);
+    // Kiosk: the start screen's "INICIAR" and the reset after an order.
+    void iniciarAutoatendimento() { setInicioAutoatendimento(false); }
+    void resetarAutoatendimento(bool clicouEmNovoPedido = false);
+
+signals:
+    // The sale's item list should scroll to its new last line.
+    void rolarAteUltimoItem();
+    // The search box should give the focus back to the counter.
+    void removerFocoBusca();
+
+private:
+    void carregarProdutos();
+    void atualizaGrupos();
+    void pesquisarTexto();
+    void recarregarProdutosAposAlteracaoEstoque();
+    void publicar(QList<ProdutoPdv> filtrados);
+    void carregarLimiteCpf(const std::optional<AppConfigDto>& config);
+    void validarAlteracaoVenda() const;
+    QCoro::Task<std::optional<double>> informarQuantidadeFracionadaAtravesDaBalanca(BalancaCheckoutConfigDto config,
+                                                                                  std::shared_ptr<VendaItemStore> item);
+    QCoro::Task<std::optional<double>> informarQuantidadeFracionadaManualmente(std::shared_ptr<VendaItemStore> item,
+                                                                             std::optional<double> pesoPreDefinido);
+    QString idDispositivo() const;
+
+    Servicos s_;
+    std::shared_ptr<VendaStore> venda_;
+    UltimaVendaStore ultimaVendaStore_;
+    // Wide enough for the largest quantity the shortcut accepts (9 999 999 999).
+    qint64 quantidadeItemAInserir_ = 1;
+    QString textoPesquisa_;
+    QString ultimoTextoPesquisado_;
+    bool showTextFieldBuscaProduto_ = false;
+    bool filtrando_ = false;
+    QList<ProdutoPdv> produtosFiltrados_;
+    QList<ProdGrupoDto> grupos_;
+    std::optional<ProdGrupoDto> grupoSelecionado_;
+    bool exibirProdutosEmGrid_ = true;
+    bool isLoading_ = true;
+    bool temCaixaAberto_ = false;
+    int pageViewItemActive_ = 0;
+    std::optional<int> qtdVendasCliente_;
+    QList<EnumFormaPagamento> formasPagamentoHabilitadas_;
+    std::optional<EnumFormaPagamento> formaPagamentoPadrao_;
+    std::optional<PermissoesDto> permissoes_;
+    std::optional<NfeConfigDto> nfeConfig_;
+    bool inicioAutoatendimento_ = false;
+    bool mostrarPagos_ = true;
+    bool enableTotaisSangriaSuprimento_ = true;
+
+    std::optional<DadosEmpresaDto> dadosEmpresa_;
+    bool apenasProdutosComEstoque_ = false;
+    bool exibirEstoque_ = false;
+    bool solicitarCpf_ = false;
+    bool definirLimiteCpf_ = false;
+    double valorLimiteCpf_ = 0;
+    PaginasPdvEnum paginaPrincipalPdv_ = PaginasPdvEnum::produtos;
+    QList<ProdutoPdv> produtos_;
+    IndiceBuscaProdutos indice_;
+    AppTimer debounce_;
+    QMetaObject::Connection reacaoAlteracaoEstoque_;
+};

@@ -1,0 +1,211 @@
+// The counter's product search and groups.
+#include <QSet>
+#include <algorithm>
+
+#include "app/modules/pdv/pdv_controller.h"
+#include "app/shared/utils/logger.h"
+#include "app/modules/produto/utils/busca_por_palavras.h"
+#include "pkg_utils/extensions/string_extension.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+namespace {
+
+QList<ProdutoPdv> ordenadosPorDescricao(QList<ProdutoDto> lidos) {
+    struct Chave {
+        QString dobrada;
+        qsizetype posicao;
+    };
+    std::vector<Chave> chaves;
+    chaves.reserve(lidos.size());
+    for (qsizetype i = 0; i < lidos.size(); ++i) chaves.push_back({BuscaPorPalavras::normalizado(lidos[i].descricao), i});
+    std::stable_sort(chaves.begin(), chaves.end(), [](const Chave& a, const Chave& b) { return a.dobrada < b.dobrada; });
+    QList<ProdutoPdv> produtos;
+    produtos.reserve(lidos.size());
+    for (const Chave& chave : chaves) produtos << std::make_shared<ProdutoDto>(std::move(lidos[chave.posicao]));
+    return produtos;
+}
+
+bool multissabor(const ProdutoPdv& produto) {
+    return produto->tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor;
+}
+
+}  // namespace
+
+void PdvController::carregarProdutos() {
+    QList<ProdutoDto> lidos = isAutoatendimento()       ? s_.produtoService->getProdutosAutoatendimento(apenasProdutosComEstoque_)
+                              : apenasProdutosComEstoque_ ? s_.produtoService->getApenasProdutosComEstoque()
+                                                         : s_.produtoService->getAll();
+    produtos_ = ordenadosPorDescricao(std::move(lidos));
+    indice_ = IndiceBuscaProdutos(produtos_);
+    atualizaGrupos();
+}
+
+void PdvController::atualizaGrupos() {
+    QHash<QString, ProdGrupoDto> porId;
+    for (const ProdutoPdv& produto : produtos_) {
+        const QString id = produto->prodGrupo.base ? produto->prodGrupo.base->id : QString();
+        if (!porId.contains(id)) porId.insert(id, produto->prodGrupo);
+    }
+    QList<ProdGrupoDto> lista = porId.values();
+    std::stable_sort(lista.begin(), lista.end(), [](const ProdGrupoDto& a, const ProdGrupoDto& b) {
+        return BuscaPorPalavras::normalizado(a.descricao) < BuscaPorPalavras::normalizado(b.descricao);
+    });
+    ProdGrupoDto todos;
+    todos.descricao = QStringLiteral("Todos");
+    lista.prepend(todos);
+    grupos_ = lista;
+    if (!grupoSelecionado_ || !grupos_.contains(*grupoSelecionado_)) grupoSelecionado_ = grupos_.first();
+    notify();
+}
+
+void PdvController::publicar(QList<ProdutoPdv> filtrados) {
+    produtosFiltrados_ = std::move(filtrados);
+    notify();
+}
+
+void PdvController::filtrarProdutos(bool forcarCarregamentoProdutos) {
+    set(filtrando_, true);
+    struct FimDoFiltro {
+        PdvController& c;
+        ~FimDoFiltro() { c.set(c.filtrando_, false); }
+    } fim{*this};
+    if (produtos_.isEmpty() || forcarCarregamentoProdutos) carregarProdutos();
+
+    const QString idGrupo = grupoSelecionado_ && grupoSelecionado_->base ? grupoSelecionado_->base->id : QString();
+    auto doGrupo = [&](const ProdutoPdv& produto) {
+        return idGrupo.isEmpty() || (produto->prodGrupo.base && produto->prodGrupo.base->id == idGrupo);
+    };
+    if (ultimoTextoPesquisado_.trimmed().isEmpty()) {
+        QList<ProdutoPdv> filtrados;
+        if (idGrupo.isEmpty()) {
+            filtrados = produtos_;
+        } else {
+            for (const ProdutoPdv& produto : produtos_)
+                if (doGrupo(produto)) filtrados << produto;
+        }
+        publicar(std::move(filtrados));
+        return;
+    }
+    ultimoTextoPesquisado_ = removerAcentos(ultimoTextoPesquisado_);
+    // A text that is the barcode of exactly one product shows it alone, whatever the group.
+    const QList<int> donos = indice_.comCodigoBarras(ultimoTextoPesquisado_);
+    if (donos.size() == 1) {
+        publicar({produtos_[donos.first()]});
+        return;
+    }
+    QList<ProdutoPdv> filtrados;
+    for (int posicao : indice_.comTodasAsPalavras(BuscaPorPalavras::palavras(ultimoTextoPesquisado_)))
+        if (doGrupo(produtos_[posicao])) filtrados << produtos_[posicao];
+    publicar(std::move(filtrados));
+}
+
+void PdvController::selecionarGrupo(const ProdGrupoDto& grupo) {
+    grupoSelecionado_ = grupo;
+    notify();
+    filtrarProdutos();
+}
+
+void PdvController::setTextoPesquisa(const QString& texto) {
+    debounce_.stop();
+    set(textoPesquisa_, texto);
+    debounce_.start();
+}
+
+void PdvController::pesquisarTexto() {
+    if (ultimoTextoPesquisado_ == textoPesquisa_) return;
+    ultimoTextoPesquisado_ = textoPesquisa_;
+    filtrarProdutos();
+}
+
+QCoro::Task<> PdvController::enterPressed() {
+    debounce_.stop();
+    if (textoPesquisa_.trimmed().isEmpty()) co_return;
+    const bool soDigitos =
+        std::all_of(textoPesquisa_.cbegin(), textoPesquisa_.cend(), [](QChar c) { return c.isDigit(); });
+    if (soDigitos) {
+        co_await adicionarItemCodigoBarras(textoPesquisa_);
+        co_return;
+    }
+    pesquisarTexto();
+    co_await adicionarProdutoFiltrado();
+}
+
+QCoro::Task<bool> PdvController::adicionarProdutoFiltrado() {
+    if (produtosFiltrados_.isEmpty()) throw AppException(QStringLiteral("Nenhum produto encontrado."));
+    if (produtosFiltrados_.size() > 1)
+        throw AppException(QStringLiteral("Mais de um produto encontrado.\nSelecione qual deseja inserir."));
+    QPointer<PdvController> self(this);
+    co_await adicionarProduto(produtosFiltrados_.first());
+    if (!self) co_return true;
+    setTextoPesquisa(QString());
+    pesquisarTexto();
+    co_return true;
+}
+
+void PdvController::alterarLayoutProdutos(bool grid) {
+    set(exibirProdutosEmGrid_, grid);
+    s_.appConfigService->saveExibirProdutosPDVEmGrid(grid);
+}
+
+QString PdvController::getIdSubGrupo(const QString& idProduto) const {
+    for (const ProdutoPdv& produto : produtos_)
+        if (produto->base && produto->base->id == idProduto) {
+            if (!produto->prodSubgrupo.base || produto->prodSubgrupo.base->id.isEmpty()) break;
+            return produto->prodSubgrupo.base->id;
+        }
+    throw AppException(QStringLiteral("Produto não encontrado."));
+}
+
+QList<ProdutoPdv> PdvController::produtosNormais() const {
+    QList<ProdutoPdv> normais;
+    for (const ProdutoPdv& produto : produtosFiltrados_)
+        if (produto->tipoProdutoComposicao == EnumTipoProdutoComposicao::normal) normais << produto;
+    return normais;
+}
+
+QList<ProdutoPdv> PdvController::produtosMultissabores() const {
+    QList<ProdutoPdv> sabores;
+    for (const ProdutoPdv& produto : produtosFiltrados_)
+        if (multissabor(produto)) sabores << produto;
+    return sabores;
+}
+
+// Data from outside changed stock: the loaded products take the new figures in place, and only
+// a product the counter does not hold yet makes it load everything again.
+void PdvController::recarregarProdutosAposAlteracaoEstoque() {
+    if (!apenasProdutosComEstoque_ && !exibirEstoque_) return;
+    try {
+        const QHash<QString, double> estoques =
+            s_.produtoService->getQtdEstoqueProdutos(apenasProdutosComEstoque_, isAutoatendimento());
+        QSet<QString> carregados;
+        for (const ProdutoPdv& produto : produtos_)
+            if (produto->base) carregados.insert(produto->base->id);
+        for (auto it = estoques.cbegin(); it != estoques.cend(); ++it)
+            if (!carregados.contains(it.key())) {
+                carregarProdutos();
+                filtrarProdutos();
+                return;
+            }
+        QList<ProdutoPdv> mantidos;
+        mantidos.reserve(produtos_.size());
+        bool alterado = false;
+        for (const ProdutoPdv& produto : produtos_) {
+            const auto it = produto->base ? estoques.constFind(produto->base->id) : estoques.cend();
+            if (it == estoques.cend()) continue;
+            if (produto->qtdEstoque != *it) {
+                produto->qtdEstoque = *it;
+                alterado = true;
+            }
+            mantidos << produto;
+        }
+        const bool removido = mantidos.size() != produtos_.size();
+        if (removido) {
+            produtos_ = mantidos;
+            indice_ = IndiceBuscaProdutos(produtos_);
+            atualizaGrupos();
+        }
+        if (removido || alterado) filtrarProdutos();
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
+}

@@ -1,0 +1,533 @@
+#include <gtest/gtest.h>
+
+#include <QCoroSignal>
+#include <QTimer>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
+#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
+#include "app/modules/app_config/repositories/app_config_repository_local.h"
+#include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/shared/time/testdata/manual_clock.h"
+#include "pkg_balanca_checkout/leitura_balanca.h"
+#include "testing/flow_testing.h"
+#include "testing/stand_ins/balanca/balanca_serial_emulada.h"
+
+namespace pdv_controller_test {
+
+// The screen's dialogs as a test scripts them: each answers the next scripted value and
+// records what it was asked.
+class DialogosRoteirizados : public IPdvDialogos {
+public:
+    QList<std::optional<double>> quantidades;
+    QList<std::optional<double>> confirmacoes;
+    QList<std::optional<double>> precos;
+    QList<OpcaoFalhaBalanca> opcoesFalha;
+    QStringList pedidos;
+    QStringList recusas;
+
+    QCoro::Task<std::optional<double>> informarQuantidade(
+        std::shared_ptr<VendaItemStore>, std::function<std::optional<QString>(double)> verificar) override {
+        pedidos << QStringLiteral("quantidade");
+        const std::optional<double> resposta = quantidades.isEmpty() ? std::nullopt : quantidades.takeFirst();
+        if (resposta)
+            if (const auto recusa = verificar(*resposta)) {
+                recusas << *recusa;
+                co_return std::nullopt;
+            }
+        co_return resposta;
+    }
+    QCoro::Task<std::optional<double>> confirmarQuantidade(double quantidade) override {
+        pedidos << QStringLiteral("confirmar %1").arg(quantidade, 0, 'f', 0);
+        co_return confirmacoes.isEmpty() ? std::nullopt : confirmacoes.takeFirst();
+    }
+    QCoro::Task<std::optional<double>> confirmarPrecoVenda(std::shared_ptr<VendaItemStore> item) override {
+        pedidos << QStringLiteral("preco");
+        const std::optional<double> preco = precos.isEmpty() ? std::nullopt : precos.takeFirst();
+        if (preco) item->setValorUnitario(*preco);
+        co_return preco;
+    }
+    QCoro::Task<double> pesando(std::function<QCoro::Task<double>()> leitura) override {
+        pedidos << QStringLiteral("pesando");
+        co_return co_await leitura();
+    }
+    QCoro::Task<OpcaoFalhaBalanca> falhaBalanca(const QString& mensagem) override {
+        pedidos << QStringLiteral("falha: ") + mensagem;
+        co_return opcoesFalha.isEmpty() ? OpcaoFalhaBalanca::nenhuma : opcoesFalha.takeFirst();
+    }
+};
+
+QCoro::Task<> esperarDeVerdade(int ms) {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(ms);
+    co_await qCoro(&timer, &QTimer::timeout);
+}
+
+// A seeded catalogue on a real file, the company in São Paulo, this device "d1" and the
+// clock standing at 2 January 2026 10:00.
+class PdvControllerTest : public ProdutoDatabaseTest {
+protected:
+    void SetUp() override {
+        ProdutoDatabaseTest::SetUp();
+        central.setIdDispositivo(QStringLiteral("d1"));
+        db()->execute("UPDATE app_config SET serial_hardware = 'este-computador', serial_aplicativo = 'APP-1'");
+        VendaBancoFixture::inserir(*db(), "cidade", {{"id_cidade", "sp"}, {"codigo_cidade", 3550308}, {"descricao", "São Paulo"}, {"sigla_estado", "SP"}});
+        VendaBancoFixture::inserir(*db(), "dados_empresa", {{"id_dados_empresa", "e1"}, {"cpf_cnpj", "12345678000195"}, {"id_cidade", "sp"}});
+        grupo("bebidas", "Bebidas");
+        grupo("acougue", "Açougue");
+        produto("agua", "Água Mineral 500ml", "bebidas", 3.5, {"7890001"});
+        produto("suco", "Suco de Uva 1L", "bebidas", 9, {"7890002", "555"});
+        // Two products with one barcode come only from the central base, whose rows the
+        // validation triggers let through.
+        setBaseCentralizada(true);
+        produto("refri", "Refrigerante 500ml", "bebidas", 6, {"555"});
+        setBaseCentralizada(std::nullopt);
+        produto("picanha", "Picanha", "acougue", 80, {"7890003"}, "KG");
+        produto("livre", "Produto sem preço", "acougue", 0, {"7890004"});
+        db()->execute("UPDATE produto SET codigo_produto_balanca_etiquetadora = 123 WHERE id_produto = 'picanha'");
+        db()->execute("UPDATE produto SET qtd_estoque = 10");  // a save never moves stock
+        servicos.dialogos = dialogos;
+        controller = std::make_unique<PdvController>(servicos);
+    }
+
+    void TearDown() override {
+        controller.reset();
+        ProdutoDatabaseTest::TearDown();
+    }
+
+    void grupo(const QString& id, const QString& descricao) {
+        VendaBancoFixture::inserir(*db(), "prod_grupo", {{"id_prod_grupo", id}, {"descricao", descricao},
+                                                         {"data_hora_criado", "2026-01-01T00:00:00.000"}});
+        VendaBancoFixture::inserir(*db(), "prod_subgrupo", {{"id_prod_subgrupo", id + "-sub"}, {"id_prod_grupo", id},
+                                                            {"descricao", descricao},
+                                                            {"data_hora_criado", "2026-01-01T00:00:00.000"}});
+    }
+
+    void produto(const QString& id, const QString& descricao, const QString& idGrupo, double preco,
+                 const QStringList& codigos, const QString& unidadeProduto = "UN") {
+        ProdutoDto p = novoProduto(descricao);
+        p.base->id = id;
+        p.prodUnidade = unidade(unidadeProduto);
+        p.prodGrupo.base->id = idGrupo;
+        p.prodSubgrupo.base->id = idGrupo + "-sub";
+        p.precoVenda = preco;
+        p.qtdEstoque = 10;
+        for (const QString& codigo : codigos) {
+            p.codigosBarras << ProdCodBarrasDto(codigo, id);
+            p.codigosBarras.last().base = BaseDtoFields();
+        }
+        repository.save(p);
+    }
+
+    void abrirCaixa() { controller->abrirCaixa("d1", QDateTime(QDate(2026, 1, 2), QTime(8, 0)), 0); }
+
+    void escalaEtiquetadora(bool habilitada, int modo) {
+        db()->execute("DELETE FROM config_balanca_etiquetadora");
+        db()->execute("INSERT INTO config_balanca_etiquetadora (id_config_balanca_etiquetadora, casas_decimais, "
+                      "habilitado_balanca_etiquetadora, modo_utilizacao, modelo_balanca_etiquetadora) VALUES ('b', 3, ?, ?, 0)",
+                      {habilitada ? 1 : 0, modo});
+    }
+
+    template <typename T>
+    std::string erro(QCoro::Task<T> tarefa) {
+        try {
+            ScreenTest::await(std::move(tarefa));
+        } catch (const AppException& e) {
+            return e.message().toStdString();
+        }
+        return "(nenhum erro)";
+    }
+
+    QStringList descricoes() const {
+        QStringList d;
+        for (const auto& p : controller->produtosFiltrados()) d << p->descricao;
+        return d;
+    }
+
+    QList<double> quantidades() const {
+        QList<double> q;
+        for (const auto& item : controller->venda()->itens()) q << item->qtd();
+        return q;
+    }
+
+    ProdutoPdv carregado(const QString& id) const {
+        for (const auto& p : controller->produtos())
+            if (p->base->id == id) return p;
+        return nullptr;
+    }
+
+    void buscar(const QString& texto) {
+        controller->setTextoPesquisa(texto);
+        relogio.advance(300);
+    }
+
+    ManualClock relogio{QDateTime(QDate(2026, 1, 2), QTime(10, 0))};
+    AppController app;
+    std::shared_ptr<DialogosRoteirizados> dialogos = std::make_shared<DialogosRoteirizados>();
+    std::shared_ptr<DadosEmpresaRepositoryLocal> empresas = std::make_shared<DadosEmpresaRepositoryLocal>();
+    std::shared_ptr<SangriaRepositoryLocal> sangrias = std::make_shared<SangriaRepositoryLocal>();
+    std::shared_ptr<SuprimentoRepositoryLocal> suprimentos = std::make_shared<SuprimentoRepositoryLocal>();
+    PdvController::Servicos servicos{
+        std::make_shared<DadosEmpresaService>(empresas),
+        std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr),
+        std::make_shared<SuprimentoService>(suprimentos),
+        std::make_shared<SangriaService>(sangrias),
+        std::make_shared<FechamentoCaixaService>(std::make_shared<FechamentoCaixaRepositoryLocal>(),
+                                                 FechamentoCaixaService::Fontes{suprimentos, sangrias,
+                                                                                std::make_shared<VendaRepositoryLocal>()}),
+        &app,
+        std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>()),
+        std::make_shared<BalancaCheckoutConfigService>(std::make_shared<BalancaCheckoutConfigRepositoryLocal>()),
+        std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(), empresas,
+                                           std::make_shared<AppConfigDefaultUfRepositoryLocal>()),
+        std::make_shared<ConfigBalancaEtiquetadoraService>(std::make_shared<ConfigBalancaEtiquetadoraRepositoryLocal>()),
+        std::make_shared<PermissoesService>(std::make_shared<PermissoesRepositoryLocal>()),
+        nullptr,
+        {}};
+    std::unique_ptr<PdvController> controller;
+};
+
+TEST_F(PdvControllerTest, LoadPreparesANewSaleOfEachKind) {
+    auto cliente = std::make_shared<VendaClienteStore>("c1", "", "", "", "Maria", "", nullptr, "", "");
+    struct Caso {
+        EnumTipoVenda tipo;
+        bool delivery;
+        bool inicioAutoatendimento;
+    };
+    for (const Caso& caso : {Caso{EnumTipoVenda::negociacao, false, false}, Caso{EnumTipoVenda::delivery, true, false},
+                             Caso{EnumTipoVenda::atendimento, false, false},
+                             Caso{EnumTipoVenda::autoatendimento, true, true}}) {
+        PdvController c(servicos);
+        EXPECT_TRUE(c.isLoading());
+        c.load(caso.tipo, nullptr, cliente);
+        EXPECT_FALSE(c.isLoading());
+        EXPECT_EQ(c.venda()->tipoVenda(), caso.tipo);
+        EXPECT_EQ(bool(c.venda()->delivery()), caso.delivery);
+        EXPECT_EQ(c.inicioAutoatendimento(), caso.inicioAutoatendimento);
+        EXPECT_EQ(c.venda()->cliente() == cliente, caso.tipo == EnumTipoVenda::delivery);
+        EXPECT_EQ(c.quantidadeItemAInserir(), 1);
+        EXPECT_FALSE(c.temCaixaAberto());
+        EXPECT_EQ(c.visibleCaixaFechadoNegociacao(),
+                  caso.tipo == EnumTipoVenda::negociacao || caso.tipo == EnumTipoVenda::autoatendimento);
+    }
+    EXPECT_TRUE(app.autoatendimentoAtivo());
+
+    PdvController c(servicos);
+    c.load(EnumTipoVenda::delivery);
+    ASSERT_TRUE(c.venda()->delivery());
+    EXPECT_EQ(c.venda()->delivery()->status(), EnumDeliveryPedidoStatus::aberto);
+    EXPECT_EQ(c.venda()->delivery()->statusDataHora(), relogio.now());
+}
+
+TEST_F(PdvControllerTest, LoadRefusesAFinishedSaleAndAStoreWithoutCompanyData) {
+    auto finalizada = std::make_shared<VendaStore>();
+    finalizada->setDataHoraFinalizada(relogio.now());
+    const auto anterior = controller->venda();
+    EXPECT_THROW(controller->load(EnumTipoVenda::negociacao, finalizada), AppException);
+    EXPECT_FALSE(controller->isLoading());
+    EXPECT_EQ(controller->venda(), anterior);
+    try {
+        controller->load(EnumTipoVenda::negociacao, finalizada);
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), "Não é possível editar uma venda já finalizada.");
+    }
+
+    db()->execute("DELETE FROM dados_empresa");
+    try {
+        controller->load(EnumTipoVenda::negociacao);
+        FAIL();
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), "Os dados da empresa não foram cadastrados.");
+    }
+    EXPECT_FALSE(controller->isLoading());
+}
+
+TEST_F(PdvControllerTest, GroupsAndAccentFreeWordSearch) {
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    QStringList grupos;
+    for (const auto& g : controller->grupos()) grupos << g.descricao;
+    EXPECT_EQ(grupos, (QStringList{"Todos", "Açougue", "Bebidas"}));
+    EXPECT_EQ(controller->grupoSelecionado()->descricao, "Todos");
+    EXPECT_EQ(descricoes(), (QStringList{"Água Mineral 500ml", "Picanha", "Produto sem preço", "Refrigerante 500ml",
+                                         "Suco de Uva 1L"}));
+
+    struct Caso {
+        QString texto;
+        QStringList achados;
+    };
+    for (const Caso& caso : {Caso{"agua 500", {"Água Mineral 500ml"}}, Caso{"500  ÁGUA", {"Água Mineral 500ml"}},
+                             Caso{"500", {"Água Mineral 500ml", "Refrigerante 500ml"}},
+                             Caso{"7890003", {"Picanha"}},                 // a barcode, whatever the group
+                             Caso{"555", {}},                              // a shared barcode: words only
+                             Caso{"uva suco", {"Suco de Uva 1L"}}, Caso{"cafe", {}}}) {
+        SCOPED_TRACE(caso.texto.toStdString());
+        buscar(caso.texto);
+        EXPECT_EQ(descricoes(), caso.achados);
+    }
+    buscar("Açaí");
+    EXPECT_EQ(controller->ultimoTextoPesquisado(), "Acai");
+
+    buscar("");
+    controller->selecionarGrupo(controller->grupos()[2]);
+    EXPECT_EQ(descricoes(), (QStringList{"Água Mineral 500ml", "Refrigerante 500ml", "Suco de Uva 1L"}));
+    buscar("7890003");
+    EXPECT_EQ(descricoes(), (QStringList{"Picanha"}));
+
+    // The selection survives a reload while a group of that description exists.
+    buscar("");
+    controller->filtrarProdutos(true);
+    EXPECT_EQ(controller->grupoSelecionado()->descricao, "Bebidas");
+    db()->execute("UPDATE prod_grupo SET descricao = 'Bebidas frias' WHERE id_prod_grupo = 'bebidas'");
+    controller->filtrarProdutos(true);
+    EXPECT_EQ(controller->grupoSelecionado()->descricao, "Todos");
+}
+
+TEST_F(PdvControllerTest, EnterAddsTheOneProductFoundOrSaysWhy) {
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    controller->setTextoPesquisa("agua");
+    EXPECT_EQ(erro(controller->enterPressed()), "Não é possível realizar esta operação com o caixa fechado.");
+    abrirCaixa();
+    EXPECT_EQ(erro(controller->enterPressed()), "(nenhum erro)");
+    EXPECT_EQ(quantidades(), (QList<double>{1}));
+    EXPECT_EQ(controller->textoPesquisa(), "");
+
+    controller->setTextoPesquisa("500ml");
+    EXPECT_EQ(erro(controller->enterPressed()), "Mais de um produto encontrado.\nSelecione qual deseja inserir.");
+    controller->setTextoPesquisa("cafe");
+    EXPECT_EQ(erro(controller->enterPressed()), "Nenhum produto encontrado.");
+    controller->setTextoPesquisa("7890002");
+    EXPECT_EQ(erro(controller->enterPressed()), "(nenhum erro)");
+    controller->setTextoPesquisa("555");
+    EXPECT_EQ(erro(controller->enterPressed()), "Mais de um produto foi encontrado com o mesmo código de barras: '555'");
+    EXPECT_EQ(controller->textoPesquisa(), "");
+    EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("200012300000")),  // 12 characters: a plain barcode
+              "Nenhum produto encontrado com o código de barras: '200012300000'");
+    EXPECT_EQ(controller->venda()->itens().size(), 2);
+}
+
+TEST_F(PdvControllerTest, QuantitiesForTheNextItemAndForUnitsWithDecimals) {
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    abrirCaixa();
+    ScreenTest::await(controller->informarQuantidadeComAtalho("3"));
+    EXPECT_EQ(controller->quantidadeItemAInserir(), 3);
+    ScreenTest::await(controller->adicionarProduto(carregado("agua")));
+    ScreenTest::await(controller->adicionarProduto(carregado("agua")));
+    EXPECT_EQ(quantidades(), (QList<double>{3, 1}));
+
+    // A unit with decimals asks the quantity; the chip waits for a product that is added.
+    ScreenTest::await(controller->informarQuantidadeComAtalho("3"));
+    ScreenTest::await(controller->adicionarProduto(carregado("picanha")));
+    EXPECT_EQ(controller->quantidadeItemAInserir(), 3);
+    dialogos->quantidades = {0.75};
+    ScreenTest::await(controller->adicionarProduto(carregado("picanha")));
+    EXPECT_EQ(quantidades(), (QList<double>{3, 1, 0.75}));
+    EXPECT_EQ(controller->quantidadeItemAInserir(), 1);
+
+    dialogos->confirmacoes = {std::nullopt, 1500};
+    ScreenTest::await(controller->informarQuantidadeComAtalho("1500"));
+    EXPECT_EQ(controller->quantidadeItemAInserir(), 1);
+    ScreenTest::await(controller->informarQuantidadeComAtalho("1500"));
+    EXPECT_EQ(controller->quantidadeItemAInserir(), 1500);
+    EXPECT_EQ(dialogos->pedidos.count("confirmar 1500"), 2);
+    EXPECT_EQ(erro(controller->informarQuantidadeComAtalho("0")), "Quantidade deve ser maior que zero.");
+    EXPECT_EQ(erro(controller->informarQuantidadeComAtalho("10000000000")), "O valor máximo é 9.999.999.999,99");
+    dialogos->confirmacoes = {9999999999};
+    ScreenTest::await(controller->informarQuantidadeComAtalho("9999999999"));
+    EXPECT_EQ(controller->quantidadeItemAInserir(), 9999999999LL);
+
+    // A line worth less than a centavo is refused by the quantity dialog's check.
+    auto centavo = std::make_shared<ProdutoDto>(*carregado("picanha"));
+    centavo->precoVenda = 0.01;
+    dialogos->quantidades = {0.4};
+    ScreenTest::await(controller->adicionarProduto(centavo));
+    EXPECT_EQ(dialogos->recusas, (QStringList{"Quantidade muito baixa.\nValor em reais deve ser maior ou igual a 1 centavo."}));
+    EXPECT_EQ(controller->venda()->itens().size(), 3);
+}
+
+TEST_F(PdvControllerTest, APriceIsAskedForAProductWithoutOne) {
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    abrirCaixa();
+    ScreenTest::await(controller->adicionarProduto(carregado("livre")));
+    EXPECT_TRUE(controller->venda()->itens().isEmpty());
+    dialogos->precos = {12.5};
+    ScreenTest::await(controller->adicionarProduto(carregado("livre")));
+    ASSERT_EQ(controller->venda()->itens().size(), 1);
+    EXPECT_DOUBLE_EQ(controller->venda()->itens().first()->valorUnitario(), 12.5);
+
+    PdvController quiosque(servicos);
+    quiosque.load(EnumTipoVenda::autoatendimento);
+    quiosque.filtrarProdutos();
+    db()->execute("UPDATE produto SET exibido_no_autoatendimento = 1");
+    quiosque.filtrarProdutos(true);
+    ProdutoPdv livre;
+    for (const auto& p : quiosque.produtos())
+        if (p->base->id == "livre") livre = p;
+    ASSERT_TRUE(livre);
+    EXPECT_EQ(erro(quiosque.adicionarProduto(livre)), "Produto com preço não cadastrado.");
+}
+
+TEST_F(PdvControllerTest, LabelScaleBarcodesInBothModes) {
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    abrirCaixa();
+    db()->execute("UPDATE prod_cod_barras SET codigo_barra = '2000123015009' WHERE codigo_barra = '7890004'");
+    controller->filtrarProdutos(true);
+    EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("2000123015009")),
+              "Balança etiquetadora não habilitada nas configurações.");
+
+    escalaEtiquetadora(true, 0);
+    EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("2000123015009")), "(nenhum erro)");
+    escalaEtiquetadora(true, 1);
+    EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("2000123120009")), "(nenhum erro)");  // R$ 120,00 of R$ 80,00/kg
+    EXPECT_EQ(quantidades(), (QList<double>{1.5, 1.5}));
+
+    struct Caso {
+        QString codigo;
+        std::string mensagem;
+    };
+    for (const Caso& caso : {Caso{"2000000015009", "O código do produto da balança etiquetadora não pode ser zero."},
+                             Caso{"2000999015009", "Produto não encontrado com o código de barras: '2000999015009'"},
+                             Caso{"20001230A5009", "Falha ao converter o valor do peso/valor: '0A500' não é um número válido."}}) {
+        EXPECT_EQ(erro(controller->adicionarItemCodigoBarras(caso.codigo)), caso.mensagem);
+    }
+
+    // Mode Valor on a product without price: asked once, kept on the loaded product.
+    db()->execute("UPDATE produto SET codigo_produto_balanca_etiquetadora = 77 WHERE id_produto = 'livre'");
+    controller->filtrarProdutos(true);
+    EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("2000077010009")), "Preço do produto deve ser informado.");
+    dialogos->precos = {10};
+    EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("2000077015009")), "(nenhum erro)");
+    EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("2000077005009")), "(nenhum erro)");
+    EXPECT_EQ(quantidades(), (QList<double>{1.5, 1.5, 1.5, 0.5}));
+    EXPECT_EQ(dialogos->pedidos.count("preco"), 2);
+}
+
+TEST_F(PdvControllerTest, StockNotificationsPatchTheLoadedProducts) {
+    db()->execute("UPDATE app_config SET apenas_produtos_com_estoque = 1");
+    controller->load(EnumTipoVenda::negociacao);
+    ASSERT_TRUE(controller->apenasProdutosComEstoque());
+    controller->filtrarProdutos();
+    EXPECT_EQ(controller->produtosFiltrados().size(), 5);
+    db()->execute("UPDATE produto SET qtd_estoque = 0 WHERE id_produto IN ('agua', 'suco')");
+    db()->execute("UPDATE produto SET qtd_estoque = 2.5 WHERE id_produto = 'picanha'");
+    app.notificarAlteracaoEstoque();
+    EXPECT_EQ(descricoes(), (QStringList{"Picanha", "Produto sem preço", "Refrigerante 500ml"}));
+    ASSERT_TRUE(carregado("picanha"));
+    EXPECT_EQ(carregado("picanha")->qtdEstoque, 2.5);
+
+    db()->execute("UPDATE produto SET qtd_estoque = 4 WHERE id_produto = 'agua'");
+    app.notificarAlteracaoEstoque();
+    EXPECT_TRUE(descricoes().contains("Água Mineral 500ml"));
+
+    PdvController semEstoque(servicos);
+    db()->execute("UPDATE app_config SET apenas_produtos_com_estoque = 0, exibir_estoque = 0");
+    semEstoque.load(EnumTipoVenda::negociacao);
+    semEstoque.filtrarProdutos();
+    db()->execute("UPDATE produto SET qtd_estoque = 99");
+    app.notificarAlteracaoEstoque();
+    for (const auto& p : semEstoque.produtos()) EXPECT_NE(p->qtdEstoque, 99);
+}
+
+TEST_F(PdvControllerTest, TheCheckoutScaleGivesTheWeightOrTheOperatorTypesIt) {
+    BalancaSerialEmulada balanca;
+    if (!balanca.pronta()) GTEST_SKIP() << "socat is not available";
+    servicos.lerPeso = [](BalancaConfig c) { return LeituraBalanca::lerPeso(c, esperarDeVerdade); };
+    PdvController c(servicos);
+    c.load(EnumTipoVenda::delivery);
+    c.filtrarProdutos();
+    db()->execute("INSERT INTO balanca_checkout_config (id_balanca_checkout_config, habilitada, modelo_balanca, porta, "
+                  "baud_rate, bits, parity, stop_bits, sleep) VALUES ('b', 1, 0, ?, 9600, 8, 0, 1, 20)",
+                  {balanca.porta()});
+    ProdutoPdv picanha;
+    for (const auto& p : c.produtos())
+        if (p->base->id == "picanha") picanha = p;
+
+    balanca.responder({BalancaSerialEmulada::toledo("IIIII"), BalancaSerialEmulada::toledo("01234")});
+    ScreenTest::await(c.adicionarProduto(picanha));
+    balanca.responder({std::nullopt});
+    dialogos->opcoesFalha = {IPdvDialogos::OpcaoFalhaBalanca::lerNovamente, IPdvDialogos::OpcaoFalhaBalanca::preencherManualmente};
+    dialogos->quantidades = {2.5};
+    ScreenTest::await(c.adicionarProduto(picanha));
+    balanca.responder({BalancaSerialEmulada::toledo("NNNNN")});
+    dialogos->opcoesFalha = {};
+    ScreenTest::await(c.adicionarProduto(picanha));
+
+    QList<double> q;
+    for (const auto& item : c.venda()->itens()) q << item->qtd();
+    EXPECT_EQ(q, (QList<double>{1.234, 2.5}));
+    EXPECT_EQ(dialogos->pedidos.count("pesando"), 4);
+    EXPECT_TRUE(dialogos->pedidos.contains(
+        "falha: Não foi possível obter o peso da balança.\nVerifique se existe peso sobre a balança e tente novamente."));
+    EXPECT_TRUE(dialogos->pedidos.last().startsWith("falha: Peso negativo."));
+
+    // With the scale switched off the quantity is typed.
+    db()->execute("UPDATE balanca_checkout_config SET habilitada = 0");
+    dialogos->quantidades = {0.3};
+    ScreenTest::await(c.adicionarProduto(picanha));
+    EXPECT_EQ(dialogos->pedidos.count("pesando"), 4);
+    EXPECT_EQ(c.venda()->itens().size(), 3);
+}
+
+TEST_F(PdvControllerTest, CashOperationsAtTheCounter) {
+    controller->load(EnumTipoVenda::negociacao);
+    EXPECT_FALSE(controller->getCaixa());
+    abrirCaixa();
+    EXPECT_TRUE(controller->temCaixaAberto());
+    EXPECT_NO_THROW(controller->validarCaixaAberto());
+    controller->realizarSuprimento("troco", 50);
+    controller->realizarSangria("banco", -20);
+    const auto caixa = controller->getCaixa();
+    ASSERT_TRUE(caixa);
+    EXPECT_DOUBLE_EQ(caixa->valorEmCaixaDinheiro(), 30);
+    EXPECT_EQ(count("SELECT count(*) FROM sangria WHERE valor = -20 AND observacao = 'banco' AND id_dispositivo = 'd1' "
+                    "AND id_operador IS NULL"),
+              1);
+
+    // A save that fails reaches the dialog's step with its message instead of a silent false.
+    db()->execute("CREATE TRIGGER falha_sangria BEFORE INSERT ON sangria BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    EXPECT_THROW(controller->realizarSangria("banco", -5), std::exception);
+    EXPECT_EQ(count("SELECT count(*) FROM sangria"), 1);
+
+    // The kiosk's reset shows the start screen again unless another order was chosen.
+    PdvController quiosque(servicos);
+    quiosque.load(EnumTipoVenda::autoatendimento);
+    quiosque.iniciarAutoatendimento();
+    EXPECT_FALSE(quiosque.inicioAutoatendimento());
+    quiosque.resetarAutoatendimento(true);
+    EXPECT_FALSE(quiosque.inicioAutoatendimento());
+    quiosque.resetarAutoatendimento();
+    EXPECT_TRUE(quiosque.inicioAutoatendimento());
+    EXPECT_TRUE(quiosque.exibirProdutosEmGrid());
+}
+
+TEST_F(PdvControllerTest, LimparOperacaoStartsANewSaleOfTheSameKind) {
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    abrirCaixa();
+    ScreenTest::await(controller->informarQuantidadeComAtalho("4"));
+    controller->setShowTextFieldBuscaProduto(true);
+    controller->setTextoPesquisa("agua");
+    const auto antiga = controller->venda();
+    controller->limparOperacao();
+    EXPECT_NE(controller->venda(), antiga);
+    EXPECT_EQ(controller->venda()->tipoVenda(), EnumTipoVenda::negociacao);
+    EXPECT_FALSE(controller->venda()->delivery());
+    EXPECT_EQ(controller->quantidadeItemAInserir(), 1);
+    EXPECT_EQ(controller->textoPesquisa(), "");
+    EXPECT_FALSE(controller->showTextFieldBuscaProduto());
+    EXPECT_FALSE(controller->qtdVendasCliente());
+}
+
+}  // namespace pdv_controller_test
