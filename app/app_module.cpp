@@ -7,14 +7,20 @@
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/configuracoes_pendentes_nfe/configuracoes_pendentes_nfe_module.h"
+#include "app/modules/administrativo/dados_empresa/dados_empresa_module.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/fiscal/repositories/configuracao_fiscal_repository_local.h"
 #include "app/modules/administrativo/fiscal/services/configuracao_fiscal_service.h"
+#include "app/modules/administrativo/ncm_config/repositories/ncm_config_repository_local.h"
+#include "app/modules/administrativo/ncm_config/services/ncm_config_service.h"
 #include "app/modules/administrativo/nfe_config/nfe_config_module.h"
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog_controller.h"
+#include "app/modules/administrativo/operadores/operador_module.h"
+#include "app/modules/administrativo/operadores/submodules/log_autenticacao/log_autenticacao_module.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/permissoes_module.h"
 #include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/services/log_autenticacao_service.h"
 #include "app/modules/administrativo/operadores/submodules/login/services/login_service.h"
@@ -58,6 +64,7 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<PermissoesRepositoryLocal>(As<IPermissoesRepositoryLocal>{}),
         Bind::lazySingleton<LoginRepositoryLocal>(),
         Bind::lazySingleton<LogAutenticacaoRepositoryLocal>(As<ILogAutenticacaoRepositoryLocal>{}),
+        Bind::lazySingleton<NcmConfigRepositoryLocal>(As<INcmConfigRepositoryLocal>{}),
         // Services.
         Bind::lazySingleton<AppConfigService>(As<IAppConfigService>{}, [](Injector& i) {
             return std::make_shared<AppConfigService>(i.get<IAppConfigRepository>(),
@@ -93,6 +100,10 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         Bind::lazySingleton<LogAutenticacaoService>(As<ILogAutenticacaoService>{}, [](Injector& i) {
             return std::make_shared<LogAutenticacaoService>(i.get<ILogAutenticacaoRepositoryLocal>());
+        }),
+        Bind::lazySingleton<NcmConfigService>(As<INcmConfigService>{}, [](Injector& i) {
+            return std::make_shared<NcmConfigService>(i.get<INcmConfigRepositoryLocal>(), i.get<IAppConfigService>(),
+                                                      i.get<IDadosEmpresaRepositoryLocal>());
         }),
     };
 }
@@ -169,10 +180,10 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/prod_grupo"), std::make_shared<ProdGrupoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/nfe_config"), std::make_shared<NfeConfigModule>(), lock()),
-        emConstrucao("/dados_empresa", QStringLiteral("Dados da empresa")),
-        emConstrucao("/operador", QStringLiteral("Login"), {QStringLiteral("/login")}),
-        emConstrucao("/permissoes", QStringLiteral("Restrições de acesso")),
-        emConstrucao("/log_autenticacao", QStringLiteral("Registro de autorizações")),
+        ModuleRoute::mount(QStringLiteral("/dados_empresa"), std::make_shared<DadosEmpresaModule>(), lockOnboarding()),
+        ModuleRoute::mount(QStringLiteral("/operador"), std::make_shared<OperadorModule>(), lock()),
+        ModuleRoute::mount(QStringLiteral("/permissoes"), std::make_shared<PermissoesModule>(), lock()),
+        ModuleRoute::mount(QStringLiteral("/log_autenticacao"), std::make_shared<LogAutenticacaoModule>(), lock()),
         emConstrucao("/mesas_comandas", QStringLiteral("Mesas e comandas")),
         emConstrucao("/estoque", QStringLiteral("Estoque")),
         emConstrucao("/paf", QStringLiteral("Menu fiscal")),

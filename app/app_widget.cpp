@@ -9,6 +9,8 @@
 
 #include "app/app_controller.h"
 #include "app/app_module.h"
+#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog_controller.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -80,6 +82,11 @@ AppWidget::AppWidget() {
     applyTheme();
     updateBanners();
 
+    // Restricted actions ask a supervisor through the authorisation dialog from now on.
+    SolicitarPermissaoAdminDialog::setHandler([](const SolicitacaoPermissaoAdmin& solicitacao) {
+        return SolicitarPermissaoAdminDialog::abrir(Modular::get<SolicitarPermissaoAdminDialogController>(), solicitacao);
+    });
+
     app.loadAppVersion();
     app.load();
     app.carregarNovidadesVersao();
@@ -87,6 +94,7 @@ AppWidget::AppWidget() {
 }
 
 AppWidget::~AppWidget() {
+    SolicitarPermissaoAdminDialog::setHandler({});
     delete shortcuts_;
     shortcuts_ = nullptr;
     if (window_) delete window_;

@@ -2,9 +2,7 @@
 
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
-#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
-#include "app/modules/administrativo/ncm_config/repositories/ncm_config_repository_local.h"
-#include "app/modules/administrativo/ncm_config/services/ncm_config_service.h"
+#include "app/modules/administrativo/ncm_config/services/i_ncm_config_service.h"
 #include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/modules/primeiros_passos/controllers/primeiros_passos_controller.h"
@@ -14,11 +12,6 @@
 
 std::vector<Binding> PrimeirosPassosModule::binds() const {
     return {
-        Bind::lazySingleton<NcmConfigRepositoryLocal>(As<INcmConfigRepositoryLocal>{}),
-        Bind::lazySingleton<NcmConfigService>(As<INcmConfigService>{}, [](Injector& i) {
-            return std::make_shared<NcmConfigService>(i.get<INcmConfigRepositoryLocal>(), i.get<IAppConfigService>(),
-                                                      i.get<IDadosEmpresaRepositoryLocal>());
-        }),
         Bind::lazySingleton<PrimeirosPassosController>([](Injector& i) {
             return std::make_shared<PrimeirosPassosController>(
                 i.get<DadosEmpresaService>(), i.get<IAppConfigService>(),

@@ -20,7 +20,7 @@ QCoro::Task<bool> ConfirmDialog::confirm(QWidget* context, QString title, QStrin
                                     ? QStringLiteral("CONFIRMAR")
                                     : options.textConfirmButton;
     frame.actions = QList<DialogAction>{DialogAction::textButton(
-        confirmText.toUpper(), QStringLiteral("btn confirmar"),
+        confirmText.toUpper(), options.confirmKey,
         [] { Navigator::instance().popRoute(true); })};
     const RouteAnswer answer =
         co_await DialogRoute::showCard(context, new DefaultDialog(DialogTexts::message(message), frame));

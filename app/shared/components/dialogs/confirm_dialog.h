@@ -12,6 +12,8 @@ struct ConfirmDialogOptions {
     bool showCancelButton = true;
     QString textCancelButton{};
     QString textConfirmButton = QStringLiteral("CONFIRMAR");
+    // The confirm button's key.
+    QString confirmKey = QStringLiteral("btn confirmar");
     QIcon titleIcon{};
     std::optional<int> width{};
 };

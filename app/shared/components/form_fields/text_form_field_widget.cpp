@@ -51,6 +51,14 @@ TextFormFieldWidget::TextFormFieldWidget(TextFormFieldOptions options, QWidget* 
     trailing_ = new QHBoxLayout(edit_);
     trailing_->setContentsMargins(0, 0, 4, 0);
     trailing_->setSpacing(0);
+    if (!options_.prefix.isEmpty()) {
+        auto* prefix = new QLabel(options_.prefix, edit_);
+        prefix->setObjectName(QStringLiteral("FieldPrefix"));
+        prefix->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::muted().name()));
+        trailing_->setContentsMargins(10, 0, 4, 0);
+        trailing_->addWidget(prefix);
+        edit_->setTextMargins(prefix->sizeHint().width() + 6, 0, 0, 0);
+    }
     trailing_->addStretch(1);
     column->addWidget(edit_);
 
@@ -98,6 +106,11 @@ QString TextFormFieldWidget::shownError() const { return error_->text(); }
 
 void TextFormFieldWidget::setRequired(bool required) {
     options_.required = required;
+    refreshLabel();
+}
+
+void TextFormFieldWidget::setLabel(const QString& label) {
+    options_.label = label;
     refreshLabel();
 }
 

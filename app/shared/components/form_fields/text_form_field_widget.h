@@ -30,6 +30,8 @@ struct TextFormFieldOptions {
     // Each sentence starts with a capital letter as it is typed.
     bool capitalizeSentences = false;
     int maxLength = 0;
+    // A short text drawn inside the box before the value ("%").
+    QString prefix{};
     QString key{};
 };
 
@@ -48,6 +50,7 @@ public:
     QString labelText() const;
     QString shownError() const;
     void setRequired(bool required);
+    void setLabel(const QString& label);
     void setFieldEnabled(bool enabled);
 
     bool validate() override;

@@ -38,6 +38,8 @@ QPixmap cloudDownload(int size, const QColor& color);
 QPixmap contentPaste(int size, const QColor& color);
 QPixmap errorOutline(int size, const QColor& color);
 QPixmap history(int size, const QColor& color);
+// A funnel: opens a list's filters.
+QPixmap filter(int size, const QColor& color);
 QPixmap building(int size, const QColor& color);
 QPixmap sync(int size, const QColor& color);
 QPixmap people(int size, const QColor& color);

@@ -28,7 +28,7 @@ const QList<Named>& everyIcon() {
         {"backspace", AppIcons::backspace}, {"scooter", AppIcons::scooter}, {"backup", AppIcons::backup},
         {"folderOpen", AppIcons::folderOpen}, {"cloudDownload", AppIcons::cloudDownload},
         {"contentPaste", AppIcons::contentPaste}, {"errorOutline", AppIcons::errorOutline},
-        {"history", AppIcons::history}, {"building", AppIcons::building}, {"sync", AppIcons::sync},
+        {"history", AppIcons::history}, {"filter", AppIcons::filter}, {"building", AppIcons::building}, {"sync", AppIcons::sync},
         {"people", AppIcons::people}, {"person", AppIcons::person}, {"lock", AppIcons::lock},
         {"document", AppIcons::document}, {"documentCancelled", AppIcons::documentCancelled},
         {"cloudPending", AppIcons::cloudPending}, {"tag", AppIcons::tag}, {"cardMachine", AppIcons::cardMachine},

@@ -178,6 +178,13 @@ QCoro::Task<> ScaffoldForm::deleteRecord() {
     QPointer<ScaffoldForm> self(this);
     const bool confirmed = co_await DeleteConfirmationWidget::show(this);
     if (!self || !confirmed) co_return;
+    if (options_.confirmDelete) {
+        std::function<QCoro::Task<bool>()> ask = options_.confirmDelete;
+        const bool again = co_await ask();
+        if (!self || !again) co_return;
+    }
+    const QString message = BaseCentralizadaState::ativada() ? QStringLiteral("Deletando na nuvem...")
+                                                             : QStringLiteral("Deletando...");
     std::exception_ptr failure;
     try {
         auto apagar = [controller = controller_, onDelete = options_.onDelete](LoadingDialogController&) {
@@ -187,7 +194,7 @@ QCoro::Task<> ScaffoldForm::deleteRecord() {
                 controller->deleteRecord();
             }
         };
-        co_await LoadingDialog::inProgress(this, QStringLiteral("Deletando..."), std::move(apagar));
+        co_await LoadingDialog::inProgress(this, message, std::move(apagar));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -29,6 +29,9 @@ struct ScaffoldFormOptions {
     // Replace the controller's delete and save; they run off the user-interface thread as the
     // controller's do. `onSave` answers false when nothing was saved.
     std::function<void()> onDelete{};
+    // Asked on the user-interface thread after the frame's own delete confirmation; the
+    // record is deleted only when it answers true.
+    std::function<QCoro::Task<bool>()> confirmDelete{};
     std::function<bool()> onSave{};
     // Given: the app bar has no save button and a button with this text under the form saves
     // (none when blank).

@@ -121,7 +121,7 @@ void OperadorCadastroController::deleteRecord() {
     verificarAdministrador(QStringLiteral("excluir"));
     service_->deleteRecord(operador_);
     resultado_ = Resultado::excluido;
-    if (appConfig_ && appConfig_->idOperador == operador_.base->id) {
+    if (excluindoUsuarioLembrado()) {
         resultado_ = Resultado::excluidoEDeslogado;
         const QList<OperadorDto> restantes = service_->getAll();
         restaAdministrador_ = std::any_of(restantes.cbegin(), restantes.cend(), [](const OperadorDto& o) {

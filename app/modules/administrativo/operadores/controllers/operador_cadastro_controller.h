@@ -31,6 +31,11 @@ public:
     // Whether a role tile can be chosen.
     bool funcaoHabilitada(EnumFuncaoOperador funcao) const;
     bool habilitarControleUsuariosPrimeirosPassos() const { return habilitarControle_; }
+    // The record is the login the application remembers (known once loaded): deleting it
+    // logs its operator out.
+    bool excluindoUsuarioLembrado() const {
+        return appConfig_ && operador_.base && appConfig_->idOperador == operador_.base->id;
+    }
     void setHabilitarControleUsuariosPrimeirosPassos(bool habilitar);
 
     void setNome(const QString& nome);

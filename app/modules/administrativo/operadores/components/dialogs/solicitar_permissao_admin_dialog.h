@@ -4,12 +4,14 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/enums/enum_tipo_autenticacao.h"
 
 class QWidget;
+class SolicitarPermissaoAdminDialogController;
 
 // Asks for the login and password of an operator allowed to authorise a restricted action.
 struct SolicitacaoPermissaoAdmin {
@@ -32,4 +34,11 @@ public:
     // The dialog that asks; until one is installed every request is refused, so nothing
     // restricted runs unauthorised.
     static void setHandler(Handler handler);
+
+    // The dialog itself ("SolicitarPermissaoAdminDialog"): the message, the line "Um
+    // administrador deverá dar permissão." where only the administrative roles may authorise,
+    // the details, the login and the password of the authorising operator, "CANCELAR" and
+    // "PERMITIR". Each opening leaves one row in the authorisation log through `controller`.
+    static QCoro::Task<std::optional<OperadorDto>> abrir(std::shared_ptr<SolicitarPermissaoAdminDialogController> controller,
+                                                         SolicitacaoPermissaoAdmin solicitacao);
 };

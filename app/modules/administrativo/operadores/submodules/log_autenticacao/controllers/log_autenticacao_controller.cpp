@@ -21,8 +21,16 @@ QString LogAutenticacaoController::chaveDeBusca(const RegistroAutenticacaoDto& r
 }
 
 void LogAutenticacaoController::load(FiltroRegistrosAutenticacao filtro) {
-    filtro.mostrarTentativasNegadas = mostrarTentativasNegadas_;
-    QList<RegistroAutenticacaoDto> lidos = service_->getRegistros(filtro);
+    aplicar(ler(std::move(filtro), mostrarTentativasNegadas_));
+}
+
+QList<RegistroAutenticacaoDto> LogAutenticacaoController::ler(FiltroRegistrosAutenticacao filtro,
+                                                              bool mostrarTentativasNegadas) const {
+    filtro.mostrarTentativasNegadas = mostrarTentativasNegadas;
+    return service_->getRegistros(filtro);
+}
+
+void LogAutenticacaoController::aplicar(QList<RegistroAutenticacaoDto> lidos) {
     // Newest first; a row without a time is the oldest.
     std::stable_sort(lidos.begin(), lidos.end(), [](const RegistroAutenticacaoDto& a, const RegistroAutenticacaoDto& b) {
         const QDateTime ta = a.base ? a.base->dataHoraCriado : QDateTime();

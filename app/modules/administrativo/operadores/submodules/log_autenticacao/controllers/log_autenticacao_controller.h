@@ -20,8 +20,13 @@ public:
     explicit LogAutenticacaoController(std::shared_ptr<ILogAutenticacaoService> service);
 
     // Reads the requests of the filter (with this controller's choice of refused requests);
-    // a failure keeps the rows of the last load.
+    // a failure keeps the rows of the last load. Same as `aplicar(ler(filtro))`.
     void load(FiltroRegistrosAutenticacao filtro);
+    // The read alone, touching nothing of the controller but the service: it may run on a
+    // worker thread while the page goes on showing the rows of the last load.
+    QList<RegistroAutenticacaoDto> ler(FiltroRegistrosAutenticacao filtro, bool mostrarTentativasNegadas) const;
+    // Puts the requests read in place of the rows (on the controller's thread).
+    void aplicar(QList<RegistroAutenticacaoDto> lidos);
 
     const QList<RegistroAutenticacaoDto>& logs() const { return logs_; }
     // The rows shown, in the order of `logs`; the page reads them one by one.

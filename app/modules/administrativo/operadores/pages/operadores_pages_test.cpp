@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "app/modules/administrativo/operadores/pages/operador_busca_page.h"
+#include "app/modules/administrativo/operadores/pages/operador_cadastro_page.h"
+#include "app/modules/administrativo/operadores/submodules/login/pages/login_page.h"
+#include "app/modules/administrativo/operadores/submodules/login/services/login_service.h"
+#include "app/modules/administrativo/operadores/testdata/operadores_screen_test.h"
+#include "app/shared/components/default_list/default_list_view.h"
+#include "app/shared/components/form_fields/senha_form_field_widget.h"
+
+namespace operadores_pages_test {
+
+using F = EnumFuncaoOperador;
+
+class OperadoresPagesTest : public OperadoresScreenTest {
+protected:
+    // Remembers `operador`'s password on this device, as a login with "Lembrar senha" does.
+    void lembrar(const OperadorDto& operador) {
+        LoginService().saveOrUpdate(LoginDto::novo(operador));
+        const std::shared_ptr<AppConfigService> config = localAppControllerServices().appConfig;
+        AppConfigDto registro = *config->get();
+        registro.idOperador = operador.base->id;
+        registro.senhaOperadorLogado = operador.senha;
+        config->saveOrUpdate(registro);
+    }
+    static QComboBox* logins() { return ScreenTest::find<QComboBox>(QStringLiteral("CamposLoginDropDownButton")); }
+    static QLineEdit* senha() { return ScreenTest::find<QLineEdit>(QStringLiteral("CampoSenhaFormField")); }
+    static QWidget* visivel(const QString& key) { return ScreenTest::find(key); }
+    static void escolher(const QString& login) {
+        QComboBox* combo = logins();
+        const int i = combo->findData(login);
+        ASSERT_GE(i, 0) << login.toStdString();
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+    static LoginPage* abrirLogin() {
+        Modular::instance().navigate(QStringLiteral("/operador/login/"));
+        return ScreenTest::shownWhen<LoginPage>(QStringLiteral("LoginPage"), [](LoginPage*) { return logins()->count() > 0; });
+    }
+    static bool noInicio() {
+        return ScreenTest::waitFor([] {
+            QWidget* pagina = ScreenTest::find(QStringLiteral("Pagina provisoria"));
+            return pagina && pagina->property("titulo").toString() == QStringLiteral("Início");
+        });
+    }
+    static QStringList linhas(OperadorBuscaPage* page) {
+        QStringList rows;
+        for (int i = 0; i < page->model().rowCount(); ++i) {
+            const DefaultListTile tile = page->model().item(i).tile;
+            rows << tile.avatar + QLatin1Char(' ') + tile.title + QLatin1Char('/') + tile.subtitle + QLatin1Char('/') + tile.badge;
+        }
+        return rows;
+    }
+};
+
+TEST_F(OperadoresPagesTest, ARememberedPasswordStandsAsStarsAndLogsInWithoutTyping) {
+    const OperadorDto ana = cadastrar("Ana", "ana", "segredo");
+    cadastrar("Bruno", "bruno", "b", F::caixa);
+    cadastrar("Sueli", "sueli", "s", F::supervisor);
+    lembrar(ana);
+    ASSERT_NE(abrirLogin(), nullptr);
+
+    QStringList itens;
+    for (int i = 0; i < logins()->count(); ++i) itens << logins()->itemText(i);
+    EXPECT_EQ(itens, (QStringList{"ana", "bruno"})) << "supervisors never log in";
+    EXPECT_EQ(logins()->currentText(), QStringLiteral("ana"));
+    EXPECT_EQ(senha()->text(), QStringLiteral("********"));
+    EXPECT_EQ(senha()->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(senha()->isReadOnly());
+    EXPECT_EQ(visivel(QStringLiteral("Btn senha")), nullptr) << "a remembered password is never shown";
+    EXPECT_NE(visivel(QStringLiteral("EsquecerSenhaButton")), nullptr);
+    EXPECT_EQ(visivel(QStringLiteral("LembrarLoginCheckbox")), nullptr);
+    EXPECT_NE(visivel(QStringLiteral("LoginPageLarge")), nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("login_lembrado_1366x768"));
+
+    clicar(QStringLiteral("btn entrar"));
+    ASSERT_TRUE(noInicio());
+    ASSERT_TRUE(app->operador());
+    EXPECT_EQ(app->operador()->login, QStringLiteral("ana"));
+    EXPECT_EQ(app->operador()->senha, OperadorSenha::armazenada("segredo")) << "only the stored form is held";
+}
+
+TEST_F(OperadoresPagesTest, ATypedPasswordIsCheckedAndTheSmallWindowTakesTheWholeWidth) {
+    cadastrar("Ana", "ana", "segredo");
+    cadastrar("Bruno", "bruno", "b", F::caixa);
+    ScreenTest::showAt(window.get(), QSize(991, 768));
+    ASSERT_NE(abrirLogin(), nullptr);
+    EXPECT_NE(visivel(QStringLiteral("LoginPageSmall")), nullptr);
+    EXPECT_NE(visivel(QStringLiteral("LembrarLoginCheckbox")), nullptr);
+    EXPECT_NE(visivel(QStringLiteral("Btn senha")), nullptr);
+
+    clicar(QStringLiteral("btn entrar"));
+    EXPECT_EQ(erroDe(QStringLiteral("CampoSenhaFormField")), QStringLiteral("Campo obrigatório"));
+    EXPECT_FALSE(app->operador());
+    ScreenTest::saveScreenshot(QStringLiteral("login_991x768"));
+
+    escolher(QStringLiteral("bruno"));
+    digitar(QStringLiteral("CampoSenhaFormField"), QStringLiteral("B"));
+    EXPECT_EQ(senha()->echoMode(), QLineEdit::Password);
+    clicar(QStringLiteral("Btn senha"));
+    EXPECT_EQ(senha()->echoMode(), QLineEdit::Normal) << "a typed password may be shown";
+    QString erro;
+    aoErro(erro);
+    ScreenTest::press(senha(), Qt::Key_Return);
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(erro, QStringLiteral("Usuário não encontrado com este login e senha.|")) << "case matters";
+    EXPECT_FALSE(app->operador());
+
+    marcar(QStringLiteral("LembrarLoginCheckbox"));
+    digitar(QStringLiteral("CampoSenhaFormField"), QStringLiteral("b"));
+    ScreenTest::press(senha(), Qt::Key_Return);
+    ASSERT_TRUE(noInicio());
+    EXPECT_EQ(app->operador()->login, QStringLiteral("bruno"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM login WHERE senha = ?", {OperadorSenha::armazenada("b")}), 1);
+
+    // Next time the remembered password stands in; forgetting it brings the box back.
+    ASSERT_NE(abrirLogin(), nullptr);
+    EXPECT_EQ(logins()->currentText(), QStringLiteral("bruno"));
+    EXPECT_EQ(senha()->text(), QStringLiteral("********"));
+    ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [](QWidget*) { clicar(QStringLiteral("btn confirmar")); });
+    clicar(QStringLiteral("EsquecerSenhaButton"));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(logins()->currentText(), QStringLiteral("bruno"));
+    EXPECT_TRUE(senha()->text().isEmpty());
+    EXPECT_FALSE(senha()->isReadOnly());
+    ASSERT_NE(visivel(QStringLiteral("LembrarLoginCheckbox")), nullptr);
+    EXPECT_FALSE(ScreenTest::find<QCheckBox>(QStringLiteral("LembrarLoginCheckbox"))->isChecked());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM login WHERE data_hora_deletado IS NULL"), 0);
+}
+
+TEST_F(OperadoresPagesTest, TheFirstOperatorIsAnAdministratorLoggedInAtOnceAndMarkedInTheList) {
+    Modular::instance().navigate(QStringLiteral("/operador/"));
+    auto* lista = ScreenTest::shownWhen<OperadorBuscaPage>(QStringLiteral("OperadorBuscaPage"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return mostra(QStringLiteral("Nenhum registro encontrado.")); }));
+    clicar(QStringLiteral("FAB"));
+    ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
+    for (const F funcao : EnumFuncaoOperadorExtension::values()) {
+        auto* tile = ScreenTest::find<QRadioButton>(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao));
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->isEnabled(), funcao == F::admin) << "only an administrator while there is nobody";
+    }
+    EXPECT_EQ(visivel(QStringLiteral("Excluir")), nullptr);
+    digitar(QStringLiteral("Nome-Operador"), QStringLiteral("Ana Lucia"));
+    digitar(QStringLiteral("Login-Operador"), QStringLiteral(" ana "));
+    digitar(QStringLiteral("Senha-Operador"), QStringLiteral("segredo"));
+    digitar(QStringLiteral("Confirmar senha - Operador"), QStringLiteral("segredx"));
+    clicar(QStringLiteral("Salvar"));
+    EXPECT_EQ(erroDe(QStringLiteral("Confirmar senha - Operador")), QStringLiteral("Senha de confirmação errada"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM operador"), 0);
+    digitar(QStringLiteral("Confirmar senha - Operador"), QStringLiteral("segredo"));
+    ScreenTest::saveScreenshot(QStringLiteral("usuario_novo_1366x768"));
+    clicar(QStringLiteral("Salvar"));
+
+    lista = ScreenTest::shownWhen<OperadorBuscaPage>(QStringLiteral("OperadorBuscaPage"),
+                                                     [](OperadorBuscaPage* p) { return p->model().rowCount() == 1; });
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(linhas(lista), (QStringList{"A Ana Lucia/Administrador/Logado"}));
+    ASSERT_TRUE(app->operador());
+    EXPECT_EQ(app->operador()->login, QStringLiteral("ana"));
+    EXPECT_TRUE(operadorService->getByLoginAndSenha("ana", "segredo"));
+    ScreenTest::saveScreenshot(QStringLiteral("usuarios_1366x768"));
+}
+
+TEST_F(OperadoresPagesTest, OnesOwnRecordKeepsItsRoleAndItsStoredPasswordUntilANewOneIsTyped) {
+    OperadorDto ana = cadastrar("Ana", "ana", "segredo");
+    ana.logado = false;
+    app->setOperador(ana);
+    cadastrar("Bruno", "bruno", "b", F::caixa);
+    Modular::instance().navigate(QStringLiteral("/operador/"));
+    auto* lista = ScreenTest::shownWhen<OperadorBuscaPage>(QStringLiteral("OperadorBuscaPage"),
+                                                           [](OperadorBuscaPage* p) { return p->model().rowCount() == 2; });
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(linhas(lista), (QStringList{"A Ana/Administrador/Logado", "B Bruno/Caixa/"}));
+    ScreenTest::clickRow(lista->view(), lista->indexOfKey(QStringLiteral("Operador ana")));
+    ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
+    for (const F funcao : EnumFuncaoOperadorExtension::values())
+        EXPECT_FALSE(ScreenTest::find<QRadioButton>(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao))
+                         ->isEnabled());
+    auto* senhaOperador = ScreenTest::find<QLineEdit>(QStringLiteral("Senha-Operador"));
+    EXPECT_EQ(senhaOperador->text(), OperadorCadastroPage::senhaGuardada());
+    ScreenTest::click(senhaOperador->findChild<QToolButton*>(QStringLiteral("Btn senha")));
+    EXPECT_EQ(senhaOperador->echoMode(), QLineEdit::Password) << "the stored password's stand-in stays masked";
+    ScreenTest::saveScreenshot(QStringLiteral("usuario_proprio_1366x768"));
+    digitar(QStringLiteral("Nome-Operador"), QStringLiteral("Ana Maria"));
+    clicar(QStringLiteral("Salvar"));
+    ASSERT_TRUE(ScreenTest::shownWhen<OperadorBuscaPage>(QStringLiteral("OperadorBuscaPage")));
+    EXPECT_EQ(app->operador()->nome, QStringLiteral("Ana Maria"));
+    EXPECT_TRUE(operadorService->getByLoginAndSenha("ana", "segredo")) << "the password was kept";
+
+    // A supervisor earns no commission.
+    clicar(QStringLiteral("FAB"));
+    ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
+    digitar(QStringLiteral("Comissão de venda"), QStringLiteral("5"));
+    ScreenTest::click(ScreenTest::find<QRadioButton>(QStringLiteral("Operador-Supervisor")));
+    auto* comissao = ScreenTest::find<QLineEdit>(QStringLiteral("Comissão de venda"));
+    EXPECT_EQ(comissao->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(comissao->isEnabled());
+    Navigator::instance().popRoute();
+}
+
+TEST_F(OperadoresPagesTest, TheOnboardingVariantGoesOnWithoutAnOperatorWhileUserControlIsOff) {
+    Modular::instance().navigate(QStringLiteral("/operador/primeiros_passos"),
+                                 {{QStringLiteral("pode_salvar_somente_administrador"), true}});
+    ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
+    EXPECT_EQ(visivel(QStringLiteral("Operador-Administrador")), nullptr) << "no role card";
+    EXPECT_EQ(visivel(QStringLiteral("Salvar")), nullptr);
+    EXPECT_NE(visivel(QStringLiteral("btn pular config operador")), nullptr);
+    EXPECT_FALSE(ScreenTest::find<QLineEdit>(QStringLiteral("Nome-Operador"))->isEnabled());
+    ScreenTest::saveScreenshot(QStringLiteral("usuario_primeiros_passos_1366x768"));
+    clicar(QStringLiteral("ScaffoldFormButton"));
+    ASSERT_TRUE(noInicio());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM operador"), 0);
+
+    Modular::instance().navigate(QStringLiteral("/operador/primeiros_passos"),
+                                 {{QStringLiteral("pode_salvar_somente_administrador"), true}});
+    ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
+    marcar(QStringLiteral("Habilitar controle de usuários"));
+    EXPECT_TRUE(ScreenTest::find<QLineEdit>(QStringLiteral("Nome-Operador"))->isEnabled());
+    clicar(QStringLiteral("ScaffoldFormButton"));
+    EXPECT_EQ(erroDe(QStringLiteral("Nome-Operador")), QStringLiteral("Campo obrigatório"));
+    ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [](QWidget*) {
+        EXPECT_TRUE(mostra(QStringLiteral("Pular configuração de controle de usuários?")));
+        clicar(QStringLiteral("btn confirma pular config operador"));
+    });
+    clicar(QStringLiteral("btn pular config operador"));
+    ASSERT_TRUE(noInicio());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM operador"), 0);
+}
+
+TEST_F(OperadoresPagesTest, AResetPasswordLogsTheOperatorInAndLeavingLogsNobodyIn) {
+    OperadorDto ana = cadastrar("Ana", "ana", "velha");
+    const QVariantMap argumentos{{QStringLiteral("operador"), QVariant::fromValue(ana)}};
+    app->setOperador(ana);
+    RouteResult saida = Modular::instance().pushNamed(QStringLiteral("/operador/recuperar_senha"), argumentos);
+    ASSERT_TRUE(paginaAtual(QStringLiteral("RecuperarSenhaPage")));
+    EXPECT_TRUE(mostra(QStringLiteral("Escolha uma nova senha para o usuário <span style=\"font-weight:600\">Ana</span>")));
+    ScreenTest::saveScreenshot(QStringLiteral("redefinir_senha_1366x768"));
+    Navigator::instance().pop();
+    ASSERT_TRUE(ScreenTest::waitFor([&saida] { return saida.isGiven(); }));
+    EXPECT_FALSE(saida.value().has_value());
+    EXPECT_FALSE(app->operador()) << "leaving without saving logs nobody in";
+
+    RouteResult salvo = Modular::instance().pushNamed(QStringLiteral("/operador/recuperar_senha"), argumentos);
+    ASSERT_TRUE(paginaAtual(QStringLiteral("RecuperarSenhaPage")));
+    digitar(QStringLiteral("RecuperarSenhaSenha"), QStringLiteral("nova"));
+    digitar(QStringLiteral("RecuperarSenhaConfirmacao"), QStringLiteral("nove"));
+    clicar(QStringLiteral("Salvar"));
+    EXPECT_EQ(erroDe(QStringLiteral("RecuperarSenhaConfirmacao")), QStringLiteral("Senha de confirmação errada"));
+    EXPECT_TRUE(operadorService->getByLoginAndSenha("ana", "velha"));
+    digitar(QStringLiteral("RecuperarSenhaConfirmacao"), QStringLiteral("nova"));
+    clicar(QStringLiteral("Salvar"));
+    ASSERT_TRUE(ScreenTest::waitFor([&salvo] { return salvo.isGiven(); }));
+    ASSERT_TRUE(salvo.value().has_value());
+    EXPECT_TRUE(salvo.value()->toBool());
+    ASSERT_TRUE(app->operador());
+    EXPECT_EQ(app->operador()->senha, OperadorSenha::armazenada("nova"));
+    EXPECT_TRUE(operadorService->getByLoginAndSenha("ana", "nova"));
+}
+
+}  // namespace operadores_pages_test

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QCoroTask>
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/modules/administrativo/operadores/submodules/log_autenticacao/controllers/log_autenticacao_controller.h"
+
+class BuscaWidget;
+class FormWidget;
+class PeriodoWidget;
+class QCheckBox;
+
+// The filters of the authorisation log ("Filtros"): the period (today at first), the logged-in
+// operator ("Operador"), the authorising one ("Autorizador") and the choice to show refused
+// requests. "Filtrar" hands the filter over once the form is valid; an operator is picked on
+// the operators' search page.
+class MenuFiltroLogAutenticacao : public QWidget {
+    Q_OBJECT
+public:
+    using OnFiltrar = std::function<void(const FiltroRegistrosAutenticacao&)>;
+
+    MenuFiltroLogAutenticacao(std::shared_ptr<LogAutenticacaoController> controller, OnFiltrar onFiltrar,
+                              QWidget* parent = nullptr);
+
+    PeriodoWidget* periodo() const { return periodo_; }
+
+private:
+    QCoro::Task<> escolherOperador(bool autorizador);
+    void filtrar();
+
+    std::shared_ptr<LogAutenticacaoController> controller_;
+    OnFiltrar onFiltrar_;
+    FormWidget* form_;
+    PeriodoWidget* periodo_;
+    BuscaWidget* operador_;
+    BuscaWidget* autorizador_;
+    QCheckBox* negadas_;
+    FiltroRegistrosAutenticacao filtro_;
+};

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QListView>
+
+#include "app/modules/administrativo/operadores/submodules/log_autenticacao/components/log_item_delegate.h"
+#include "app/modules/administrativo/operadores/submodules/log_autenticacao/pages/log_autenticacao_page.h"
+#include "app/modules/administrativo/operadores/testdata/operadores_screen_test.h"
+#include "app/shared/components/app_bar/search_bar_widget.h"
+
+namespace log_autenticacao_page_test {
+
+using F = EnumFuncaoOperador;
+
+class LogAutenticacaoPageTest : public OperadoresScreenTest {
+protected:
+    void registrar(const OperadorDto& logado, const std::optional<OperadorDto>& autorizador, EnumTipoAutenticacao tipo,
+                   const QString& detalhes) {
+        LogAutenticacaoDto log(detalhes, logado.base->id, tipo);
+        log.autorizada = autorizador.has_value();
+        if (autorizador) log.idOperadorAutorizador = autorizador->base->id;
+        LogAutenticacaoService(std::make_shared<LogAutenticacaoRepositoryLocal>()).saveOrUpdate(log);
+    }
+    // Each shown row's lines joined by " | ".
+    static QStringList linhas(LogAutenticacaoPage* page) {
+        QStringList rows;
+        const QAbstractItemModel* model = page->lista()->model();
+        for (int i = 0; i < model->rowCount(); ++i) {
+            QStringList textos = LogItemDelegate::linhas(model->index(i, 0));
+            textos.removeLast();  // the time of day
+            rows << textos.join(QStringLiteral(" | "));
+        }
+        return rows;
+    }
+    static void filtrar() { clicar(QStringLiteral("Filtrar")); }
+};
+
+TEST_F(LogAutenticacaoPageTest, NothingIsReadUntilFilteredThenTheGrantedAndOnRequestTheRefusedAreListedAndSearched) {
+    cadastrar("Ana", "ana", "a");
+    const OperadorDto carla = cadastrar("Carla", "carla", "c", F::caixa);
+    const OperadorDto joao = cadastrar("João Gerente", "joao", "j", F::gerente);
+    registrar(carla, joao, EnumTipoAutenticacao::descontoVenda, QStringLiteral("Desconto máximo excedido."));
+    registrar(carla, std::nullopt, EnumTipoAutenticacao::abrirGaveta, QStringLiteral("Permissão não concedida."));
+    Modular::instance().pushNamed(QStringLiteral("/log_autenticacao/"));
+    auto* page = ScreenTest::shownWhen<LogAutenticacaoPage>(QStringLiteral("LogAutenticacaoPage"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(mostra(QStringLiteral("Nenhum registro encontrado.")));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("BtnFiltros"))) << "the filters stand beside the list in landscape";
+    EXPECT_TRUE(page->gavetaAberta());
+
+    filtrar();
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->lista()->model()->rowCount() == 1; }));
+    EXPECT_EQ(linhas(page).first().section(QStringLiteral(" | "), 0, 4),
+              QStringLiteral("%1 | Desconto máximo excedido. | Operador: Carla |  | Autorizador: João Gerente")
+                  .arg(EnumTipoAutenticacaoExtension::descricao(EnumTipoAutenticacao::descontoVenda)));
+
+    marcar(QStringLiteral("MostrarTentativasNegadas"));
+    filtrar();
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->lista()->model()->rowCount() == 2; }));
+    EXPECT_TRUE(linhas(page).join('\n').contains(QStringLiteral("Autorizador:  -"))) << "nobody authorised it";
+    ASSERT_TRUE(ScreenTest::settle());  // the list lays its rows out a turn later
+    ScreenTest::saveScreenshot(QStringLiteral("registro_autorizacoes_1366x768"));
+
+    ScreenTest::showAt(window.get(), ScreenTest::kPortrait);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("BtnFiltros")) != nullptr; }));
+    EXPECT_FALSE(page->gavetaAberta()) << "in portrait the filters are a drawer";
+    clicar(QStringLiteral("BtnFiltros"));
+    EXPECT_TRUE(page->gavetaAberta());
+    ScreenTest::saveScreenshot(QStringLiteral("registro_autorizacoes_retrato"));
+    filtrar();
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return !page->gavetaAberta(); }));
+
+    // Typed anywhere on the page, capitals and accents aside, every word must match somewhere.
+    page->setFocus();
+    for (const QChar c : QStringLiteral("JOAO DESC")) QTest::keyClick(page, c.toLatin1());
+    EXPECT_EQ(page->searchBar()->field()->text(), QStringLiteral("JOAO DESC"));
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->lista()->model()->rowCount() == 1; }));
+    QTest::keyClick(page, Qt::Key_Backspace);
+    EXPECT_EQ(page->searchBar()->field()->text(), QStringLiteral("JOAO DES"));
+    for (int i = 0; i < 8; ++i) QTest::keyClick(page, Qt::Key_Backspace);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->lista()->model()->rowCount() == 2; }));
+}
+
+}  // namespace log_autenticacao_page_test
