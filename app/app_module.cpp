@@ -180,7 +180,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/prod_grupo"), std::make_shared<ProdGrupoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/nfe_config"), std::make_shared<NfeConfigModule>(), lock()),
-        ModuleRoute::mount(QStringLiteral("/dados_empresa"), std::make_shared<DadosEmpresaModule>(), lockOnboarding()),
+        ModuleRoute::mount(QStringLiteral("/dados_empresa"), std::make_shared<DadosEmpresaModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/operador"), std::make_shared<OperadorModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/permissoes"), std::make_shared<PermissoesModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/log_autenticacao"), std::make_shared<LogAutenticacaoModule>(), lock()),
