@@ -129,6 +129,7 @@ public:
             sqlite3_finalize(barras);
             exec(h, "COMMIT");
         }
+        db->execute("UPDATE app_config SET serial_hardware = 'este-computador', serial_aplicativo = 'APP-1'");
         VendaBancoFixture::inserir(*db, "cidade", {{"id_cidade", "sp"}, {"descricao", "São Paulo"}, {"sigla_estado", "SP"}});
         VendaBancoFixture::inserir(*db, "dados_empresa", {{"id_dados_empresa", "e1"}, {"id_cidade", "sp"}});
         controller_ = std::make_unique<PdvController>(servicos());
