@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QThread>
 #include <QToolButton>
 
 #include "app/modules/administrativo/operadores/pages/operador_busca_page.h"
@@ -78,8 +79,14 @@ TEST_F(OperadoresPagesTest, ARememberedPasswordStandsAsStarsAndLogsInWithoutTypi
     EXPECT_NE(visivel(QStringLiteral("LoginPageLarge")), nullptr);
     ScreenTest::saveScreenshot(QStringLiteral("login_lembrado_1366x768"));
 
+    // The check may run on a worker, but the application's operator changes on its own thread,
+    // where the screens that observe it live.
+    QList<QThread*> threads;
+    QObject::connect(app.get(), &AppController::operadorChanged, app.get(),
+                     [&threads] { threads << QThread::currentThread(); }, Qt::DirectConnection);
     clicar(QStringLiteral("btn entrar"));
     ASSERT_TRUE(noInicio());
+    EXPECT_EQ(threads, QList<QThread*>{app->thread()});
     ASSERT_TRUE(app->operador());
     EXPECT_EQ(app->operador()->login, QStringLiteral("ana"));
     EXPECT_EQ(app->operador()->senha, OperadorSenha::armazenada("segredo")) << "only the stored form is held";

@@ -48,17 +48,18 @@ LoginController::LoginController(std::shared_ptr<ILoginService> loginService,
       app_(app),
       cnpjIsento_(std::move(cnpjIsento)) {}
 
-void LoginController::load() {
-    semInterromper([this] { app_.pararSincronizacao(); });
-    const QList<LoginDto> lembrados = loginService_->buscarOperadores();
-    const QList<OperadorDto> operadores = operadorService_->buscarOperadoresParaLogin();
-    settings_ = appConfigService_->get();
+LoginController::Leitura LoginController::ler() const {
+    return {loginService_->buscarOperadores(), operadorService_->buscarOperadoresParaLogin(), appConfigService_->get()};
+}
 
+void LoginController::aplicar(const Leitura& leitura) {
+    semInterromper([this] { app_.pararSincronizacao(); });
+    settings_ = leitura.settings;
     operadores_.clear();
-    for (const LoginDto& lembrado : lembrados) {
+    for (const LoginDto& lembrado : leitura.lembrados) {
         operadores_ << entradaDe(lembrado.operador, lembrado.base.value_or(BaseDtoFields()), lembrado.operador.senha);
     }
-    for (const OperadorDto& operador : operadores) {
+    for (const OperadorDto& operador : leitura.operadores) {
         const bool listado = std::any_of(operadores_.cbegin(), operadores_.cend(),
                                          [&](const LoginStore& e) { return e.login == operador.login; });
         if (!listado) operadores_ << entradaDe(operador, BaseDtoFields{Uuid::v1(), {}, {}, {}}, QString());
@@ -125,29 +126,33 @@ AppConfigDto& LoginController::settings() {
     return *settings_;
 }
 
-OperadorDto LoginController::realizarLogin() {
-    const std::optional<OperadorDto> operador = operadorService_->getByLoginAndSenhaArmazenada(login_, senhaArmazenada_);
+OperadorDto LoginController::conferir(const QString& login, const QString& senhaArmazenada) const {
+    const std::optional<OperadorDto> operador = operadorService_->getByLoginAndSenhaArmazenada(login, senhaArmazenada);
     if (!operador) throw AppException(QStringLiteral("Usuário não encontrado com este login e senha."));
     if (operador->funcao == EnumFuncaoOperador::supervisor) throw SupervisorNaoPodeFazerLoginException();
+    return *operador;
+}
 
+OperadorDto LoginController::concluirLogin(const OperadorDto& operador) {
     AppConfigDto config = settings();
-    config.idOperador = operador->base->id;
+    config.idOperador = operador.base->id;
     if (lembrarLogin_) {
-        const auto lembrado = std::find_if(operadores_.cbegin(), operadores_.cend(), [this](const LoginStore& e) {
-            return e.login == login_ && e.senha == senhaArmazenada_;
+        // The operator's record holds the password in the stored form the check compared.
+        const auto lembrado = std::find_if(operadores_.cbegin(), operadores_.cend(), [&](const LoginStore& e) {
+            return e.login == operador.login && e.senha == operador.senha;
         });
-        loginService_->saveOrUpdate(lembrado != operadores_.cend() ? lembrado->toDto() : LoginDto::novo(*operador));
-        config.senhaOperadorLogado = senhaArmazenada_;
+        loginService_->saveOrUpdate(lembrado != operadores_.cend() ? lembrado->toDto() : LoginDto::novo(operador));
+        config.senhaOperadorLogado = operador.senha;
     } else {
         config.senhaOperadorLogado.clear();
     }
     settings_ = appConfigService_->saveOrUpdate(config);
 
-    app_.setOperador(*operador);
+    app_.setOperador(operador);
     // Every session starts on the permissions as they are saved now.
     app_.loadPermissoes();
     semInterromper([this] { app_.verificarServicoSincronizacao(); });
-    return *operador;
+    return operador;
 }
 
 void LoginController::esquecerOperador() {

@@ -27,10 +27,19 @@ public:
                     std::shared_ptr<IAppConfigService> appConfigService, AppController& app,
                     QString cnpjIsento = qEnvironmentVariable(kCnpjIsentoSetting));
 
-    // Stops the cloud sync, fills the list (remembered operators first, then every other
-    // operator who may log in, sorted by login in code-unit order) and preselects the one the
-    // settings remember.
-    void load();
+    // What the list is made of, read from the database and nothing else: safe to read on a
+    // worker while the screen waits.
+    struct Leitura {
+        QList<LoginDto> lembrados;
+        QList<OperadorDto> operadores;
+        std::optional<AppConfigDto> settings;
+    };
+    Leitura ler() const;
+    // On the screen thread: stops the cloud sync, fills the list (remembered operators first,
+    // then every other operator who may log in, sorted by login in code-unit order) and
+    // preselects the one the settings remember.
+    void aplicar(const Leitura& leitura);
+    void load() { aplicar(ler()); }
 
     const QList<LoginStore>& operadores() const { return operadores_; }
     const std::optional<LoginStore>& operadorSelecionado() const { return operadorSelecionado_; }
@@ -51,11 +60,18 @@ public:
     void setSenha(const QString& senhaDigitada);
     // A password is at hand: typed, or remembered for the current entry.
     bool temSenha() const { return !senhaArmazenada_.isEmpty(); }
+    // In the stored form only: typed ones are put in it by setSenha.
+    const QString& senhaArmazenada() const { return senhaArmazenada_; }
 
     // Checks the login and password and makes the operator the logged-in one; remembers the
     // password when asked. Throws, changing nothing, when they match no operator or name a
     // supervisor.
-    OperadorDto realizarLogin();
+    OperadorDto realizarLogin() { return concluirLogin(conferir(login_, senhaArmazenada_)); }
+    // The check alone: reads and compares, changes nothing, so it may run on a worker.
+    OperadorDto conferir(const QString& login, const QString& senhaArmazenada) const;
+    // The rest of the login, on the screen thread: the remembered password, the settings, the
+    // application's operator and its permissions.
+    OperadorDto concluirLogin(const OperadorDto& operador);
     // Forgets the remembered password of the operator with this login and the current
     // password; nothing changes for an operator without one.
     void esquecerOperador();

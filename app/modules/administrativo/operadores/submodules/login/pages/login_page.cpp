@@ -152,9 +152,19 @@ void LoginPage::showEvent(QShowEvent* event) {
 
 QCoro::Task<> LoginPage::carregar() {
     QPointer<LoginPage> self(this);
-    std::function<void()> load = [controller = controller_] { controller->load(); };
-    const std::exception_ptr failure = co_await OffUiThread::outcomeOf(std::move(load));
+    // Only the read runs on the worker: the list, the sync and the application controller
+    // change here, on the screen's thread.
+    auto leitura = std::make_shared<LoginController::Leitura>();
+    std::function<void()> ler = [controller = controller_, leitura] { *leitura = controller->ler(); };
+    std::exception_ptr failure = co_await OffUiThread::outcomeOf(std::move(ler));
     if (!self) co_return;
+    if (!failure) {
+        try {
+            controller_->aplicar(*leitura);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
     atualizar();
     if (failure) ErrorDialog::show(this, failure);
 }
@@ -201,8 +211,15 @@ QCoro::Task<> LoginPage::entrar() {
     ocupado_ = true;
     std::exception_ptr failure;
     try {
-        auto login = [controller = controller_](LoadingDialogController&) { controller->realizarLogin(); };
-        co_await LoadingDialog::inProgress(this, QStringLiteral("Realizando login..."), std::move(login));
+        // The check reads and compares on the worker; the operator becomes the application's
+        // on the screen's thread, where every observer of the application controller lives.
+        auto conferir = [controller = controller_, login = controller_->login(),
+                         senha = controller_->senhaArmazenada()](LoadingDialogController&) {
+            return controller->conferir(login, senha);
+        };
+        const OperadorDto operador =
+            co_await LoadingDialog::inProgress(this, QStringLiteral("Realizando login..."), std::move(conferir));
+        if (self) controller_->concluirLogin(operador);
     } catch (...) {
         failure = std::current_exception();
     }
