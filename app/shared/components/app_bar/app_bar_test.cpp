@@ -16,12 +16,12 @@
 // A page made of a search bar over an empty body, recording every change the bar reports.
 class SearchBarTest : public DialogScreenTest {
 protected:
-    SearchBarWidget* showBar(AppBarController* controller = nullptr) {
+    SearchBarWidget* showBar(AppBarController* controller = nullptr, QList<QWidget*> actions = {}) {
         QVBoxLayout* layout = emptyColumn(page());
         bar_ = new SearchBarWidget(
             QStringLiteral("Produtos"), QStringLiteral("Buscar por nome ou código"),
             [this](const std::optional<QString>& text) { changes.push_back(text); },
-            {.appBarController = controller});
+            {.actions = actions, .appBarController = controller});
         layout->addWidget(bar_);
         layout->addStretch(1);
         bar_->show();
@@ -54,6 +54,26 @@ TEST_F(SearchBarTest, TextPushedFromOutsideOpensTheBarWithTheCursorAtTheEnd) {
     EXPECT_EQ(bar->field()->cursorPosition(), 3);
     controller.add(std::nullopt);
     EXPECT_FALSE(bar->isOpen());
+}
+
+TEST_F(SearchBarTest, ThePagesActionsStayAtTheEndWhileSearchingAndAfter) {
+    AppBarController controller;
+    QToolButton* filtros = AppBarWidget::iconButton(QPixmap(24, 24), QStringLiteral("Filtros"), QStringLiteral("BtnFiltros"));
+    int cliques = 0;
+    QObject::connect(filtros, &QToolButton::clicked, [&cliques] { ++cliques; });
+    SearchBarWidget* bar = showBar(&controller, {filtros});
+    // Open, closed and open again: the button is shown, at the bar's right end, and works.
+    for (const std::optional<QString>& texto : {std::optional<QString>(QStringLiteral("ana")),
+                                                std::optional<QString>(), std::optional<QString>(QStringLiteral("b"))}) {
+        controller.add(texto);
+        ASSERT_EQ(bar->isOpen(), texto.has_value());
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return filtros->isVisibleTo(bar) && filtros->isVisible(); }))
+            << (texto ? "open" : "closed");
+        const QPoint fim = filtros->mapTo(bar, QPoint(filtros->width(), 0));
+        EXPECT_GE(fim.x(), bar->width() - 24) << "at the end of the bar";
+        ScreenTest::click(filtros);
+    }
+    EXPECT_EQ(cliques, 3);
 }
 
 TEST_F(SearchBarTest, CloseReportsTheEmptyTextThenNone) {

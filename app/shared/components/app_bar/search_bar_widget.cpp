@@ -29,7 +29,15 @@ SearchBarWidget::SearchBarWidget(const QString& title, const QString& hintText, 
         field_->setFocus(Qt::OtherFocusReason);
     });
     QList<QWidget*> actions{magnifier};
-    actions += options.actions;
+    if (!options.actions.isEmpty()) {
+        actions_ = new QWidget;
+        actions_->setObjectName(QStringLiteral("SearchBarActions"));
+        auto* box = new QHBoxLayout(actions_);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(0);
+        for (QWidget* action : options.actions) box->addWidget(action, 0, Qt::AlignVCenter);
+        actions << actions_;
+    }
     closedBar_ = new AppBarWidget(title, AppBarOptions{.actions = actions});
     modes_->addWidget(closedBar_);
 
@@ -89,11 +97,25 @@ void SearchBarWidget::follow(const std::optional<QString>& value) {
         field_->setCursorPosition(static_cast<int>(value->size()));
     }
     if (!value) {
+        placeActions(false);
         modes_->setCurrentWidget(closedBar_);
         return;
     }
+    placeActions(true);
     modes_->setCurrentWidget(openBar_);
     if (!field_->hasFocus()) field_->setFocus(Qt::OtherFocusReason);
+}
+
+void SearchBarWidget::placeActions(bool open) {
+    if (!actions_) return;
+    auto* from = static_cast<QBoxLayout*>((open ? closedBar_ : openBar_)->layout());
+    auto* to = static_cast<QBoxLayout*>((open ? openBar_ : closedBar_)->layout());
+    if (to->indexOf(actions_) >= 0) return;
+    // Taken out of the other bar's row first: a widget stands in one layout at a time.
+    from->removeWidget(actions_);
+    to->addWidget(actions_, 0, Qt::AlignVCenter);
+    // Changing its parent hid it.
+    actions_->setVisible(true);
 }
 
 void SearchBarWidget::closeSearch() {

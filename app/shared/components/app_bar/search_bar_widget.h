@@ -20,7 +20,8 @@ struct SearchBarOptions {
 };
 
 // A page's top bar that can search: the magnifier ("Btn buscar") swaps the title for a search
-// field, the close button ("Limpar") swaps it back. The mode lives only in the controller's
+// field, the close button ("Limpar") swaps it back. The page's actions stay at the end of the
+// bar in both modes, so a search typed in never hides them. The mode lives only in the controller's
 // last value, so a rebuilt bar keeps it. `onChanged` gets the text on every change and none
 // when the search is closed with the close button.
 class SearchBarWidget : public QFrame {
@@ -39,6 +40,8 @@ public:
 private:
     void follow(const std::optional<QString>& value);
     void closeSearch();
+    // Moves the page's actions to the end of the bar now shown.
+    void placeActions(bool open);
 
     QPointer<AppBarController> controller_;
     OnChanged onChanged_;
@@ -46,4 +49,5 @@ private:
     AppBarWidget* closedBar_;
     QFrame* openBar_;
     QLineEdit* field_;
+    QWidget* actions_ = nullptr;
 };
