@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "app/modules/administrativo/dispositivo_cliente/controllers/dispositivo_cliente_busca_controller.h"
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/buttons/button_widget.h"
@@ -58,8 +59,14 @@ MenuFiltroLogAutenticacao::MenuFiltroLogAutenticacao(std::shared_ptr<LogAutentic
                              filtro_.idOperadorAutorizador.clear();
                              autorizador_->setText(QString());
                          });
+    dispositivo_ = busca(QStringLiteral("Dispositivo"), QStringLiteral("FiltroDispositivo"), [this] { escolherDispositivo(); },
+                         [this] {
+                             filtro_.idDispositivo.clear();
+                             dispositivo_->setText(QString());
+                         });
     coluna->addWidget(operador_);
     coluna->addWidget(autorizador_);
+    coluna->addWidget(dispositivo_);
     negadas_ = new QCheckBox(QStringLiteral("Mostrar tentativas de autorização negadas"));
     negadas_->setObjectName(QStringLiteral("MostrarTentativasNegadas"));
     negadas_->setChecked(controller_->mostrarTentativasNegadas());
@@ -82,6 +89,19 @@ QCoro::Task<> MenuFiltroLogAutenticacao::escolherOperador(bool autorizador) {
         const QString id = operador.base ? operador.base->id : QString();
         (autorizador ? filtro_.idOperadorAutorizador : filtro_.idOperadorLogado) = id;
         (autorizador ? autorizador_ : operador_)->setText(operador.nome);
+    } catch (...) {
+        if (self) ErrorDialog::show(this, std::current_exception());
+    }
+}
+
+QCoro::Task<> MenuFiltroLogAutenticacao::escolherDispositivo() {
+    QPointer<MenuFiltroLogAutenticacao> self(this);
+    try {
+        const RouteAnswer escolhido = co_await Modular::instance().pushNamed(QStringLiteral("/log_autenticacao/dispositivo"));
+        if (!self || !escolhido || !escolhido->canConvert<DispositivoClienteDto>()) co_return;
+        const DispositivoClienteDto dispositivo = escolhido->value<DispositivoClienteDto>();
+        filtro_.idDispositivo = dispositivo.idDispositivo;
+        dispositivo_->setText(DispositivoClienteBuscaController::nome(dispositivo));
     } catch (...) {
         if (self) ErrorDialog::show(this, std::current_exception());
     }

@@ -15,9 +15,9 @@ class PeriodoWidget;
 class QCheckBox;
 
 // The filters of the authorisation log ("Filtros"): the period (today at first), the logged-in
-// operator ("Operador"), the authorising one ("Autorizador") and the choice to show refused
-// requests. "Filtrar" hands the filter over once the form is valid; an operator is picked on
-// the operators' search page.
+// operator ("Operador"), the authorising one ("Autorizador"), the device ("Dispositivo") and
+// the choice to show refused requests. "Filtrar" hands the filter over once the form is valid;
+// an operator is picked on the operators' search page, a device on the devices' list.
 class MenuFiltroLogAutenticacao : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +30,7 @@ public:
 
 private:
     QCoro::Task<> escolherOperador(bool autorizador);
+    QCoro::Task<> escolherDispositivo();
     void filtrar();
 
     std::shared_ptr<LogAutenticacaoController> controller_;
@@ -38,6 +39,7 @@ private:
     PeriodoWidget* periodo_;
     BuscaWidget* operador_;
     BuscaWidget* autorizador_;
+    BuscaWidget* dispositivo_;
     QCheckBox* negadas_;
     FiltroRegistrosAutenticacao filtro_;
 };

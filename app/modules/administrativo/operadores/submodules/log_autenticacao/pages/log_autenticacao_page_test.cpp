@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QListView>
 
+#include "app/modules/administrativo/dispositivo_cliente/pages/dispositivo_cliente_busca_page.h"
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/components/log_item_delegate.h"
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/pages/log_autenticacao_page.h"
 #include "app/modules/administrativo/operadores/testdata/operadores_screen_test.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
+#include "app/shared/components/busca/busca_widget.h"
 
 namespace log_autenticacao_page_test {
 
@@ -15,8 +17,9 @@ using F = EnumFuncaoOperador;
 class LogAutenticacaoPageTest : public OperadoresScreenTest {
 protected:
     void registrar(const OperadorDto& logado, const std::optional<OperadorDto>& autorizador, EnumTipoAutenticacao tipo,
-                   const QString& detalhes) {
+                   const QString& detalhes, const QString& idDispositivo = QString()) {
         LogAutenticacaoDto log(detalhes, logado.base->id, tipo);
+        if (!idDispositivo.isNull()) log.idDispositivo = idDispositivo;
         log.autorizada = autorizador.has_value();
         if (autorizador) log.idOperadorAutorizador = autorizador->base->id;
         LogAutenticacaoService(std::make_shared<LogAutenticacaoRepositoryLocal>()).saveOrUpdate(log);
@@ -75,9 +78,53 @@ TEST_F(LogAutenticacaoPageTest, NothingIsReadUntilFilteredThenTheGrantedAndOnReq
     for (const QChar c : QStringLiteral("JOAO DESC")) QTest::keyClick(page, c.toLatin1());
     EXPECT_EQ(page->searchBar()->field()->text(), QStringLiteral("JOAO DESC"));
     ASSERT_TRUE(ScreenTest::waitFor([page] { return page->lista()->model()->rowCount() == 1; }));
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("BtnFiltros"))) << "the drawer stays reachable while searching";
     QTest::keyClick(page, Qt::Key_Backspace);
     EXPECT_EQ(page->searchBar()->field()->text(), QStringLiteral("JOAO DES"));
     for (int i = 0; i < 8; ++i) QTest::keyClick(page, Qt::Key_Backspace);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->lista()->model()->rowCount() == 2; }));
+}
+
+TEST_F(LogAutenticacaoPageTest, TheDeviceIsPickedFromTheCompanysLiveDevicesAndNarrowsTheList) {
+    cadastrar("Ana", "ana", "a");
+    const OperadorDto carla = cadastrar("Carla", "carla", "c", F::caixa);
+    const OperadorDto joao = cadastrar("João", "joao", "j", F::gerente);
+    // A device without a name is listed by its id; a deleted one is not listed.
+    db()->rawQuery(
+        "INSERT INTO dispositivo_cliente (id_dispositivo_cliente, nome, id_dispositivo, data_hora_deletado) VALUES "
+        "('d1', 'caixa da frente', 'disp-1', NULL), ('d2', 'Balcão', 'disp-2', NULL), ('d3', '', 'disp-3', NULL), "
+        "('d4', 'Antigo', 'disp-4', '2026-01-01T00:00:00.000')");
+    registrar(carla, joao, EnumTipoAutenticacao::abrirGaveta, QStringLiteral("Na frente"), QStringLiteral("disp-1"));
+    registrar(carla, joao, EnumTipoAutenticacao::abrirGaveta, QStringLiteral("No balcão"), QStringLiteral("disp-2"));
+    Modular::instance().pushNamed(QStringLiteral("/log_autenticacao/"));
+    auto* page = ScreenTest::shownWhen<LogAutenticacaoPage>(QStringLiteral("LogAutenticacaoPage"));
+    ASSERT_NE(page, nullptr);
+
+    clicar(QStringLiteral("FiltroDispositivo"));
+    auto* dispositivos = ScreenTest::shownWhen<DispositivoClienteBuscaPage>(
+        QStringLiteral("DispositivoClienteBuscaPage"), [](DispositivoClienteBuscaPage* p) { return p->model().rowCount() > 0; });
+    ASSERT_NE(dispositivos, nullptr);
+    QStringList nomes;
+    for (int i = 0; i < dispositivos->model().rowCount(); ++i) nomes << dispositivos->model().item(i).tile.title;
+    EXPECT_EQ(nomes, (QStringList{"Balcão", "caixa da frente", "disp-3"}));
+    ASSERT_TRUE(ScreenTest::settle());
+    ScreenTest::saveScreenshot(QStringLiteral("registro_autorizacoes_dispositivos"));
+    ScreenTest::clickRow(dispositivos->view(), dispositivos->indexOfKey(QStringLiteral("Dispositivo disp-2")));
+    auto* caixaDispositivo = ScreenTest::find<QLineEdit>(QStringLiteral("FiltroDispositivo"));
+    ASSERT_NE(caixaDispositivo, nullptr);
+    EXPECT_TRUE(ScreenTest::waitFor([caixaDispositivo] { return caixaDispositivo->text() == QStringLiteral("Balcão"); }));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("DispositivoClienteBuscaPage")));
+
+    filtrar();
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->lista()->model()->rowCount() == 1; }));
+    EXPECT_TRUE(linhas(page).first().contains(QStringLiteral("No balcão | Operador: Carla | Balcão")));
+    // Clearing the box filters by no device again.
+    BuscaWidget* caixa = nullptr;
+    for (QWidget* w = ScreenTest::find(QStringLiteral("FiltroDispositivo")); w && !caixa; w = w->parentWidget())
+        caixa = qobject_cast<BuscaWidget*>(w);
+    ASSERT_NE(caixa, nullptr);
+    ScreenTest::click(caixa->clearButton());
+    filtrar();
     ASSERT_TRUE(ScreenTest::waitFor([page] { return page->lista()->model()->rowCount() == 2; }));
 }
 
