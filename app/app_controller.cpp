@@ -33,6 +33,7 @@
 #include "app/shared/plugins/wakelock_plugin.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/time/clock.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "pkg_utils/extensions/date_time_extension.h"
@@ -214,7 +215,7 @@ void AppController::carregarConfigDispositivo() {
 }
 
 void AppController::removerEventosIFoodAntigos() {
-    EventIFoodRepositoryLocal::deleteOldestsEventsIFood(*SQFLiteHelper().getDb(), QDateTime::currentDateTime());
+    EventIFoodRepositoryLocal::deleteOldestsEventsIFood(*SQFLiteHelper().getDb(), Clock::current().now());
 }
 
 void AppController::carregarSubdominioCatalogoOnline() {
@@ -231,7 +232,7 @@ int AppController::verificarContingencia() {
     setNfeConfigDto(services_.nfeConfig->get());
     if (!modoOffline() || !nfeConfigDto_->dataHoraEntradaEmContingencia.isValid()) return -1;
     return static_cast<int>(
-        nfeConfigDto_->dataHoraEntradaEmContingencia.secsTo(QDateTime::currentDateTime()) / 86400);
+        nfeConfigDto_->dataHoraEntradaEmContingencia.secsTo(Clock::current().now()) / 86400);
 }
 
 void AppController::verificaValidadeCertificado() const {
@@ -240,7 +241,7 @@ void AppController::verificaValidadeCertificado() const {
     if (!config || !config->nfcHabilitada.value_or(false) || !config->certificadoDigital) return;
     const QDateTime vencimento = config->certificadoDigital->vencimento;
     if (!vencimento.isValid()) return;
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = Clock::current().now();
     if (vencimento < agora) throw ExpiredCertificateException(QStringLiteral("Certificado digital está vencido."));
     if (agora.secsTo(vencimento) / 86400 < 30) {
         throw ExpiredCertificateException(QStringLiteral("O certificado digital irá vencer em ") +
@@ -523,7 +524,7 @@ void AppController::setIsLoading(bool loading) {
 }
 
 QDateTime AppController::notificarAlteracaoEstoque() {
-    dataHoraUltimaAlteracaoEstoque_ = QDateTime::currentDateTime();
+    dataHoraUltimaAlteracaoEstoque_ = Clock::current().now();
     emit dataHoraUltimaAlteracaoEstoqueChanged();
     return *dataHoraUltimaAlteracaoEstoque_;
 }

@@ -18,6 +18,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/plugins/wakelock_plugin.h"
+#include "app/shared/time/testdata/manual_clock.h"
 #include "app/testdata/app_controller_fixture.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
@@ -341,6 +342,24 @@ TEST_F(AppControllerTest, CertificateCloseToItsExpiryOrExpiredIsRefused) {
     vence(agora.addSecs(-3600));
     db()->execute("UPDATE config_nfe SET nfc_habilitada = 0");
     EXPECT_EQ(recusa(), QString()) << "NFC-e emission off";
+}
+
+// Whole days in contingency count on the application's clock, so a clock moved by the tests
+// (or corrected on the device) is the one the warning follows.
+TEST_F(AppControllerTest, DaysInContingencyCountOnTheApplicationClock) {
+    ManualClock relogio(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+    db()->execute("INSERT INTO config_nfe (id_config_nfe, senha, certificado_digital_arquivo, id_csc, csc, "
+                  "motivo_cancelamento_nfce, tipo_emissao_nfce, justificativa_contingencia_nfce, serie_nfce, "
+                  "ultimo_numero_nfce, serie_nfe, ultimo_numero_nfe, nfc_habilitada, "
+                  "data_hora_entrada_em_contingencia) "
+                  "VALUES ('c1', '', x'01', 1, 'csc', '', 9, 'Sem internet na loja', 1, 0, 1, 0, 1, ?)",
+                  {BaseDtoTime::toIso(QDateTime(QDate(2026, 3, 7), QTime(10, 0)))});
+    AppController& c = controller();
+    EXPECT_EQ(c.verificarContingencia(), 2) << "two whole days and 23 hours";
+    relogio.advance(3600 * 1000);
+    EXPECT_EQ(c.verificarContingencia(), 3);
+    db()->execute("UPDATE config_nfe SET tipo_emissao_nfce = 1");
+    EXPECT_EQ(c.verificarContingencia(), -1) << "back to normal emission";
 }
 
 TEST_F(AppControllerTest, LoginIsAwaitedOnlyWhileOperatorsExistAndNobodyIsLoggedIn) {

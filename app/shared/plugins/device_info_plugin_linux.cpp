@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <charconv>
-#include <uuid/uuid.h>
 
+#include "app/shared/dtos/uuid.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/utils/working_folder.h"
@@ -90,11 +90,7 @@ QString DeviceInfoPluginLinux::fallbackIdentifier() {
         }
         return QString::fromUtf8(existing.readAll());
     }
-    uuid_t uuid;
-    uuid_generate_time(uuid);
-    char text[37];
-    uuid_unparse_lower(uuid, text);
-    const QString identifier = device_info_linux::lettersAndDigits(QString::fromLatin1(text));
+    const QString identifier = device_info_linux::lettersAndDigits(Uuid::v1());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(identifier.toUtf8()) < 0 || !file.commit()) {
         throw AppException(QStringLiteral("Não foi possível gravar o identificador do dispositivo."));
