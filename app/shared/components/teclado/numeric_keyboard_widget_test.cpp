@@ -13,6 +13,7 @@
 #include "app/shared/components/teclado/keyboard_letter_picker_overlay.h"
 #include "app/shared/components/teclado/numeric_keyboard_widget.h"
 #include "app/shared/components/testdata/empty_test_page.h"
+#include "app/shared/time/testdata/manual_clock.h"
 
 namespace {
 
@@ -71,10 +72,14 @@ protected:
         }
         return nullptr;
     }
+    // The hold is timed on a clock of the test's own, so a loaded machine cannot shorten it.
     void hold(QWidget* key) const {
+        ManualClock clock;
         QTest::mousePress(key, Qt::LeftButton);
-        ScreenTest::waitFor([] { return false; }, NumericKeyboardWidget::kLongPressMs + 100);
+        clock.advance(NumericKeyboardWidget::kLongPressMs + 100);
         QTest::mouseRelease(key, Qt::LeftButton);
+        // A picker replaced by this one goes as the event loop would take it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static QStringList pickerLetters() {
         QStringList letters;
