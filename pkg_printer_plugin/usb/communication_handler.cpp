@@ -1,6 +1,8 @@
 #include "pkg_printer_plugin/usb/communication_handler.h"
 
-#include <QTextStream>
+#include "pkg_printer_plugin/usb/usb_log.h"
+
+#include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -16,16 +18,16 @@ bool CommunicationHandler::openConnection(const QString& port) {
         fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        QTextStream(stdout) << "error : " << errno << Qt::endl;
+        qCDebug(usbPrinterLog) << "open" << port << "failed, errno" << errno;
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        QTextStream(stdout) << "error : " << errno << Qt::endl;
+        qCDebug(usbPrinterLog) << "lock" << port << "failed, errno" << errno;
         ::close(fd);
         return false;
     }
     handle_ = fd;
-    QTextStream(stdout) << "port handler = " << handle_ << Qt::endl;
+    qCDebug(usbPrinterLog) << "opened" << port << "as descriptor" << handle_;
     deviceControl();
     return true;
 }

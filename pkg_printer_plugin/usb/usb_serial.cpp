@@ -1,10 +1,10 @@
 #include "pkg_printer_plugin/usb/usb_serial.h"
 
 #include <QDir>
-#include <QTextStream>
 
 #include "pkg_printer_plugin/exceptions/printer_exception.h"
 #include "pkg_printer_plugin/exceptions/usb_serial_exception.h"
+#include "pkg_printer_plugin/usb/usb_log.h"
 
 namespace usb_serial_impl {
 
@@ -24,7 +24,7 @@ bool UsbSerial::connect(bool fastWrite, const QString& port) {
     fastWrite_ = fastWrite;
     if (!port.isEmpty()) port_ = port;
     if (port_.isEmpty()) throw UsbSerialException(portaNaoInformada());
-    QTextStream(stdout) << "Conectando a porta " << port_ << Qt::endl;
+    qCDebug(usbPrinterLog) << "connecting to" << port_;
     if (!handler_.openConnection(port_)) throw UsbSerialException(conexaoNaoIniciada());
     handler_.closeConnection();
     return isConnected();
