@@ -13,4 +13,13 @@ std::optional<EnumDeliveryFormaPagamentoEntrega> getByValue(std::optional<int> v
     return std::nullopt;
 }
 
+QString descricao(EnumDeliveryFormaPagamentoEntrega member) {
+    switch (member) {
+        case EnumDeliveryFormaPagamentoEntrega::cartao: return QStringLiteral("Cartão");
+        case EnumDeliveryFormaPagamentoEntrega::dinheiro: return QStringLiteral("Dinheiro");
+        case EnumDeliveryFormaPagamentoEntrega::pix: return QStringLiteral("Pix");
+    }
+    return QString();
+}
+
 }  // namespace EnumDeliveryFormaPagamentoEntregaHelper

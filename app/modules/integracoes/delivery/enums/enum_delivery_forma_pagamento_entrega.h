@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 
 // The method collected at the door, stored by its value in venda.delivery_forma_pagamento_entrega.
@@ -8,4 +9,6 @@ enum class EnumDeliveryFormaPagamentoEntrega { cartao = 1, dinheiro = 2, pix = 3
 namespace EnumDeliveryFormaPagamentoEntregaHelper {
 inline int value(EnumDeliveryFormaPagamentoEntrega member) { return static_cast<int>(member); }
 std::optional<EnumDeliveryFormaPagamentoEntrega> getByValue(std::optional<int> value);
+// The text receipts and screens show.
+QString descricao(EnumDeliveryFormaPagamentoEntrega member);
 }  // namespace EnumDeliveryFormaPagamentoEntregaHelper

@@ -22,4 +22,17 @@ TEST(EnumDeliveryKindsTest, StoredValuesStartAtOneAndUnknownValuesAreNone) {
     EXPECT_FALSE(EnumDeliveryMomentoCobrancaHelper::getByValue(3));
 }
 
+TEST(EnumDeliveryKindsTest, EachKindHasTheTextReceiptsShow) {
+    EXPECT_EQ(EnumDeliveryTipoEntregaHelper::descricao(EnumDeliveryTipoEntrega::retiradaNoLocal), "Retirada no local");
+    EXPECT_EQ(EnumDeliveryTipoEntregaHelper::descricao(EnumDeliveryTipoEntrega::entregaNoEndereco), "Entrega no endereço");
+    EXPECT_EQ(EnumDeliveryTipoEntregaHelper::descricao(EnumDeliveryTipoEntrega::consumirNoLocal), "Consumir no local");
+    EXPECT_EQ(EnumDeliveryMomentoCobrancaHelper::descricao(EnumDeliveryMomentoCobranca::cobrancaAntecipada),
+              "Cobrança antecipada");
+    EXPECT_EQ(EnumDeliveryMomentoCobrancaHelper::descricao(EnumDeliveryMomentoCobranca::cobrancaNaEntrega),
+              "Cobrança na entrega");
+    EXPECT_EQ(EnumDeliveryFormaPagamentoEntregaHelper::descricao(EnumDeliveryFormaPagamentoEntrega::cartao), "Cartão");
+    EXPECT_EQ(EnumDeliveryFormaPagamentoEntregaHelper::descricao(EnumDeliveryFormaPagamentoEntrega::dinheiro), "Dinheiro");
+    EXPECT_EQ(EnumDeliveryFormaPagamentoEntregaHelper::descricao(EnumDeliveryFormaPagamentoEntrega::pix), "Pix");
+}
+
 }  // namespace

@@ -12,4 +12,12 @@ std::optional<EnumDeliveryMomentoCobranca> getByValue(std::optional<int> value) 
     return std::nullopt;
 }
 
+QString descricao(EnumDeliveryMomentoCobranca member) {
+    switch (member) {
+        case EnumDeliveryMomentoCobranca::cobrancaAntecipada: return QStringLiteral("Cobrança antecipada");
+        case EnumDeliveryMomentoCobranca::cobrancaNaEntrega: return QStringLiteral("Cobrança na entrega");
+    }
+    return QString();
+}
+
 }  // namespace EnumDeliveryMomentoCobrancaHelper

@@ -13,4 +13,13 @@ std::optional<EnumDeliveryTipoEntrega> getByValue(std::optional<int> value) {
     return std::nullopt;
 }
 
+QString descricao(EnumDeliveryTipoEntrega member) {
+    switch (member) {
+        case EnumDeliveryTipoEntrega::retiradaNoLocal: return QStringLiteral("Retirada no local");
+        case EnumDeliveryTipoEntrega::entregaNoEndereco: return QStringLiteral("Entrega no endereço");
+        case EnumDeliveryTipoEntrega::consumirNoLocal: return QStringLiteral("Consumir no local");
+    }
+    return QString();
+}
+
 }  // namespace EnumDeliveryTipoEntregaHelper
