@@ -16,7 +16,7 @@ public:
         // The values go on a second, right-aligned line (printers under 48 columns).
         bool quebrarLinha = false;
         bool dobroAltura = false;
-        std::optional<int> numeroAtendimento;
+        std::optional<int> numeroAtendimento = std::nullopt;
         bool exibirCabecalho = false;
         bool exibirValores = false;
         bool exibirAtendente = false;

@@ -1,6 +1,7 @@
 #include "app/modules/comprovante/documentos/comprovante_cancelamento_pedido_atendimento.h"
 
 #include "app/modules/comprovante/blocos/cabecalho_pedido_atendimento_bloco.h"
+#include "app/modules/comprovante/blocos/comprovante_info_entrega_bloco.h"
 #include "app/modules/comprovante/blocos/comprovante_item_bloco.h"
 #include "app/modules/comprovante/blocos/comprovante_rodape_bloco.h"
 
@@ -33,6 +34,10 @@ void ComprovanteCancelamentoPedidoAtendimento::build() {
                           .espacarItens = true,
                           .marcarCancelados = true})
         .build();
+    if (ComprovanteInfoEntregaBloco::seAplica(dados_.venda)) {
+        c.hr();
+        ComprovanteInfoEntregaBloco(c, dados_.venda).build();
+    }
     ComprovanteRodapeBloco(c, false, dados_.venda.observacao, fonteAumentada(), false).build();
     imprimir();
 }

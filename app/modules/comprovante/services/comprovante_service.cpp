@@ -6,6 +6,21 @@
 #include "app/modules/comprovante/documentos/comprovante_pedido_atendimento.h"
 #include "app/modules/comprovante/documentos/comprovante_qr_code_pix.h"
 #include "app/modules/comprovante/documentos/comprovante_teste.h"
+#include "app/modules/comprovante/documentos/comprovante_cancelamento.h"
+#include "app/modules/comprovante/documentos/comprovante_cancelamento_sangria_suprimento.h"
+#include "app/modules/comprovante/documentos/comprovante_conferencia_de_caixa.h"
+#include "app/modules/comprovante/documentos/comprovante_crediario.h"
+#include "app/modules/comprovante/documentos/comprovante_fechamento_caixa.h"
+#include "app/modules/comprovante/documentos/comprovante_itens_devolvidos_nao_fiscal.h"
+#include "app/modules/comprovante/documentos/comprovante_numero_atendimento.h"
+#include "app/modules/comprovante/documentos/comprovante_pedido_entrega.h"
+#include "app/modules/comprovante/documentos/comprovante_pix.h"
+#include "app/modules/comprovante/documentos/comprovante_recebimento.h"
+#include "app/modules/comprovante/documentos/comprovante_sangria_suprimento.h"
+#include "app/modules/comprovante/documentos/comprovante_ticket.h"
+#include "app/modules/comprovante/documentos/comprovante_transacao_pos.h"
+#include "app/modules/comprovante/documentos/comprovante_venda_nao_fiscal.h"
+#include "app/shared/exceptions/ticket_impressao_exception.h"
 #include "app/modules/configuracoes/submodules/ponto_impressao_config/exceptions/ponto_impressao_exception.h"
 #include "app/shared/time/clock.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/danfe_format.h"
@@ -33,12 +48,14 @@ ComprovanteService::ComprovanteService(std::shared_ptr<IDadosEmpresaService> dad
                                        std::shared_ptr<IImpressoraConfigService> impressoraConfigService,
                                        std::shared_ptr<IConfigComprovantesService> configComprovantesService,
                                        std::shared_ptr<IPontoImpressaoConfigService> pontoImpressaoConfigService,
-                                       std::shared_ptr<IAppConfigService> appConfigService)
+                                       std::shared_ptr<IAppConfigService> appConfigService,
+                                       std::function<bool()> modoPafNfce)
     : dadosEmpresaService_(std::move(dadosEmpresaService)),
       impressoraConfigService_(std::move(impressoraConfigService)),
       configComprovantesService_(std::move(configComprovantesService)),
       pontoImpressaoConfigService_(std::move(pontoImpressaoConfigService)),
-      appConfigService_(std::move(appConfigService)) {}
+      appConfigService_(std::move(appConfigService)),
+      modoPafNfce_(std::move(modoPafNfce)) {}
 
 ImpressoraConfigDto ComprovanteService::impressoraConfig(const std::optional<ImpressoraConfigDto>& dada) const {
     if (dada) return *dada;
@@ -244,4 +261,185 @@ bool ComprovanteService::temImpressaoAutomaticaDoPedidoParaRealizar(const VendaD
         return q && temItens;
     if (venda.tipoVenda == EnumTipoVenda::autoatendimento) return q;
     return false;
+}
+
+void ComprovanteService::imprimirVendaNaoFiscal(const VendaDto& venda, const std::optional<NotaFiscalDto>& nota, bool logo,
+                                                const std::optional<DadosEmpresaDto>& dadosDados,
+                                                const std::optional<ImpressoraConfigDto>& impressoraDada) {
+    const ImpressoraConfigDto impressora = impressoraConfig(impressoraDada);
+    ComprovanteVendaNaoFiscal(dadosEmpresa(dadosDados), impressora, logo, venda, nota).build();
+}
+
+void ComprovanteService::imprimirConferencia(const VendaDto& venda, const std::optional<NotaFiscalDto>& nota, bool logo,
+                                             const QString& observacaoConferencia) {
+    if (venda.tipoVenda != EnumTipoVenda::delivery && venda.tipoVenda != EnumTipoVenda::atendimento)
+        throw AppException(QStringLiteral("A venda deve ser do tipo \"Delivery\" ou \"Atendimento\"."));
+    const ImpressoraConfigDto impressora = impressoraConfig();
+    ComprovanteConferencia(dadosEmpresa(), impressora, logo,
+                           {venda, nota, observacaoConferencia, modoPafNfce_ && modoPafNfce_()})
+        .build();
+}
+
+void ComprovanteService::imprimirPedidoEntrega(const VendaDto& venda, const std::optional<NotaFiscalDto>& nota, bool logo) {
+    if (venda.tipoVenda != EnumTipoVenda::delivery)
+        throw AppException(QStringLiteral("A venda deve ser do tipo \"Delivery\"."));
+    const ImpressoraConfigDto impressora = impressoraConfig();
+    ComprovantePedidoEntrega(dadosEmpresa(), impressora, logo, {venda, nota, QString(), modoPafNfce_ && modoPafNfce_()})
+        .build();
+}
+
+void ComprovanteService::imprimirCancelamento(const VendaDto& venda, const std::optional<NotaFiscalDto>& nota, bool logo) {
+    const ImpressoraConfigDto impressora = impressoraConfig();
+    ComprovanteCancelamento(dadosEmpresa(), impressora, logo, venda, nota).build();
+    const QList<VendaFormaPagamentoDto> pagamentos = venda.pagamento.formasPagamento();
+    const bool pix = std::any_of(pagamentos.cbegin(), pagamentos.cend(), [](const VendaFormaPagamentoDto& pagamento) {
+        return pagamento.temFormaPagamentoPix() && !(pagamento.base && pagamento.base->isDeleted());
+    });
+    if (pix) imprimirComprovantePix(venda, pagamentos, logo);
+}
+
+void ComprovanteService::imprimirItensDevolvidos(const VendaDto& venda, bool logo,
+                                                 const std::optional<DadosEmpresaDto>& dadosDados,
+                                                 const std::optional<ImpressoraConfigDto>& impressoraDada) {
+    const ImpressoraConfigDto impressora = impressoraConfig(impressoraDada);
+    ComprovanteItensDevolvidosNaoFiscal(dadosEmpresa(dadosDados), impressora, logo, venda).build();
+}
+
+void ComprovanteService::imprimirNumeroAtendimento(const VendaDto& venda, bool logo,
+                                                   const std::optional<DadosEmpresaDto>& dadosDados,
+                                                   const std::optional<ImpressoraConfigDto>& impressoraDada) {
+    if (!venda.numeroAtendimento) throw AppException(QStringLiteral("A venda precisa ter número de atendimento."));
+    const ImpressoraConfigDto impressora = impressoraConfig(impressoraDada);
+    ComprovanteNumeroAtendimento(dadosEmpresa(dadosDados), impressora, logo, venda).build();
+}
+
+void ComprovanteService::imprimirTicket(const VendaDto& venda, bool logo, const std::optional<DadosEmpresaDto>& dadosDados,
+                                        const std::optional<ImpressoraConfigDto>& impressoraDada) {
+    const ImpressoraConfigDto impressora = impressoraConfig(impressoraDada);
+    const DadosEmpresaDto empresa = dadosEmpresa(dadosDados);
+    const QString codigo = QStringLiteral("%1").arg(venda.codigoDispositivo.value_or(0), 3, 10, QLatin1Char('0')) +
+                           u'.' + (venda.codigoVenda ? QString::number(*venda.codigoVenda) : QString());
+    for (const VendaItemDto& item : venda.itens)
+        if (!item.cancelado && item.idVendaItemComposicao.isEmpty())
+            ComprovanteTicket(empresa, impressora, logo, item, codigo).build();
+    ComprovanteTicket(empresa, impressora, logo, std::nullopt, venda.codigoVendaDisplay())
+        .buildMultissabor(venda.composicoesNaoCanceladas());
+}
+
+void ComprovanteService::imprimirRecebimento(const VendaDto& venda, bool logo,
+                                             const std::optional<DadosEmpresaDto>& dadosDados,
+                                             const std::optional<ImpressoraConfigDto>& impressoraDada) {
+    const ImpressoraConfigDto impressora = impressoraConfig(impressoraDada);
+    ComprovanteRecebimento(dadosEmpresa(dadosDados), impressora, logo, venda).build();
+}
+
+void ComprovanteService::imprimirCrediario(const VendaDto& venda, const QList<ContaPagarReceberDto>& parcelas, bool logo,
+                                           const std::optional<DadosEmpresaDto>& dadosDados,
+                                           const std::optional<ImpressoraConfigDto>& impressoraDada) {
+    const ImpressoraConfigDto impressora = impressoraConfig(impressoraDada);
+    ComprovanteCrediario(dadosEmpresa(dadosDados), impressora, logo, venda, parcelas).build();
+}
+
+void ComprovanteService::imprimirComprovantePix(const VendaDto& venda, const QList<VendaFormaPagamentoDto>& pagamentos,
+                                                bool logo, const std::optional<DadosEmpresaDto>& dadosDados,
+                                                const std::optional<ImpressoraConfigDto>& impressoraDada) {
+    const ImpressoraConfigDto impressora = impressoraConfig(impressoraDada);
+    ComprovantePix(dadosEmpresa(dadosDados), impressora, logo, venda, pagamentos).build();
+}
+
+void ComprovanteService::imprimirComprovanteTransacaoPOS(const VendaFormaPagamentoDto& pagamento, bool logo) {
+    const ImpressoraConfigDto impressora = impressoraConfig();
+    ComprovanteTransacaoPOS(dadosEmpresa(), impressora, logo, pagamento).build();
+}
+
+void ComprovanteService::imprimirSangriaSuprimento(const std::optional<QString>& observacao, bool logo, double valor) {
+    const ImpressoraConfigDto impressora = impressoraConfig();
+    ComprovanteSangriaSuprimento(dadosEmpresa(), impressora, logo, valor, observacao).build();
+}
+
+void ComprovanteService::imprimirCancelamentoSangriaSuprimento(const QString& motivoExclusao, bool logo, double valor) {
+    const ImpressoraConfigDto impressora = impressoraConfig();
+    ComprovanteCancelamentoSangriaSuprimento(dadosEmpresa(), impressora, logo, valor, motivoExclusao).build();
+}
+
+void ComprovanteService::imprimirFechamentoCaixa(const FechamentoCaixaDto& fechamentoCaixa, const QString& nomeDispositivo,
+                                                 bool logo) {
+    const ImpressoraConfigDto impressora = impressoraConfig();
+    ComprovanteFechamentoCaixa(dadosEmpresa(), impressora, logo, fechamentoCaixa, nomeDispositivo).build();
+}
+
+void ComprovanteService::imprimirConferenciaDeCaixa(const FechamentoCaixaDto& fechamentoCaixa,
+                                                    EnumFormaPagamento formaPagamento, const QString& nomeDispositivo,
+                                                    bool logo) {
+    const ImpressoraConfigDto impressora = impressoraConfig();
+    ComprovanteConferenciaDeCaixa(dadosEmpresa(), impressora, logo, fechamentoCaixa, nomeDispositivo, formaPagamento)
+        .build();
+}
+
+void ComprovanteService::impressoesAutomaticas(const std::optional<NfeConfigDto>& nfeConfig,
+                                               const std::optional<NotaFiscalDto>& nota,
+                                               const QList<ContaPagarReceberDto>& contas, const VendaDto& venda,
+                                               const VendaDto& vendaInicial) {
+    using namespace comprovante_service_impl;
+    // A missing printer is told by the first print that runs, not before.
+    const std::optional<ImpressoraConfigDto> impressora = impressoraConfigService_->get();
+    const DadosEmpresaDto empresa = dadosEmpresa();
+    const ConfigComprovantesDto c = configComprovantesService_->get().value_or(ConfigComprovantesDto());
+    const bool logo = c.habilitadoLogoEmpresa;
+    const bool semNfce = !nfeConfig || !nfeConfig->nfcHabilitada.value_or(false);
+    const auto principal = [&impressora]() -> ImpressoraConfigDto {
+        if (!impressora) throw PrinterNotConfiguredException();
+        return *impressora;
+    };
+
+    if (!venda.dataHoraFinalizada.isNull()) {
+        if (!venda.idNotaFiscal.isEmpty()) {
+            if (!nota) throw AppException(QStringLiteral("Nota fiscal não carregada."));
+            if (!nota->base || nota->base->id != venda.idNotaFiscal)
+                throw AppException(QStringLiteral("Nota fiscal carregada não é a mesma da venda."));
+            if ((c.habilitadoDanfeSimplificadoNFe && nota->modelo == EnumModelo::NFe) ||
+                (c.habilitadoNFCe && nota->modelo == EnumModelo::NFCe)) {
+                if (entregaFinalizadaOuNaoEntrega(venda)) {
+                    std::optional<int> atendimento = venda.numeroAtendimento;
+                    if (!atendimento && venda.tipoVenda == EnumTipoVenda::autoatendimento) atendimento = venda.codigoVenda;
+                    imprimirDANFE(*nota, logo, atendimento, venda.observacao, empresa, principal());
+                }
+                if (nfeConfig && nfeConfig->imprimirComprovanteNaoFiscal.value_or(false) &&
+                    venda.possuiConteudoParaComprovante()) {
+                    if (venda.tipoVenda == EnumTipoVenda::delivery)
+                        imprimirConferencia(venda, nota, logo, c.observacaoConferencia);
+                    else
+                        imprimirVendaNaoFiscal(venda, nota, logo);
+                }
+            }
+        } else if (venda.tipoVenda != EnumTipoVenda::delivery && c.habilitadoVenda &&
+                   venda.possuiConteudoParaComprovante() && semNfce) {
+            imprimirVendaNaoFiscal(venda, std::nullopt, logo, empresa, principal());
+        }
+        if (c.habilitadoCarnePagamento && !contas.isEmpty()) imprimirCrediario(venda, contas, logo, empresa, principal());
+        // A kiosk sale without attendance number has nothing to show on this voucher.
+        if (c.habilitadoNumeroAtendimento && venda.numeroAtendimento)
+            imprimirNumeroAtendimento(venda, logo, empresa, principal());
+        if (c.habilitadoTicket) {
+            try {
+                imprimirTicket(venda, logo, empresa, principal());
+            } catch (const AppException& error) {
+                throw TicketImpressaoException(error.text());
+            }
+        }
+    }
+    if (c.habilitadoRecebimento && venda.tipoVenda != EnumTipoVenda::atendimento && !venda.recebimentosPagamentos.isEmpty())
+        imprimirRecebimento(venda, logo, empresa, principal());
+    if (c.habilitadoDevolucao && venda.tipoVenda != EnumTipoVenda::atendimento && !venda.itensDevolvidos.isEmpty())
+        imprimirItensDevolvidos(venda, logo, empresa, principal());
+    const QList<VendaFormaPagamentoDto> iniciais = vendaInicial.pagamento.formasPagamento();
+    if (c.habilitadoPix) {
+        QList<VendaFormaPagamentoDto> novos;
+        for (const VendaFormaPagamentoDto& pagamento : iniciais)
+            if (pagamento.temFormaPagamentoPix() && pagamentoNovo(pagamento)) novos.append(pagamento);
+        if (!novos.isEmpty()) imprimirComprovantePix(venda, novos, logo, empresa, principal());
+    }
+    if (c.habilitadoTransacaoPOS)
+        for (const VendaFormaPagamentoDto& pagamento : iniciais)
+            if (pagamento.transacaoNovaOrdemPagamento()) imprimirComprovanteTransacaoPOS(pagamento, logo);
 }

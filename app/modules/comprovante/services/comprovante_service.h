@@ -16,7 +16,8 @@ public:
                        std::shared_ptr<IImpressoraConfigService> impressoraConfigService,
                        std::shared_ptr<IConfigComprovantesService> configComprovantesService,
                        std::shared_ptr<IPontoImpressaoConfigService> pontoImpressaoConfigService,
-                       std::shared_ptr<IAppConfigService> appConfigService);
+                       std::shared_ptr<IAppConfigService> appConfigService,
+                       std::function<bool()> modoPafNfce = {});
 
     bool temImpressoraHabilitada() const override;
     bool temPontoImpressaoConfigurado() const override;
@@ -34,6 +35,40 @@ public:
     bool temImpressaoAutomaticaDoPedidoParaRealizar(const VendaDto& venda) const override;
     void imprimirQrCodePix(const QString& payload, int total, int indice, const QString& valor, bool logo,
                            double sizeQrCode = 280.0) override;
+    void imprimirVendaNaoFiscal(const VendaDto& venda, const std::optional<NotaFiscalDto>& nota, bool logo,
+                                const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                                const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) override;
+    void imprimirConferencia(const VendaDto& venda, const std::optional<NotaFiscalDto>& nota, bool logo,
+                             const QString& observacaoConferencia) override;
+    void imprimirPedidoEntrega(const VendaDto& venda, const std::optional<NotaFiscalDto>& nota, bool logo) override;
+    void imprimirCancelamento(const VendaDto& venda, const std::optional<NotaFiscalDto>& nota, bool logo) override;
+    void imprimirItensDevolvidos(const VendaDto& venda, bool logo,
+                                 const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                                 const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) override;
+    void imprimirNumeroAtendimento(const VendaDto& venda, bool logo,
+                                   const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                                   const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) override;
+    void imprimirTicket(const VendaDto& venda, bool logo, const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                        const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) override;
+    void imprimirRecebimento(const VendaDto& venda, bool logo,
+                             const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                             const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) override;
+    void imprimirCrediario(const VendaDto& venda, const QList<ContaPagarReceberDto>& parcelas, bool logo,
+                           const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                           const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) override;
+    void imprimirComprovantePix(const VendaDto& venda, const QList<VendaFormaPagamentoDto>& pagamentos, bool logo,
+                                const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                                const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) override;
+    void imprimirComprovanteTransacaoPOS(const VendaFormaPagamentoDto& pagamento, bool logo) override;
+    void imprimirSangriaSuprimento(const std::optional<QString>& observacao, bool logo, double valor) override;
+    void imprimirCancelamentoSangriaSuprimento(const QString& motivoExclusao, bool logo, double valor) override;
+    void imprimirFechamentoCaixa(const FechamentoCaixaDto& fechamentoCaixa, const QString& nomeDispositivo,
+                                 bool logo) override;
+    void imprimirConferenciaDeCaixa(const FechamentoCaixaDto& fechamentoCaixa, EnumFormaPagamento formaPagamento,
+                                    const QString& nomeDispositivo, bool logo) override;
+    void impressoesAutomaticas(const std::optional<NfeConfigDto>& nfeConfig, const std::optional<NotaFiscalDto>& nota,
+                               const QList<ContaPagarReceberDto>& contas, const VendaDto& venda,
+                               const VendaDto& vendaInicial) override;
 
 private:
     // Prints `imprimir` for each enabled point that gets lines or compositions; false when no
@@ -50,4 +85,6 @@ private:
     std::shared_ptr<IConfigComprovantesService> configComprovantesService_;
     std::shared_ptr<IPontoImpressaoConfigService> pontoImpressaoConfigService_;
     std::shared_ptr<IAppConfigService> appConfigService_;
+    // The fiscal menu's mode (the conference then lists cancelled lines); off when not given.
+    std::function<bool()> modoPafNfce_;
 };

@@ -197,20 +197,6 @@ TEST(ComprovanteServiceTest, ImagePrintersGetOnePngWhoseCodesReadBack) {
     EXPECT_TRUE(imagem.save(ScreenTest::screenshotPath(QStringLiteral("comprovante_teste_pos"))));
 }
 
-NotaFiscalDto notaDe(const NFe& nfe, EnumModelo modelo) {
-    EnviNFe envi;
-    envi.versao = QStringLiteral("4.00");
-    envi.idLote = QStringLiteral("1");
-    envi.indSinc = QStringLiteral("1");
-    envi.nfe = {nfe};
-    NotaFiscalDto nota;
-    nota.modelo = modelo;
-    nota.autorizacao.xmlEnviado = envi.build().toXml();
-    nota.autorizacao.protocolo = 135240000012345;
-    nota.dataHoraEmissao = QDateTime(QDate(2024, 5, 10), QTime(10, 0));
-    return nota;
-}
-
 TEST(ComprovanteServiceTest, AnOfflineNfceReceiptPrintsBothCopiesConsumersFirst) {
     for (const int colunas : {32, 48}) {
         SCOPED_TRACE(colunas);

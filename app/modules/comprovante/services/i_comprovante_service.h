@@ -8,6 +8,7 @@
 #include "app/modules/administrativo/nfe_config/dtos/nfe_config_dto.h"
 #include "app/modules/configuracoes/submodules/ponto_impressao_config/dtos/ponto_impressao_config_dto.h"
 #include "app/modules/nota_fiscal/dtos/nota_fiscal_dto.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/dtos/fechamento_caixa_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 
 // The one way the system prints a receipt. Each operation loads what its document needs (the
@@ -56,6 +57,64 @@ public:
                                           const VendaDto& vendaInicial) const = 0;
     // Whether a kitchen order is to be printed now for the sale's new lines.
     virtual bool temImpressaoAutomaticaDoPedidoParaRealizar(const VendaDto& venda) const = 0;
+
+    // The documents of a sale on the main printer. The named company and printer settings,
+    // when given, spare their loading.
+    // The sale receipt without fiscal value, with the fiscal document's line when one is given.
+    virtual void imprimirVendaNaoFiscal(const VendaDto& venda, const std::optional<NotaFiscalDto>& nota, bool logo,
+                                        const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                                        const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) = 0;
+    // The conference bill of a table or delivery sale, with the settings' conference note;
+    // another kind of sale is refused.
+    virtual void imprimirConferencia(const VendaDto& venda, const std::optional<NotaFiscalDto>& nota, bool logo,
+                                     const QString& observacaoConferencia) = 0;
+    // The delivery order of a delivery sale; another kind is refused.
+    virtual void imprimirPedidoEntrega(const VendaDto& venda, const std::optional<NotaFiscalDto>& nota, bool logo) = 0;
+    // The cancellation voucher, then the PIX voucher when the sale had a live PIX payment.
+    virtual void imprimirCancelamento(const VendaDto& venda, const std::optional<NotaFiscalDto>& nota, bool logo) = 0;
+    virtual void imprimirItensDevolvidos(const VendaDto& venda, bool logo,
+                                         const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                                         const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) = 0;
+    // Refused for a sale without attendance number.
+    virtual void imprimirNumeroAtendimento(const VendaDto& venda, bool logo,
+                                           const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                                           const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) = 0;
+    // A ticket per unit of each live line outside compositions, then one per composition.
+    virtual void imprimirTicket(const VendaDto& venda, bool logo,
+                                const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                                const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) = 0;
+    virtual void imprimirRecebimento(const VendaDto& venda, bool logo,
+                                     const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                                     const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) = 0;
+    // The booklet of the instalments the sale left on the customer's account.
+    virtual void imprimirCrediario(const VendaDto& venda, const QList<ContaPagarReceberDto>& parcelas, bool logo,
+                                   const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                                   const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) = 0;
+    // The voucher of the live PIX payments among `pagamentos`.
+    virtual void imprimirComprovantePix(const VendaDto& venda, const QList<VendaFormaPagamentoDto>& pagamentos, bool logo,
+                                        const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
+                                        const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) = 0;
+    // The voucher of one POS card transaction (or of its cancellation).
+    virtual void imprimirComprovanteTransacaoPOS(const VendaFormaPagamentoDto& pagamento, bool logo) = 0;
+
+    // The cash register's documents. `valor` is below zero for a withdrawal.
+    virtual void imprimirSangriaSuprimento(const std::optional<QString>& observacao, bool logo, double valor) = 0;
+    virtual void imprimirCancelamentoSangriaSuprimento(const QString& motivoExclusao, bool logo, double valor) = 0;
+    virtual void imprimirFechamentoCaixa(const FechamentoCaixaDto& fechamentoCaixa, const QString& nomeDispositivo,
+                                         bool logo) = 0;
+    // The session's operations of one payment method; the session must hold its total.
+    virtual void imprimirConferenciaDeCaixa(const FechamentoCaixaDto& fechamentoCaixa, EnumFormaPagamento formaPagamento,
+                                            const QString& nomeDispositivo, bool logo) = 0;
+
+    // The prints that follow the finishing of a sale, by the receipt settings, each after the
+    // one before: the DANFE and its non-fiscal receipt, or the sale receipt; the booklet of
+    // `contas` (the receivables saving the sale made); the attendance number; the tickets
+    // (a failure there as TicketImpressaoException); the instalments received; the returns;
+    // the new PIX payments and the new payment-order transactions of `vendaInicial`, the sale
+    // as it stood when finishing began. A failure stops the rest.
+    virtual void impressoesAutomaticas(const std::optional<NfeConfigDto>& nfeConfig,
+                                       const std::optional<NotaFiscalDto>& nota, const QList<ContaPagarReceberDto>& contas,
+                                       const VendaDto& venda, const VendaDto& vendaInicial) = 0;
 
     // One PIX charge's QR code: charge `indice` of `total`, `valor` as shown to the customer.
     virtual void imprimirQrCodePix(const QString& payload, int total, int indice, const QString& valor, bool logo,

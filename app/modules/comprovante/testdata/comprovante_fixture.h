@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "app/modules/comprovante/services/comprovante_service.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/envi_nfe.h"
 #include "testing/escpos_decoder.h"
 #include "testing/network_printer_capture.h"
 
@@ -93,6 +95,46 @@ inline PontoImpressaoConfigDto ponto(const QString& id, const QString& descricao
     p.numeroColunas = 48;
     p.impressaoHabilitada = habilitado;
     return p;
+}
+
+// The text lines of the one job a printer got (none when it got no job or several).
+inline QStringList linhasDoJob(const NetworkPrinterCapture& impressora) {
+    if (!impressora.esperarJobs(1)) return {};
+    const QList<QByteArray> jobs = impressora.jobs();
+    return jobs.size() == 1 ? EscPosDecoder::linhas(jobs.first()) : QStringList();
+}
+
+// The first line that starts (leading blanks aside) with `inicio`, trimmed; empty when none.
+inline QString linhaQueComeca(const QStringList& linhas, const QString& inicio) {
+    for (const QString& linha : linhas)
+        if (linha.trimmed().startsWith(inicio)) return linha.trimmed();
+    return QString();
+}
+
+// A one-line `textLeftAndRight`: the label at the start, the value at the end.
+inline bool temPar(const QStringList& linhas, const QString& esquerda, const QString& direita) {
+    return std::any_of(linhas.cbegin(), linhas.cend(), [&](const QString& linha) {
+        return linha.startsWith(esquerda) && linha.trimmed().endsWith(direita);
+    });
+}
+
+inline bool temTexto(const QStringList& linhas, const QString& texto) {
+    return std::any_of(linhas.cbegin(), linhas.cend(), [&](const QString& linha) { return linha.contains(texto); });
+}
+
+// A stored fiscal document of `nfe`, authorised with a protocol.
+inline NotaFiscalDto notaDe(const NFe& nfe, EnumModelo modelo) {
+    EnviNFe envi;
+    envi.versao = QStringLiteral("4.00");
+    envi.idLote = QStringLiteral("1");
+    envi.indSinc = QStringLiteral("1");
+    envi.nfe = {nfe};
+    NotaFiscalDto nota;
+    nota.modelo = modelo;
+    nota.autorizacao.xmlEnviado = envi.build().toXml();
+    nota.autorizacao.protocolo = 135240000012345;
+    nota.dataHoraEmissao = QDateTime(QDate(2024, 5, 10), QTime(10, 0));
+    return nota;
 }
 
 // A receipt service over the settings above.
