@@ -6,6 +6,7 @@
 
 #include "app/app_module.h"
 #include "app/app_schema.h"
+#include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "testing/temp_folder.h"
@@ -87,6 +88,16 @@ TEST_F(AppBindingsTest, EachClassIsBoundByOneModule) {
         if (it->size() > 1) repeated << it.key() + QStringLiteral(": ") + it->join(QStringLiteral(", "));
     EXPECT_TRUE(repeated.isEmpty()) << repeated.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(boundBy.value(QStringLiteral("CidadeRepositoryLocal")), QStringList{"CidadeExportModule"});
+}
+
+// The counter and the sale services print through the receipt service the root holds; on a
+// new database it answers that no printer is set up yet rather than failing.
+TEST_F(AppBindingsTest, TheReceiptServiceIsResolvedFromTheRoot) {
+    const std::shared_ptr<IComprovanteService> comprovantes = Modular::get<IComprovanteService>();
+    ASSERT_NE(comprovantes, nullptr);
+    EXPECT_EQ(comprovantes, Modular::get<IComprovanteService>()) << "one receipt service for the application";
+    EXPECT_FALSE(comprovantes->temImpressoraHabilitada());
+    EXPECT_FALSE(comprovantes->temPontoImpressaoConfigurado());
 }
 
 }  // namespace

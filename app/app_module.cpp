@@ -30,6 +30,7 @@
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/backup/submodules/restaurar_backup/restaurar_backup_module.h"
+#include "app/modules/comprovante/comprovante_export_module.h"
 #include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/dashboard/dashboard_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
@@ -133,6 +134,9 @@ std::vector<Binding> AppModule::binds() const {
     }));
     return binds;
 }
+
+// The features whose services the whole application shares.
+std::vector<std::shared_ptr<Module>> AppModule::imports() const { return {std::make_shared<ComprovanteExportModule>()}; }
 
 std::vector<ModuleRoute> AppModule::routes() const {
     const std::shared_ptr<const INavigationState> app = Modular::get<INavigationState>();

@@ -10,5 +10,6 @@ public:
     // application controller: test roots that bind a controller of their own start from these.
     static std::vector<Binding> sharedBinds();
     std::vector<Binding> binds() const override;
+    std::vector<std::shared_ptr<Module>> imports() const override;
     std::vector<ModuleRoute> routes() const override;
 };
