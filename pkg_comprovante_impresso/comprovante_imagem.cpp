@@ -35,9 +35,9 @@ ComprovanteImagem::ComprovanteImagem(int numeroColunas, ImpressoraConfig impress
     initialize();
 }
 
-void ComprovanteImagem::initialize() { imagens_.clear(); }
+void ComprovanteImagem::initialize() { faixas_.clear(); }
 
-void ComprovanteImagem::clear() { imagens_.clear(); }
+void ComprovanteImagem::clear() { faixas_.clear(); }
 
 int ComprovanteImagem::larguraTexto(const QString& text) const {
     const QFontMetrics metricas(fonteAtual());
@@ -46,15 +46,15 @@ int ComprovanteImagem::larguraTexto(const QString& text) const {
     return largura;
 }
 
-void ComprovanteImagem::strip(const QString& text, int x) {
-    const QFontMetrics metricas(fonteAtual());
-    QImage imagem = comprovante_imagem_impl::branca(kLargura, fonteGrandeAtiva_ ? alturaLinhaGrande_ : alturaLinha_);
-    QPainter p(&imagem);
-    p.setFont(fonteAtual());
-    p.setPen(Qt::black);
-    p.drawText(x, metricas.ascent(), text);
-    imagens_.append(imagem);
+void ComprovanteImagem::faixaDeTextos(QList<std::pair<int, QString>> textos) {
+    Faixa faixa;
+    faixa.altura = fonteGrandeAtiva_ ? alturaLinhaGrande_ : alturaLinha_;
+    faixa.fonteGrande = fonteGrandeAtiva_;
+    faixa.textos = std::move(textos);
+    faixas_.append(std::move(faixa));
 }
+
+void ComprovanteImagem::strip(const QString& text, int x) { faixaDeTextos({{x, text}}); }
 
 void ComprovanteImagem::text(const QString& text, const TextoOpcoes& opcoes) {
     using namespace comprovante_imagem_impl;
@@ -97,15 +97,8 @@ void ComprovanteImagem::textLeftAndRight(const QString& left, const QString& rig
         esquerda = right.size() > w - 1 ? QString() : esquerda.left(w - 1 - right.size());
     fonteGrandeAtiva_ = opcoes.dobroAltura;
     if (larguraTexto(esquerda + u' ' + right) <= kLimite) {
-        const QFontMetrics metricas(fonteAtual());
         const int larguraDireita = larguraTexto(right);
-        QImage imagem = branca(kLargura, fonteGrandeAtiva_ ? alturaLinhaGrande_ : alturaLinha_);
-        QPainter p(&imagem);
-        p.setFont(fonteAtual());
-        p.setPen(Qt::black);
-        p.drawText(kInicio, metricas.ascent(), removerAcentos(esquerda));
-        p.drawText(kFim - larguraDireita, metricas.ascent(), removerAcentos(right));
-        imagens_.append(imagem);
+        faixaDeTextos({{kInicio, removerAcentos(esquerda)}, {kFim - larguraDireita, removerAcentos(right)}});
         return;
     }
     text(esquerda, {.bold = opcoes.bold, .dobroAltura = opcoes.dobroAltura});
@@ -114,15 +107,17 @@ void ComprovanteImagem::textLeftAndRight(const QString& left, const QString& rig
 
 void ComprovanteImagem::hr(const QString& character) {
     using namespace comprovante_imagem_impl;
-    const int regras = character.startsWith(u'=') ? 2 : 1;
-    QImage imagem = branca(kLargura, 8 * regras);
-    QPainter p(&imagem);
-    p.setPen(Qt::black);
-    for (int k = 0; k < regras; ++k) p.drawLine(kInicio, 8 * k, kFim, 8 * k);
-    imagens_.append(imagem);
+    Faixa faixa;
+    faixa.regras = character.startsWith(u'=') ? 2 : 1;
+    faixa.altura = 8 * faixa.regras;
+    faixas_.append(std::move(faixa));
 }
 
-void ComprovanteImagem::line(int n) { imagens_.append(comprovante_imagem_impl::branca(kLargura, n * alturaLinha_)); }
+void ComprovanteImagem::line(int n) {
+    Faixa faixa;
+    faixa.altura = std::max(1, n * alturaLinha_);
+    faixas_.append(std::move(faixa));
+}
 
 void ComprovanteImagem::cut() { line(5); }
 
@@ -138,11 +133,17 @@ void ComprovanteImagem::qrCode(const QString& dados, double sizeQrCode) {
         for (qsizetype j = 0; j < codigo[i].size(); ++j)
             if (codigo[i][j])
                 p.fillRect(QRectF(x0 + j * modulo, i * modulo, modulo, modulo), Qt::black);
-    imagens_.append(imagem);
+    Faixa faixa;
+    faixa.altura = imagem.height();
+    faixa.imagem = std::move(imagem);
+    faixas_.append(std::move(faixa));
 }
 
 void ComprovanteImagem::barCode128(const QString& texto) {
-    imagens_.append(ComprovanteBarCode128(texto, numeroColunas_, impressoraConfig_).barCodeImage());
+    Faixa faixa;
+    faixa.imagem = ComprovanteBarCode128(texto, numeroColunas_, impressoraConfig_).barCodeImage();
+    faixa.altura = faixa.imagem.height();
+    faixas_.append(std::move(faixa));
 }
 
 void ComprovanteImagem::addImage(const QByteArray& imagem, const QString& legenda) {
@@ -169,19 +170,35 @@ void ComprovanteImagem::addImage(const QByteArray& imagem, const QString& legend
         const QFontMetrics metricas(fonteNormal_);
         for (int i = 0; i < desenhadas; ++i) p.drawText(96 + 14 + 4, y0 + i * alturaLinha_ + metricas.ascent(), linhas[i]);
     }
-    imagens_.append(combinada);
+    Faixa faixa;
+    faixa.altura = combinada.height();
+    faixa.imagem = std::move(combinada);
+    faixas_.append(std::move(faixa));
 }
 
 QImage ComprovanteImagem::imagem() const {
+    using namespace comprovante_imagem_impl;
     int altura = alturaLinha_;
-    for (const QImage& strip : imagens_) altura += strip.height();
-    QImage papel = comprovante_imagem_impl::branca(kLargura, altura);
+    for (const Faixa& faixa : faixas_) altura += faixa.altura;
+    QImage papel = branca(kLargura, altura);
     QPainter p(&papel);
+    p.setPen(Qt::black);
+    const int ascentNormal = QFontMetrics(fonteNormal_).ascent();
+    const int ascentGrande = QFontMetrics(fonteGrande_).ascent();
     int y = alturaLinha_;
-    for (const QImage& strip : imagens_) {
-        p.drawImage(0, y, strip);
-        y += strip.height();
+    for (const Faixa& faixa : faixas_) {
+        // Each strip is clipped to itself, as it was when drawn apart.
+        p.setClipRect(0, y, kLargura, faixa.altura);
+        if (!faixa.imagem.isNull()) p.drawImage(0, y, faixa.imagem);
+        for (int k = 0; k < faixa.regras; ++k) p.drawLine(kInicio, y + 8 * k, kFim, y + 8 * k);
+        if (!faixa.textos.isEmpty()) {
+            p.setFont(faixa.fonteGrande ? fonteGrande_ : fonteNormal_);
+            const int base = y + (faixa.fonteGrande ? ascentGrande : ascentNormal);
+            for (const auto& [x, texto] : faixa.textos) p.drawText(x, base, texto);
+        }
+        y += faixa.altura;
     }
+    p.end();
     return papel;
 }
 
