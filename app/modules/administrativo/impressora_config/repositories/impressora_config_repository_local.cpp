@@ -85,4 +85,11 @@ void ImpressoraConfigRepositoryLocal::validate(const ImpressoraConfigDto& record
     if (tipo == EnumPrinterType::network && isNullOrWhiteSpace(record.ipComunicacao))
         throw AppException(QStringLiteral("IP de comunicação da impressora é obrigatório."));
     if (!record.numeroColunas) throw AppException(QStringLiteral("Número de colunas da impressora é obrigatório."));
+    // The settings screen files every printer without a drawer under the custom model, so the
+    // custom command is asked for only of a drawer that is switched on.
+    if (record.gavetaDinheiroHabilitado.value_or(false) &&
+        record.gavetaModeloImpressora.value_or(EnumGavetaDinheiroImpressora::personalizado) ==
+            EnumGavetaDinheiroImpressora::personalizado &&
+        isNullOrWhiteSpace(record.gavetaComandoAbertura))
+        throw AppException(QStringLiteral("Comando padrão da impressora é obrigatório."));
 }
