@@ -102,11 +102,10 @@ QCoro::Task<double> umaLeitura(const BalancaConfig& config, const LeituraBalanca
 
 }  // namespace leitura_balanca_detail
 
-using namespace leitura_balanca_detail;
-
 namespace LeituraBalanca {
 
 double lerRespostaToledo(const QByteArray& resposta) {
+    using namespace leitura_balanca_detail;
     const QString texto = QString::fromLatin1(resposta);
     QStringList quadros;
     bool algumCr = false;
@@ -131,6 +130,7 @@ double lerRespostaToledo(const QByteArray& resposta) {
 }
 
 QCoro::Task<double> lerPeso(BalancaConfig config, Esperar esperar) {
+    using namespace leitura_balanca_detail;
     for (int tentativa = 0; tentativa <= 3; ++tentativa) {
         bool repetir = false;
         try {

@@ -2,8 +2,6 @@
 
 #include "app/shared/repositories/column_values.h"
 
-using namespace ColumnValues;
-
 namespace {
 const QStringList kColunas = {"id_conta_pagar_receber", "data_hora_criado", "data_hora_deletado",
                               "data_hora_ultima_alteracao", "tipo_conta", "id_cliente", "id_venda",
@@ -53,6 +51,7 @@ const QList<AliasedColumn>& ContaPagarReceberRepositoryLocal::colunasVenda() {
 }
 
 ColumnMap ContaPagarReceberRepositoryLocal::toMap(const ContaPagarReceberDto& c) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(c.base);
     map.insert(QStringLiteral("tipo_conta"), c.tipoConta ? QVariant(EnumTipoContaExtension::value(*c.tipoConta)) : QVariant());
     map.insert(QStringLiteral("id_cliente"), fromText(c.idCliente));
@@ -66,6 +65,7 @@ ColumnMap ContaPagarReceberRepositoryLocal::toMap(const ContaPagarReceberDto& c)
 }
 
 ContaPagarReceberDto ContaPagarReceberRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     ContaPagarReceberDto c;
     c.base = baseFromMap(row);
     c.tipoConta = EnumTipoContaExtension::getByValue(integer(row, QStringLiteral("tipo_conta")));

@@ -2,8 +2,6 @@
 
 #include "app/shared/repositories/column_values.h"
 
-using namespace ColumnValues;
-
 void RecebimentoPagamentoRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE recebimento_pagamento (\n"
@@ -36,6 +34,7 @@ const QList<AliasedColumn>& RecebimentoPagamentoRepositoryLocal::colunasVenda() 
 }
 
 ColumnMap RecebimentoPagamentoRepositoryLocal::toMap(const RecebimentoPagamentoDto& r) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(r.base);
     map.insert(QStringLiteral("id_venda"), fromText(r.idVenda));
     map.insert(QStringLiteral("id_conta_pagar_receber"), fromText(r.contaPagarReceber.base ? r.contaPagarReceber.base->id : QString()));
@@ -53,6 +52,7 @@ ColumnMap RecebimentoPagamentoRepositoryLocal::toMap(const RecebimentoPagamentoD
 }
 
 RecebimentoPagamentoDto RecebimentoPagamentoRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     RecebimentoPagamentoDto r;
     r.base = baseFromMap(row);
     r.idVenda = text(row, QStringLiteral("id_venda"));

@@ -26,7 +26,6 @@
 #include "pkg_utils/http/http_network_exception.h"
 #include "pkg_utils/utils/uf.h"
 
-namespace nota_fiscal_service {
 namespace {
 
 const QString kComunicacaoInstavel = QStringLiteral("Não foi possível realizar uma comunicação estável com o servidor da SEFAZ.");
@@ -41,7 +40,7 @@ bool denegacao(const QString& cStat) {
            cStat == QLatin1String("303");
 }
 
-std::optional<qint64> inteiro(const QString& texto) {
+std::optional<qint64> inteiroDeTexto(const QString& texto) {
     bool ok = false;
     const qint64 valor = texto.toLongLong(&ok);
     return ok ? std::optional<qint64>(valor) : std::optional<qint64>(0);
@@ -85,9 +84,6 @@ QString mensagemDeFalha(const std::exception& e) {
 }
 
 }  // namespace
-}  // namespace nota_fiscal_service
-
-using namespace nota_fiscal_service;
 
 NotaFiscalService::NotaFiscalService(std::shared_ptr<NotaFiscalRepositoryLocal> repository,
                                      std::shared_ptr<INfeConfigRepositoryLocal> nfeConfigRepository,
@@ -226,7 +222,7 @@ NotaFiscalDto NotaFiscalService::verificaCStat(NotaFiscalDto& nota) {
     }
     const QString status = prot && !prot->cStat.isEmpty() ? prot->cStat : retorno.cStat;
     if (autorizadoOuForaDePrazo(status) || denegacao(status)) {
-        nota.autorizacao.protocolo = prot ? inteiro(prot->nProt) : std::optional<qint64>(0);
+        nota.autorizacao.protocolo = prot ? inteiroDeTexto(prot->nProt) : std::optional<qint64>(0);
         nota.cMsg = prot && !prot->cMsg.isNull() ? prot->cMsg : QStringLiteral("");
         nota.xMsg = prot && !prot->xMsg.isNull() ? prot->xMsg : QStringLiteral("");
     }
@@ -393,7 +389,7 @@ void NotaFiscalService::aplicarConsulta(NotaFiscalDto& nota, const Consulta& con
         retorno.cUF = r.cUF;
         retorno.dhRecbto = r.dhRecbto;
         nota.autorizacao.xmlRetornado = comoRetEnviNFe(retorno, consulta.protNFe);
-        nota.autorizacao.protocolo = r.protNFe ? inteiro(r.protNFe->infProt.nProt) : std::optional<qint64>(0);
+        nota.autorizacao.protocolo = r.protNFe ? inteiroDeTexto(r.protNFe->infProt.nProt) : std::optional<qint64>(0);
         nota.cMsg = r.protNFe && !r.protNFe->infProt.cMsg.isNull() ? r.protNFe->infProt.cMsg : QStringLiteral("");
         nota.xMsg = r.protNFe && !r.protNFe->infProt.xMsg.isNull() ? r.protNFe->infProt.xMsg : QStringLiteral("");
     } else if (consulta.situacao == EnumSituacaoNotaFiscal::cancelada) {
@@ -401,7 +397,7 @@ void NotaFiscalService::aplicarConsulta(NotaFiscalDto& nota, const Consulta& con
         for (const ProcEventoNFe& proc : r.procEventoNFe) {
             const auto& inf = proc.retEvento.infEvento;
             if (inf && (inf->tpEvento == QLatin1String("110111") || inf->tpEvento == QLatin1String("110112"))) {
-                nota.cancelamento.protocolo = inteiro(inf->nProt);
+                nota.cancelamento.protocolo = inteiroDeTexto(inf->nProt);
                 break;
             }
         }
@@ -502,7 +498,7 @@ NotaFiscalDto NotaFiscalService::cancelar(NotaFiscalDto& nota) {
         }
         nota.cancelamento.xmlEnviado = enviado;
         nota.cancelamento.xmlRetornado = resposta->xml;
-        nota.cancelamento.protocolo = inteiro(inf->nProt);
+        nota.cancelamento.protocolo = inteiroDeTexto(inf->nProt);
         nota.situacao = EnumSituacaoNotaFiscal::cancelada;
         console(QStringLiteral("CANCELADA ") + nota.label() + nota.sufixoChave());
     } catch (const ExcRejeicao&) {

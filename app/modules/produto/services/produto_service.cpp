@@ -21,7 +21,7 @@ std::pair<QString, QVariantList> filtroProdutosPdv(bool apenasComEstoque, bool a
     return {conditions.join(QStringLiteral(" AND ")), arguments};
 }
 
-QString placeholders(qsizetype count) {
+QString marcadoresSql(qsizetype count) {
     QStringList marks;
     for (qsizetype i = 0; i < count; ++i) marks << QStringLiteral("?");
     return marks.join(QStringLiteral(", "));
@@ -143,7 +143,7 @@ QList<ProdutoDto> ProdutoService::getMultissaboresIFood(const std::optional<QStr
     QString where = QStringLiteral("tipo_produto_composicao = ? AND vendido_no_ifood = ?");
     QVariantList arguments{2, 1};
     if (idsProdutos) {
-        where += QStringLiteral(" AND produto.id_produto in (%1)").arg(placeholders(idsProdutos->size()));
+        where += QStringLiteral(" AND produto.id_produto in (%1)").arg(marcadoresSql(idsProdutos->size()));
         for (const QString& id : *idsProdutos) arguments << id;
     }
     return getAllWhere(where, arguments);
@@ -298,7 +298,7 @@ void ProdutoService::limparIdsPizzaInutilizados() {
 
     ReadOptions<ProdutoDto> options;
     options.where = QStringLiteral("produto.id_prod_subgrupo in (%1) AND produto.tipo_produto_composicao = ?")
-                        .arg(placeholders(subgrupos.size()));
+                        .arg(marcadoresSql(subgrupos.size()));
     for (const ProdSubgrupoDto& subgrupo : subgrupos) options.whereArgs << subgrupo.base->id;
     options.whereArgs << 2;
     const QList<ProdutoDto> produtos = repository().getAll(options);

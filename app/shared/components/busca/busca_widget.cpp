@@ -10,7 +10,7 @@
 
 namespace {
 
-TextFormFieldOptions textOptions(const BuscaWidget::Options& o) {
+TextFormFieldOptions buscaTextOptions(const BuscaWidget::Options& o) {
     return TextFormFieldOptions{
         .label = o.label,
         .required = o.required,
@@ -27,7 +27,7 @@ TextFormFieldOptions textOptions(const BuscaWidget::Options& o) {
 }  // namespace
 
 BuscaWidget::BuscaWidget(Options options, QWidget* parent)
-    : TextFormFieldWidget(textOptions(options), parent), options_(std::move(options)) {
+    : TextFormFieldWidget(buscaTextOptions(options), parent), options_(std::move(options)) {
     lineEdit()->setCursor(Qt::PointingHandCursor);
     lineEdit()->installEventFilter(this);
     auto* lupa = new QToolButton(lineEdit());

@@ -12,7 +12,7 @@
 
 namespace {
 
-TextFormFieldOptions textOptions(const DateTimeFieldWidget::Options& options) {
+TextFormFieldOptions dateTimeFieldTextOptions(const DateTimeFieldWidget::Options& options) {
     TextFormFieldOptions text;
     text.label = options.decoration.labelText;
     text.enabled = options.enabled;
@@ -24,7 +24,7 @@ TextFormFieldOptions textOptions(const DateTimeFieldWidget::Options& options) {
 }  // namespace
 
 DateTimeFieldWidget::DateTimeFieldWidget(Options options, QWidget* parent)
-    : TextFormFieldWidget(textOptions(options), parent), options_(std::move(options)) {
+    : TextFormFieldWidget(dateTimeFieldTextOptions(options), parent), options_(std::move(options)) {
     QLineEdit* edit = lineEdit();
     focusSink_ = new QWidget(this);
     focusSink_->setObjectName(QStringLiteral("DateTimeFieldFocusSink"));

@@ -11,7 +11,7 @@
 
 namespace {
 
-TextFormFieldOptions textOptions(const DateTimeFormFieldWidget::Options& options) {
+TextFormFieldOptions dateTimeFormFieldTextOptions(const DateTimeFormFieldWidget::Options& options) {
     TextFormFieldOptions text;
     text.label = options.label;
     text.required = options.required;
@@ -29,7 +29,7 @@ bool opensCalendar(const QKeyEvent* key) {
 }  // namespace
 
 DateTimeFormFieldWidget::DateTimeFormFieldWidget(Options options, QWidget* parent)
-    : TextFormFieldWidget(textOptions(options), parent),
+    : TextFormFieldWidget(dateTimeFormFieldTextOptions(options), parent),
       options_(std::move(options)),
       now_(QDateTime::currentDateTime()) {
     lineEdit()->installEventFilter(this);

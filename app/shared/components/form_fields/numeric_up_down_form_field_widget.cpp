@@ -36,7 +36,7 @@ private:
     NumericUpDownFormatter number_;
 };
 
-TextFormFieldOptions textOptions(const NumericUpDownFormFieldWidget::Options& o) {
+TextFormFieldOptions numericUpDownTextOptions(const NumericUpDownFormFieldWidget::Options& o) {
     return TextFormFieldOptions{
         .label = o.label,
         .required = o.required,
@@ -52,7 +52,7 @@ TextFormFieldOptions textOptions(const NumericUpDownFormFieldWidget::Options& o)
 }  // namespace
 
 NumericUpDownFormFieldWidget::NumericUpDownFormFieldWidget(Options options, QWidget* parent)
-    : TextFormFieldWidget(textOptions(options), parent), options_(std::move(options)) {
+    : TextFormFieldWidget(numericUpDownTextOptions(options), parent), options_(std::move(options)) {
     // The buttons' keys act only while the focus is inside this field.
     setProperty("shortcutScope", true);
     if (!options_.text.isEmpty()) {

@@ -24,7 +24,7 @@ CustomMapMarker::Options entregador(bool bounce) {
     return options;
 }
 
-bool near(const QColor& a, const QColor& b) {
+bool corProxima(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12 &&
            a.alpha() > 240;
 }
@@ -41,17 +41,17 @@ TEST(CustomMapMarkerPaint, BadgeRingIconAndPointerSitWhereTheyBelong) {
     marker.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
 
     const int x = static_cast<int>(badge.center().x());
-    EXPECT_TRUE(near(image.pixelColor(x, static_cast<int>(badge.top()) + 1), kAzul)) << "ring on top";
-    EXPECT_TRUE(near(image.pixelColor(x, static_cast<int>(badge.top()) + 4), Qt::white)) << "badge inside the ring";
+    EXPECT_TRUE(corProxima(image.pixelColor(x, static_cast<int>(badge.top()) + 1), kAzul)) << "ring on top";
+    EXPECT_TRUE(corProxima(image.pixelColor(x, static_cast<int>(badge.top()) + 4), Qt::white)) << "badge inside the ring";
     // The pointer hangs centred below the badge, 8 high.
-    EXPECT_TRUE(near(image.pixelColor(x, static_cast<int>(badge.bottom()) + 2), kVerde));
-    EXPECT_FALSE(near(image.pixelColor(static_cast<int>(badge.left()) + 10, static_cast<int>(badge.bottom()) + 2), kVerde));
-    EXPECT_FALSE(near(image.pixelColor(x, static_cast<int>(badge.bottom()) + 9), kVerde));
+    EXPECT_TRUE(corProxima(image.pixelColor(x, static_cast<int>(badge.bottom()) + 2), kVerde));
+    EXPECT_FALSE(corProxima(image.pixelColor(static_cast<int>(badge.left()) + 10, static_cast<int>(badge.bottom()) + 2), kVerde));
+    EXPECT_FALSE(corProxima(image.pixelColor(x, static_cast<int>(badge.bottom()) + 9), kVerde));
     // The icon is drawn in the middle in its colour.
     int iconPixels = 0;
     for (int dy = -12; dy <= 12; ++dy)
         for (int dx = -12; dx <= 12; ++dx)
-            iconPixels += near(image.pixelColor(x + dx, static_cast<int>(badge.center().y()) + dy), kAzul) ? 1 : 0;
+            iconPixels += corProxima(image.pixelColor(x + dx, static_cast<int>(badge.center().y()) + dy), kAzul) ? 1 : 0;
     EXPECT_GT(iconPixels, 20);
 }
 

@@ -40,9 +40,6 @@ QCoro::Task<> askOnPage(QPointer<QWidget> page, std::shared_ptr<Flow> flow) {
     flow->delivered = true;
 }
 
-}  // namespace navigator_test
-
-using namespace navigator_test;
 using NavigatorTest = DialogScreenTest;
 
 TEST_F(NavigatorTest, APushedPageAnswersWithItsValueWhenPoppedAndWithNothingWhenDropped) {
@@ -124,3 +121,5 @@ TEST_F(NavigatorTest, AnAnsweredDialogDeliversToThePageThatIsStillThere) {
     EXPECT_TRUE(flow->delivered);
     EXPECT_EQ(page->property("resposta"), QVariant(true));
 }
+
+}  // namespace navigator_test

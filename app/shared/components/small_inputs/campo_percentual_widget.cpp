@@ -35,7 +35,7 @@ private:
     ValorMaximoInputFormatter maximo_;
 };
 
-TextFormFieldOptions textOptions(const CampoPercentualWidget::Options& o) {
+TextFormFieldOptions campoPercentualTextOptions(const CampoPercentualWidget::Options& o) {
     return TextFormFieldOptions{
         .label = o.label,
         .enabled = o.enabled,
@@ -54,7 +54,7 @@ TextFormFieldOptions textOptions(const CampoPercentualWidget::Options& o) {
 }  // namespace
 
 CampoPercentualWidget::CampoPercentualWidget(Options options, QWidget* parent)
-    : TextFormFieldWidget(textOptions(options), parent) {
+    : TextFormFieldWidget(campoPercentualTextOptions(options), parent) {
     lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     lineEdit()->setPlaceholderText(options.hintText);
     auto* percent = new QLabel(QStringLiteral("%"), lineEdit());

@@ -48,9 +48,6 @@ QWidget* row(const Produto& p) {
     return label;
 }
 
-}  // namespace type_ahead_field_test
-
-using namespace type_ahead_field_test;
 
 // A product search field on a plain counter page; the source answers from a small catalogue
 // at once, or through promises the test settles itself.
@@ -339,3 +336,5 @@ TEST_F(TypeAheadFieldTest, RemovingTheFieldClosesTheBoxAndIgnoresLateAnswers) {
     settle(pending.back(), {});
     EXPECT_TRUE(chosen.isEmpty());
 }
+
+}  // namespace type_ahead_field_test

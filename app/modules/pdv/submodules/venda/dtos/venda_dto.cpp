@@ -11,7 +11,7 @@ QString textoOuNull(const std::optional<int>& value) {
     return value ? QString::number(*value) : QStringLiteral("null");
 }
 
-QString titulo(const VendaDto& venda, const QString& comanda) {
+QString tituloDaVenda(const VendaDto& venda, const QString& comanda) {
     if (venda.tipoVenda == EnumTipoVenda::atendimento && venda.atendimento) {
         const VendaAtendimentoDto& a = *venda.atendimento;
         if (!a.idMesa.isNull()) return QStringLiteral("Mesa ") + a.identificador;
@@ -55,9 +55,9 @@ QString VendaDto::codigoVendaDisplay() const {
     return textoOuNull(codigoDispositivo).rightJustified(3, u'0') + u'.' + textoOuNull(codigoVenda);
 }
 
-QString VendaDto::tituloVendaDisplay() const { return titulo(*this, QStringLiteral("Comanda ")); }
+QString VendaDto::tituloVendaDisplay() const { return tituloDaVenda(*this, QStringLiteral("Comanda ")); }
 
-QString VendaDto::tituloVendaPAFDisplay() const { return titulo(*this, QStringLiteral("Conta de Cliente ")); }
+QString VendaDto::tituloVendaPAFDisplay() const { return tituloDaVenda(*this, QStringLiteral("Conta de Cliente ")); }
 
 QList<VendaTaxaServicoDto> VendaDto::taxasServicoSelecionadas() const {
     QList<VendaTaxaServicoDto> result;

@@ -2,8 +2,6 @@
 
 #include "app/shared/repositories/column_values.h"
 
-using namespace ColumnValues;
-
 void VendaAtendimentoChildRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE venda_atendimento (
         id_venda_atendimento TEXT PRIMARY KEY NOT NULL,
@@ -30,6 +28,7 @@ const QList<AliasedColumn>& VendaAtendimentoChildRepositoryLocal::colunasVenda()
 }
 
 ColumnMap VendaAtendimentoChildRepositoryLocal::toMap(const VendaAtendimentoDto& a) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(a.base);
     map.insert(QStringLiteral("id_venda"), fromText(a.idVenda));
     map.insert(QStringLiteral("id_mesa_config"), a.idMesa.isEmpty() ? QVariant() : QVariant(a.idMesa));
@@ -42,6 +41,7 @@ ColumnMap VendaAtendimentoChildRepositoryLocal::toMap(const VendaAtendimentoDto&
 }
 
 VendaAtendimentoDto VendaAtendimentoChildRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     VendaAtendimentoDto a;
     a.base = baseFromMap(row);
     a.idVenda = text(row, QStringLiteral("id_venda"));
@@ -59,6 +59,7 @@ VendaAtendimentoDto VendaAtendimentoChildRepositoryLocal::fromMapVenda(const Sql
 }
 
 VendaAtendimentoDto VendaAtendimentoChildRepositoryLocal::updateEmFechamento(const VendaAtendimentoDto& a) const {
+    using namespace ColumnValues;
     database()->execute(
         QStringLiteral("UPDATE venda_atendimento SET em_fechamento = ?, versao = ? WHERE id_venda_atendimento = ?"),
         {fromFlag(a.emFechamento), a.versao, a.base ? a.base->id : QString()});

@@ -2,8 +2,6 @@
 
 #include "app/shared/repositories/column_values.h"
 
-using namespace ColumnValues;
-
 void VendaFormaPagamentoRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE venda_forma_pagamento (\n"
@@ -42,6 +40,7 @@ const QList<AliasedColumn>& VendaFormaPagamentoRepositoryLocal::colunasVenda() {
 }
 
 ColumnMap VendaFormaPagamentoRepositoryLocal::toMap(const VendaFormaPagamentoDto& f) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(f.base);
     map.insert(QStringLiteral("id_venda"), fromText(f.idVenda));
     map.insert(QStringLiteral("id_dispositivo"), fromText(f.idDispositivo));
@@ -63,6 +62,7 @@ ColumnMap VendaFormaPagamentoRepositoryLocal::toMap(const VendaFormaPagamentoDto
 }
 
 VendaFormaPagamentoDto VendaFormaPagamentoRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     VendaFormaPagamentoDto f;
     f.base = baseFromMap(row);
     f.idVenda = text(row, QStringLiteral("id_venda"));
@@ -85,6 +85,7 @@ VendaFormaPagamentoDto VendaFormaPagamentoRepositoryLocal::fromMap(const SqlRow&
 }
 
 VendaFormaPagamentoDto VendaFormaPagamentoRepositoryLocal::fromMapVenda(const SqlRow& row) const {
+    using namespace ColumnValues;
     SqlRow plain = AliasedColumns::unaliased(row, colunasVenda());
     plain.insert(QStringLiteral("id_venda"), row.value(QStringLiteral("id_venda")));
     VendaFormaPagamentoDto f = fromMap(plain);
@@ -101,6 +102,7 @@ void VendaFormaPagamentoRepositoryLocal::validate(const VendaFormaPagamentoDto& 
 }
 
 ColumnMap VendaFormaPagamentoRepositoryLocal::generateDeleteMap(const VendaFormaPagamentoDto& f) const {
+    using namespace ColumnValues;
     ColumnMap map = ChildTableRepositoryLocal::generateDeleteMap(f);
     map.insert(QStringLiteral("pagamento_cancelado_pelo_usuario"), fromFlag(f.pagamentoCanceladoPeloUsuario));
     return map;

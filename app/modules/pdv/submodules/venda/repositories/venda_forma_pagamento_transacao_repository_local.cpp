@@ -2,8 +2,6 @@
 
 #include "app/shared/repositories/column_values.h"
 
-using namespace ColumnValues;
-
 void VendaFormaPagamentoTransacaoRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE venda_forma_pagamento_transacao (
         id_venda_forma_pagamento_transacao TEXT PRIMARY KEY NOT NULL,
@@ -41,6 +39,7 @@ const QList<AliasedColumn>& VendaFormaPagamentoTransacaoRepositoryLocal::colunas
 }
 
 ColumnMap VendaFormaPagamentoTransacaoRepositoryLocal::toMap(const VendaFormaPagamentoTransacaoDto& t) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(t.base);
     map.insert(QStringLiteral("id_transacao"), fromText(t.idTransacao));
     map.insert(QStringLiteral("codigo_autorizacao"), fromText(t.codigoAutorizacao));
@@ -60,6 +59,7 @@ ColumnMap VendaFormaPagamentoTransacaoRepositoryLocal::toMap(const VendaFormaPag
 }
 
 VendaFormaPagamentoTransacaoDto VendaFormaPagamentoTransacaoRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     VendaFormaPagamentoTransacaoDto t;
     t.base = baseFromMap(row);
     t.idTransacao = required(row, QStringLiteral("id_transacao")).toString();

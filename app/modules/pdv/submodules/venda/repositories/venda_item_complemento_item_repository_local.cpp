@@ -2,8 +2,6 @@
 
 #include "app/shared/repositories/column_values.h"
 
-using namespace ColumnValues;
-
 void VendaItemComplementoItemRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE venda_item_complemento_item (\n"
@@ -35,6 +33,7 @@ const QList<AliasedColumn>& VendaItemComplementoItemRepositoryLocal::colunasVend
 }
 
 ColumnMap VendaItemComplementoItemRepositoryLocal::toMap(const VendaItemComplementoItemDto& c) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(c.base);
     map.insert(QStringLiteral("id_venda_item"), fromText(c.idVendaItem));
     map.insert(QStringLiteral("id_prod_complemento"), fromText(c.idComplemento));
@@ -47,6 +46,7 @@ ColumnMap VendaItemComplementoItemRepositoryLocal::toMap(const VendaItemCompleme
 }
 
 VendaItemComplementoItemDto VendaItemComplementoItemRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     VendaItemComplementoItemDto c;
     c.base = baseFromMap(row);
     c.idVendaItem = text(row, QStringLiteral("id_venda_item"));

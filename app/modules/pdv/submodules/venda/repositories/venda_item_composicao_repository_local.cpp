@@ -3,8 +3,6 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_validacao.h"
 #include "app/shared/repositories/column_values.h"
 
-using namespace ColumnValues;
-
 void VendaItemComposicaoRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE venda_item_composicao (\n"
@@ -43,6 +41,7 @@ const QList<AliasedColumn>& VendaItemComposicaoRepositoryLocal::colunasVenda() {
 }
 
 ColumnMap VendaItemComposicaoRepositoryLocal::toMap(const VendaItemComposicaoDto& c) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(c.base);
     map.insert(QStringLiteral("id_venda"), fromText(c.idVenda));
     map.insert(QStringLiteral("id_produto"), fromText(c.idProduto));
@@ -63,6 +62,7 @@ ColumnMap VendaItemComposicaoRepositoryLocal::toMap(const VendaItemComposicaoDto
 }
 
 VendaItemComposicaoDto VendaItemComposicaoRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     VendaItemComposicaoDto c;
     c.base = baseFromMap(row);
     c.idVenda = text(row, QStringLiteral("id_venda"));

@@ -2,8 +2,6 @@
 
 #include "app/shared/repositories/column_values.h"
 
-using namespace ColumnValues;
-
 void VendaItemDevolvidoRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE venda_item_devolvido (
         id_venda_item_devolvido TEXT PRIMARY KEY NOT NULL,
@@ -52,6 +50,7 @@ const QList<AliasedColumn>& VendaItemDevolvidoRepositoryLocal::colunasVenda() {
 }
 
 ColumnMap VendaItemDevolvidoRepositoryLocal::toMap(const VendaItemDevolvidoDto& d) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(d.base);
     map.insert(QStringLiteral("id_venda"), fromText(d.idVenda));
     map.insert(QStringLiteral("id_produto"), fromText(d.idProduto));
@@ -64,6 +63,7 @@ ColumnMap VendaItemDevolvidoRepositoryLocal::toMap(const VendaItemDevolvidoDto& 
 }
 
 VendaItemDevolvidoDto VendaItemDevolvidoRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     VendaItemDevolvidoDto d;
     d.base = baseFromMap(row);
     d.idVenda = text(row, QStringLiteral("id_venda"));
@@ -95,6 +95,7 @@ QString VendaItemDevolvidoRepositoryLocal::saveInTransaction(VendaItemDevolvidoD
 }
 
 void VendaItemDevolvidoRepositoryLocal::updateIdCupomVenda(VendaItemDevolvidoDto& d, DatabaseExecutor& txn) const {
+    using namespace ColumnValues;
     const QDateTime agora = BaseDtoTime::now();
     const int alteradas = translating(Operacao::Update, d.base.id, [&] {
         return txn.execute(QStringLiteral("UPDATE venda_item_devolvido SET id_cupom_troca = ?, "

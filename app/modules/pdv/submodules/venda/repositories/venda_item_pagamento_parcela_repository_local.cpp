@@ -2,8 +2,6 @@
 
 #include "app/shared/repositories/column_values.h"
 
-using namespace ColumnValues;
-
 void VendaItemPagamentoParcelaRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS venda_item_pagamento_parcela (\n"
@@ -35,6 +33,7 @@ const QList<AliasedColumn>& VendaItemPagamentoParcelaRepositoryLocal::colunasVen
 }
 
 ColumnMap VendaItemPagamentoParcelaRepositoryLocal::toMap(const VendaItemPagamentoParcelaDto& p) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(p.base);
     map.insert(QStringLiteral("id_venda_item"), fromText(p.idVendaItem));
     map.insert(QStringLiteral("id_venda_item_composicao"), fromText(p.idVendaItemComposicao));
@@ -47,6 +46,7 @@ ColumnMap VendaItemPagamentoParcelaRepositoryLocal::toMap(const VendaItemPagamen
 }
 
 VendaItemPagamentoParcelaDto VendaItemPagamentoParcelaRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     VendaItemPagamentoParcelaDto p;
     p.base = baseFromMap(row);
     p.idVendaItem = text(row, QStringLiteral("id_venda_item"));

@@ -3,8 +3,6 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_validacao.h"
 #include "app/shared/repositories/column_values.h"
 
-using namespace ColumnValues;
-
 void VendaItemRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE venda_item (\n"
@@ -96,6 +94,7 @@ const QList<AliasedColumn>& VendaItemRepositoryLocal::colunasVenda() {
 }
 
 ColumnMap VendaItemRepositoryLocal::toMap(const VendaItemDto& i) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(i.base);
     map.insert(QStringLiteral("id_venda"), fromText(i.idVenda));
     map.insert(QStringLiteral("id_venda_item_composicao"), fromText(i.idVendaItemComposicao));
@@ -133,6 +132,7 @@ ColumnMap VendaItemRepositoryLocal::toMap(const VendaItemDto& i) const {
 }
 
 VendaItemDto VendaItemRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     VendaItemDto i;
     i.base = baseFromMap(row);
     i.idVenda = text(row, QStringLiteral("id_venda"));
@@ -186,6 +186,7 @@ void VendaItemRepositoryLocal::validate(const VendaItemDto& i, bool) const {
 }
 
 ColumnMap VendaItemRepositoryLocal::generateDeleteMap(const VendaItemDto& i) const {
+    using namespace ColumnValues;
     ColumnMap map = ChildTableRepositoryLocal::generateDeleteMap(i);
     map.insert(QStringLiteral("cancelado"), fromFlag(i.cancelado));
     return map;

@@ -2,8 +2,6 @@
 
 #include "app/shared/repositories/column_values.h"
 
-using namespace ColumnValues;
-
 void VendaItemTransferenciaRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE venda_item_transferencia (
         id_venda_item_transferencia TEXT PRIMARY KEY NOT NULL,
@@ -29,6 +27,7 @@ const QList<AliasedColumn>& VendaItemTransferenciaRepositoryLocal::colunasVenda(
 }
 
 ColumnMap VendaItemTransferenciaRepositoryLocal::toMap(const VendaItemTransferenciaDto& t) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(t.base);
     map.insert(QStringLiteral("id_venda_original"), fromText(t.idVendaOriginal));
     map.insert(QStringLiteral("id_venda_item"), fromText(t.idVendaItem));
@@ -39,6 +38,7 @@ ColumnMap VendaItemTransferenciaRepositoryLocal::toMap(const VendaItemTransferen
 }
 
 VendaItemTransferenciaDto VendaItemTransferenciaRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     VendaItemTransferenciaDto t;
     t.base = baseFromMap(row);
     t.idVendaOriginal = required(row, QStringLiteral("id_venda_original")).toString();

@@ -2,8 +2,6 @@
 
 #include "app/shared/repositories/column_values.h"
 
-using namespace ColumnValues;
-
 void VendaOrdemPagamentoRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE venda_ordem_pagamento (
         id_venda_ordem_pagamento TEXT PRIMARY KEY NOT NULL,
@@ -26,6 +24,7 @@ const QList<AliasedColumn>& VendaOrdemPagamentoRepositoryLocal::colunasVenda() {
 }
 
 ColumnMap VendaOrdemPagamentoRepositoryLocal::toMap(const VendaOrdemPagamentoDto& o) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(o.base);
     map.insert(QStringLiteral("id_ordem_pagamento"), o.idOrdemPagamento);
     map.insert(QStringLiteral("id_venda"), fromText(o.idVenda));
@@ -35,6 +34,7 @@ ColumnMap VendaOrdemPagamentoRepositoryLocal::toMap(const VendaOrdemPagamentoDto
 }
 
 VendaOrdemPagamentoDto VendaOrdemPagamentoRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     const auto status = EnumStatusOrdemPagamentoExtension::getByValue(
         static_cast<int>(required(row, QStringLiteral("status")).toLongLong()));
     if (!status) throw AppException(QStringLiteral("Status de ordem de pagamento inválido."));

@@ -13,8 +13,6 @@
 #include "app/shared/repositories/column_values.h"
 #include "pkg_utils/utils/uf.h"
 
-using namespace ColumnValues;
-
 namespace {
 
 template <typename E, typename F>
@@ -23,6 +21,7 @@ QVariant enumValue(const std::optional<E>& value, F&& toInt) {
 }
 
 std::optional<int> intColumn(const SqlRow& row, const QString& column) {
+    using namespace ColumnValues;
     const auto value = integer(row, column);
     return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
@@ -213,8 +212,8 @@ void VendaRepositoryLocal::createTrigger(Batch& batch) const {
     END;)sql"));
 }
 
-
 ColumnMap VendaRepositoryLocal::toMap(const VendaDto& v) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(v.base);
     map.insert(QStringLiteral("codigo_venda"), fromNumber(v.codigoVenda));
     map.insert(QStringLiteral("codigo_dispositivo"), fromNumber(v.codigoDispositivo));
@@ -327,6 +326,7 @@ ColumnMap VendaRepositoryLocal::toMap(const VendaDto& v) const {
 }
 
 VendaDto VendaRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     VendaDto v;
     v.base = baseFromMap(row);
     v.tipoVenda = EnumTipoVendaHelper::getByValue(intColumn(row, QStringLiteral("tipo_venda")));
@@ -452,6 +452,7 @@ VendaDto VendaRepositoryLocal::fromMap(const SqlRow& row) const {
 }
 
 ColumnMap VendaRepositoryLocal::generateDeleteMap(const VendaDto& v) const {
+    using namespace ColumnValues;
     ColumnMap map = ParentTableRepositoryLocal::generateDeleteMap(v);
     map.insert(QStringLiteral("cancelada_pelo_usuario"), fromFlag(v.vendaCancelada.value_or(false)));
     return map;

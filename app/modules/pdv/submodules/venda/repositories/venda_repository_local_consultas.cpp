@@ -6,8 +6,6 @@
 #include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 
-using namespace ColumnValues;
-
 namespace {
 int status(EnumDeliveryPedidoStatus s) { return EnumDeliveryPedidoStatusHelper::value(s); }
 const int kDelivery = EnumTipoVendaHelper::value(EnumTipoVenda::delivery);
@@ -43,6 +41,7 @@ int VendaRepositoryLocal::getCountDeliveryAguardandoConfirmacao() const {
 }
 
 void VendaRepositoryLocal::deletePedidoIFood(const VendaDto& venda, bool canceladoPeloIFood, const QString& motivo) const {
+    using namespace ColumnValues;
     const QString id = venda.base ? venda.base->id : QString();
     const QVariant agora = BaseDtoTime::toColumn(BaseDtoTime::now());
     const int alteradas = translating(Operacao::Delete, id, [&] {
@@ -171,6 +170,7 @@ std::optional<VendaItemDevolvidoDto> VendaRepositoryLocal::getVendaItemDevolvido
 // live one, else the latest) is joined, so the payment is one movement line.
 QList<FechamentoCaixaOperacaoItem> VendaRepositoryLocal::getOperacoesByPeriod(const QDateTime& fim, const QDateTime& inicio,
                                                                              const QString& idDispositivo) const {
+    using namespace ColumnValues;
     const QString momento = QStringLiteral("COALESCE(venda_forma_pagamento.data_hora_criado, venda.data_hora_criado)");
     QStringList condicoes{QStringLiteral("venda.data_hora_deletado IS NULL"),
                           QStringLiteral("venda_forma_pagamento.data_hora_deletado IS NULL")};

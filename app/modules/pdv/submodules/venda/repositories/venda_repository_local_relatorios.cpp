@@ -3,8 +3,6 @@
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 
-using namespace ColumnValues;
-
 namespace {
 
 // A period bound as stored: local ISO-8601 text, compared as text.
@@ -53,6 +51,7 @@ QString onde(const QStringList& condicoes) {
 }
 
 std::optional<int> inteiro(const SqlRow& row, const char* coluna) {
+    using namespace ColumnValues;
     const auto v = integer(row, QLatin1String(coluna));
     return v ? std::optional<int>(int(*v)) : std::nullopt;
 }
@@ -296,6 +295,7 @@ QList<VendaPorProdutoDto> VendaRepositoryLocal::getVendasPorProduto(const QDateT
                                                                     const QString& idCliente, bool custoDaVenda,
                                                                     const QString& idDispositivo,
                                                                     const QString& idOperador) const {
+    using namespace ColumnValues;
     QStringList condicoes{QStringLiteral("venda.data_hora_deletado IS NULL"),
                           QStringLiteral("venda_item.data_hora_deletado IS NULL"),
                           QStringLiteral("venda_item.cancelado = 0")};
@@ -358,6 +358,7 @@ QList<EvolucaoVendaDto> VendaRepositoryLocal::getEvolucaoVendas(const QDateTime&
                                                                 const QString& idSubgrupo,
                                                                 const QString& idDispositivo,
                                                                 const QString& idOperador) const {
+    using namespace ColumnValues;
     QStringList condicoes{QStringLiteral("venda.data_hora_deletado IS NULL"),
                           QStringLiteral("venda.data_hora_finalizada IS NOT NULL")};
     QVariantList args;

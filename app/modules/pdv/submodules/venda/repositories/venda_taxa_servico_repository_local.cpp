@@ -2,8 +2,6 @@
 
 #include "app/shared/repositories/column_values.h"
 
-using namespace ColumnValues;
-
 void VendaTaxaServicoRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE venda_taxa_servico (
         id_venda_taxa_servico TEXT PRIMARY KEY NOT NULL,
@@ -31,6 +29,7 @@ const QList<AliasedColumn>& VendaTaxaServicoRepositoryLocal::colunasVenda() {
 }
 
 ColumnMap VendaTaxaServicoRepositoryLocal::toMap(const VendaTaxaServicoDto& t) const {
+    using namespace ColumnValues;
     ColumnMap map = baseToMap(t.base);
     map.insert(QStringLiteral("id_venda"), fromText(t.idVenda));
     map.insert(QStringLiteral("id_taxa_servico"), fromText(t.idTaxaServico));
@@ -45,6 +44,7 @@ ColumnMap VendaTaxaServicoRepositoryLocal::toMap(const VendaTaxaServicoDto& t) c
 }
 
 VendaTaxaServicoDto VendaTaxaServicoRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     VendaTaxaServicoDto t;
     t.base = baseFromMap(row);
     t.idVenda = text(row, QStringLiteral("id_venda"));

@@ -28,7 +28,7 @@
 #include "pkg_utils/utils/gtin_utils.h"
 #include "pkg_utils/utils/uf.h"
 
-namespace venda_nfe_builder_detalhe {
+namespace {
 
 const QString kNfeHomologacao = QStringLiteral("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
 
@@ -38,9 +38,7 @@ std::optional<double> nfeSePositivo(double valor) { return valor > 0 ? std::opti
 
 QString nfeSemMascara(const QString& documento) { return StringExtension::removerMaskCpfCnpj(documento); }
 
-}  // namespace venda_nfe_builder_detalhe
-using namespace venda_nfe_builder_detalhe;
-
+}  // namespace
 // What a build collects as it goes: the inputs read once, the lines and their values.
 struct VendaNFeBuilder::Montagem {
     Montagem(const VendaDto& v, EnumModelo mod, bool off, std::optional<NotaFiscalDto> ref)
@@ -280,7 +278,7 @@ NFe VendaNFeBuilder::montarNFe(const VendaDto& venda, EnumModelo modelo, bool em
     return montarFechamento(m, ide, emitente);
 }
 
-namespace venda_nfe_builder_detalhe {
+namespace {
 
 Pis nfePisDe(const QString& cst) {
     if (cst == QStringLiteral("01") || cst == QStringLiteral("02")) return Pis(std::make_shared<PisAliq>(cst));
@@ -322,9 +320,7 @@ QString nfeTextoComplementos(const VendaItemDto& item) {
     return partes.join(u' ');
 }
 
-}  // namespace venda_nfe_builder_detalhe
-
-using namespace venda_nfe_builder_detalhe;
+}  // namespace
 
 std::optional<double> VendaNFeBuilder::calcularValorTotaisTributos(const QString& ncm, const QString& excecao,
                                                                    const std::optional<OrigemMercadoriaDto>& origem,

@@ -8,16 +8,14 @@
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/extensions/double_extension.h"
 
-namespace venda_service_detalhe {
+namespace {
 
 // Thrown to roll back a transaction that only tried a write.
 struct EnsaioExclusaoVenda {};
 
 QString tipoNegociacaoTexto() { return EnumTipoVendaHelper::descricao(EnumTipoVenda::negociacao).toLower(); }
 
-}  // namespace venda_service_detalhe
-
-using namespace venda_service_detalhe;
+}  // namespace
 
 VendaService::VendaService(Dependencias dependencias)
     : BaseService(dependencias.repository), d_(std::move(dependencias)) {}

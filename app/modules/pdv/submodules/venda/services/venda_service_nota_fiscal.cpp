@@ -7,7 +7,7 @@
 #include "app/shared/dtos/uuid.h"
 #include "pkg_utils/extensions/string_extension.h"
 
-namespace venda_service_nota_fiscal_detalhe {
+namespace {
 
 [[noreturn]] void lancarEmitindo(std::exception_ptr causa) {
     QString texto;
@@ -21,9 +21,7 @@ namespace venda_service_nota_fiscal_detalhe {
     throw ExcEmissaoNotaFiscal(causa, texto, true);
 }
 
-}  // namespace venda_service_nota_fiscal_detalhe
-
-using namespace venda_service_nota_fiscal_detalhe;
+}  // namespace
 
 NotaFiscalDto VendaService::montarNotaFiscal(const VendaDto& venda, EnumModelo modelo, bool emitirNotaOffline,
                                              const std::optional<VendaClienteDto>& cliente,

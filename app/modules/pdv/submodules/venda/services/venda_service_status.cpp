@@ -3,7 +3,7 @@
 #include "pkg_utils/connectivity/connectivity_utils.h"
 #include "pkg_utils/exceptions/connection_exception.h"
 
-namespace venda_service_status_detalhe {
+namespace {
 
 using Campos = QList<std::pair<QString, nlohmann::ordered_json>>;
 
@@ -29,9 +29,7 @@ nlohmann::ordered_json patchIdPedidoAppEntregador(const VendaDto& v) {
     return v.delivery ? patchTexto(v.delivery->idPedidoAppEntregador) : nlohmann::ordered_json();
 }
 
-}  // namespace venda_service_status_detalhe
-
-using namespace venda_service_status_detalhe;
+}  // namespace
 
 VendaDto VendaService::enviarPatch(const VendaDto& venda, const Campos& campos) {
     const QString id = venda.base ? venda.base->id : QString();

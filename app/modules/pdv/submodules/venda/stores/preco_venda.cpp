@@ -4,7 +4,7 @@
 #include "app/modules/pdv/submodules/venda/stores/preco_utils.h"
 #include "pkg_utils/extensions/double_extension.h"
 
-namespace preco_venda_cpp {
+namespace {
 double precoVendaRound2(double value) { return DoubleExtension::toRound(value, 2); }
 
 template <typename Valor>
@@ -14,9 +14,7 @@ double somaNaoCancelados(const VendaItemStores& itens, Valor valor) {
         if (!item->cancelado()) soma += valor(*item);
     return precoVendaRound2(soma);
 }
-}  // namespace preco_venda_cpp
-using namespace preco_venda_cpp;
-
+}  // namespace
 VendaItemStores PrecoVenda::itensNaoCancelados() const {
     VendaItemStores result;
     for (const auto& item : venda_.itens())

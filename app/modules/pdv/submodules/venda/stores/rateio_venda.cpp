@@ -5,7 +5,7 @@
 #include "app/modules/pdv/submodules/venda/stores/preco_venda.h"
 #include "pkg_utils/extensions/double_extension.h"
 
-namespace rateio_venda_cpp {
+namespace {
 double centavos(double value) { return DoubleExtension::toRound(value, 2); }
 
 // The live lines, largest valorTotalOperacao first; equal ones keep the sale's order.
@@ -17,9 +17,7 @@ QList<VendaItemDto*> porValorOperacao(QList<VendaItemDto>& itens) {
                      [](const VendaItemDto* a, const VendaItemDto* b) { return a->valorTotalOperacao > b->valorTotalOperacao; });
     return vivos;
 }
-}  // namespace rateio_venda_cpp
-using namespace rateio_venda_cpp;
-
+}  // namespace
 RateioVenda::RateioVenda(const PrecoVenda& venda)
     : RateioVenda(venda.valorTotalLiquidoItens(), venda.descontoReaisTotal(), venda.valorTotalTaxaEntrega(),
                   venda.valorTotalTaxasServico()) {}

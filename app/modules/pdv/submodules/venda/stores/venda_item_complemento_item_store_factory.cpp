@@ -1,6 +1,6 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_item_complemento_item_store_factory.h"
 
-namespace venda_item_complemento_item_store_factory_cpp {
+namespace {
 VendaItemComplementoItemStore::Campos daOpcao(const ProdComplementoDto& grupo, const ProdComplementoItemDto& item) {
     VendaItemComplementoItemStore::Campos campos;
     campos.descricao = item.descricao;
@@ -10,9 +10,7 @@ VendaItemComplementoItemStore::Campos daOpcao(const ProdComplementoDto& grupo, c
     campos.limiteMaximo = grupo.limiteMaximo;
     return campos;
 }
-}  // namespace venda_item_complemento_item_store_factory_cpp
-using namespace venda_item_complemento_item_store_factory_cpp;
-
+}  // namespace
 std::shared_ptr<VendaItemComplementoItemStore> VendaItemComplementoItemStoreFactory::fromDto(
     const VendaItemComplementoItemDto& dto) {
     VendaItemComplementoItemStore::Campos campos;

@@ -7,15 +7,13 @@
 #include "app/modules/pdv/submodules/venda/submodules/pagamento_item/stores/parcelas_pagamento.h"
 #include "pkg_utils/extensions/double_extension.h"
 
-namespace venda_item_composicao_store_cpp {
+namespace {
 QList<std::weak_ptr<VendaItemStore>> fracos(const VendaItemStores& itens) {
     QList<std::weak_ptr<VendaItemStore>> result;
     for (const auto& item : itens) result.append(item);
     return result;
 }
-}  // namespace venda_item_composicao_store_cpp
-using namespace venda_item_composicao_store_cpp;
-
+}  // namespace
 VendaItemComposicaoStore::VendaItemComposicaoStore(Campos campos, QObject* parent)
     : ObservableStore(parent),
       base(campos.base),

@@ -8,7 +8,7 @@ namespace {
 
 using F = EnumFormaPagamento;
 
-std::shared_ptr<RecebimentoPagamentoStore> parcela(double valor, QDateTime vencimento = QDateTime()) {
+std::shared_ptr<RecebimentoPagamentoStore> parcelaRecebimento(double valor, QDateTime vencimento = QDateTime()) {
     auto r = std::make_shared<RecebimentoPagamentoStore>();
     r->contaPagarReceber.valor = valor;
     r->contaPagarReceber.vencimento = std::move(vencimento);
@@ -101,7 +101,7 @@ TEST(RateioPagamentoOperacoesTest, InstalmentsComeBeforeTheSaleAndDeferredCredit
         SCOPED_TRACE(EnumFormaPagamentoExtension::toString(c.forma).toStdString());
         Venda v;
         v.valorLiquido = 30;
-        v.recebimentos = RecebimentosStores{parcela(50)};
+        v.recebimentos = RecebimentosStores{parcelaRecebimento(50)};
         const auto pago = v.pagar(c.forma, 80);
         v.calcular();
         esperar(pago, {30, 50, 0});
@@ -113,9 +113,9 @@ TEST(RateioPagamentoOperacoesTest, InstalmentsComeBeforeTheSaleAndDeferredCredit
 TEST(RateioPagamentoOperacoesTest, TheEarliestDueInstalmentTakesTheOverpayment) {
     Venda v;
     v.temItem = false;
-    const auto tardia = parcela(30, QDateTime(QDate(2026, 5, 10), QTime(0, 0)));
-    const auto semData = parcela(10);
-    const auto cedo = parcela(20, QDateTime(QDate(2026, 4, 10), QTime(0, 0)));
+    const auto tardia = parcelaRecebimento(30, QDateTime(QDate(2026, 5, 10), QTime(0, 0)));
+    const auto semData = parcelaRecebimento(10);
+    const auto cedo = parcelaRecebimento(20, QDateTime(QDate(2026, 4, 10), QTime(0, 0)));
     v.recebimentos = RecebimentosStores{semData, cedo, tardia};
     const auto cartao = v.pagar(F::cartaoDebito, 70);
     v.calcular();
@@ -128,7 +128,7 @@ TEST(RateioPagamentoOperacoesTest, TheEarliestDueInstalmentTakesTheOverpayment) 
 TEST(RateioPagamentoOperacoesTest, ALoneInstalmentTakesEveryPaymentButSettlesItsValue) {
     Venda v;
     v.temItem = false;
-    v.recebimentos = RecebimentosStores{parcela(50)};
+    v.recebimentos = RecebimentosStores{parcelaRecebimento(50)};
     const auto cartao = v.pagar(F::cartaoCredito, 80);
     const auto dinheiro = v.pagar(F::dinheiro, 20);
     v.calcular();
@@ -197,7 +197,7 @@ TEST(RateioPagamentoOperacoesTest, AStoredOperationEntryLeftEmptyIsSoftDeleted) 
 TEST(RateioPagamentoOperacoesTest, NothingHappensWithoutAPaymentSet) {
     Venda v;
     v.valorLiquido = 10;
-    v.recebimentos = RecebimentosStores{parcela(5)};
+    v.recebimentos = RecebimentosStores{parcelaRecebimento(5)};
     (*v.recebimentos)[0]->setValorLiquidado(4);
     v.calcular(false);
     EXPECT_EQ((*v.recebimentos)[0]->valorLiquidado(), 4);
@@ -208,7 +208,7 @@ TEST(RateioPagamentoOperacoesTest, PaymentsAreDrawnOnInTheirMethodsOrder) {
     // they stand, then cash, PIX and others; the sale gets what is left.
     Venda v;
     v.valorLiquido = 55;
-    v.recebimentos = RecebimentosStores{parcela(20)};
+    v.recebimentos = RecebimentosStores{parcelaRecebimento(20)};
     const auto outros = v.pagar(F::outros, 5);
     const auto pix = v.pagar(F::pix, 10);
     const auto dinheiro = v.pagar(F::dinheiro, 10);

@@ -12,7 +12,7 @@
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
-namespace erro_inicializacao_app {
+namespace {
 
 QString withSuffix(const QString& path, const QString& suffix) {
     const QFileInfo info(path);
@@ -180,9 +180,7 @@ void verificarBancoUtilizavel(const QString& reconstruido) {
                            .arg(falta, recuperado));
 }
 
-}  // namespace erro_inicializacao_app
-
-using namespace erro_inicializacao_app;
+}  // namespace
 
 ErroInicializacaoAppRepositoryLocal::ErroInicializacaoAppRepositoryLocal(QString databasePath,
                                                                          QString sqlite3Program)

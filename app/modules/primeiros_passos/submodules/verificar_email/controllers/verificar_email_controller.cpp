@@ -18,7 +18,7 @@ using json = nlohmann::ordered_json;
 namespace {
 
 constexpr int kTamanhoCodigo = 4;
-constexpr qint64 kUmMinutoUs = 60000000LL;
+constexpr qint64 kUmMinutoReenvioUs = 60000000LL;
 
 // A text field of an answer; none when it is absent, empty or of another kind.
 std::optional<QString> textoNaoVazio(const json& answer, const char* key) {
@@ -126,7 +126,7 @@ bool VerificarEmailController::enviarEmail(bool atualizarCodigo) {
     AppConfigDto config = appConfigCadastrado();
     const QDateTime agora = QDateTime::currentDateTime();
     if (config.isReenvioEmailAtivacaoBloqueado(agora)) {
-        const qint64 minutos = config.tempoRestanteLiberacaoReenvioEmailAtivacao(agora) / kUmMinutoUs;
+        const qint64 minutos = config.tempoRestanteLiberacaoReenvioEmailAtivacao(agora) / kUmMinutoReenvioUs;
         throw AppException(kLimiteReenvio.arg(minutos));
     }
     if (config.qtdReenvioEmailAtivacao > 2) {

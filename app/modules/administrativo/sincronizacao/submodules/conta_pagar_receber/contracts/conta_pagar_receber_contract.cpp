@@ -2,10 +2,9 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 
-using namespace ContractJson;
-
 // The record does not carry the account kind nor its sign yet: they travel as unset.
 nlohmann::ordered_json ContaPagarReceberContract::toJson() const {
+    using namespace ContractJson;
     const ContaPagarReceberDto& r = *record_;
     Json json = Json::object();
     escreverBase(json, r.base, true);
@@ -22,6 +21,7 @@ nlohmann::ordered_json ContaPagarReceberContract::toJson() const {
 }
 
 ContaPagarReceberContract& ContaPagarReceberContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "ContaPagarReceberContract");
     ContaPagarReceberDto r;
     r.base = l.base();

@@ -2,9 +2,8 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 
-using namespace ContractJson;
-
 nlohmann::ordered_json RecebimentoPagamentoContract::toJson() const {
+    using namespace ContractJson;
     const RecebimentoPagamentoDto& r = *record_;
     Json json = Json::object();
     escreverBase(json, r.base, true);
@@ -25,6 +24,7 @@ nlohmann::ordered_json RecebimentoPagamentoContract::toJson() const {
 }
 
 RecebimentoPagamentoContract& RecebimentoPagamentoContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "RecebimentoPagamentoContract");
     RecebimentoPagamentoDto r;
     r.base = l.base();

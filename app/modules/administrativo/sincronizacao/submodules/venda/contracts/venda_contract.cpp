@@ -13,19 +13,19 @@
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "pkg_utils/utils/uf.h"
 
-using namespace ContractJson;
-
 namespace {
 
 template <typename Contract, typename Record>
-Json lista(const QList<Record>& records, const QString& idDispositivo) {
+ContractJson::Json lista(const QList<Record>& records, const QString& idDispositivo) {
+    using namespace ContractJson;
     Json array = Json::array();
     for (const Record& record : records) array.push_back(Contract(record, idDispositivo).toJson());
     return array;
 }
 
 template <typename Contract>
-auto lerLista(const Leitor& l, const char* key, const QString& idDispositivo = QString()) {
+auto lerContratos(const ContractJson::Leitor& l, const char* key, const QString& idDispositivo = QString()) {
+    using namespace ContractJson;
     using Record = std::decay_t<decltype(*std::declval<Contract>().record())>;
     QList<Record> records;
     for (const Json* elemento : l.lista(key)) {
@@ -41,11 +41,15 @@ auto lerLista(const Leitor& l, const char* key, const QString& idDispositivo = Q
     return records;
 }
 
-Json enumValue(const auto& value) { return value ? Json(static_cast<int>(*value)) : Json(); }
+ContractJson::Json enumJson(const auto& value) {
+    using namespace ContractJson;
+    return value ? Json(static_cast<int>(*value)) : Json();
+}
 
 }  // namespace
 
 nlohmann::ordered_json VendaContract::toJson() const {
+    using namespace ContractJson;
     const VendaDto& v = *record_;
     const VendaClienteDto* c = v.cliente ? &*v.cliente : nullptr;
     const EnderecoDto* e = c && c->endereco ? &*c->endereco : nullptr;
@@ -102,14 +106,14 @@ nlohmann::ordered_json VendaContract::toJson() const {
     json["observacao"] = texto(v.observacao);
     json["deliveryTaxaNome"] = dt ? texto(dt->nome) : Json();
     json["deliveryTaxaValor"] = dt ? Json(dt->valor) : Json();
-    json["deliveryStatus"] = d ? enumValue(d->status) : Json();
+    json["deliveryStatus"] = d ? enumJson(d->status) : Json();
     json["deliveryStatusDataHora"] = d ? dataHoraComoEsta(d->statusDataHora) : Json();
-    json["deliveryTipoEntrega"] = d ? enumValue(d->tipoEntrega) : Json();
-    json["deliveryMomentoCobranca"] = dp ? enumValue(dp->momentoCobranca) : Json();
-    json["deliveryFormaPagamentoEntrega"] = dp ? enumValue(dp->formaPagamentoEntrega) : Json();
+    json["deliveryTipoEntrega"] = d ? enumJson(d->tipoEntrega) : Json();
+    json["deliveryMomentoCobranca"] = dp ? enumJson(dp->momentoCobranca) : Json();
+    json["deliveryFormaPagamentoEntrega"] = dp ? enumJson(dp->formaPagamentoEntrega) : Json();
     json["deliveryTroco"] = dp ? Json(dp->troco) : Json();
     json["deliveryBandeiraCartao"] = dp ? texto(dp->bandeiraCartao) : Json();
-    json["deliveryStatusRovix"] = d ? enumValue(d->statusRovix) : Json();
+    json["deliveryStatusRovix"] = d ? enumJson(d->statusRovix) : Json();
     json["codigo"] = inteiro(v.codigoVenda);
     json["codigoDispositivo"] = inteiro(v.codigoDispositivo);
     json["vendaItens"] = lista<VendaItemContract>(v.itens, idDispositivo_);
@@ -118,7 +122,7 @@ nlohmann::ordered_json VendaContract::toJson() const {
     json["vendaFormasPagamentos"] = lista<VendaFormaPagamentoContract>(v.pagamento.todas(), idDispositivo_);
     json["contasPagarReceber"] = lista<ContaPagarReceberContract>(v.contasPagarReceber, idDispositivo_);
     json["recebimentosPagamentos"] = lista<RecebimentoPagamentoContract>(v.recebimentosPagamentos, idDispositivo_);
-    json["tipoVenda"] = enumValue(v.tipoVenda);
+    json["tipoVenda"] = enumJson(v.tipoVenda);
     json["deliveryIFoodId"] = di ? texto(di->id) : Json();
     json["deliveryIFoodCodigo"] = di ? texto(di->codigo) : Json();
     json["deliveryIFoodMotivoCancelamento"] = di ? texto(di->motivoCancelamento) : Json();
@@ -148,12 +152,13 @@ nlohmann::ordered_json VendaContract::toJson() const {
     json["codigoCupom"] = d ? texto(d->codigoCupom) : Json();
     json["descricaoCupom"] = d ? texto(d->descricaoCupom) : Json();
     json["isDescontoPercentualCupom"] = d ? flag(d->isDescontoPercentualCupom) : Json();
-    json["tipoAplicacaoCupom"] = d ? enumValue(d->tipoAplicacaoCupom) : Json();
+    json["tipoAplicacaoCupom"] = d ? enumJson(d->tipoAplicacaoCupom) : Json();
     json["valorDescontoAplicadoCupom"] = d ? numero(d->valorDescontoAplicadoCupom) : Json();
     return json;
 }
 
 VendaContract& VendaContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "VendaContract");
     const QString idDispositivoAnterior = idDispositivo_;
     VendaDto v;
@@ -187,14 +192,14 @@ VendaContract& VendaContract::fromJson(const nlohmann::ordered_json& json) {
 
     v.tipoVenda = EnumTipoVendaHelper::getByValue(l.inteiro("tipoVenda")).value_or(EnumTipoVenda::negociacao);
     v.base = l.base();
-    v.pagamento = VendaPagamento(lerLista<VendaFormaPagamentoContract>(l, "vendaFormasPagamentos"));
-    v.itens = lerLista<VendaItemContract>(l, "vendaItens");
-    v.itensDevolvidos = lerLista<VendaItemDevolvidoContract>(l, "vendaItensDevolvidos");
-    v.composicoes = lerLista<VendaItemComposicaoContract>(l, "vendaItensComposicoes");
-    v.contasPagarReceber = lerLista<ContaPagarReceberContract>(l, "contasPagarReceber");
-    v.recebimentosPagamentos = lerLista<RecebimentoPagamentoContract>(l, "recebimentosPagamentos");
-    v.ordensPagamento = lerLista<VendaOrdemPagamentoContract>(l, "ordensPagamento");
-    v.taxasServico = lerLista<VendaTaxaServicoContract>(l, "vendaTaxasServicos", idDispositivoAnterior);
+    v.pagamento = VendaPagamento(lerContratos<VendaFormaPagamentoContract>(l, "vendaFormasPagamentos"));
+    v.itens = lerContratos<VendaItemContract>(l, "vendaItens");
+    v.itensDevolvidos = lerContratos<VendaItemDevolvidoContract>(l, "vendaItensDevolvidos");
+    v.composicoes = lerContratos<VendaItemComposicaoContract>(l, "vendaItensComposicoes");
+    v.contasPagarReceber = lerContratos<ContaPagarReceberContract>(l, "contasPagarReceber");
+    v.recebimentosPagamentos = lerContratos<RecebimentoPagamentoContract>(l, "recebimentosPagamentos");
+    v.ordensPagamento = lerContratos<VendaOrdemPagamentoContract>(l, "ordensPagamento");
+    v.taxasServico = lerContratos<VendaTaxaServicoContract>(l, "vendaTaxasServicos", idDispositivoAnterior);
 
     if (v.tipoVenda == EnumTipoVenda::delivery) {
         VendaDelivery d;

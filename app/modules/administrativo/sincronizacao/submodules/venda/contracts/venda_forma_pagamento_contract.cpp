@@ -3,8 +3,6 @@
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_forma_pagamento_transacao_contract.h"
 
-using namespace ContractJson;
-
 namespace venda_forma_pagamento_contract_cpp {
 
 // The NF-e brand codes, 1 to 27 and 99; the fiscal package's own lookup is not linked into
@@ -17,6 +15,7 @@ std::optional<EnumBandeiraCartao> bandeira(std::optional<int> value) {
 }  // namespace venda_forma_pagamento_contract_cpp
 
 nlohmann::ordered_json VendaFormaPagamentoContract::toJson() const {
+    using namespace ContractJson;
     const VendaFormaPagamentoDto& p = *record_;
     const QString dispositivo = p.idDispositivo.isEmpty() ? idDispositivo_ : p.idDispositivo;
     Json json = Json::object();
@@ -41,6 +40,7 @@ nlohmann::ordered_json VendaFormaPagamentoContract::toJson() const {
 }
 
 VendaFormaPagamentoContract& VendaFormaPagamentoContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "VendaFormaPagamentoContract");
     VendaFormaPagamentoDto p;
     p.base = l.base();

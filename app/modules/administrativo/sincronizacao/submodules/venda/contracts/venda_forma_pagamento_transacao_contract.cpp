@@ -2,9 +2,8 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 
-using namespace ContractJson;
-
 nlohmann::ordered_json VendaFormaPagamentoTransacaoContract::toJson() const {
+    using namespace ContractJson;
     const VendaFormaPagamentoTransacaoDto& t = *record_;
     Json json = Json::object();
     escreverBase(json, t.base, true);
@@ -26,6 +25,7 @@ nlohmann::ordered_json VendaFormaPagamentoTransacaoContract::toJson() const {
 }
 
 VendaFormaPagamentoTransacaoContract& VendaFormaPagamentoTransacaoContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "VendaFormaPagamentoTransacaoContract");
     VendaFormaPagamentoTransacaoDto t;
     t.base = l.base();

@@ -2,9 +2,8 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 
-using namespace ContractJson;
-
 nlohmann::ordered_json VendaItemComplementoItemContract::toJson() const {
+    using namespace ContractJson;
     Json json = Json::object();
     escreverBase(json, record_->base, true);
     escreverIdDispositivo(json, idDispositivo_);
@@ -19,6 +18,7 @@ nlohmann::ordered_json VendaItemComplementoItemContract::toJson() const {
 }
 
 VendaItemComplementoItemContract& VendaItemComplementoItemContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "VendaItemComplementoItemContract");
     VendaItemComplementoItemDto lido;
     lido.base = l.base();

@@ -3,9 +3,8 @@
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_item_pagamento_parcela_contract.h"
 
-using namespace ContractJson;
-
 nlohmann::ordered_json VendaItemComposicaoContract::toJson() const {
+    using namespace ContractJson;
     const VendaItemComposicaoDto& d = *record_;
     Json json = Json::object();
     escreverBase(json, d.base, true);
@@ -33,6 +32,7 @@ nlohmann::ordered_json VendaItemComposicaoContract::toJson() const {
 }
 
 VendaItemComposicaoContract& VendaItemComposicaoContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "VendaItemComposicaoContract");
     VendaItemComposicaoDto d;
     d.base = l.base();

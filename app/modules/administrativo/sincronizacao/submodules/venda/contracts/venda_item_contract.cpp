@@ -5,9 +5,8 @@
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_item_pagamento_parcela_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/contracts/venda_item_transferencia_contract.h"
 
-using namespace ContractJson;
-
 nlohmann::ordered_json VendaItemContract::toJson() const {
+    using namespace ContractJson;
     const VendaItemDto& d = *record_;
     Json json = Json::object();
     escreverBase(json, d.base, true);
@@ -59,6 +58,7 @@ nlohmann::ordered_json VendaItemContract::toJson() const {
 }
 
 VendaItemContract& VendaItemContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "VendaItemContract");
     VendaItemDto d;
     d.base = l.base();

@@ -2,9 +2,8 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 
-using namespace ContractJson;
-
 nlohmann::ordered_json VendaItemDevolvidoContract::toJson() const {
+    using namespace ContractJson;
     const VendaItemDevolvidoDto& d = *record_;
     Json json = Json::object();
     escreverBase(json, d.base, true);
@@ -20,6 +19,7 @@ nlohmann::ordered_json VendaItemDevolvidoContract::toJson() const {
 }
 
 VendaItemDevolvidoContract& VendaItemDevolvidoContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "VendaItemDevolvidoContract");
     VendaItemDevolvidoDto d;
     d.base = l.base();

@@ -2,9 +2,8 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 
-using namespace ContractJson;
-
 nlohmann::ordered_json VendaItemPagamentoParcelaContract::toJson() const {
+    using namespace ContractJson;
     Json json = Json::object();
     escreverBase(json, record_->base, true);
     escreverIdDispositivo(json, idDispositivo_);
@@ -19,6 +18,7 @@ nlohmann::ordered_json VendaItemPagamentoParcelaContract::toJson() const {
 }
 
 VendaItemPagamentoParcelaContract& VendaItemPagamentoParcelaContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "VendaItemPagamentoParcelaContract");
     VendaItemPagamentoParcelaDto lido;
     lido.base = l.base();

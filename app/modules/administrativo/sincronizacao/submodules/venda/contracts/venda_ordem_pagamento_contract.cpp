@@ -2,9 +2,8 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 
-using namespace ContractJson;
-
 nlohmann::ordered_json VendaOrdemPagamentoContract::toJson() const {
+    using namespace ContractJson;
     const VendaOrdemPagamentoDto& o = *record_;
     Json json = Json::object();
     escreverBase(json, o.base, true);
@@ -17,6 +16,7 @@ nlohmann::ordered_json VendaOrdemPagamentoContract::toJson() const {
 }
 
 VendaOrdemPagamentoContract& VendaOrdemPagamentoContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "VendaOrdemPagamentoContract");
     const BaseDtoFields base = l.base();
     const qint64 idOrdem = l.inteiroObrigatorio("idOrdemPagamento");

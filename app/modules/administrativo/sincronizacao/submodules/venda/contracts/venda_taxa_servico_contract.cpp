@@ -3,9 +3,8 @@
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_item_pagamento_parcela_contract.h"
 
-using namespace ContractJson;
-
 nlohmann::ordered_json VendaTaxaServicoContract::toJson() const {
+    using namespace ContractJson;
     const VendaTaxaServicoDto& t = *record_;
     Json json = Json::object();
     escreverBase(json, t.base, true);
@@ -28,6 +27,7 @@ nlohmann::ordered_json VendaTaxaServicoContract::toJson() const {
 }
 
 VendaTaxaServicoContract& VendaTaxaServicoContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "VendaTaxaServicoContract");
     VendaTaxaServicoDto t;
     t.base = l.base();

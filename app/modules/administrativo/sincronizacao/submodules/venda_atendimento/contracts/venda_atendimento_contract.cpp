@@ -2,9 +2,8 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 
-using namespace ContractJson;
-
 nlohmann::ordered_json VendaAtendimentoContract::toJson() const {
+    using namespace ContractJson;
     const VendaAtendimentoDto& r = *record_;
     Json json = Json::object();
     escreverBase(json, r.base, true);
@@ -20,6 +19,7 @@ nlohmann::ordered_json VendaAtendimentoContract::toJson() const {
 }
 
 VendaAtendimentoContract& VendaAtendimentoContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "VendaAtendimentoContract");
     VendaAtendimentoDto r;
     r.base = l.base();

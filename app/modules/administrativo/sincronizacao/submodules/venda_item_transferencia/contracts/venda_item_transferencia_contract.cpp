@@ -2,9 +2,8 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 
-using namespace ContractJson;
-
 nlohmann::ordered_json VendaItemTransferenciaContract::toJson() const {
+    using namespace ContractJson;
     Json json = Json::object();
     escreverBase(json, record_->base, true);
     escreverIdDispositivo(json, idDispositivo_);
@@ -17,6 +16,7 @@ nlohmann::ordered_json VendaItemTransferenciaContract::toJson() const {
 }
 
 VendaItemTransferenciaContract& VendaItemTransferenciaContract::fromJson(const nlohmann::ordered_json& json) {
+    using namespace ContractJson;
     const Leitor l(json, "VendaItemTransferenciaContract");
     VendaItemTransferenciaDto lido;
     lido.base = l.base();

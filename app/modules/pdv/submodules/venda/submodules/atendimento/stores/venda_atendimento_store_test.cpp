@@ -7,7 +7,7 @@
 
 namespace {
 
-VendaAtendimentoDto sessao(QString idMesa, QString idComanda) {
+VendaAtendimentoDto sessaoAtendimento(QString idMesa, QString idComanda) {
     VendaAtendimentoDto record;
     record.base = BaseDtoFields{QStringLiteral("at-1"), QDateTime(QDate(2026, 1, 2), QTime(19, 0)), QDateTime(),
                                 QDateTime()};
@@ -33,7 +33,7 @@ TEST(VendaAtendimentoStoreTest, TableTabOrLooseService) {
         {QString(), QString(), true},
     };
     for (const Case& c : cases) {
-        const auto loja = VendaAtendimentoStoreFactory::fromDto(sessao(c.idMesa, c.idComanda));
+        const auto loja = VendaAtendimentoStoreFactory::fromDto(sessaoAtendimento(c.idMesa, c.idComanda));
         EXPECT_EQ(loja->avulso(), c.avulso);
         const VendaAtendimentoDto volta = loja->toDto();
         EXPECT_EQ(volta.idMesa, c.idMesa);
@@ -46,7 +46,7 @@ TEST(VendaAtendimentoStoreTest, TableTabOrLooseService) {
         EXPECT_EQ(loja->dataHoraAbertura(), QDateTime(QDate(2026, 1, 2), QTime(19, 0)));
     }
 
-    VendaAtendimentoDto semBase = sessao(QString(), QString());
+    VendaAtendimentoDto semBase = sessaoAtendimento(QString(), QString());
     semBase.base = BaseDtoFields{};
     const auto nova = VendaAtendimentoStoreFactory::fromDto(semBase);
     EXPECT_FALSE(nova->base.id.isEmpty());
@@ -54,10 +54,10 @@ TEST(VendaAtendimentoStoreTest, TableTabOrLooseService) {
 }
 
 TEST(VendaAtendimentoStoreTest, UpdatingFromANewerCopyNotifiesEachChangeOnce) {
-    VendaAtendimentoDto aberta = sessao(QStringLiteral("mesa"), QString());
+    VendaAtendimentoDto aberta = sessaoAtendimento(QStringLiteral("mesa"), QString());
     aberta.emFechamento = false;
     const auto loja = VendaAtendimentoStoreFactory::fromDto(aberta);
-    const auto nuvem = VendaAtendimentoStoreFactory::fromDto(sessao(QStringLiteral("mesa"), QString()));
+    const auto nuvem = VendaAtendimentoStoreFactory::fromDto(sessaoAtendimento(QStringLiteral("mesa"), QString()));
     nuvem->versao = 5;
     QSignalSpy spy(loja.get(), &ObservableStore::changed);
     loja->atualizarDados(*nuvem);
@@ -71,7 +71,7 @@ TEST(VendaAtendimentoStoreTest, UpdatingFromANewerCopyNotifiesEachChangeOnce) {
 }
 
 TEST(VendaAtendimentoStoreTest, GridCellAndTheClosingRefusal) {
-    const VendaAtendimentoSimpleDto celula{sessao(QString(), QStringLiteral("c")), QStringLiteral("v1"),
+    const VendaAtendimentoSimpleDto celula{sessaoAtendimento(QString(), QStringLiteral("c")), QStringLiteral("v1"),
                                            QStringLiteral("sem gelo"), true, 3};
     const auto loja = VendaAtendimentoSimpleStoreFactory::fromDto(celula);
     const VendaAtendimentoSimpleDto volta = loja->toDto();

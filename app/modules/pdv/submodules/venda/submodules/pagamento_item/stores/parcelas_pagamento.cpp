@@ -6,7 +6,7 @@
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 
-namespace parcelas_pagamento_cpp {
+namespace {
 using Parcelas = ParcelasPagamento::Parcelas;
 
 template <typename Pred>
@@ -16,9 +16,7 @@ Parcelas vivasQue(const Parcelas& parcelas, Pred pred) {
         if (!parcela->base.isDeleted() && pred(*parcela)) result.append(parcela);
     return result;
 }
-}  // namespace parcelas_pagamento_cpp
-using namespace parcelas_pagamento_cpp;
-
+}  // namespace
 Parcelas ParcelasPagamento::naoDeletadas(const Parcelas& parcelas) {
     return vivasQue(parcelas, [](const VendaItemPagamentoParcelaStore&) { return true; });
 }
