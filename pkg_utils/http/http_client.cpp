@@ -167,6 +167,7 @@ void initialiseCurlOnce() {
 CURLcode prepareTlsContext(CURL*, void* sslContext, void* data) {
     auto* transfer = static_cast<Transfer*>(data);
     auto* ctx = static_cast<SSL_CTX*>(sslContext);
+    HttpClient::applyTlsOptions(ctx, *transfer->request);
     SSL_CTX_set_cert_store(ctx, trusted().sharedStore());
     ClientIdentity& identity = transfer->identity;
     if (identity.chain.empty()) return CURLE_OK;
@@ -358,6 +359,10 @@ HttpResponse send(const HttpRequest& request) {
 void trustCertificateAuthorities(const QByteArray& pem) {
     namespace hc = http_client;
     hc::trusted().add(hc::readCertificates(pem));
+}
+
+void applyTlsOptions(SSL_CTX* context, const HttpRequest& request) {
+    if (request.allowLegacyRenegotiation) SSL_CTX_set_options(context, SSL_OP_LEGACY_SERVER_CONNECT);
 }
 
 int icpBrasilAuthorityCount() {

@@ -15,6 +15,7 @@
 // no switch to turn that off.
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+typedef struct ssl_ctx_st SSL_CTX;
 
 struct HttpRequest {
     QByteArray method = "GET";
@@ -29,6 +30,10 @@ struct HttpRequest {
     // any intermediates) and its PEM private key.
     QByteArray clientCertificatePem;
     QByteArray clientPrivateKeyPem;
+    // Lets the connection reach a server that predates secure renegotiation (RFC 5746), which
+    // OpenSSL refuses by default. Only SEFAZ's web services ask for it: some of their servers
+    // still speak the legacy form, and the fiscal documents must reach them all the same.
+    bool allowLegacyRenegotiation = false;
     // Called after each received chunk of the body with the bytes so far and the length the
     // answer declared (-1 when it declared none).
     std::function<void(qint64 received, qint64 declaredLength)> progress;
@@ -58,5 +63,9 @@ void trustCertificateAuthorities(const QByteArray& pem);
 
 // How many shipped ICP-Brasil authorities are loaded beside the system's.
 int icpBrasilAuthorityCount();
+
+// Sets on a connection's TLS context the options the request asks for; send() calls it on the
+// context of every https connection it makes.
+void applyTlsOptions(SSL_CTX* context, const HttpRequest& request);
 
 }  // namespace HttpClient

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <openssl/ssl.h>
 
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/loopback_http_server.h"
@@ -280,6 +281,29 @@ TEST_F(HttpClientTlsTest, TrustsTheAuthoritiesOfTheDeploymentsExtraFileAndStillV
         }
     }
     EXPECT_TRUE(server->requests().size() == 1 && expiredServer->requests().isEmpty());
+}
+
+TEST_F(HttpClientTlsTest, AllowsLegacyRenegotiationOnlyWhenTheRequestAsksForIt) {
+    const auto legacy = [](bool asked) {
+        std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+        HttpRequest request;
+        request.allowLegacyRenegotiation = asked;
+        HttpClient::applyTlsOptions(context.get(), request);
+        return (SSL_CTX_get_options(context.get()) & SSL_OP_LEGACY_SERVER_CONNECT) != 0;
+    };
+    EXPECT_FALSE(legacy(false)) << "OpenSSL's default refusal stays for every other server";
+    EXPECT_TRUE(legacy(true));
+
+    // The option leaves a connection to a current server as it was: verified, with the client's certificate.
+    auto server = serve(ca.issueServerCertificate(), ca.certificatePemPath());
+    const TestCertificate client = ca.issueClientCertificate();
+    HttpRequest request;
+    request.method = "POST";
+    request.url = server->baseUrl() + QStringLiteral("/ws");
+    request.clientCertificatePem = client.certificatePem;
+    request.clientPrivateKeyPem = client.privateKeyPem;
+    request.allowLegacyRenegotiation = true;
+    EXPECT_EQ(HttpClient::send(request).status, 200);
 }
 
 TEST_F(HttpClientTlsTest, PresentsTheClientCertificateFromMemory) {

@@ -125,8 +125,8 @@ std::optional<RespostaSefaz> NFeRepository::executar(const Operacao& op, const Q
     try {
         const QByteArray corpo = envelope(op.forma, op.servico, mensagem);
         const std::optional<QString> proxy = op.usaProxy ? proxyUrl() : std::nullopt;
-        const HttpResponse response = proxy && !proxy->isEmpty() ? postRest(*proxy, url, corpo, op.action)
-                                                                 : postSoap(url, corpo, op.action);
+        const HttpResponse response = post(proxy && !proxy->isEmpty() ? requisicaoProxy(*proxy, url, corpo, op.action)
+                                                                      : requisicaoSoap(url, corpo, op.action));
         if (response.status != 200) {
             const QString body = QString::fromUtf8(response.body);
             if (!op.validaStatus)
@@ -149,17 +149,18 @@ std::optional<RespostaSefaz> NFeRepository::executar(const Operacao& op, const Q
     }
 }
 
-HttpResponse NFeRepository::postSoap(const QString& url, const QByteArray& envelope, const QString& action) const {
+HttpRequest NFeRepository::requisicaoSoap(const QString& url, const QByteArray& envelope, const QString& action) const {
     HttpRequest request;
     request.method = "POST";
     request.url = url;
     request.headers = {{"content-type", "application/soap+xml; charset=utf-8"}, {"SOAPAction", action.toUtf8()}};
     request.body = envelope;
-    return post(std::move(request));
+    request.allowLegacyRenegotiation = true;
+    return comIdentidadeELimite(std::move(request));
 }
 
-HttpResponse NFeRepository::postRest(const QString& proxyUrl, const QString& url, const QByteArray& envelope,
-                                     const QString& action) const {
+HttpRequest NFeRepository::requisicaoProxy(const QString& proxyUrl, const QString& url, const QByteArray& envelope,
+                                           const QString& action) const {
     const QByteArray chave = DeploymentSettings::requiredAscii(DeploymentSettings::kFiscalProxyChave, 57);
     const QByteArray aesKey = DeploymentSettings::requiredAscii(DeploymentSettings::kFiscalProxyAesKey, 32);
     const QByteArray aesIv = DeploymentSettings::requiredAscii(DeploymentSettings::kFiscalProxyAesIv, 16);
@@ -174,10 +175,10 @@ HttpResponse NFeRepository::postRest(const QString& proxyUrl, const QString& url
     request.url = proxyUrl;
     request.headers = {{"content-type", "application/json"}, {"Chave", chave}};
     request.body = QByteArray::fromStdString(body.dump());
-    return post(std::move(request));
+    return comIdentidadeELimite(std::move(request));
 }
 
-HttpResponse NFeRepository::post(HttpRequest request) const {
+HttpRequest NFeRepository::comIdentidadeELimite(HttpRequest request) const {
     // A client identity is presented only when the certificate holds both halves.
     const QString cadeia = certificate_.chainCertBase64.isEmpty() ? certificate_.rootCertBase64 : certificate_.chainCertBase64;
     if (!cadeia.isEmpty() && !certificate_.privateKeyCertBase64.isEmpty()) {
@@ -188,6 +189,10 @@ HttpResponse NFeRepository::post(HttpRequest request) const {
     request.timeoutMs = limite;
     request.connectTimeoutMs = limite;
     request.followRedirects = false;
+    return request;
+}
+
+HttpResponse NFeRepository::post(const HttpRequest& request) {
     try {
         return HttpClient::send(request);
     } catch (const HttpNetworkException& e) {

@@ -42,13 +42,18 @@ public:
     enum class FormaEnvelope { Padrao, Prefixada, DistribuicaoDFe };
     static QByteArray envelope(FormaEnvelope forma, const QString& servico, const QByteArray& mensagem);
 
+    // The request of a direct call to a SEFAZ service (`postSoap`) and of one through the
+    // proxy (`postRest`), each with the certificate as the client identity and the exchange's
+    // limit. Only the direct call lets TLS reach a server of the legacy renegotiation.
+    HttpRequest requisicaoSoap(const QString& url, const QByteArray& envelope, const QString& action) const;
+    HttpRequest requisicaoProxy(const QString& proxyUrl, const QString& url, const QByteArray& envelope,
+                                const QString& action) const;
+
 private:
     struct Operacao;
     std::optional<RespostaSefaz> executar(const Operacao& operacao, const QString& url, const QByteArray& mensagem) const;
-    HttpResponse postSoap(const QString& url, const QByteArray& envelope, const QString& action) const;
-    HttpResponse postRest(const QString& proxyUrl, const QString& url, const QByteArray& envelope,
-                          const QString& action) const;
-    HttpResponse post(HttpRequest request) const;
+    HttpRequest comIdentidadeELimite(HttpRequest request) const;
+    static HttpResponse post(const HttpRequest& request);
 
     Certificate certificate_;
     std::optional<QString> proxyApi_;

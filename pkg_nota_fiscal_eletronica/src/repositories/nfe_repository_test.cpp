@@ -81,6 +81,19 @@ TEST_F(NFeRepositoryTest, EachOperationHasItsEnvelopeActionAndProxyUse) {
     }
 }
 
+TEST_F(NFeRepositoryTest, OnlyDirectCallsToSefazAllowTheLegacyRenegotiation) {
+    const NFeRepository repository(Certificate{}, url("/proxy"));
+    const QByteArray envelope = NFeRepository::envelope(NFeRepository::FormaEnvelope::Padrao, "NFeConsultaProtocolo4", kMensagem);
+    const HttpRequest direta = repository.requisicaoSoap(url("/ws"), envelope, "NFeConsultaProtocolo4");
+    const HttpRequest proxy = repository.requisicaoProxy(*repository.proxyUrl(), url("/ws"), envelope, "NFeConsultaProtocolo4");
+    EXPECT_TRUE(direta.allowLegacyRenegotiation);
+    EXPECT_FALSE(proxy.allowLegacyRenegotiation);
+    for (const HttpRequest& request : {direta, proxy}) {
+        EXPECT_EQ(request.timeoutMs, NFeRepository::tempoLimiteMs());
+        EXPECT_FALSE(request.followRedirects);
+    }
+}
+
 TEST_F(NFeRepositoryTest, TheBatchResultQueryUsesThePrefixedEnvelope) {
     EXPECT_EQ(NFeRepository::envelope(NFeRepository::FormaEnvelope::Prefixada, QStringLiteral("NFeRetAutorizacao4"), "<m/>"),
               QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope "
