@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "app/app_autoatendimento_kiosk.h"
 #include "app/app_controller.h"
 #include "app/app_module.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
@@ -17,6 +18,7 @@
 #include "app/shared/plugins/fullscreen_plugin.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/shortcut_manager_custom.h"
+#include "app/shared/utils/autoatendimento_utils.h"
 #include "app/shared/utils/logger.h"
 
 BannerWidget::BannerWidget(QWidget* window) : QWidget(window) {
@@ -86,6 +88,7 @@ AppWidget::AppWidget() {
     SolicitarPermissaoAdminDialog::setHandler([](const SolicitacaoPermissaoAdmin& solicitacao) {
         return SolicitarPermissaoAdminDialog::abrir(Modular::get<SolicitarPermissaoAdminDialogController>(), solicitacao);
     });
+    AutoatendimentoUtils::setKiosk(std::make_shared<AppAutoatendimentoKiosk>(app));
 
     app.loadAppVersion();
     app.load();
@@ -94,6 +97,7 @@ AppWidget::AppWidget() {
 }
 
 AppWidget::~AppWidget() {
+    AutoatendimentoUtils::setKiosk(nullptr);
     SolicitarPermissaoAdminDialog::setHandler({});
     delete shortcuts_;
     shortcuts_ = nullptr;

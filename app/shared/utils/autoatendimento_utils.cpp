@@ -1,31 +1,33 @@
 #include "app/shared/utils/autoatendimento_utils.h"
 
-#include "app/app_controller.h"
-#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+namespace {
+
+std::shared_ptr<IAutoatendimentoKiosk>& kioskInstalado() {
+    static std::shared_ptr<IAutoatendimentoKiosk> kiosk;
+    return kiosk;
+}
+
+}  // namespace
 
 namespace AutoatendimentoUtils {
 
+void setKiosk(std::shared_ptr<IAutoatendimentoKiosk> kiosk) { kioskInstalado() = std::move(kiosk); }
+
 QCoro::Task<> wrapperSairAutoatendimento(std::function<QCoro::Task<>()> action, QWidget* context) {
-    AppController& app = AppController::instance();
-    if (!app.autoatendimentoAtivo()) {
+    // Held for the whole run: the shell may install another meanwhile.
+    const std::shared_ptr<IAutoatendimentoKiosk> kiosk = kioskInstalado();
+    if (!kiosk || !kiosk->autoatendimentoAtivo()) {
         co_await action();
         co_return;
     }
-    const SolicitacaoPermissaoAdmin solicitacao{
-        .context = context,
-        .mensagem = QStringLiteral("Necessário permissão para abrir configuração."),
-        .textoPermissao =
-            QStringLiteral("Permissão concedida para abrir configuração no Autoatendimento."),
-        .tipo = EnumTipoAutenticacao::abrirConfigNoAutoatendimento,
-    };
-    const std::optional<OperadorDto> autorizador = co_await SolicitarPermissaoAdminDialog::show(solicitacao);
-    if (!autorizador) co_return;
+    const bool autorizado = co_await kiosk->autorizarAberturaConfiguracao(context);
+    if (!autorizado) co_return;
 
     struct RelockKiosk {
-        AppController& app;
-        ~RelockKiosk() { app.setAutoatendimentoAtivo(true); }
-    } relock{app};
-    app.setAutoatendimentoAtivo(false);
+        IAutoatendimentoKiosk& kiosk;
+        ~RelockKiosk() { kiosk.setAutoatendimentoAtivo(true); }
+    } relock{*kiosk};
+    kiosk->setAutoatendimentoAtivo(false);
     co_await action();
 }
 

@@ -1,36 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <stdexcept>
 
-#include "app/app_controller.h"
-#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
-#include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/shared/utils/autoatendimento_utils.h"
 #include "testing/flow_testing.h"
 
 namespace {
 
+// A kiosk whose administrator answers as the test says.
+class KioskDeTeste : public IAutoatendimentoKiosk {
+public:
+    bool autoatendimentoAtivo() const override { return ativo; }
+    void setAutoatendimentoAtivo(bool valor) override { ativo = valor; }
+    QCoro::Task<bool> autorizarAberturaConfiguracao(QWidget* context) override {
+        contextosPerguntados.push_back(context);
+        co_return autoriza;
+    }
+
+    bool ativo = false;
+    bool autoriza = false;
+    std::vector<QWidget*> contextosPerguntados;
+};
+
 struct KioskFixture : ::testing::Test {
-    AppController& app = AppController::instance();
-    std::vector<SolicitacaoPermissaoAdmin> asked;
-    std::optional<OperadorDto> answer;
+    std::shared_ptr<KioskDeTeste> kiosk = std::make_shared<KioskDeTeste>();
     std::vector<bool> lockSeenByAction;
 
-    void SetUp() override {
-        SolicitarPermissaoAdminDialog::setHandler(
-            [this](const SolicitacaoPermissaoAdmin& s) -> QCoro::Task<std::optional<OperadorDto>> {
-                asked.push_back(s);
-                co_return std::optional<OperadorDto>(answer);
-            });
-    }
-    void TearDown() override {
-        SolicitarPermissaoAdminDialog::setHandler(nullptr);
-        app.setAutoatendimentoAtivo(false);
-    }
+    void SetUp() override { AutoatendimentoUtils::setKiosk(kiosk); }
+    void TearDown() override { AutoatendimentoUtils::setKiosk(nullptr); }
 
     std::function<QCoro::Task<>()> action() {
         return [this]() -> QCoro::Task<> {
-            lockSeenByAction.push_back(app.autoatendimentoAtivo());
+            lockSeenByAction.push_back(kiosk->ativo);
             co_return;
         };
     }
@@ -39,55 +41,46 @@ struct KioskFixture : ::testing::Test {
 TEST_F(KioskFixture, OutsideTheKioskTheActionRunsAtOnceWithoutAsking) {
     ScreenTest::await(AutoatendimentoUtils::wrapperSairAutoatendimento(action()));
     EXPECT_EQ(lockSeenByAction, std::vector<bool>{false});
-    EXPECT_TRUE(asked.empty());
-    EXPECT_FALSE(app.autoatendimentoAtivo());
+    EXPECT_TRUE(kiosk->contextosPerguntados.empty());
+    EXPECT_FALSE(kiosk->ativo);
+}
+
+TEST_F(KioskFixture, WithoutAnInstalledKioskTheActionRunsAtOnce) {
+    AutoatendimentoUtils::setKiosk(nullptr);
+    kiosk->ativo = true;
+    ScreenTest::await(AutoatendimentoUtils::wrapperSairAutoatendimento(action()));
+    EXPECT_EQ(lockSeenByAction.size(), 1u);
+    EXPECT_TRUE(kiosk->contextosPerguntados.empty());
 }
 
 TEST_F(KioskFixture, RefusalLeavesTheKioskLockedAndRunsNothing) {
-    app.setAutoatendimentoAtivo(true);
-    ScreenTest::await(AutoatendimentoUtils::wrapperSairAutoatendimento(action()));
+    kiosk->ativo = true;
+    QWidget context;
+    ScreenTest::await(AutoatendimentoUtils::wrapperSairAutoatendimento(action(), &context));
     EXPECT_TRUE(lockSeenByAction.empty());
-    EXPECT_TRUE(app.autoatendimentoAtivo());
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].mensagem, QStringLiteral("Necessário permissão para abrir configuração."));
-    EXPECT_EQ(asked[0].textoPermissao,
-              QStringLiteral("Permissão concedida para abrir configuração no Autoatendimento."));
-    EXPECT_EQ(asked[0].tipo, EnumTipoAutenticacao::abrirConfigNoAutoatendimento);
+    EXPECT_TRUE(kiosk->ativo);
+    EXPECT_EQ(kiosk->contextosPerguntados, std::vector<QWidget*>{&context});
 }
 
 TEST_F(KioskFixture, AuthorisedActionRunsUnlockedAndTheLockComesBack) {
-    app.setAutoatendimentoAtivo(true);
-    answer = operadorLogado(QStringLiteral("Gerente"), EnumFuncaoOperador::admin);
+    kiosk->ativo = true;
+    kiosk->autoriza = true;
     ScreenTest::await(AutoatendimentoUtils::wrapperSairAutoatendimento(action()));
     EXPECT_EQ(lockSeenByAction, std::vector<bool>{false});
-    EXPECT_TRUE(app.autoatendimentoAtivo());
+    EXPECT_TRUE(kiosk->ativo);
 }
 
 TEST_F(KioskFixture, FailingActionRelocksBeforeTheFailureReachesTheCaller) {
-    app.setAutoatendimentoAtivo(true);
-    answer = operadorLogado(QStringLiteral("Gerente"), EnumFuncaoOperador::admin);
+    kiosk->ativo = true;
+    kiosk->autoriza = true;
     bool lockedWhenCaught = false;
     try {
         ScreenTest::await(AutoatendimentoUtils::wrapperSairAutoatendimento(
             []() -> QCoro::Task<> { throw std::runtime_error("impressora"); co_return; }));
     } catch (const std::runtime_error&) {
-        lockedWhenCaught = app.autoatendimentoAtivo();
+        lockedWhenCaught = kiosk->ativo;
     }
     EXPECT_TRUE(lockedWhenCaught);
-}
-
-TEST(SolicitarPermissaoAdminDialogTest, WithoutADialogEveryRequestIsRefused) {
-    SolicitarPermissaoAdminDialog::setHandler(nullptr);
-    AppController& app = AppController::instance();
-    app.setAutoatendimentoAtivo(true);
-    bool ran = false;
-    ScreenTest::await(AutoatendimentoUtils::wrapperSairAutoatendimento([&]() -> QCoro::Task<> {
-        ran = true;
-        co_return;
-    }));
-    EXPECT_FALSE(ran);
-    EXPECT_TRUE(app.autoatendimentoAtivo());
-    app.setAutoatendimentoAtivo(false);
 }
 
 }  // namespace

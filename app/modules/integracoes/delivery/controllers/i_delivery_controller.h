@@ -3,7 +3,7 @@
 #include <QMap>
 #include <QSet>
 
-#include "app/shared/components/popup_menu/enum_delivery_filter_status.h"
+#include "app/modules/integracoes/delivery/enums/enum_delivery_filter_status.h"
 
 // What the delivery order list's status filter reads and changes of the delivery controller.
 class IDeliveryController {

@@ -1,4 +1,4 @@
-#include "app/shared/components/popup_menu/enum_delivery_filter_status.h"
+#include "app/modules/integracoes/delivery/enums/enum_delivery_filter_status.h"
 
 QList<EnumDeliveryFilterStatus> EnumDeliveryFilterStatusHelper::values() {
     return {EnumDeliveryFilterStatus::aguardandoConfirmacao, EnumDeliveryFilterStatus::aberto,

@@ -1,4 +1,4 @@
-#include "app/shared/components/popup_menu/popup_menu_filtro_pedidos.h"
+#include "app/modules/integracoes/delivery/components/popup_menu_filtro_pedidos.h"
 
 #include <QCheckBox>
 #include <QFrame>
