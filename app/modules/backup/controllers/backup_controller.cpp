@@ -35,7 +35,8 @@ private:
 
 }  // namespace
 
-BackupController::BackupController(SharePlugin& share) : share_(share) {}
+BackupController::BackupController(SharePlugin& share, std::shared_ptr<IBancoDadosLocal> banco)
+    : share_(share), banco_(std::move(banco)) {}
 
 QCoro::Task<> BackupController::backup(QWidget* context) {
     QPointer<QWidget> page(context);
@@ -44,8 +45,8 @@ QCoro::Task<> BackupController::backup(QWidget* context) {
     BackupSharePlugin share(share_);
     const EnumSharingMode escolhido = *mode;
     const QString mensagem = QStringLiteral("Preparando backup...");
-    auto copiar = [&share, escolhido](LoadingDialogController& dialog) {
-        BackupService(share).backup(escolhido, [&dialog](const QString& texto) { dialog.setMessage(texto); });
+    auto copiar = [&share, banco = banco_, escolhido](LoadingDialogController& dialog) {
+        BackupService(share, banco).backup(escolhido, [&dialog](const QString& texto) { dialog.setMessage(texto); });
     };
     co_await LoadingDialog::inProgress(context, mensagem, std::move(copiar));
     if (!page) co_return;

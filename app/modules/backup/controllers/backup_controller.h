@@ -2,6 +2,10 @@
 
 #include <QCoroTask>
 
+#include <memory>
+
+#include "app/shared/sqflite/i_banco_dados_local.h"
+
 class QWidget;
 class SharePlugin;
 
@@ -9,7 +13,7 @@ class SharePlugin;
 // and tells the operator it is done.
 class BackupController {
 public:
-    explicit BackupController(SharePlugin& share);
+    BackupController(SharePlugin& share, std::shared_ptr<IBancoDadosLocal> banco);
 
     // Nothing happens when the operator closes the target sheet; every failure ("Backup não
     // efetuado." when the save or the upload gave nothing back) reaches the caller.
@@ -17,4 +21,5 @@ public:
 
 private:
     SharePlugin& share_;
+    std::shared_ptr<IBancoDadosLocal> banco_;
 };

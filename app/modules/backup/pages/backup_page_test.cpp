@@ -8,6 +8,7 @@
 #include "app/modules/backup/controllers/backup_controller.h"
 #include "app/modules/backup/testdata/backup_database_test.h"
 #include "app/shared/components/buttons/button_widget.h"
+#include "app/shared/sqflite/sqflite_banco_dados_local.h"
 #include "app/shared/sqflite/sqlite_database.h"
 
 namespace {
@@ -15,7 +16,8 @@ namespace {
 class BackupPageTest : public BackupScreenTest {
 protected:
     void abrir(QSize size = ScreenTest::kLandscape) {
-        mostrar(new BackupPage(std::make_shared<BackupController>(share)), QStringLiteral("/backup/"), size);
+        mostrar(new BackupPage(std::make_shared<BackupController>(share, std::make_shared<SqfliteBancoDadosLocal>())),
+                QStringLiteral("/backup/"), size);
     }
     // Presses "Fazer backup", picks `destino` on the sheet (none: closes it) and answers the
     // dialog that follows; the text that dialog showed, empty when none came.

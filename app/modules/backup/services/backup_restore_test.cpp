@@ -9,6 +9,7 @@
 #include "app/modules/backup/submodules/restaurar_backup/services/restaurar_backup_service.h"
 #include "app/modules/backup/testdata/backup_database_test.h"
 #include "app/shared/services/import_file_download_service.h"
+#include "app/shared/sqflite/sqflite_banco_dados_local.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 
@@ -20,7 +21,7 @@ protected:
 
     QString backupTo(const QString& name) {
         ShareSpy share;
-        BackupService(share).backup(EnumSharingMode::SO);
+        BackupService(share, std::make_shared<SqfliteBancoDadosLocal>()).backup(EnumSharingMode::SO);
         const QString target = folder().file(name);
         QFile::copy(share.files_.first(), target);
         return target;
@@ -66,7 +67,7 @@ protected:
 TEST_F(BackupRestoreTest, BackupCopyLeavesOutFiscalAndPrinterSettingsAndTheirBytes) {
     ShareSpy share;
     QStringList mensagens;
-    BackupService(share).backup(EnumSharingMode::SO, [&](const QString& m) { mensagens << m; });
+    BackupService(share, std::make_shared<SqfliteBancoDadosLocal>()).backup(EnumSharingMode::SO, [&](const QString& m) { mensagens << m; });
     ASSERT_EQ(share.files_.size(), 1);
     EXPECT_TRUE(QFileInfo(share.title_).fileName().startsWith("backup_"));
     EXPECT_EQ(mensagens, QStringList{"Compartilhando backup..."});
@@ -93,7 +94,7 @@ TEST_F(BackupRestoreTest, BackupFileNameAndOutcomes) {
     ShareSpy cancelado;
     cancelado.answer = QString();
     try {
-        BackupService(cancelado).backup(EnumSharingMode::AWS);
+        BackupService(cancelado, std::make_shared<SqfliteBancoDadosLocal>()).backup(EnumSharingMode::AWS);
         FAIL();
     } catch (const AppException& e) {
         EXPECT_EQ(e.message(), "Backup não efetuado.");
@@ -105,9 +106,9 @@ TEST_F(BackupRestoreTest, StreamedUploadLocksTheDatabaseOnlyWhileHandingItOver) 
         ShareSpy share;
         share.fail = fail;
         if (fail)
-            EXPECT_THROW(BackupService(share).backup(EnumSharingMode::AWS_SEM_COMPACTAR), AppException);
+            EXPECT_THROW(BackupService(share, std::make_shared<SqfliteBancoDadosLocal>()).backup(EnumSharingMode::AWS_SEM_COMPACTAR), AppException);
         else
-            BackupService(share).backup(EnumSharingMode::AWS_SEM_COMPACTAR);
+            BackupService(share, std::make_shared<SqfliteBancoDadosLocal>()).backup(EnumSharingMode::AWS_SEM_COMPACTAR);
         EXPECT_EQ(share.files_, QStringList{SQFLiteHelper().getPath()});
         EXPECT_TRUE(share.lockedDuringShare);
         EXPECT_EQ(share.lockedMessage, SQFLiteHelper::kMensagemBancoBloqueado);

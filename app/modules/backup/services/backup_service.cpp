@@ -3,8 +3,9 @@
 #include <QFile>
 
 #include "app/shared/plugins/share_plugin.h"
-#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqflite_utils.h"
+#include "app/shared/sqflite/sqlite_database.h"
+#include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 
 namespace {
@@ -14,20 +15,19 @@ const QStringList kBackupTabelasEsvaziadas = {QStringLiteral("config_nfe"), QStr
 
 }  // namespace
 
-BackupService::BackupService(SharePlugin& share) : share_(share) {}
+BackupService::BackupService(SharePlugin& share, std::shared_ptr<IBancoDadosLocal> banco)
+    : share_(share), banco_(std::move(banco)) {}
 
 QString BackupService::nomeArquivo(const QDateTime& momento) {
     return QStringLiteral("backup_") + momento.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".db");
 }
 
 QString BackupService::prepararArquivo(EnumSharingMode mode, const QDateTime& momento) {
-    SQFLiteHelper helper;
-    if (mode == EnumSharingMode::AWS_SEM_COMPACTAR) return helper.getPath();
+    if (mode == EnumSharingMode::AWS_SEM_COMPACTAR) return banco_->caminho();
 
     const QString path = getCustomTemporaryDirectory() + nomeArquivo(momento);
     if (QFile::exists(path)) QFile::remove(path);
-    // VACUUM INTO writes a consistent copy while the connection stays open for others.
-    helper.getDb()->execute(QStringLiteral("VACUUM INTO ?"), {path});
+    banco_->copiarCompactado(path);
     auto copia = SqliteDatabase::open(path);
     try {
         // The cleared rows must not stay readable in the copy's free pages.
@@ -52,15 +52,15 @@ void BackupService::backup(EnumSharingMode mode, const std::function<void(const 
         mensagem(mode == EnumSharingMode::SO ? QStringLiteral("Compartilhando backup...")
                                              : QStringLiteral("Gerando link..."));
     const bool bloquear = mode == EnumSharingMode::AWS_SEM_COMPACTAR;
-    if (bloquear) SQFLiteHelper::bloquearBanco();
+    if (bloquear) banco_->bloquear();
     std::optional<SharePluginResponse> response;
     try {
         response = share_.shareFiles({path}, nomeArquivo(momento), mode);
     } catch (...) {
-        if (bloquear) SQFLiteHelper::desbloquearBanco();
+        if (bloquear) banco_->desbloquear();
         throw;
     }
-    if (bloquear) SQFLiteHelper::desbloquearBanco();
+    if (bloquear) banco_->desbloquear();
     if (!response || response->text.trimmed().isEmpty())
         throw AppException(QStringLiteral("Backup não efetuado."));
 }

@@ -3,8 +3,10 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "app/shared/enums/enum_sharing_mode.h"
+#include "app/shared/sqflite/i_banco_dados_local.h"
 
 class SharePlugin;
 
@@ -12,7 +14,7 @@ class SharePlugin;
 // controller asks for the target and shows the outcome.
 class BackupService {
 public:
-    explicit BackupService(SharePlugin& share);
+    BackupService(SharePlugin& share, std::shared_ptr<IBancoDadosLocal> banco);
 
     // "backup_" + yyyyMMdd_HHmmss + ".db".
     static QString nomeArquivo(const QDateTime& momento);
@@ -29,4 +31,5 @@ public:
 
 private:
     SharePlugin& share_;
+    std::shared_ptr<IBancoDadosLocal> banco_;
 };

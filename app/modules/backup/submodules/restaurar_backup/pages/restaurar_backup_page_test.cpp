@@ -14,6 +14,7 @@
 #include "app/modules/backup/testdata/backup_database_test.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/services/import_file_download_service.h"
+#include "app/shared/sqflite/sqflite_banco_dados_local.h"
 #include "app/shared/utils/restart_app_utils.h"
 #include "testing/loopback_http_server.h"
 
@@ -50,7 +51,7 @@ protected:
     // A backup of the live database as the backup screen makes it, served on a link.
     QString linkDeUmBackup() {
         ShareSpy share;
-        QFile copia(BackupService(share).prepararArquivo(EnumSharingMode::SO));
+        QFile copia(BackupService(share, std::make_shared<SqfliteBancoDadosLocal>()).prepararArquivo(EnumSharingMode::SO));
         EXPECT_TRUE(copia.open(QIODevice::ReadOnly));
         LoopbackResponse response;
         response.body = copia.readAll();
