@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
+#include <time.h>
 
 #include <QHash>
 #include <QSet>
@@ -331,30 +332,44 @@ private:
     }
 };
 
+// This thread's processor time: the wall time of a loaded machine says more about the others'
+// work than about this one's.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // The plain reference: the same sales' own rows for the period, read with one plain query.
-double plainSeconds(const QDateTime& inicio, const QDateTime& fim, int& linhas) {
+// Adds its wall and processor seconds.
+int plainRead(const QDateTime& inicio, const QDateTime& fim, double& wall, double& cpu) {
     const auto start = std::chrono::steady_clock::now();
-    linhas = int(SQFLiteHelper()
-                     .getDb()
-                     ->rawQuery(QStringLiteral("SELECT * FROM venda WHERE data_hora_criado BETWEEN ? AND ? "
-                                               "AND data_hora_finalizada IS NOT NULL AND data_hora_deletado IS NULL"),
-                                {BaseDtoTime::toIso(inicio), BaseDtoTime::toIso(fim)})
-                     .size());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpuStart = threadCpuSeconds();
+    const int linhas = int(SQFLiteHelper()
+                               .getDb()
+                               ->rawQuery(QStringLiteral("SELECT * FROM venda WHERE data_hora_criado BETWEEN ? AND ? "
+                                                         "AND data_hora_finalizada IS NOT NULL AND data_hora_deletado IS NULL"),
+                                          {BaseDtoTime::toIso(inicio), BaseDtoTime::toIso(fim)})
+                               .size());
+    cpu += threadCpuSeconds() - cpuStart;
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return linhas;
 }
 
 // The list (state.range(1) == 0) or the report (== 1) of the active sales of the last
-// state.range(0) days.
+// state.range(0) days. The time is the wall time; "cpu_ms" is this thread's processor time for
+// the same reads, "plain_ms" and "plain_cpu_ms" those of the plain reference.
 void BM_ListaVendasUmMilhao(benchmark::State& state) {
     MilhaoDeVendas& fixture = MilhaoDeVendas::get();
     const VendaRepositoryLocal repository;
     const QDateTime fim = fixture.agora;
     const QDateTime inicio = fim.addDays(-state.range(0));
-    double plain = 0;
+    double plainWall = 0, plainCpu = 0, cpu = 0;
     int linhasPlain = 0;
     qsizetype linhas = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
         if (state.range(1) == 0) {
             linhas = repository.getVendasSimple({}, inicio, fim, {}, EnumVendaSituacao::ativa, {}, {}, {}).size();
         } else {
@@ -364,13 +379,16 @@ void BM_ListaVendasUmMilhao(benchmark::State& state) {
             filtro.situacao = EnumVendaSituacao::ativa;
             linhas = repository.getRelatorioVendas(filtro).size();
         }
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(s);
-        plain += plainSeconds(inicio, fim, linhasPlain);
+        cpu += threadCpuSeconds() - cpuStart;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        linhasPlain = plainRead(inicio, fim, plainWall, plainCpu);
     }
+    const double n = double(state.iterations());
     state.counters["rows"] = double(linhas);
     state.counters["plain_rows"] = linhasPlain;
-    state.counters["plain_ms"] = plain * 1e3 / double(state.iterations());
+    state.counters["cpu_ms"] = cpu * 1e3 / n;
+    state.counters["plain_ms"] = plainWall * 1e3 / n;
+    state.counters["plain_cpu_ms"] = plainCpu * 1e3 / n;
     state.counters["sales_in_file"] = MilhaoDeVendas::vendas;
 }
 
