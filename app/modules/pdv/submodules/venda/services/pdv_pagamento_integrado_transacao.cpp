@@ -9,11 +9,9 @@
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/exceptions/operation_canceled_exception.h"
 
-namespace pdv_pagamento_integrado_detalhe {
+namespace {
 const QString kTituloPagamentoIntegrado = QStringLiteral("Pagamento Integrado");
-}  // namespace pdv_pagamento_integrado_detalhe
-
-using namespace pdv_pagamento_integrado_detalhe;
+}  // namespace
 
 QCoro::Task<bool> PdvPagamentoIntegradoTransacao::mostrarDialogTimeout(QWidget* context,
                                                                    std::shared_ptr<QPointer<DialogRoute>> aberto) {
