@@ -44,7 +44,9 @@ VendaFiltrosWhereParametersDto VendaFiltrosDto::whereParams() const {
     if (situacao) {
         switch (*situacao) {
             case EnumVendaSituacao::ativa:
-                condicoes << QStringLiteral("venda.data_hora_deletado IS NULL");
+                // Not through an index (the plus): the device index's skip-scan would make the
+                // report sort a whole period instead of reading it off the creation-time index.
+                condicoes << QStringLiteral("+venda.data_hora_deletado IS NULL");
                 break;
             case EnumVendaSituacao::cancelada:
                 condicoes << QStringLiteral("venda.data_hora_deletado IS NOT NULL AND venda.cancelada_pelo_usuario = ?");

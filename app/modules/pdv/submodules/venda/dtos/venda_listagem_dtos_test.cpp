@@ -109,7 +109,7 @@ TEST(VendaListagemDtosTest, ReportFilterBindsEveryValue) {
          {QStringLiteral("2026-05-31T23:59:59.000")}},
         {"hoje", hoje,
          QStringLiteral("WHERE venda.data_hora_criado BETWEEN ? AND ? AND venda.data_hora_finalizada IS NOT NULL AND "
-                        "venda.data_hora_deletado IS NULL"),
+                        "+venda.data_hora_deletado IS NULL"),
          {QStringLiteral("2026-05-06T00:00:00.000"), QStringLiteral("2026-05-06T23:59:59.000")}},
     };
     for (const Case& c : cases) {

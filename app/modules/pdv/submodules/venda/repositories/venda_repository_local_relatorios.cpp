@@ -26,12 +26,14 @@ void igual(QStringList& condicoes, QVariantList& args, const QString& coluna, co
     args << valor;
 }
 
-// The situation rule shared by the lists; `desvinculada` is each query's own.
+// The situation rule shared by the lists; `desvinculada` is each query's own. The unary plus
+// keeps SQLite off the device index, whose skip-scan finds a period's active sales out of order
+// and then sorts them all: the creation-time index hands them over already in the list's order.
 void situacao(QStringList& condicoes, QVariantList& args, std::optional<EnumVendaSituacao> s,
               const QString& desvinculada) {
     if (!s) return;
     switch (*s) {
-    case EnumVendaSituacao::ativa: condicoes << QStringLiteral("venda.data_hora_deletado IS NULL"); break;
+    case EnumVendaSituacao::ativa: condicoes << QStringLiteral("+venda.data_hora_deletado IS NULL"); break;
     case EnumVendaSituacao::cancelada:
         condicoes << QStringLiteral("venda.data_hora_deletado IS NOT NULL AND venda.cancelada_pelo_usuario = ?");
         args << 1;
