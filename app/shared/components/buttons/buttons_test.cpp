@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -141,6 +142,39 @@ TEST_F(ButtonScreenTest, DynamicCenterBoxBecomesAnExact800CardOnlyAbove800) {
     CenterBox never(new QLabel, {.behavior = BoxBehavior::semCard});
     EXPECT_TRUE(always.isCardAt(300));
     EXPECT_FALSE(never.isCardAt(3000));
+}
+
+TEST_F(ButtonScreenTest, ABoxInAScrollingPageGrowsWithItsContentInsteadOfSqueezingIt) {
+    // As a form builds it: the box stands in a scrolling column, and its fields change after
+    // it was first laid out (shown, hidden, filled).
+    auto* scroll = new QScrollArea(page());
+    scroll->setWidgetResizable(true);
+    auto* coluna = new QWidget;
+    auto* layout = new QVBoxLayout(coluna);
+    auto* conteudo = new QWidget;
+    auto* campos = new QVBoxLayout(conteudo);
+    QList<QWidget*> linhas;
+    for (int i = 0; i < 12; ++i) {
+        auto* linha = new QLabel(QStringLiteral("Campo %1").arg(i));
+        linha->setFixedHeight(60);
+        linha->setVisible(i < 2);
+        campos->addWidget(linha);
+        linhas << linha;
+    }
+    auto* box = new CenterBox(conteudo, {.behavior = BoxBehavior::card});
+    layout->addWidget(box);
+    layout->addStretch(1);
+    scroll->setWidget(coluna);
+    scroll->resize(600, 400);
+    scroll->show();
+    ASSERT_TRUE(ScreenTest::settle());
+    const int antes = box->height();
+    for (QWidget* linha : linhas) linha->setVisible(true);
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return box->height() > antes + 500; })) << box->height() << " from " << antes;
+    EXPECT_GE(box->cardFrame()->geometry().bottom(), conteudo->mapTo(box, QPoint(0, conteudo->height())).y())
+        << "the card holds its content";
+    EXPECT_GT(coluna->height(), scroll->viewport()->height()) << "the page scrolls instead";
+    for (QWidget* linha : linhas) EXPECT_EQ(linha->height(), 60);
 }
 
 TEST_F(ButtonScreenTest, ActionsFoldIntoTheMoreMenuBelow400) {

@@ -1,5 +1,6 @@
 #include "app/shared/components/buttons/center_box.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -45,6 +46,14 @@ int CenterBox::heightForWidth(int width) const {
         height = std::max(height, window()->height() - 56 - options_.margin.top() - options_.margin.bottom());
     }
     return height;
+}
+
+bool CenterBox::event(QEvent* event) {
+    // The box has no layout of its own, so a change of its content's size reaches it only as
+    // this request; passed on, the page makes room for the content (or takes it back) instead of
+    // squeezing it into the height it had first.
+    if (event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QWidget::event(event);
 }
 
 void CenterBox::resizeEvent(QResizeEvent* event) {

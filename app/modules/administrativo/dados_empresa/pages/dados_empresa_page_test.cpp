@@ -25,7 +25,9 @@ protected:
             QWidget* campos = ScreenTest::find(QStringLiteral("CamposPadroesDadosEmpresa"));
             QWidget* card = campos ? campos->parentWidget() : nullptr;
             while (card && card->objectName() != QStringLiteral("CenterBoxCard")) card = card->parentWidget();
-            return campos && card && campos->isVisible() && campos->height() > 200 && card->height() >= campos->height();
+            // Nothing squeezed: the fields have the height they ask for, the address among them.
+            return campos && card && campos->isVisible() && campos->height() >= campos->sizeHint().height() &&
+                   card->height() >= campos->height();
         });
     }
     static QLineEdit* campo(const QString& key) { return ScreenTest::find<QLineEdit>(key); }
@@ -48,6 +50,9 @@ TEST_F(DadosEmpresaPageTest, TheSettingsVariantKeepsTheCnpjAndGoesBackWhenSaved)
     EXPECT_EQ(rotulo(QStringLiteral("Nome empresa")), QStringLiteral("* Nome fantasia"));
     EXPECT_EQ(campo(QStringLiteral("Razão social"))->text(), QStringLiteral("Bom Preço Ltda"));
     EXPECT_EQ(campo(QStringLiteral("IE"))->text(), QStringLiteral("123456"));
+    ASSERT_NE(campo(QStringLiteral("Logradouro")), nullptr);
+    EXPECT_EQ(campo(QStringLiteral("Logradouro"))->text(), QStringLiteral("Rua A"));
+    EXPECT_GE(campo(QStringLiteral("Logradouro"))->height(), campo(QStringLiteral("Logradouro"))->sizeHint().height());
     EXPECT_EQ(ScreenTest::find(QStringLiteral("Btn whatsapp")), nullptr) << "a phone of ten characters";
     ScreenTest::saveScreenshot(QStringLiteral("dados_empresa_1366x768"));
 
