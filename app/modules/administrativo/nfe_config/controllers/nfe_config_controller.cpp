@@ -109,10 +109,9 @@ void NfeConfigController::proximaEtapa() {
             app_.updateConfig(*config);
         }
     }
-    Modular::instance().pushNamed(QStringLiteral("/dados_empresa"),
-                                  {{QStringLiteral("isEtapaConfiguracao"), true},
-                                   {QStringLiteral("isAlteracaoCnpj"), false},
-                                   {QStringLiteral("isAlteracaoEmail"), false}});
+    // The company page's own names for its flags: the set-up step, not after a restore.
+    Modular::instance().pushNamed(QStringLiteral("/dados_empresa"), {{QStringLiteral("isPrimeirosPassos"), true},
+                                                                     {QStringLiteral("isBackupRestaurado"), false}});
 }
 
 qint64 NfeConfigController::getUltimoNumeroNfce(qint64 serie) const {
