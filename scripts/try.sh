@@ -34,6 +34,7 @@ coproc STAND_INS { exec "$build/testing/stand_ins/oskel_stand_ins" "$prints"; }
 stand_ins_pid=$STAND_INS_PID
 ready=""
 cnpj=""
+cep=""
 printer=""
 code=""
 pfx=""
@@ -41,7 +42,9 @@ pfx_password=""
 while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
   case "$name" in
     READY) ready=yes; break ;;
-    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL) export "$name=$value" ;;
+    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL)
+      export "$name=$value" ;;
+    TEST_CEP) cep="$value" ;;
     TEST_COMPANY_CNPJ) cnpj="$value" ;;
     TEST_PRINTER_ADDRESS) printer="$value" ;;
     TEST_COMPANY_EMAIL_CODE) code="$value" ;;
@@ -69,6 +72,7 @@ this machine.
   "Ativar conta" with the CNPJ $cnpj, then the e-mail code $code.
   For NFC-e, choose the environment "Homologação" and the certificate $pfx
   (password $pfx_password); documents then go to the SEFAZ stand-in.
+  Addresses: the postcode $cep (or 01310-100) fills the street, district and city.
   For receipts, set up a network printer at $printer: every receipt it prints is
   saved as a picture in $prints (kept after the run).
 Everything is removed when the application closes.

@@ -16,6 +16,7 @@
 
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/escpos_decoder.h"
+#include "testing/loopback_http_server.h"
 #include "testing/network_printer_capture.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
@@ -72,7 +73,25 @@ int main(int argc, char** argv) {
         }
     });
 
+    // The postcode lookup knows the addresses of the test company's city that the newcomer is
+    // told to type; any other postcode is not found.
+    LoopbackHttpServer cep;
+    const auto endereco = [](const char* json) {
+        LoopbackResponse resposta;
+        resposta.body = QByteArray(json);
+        return resposta;
+    };
+    cep.route(QStringLiteral("GET"), QStringLiteral("/cep/01001000"),
+              endereco(R"({"data": {"logradouro": "Praça da Sé", "complemento": "lado ímpar", "bairro": "Sé",
+                          "cidade": "São Paulo", "uf": "SP", "codigoIbge": "3550308"}})"));
+    cep.route(QStringLiteral("GET"), QStringLiteral("/cep/01310100"),
+              endereco(R"({"data": {"logradouro": "Avenida Paulista", "complemento": "", "bairro": "Bela Vista",
+                          "cidade": "São Paulo", "uf": "SP", "codigoIbge": "3550308"}})"));
+    cep.start();
+
     print("OSKEL_PUBLIC_API_URL", oskelApi.apiUrl());
+    print("OSKEL_CEP_API_URL", cep.baseUrl() + QStringLiteral("/cep"));
+    print("TEST_CEP", QStringLiteral("01001-000"));
     print(DeploymentSettings::kExtraCertificateAuthorityFile, autoridades);
     print(DeploymentSettings::kSefazHomologacaoStandInUrl, sefaz.baseUrl());
     print("TEST_COMPANY_CERTIFICATE_PFX", sefaz.certificadoEmpresa().pkcs12Path);

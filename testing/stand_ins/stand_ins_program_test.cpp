@@ -74,6 +74,16 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         EXPECT_EQ(answer.body, QByteArray(R"({"existe":true})"));
         extraCaSetting.set({});
 
+        // The postcode the newcomer is told to type is found; any other is not.
+        const QString cepUrl = settings.value(QStringLiteral("OSKEL_CEP_API_URL"));
+        HttpRequest cep;
+        cep.url = cepUrl + QStringLiteral("/") + settings.value(QStringLiteral("TEST_CEP")).remove(u'-');
+        const HttpResponse endereco = HttpClient::send(cep);
+        EXPECT_EQ(endereco.status, 200) << cep.url.toStdString();
+        EXPECT_TRUE(endereco.body.contains("3550308"));
+        cep.url = cepUrl + QStringLiteral("/99999999");
+        EXPECT_EQ(HttpClient::send(cep).status, 404);
+
         if (ending == Ending::InputClosed) program.closeWriteChannel();
         else program.terminate();
         ASSERT_TRUE(program.waitForFinished(kWaitMs));
