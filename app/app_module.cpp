@@ -35,6 +35,7 @@
 #include "app/modules/dashboard/dashboard_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/pdv/pdv_module.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/primeiros_passos/primeiros_passos_module.h"
 #include "app/modules/produto/submodules/prod_grupo/prod_grupo_module.h"
@@ -179,7 +180,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         emConstrucao("/delivery", QStringLiteral("Delivery")),
         // The kiosk runs inside the counter, so the counter is the one route the kiosk lock
         // does not guard.
-        ModuleRoute::mount(QStringLiteral("/pdv"), provisorio(QStringLiteral("PDV")), {login}),
+        ModuleRoute::mount(QStringLiteral("/pdv"), std::make_shared<PdvModule>(), {login}),
         emConstrucao("/produto", QStringLiteral("Produtos")),
         ModuleRoute::mount(QStringLiteral("/prod_grupo"), std::make_shared<ProdGrupoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>(), lock()),

@@ -210,6 +210,25 @@ bool PdvController::ultimaVendaVisible() const {
 
 bool PdvController::botaoConcluirVisible() const { return venda_->temAlgumaOperacaoComValor() || !ultimaVendaVisible(); }
 
+bool PdvController::servidorOffline() const {
+    if (!s_.appController) return false;
+    BaseCentralizadaStore& base = s_.appController->baseCentralizada();
+    if (!base.ativada()) return false;
+    return !base.toDto().mensagemErro.trimmed().isEmpty() || s_.appController->sincInfo().modoNuvemReadOnly();
+}
+
+bool PdvController::podeAvancarPagamentoPdv() const {
+    if (isLoading_ || !(botaoConcluirVisible() || !temCaixaAberto_) || !visibleCaixaAbertoMesasDelivery() ||
+        visibleCaixaFechadoNegociacao())
+        return false;
+    if (servidorOffline() && isAtendimento() && !venda_->finalizacaoAtendimentos) return false;
+    bool taxaSelecionada = false;
+    for (const auto& taxa : venda_->taxasServico())
+        if (taxa->selecionada() && (taxa->isPercentual() || taxa->isValor())) taxaSelecionada = true;
+    return !venda_->itensNaoCancelados().isEmpty() || taxaSelecionada || !venda_->recebimentos().isEmpty() ||
+           !venda_->itensDevolvidos().isEmpty();
+}
+
 bool PdvController::hideTotaisSangriaSuprimento() const {
     if (!s_.appController || s_.appController->operadorAdmin() || s_.appController->operadorGerente()) return false;
     return enableTotaisSangriaSuprimento_ && permissoes_ && permissoes_->validarVisualizacaoTotaisCaixa;

@@ -13,6 +13,7 @@
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
+#include "app/modules/pdv/dtos/desconto_dto.h"
 #include "app/modules/pdv/enums/paginas_pdv_enum.h"
 #include "app/modules/pdv/interfaces/i_pdv_dialogos.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
@@ -135,6 +136,12 @@ public:
     bool ultimaVendaVisible() const;
     bool botaoConcluirVisible() const;
     bool hideTotaisSangriaSuprimento() const;
+    // The centralised base is active and its server failed (an error message, or the cloud
+    // kept read-only after repeated failures of the local server).
+    bool servidorOffline() const;
+    // The bottom bar's payment button may go on: loaded, shown, the register rules met, the
+    // server reachable for a table or tab, and something in the sale to pay.
+    bool podeAvancarPagamentoPdv() const;
     QList<ProdutoPdv> produtosNormais() const;
     QList<ProdutoPdv> produtosMultissabores() const;
 
@@ -166,6 +173,23 @@ public:
     QCoro::Task<std::optional<double>> showDialogInformarQuantidade(std::shared_ptr<VendaItemStore> item);
     QCoro::Task<std::optional<double>> showDialogConfirmarPrecoVenda(std::shared_ptr<VendaItemStore> item);
 
+    // --- Discounts and lines ----------------------------------------------------------------
+    // The discount may go on the line without an authorisation: an administrator, a discount
+    // lowered or kept, or one that with the sale's other discounts stays within the operator's
+    // limit. Refuses a line with linked payments. The sale is not changed.
+    bool verificaDescontoItem(const VendaItemStore& item, const DescontoDto& desconto);
+    // The line (every member of its composed line) takes the discount's percentage and goes
+    // back to a single share.
+    void setDescontoItem(const DescontoDto& desconto, VendaItemStore& item);
+    // The same for the whole sale; there the line discounts already given count.
+    bool verificaDescontoVenda(const DescontoDto& desconto);
+    void setDescontoGlobal(const DescontoDto& desconto);
+    // Cancels the line, or every member of its composed line not cancelled yet; a saved one is
+    // marked for its cancellation print. The line stays in the sale, out of its totals.
+    void cancelarItem(VendaItemStore& item);
+    // Refuses while the bill of the table or tab is being closed.
+    void validarAlteracaoVenda() const;
+
     // --- Cash register ---------------------------------------------------------------------
     void verificarCaixaAberto();
     void validarCaixaAberto() { s_.fechamentoCaixaService->validarCaixaAberto(); }
@@ -195,7 +219,6 @@ private:
     void recarregarProdutosAposAlteracaoEstoque();
     void publicar(QList<ProdutoPdv> filtrados);
     void carregarLimiteCpf(const std::optional<AppConfigDto>& config);
-    void validarAlteracaoVenda() const;
     QCoro::Task<std::optional<double>> informarQuantidadeFracionadaAtravesDaBalanca(BalancaCheckoutConfigDto config,
                                                                                   std::shared_ptr<VendaItemStore> item);
     QCoro::Task<std::optional<double>> informarQuantidadeFracionadaManualmente(std::shared_ptr<VendaItemStore> item,

@@ -1,4 +1,5 @@
 #include "app/modules/pdv/submodules/venda/stores/preco_venda.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,74 @@
+#include "app/modules/pdv/components/pdv_dialogos.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/modules/pdv/components/confirmar_quantidade_dialog.h"
+#include "app/modules/pdv/components/informar_preco_venda_dialog.h"
+#include "app/modules/pdv/components/resumo_item_widget.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_item_store.h"
+#include "app/shared/components/dialogs/confirm_dialog.h"
+#include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/informar_quantidade_dialog.h"
+#include "app/shared/components/widgets/circular_progress_indicator.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+QCoro::Task<std::optional<double>> PdvDialogos::informarQuantidade(
+    std::shared_ptr<VendaItemStore> copia, std::function<std::optional<QString>(double)> verificar) {
+    InformarQuantidadeOptions o;
+    o.child = new ResumoItemWidget(copia, {});
+    o.onChanged = [copia](double quantidade) { copia->setQtd(quantidade); };
+    o.onValidate = [verificar](double quantidade) {
+        if (const std::optional<QString> recusa = verificar(quantidade)) throw AppException(*recusa);
+    };
+    QCoro::Task<std::optional<double>> dialogo =
+        InformarQuantidadeDialog::show(contexto_, copia->casasDecimaisUnidade(), copia->qtd(), 1, o);
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<std::optional<double>> PdvDialogos::confirmarQuantidade(double quantidade) {
+    QCoro::Task<std::optional<double>> dialogo = ConfirmarQuantidadeDialog::show(contexto_, 0, quantidade);
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<std::optional<double>> PdvDialogos::confirmarPrecoVenda(std::shared_ptr<VendaItemStore> item) {
+    QCoro::Task<std::optional<double>> dialogo = InformarPrecoVendaDialog::show(contexto_, item);
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<double> PdvDialogos::pesando(std::function<QCoro::Task<double>()> leitura) {
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->addWidget(new CircularProgressIndicator());
+    row->addWidget(new QLabel(QStringLiteral("Pesando produto..."), content), 1);
+    auto* route = new DialogRoute(contexto_);
+    route->setObjectName(QStringLiteral("PesandoProdutoDialog"));
+    DefaultDialogOptions options;
+    options.showCancelButton = false;
+    options.actions = QList<DialogAction>{};
+    route->setCard(new DefaultDialog(content, options));
+    QPointer<DialogRoute> aberto(route);
+    RouteResult fim = DialogRoute::launch(route);
+    double peso = 0;
+    std::exception_ptr falha;
+    try {
+        QCoro::Task<double> tarefa = leitura();
+        peso = co_await std::move(tarefa);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (aberto) aberto->closeRoute();
+    co_await fim;
+    if (falha) std::rethrow_exception(falha);
+    co_return peso;
+}
+
+QCoro::Task<IPdvDialogos::OpcaoFalhaBalanca> PdvDialogos::falhaBalanca(const QString& mensagem) {
+    ConfirmDialogOptions o;
+    o.textCancelButton = QStringLiteral("PREENCHER MANUALMENTE");
+    o.textConfirmButton = QStringLiteral("LER NOVAMENTE");
+    QCoro::Task<bool> dialogo = ConfirmDialog::confirm(contexto_, QStringLiteral("Ops!"), mensagem, o);
+    const bool lerNovamente = co_await std::move(dialogo);
+    co_return lerNovamente ? OpcaoFalhaBalanca::lerNovamente : OpcaoFalhaBalanca::preencherManualmente;
+}

@@ -1,0 +1,307 @@
+#include "app/modules/pdv/pages/pdv_page.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStackedLayout>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+#include "app/modules/pdv/components/abertura_caixa_dialog.h"
+#include "app/modules/pdv/components/acao_pdv.h"
+#include "app/modules/pdv/components/busca_produtos_pdv.h"
+#include "app/modules/pdv/components/pdv_dialogos.h"
+#include "app/modules/pdv/pages/pdv_page_landscape.h"
+#include "app/modules/pdv/pages/pdv_page_portrait.h"
+#include "app/modules/pdv/pdv_controller.h"
+#include "app/shared/components/dialogs/confirm_dialog.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/widgets/circular_progress_indicator.h"
+#include "app/shared/components/widgets/load_widget.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
+#include "app/shared/exceptions/operador_permissao_exception.h"
+#include "app/shared/router/modular.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+namespace {
+
+bool soDigitosPdvPage(const QString& texto) {
+    return !texto.isEmpty() && std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+}  // namespace
+
+PdvPage::PdvPage(Partes partes, const QVariantMap& argumentos, QWidget* parent)
+    : QWidget(parent),
+      controller_(std::move(partes.controller)),
+      app_(partes.app),
+      fotos_(std::move(partes.fotos)),
+      dialogos_(std::move(partes.dialogos)) {
+    setObjectName(QStringLiteral("PdvPage"));
+    setFocusPolicy(Qt::StrongFocus);
+    if (argumentos.contains(QStringLiteral("tipoVenda")))
+        tipoVenda_ = static_cast<EnumTipoVenda>(argumentos.value(QStringLiteral("tipoVenda")).toInt());
+    venda_ = argumentos.value(QStringLiteral("venda")).value<std::shared_ptr<VendaStore>>();
+    vendaCliente_ = argumentos.value(QStringLiteral("vendaCliente")).value<std::shared_ptr<VendaClienteStore>>();
+    if (venda_ && !argumentos.contains(QStringLiteral("tipoVenda"))) tipoVenda_ = venda_->tipoVenda();
+    if (dialogos_) dialogos_->setContexto(this);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    // The page is never popped directly: a back request asks before a changed sale goes.
+    auto* corpo = new QWidget;
+    stack_ = new QStackedLayout(corpo);
+    guarda_ = new PopScopeWidget(corpo, false, this, [this](bool didPop) {
+        if (!didPop) sair();
+    });
+    outer->addWidget(guarda_);
+    carregando_ = new QWidget(corpo);
+    auto* carregandoLayout = new QVBoxLayout(carregando_);
+    carregandoLayout->addWidget(new CircularProgressIndicator(), 0, Qt::AlignCenter);
+    carregando_->setObjectName(QStringLiteral("PdvCarregando"));
+    conteudo_ = new QWidget(corpo);
+    conteudo_->setObjectName(QStringLiteral("PdvConteudo"));
+    new QVBoxLayout(conteudo_);
+    conteudo_->layout()->setContentsMargins(0, 0, 0, 0);
+    stack_->addWidget(carregando_);
+    stack_->addWidget(conteudo_);
+    overlay_ = new LoadWidget(false, nullptr, false, this);
+
+    connect(controller_.get(), &ObservableStore::changed, this, &PdvPage::refresh);
+    qApp->installEventFilter(this);
+    refresh();
+}
+
+PdvPage::~PdvPage() {
+    qApp->removeEventFilter(this);
+    if (dialogos_) dialogos_->setContexto(nullptr);
+}
+
+void PdvPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+    if (aberto_) return;
+    aberto_ = true;
+    // After the first frame: the page shows its loading indicator meanwhile.
+    QTimer::singleShot(0, this, [this] {
+        QPointer<PdvPage> self(this);
+        AcaoPdv::executar(this, [self]() -> QCoro::Task<> {
+            if (!self) co_return;
+            QCoro::Task<> abertura = self->abrir();
+            co_await std::move(abertura);
+        });
+    });
+}
+
+QCoro::Task<> PdvPage::abrir() {
+    QPointer<PdvPage> self(this);
+    controller_->load(tipoVenda_, venda_, vendaCliente_);
+    controller_->filtrarProdutos();
+    if (self && controller_->isNegociacao()) abrirCaixa();
+    co_return;
+}
+
+void PdvPage::refresh() {
+    const bool carregando = controller_->isLoading();
+    stack_->setCurrentWidget(carregando ? carregando_ : conteudo_);
+    if (!carregando && !layoutAtual_) montarLayout();
+    overlay_->setShown(controller_->ultimaVendaStore().loader());
+}
+
+void PdvPage::montarLayout() {
+    QPointer<PdvPage> self(this);
+    PdvBottomWidget::Acoes acoes;
+    acoes.avancarPagamento = [this] { avancarPagamento(); };
+    acoes.verPagamento = [this] { avancarPagamento(); };
+    acoes.abrirCaixa = [this] { abrirCaixa(); };
+    acoes.descartar = [this] { sair(); };
+    acoes.salvarAtendimento = [this] {
+        AcaoPdv::executarAgora(this, [] {
+            throw AppException(QStringLiteral("Salvar o atendimento ainda não está disponível neste dispositivo."));
+        });
+    };
+    acoes.mostrarErroServidor = [this] {
+        const QString erro = app_ ? app_->baseCentralizada().toDto().mensagemErro : QString();
+        ErrorDialog::show(this, AppException(erro.trimmed().isEmpty()
+                                                 ? QStringLiteral("Não foi possível se comunicar com o servidor.")
+                                                 : erro));
+    };
+    PdvProdutosPage::Partes produtos;
+    produtos.controller = controller_.get();
+    produtos.app = app_;
+    produtos.fotos = fotos_;
+    produtos.acoes = acoes;
+    produtos.cadastrarProduto = [this] {
+        QPointer<PdvPage> page(this);
+        AcaoPdv::executar(this, [page]() -> QCoro::Task<> {
+            const RouteResult cadastro = Modular::instance().pushNamed(QStringLiteral("/produto/adicionar"));
+            co_await cadastro;
+            if (page) page->controller_->filtrarProdutos(true);
+        });
+    };
+    PdvResumoPage::Partes resumo;
+    resumo.controller = controller_.get();
+    resumo.app = app_;
+    resumo.acoes = acoes;
+
+    if (layoutAtual_) {
+        // The old layout goes from the screen at once, not when its deletion comes round.
+        layoutAtual_->hide();
+        conteudo_->layout()->removeWidget(layoutAtual_);
+        layoutAtual_->deleteLater();
+    }
+    landscapeLayout_ = nullptr;
+    portraitLayout_ = nullptr;
+    landscape_ = width() > height();
+    if (landscape_) {
+        landscapeLayout_ = new PdvPageLandscape(produtos, resumo, conteudo_);
+        layoutAtual_ = landscapeLayout_;
+    } else {
+        portraitLayout_ = new PdvPagePortrait(produtos, resumo, conteudo_);
+        layoutAtual_ = portraitLayout_;
+    }
+    conteudo_->layout()->addWidget(layoutAtual_);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void PdvPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    overlay_->setGeometry(rect());
+    // Only a change of orientation builds the other layout; the counter keeps its state.
+    if (layoutAtual_ && (width() > height()) != landscape_) montarLayout();
+}
+
+bool PdvPage::buscaComFoco() const {
+    QWidget* foco = QApplication::focusWidget();
+    return foco && (qobject_cast<QLineEdit*>(foco) || qobject_cast<QTextEdit*>(foco)) && isAncestorOf(foco);
+}
+
+bool PdvPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Only keys aimed at this page (no dialog over it, no text box of it holding the focus).
+    if (!widget || !isVisible() || controller_->isLoading() || !(widget == this || isAncestorOf(widget))) return false;
+    if (Navigator::instance().topDialog() || buscaComFoco()) return false;
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget)) return false;
+    return tratarTecla(static_cast<QKeyEvent*>(event));
+}
+
+void PdvPage::setTextoPesquisa(const QString& texto) { controller_->setTextoPesquisa(texto); }
+
+bool PdvPage::tratarTecla(QKeyEvent* event) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    PdvController& c = *controller_;
+    const QString texto = c.textoPesquisa();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QPointer<PdvController> controller = controller_.get();
+        AcaoPdv::executar(this, [controller]() -> QCoro::Task<> {
+            if (!controller) co_return;
+            try {
+                QCoro::Task<> enter = controller->enterPressed();
+                co_await std::move(enter);
+            } catch (...) {
+                if (controller) controller->setShowTextFieldBuscaProduto(false);
+                throw;
+            }
+            if (controller) controller->setShowTextFieldBuscaProduto(false);
+        });
+        return true;
+    }
+    if (event->key() == Qt::Key_Backspace) {
+        if (!texto.trimmed().isEmpty()) AcaoPdv::executarAgora(this, [&] { setTextoPesquisa(texto.left(texto.size() - 1)); });
+        return true;
+    }
+    if (ctrl) return false;
+    const QString caractere = event->text();
+    if (caractere == QStringLiteral("*") && soDigitosPdvPage(texto)) {
+        QPointer<PdvController> controller = controller_.get();
+        AcaoPdv::executar(this, [controller, texto]() -> QCoro::Task<> {
+            if (!controller) co_return;
+            QCoro::Task<> quantidade = controller->informarQuantidadeComAtalho(texto);
+            co_await std::move(quantidade);
+        });
+        return true;
+    }
+    if (caractere.size() == 1 && caractere.at(0).isPrint()) {
+        AcaoPdv::executarAgora(this, [&] {
+            setTextoPesquisa(texto + caractere);
+            c.setShowTextFieldBuscaProduto(true);
+        });
+        return true;
+    }
+    return false;
+}
+
+void PdvPage::avancarPagamento() {
+    if (!controller_->podeAvancarPagamentoPdv()) return;
+    QPointer<PdvPage> self(this);
+    AcaoPdv::executar(this, [self]() -> QCoro::Task<> {
+        if (!self) co_return;
+        if (self->controller_->isNegociacao()) self->controller_->validarCaixaAberto();
+        const RouteResult pagamento = Modular::instance().pushNamed(QStringLiteral("/pdv/pagamento"));
+        co_await pagamento;
+    });
+}
+
+void PdvPage::abrirCaixa() {
+    QPointer<PdvPage> self(this);
+    AcaoPdv::executar(this, [self]() -> QCoro::Task<> {
+        if (!self) co_return;
+        self->controller_->verificarCaixaAberto();
+        if (self->controller_->temCaixaAberto()) co_return;
+        QCoro::Task<> dialogo = AberturaCaixaDialog::show(self, self->controller_.get());
+        co_await std::move(dialogo);
+        if (self) self->controller_->verificarCaixaAberto();
+    });
+}
+
+void PdvPage::sair() {
+    if (controller_->isLoading()) return;
+    QPointer<PdvPage> self(this);
+    AcaoPdv::executar(this, [self]() -> QCoro::Task<> {
+        if (!self) co_return;
+        PdvController& c = *self->controller_;
+        if (c.venda()->alterada()) {
+            ConfirmDialogOptions o;
+            o.textCancelButton = QStringLiteral("Cancelar");
+            o.textConfirmButton = QStringLiteral("Descartar e sair");
+            const QString pergunta = c.isAutoatendimento() ? QStringLiteral("Descartar atendimento?")
+                                                           : QStringLiteral("Descartar operação e sair do caixa?");
+            QCoro::Task<bool> confirmacao = ConfirmDialog::confirm(self, pergunta, QString(), o);
+            const bool descartar = co_await std::move(confirmacao);
+            if (!self || !descartar) co_return;
+            if (!c.isAutoatendimento()) {
+                std::optional<QString> recusa;
+                try {
+                    if (self->app_) self->app_->verificaOperadorPodeCancelar();
+                } catch (const OperadorNaoPodeCancelarException& e) {
+                    recusa = e.message();
+                }
+                if (recusa) {
+                    SolicitacaoPermissaoAdmin pedido;
+                    pedido.context = self;
+                    pedido.mensagem = *recusa;
+                    pedido.textoPermissao = QStringLiteral("Permissão concedida para cancelar a venda.");
+                    pedido.tipo = EnumTipoAutenticacao::cancelamentoVenda;
+                    QCoro::Task<std::optional<OperadorDto>> autorizacao = SolicitarPermissaoAdminDialog::show(pedido);
+                    const std::optional<OperadorDto> autorizado = co_await std::move(autorizacao);
+                    if (!self || !autorizado) co_return;
+                }
+            }
+        }
+        c.venda()->limparItensMarcadosParaImpressaoCancelamento();
+        if (c.isAutoatendimento()) {
+            c.resetarAutoatendimento();
+            co_return;
+        }
+        const QString destino = c.isDelivery()      ? QStringLiteral("/delivery/")
+                                : c.isAtendimento() ? QStringLiteral("/mesas_comandas/")
+                                                    : QStringLiteral("/dashboard/");
+        Modular::instance().navigate(destino);
+    });
+}

@@ -1,0 +1,208 @@
+#include <cctype>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "app/modules/pdv/components/busca_produtos_pdv.h"
+#include "app/modules/pdv/components/pdv_bottom_widget.h"
+#include "app/modules/pdv/components/produtos_pdv_model.h"
+#include "app/modules/pdv/components/produtos_pdv_view.h"
+#include "app/modules/pdv/components/resumo_venda_model.h"
+#include "app/modules/pdv/pages/pdv_page_landscape.h"
+#include "app/modules/pdv/pages/pdv_page_portrait.h"
+#include "app/modules/pdv/testdata/pdv_tela_fixture.h"
+
+namespace pdv_page_test {
+
+class PdvPageTest : public PdvTelaTest {};
+
+TEST_F(PdvPageTest, TheCounterOpensBehindItsRouteAndSwitchesLayoutWithTheWindowsShape) {
+    abrirCaixaNoBanco();
+    PdvPage* page = abrir(ScreenTest::kLandscape);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->controller()->isNegociacao()) << "no route data opens a counter sale";
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->layoutLandscape() != nullptr; }));
+    EXPECT_NE(ScreenTest::find(QStringLiteral("PdvProdutosPage landscape")), nullptr);
+    EXPECT_NE(ScreenTest::find(QStringLiteral("Card Resumo")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("BtnMenuPdvLandScape")), nullptr) << "no side menu to open yet";
+    // Products take 55 parts of the width, the summary 45.
+    const int produtos = page->layoutLandscape()->produtos()->width();
+    const int resumo = page->layoutLandscape()->resumo()->width();
+    EXPECT_NEAR(double(produtos) / (produtos + resumo), 0.55, 0.01);
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_page_landscape_1366x768"));
+
+    window->resize(768, 1366);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->layoutPortrait() != nullptr; }));
+    PdvPagePortrait* portrait = page->layoutPortrait();
+    EXPECT_EQ(portrait->pager()->currentIndex(), 0) << "the counter's main page is the products";
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("BtnMenuPdvPortrait")), nullptr) << "no side menu to open yet";
+    EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("Aba Produtos")), nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_page_portrait_768x1366"));
+
+    // The "Resumo" tab counts the live items.
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Badge Resumo")), nullptr) << "no badge on an empty sale";
+    page->controller()->setQuantidadeItemAInserir(2);
+    ScreenTest::await(page->controller()->adicionarProduto(page->controller()->produtos().first()));
+    ScreenTest::await(page->controller()->adicionarProduto(page->controller()->produtos().last()));
+    auto* badge = ScreenTest::shownWhen<QLabel>(QStringLiteral("Badge Resumo"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->text(), "2");
+    page->controller()->venda()->itens().first()->setCancelado(true);
+    EXPECT_EQ(badge->text(), "1") << "a cancelled line does not count";
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Aba Resumo")));
+    EXPECT_EQ(portrait->pager()->currentIndex(), 1);
+    EXPECT_EQ(page->controller()->pageViewItemActive(), 1);
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_page_portrait_resumo"));
+
+    window->resize(1024, 768);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->layoutLandscape() != nullptr; }));
+    EXPECT_EQ(page->controller()->venda()->itens().size(), 2) << "the sale outlives the layout";
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_page_landscape_1024x768"));
+}
+
+TEST_F(PdvPageTest, TheCounterOffersToOpenTheRegisterAndTheBarFollowsIt) {
+    Modular::instance().start(std::make_shared<RootModule>(app));
+    window = std::make_unique<MainWindow>();
+    Navigator::instance().setMainWindow(window.get());
+    ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
+    Modular::instance().navigate(QStringLiteral("/pdv/"));
+    QWidget* dialogo = ScreenTest::shownWhen(QStringLiteral("AberturaCaixaDialog"));
+    ASSERT_NE(dialogo, nullptr) << "a counter sale offers to open the register after loading";
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_abertura_caixa"));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    auto* bar = ScreenTest::shownWhen<PdvBottomWidget>(QStringLiteral("PdvBottomWidget"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([bar] { return bar->conteudo() == QStringList{"Caixa fechado"}; }));
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_caixa_fechado"));
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnAbrirCaixaWidget")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AberturaCaixaDialog")), nullptr);
+    for (const char* tecla : {"1", "0", "0", "0"}) ScreenTest::click(ScreenTest::findButton(QString::fromLatin1(tecla)));
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("Valor abertura caixa"))->text(), QStringLiteral("R$\u00a010,00"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn abrir caixa")));
+    ASSERT_TRUE(ScreenTest::waitFor([bar] { return bar->conteudo() == QStringList{"F9 - Pagamento"}; }));
+    EXPECT_EQ(db()->rawQuery("SELECT id_dispositivo FROM fechamento_caixa").size(), 1);
+}
+
+TEST_F(PdvPageTest, KeysGoToTheSearchWhileNoTextBoxHoldsTheFocus) {
+    abrirCaixaNoBanco();
+    PdvPage* page = abrir(ScreenTest::kLandscape);
+    ASSERT_NE(page, nullptr);
+    PdvController& c = *page->controller();
+    auto* chip = ScreenTest::find<QPushButton>(QStringLiteral("Chip quantidade"));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->text(), "1x");
+
+    // "5" then "*": the next item's quantity, and the search text is gone.
+    tecla(page, Qt::Key_5, "5");
+    EXPECT_EQ(c.textoPesquisa(), "5");
+    tecla(page, Qt::Key_Asterisk, "*");
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return c.quantidadeItemAInserir() == 5; }));
+    EXPECT_EQ(c.textoPesquisa(), "");
+    ASSERT_TRUE(ScreenTest::waitFor([chip] { return chip->isVisible() && chip->text() == "5x"; }));
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_teclas_quantidade_5x"));
+
+    // "*" with no digits before it starts a search text; Backspace takes it back; on an empty
+    // text Backspace does nothing.
+    tecla(page, Qt::Key_Asterisk, "*");
+    EXPECT_EQ(c.textoPesquisa(), "*");
+    tecla(page, Qt::Key_Backspace);
+    EXPECT_EQ(c.textoPesquisa(), "");
+    tecla(page, Qt::Key_Backspace);
+    EXPECT_EQ(c.textoPesquisa(), "");
+
+    // A letter opens the search with it; Enter adds the one product found, five of it.
+    for (const QString& letra : {QStringLiteral("s"), QStringLiteral("u"), QStringLiteral("c")})
+        tecla(page, Qt::Key_unknown, letra);
+    EXPECT_TRUE(c.showTextFieldBuscaProduto());
+    auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("TextField busca produto"));
+    ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->text(), "suc") << "the field shows what was typed";
+    relogio.advance(300);
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_teclas_busca"));
+    tecla(page, Qt::Key_Return);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return c.venda()->itens().size() == 1; }));
+    EXPECT_EQ(c.venda()->itens().first()->descricao(), "Suco de Uva 1L");
+    EXPECT_DOUBLE_EQ(c.venda()->itens().first()->qtd(), 5);
+    EXPECT_FALSE(c.showTextFieldBuscaProduto()) << "Enter hides the search";
+
+    // With the search box focused the keys are the box's own.
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn buscar produto")));
+    ASSERT_TRUE(ScreenTest::waitFor([campo] { return campo->isVisible() && campo->hasFocus(); }));
+    ScreenTest::type(campo, QStringLiteral("ag"));
+    EXPECT_EQ(campo->text(), "ag");
+    EXPECT_EQ(c.textoPesquisa(), "") << "handed over only 350 ms later";
+    relogio.advance(350);
+    EXPECT_EQ(c.textoPesquisa(), "ag");
+    ScreenTest::press(campo, Qt::Key_Backspace);
+    EXPECT_EQ(campo->text(), "a");
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_busca_com_foco"));
+}
+
+struct CasoBarra {
+    const char* nome;
+    EnumTipoVenda tipo;
+    EnumFuncaoOperador funcao;
+    bool caixaAberto;
+    QStringList barra;
+};
+
+// One counter per case, each on a database of its own.
+class PdvBarraTest : public PdvTelaTest, public ::testing::WithParamInterface<CasoBarra> {};
+
+TEST_P(PdvBarraTest, TheBottomBarByKindRoleAndRegister) {
+    const CasoBarra& c = GetParam();
+    if (c.caixaAberto) abrirCaixaNoBanco();
+    OperadorDto operador;
+    operador.nome = QStringLiteral("Bia");
+    operador.funcao = c.funcao;
+    app->setOperador(operador);
+    PdvPage* page = abrir(ScreenTest::kLandscape, {{QStringLiteral("tipoVenda"), static_cast<int>(c.tipo)}});
+    ASSERT_NE(page, nullptr);
+    auto* bar = ScreenTest::shownWhen<PdvBottomWidget>(QStringLiteral("PdvBottomWidget"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return bar->conteudo() == c.barra; })) << bar->conteudo().join(" | ").toStdString();
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_barra_%1").arg(QString::fromLatin1(c.nome).replace(", ", "_").replace(' ', '-')));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PdvBarraTest,
+    ::testing::Values(
+        CasoBarra{"counter, cashier, open", EnumTipoVenda::negociacao, EnumFuncaoOperador::caixa, true, {"F9 - Pagamento"}},
+        CasoBarra{"counter, cashier, closed", EnumTipoVenda::negociacao, EnumFuncaoOperador::caixa, false, {"Caixa fechado"}},
+        CasoBarra{"counter, attendant, open", EnumTipoVenda::negociacao, EnumFuncaoOperador::atendente, true, {}},
+        CasoBarra{"counter, attendant, closed", EnumTipoVenda::negociacao, EnumFuncaoOperador::atendente, false, {"Caixa fechado"}},
+        CasoBarra{"delivery, cashier, closed", EnumTipoVenda::delivery, EnumFuncaoOperador::caixa, false, {"F9 - Confirmar"}},
+        CasoBarra{"delivery, attendant, open", EnumTipoVenda::delivery, EnumFuncaoOperador::atendente, true, {}},
+        CasoBarra{"table, cashier, open", EnumTipoVenda::atendimento, EnumFuncaoOperador::caixa, true,
+                  {"CTRL+S - Salvar", "F9 - Pagamento"}},
+        CasoBarra{"table, attendant, closed", EnumTipoVenda::atendimento, EnumFuncaoOperador::atendente, false,
+                  {"CTRL+S - Salvar"}}),
+    [](const ::testing::TestParamInfo<CasoBarra>& info) {
+        std::string nome;
+        for (const char* p = info.param.nome; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) nome += *p;
+        return nome;
+    });
+
+TEST_F(PdvPageTest, ServerOfflineLeavesATableOnlyItsNotice) {
+    abrirCaixaNoBanco();
+    BaseCentralizadaDto base;
+    base.ativada = true;
+    base.idDispositivo = QStringLiteral("d1");
+    base.mensagemErro = QStringLiteral("Tempo esgotado ao falar com o servidor.");
+    app->baseCentralizada().fromDto(base);
+    PdvPage* page = abrir(ScreenTest::kLandscape, {{QStringLiteral("tipoVenda"), static_cast<int>(EnumTipoVenda::atendimento)}});
+    ASSERT_NE(page, nullptr);
+    auto* bar = ScreenTest::shownWhen<PdvBottomWidget>(QStringLiteral("PdvBottomWidget"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->conteudo(), QStringList{"Servidor offline"});
+    EXPECT_NE(ScreenTest::find(QStringLiteral("BtnVerPagamentoOffline")), nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_servidor_offline"));
+}
+
+}  // namespace pdv_page_test

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+
+#include "app/modules/pdv/components/resumo_item_widget.h"
+#include "app/modules/pdv/components/resumo_venda_model.h"
+#include "app/modules/pdv/components/ultima_venda_widget.h"
+#include "app/modules/pdv/pages/pdv_page_landscape.h"
+#include "app/modules/pdv/testdata/pdv_tela_fixture.h"
+#include "app/shared/components/popup_menu/popup_menu_entry.h"
+#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
+#include "app/shared/components/form_fields/text_form_field_widget.h"
+
+namespace pdv_resumo_page_test {
+
+class PdvResumoPageTest : public PdvTelaTest {
+protected:
+    PdvPage* abrirComCaixa() {
+        abrirCaixaNoBanco();
+        PdvPage* page = abrir(ScreenTest::kLandscape);
+        if (page) ScreenTest::waitFor([page] { return page->layoutLandscape() != nullptr; });
+        return page;
+    }
+    PdvResumoPage* resumo(PdvPage* page) { return page->layoutLandscape()->resumo(); }
+    ProdutoPdv produto(PdvPage* page, const QString& descricao) {
+        for (const auto& p : page->controller()->produtos())
+            if (p->descricao == descricao) return p;
+        return nullptr;
+    }
+    // The entries of the open line menu, by their texts, once it shows.
+    static void quandoMenuAbrir(std::function<void(QMap<QString, PopupMenuEntry*>)> acao) {
+        ScreenTest::whenShown(QStringLiteral("PopupMenuShortcutListener"), [acao](QWidget* listener) {
+            QMap<QString, PopupMenuEntry*> entradas;
+            for (PopupMenuEntry* e : listener->window()->findChildren<PopupMenuEntry*>())
+                for (QLabel* l : e->findChildren<QLabel*>())
+                    if (!l->text().isEmpty()) entradas.insert(l->text(), e);
+            acao(entradas);
+        });
+    }
+    // Taps the row and picks the entry of the line menu.
+    void escolher(PdvResumoPage* resumo, int row, const QString& entrada) {
+        quandoMenuAbrir([entrada](QMap<QString, PopupMenuEntry*> entradas) {
+            ASSERT_TRUE(entradas.contains(entrada));
+            ScreenTest::click(entradas.value(entrada));
+        });
+        resumo->abrirMenuLinha(row);
+    }
+};
+
+// A composed line of two half flavours, the way the sale model builds one.
+std::shared_ptr<VendaItemComposicaoStore> pizzaMeiaMeia(VendaItemStores& itens) {
+    VendaItemStores sabores;
+    for (const auto& [nome, preco] : {std::pair{QStringLiteral("Calabresa"), 40.0}, std::pair{QStringLiteral("Marguerita"), 50.0}}) {
+        VendaItemStore::Campos c;
+        c.base = BaseStoreFields(nome);
+        c.descricao = nome;
+        c.descricaoUnidade = QStringLiteral("UN");
+        c.valorUnitario = preco;
+        c.qtd = 0.5;
+        sabores << std::make_shared<VendaItemStore>(c);
+    }
+    VendaItemComposicaoStore::Campos campos;
+    campos.base = BaseStoreFields(QStringLiteral("pizza-1"));
+    campos.descricao = QStringLiteral("Pizza grande");
+    campos.descricaoUnidade = QStringLiteral("UN");
+    campos.qtd = 1;
+    campos.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
+    campos.idProduto = QStringLiteral("pizza");
+    campos.itens = sabores;
+    auto composicao = std::make_shared<VendaItemComposicaoStore>(std::move(campos));
+    for (const auto& s : sabores) s->composicao = composicao;
+    itens += sabores;
+    return composicao;
+}
+
+TEST_F(PdvResumoPageTest, TheSummaryListsLinesUnderTheirHeadingAComposedLineOnceAndCancelledOnesStruckThrough) {
+    PdvPage* page = abrirComCaixa();
+    ASSERT_NE(page, nullptr);
+    PdvResumoPage* r = resumo(page);
+    EXPECT_TRUE(ScreenTest::find<QLabel>(QStringLiteral("Resumo vazio")) != nullptr);
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("Resumo vazio"))->text(), "Nenhum item adicionado");
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_resumo_vazio"));
+
+    PdvController& c = *page->controller();
+    ScreenTest::await(c.adicionarProduto(produto(page, "Água Mineral 500ml")));
+    ScreenTest::await(c.adicionarProduto(produto(page, "Suco de Uva 1L")));
+    VendaItemStores itens = c.venda()->itens();
+    pizzaMeiaMeia(itens);
+    c.venda()->setItens(itens);
+    c.venda()->itens()[1]->setCancelado(true);
+
+    ASSERT_EQ(r->modelo()->rowCount(), 4) << "heading, two lines and the pizza once";
+    EXPECT_EQ(r->modelo()->data(r->modelo()->index(0), Qt::DisplayRole).toString(), "Itens vendidos");
+    EXPECT_EQ(r->modelo()->data(r->modelo()->index(3), Qt::DisplayRole).toString(), "Pizza grande");
+    const auto pizza = r->modelo()->linha(3).item;
+    const ResumoItemWidget::Dados dados = ResumoItemWidget::dadosDe(*pizza, {});
+    ASSERT_EQ(dados.membros.size(), 2);
+    EXPECT_EQ(dados.membros[0].texto, QStringLiteral("0.5 UN R$\u00a040,00 R$\u00a020,00")) << "flavour quantities as plain decimals";
+    EXPECT_TRUE(ResumoItemWidget::dadosDe(*c.venda()->itens()[1], {}).cancelado);
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_resumo_linhas"));
+
+    // A cancelled line opens no menu; a composed line's menu has no "Quantidade".
+    r->abrirMenuLinha(2);
+    EXPECT_FALSE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("PopupMenuShortcutListener")) != nullptr; }, 300));
+    QStringList entradas;
+    quandoMenuAbrir([&entradas](QMap<QString, PopupMenuEntry*> abertas) {
+        entradas = abertas.keys();
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_resumo_menu_linha"));
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &esc);
+    });
+    r->abrirMenuLinha(3);
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(entradas, (QStringList{"Deletar item", "Desconto", "Observação"})) << "sorted by the map";
+}
+
+TEST_F(PdvResumoPageTest, TheLineMenuGivesANoteAndDeletesALine) {
+    PdvPage* page = abrirComCaixa();
+    ASSERT_NE(page, nullptr);
+    PdvController& c = *page->controller();
+    ScreenTest::await(c.adicionarProduto(produto(page, "Água Mineral 500ml")));
+    PdvResumoPage* r = resumo(page);
+
+    ScreenTest::whenShown(QStringLiteral("TextForm observação"), [](QWidget* campo) {
+        ScreenTest::type(campo, QStringLiteral("  sem gelo  "));
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_observacao_item"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn confirmar")));
+    });
+    escolher(r, 1, QStringLiteral("Observação"));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(c.venda()->itens().first()->observacao(), "sem gelo") << "trimmed";
+
+    ScreenTest::whenShown(QStringLiteral("btn confirmar"), [](QWidget* botao) {
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_deletar_item"));
+        ScreenTest::click(botao);
+    });
+    escolher(r, 1, QStringLiteral("Deletar item"));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_TRUE(c.venda()->itens().first()->cancelado()) << "nobody logged in may cancel";
+    EXPECT_EQ(c.venda()->itens().size(), 1);
+}
+
+TEST_F(PdvResumoPageTest, ALineDiscountAboveTheLimitAsksForAnAuthorisation) {
+    db()->execute("INSERT INTO permissoes_operadores (id_permissoes_operadores, validar_desconto, valor_maximo_desconto) "
+                  "VALUES ('p', 1, 10)");
+    app->setPermissoesService(std::make_shared<PermissoesService>(std::make_shared<PermissoesRepositoryLocal>()));
+    OperadorDto caixa;
+    caixa.nome = QStringLiteral("Bia");
+    caixa.funcao = EnumFuncaoOperador::caixa;
+    app->setOperador(caixa);
+    QStringList pedidos;
+    SolicitarPermissaoAdminDialog::setHandler([&pedidos](const SolicitacaoPermissaoAdmin& s) -> QCoro::Task<std::optional<OperadorDto>> {
+        pedidos << s.mensagem;
+        co_return std::nullopt;
+    });
+    PdvPage* page = abrirComCaixa();
+    ASSERT_NE(page, nullptr);
+    PdvController& c = *page->controller();
+    ScreenTest::await(c.adicionarProduto(produto(page, "Suco de Uva 1L")));
+    PdvResumoPage* r = resumo(page);
+
+    for (const auto& [percentual, aplicado] : {std::pair{QStringLiteral("1001"), false}, std::pair{QStringLiteral("1000"), true}}) {
+        ScreenTest::whenShown(QStringLiteral("input percentual"), [percentual](QWidget* campo) {
+            auto* edit = qobject_cast<QLineEdit*>(campo);
+            edit->selectAll();
+            ScreenTest::type(edit, percentual);
+            ScreenTest::saveScreenshot(QStringLiteral("pdv_desconto_") + percentual);
+            ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
+        });
+        escolher(r, 1, QStringLiteral("Desconto"));
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_EQ(c.venda()->itens().first()->descontoPercentual() > 0, aplicado) << percentual.toStdString();
+    }
+    EXPECT_EQ(pedidos, QStringList{"Desconto máximo excedido."}) << "only the 10,01 % asked, and was refused";
+    SolicitarPermissaoAdminDialog::setHandler({});
+}
+
+TEST_F(PdvResumoPageTest, TheLastSaleCardShowsForFiveSecondsOnTheApplicationsClock) {
+    PdvPage* page = abrirComCaixa();
+    ASSERT_NE(page, nullptr);
+    PdvController& c = *page->controller();
+    auto ultima = std::make_shared<VendaStore>();
+    VendaItemStore::Campos campos;
+    campos.base = BaseStoreFields(QStringLiteral("u1"));
+    campos.valorUnitario = 30;
+    campos.qtd = 1;
+    ultima->setItens({std::make_shared<VendaItemStore>(campos)});
+    c.ultimaVendaStore().setVenda(ultima);
+    c.ultimaVendaStore().setAnimation(true);
+    UltimaVendaWidget* card = resumo(page)->ultimaVenda();
+    ASSERT_TRUE(ScreenTest::waitFor([card] { return card->isVisible(); }));
+    EXPECT_TRUE(card->animando());
+    EXPECT_FALSE(c.ultimaVendaStore().animation()) << "a later showing runs no entrance";
+    EXPECT_FALSE(ScreenTest::find<QLabel>(QStringLiteral("Resumo vazio"))) << "in landscape the card hides the empty text";
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("Ultima venda total"))->text(), QStringLiteral("R$\u00a030,00"));
+    EXPECT_FALSE(ScreenTest::find<QLabel>(QStringLiteral("Ultima venda troco"))->property("vermelho").toBool());
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_ultima_venda"));
+    relogio.advance(4999);
+    EXPECT_TRUE(card->animando());
+    relogio.advance(1);
+    EXPECT_TRUE(card->animando()) << "it slides back for 400 ms";
+    relogio.advance(400);
+    EXPECT_FALSE(card->animando());
+}
+
+}  // namespace pdv_resumo_page_test

@@ -1,0 +1,85 @@
+#include "app/modules/pdv/pdv_module.h"
+
+#include "app/app_controller.h"
+#include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/balanca_checkout_config/repositories/balanca_checkout_config_repository_local.h"
+#include "app/modules/administrativo/balanca_etiquetadora_config/repositories/config_balanca_etiquetadora_repository_local.h"
+#include "app/modules/pdv/components/pdv_dialogos.h"
+#include "app/modules/pdv/pages/pdv_page.h"
+#include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
+#include "app/modules/pdv/submodules/sangria/repositories/sangria_repository_local.h"
+#include "app/modules/pdv/submodules/suprimento/repositories/suprimento_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/produto/produto_export_module.h"
+#include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
+#include "app/shared/router/injector.h"
+
+std::vector<Binding> PdvModule::binds() const {
+    return {
+        Bind::lazySingleton<SangriaRepositoryLocal>(),
+        Bind::lazySingleton<SuprimentoRepositoryLocal>(),
+        Bind::lazySingleton<FechamentoCaixaRepositoryLocal>(),
+        Bind::lazySingleton<BalancaCheckoutConfigRepositoryLocal>(),
+        Bind::lazySingleton<ConfigBalancaEtiquetadoraRepositoryLocal>(),
+        Bind::lazySingleton<ProdFotoRepositoryLocal>(),
+        Bind::lazySingleton<SangriaService>(
+            [](Injector& i) { return std::make_shared<SangriaService>(i.get<SangriaRepositoryLocal>()); }),
+        Bind::lazySingleton<SuprimentoService>(
+            [](Injector& i) { return std::make_shared<SuprimentoService>(i.get<SuprimentoRepositoryLocal>()); }),
+        Bind::lazySingleton<FechamentoCaixaService>(As<IFechamentoCaixaService>{}, [](Injector& i) {
+            return std::make_shared<FechamentoCaixaService>(
+                i.get<FechamentoCaixaRepositoryLocal>(),
+                FechamentoCaixaService::Fontes{i.get<SuprimentoRepositoryLocal>(), i.get<SangriaRepositoryLocal>(),
+                                               i.get<VendaRepositoryLocal>()});
+        }),
+        Bind::lazySingleton<BalancaCheckoutConfigService>([](Injector& i) {
+            return std::make_shared<BalancaCheckoutConfigService>(i.get<BalancaCheckoutConfigRepositoryLocal>());
+        }),
+        Bind::lazySingleton<ConfigBalancaEtiquetadoraService>([](Injector& i) {
+            return std::make_shared<ConfigBalancaEtiquetadoraService>(i.get<ConfigBalancaEtiquetadoraRepositoryLocal>());
+        }),
+        // The photos are read locally; their cloud exchange is not bound yet.
+        Bind::lazySingleton<ProdFotoService>(
+            [](Injector& i) { return std::make_shared<ProdFotoService>(i.get<ProdFotoRepositoryLocal>(), nullptr); }),
+        Bind::perPage<PdvDialogos>(),
+        Bind::perPage<PdvController>([](Injector& i) {
+            PdvController::Servicos s;
+            s.dadosEmpresaService = i.get<DadosEmpresaService>();
+            s.produtoService = i.get<ProdutoService>();
+            s.suprimentoService = i.get<SuprimentoService>();
+            s.sangriaService = i.get<SangriaService>();
+            s.fechamentoCaixaService = i.get<IFechamentoCaixaService>();
+            s.appController = i.get<AppController>().get();
+            s.nfeConfigService = i.get<NfeConfigService>();
+            s.balancaCheckoutConfigService = i.get<BalancaCheckoutConfigService>();
+            s.appConfigService = i.get<IAppConfigService>();
+            s.configBalancaEtiquetadoraService = i.get<ConfigBalancaEtiquetadoraService>();
+            s.permissoesService = i.get<IPermissoesService>();
+            s.dialogos = i.get<PdvDialogos>();
+            return std::make_shared<PdvController>(std::move(s));
+        }),
+    };
+}
+
+std::vector<std::shared_ptr<Module>> PdvModule::imports() const { return {std::make_shared<ProdutoExportModule>()}; }
+
+std::vector<ModuleRoute> PdvModule::routes() const {
+    // The payment page is not built yet: its path leads to the placeholder that says so and
+    // goes back to the counter.
+    ModuleRoute pagamento = AppModuleProvisorio(QStringLiteral("Pagamento")).routes().front();
+    pagamento.path = QStringLiteral("/pagamento");
+    return {
+        ModuleRoute::child(QStringLiteral("/"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               PdvPage::Partes partes;
+                               partes.controller = i.get<PdvController>();
+                               partes.app = i.get<AppController>().get();
+                               partes.fotos = i.get<ProdFotoService>();
+                               partes.dialogos = i.get<PdvDialogos>();
+                               return new PdvPage(std::move(partes), args.data);
+                           }),
+        pagamento,
+    };
+}

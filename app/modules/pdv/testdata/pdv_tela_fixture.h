@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "app/app_controller.h"
+#include "app/app_module.h"
+#include "app/app_module_provisorio.h"
+#include "app/modules/pdv/pages/pdv_page.h"
+#include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/pdv_module.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/time/testdata/manual_clock.h"
+#include "testing/flow_testing.h"
+
+// The sale screen as the shell opens it, on a real database file: a company in São Paulo,
+// this device "d1", the groups "Bebidas" and "Açougue" with a few products, and the clock at
+// 2 January 2026 10:00. `abrir` shows the counter in a window of the given size.
+class PdvTelaTest : public ProdutoDatabaseTest {
+protected:
+    class RootModule : public Module {
+    public:
+        explicit RootModule(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
+        std::vector<Binding> binds() const override {
+            std::vector<Binding> binds = AppModule::sharedBinds();
+            binds.push_back(Bind::instance(app_));
+            return binds;
+        }
+        std::vector<ModuleRoute> routes() const override {
+            return {ModuleRoute::mount(QStringLiteral("/pdv"), std::make_shared<PdvModule>()),
+                    ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<AppModuleProvisorio>("Início")),
+                    ModuleRoute::mount(QStringLiteral("/produto"),
+                                       std::make_shared<AppModuleProvisorio>("Produtos", QStringList{"/adicionar"}))};
+        }
+
+    private:
+        std::shared_ptr<AppController> app_;
+    };
+
+    void SetUp() override {
+        ProdutoDatabaseTest::SetUp();
+        AppTheme().apply(*qApp);
+        central.setIdDispositivo(QStringLiteral("d1"));
+        db()->execute("UPDATE app_config SET serial_hardware = 'este-computador', serial_aplicativo = 'APP-1'");
+        VendaBancoFixture::inserir(*db(), "cidade", {{"id_cidade", "sp"}, {"codigo_cidade", 3550308}, {"descricao", "São Paulo"}, {"sigla_estado", "SP"}});
+        VendaBancoFixture::inserir(*db(), "dados_empresa", {{"id_dados_empresa", "e1"}, {"cpf_cnpj", "12345678000195"}, {"id_cidade", "sp"}});
+        grupo("bebidas", "Bebidas");
+        grupo("acougue", "Açougue");
+        produto("agua", "Água Mineral 500ml", "bebidas", 3.5, {"7890001"});
+        produto("suco", "Suco de Uva 1L", "bebidas", 9, {"7890002"});
+        produto("picanha", "Picanha", "acougue", 80, {"7890003"}, "KG");
+    }
+
+    void TearDown() override {
+        ScreenTest::stopWatching();
+        ScreenTest::settle(3000);
+        Modular::instance().stop();
+        Navigator::instance().setMainWindow(nullptr);
+        window.reset();
+        ProdutoDatabaseTest::TearDown();
+    }
+
+    void grupo(const QString& id, const QString& descricao) {
+        VendaBancoFixture::inserir(*db(), "prod_grupo", {{"id_prod_grupo", id}, {"descricao", descricao},
+                                                         {"data_hora_criado", "2026-01-01T00:00:00.000"}});
+        VendaBancoFixture::inserir(*db(), "prod_subgrupo", {{"id_prod_subgrupo", id + "-sub"}, {"id_prod_grupo", id},
+                                                            {"descricao", descricao},
+                                                            {"data_hora_criado", "2026-01-01T00:00:00.000"}});
+    }
+
+    void produto(const QString& id, const QString& descricao, const QString& idGrupo, double preco,
+                 const QStringList& codigos, const QString& unidadeProduto = "UN") {
+        ProdutoDto p = novoProduto(descricao);
+        p.base->id = id;
+        p.prodUnidade = unidade(unidadeProduto);
+        p.prodGrupo.base->id = idGrupo;
+        p.prodSubgrupo.base->id = idGrupo + "-sub";
+        p.precoVenda = preco;
+        p.qtdEstoque = 10;
+        for (const QString& codigo : codigos) {
+            p.codigosBarras << ProdCodBarrasDto(codigo, id);
+            p.codigosBarras.last().base = BaseDtoFields();
+        }
+        repository.save(p);
+    }
+
+    void abrirCaixaNoBanco() {
+        db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, id_dispositivo, data_abertura) "
+                      "VALUES ('fc1', 'd1', '2026-01-02T08:00:00.000')");
+    }
+
+    // Opens "/pdv/" with `dados` in a window of `size` and waits until the counter loaded; the
+    // offer to open the register is cancelled when it comes.
+    PdvPage* abrir(QSize size, const QVariantMap& dados = {}) {
+        Modular::instance().start(std::make_shared<RootModule>(app));
+        window = std::make_unique<MainWindow>();
+        Navigator::instance().setMainWindow(window.get());
+        ScreenTest::showAt(window.get(), size);
+        Modular::instance().navigate(QStringLiteral("/pdv/"), dados);
+        PdvPage* page = ScreenTest::shownWhen<PdvPage>(QStringLiteral("PdvPage"), [](PdvPage* p) {
+            return !p->controller()->isLoading();
+        });
+        if (page && !page->controller()->temCaixaAberto() && page->controller()->isNegociacao())
+            ScreenTest::ifShown(QStringLiteral("AberturaCaixaDialog"), [](QWidget*) {
+                if (QAbstractButton* cancelar = ScreenTest::findButton(QStringLiteral("CANCELAR"))) cancelar->click();
+            }, 2000);
+        ScreenTest::settle(3000);
+        return page;
+    }
+
+    // A key pressed where the counter listens (no text box holding the focus).
+    void tecla(PdvPage* page, Qt::Key key, const QString& texto = QString()) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, texto);
+        QApplication::sendEvent(page, &press);
+    }
+
+    ManualClock relogio{QDateTime(QDate(2026, 1, 2), QTime(10, 0))};
+    std::shared_ptr<AppController> app = std::make_shared<AppController>();
+    std::unique_ptr<MainWindow> window;
+};
