@@ -1,5 +1,6 @@
 #include "app/modules/administrativo/fiscal/fiscal_module.h"
 
+#include "app/modules/administrativo/fiscal/pages/configuracao_fiscal_cfop_page.h"
 #include "app/modules/administrativo/fiscal/pages/configuracao_fiscal_saida_page.h"
 #include "app/modules/administrativo/fiscal/pages/fiscal_page.h"
 #include "app/shared/router/injector.h"
@@ -15,6 +16,8 @@ std::vector<ModuleRoute> FiscalModule::routes() const {
                                return new FiscalPage(i.get<FiscalController>());
                            }),
         ModuleRoute::mount(QStringLiteral("/fiscal_saida"), std::make_shared<ConfiguracaoFiscalSaidaModule>()),
+        ModuleRoute::child(QStringLiteral("/fiscal_cfop"),
+                           [](Injector&, const RouteArgs&) -> QWidget* { return new ConfiguracaoFiscalCfopPage; }),
     };
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/shared/router/module.h"
 
-// The fiscal settings: the menu "Configurações fiscais" ("/") and the default outgoing rules
-// ("/fiscal_saida").
+// The fiscal settings: the menu "Configurações fiscais" ("/"), the default outgoing rules
+// ("/fiscal_saida") and the default CFOPs ("/fiscal_cfop").
 class FiscalModule : public Module {
 public:
     std::vector<Binding> binds() const override;

@@ -202,4 +202,25 @@ TEST_F(FiscalPagesTest, WithoutAStoredRowTheBoxesAreRequiredAndNothingIsStored) 
     EXPECT_TRUE(db()->rawQuery("SELECT 1 FROM config_fiscal").isEmpty());
 }
 
+TEST_F(FiscalPagesTest, TheCfopEntryOpensTheFixedTableInEitherOrientation) {
+    Modular::instance().pushNamed(QStringLiteral("/configuracoes/fiscal/"));
+    QWidget* cfop = ScreenTest::shownWhen(QStringLiteral("CFOP"));
+    ASSERT_NE(cfop, nullptr);
+    ScreenTest::click(cfop);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ConfiguracaoFiscalCfopPage")), nullptr) << "no dead end";
+    auto* lista = ScreenTest::find<QAbstractItemView>(QStringLiteral("CFOP lista"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->model()->rowCount(), 15);
+    EXPECT_EQ(lista->model()->index(1, 0).data().toString(), QStringLiteral("5102 - Venda de mercadoria de terceiros"));
+    EXPECT_EQ(lista->model()->index(1, 0).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("5102 - Venda de mercadoria de terceiros\nVenda/Compra normal"));
+    ASSERT_TRUE(ScreenTest::settle());
+    ScreenTest::saveScreenshot(QStringLiteral("configuracao_fiscal_cfop_1366x768"));
+    ScreenTest::showAt(window.get(), ScreenTest::kPortrait);
+    ASSERT_TRUE(ScreenTest::settle());
+    ScreenTest::saveScreenshot(QStringLiteral("configuracao_fiscal_cfop_portrait"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("AppBarBack")));
+    EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("Configurações fiscais")), nullptr) << "back to the menu";
+}
+
 }  // namespace fiscal_pages_test
