@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/fiscal/fiscal_module.h"
+#include "app/modules/administrativo/ncm_config/ncm_produtos_invalidos_module.h"
 #include "app/modules/backup/backup_module.h"
 #include "app/modules/cidade/cidade_module.h"
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
@@ -60,7 +61,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
                    {QStringLiteral("/adicionar"), QStringLiteral("/nota_fiscal_inutilizacao_numeracao_nao_utilizada")}),
         provisorio(QStringLiteral("/nota_fiscal_pendente"), QStringLiteral("Notas fiscais pendentes"),
                    {QStringLiteral("/by_serie")}),
-        provisorio(QStringLiteral("/ncm_produtos_invalidos"), QStringLiteral("Verificação de NCM")),
+        ModuleRoute::mount(QStringLiteral("/ncm_produtos_invalidos"), std::make_shared<NcmProdutosInvalidosModule>()),
         ModuleRoute::mount(QStringLiteral("/backup"), std::make_shared<BackupModule>()),
         ModuleRoute::mount(QStringLiteral("/release_notes"), std::make_shared<ReleaseNotesModule>()),
         provisorio(QStringLiteral("/configuracao_ifood"), QStringLiteral("iFood"), {QStringLiteral("/cardapio_ifood")}),
