@@ -10,10 +10,23 @@
 std::vector<Binding> NfeConfigModule::binds() const {
     return {
         Bind::lazySingleton<NotaFiscalRepositoryLocal>(),
+        Bind::lazySingleton<DispositivoClienteRepositoryLocal>(),
+        Bind::lazySingleton<DispositivoClienteService>([](Injector& i) {
+            return std::make_shared<DispositivoClienteService>(i.get<DispositivoClienteRepositoryLocal>());
+        }),
+        Bind::lazySingleton<InstituicaoFinanceiraRepositoryLocal>(),
+        Bind::lazySingleton<InstituicaoFinanceiraService>([](Injector& i) {
+            return std::make_shared<InstituicaoFinanceiraService>(i.get<InstituicaoFinanceiraRepositoryLocal>());
+        }),
+        Bind::lazySingleton<AutorizacaoObterXmlRepositoryLocal>(),
+        Bind::lazySingleton<AutorizacaoObterXmlService>([](Injector& i) {
+            return std::make_shared<AutorizacaoObterXmlService>(i.get<AutorizacaoObterXmlRepositoryLocal>());
+        }),
         Bind::perPage<NfeConfigController>([](Injector& i) {
-            return std::make_shared<NfeConfigController>(i.get<NfeConfigService>(), i.get<NotaFiscalRepositoryLocal>(),
-                                                         *i.get<AppController>(), i.get<DadosEmpresaService>(),
-                                                         i.get<AppConfigService>());
+            return std::make_shared<NfeConfigController>(
+                i.get<NfeConfigService>(), i.get<NotaFiscalRepositoryLocal>(), *i.get<AppController>(),
+                i.get<DadosEmpresaService>(), i.get<AppConfigService>(), i.get<DispositivoClienteService>(),
+                i.get<InstituicaoFinanceiraService>(), i.get<AutorizacaoObterXmlService>());
         }),
     };
 }

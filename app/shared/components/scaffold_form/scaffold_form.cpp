@@ -142,9 +142,25 @@ void ScaffoldForm::finishSave(bool stored, std::exception_ptr failure) {
     if (stored) controller_->afterSave();
 }
 
+QCoro::Task<bool> ScaffoldForm::confirmSave() {
+    if (!options_.confirmSave) co_return true;
+    QPointer<ScaffoldForm> self(this);
+    std::function<QCoro::Task<bool>()> ask = options_.confirmSave;
+    bool confirmed = false;
+    try {
+        confirmed = co_await ask();
+    } catch (...) {
+        if (self) ErrorDialog::show(self, std::current_exception());
+    }
+    if (!self) co_return false;
+    if (!confirmed) saved_ = false;
+    co_return confirmed;
+}
+
 QCoro::Task<> ScaffoldForm::saveFromAppBar() {
     if (busy_ || !beginSave()) co_return;
     QPointer<ScaffoldForm> self(this);
+    if (!co_await confirmSave() || !self) co_return;
     const QString message = BaseCentralizadaState::ativada() ? QStringLiteral("Salvando na nuvem...")
                                                              : QStringLiteral("Salvando...");
     bool stored = false;
@@ -164,6 +180,13 @@ QCoro::Task<> ScaffoldForm::saveFromButton() {
     busy_ = true;
     button_->setEnabled(false);
     QPointer<ScaffoldForm> self(this);
+    const bool confirmed = co_await confirmSave();
+    if (!self) co_return;
+    if (!confirmed) {
+        busy_ = false;
+        button_->setEnabled(true);
+        co_return;
+    }
     auto stored = std::make_shared<bool>(false);
     std::function<void()> store = [task = storeTask(), stored] { *stored = task(); };
     const std::exception_ptr failure = co_await OffUiThread::outcomeOf(std::move(store));

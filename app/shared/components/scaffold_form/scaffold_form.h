@@ -33,6 +33,9 @@ struct ScaffoldFormOptions {
     // record is deleted only when it answers true.
     std::function<QCoro::Task<bool>()> confirmDelete{};
     std::function<bool()> onSave{};
+    // Asked on the user-interface thread once the form validated and its fields handed over
+    // their values; the record is saved only when it answers true.
+    std::function<QCoro::Task<bool>()> confirmSave{};
     // Given: the app bar has no save button and a button with this text under the form saves
     // (none when blank).
     std::optional<QString> saveButtonText{};
@@ -61,6 +64,8 @@ private:
     // The save sequence, split by thread: the fields are checked and saved on the
     // user-interface thread, stored off it, and the outcome is shown back on it.
     bool beginSave();
+    // The page's own question before a save; true when there is none.
+    QCoro::Task<bool> confirmSave();
     std::function<bool()> storeTask() const;
     void finishSave(bool stored, std::exception_ptr failure);
 

@@ -1,10 +1,11 @@
 #include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqlite_database.h"
 
-void AutorizacaoObterXmlRepositoryLocal::create(Batch& batch) {
+void AutorizacaoObterXmlRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE autorizacao_obter_xml (
         id_autorizacao_obter_xml TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -14,7 +15,7 @@ void AutorizacaoObterXmlRepositoryLocal::create(Batch& batch) {
     );)sql"));
 }
 
-void AutorizacaoObterXmlRepositoryLocal::createTrigger(Batch& batch) {
+void AutorizacaoObterXmlRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER autorizacao_obter_xml_insert_validate BEFORE INSERT ON autorizacao_obter_xml
     WHEN new.data_hora_deletado IS NULL
     BEGIN
@@ -36,4 +37,17 @@ QStringList AutorizacaoObterXmlRepositoryLocal::getCpfCnpjs() const {
              "SELECT cpf_cnpj FROM autorizacao_obter_xml WHERE data_hora_deletado IS NULL ORDER BY rowid")))
         documentos << row.first().toString();
     return documentos;
+}
+
+AutorizacaoObterXmlDto AutorizacaoObterXmlRepositoryLocal::fromMap(const SqlRow& row) const {
+    AutorizacaoObterXmlDto dto;
+    dto.base = baseFromMap(row);
+    dto.cpfCnpj = ColumnValues::text(row, QStringLiteral("cpf_cnpj"));
+    return dto;
+}
+
+ColumnMap AutorizacaoObterXmlRepositoryLocal::toMap(const AutorizacaoObterXmlDto& record) const {
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("cpf_cnpj"), ColumnValues::fromText(record.cpfCnpj));
+    return map;
 }

@@ -20,11 +20,11 @@ class SettingsTablesTest : public SchemaTableTest {
 protected:
     void SetUp() override {
         SchemaTableTest::SetUp();
-        create({standInParents, [](Batch& b) { ConfigComprovantesRepositoryLocal().create(b); }, InstituicaoFinanceiraRepositoryLocal::create,
-                [](Batch& b) { PontoImpressaoConfigRepositoryLocal().create(b); }, AutorizacaoObterXmlRepositoryLocal::create,
+        create({standInParents, [](Batch& b) { ConfigComprovantesRepositoryLocal().create(b); }, [](Batch& b) { InstituicaoFinanceiraRepositoryLocal().create(b); },
+                [](Batch& b) { PontoImpressaoConfigRepositoryLocal().create(b); }, [](Batch& b) { AutorizacaoObterXmlRepositoryLocal().create(b); },
                 ConfigDispositivoRepository::create, CatalogoCupomRepositoryLocal::create,
-                InstituicaoFinanceiraRepositoryLocal::createTrigger, [](Batch& b) { PontoImpressaoConfigRepositoryLocal().createTrigger(b); },
-                AutorizacaoObterXmlRepositoryLocal::createTrigger});
+                [](Batch& b) { InstituicaoFinanceiraRepositoryLocal().createTrigger(b); }, [](Batch& b) { PontoImpressaoConfigRepositoryLocal().createTrigger(b); },
+                [](Batch& b) { AutorizacaoObterXmlRepositoryLocal().createTrigger(b); }});
     }
 };
 

@@ -1,10 +1,9 @@
 #include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
 
 #include "app/shared/repositories/column_values.h"
-#include "app/shared/sqflite/sqflite_helper.h"
-#include "app/shared/sqflite/sqlite_database.h"
+#include "app/shared/sqflite/batch.h"
 
-void DispositivoClienteRepositoryLocal::create(Batch& batch) {
+void DispositivoClienteRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE dispositivo_cliente (\n"
         "  id_dispositivo_cliente TEXT PRIMARY KEY NOT NULL,\n"
@@ -18,23 +17,51 @@ void DispositivoClienteRepositoryLocal::create(Batch& batch) {
         ")"));
 }
 
-QList<DispositivoClienteDto> DispositivoClienteRepositoryLocal::getAll() const {
-    const QList<SqlRow> rows = SQFLiteHelper().getDb()->rawQuery(QStringLiteral(
-        "SELECT id_dispositivo_cliente, data_hora_criado, data_hora_deletado, data_hora_ultima_alteracao,\n"
-        "  id_dispositivo, nome\n"
-        "FROM dispositivo_cliente WHERE data_hora_deletado IS NULL"));
-    QList<DispositivoClienteDto> dispositivos;
-    dispositivos.reserve(rows.size());
+DispositivoClienteDto DispositivoClienteRepositoryLocal::fromMap(const SqlRow& row) const {
     using namespace ColumnValues;
-    for (const SqlRow& row : rows) {
-        const QString nome = text(row, QStringLiteral("nome"));
-        DispositivoClienteDto dispositivo(text(row, QStringLiteral("id_dispositivo")),
-                                          nome.isNull() ? std::nullopt : std::optional<QString>(nome));
-        dispositivo.base = BaseDtoFields{text(row, QStringLiteral("id_dispositivo_cliente")),
-                                         dateTime(row, QStringLiteral("data_hora_criado")),
-                                         dateTime(row, QStringLiteral("data_hora_deletado")),
-                                         dateTime(row, QStringLiteral("data_hora_ultima_alteracao"))};
-        dispositivos << std::move(dispositivo);
-    }
-    return dispositivos;
+    DispositivoClienteDto dto;
+    dto.base = baseFromMap(row);
+    dto.idDispositivo = text(row, QStringLiteral("id_dispositivo"));
+    dto.nome = text(row, QStringLiteral("nome"));
+    dto.numeroSerieNfce = integer(row, QStringLiteral("numero_serie_nfce"));
+    dto.codigoDispositivo = integer(row, QStringLiteral("codigo_dispositivo")).value_or(1);
+    return dto;
+}
+
+ColumnMap DispositivoClienteRepositoryLocal::toMap(const DispositivoClienteDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("id_dispositivo"), fromText(record.idDispositivo));
+    // The table asks for a name; a device registered without one keeps an empty text.
+    map.insert(QStringLiteral("nome"), record.nome.value_or(QStringLiteral("")));
+    map.insert(QStringLiteral("numero_serie_nfce"), fromNumber(record.numeroSerieNfce));
+    map.insert(QStringLiteral("codigo_dispositivo"), record.codigoDispositivo);
+    return map;
+}
+
+std::optional<DispositivoClienteDto> DispositivoClienteRepositoryLocal::getByIdDispositivo(
+    const QString& idDispositivo) const {
+    ReadOptions<DispositivoClienteDto> options;
+    options.where = QStringLiteral("id_dispositivo = ?");
+    options.whereArgs = {idDispositivo};
+    options.limit = 1;
+    const QList<DispositivoClienteDto> found = getAll(options);
+    if (found.isEmpty()) return std::nullopt;
+    return found.first();
+}
+
+QList<DispositivoClienteDto> DispositivoClienteRepositoryLocal::getBySerieNfce(qint64 serie) const {
+    ReadOptions<DispositivoClienteDto> options;
+    options.where = QStringLiteral("numero_serie_nfce = ?");
+    options.whereArgs = {serie};
+    return getAll(options);
+}
+
+QList<qint64> DispositivoClienteRepositoryLocal::getSeriesNfceUtilizadas(const QString& idDispositivo) const {
+    ReadOptions<DispositivoClienteDto> options;
+    options.where = QStringLiteral("numero_serie_nfce IS NOT NULL AND id_dispositivo <> ?");
+    options.whereArgs = {idDispositivo};
+    QList<qint64> series;
+    for (const DispositivoClienteDto& dispositivo : getAll(options)) series << *dispositivo.numeroSerieNfce;
+    return series;
 }

@@ -1,15 +1,20 @@
 #pragma once
 
-#include <QList>
-
 #include "app/modules/administrativo/dispositivo_cliente/dtos/dispositivo_cliente_dto.h"
-#include "app/shared/sqflite/batch.h"
+#include "app/shared/repositories/single_table_repository_local.h"
 
-class DispositivoClienteRepositoryLocal {
+// The company's devices as the centralised base lists them.
+class DispositivoClienteRepositoryLocal : public SingleTableRepositoryLocal<DispositivoClienteDto> {
 public:
+    QString getTableName() const override { return QStringLiteral("dispositivo_cliente"); }
     // Adds the table `dispositivo_cliente` to a new database's batch.
-    static void create(Batch& batch);
+    void create(Batch& batch) const override;
+    DispositivoClienteDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const DispositivoClienteDto& record) const override;
 
-    // The company's live devices, in no particular order.
-    QList<DispositivoClienteDto> getAll() const;
+    std::optional<DispositivoClienteDto> getByIdDispositivo(const QString& idDispositivo) const;
+    // The live devices issuing NFC-e with this series, in the table's order.
+    QList<DispositivoClienteDto> getBySerieNfce(qint64 serie) const;
+    // The NFC-e series of the live devices other than `idDispositivo` that have one.
+    QList<qint64> getSeriesNfceUtilizadas(const QString& idDispositivo) const;
 };

@@ -1,8 +1,9 @@
 #include "app/modules/administrativo/instituicao_financeira/repositories/instituicao_financeira_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 
-void InstituicaoFinanceiraRepositoryLocal::create(Batch& batch) {
+void InstituicaoFinanceiraRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE instituicao_financeira (
         id_instituicao_financeira TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -14,7 +15,7 @@ void InstituicaoFinanceiraRepositoryLocal::create(Batch& batch) {
     );)sql"));
 }
 
-void InstituicaoFinanceiraRepositoryLocal::createTrigger(Batch& batch) {
+void InstituicaoFinanceiraRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER instituicao_financeira_insert_validate BEFORE INSERT ON instituicao_financeira
     WHEN new.data_hora_deletado IS NULL
     BEGIN
@@ -33,4 +34,21 @@ void InstituicaoFinanceiraRepositoryLocal::createTrigger(Batch& batch) {
             SELECT 1 FROM instituicao_financeira WHERE data_hora_deletado IS NULL AND TRIM(cnpj) = TRIM(new.cnpj)
                 AND id_instituicao_financeira <> new.id_instituicao_financeira);
     END;)sql"));
+}
+
+InstituicaoFinanceiraDto InstituicaoFinanceiraRepositoryLocal::fromMap(const SqlRow& row) const {
+    InstituicaoFinanceiraDto dto;
+    dto.base = baseFromMap(row);
+    dto.nome = ColumnValues::text(row, QStringLiteral("nome"));
+    dto.cnpj = ColumnValues::text(row, QStringLiteral("cnpj"));
+    dto.padrao = ColumnValues::flag(row, QStringLiteral("padrao"));
+    return dto;
+}
+
+ColumnMap InstituicaoFinanceiraRepositoryLocal::toMap(const InstituicaoFinanceiraDto& record) const {
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("nome"), ColumnValues::fromText(record.nome));
+    map.insert(QStringLiteral("cnpj"), ColumnValues::fromText(record.cnpj));
+    map.insert(QStringLiteral("padrao"), ColumnValues::fromFlag(record.padrao));
+    return map;
 }

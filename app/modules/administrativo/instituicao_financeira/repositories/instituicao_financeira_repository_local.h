@@ -1,10 +1,15 @@
 #pragma once
 
-class Batch;
+#include "app/modules/administrativo/instituicao_financeira/dtos/instituicao_financeira_dto.h"
+#include "app/shared/repositories/single_table_repository_local.h"
 
-// The financial institutions that receive the shop's money; one of them the default.
-class InstituicaoFinanceiraRepositoryLocal {
+// The financial institutions that receive the shop's money; one of them the default. Among
+// live rows a trimmed name and a trimmed CNPJ occur once each, which the triggers keep.
+class InstituicaoFinanceiraRepositoryLocal : public SingleTableRepositoryLocal<InstituicaoFinanceiraDto> {
 public:
-    static void create(Batch& batch);
-    static void createTrigger(Batch& batch);
+    QString getTableName() const override { return QStringLiteral("instituicao_financeira"); }
+    void create(Batch& batch) const override;
+    void createTrigger(Batch& batch) const override;
+    InstituicaoFinanceiraDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const InstituicaoFinanceiraDto& record) const override;
 };

@@ -8,6 +8,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "app/modules/administrativo/nfe_config/components/autorizacao_obter_xml_expanded.h"
+#include "app/modules/administrativo/nfe_config/components/instituicao_financeira_pos_expanded.h"
 #include "app/modules/administrativo/nfe_config/utils/certificado_digital_utils.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
@@ -205,7 +207,9 @@ CamposConfiguracaoNfe::CamposConfiguracaoNfe(std::shared_ptr<NfeConfigController
     column->setSpacing(8);
     for (QWidget* w : QList<QWidget*>{emissao_, certificado_, qrCode_, linhaCsc_, tituloNfce_, lado(serieNfce_, ultimoNfce_),
                                       tituloNfe_, lado(serieNfe_, ultimoNfe_), regime_, divisor, homologacao, naoFiscal,
-                                      pessoaJuridica, reforma, motivoCampo, informacoesCampo})
+                                      pessoaJuridica, reforma, motivoCampo, informacoesCampo,
+                                      new AutorizacaoObterXmlExpanded(controller_),
+                                      new InstituicaoFinanceiraPOSExpanded(controller_)})
         column->addWidget(w);
 
     comEmissao_ = {qrCode_, serieNfce_->decreaseButton(), serieNfce_->increaseButton(), ultimoNfce_->decreaseButton(),

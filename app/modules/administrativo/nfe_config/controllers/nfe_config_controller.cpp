@@ -1,12 +1,19 @@
 #include "app/modules/administrativo/nfe_config/controllers/nfe_config_controller.h"
 
+#include <QPointer>
+
 #include "app/app_controller.h"
+#include "app/modules/administrativo/autorizacao_obter_xml/factories/autorizacao_obter_xml_store_factory.h"
+#include "app/modules/administrativo/instituicao_financeira/factories/instituicao_financeira_store_factory.h"
 #include "app/modules/administrativo/nfe_config/services/certificado_digital_api_service.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
+#include "app/shared/components/dialogs/confirm_dialog.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/time/clock.h"
 #include "app/shared/utils/logger.h"
 
 namespace nfe_config_controller {
@@ -16,17 +23,43 @@ QString ufDe(const std::optional<DadosEmpresaDto>& empresa) {
     return empresa->endereco.cidade->siglaEstado.toUpper();
 }
 
+// Drops `store` from `lista`; a stored one goes to `deletada` with its deletion time.
+template <typename Store>
+void removerGuardandoExclusao(QList<std::shared_ptr<Store>>& lista, QList<std::shared_ptr<Store>>& deletada,
+                              const std::shared_ptr<Store>& store) {
+    if (!store->base().dataHoraCriado.isNull()) {
+        BaseStoreFields base = store->base();
+        base.dataHoraDeletado = Clock::current().now();
+        store->setBase(base);
+        deletada.append(store);
+    }
+    lista.removeAll(store);
+}
+
+template <typename Store>
+std::shared_ptr<Store> mesmoId(const QList<std::shared_ptr<Store>>& lista, const QString& id) {
+    for (const std::shared_ptr<Store>& listado : lista)
+        if (listado->base().id == id) return listado;
+    return nullptr;
+}
+
 }  // namespace nfe_config_controller
 
 NfeConfigController::NfeConfigController(std::shared_ptr<NfeConfigService> service,
                                          std::shared_ptr<NotaFiscalRepositoryLocal> notaFiscal, AppController& app,
                                          std::shared_ptr<DadosEmpresaService> dadosEmpresa,
-                                         std::shared_ptr<AppConfigService> appConfig)
+                                         std::shared_ptr<AppConfigService> appConfig,
+                                         std::shared_ptr<DispositivoClienteService> dispositivos,
+                                         std::shared_ptr<InstituicaoFinanceiraService> instituicoes,
+                                         std::shared_ptr<AutorizacaoObterXmlService> autorizacoes)
     : service_(std::move(service)),
       notaFiscal_(std::move(notaFiscal)),
       app_(app),
       dadosEmpresa_(std::move(dadosEmpresa)),
-      appConfig_(std::move(appConfig)) {
+      appConfig_(std::move(appConfig)),
+      dispositivos_(std::move(dispositivos)),
+      instituicoes_(std::move(instituicoes)),
+      autorizacoes_(std::move(autorizacoes)) {
     setIsLoading(true);
 }
 
@@ -34,6 +67,14 @@ void NfeConfigController::load() {
     setIsLoading(true);
     try {
         carregado_ = service_->get();
+        instituicoesCarregadas_ = instituicoes_->getAll();
+        autorizacoesCarregadas_ = autorizacoes_->getAll();
+        seriesUtilizadas_.clear();
+        dispositivo_.reset();
+        if (BaseCentralizadaState::ativada()) {
+            seriesUtilizadas_ = dispositivos_->getSeriesNfceUtilizadas();
+            dispositivo_ = dispositivos_->getByIdDispositivo(BaseCentralizadaState::idDispositivo());
+        }
         empresa_ = dadosEmpresa_->get();
     } catch (...) {
         setIsLoading(false);
@@ -44,7 +85,17 @@ void NfeConfigController::load() {
 
 void NfeConfigController::aplicarCarregado() {
     nfeConfigStore_->fromDto(carregado_);
+    instituicoesFinanceiras_.clear();
+    for (const InstituicaoFinanceiraDto& record : instituicoesCarregadas_)
+        instituicoesFinanceiras_.append(InstituicaoFinanceiraStoreFactory::fromDto(record));
+    instituicoesAutorizadas_.clear();
+    for (const AutorizacaoObterXmlDto& record : autorizacoesCarregadas_)
+        instituicoesAutorizadas_.append(AutorizacaoObterXmlStoreFactory::fromDto(record));
+    emit instituicoesFinanceirasChanged();
+    emit instituicoesAutorizadasChanged();
     refreshForm();
+    // In memory only: the series this device is taken to use until the save stores it.
+    if (dispositivo_ && nfeConfigStore_->serieNfce()) dispositivo_->numeroSerieNfce = nfeConfigStore_->serieNfce();
     if (nfe_config_controller::ufDe(empresa_) == QLatin1String("GO") && !carregado_) {
         nfeConfigStore_->setInformacoesPosHabilitado(true);
         nfeConfigStore_->setObrigatorioInformarBandeiraCartao(true);
@@ -59,6 +110,10 @@ void NfeConfigController::validate() const {
         throw AppException(QStringLiteral("É necessário selecionar o certificado digital para habilitar a emissão de notas."));
     if (certificado->senha().trimmed().isEmpty())
         throw AppException(QStringLiteral("A senha do certificado digital não foi informada."));
+    if (store.informacoesPosHabilitado() && store.obrigatorioInformarInstituicaoFinanceira().value_or(false) &&
+        instituicoesFinanceiras_.isEmpty())
+        throw AppException(QStringLiteral(
+            "É necessário cadastrar pelo menos uma instituição financeira para obrigar o preenchimento deste campo."));
 }
 
 void NfeConfigController::save() {
@@ -67,8 +122,28 @@ void NfeConfigController::save() {
     if (!nfeConfigStore_->isNfcHabilitada().value_or(false) && !service_->get()) return;
     if (!podeEmitirEmContingenciaNoEstado()) nfeConfigStore_->setTipoEmissaoNfce();
     const NfeConfigDto record = nfeConfigStore_->toDto();
-    SQFLiteHelper().getDb()->transaction(
-        [&](Transaction& txn) { salvo_ = service_->saveOrUpdateInTransaction(record, txn); });
+    std::optional<DispositivoClienteDto> dispositivo = dispositivo_;
+    if (BaseCentralizadaState::ativada() && dispositivo) dispositivo->numeroSerieNfce = nfeConfigStore_->serieNfce();
+    else dispositivo.reset();
+    // The removals go first, so an entry removed and added again meets no live duplicate.
+    QList<InstituicaoFinanceiraDto> instituicoes;
+    if (instituicoesAlteradas_)
+        for (const InstituicaoStores* lista : {&instituicoesFinanceirasDeletada_, &instituicoesFinanceiras_})
+            for (const std::shared_ptr<InstituicaoFinanceiraStore>& store : *lista)
+                instituicoes.append(InstituicaoFinanceiraStoreFactory::toDto(*store));
+    QList<AutorizacaoObterXmlDto> autorizacoes;
+    if (autorizacoesAlteradas_)
+        for (const AutorizacaoStores* lista : {&instituicoesAutorizadasDeletada_, &instituicoesAutorizadas_})
+            for (const std::shared_ptr<AutorizacaoObterXmlStore>& store : *lista)
+                autorizacoes.append(AutorizacaoObterXmlStoreFactory::toDto(*store));
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        if (dispositivo) dispositivos_->saveOrUpdateInTransaction(*dispositivo, txn);
+        salvo_ = service_->saveOrUpdateInTransaction(record, txn);
+        for (const InstituicaoFinanceiraDto& instituicao : instituicoes)
+            instituicoes_->saveOrUpdateInTransaction(instituicao, txn);
+        for (const AutorizacaoObterXmlDto& autorizacao : autorizacoes)
+            autorizacoes_->saveOrUpdateInTransaction(autorizacao, txn);
+    });
     // With emission off only the switch was written: the application takes the row as stored.
     salvo_ = service_->get();
 }
@@ -169,4 +244,101 @@ void NfeConfigController::aplicarCertificadoDigitalApi(const CertificadoDigitalA
     nfeConfigStore_->uuidCertificadoDigital = copia.uuid;
     if (copia.idCsc) nfeConfigStore_->setIdCsc(copia.idCsc);
     if (copia.csc) nfeConfigStore_->setCsc(*copia.csc);
+}
+
+QList<DispositivoClienteDto> NfeConfigController::dispositivosComMesmaSerie() const {
+    const NfeConfigStore& store = *nfeConfigStore_;
+    const std::optional<qint64> serie = store.serieNfce();
+    if (!store.isNfcHabilitada().value_or(false) || !BaseCentralizadaState::ativada() || !serie) return {};
+    const std::optional<qint64> serieDoDispositivo = dispositivo_ ? dispositivo_->numeroSerieNfce : std::nullopt;
+    if (!seriesUtilizadas_.contains(*serie) || serieDoDispositivo == serie) return {};
+    const QString idRegistro = dispositivo_ && dispositivo_->base ? dispositivo_->base->id : QString();
+    QList<DispositivoClienteDto> outros;
+    for (const DispositivoClienteDto& dispositivo : dispositivos_->getBySerieNfce(*serie))
+        if (!dispositivo.base || dispositivo.base->id != idRegistro) outros.append(dispositivo);
+    return outros;
+}
+
+QString NfeConfigController::mensagemSerieEmUtilizacao(const QList<DispositivoClienteDto>& dispositivos) {
+    QStringList nomes;
+    for (const DispositivoClienteDto& dispositivo : dispositivos)
+        nomes << QLatin1Char('"') + dispositivo.nome.value_or(QString()) + QLatin1Char('"');
+    return QStringLiteral("Série está configurada para ") +
+           (dispositivos.size() == 1 ? QStringLiteral("o dispositivo ") : QStringLiteral("os dispositivos ")) +
+           nomes.join(QStringLiteral(", ")) +
+           QStringLiteral(".\nDeseja utilizar esta série também?\n\n* Poderão ocorrer erros de duplicidade ao "
+                          "transmitir a nota.");
+}
+
+QCoro::Task<bool> NfeConfigController::verificarNumerosSerieNFCe(QWidget* context) {
+    QPointer<QWidget> alvo(context);
+    auto outros = std::make_shared<QList<DispositivoClienteDto>>();
+    std::function<void()> ler = [this, outros] { *outros = dispositivosComMesmaSerie(); };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
+    if (falha) std::rethrow_exception(falha);
+    if (outros->isEmpty()) co_return true;
+    if (!alvo) co_return false;
+    ConfirmDialogOptions opcoes;
+    opcoes.textCancelButton = QStringLiteral("CANCELAR");
+    opcoes.textConfirmButton = QStringLiteral("CONFIRMAR");
+    co_return co_await ConfirmDialog::confirm(alvo, QStringLiteral("Série NFC-e em utilização"),
+                                              mensagemSerieEmUtilizacao(*outros), opcoes);
+}
+
+void NfeConfigController::marcarInstituicoesAlteradas() {
+    setFormChanged(true);
+    instituicoesAlteradas_ = true;
+    emit instituicoesFinanceirasChanged();
+}
+
+void NfeConfigController::marcarAutorizacoesAlteradas() {
+    setFormChanged(true);
+    autorizacoesAlteradas_ = true;
+    emit instituicoesAutorizadasChanged();
+}
+
+void NfeConfigController::adicionarInstituicaoFinanceira(std::shared_ptr<InstituicaoFinanceiraStore> store) {
+    instituicoesFinanceiras_.append(store);
+    if (store->padrao()) definirInstituicaoFinanceiraPadrao(*store);
+    marcarInstituicoesAlteradas();
+}
+
+void NfeConfigController::alterarInstituicaoFinanceira(const InstituicaoFinanceiraStore& store) {
+    const std::shared_ptr<InstituicaoFinanceiraStore> listada =
+        nfe_config_controller::mesmoId(instituicoesFinanceiras_, store.base().id);
+    if (!listada) return;
+    listada->setNome(store.nome());
+    listada->setCnpj(store.cnpj());
+    listada->setPadrao(store.padrao());
+    if (store.padrao()) definirInstituicaoFinanceiraPadrao(store);
+    marcarInstituicoesAlteradas();
+}
+
+void NfeConfigController::removerInstituicaoFinanceira(const std::shared_ptr<InstituicaoFinanceiraStore>& store) {
+    nfe_config_controller::removerGuardandoExclusao(instituicoesFinanceiras_, instituicoesFinanceirasDeletada_, store);
+    marcarInstituicoesAlteradas();
+}
+
+void NfeConfigController::definirInstituicaoFinanceiraPadrao(const InstituicaoFinanceiraStore& store) {
+    for (const InstituicaoStores* lista : {&instituicoesFinanceirasDeletada_, &instituicoesFinanceiras_})
+        for (const std::shared_ptr<InstituicaoFinanceiraStore>& listada : *lista)
+            listada->setPadrao(listada->base().id == store.base().id);
+}
+
+void NfeConfigController::adicionarCpfCnpjAutorizadoObterXml(std::shared_ptr<AutorizacaoObterXmlStore> store) {
+    instituicoesAutorizadas_.append(std::move(store));
+    marcarAutorizacoesAlteradas();
+}
+
+void NfeConfigController::alterarCpfCnpjAutorizadoObterXml(const AutorizacaoObterXmlStore& store) {
+    const std::shared_ptr<AutorizacaoObterXmlStore> listada =
+        nfe_config_controller::mesmoId(instituicoesAutorizadas_, store.base().id);
+    if (!listada) return;
+    listada->setCpfCnpj(store.cpfCnpj());
+    marcarAutorizacoesAlteradas();
+}
+
+void NfeConfigController::removerCpfCnpjAutorizadoObterXml(const std::shared_ptr<AutorizacaoObterXmlStore>& store) {
+    nfe_config_controller::removerGuardandoExclusao(instituicoesAutorizadas_, instituicoesAutorizadasDeletada_, store);
+    marcarAutorizacoesAlteradas();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/autorizacao_obter_xml/factories/autorizacao_obter_xml_store_factory.h"
+#include "app/modules/administrativo/instituicao_financeira/factories/instituicao_financeira_store_factory.h"
 #include "app/modules/administrativo/nfe_config/services/certificado_digital_api_service.h"
 #include "app/modules/administrativo/nfe_config/testdata/nfe_config_database_test.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
@@ -222,6 +224,154 @@ TEST_F(NfeConfigControllerTest, AnAnswerMissingARequiredKeyIsRefused) {
     EXPECT_THROW(CertificadoDigitalApiContract::fromMap(dataRuim), AppException);
     EXPECT_THROW(CertificadoDigitalApiLatestContract::fromMap(json{{"id", "7"}, {"data_hora", "2026-01-10T10:00:00"}, {"uuid", "u"}}),
                  AppException);
+}
+
+std::shared_ptr<InstituicaoFinanceiraStore> instituicao(const QString& nome, const QString& cnpj, bool padrao = false) {
+    return std::make_shared<InstituicaoFinanceiraStore>(BaseStoreFields(), nome, cnpj, padrao);
+}
+
+std::shared_ptr<AutorizacaoObterXmlStore> autorizado(const QString& cpfCnpj) {
+    auto store = AutorizacaoObterXmlStoreFactory::novo();
+    store->setCpfCnpj(cpfCnpj);
+    return store;
+}
+
+TEST_F(NfeConfigControllerTest, ARequiredInstitutionNeedsOneListedAndTheListsAreSavedWithTheSettings) {
+    empresa(QStringLiteral("sp"));
+    auto controller = aberto();
+    comCertificado(controller->nfeConfigStore());
+    controller->nfeConfigStore().setInformacoesPosHabilitado(true);
+    controller->nfeConfigStore().setObrigatorioInformarInstituicaoFinanceira(true);
+    try {
+        controller->save();
+        ADD_FAILURE() << "saved without an institution";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("É necessário cadastrar pelo menos uma instituição financeira para obrigar o "
+                                           "preenchimento deste campo."));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_nfe"), 0);
+
+    controller->adicionarInstituicaoFinanceira(instituicao(QStringLiteral("Stone"), QStringLiteral("16.501.555/0001-57"), true));
+    controller->adicionarInstituicaoFinanceira(instituicao(QStringLiteral("Cielo"), QStringLiteral("01.027.058/0001-91"), true));
+    EXPECT_FALSE(controller->instituicoesFinanceiras().first()->padrao()) << "one default among all";
+    controller->adicionarCpfCnpjAutorizadoObterXml(autorizado(QStringLiteral("123.456.789-09")));
+    EXPECT_TRUE(controller->formChanged());
+    controller->save();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_nfe"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM instituicao_financeira WHERE data_hora_deletado IS NULL"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM instituicao_financeira WHERE padrao = 1 AND nome = 'Cielo'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM autorizacao_obter_xml WHERE data_hora_deletado IS NULL"), 1);
+
+    // A stored entry removed leaves with its deletion time; one never stored leaves no trace;
+    // the same CPF removed and added again meets no duplicate, since removals are written first.
+    auto depois = aberto();
+    ASSERT_EQ(depois->instituicoesFinanceiras().size(), 2);
+    ASSERT_EQ(depois->instituicoesAutorizadas().size(), 1);
+    depois->removerInstituicaoFinanceira(depois->instituicoesFinanceiras().last());
+    EXPECT_EQ(depois->instituicoesFinanceirasDeletada().size(), 1);
+    EXPECT_FALSE(depois->instituicoesFinanceiras().first()->padrao()) << "removing the default leaves none";
+    const auto nunca = instituicao(QStringLiteral("Rede"), QStringLiteral("01.425.787/0001-04"));
+    depois->adicionarInstituicaoFinanceira(nunca);
+    depois->removerInstituicaoFinanceira(nunca);
+    EXPECT_EQ(depois->instituicoesFinanceirasDeletada().size(), 1);
+    depois->removerCpfCnpjAutorizadoObterXml(depois->instituicoesAutorizadas().first());
+    depois->adicionarCpfCnpjAutorizadoObterXml(autorizado(QStringLiteral("123.456.789-09")));
+    depois->save();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM instituicao_financeira"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM instituicao_financeira WHERE data_hora_deletado IS NOT NULL AND nome = 'Cielo'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM autorizacao_obter_xml"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM autorizacao_obter_xml WHERE data_hora_deletado IS NULL"), 1);
+}
+
+TEST_F(NfeConfigControllerTest, AListEntryTheTableRefusesRollsTheWholeSaveBack) {
+    empresa(QStringLiteral("sp"));
+    auto controller = aberto();
+    comCertificado(controller->nfeConfigStore());
+    controller->adicionarCpfCnpjAutorizadoObterXml(autorizado(QStringLiteral("123.456.789-09")));
+    // The same CPF already stored by another device.
+    db()->execute("INSERT INTO autorizacao_obter_xml (id_autorizacao_obter_xml, cpf_cnpj) VALUES ('x', '123.456.789-09')");
+    try {
+        controller->save();
+        ADD_FAILURE();
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Já existe um CPF/CNPJ autorizado para obter os XML."));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_nfe"), 0) << "nothing of the save is kept";
+    EXPECT_EQ(controller->instituicoesAutorizadas().size(), 1) << "the edits stay to be corrected";
+
+    auto alterada = aberto();
+    ASSERT_EQ(alterada->instituicoesAutorizadas().size(), 1);
+    const auto copia = alterada->instituicoesAutorizadas().first()->clone();
+    copia->setCpfCnpj(QStringLiteral("987.654.321-00"));
+    auto estranha = autorizado(QStringLiteral("111.444.777-35"));
+    alterada->alterarCpfCnpjAutorizadoObterXml(*estranha);
+    EXPECT_FALSE(alterada->formChanged()) << "an id not listed changes nothing";
+    alterada->alterarCpfCnpjAutorizadoObterXml(*copia);
+    EXPECT_EQ(alterada->instituicoesAutorizadas().first()->cpfCnpj(), QStringLiteral("987.654.321-00"));
+}
+
+TEST_F(NfeConfigControllerTest, ASeriesAnotherDeviceUsesIsAskedAboutOnlyWhenTheCentralisedBaseIsActive) {
+    empresa(QStringLiteral("sp"));
+    const QString este = QStringLiteral("6f1c2a40-3b5e-11ef-9a1b-0242ac120002");
+    // Stored rows, as the settings read them: each has its creation time.
+    db()->execute("INSERT INTO dispositivo_cliente (id_dispositivo_cliente, data_hora_criado, nome, id_dispositivo, "
+                  "numero_serie_nfce) VALUES ('d1', '2026-01-01T00:00:00.000', 'Caixa 1', ?, 1), "
+                  "('d2', '2026-01-01T00:00:00.000', 'Caixa 2', 'outro-2', 2), "
+                  "('d3', '2026-01-01T00:00:00.000', 'Balcão', 'outro-3', 3), "
+                  "('d4', '2026-01-01T00:00:00.000', 'Caixa 4', 'outro-4', 3)",
+                  {este});
+    app->baseCentralizada().setIdDispositivo(este);
+    struct Case {
+        const char* nome;
+        bool ativada;
+        qint64 serie;
+        QStringList outros;
+    };
+    const std::vector<Case> cases = {
+        {"one other device", true, 2, {QStringLiteral("Caixa 2")}},
+        {"two other devices", true, 3, {QStringLiteral("Balcão"), QStringLiteral("Caixa 4")}},
+        {"a series nobody uses", true, 5, {}},
+        {"without the centralised base", false, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        app->baseCentralizada().setAtivada(c.ativada);
+        auto controller = aberto();
+        comCertificado(controller->nfeConfigStore());
+        controller->nfeConfigStore().setSerieNfce(c.serie);
+        QStringList nomes;
+        for (const DispositivoClienteDto& d : controller->dispositivosComMesmaSerie()) nomes << d.nome.value_or(QString());
+        EXPECT_EQ(nomes, c.outros);
+    }
+    EXPECT_EQ(NfeConfigController::mensagemSerieEmUtilizacao({{QStringLiteral("a"), QStringLiteral("Caixa 2")}}),
+              QStringLiteral("Série está configurada para o dispositivo \"Caixa 2\".\nDeseja utilizar esta série também?"
+                             "\n\n* Poderão ocorrer erros de duplicidade ao transmitir a nota."));
+    EXPECT_TRUE(NfeConfigController::mensagemSerieEmUtilizacao(
+                    {{QStringLiteral("a"), QStringLiteral("Balcão")}, {QStringLiteral("b"), QStringLiteral("Caixa 4")}})
+                    .startsWith(QStringLiteral("Série está configurada para os dispositivos \"Balcão\", \"Caixa 4\".")));
+
+    // A series this device already uses is saved without asking, and the save stores it on
+    // this device's record too.
+    app->baseCentralizada().setAtivada(true);
+    db()->execute("UPDATE dispositivo_cliente SET numero_serie_nfce = 2 WHERE id_dispositivo_cliente = 'd1'");
+    auto proprio = aberto();
+    comCertificado(proprio->nfeConfigStore());
+    proprio->nfeConfigStore().setSerieNfce(2);
+    proprio->save();
+    proprio = aberto();
+    EXPECT_TRUE(proprio->dispositivosComMesmaSerie().isEmpty()) << "its own stored series";
+    proprio->nfeConfigStore().setSerieNfce(3);
+    proprio->save();
+    EXPECT_EQ(count("SELECT numero_serie_nfce FROM dispositivo_cliente WHERE id_dispositivo_cliente = 'd1'"), 3);
+
+    // Without this device's record the settings are saved and no device row is touched.
+    db()->execute("DELETE FROM dispositivo_cliente WHERE id_dispositivo_cliente = 'd1'");
+    auto semRegistro = aberto();
+    semRegistro->nfeConfigStore().setSerieNfce(7);
+    semRegistro->save();
+    EXPECT_EQ(count("SELECT serie_nfce FROM config_nfe"), 7);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM dispositivo_cliente WHERE numero_serie_nfce = 7"), 0);
+    app->baseCentralizada().setAtivada(false);
 }
 
 }  // namespace nfe_config_controller_test

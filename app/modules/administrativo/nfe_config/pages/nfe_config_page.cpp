@@ -1,5 +1,6 @@
 #include "app/modules/administrativo/nfe_config/pages/nfe_config_page.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/modules/administrativo/nfe_config/components/campos_configuracao_nfe.h"
@@ -20,6 +21,11 @@ NfeConfigPage::NfeConfigPage(std::shared_ptr<NfeConfigController> controller, QW
         campos_ = new CamposConfiguracaoNfe(controller_);
         holderLayout->addWidget(campos_);
         controller_->setFormChanged(false);
+    };
+    // Another device's series is kept only when the operator says so.
+    options.confirmSave = [c = controller_, self = QPointer<QWidget>(this)]() -> QCoro::Task<bool> {
+        if (!self) co_return false;
+        co_return co_await c->verificarNumerosSerieNFCe(self);
     };
     scaffold_ = new ScaffoldForm(QStringLiteral("Nota fiscal"), controller_, {holder}, options);
     auto* outer = new QVBoxLayout(this);

@@ -37,6 +37,11 @@ NfeConfigPagePrimeirosPassos::NfeConfigPagePrimeirosPassos(std::shared_ptr<NfeCo
         holderLayout->addWidget(campos_);
         controller_->setFormChanged(false);
     };
+    // Another device's series is kept only when the operator says so.
+    options.confirmSave = [c = controller_, self = QPointer<QWidget>(this)]() -> QCoro::Task<bool> {
+        if (!self) co_return false;
+        co_return co_await c->verificarNumerosSerieNFCe(self);
+    };
     scaffold_ = new ScaffoldForm(QStringLiteral("Configuração da nota fiscal"), controller_, {holder}, options);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <atomic>
@@ -382,6 +383,106 @@ TEST_F(NfeConfigPagesTest, TheOnboardingStepSkipsOrGoesOnToTheCompanyData) {
     configuracaoGravada();
     ASSERT_NE(abrirEtapa(), nullptr);
     EXPECT_TRUE(ScreenTest::find<QCheckBox>(QStringLiteral("Habilitar emissão de notas"))->isChecked());
+}
+
+TEST_F(NfeConfigPagesTest, TheXmlAccessPanelChecksTheDocumentRefusesARepeatAndSavesWithTheSettings) {
+    configuracaoGravada();
+    ASSERT_NE(abrir(), nullptr);
+    ASSERT_NE(ScreenTest::find(QStringLiteral("Nenhum CPF/CNPJ autorizado.")), nullptr);
+    const auto preencher = [](const QString& documento, QString* erroCampo = nullptr) {
+        ScreenTest::whenShown(QStringLiteral("AutorizacaoObterXmlDialog"), [documento, erroCampo](QWidget*) {
+            auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("CPF/CNPJ"));
+            ASSERT_NE(campo, nullptr);
+            ScreenTest::type(campo, documento);
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIRMAR")));
+            if (!erroCampo) return;
+            auto* field = qobject_cast<TextFormFieldWidget*>(campo->parentWidget());
+            *erroCampo = field ? field->shownError() : QString();
+            ScreenTest::saveScreenshot(QStringLiteral("autorizacao_obter_xml_dialog_invalido"));
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+        });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("CPF/CNPJ autorizado")));
+        ASSERT_TRUE(ScreenTest::settle());
+    };
+    QString erroCampo;
+    ASSERT_NO_FATAL_FAILURE(preencher(QStringLiteral("11111111112"), &erroCampo));
+    EXPECT_EQ(erroCampo, QStringLiteral("CPF/CNPJ inválido"));
+    ASSERT_NO_FATAL_FAILURE(preencher(QStringLiteral("12345678909")));
+    ASSERT_NE(ScreenTest::find(QStringLiteral("Autorizado 123.456.789-09")), nullptr) << "typed through the CPF mask";
+    ASSERT_NO_FATAL_FAILURE(preencher(QStringLiteral("11222333000181")));
+    EXPECT_NE(ScreenTest::find(QStringLiteral("Autorizado 11.222.333/0001-81")), nullptr);
+
+    // The same CPF again: refused, and the dialog stays open with it.
+    QString erro;
+    ScreenTest::whenShown(QStringLiteral("AutorizacaoObterXmlDialog"), [&erro](QWidget*) {
+        ScreenTest::type(ScreenTest::find(QStringLiteral("CPF/CNPJ")), QStringLiteral("12345678909"));
+        aoErro(erro);
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIRMAR")));
+        ScreenTest::whenShown(QStringLiteral("AutorizacaoObterXmlDialog"), [](QWidget*) {
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+        });
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("CPF/CNPJ autorizado")));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_TRUE(erro.contains(QStringLiteral("Já foi adicionado esse CPF."))) << erro.toStdString();
+    ScreenTest::saveScreenshot(QStringLiteral("autorizacao_obter_xml_painel_1366x768"));
+
+    salvar();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return paginaProvisoria() == QStringLiteral("Início"); }));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM autorizacao_obter_xml WHERE data_hora_deletado IS NULL"), 2);
+}
+
+TEST_F(NfeConfigPagesTest, ThePosPanelFollowsEmissionAndCardDataAndARequiredInstitutionNeedsOne) {
+    ASSERT_NE(abrir(), nullptr);
+    for (const char* key : {"Informações POS Habilitar", "Instituição financeira", "Bandeira do cartão",
+                            "Adicionar instituição financeira", "CPF/CNPJ autorizado"})
+        EXPECT_FALSE(habilitado(QString::fromUtf8(key))) << key << " is off while emission is off";
+    ScreenTest::saveScreenshot(QStringLiteral("nfe_config_paineis_emissao_desligada"));
+    Modular::instance().navigate(QStringLiteral("/"));
+
+    configuracaoGravada();
+    ASSERT_NE(abrir(), nullptr);
+    EXPECT_TRUE(habilitado(QStringLiteral("Informações POS Habilitar")));
+    EXPECT_FALSE(habilitado(QStringLiteral("Número de autorização"))) << "card data still off";
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("Informações POS habilitado"))) << "no badge while off";
+    marcar(QStringLiteral("Informações POS Habilitar"));
+    ASSERT_TRUE(habilitado(QStringLiteral("Instituição financeira")));
+    EXPECT_NE(ScreenTest::find(QStringLiteral("Informações POS habilitado")), nullptr);
+    marcar(QStringLiteral("Instituição financeira"));
+    QString erro;
+    aoErro(erro);
+    salvar();
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_TRUE(erro.contains(QStringLiteral("É necessário cadastrar pelo menos uma instituição financeira"))) << erro.toStdString();
+    EXPECT_NE(ScreenTest::find(QStringLiteral("NfeConfigPage")), nullptr);
+
+    ScreenTest::whenShown(QStringLiteral("AdicionarInstituicaoFinanceiraDialog"), [](QWidget*) {
+        ScreenTest::type(ScreenTest::find(QStringLiteral("Nome")), QStringLiteral("Stone"));
+        ScreenTest::type(ScreenTest::find(QStringLiteral("CNPJ")), QStringLiteral("16501555000157"));
+        marcar(QStringLiteral("Usar como padrão"));
+        ScreenTest::saveScreenshot(QStringLiteral("instituicao_financeira_dialog"));
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIRMAR")));
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Adicionar instituição financeira")));
+    ASSERT_TRUE(ScreenTest::settle());
+    ASSERT_NE(ScreenTest::find(QStringLiteral("Padrão Stone")), nullptr);
+    // Editing a copy and cancelling leaves the row as it was.
+    ScreenTest::whenShown(QStringLiteral("AdicionarInstituicaoFinanceiraDialog"), [](QWidget*) {
+        ScreenTest::type(ScreenTest::find(QStringLiteral("Nome")), QStringLiteral(" Pagamentos"));
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Instituição Stone")));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_NE(ScreenTest::find(QStringLiteral("Instituição Stone")), nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("instituicao_financeira_pos_painel_1366x768"));
+    ScreenTest::showAt(window.get(), ScreenTest::kPortrait);
+    ASSERT_TRUE(ScreenTest::settle());
+    ScreenTest::saveScreenshot(QStringLiteral("instituicao_financeira_pos_painel_portrait"));
+
+    salvar();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return paginaProvisoria() == QStringLiteral("Início"); }));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM instituicao_financeira WHERE nome = 'Stone' AND padrao = 1"), 1);
+    EXPECT_EQ(count("SELECT obrigatorio_informar_instituicao_financeira FROM config_nfe"), 1);
 }
 
 }  // namespace nfe_config_pages_test

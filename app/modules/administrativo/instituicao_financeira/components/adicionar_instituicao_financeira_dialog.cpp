@@ -1,0 +1,90 @@
+#include "app/modules/administrativo/instituicao_financeira/components/adicionar_instituicao_financeira_dialog.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "app/modules/administrativo/instituicao_financeira/factories/instituicao_financeira_store_factory.h"
+#include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/form_fields/checkbox_form_field.h"
+#include "app/shared/components/form_fields/form_widget.h"
+#include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/masked/input_masked.h"
+#include "pkg_utils/validators/cnpj_validator.h"
+
+void AdicionarInstituicaoFinanceiraDialog::verificarDuplicada(const InstituicaoFinanceiraStore& store,
+                                                              const Stores& listadas) {
+    const QString nome = store.nome().trimmed().toLower();
+    for (const std::shared_ptr<InstituicaoFinanceiraStore>& listada : listadas) {
+        if (listada->base().id == store.base().id || listada->base().isDeleted()) continue;
+        if (listada->nome().trimmed().toLower() == nome)
+            throw AppException(QStringLiteral("Já foi adicionado uma instituição financeira com esse nome."));
+        if (listada->cnpj() == store.cnpj())
+            throw AppException(QStringLiteral("Já foi adicionado uma instituição financeira com esse CNPJ."));
+    }
+}
+
+QCoro::Task<std::shared_ptr<InstituicaoFinanceiraStore>> AdicionarInstituicaoFinanceiraDialog::show(
+    QWidget* context, std::shared_ptr<InstituicaoFinanceiraStore> store, Stores listadas) {
+    if (!store) store = InstituicaoFinanceiraStoreFactory::novo();
+    auto* form = new FormWidget;
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    TextFormFieldOptions nome;
+    nome.label = QStringLiteral("Nome");
+    nome.key = QStringLiteral("Nome");
+    nome.required = true;
+    nome.onSaved = [store](const QString& texto) { store->setNome(texto.trimmed()); };
+    auto* nomeCampo = new TextFormFieldWidget(nome);
+    nomeCampo->setText(store->nome());
+    TextFormFieldOptions cnpj;
+    cnpj.label = QStringLiteral("CNPJ");
+    cnpj.key = QStringLiteral("CNPJ");
+    cnpj.required = true;
+    cnpj.validators = {std::make_shared<CnpjValidator>()};
+    cnpj.formatter = std::shared_ptr<TextInputFormatter>(InputMasked::cnpj());
+    cnpj.onSaved = [store](const QString& texto) { store->setCnpj(texto); };
+    auto* cnpjCampo = new TextFormFieldWidget(cnpj);
+    cnpjCampo->setText(store->cnpj());
+    auto* padrao = new CheckboxFormField(QStringLiteral("Usar como padrão"), store->padrao(), true,
+                                         [store](bool valor) { store->setPadrao(valor); });
+    padrao->setObjectName(QStringLiteral("Usar como padrão"));
+    column->addWidget(nomeCampo);
+    column->addWidget(cnpjCampo);
+    column->addWidget(padrao);
+
+    auto* route = new DialogRoute(context);
+    route->setObjectName(QStringLiteral("AdicionarInstituicaoFinanceiraDialog"));
+    QPointer<DialogRoute> self(route);
+    auto confirmar = [self, form, store, listadas] {
+        if (!self || self->isClosed()) return;
+        if (!form->validate()) {
+            form->setAutovalidate(true);
+            return;
+        }
+        form->save();
+        try {
+            verificarDuplicada(*store, listadas);
+        } catch (...) {
+            ErrorDialog::show(self, std::current_exception());
+            return;
+        }
+        self->closeRoute(true);
+    };
+
+    DefaultDialogOptions options;
+    options.key = QStringLiteral("AdicionarInstituicaoFinanceiraDialogCard");
+    options.title = QStringLiteral("Instituição financeira");
+    options.textCancelButton = QStringLiteral("CANCELAR");
+    options.width = 420;
+    options.actions = QList<DialogAction>{
+        DialogAction::textButton(QStringLiteral("CONFIRMAR"), QStringLiteral("btn confirmar"), confirmar)};
+    route->setCard(new DefaultDialog(form, options));
+    nomeCampo->lineEdit()->setFocus();
+    const RouteAnswer result = co_await DialogRoute::launch(route);
+    if (!result) co_return std::shared_ptr<InstituicaoFinanceiraStore>();
+    co_return store;
+}
