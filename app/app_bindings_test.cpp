@@ -7,6 +7,10 @@
 #include "app/app_module.h"
 #include "app/app_schema.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
+#include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/shared/dtos/uuid.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "testing/temp_folder.h"
@@ -98,6 +102,54 @@ TEST_F(AppBindingsTest, TheReceiptServiceIsResolvedFromTheRoot) {
     EXPECT_EQ(comprovantes, Modular::get<IComprovanteService>()) << "one receipt service for the application";
     EXPECT_FALSE(comprovantes->temImpressoraHabilitada());
     EXPECT_FALSE(comprovantes->temPontoImpressaoConfigurado());
+}
+
+// The counter asks the root for the sale service: it comes wired to the file and the
+// application's state, and a finished counter sale goes through it into the file.
+TEST_F(AppBindingsTest, TheSaleServiceResolvedFromTheRootSavesAFinishedCounterSale) {
+    SqliteDatabase& db = *SQFLiteHelper().getDb();
+    VendaBancoFixture::inserir(db, "produto", {{"id_produto", "p1"}, {"descricao", "Arroz"}, {"qtd_estoque", 10},
+                                               {"codigo_produto", 1}});
+    db.execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) VALUES ('f0', ?, ?)",
+               {QStringLiteral("2020-01-01T00:00:00.000"), BaseCentralizadaState::idDispositivo()});
+
+    VendaItemDto item;
+    item.base = BaseDtoFields{Uuid::v1(), {}, {}, {}};
+    item.idProduto = QStringLiteral("p1");
+    item.descricao = QStringLiteral("Arroz");
+    item.unidade = QStringLiteral("UN");
+    item.valorUnitario = 10.0;
+    item.qtd = 2;
+    item.valorTotalBruto = item.valorTotalLiquido = item.valorTotalOperacao = 20.0;
+    item.descontoReaisOperacao = item.taxaEntregaReaisOperacao = item.taxaServicoReaisOperacao = 0.0;
+    item.precoCustoUnitario = item.outrosCustosUnitario = item.margem = item.valorTotalComplementos = 0.0;
+    VendaFormaPagamentoDto dinheiro;
+    dinheiro.base = BaseDtoFields{Uuid::v1(), {}, {}, {}};
+    dinheiro.idDispositivo = BaseCentralizadaState::idDispositivo();
+    dinheiro.formaPagamento = EnumFormaPagamento::dinheiro;
+    dinheiro.valor = dinheiro.valorVenda = 20.0;
+    VendaDto venda;
+    venda.base = BaseDtoFields();
+    venda.tipoVenda = EnumTipoVenda::negociacao;
+    venda.codigoDispositivo = 1;
+    venda.idDispositivo = BaseCentralizadaState::idDispositivo();
+    venda.dataHoraFinalizada = BaseDtoTime::now();
+    venda.itens << item;
+    venda.valorTotalBrutoItens = venda.valorTotalLiquidoItens = venda.valorTotalLiquido = venda.valorTotal = 20.0;
+    venda.valorTotalComplementosItens = venda.valorTotalDescontoReaisItens = venda.valorTotalTaxasServico = 0.0;
+    venda.informadoDescontoPercentualOuReais = false;
+    venda.vendaCancelada = false;
+    venda.valorPago = 20.0;
+    venda.pagamento = VendaPagamento({dinheiro});
+
+    const std::shared_ptr<IVendaService> vendas = Modular::get<IVendaService>();
+    ASSERT_TRUE(vendas);
+    const VendaDto salva = vendas->saveOrUpdate(venda);
+    ASSERT_TRUE(salva.base && !salva.base->id.isEmpty());
+    const std::optional<VendaDto> lida = vendas->getById(salva.base->id);
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(lida->valorTotal, 20.0);
+    EXPECT_EQ(lida->itens.size(), 1);
 }
 
 }  // namespace

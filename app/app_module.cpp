@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
@@ -31,12 +32,18 @@
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/backup/submodules/restaurar_backup/restaurar_backup_module.h"
 #include "app/modules/comprovante/comprovante_export_module.h"
+#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/dashboard/dashboard_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/nfe_web_service_configuration/services/nfe_web_service_configuration_service.h"
+#include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
+#include "app/modules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_service.h"
 #include "app/modules/pdv/pdv_module.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/venda_export_module.h"
+#include "app/modules/produto/produto_export_module.h"
 #include "app/modules/primeiros_passos/primeiros_passos_module.h"
 #include "app/modules/produto/submodules/prod_grupo/prod_grupo_module.h"
 #include "app/modules/produto/submodules/prod_unidade/prod_unidade_module.h"
@@ -67,6 +74,11 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<LoginRepositoryLocal>(),
         Bind::lazySingleton<LogAutenticacaoRepositoryLocal>(As<ILogAutenticacaoRepositoryLocal>{}),
         Bind::lazySingleton<NcmConfigRepositoryLocal>(As<INcmConfigRepositoryLocal>{}),
+        Bind::lazySingleton<AutorizacaoObterXmlRepositoryLocal>(),
+        Bind::lazySingleton<NFeWebServiceConfigurationRepositoryLocal>(As<INFeWebServiceConfigurationRepositoryLocal>{}),
+        Bind::lazySingleton<NotaFiscalRepositoryLocal>(),
+        Bind::lazySingleton<NotaFiscalInutilizacaoRepositoryLocal>(),
+        Bind::lazySingleton<ContaPagarReceberRepositoryLocal>(),
         // Services.
         Bind::lazySingleton<AppConfigService>(As<IAppConfigService>{}, [](Injector& i) {
             return std::make_shared<AppConfigService>(i.get<IAppConfigRepository>(),
@@ -107,6 +119,30 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<NcmConfigService>(i.get<INcmConfigRepositoryLocal>(), i.get<IAppConfigService>(),
                                                       i.get<IDadosEmpresaRepositoryLocal>());
         }),
+        Bind::lazySingleton<NFeWebServiceConfigurationService>(As<INFeWebServiceConfigurationService>{}, [](Injector& i) {
+            return std::make_shared<NFeWebServiceConfigurationService>(
+                i.get<INFeWebServiceConfigurationRepositoryLocal>(), i.get<DadosEmpresaService>());
+        }),
+        Bind::lazySingleton<NotaFiscalInutilizacaoService>([](Injector& i) {
+            return std::make_shared<NotaFiscalInutilizacaoService>(
+                i.get<NotaFiscalInutilizacaoRepositoryLocal>(), i.get<DadosEmpresaService>(),
+                i.get<INfeConfigRepositoryLocal>(), i.get<INFeWebServiceConfigurationService>(),
+                i.get<NotaFiscalRepositoryLocal>());
+        }),
+        Bind::lazySingleton<NotaFiscalService>([](Injector& i) {
+            NotaFiscalService::Opcoes opcoes;
+            opcoes.fonteTributos = [config = i.get<IAppConfigService>()] {
+                const std::optional<AppConfigDto> app = config->get();
+                return app ? app->fonteNcm : QString();
+            };
+            return std::make_shared<NotaFiscalService>(
+                i.get<NotaFiscalRepositoryLocal>(), i.get<INfeConfigRepositoryLocal>(),
+                i.get<INFeWebServiceConfigurationService>(), i.get<DadosEmpresaService>(),
+                i.get<NotaFiscalInutilizacaoService>(), i.get<INcmConfigRepositoryLocal>(), std::move(opcoes));
+        }),
+        Bind::lazySingleton<ContaPagarReceberService>([](Injector& i) {
+            return std::make_shared<ContaPagarReceberService>(i.get<ContaPagarReceberRepositoryLocal>());
+        }),
     };
 }
 
@@ -136,8 +172,12 @@ std::vector<Binding> AppModule::binds() const {
     return binds;
 }
 
-// The features whose services the whole application shares.
-std::vector<std::shared_ptr<Module>> AppModule::imports() const { return {std::make_shared<ComprovanteExportModule>()}; }
+// The receipt service, the catalogue and the sale services are shared by the counter, the
+// delivery board and the reports, so the root holds them once for all of them.
+std::vector<std::shared_ptr<Module>> AppModule::imports() const {
+    return {std::make_shared<ComprovanteExportModule>(), std::make_shared<ProdutoExportModule>(),
+            std::make_shared<VendaExportModule>()};
+}
 
 std::vector<ModuleRoute> AppModule::routes() const {
     const std::shared_ptr<const INavigationState> app = Modular::get<INavigationState>();

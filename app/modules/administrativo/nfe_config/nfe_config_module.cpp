@@ -9,7 +9,6 @@
 
 std::vector<Binding> NfeConfigModule::binds() const {
     return {
-        Bind::lazySingleton<NotaFiscalRepositoryLocal>(),
         Bind::lazySingleton<DispositivoClienteRepositoryLocal>(),
         Bind::lazySingleton<DispositivoClienteService>([](Injector& i) {
             return std::make_shared<DispositivoClienteService>(i.get<DispositivoClienteRepositoryLocal>());

@@ -1,6 +1,8 @@
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <thread>
 
@@ -12,6 +14,8 @@
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqlite_database.h"
 #include "app/shared/utils/logger.h"
+#include "pkg_nota_fiscal_eletronica/src/danfe/mask.h"
+#include "pkg_nota_fiscal_eletronica/src/danfe/pdf/danfe.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_evento/enum_tipo_evento.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_evento/env_evento.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/ret_env_nfe/cons_reci_nfe.h"
@@ -24,12 +28,17 @@
 #include "pkg_utils/exceptions/connection_exception.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "pkg_utils/http/http_network_exception.h"
+#include "pkg_utils/utils/custom_temporary_directory.h"
+#include "pkg_utils/utils/safe_file_name.h"
 #include "pkg_utils/utils/uf.h"
 
 namespace {
 
 const QString kComunicacaoInstavel = QStringLiteral("Não foi possível realizar uma comunicação estável com o servidor da SEFAZ.");
 const QString kTempoExcedido = QStringLiteral("Tempo de espera de resposta excedido.");
+const QString kNotaSemProtocoloAutorizacao = QStringLiteral(
+    "Nota fiscal sem protocolo de autorização da SEFAZ. Consulte a situação da nota no módulo de Notas Pendentes antes de "
+    "compartilhar.");
 
 void console(const QString& linha) { qInfo().noquote() << linha; }
 
@@ -573,11 +582,63 @@ QByteArray NotaFiscalService::gerarNfeProc(const NotaFiscalDto& nota) const {
     const auto nfe = XmlRawSlice::firstElement(QString::fromUtf8(nota.autorizacao.xmlEnviado), QStringLiteral("NFe"));
     const QByteArray prot = protNFeDe(nota.autorizacao.xmlRetornado);
     if (!nfe || prot.isEmpty()) {
-        throw AppException(QStringLiteral("Nota fiscal sem protocolo de autorização da SEFAZ. Consulte a situação da nota no "
-                                          "módulo de Notas Pendentes antes de compartilhar."));
+        throw AppException(kNotaSemProtocoloAutorizacao);
     }
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"") + NFeLayout::namespaceNFe().toUtf8() +
            "\" versao=\"4.00\">" + nfe->toUtf8() + prot + "</nfeProc>";
+}
+
+ArquivosNotaFiscal NotaFiscalService::gerarArquivosDanfe(const QString& id, const QString& observacao,
+                                                         std::optional<int> numeroAtendimento) const {
+    ArquivosNotaFiscal arquivos;
+    const std::optional<NotaFiscalDto> nota = repository_->getById(id);
+    if (!nota) return arquivos;
+    const std::optional<EnviNFe> enviado = nota->autorizacao.getEnviNFe();
+    if (!enviado || enviado->nfe.isEmpty() || !enviado->nfe.first().infNFe)
+        throw AppException(QStringLiteral("Não foi possível carregar o XML da nota fiscal."));
+
+    Danfe danfe;
+    danfe.nfe = enviado->nfe.first();
+    // An NF-e printed without a departure time shows its issue time there; only the copy read
+    // for the DANFE changes, never the stored document.
+    Ide& ide = danfe.nfe.infNFe->ide;
+    if (ide.mod == u"55" && ide.dhSaiEnt.isEmpty() && !ide.dhEmi.isEmpty()) ide.dhSaiEnt = ide.dhEmi;
+    const QString numero = Mask::keepNumber(ide.nNF);
+    const QString serie = Mask::keepNumber(ide.serie);
+    const QString pasta = getCustomTemporaryDirectory();
+
+    if (!nota->autorizacao.xmlRetornado.isEmpty()) {
+        const RetEnviNFe retorno = lerRetorno(nota->autorizacao.xmlRetornado);
+        // A rejection also comes as a protNFe, but without the protocol number an
+        // authorisation gets: that document was never authorised and is not shared.
+        if (!retorno.protNFe || retorno.protNFe->infProt.nProt.isEmpty())
+            throw AppException(kNotaSemProtocoloAutorizacao);
+        const QByteArray nfeProc = gerarNfeProc(*nota);
+        danfe.infProt = retorno.protNFe->infProt;
+        const std::optional<DadosEmpresaDto> empresa = dadosEmpresaService_->get();
+        if (empresa && empresa->endereco.cidade && empresa->endereco.cidade->siglaEstado == QLatin1String("MS"))
+            danfe.mensagemSefaz = danfe.infProt->xMsg;
+        QString chave = danfe.chaveAcesso();
+        static const QRegularExpression chaveValida(QStringLiteral("^[A-Za-z0-9]{44}$"));
+        if (!chaveValida.match(chave).hasMatch()) chave = QStringLiteral("NFe") + serie + u'-' + numero;
+        arquivos.xml = pasta + SafeFileName::of(chave + QStringLiteral(".xml"));
+        QSaveFile arquivo(arquivos.xml);
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(nfeProc) != nfeProc.size() || !arquivo.commit())
+            throw AppException(QStringLiteral("Não foi possível gravar o XML da nota fiscal: ") + arquivo.errorString());
+    }
+
+    danfe.fonteTributos = opcoes_.fonteTributos ? opcoes_.fonteTributos() : QString();
+    danfe.observacao = observacao;
+    if (numeroAtendimento) danfe.numeroAtendimento = QString::number(*numeroAtendimento);
+    const QString gerado = danfe.generate();
+    arquivos.danfe = pasta + SafeFileName::of(EnumModeloHelper::descricao(nota->modelo) + u' ' + numero +
+                                              QStringLiteral(" Serie ") + serie + QStringLiteral(".pdf"));
+    if (gerado != arquivos.danfe) {
+        QFile::remove(arquivos.danfe);
+        if (!QFile::rename(gerado, arquivos.danfe))
+            throw AppException(QStringLiteral("Não foi possível gravar o arquivo do DANFE."));
+    }
+    return arquivos;
 }
 
 int NotaFiscalService::getPosicaoItem(const QString& texto) {

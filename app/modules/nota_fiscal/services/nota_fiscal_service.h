@@ -6,6 +6,7 @@
 
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/ncm_config/repositories/i_ncm_config_repository_local.h"
+#include "app/modules/nota_fiscal/dtos/arquivos_nota_fiscal.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/modules/nota_fiscal/services/contexto_sefaz.h"
 #include "app/modules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_service.h"
@@ -21,6 +22,9 @@ public:
         ContextoSefaz::VerificacaoOnline online;
         // The pause before a batch-result query (3 seconds); tests shorten it.
         std::function<void()> esperarConsultaLote;
+        // Where the approximate tax figures of a DANFE come from (the application settings'
+        // text); none when not given.
+        std::function<QString()> fonteTributos;
     };
     static constexpr int kEsperaConsultaLoteMs = 3000;
 
@@ -61,6 +65,11 @@ public:
     // The processed document shared and exported: our signed NFe exactly as sent and SEFAZ's
     // protNFe exactly as received. Raises when no authorisation protocol is stored.
     QByteArray gerarNfeProc(const NotaFiscalDto& nota) const;
+    // The DANFE PDF ("NFC-e 12 Serie 1.pdf") and the nfeProc XML ("<access key>.xml") of a
+    // stored document, written into the temporary folder; no files for an unknown id, no XML
+    // for a document without an answer. Raises for an answer without authorisation protocol.
+    ArquivosNotaFiscal gerarArquivosDanfe(const QString& id, const QString& observacao = QString(),
+                                          std::optional<int> numeroAtendimento = std::nullopt) const;
 
     // The zero-based item named in a rejection ("nItem:3" gives 2), or -1.
     static int getPosicaoItem(const QString& texto);

@@ -19,6 +19,9 @@ public:
     QString corPrimariaDarkMode;
     QString subdominio;
     std::optional<QList<CatalogoHorarioAtendimentoDto>> horarios;
+    // The platform's last order id when the store moved to it (read only, never written back):
+    // the platform refuses status changes of older orders.
+    QString ultimoIdPedidoMigracao;
 
     // Switches both channels at once.
     void setHabilitar(bool habilitar) {

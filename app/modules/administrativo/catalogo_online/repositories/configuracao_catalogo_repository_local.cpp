@@ -92,6 +92,7 @@ ConfiguracaoCatalogoDto ConfiguracaoCatalogoRepositoryLocal::fromMap(const SqlRo
     dto.corPrimariaLightMode = StringExtension::hexToString(text(row, QStringLiteral("cor_primaria_light_mode")));
     dto.corPrimariaDarkMode = StringExtension::hexToString(text(row, QStringLiteral("cor_primaria_dark_mode")));
     dto.subdominio = text(row, QStringLiteral("subdominio"));
+    dto.ultimoIdPedidoMigracao = text(row, QStringLiteral("ultimo_id_pedido_migracao"));
     return dto;
 }
 

@@ -4,12 +4,15 @@
 #include <QStringList>
 #include <optional>
 
+#include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
+#include "app/modules/conta_pagar_receber/dtos/conta_pagar_receber_dto.h"
 #include "app/modules/nota_fiscal/dtos/nota_fiscal_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_simple_dto.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_venda_situacao.h"
+#include "app/shared/plugins/share_plugin.h"
 
 class DatabaseExecutor;
 
@@ -39,6 +42,12 @@ public:
     virtual QList<VendaDto> pedidoFinalizadoRovix() const = 0;
     // One payment order of the sale cancelled or finished at the POS.
     virtual void atualizarVendaOrdemPagamento(VendaDto& venda, const VendaOrdemPagamentoDto& ordem) = 0;
+    // An online-catalogue order's status as its customer sees it at the platform; nothing for
+    // any other sale. The platform's refusal of an order older than the store's move to it
+    // is quiet; any other refusal raises the platform's message.
+    virtual void atualizarStatusPedidoCatalogoOnline(const VendaDto& venda) = 0;
+    // An online-catalogue order cancelled at the platform; nothing for any other sale.
+    virtual void cancelarPedidoCatalogoOnline(const VendaDto& venda) = 0;
 
     // The finished sale's NFC-e (or NF-e for a company customer when the settings say so),
     // built, validated and transmitted or kept offline, and its id written into the sale.
@@ -55,6 +64,21 @@ public:
     virtual NotaFiscalDto consultarLoteNFe(NotaFiscalDto& nota) = 0;
     // The document's id, the customer snapshot and a version more written into the sale row.
     virtual void updateIdNotaFiscal(VendaDto& venda) = 0;
+
+    // The sale's documents handed to the share dialog under "Negociação <code>": the DANFE PDF
+    // and XML of its fiscal document and of the one issued in its place, then its receipts;
+    // more than three files go as one zip. None when the operator closed the dialog.
+    virtual std::optional<SharePluginResponse> compartilharNFCeOuRecebimento(const VendaDto& venda,
+                                                                             const DadosEmpresaDto& empresa,
+                                                                             const QList<ContaPagarReceberDto>& contas) = 0;
+    // The receipts of a sale without fiscal document; "Não há comprovantes para serem
+    // compartilhados." when it has none.
+    virtual std::optional<SharePluginResponse> compartilharVendaNaoFiscal(const DadosEmpresaDto& empresa,
+                                                                          const QList<ContaPagarReceberDto>& contas,
+                                                                          const VendaDto& venda) = 0;
+    // The stored fiscal document printed again on the receipt printer; "Nota fiscal não
+    // encontrada." without one.
+    virtual void reimprimirVenda(const VendaDto& venda) = 0;
 
     virtual std::optional<VendaDto> getById(const QString& id, bool deleted = false) const = 0;
     virtual QList<VendaDto> getVendasById(const QStringList& ids) const = 0;

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/dtos/finalizar_atendimentos.h"
 #include "app/shared/utils/coleta_erros_util.h"
@@ -98,7 +99,7 @@ VendaDto VendaService::finalizarAtendimentos(VendaDto& venda, const QList<VendaD
     // The merged sale is checked with the rules that refuse before the central server hears of it.
     repository().validate(venda, false);
     if (BaseCentralizadaState::ativada())
-        d_.sinc->finalizarAtendimentos(
+        sincServiceExigido(d_.sinc).finalizarAtendimentos(
             FinalizarAtendimentos{venda, finalizadas, BaseCentralizadaState::idDispositivo()}.toJson());
 
     SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
@@ -252,14 +253,14 @@ VendaDto VendaService::comOperadores(VendaDto respondida, const VendaDto& enviad
 
 std::optional<VendaDto> VendaService::onPostBaseCentralizada(const VendaDto& venda) {
     if (!isTipoAtendimento(venda)) return venda;
-    const std::optional<VendaDto> respondida = d_.sinc->post(venda);
+    const std::optional<VendaDto> respondida = sincServiceExigido(d_.sinc).post(venda);
     if (!respondida) return std::nullopt;
     return comOperadores(*respondida, venda);
 }
 
 std::optional<VendaDto> VendaService::onPutBaseCentralizada(const VendaDto& venda, DatabaseExecutor*) {
     if (!isTipoAtendimento(venda)) return venda;
-    const std::optional<VendaDto> respondida = d_.sinc->put(venda);
+    const std::optional<VendaDto> respondida = sincServiceExigido(d_.sinc).put(venda);
     if (!respondida) return std::nullopt;
     return comOperadores(*respondida, venda);
 }
@@ -268,7 +269,7 @@ std::optional<VendaDto> VendaService::onDeleteBaseCentralizada(const VendaDto& v
     if (!isTipoAtendimento(venda)) return venda;
     VendaDto marcada = venda;
     repository().setDataHoraDeletadoInParentAndChildDtos(marcada);
-    const std::optional<VendaDto> respondida = d_.sinc->put(marcada);
+    const std::optional<VendaDto> respondida = sincServiceExigido(d_.sinc).put(marcada);
     if (!respondida) return std::nullopt;
     return comOperadores(*respondida, marcada);
 }

@@ -3,6 +3,11 @@
 #include <memory>
 
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/i_venda_sinc_service.h"
+#include "app/modules/administrativo/catalogo_online/services/i_catalogo_online_api.h"
+#include "app/modules/administrativo/catalogo_online/services/i_pedido_catalogo_online_menu_digital_service.h"
+#include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
+#include "app/modules/comprovante/services/i_comprovante_service.h"
+#include "app/modules/comprovante_pdf/services/i_comprovantes_pdf_venda.h"
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
@@ -12,6 +17,7 @@
 #include "app/modules/pdv/submodules/venda/services/venda_nfe_builder.h"
 #include "app/shared/services/base_service.h"
 
+class ConfiguracaoCatalogoService;
 class NotaFiscalService;
 
 // The service of the sale record. Service sales (tables and tabs, delivery, kiosk) are written
@@ -26,11 +32,25 @@ public:
         std::shared_ptr<NotaFiscalService> notaFiscalService;
         std::shared_ptr<VendaItemTransferenciaRepositoryLocal> transferenciaRepository;
         std::shared_ptr<VendaAtendimentoRepository> atendimentoRepository;
+        // The sale's cloud exchange; without one a write that needs it is refused.
         std::shared_ptr<IVendaSincService> sinc;
         std::shared_ptr<ContaPagarReceberService> contaPagarReceberService;
         std::shared_ptr<VendaNFeBuilder> nfeBuilder;
         // Whether the internet is reachable; the connectivity probe when not given.
         std::function<bool()> online;
+        // Reprinting and sharing: the receipt printer, its settings and the PDF receipts
+        // (sharing a fiscal document alone needs none of them).
+        std::shared_ptr<IComprovanteService> comprovanteService;
+        std::shared_ptr<IConfigComprovantesService> configComprovantes;
+        std::shared_ptr<IComprovantesPdfVenda> comprovantesPdf;
+        // Hands files and a subject to the share dialog; the platform's share plug-in, asked on
+        // the interface's thread, when not given.
+        std::function<std::optional<SharePluginResponse>(const QStringList&, const QString&)> compartilhar;
+        // The online-catalogue platform and its orders; without them an order's status and
+        // cancellation stay on this device.
+        std::shared_ptr<ICatalogoOnlineApi> catalogoOnlineApi;
+        std::shared_ptr<IPedidoCatalogoOnlineMenuDigitalService> pedidosCatalogoOnline;
+        std::shared_ptr<ConfiguracaoCatalogoService> configuracaoCatalogo;
     };
 
     explicit VendaService(Dependencias dependencias);
@@ -46,6 +66,8 @@ public:
     void updatePedidoRovix(VendaDto& venda) override;
     QList<VendaDto> pedidoFinalizadoRovix() const override { return repository().pedidoFinalizadoRovix(); }
     void atualizarVendaOrdemPagamento(VendaDto& venda, const VendaOrdemPagamentoDto& ordem) override;
+    void atualizarStatusPedidoCatalogoOnline(const VendaDto& venda) override;
+    void cancelarPedidoCatalogoOnline(const VendaDto& venda) override;
 
     NotaFiscalDto emitirNotaFiscal(VendaDto& venda, const std::optional<VendaClienteDto>& cliente = std::nullopt,
                                    bool emitirNotaOffline = false, bool tentarNovamente = false) override;
@@ -56,6 +78,13 @@ public:
     NotaFiscalDto transmitirNotaFiscal(NotaFiscalDto& nota) override;
     NotaFiscalDto consultarLoteNFe(NotaFiscalDto& nota) override;
     void updateIdNotaFiscal(VendaDto& venda) override;
+
+    std::optional<SharePluginResponse> compartilharNFCeOuRecebimento(const VendaDto& venda, const DadosEmpresaDto& empresa,
+                                                                     const QList<ContaPagarReceberDto>& contas) override;
+    std::optional<SharePluginResponse> compartilharVendaNaoFiscal(const DadosEmpresaDto& empresa,
+                                                                  const QList<ContaPagarReceberDto>& contas,
+                                                                  const VendaDto& venda) override;
+    void reimprimirVenda(const VendaDto& venda) override;
 
     std::optional<VendaDto> getById(const QString& id, bool deleted = false) const override {
         return BaseService::getById(id, deleted);
@@ -99,6 +128,11 @@ protected:
     std::optional<VendaDto> onDeleteBaseCentralizada(const VendaDto& venda) override;
 
 private:
+    // The files of a share: `arquivos`, then the receipts the sale calls for, each renamed
+    // after its kind and the sale's creation time; zipped when more than three.
+    QStringList generateFiles(const VendaDto& venda, const DadosEmpresaDto& empresa,
+                              const QList<ContaPagarReceberDto>& contas, const QStringList& arquivos);
+    std::optional<SharePluginResponse> shareFiles(const QStringList& arquivos, const VendaDto& venda);
     VendaDto finalizarAtendimentos(VendaDto& venda, const QList<VendaDto>& vendasFinalizadas);
     // Steps of the save before the sale is written: its open receivables, or new ones.
     void prepararContas(VendaDto& venda, DatabaseExecutor* txn) const;

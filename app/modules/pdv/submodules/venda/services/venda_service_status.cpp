@@ -1,4 +1,5 @@
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_forma_pagamento_contract.h"
+#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "pkg_utils/connectivity/connectivity_utils.h"
 #include "pkg_utils/exceptions/connection_exception.h"
@@ -39,7 +40,7 @@ VendaDto VendaService::enviarPatch(const VendaDto& venda, const Campos& campos) 
         ids << (id.isNull() ? QStringLiteral("") : id);
         operacoes << Operations(campos[i].first, campos[i].second, ids.last(), int(i));
     }
-    const QList<VendaDto> respondidas = d_.sinc->updatePatch(JsonPatchDocument(ids, operacoes));
+    const QList<VendaDto> respondidas = sincServiceExigido(d_.sinc).updatePatch(JsonPatchDocument(ids, operacoes));
     if (respondidas.isEmpty())
         throw AppException(QStringLiteral("A base centralizada não devolveu a venda alterada."));
     return respondidas.first();

@@ -7,6 +7,7 @@
 #include "app/modules/pdv/submodules/venda/stores/preco_utils.h"
 #include "app/modules/pdv/submodules/venda/stores/rateio_venda.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_itens_fixture.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 namespace preco_venda_test {
 

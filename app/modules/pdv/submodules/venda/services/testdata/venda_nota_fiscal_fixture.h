@@ -63,7 +63,8 @@ protected:
         return d;
     }
 
-    VendaService vendaService() {
+    // `ajuste` adds the collaborators a test needs besides the fiscal ones.
+    VendaService vendaService(const std::function<void(VendaService::Dependencias&)>& ajuste = {}) {
         VendaService::Dependencias d;
         d.repository = std::make_shared<VendaRepositoryLocal>();
         d.notaFiscalRepository = notas;
@@ -74,6 +75,7 @@ protected:
         d.contaPagarReceberService =
             std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
         d.nfeBuilder = std::make_shared<VendaNFeBuilder>(builderDependencias());
+        if (ajuste) ajuste(d);
         return VendaService(d);
     }
 

@@ -1,0 +1,78 @@
+#include "app/modules/pdv/submodules/venda/venda_export_module.h"
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
+#include "app/modules/pdv/submodules/venda/services/venda_service.h"
+#include "app/shared/router/injector.h"
+
+namespace venda_export_module_detalhe {
+
+// A collaborator bound elsewhere only once its feature is: the receipt printer and its
+// settings. Until then the members that need it refuse with their own messages.
+template <typename T>
+std::shared_ptr<T> seVinculado(Injector& i) {
+    try {
+        return i.get<T>();
+    } catch (const BindNotFoundException&) {
+        return nullptr;
+    }
+}
+
+}  // namespace venda_export_module_detalhe
+
+std::vector<Binding> VendaExportModule::binds() const {
+    return {
+        Bind::lazySingleton<VendaItemTransferenciaRepositoryLocal>().exportedBinding(),
+        Bind::lazySingleton<VendaAtendimentoRepository>(As<IVendaAtendimentoRepository>{}).exportedBinding(),
+        // The document is built from what the application holds now, read at each emission, so
+        // settings or a certificate changed since start-up are the ones a sale's document uses.
+        Bind::lazySingleton<VendaNFeBuilder>([](Injector& i) {
+            VendaNFeBuilder::Dependencias d;
+            d.nfeConfigRepository = i.get<INfeConfigRepositoryLocal>();
+            d.dadosEmpresaRepository = i.get<IDadosEmpresaRepositoryLocal>();
+            d.produtoRepository = i.get<ProdutoRepositoryLocal>();
+            d.configuracaoFiscalRepository = i.get<IConfiguracaoFiscalRepositoryLocal>();
+            d.webServices = i.get<INFeWebServiceConfigurationService>();
+            d.ncmConfigRepository = i.get<INcmConfigRepositoryLocal>();
+            d.autorizacaoObterXmlRepository = i.get<AutorizacaoObterXmlRepositoryLocal>();
+            d.configuracaoIFoodRepository = i.get<IConfiguracaoIFoodRepositoryLocal>();
+            d.ultimoNumero = [notas = i.get<NotaFiscalService>()](qint64 serie, EnumModelo modelo) {
+                return notas->getUltimoNumeroBySerieModelo(serie, modelo);
+            };
+            const std::weak_ptr<AppController> app = i.get<AppController>();
+            d.contexto.nfeConfig = [app]() -> std::optional<NfeConfigDto> {
+                const auto a = app.lock();
+                return a ? a->nfeConfigDto() : std::nullopt;
+            };
+            d.contexto.certificado = [app]() -> std::optional<Certificate> {
+                const auto a = app.lock();
+                return a ? a->certificado() : std::nullopt;
+            };
+            d.contexto.isPAFNFCe = [app] {
+                const auto a = app.lock();
+                return a && a->isPAFNFCe();
+            };
+            d.contexto.versaoApp = [app] {
+                const auto a = app.lock();
+                return a ? a->versaoApp() : QString();
+            };
+            return std::make_shared<VendaNFeBuilder>(std::move(d));
+        }).exportedBinding(),
+        Bind::lazySingleton<VendaService>(As<IVendaService>{}, [](Injector& i) {
+            VendaService::Dependencias d;
+            d.repository = i.get<VendaRepositoryLocal>();
+            d.notaFiscalRepository = i.get<NotaFiscalRepositoryLocal>();
+            d.notaFiscalService = i.get<NotaFiscalService>();
+            d.transferenciaRepository = i.get<VendaItemTransferenciaRepositoryLocal>();
+            d.atendimentoRepository = i.get<VendaAtendimentoRepository>();
+            d.contaPagarReceberService = i.get<ContaPagarReceberService>();
+            d.nfeBuilder = i.get<VendaNFeBuilder>();
+            d.comprovanteService = venda_export_module_detalhe::seVinculado<IComprovanteService>(i);
+            d.configComprovantes = venda_export_module_detalhe::seVinculado<IConfigComprovantesService>(i);
+            d.configuracaoCatalogo = i.get<ConfiguracaoCatalogoService>();
+            return std::make_shared<VendaService>(std::move(d));
+        }).exportedBinding(),
+    };
+}
