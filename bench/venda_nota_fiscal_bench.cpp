@@ -18,8 +18,12 @@ namespace {
 struct Loja {
     explicit Loja(int itens) {
         SqliteDatabase& db = *SQFLiteHelper().getDb();
-        db.execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) "
-                   "VALUES ('cid-sp', 3550308, 'São Paulo', 'SP')");
+        // The shipped city table may hold São Paulo already.
+        const QList<SqlRow> cidades = db.rawQuery("SELECT id_cidade FROM cidade WHERE codigo_cidade = 3550308");
+        if (cidades.isEmpty())
+            db.execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) "
+                       "VALUES ('cid-sp', 3550308, 'São Paulo', 'SP')");
+        const QString idCidade = cidades.isEmpty() ? QStringLiteral("cid-sp") : cidades.first().first().toString();
         db.execute("UPDATE config_fiscal SET data_hora_deletado = '2020-01-01T00:00:00.000'");
         DadosEmpresaDto empresa;
         empresa.base = BaseDtoFields();
@@ -28,11 +32,12 @@ struct Loja {
         empresa.cpfCnpj = QStringLiteral("12.345.678/0001-95");
         empresa.inscricaoEstadual = QStringLiteral("123456789012");
         CidadeDto cidade;
-        cidade.base = BaseDtoFields{"cid-sp", {}, {}, {}};
+        cidade.base = BaseDtoFields{idCidade, {}, {}, {}};
         empresa.endereco.cidade = cidade;
         dadosEmpresa->saveOrUpdate(empresa);
         db.execute("UPDATE dados_empresa SET logradouro = 'Rua A', numero = '10', bairro = 'Centro', cep = '01001-000', "
-                   "id_cidade = 'cid-sp'");
+                   "id_cidade = ?",
+                   {idCidade});
         db.transaction([&](Transaction&) {
             for (int i = 1; i <= itens; ++i)
                 VendaBancoFixture::inserir(db, "produto",
