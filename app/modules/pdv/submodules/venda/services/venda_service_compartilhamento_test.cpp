@@ -185,6 +185,51 @@ public:
     }
     bool temImpressaoAutomaticaDoPedidoParaRealizar(const VendaDto&) const override { return false; }
     void imprimirQrCodePix(const QString&, int, int, const QString&, bool, double) override { ADD_FAILURE(); }
+    // Only the DANFE is reprinted here: every other document is a fault of the test.
+    void imprimirVendaNaoFiscal(const VendaDto&, const std::optional<NotaFiscalDto>&, bool,
+                                const std::optional<DadosEmpresaDto>&, const std::optional<ImpressoraConfigDto>&) override {
+        ADD_FAILURE();
+    }
+    void imprimirConferencia(const VendaDto&, const std::optional<NotaFiscalDto>&, bool, const QString&) override {
+        ADD_FAILURE();
+    }
+    void imprimirPedidoEntrega(const VendaDto&, const std::optional<NotaFiscalDto>&, bool) override { ADD_FAILURE(); }
+    void imprimirCancelamento(const VendaDto&, const std::optional<NotaFiscalDto>&, bool) override { ADD_FAILURE(); }
+    void imprimirItensDevolvidos(const VendaDto&, bool, const std::optional<DadosEmpresaDto>&,
+                                 const std::optional<ImpressoraConfigDto>&) override {
+        ADD_FAILURE();
+    }
+    void imprimirNumeroAtendimento(const VendaDto&, bool, const std::optional<DadosEmpresaDto>&,
+                                   const std::optional<ImpressoraConfigDto>&) override {
+        ADD_FAILURE();
+    }
+    void imprimirTicket(const VendaDto&, bool, const std::optional<DadosEmpresaDto>&,
+                        const std::optional<ImpressoraConfigDto>&) override {
+        ADD_FAILURE();
+    }
+    void imprimirRecebimento(const VendaDto&, bool, const std::optional<DadosEmpresaDto>&,
+                             const std::optional<ImpressoraConfigDto>&) override {
+        ADD_FAILURE();
+    }
+    void imprimirCrediario(const VendaDto&, const QList<ContaPagarReceberDto>&, bool,
+                           const std::optional<DadosEmpresaDto>&, const std::optional<ImpressoraConfigDto>&) override {
+        ADD_FAILURE();
+    }
+    void imprimirComprovantePix(const VendaDto&, const QList<VendaFormaPagamentoDto>&, bool,
+                                const std::optional<DadosEmpresaDto>&, const std::optional<ImpressoraConfigDto>&) override {
+        ADD_FAILURE();
+    }
+    void imprimirComprovanteTransacaoPOS(const VendaFormaPagamentoDto&, bool) override { ADD_FAILURE(); }
+    void imprimirSangriaSuprimento(const std::optional<QString>&, bool, double) override { ADD_FAILURE(); }
+    void imprimirCancelamentoSangriaSuprimento(const QString&, bool, double) override { ADD_FAILURE(); }
+    void imprimirFechamentoCaixa(const FechamentoCaixaDto&, const QString&, bool) override { ADD_FAILURE(); }
+    void imprimirConferenciaDeCaixa(const FechamentoCaixaDto&, EnumFormaPagamento, const QString&, bool) override {
+        ADD_FAILURE();
+    }
+    void impressoesAutomaticas(const std::optional<NfeConfigDto>&, const std::optional<NotaFiscalDto>&,
+                               const QList<ContaPagarReceberDto>&, const VendaDto&, const VendaDto&) override {
+        ADD_FAILURE();
+    }
 
     QStringList impressas;
     bool logo = false;
