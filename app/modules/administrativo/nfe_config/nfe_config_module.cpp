@@ -17,7 +17,6 @@ std::vector<Binding> NfeConfigModule::binds() const {
         Bind::lazySingleton<InstituicaoFinanceiraService>([](Injector& i) {
             return std::make_shared<InstituicaoFinanceiraService>(i.get<InstituicaoFinanceiraRepositoryLocal>());
         }),
-        Bind::lazySingleton<AutorizacaoObterXmlRepositoryLocal>(),
         Bind::lazySingleton<AutorizacaoObterXmlService>([](Injector& i) {
             return std::make_shared<AutorizacaoObterXmlService>(i.get<AutorizacaoObterXmlRepositoryLocal>());
         }),

@@ -9,6 +9,7 @@
 #include "app/modules/administrativo/configuracoes_pendentes_nfe/configuracoes_pendentes_nfe_module.h"
 #include "app/modules/administrativo/nfe_config/nfe_config_module.h"
 #include "app/modules/administrativo/nfe_config/testdata/nfe_config_database_test.h"
+#include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/main_window/main_window.h"
@@ -34,6 +35,7 @@ protected:
                     Bind::instance(services_.appConfig),
                     // The application's root holds the fiscal documents' repository for every feature.
                     Bind::instance(std::make_shared<NotaFiscalRepositoryLocal>()),
+                    Bind::instance(std::make_shared<AutorizacaoObterXmlRepositoryLocal>()),
                     Bind::instance(std::make_shared<NfeConfigRepositoryLocal>(), As<INfeConfigRepositoryLocal>{}),
                     Bind::instance(std::make_shared<DadosEmpresaRepositoryLocal>(), As<IDadosEmpresaRepositoryLocal>{}),
                     Bind::instance(std::make_shared<ConfiguracaoFiscalRepositoryLocal>(),
