@@ -149,12 +149,15 @@ void BM_Instrucoes(benchmark::State& state) {
                                "venda_forma_pagamento.id_venda = venda.id_venda WHERE venda.data_hora_deletado IS NULL AND "
                                "venda_forma_pagamento.data_hora_deletado IS NULL AND " +
                                    momento + " >= ? AND " + momento +
-                                   " <= ? AND venda.id_dispositivo = ? GROUP BY venda.id_venda ORDER BY "
+                                   " <= ? AND venda.id_dispositivo = ? AND venda.valor_troco > 0 GROUP BY venda.id_venda ORDER BY "
                                    "venda.data_hora_finalizada, venda.data_hora_criado",
                                {inicio, fim, d})
                       .size();
         benchmark::DoNotOptimize(linhas);
     }
+    // Both sides read the same lines: one per payment, one per sale that gave change, one per
+    // withdrawal or deposit.
+    if (linhas != sessao.service().getCurrent(d)->operacoes.size()) std::abort();
     state.counters["linhas"] = double(linhas);
 }
 

@@ -5,6 +5,7 @@
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 
 namespace {
 int status(EnumDeliveryPedidoStatus s) { return EnumDeliveryPedidoStatusHelper::value(s); }
@@ -185,7 +186,9 @@ QList<FechamentoCaixaOperacaoItem> VendaRepositoryLocal::getOperacoesByPeriod(co
     }
     QStringList condicoesPagamento = condicoes;
     QVariantList argsPagamento = args;
+    // Only sales that gave change make a line, so the others are left in the database.
     QStringList condicoesTroco = condicoes;
+    condicoesTroco << QStringLiteral("venda.valor_troco > 0");
     QVariantList argsTroco = args;
     if (!idDispositivo.isNull()) {
         condicoesPagamento << QStringLiteral("venda_forma_pagamento.id_dispositivo = ?");
@@ -193,8 +196,13 @@ QList<FechamentoCaixaOperacaoItem> VendaRepositoryLocal::getOperacoesByPeriod(co
         condicoesTroco << QStringLiteral("venda.id_dispositivo = ?");
         argsTroco << idDispositivo;
     }
+    // A week's session holds tens of thousands of lines: read by column position.
     auto db = database();
-    const QList<SqlRow> pagamentos = db->rawQuery(
+    QList<FechamentoCaixaOperacaoItem> itens;
+    auto obrigatorio = [](const SqlRowCursor& row, int coluna) {
+        if (row.isNull(coluna)) throw AppException(QStringLiteral("Coluna obrigatória ausente: %1").arg(row.name(coluna)));
+    };
+    db->forEachRow(
         QStringLiteral(
             "SELECT venda_forma_pagamento.forma_pagamento, venda_forma_pagamento.data_hora_criado, "
             "venda.codigo_dispositivo || '.' || venda.codigo_venda AS identificador_venda, venda_forma_pagamento.valor, "
@@ -206,44 +214,40 @@ QList<FechamentoCaixaOperacaoItem> VendaRepositoryLocal::getOperacoesByPeriod(co
             "ORDER BY t.data_hora_deletado IS NOT NULL, t.data_hora_criado DESC, t.rowid DESC LIMIT 1) "
             "WHERE %1 ORDER BY venda.data_hora_finalizada, venda.data_hora_criado")
             .arg(condicoesPagamento.join(QStringLiteral(" AND "))),
-        argsPagamento);
-    const QList<SqlRow> trocos = db->rawQuery(
+        argsPagamento, [&](const SqlRowCursor& row) {
+            // Columns in the order of the statement.
+            FechamentoCaixaOperacaoItem item;
+            item.identificadorVenda = row.text(2);
+            item.dataHoraCriado = row.dateTime(1);
+            obrigatorio(row, 0);
+            const auto forma = EnumFormaPagamentoExtension::getByValue(static_cast<int>(*row.integer(0)));
+            if (!forma)
+                throw AppException(QStringLiteral("Forma de pagamento desconhecida na venda %1.").arg(item.identificadorVenda));
+            item.formaPagamento = *forma;
+            obrigatorio(row, 3);
+            item.valor = *row.real(3);
+            const auto parcela = row.integer(5);
+            if (parcela) item.parcela = static_cast<int>(*parcela);
+            const bool temTransacao = !row.isNull(4);
+            item.tipoCartaoCredito = !temTransacao ? EnumFormaPagamentoCartaoCredito::indefinido
+                                     : item.parcela.value_or(0) < 2 ? EnumFormaPagamentoCartaoCredito::aVista
+                                                                    : EnumFormaPagamentoCartaoCredito::parcelado;
+            itens.append(item);
+        });
+    db->forEachRow(
         QStringLiteral("SELECT venda.valor_troco, COALESCE(MAX(venda_forma_pagamento.data_hora_criado), venda.data_hora_criado) "
                        "AS data_hora_criado, venda.codigo_dispositivo || '.' || venda.codigo_venda AS identificador_venda "
                        "FROM venda LEFT JOIN venda_forma_pagamento ON venda_forma_pagamento.id_venda = venda.id_venda "
                        "WHERE %1 GROUP BY venda.id_venda ORDER BY venda.data_hora_finalizada, venda.data_hora_criado")
             .arg(condicoesTroco.join(QStringLiteral(" AND "))),
-        argsTroco);
-
-    QList<FechamentoCaixaOperacaoItem> itens;
-    itens.reserve(pagamentos.size() + trocos.size());
-    for (const SqlRow& row : pagamentos) {
-        FechamentoCaixaOperacaoItem item;
-        item.identificadorVenda = text(row, QStringLiteral("identificador_venda"));
-        item.dataHoraCriado = dateTime(row, QStringLiteral("data_hora_criado"));
-        const auto forma = EnumFormaPagamentoExtension::getByValue(
-            static_cast<int>(required(row, QStringLiteral("forma_pagamento")).toLongLong()));
-        if (!forma) throw AppException(QStringLiteral("Forma de pagamento desconhecida na venda %1.").arg(item.identificadorVenda));
-        item.formaPagamento = *forma;
-        item.valor = requiredReal(row, QStringLiteral("valor"));
-        const auto parcela = integer(row, QStringLiteral("parcela"));
-        if (parcela) item.parcela = static_cast<int>(*parcela);
-        const bool temTransacao = !row.value(QStringLiteral("id_venda_forma_pagamento_transacao")).isNull();
-        item.tipoCartaoCredito = !temTransacao ? EnumFormaPagamentoCartaoCredito::indefinido
-                                 : item.parcela.value_or(0) < 2 ? EnumFormaPagamentoCartaoCredito::aVista
-                                                                : EnumFormaPagamentoCartaoCredito::parcelado;
-        itens.append(item);
-    }
-    for (const SqlRow& row : trocos) {
-        const double troco = real(row, QStringLiteral("valor_troco")).value_or(0);
-        if (!(troco > 0)) continue;
-        FechamentoCaixaOperacaoItem item;
-        item.identificadorVenda = text(row, QStringLiteral("identificador_venda"));
-        item.dataHoraCriado = dateTime(row, QStringLiteral("data_hora_criado"));
-        item.formaPagamento = EnumFormaPagamento::dinheiro;
-        item.valor = -troco;
-        itens.append(item);
-    }
+        argsTroco, [&](const SqlRowCursor& row) {
+            FechamentoCaixaOperacaoItem item;
+            item.identificadorVenda = row.text(2);
+            item.dataHoraCriado = row.dateTime(1);
+            item.formaPagamento = EnumFormaPagamento::dinheiro;
+            item.valor = -row.real(0).value_or(0);
+            itens.append(item);
+        });
     return itens;
 }
 
