@@ -39,10 +39,11 @@ printer=""
 code=""
 pfx=""
 pfx_password=""
+scale=""
 while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
   case "$name" in
     READY) ready=yes; break ;;
-    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL)
+    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL | OSKEL_USAGE_API_URL | OSKEL_USAGE_API_KEY)
       export "$name=$value" ;;
     TEST_CEP) cep="$value" ;;
     TEST_COMPANY_CNPJ) cnpj="$value" ;;
@@ -50,6 +51,7 @@ while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
     TEST_COMPANY_EMAIL_CODE) code="$value" ;;
     TEST_COMPANY_CERTIFICATE_PFX) pfx="$value" ;;
     TEST_COMPANY_CERTIFICATE_PASSWORD) pfx_password="$value" ;;
+    TEST_SCALE_PORT) scale="$value" ;;
   esac
 done
 if [ -z "$ready" ]; then
@@ -77,6 +79,9 @@ this machine.
   saved as a picture in $prints (kept after the run).
 Everything is removed when the application closes.
 EOF
+if [ -n "$scale" ]; then
+  echo "  A checkout scale (Toledo, 9600 baud, 8 bits, no parity, 1 stop bit) on $scale weighs 1,500 kg."
+fi
 # In the background, so that a signal to this script ends the application too.
 "$build/app/oskel" "$@" &
 app_pid=$!

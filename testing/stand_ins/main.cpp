@@ -18,6 +18,7 @@
 #include "testing/escpos_decoder.h"
 #include "testing/loopback_http_server.h"
 #include "testing/network_printer_capture.h"
+#include "testing/stand_ins/balanca/balanca_serial_emulada.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
 #include "testing/temp_folder.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     OskelApiServer oskelApi;
     oskelApi.serveTestCompany(company);
     oskelApi.serveLatestVersion(QStringLiteral(OSKEL_APP_VERSION));
+    oskelApi.serveUsageReports();
 
     // SEFAZ's homologation, played for the test company with a certificate of its own authority.
     SefazServer sefaz(SefazServer::Opcoes{.cnpjEmpresa = company.cnpj});
@@ -89,9 +91,15 @@ int main(int argc, char** argv) {
                           "cidade": "São Paulo", "uf": "SP", "codigoIbge": "3550308"}})"));
     cep.start();
 
+    // A checkout scale on a serial pair, with 1.5 kg on it; only where socat is installed.
+    BalancaSerialEmulada balanca;
+    balanca.responder({BalancaSerialEmulada::toledo("01500")});
+
     print("OSKEL_PUBLIC_API_URL", oskelApi.apiUrl());
     print("OSKEL_CEP_API_URL", cep.baseUrl() + QStringLiteral("/cep"));
     print("TEST_CEP", QStringLiteral("01001-000"));
+    print("OSKEL_USAGE_API_URL", oskelApi.usageUrl());
+    print("OSKEL_USAGE_API_KEY", QString::fromLatin1(OskelApiServer::kUsageKey));
     print(DeploymentSettings::kExtraCertificateAuthorityFile, autoridades);
     print(DeploymentSettings::kSefazHomologacaoStandInUrl, sefaz.baseUrl());
     print("TEST_COMPANY_CERTIFICATE_PFX", sefaz.certificadoEmpresa().pkcs12Path);
@@ -100,6 +108,7 @@ int main(int argc, char** argv) {
     print("TEST_PRINTER_PICTURES", impressoes);
     print("TEST_COMPANY_CNPJ", company.cnpj);
     print("TEST_COMPANY_EMAIL_CODE", company.codigoEmail);
+    if (balanca.pronta()) print("TEST_SCALE_PORT", balanca.porta());
     std::printf("READY\n");
     std::fflush(stdout);
 

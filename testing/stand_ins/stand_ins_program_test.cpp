@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QCoroSignal>
 #include <QFile>
 #include <QMap>
+#include <QTimer>
 #include <QImage>
 #include <QProcess>
 #include <QTcpSocket>
 #include <nlohmann/json.hpp>
 
+#include "pkg_balanca_checkout/leitura_balanca.h"
 #include "pkg_utils/http/http_client.h"
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/build_folders.h"
@@ -34,6 +37,13 @@ QMap<QString, QString> settingsOf(QProcess& program) {
         }
     }
     return {};
+}
+
+QCoro::Task<> esperarNaBalanca(int ms) {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(ms);
+    co_await qCoro(&timer, &QTimer::timeout);
 }
 
 }  // namespace
@@ -72,6 +82,13 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         const HttpResponse answer = HttpClient::send(request);
         EXPECT_EQ(answer.status, 200);
         EXPECT_EQ(answer.body, QByteArray(R"({"existe":true})"));
+        // The usage service takes a report with the key printed beside its address.
+        HttpRequest relatorio;
+        relatorio.method = "POST";
+        relatorio.url = settings.value(QStringLiteral("OSKEL_USAGE_API_URL")) + QStringLiteral("Main/Inserir");
+        relatorio.headers.append({QByteArrayLiteral("Chave"), settings.value(QStringLiteral("OSKEL_USAGE_API_KEY")).toLatin1()});
+        relatorio.body = R"({"evento":"Login"})";
+        EXPECT_EQ(HttpClient::send(relatorio).status, 200);
         extraCaSetting.set({});
 
         // The postcode the newcomer is told to type is found; any other is not.
@@ -84,12 +101,22 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         cep.url = cepUrl + QStringLiteral("/99999999");
         EXPECT_EQ(HttpClient::send(cep).status, 404);
 
+        // The checkout scale, where socat is installed: read on the printed port.
+        const QString portaBalanca = settings.value(QStringLiteral("TEST_SCALE_PORT"));
+        if (!portaBalanca.isEmpty()) {
+            BalancaConfig balanca;
+            balanca.porta = portaBalanca;
+            balanca.sleep = 20;
+            EXPECT_DOUBLE_EQ(ScreenTest::await(LeituraBalanca::lerPeso(balanca, esperarNaBalanca)), 1.5);
+        }
+
         if (ending == Ending::InputClosed) program.closeWriteChannel();
         else program.terminate();
         ASSERT_TRUE(program.waitForFinished(kWaitMs));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_FALSE(QFile::exists(caFile));
+        if (!portaBalanca.isEmpty()) EXPECT_FALSE(QFile::exists(portaBalanca));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "app/shared/utils/coleta_dados.h"
 #include "app/shared/utils/logger.h"
 
 namespace ColetaErrosUtil {
@@ -30,12 +31,16 @@ void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stack
                         stackTrace, true);
 }
 
-void caixaAbertoComOutroCaixaAberto(const QVariantMap& caixaNovo, const QVariantMap& caixaAberto) {
-    const QJsonObject detalhes{{QStringLiteral("caixaNovo"), QJsonObject::fromVariantMap(caixaNovo)},
-                               {QStringLiteral("caixaAberto"), QJsonObject::fromVariantMap(caixaAberto)}};
-    Logger::saveLogFile(QStringLiteral("Caixa aberto com outro caixa aberto: ") +
-                            QString::fromUtf8(QJsonDocument(detalhes).toJson(QJsonDocument::Compact)),
-                        QString(), true);
+void fechamentoCaixa(const QVariantMap& caixaNovo, const QVariantMap& caixaAberto, const QString& stackTrace) {
+    try {
+        QJsonObject detalhe = ColetaDados::detalhesPadrao();
+        for (const QVariantMap* caixa : {&caixaNovo, &caixaAberto})
+            for (auto it = caixa->cbegin(); it != caixa->cend(); ++it) detalhe.insert(it.key(), QJsonValue::fromVariant(it.value()));
+        ColetaDados::erro(QStringLiteral("Fechamento de Caixa"), detalhe,
+                          QStringLiteral("Já existe um caixa aberto para este dispositivo."), false, stackTrace);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
 }
 
 }  // namespace ColetaErrosUtil

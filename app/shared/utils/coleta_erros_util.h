@@ -3,8 +3,9 @@
 #include <QString>
 #include <QVariantMap>
 
-// Error events for the maker's usage service. Until that client exists here, an event is
-// kept in the daily log's message file, which is where a failed sending ends as well.
+// Error events for the maker's usage service. Until their transport sends them, the events
+// below it does not carry yet are kept in the daily log's message file, which is where a
+// failed sending ends as well.
 namespace ColetaErrosUtil {
 
 // "Sincronização Complemento": an add-on group written from the synchronisation although it
@@ -20,8 +21,11 @@ void validacaoVenda(const QVariantMap& venda, const QString& error, const QStrin
 void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stackTrace, const QVariantMap& venda,
                                       const QVariantMap& vendaSalva);
 
-// "Caixa aberto com outro caixa aberto": a session opened on a device that still holds an
-// older open one. Each map holds a session's id, opening time and device.
-void caixaAbertoComOutroCaixaAberto(const QVariantMap& caixaNovo, const QVariantMap& caixaAberto);
+// "Fechamento de Caixa": a session opened on a device that still holds an older open one,
+// sent to the maker's usage service without alerting anyone. `caixaNovo` holds the new
+// session's "idFechamentoCaixa", "dataAbertura", "dataFechamento" and "valorTotal";
+// `caixaAberto` the older one's "idCaixaAberto", "dataAberturaCaixaAberto" and "valorTotal"
+// (which replaces the new session's). Never fails its caller.
+void fechamentoCaixa(const QVariantMap& caixaNovo, const QVariantMap& caixaAberto, const QString& stackTrace);
 
 }  // namespace ColetaErrosUtil

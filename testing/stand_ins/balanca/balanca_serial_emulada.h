@@ -2,23 +2,25 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QObject>
-#include <QProcess>
-#include <QSocketNotifier>
+#include <QString>
 #include <QTemporaryDir>
-#include <memory>
+#include <atomic>
+#include <mutex>
 #include <optional>
+#include <sys/types.h>
+#include <thread>
 
 // A checkout scale on a socat pseudo-terminal pair: the application opens `porta()`, and each
 // request byte ENQ (0x05) that reaches the other end is answered with the next scripted
 // answer (the last one repeats once the script runs out). A scripted `std::nullopt` is silence:
-// that request gets no answer at all. Lives on the thread of the test's event loop.
-class BalancaSerialEmulada : public QObject {
-    Q_OBJECT
-
+// that request gets no answer at all. A thread of its own answers, so it needs no event loop:
+// tests and the sandbox's stand-in program use it alike.
+class BalancaSerialEmulada {
 public:
     BalancaSerialEmulada();
-    ~BalancaSerialEmulada() override;
+    ~BalancaSerialEmulada();
+    BalancaSerialEmulada(const BalancaSerialEmulada&) = delete;
+    BalancaSerialEmulada& operator=(const BalancaSerialEmulada&) = delete;
 
     // Whether socat made the pair; a test skips without it.
     bool pronta() const { return fd_ >= 0; }
@@ -32,12 +34,14 @@ public:
     static QByteArray toledo(const QByteArray& texto);
 
 private:
-    void ler();
+    void atender();
 
     QTemporaryDir pasta_;
-    QProcess socat_;
+    pid_t socat_ = -1;
     int fd_ = -1;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    int parar_[2] = {-1, -1};
+    std::thread atendente_;
+    std::mutex mutex_;
     QList<std::optional<QByteArray>> respostas_;
-    int pedidos_ = 0;
+    std::atomic<int> pedidos_{0};
 };

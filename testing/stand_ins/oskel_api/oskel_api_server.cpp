@@ -1,7 +1,10 @@
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 
 #include <QHash>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 namespace oskel_api_server {
@@ -74,9 +77,24 @@ struct OskelApiServer::PaymentOrders {
     }
 };
 
+// The test holds and releases the answers from its own thread while a handler waits.
+struct OskelApiServer::UsageHold {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = false;
+    int answered = 0;
+
+    void wait() {
+        std::unique_lock lock(mutex);
+        released.wait_for(lock, std::chrono::seconds(30), [this] { return !held; });
+        ++answered;
+    }
+};
+
 OskelApiServer::OskelApiServer()
     : LoopbackHttpServer(LoopbackTlsOptions{certificate.certificatePemPath, certificate.privateKeyPemPath, {}}),
-      paymentOrders_(std::make_shared<PaymentOrders>()) {
+      paymentOrders_(std::make_shared<PaymentOrders>()),
+      usageHold_(std::make_shared<UsageHold>()) {
     answer(QStringLiteral("token/generate"), QByteArray(R"({"token":")") + kToken + R"("})");
     route(QStringLiteral("POST"), ordemPagamentoPathOf(QStringLiteral("empresa/authenticate")),
           oskel_api_server::jsonResponse({{"token", kOrdemPagamentoToken}}));
@@ -117,6 +135,38 @@ QList<LoopbackRequest> OskelApiServer::paymentOrderRequestsTo(const QString& pat
     QList<LoopbackRequest> found;
     for (const LoopbackRequest& r : requests())
         if (r.path == ordemPagamentoPathOf(path)) found.append(r);
+    return found;
+}
+
+QString OskelApiServer::usageUrl() const { return baseUrl() + usagePathOf(QString()); }
+
+void OskelApiServer::serveUsageReports(int status) {
+    for (const QString& path : {QStringLiteral("Main/Inserir"), QStringLiteral("Main/Erro")})
+        route(QStringLiteral("POST"), usagePathOf(path), [hold = usageHold_, status](const LoopbackRequest& request) {
+            hold->wait();
+            LoopbackResponse response;
+            response.status = request.header("Chave") == kUsageKey ? status : 401;
+            return response;
+        });
+}
+
+void OskelApiServer::holdUsageReports(bool hold) {
+    {
+        const std::lock_guard lock(usageHold_->mutex);
+        usageHold_->held = hold;
+    }
+    usageHold_->released.notify_all();
+}
+
+int OskelApiServer::usageReportsAnswered() const {
+    const std::lock_guard lock(usageHold_->mutex);
+    return usageHold_->answered;
+}
+
+QList<LoopbackRequest> OskelApiServer::usageRequestsTo(const QString& path) const {
+    QList<LoopbackRequest> found;
+    for (const LoopbackRequest& r : requests())
+        if (r.path == usagePathOf(path)) found.append(r);
     return found;
 }
 

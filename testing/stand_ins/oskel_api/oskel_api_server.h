@@ -115,7 +115,25 @@ public:
     // What reached the payment-order service's `path`, in the order it came.
     QList<LoopbackRequest> paymentOrderRequestsTo(const QString& path) const;
 
+    // The maker's usage service, on the same server below its own root: "Main/Inserir" (usage
+    // reports) and "Main/Erro" (error reports) keep what they are sent and answer `status`,
+    // refusing with 401 a report whose header "Chave" is not kUsageKey.
+    static constexpr const char* kUsageKey = "5e0c9d7a41b2f3868e1d4c7b9a0f2e6d3c8b5a4f1e7d0c9b6a3f8e2d5c1b4a7f";
+    // "https://127.0.0.1:<port>/uso/", with the final slash the service's address ends in.
+    QString usageUrl() const;
+    static QString usagePathOf(const QString& path) { return QStringLiteral("/uso/") + path; }
+    void serveUsageReports(int status = 200);
+    // While held, every report is kept as it arrives and its answer waits until the hold is
+    // released (or 30 s pass): a service that takes its time.
+    void holdUsageReports(bool hold);
+    // What reached the usage service's `path`, in the order it came.
+    QList<LoopbackRequest> usageRequestsTo(const QString& path) const;
+    // How many reports have had their answer.
+    int usageReportsAnswered() const;
+
 private:
     struct PaymentOrders;
     std::shared_ptr<PaymentOrders> paymentOrders_;
+    struct UsageHold;
+    std::shared_ptr<UsageHold> usageHold_;
 };

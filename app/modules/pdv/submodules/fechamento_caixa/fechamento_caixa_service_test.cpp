@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+
 #include "app/app_schema.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/factories/fechamento_caixa_operacao_factory.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
@@ -11,7 +16,11 @@
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "app/shared/utils/coleta_dados.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/http/http_client.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
 
 namespace fechamento_caixa_service_test {
 
@@ -219,6 +228,57 @@ TEST_F(FechamentoCaixaServiceTest, StaleOpenSessionsCloseAtTheNextOpening) {
     EXPECT_EQ(fechamento("c0"), BaseDtoTime::toColumn(hoje(7)));
     EXPECT_TRUE(fechamento("x1").isNull());
     EXPECT_FALSE(caixas->getCaixaAberto("d1"));
+}
+
+// The usage service's report of a stale session arrives at the stand-in whatever it answers,
+// and the opening never waits for it: with the answer held back, the opening is written while
+// the report still waits.
+TEST_F(FechamentoCaixaServiceTest, AStaleSessionIsReportedAndTheOpeningNeverWaitsForTheReport) {
+    OskelApiServer servico;
+    HttpClient::trustCertificateAuthorities(servico.certificateAuthorityPem());
+    ScopedEnvironmentVariable endereco(ColetaDados::kBaseUrlSetting);
+    ScopedEnvironmentVariable chave(ColetaDados::kChaveSetting);
+    endereco.set(servico.usageUrl().toUtf8());
+    chave.set(OskelApiServer::kUsageKey);
+    auto relatoriosRecebidos = [&](qsizetype quantos) {
+        QElapsedTimer prazo;
+        prazo.start();
+        while (servico.usageRequestsTo("Main/Erro").size() < quantos && prazo.elapsed() < 20000) QThread::msleep(10);
+        return servico.usageRequestsTo("Main/Erro");
+    };
+    for (const int status : {200, 500}) {
+        SCOPED_TRACE(status);
+        db()->execute("DELETE FROM fechamento_caixa");
+        sessao("c1", hoje(8));
+        sessao("c2", hoje(9), hoje(10));
+        servico.serveUsageReports(status);
+        servico.holdUsageReports(true);
+        const int respondidos = servico.usageReportsAnswered();
+        const FechamentoCaixaDto novo = service.abrirCaixa("d1", hoje(12), 0);
+        EXPECT_TRUE(caixas->getById(novo.base->id));
+        const auto relatorios = relatoriosRecebidos(status == 200 ? 1 : 2);
+        EXPECT_EQ(servico.usageReportsAnswered(), respondidos);
+        servico.holdUsageReports(false);
+        ASSERT_FALSE(relatorios.isEmpty());
+        const QJsonObject corpo = QJsonDocument::fromJson(relatorios.last().body).object();
+        EXPECT_EQ(corpo.value("evento").toString(), "Fechamento de Caixa");
+        EXPECT_EQ(corpo.value("erro").toString(), "Já existe um caixa aberto para este dispositivo.");
+        EXPECT_FALSE(corpo.value("notificar").toBool(true));
+        EXPECT_EQ(corpo.value("produto").toString(), "Oskel Vendas");
+        const QJsonObject detalhe = corpo.value("detalhe").toObject();
+        EXPECT_EQ(detalhe.value("nome").toString(), "BELTRO");
+        EXPECT_EQ(detalhe.value("idFechamentoCaixa").toString(), novo.base->id);
+        EXPECT_EQ(detalhe.value("idCaixaAberto").toString(), "c1");
+        EXPECT_EQ(detalhe.value("dataAberturaCaixaAberto").toString(), BaseDtoTime::toIso(hoje(8)));
+        EXPECT_TRUE(detalhe.value("dataFechamento").isNull());
+    }
+
+    // A service nobody answers at: the opening goes on just the same.
+    endereco.set("https://127.0.0.1:1/uso/");
+    db()->execute("DELETE FROM fechamento_caixa");
+    sessao("c1", hoje(8));
+    sessao("c2", hoje(9), hoje(10));
+    EXPECT_NO_THROW(service.abrirCaixa("d1", hoje(12), 0));
 }
 
 TEST_F(FechamentoCaixaServiceTest, NeighboursAndPagesCountSessions) {

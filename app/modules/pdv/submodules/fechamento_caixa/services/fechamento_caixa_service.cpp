@@ -79,12 +79,21 @@ void FechamentoCaixaService::reportarCaixaAberto(const FechamentoCaixaDto& novo,
     try {
         const std::optional<FechamentoCaixaDto> aberto = repository().getCaixaAberto(idDispositivo);
         if (!aberto) return;
-        auto resumo = [](const FechamentoCaixaDto& caixa) {
-            return QVariantMap{{QStringLiteral("id"), caixa.base ? caixa.base->id : QString()},
-                               {QStringLiteral("dataAbertura"), BaseDtoTime::toIso(caixa.dataAbertura)},
-                               {QStringLiteral("idDispositivo"), caixa.idDispositivo}};
+        auto total = [](const FechamentoCaixaDto& caixa) {
+            double soma = 0;
+            for (const auto& forma : caixa.fechamentoCaixaFormaPagamentos) soma += forma.valor;
+            return soma;
         };
-        ColetaErrosUtil::caixaAbertoComOutroCaixaAberto(resumo(novo), resumo(*aberto));
+        auto iso = [](const QDateTime& momento) { return momento.isNull() ? QVariant() : QVariant(BaseDtoTime::toIso(momento)); };
+        ColetaErrosUtil::fechamentoCaixa(
+            {{QStringLiteral("idFechamentoCaixa"), novo.base ? novo.base->id : QString()},
+             {QStringLiteral("dataAbertura"), iso(novo.dataAbertura)},
+             {QStringLiteral("dataFechamento"), iso(novo.dataFechamento)},
+             {QStringLiteral("valorTotal"), total(novo)}},
+            {{QStringLiteral("idCaixaAberto"), aberto->base ? aberto->base->id : QString()},
+             {QStringLiteral("dataAberturaCaixaAberto"), iso(aberto->dataAbertura)},
+             {QStringLiteral("valorTotal"), total(*aberto)}},
+            QString());
     } catch (const std::exception& e) {
         Logger::saveLogFile(QStringLiteral("Falha ao reportar caixa aberto: ") + QString::fromUtf8(e.what()), QString(), true);
     }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// The one request that delivers a report to the maker's usage service. Reports are
+// fire-and-forget: the caller never waits for one and never fails because of one; a report
+// that cannot be delivered is written to the daily log's message file and dropped (no queue,
+// no retry).
+namespace ColetaDados {
+
+// Environment settings with the service's base address (ending in "/") and its access key
+// (64 lower-case hexadecimal characters, sent as the header "Chave"). Without the address no
+// report leaves the machine and each is kept in the daily log's message file instead.
+inline constexpr const char* kBaseUrlSetting = "OSKEL_USAGE_API_URL";
+inline constexpr const char* kChaveSetting = "OSKEL_USAGE_API_KEY";
+
+// A usage report ("Main/Inserir") of `evento` with its details.
+void evento(const QString& evento, const QJsonObject& detalhe);
+// An error report ("Main/Erro"): the details, the error's message, whether the maker wants to
+// be alerted and the stack trace (empty for none).
+void erro(const QString& evento, const QJsonObject& detalhe, const QString& erro, bool notificar,
+          const QString& stackTrace);
+// The details every report starts from; a report's own keys are added after them.
+QJsonObject detalhesPadrao();
+
+}  // namespace ColetaDados
