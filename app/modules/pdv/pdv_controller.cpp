@@ -5,6 +5,7 @@
 #include "app/app_controller.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/time/clock.h"
+#include "app/shared/utils/coleta_dados.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_balanca_checkout/leitura_balanca.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -27,8 +28,10 @@ QCoro::Task<double> lerPesoDaBalanca(BalancaConfig config) {
 
 }  // namespace
 
-PdvController::PdvController(Servicos servicos, QObject* parent)
-    : ObservableStore(parent), s_(std::move(servicos)), venda_(std::make_shared<VendaStore>()) {
+PdvController::PdvController(Servicos servicos, QObject* parent) : PdvController(std::move(servicos), {}, parent) {}
+
+PdvController::PdvController(Servicos servicos, ServicosAdicionais adicionais, QObject* parent)
+    : ObservableStore(parent), s_(std::move(servicos)), a_(std::move(adicionais)), venda_(std::make_shared<VendaStore>()) {
     if (!s_.lerPeso) s_.lerPeso = lerPesoDaBalanca;
     connect(venda_.get(), &ObservableStore::changed, this, &ObservableStore::changed);
     debounce_.setSingleShot(true);
@@ -44,6 +47,7 @@ PdvController::~PdvController() { dispose(); }
 
 void PdvController::dispose() {
     disconnect(reacaoAlteracaoEstoque_);
+    configMesasComandas_.reset();
     debounce_.stop();
 }
 
@@ -94,12 +98,25 @@ void PdvController::load(EnumTipoVenda tipoVenda, std::shared_ptr<VendaStore> ve
         if (isAutoatendimento()) {
             setInicioAutoatendimento(true);
             if (s_.appController) s_.appController->setAutoatendimentoAtivo(true);
+            carregarConfigAutoatendimento();
+            // The kiosk runs whether or not the platform pinned its screen.
+            if (configAutoatendimento_.fixarTelaAutomaticamente && a_.modoQuiosqueService) {
+                try {
+                    a_.modoQuiosqueService->fixarTela();
+                } catch (const std::exception& e) {
+                    Logger::saveLogFile(e);
+                }
+            }
         }
         verificarCaixaAberto();
         dadosEmpresa_ = s_.dadosEmpresaService->get();
         if (!dadosEmpresa_) throw AppException(QStringLiteral("Os dados da empresa não foram cadastrados."));
         carregarNfeConfig();
         carregarLimiteCpf(config);
+        if (a_.configComprovantesService) configComprovantes_ = a_.configComprovantesService->get().value_or(ConfigComprovantesDto());
+        if (a_.configMesasComandasService) configMesasComandas_ = a_.configMesasComandasService->get();
+        if (a_.rovixService) rovix_ = a_.rovixService->get().value_or(RovixDto());
+        carregarContaDigitalConfig();
         if (!venda) {
             limparOperacao();
             if (isDelivery()) venda_->setCliente(vendaCliente);
@@ -108,6 +125,9 @@ void PdvController::load(EnumTipoVenda tipoVenda, std::shared_ptr<VendaStore> ve
             venda->limparItensMarcadosParaImpressaoCancelamento();
             setVenda(venda);
         }
+        const auto& cliente = venda_->cliente();
+        if (cliente && !cliente->idCliente.isEmpty() && a_.vendaService)
+            setQtdVendasCliente(a_.vendaService->getQtdVendasPorCliente(cliente->idCliente));
     });
 }
 
@@ -145,6 +165,20 @@ std::optional<NfeConfigDto> PdvController::carregarNfeConfig() {
     return nfeConfig_;
 }
 
+std::optional<ContaDigitalConfigDto> PdvController::carregarContaDigitalConfig() {
+    if (!a_.contaDigitalConfigService) return contaDigitalConfig_;
+    contaDigitalConfig_ = a_.contaDigitalConfigService->get();
+    notify();
+    return contaDigitalConfig_;
+}
+
+const ConfigAutoatendimentoDto& PdvController::carregarConfigAutoatendimento() {
+    if (!a_.configAutoatendimentoService) return configAutoatendimento_;
+    configAutoatendimento_ = a_.configAutoatendimentoService->get().value_or(ConfigAutoatendimentoDto());
+    notify();
+    return configAutoatendimento_;
+}
+
 void PdvController::carregarCustomizacaoPDV() {
     const std::optional<AppConfigDto> config = s_.appConfigService->get();
     action([&] {
@@ -178,6 +212,18 @@ bool PdvController::notaFiscalHabilitada() const { return notaFiscalConfigurada(
 
 bool PdvController::atendimentoComCaixaAberto() const {
     return isAtendimento() && !venda_->finalizacaoAtendimentos && temCaixaAberto_;
+}
+
+bool PdvController::servidorOffline() const {
+    if (!s_.appController || !s_.appController->baseCentralizada().ativada()) return false;
+    return !s_.appController->baseCentralizada().mensagemErro().trimmed().isEmpty() ||
+           s_.appController->sincInfo().modoNuvemReadOnly();
+}
+
+bool PdvController::visibleFinalizarAtendimentos() const {
+    return configMesasComandas_ && configMesasComandas_->habilitado &&
+           configMesasComandas_->tipoAtendimentoConfig() == EnumTipoAtendimentoConfig::comandas &&
+           !venda_->finalizacaoAtendimentos;
 }
 
 bool PdvController::enableOpcaoImprimir() const {
@@ -272,6 +318,30 @@ void PdvController::realizarSangria(const QString& observacao, double valor) {
 
 void PdvController::realizarSuprimento(const QString& observacao, double valor) {
     salvarMovimento<SuprimentoDto>(*s_.suprimentoService, s_.appController, idDispositivo(), observacao, valor);
+}
+
+void PdvController::sairAutoatendimento(const OperadorDto& operador) {
+    AppController* app = s_.appController;
+    const bool outro = app && (!app->operador() || app->operador()->login != operador.login);
+    if (outro && operador.funcao != EnumFuncaoOperador::supervisor) {
+        if (std::optional<AppConfigDto> config = s_.appConfigService->get()) {
+            config->idOperador = operador.base ? operador.base->id : QString();
+            config->senhaOperadorLogado.clear();
+            s_.appConfigService->saveOrUpdate(*config);
+        }
+        app->setOperador(operador);
+        app->verificarServicoSincronizacao();
+        ColetaDados::evento(QStringLiteral("Login"), ColetaDados::detalhesPadrao());
+    }
+    if (configAutoatendimento_.fixarTelaAutomaticamente && a_.modoQuiosqueService) {
+        try {
+            a_.modoQuiosqueService->liberarTela();
+        } catch (const std::exception& e) {
+            Logger::saveLogFile(e);
+        }
+    }
+    if (app) app->setAutoatendimentoAtivo(false);
+    emit voltarAoDashboard();
 }
 
 void PdvController::resetarAutoatendimento(bool clicouEmNovoPedido) {

@@ -9,22 +9,30 @@
 
 #include "app/modules/administrativo/balanca_checkout_config/services/balanca_checkout_config_service.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/services/config_balanca_etiquetadora_service.h"
+#include "app/modules/administrativo/config_autoatendimento/services/i_config_autoatendimento_service.h"
+#include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
+#include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
+#include "app/modules/administrativo/config_mesas_comandas/services/i_config_mesas_comandas_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/modules/pdv/dtos/desconto_dto.h"
 #include "app/modules/pdv/enums/paginas_pdv_enum.h"
 #include "app/modules/pdv/interfaces/i_pdv_dialogos.h"
+#include "app/modules/pdv/submodules/autoatendimento/services/i_modo_quiosque_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/stores/fechamento_caixa_store.h"
 #include "app/modules/pdv/submodules/sangria/services/sangria_service.h"
 #include "app/modules/pdv/submodules/suprimento/services/suprimento_service.h"
+#include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/stores/ultima_venda_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/pdv/utils/indice_busca_produtos.h"
 #include "app/modules/produto/services/produto_service.h"
+#include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/shared/stores/observable_store.h"
 #include "app/shared/time/app_timer.h"
 #include "pkg_balanca_checkout/balanca_config.h"
@@ -59,8 +67,20 @@ public:
         // The checkout scale's reading; the serial scale's own unless a test gives another.
         std::function<QCoro::Task<double>(BalancaConfig)> lerPeso;
     };
+    // The sale and settings services, apart from the ones above so that a builder of those
+    // alone stays complete; a service left out is not read and its settings keep their defaults.
+    struct ServicosAdicionais {
+        std::shared_ptr<IVendaService> vendaService;
+        std::shared_ptr<IConfigComprovantesService> configComprovantesService;
+        std::shared_ptr<IConfigMesasComandasService> configMesasComandasService;
+        std::shared_ptr<IRovixService> rovixService;
+        std::shared_ptr<IContaDigitalConfigService> contaDigitalConfigService;
+        std::shared_ptr<IConfigAutoatendimentoService> configAutoatendimentoService;
+        std::shared_ptr<IModoQuiosqueService> modoQuiosqueService;
+    };
 
     explicit PdvController(Servicos servicos, QObject* parent = nullptr);
+    PdvController(Servicos servicos, ServicosAdicionais adicionais, QObject* parent = nullptr);
     ~PdvController() override;
 
     // --- State and lifecycle ---------------------------------------------------------------
@@ -71,9 +91,11 @@ public:
               std::shared_ptr<VendaClienteStore> vendaCliente = nullptr);
     // A new empty sale of the same kind, the quantity back to 1 and the search emptied.
     void limparOperacao();
-    // Stops the stock reaction and the pending search.
+    // Stops the stock reaction and the pending search, and forgets the tables-and-tabs settings.
     void dispose();
     std::optional<NfeConfigDto> carregarNfeConfig();
+    std::optional<ContaDigitalConfigDto> carregarContaDigitalConfig();
+    const ConfigAutoatendimentoDto& carregarConfigAutoatendimento();
     // Reloads the counter's settings after the counter customisation saved them.
     void carregarCustomizacaoPDV();
 
@@ -102,6 +124,9 @@ public:
     std::optional<EnumFormaPagamento> formaPagamentoPadrao() const { return formaPagamentoPadrao_; }
     const std::optional<PermissoesDto>& permissoes() const { return permissoes_; }
     const std::optional<NfeConfigDto>& nfeConfig() const { return nfeConfig_; }
+    const std::optional<ContaDigitalConfigDto>& contaDigitalConfig() const { return contaDigitalConfig_; }
+    const std::optional<ConfigMesasComandasDto>& configMesasComandas() const { return configMesasComandas_; }
+    const ConfigAutoatendimentoDto& configAutoatendimento() const { return configAutoatendimento_; }
     bool mostrarPagos() const { return mostrarPagos_; }
     void setMostrarPagos(bool mostrar) { set(mostrarPagos_, mostrar); }
     bool enableTotaisSangriaSuprimento() const { return enableTotaisSangriaSuprimento_; }
@@ -110,6 +135,8 @@ public:
 
     // Plain fields copied from the settings by `load`.
     const std::optional<DadosEmpresaDto>& dadosEmpresa() const { return dadosEmpresa_; }
+    const ConfigComprovantesDto& configComprovantes() const { return configComprovantes_; }
+    const RovixDto& rovix() const { return rovix_; }
     bool apenasProdutosComEstoque() const { return apenasProdutosComEstoque_; }
     bool exibirEstoque() const { return exibirEstoque_; }
     bool solicitarCpf() const { return solicitarCpf_; }
@@ -128,6 +155,10 @@ public:
     bool notaFiscalConfigurada() const;
     bool notaFiscalHabilitada() const;
     bool atendimentoComCaixaAberto() const;
+    // The centralised base is active and its server cannot be reached or answers in error.
+    bool servidorOffline() const;
+    // Tabs are enabled and the sale is not already a closing of several tabs.
+    bool visibleFinalizarAtendimentos() const;
     bool enableOpcaoImprimir() const;
     bool enabledExcluirNegociacao() const { return enableOpcaoImprimir(); }
     bool visibleCaixaFechadoNegociacao() const;
@@ -205,12 +236,18 @@ public:
     // Kiosk: the start screen's "INICIAR" and the reset after an order.
     void iniciarAutoatendimento() { setInicioAutoatendimento(false); }
     void resetarAutoatendimento(bool clicouEmNovoPedido = false);
+    // Leaves the kiosk once `operador` authorised it: another cashier becomes the logged-in
+    // operator (a supervisor only authorises), the pinned screen is released and the screen is
+    // asked to return to the dashboard.
+    void sairAutoatendimento(const OperadorDto& operador);
 
 signals:
     // The sale's item list should scroll to its new last line.
     void rolarAteUltimoItem();
     // The search box should give the focus back to the counter.
     void removerFocoBusca();
+    // The kiosk ended: the pages above the dashboard should close.
+    void voltarAoDashboard();
 
 private:
     void carregarProdutos();
@@ -226,6 +263,7 @@ private:
     QString idDispositivo() const;
 
     Servicos s_;
+    ServicosAdicionais a_;
     std::shared_ptr<VendaStore> venda_;
     UltimaVendaStore ultimaVendaStore_;
     // Wide enough for the largest quantity the shortcut accepts (9 999 999 999).
@@ -246,11 +284,16 @@ private:
     std::optional<EnumFormaPagamento> formaPagamentoPadrao_;
     std::optional<PermissoesDto> permissoes_;
     std::optional<NfeConfigDto> nfeConfig_;
+    std::optional<ContaDigitalConfigDto> contaDigitalConfig_;
+    std::optional<ConfigMesasComandasDto> configMesasComandas_;
+    ConfigAutoatendimentoDto configAutoatendimento_;
     bool inicioAutoatendimento_ = false;
     bool mostrarPagos_ = true;
     bool enableTotaisSangriaSuprimento_ = true;
 
     std::optional<DadosEmpresaDto> dadosEmpresa_;
+    ConfigComprovantesDto configComprovantes_;
+    RovixDto rovix_;
     bool apenasProdutosComEstoque_ = false;
     bool exibirEstoque_ = false;
     bool solicitarCpf_ = false;

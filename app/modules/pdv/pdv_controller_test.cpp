@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoroSignal>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include "app/app_controller.h"
@@ -9,10 +10,15 @@
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
+#include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
+#include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
+#include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/rovix/services/rovix_service.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -64,6 +70,21 @@ public:
     }
 };
 
+// The platform's screen pinning as a test sees it: it counts the requests and may fail.
+class QuiosqueContado : public IModoQuiosqueService {
+public:
+    int fixacoes = 0;
+    int liberacoes = 0;
+    bool falhar = false;
+
+    bool fixarTela() override {
+        ++fixacoes;
+        if (falhar) throw AppException(QStringLiteral("sem suporte"));
+        return true;
+    }
+    void liberarTela() override { ++liberacoes; }
+};
+
 QCoro::Task<> esperarDeVerdade(int ms) {
     QTimer timer;
     timer.setSingleShot(true);
@@ -95,7 +116,17 @@ protected:
         db()->execute("UPDATE produto SET codigo_produto_balanca_etiquetadora = 123 WHERE id_produto = 'picanha'");
         db()->execute("UPDATE produto SET qtd_estoque = 10");  // a save never moves stock
         servicos.dialogos = dialogos;
-        controller = std::make_unique<PdvController>(servicos);
+        VendaService::Dependencias vendas;
+        vendas.repository = std::make_shared<VendaRepositoryLocal>();
+        adicionais.vendaService = std::make_shared<VendaService>(vendas);
+        adicionais.configComprovantesService =
+            std::make_shared<ConfigComprovantesService>(std::make_shared<ConfigComprovantesRepositoryLocal>());
+        adicionais.configMesasComandasService = std::make_shared<ConfigMesasComandasService>();
+        adicionais.rovixService = std::make_shared<RovixService>();
+        adicionais.contaDigitalConfigService = std::make_shared<ContaDigitalConfigService>();
+        adicionais.configAutoatendimentoService = std::make_shared<ConfigAutoatendimentoService>();
+        adicionais.modoQuiosqueService = quiosque;
+        controller = std::make_unique<PdvController>(servicos, adicionais);
     }
 
     void TearDown() override {
@@ -172,6 +203,7 @@ protected:
     ManualClock relogio{QDateTime(QDate(2026, 1, 2), QTime(10, 0))};
     AppController app;
     std::shared_ptr<DialogosRoteirizados> dialogos = std::make_shared<DialogosRoteirizados>();
+    std::shared_ptr<QuiosqueContado> quiosque = std::make_shared<QuiosqueContado>();
     std::shared_ptr<DadosEmpresaRepositoryLocal> empresas = std::make_shared<DadosEmpresaRepositoryLocal>();
     std::shared_ptr<SangriaRepositoryLocal> sangrias = std::make_shared<SangriaRepositoryLocal>();
     std::shared_ptr<SuprimentoRepositoryLocal> suprimentos = std::make_shared<SuprimentoRepositoryLocal>();
@@ -192,6 +224,7 @@ protected:
         std::make_shared<PermissoesService>(std::make_shared<PermissoesRepositoryLocal>()),
         nullptr,
         {}};
+    PdvController::ServicosAdicionais adicionais;
     std::unique_ptr<PdvController> controller;
 };
 
@@ -248,6 +281,127 @@ TEST_F(PdvControllerTest, LoadRefusesAFinishedSaleAndAStoreWithoutCompanyData) {
         EXPECT_EQ(e.message(), "Os dados da empresa não foram cadastrados.");
     }
     EXPECT_FALSE(controller->isLoading());
+}
+
+TEST_F(PdvControllerTest, LoadReadsTheSettingsAndTheCustomersSales) {
+    // Without any settings row the defaults stand.
+    controller->load(EnumTipoVenda::atendimento);
+    EXPECT_FALSE(controller->configMesasComandas());
+    EXPECT_FALSE(controller->contaDigitalConfig());
+    EXPECT_FALSE(controller->rovix().rovixHabilitado);
+    EXPECT_TRUE(controller->configComprovantes().habilitadoSangria);
+    EXPECT_FALSE(controller->visibleFinalizarAtendimentos());
+
+    VendaBancoFixture::inserir(*db(), "config_rovix", {{"id_config_rovix", "r"}, {"rovix_habilitado", 1}});
+    VendaBancoFixture::inserir(*db(), "config_conta_digital",
+                               {{"id_config_conta_digital", "cd"}, {"habilitado", 1}, {"token", "tk"}, {"habilitado_pix_pdv", 1}});
+    db()->execute("UPDATE config_comprovantes SET habilitado_sangria = 0");
+    for (const char* id : {"v1", "v2"})
+        VendaBancoFixture::inserir(*db(), "venda", {{"id_venda", id}, {"id_cliente", "c1"}, {"valor_total_liquido", 10},
+                                                    {"data_hora_finalizada", "2026-01-01T10:00:00.000"}});
+    VendaBancoFixture::inserir(*db(), "venda", {{"id_venda", "aberta"}, {"id_cliente", "c1"}, {"valor_total_liquido", 10}});
+    struct Caso {
+        const char* quando;
+        std::optional<int> habilitado;  // none: no settings row
+        int tipoAtendimento;
+        bool finalizacaoAtendimentos;
+        bool visivel;
+    };
+    for (const Caso& caso : {Caso{"por comandas", 1, 1, false, true}, Caso{"por mesas", 1, 0, false, false},
+                             Caso{"desligado", 0, 1, false, false}, Caso{"fechando comandas", 1, 1, true, false},
+                             Caso{"sem configuração", std::nullopt, 1, false, false}}) {
+        SCOPED_TRACE(caso.quando);
+        db()->execute("DELETE FROM config_mesas_comandas");
+        if (caso.habilitado)
+            VendaBancoFixture::inserir(*db(), "config_mesas_comandas", {{"id_config_mesas_comandas", "m"},
+                                                                        {"habilitado", *caso.habilitado},
+                                                                        {"tipo_atendimento", caso.tipoAtendimento}});
+        PdvController c(servicos, adicionais);
+        c.load(EnumTipoVenda::atendimento);
+        c.venda()->finalizacaoAtendimentos = caso.finalizacaoAtendimentos;
+        EXPECT_EQ(c.visibleFinalizarAtendimentos(), caso.visivel);
+        EXPECT_EQ(bool(c.configMesasComandas()), bool(caso.habilitado));
+        c.dispose();
+        EXPECT_FALSE(c.configMesasComandas());
+    }
+    controller->load(EnumTipoVenda::atendimento);
+    EXPECT_TRUE(controller->rovix().rovixHabilitado);
+    ASSERT_TRUE(controller->contaDigitalConfig());
+    EXPECT_TRUE(controller->contaDigitalConfig()->habilitadoPixPdv);
+    EXPECT_FALSE(controller->configComprovantes().habilitadoSangria);
+
+    // Only finished sales of value count; a customer without an id is not looked up.
+    controller->load(EnumTipoVenda::delivery, nullptr,
+                     std::make_shared<VendaClienteStore>("c1", "", "", "", "Maria", "", nullptr, "", ""));
+    EXPECT_EQ(controller->qtdVendasCliente(), 2);
+    controller->load(EnumTipoVenda::delivery, nullptr,
+                     std::make_shared<VendaClienteStore>("", "", "", "", "Avulso", "", nullptr, "", ""));
+    EXPECT_FALSE(controller->qtdVendasCliente());
+}
+
+TEST_F(PdvControllerTest, TheKioskPinsItsScreenOnlyWhenAskedAndRunsWhenPinningFails) {
+    PdvController(servicos, adicionais).load(EnumTipoVenda::autoatendimento);
+    EXPECT_EQ(quiosque->fixacoes, 0);
+
+    VendaBancoFixture::inserir(*db(), "config_autoatendimento",
+                               {{"id_config_autoatendimento", "k"}, {"fixar_tela_automaticamente", 1}});
+    PdvController(servicos, adicionais).load(EnumTipoVenda::negociacao);
+    EXPECT_EQ(quiosque->fixacoes, 0);
+    PdvController quiosqueFixado(servicos, adicionais);
+    quiosqueFixado.load(EnumTipoVenda::autoatendimento);
+    EXPECT_EQ(quiosque->fixacoes, 1);
+    EXPECT_TRUE(quiosqueFixado.configAutoatendimento().fixarTelaAutomaticamente);
+
+    quiosque->falhar = true;
+    PdvController semFixar(servicos, adicionais);
+    EXPECT_NO_THROW(semFixar.load(EnumTipoVenda::autoatendimento));
+    EXPECT_EQ(quiosque->fixacoes, 2);
+    EXPECT_FALSE(semFixar.isLoading());
+    EXPECT_TRUE(semFixar.inicioAutoatendimento());
+}
+
+TEST_F(PdvControllerTest, LeavingTheKioskReleasesTheScreenAndKeepsTheLoginForTheSameOperatorOrASupervisor) {
+    VendaBancoFixture::inserir(*db(), "config_autoatendimento",
+                               {{"id_config_autoatendimento", "k"}, {"fixar_tela_automaticamente", 1}});
+    OperadorDto caixa;
+    caixa.base = BaseDtoFields();
+    caixa.login = QStringLiteral("ana");
+    caixa.funcao = EnumFuncaoOperador::caixa;
+    OperadorDto supervisor = caixa;
+    supervisor.login = QStringLiteral("sup");
+    supervisor.funcao = EnumFuncaoOperador::supervisor;
+    app.setOperador(caixa);
+    for (const OperadorDto& autorizou : {caixa, supervisor}) {
+        SCOPED_TRACE(autorizou.login.toStdString());
+        PdvController c(servicos, adicionais);
+        c.load(EnumTipoVenda::autoatendimento);
+        EXPECT_TRUE(app.autoatendimentoAtivo());
+        QSignalSpy volta(&c, &PdvController::voltarAoDashboard);
+        const int liberacoes = quiosque->liberacoes;
+        c.sairAutoatendimento(autorizou);
+        EXPECT_EQ(quiosque->liberacoes, liberacoes + 1);
+        EXPECT_FALSE(app.autoatendimentoAtivo());
+        EXPECT_EQ(app.operador()->login, "ana");
+        EXPECT_EQ(volta.count(), 1);
+    }
+}
+
+TEST_F(PdvControllerTest, TheServerIsOfflineOnlyWhileTheCentralBaseIsActive) {
+    struct Caso {
+        bool ativada;
+        const char* mensagem;
+        int falhas;
+        bool offline;
+    };
+    for (const Caso& caso : {Caso{false, "sem conexão", 5, false}, Caso{true, "", 0, false}, Caso{true, "  ", 1, false},
+                             Caso{true, "sem conexão", 0, true}, Caso{true, "", 2, true}}) {
+        SCOPED_TRACE(std::string(caso.mensagem) + " / " + std::to_string(caso.falhas));
+        app.baseCentralizada().setAtivada(caso.ativada);
+        app.baseCentralizada().setMensagemErro(QString::fromUtf8(caso.mensagem));
+        app.sincInfo().setQtdFalhasConexaoServidorLocal(caso.falhas);
+        EXPECT_EQ(controller->servidorOffline(), caso.offline);
+    }
+    app.baseCentralizada().setAtivada(false);
 }
 
 TEST_F(PdvControllerTest, GroupsAndAccentFreeWordSearch) {

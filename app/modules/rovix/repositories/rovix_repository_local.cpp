@@ -1,6 +1,8 @@
 #include "app/modules/rovix/repositories/rovix_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/database_executor.h"
 
 void RovixRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_rovix (
@@ -13,4 +15,17 @@ void RovixRepositoryLocal::create(Batch& batch) {
         rovix_habilitado INTEGER NOT NULL DEFAULT 0,
         enviar_link_habilitado INTEGER NOT NULL DEFAULT 0
     );)sql"));
+}
+
+std::optional<RovixDto> RovixRepositoryLocal::get(DatabaseExecutor& db) {
+    const QList<SqlRow> rows = db.rawQuery(
+        QStringLiteral("SELECT id_dispositivo_polling, rovix_habilitado, enviar_link_habilitado FROM config_rovix "
+                       "WHERE data_hora_deletado IS NULL LIMIT 1"));
+    if (rows.isEmpty()) return std::nullopt;
+    const SqlRow& row = rows.first();
+    RovixDto dto;
+    dto.idDispositivoPolling = ColumnValues::text(row, QStringLiteral("id_dispositivo_polling"));
+    dto.rovixHabilitado = ColumnValues::flag(row, QStringLiteral("rovix_habilitado"));
+    dto.enviarLinkHabilitado = ColumnValues::flag(row, QStringLiteral("enviar_link_habilitado"));
+    return dto;
 }

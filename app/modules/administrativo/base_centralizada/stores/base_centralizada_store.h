@@ -39,6 +39,14 @@ public:
         emit statusChanged(status_);
     }
 
+    // The last synchronisation's failure, blank after a success.
+    const QString& mensagemErro() const { return registro_.mensagemErro; }
+    void setMensagemErro(const QString& mensagem) {
+        if (registro_.mensagemErro == mensagem) return;
+        registro_.mensagemErro = mensagem;
+        emit registroChanged();
+    }
+
     // The central server runs on the shop's network rather than in the cloud.
     bool redeLocal() const { return registro_.ambienteServidorCloud != EnumAmbienteServidorCloud::nuvem; }
 

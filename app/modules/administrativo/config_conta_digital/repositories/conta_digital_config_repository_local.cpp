@@ -1,6 +1,8 @@
 #include "app/modules/administrativo/config_conta_digital/repositories/conta_digital_config_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/database_executor.h"
 
 void ContaDigitalConfigRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_conta_digital (
@@ -23,4 +25,17 @@ void ContaDigitalConfigRepositoryLocal::create(Batch& batch) {
         autoatendimento_formas_pagamento TEXT NOT NULL,
         tipo_chave INTEGER NOT NULL DEFAULT 0
     );)sql"));
+}
+
+std::optional<ContaDigitalConfigDto> ContaDigitalConfigRepositoryLocal::get(DatabaseExecutor& db) {
+    const QList<SqlRow> rows = db.rawQuery(
+        QStringLiteral("SELECT habilitado, token, habilitado_pix_pdv FROM config_conta_digital "
+                       "WHERE data_hora_deletado IS NULL LIMIT 1"));
+    if (rows.isEmpty()) return std::nullopt;
+    const SqlRow& row = rows.first();
+    ContaDigitalConfigDto dto;
+    dto.habilitado = ColumnValues::flag(row, QStringLiteral("habilitado"));
+    dto.token = ColumnValues::text(row, QStringLiteral("token"));
+    dto.habilitadoPixPdv = ColumnValues::flag(row, QStringLiteral("habilitado_pix_pdv"));
+    return dto;
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "app/modules/administrativo/config_mesas_comandas/dtos/config_mesas_comandas_dto.h"
+
+// The tables-and-tabs settings.
+class IConfigMesasComandasService {
+public:
+    virtual ~IConfigMesasComandasService() = default;
+    // The live settings row, or none. Database failures reach the caller.
+    virtual std::optional<ConfigMesasComandasDto> get() const = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "app/modules/rovix/dtos/rovix_dto.h"
+
+// The drivers' companion-app settings.
+class IRovixService {
+public:
+    virtual ~IRovixService() = default;
+    // The live settings row, or none. Database failures reach the caller.
+    virtual std::optional<RovixDto> get() const = 0;
+};
