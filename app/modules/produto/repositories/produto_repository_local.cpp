@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <deque>
 #include <tuple>
 
 #include "app/shared/repositories/column_values.h"
@@ -588,24 +589,29 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getFull(const ReadOptions<ProdutoDto>&
     if (options.limit || options.offset) sql += QStringLiteral(" LIMIT %1").arg(options.limit.value_or(-1));
     if (options.offset) sql += QStringLiteral(" OFFSET %1").arg(*options.offset);
 
-    QList<ProdutoDto> produtos;
+    // Read into a deque, which never moves what it holds: a growing QList of records this
+    // large copied every product at each reallocation, most of a whole catalogue's read.
+    std::deque<ProdutoDto> lidos;
     std::optional<ColunasProduto> colunas;
     Relacionados relacionados;
     const auto ler = [&](const SqlRowCursor& row) {
         if (!colunas) colunas.emplace(row);
-        ProdutoDto& produto = produtos.emplaceBack();
+        ProdutoDto& produto = lidos.emplace_back();
         try {
             lerProduto(row, *colunas, relacionados, produto);
         } catch (...) {
-            produtos.removeLast();
+            lidos.pop_back();
             throw;
         }
-        if (options.test && !options.test(produto)) produtos.removeLast();
+        if (options.test && !options.test(produto)) lidos.pop_back();
     };
     if (options.txn)
         options.txn->forEachRow(sql, arguments, ler);
     else
         database()->forEachRow(sql, arguments, ler);
+    QList<ProdutoDto> produtos;
+    produtos.reserve(qsizetype(lidos.size()));
+    for (ProdutoDto& produto : lidos) produtos.emplaceBack(std::move(produto));
     return produtos;
 }
 
