@@ -14,6 +14,7 @@
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/build_folders.h"
 #include "testing/scoped_environment_variable.h"
+#include "testing/flow_testing.h"
 #include "testing/screen_testing.h"
 #include "testing/temp_folder.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
