@@ -19,7 +19,21 @@ BalancaSerialEmulada::BalancaSerialEmulada() {
     const QByteArray balanca = "pty,raw,echo=0,link=" + lado.toLocal8Bit();
     char* argumentos[] = {const_cast<char*>("socat"), const_cast<char*>(aplicacao.constData()),
                           const_cast<char*>(balanca.constData()), nullptr};
-    if (posix_spawnp(&socat_, "socat", nullptr, nullptr, argumentos, environ) != 0) {
+    // socat starts with every signal unblocked and at its default: a caller that blocks the
+    // stopping signals for its own sigwait (the stand-ins' program) would otherwise hand that
+    // mask on, and socat would never end on the SIGTERM that stops it below.
+    posix_spawnattr_t atributos;
+    posix_spawnattr_init(&atributos);
+    sigset_t nenhum;
+    sigemptyset(&nenhum);
+    posix_spawnattr_setsigmask(&atributos, &nenhum);
+    sigset_t padrao;
+    sigfillset(&padrao);
+    posix_spawnattr_setsigdefault(&atributos, &padrao);
+    posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const int iniciou = posix_spawnp(&socat_, "socat", nullptr, &atributos, argumentos, environ);
+    posix_spawnattr_destroy(&atributos);
+    if (iniciou != 0) {
         socat_ = -1;
         return;
     }
