@@ -214,12 +214,6 @@ bool PdvController::atendimentoComCaixaAberto() const {
     return isAtendimento() && !venda_->finalizacaoAtendimentos && temCaixaAberto_;
 }
 
-bool PdvController::servidorOffline() const {
-    if (!s_.appController || !s_.appController->baseCentralizada().ativada()) return false;
-    return !s_.appController->baseCentralizada().mensagemErro().trimmed().isEmpty() ||
-           s_.appController->sincInfo().modoNuvemReadOnly();
-}
-
 bool PdvController::visibleFinalizarAtendimentos() const {
     return configMesasComandas_ && configMesasComandas_->habilitado &&
            configMesasComandas_->tipoAtendimentoConfig() == EnumTipoAtendimentoConfig::comandas &&

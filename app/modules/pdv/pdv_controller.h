@@ -155,8 +155,6 @@ public:
     bool notaFiscalConfigurada() const;
     bool notaFiscalHabilitada() const;
     bool atendimentoComCaixaAberto() const;
-    // The centralised base is active and its server cannot be reached or answers in error.
-    bool servidorOffline() const;
     // Tabs are enabled and the sale is not already a closing of several tabs.
     bool visibleFinalizarAtendimentos() const;
     bool enableOpcaoImprimir() const;

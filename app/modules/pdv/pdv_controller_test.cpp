@@ -296,6 +296,7 @@ TEST_F(PdvControllerTest, LoadReadsTheSettingsAndTheCustomersSales) {
     VendaBancoFixture::inserir(*db(), "config_conta_digital",
                                {{"id_config_conta_digital", "cd"}, {"habilitado", 1}, {"token", "tk"}, {"habilitado_pix_pdv", 1}});
     db()->execute("UPDATE config_comprovantes SET habilitado_sangria = 0");
+    VendaBancoFixture::inserir(*db(), "cliente", {{"id_cliente", "c1"}, {"nome", "Maria"}});
     for (const char* id : {"v1", "v2"})
         VendaBancoFixture::inserir(*db(), "venda", {{"id_venda", id}, {"id_cliente", "c1"}, {"valor_total_liquido", 10},
                                                     {"data_hora_finalizada", "2026-01-01T10:00:00.000"}});
