@@ -134,6 +134,24 @@ TEST_F(FechamentoCaixaServiceTest, AnOpenSessionTotalsEachPaymentMethodFromItsMo
     EXPECT_DOUBLE_EQ(store->valorTotal(), 160);
 }
 
+// Added one by one as doubles, 300 sales of 0,10 come to 30.000000000000156 and a drawer of
+// 100,00 with 300 deposits of 0,10 and withdrawals of 0,07 to 109.00000000000034: the totals
+// the closing stores must be the cents the drawer holds.
+TEST_F(FechamentoCaixaServiceTest, LiveTotalsAreExactToTheCent) {
+    sessao("c1", hoje(8));
+    movimento("suprimento", 100, hoje(8));
+    db()->transaction([&](Transaction&) {
+        for (int i = 0; i < 300; ++i) {
+            venda(QStringLiteral("v%1").arg(i), {{F::pix, 0.1}}, 0, hoje(9));
+            movimento("suprimento", 0.1, hoje(10));
+            movimento("sangria", -0.07, hoje(10));
+        }
+    });
+    const auto t = totais(*service.getCurrent("d1"));
+    EXPECT_EQ(t[F::pix], 30.0);
+    EXPECT_EQ(t[F::dinheiro], 109.0);
+}
+
 TEST_F(FechamentoCaixaServiceTest, OpeningWritesTheSessionAndItsDepositTogetherOrNothing) {
     struct Caso {
         double valor;

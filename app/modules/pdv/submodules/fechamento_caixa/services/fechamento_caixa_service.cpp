@@ -1,6 +1,7 @@
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/modules/pdv/submodules/suprimento/repositories/suprimento_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -54,13 +55,20 @@ std::optional<FechamentoCaixaDto> FechamentoCaixaService::getCurrent(const QStri
     caixa->operacoes.clear();
     lerOperacoes(*caixa, idDispositivo);
     if (caixa->aberto()) {
-        for (EnumFormaPagamento forma : EnumFormaPagamentoExtension::values()) {
-            if (EnumFormaPagamentoExtension::isOperacao(forma)) continue;
+        // Summed in whole cents: thousands of lines added as doubles drift off the cent the
+        // drawer really holds, and the closing stores these totals.
+        const QList<EnumFormaPagamento> formas = EnumFormaPagamentoExtension::values();
+        QList<qint64> centavos(formas.size(), 0);
+        for (const auto& linha : operacoes_) {
+            const qsizetype indice = formas.indexOf(linha.formaPagamento);
+            if (indice >= 0) centavos[indice] += std::llround(linha.valor * 100);
+        }
+        for (qsizetype i = 0; i < formas.size(); ++i) {
+            if (EnumFormaPagamentoExtension::isOperacao(formas[i])) continue;
             FechamentoCaixaFormaPagamentoDto total;
             total.base = BaseDtoFields();
-            total.formaPagamento = forma;
-            for (const auto& linha : operacoes_)
-                if (linha.formaPagamento == forma) total.valor += linha.valor;
+            total.formaPagamento = formas[i];
+            total.valor = double(centavos[i]) / 100;
             total.idDispositivo = idDispositivo;
             caixa->fechamentoCaixaFormaPagamentos << total;
         }
