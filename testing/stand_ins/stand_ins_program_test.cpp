@@ -117,7 +117,9 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_FALSE(QFile::exists(caFile));
-        if (!portaBalanca.isEmpty()) EXPECT_FALSE(QFile::exists(portaBalanca));
+        if (!portaBalanca.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(portaBalanca));
+        }
     }
 }
 
