@@ -41,6 +41,7 @@
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_service.h"
 #include "app/modules/pdv/pdv_module.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_module.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/venda_export_module.h"
 #include "app/modules/produto/produto_export_module.h"
@@ -221,6 +222,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         // The kiosk runs inside the counter, so the counter is the one route the kiosk lock
         // does not guard.
         ModuleRoute::mount(QStringLiteral("/pdv"), std::make_shared<PdvModule>(), {login}),
+        ModuleRoute::mount(QStringLiteral("/pdv/fechamento_caixa"), std::make_shared<FechamentoCaixaModule>(), {login}),
         emConstrucao("/produto", QStringLiteral("Produtos")),
         ModuleRoute::mount(QStringLiteral("/prod_grupo"), std::make_shared<ProdGrupoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>(), lock()),

@@ -8,6 +8,7 @@
 #include "app/modules/pdv/pages/pdv_page.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/comprovantes_caixa_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/sangria/repositories/sangria_repository_local.h"
 #include "app/modules/pdv/submodules/suprimento/repositories/suprimento_repository_local.h"
@@ -33,6 +34,10 @@ std::vector<Binding> PdvModule::binds() const {
                 i.get<FechamentoCaixaRepositoryLocal>(),
                 FechamentoCaixaService::Fontes{i.get<SuprimentoRepositoryLocal>(), i.get<SangriaRepositoryLocal>(),
                                                i.get<VendaRepositoryLocal>()});
+        }),
+        Bind::lazySingleton<ComprovantesCaixaService>([](Injector& i) {
+            return std::make_shared<ComprovantesCaixaService>(i.get<IComprovanteService>(), i.get<IImpressoraConfigService>(),
+                                                              i.get<IConfigComprovantesService>());
         }),
         Bind::lazySingleton<BalancaCheckoutConfigService>([](Injector& i) {
             return std::make_shared<BalancaCheckoutConfigService>(i.get<BalancaCheckoutConfigRepositoryLocal>());
@@ -78,6 +83,7 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                                partes.app = i.get<AppController>().get();
                                partes.fotos = i.get<ProdFotoService>();
                                partes.dialogos = i.get<PdvDialogos>();
+                               partes.abertura = {i.get<IFechamentoCaixaService>(), i.get<ComprovantesCaixaService>()};
                                return new PdvPage(std::move(partes), args.data);
                            }),
         pagamento,

@@ -11,7 +11,6 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
-#include "app/modules/pdv/components/abertura_caixa_dialog.h"
 #include "app/modules/pdv/components/acao_pdv.h"
 #include "app/modules/pdv/components/busca_produtos_pdv.h"
 #include "app/modules/pdv/components/pdv_dialogos.h"
@@ -41,7 +40,8 @@ PdvPage::PdvPage(Partes partes, const QVariantMap& argumentos, QWidget* parent)
       controller_(std::move(partes.controller)),
       app_(partes.app),
       fotos_(std::move(partes.fotos)),
-      dialogos_(std::move(partes.dialogos)) {
+      dialogos_(std::move(partes.dialogos)),
+      abertura_(std::move(partes.abertura)) {
     setObjectName(QStringLiteral("PdvPage"));
     setFocusPolicy(Qt::StrongFocus);
     if (argumentos.contains(QStringLiteral("tipoVenda")))
@@ -254,7 +254,7 @@ void PdvPage::abrirCaixa() {
         if (!self) co_return;
         self->controller_->verificarCaixaAberto();
         if (self->controller_->temCaixaAberto()) co_return;
-        QCoro::Task<> dialogo = AberturaCaixaDialog::show(self, self->controller_.get());
+        QCoro::Task<> dialogo = AberturaCaixaDialog::show(self, self->abertura_);
         co_await std::move(dialogo);
         if (self) self->controller_->verificarCaixaAberto();
     });

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/modules/pdv/components/abertura_caixa/abertura_caixa_dialog.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
 
 class AppController;
@@ -34,6 +35,8 @@ public:
         AppController* app = nullptr;
         std::shared_ptr<ProdFotoService> fotos;
         std::shared_ptr<PdvDialogos> dialogos;
+        // What the opening dialog opens this device's register through.
+        AberturaCaixaDialog::Servicos abertura;
     };
 
     // `argumentos` holds the route data "tipoVenda", "venda" and "vendaCliente"; none opens a
@@ -68,6 +71,7 @@ private:
     AppController* app_;
     std::shared_ptr<ProdFotoService> fotos_;
     std::shared_ptr<PdvDialogos> dialogos_;
+    AberturaCaixaDialog::Servicos abertura_;
     EnumTipoVenda tipoVenda_ = EnumTipoVenda::negociacao;
     std::shared_ptr<VendaStore> venda_;
     std::shared_ptr<VendaClienteStore> vendaCliente_;

@@ -82,8 +82,15 @@ TEST_F(PdvPageTest, TheCounterOffersToOpenTheRegisterAndTheBarFollowsIt) {
     ScreenTest::click(ScreenTest::find(QStringLiteral("BtnAbrirCaixaWidget")));
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AberturaCaixaDialog")), nullptr);
     for (const char* tecla : {"1", "0", "0", "0"}) ScreenTest::click(ScreenTest::findButton(QString::fromLatin1(tecla)));
-    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("Valor abertura caixa"))->text(), QStringLiteral("R$\u00a010,00"));
-    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn abrir caixa")));
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("Valor Abertura"))->text(), QStringLiteral("R$\u00a010,00"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
+    // The opening runs as a step the operator closes.
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("StepperLoadingDialog")), nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([] {
+        QAbstractButton* fechar = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
+        return fechar && fechar->isEnabled();
+    }));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("btn fechar step")));
     ASSERT_TRUE(ScreenTest::waitFor([bar] { return bar->conteudo() == QStringList{"F9 - Pagamento"}; }));
     EXPECT_EQ(db()->rawQuery("SELECT id_dispositivo FROM fechamento_caixa").size(), 1);
 }

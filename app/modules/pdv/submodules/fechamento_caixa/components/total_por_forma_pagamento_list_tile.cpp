@@ -1,0 +1,58 @@
+#include "app/modules/pdv/submodules/fechamento_caixa/components/total_por_forma_pagamento_list_tile.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "app/modules/pdv/submodules/fechamento_caixa/components/total_por_operacao_forma_pagamento_list_tile.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+TotalPorFormaPagamentoListTile::TotalPorFormaPagamentoListTile(EnumFormaPagamento formaPagamento, double valor,
+                                                               QList<TotalPorOperacaoFormaPagamentoListTile*> detalhes,
+                                                               std::function<void()> aoTocar, bool habilitado,
+                                                               bool mascarado, QWidget* parent)
+    : QFrame(parent), aoTocar_(std::move(aoTocar)), habilitado_(habilitado && aoTocar_) {
+    const QString descricao = EnumFormaPagamentoExtension::descricao(formaPagamento);
+    setObjectName(QStringLiteral("TotalPorFormaPagamento ") + descricao);
+    setCursor(habilitado_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    auto* linha = new QHBoxLayout(this);
+    linha->setContentsMargins(4, 2, 4, 2);
+    linha->setSpacing(8);
+    auto* coluna = new QVBoxLayout;
+    coluna->setSpacing(0);
+    auto* topo = new QHBoxLayout;
+    auto* nome = new QLabel(descricao, this);
+    nome->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    topo->addWidget(nome, 1);
+    auto* valorLabel = new QLabel(mascarado ? QStringLiteral("R$ •••••") : DoubleExtension::money(valor), this);
+    valorLabel->setObjectName(QStringLiteral("Valor"));
+    valorLabel->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    topo->addWidget(valorLabel);
+    coluna->addLayout(topo);
+    if (!detalhes.isEmpty()) {
+        auto* bloco = new QFrame(this);
+        bloco->setObjectName(QStringLiteral("Detalhes"));
+        bloco->setStyleSheet(
+            QStringLiteral("#Detalhes { border-left: 1px solid %1; margin-left: 16px; }").arg(AppTheme::lightGrey().name()));
+        auto* detalhesColuna = new QVBoxLayout(bloco);
+        detalhesColuna->setContentsMargins(8, 2, 0, 0);
+        detalhesColuna->setSpacing(0);
+        for (auto* detalhe : detalhes) {
+            detalhe->setParent(bloco);
+            detalhesColuna->addWidget(detalhe);
+        }
+        coluna->addWidget(bloco);
+    }
+    linha->addLayout(coluna, 1);
+    auto* seta = new QLabel(QStringLiteral("›"), this);
+    seta->setStyleSheet(QStringLiteral("font-size: 22px; color: %1;")
+                            .arg((habilitado_ ? AppTheme::onSurface() : AppTheme::lightGrey()).name()));
+    linha->addWidget(seta, 0, Qt::AlignVCenter);
+}
+
+void TotalPorFormaPagamentoListTile::mouseReleaseEvent(QMouseEvent* event) {
+    QFrame::mouseReleaseEvent(event);
+    if (habilitado_ && rect().contains(event->position().toPoint())) aoTocar_();
+}
