@@ -222,7 +222,8 @@ std::vector<ModuleRoute> AppModule::routes() const {
         // The kiosk runs inside the counter, so the counter is the one route the kiosk lock
         // does not guard.
         ModuleRoute::mount(QStringLiteral("/pdv"), std::make_shared<PdvModule>(), {login}),
-        ModuleRoute::mount(QStringLiteral("/pdv/fechamento_caixa"), std::make_shared<FechamentoCaixaModule>(), {login}),
+        // The cash session's screens are the operator's, never the kiosk's.
+        ModuleRoute::mount(QStringLiteral("/pdv/fechamento_caixa"), std::make_shared<FechamentoCaixaModule>(), lock()),
         emConstrucao("/produto", QStringLiteral("Produtos")),
         ModuleRoute::mount(QStringLiteral("/prod_grupo"), std::make_shared<ProdGrupoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>(), lock()),
