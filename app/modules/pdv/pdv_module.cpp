@@ -7,11 +7,11 @@
 #include "app/modules/pdv/components/pdv_dialogos.h"
 #include "app/modules/pdv/pages/pdv_page.h"
 #include "app/modules/pdv/pdv_controller.h"
-#include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/comprovantes_caixa_service.h"
-#include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
-#include "app/modules/pdv/submodules/sangria/repositories/sangria_repository_local.h"
-#include "app/modules/pdv/submodules/suprimento/repositories/suprimento_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
+#include "app/modules/pdv/submodules/sangria/services/sangria_service.h"
+#include "app/modules/pdv/submodules/suprimento/services/suprimento_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/produto/produto_export_module.h"
 #include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
@@ -19,26 +19,9 @@
 
 std::vector<Binding> PdvModule::binds() const {
     return {
-        Bind::lazySingleton<SangriaRepositoryLocal>(),
-        Bind::lazySingleton<SuprimentoRepositoryLocal>(),
-        Bind::lazySingleton<FechamentoCaixaRepositoryLocal>(),
         Bind::lazySingleton<BalancaCheckoutConfigRepositoryLocal>(),
         Bind::lazySingleton<ConfigBalancaEtiquetadoraRepositoryLocal>(),
         Bind::lazySingleton<ProdFotoRepositoryLocal>(),
-        Bind::lazySingleton<SangriaService>(
-            [](Injector& i) { return std::make_shared<SangriaService>(i.get<SangriaRepositoryLocal>()); }),
-        Bind::lazySingleton<SuprimentoService>(
-            [](Injector& i) { return std::make_shared<SuprimentoService>(i.get<SuprimentoRepositoryLocal>()); }),
-        Bind::lazySingleton<FechamentoCaixaService>(As<IFechamentoCaixaService>{}, [](Injector& i) {
-            return std::make_shared<FechamentoCaixaService>(
-                i.get<FechamentoCaixaRepositoryLocal>(),
-                FechamentoCaixaService::Fontes{i.get<SuprimentoRepositoryLocal>(), i.get<SangriaRepositoryLocal>(),
-                                               i.get<VendaRepositoryLocal>()});
-        }),
-        Bind::lazySingleton<ComprovantesCaixaService>([](Injector& i) {
-            return std::make_shared<ComprovantesCaixaService>(i.get<IComprovanteService>(), i.get<IImpressoraConfigService>(),
-                                                              i.get<IConfigComprovantesService>());
-        }),
         Bind::lazySingleton<BalancaCheckoutConfigService>([](Injector& i) {
             return std::make_shared<BalancaCheckoutConfigService>(i.get<BalancaCheckoutConfigRepositoryLocal>());
         }),
@@ -68,7 +51,9 @@ std::vector<Binding> PdvModule::binds() const {
     };
 }
 
-std::vector<std::shared_ptr<Module>> PdvModule::imports() const { return {std::make_shared<ProdutoExportModule>()}; }
+std::vector<std::shared_ptr<Module>> PdvModule::imports() const {
+    return {std::make_shared<ProdutoExportModule>(), std::make_shared<FechamentoCaixaExportModule>()};
+}
 
 std::vector<ModuleRoute> PdvModule::routes() const {
     // The payment page is not built yet: its path leads to the placeholder that says so and

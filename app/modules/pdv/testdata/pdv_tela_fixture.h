@@ -6,6 +6,7 @@
 #include "app/app_controller.h"
 #include "app/app_module.h"
 #include "app/app_module_provisorio.h"
+#include "app/modules/comprovante/comprovante_export_module.h"
 #include "app/modules/pdv/pages/pdv_page.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/pdv_module.h"
@@ -30,6 +31,10 @@ protected:
             std::vector<Binding> binds = AppModule::sharedBinds();
             binds.push_back(Bind::instance(app_));
             return binds;
+        }
+        // The receipts, as the shell's root holds them: the register's opening prints through them.
+        std::vector<std::shared_ptr<Module>> imports() const override {
+            return {std::make_shared<ComprovanteExportModule>()};
         }
         std::vector<ModuleRoute> routes() const override {
             return {ModuleRoute::mount(QStringLiteral("/pdv"), std::make_shared<PdvModule>()),

@@ -2,17 +2,13 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
-#include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/controllers/conferencia_fechamento_caixa_controller.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/controllers/fechamento_caixa_busca_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/pages/fechamento_caixa_busca_page.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/controllers/fechamento_caixa_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/pages/conferencia_fechamento_caixa_page.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/pages/fechamento_caixa_page.h"
-#include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
-#include "app/modules/pdv/submodules/sangria/repositories/sangria_repository_local.h"
-#include "app/modules/pdv/submodules/suprimento/repositories/suprimento_repository_local.h"
-#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/router/modular.h"
 
 Q_DECLARE_METATYPE(FechamentoCaixaDto)
@@ -37,29 +33,16 @@ QWidget* paginaTotais(Injector& i, const RouteArgs& args) {
 
 std::vector<Binding> FechamentoCaixaModule::binds() const {
     return {
-        Bind::lazySingleton<FechamentoCaixaRepositoryLocal>(),
-        Bind::lazySingleton<SuprimentoRepositoryLocal>(),
-        Bind::lazySingleton<SangriaRepositoryLocal>(),
-        Bind::lazySingleton<ComprovantesCaixaService>([](Injector& i) {
-            return std::make_shared<ComprovantesCaixaService>(i.get<IComprovanteService>(), i.get<IImpressoraConfigService>(),
-                                                              i.get<IConfigComprovantesService>());
-        }),
-        Bind::lazySingleton<FechamentoCaixaService>(As<IFechamentoCaixaService>{}, [](Injector& i) {
-            return std::make_shared<FechamentoCaixaService>(
-                i.get<FechamentoCaixaRepositoryLocal>(),
-                FechamentoCaixaService::Fontes{i.get<SuprimentoRepositoryLocal>(), i.get<SangriaRepositoryLocal>(),
-                                               i.get<VendaRepositoryLocal>()});
-        }),
         Bind::perPage<FechamentoCaixaController>([](Injector& i) {
             return std::make_shared<FechamentoCaixaController>(FechamentoCaixaController::Servicos{
                 i.get<IFechamentoCaixaService>(), i.get<ComprovantesCaixaService>(), i.get<IPermissoesService>(),
                 i.get<AppController>().get(), i.get<DadosEmpresaService>()});
         }),
-        Bind::lazySingleton<DispositivoClienteRepositoryLocal>(),
         Bind::perPage<FechamentoCaixaBuscaController>([](Injector& i) {
             std::shared_ptr<AppController> app = i.get<AppController>();
+            // The devices' table is read here only; the repository keeps no state to share.
             return std::make_shared<FechamentoCaixaBuscaController>(
-                i.get<DispositivoClienteRepositoryLocal>(), [app] { return app->baseCentralizada().ativada(); },
+                std::make_shared<DispositivoClienteRepositoryLocal>(), [app] { return app->baseCentralizada().ativada(); },
                 [app] { return app->baseCentralizada().idDispositivo(); });
         }),
         Bind::perPage<ConferenciaFechamentoCaixaController>([](Injector& i) {
@@ -67,6 +50,10 @@ std::vector<Binding> FechamentoCaixaModule::binds() const {
                                                                           i.get<ComprovantesCaixaService>());
         }),
     };
+}
+
+std::vector<std::shared_ptr<Module>> FechamentoCaixaModule::imports() const {
+    return {std::make_shared<FechamentoCaixaExportModule>()};
 }
 
 std::vector<ModuleRoute> FechamentoCaixaModule::routes() const {

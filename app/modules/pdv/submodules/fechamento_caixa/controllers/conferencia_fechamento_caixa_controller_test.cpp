@@ -46,6 +46,13 @@ protected:
                                  EnumFormaPagamentoCartaoCredito::parcelado, 3),
                            linha(T::venda, F::dinheiro, -5.5, dia(3, 10), "1.7"),
                            linha(T::sangria, F::dinheiro, -30, dia(3, 9, 30))};
+        // The session's totals, as its store carries them; the printed check needs its method's.
+        for (const auto& [forma, valor] : {std::pair{F::dinheiro, 114.5}, std::pair{F::cartaoCredito, 90.0}}) {
+            FechamentoCaixaFormaPagamentoDto total;
+            total.formaPagamento = forma;
+            total.valor = valor;
+            caixa.fechamentoCaixaFormaPagamentos << total;
+        }
         return caixa;
     }
 
