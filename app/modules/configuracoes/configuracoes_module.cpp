@@ -9,6 +9,7 @@
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
 #include "app/modules/configuracoes/pages/configuracoes_page.h"
 #include "app/modules/configuracoes/services/configuracoes_service.h"
+#include "app/modules/nota_fiscal_pendente/nota_fiscal_pendente_module.h"
 #include "app/modules/release_notes/release_notes_module.h"
 #include "app/shared/plugins/plugin_manager.h"
 #include "app/shared/router/injector.h"
@@ -59,8 +60,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/fiscal"), std::make_shared<FiscalModule>()),
         provisorio(QStringLiteral("/nota_fiscal_inutilizacao"), QStringLiteral("Inutilização de nota fiscal"),
                    {QStringLiteral("/adicionar"), QStringLiteral("/nota_fiscal_inutilizacao_numeracao_nao_utilizada")}),
-        provisorio(QStringLiteral("/nota_fiscal_pendente"), QStringLiteral("Notas fiscais pendentes"),
-                   {QStringLiteral("/by_serie")}),
+        ModuleRoute::mount(QStringLiteral("/nota_fiscal_pendente"), std::make_shared<NotaFiscalPendenteModule>()),
         ModuleRoute::mount(QStringLiteral("/ncm_produtos_invalidos"), std::make_shared<NcmProdutosInvalidosModule>()),
         ModuleRoute::mount(QStringLiteral("/backup"), std::make_shared<BackupModule>()),
         ModuleRoute::mount(QStringLiteral("/release_notes"), std::make_shared<ReleaseNotesModule>()),
