@@ -15,19 +15,17 @@ std::vector<std::shared_ptr<Module>> NotaFiscalPendenteModule::imports() const {
 
 std::vector<Binding> NotaFiscalPendenteModule::binds() const {
     return {
-        Bind::lazySingleton<DispositivoClienteRepositoryLocal>(),
         Bind::lazySingleton<NotaFiscalPendenteService>(As<INotaFiscalPendenteService>{}, [](Injector& i) {
             return std::make_shared<NotaFiscalPendenteService>(i.get<NotaFiscalRepositoryLocal>(), i.get<NotaFiscalService>());
-        }),
-        Bind::lazySingleton<DispositivoClienteService>([](Injector& i) {
-            return std::make_shared<DispositivoClienteService>(i.get<DispositivoClienteRepositoryLocal>());
         }),
         Bind::lazySingleton<NotaFiscalPendenteController>([](Injector& i) {
             NotaFiscalPendenteController::Dependencias d;
             d.service = i.get<INotaFiscalPendenteService>();
             d.nfeConfigRepository = i.get<INfeConfigRepositoryLocal>();
             d.notaFiscalService = i.get<NotaFiscalService>();
-            d.dispositivoService = i.get<DispositivoClienteService>();
+            // The devices' service is the NF-e settings module's binding; the list reads its own.
+            d.dispositivoService =
+                std::make_shared<DispositivoClienteService>(std::make_shared<DispositivoClienteRepositoryLocal>());
             d.vendaRepository = i.get<VendaRepositoryLocal>();
             d.nfeBuilder = i.get<VendaNFeBuilder>();
             d.idDispositivoAtual = [] { return BaseCentralizadaState::idDispositivo(); };
