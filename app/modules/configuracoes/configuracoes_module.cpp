@@ -9,6 +9,7 @@
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
 #include "app/modules/configuracoes/pages/configuracoes_page.h"
 #include "app/modules/configuracoes/services/configuracoes_service.h"
+#include "app/modules/nota_fiscal_inutilizacao/nota_fiscal_inutilizacao_module.h"
 #include "app/modules/nota_fiscal_pendente/nota_fiscal_pendente_module.h"
 #include "app/modules/release_notes/release_notes_module.h"
 #include "app/shared/plugins/plugin_manager.h"
@@ -58,8 +59,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/cidade"), std::make_shared<CidadeModule>()),
         provisorio(QStringLiteral("/taxa_delivery"), QStringLiteral("Taxas de entrega"), cadastro),
         ModuleRoute::mount(QStringLiteral("/fiscal"), std::make_shared<FiscalModule>()),
-        provisorio(QStringLiteral("/nota_fiscal_inutilizacao"), QStringLiteral("Inutilização de nota fiscal"),
-                   {QStringLiteral("/adicionar"), QStringLiteral("/nota_fiscal_inutilizacao_numeracao_nao_utilizada")}),
+        ModuleRoute::mount(QStringLiteral("/nota_fiscal_inutilizacao"), std::make_shared<NotaFiscalInutilizacaoModule>()),
         ModuleRoute::mount(QStringLiteral("/nota_fiscal_pendente"), std::make_shared<NotaFiscalPendenteModule>()),
         ModuleRoute::mount(QStringLiteral("/ncm_produtos_invalidos"), std::make_shared<NcmProdutosInvalidosModule>()),
         ModuleRoute::mount(QStringLiteral("/backup"), std::make_shared<BackupModule>()),

@@ -1,0 +1,74 @@
+#include "app/modules/nota_fiscal_inutilizacao/controllers/nota_fiscal_inutilizacao_cadastro_controller.h"
+
+#include <QPointer>
+
+#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/time/clock.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+NotaFiscalInutilizacaoCadastroController::NotaFiscalInutilizacaoCadastroController(Dependencias d, QObject* parent)
+    : IFormController(parent),
+      d_(std::move(d)),
+      notaInutilizada_(NotaFiscalInutilizacaoStore::novo(d_.idDispositivoAtual ? d_.idDispositivoAtual() : QString())) {}
+
+void NotaFiscalInutilizacaoCadastroController::load() {
+    setIsLoading(true);
+    try {
+        const std::optional<NfeConfigDto> config = d_.nfeConfigRepository->get();
+        notaInutilizada_->setSerie(config ? config->serieNfce : 0);
+    } catch (...) {
+        setIsLoading(false);
+        throw;
+    }
+    setIsLoading(false);
+}
+
+void NotaFiscalInutilizacaoCadastroController::save() {
+    const NotaFiscalInutilizacaoStore& nota = *notaInutilizada_;
+    if (!nota.modelo()) throw AppException(QStringLiteral("É necessário selecionar um modelo."));
+    if (nota.numeracaoFinal() < nota.numeracaoInicial())
+        throw AppException(QStringLiteral("A numeração inicial deve ser menor ou igual a numeração final."));
+    if (nota.justificativa().size() < 15)
+        throw AppException(QStringLiteral("A justificativa deve conter no mínimo 15 caracteres."));
+    notaInutilizada_->setDataInutilizacao(Clock::current().now());
+    const NotaFiscalInutilizacaoDto inutilizada = d_.service->inutilizar(nota.toDto());
+    try {
+        salva_ = d_.service->salvarInutilizada(inutilizada);
+    } catch (const std::exception& e) {
+        // SEFAZ has voided the range already: the operator must know it was not recorded here.
+        throw AppException(QStringLiteral("A faixa foi inutilizada na SEFAZ, mas não foi gravada: ") +
+                           AppException::logTextOf(e));
+    }
+}
+
+void NotaFiscalInutilizacaoCadastroController::afterSave() {
+    if (!salva_) return;
+    notaInutilizada_ = NotaFiscalInutilizacaoStore::fromDto(*salva_);
+    if (d_.lista) d_.lista->notifyOnDataChanged(*salva_, false);
+    setFormChanged(false);
+    if (d_.fechar) d_.fechar();
+}
+
+QCoro::Task<> NotaFiscalInutilizacaoCadastroController::numeracaoNaoUtilizada() {
+    QPointer<NotaFiscalInutilizacaoCadastroController> self(this);
+    auto configurada = std::make_shared<bool>(false);
+    std::function<void()> ler = [repository = d_.nfeConfigRepository, configurada] {
+        *configurada = repository->get().has_value();
+    };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
+    if (falha) std::rethrow_exception(falha);
+    if (!*configurada) throw AppException(QStringLiteral("NFC-e não configurada"));
+    if (!self) co_return;
+    RouteResult aberta = d_.abrirNumeracoesNaoUtilizadas();
+    const RouteAnswer escolhida = co_await std::move(aberta);
+    if (!self || !escolhida || escolhida->typeId() != QMetaType::QVariantMap) co_return;
+    const QVariantMap mapa = escolhida->toMap();
+    NotaFiscalInutilizacaoStore& nota = *notaInutilizada_;
+    if (mapa.contains(QStringLiteral("modelo")))
+        nota.setModelo(EnumModeloHelper::getByValue(mapa.value(QStringLiteral("modelo")).toInt()));
+    if (mapa.contains(QStringLiteral("serie"))) nota.setSerie(mapa.value(QStringLiteral("serie")).toLongLong());
+    if (mapa.contains(QStringLiteral("numeracao"))) {
+        nota.setNumeracaoInicial(mapa.value(QStringLiteral("numeracao")).toLongLong());
+        nota.setNumeracaoFinal(mapa.value(QStringLiteral("numeracao")).toLongLong());
+    }
+}
