@@ -10,8 +10,10 @@
 #include "app/modules/comprovante/documentos/comprovante_cancelamento_sangria_suprimento.h"
 #include "app/modules/comprovante/documentos/comprovante_conferencia_de_caixa.h"
 #include "app/modules/comprovante/documentos/comprovante_crediario.h"
+#include "app/modules/comprovante/documentos/comprovante_cupom_troca.h"
 #include "app/modules/comprovante/documentos/comprovante_fechamento_caixa.h"
 #include "app/modules/comprovante/documentos/comprovante_itens_devolvidos_nao_fiscal.h"
+#include "app/modules/comprovante/documentos/comprovante_mesas_abertas_paf_nfce.h"
 #include "app/modules/comprovante/documentos/comprovante_numero_atendimento.h"
 #include "app/modules/comprovante/documentos/comprovante_pedido_entrega.h"
 #include "app/modules/comprovante/documentos/comprovante_pix.h"
@@ -19,6 +21,7 @@
 #include "app/modules/comprovante/documentos/comprovante_sangria_suprimento.h"
 #include "app/modules/comprovante/documentos/comprovante_ticket.h"
 #include "app/modules/comprovante/documentos/comprovante_transacao_pos.h"
+#include "app/modules/comprovante/documentos/comprovante_transferencias_entre_mesas_paf_nfce.h"
 #include "app/modules/comprovante/documentos/comprovante_venda_nao_fiscal.h"
 #include "app/shared/exceptions/ticket_impressao_exception.h"
 #include "app/modules/configuracoes/submodules/ponto_impressao_config/exceptions/ponto_impressao_exception.h"
@@ -350,6 +353,24 @@ void ComprovanteService::imprimirComprovantePix(const VendaDto& venda, const QLi
 void ComprovanteService::imprimirComprovanteTransacaoPOS(const VendaFormaPagamentoDto& pagamento, bool logo) {
     const ImpressoraConfigDto impressora = impressoraConfig();
     ComprovanteTransacaoPOS(dadosEmpresa(), impressora, logo, pagamento).build();
+}
+
+void ComprovanteService::imprimirCuponsTroca(const VendaDto& venda, const QList<CupomTrocaDto>& cupons, bool logo) {
+    const ImpressoraConfigDto impressora = impressoraConfig();
+    const DadosEmpresaDto empresa = dadosEmpresa();
+    for (const CupomTrocaDto& cupom : cupons) ComprovanteCupomTroca(empresa, impressora, logo, venda, cupom).build();
+}
+
+void ComprovanteService::imprimirMesasAbertasPAFNFCe(
+    const QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto>& mesasAbertas, bool logo) {
+    const ImpressoraConfigDto impressora = impressoraConfig();
+    ComprovanteMesasAbertasPAFNFCe(dadosEmpresa(), impressora, logo, mesasAbertas).build();
+}
+
+void ComprovanteService::imprimirTransferenciasEntreMesasPAFNFCe(
+    const QList<RegistroTransferenciasEntreMesasPAFNFCeDto>& transferencias, bool logo) {
+    const ImpressoraConfigDto impressora = impressoraConfig();
+    ComprovanteTransferenciasEntreMesasPAFNFCe(dadosEmpresa(), impressora, logo, transferencias).build();
 }
 
 void ComprovanteService::imprimirSangriaSuprimento(const std::optional<QString>& observacao, bool logo, double valor) {

@@ -60,6 +60,11 @@ public:
                                 const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
                                 const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) override;
     void imprimirComprovanteTransacaoPOS(const VendaFormaPagamentoDto& pagamento, bool logo) override;
+    void imprimirCuponsTroca(const VendaDto& venda, const QList<CupomTrocaDto>& cupons, bool logo) override;
+    void imprimirMesasAbertasPAFNFCe(const QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto>& mesasAbertas,
+                                     bool logo) override;
+    void imprimirTransferenciasEntreMesasPAFNFCe(const QList<RegistroTransferenciasEntreMesasPAFNFCeDto>& transferencias,
+                                                 bool logo) override;
     void imprimirSangriaSuprimento(const std::optional<QString>& observacao, bool logo, double valor) override;
     void imprimirCancelamentoSangriaSuprimento(const QString& motivoExclusao, bool logo, double valor) override;
     void imprimirFechamentoCaixa(const FechamentoCaixaDto& fechamentoCaixa, const QString& nomeDispositivo,

@@ -6,8 +6,11 @@
 #include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/administrativo/impressora_config/dtos/impressora_config_dto.h"
 #include "app/modules/administrativo/nfe_config/dtos/nfe_config_dto.h"
+#include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_s2_mesa_conta_de_cliente_abertas_paf_nfce_dto.h"
+#include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_transferencias_entre_mesas_paf_nfce_dto.h"
 #include "app/modules/configuracoes/submodules/ponto_impressao_config/dtos/ponto_impressao_config_dto.h"
 #include "app/modules/nota_fiscal/dtos/nota_fiscal_dto.h"
+#include "app/modules/pdv/submodules/cupom_troca/dtos/cupom_troca_dto.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/dtos/fechamento_caixa_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 
@@ -94,6 +97,9 @@ public:
     virtual void imprimirComprovantePix(const VendaDto& venda, const QList<VendaFormaPagamentoDto>& pagamentos, bool logo,
                                         const std::optional<DadosEmpresaDto>& dadosEmpresa = std::nullopt,
                                         const std::optional<ImpressoraConfigDto>& impressoraConfig = std::nullopt) = 0;
+    // One exchange coupon per voucher, in order; a voucher of a line the sale lacks is refused
+    // and stops the rest.
+    virtual void imprimirCuponsTroca(const VendaDto& venda, const QList<CupomTrocaDto>& cupons, bool logo) = 0;
     // The voucher of one POS card transaction (or of its cancellation).
     virtual void imprimirComprovanteTransacaoPOS(const VendaFormaPagamentoDto& pagamento, bool logo) = 0;
 
@@ -105,6 +111,12 @@ public:
     // The session's operations of one payment method; the session must hold its total.
     virtual void imprimirConferenciaDeCaixa(const FechamentoCaixaDto& fechamentoCaixa, EnumFormaPagamento formaPagamento,
                                             const QString& nomeDispositivo, bool logo) = 0;
+
+    // The fiscal menu's reports of open tables and of items moved between tables.
+    virtual void imprimirMesasAbertasPAFNFCe(const QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto>& mesasAbertas,
+                                             bool logo) = 0;
+    virtual void imprimirTransferenciasEntreMesasPAFNFCe(
+        const QList<RegistroTransferenciasEntreMesasPAFNFCeDto>& transferencias, bool logo) = 0;
 
     // The prints that follow the finishing of a sale, by the receipt settings, each after the
     // one before: the DANFE and its non-fiscal receipt, or the sale receipt; the booklet of

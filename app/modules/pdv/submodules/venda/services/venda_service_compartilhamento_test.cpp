@@ -220,6 +220,13 @@ public:
         ADD_FAILURE();
     }
     void imprimirComprovanteTransacaoPOS(const VendaFormaPagamentoDto&, bool) override { ADD_FAILURE(); }
+    void imprimirCuponsTroca(const VendaDto&, const QList<CupomTrocaDto>&, bool) override { ADD_FAILURE(); }
+    void imprimirMesasAbertasPAFNFCe(const QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto>&, bool) override {
+        ADD_FAILURE();
+    }
+    void imprimirTransferenciasEntreMesasPAFNFCe(const QList<RegistroTransferenciasEntreMesasPAFNFCeDto>&, bool) override {
+        ADD_FAILURE();
+    }
     void imprimirSangriaSuprimento(const std::optional<QString>&, bool, double) override { ADD_FAILURE(); }
     void imprimirCancelamentoSangriaSuprimento(const QString&, bool, double) override { ADD_FAILURE(); }
     void imprimirFechamentoCaixa(const FechamentoCaixaDto&, const QString&, bool) override { ADD_FAILURE(); }
