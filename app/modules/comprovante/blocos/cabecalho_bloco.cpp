@@ -1,5 +1,7 @@
 #include "app/modules/comprovante/blocos/cabecalho_bloco.h"
 
+#include <QStringList>
+
 CabecalhoBloco::CabecalhoBloco(IComprovante& comprovante, DadosCabecalho dadosCabecalho, QByteArray logo, bool fiscal,
                                bool logoHabilitada, bool aguardeEmissao)
     : comprovante_(comprovante),
@@ -21,7 +23,10 @@ IComprovante& CabecalhoBloco::build() {
         comprovante_.text(fiscal_ ? d.razaoSocial : nome, centro);
     if (juridica || fiscal_)
         comprovante_.text(QStringLiteral("CNPJ: ") + StringExtension::formatCpfCnpj(d.cpfCnpj), centro);
-    if (!d.endereco.isEmpty()) comprovante_.text(d.endereco, centro);
+    // The address always comes as three lines, any of them empty when its parts are blank;
+    // only the filled ones are printed, so a short address leaves no gap in the header.
+    for (const QString& linha : d.endereco.split(u'\n'))
+        if (!linha.trimmed().isEmpty()) comprovante_.text(linha, centro);
     if (fiscal_) return comprovante_;
     if (!d.telefone.isEmpty()) comprovante_.text(d.telefone, centro);
     comprovante_.text(QStringLiteral("NÃO É DOCUMENTO FISCAL"), centro);

@@ -182,6 +182,46 @@ TEST(ComprovanteServiceTest, TheTestPageExercisesEveryLineAndItsQrCodeReadsBack)
     }
 }
 
+TEST(ComprovanteServiceTest, TheHeaderPrintsOnlyTheAddressLinesThatHoldSomething) {
+    struct Caso {
+        const char* nome;
+        EnderecoDto endereco;
+        QStringList linhas;
+    };
+    EnderecoDto completo;
+    completo.logradouro = QStringLiteral("Rua das Flores");
+    completo.numero = QStringLiteral("100");
+    completo.cep = QStringLiteral("01001-000");
+    completo.pontoReferencia = QStringLiteral("Ao lado do banco");
+    EnderecoDto soRua;
+    soRua.logradouro = QStringLiteral("Rua das Flores");
+    EnderecoDto soReferencia;
+    soReferencia.pontoReferencia = QStringLiteral("Perto da praça");
+    const QList<Caso> casos = {
+        {"three lines", completo,
+         {QStringLiteral("Rua das Flores, 100"), QStringLiteral("CEP: 01001-000"),
+          QStringLiteral("Referencia: Ao lado do banco")}},
+        {"street only", soRua, {QStringLiteral("Rua das Flores")}},
+        {"reference only", soReferencia, {QStringLiteral("Referencia: Perto da praca")}},
+        {"no address", EnderecoDto(), {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        NetworkPrinterCapture impressora;
+        Servico s;
+        s.empresa->dados->endereco = caso.endereco;
+        s.servico.imprimirTeste(impressoraDeRede(impressora.endereco(), 32));
+        QStringList linhas;
+        for (const QString& linha : linhasDoUnico(impressora)) linhas.append(linha.trimmed());
+        // Between the CNPJ and the phone stand the address lines and nothing else.
+        const qsizetype cnpj = linhas.indexOf(QStringLiteral("CNPJ: 12.345.678/0001-95"));
+        const qsizetype fone = linhas.indexOf(QStringLiteral("(11) 3333-4444"));
+        ASSERT_GE(cnpj, 0);
+        ASSERT_GT(fone, cnpj);
+        EXPECT_EQ(linhas.mid(cnpj + 1, fone - cnpj - 1), caso.linhas);
+    }
+}
+
 TEST(ComprovanteServiceTest, ImagePrintersGetOnePngWhoseCodesReadBack) {
     NetworkPrinterCapture impressora;
     Servico s;
