@@ -7,20 +7,17 @@
 #include "app/modules/administrativo/fiscal/pages/configuracao_fiscal_saida_page.h"
 #include "app/modules/administrativo/nfe_config/testdata/nfe_config_database_test.h"
 #include "app/shared/components/busca/busca_widget.h"
-#include "app/shared/components/dialogs/dialog_route.h"
-#include "app/shared/components/main_window/main_window.h"
-#include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "app/app_module_provisorio.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/testdata/routed_screen_test.h"
 #include "testing/screen_testing.h"
 
 namespace fiscal_pages_test {
 
 // The fiscal settings menu and the default outgoing rules on a real database, mounted where
 // the settings menu has them.
-class FiscalPagesTest : public NfeConfigDatabaseTest {
+class FiscalPagesTest : public RoutedScreenTest<NfeConfigDatabaseTest> {
 protected:
     class RootModule : public Module {
     public:
@@ -35,22 +32,9 @@ protected:
         std::shared_ptr<ConfiguracaoFiscalService> service_;
     };
 
-    void SetUp() override {
-        NfeConfigDatabaseTest::SetUp();
-        AppTheme().apply(*qApp);
-        Modular::instance().start(std::make_shared<RootModule>(
-            std::make_shared<ConfiguracaoFiscalService>(std::make_shared<ConfiguracaoFiscalRepositoryLocal>())));
-        window = std::make_unique<MainWindow>();
-        Navigator::instance().setMainWindow(window.get());
-        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
-        Modular::instance().navigate(QStringLiteral("/"));
-    }
-    void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
-        Modular::instance().stop();
-        window.reset();
-        NfeConfigDatabaseTest::TearDown();
+    std::shared_ptr<Module> rootModule() override {
+        return std::make_shared<RootModule>(
+            std::make_shared<ConfiguracaoFiscalService>(std::make_shared<ConfiguracaoFiscalRepositoryLocal>()));
     }
 
     // Opens "Configuração fiscal padrão" from the fiscal settings menu, once its fields are in.
@@ -61,17 +45,6 @@ protected:
         ASSERT_NE(saida, nullptr);
         ScreenTest::click(saida);
         ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("CSOSN ICMS")), nullptr);
-    }
-    static QString texto(const QString& campo) {
-        auto* edit = ScreenTest::find<QLineEdit>(campo);
-        return edit ? edit->text() : QStringLiteral("<none>");
-    }
-    static void digitar(const QString& campo, const QString& novo) {
-        auto* edit = ScreenTest::find<QLineEdit>(campo);
-        ASSERT_NE(edit, nullptr) << campo.toStdString();
-        edit->selectAll();
-        ScreenTest::press(edit, Qt::Key_Backspace);
-        ScreenTest::type(edit, novo);
     }
     // Taps the box `campo` and, in its picker, the row starting with `codigo` (none: closes it).
     static void escolher(const QString& campo, const QString& codigo, QStringList* linhas = nullptr) {
@@ -106,7 +79,6 @@ protected:
         return valores;
     }
 
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(FiscalPagesTest, TheStoredRulesOpenFromTheMenuAndTheEffectiveIcmsFieldsFollowCsosn500) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
@@ -14,18 +13,15 @@
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
-#include "app/shared/components/dialogs/dialog_route.h"
-#include "app/shared/components/main_window/main_window.h"
-#include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/testdata/routed_screen_test.h"
 #include "testing/screen_testing.h"
 
 namespace ncm_produtos_invalidos_page_test {
 
 // "Verificação de NCM" mounted where the settings menu has it, over a real database.
-class NcmProdutosInvalidosPageTest : public ProdutoDatabaseTest {
+class NcmProdutosInvalidosPageTest : public RoutedScreenTest<ProdutoDatabaseTest> {
 protected:
     class RootModule : public Module {
     public:
@@ -46,24 +42,13 @@ protected:
         }
     };
 
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(); }
+
     void SetUp() override {
-        ProdutoDatabaseTest::SetUp();
+        RoutedScreenTest::SetUp();
         db()->execute("INSERT INTO ncm_config (id_ncm_config, sigla_estado, codigo_ncm, excecao, "
                       "valor_tributos_nacional_federal, valor_tributos_importados_federal, valor_tributos_estadual, "
                       "valor_tributos_municipal) VALUES ('n1', 'SP', '10063021', '', 1, 2, 3, 0)");
-        AppTheme().apply(*qApp);
-        Modular::instance().start(std::make_shared<RootModule>());
-        window = std::make_unique<MainWindow>();
-        Navigator::instance().setMainWindow(window.get());
-        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
-        Modular::instance().navigate(QStringLiteral("/"));
-    }
-    void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
-        Modular::instance().stop();
-        window.reset();
-        ProdutoDatabaseTest::TearDown();
     }
 
     void produto(const QString& descricao, const QString& ncm) {
@@ -75,8 +60,6 @@ protected:
         Modular::instance().pushNamed(QStringLiteral("/configuracoes/ncm_produtos_invalidos/"));
         return ScreenTest::shownWhen<QListView>(QStringLiteral("Produtos NCM inválido"));
     }
-
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(NcmProdutosInvalidosPageTest, WithEveryNcmInTheTableTheListIsEmpty) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 #include "app/app_module_provisorio.h"
@@ -11,18 +9,14 @@
 #include "app/modules/administrativo/nfe_config/testdata/nfe_config_database_test.h"
 #include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
-#include "app/shared/components/dialogs/dialog_route.h"
-#include "app/shared/components/main_window/main_window.h"
-#include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/injector.h"
-#include "app/shared/router/modular.h"
+#include "app/shared/testdata/routed_screen_test.h"
 #include "testing/flow_testing.h"
 #include "testing/screen_testing.h"
 
 // The fiscal settings screens on a real database, reached by their routes in a main window;
 // the company data and the start page are placeholders.
-class NfeConfigScreenTest : public NfeConfigDatabaseTest {
+class NfeConfigScreenTest : public RoutedScreenTest<NfeConfigDatabaseTest> {
 protected:
     class RootModule : public Module {
     public:
@@ -55,36 +49,10 @@ protected:
         AppController::Services services_;
     };
 
-    void SetUp() override {
-        NfeConfigDatabaseTest::SetUp();
-        AppTheme().apply(*qApp);
-        Modular::instance().start(
-            std::make_shared<RootModule>(std::shared_ptr<AppController>(app.get(), [](AppController*) {}), services));
-        window = std::make_unique<MainWindow>();
-        Navigator::instance().setMainWindow(window.get());
-        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
-        Modular::instance().navigate(QStringLiteral("/"));
-    }
-    void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
-        Modular::instance().stop();
-        window.reset();
-        NfeConfigDatabaseTest::TearDown();
+    std::shared_ptr<Module> rootModule() override {
+        return std::make_shared<RootModule>(std::shared_ptr<AppController>(app.get(), [](AppController*) {}), services);
     }
 
-    // Replaces a field's text as the operator types it.
-    static void digitar(const QString& campo, const QString& texto) {
-        auto* edit = qobject_cast<QLineEdit*>(ScreenTest::find(campo));
-        ASSERT_NE(edit, nullptr) << campo.toStdString();
-        edit->selectAll();
-        ScreenTest::press(edit, Qt::Key_Backspace);
-        ScreenTest::type(edit, texto);
-    }
-    static QString texto(const QString& campo) {
-        auto* edit = qobject_cast<QLineEdit*>(ScreenTest::find(campo));
-        return edit ? edit->text() : QStringLiteral("<none>");
-    }
     // Answers the next error dialog with OK and gives its message.
     static void aoErro(QString& mensagem) {
         ScreenTest::whenShown(QStringLiteral("dialog error"), [&mensagem](QWidget* dialog) {
@@ -97,6 +65,4 @@ protected:
         QWidget* page = ScreenTest::find(QStringLiteral("Pagina provisoria"));
         return page ? page->property("titulo").toString() : QString();
     }
-
-    std::unique_ptr<MainWindow> window;
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <memory>
+
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/modular.h"
+#include "testing/screen_testing.h"
+
+// Screens reached by their routes in a styled main window at the landscape size, over the
+// database fixture `DatabaseTest`: the router starts at the test's root module, on "/", once
+// the database is ready, and every dialog still open is closed before the router stops.
+template <class DatabaseTest>
+class RoutedScreenTest : public DatabaseTest {
+protected:
+    // The bindings and routes the screens under test are reached through.
+    virtual std::shared_ptr<Module> rootModule() = 0;
+
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        AppTheme().apply(*qApp);
+        Modular::instance().start(rootModule());
+        window = std::make_unique<MainWindow>();
+        Navigator::instance().setMainWindow(window.get());
+        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
+        Modular::instance().navigate(QStringLiteral("/"));
+    }
+    void TearDown() override {
+        ScreenTest::stopWatching();
+        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        Modular::instance().stop();
+        window.reset();
+        DatabaseTest::TearDown();
+    }
+
+    // Replaces a field's text as the operator types it.
+    static void digitar(const QString& campo, const QString& texto) {
+        auto* edit = ScreenTest::find<QLineEdit>(campo);
+        ASSERT_NE(edit, nullptr) << campo.toStdString();
+        edit->selectAll();
+        ScreenTest::press(edit, Qt::Key_Backspace);
+        ScreenTest::type(edit, texto);
+    }
+    static QString texto(const QString& campo) {
+        auto* edit = ScreenTest::find<QLineEdit>(campo);
+        return edit ? edit->text() : QStringLiteral("<none>");
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
