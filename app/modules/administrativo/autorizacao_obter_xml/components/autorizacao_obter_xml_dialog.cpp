@@ -2,13 +2,10 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/modules/administrativo/autorizacao_obter_xml/factories/autorizacao_obter_xml_store_factory.h"
-#include "app/shared/components/dialogs/default_dialog.h"
-#include "app/shared/components/dialogs/dialog_route.h"
-#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/form_entry_dialog.h"
 #include "app/shared/components/form_fields/form_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/icons/app_icons.h"
@@ -56,36 +53,13 @@ QCoro::Task<std::shared_ptr<AutorizacaoObterXmlStore>> AutorizacaoObterXmlDialog
         campo->lineEdit()->setFocus();
     });
 
-    auto* route = new DialogRoute(context);
-    route->setObjectName(QStringLiteral("AutorizacaoObterXmlDialog"));
-    QPointer<DialogRoute> self(route);
-    auto confirmar = [self, form, store, listadas] {
-        if (!self || self->isClosed()) return;
-        if (!form->validate()) {
-            form->setAutovalidate(true);
-            return;
-        }
-        form->save();
-        try {
-            verificarDuplicado(*store, listadas);
-        } catch (...) {
-            ErrorDialog::show(self, std::current_exception());
-            return;
-        }
-        self->closeRoute(true);
-    };
-    QObject::connect(campo->lineEdit(), &QLineEdit::returnPressed, campo, confirmar);
-
-    DefaultDialogOptions dialogOptions;
-    dialogOptions.key = QStringLiteral("AutorizacaoObterXmlDialogCard");
+    FormEntryDialogOptions dialogOptions;
+    dialogOptions.routeKey = QStringLiteral("AutorizacaoObterXmlDialog");
+    dialogOptions.cardKey = QStringLiteral("AutorizacaoObterXmlDialogCard");
     dialogOptions.title = QStringLiteral("CPF/CNPJ autorizado");
-    dialogOptions.textCancelButton = QStringLiteral("CANCELAR");
-    dialogOptions.width = 420;
-    dialogOptions.actions = QList<DialogAction>{
-        DialogAction::textButton(QStringLiteral("CONFIRMAR"), QStringLiteral("btn confirmar"), confirmar)};
-    route->setCard(new DefaultDialog(form, dialogOptions));
-    campo->lineEdit()->setFocus();
-    const RouteAnswer result = co_await DialogRoute::launch(route);
-    if (!result) co_return std::shared_ptr<AutorizacaoObterXmlStore>();
+    dialogOptions.verificar = [store, listadas] { verificarDuplicado(*store, listadas); };
+    dialogOptions.confirmarComEnter = campo->lineEdit();
+    dialogOptions.foco = campo->lineEdit();
+    if (!co_await FormEntryDialog::show(context, form, dialogOptions)) co_return std::shared_ptr<AutorizacaoObterXmlStore>();
     co_return store;
 }

@@ -1,13 +1,10 @@
 #include "app/modules/administrativo/instituicao_financeira/components/adicionar_instituicao_financeira_dialog.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/modules/administrativo/instituicao_financeira/factories/instituicao_financeira_store_factory.h"
-#include "app/shared/components/dialogs/default_dialog.h"
-#include "app/shared/components/dialogs/dialog_route.h"
-#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/form_entry_dialog.h"
 #include "app/shared/components/form_fields/checkbox_form_field.h"
 #include "app/shared/components/form_fields/form_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
@@ -56,35 +53,12 @@ QCoro::Task<std::shared_ptr<InstituicaoFinanceiraStore>> AdicionarInstituicaoFin
     column->addWidget(cnpjCampo);
     column->addWidget(padrao);
 
-    auto* route = new DialogRoute(context);
-    route->setObjectName(QStringLiteral("AdicionarInstituicaoFinanceiraDialog"));
-    QPointer<DialogRoute> self(route);
-    auto confirmar = [self, form, store, listadas] {
-        if (!self || self->isClosed()) return;
-        if (!form->validate()) {
-            form->setAutovalidate(true);
-            return;
-        }
-        form->save();
-        try {
-            verificarDuplicada(*store, listadas);
-        } catch (...) {
-            ErrorDialog::show(self, std::current_exception());
-            return;
-        }
-        self->closeRoute(true);
-    };
-
-    DefaultDialogOptions options;
-    options.key = QStringLiteral("AdicionarInstituicaoFinanceiraDialogCard");
+    FormEntryDialogOptions options;
+    options.routeKey = QStringLiteral("AdicionarInstituicaoFinanceiraDialog");
+    options.cardKey = QStringLiteral("AdicionarInstituicaoFinanceiraDialogCard");
     options.title = QStringLiteral("Instituição financeira");
-    options.textCancelButton = QStringLiteral("CANCELAR");
-    options.width = 420;
-    options.actions = QList<DialogAction>{
-        DialogAction::textButton(QStringLiteral("CONFIRMAR"), QStringLiteral("btn confirmar"), confirmar)};
-    route->setCard(new DefaultDialog(form, options));
-    nomeCampo->lineEdit()->setFocus();
-    const RouteAnswer result = co_await DialogRoute::launch(route);
-    if (!result) co_return std::shared_ptr<InstituicaoFinanceiraStore>();
+    options.verificar = [store, listadas] { verificarDuplicada(*store, listadas); };
+    options.foco = nomeCampo->lineEdit();
+    if (!co_await FormEntryDialog::show(context, form, options)) co_return std::shared_ptr<InstituicaoFinanceiraStore>();
     co_return store;
 }

@@ -2,21 +2,17 @@
 
 #include <QCoroTask>
 
-#include <QFrame>
 #include <memory>
 
-#include "app/modules/administrativo/nfe_config/controllers/nfe_config_controller.h"
+#include "app/modules/administrativo/nfe_config/components/lista_editavel_expanded.h"
 
-class ExpansionTileDefault;
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 
 // "CPF/CNPJ autorizado a obter o XML": the list of CPF/CNPJ allowed to download the company's
 // fiscal XML, edited through "CPF/CNPJ autorizado". Changes stay in the controller until the
-// NF-e settings are saved. With emission off the list can still be opened and emptied, but
-// nothing can be added and the section stays open.
-class AutorizacaoObterXmlExpanded : public QFrame {
+// NF-e settings are saved.
+class AutorizacaoObterXmlExpanded : public ListaEditavelExpanded {
     Q_OBJECT
 public:
     explicit AutorizacaoObterXmlExpanded(std::shared_ptr<NfeConfigController> controller, QWidget* parent = nullptr);
@@ -29,10 +25,6 @@ private:
     void refresh();
     void rebuildRows();
 
-    std::shared_ptr<NfeConfigController> controller_;
-    ExpansionTileDefault* tile_;
     QPushButton* adicionar_;
     QLabel* vazio_;
-    QWidget* linhas_;
-    QVBoxLayout* linhasLayout_;
 };

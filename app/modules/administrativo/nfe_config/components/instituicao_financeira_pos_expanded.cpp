@@ -3,15 +3,9 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/modules/administrativo/instituicao_financeira/components/adicionar_instituicao_financeira_dialog.h"
-#include "app/modules/dashboard/components/expansion_tile_default.h"
-#include "app/shared/components/buttons/button_widget.h"
-#include "app/shared/components/dialogs/confirm_dialog.h"
-#include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/menus/menu_item_habilitado_widget.h"
 
@@ -30,36 +24,44 @@ QCheckBox* caixa(const QString& texto) {
     return box;
 }
 
-}  // namespace instituicao_financeira_pos_expanded
-
-InstituicaoFinanceiraPOSExpanded::InstituicaoFinanceiraPOSExpanded(std::shared_ptr<NfeConfigController> controller,
-                                                                   QWidget* parent)
-    : QFrame(parent), controller_(std::move(controller)) {
-    using namespace instituicao_financeira_pos_expanded;
-    setObjectName(QStringLiteral("InstituicaoFinanceiraPOSExpanded"));
+ExpansionTileDefaultOptions secaoPos() {
     ExpansionTileDefaultOptions options;
     options.icon = AppIcons::cardMachine(24, QColor(0x61, 0x61, 0x61));
     options.title = QStringLiteral("Informações POS");
     options.initiallyExpanded = true;
     options.key = QStringLiteral("Informações POS");
-    tile_ = new ExpansionTileDefault(options);
+    return options;
+}
+
+}  // namespace instituicao_financeira_pos_expanded
+
+InstituicaoFinanceiraPOSExpanded::InstituicaoFinanceiraPOSExpanded(std::shared_ptr<NfeConfigController> controller,
+                                                                   QWidget* parent)
+    : ListaEditavelExpanded(
+          std::move(controller), instituicao_financeira_pos_expanded::secaoPos(),
+          {.altura = 56,
+           .espacamento = 4,
+           .folhaDeEstilo = QStringLiteral("QToolButton { background: #eeeeee; border: none; border-radius: 4px; }")},
+          parent) {
+    using namespace instituicao_financeira_pos_expanded;
+    setObjectName(QStringLiteral("InstituicaoFinanceiraPOSExpanded"));
     habilitado_ = new MenuItemHabilitadoWidget;
     habilitado_->setObjectName(QStringLiteral("Informações POS habilitado"));
-    tile_->setTitleTrailing(habilitado_);
+    tile()->setTitleTrailing(habilitado_);
 
     auto* aviso = new QLabel(
         QStringLiteral("Este recurso solicitará o preenchimento das informações de POS ao finalizar a venda."));
     aviso->setWordWrap(true);
     aviso->setProperty("role", QStringLiteral("small"));
-    tile_->addChild(aviso);
+    tile()->addChild(aviso);
     habilitar_ = caixa(QStringLiteral("Habilitar"));
     habilitar_->setObjectName(QStringLiteral("Informações POS Habilitar"));
     connect(habilitar_, &QCheckBox::clicked, this, [c = controller_](bool valor) {
         c->setFormChanged(true);
         c->nfeConfigStore().setInformacoesPosHabilitado(valor);
     });
-    tile_->addChild(habilitar_);
-    tile_->addChild(negrito(QStringLiteral("Campos obrigatórios:")));
+    tile()->addChild(habilitar_);
+    tile()->addChild(negrito(QStringLiteral("Campos obrigatórios:")));
     instituicaoObrigatoria_ = caixa(QStringLiteral("Instituição financeira"));
     bandeiraObrigatoria_ = caixa(QStringLiteral("Bandeira do cartão"));
     autorizacaoObrigatoria_ = caixa(QStringLiteral("Número de autorização"));
@@ -74,22 +76,11 @@ InstituicaoFinanceiraPOSExpanded::InstituicaoFinanceiraPOSExpanded(std::shared_p
     connect(bandeiraObrigatoria_, &QCheckBox::clicked, this, escrever(&NfeConfigStore::setObrigatorioInformarBandeiraCartao));
     connect(autorizacaoObrigatoria_, &QCheckBox::clicked, this,
             escrever(&NfeConfigStore::setObrigatorioInformarNumeroAutorizacao));
-    for (QCheckBox* box : {instituicaoObrigatoria_, bandeiraObrigatoria_, autorizacaoObrigatoria_}) tile_->addChild(box);
-    tile_->addChild(negrito(QStringLiteral("Instituições financeiras:")));
-    auto* linhas = new QWidget;
-    linhasLayout_ = new QVBoxLayout(linhas);
-    linhasLayout_->setContentsMargins(0, 0, 0, 0);
-    linhasLayout_->setSpacing(4);
-    tile_->addChild(linhas);
-    ButtonWidgetOptions botao;
-    botao.iconWidget = AppIcons::add(20, Qt::white);
-    botao.key = QStringLiteral("Adicionar instituição financeira");
-    adicionar_ = new ButtonWidget([this] { adicionar(); }, QStringLiteral("Adicionar instituição financeira"), botao);
-    tile_->addChild(adicionar_);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(tile_);
+    for (QCheckBox* box : {instituicaoObrigatoria_, bandeiraObrigatoria_, autorizacaoObrigatoria_}) tile()->addChild(box);
+    tile()->addChild(negrito(QStringLiteral("Instituições financeiras:")));
+    tile()->addChild(linhas());
+    adicionar_ = criarBotaoAdicionar(QStringLiteral("Adicionar instituição financeira"), [this] { adicionar(); });
+    tile()->addChild(adicionar_);
     connect(controller_.get(), &NfeConfigController::instituicoesFinanceirasChanged, this,
             &InstituicaoFinanceiraPOSExpanded::rebuildRows);
     connect(&controller_->nfeConfigStore(), &ObservableStore::changed, this, &InstituicaoFinanceiraPOSExpanded::refresh);
@@ -101,8 +92,7 @@ void InstituicaoFinanceiraPOSExpanded::refresh() {
     const bool emissao = store.isNfcHabilitada().value_or(false);
     const bool pos = store.informacoesPosHabilitado();
     habilitado_->setVisible(emissao && pos);
-    tile_->setToggleEnabled(emissao);
-    if (!emissao) tile_->setExpanded(true);
+    aplicarEmissao(emissao, adicionar_);
     habilitar_->setChecked(pos);
     habilitar_->setEnabled(emissao);
     instituicaoObrigatoria_->setChecked(store.obrigatorioInformarInstituicaoFinanceira().value_or(false));
@@ -110,91 +100,58 @@ void InstituicaoFinanceiraPOSExpanded::refresh() {
     autorizacaoObrigatoria_->setChecked(store.obrigatorioInformarNumeroAutorizacao().value_or(false));
     for (QCheckBox* box : {instituicaoObrigatoria_, bandeiraObrigatoria_, autorizacaoObrigatoria_})
         box->setEnabled(emissao && pos);
-    adicionar_->setEnabled(emissao);
 }
 
 void InstituicaoFinanceiraPOSExpanded::rebuildRows() {
-    while (QLayoutItem* item = linhasLayout_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    limparLinhas();
     for (const std::shared_ptr<InstituicaoFinanceiraStore>& listada : controller_->instituicoesFinanceiras()) {
-        auto* linha = new QToolButton;
-        linha->setObjectName(QStringLiteral("Instituição ") + listada->nome());
-        linha->setAutoRaise(true);
-        linha->setCursor(Qt::PointingHandCursor);
-        linha->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        linha->setMinimumHeight(56);
-        linha->setStyleSheet(QStringLiteral("QToolButton { background: #eeeeee; border: none; border-radius: 4px; }"));
-        auto* row = new QHBoxLayout(linha);
-        row->setContentsMargins(16, 4, 8, 4);
-        auto* textos = new QVBoxLayout;
-        textos->setSpacing(2);
-        auto* nome = new QLabel(listada->nome());
-        nome->setStyleSheet(QStringLiteral("font-weight: 600;"));
-        auto* cnpj = new QLabel(listada->cnpj());
-        cnpj->setProperty("role", QStringLiteral("small"));
-        textos->addWidget(nome);
-        textos->addWidget(cnpj);
-        row->addLayout(textos, 1);
-        if (listada->padrao()) {
-            auto* padrao = new QLabel(QStringLiteral("Padrão"));
-            padrao->setObjectName(QStringLiteral("Padrão ") + listada->nome());
-            padrao->setStyleSheet(QStringLiteral(
-                "background: #2e7d32; color: white; border-radius: 10px; padding: 2px 10px; font-weight: 600;"));
-            row->addWidget(padrao);
-        }
-        for (QLabel* label : linha->findChildren<QLabel*>()) label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto* excluir = new QToolButton;
-        excluir->setObjectName(QStringLiteral("Excluir ") + listada->nome());
-        excluir->setToolTip(QStringLiteral("Excluir"));
-        excluir->setAutoRaise(true);
-        excluir->setIcon(QIcon(AppIcons::remove(22, QColor(0xd3, 0x2f, 0x2f))));
-        excluir->setCursor(Qt::PointingHandCursor);
-        row->addWidget(excluir);
-        connect(linha, &QToolButton::clicked, this, [this, listada] { editar(listada); });
-        connect(excluir, &QToolButton::clicked, this, [this, listada] { remover(listada); });
-        linhasLayout_->addWidget(linha);
+        const auto conteudo = [listada](QHBoxLayout* row) {
+            auto* textos = new QVBoxLayout;
+            textos->setSpacing(2);
+            auto* nome = new QLabel(listada->nome());
+            nome->setStyleSheet(QStringLiteral("font-weight: 600;"));
+            auto* cnpj = new QLabel(listada->cnpj());
+            cnpj->setProperty("role", QStringLiteral("small"));
+            textos->addWidget(nome);
+            textos->addWidget(cnpj);
+            row->addLayout(textos, 1);
+            if (listada->padrao()) {
+                auto* padrao = new QLabel(QStringLiteral("Padrão"));
+                padrao->setObjectName(QStringLiteral("Padrão ") + listada->nome());
+                padrao->setStyleSheet(QStringLiteral(
+                    "background: #2e7d32; color: white; border-radius: 10px; padding: 2px 10px; font-weight: 600;"));
+                row->addWidget(padrao);
+            }
+        };
+        adicionarLinha(QStringLiteral("Instituição ") + listada->nome(), listada->nome(), conteudo,
+                       [this, listada] { editar(listada); }, [this, listada] { remover(listada); });
     }
     refresh();
 }
 
 QCoro::Task<> InstituicaoFinanceiraPOSExpanded::adicionar() {
-    QPointer<InstituicaoFinanceiraPOSExpanded> self(this);
     const std::shared_ptr<NfeConfigController> controller = controller_;
-    try {
-        const std::shared_ptr<InstituicaoFinanceiraStore> nova =
-            co_await AdicionarInstituicaoFinanceiraDialog::show(this, nullptr, controller->instituicoesFinanceiras());
-        if (self && nova) controller->adicionarInstituicaoFinanceira(nova);
-    } catch (...) {
-        if (self) ErrorDialog::show(self, std::current_exception());
-    }
+    return editarEntrada<InstituicaoFinanceiraStore>(
+        [this, controller] {
+            return AdicionarInstituicaoFinanceiraDialog::show(this, nullptr, controller->instituicoesFinanceiras());
+        },
+        [controller](std::shared_ptr<InstituicaoFinanceiraStore> nova) { controller->adicionarInstituicaoFinanceira(nova); });
 }
 
 QCoro::Task<> InstituicaoFinanceiraPOSExpanded::editar(std::shared_ptr<InstituicaoFinanceiraStore> listada) {
-    QPointer<InstituicaoFinanceiraPOSExpanded> self(this);
     const std::shared_ptr<NfeConfigController> controller = controller_;
-    try {
-        // A copy, so that cancelling leaves the row as it was.
-        const std::shared_ptr<InstituicaoFinanceiraStore> editada =
-            co_await AdicionarInstituicaoFinanceiraDialog::show(this, listada->clone(), controller->instituicoesFinanceiras());
-        if (self && editada) controller->alterarInstituicaoFinanceira(*editada);
-    } catch (...) {
-        if (self) ErrorDialog::show(self, std::current_exception());
-    }
+    // A copy, so that cancelling leaves the row as it was.
+    return editarEntrada<InstituicaoFinanceiraStore>(
+        [this, controller, listada] {
+            return AdicionarInstituicaoFinanceiraDialog::show(this, listada->clone(), controller->instituicoesFinanceiras());
+        },
+        [controller](std::shared_ptr<InstituicaoFinanceiraStore> editada) {
+            controller->alterarInstituicaoFinanceira(*editada);
+        });
 }
 
 QCoro::Task<> InstituicaoFinanceiraPOSExpanded::remover(std::shared_ptr<InstituicaoFinanceiraStore> listada) {
-    QPointer<InstituicaoFinanceiraPOSExpanded> self(this);
     const std::shared_ptr<NfeConfigController> controller = controller_;
-    ConfirmDialogOptions opcoes;
-    opcoes.textConfirmButton = QStringLiteral("EXCLUIR");
-    const bool confirmado =
-        co_await ConfirmDialog::confirm(this, QString(), QStringLiteral("Excluir instituição financeira?"), opcoes);
-    if (!self || !confirmado) co_return;
-    try {
-        controller->removerInstituicaoFinanceira(listada);
-    } catch (...) {
-        ErrorDialog::show(self, std::current_exception());
-    }
+    return confirmarRemocao(QStringLiteral("Excluir instituição financeira?"),
+                              [controller, listada] { controller->removerInstituicaoFinanceira(listada); });
 }
