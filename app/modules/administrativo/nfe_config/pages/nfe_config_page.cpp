@@ -1,34 +1,7 @@
 #include "app/modules/administrativo/nfe_config/pages/nfe_config_page.h"
 
-#include <QPointer>
-#include <QVBoxLayout>
-
-#include "app/modules/administrativo/nfe_config/components/campos_configuracao_nfe.h"
-#include "app/shared/components/scaffold_form/scaffold_form.h"
-
 NfeConfigPage::NfeConfigPage(std::shared_ptr<NfeConfigController> controller, QWidget* parent)
-    : QWidget(parent), controller_(std::move(controller)) {
+    : NfeConfigFormPage(std::move(controller), QStringLiteral("Nota fiscal"), false, ScaffoldFormOptions(), nullptr,
+                        parent) {
     setObjectName(QStringLiteral("NfeConfigPage"));
-    controller_->setProximaEtapaAoSalvar(false);
-    auto* holder = new QWidget;
-    auto* holderLayout = new QVBoxLayout(holder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    ScaffoldFormOptions options;
-    options.scaffoldKey = QStringLiteral("Nota fiscal");
-    // The fields start from the stored settings, so they are made once these are read.
-    options.onLoaded = [this, holderLayout] {
-        controller_->aplicarCarregado();
-        campos_ = new CamposConfiguracaoNfe(controller_);
-        holderLayout->addWidget(campos_);
-        controller_->setFormChanged(false);
-    };
-    // Another device's series is kept only when the operator says so.
-    options.confirmSave = [c = controller_, self = QPointer<QWidget>(this)]() -> QCoro::Task<bool> {
-        if (!self) co_return false;
-        co_return co_await c->verificarNumerosSerieNFCe(self);
-    };
-    scaffold_ = new ScaffoldForm(QStringLiteral("Nota fiscal"), controller_, {holder}, options);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scaffold_);
 }
