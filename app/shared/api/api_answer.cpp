@@ -13,6 +13,20 @@ QString serverMessage(const nlohmann::ordered_json& body) {
     return {};
 }
 
+// The operator's text for an error answer that brings none of its own: the server's reason
+// phrase is English and stays out of the message.
+QString statusMessage(int status) {
+    switch (status) {
+    case 400: return QStringLiteral("Requisição inválida.");
+    case 401: return QStringLiteral("Token inválido.");
+    case 403: return QStringLiteral("Acesso Negado.");
+    case 404:
+    case 502: return QStringLiteral("Não encontrado");
+    case 500: return QStringLiteral("Erro interno no servidor.");
+    default: return QStringLiteral("O servidor respondeu com o erro HTTP %1.").arg(status);
+    }
+}
+
 }  // namespace
 
 ApiException ApiAnswer::fromNetworkFailure(const HttpNetworkException& failure) {
@@ -37,9 +51,7 @@ nlohmann::ordered_json ApiAnswer::read(const HttpResponse& response, bool unwrap
     }
     if (response.status < 200 || response.status >= 300) {
         QString message = readable ? serverMessage(body) : QString();
-        if (message.isEmpty())
-            message = response.reasonPhrase.isEmpty() ? QStringLiteral("Erro HTTP %1").arg(response.status)
-                                                      : response.reasonPhrase;
+        if (message.isEmpty()) message = statusMessage(response.status);
         throw ApiException(message, response.status);
     }
     if (!readable || !body.is_object())

@@ -84,7 +84,12 @@ TEST_F(OskelApiTest, ErrorStatusesAndUnreadableAnswersFailWithTheOperatorsMessag
     } cases[] = {
         {400, R"({"message":"CNPJ já cadastrado"})", QStringLiteral("CNPJ já cadastrado"), 400},
         {404, R"({"error":"Conta não encontrada"})", QStringLiteral("Conta não encontrada"), 404},
-        {500, "<html>boom</html>", QStringLiteral("Internal Server Error"), 500},
+        // Without a message of the server's own, a Portuguese one by status, never the English
+        // reason phrase.
+        {500, "<html>boom</html>", QStringLiteral("Erro interno no servidor."), 500},
+        {404, "", QStringLiteral("Não encontrado"), 404},
+        {502, "{}", QStringLiteral("Não encontrado"), 502},
+        {503, "", QStringLiteral("O servidor respondeu com o erro HTTP 503."), 503},
         {200, "not json", QStringLiteral("Resposta inválida do servidor."), 200},
         {200, "[1,2]", QStringLiteral("Resposta inválida do servidor."), 200},
     };
