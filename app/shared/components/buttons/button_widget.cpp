@@ -1,6 +1,7 @@
 #include "app/shared/components/buttons/button_widget.h"
 
 #include <QFontMetrics>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPainterPath>
@@ -42,7 +43,8 @@ void ButtonWidget::setUp() {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QFont caption = AppTheme::current().font(fontSize_.value_or(kDefaultFontSize), QFont::DemiBold);
     setFont(caption);
-    if (raised()) {
+    // A button that can act keeps its shadow, shown only while it is enabled.
+    if (action_ && shadow_ && style_ != ButtonDefaultStyle::Transparent) {
         auto* shadow = new QGraphicsDropShadowEffect(this);
         shadow->setBlurRadius(8);
         shadow->setOffset(0, 2);
@@ -50,6 +52,14 @@ void ButtonWidget::setUp() {
         setGraphicsEffect(shadow);
     }
     if (action_) connect(this, &QPushButton::clicked, this, [this] { if (action_) action_(); });
+}
+
+void ButtonWidget::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange) return;
+    if (QGraphicsEffect* shadow = graphicsEffect()) shadow->setEnabled(raised());
+    setCursor(inert() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    update();
 }
 
 bool ButtonWidget::raised() const {

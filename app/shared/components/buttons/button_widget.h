@@ -21,8 +21,8 @@ struct ButtonWidgetOptions {
     QString key{};
 };
 
-// The standard pill-shaped button, stretched to the width it gets. Without an action, or with
-// the Disabled style, it is inert and drawn flat in grey.
+// The standard pill-shaped button, stretched to the width it gets. Without an action, with
+// the Disabled style, or while disabled, it is inert and drawn flat in grey.
 class ButtonWidget : public QPushButton {
     Q_OBJECT
 public:
@@ -32,7 +32,8 @@ public:
     ButtonDefaultStyle style() const { return style_; }
     // Raised look (elevation 2); false for an inert or transparent button.
     bool raised() const;
-    bool inert() const { return !action_; }
+    // Without an action, or switched off (itself or through a parent): drawn flat in grey.
+    bool inert() const { return !action_ || !isEnabled(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -43,6 +44,7 @@ protected:
                  QColor caption, QWidget* parent);
 
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setUp();

@@ -64,6 +64,34 @@ TEST(ButtonWidgetStyle, StyleInertnessAndElevationFollowActionAndStyle) {
     }
 }
 
+TEST(ButtonWidgetStyle, ASwitchedOffButtonIsDrawnAndBehavesAsAnInertOne) {
+    const auto fundo = [](QWidget& botao) {
+        botao.resize(160, 48);
+        return botao.grab().toImage().pixelColor(80, 6);
+    };
+    ButtonWidget semAcao(nullptr, QStringLiteral("SALVAR"));
+    const QColor cinza = fundo(semAcao);
+    // Switched off itself, or through the panel that holds it.
+    for (const bool peloPai : {false, true}) {
+        SCOPED_TRACE(peloPai);
+        QWidget painel;
+        int runs = 0;
+        auto* botao = new ButtonWidget([&runs] { ++runs; }, QStringLiteral("SALVAR"), {}, &painel);
+        const QColor ativo = fundo(*botao);
+        ASSERT_NE(ativo, cinza);
+        (peloPai ? static_cast<QWidget*>(&painel) : botao)->setEnabled(false);
+        EXPECT_TRUE(botao->inert());
+        EXPECT_FALSE(botao->raised());
+        EXPECT_FALSE(botao->graphicsEffect()->isEnabled());
+        EXPECT_EQ(fundo(*botao), cinza);
+        botao->click();
+        EXPECT_EQ(runs, 0);
+        (peloPai ? static_cast<QWidget*>(&painel) : botao)->setEnabled(true);
+        EXPECT_EQ(fundo(*botao), ativo);
+        EXPECT_TRUE(botao->graphicsEffect()->isEnabled());
+    }
+}
+
 TEST(ButtonWidgetStyle, CaptionColoursFollowTheShopsCustomisation) {
     AppTheme::Colors colors = AppTheme::defaultColors();
     colors.primary = QColor(0x12, 0x34, 0x56);
