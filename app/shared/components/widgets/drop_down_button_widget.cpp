@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QStylePainter>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "app/shared/components/theme/app_theme.h"
 
@@ -27,6 +28,15 @@ protected:
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
         painter.drawText(field, Qt::AlignCenter, fontMetrics().elidedText(text, Qt::ElideRight, field.width()));
     }
+    // A wheel turned over the box while it is not focused scrolls the page under it instead
+    // of changing the choice.
+    void wheelEvent(QWheelEvent* event) override {
+        if (!hasFocus()) {
+            event->ignore();
+            return;
+        }
+        QComboBox::wheelEvent(event);
+    }
 };
 
 }  // namespace drop_down_button_widget
@@ -46,6 +56,8 @@ DropDownButtonWidget::DropDownButtonWidget(DropDownButtonOptions options, QWidge
     for (const DropDownItem& item : options_.items) combo_->addItem(item.text, item.value);
     setValue(options_.value);
     combo_->setEnabled(static_cast<bool>(options_.onChanged));
+    // Not focused by the wheel, so a page scrolled over it passes it by.
+    combo_->setFocusPolicy(Qt::StrongFocus);
     combo_->setMinimumHeight(options_.dense ? 36 : 48);
     combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo_->setSizePolicy(options_.expanded ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 
 #include "app/shared/components/buttons/center_box.h"
@@ -100,6 +101,34 @@ TEST_F(WidgetsScreenTest, DropDownReportsPicksValidatesAndSavesItsValue) {
     EXPECT_EQ(fixed.comboBox()->currentText(), QStringLiteral("Caixa 1"));
     fixed.setValue(7);
     EXPECT_FALSE(fixed.value().isValid());
+}
+
+TEST_F(WidgetsScreenTest, TheWheelOverAnUnfocusedDropDownGoesOnToThePageAndChangesNothing) {
+    int mudancas = 0;
+    auto* dropDown = new DropDownButtonWidget({.items = {{QStringLiteral("Simples Nacional"), 1}, {QStringLiteral("MEI"), 4}},
+                                               .value = 1,
+                                               .onChanged = [&mudancas](const QVariant&) { ++mudancas; },
+                                               .key = QStringLiteral("Drop regime")},
+                                              page());
+    dropDown->show();
+    QComboBox* combo = ScreenTest::find<QComboBox>(QStringLiteral("Drop regime"));
+    ASSERT_NE(combo, nullptr);
+    const auto girar = [combo] {
+        const QPointF centro = QRectF(combo->rect()).center();
+        QWheelEvent roda(centro, combo->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &roda);
+        return roda.isAccepted();
+    };
+    // Left unaccepted, a turn of the wheel goes on to the scrolling page that holds the box.
+    EXPECT_FALSE(girar());
+    EXPECT_EQ(dropDown->value(), QVariant(1));
+    EXPECT_EQ(mudancas, 0);
+    EXPECT_EQ(combo->focusPolicy(), Qt::StrongFocus) << "the wheel gives no focus";
+    combo->setFocus();
+    EXPECT_TRUE(girar());
+    EXPECT_EQ(dropDown->value(), QVariant(4));
+    EXPECT_EQ(mudancas, 1);
 }
 
 TEST(BlurPicture, BlursWithinTheBoundsUnderAWhiteVeil) {
