@@ -159,6 +159,10 @@ QCoro::Task<bool> ScaffoldForm::confirmSave() {
 
 QCoro::Task<> ScaffoldForm::saveFromAppBar() {
     if (busy_ || !beginSave()) co_return;
+    co_await confirmAndStore();
+}
+
+QCoro::Task<> ScaffoldForm::confirmAndStore() {
     QPointer<ScaffoldForm> self(this);
     if (!co_await confirmSave() || !self) co_return;
     const QString message = BaseCentralizadaState::ativada() ? QStringLiteral("Salvando na nuvem...")
@@ -245,17 +249,20 @@ QCoro::Task<> ScaffoldForm::confirmLeave() {
     // The sheet stores off the user-interface thread under its own "Salvando..."; the fields
     // are checked on the user-interface thread meanwhile and the outcome is shown once the
     // sheet has closed.
+    // A form with a question of its own before saving only takes its fields in the sheet; the
+    // question and the store follow once the sheet has closed, as from the bar.
     QPointer<ScaffoldForm> self(this);
+    const bool askFirst = static_cast<bool>(options_.confirmSave);
     bool started = false;
     bool stored = false;
     std::exception_ptr failure;
     FormConfirmationWidget sheet;
     sheet.showSave = true;
-    sheet.onSave = [self, task = storeTask(), &started, &stored, &failure] {
+    sheet.onSave = [self, task = storeTask(), askFirst, &started, &stored, &failure] {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [self, &started] { started = self && self->beginSave(); },
             Qt::BlockingQueuedConnection);
-        if (!started) return;
+        if (!started || askFirst) return;
         try {
             stored = task();
         } catch (...) {
@@ -264,6 +271,10 @@ QCoro::Task<> ScaffoldForm::confirmLeave() {
     };
     const bool discarded = co_await sheet.show(this);
     if (!self) co_return;
+    if (started && askFirst) {
+        co_await confirmAndStore();
+        co_return;
+    }
     if (started) finishSave(stored, failure);
     if (!discarded) co_return;
     if (!saved_) Navigator::instance().popRoute();

@@ -70,6 +70,8 @@ private:
     void finishSave(bool stored, std::exception_ptr failure);
 
     QCoro::Task<> saveFromAppBar();
+    // The page's question, then the store under the loading dialog; the fields are taken.
+    QCoro::Task<> confirmAndStore();
     QCoro::Task<> saveFromButton();
     QCoro::Task<> deleteRecord();
     // The guard's notice of an attempt to leave.

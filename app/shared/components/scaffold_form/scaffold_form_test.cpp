@@ -342,6 +342,34 @@ TEST_F(ScaffoldFormTest, SavingFromTheUnsavedChangesSheetSavesAndLeavesClosingTo
     EXPECT_FALSE(closed);
 }
 
+// The page's own question before a save (answered no, then yes).
+class ScaffoldFormQuestionTest : public ScaffoldFormTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ScaffoldFormQuestionTest, SavingFromTheSheetAsksThePagesQuestionFirstAndStoresOnlyWhenConfirmed) {
+    const bool resposta = GetParam();
+    int perguntas = 0;
+    ScaffoldFormOptions options;
+    options.confirmSave = [&perguntas, resposta]() -> QCoro::Task<bool> {
+        ++perguntas;
+        // The sheet has closed before the question is put.
+        EXPECT_EQ(ScreenTest::find(QStringLiteral("FormConfirmationWidget")), nullptr);
+        co_return resposta;
+    };
+    open(std::move(options));
+    editName(QStringLiteral("Joao Pereira"));
+    ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"),
+                          [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Salvar"))); });
+    leave();
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(controller->saves, resposta ? 1 : 0);
+    EXPECT_EQ(controller->afterSaves, resposta ? 1 : 0);
+    EXPECT_EQ(controller->storedRecord().nome,
+              resposta ? QStringLiteral("Joao Pereira") : QStringLiteral("Maria Aparecida da Silva"));
+    EXPECT_FALSE(closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ScaffoldFormQuestionTest, ::testing::Bool());
+
 TEST_F(ScaffoldFormTest, SavingFromTheSheetWithAFieldThatDoesNotValidateKeepsThePageWithTheMessage) {
     open();
     editName(QString());
