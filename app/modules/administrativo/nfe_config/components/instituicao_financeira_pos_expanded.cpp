@@ -120,7 +120,9 @@ void InstituicaoFinanceiraPOSExpanded::rebuildRows() {
                 padrao->setObjectName(QStringLiteral("Padrão ") + listada->nome());
                 padrao->setStyleSheet(QStringLiteral(
                     "background: #2e7d32; color: white; border-radius: 10px; padding: 2px 10px; font-weight: 600;"));
-                row->addWidget(padrao);
+                // A chip of its text's height, centred in the row rather than stretched to it.
+                padrao->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+                row->addWidget(padrao, 0, Qt::AlignVCenter);
             }
         };
         adicionarLinha(QStringLiteral("Instituição ") + listada->nome(), listada->nome(), conteudo,

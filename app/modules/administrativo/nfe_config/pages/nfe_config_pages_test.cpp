@@ -224,6 +224,20 @@ TEST_F(NfeConfigPagesTest, TurningEmissionOnForANewCompanyTakesTheCloudCopy) {
     ScreenTest::saveScreenshot(QStringLiteral("nfe_config_certificado_da_nuvem"));
 }
 
+TEST_F(NfeConfigPagesTest, ACertificateRouteTheServerLacksIsToldInPortugueseAndEmissionStaysOn) {
+    // The stand-in knows no certificate route: it answers 404 with its English text body.
+    OskelApiStandIn api;
+    ASSERT_NE(abrir(), nullptr);
+    QString erro;
+    aoErro(erro);
+    marcar(QStringLiteral("Habilitar emissão de notas"));
+    ASSERT_TRUE(ScreenTest::waitFor([&erro] { return !erro.isEmpty(); }, 10000));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_TRUE(erro.split(u'|').contains(QStringLiteral("Não encontrado"))) << erro.toStdString();
+    EXPECT_FALSE(erro.contains(QStringLiteral("Not Found"))) << erro.toStdString();
+    EXPECT_TRUE(ScreenTest::find<QCheckBox>(QStringLiteral("Habilitar emissão de notas"))->isChecked());
+}
+
 TEST_F(NfeConfigPagesTest, AStoredCompanyIsAskedOnlyWhenTheCloudHoldsAnotherCopy) {
     OskelApiStandIn api;
     configuracaoGravada(QStringLiteral("uuid-1"));
@@ -466,6 +480,14 @@ TEST_F(NfeConfigPagesTest, ThePosPanelFollowsEmissionAndCardDataAndARequiredInst
     ScreenTest::click(ScreenTest::find(QStringLiteral("Adicionar instituição financeira")));
     ASSERT_TRUE(ScreenTest::settle());
     ASSERT_NE(ScreenTest::find(QStringLiteral("Padrão Stone")), nullptr);
+    {
+        // The chip keeps its own height, inside the row and centred in it.
+        QWidget* chip = ScreenTest::find(QStringLiteral("Padrão Stone"));
+        QWidget* linha = ScreenTest::find(QStringLiteral("Instituição Stone"));
+        EXPECT_EQ(chip->height(), chip->sizeHint().height());
+        EXPECT_LT(chip->height(), linha->height() - 8);
+        EXPECT_LE(std::abs(chip->geometry().center().y() - linha->rect().center().y()), 1);
+    }
     // Editing a copy and cancelling leaves the row as it was.
     ScreenTest::whenShown(QStringLiteral("AdicionarInstituicaoFinanceiraDialog"), [](QWidget*) {
         ScreenTest::type(ScreenTest::find(QStringLiteral("Nome")), QStringLiteral(" Pagamentos"));
