@@ -299,6 +299,31 @@ TEST_F(CompartilharNotaDaVendaTest, AnAuthorisedDocumentIsSharedAsItsDanfeAndThe
     EXPECT_EQ(impressora->observacao, QStringLiteral("Entregar no balcão"));
 }
 
+TEST_F(CompartilharNotaDaVendaTest, AnNfeIssuedFromTheSalesNfceGoesWithItAndTheFourFilesAsOneZip) {
+    VendaDto v = vendaSalva();
+    const NotaFiscalDto nfce = servico.emitirNotaFiscal(v);
+    ASSERT_EQ(nfce.situacao, EnumSituacaoNotaFiscal::autorizada);
+    const VendaClienteDto empresa = clienteComEndereco("cli2", QString(), "11.222.333/0001-81");
+    NotaFiscalDto nfe = servico.montarNotaFiscal(v, EnumModelo::NFe, false, empresa, nfce);
+    nfe = servico.transmitirNotaFiscal(nfe);
+    ASSERT_EQ(nfe.situacao, EnumSituacaoNotaFiscal::autorizada);
+    ASSERT_EQ(nfe.idNotaFiscalReferenciada, nfce.base->id);
+
+    servico.compartilharNFCeOuRecebimento(v, DadosEmpresaDto(), {});
+    ASSERT_EQ(compartilhados.arquivos.size(), 1);
+    ASSERT_EQ(nomes(compartilhados.arquivos.last()), QStringList{QStringLiteral("Negociação ") + v.codigoVendaDisplay() + ".zip"});
+    const auto danfe = [](const NotaFiscalDto& nota) {
+        return EnumModeloHelper::descricao(nota.modelo) + QStringLiteral(" %1 Serie %2.pdf").arg(nota.numero).arg(nota.serie);
+    };
+    // The sale's own document first, then the one issued in consequence of it, each PDF then XML.
+    const QStringList dentro = ZipUtils::extract(compartilhados.arquivos.last().first());
+    EXPECT_EQ(nomes(dentro), QStringList({danfe(nfce), nfce.chaveAcesso + ".xml", danfe(nfe), nfe.chaveAcesso + ".xml"}));
+    EXPECT_TRUE(pdfs->gerados.isEmpty()) << "a fiscal sale gets no non-fiscal receipt";
+    QFile xml(dentro.last());
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(xml.readAll().contains("<refNFe>" + nfce.chaveAcesso.toLatin1() + "</refNFe>"));
+}
+
 TEST_F(CompartilharNotaDaVendaTest, AnOfflineDocumentGoesWithoutXmlAndOneAnsweredWithoutAuthorisationIsNotShared) {
     VendaDto offline = vendaSalva();
     const NotaFiscalDto guardada = servico.emitirNotaFiscal(offline, std::nullopt, true);
