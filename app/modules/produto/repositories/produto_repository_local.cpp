@@ -887,6 +887,69 @@ int ProdutoRepositoryLocal::getCountProdutosOrcamentoDorvak() const {
     return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("total")).toInt();
 }
 
+// The columns of the full read the counter's list is made of, under the same names, so the
+// full read's reader fills them and leaves the rest empty.
+QList<ProdutoDto> ProdutoRepositoryLocal::getResumidos(const QString& where, const QVariantList& whereArgs) const {
+    QString sql = QStringLiteral(R"sql(SELECT produto.id_produto, produto.descricao, produto.preco_custo,
+    produto.outros_custos, produto.margem, produto.preco_venda, produto.qtd_estoque,
+    produto.tipo_produto_composicao, produto.limite_sabores, produto.forma_calculo_multissabor,
+    produto.codigo_produto_balanca_etiquetadora, produto.codigo_produto_balanca_etiquetadora_habilitado,
+    produto.exibido_no_autoatendimento, produto.id_prod_unidade,
+    prod_unidade.descricao AS unidade_descricao,
+    prod_unidade.numero_casas_decimais AS unidade_numero_casas_decimais,
+    prod_unidade.pesada_no_caixa AS unidade_pesada_no_caixa,
+    prod_grupo.descricao AS grupo_descricao,
+    prod_subgrupo.descricao AS subgrupo_descricao,
+    prod_subgrupo.id_prod_subgrupo,
+    prod_subgrupo.id_prod_grupo,
+    config_ponto_impressao.id_config_ponto_impressao,
+    config_ponto_impressao.descricao AS ponto_impressao_descricao,
+    config_ponto_impressao.servidor AS ponto_impressao_servidor,
+    config_ponto_impressao.porta AS ponto_impressao_porta,
+    config_ponto_impressao.tamanho_bobina_impressora AS ponto_impressao_tamanho_bobina_impressora,
+    config_ponto_impressao.numero_colunas AS ponto_impressao_numero_colunas,
+    config_ponto_impressao.aumentar_fonte_impressao AS ponto_impressao_aumentar_fonte_impressao,
+    config_ponto_impressao.impressao_habilitada AS ponto_impressao_impressao_habilitada,
+    config_ponto_impressao.monitor_kds_habilitado AS ponto_impressao_monitor_kds_habilitado,
+    config_ponto_impressao.monitor_kds_id_vinculacao AS ponto_impressao_monitor_kds_id_vinculacao
+FROM produto
+INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade
+INNER JOIN prod_grupo ON prod_grupo.id_prod_grupo = produto.id_prod_grupo
+INNER JOIN prod_subgrupo ON prod_subgrupo.id_prod_subgrupo = produto.id_prod_subgrupo
+LEFT JOIN config_ponto_impressao
+    ON config_ponto_impressao.id_config_ponto_impressao = produto.id_config_ponto_impressao
+WHERE produto.data_hora_deletado IS NULL)sql");
+    if (!where.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + where + QLatin1Char(')');
+
+    auto db = database();
+    std::deque<ProdutoDto> lidos;
+    QHash<QString, ProdutoDto*> porId;
+    std::optional<ColunasProduto> colunas;
+    Relacionados relacionados;
+    db->forEachRow(sql, whereArgs, [&](const SqlRowCursor& row) {
+        if (!colunas) colunas.emplace(row);
+        ProdutoDto& produto = lidos.emplace_back();
+        lerProduto(row, *colunas, relacionados, produto);
+        porId.insert(produto.base->id, &produto);
+    });
+    // The barcodes in one statement of their own, instead of a JSON list built per product.
+    db->forEachRow(QStringLiteral("SELECT id_prod_cod_barras, codigo_barra, id_produto FROM prod_cod_barras "
+                                  "WHERE data_hora_deletado IS NULL ORDER BY rowid"),
+                   {}, [&](const SqlRowCursor& row) {
+                       ProdutoDto* produto = porId.value(row.text(2));
+                       if (!produto) return;
+                       ProdCodBarrasDto& codigo = produto->codigosBarras.emplaceBack();
+                       codigo.base = BaseDtoFields();
+                       codigo.base->id = row.text(0);
+                       codigo.codigoBarra = row.text(1);
+                       codigo.idProduto = produto->base->id;
+                   });
+    QList<ProdutoDto> produtos;
+    produtos.reserve(qsizetype(lidos.size()));
+    for (ProdutoDto& produto : lidos) produtos.emplaceBack(std::move(produto));
+    return produtos;
+}
+
 QHash<QString, double> ProdutoRepositoryLocal::getQtdEstoqueProdutos(const QString& where,
                                                                      const QVariantList& whereArgs) const {
     QString sql = QStringLiteral("SELECT produto.id_produto AS id_produto, produto.qtd_estoque AS qtd_estoque "

@@ -56,6 +56,13 @@ public:
     QList<ProdutoDto> getByFilters(const QString& codigoBarras = QString(),
                                    bool somenteComEstoqueAbaixoMinimo = false) const;
 
+    // The live products as the sales counter lists, finds and sells them, far lighter to read
+    // than whole records: id, description, costs, margin and price, stock, composition (with
+    // the multi-flavour record), label-scale code, kiosk flag, unit, group, subgroup, print
+    // point and live barcodes (their ids and codes). Times, fiscal data, platform prices and
+    // the registration screen's texts are left empty: whoever needs them reads the product by
+    // id. `where` (SQL written in code) narrows them.
+    QList<ProdutoDto> getResumidos(const QString& where = QString(), const QVariantList& whereArgs = {}) const;
     // The live products as the tax-data service takes them; `where` (SQL written in code)
     // narrows them.
     QList<ProdutoDorvakDto> getProdutosDorvak(const QString& where = QString(), const QVariantList& whereArgs = {}) const;

@@ -624,4 +624,82 @@ TEST_F(ProdutoRepositoryTest, CostManagementSetsPricesAndKeepsTheLastChangeTime)
     EXPECT_EQ(lido.base->dataHoraUltimaAlteracao, p.base->dataHoraUltimaAlteracao);
 }
 
+
+// The counter's light read carries, for every live product, what the full read gives for the
+// fields the counter uses, and nothing of the rest.
+TEST_F(ProdutoRepositoryTest, TheCountersReadMatchesTheFullReadOnTheFieldsItCarries) {
+    db()->execute("INSERT INTO config_ponto_impressao (id_config_ponto_impressao, descricao, servidor, porta, "
+                  "tamanho_bobina_impressora, aumentar_fonte_impressao, numero_colunas, impressao_habilitada) "
+                  "VALUES ('pi', 'Cozinha', '10.0.0.9', '9100', 58, 1, 32, 1)");
+    ProdutoDto pizza = novoProduto("Pizza grande");
+    pizza.prodUnidade = unidade("KG");
+    pizza.precoCusto = 10;
+    pizza.outrosCustos = 5;
+    pizza.margem = 40;
+    pizza.precoVenda = 12.345;
+    pizza.ncm = "21069090";
+    pizza.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
+    pizza.multissabor = ProdMultissaborDto();
+    pizza.multissabor->limiteSabores = 3;
+    pizza.multissabor->formaCalculoMultissabor = EnumFormaCalculoMultissabor::maiorPreco;
+    pizza.pontoImpressao = PontoImpressaoConfigDto();
+    pizza.pontoImpressao->base.id = "pi";
+    pizza.codigosBarras = {codigoBarras("7891"), codigoBarras("7892")};
+    const QString idPizza = salvar(pizza).base->id;
+    ProdutoDto agua = novoProduto("Água");
+    agua.precoVenda = 3.5;
+    agua.codigosBarras = {codigoBarras("555")};
+    const QString idAgua = salvar(agua).base->id;
+    const QString idApagado = salvar(novoProduto("Apagado")).base->id;
+    db()->execute("UPDATE produto SET data_hora_deletado = '2026-01-01T00:00:00.000' WHERE id_produto = ?", {idApagado});
+    db()->execute("UPDATE prod_cod_barras SET data_hora_deletado = '2026-01-01T00:00:00.000' WHERE codigo_barra = '7892'");
+
+    QHash<QString, ProdutoDto> completos;
+    for (const ProdutoDto& p : repository.getFull()) completos.insert(p.base->id, p);
+    const QList<ProdutoDto> resumidos = repository.getResumidos();
+    QStringList ids;
+    for (const ProdutoDto& r : resumidos) {
+        ids << r.base->id;
+        SCOPED_TRACE(r.descricao.toStdString());
+        const ProdutoDto& c = completos.value(r.base->id);
+        EXPECT_EQ(r.descricao, c.descricao);
+        EXPECT_EQ(r.precoVenda, c.precoVenda);
+        EXPECT_EQ(r.precoCusto, c.precoCusto);
+        EXPECT_EQ(r.outrosCustos, c.outrosCustos);
+        EXPECT_EQ(r.margem, c.margem);
+        EXPECT_EQ(r.qtdEstoque, c.qtdEstoque);
+        EXPECT_EQ(r.tipoProdutoComposicao, c.tipoProdutoComposicao);
+        EXPECT_EQ(bool(r.multissabor), bool(c.multissabor));
+        if (r.multissabor) {
+            EXPECT_EQ(r.multissabor->formaCalculoMultissabor, c.multissabor->formaCalculoMultissabor);
+        }
+        EXPECT_EQ(r.codigoProdutoBalancaEtiquetadora, c.codigoProdutoBalancaEtiquetadora);
+        EXPECT_EQ(r.prodUnidade.base->id, c.prodUnidade.base->id);
+        EXPECT_EQ(r.prodUnidade.descricao, c.prodUnidade.descricao);
+        EXPECT_EQ(r.prodUnidade.numeroCasasDecimais, c.prodUnidade.numeroCasasDecimais);
+        EXPECT_EQ(r.prodUnidade.pesadaNoCaixa, c.prodUnidade.pesadaNoCaixa);
+        EXPECT_EQ(r.prodGrupo.base->id, c.prodGrupo.base->id);
+        EXPECT_EQ(r.prodGrupo.descricao, c.prodGrupo.descricao);
+        EXPECT_EQ(r.prodSubgrupo.base->id, c.prodSubgrupo.base->id);
+        EXPECT_EQ(bool(r.pontoImpressao), bool(c.pontoImpressao));
+        if (r.pontoImpressao) {
+            EXPECT_EQ(r.pontoImpressao->servidor, c.pontoImpressao->servidor);
+        }
+        QStringList codigosResumidos, codigosCompletos;
+        for (const auto& b : r.codigosBarras) codigosResumidos << b.codigoBarra + "@" + b.idProduto;
+        for (const auto& b : c.codigosBarras) codigosCompletos << b.codigoBarra + "@" + b.idProduto;
+        codigosResumidos.sort();
+        codigosCompletos.sort();
+        EXPECT_EQ(codigosResumidos, codigosCompletos);
+        EXPECT_TRUE(r.ncm.isNull());
+    }
+    ids.sort();
+    QStringList esperados{idPizza, idAgua};
+    esperados.sort();
+    EXPECT_EQ(ids, esperados);
+    const QList<ProdutoDto> caros = repository.getResumidos("preco_venda > ?", {5});
+    ASSERT_EQ(caros.size(), 1);
+    EXPECT_EQ(caros.first().base->id, idPizza);
+}
+
 }  // namespace produto_repository_test

@@ -90,6 +90,11 @@ QList<ProdutoDto> ProdutoService::getProdutosAutoatendimento(bool apenasComEstoq
     return getAllWhere(where, arguments);
 }
 
+QList<ProdutoDto> ProdutoService::getProdutosPdv(bool apenasComEstoque, bool autoatendimento) const {
+    const auto [where, arguments] = filtroProdutosPdv(apenasComEstoque, autoatendimento);
+    return repository().getResumidos(where, arguments);
+}
+
 QHash<QString, double> ProdutoService::getQtdEstoqueProdutos(bool apenasComEstoque, bool autoatendimento) const {
     const auto [where, arguments] = filtroProdutosPdv(apenasComEstoque, autoatendimento);
     return repository().getQtdEstoqueProdutos(where, arguments);
