@@ -75,7 +75,8 @@ void PdvController::carregarLimiteCpf(const std::optional<AppConfigDto>& config)
 }
 
 void PdvController::load(EnumTipoVenda tipoVenda, std::shared_ptr<VendaStore> venda,
-                         std::shared_ptr<VendaClienteStore> vendaCliente) {
+                         std::shared_ptr<VendaClienteStore> vendaCliente,
+                         std::optional<EnumStatusMesaComanda> statusMesaComanda) {
     set(isLoading_, true);
     struct FimDoLoad {
         PdvController& c;
@@ -108,6 +109,7 @@ void PdvController::load(EnumTipoVenda tipoVenda, std::shared_ptr<VendaStore> ve
                 }
             }
         }
+        statusMesaComanda_ = statusMesaComanda;
         verificarCaixaAberto();
         dadosEmpresa_ = s_.dadosEmpresaService->get();
         if (!dadosEmpresa_) throw AppException(QStringLiteral("Os dados da empresa não foram cadastrados."));
@@ -168,6 +170,7 @@ std::optional<NfeConfigDto> PdvController::carregarNfeConfig() {
 std::optional<ContaDigitalConfigDto> PdvController::carregarContaDigitalConfig() {
     if (!a_.contaDigitalConfigService) return contaDigitalConfig_;
     contaDigitalConfig_ = a_.contaDigitalConfigService->get();
+    contaDigitalConfigStore_ = ContaDigitalConfigStoreFactory::fromDto(contaDigitalConfig_);
     notify();
     return contaDigitalConfig_;
 }
@@ -272,46 +275,6 @@ bool PdvController::podeAvancarPagamentoPdv() const {
 bool PdvController::hideTotaisSangriaSuprimento() const {
     if (!s_.appController || s_.appController->operadorAdmin() || s_.appController->operadorGerente()) return false;
     return enableTotaisSangriaSuprimento_ && permissoes_ && permissoes_->validarVisualizacaoTotaisCaixa;
-}
-
-void PdvController::verificarCaixaAberto() { set(temCaixaAberto_, s_.fechamentoCaixaService->temCaixaAberto(idDispositivo())); }
-
-void PdvController::abrirCaixa(const QString& idDispositivo, const QDateTime& dataAbertura, double valor) {
-    s_.fechamentoCaixaService->abrirCaixa(idDispositivo, dataAbertura, valor);
-    verificarCaixaAberto();
-}
-
-std::unique_ptr<FechamentoCaixaStore> PdvController::getCaixa() {
-    return FechamentoCaixaStore::fromDto(s_.fechamentoCaixaService->getCurrent(idDispositivo()));
-}
-
-namespace {
-
-template <typename Dto, typename Service>
-void salvarMovimento(Service& service, AppController* app, const QString& idDispositivo, const QString& observacao,
-                     double valor) {
-    Dto movimento;
-    movimento.base = BaseDtoFields();
-    movimento.valor = valor;
-    movimento.idDispositivo = idDispositivo;
-    if (app && app->operador() && app->operador()->base) movimento.idOperador = app->operador()->base->id;
-    movimento.observacao = observacao;
-    try {
-        service.saveOrUpdate(movimento);
-    } catch (const std::exception& e) {
-        Logger::saveLogFile(e);
-        throw;
-    }
-}
-
-}  // namespace
-
-void PdvController::realizarSangria(const QString& observacao, double valor) {
-    salvarMovimento<SangriaDto>(*s_.sangriaService, s_.appController, idDispositivo(), observacao, valor);
-}
-
-void PdvController::realizarSuprimento(const QString& observacao, double valor) {
-    salvarMovimento<SuprimentoDto>(*s_.suprimentoService, s_.appController, idDispositivo(), observacao, valor);
 }
 
 void PdvController::sairAutoatendimento(const OperadorDto& operador) {

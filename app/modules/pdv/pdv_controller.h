@@ -12,16 +12,19 @@
 #include "app/modules/administrativo/config_autoatendimento/services/i_config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
+#include "app/modules/administrativo/config_conta_digital/stores/conta_digital_config_store.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/i_config_mesas_comandas_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
+#include "app/modules/mesas_comandas/enums/enum_status_mesa_comanda.h"
 #include "app/modules/pdv/dtos/desconto_dto.h"
 #include "app/modules/pdv/enums/paginas_pdv_enum.h"
 #include "app/modules/pdv/interfaces/i_pdv_dialogos.h"
 #include "app/modules/pdv/submodules/autoatendimento/services/i_modo_quiosque_service.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/comprovantes_caixa_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/stores/fechamento_caixa_store.h"
 #include "app/modules/pdv/submodules/sangria/services/sangria_service.h"
@@ -77,6 +80,8 @@ public:
         std::shared_ptr<IContaDigitalConfigService> contaDigitalConfigService;
         std::shared_ptr<IConfigAutoatendimentoService> configAutoatendimentoService;
         std::shared_ptr<IModoQuiosqueService> modoQuiosqueService;
+        // The drawer, the printer's state and the cash receipts.
+        std::shared_ptr<ComprovantesCaixaService> comprovantesCaixaService;
     };
 
     explicit PdvController(Servicos servicos, QObject* parent = nullptr);
@@ -88,7 +93,8 @@ public:
     // the given customer for a delivery). Refuses a finished sale and a store without company
     // data; `isLoading` is false afterwards in every case.
     void load(EnumTipoVenda tipoVenda, std::shared_ptr<VendaStore> venda = nullptr,
-              std::shared_ptr<VendaClienteStore> vendaCliente = nullptr);
+              std::shared_ptr<VendaClienteStore> vendaCliente = nullptr,
+              std::optional<EnumStatusMesaComanda> statusMesaComanda = std::nullopt);
     // A new empty sale of the same kind, the quantity back to 1 and the search emptied.
     void limparOperacao();
     // Stops the stock reaction and the pending search, and forgets the tables-and-tabs settings.
@@ -125,6 +131,10 @@ public:
     const std::optional<PermissoesDto>& permissoes() const { return permissoes_; }
     const std::optional<NfeConfigDto>& nfeConfig() const { return nfeConfig_; }
     const std::optional<ContaDigitalConfigDto>& contaDigitalConfig() const { return contaDigitalConfig_; }
+    // `contaDigitalConfig` as a store; the same store until the settings are read again.
+    const std::shared_ptr<ContaDigitalConfigStore>& contaDigitalConfigStore() const { return contaDigitalConfigStore_; }
+    // The status of the table or tab the sale was opened from, for the title's badge.
+    std::optional<EnumStatusMesaComanda> statusMesaComanda() const { return statusMesaComanda_; }
     const std::optional<ConfigMesasComandasDto>& configMesasComandas() const { return configMesasComandas_; }
     const ConfigAutoatendimentoDto& configAutoatendimento() const { return configAutoatendimento_; }
     bool mostrarPagos() const { return mostrarPagos_; }
@@ -222,8 +232,18 @@ public:
     // --- Cash register ---------------------------------------------------------------------
     void verificarCaixaAberto();
     void validarCaixaAberto() { s_.fechamentoCaixaService->validarCaixaAberto(); }
+    // The opening dialog while this device has no open session, an authorised operator asked
+    // first in the kiosk; whether the register is open is read again unless permission was refused.
+    QCoro::Task<> abrirCaixaDialog();
     // Opens this device's session; the drawer opens afterwards.
     void abrirCaixa(const QString& idDispositivo, const QDateTime& dataAbertura, double valor);
+    // Opens the cash drawer of an enabled printer; a failure is only logged.
+    void abrirGavetaSemExibirErro();
+    // The main printer is enabled; false without printer settings.
+    bool verificaImpressora() const;
+    // The receipt of a withdrawal (`isSangria`) or deposit, when the receipt settings, read
+    // again, ask for it; its printing failures reach the caller.
+    QCoro::Task<> imprimirSangriaSuprimento(bool isSangria, const QString& observacao, double valor);
     // The device's latest session, none without one.
     std::unique_ptr<FechamentoCaixaStore> getCaixa();
     // A withdrawal (negative value) or deposit of this device and operator. A save that fails
@@ -283,6 +303,8 @@ private:
     std::optional<PermissoesDto> permissoes_;
     std::optional<NfeConfigDto> nfeConfig_;
     std::optional<ContaDigitalConfigDto> contaDigitalConfig_;
+    std::shared_ptr<ContaDigitalConfigStore> contaDigitalConfigStore_ = ContaDigitalConfigStoreFactory::fromDto(std::nullopt);
+    std::optional<EnumStatusMesaComanda> statusMesaComanda_;
     std::optional<ConfigMesasComandasDto> configMesasComandas_;
     ConfigAutoatendimentoDto configAutoatendimento_;
     bool inicioAutoatendimento_ = false;
@@ -300,6 +322,13 @@ private:
     PaginasPdvEnum paginaPrincipalPdv_ = PaginasPdvEnum::produtos;
     QList<ProdutoPdv> produtos_;
     IndiceBuscaProdutos indice_;
+    // The words of the last word search and the positions of the products holding them all,
+    // whatever the group; forgotten whenever the products are loaded again.
+    struct UltimaBuscaPorPalavras {
+        QStringList palavras;
+        std::vector<int> posicoes;
+    };
+    std::optional<UltimaBuscaPorPalavras> ultimaBuscaPorPalavras_;
     AppTimer debounce_;
     QMetaObject::Connection reacaoAlteracaoEstoque_;
 };

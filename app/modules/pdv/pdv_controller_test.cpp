@@ -14,6 +14,7 @@
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
@@ -68,6 +69,27 @@ public:
         pedidos << QStringLiteral("falha: ") + mensagem;
         co_return opcoesFalha.isEmpty() ? OpcaoFalhaBalanca::nenhuma : opcoesFalha.takeFirst();
     }
+    QList<bool> permissoes;
+    QList<EnumTipoAutenticacao> tiposPermissao;
+    QStringList textosPermissao;
+
+    QCoro::Task<std::optional<OperadorDto>> solicitarPermissao(const QString& mensagem, const QString& textoPermissao,
+                                                               EnumTipoAutenticacao tipo) override {
+        pedidos << QStringLiteral("permissão: ") + mensagem;
+        tiposPermissao << tipo;
+        textosPermissao << textoPermissao;
+        if (permissoes.isEmpty() || !permissoes.takeFirst()) co_return std::nullopt;
+        OperadorDto supervisor;
+        supervisor.login = QStringLiteral("supervisor");
+        co_return supervisor;
+    }
+    // Opens the register as the dialog's "ABRIR CAIXA" does.
+    std::shared_ptr<IFechamentoCaixaService> caixas;
+    QCoro::Task<> aberturaCaixa() override {
+        pedidos << QStringLiteral("abertura");
+        caixas->abrirCaixa(QStringLiteral("d1"), QDateTime(QDate(2026, 1, 2), QTime(9, 0)), 0);
+        co_return;
+    }
 };
 
 // The platform's screen pinning as a test sees it: it counts the requests and may fail.
@@ -116,6 +138,7 @@ protected:
         db()->execute("UPDATE produto SET codigo_produto_balanca_etiquetadora = 123 WHERE id_produto = 'picanha'");
         db()->execute("UPDATE produto SET qtd_estoque = 10");  // a save never moves stock
         servicos.dialogos = dialogos;
+        dialogos->caixas = servicos.fechamentoCaixaService;
         VendaService::Dependencias vendas;
         vendas.repository = std::make_shared<VendaRepositoryLocal>();
         adicionais.vendaService = std::make_shared<VendaService>(vendas);
@@ -683,6 +706,154 @@ TEST_F(PdvControllerTest, LimparOperacaoStartsANewSaleOfTheSameKind) {
     EXPECT_EQ(controller->textoPesquisa(), "");
     EXPECT_FALSE(controller->showTextFieldBuscaProduto());
     EXPECT_FALSE(controller->qtdVendasCliente());
+}
+
+TEST_F(PdvControllerTest, OpeningTheRegisterAsksTheKioskForPermissionAndShowsTheDialogOnlyWhenClosed) {
+    struct Caso {
+        const char* quando;
+        EnumTipoVenda tipo;
+        bool jaAberto;
+        std::optional<bool> permissao;  // none: not asked
+        QStringList pedidos;
+        bool abertoDepois;
+    };
+    const QString permissao = QStringLiteral("permissão: Necessário permissão para abrir o caixa.");
+    for (const Caso& caso : {
+             Caso{"balcão fechado", EnumTipoVenda::negociacao, false, std::nullopt, {"abertura"}, true},
+             Caso{"balcão já aberto", EnumTipoVenda::negociacao, true, std::nullopt, {}, true},
+             Caso{"quiosque sem permissão", EnumTipoVenda::autoatendimento, false, false, {permissao}, false},
+             Caso{"quiosque com permissão", EnumTipoVenda::autoatendimento, false, true, {permissao, "abertura"}, true},
+         }) {
+        SCOPED_TRACE(caso.quando);
+        db()->execute("DELETE FROM fechamento_caixa");
+        PdvController c(servicos, adicionais);
+        c.load(caso.tipo);
+        // Opened elsewhere: the counter learns it only from the refresh at the end.
+        if (caso.jaAberto) servicos.fechamentoCaixaService->abrirCaixa("d1", relogio.now().addSecs(-60), 0);
+        EXPECT_FALSE(c.temCaixaAberto());
+        dialogos->pedidos.clear();
+        if (caso.permissao) dialogos->permissoes << *caso.permissao;
+        ScreenTest::await(c.abrirCaixaDialog());
+        EXPECT_EQ(dialogos->pedidos, caso.pedidos);
+        EXPECT_EQ(c.temCaixaAberto(), caso.abertoDepois);
+        EXPECT_EQ(count("SELECT count(*) FROM fechamento_caixa"), caso.abertoDepois ? 1 : 0);
+    }
+    EXPECT_EQ(dialogos->tiposPermissao,
+              (QList<EnumTipoAutenticacao>{EnumTipoAutenticacao::abrirCaixaNoAutoatendimento,
+                                           EnumTipoAutenticacao::abrirCaixaNoAutoatendimento}));
+    EXPECT_EQ(dialogos->textosPermissao.last(), "Permissão concedida para abrir o caixa de dentro do Autoatendimento.");
+}
+
+// The main printer, in memory, prints to a capture; the receipt settings are the database's.
+TEST_F(PdvControllerTest, WithdrawalAndDepositReceiptsFollowTheirOwnReceiptSettings) {
+    NetworkPrinterCapture impressora;
+    auto recibos = std::make_shared<comprovante_fixture::Servico>();
+    recibos->impressora->dados = comprovante_fixture::impressoraDeRede(impressora.endereco());
+    adicionais.comprovantesCaixaService = std::make_shared<ComprovantesCaixaService>(
+        std::shared_ptr<IComprovanteService>(recibos, &recibos->servico), recibos->impressora,
+        adicionais.configComprovantesService);
+    PdvController c(servicos, adicionais);
+    c.load(EnumTipoVenda::negociacao);
+    EXPECT_TRUE(c.verificaImpressora());
+
+    struct Caso {
+        const char* quando;
+        bool sangria, suprimento;  // the two receipt settings
+        bool isSangria;
+        QString observacao;  // blank: none
+        double valor;
+        QStringList linhas;  // what the job shows (the printer drops accents); empty: nothing printed
+        QString valorImpresso;
+    };
+    for (const Caso& caso : {
+             Caso{"sangria ligada", true, false, true, "banco", -50, {"SANGRIA", "Observacao: banco"}, "R$ 50,00"},
+             Caso{"sangria desligada", false, true, true, "banco", -50, {}, {}},
+             Caso{"suprimento ligado", false, true, false, "troco", 20, {"SUPRIMENTO", "Observacao: troco"}, "R$ 20,00"},
+             Caso{"abertura, sem observação", false, true, false, "", 100, {"SUPRIMENTO"}, "R$ 100,00"},
+             Caso{"suprimento desligado", true, false, false, "troco", 20, {}, {}},
+         }) {
+        SCOPED_TRACE(caso.quando);
+        db()->execute("UPDATE config_comprovantes SET habilitado_sangria = ?, habilitado_suprimento = ?",
+                      {int(caso.sangria), int(caso.suprimento)});
+        const qsizetype antes = impressora.jobs().size();
+        ScreenTest::await(c.imprimirSangriaSuprimento(caso.isSangria, caso.observacao, caso.valor));
+        EXPECT_EQ(c.configComprovantes().habilitadoSangria, caso.sangria);
+        if (caso.linhas.isEmpty()) {
+            EXPECT_FALSE(impressora.esperarJobs(int(antes) + 1, 300));
+            continue;
+        }
+        ASSERT_TRUE(impressora.esperarJobs(int(antes) + 1));
+        const QStringList linhas = EscPosDecoder::linhas(impressora.jobs().last());
+        for (const QString& linha : caso.linhas) EXPECT_TRUE(comprovante_fixture::temTexto(linhas, linha)) << linha.toStdString();
+        EXPECT_EQ(comprovante_fixture::temTexto(linhas, "Observacao"), !caso.observacao.isEmpty());
+        EXPECT_TRUE(comprovante_fixture::temPar(linhas, "Dinheiro", caso.valorImpresso));
+    }
+
+    // A printer turned off or never set up is told to the dialog's printing step, which
+    // offers to retry.
+    db()->execute("UPDATE config_comprovantes SET habilitado_sangria = 1");
+    recibos->impressora->dados->impressoraHabilitada = false;
+    EXPECT_FALSE(c.verificaImpressora());
+    EXPECT_EQ(erro(c.imprimirSangriaSuprimento(true, QString(), -5)), "Impressora não habilitada.");
+    recibos->impressora->dados.reset();
+    EXPECT_FALSE(c.verificaImpressora());
+    EXPECT_EQ(erro(c.imprimirSangriaSuprimento(true, QString(), -5)), "Impressora não configurada.");
+}
+
+// The drawer is sent from a worker; the capture waits for what reaches the printer.
+TEST_F(PdvControllerTest, OpeningTheRegisterOpensTheDrawerOfAnEnabledPrinterAndNeverFailsOnIt) {
+    const QByteArray comandoDaGaveta("\x1b\x70\x00\x19\xfa", 5);
+    struct Caso {
+        const char* quando;
+        bool habilitada;
+        QString comando;
+        bool abre;
+    };
+    for (const Caso& caso : {Caso{"impressora habilitada", true, "27,112,0,25,250", true},
+                             Caso{"impressora desligada", false, "27,112,0,25,250", false},
+                             Caso{"comando inválido", true, "abrir", false}}) {
+        SCOPED_TRACE(caso.quando);
+        db()->execute("DELETE FROM suprimento");
+        db()->execute("DELETE FROM fechamento_caixa");
+        NetworkPrinterCapture impressora;
+        auto recibos = std::make_shared<comprovante_fixture::Servico>();
+        ImpressoraConfigDto config = comprovante_fixture::impressoraDeRede(impressora.endereco());
+        config.impressoraHabilitada = caso.habilitada;
+        config.gavetaDinheiroHabilitado = true;
+        config.gavetaModeloImpressora = EnumGavetaDinheiroImpressora::personalizado;
+        config.gavetaComandoAbertura = caso.comando;
+        recibos->impressora->dados = config;
+        adicionais.comprovantesCaixaService = std::make_shared<ComprovantesCaixaService>(
+            std::shared_ptr<IComprovanteService>(recibos, &recibos->servico), recibos->impressora,
+            adicionais.configComprovantesService);
+        PdvController c(servicos, adicionais);
+        c.load(EnumTipoVenda::negociacao);
+        EXPECT_NO_THROW(c.abrirCaixa("d1", relogio.now(), 50));
+        EXPECT_TRUE(c.temCaixaAberto());
+        EXPECT_EQ(impressora.esperarJobs(1, caso.abre ? 10000 : 300), caso.abre);
+        if (caso.abre) {
+            EXPECT_TRUE(impressora.jobs().first().contains(comandoDaGaveta));
+        }
+    }
+}
+
+TEST_F(PdvControllerTest, TheTableStatusAndTheDigitalAccountStoreComeWithTheLoad) {
+    controller->load(EnumTipoVenda::atendimento, nullptr, nullptr, EnumStatusMesaComanda::emFechamento);
+    EXPECT_EQ(controller->statusMesaComanda(), EnumStatusMesaComanda::emFechamento);
+    const auto semConta = controller->contaDigitalConfigStore();
+    ASSERT_TRUE(semConta);
+    EXPECT_FALSE(semConta->habilitadoPixPdv());
+    EXPECT_EQ(controller->contaDigitalConfigStore(), semConta);
+
+    VendaBancoFixture::inserir(*db(), "config_conta_digital",
+                               {{"id_config_conta_digital", "cd"}, {"habilitado", 1}, {"token", "tk"}, {"habilitado_pix_pdv", 1}});
+    controller->load(EnumTipoVenda::atendimento);
+    EXPECT_FALSE(controller->statusMesaComanda());
+    const auto comConta = controller->contaDigitalConfigStore();
+    EXPECT_NE(comConta, semConta);
+    EXPECT_TRUE(comConta->habilitadoPixPdv());
+    EXPECT_EQ(comConta->token(), "tk");
+    EXPECT_EQ(controller->contaDigitalConfigStore(), comConta);
 }
 
 }  // namespace pdv_controller_test

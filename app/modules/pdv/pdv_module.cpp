@@ -4,17 +4,24 @@
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/balanca_checkout_config/repositories/balanca_checkout_config_repository_local.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/repositories/config_balanca_etiquetadora_repository_local.h"
+#include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
+#include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
+#include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
+#include "app/modules/comprovante/comprovante_export_module.h"
 #include "app/modules/pdv/components/pdv_dialogos.h"
 #include "app/modules/pdv/pages/pdv_page.h"
 #include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/submodules/autoatendimento/services/modo_quiosque_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/comprovantes_caixa_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/sangria/services/sangria_service.h"
 #include "app/modules/pdv/submodules/suprimento/services/suprimento_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/venda_export_module.h"
 #include "app/modules/produto/produto_export_module.h"
 #include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
+#include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> PdvModule::binds() const {
@@ -31,6 +38,12 @@ std::vector<Binding> PdvModule::binds() const {
         // The photos are read locally; their cloud exchange is not bound yet.
         Bind::lazySingleton<ProdFotoService>(
             [](Injector& i) { return std::make_shared<ProdFotoService>(i.get<ProdFotoRepositoryLocal>(), nullptr); }),
+        // The settings of subsystems not built yet, read from this device's database.
+        Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}),
+        Bind::lazySingleton<RovixService>(As<IRovixService>{}),
+        Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
+        Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
+        Bind::lazySingleton<ModoQuiosqueService>(As<IModoQuiosqueService>{}),
         Bind::perPage<PdvDialogos>(),
         Bind::perPage<PdvController>([](Injector& i) {
             PdvController::Servicos s;
@@ -46,13 +59,23 @@ std::vector<Binding> PdvModule::binds() const {
             s.configBalancaEtiquetadoraService = i.get<ConfigBalancaEtiquetadoraService>();
             s.permissoesService = i.get<IPermissoesService>();
             s.dialogos = i.get<PdvDialogos>();
-            return std::make_shared<PdvController>(std::move(s));
+            PdvController::ServicosAdicionais a;
+            a.vendaService = i.get<IVendaService>();
+            a.configComprovantesService = i.get<IConfigComprovantesService>();
+            a.configMesasComandasService = i.get<IConfigMesasComandasService>();
+            a.rovixService = i.get<IRovixService>();
+            a.contaDigitalConfigService = i.get<IContaDigitalConfigService>();
+            a.configAutoatendimentoService = i.get<IConfigAutoatendimentoService>();
+            a.modoQuiosqueService = i.get<IModoQuiosqueService>();
+            a.comprovantesCaixaService = i.get<ComprovantesCaixaService>();
+            return std::make_shared<PdvController>(std::move(s), std::move(a));
         }),
     };
 }
 
 std::vector<std::shared_ptr<Module>> PdvModule::imports() const {
-    return {std::make_shared<ProdutoExportModule>(), std::make_shared<FechamentoCaixaExportModule>()};
+    return {std::make_shared<ProdutoExportModule>(), std::make_shared<FechamentoCaixaExportModule>(),
+            std::make_shared<ComprovanteExportModule>(), std::make_shared<VendaExportModule>()};
 }
 
 std::vector<ModuleRoute> PdvModule::routes() const {

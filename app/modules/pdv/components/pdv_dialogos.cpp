@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/modules/pdv/components/confirmar_quantidade_dialog.h"
 #include "app/modules/pdv/components/informar_preco_venda_dialog.h"
 #include "app/modules/pdv/components/resumo_item_widget.h"
@@ -71,4 +72,21 @@ QCoro::Task<IPdvDialogos::OpcaoFalhaBalanca> PdvDialogos::falhaBalanca(const QSt
     QCoro::Task<bool> dialogo = ConfirmDialog::confirm(contexto_, QStringLiteral("Ops!"), mensagem, o);
     const bool lerNovamente = co_await std::move(dialogo);
     co_return lerNovamente ? OpcaoFalhaBalanca::lerNovamente : OpcaoFalhaBalanca::preencherManualmente;
+}
+
+QCoro::Task<std::optional<OperadorDto>> PdvDialogos::solicitarPermissao(const QString& mensagem,
+                                                                        const QString& textoPermissao,
+                                                                        EnumTipoAutenticacao tipo) {
+    SolicitacaoPermissaoAdmin pedido;
+    pedido.context = contexto_;
+    pedido.mensagem = mensagem;
+    pedido.textoPermissao = textoPermissao;
+    pedido.tipo = tipo;
+    QCoro::Task<std::optional<OperadorDto>> dialogo = SolicitarPermissaoAdminDialog::show(pedido);
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<> PdvDialogos::aberturaCaixa() {
+    QCoro::Task<> dialogo = AberturaCaixaDialog::show(contexto_, abertura_);
+    co_await std::move(dialogo);
 }

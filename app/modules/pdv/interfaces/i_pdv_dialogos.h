@@ -6,6 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/modules/administrativo/operadores/dtos/operador_dto.h"
+#include "app/modules/administrativo/operadores/submodules/log_autenticacao/enums/enum_tipo_autenticacao.h"
+
 class VendaItemStore;
 
 // The dialogs the counter's actions open, as the sale screen shows them; the controller only
@@ -30,4 +33,14 @@ public:
     virtual QCoro::Task<double> pesando(std::function<QCoro::Task<double>()> leitura) = 0;
     // "Ops!" with the failure's text and "PREENCHER MANUALMENTE" / "LER NOVAMENTE".
     virtual QCoro::Task<OpcaoFalhaBalanca> falhaBalanca(const QString& mensagem) = 0;
+    // The operator who authorises `tipo`, asked with `mensagem`; `textoPermissao` goes to the
+    // authorisation log. None when refused or closed, and from a screen that cannot ask.
+    virtual QCoro::Task<std::optional<OperadorDto>> solicitarPermissao(const QString& /*mensagem*/,
+                                                                       const QString& /*textoPermissao*/,
+                                                                       EnumTipoAutenticacao /*tipo*/) {
+        co_return std::nullopt;
+    }
+    // "Abertura de caixa", which opens this device's register; ends when it closes, opened or
+    // not. A screen without it opens nothing.
+    virtual QCoro::Task<> aberturaCaixa() { co_return; }
 };

@@ -49,7 +49,10 @@ PdvPage::PdvPage(Partes partes, const QVariantMap& argumentos, QWidget* parent)
     venda_ = argumentos.value(QStringLiteral("venda")).value<std::shared_ptr<VendaStore>>();
     vendaCliente_ = argumentos.value(QStringLiteral("vendaCliente")).value<std::shared_ptr<VendaClienteStore>>();
     if (venda_ && !argumentos.contains(QStringLiteral("tipoVenda"))) tipoVenda_ = venda_->tipoVenda();
-    if (dialogos_) dialogos_->setContexto(this);
+    if (dialogos_) {
+        dialogos_->setContexto(this);
+        dialogos_->setAbertura(abertura_);
+    }
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -252,11 +255,8 @@ void PdvPage::abrirCaixa() {
     QPointer<PdvPage> self(this);
     AcaoPdv::executar(this, [self]() -> QCoro::Task<> {
         if (!self) co_return;
-        self->controller_->verificarCaixaAberto();
-        if (self->controller_->temCaixaAberto()) co_return;
-        QCoro::Task<> dialogo = AberturaCaixaDialog::show(self, self->abertura_);
-        co_await std::move(dialogo);
-        if (self) self->controller_->verificarCaixaAberto();
+        QCoro::Task<> abertura = self->controller_->abrirCaixaDialog();
+        co_await std::move(abertura);
     });
 }
 

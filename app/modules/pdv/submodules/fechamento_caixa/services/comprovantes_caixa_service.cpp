@@ -27,7 +27,11 @@ ConfigComprovantesDto ComprovantesCaixaService::configComprovantes() const {
 void ComprovantesCaixaService::abrirGavetaSemExibirErro() const {
     try {
         const std::optional<ImpressoraConfigDto> config = impressoraConfig();
-        if (config && config->impressoraHabilitada.value_or(false)) ImpressaoComprovanteService::abrirGaveta(*config);
+        if (!config || !config->impressoraHabilitada.value_or(false)) return;
+        // Only the custom drawer has no command of its own: it takes the one typed in the settings.
+        const bool personalizado = config->gavetaModeloImpressora.value_or(EnumGavetaDinheiroImpressora::personalizado) ==
+                                   EnumGavetaDinheiroImpressora::personalizado;
+        ImpressaoComprovanteService::abrirGaveta(*config, personalizado ? config->gavetaComandoAbertura : QString());
     } catch (const AppException& e) {
         Logger::saveLogFile(QStringLiteral("Erro ao abrir gaveta:\n") + e.message());
     } catch (const std::exception& e) {

@@ -1,0 +1,29 @@
+#include "app/modules/mesas_comandas/enums/enum_status_mesa_comanda.h"
+
+namespace EnumStatusMesaComandaHelper {
+
+QString descricao(EnumStatusMesaComanda status) {
+    switch (status) {
+    case EnumStatusMesaComanda::livre: return QStringLiteral("Livre");
+    case EnumStatusMesaComanda::ocupada: return QStringLiteral("Ocupada");
+    case EnumStatusMesaComanda::aberta: return QStringLiteral("Aberta");
+    case EnumStatusMesaComanda::emFechamento: return QStringLiteral("Em Fechamento");
+    case EnumStatusMesaComanda::bloqueada: return QStringLiteral("Bloqueada");
+    case EnumStatusMesaComanda::atendimentoAvulso: return QStringLiteral("Avulso");
+    }
+    return QString();
+}
+
+QRgb cor(EnumStatusMesaComanda status) {
+    switch (status) {
+    case EnumStatusMesaComanda::livre: return 0xFF1BA42B;
+    case EnumStatusMesaComanda::ocupada: return 0xFFE82A04;
+    case EnumStatusMesaComanda::aberta: return 0xFF0085FF;
+    case EnumStatusMesaComanda::emFechamento: return 0xFF8F23D6;
+    case EnumStatusMesaComanda::bloqueada: return 0xFF565656;
+    case EnumStatusMesaComanda::atendimentoAvulso: return 0xFFFF7A00;
+    }
+    return 0xFF565656;
+}
+
+}  // namespace EnumStatusMesaComandaHelper
