@@ -10,7 +10,9 @@
 
 namespace {
 
-QList<ProdutoPdv> ordenadosPorDescricao(QList<ProdutoDto> lidos) {
+// Sorted by the folded description, which the search index then takes as it is instead of
+// folding every description a second time.
+std::pair<QList<ProdutoPdv>, QStringList> ordenadosPorDescricao(QList<ProdutoDto> lidos) {
     struct Chave {
         QString dobrada;
         qsizetype posicao;
@@ -20,9 +22,14 @@ QList<ProdutoPdv> ordenadosPorDescricao(QList<ProdutoDto> lidos) {
     for (qsizetype i = 0; i < lidos.size(); ++i) chaves.push_back({BuscaPorPalavras::normalizado(lidos[i].descricao), i});
     std::stable_sort(chaves.begin(), chaves.end(), [](const Chave& a, const Chave& b) { return a.dobrada < b.dobrada; });
     QList<ProdutoPdv> produtos;
+    QStringList dobradas;
     produtos.reserve(lidos.size());
-    for (const Chave& chave : chaves) produtos << std::make_shared<ProdutoDto>(std::move(lidos[chave.posicao]));
-    return produtos;
+    dobradas.reserve(lidos.size());
+    for (Chave& chave : chaves) {
+        produtos << std::make_shared<ProdutoDto>(std::move(lidos[chave.posicao]));
+        dobradas << std::move(chave.dobrada);
+    }
+    return {std::move(produtos), std::move(dobradas)};
 }
 
 bool multissabor(const ProdutoPdv& produto) {
@@ -31,12 +38,13 @@ bool multissabor(const ProdutoPdv& produto) {
 
 }  // namespace
 
+// The counter's own light read of the catalogue: what it shows, finds and sells by.
 void PdvController::carregarProdutos() {
-    QList<ProdutoDto> lidos = isAutoatendimento()       ? s_.produtoService->getProdutosAutoatendimento(apenasProdutosComEstoque_)
-                              : apenasProdutosComEstoque_ ? s_.produtoService->getApenasProdutosComEstoque()
-                                                         : s_.produtoService->getAll();
-    produtos_ = ordenadosPorDescricao(std::move(lidos));
-    indice_ = IndiceBuscaProdutos(produtos_);
+    auto [produtos, dobradas] =
+        ordenadosPorDescricao(s_.produtoService->getProdutosPdv(apenasProdutosComEstoque_, isAutoatendimento()));
+    produtos_ = std::move(produtos);
+    indice_ = IndiceBuscaProdutos(produtos_, dobradas);
+    ultimaBuscaPorPalavras_.reset();
     atualizaGrupos();
 }
 
@@ -93,9 +101,22 @@ void PdvController::filtrarProdutos(bool forcarCarregamentoProdutos) {
         publicar({produtos_[donos.first()]});
         return;
     }
+    const QStringList palavras = BuscaPorPalavras::palavras(ultimoTextoPesquisado_);
+    // Typing on narrows the text: when every word of the last search lies within a word of this
+    // one, only the last search's products can hold all of this one's words.
+    const bool estreita =
+        ultimaBuscaPorPalavras_ &&
+        std::all_of(ultimaBuscaPorPalavras_->palavras.cbegin(), ultimaBuscaPorPalavras_->palavras.cend(),
+                    [&palavras](const QString& anterior) {
+                        return std::any_of(palavras.cbegin(), palavras.cend(),
+                                           [&anterior](const QString& palavra) { return palavra.contains(anterior); });
+                    });
+    std::vector<int> achados = indice_.comTodasAsPalavras(palavras, estreita ? &ultimaBuscaPorPalavras_->posicoes : nullptr);
     QList<ProdutoPdv> filtrados;
-    for (int posicao : indice_.comTodasAsPalavras(BuscaPorPalavras::palavras(ultimoTextoPesquisado_)))
+    filtrados.reserve(qsizetype(achados.size()));
+    for (const int posicao : achados)
         if (doGrupo(produtos_[posicao])) filtrados << produtos_[posicao];
+    ultimaBuscaPorPalavras_ = UltimaBuscaPorPalavras{palavras, std::move(achados)};
     publicar(std::move(filtrados));
 }
 
@@ -202,6 +223,7 @@ void PdvController::recarregarProdutosAposAlteracaoEstoque() {
         if (removido) {
             produtos_ = mantidos;
             indice_ = IndiceBuscaProdutos(produtos_);
+            ultimaBuscaPorPalavras_.reset();
             atualizaGrupos();
         }
         if (removido || alterado) filtrarProdutos();
