@@ -232,7 +232,7 @@ QList<FechamentoCaixaOperacaoItem> VendaRepositoryLocal::getOperacoesByPeriod(co
             item.tipoCartaoCredito = !temTransacao ? EnumFormaPagamentoCartaoCredito::indefinido
                                      : item.parcela.value_or(0) < 2 ? EnumFormaPagamentoCartaoCredito::aVista
                                                                     : EnumFormaPagamentoCartaoCredito::parcelado;
-            itens.append(item);
+            itens.append(std::move(item));
         });
     db->forEachRow(
         QStringLiteral("SELECT venda.valor_troco, COALESCE(MAX(venda_forma_pagamento.data_hora_criado), venda.data_hora_criado) "
@@ -246,7 +246,7 @@ QList<FechamentoCaixaOperacaoItem> VendaRepositoryLocal::getOperacoesByPeriod(co
             item.dataHoraCriado = row.dateTime(1);
             item.formaPagamento = EnumFormaPagamento::dinheiro;
             item.valor = -row.real(0).value_or(0);
-            itens.append(item);
+            itens.append(std::move(item));
         });
     return itens;
 }
