@@ -16,6 +16,7 @@
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "bench/bench_database.h"
+#include "pkg_utils/utils/date_time_utils.h"
 
 namespace {
 
@@ -167,6 +168,9 @@ BENCHMARK(BM_GetCurrent)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Instrucoes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    // As the application does at its start: without it the C library reads the zone file's
+    // status again for every local time it makes.
+    DateTimeUtils::pinSystemTimeZone();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

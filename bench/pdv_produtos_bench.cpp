@@ -31,8 +31,13 @@
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "bench/bench_database.h"
+#include "pkg_utils/utils/date_time_utils.h"
 
 namespace {
+
+// The one clock of the run, made in main before any catalogue: the counter's search waits
+// 300 ms on it, and the cash session it sells in was opened an hour before its start.
+ManualClock* relogioDoBench = nullptr;
 
 void exec(sqlite3* db, const char* sql) {
     char* error = nullptr;
@@ -133,7 +138,7 @@ public:
         VendaBancoFixture::inserir(*db, "cidade", {{"id_cidade", "sp"}, {"descricao", "São Paulo"}, {"sigla_estado", "SP"}});
         VendaBancoFixture::inserir(*db, "dados_empresa", {{"id_dados_empresa", "e1"}, {"id_cidade", "sp"}});
         controller_ = std::make_unique<PdvController>(servicos());
-        controller_->abrirCaixa(BaseCentralizadaState::idDispositivo(), QDateTime::currentDateTime().addSecs(-3600), 0);
+        controller_->abrirCaixa(BaseCentralizadaState::idDispositivo(), relogioDoBench->now().addSecs(-3600), 0);
         controller_->load(EnumTipoVenda::negociacao);
     }
 
@@ -247,11 +252,15 @@ void conferir(ManualClock& relogio, PdvController& c) {
 }
 
 void BM_Tecla(benchmark::State& state, const char* antes, const char* texto) {
-    ManualClock relogio;
+    ManualClock& relogio = *relogioDoBench;
     Catalogo& catalogo = Catalogo::get(300000);
     PdvController& c = catalogo.controller();
-    c.filtrarProdutos(true);
-    conferir(relogio, c);
+    static bool conferido = false;
+    if (!conferido) {
+        c.filtrarProdutos(true);
+        conferir(relogio, c);
+        conferido = true;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         c.setTextoPesquisa(QString::fromUtf8(antes));
@@ -322,7 +331,12 @@ BENCHMARK(BM_CodigoDeBarrasParaLinha)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CodigoDeBarrasVarrendo)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
+    // As the application does at its start: without it the C library reads the zone file's
+    // status again for every local time it makes.
+    DateTimeUtils::pinSystemTimeZone();
     QCoreApplication app(argc, argv);
+    ManualClock relogio;
+    relogioDoBench = &relogio;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
