@@ -38,13 +38,14 @@ struct Loja {
         db.execute("UPDATE dados_empresa SET logradouro = 'Rua A', numero = '10', bairro = 'Centro', cep = '01001-000', "
                    "id_cidade = ?",
                    {idCidade});
+        // PIS/COFINS "99" (other operations) is a situation the document builder knows.
         db.transaction([&](Transaction&) {
             for (int i = 1; i <= itens; ++i)
                 VendaBancoFixture::inserir(db, "produto",
                                            {{"id_produto", QStringLiteral("p%1").arg(i)}, {"codigo_produto", i},
                                             {"descricao", QStringLiteral("PRODUTO DE TESTE NUMERO %1").arg(i)},
                                             {"ncm", "22021000"}, {"cest", ""}, {"cst_icms", "102"},
-                                            {"cst_pis_cofins", "49"}, {"origem_mercadoria", 0}, {"qtd_estoque", 100}});
+                                            {"cst_pis_cofins", "99"}, {"origem_mercadoria", 0}, {"qtd_estoque", 100}});
             return 0;
         });
 
