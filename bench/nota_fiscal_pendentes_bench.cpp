@@ -105,13 +105,13 @@ void BM_GetPendentes(benchmark::State& state) {
     NotaFiscalRepositoryLocal repository;
     NotaFiscalRepositoryLocal::FiltroPendentes filtro;
     const bool doDispositivo = state.range(0) == 1;
-    if (doDispositivo) filtro.idDispositivo = QStringLiteral("disp-1");
+    if (doDispositivo) filtro.idDispositivo = QStringLiteral("disp-2");  // the device holding the waiting ones
     filtro.arquivada = false;
     ConsultaPendentes consulta;
     consulta.sql = "SELECT * FROM nota_fiscal WHERE (is_pendente = 1 AND situacao IN (9, 0)";
     if (doDispositivo) {
         consulta.sql += " AND id_dispositivo = ?";
-        consulta.textos << "disp-1";
+        consulta.textos << "disp-2";
     }
     consulta.sql += " AND is_arquivada = ?) AND data_hora_deletado IS NULL";
     consulta.inteiros << 0;
