@@ -40,6 +40,7 @@
 #include "app/modules/nfe_web_service_configuration/services/nfe_web_service_configuration_service.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_service.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_module.h"
 #include "app/modules/pdv/pdv_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_module.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
@@ -224,6 +225,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/pdv"), std::make_shared<PdvModule>(), {login}),
         // The cash session's screens are the operator's, never the kiosk's.
         ModuleRoute::mount(QStringLiteral("/pdv/fechamento_caixa"), std::make_shared<FechamentoCaixaModule>(), lock()),
+        ModuleRoute::mount(QStringLiteral("/pdv/buscar"), std::make_shared<PdvListagemModule>(), lock()),
         emConstrucao("/produto", QStringLiteral("Produtos")),
         ModuleRoute::mount(QStringLiteral("/prod_grupo"), std::make_shared<ProdGrupoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>(), lock()),

@@ -35,7 +35,7 @@ TEST_F(RootRouteTableTest, EveryFeatureHasItsRootPathBehindTheKioskLockButTheCou
         "/",           "/primeiro_cadastro", "/apresentacao_aplicativo",  "/verificar_email",
         "/configuracoes_pendentes_nfe", "/restaurar_backup", "/relatorios", "/recebimento_pagamento",
         "/dispositivo", "/base_centralizada", "/dashboard", "/cliente",    "/configuracoes",
-        "/delivery",   "/pdv",               "/pdv/fechamento_caixa",     "/produto",
+        "/delivery",   "/pdv",               "/pdv/fechamento_caixa", "/pdv/buscar",     "/produto",
         "/prod_grupo",
         "/prod_unidade", "/nfe_config",      "/dados_empresa",            "/operador",
         "/permissoes", "/log_autenticacao",  "/mesas_comandas",           "/estoque",

@@ -1,6 +1,7 @@
 #include "app/modules/pdv/pages/pdv_page.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStackedLayout>
@@ -12,6 +13,7 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/modules/pdv/components/acao_pdv.h"
+#include "app/modules/pdv/components/menu_caixa/pdv_menu_caixa.h"
 #include "app/modules/pdv/components/busca_produtos_pdv.h"
 #include "app/modules/pdv/components/pdv_dialogos.h"
 #include "app/modules/pdv/pages/pdv_page_landscape.h"
@@ -147,6 +149,16 @@ void PdvPage::montarLayout() {
             if (page) page->controller_->filtrarProdutos(true);
         });
     };
+    if (!controller_->isAutoatendimento())
+        produtos.abrirMenu = [this] {
+            QPointer<PdvPage> page(this);
+            const QPoint posicao = QCursor::pos();
+            AcaoPdv::executar(this, [page, posicao]() -> QCoro::Task<> {
+                if (!page) co_return;
+                co_await PdvMenuCaixa::show(page, posicao,
+                                            {page->controller_.get(), page->app_, page->abertura_.comprovantesCaixaService});
+            });
+        };
     PdvResumoPage::Partes resumo;
     resumo.controller = controller_.get();
     resumo.app = app_;

@@ -27,7 +27,7 @@ TEST_F(PdvPageTest, TheCounterOpensBehindItsRouteAndSwitchesLayoutWithTheWindows
     ASSERT_TRUE(ScreenTest::waitFor([page] { return page->layoutLandscape() != nullptr; }));
     EXPECT_NE(ScreenTest::find(QStringLiteral("PdvProdutosPage landscape")), nullptr);
     EXPECT_NE(ScreenTest::find(QStringLiteral("Card Resumo")), nullptr);
-    EXPECT_EQ(ScreenTest::find(QStringLiteral("BtnMenuPdvLandScape")), nullptr) << "no side menu to open yet";
+    EXPECT_NE(ScreenTest::find(QStringLiteral("BtnMenuPdvLandScape")), nullptr) << "the menu of cash operations";
     // Products take 55 parts of the width, the summary 45.
     const int produtos = page->layoutLandscape()->produtos()->width();
     const int resumo = page->layoutLandscape()->resumo()->width();
@@ -38,7 +38,7 @@ TEST_F(PdvPageTest, TheCounterOpensBehindItsRouteAndSwitchesLayoutWithTheWindows
     ASSERT_TRUE(ScreenTest::waitFor([page] { return page->layoutPortrait() != nullptr; }));
     PdvPagePortrait* portrait = page->layoutPortrait();
     EXPECT_EQ(portrait->pager()->currentIndex(), 0) << "the counter's main page is the products";
-    EXPECT_EQ(ScreenTest::find(QStringLiteral("BtnMenuPdvPortrait")), nullptr) << "no side menu to open yet";
+    EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("BtnMenuPdvPortrait")), nullptr) << "the menu of cash operations";
     EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("Aba Produtos")), nullptr);
     ScreenTest::saveScreenshot(QStringLiteral("pdv_page_portrait_768x1366"));
 

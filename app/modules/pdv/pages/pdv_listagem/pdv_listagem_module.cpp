@@ -1,0 +1,31 @@
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_module.h"
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/pages/pdv_listagem_sangria_suprimento_page.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
+#include "app/shared/router/injector.h"
+
+std::vector<Binding> PdvListagemModule::binds() const {
+    return {
+        Bind::perPage<PdvListagemSangriaSuprimentoController>([](Injector& i) {
+            return std::make_shared<PdvListagemSangriaSuprimentoController>(PdvListagemSangriaSuprimentoController::Servicos{
+                i.get<SangriaService>(), i.get<SuprimentoService>(), i.get<IFechamentoCaixaService>(),
+                i.get<AppController>().get(), i.get<ComprovantesCaixaService>(), i.get<IPermissoesService>(),
+                i.get<DadosEmpresaService>()});
+        }),
+    };
+}
+
+std::vector<std::shared_ptr<Module>> PdvListagemModule::imports() const {
+    return {std::make_shared<FechamentoCaixaExportModule>()};
+}
+
+std::vector<ModuleRoute> PdvListagemModule::routes() const {
+    return {ModuleRoute::child(QStringLiteral("/buscar_sangrias_suprimentos"), [](Injector& i, const RouteArgs&) -> QWidget* {
+        return new PdvListagemSangriaSuprimentoPage(
+            i.get<PdvListagemSangriaSuprimentoController>(),
+            {i.get<IOperadorService>(), std::make_shared<DispositivoClienteRepositoryLocal>()}, i.get<AppController>().get());
+    })};
+}

@@ -1,0 +1,193 @@
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
+
+#include <algorithm>
+
+#include "app/app_controller.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/stores/fechamento_caixa_store.h"
+#include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
+#include "app/shared/components/dialogs/stepper_loading/step_store.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/date_time_extension.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+namespace pdv_listagem_sangria_suprimento_controller {
+
+// Clears the search flag however the read ends.
+class FiltrandoSangriasSuprimentos {
+public:
+    explicit FiltrandoSangriasSuprimentos(std::function<void(bool)> set) : set_(std::move(set)) { set_(true); }
+    ~FiltrandoSangriasSuprimentos() { set_(false); }
+
+private:
+    std::function<void(bool)> set_;
+};
+
+}  // namespace pdv_listagem_sangria_suprimento_controller
+
+PdvListagemSangriaSuprimentoController::PdvListagemSangriaSuprimentoController(Servicos servicos, QObject* parent)
+    : ObservableStore(parent), s_(std::move(servicos)) {}
+
+void PdvListagemSangriaSuprimentoController::filtrar(const Filtros& filtros) {
+    sangrias_.clear();
+    suprimentos_.clear();
+    operacoes_.clear();
+    ultimaBusca_ = filtros;
+    pdv_listagem_sangria_suprimento_controller::FiltrandoSangriasSuprimentos f([this](bool v) { set(filtrando_, v); });
+    const QString dispositivo = filtros.dispositivo ? filtros.dispositivo->idDispositivo : QString();
+    const QString operador = filtros.operador && filtros.operador->base ? filtros.operador->base->id : QString();
+    QList<SangriaDto> sangrias;
+    QList<SuprimentoDto> suprimentos;
+    if (filtros.tipo != EnumTipoOperacoesFiltradas::suprimentos)
+        sangrias = s_.sangriaService->getSangriasByDate(filtros.dataInicial, filtros.dataFinal, dispositivo, operador,
+                                                        filtros.status);
+    if (filtros.tipo != EnumTipoOperacoesFiltradas::sangrias)
+        suprimentos = s_.suprimentoService->getSuprimentosByDate(filtros.dataInicial, filtros.dataFinal, dispositivo,
+                                                                 operador, filtros.status);
+    sangrias_ = sangrias;
+    suprimentos_ = suprimentos;
+    QList<OperacaoSangriaSuprimento> lista;
+    for (const SangriaDto& s : sangrias) lista << OperacaoSangriaSuprimento{s, true};
+    for (const SuprimentoDto& s : suprimentos) lista << OperacaoSangriaSuprimento{s, false};
+    // Newest first; records without a creation time last.
+    std::stable_sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) {
+        if (a.dataHoraCriado().isNull() != b.dataHoraCriado().isNull()) return b.dataHoraCriado().isNull();
+        return a.dataHoraCriado() > b.dataHoraCriado();
+    });
+    filtroAtual_ = filtros.tipo;
+    operacoes_ = lista;
+    notify();
+}
+
+void PdvListagemSangriaSuprimentoController::loadPermissoes() {
+    permissoes_ = s_.permissoesService ? s_.permissoesService->get() : std::nullopt;
+    notify();
+}
+
+double PdvListagemSangriaSuprimentoController::valorTotalSangrias() const {
+    double total = 0;
+    for (const auto& s : sangrias_) total += s.valor;
+    return total;
+}
+
+double PdvListagemSangriaSuprimentoController::valorTotalSuprimentos() const {
+    double total = 0;
+    for (const auto& s : suprimentos_) total += s.valor;
+    return total;
+}
+
+double PdvListagemSangriaSuprimentoController::valorTotalOperacoes() const {
+    switch (filtroAtual_) {
+    case EnumTipoOperacoesFiltradas::sangrias: return valorTotalSangrias();
+    case EnumTipoOperacoesFiltradas::suprimentos: return valorTotalSuprimentos();
+    case EnumTipoOperacoesFiltradas::qualquer: break;
+    }
+    return valorTotalSangrias() + valorTotalSuprimentos();
+}
+
+bool PdvListagemSangriaSuprimentoController::exibirBotaoVisualizarTotais() const {
+    if (!s_.appController || s_.appController->operadorAdmin() || s_.appController->operadorGerente()) return false;
+    return permissoes_ && permissoes_->validarVisualizacaoTotaisCaixa;
+}
+
+bool PdvListagemSangriaSuprimentoController::hideTotaisSangriaSuprimento() const {
+    return exibirBotaoVisualizarTotais() && enableTotaisSangriaSuprimento_;
+}
+
+QList<ReportFilter> PdvListagemSangriaSuprimentoController::filtros() const {
+    QList<ReportFilter> linhas;
+    const QDateTime& inicio = ultimaBusca_.dataInicial;
+    const QDateTime& fim = ultimaBusca_.dataFinal;
+    if (!inicio.isNull() && !fim.isNull())
+        linhas << ReportFilter{QStringLiteral("Período: "), DateTimeExtension::formatted(inicio) + QStringLiteral(" até ") +
+                                                                DateTimeExtension::formatted(fim)};
+    else if (!fim.isNull())
+        linhas << ReportFilter{QStringLiteral("Período: "), QStringLiteral("até ") + DateTimeExtension::formatted(fim)};
+    else if (!inicio.isNull())
+        linhas << ReportFilter{QStringLiteral("Período: "),
+                               QStringLiteral("a partir de ") + DateTimeExtension::formatted(inicio)};
+    if (ultimaBusca_.operador) linhas << ReportFilter{QStringLiteral("Usuário: "), ultimaBusca_.operador->nome};
+    if (ultimaBusca_.dispositivo)
+        linhas << ReportFilter{QStringLiteral("Dispositivo: "), ultimaBusca_.dispositivo->nome.value_or(QString())};
+    const QString status = EnumStatusOperacoesFiltradasExtension::descricao(ultimaBusca_.status);
+    if (!status.trimmed().isEmpty()) linhas << ReportFilter{QStringLiteral("Situação das operações: "), status};
+    return linhas;
+}
+
+Report PdvListagemSangriaSuprimentoController::gerarReport() const {
+    const std::optional<DadosEmpresaDto> empresa = s_.dadosEmpresaService ? s_.dadosEmpresaService->get() : std::nullopt;
+    const ConfigComprovantesDto config = s_.comprovantesCaixaService->configComprovantes();
+    Report relatorio;
+    relatorio.titulo = EnumTipoOperacoesFiltradasExtension::descricao(ultimaBusca_.tipo);
+    relatorio.nomeEmpresa = empresa ? empresa->nome : QString();
+    if (empresa) relatorio.logoEmpresa = empresa->logoEmpresa;
+    relatorio.imprimirLogo = config.habilitadoLogoEmpresa;
+    relatorio.filtros = filtros();
+    relatorio.colunas = {
+        ReportColumn{QStringLiteral("Data"), 1, ReportAlignment::center,
+                     QStringLiteral("Qtd.: ") + QString::number(operacoes_.size())},
+        ReportColumn{QStringLiteral("Operação"), 4, ReportAlignment::centerLeft},
+        ReportColumn{QStringLiteral("Total R$"), 1, ReportAlignment::centerRight, std::nullopt, true,
+                     TypeFormat::moneyWithoutSymbol}};
+    for (const OperacaoSangriaSuprimento& o : operacoes_) {
+        QString texto = o.sangria ? QStringLiteral("Sangria ") : QStringLiteral("Suprimento ");
+        if (o.cancelada()) texto += o.sangria ? QStringLiteral("(cancelada)") : QStringLiteral("(cancelado)");
+        if (!o.dto.motivoExclusao.trimmed().isEmpty()) texto += QStringLiteral("\nMotivo: ") + o.dto.motivoExclusao;
+        if (!o.dto.observacao.trimmed().isEmpty()) texto += QStringLiteral("\nObservação: ") + o.dto.observacao;
+        relatorio.linhas << QList<QVariant>{DateTimeExtension::formatted(o.dataHoraCriado()), texto, o.dto.valor};
+    }
+    return relatorio;
+}
+
+void PdvListagemSangriaSuprimentoController::validarExclusao(const OperacaoSangriaSuprimento& operacao) const {
+    const QString meuDispositivo = s_.appController ? s_.appController->baseCentralizada().idDispositivo() : QString();
+    if (operacao.dto.idDispositivo != meuDispositivo)
+        throw AppException(QStringLiteral("Não é possível excluir ") + operacao.tipoComArtigo() +
+                           QStringLiteral(" de outro dispositivo."));
+    const std::optional<FechamentoCaixaDto> caixa = s_.fechamentoCaixaService->getCurrent(meuDispositivo);
+    if (!caixa) throw AppException(QStringLiteral("Não foi encontrado um fechamento de caixa atual para este dispositivo."));
+    if (caixa->dataAbertura > operacao.dataHoraCriado() || !caixa->dataFechamento.isNull())
+        throw AppException(QStringLiteral("Não é possível excluir ") + operacao.tipoComArtigo() +
+                           QStringLiteral(" de um caixa já fechado"));
+    if (operacao.sangria) return;
+    // Against the cash in the drawer: cancelling the deposit takes that money out of it.
+    const double emCaixa = FechamentoCaixaStore::fromDto(caixa)->valorEmCaixaDinheiro();
+    if (DoubleExtension::toRound(emCaixa, 2) < DoubleExtension::toRound(operacao.dto.valor, 2))
+        throw AppException(QStringLiteral("Não é possível excluir este suprimento pois o valor do caixa ficará negativo.\n"
+                                          "Valor do suprimento: ") +
+                           DoubleExtension::money(operacao.dto.valor) + QStringLiteral("\nValor em caixa: ") +
+                           DoubleExtension::money(emCaixa));
+}
+
+void PdvListagemSangriaSuprimentoController::excluir(const OperacaoSangriaSuprimento& operacao) {
+    if (operacao.sangria) {
+        SangriaDto sangria;
+        static_cast<MovimentoCaixaDto&>(sangria) = operacao.dto;
+        s_.sangriaService->deleteRecord(sangria);
+    } else {
+        SuprimentoDto suprimento;
+        static_cast<MovimentoCaixaDto&>(suprimento) = operacao.dto;
+        s_.suprimentoService->deleteRecord(suprimento);
+    }
+}
+
+QList<std::shared_ptr<StepStore>> PdvListagemSangriaSuprimentoController::passosCancelamento(
+    const OperacaoSangriaSuprimento& operacao) {
+    const bool impressora = s_.comprovantesCaixaService->impressoraHabilitada();
+    const ConfigComprovantesDto config = s_.comprovantesCaixaService->configComprovantes();
+    auto servicos = s_;
+    QList<std::shared_ptr<StepStore>> passos;
+    passos << std::make_shared<StepStore>(
+        QStringLiteral("Cancelar ") + operacao.tipo(), QStringLiteral("Cancelando ") + operacao.tipo() + QStringLiteral("..."),
+        StepStore::OnError{},
+        [this, operacao, servicos](StepStore&, bool) {
+            excluir(operacao);
+            servicos.comprovantesCaixaService->abrirGavetaSemExibirErro();
+        },
+        false, QString(), operacao.sangria ? QStringLiteral("Sangria cancelada") : QStringLiteral("Suprimento cancelado"));
+    if (impressora && config.habilitadoCancelamento)
+        passos << std::make_shared<StepImpressora>([servicos, operacao, config] {
+            servicos.comprovantesCaixaService->imprimirCancelamentoSangriaSuprimento(operacao.dto.motivoExclusao, config,
+                                                                                   operacao.dto.valor);
+        });
+    return passos;
+}

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "app/app_controller.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/testdata/caixa_database_test.h"
+#include "app/shared/components/dialogs/stepper_loading/step_store.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+namespace pdv_listagem_sangria_suprimento_controller_test {
+
+using caixa_database_test::dia;
+using Filtros = PdvListagemSangriaSuprimentoController::Filtros;
+using S = EnumStatusOperacoesFiltradas;
+using T = EnumTipoOperacoesFiltradas;
+
+class ListagemSangriaSuprimentoTest : public caixa_database_test::CaixaDatabaseTest {
+protected:
+    void SetUp() override {
+        CaixaDatabaseTest::SetUp();
+        AppController::instance().baseCentralizada().setIdDispositivo(QStringLiteral("d1"));
+        // The store's first operator is its administrator; the operations' cashiers come next.
+        db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('adm', 'Dono', 'dono', 'x', 0)");
+        for (const char* id : {"op1", "op2"})
+            db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES (?, ?, ?, 'x', 1)",
+                          {id, QString::fromLatin1(id), QString::fromLatin1(id)});
+    }
+
+    void movimento(const QString& tabela, const QString& id, double valor, const QDateTime& quando,
+                   const QString& operador = QStringLiteral("op1"), const QString& dispositivo = QStringLiteral("d1"),
+                   const QDateTime& deletado = {}, const QString& motivo = {}) {
+        db()->execute(QStringLiteral("INSERT INTO %1 (id_%1, data_hora_criado, data_hora_deletado, valor, id_dispositivo, "
+                                     "id_operador, motivo_exclusao) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                          .arg(tabela),
+                      {id, BaseDtoTime::toColumn(quando), BaseDtoTime::toColumn(deletado), valor, dispositivo, operador,
+                       motivo.isNull() ? QVariant() : QVariant(motivo)});
+    }
+
+    Filtros hoje(T tipo = T::qualquer, S status = S::qualquer) {
+        Filtros f;
+        f.dataInicial = dia(3, 0);
+        f.dataFinal = QDateTime(QDate(2026, 1, 3), QTime(23, 59, 59));
+        f.tipo = tipo;
+        f.status = status;
+        return f;
+    }
+
+    std::string erro(const std::function<void()>& acao) {
+        try {
+            acao();
+        } catch (const AppException& e) {
+            return e.message().toStdString();
+        }
+        return "(nenhum erro)";
+    }
+
+    const OperacaoSangriaSuprimento& operacao(const QString& id) {
+        for (const auto& o : listagem.operacoes())
+            if (o.dto.base->id == id) return o;
+        throw std::runtime_error("não listada");
+    }
+
+    std::shared_ptr<SangriaService> sangrias = std::make_shared<SangriaService>(std::make_shared<SangriaRepositoryLocal>());
+    std::shared_ptr<SuprimentoService> suprimentos =
+        std::make_shared<SuprimentoService>(std::make_shared<SuprimentoRepositoryLocal>());
+    PdvListagemSangriaSuprimentoController listagem{{sangrias, suprimentos, service, &AppController::instance(),
+                                                     comprovantesCaixa, permissoes, recibos.empresa}};
+};
+
+TEST_F(ListagemSangriaSuprimentoTest, TheSearchListsNewestFirstAndTotalsByKind) {
+    movimento("sangria", "sg1", -50, dia(3, 9));
+    movimento("suprimento", "sp1", 80, dia(3, 10));
+    movimento("suprimento", "sp2", 20, dia(3, 11), "op1", "d1", dia(3, 11, 30), "erro");
+    movimento("suprimento", "sp3", 999, dia(2, 10));             // yesterday
+    movimento("sangria", "sg2", -7, dia(3, 12), "op2");           // another operator
+
+    Filtros f = hoje();
+    OperadorDto op1;
+    op1.base = BaseDtoFields();
+    op1.base->id = QStringLiteral("op1");
+    op1.nome = QStringLiteral("Maria");
+    f.operador = op1;
+    listagem.filtrar(f);
+    QStringList ids;
+    for (const auto& o : listagem.operacoes()) ids << o.dto.base->id;
+    EXPECT_EQ(ids, (QStringList{"sp2", "sp1", "sg1"}));
+    EXPECT_TRUE(operacao("sp2").cancelada());
+    EXPECT_DOUBLE_EQ(listagem.valorTotalOperacoes(), 50);  // the cancelled deposit counts
+
+    struct Caso {
+        T tipo;
+        S status;
+        double saldo;
+        int quantos;
+    };
+    for (const Caso& c : {Caso{T::sangrias, S::qualquer, -50, 1}, Caso{T::suprimentos, S::qualquer, 100, 2},
+                          Caso{T::qualquer, S::concluidas, 30, 2}, Caso{T::qualquer, S::canceladas, 20, 1}}) {
+        f.tipo = c.tipo;
+        f.status = c.status;
+        listagem.filtrar(f);
+        EXPECT_DOUBLE_EQ(listagem.valorTotalOperacoes(), c.saldo) << int(c.tipo) << " " << int(c.status);
+        EXPECT_EQ(listagem.operacoes().size(), c.quantos) << int(c.tipo) << " " << int(c.status);
+    }
+    EXPECT_FALSE(listagem.filtrando());
+}
+
+TEST_F(ListagemSangriaSuprimentoTest, TheReportDescribesTheLastSearch) {
+    movimento("sangria", "sg1", -50, dia(3, 9), "op1", "d1", dia(3, 9, 5), "troco errado");
+    movimento("suprimento", "sp1", 80, dia(3, 10));
+    movimento("sangria", "sg2", -10, dia(3, 11));
+    listagem.filtrar(hoje());
+    const Report r = listagem.gerarReport();
+    EXPECT_EQ(r.titulo, "Sangrias e Suprimentos");
+    EXPECT_EQ(r.nomeEmpresa, "Pão Quente");
+    ASSERT_EQ(r.linhas.size(), 3);
+    EXPECT_EQ(r.linhas[2][1].toString(), "Sangria (cancelada)\nMotivo: troco errado");
+    EXPECT_EQ(r.linhas[1][1].toString(), "Suprimento ");
+    EXPECT_EQ(r.totais(), (QStringList{"Qtd.: 3", "", QString::fromUtf8("20,00")}));
+    QStringList filtros;
+    for (const auto& f : r.filtros) filtros << f.label + f.value;
+    EXPECT_EQ(filtros, (QStringList{"Período: 03/01/2026 00:00 até 03/01/2026 23:59", "Situação das operações: Qualquer"}));
+
+    Filtros soInicio;
+    soInicio.dataInicial = dia(3, 0);
+    listagem.filtrar(soInicio);
+    EXPECT_EQ(listagem.filtros().first().value, "a partir de 03/01/2026 00:00");
+    const QString csv = QString::fromUtf8(listagem.gerarReport().gerarCsv());
+    EXPECT_TRUE(csv.contains("\"Sangria (cancelada)\nMotivo: troco errado\"")) << csv.toStdString();
+}
+
+// Which operations may be cancelled, and the message of each refusal.
+TEST_F(ListagemSangriaSuprimentoTest, OnlyThisDevicesOperationsOfItsOpenSessionMayBeCancelled) {
+    sessao("c1", dia(3, 8));
+    movimento("suprimento", "sp-antes", 30, dia(3, 7));
+    movimento("sangria", "sg-outro", -5, dia(3, 9), "op1", "d2");
+    movimento("suprimento", "sp200", 200, dia(3, 9));
+    movimento("sangria", "sg50", -50, dia(3, 10));
+    listagem.filtrar(hoje());
+    EXPECT_EQ(erro([&] { listagem.validarExclusao(operacao("sg-outro")); }),
+              "Não é possível excluir uma sangria de outro dispositivo.");
+    EXPECT_EQ(erro([&] { listagem.validarExclusao(operacao("sp-antes")); }),
+              "Não é possível excluir um suprimento de um caixa já fechado");
+    EXPECT_EQ(erro([&] { listagem.validarExclusao(operacao("sp200")); }),
+              "Não é possível excluir este suprimento pois o valor do caixa ficará negativo.\n"
+              "Valor do suprimento: R$\u00A0200,00\nValor em caixa: R$\u00A0150,00");
+    EXPECT_EQ(erro([&] { listagem.validarExclusao(operacao("sg50")); }), "(nenhum erro)");
+
+    // With the withdrawal cancelled the drawer holds the 200,00 again.
+    const auto passos = listagem.passosCancelamento(operacao("sg50"));
+    ASSERT_EQ(passos.size(), 1);
+    EXPECT_EQ(passos[0]->label(), "Cancelar sangria");
+    EXPECT_EQ(passos[0]->labelSuccess(), "Sangria cancelada");
+    passos[0]->action()(*passos[0], false);
+    listagem.filtrar(hoje());
+    EXPECT_TRUE(operacao("sg50").cancelada());
+    EXPECT_EQ(erro([&] { listagem.validarExclusao(operacao("sp200")); }), "(nenhum erro)");
+
+    service->fecharCaixa("d1");
+    EXPECT_EQ(erro([&] { listagem.validarExclusao(operacao("sp200")); }),
+              "Não é possível excluir um suprimento de um caixa já fechado");
+}
+
+TEST_F(ListagemSangriaSuprimentoTest, ACancellationStoresItsReasonAndPrintsWhenAskedFor) {
+    NetworkPrinterCapture impressora;
+    recibos.impressora->dados = comprovante_fixture::impressoraDeRede(impressora.endereco());
+    sessao("c1", dia(3, 8));
+    movimento("suprimento", "sp1", 40, dia(3, 9));
+    listagem.filtrar(hoje());
+    OperacaoSangriaSuprimento o = operacao("sp1");
+    o.dto.motivoExclusao = QStringLiteral("digitado a mais");
+    const auto passos = listagem.passosCancelamento(o);
+    ASSERT_EQ(passos.size(), 2);
+    for (const auto& passo : passos) passo->action()(*passo, false);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM suprimento WHERE data_hora_deletado IS NOT NULL "
+                    "AND motivo_exclusao = 'digitado a mais'"),
+              1);
+    // A printer without a drawer gets the receipt alone.
+    ASSERT_TRUE(impressora.esperarJobs(1));
+    const QString recibo = EscPosDecoder::linhas(impressora.jobs().last()).join('\n');
+    EXPECT_TRUE(recibo.contains("CANCELAMENTO DE SUPRIMENTO")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains("Motivo: digitado a mais")) << recibo.toStdString();
+
+    recibos.comprovantes->dados.habilitadoCancelamento = false;
+    EXPECT_EQ(listagem.passosCancelamento(o).size(), 1);
+}
+
+}  // namespace pdv_listagem_sangria_suprimento_controller_test

@@ -1,0 +1,444 @@
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/pages/pdv_listagem_sangria_suprimento_page.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
+#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/components/dialog_motivo_cancelamento_sangria_suprimento.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/components/operacoes_sangria_suprimento_model.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/utils/visualizacao_totais_caixa.h"
+#include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/dialogs/confirm_dialog.h"
+#include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/stepper_loading/step_store.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
+#include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/time/clock.h"
+#include "pkg_utils/extensions/date_time_extension.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+namespace pdv_listagem_sangria_suprimento_page {
+
+constexpr int kLarguraFiltros = 340;
+
+QButtonGroup* chips(QWidget* pai, QVBoxLayout* coluna, const QString& titulo, const QStringList& rotulos,
+                    const QString& chave) {
+    auto* rotulo = new QLabel(titulo, pai);
+    rotulo->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    coluna->addWidget(rotulo);
+    auto* linha = new QHBoxLayout;
+    auto* grupo = new QButtonGroup(pai);
+    grupo->setExclusive(true);
+    for (int id = 0; id < rotulos.size(); ++id) {
+        auto* chip = new QPushButton(rotulos[id], pai);
+        chip->setObjectName(chave + QLatin1Char(' ') + rotulos[id]);
+        chip->setCheckable(true);
+        chip->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 14px; padding: 4px 10px; }"
+                                           "QPushButton:checked { background: %2; color: white; }")
+                                .arg(AppTheme::lightGrey().name(), AppTheme::current().colors().primary.name()));
+        grupo->addButton(chip, id);
+        linha->addWidget(chip);
+    }
+    linha->addStretch(1);
+    grupo->button(2)->setChecked(true);
+    coluna->addLayout(linha);
+    return grupo;
+}
+
+QWidget* itemDetalhe(const QString& rotulo, const QString& valor, const QString& chave) {
+    auto* item = new QWidget;
+    item->setObjectName(chave);
+    auto* coluna = new QVBoxLayout(item);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(2);
+    auto* titulo = new QLabel(rotulo, item);
+    titulo->setStyleSheet(QStringLiteral("font-weight: 500;"));
+    coluna->addWidget(titulo);
+    auto* texto = new QLabel(valor, item);
+    texto->setObjectName(QStringLiteral("Valor"));
+    texto->setWordWrap(true);
+    texto->setMaximumHeight(texto->fontMetrics().lineSpacing() * 2 + 2);
+    coluna->addWidget(texto);
+    return item;
+}
+
+}  // namespace pdv_listagem_sangria_suprimento_page
+
+PdvListagemSangriaSuprimentoPage::PdvListagemSangriaSuprimentoPage(
+    std::shared_ptr<PdvListagemSangriaSuprimentoController> controller, Fontes fontes, AppController* appController,
+    QWidget* parent)
+    : QWidget(parent), controller_(std::move(controller)), fontes_(std::move(fontes)), app_(appController) {
+    setObjectName(QStringLiteral("PdvListagemSangriaSuprimentoPage"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#PdvListagemSangriaSuprimentoPage { background: %1; }").arg(AppTheme::background().name()));
+    botaoFiltros_ = AppBarWidget::iconButton(AppIcons::filter(24, Qt::black), QStringLiteral("Filtros"),
+                                             QStringLiteral("BtnFiltros"));
+    connect(botaoFiltros_, &QToolButton::clicked, this, [this] {
+        gavetaAberta_ = !gavetaAberta_;
+        dispor();
+    });
+    auto* barra = new AppBarWidget(QStringLiteral("Sangrias e suprimentos"), {.actions = {botaoFiltros_}});
+
+    corpo_ = new QStackedWidget;
+    auto* vazio = new QLabel(QStringLiteral("Nenhum registro encontrado."));
+    vazio->setObjectName(QStringLiteral("NenhumRegistroWidget"));
+    vazio->setAlignment(Qt::AlignCenter);
+    vazio->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(AppTheme::muted().name()));
+    corpo_->addWidget(vazio);
+    lista_ = new QListView;
+    lista_->setObjectName(QStringLiteral("Lista Sangrias Suprimentos"));
+    lista_->setFrameShape(QFrame::NoFrame);
+    lista_->setSelectionMode(QAbstractItemView::NoSelection);
+    lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Free room below the last row, where the totals card lies over the list.
+    lista_->setStyleSheet(QStringLiteral("QListView { padding-bottom: 90px; }"));
+    model_ = new OperacoesSangriaSuprimentoModel(lista_);
+    lista_->setModel(model_);
+    lista_->setItemDelegate(new OperacaoSangriaSuprimentoDelegate(lista_));
+    connect(lista_, &QListView::clicked, this, [this](const QModelIndex& index) { abrirDetalhes(index.row()); });
+    corpo_->addWidget(lista_);
+    carregando_ = new QLabel(QStringLiteral("Buscando sangrias/suprimentos"));
+    carregando_->setObjectName(QStringLiteral("LoadWidget"));
+    carregando_->setAlignment(Qt::AlignCenter);
+    corpo_->addWidget(carregando_);
+
+    rodape_ = new QFrame(lista_);
+    rodape_->setObjectName(QStringLiteral("CardTotalizadores"));
+    rodape_->setStyleSheet(QStringLiteral("#CardTotalizadores { background: white; border: 1px solid %1; border-radius: 16px; }")
+                               .arg(AppTheme::lightGrey().name()));
+    auto* rodapeLinha = new QHBoxLayout(rodape_);
+    rodapeLinha->setContentsMargins(15, 15, 15, 15);
+    auto* textos = new QVBoxLayout;
+    auto* legenda = new QLabel(QStringLiteral("Saldo das sangrias e suprimentos filtrados"));
+    legenda->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    textos->addWidget(legenda);
+    saldo_ = new QLabel;
+    saldo_->setObjectName(QStringLiteral("Saldo"));
+    saldo_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
+    textos->addWidget(saldo_);
+    rodapeLinha->addLayout(textos);
+    olho_ = AppBarWidget::iconButton(AppIcons::visibilityOff(24, Qt::black), QStringLiteral("Visualizar totais"),
+                                     QStringLiteral("IconBtnVisualizarTotaisCaixa"));
+    connect(olho_, &QToolButton::clicked, this, [this] { alternarTotais(); });
+    rodapeLinha->addWidget(olho_);
+    rodapeLinha->addStretch(1);
+    exportarPdf_ = new QPushButton(QStringLiteral("Exportar para PDF"));
+    exportarPdf_->setObjectName(QStringLiteral("Btn Exportar PDF"));
+    connect(exportarPdf_, &QPushButton::clicked, this, [this] { exportar(true); });
+    exportarCsv_ = new QPushButton(QStringLiteral("Exportar para CSV"));
+    exportarCsv_->setObjectName(QStringLiteral("Btn Exportar CSV"));
+    connect(exportarCsv_, &QPushButton::clicked, this, [this] { exportar(false); });
+    exportarPdf_->setToolTip(QStringLiteral("Exportar relatório"));
+    rodapeLinha->addWidget(exportarPdf_);
+    rodapeLinha->addWidget(exportarCsv_);
+
+    filtros_ = painelFiltros();
+    filtros_->setParent(this);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    coluna->addWidget(barra);
+    coluna->addWidget(corpo_, 1);
+    connect(controller_.get(), &PdvListagemSangriaSuprimentoController::changed, this,
+            &PdvListagemSangriaSuprimentoPage::atualizar);
+    atualizar();
+}
+
+QWidget* PdvListagemSangriaSuprimentoPage::painelFiltros() {
+    using namespace pdv_listagem_sangria_suprimento_page;
+    auto* painel = new QFrame;
+    painel->setObjectName(QStringLiteral("FiltrosSangriaSuprimentoWidget"));
+    painel->setStyleSheet(QStringLiteral("#FiltrosSangriaSuprimentoWidget { background: white; border-left: 1px solid %1; }")
+                              .arg(AppTheme::lightGrey().name()));
+    auto* coluna = new QVBoxLayout(painel);
+    coluna->setContentsMargins(15, 15, 15, 15);
+    coluna->setSpacing(8);
+    auto* periodo = new QLabel(QStringLiteral("Período"), painel);
+    periodo->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    coluna->addWidget(periodo);
+    const QDate hoje = Clock::current().now().date();
+    inicio_ = new QDateTimeEdit(QDateTime(hoje, QTime(0, 0, 0)), painel);
+    inicio_->setObjectName(QStringLiteral("Filtro Data Inicial"));
+    inicio_->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
+    fim_ = new QDateTimeEdit(QDateTime(hoje, QTime(23, 59, 59)), painel);
+    fim_->setObjectName(QStringLiteral("Filtro Data Final"));
+    fim_->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
+    coluna->addWidget(inicio_);
+    coluna->addWidget(fim_);
+    auto* usuario = new QLabel(QStringLiteral("Usuário"), painel);
+    usuario->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    coluna->addWidget(usuario);
+    operador_ = new QComboBox(painel);
+    operador_->setObjectName(QStringLiteral("Filtro Usuario"));
+    coluna->addWidget(operador_);
+    auto* dispositivo = new QLabel(QStringLiteral("Dispositivo"), painel);
+    dispositivo->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    coluna->addWidget(dispositivo);
+    dispositivo_ = new QComboBox(painel);
+    dispositivo_->setObjectName(QStringLiteral("Filtro Dispositivo"));
+    coluna->addWidget(dispositivo_);
+    status_ = chips(painel, coluna, QStringLiteral("Situação"),
+                    {QStringLiteral("Concluídas"), QStringLiteral("Canceladas"), QStringLiteral("Qualquer")},
+                    QStringLiteral("Chip Situacao"));
+    tipo_ = chips(painel, coluna, QStringLiteral("Operações"),
+                  {QStringLiteral("Sangrias"), QStringLiteral("Suprimentos"), QStringLiteral("Qualquer")},
+                  QStringLiteral("Chip Operacoes"));
+    coluna->addStretch(1);
+    auto* filtrarBotao = new QPushButton(QStringLiteral("Filtrar"), painel);
+    filtrarBotao->setObjectName(QStringLiteral("Btn Filtrar"));
+    connect(filtrarBotao, &QPushButton::clicked, this, [this] {
+        if (gavetaAberta_) {
+            gavetaAberta_ = false;
+            dispor();
+        }
+        filtrar();
+    });
+    coluna->addWidget(filtrarBotao);
+    return painel;
+}
+
+PdvListagemSangriaSuprimentoController::Filtros PdvListagemSangriaSuprimentoPage::filtrosNaTela() const {
+    PdvListagemSangriaSuprimentoController::Filtros f;
+    f.dataInicial = inicio_->dateTime();
+    f.dataFinal = fim_->dateTime();
+    const int operador = operador_->currentIndex() - 1;
+    if (operador >= 0 && operador < operadores_.size()) f.operador = operadores_[operador];
+    const int dispositivo = dispositivo_->currentIndex() - 1;
+    if (dispositivo >= 0 && dispositivo < dispositivos_.size()) f.dispositivo = dispositivos_[dispositivo];
+    f.status = EnumStatusOperacoesFiltradasExtension::getByValue(status_->checkedId())
+                   .value_or(EnumStatusOperacoesFiltradas::qualquer);
+    f.tipo = EnumTipoOperacoesFiltradasExtension::getByValue(tipo_->checkedId()).value_or(EnumTipoOperacoesFiltradas::qualquer);
+    return f;
+}
+
+void PdvListagemSangriaSuprimentoPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    dispor();
+    if (carregado_) return;
+    carregado_ = true;
+    QTimer::singleShot(0, this, [this] {
+        try {
+            operadores_ = fontes_.operadores ? fontes_.operadores->getAll() : QList<OperadorDto>();
+            dispositivos_ = fontes_.dispositivos ? fontes_.dispositivos->getAll() : QList<DispositivoClienteDto>();
+        } catch (const std::exception& e) {
+            ErrorDialog::show(this, e);
+        }
+        operador_->addItem(QStringLiteral("Todos"));
+        for (const OperadorDto& o : operadores_) operador_->addItem(o.nome);
+        dispositivo_->addItem(QStringLiteral("Todos"));
+        for (const DispositivoClienteDto& d : dispositivos_) dispositivo_->addItem(d.nome.value_or(d.idDispositivo));
+        // Who is neither administrator sees only his own operations.
+        if (app_ && !app_->operadorAdmin() && app_->operador()) {
+            const QString id = app_->operador()->base ? app_->operador()->base->id : QString();
+            for (int i = 0; i < operadores_.size(); ++i)
+                if (operadores_[i].base && operadores_[i].base->id == id) operador_->setCurrentIndex(i + 1);
+            if (operador_->currentIndex() <= 0) {
+                operadores_.prepend(*app_->operador());
+                operador_->insertItem(1, app_->operador()->nome);
+                operador_->setCurrentIndex(1);
+            }
+            operador_->setEnabled(false);
+        }
+        try {
+            controller_->loadPermissoes();
+        } catch (const std::exception& e) {
+            ErrorDialog::show(this, e);
+        }
+        filtrar();
+    });
+}
+
+void PdvListagemSangriaSuprimentoPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    dispor();
+}
+
+void PdvListagemSangriaSuprimentoPage::dispor() {
+    const int largura = pdv_listagem_sangria_suprimento_page::kLarguraFiltros;
+    // A wide screen keeps the panel beside the list; a narrow one opens it as a drawer.
+    const bool telaGrande = width() >= 1024;
+    botaoFiltros_->setVisible(!telaGrande);
+    const int topo = 56;
+    filtros_->setGeometry(width() - largura, topo, largura, height() - topo);
+    filtros_->setVisible(telaGrande || gavetaAberta_);
+    filtros_->raise();
+    corpo_->setContentsMargins(0, 0, telaGrande ? largura : 0, 0);
+    const int margem = 15;
+    rodape_->setGeometry(margem, lista_->height() - 90 + 5, std::max(0, lista_->width() - 2 * margem), 80);
+}
+
+void PdvListagemSangriaSuprimentoPage::atualizar() {
+    const PdvListagemSangriaSuprimentoController& c = *controller_;
+    model_->setOperacoes(c.operacoes());
+    if (c.filtrando())
+        corpo_->setCurrentWidget(carregando_);
+    else
+        corpo_->setCurrentIndex(c.operacoes().isEmpty() ? 0 : 1);
+    const bool oculto = c.hideTotaisSangriaSuprimento();
+    saldo_->setText(oculto ? QStringLiteral("R$ •••••") : DoubleExtension::money(c.valorTotalOperacoes()));
+    olho_->setVisible(c.exibirBotaoVisualizarTotais());
+    olho_->setIcon(oculto ? AppIcons::visibilityOff(24, Qt::black) : AppIcons::visibility(24, Qt::black));
+    const bool exportar = !c.operacoes().isEmpty() && !oculto;
+    exportarPdf_->setVisible(exportar);
+    exportarCsv_->setVisible(exportar);
+    dispor();
+}
+
+QCoro::Task<> PdvListagemSangriaSuprimentoPage::filtrar() {
+    std::exception_ptr falha;
+    try {
+        controller_->filtrar(filtrosNaTela());
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (falha) co_await ErrorDialog::show(this, falha);
+}
+
+QCoro::Task<> PdvListagemSangriaSuprimentoPage::alternarTotais() {
+    auto c = controller_;
+    std::function<void()> alternar = [c] { c->toggleVisualizarTotaisSangriaSuprimento(); };
+    co_await VisualizacaoTotaisCaixa::validaPermissaoUsuarioVerTotais(
+        this, app_, c->hideTotaisSangriaSuprimento(),
+        QStringLiteral("Permissão concedida ao acessar os valores totalizados na tela de \"Buscar sangria/suprimento\"."),
+        std::move(alternar));
+}
+
+QCoro::Task<> PdvListagemSangriaSuprimentoPage::exportar(bool pdf) {
+    std::exception_ptr falha;
+    carregando_->setText(QStringLiteral("Gerando relatório"));
+    try {
+        const Report relatorio = controller_->gerarReport();
+        if (pdf)
+            co_await relatorio.exportarParaPdf();
+        else
+            co_await relatorio.exportarParaCsv();
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    carregando_->setText(QStringLiteral("Buscando sangrias/suprimentos"));
+    if (falha) co_await ErrorDialog::show(this, falha);
+}
+
+QCoro::Task<> PdvListagemSangriaSuprimentoPage::abrirDetalhes(int linha) {
+    using namespace pdv_listagem_sangria_suprimento_page;
+    if (linha < 0 || linha >= controller_->operacoes().size()) co_return;
+    QPointer<PdvListagemSangriaSuprimentoPage> self(this);
+    const OperacaoSangriaSuprimento operacao = controller_->operacoes()[linha];
+    auto* conteudo = new QWidget;
+    auto* coluna = new QVBoxLayout(conteudo);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(10);
+    coluna->addWidget(itemDetalhe(QStringLiteral("Data:"), DateTimeExtension::formatted(operacao.dataHoraCriado()),
+                                  QStringLiteral("Detalhe Data")));
+    coluna->addWidget(itemDetalhe(QStringLiteral("Valor:"), DoubleExtension::money(operacao.dto.valor),
+                                  QStringLiteral("Detalhe Valor")));
+    if (!operacao.dto.motivoExclusao.trimmed().isEmpty())
+        coluna->addWidget(itemDetalhe(QStringLiteral("Motivo:"), operacao.dto.motivoExclusao, QStringLiteral("Detalhe Motivo")));
+    if (!operacao.dto.observacao.trimmed().isEmpty())
+        coluna->addWidget(
+            itemDetalhe(QStringLiteral("Observação:"), operacao.dto.observacao, QStringLiteral("Detalhe Observacao")));
+    auto* rota = new DialogRoute(this);
+    rota->setObjectName(QStringLiteral("DetalhesSangriaSuprimento"));
+    QPointer<DialogRoute> detalhes(rota);
+    DefaultDialogOptions opcoes;
+    opcoes.title = operacao.sangria ? QStringLiteral("Informações da sangria") : QStringLiteral("Informações do suprimento");
+    opcoes.width = 500;
+    opcoes.showCancelButton = false;
+    QList<DialogAction> acoes{DialogAction::textButton(QStringLiteral("VOLTAR"), QStringLiteral("Btn Voltar"), [detalhes] {
+        if (detalhes) detalhes->closeRoute();
+    }, DialogTextButton::Tone::Cancel)};
+    if (!operacao.cancelada())
+        acoes << DialogAction::textButton(QStringLiteral("EXCLUIR ") + operacao.tipo().toUpper(), QStringLiteral("Btn Excluir"),
+                                          [self, detalhes, operacao] {
+                                              if (!self || !detalhes) return;
+                                              self->cancelar(detalhes, operacao);
+                                          }, DialogTextButton::Tone::Error);
+    opcoes.actions = acoes;
+    rota->setCard(new DefaultDialog(conteudo, opcoes));
+    co_await DialogRoute::launch(rota);
+    if (self) co_await self->filtrar();
+}
+
+QCoro::Task<bool> PdvListagemSangriaSuprimentoPage::cancelar(QWidget* detalhes, OperacaoSangriaSuprimento operacao) {
+    QPointer<QWidget> janela(detalhes);
+    QPointer<PdvListagemSangriaSuprimentoPage> self(this);
+    const auto fecharDetalhes = [janela] {
+        if (auto* rota = qobject_cast<DialogRoute*>(janela.data())) rota->closeRoute();
+    };
+    std::exception_ptr falha;
+    try {
+        controller_->validarExclusao(operacao);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    // A refusal leaves the details open.
+    if (falha) {
+        co_await ErrorDialog::show(detalhes, falha);
+        co_return false;
+    }
+    std::function<void(const QString&)> aoSalvar = [&operacao](const QString& motivo) {
+        operacao.dto.motivoExclusao = motivo.trimmed();
+    };
+    const std::optional<bool> motivo = co_await DialogMotivoCancelamentoSangriaSuprimento::show(detalhes, std::move(aoSalvar));
+    if (!self || !janela) co_return true;
+    if (!motivo.value_or(false)) {
+        fecharDetalhes();
+        co_return true;
+    }
+    const QString tipo = operacao.tipo();
+    if (!app_ || app_->operadorAdmin()) {
+        const bool confirmado = co_await ConfirmDialog::confirm(
+            detalhes, QStringLiteral("Cancelamento de ") + tipo,
+            QStringLiteral("Deseja realizar o cancelamento da operação de ") + tipo + QStringLiteral("?"));
+        if (!confirmado || !self) {
+            fecharDetalhes();
+            co_return true;
+        }
+    } else {
+        QString mensagem = QStringLiteral("Uma autenticação adicional é necessária para o cancelamento de ") + tipo +
+                           QStringLiteral(".");
+        if (!operacao.dto.motivoExclusao.trimmed().isEmpty())
+            mensagem += QStringLiteral("\nMotivo do cancelamento: ") + operacao.dto.motivoExclusao;
+        const std::optional<OperadorDto> autorizado = co_await SolicitarPermissaoAdminDialog::show(
+            {.context = detalhes,
+             .mensagem = mensagem,
+             .textoPermissao = QStringLiteral("Permissão concedida para cancelar ") + operacao.tipoComArtigo() +
+                               QStringLiteral(" no valor de ") + DoubleExtension::money(operacao.dto.valor) +
+                               QStringLiteral(", de ") + DateTimeExtension::formatted(operacao.dataHoraCriado()) +
+                               QStringLiteral("."),
+             .tipo = operacao.sangria ? EnumTipoAutenticacao::cancelamentoOperacaoSangria
+                                      : EnumTipoAutenticacao::cancelamentoOperacaoSuprimento,
+             .titulo = QStringLiteral("Autenticação necessária")});
+        if (!autorizado || !self) {
+            fecharDetalhes();
+            co_return true;
+        }
+    }
+    QList<std::shared_ptr<StepStore>> passos;
+    try {
+        passos = controller_->passosCancelamento(operacao);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (falha) {
+        co_await ErrorDialog::show(detalhes, falha);
+        co_return false;
+    }
+    co_await StepperLoadingDialog::show(detalhes, passos, std::nullopt, false);
+    fecharDetalhes();
+    co_return true;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QWidget>
+#include <memory>
+
+#include "app/modules/administrativo/operadores/services/operador_service.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
+
+class AppController;
+class DispositivoClienteRepositoryLocal;
+class OperacoesSangriaSuprimentoModel;
+class QButtonGroup;
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+// "Sangrias e suprimentos": the withdrawals and deposits of the period, operator, device,
+// status and kind chosen in the filter panel (beside the list on a wide screen, in a drawer
+// otherwise), their balance with the eye button, the PDF and CSV export, and the details of
+// one operation, from which it is cancelled.
+class PdvListagemSangriaSuprimentoPage : public QWidget {
+    Q_OBJECT
+public:
+    struct Fontes {
+        std::shared_ptr<IOperadorService> operadores;
+        std::shared_ptr<DispositivoClienteRepositoryLocal> dispositivos;
+    };
+
+    PdvListagemSangriaSuprimentoPage(std::shared_ptr<PdvListagemSangriaSuprimentoController> controller, Fontes fontes,
+                                     AppController* appController, QWidget* parent = nullptr);
+
+    PdvListagemSangriaSuprimentoController& controller() const { return *controller_; }
+    // The search with the filters on screen; a failure goes to the error dialog.
+    QCoro::Task<> filtrar();
+    // The details of the listed operation `linha`, then the search again.
+    QCoro::Task<> abrirDetalhes(int linha);
+    // The cancellation from the details dialog `detalhes`; true when the details close.
+    QCoro::Task<bool> cancelar(QWidget* detalhes, OperacaoSangriaSuprimento operacao);
+
+    PdvListagemSangriaSuprimentoController::Filtros filtrosNaTela() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* painelFiltros();
+    void atualizar();
+    void dispor();
+    QCoro::Task<> alternarTotais();
+    QCoro::Task<> exportar(bool pdf);
+
+    std::shared_ptr<PdvListagemSangriaSuprimentoController> controller_;
+    Fontes fontes_;
+    AppController* app_;
+    bool carregado_ = false;
+    bool gavetaAberta_ = false;
+    QList<OperadorDto> operadores_;
+    QList<DispositivoClienteDto> dispositivos_;
+    QToolButton* botaoFiltros_;
+    QWidget* filtros_;
+    QDateTimeEdit* inicio_;
+    QDateTimeEdit* fim_;
+    QComboBox* operador_;
+    QComboBox* dispositivo_;
+    QButtonGroup* status_;
+    QButtonGroup* tipo_;
+    QStackedWidget* corpo_;
+    QListView* lista_;
+    OperacoesSangriaSuprimentoModel* model_;
+    QWidget* rodape_;
+    QLabel* saldo_;
+    QToolButton* olho_;
+    QPushButton* exportarPdf_;
+    QPushButton* exportarCsv_;
+    QLabel* carregando_;
+};

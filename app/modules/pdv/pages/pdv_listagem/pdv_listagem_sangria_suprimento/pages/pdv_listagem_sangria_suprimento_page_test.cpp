@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/operadores/testdata/operador_logado.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/pages/pdv_listagem_sangria_suprimento_page.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/testdata/caixa_database_test.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
+
+namespace pdv_listagem_sangria_suprimento_page_test {
+
+using caixa_database_test::dia;
+
+QString semNbsp(QString texto) { return texto.replace(QChar(0xA0), u' '); }
+
+class ListagemPageTest : public caixa_database_test::CaixaTelaTest {
+protected:
+    void SetUp() override {
+        CaixaTelaTest::SetUp();
+        AppController::instance().baseCentralizada().setIdDispositivo(QStringLiteral("d1"));
+        // The store's first operator is its administrator; the cashier of the operations comes next.
+        db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('adm', 'Dono', 'dono', 'x', 0)");
+        db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('op1', 'Caixa', 'caixa', 'x', 1)");
+    }
+    void TearDown() override {
+        AppController::instance().setOperador(std::nullopt);
+        CaixaTelaTest::TearDown();
+    }
+
+    void movimento(const QString& tabela, const QString& id, double valor, const QDateTime& quando,
+                   const QDateTime& deletado = {}, const QString& observacao = {}) {
+        db()->execute(QStringLiteral("INSERT INTO %1 (id_%1, data_hora_criado, data_hora_deletado, valor, id_dispositivo, "
+                                     "observacao) VALUES (?, ?, ?, ?, 'd1', ?)")
+                          .arg(tabela),
+                      {id, BaseDtoTime::toColumn(quando), BaseDtoTime::toColumn(deletado), valor,
+                       observacao.isNull() ? QVariant() : QVariant(observacao)});
+    }
+
+    PdvListagemSangriaSuprimentoPage* abrir() {
+        auto* page = new PdvListagemSangriaSuprimentoPage(listagem, {}, &AppController::instance());
+        janela->pushPage(page, QStringLiteral("/pdv/buscar/buscar_sangrias_suprimentos"));
+        // The first search runs a turn after the page shows.
+        ScreenTest::waitFor([] { return false; }, 300);
+        EXPECT_TRUE(ScreenTest::waitFor([this] { return !listagem->filtrando(); }));
+        return page;
+    }
+
+    std::shared_ptr<PdvListagemSangriaSuprimentoController> listagem =
+        std::make_shared<PdvListagemSangriaSuprimentoController>(PdvListagemSangriaSuprimentoController::Servicos{
+            std::make_shared<SangriaService>(std::make_shared<SangriaRepositoryLocal>()),
+            std::make_shared<SuprimentoService>(std::make_shared<SuprimentoRepositoryLocal>()), service,
+            &AppController::instance(), comprovantesCaixa, permissoes, recibos.empresa});
+};
+
+TEST_F(ListagemPageTest, TodaysOperationsWithTheirBalanceAndTheCancelledOneStruckThrough) {
+    movimento("sangria", "sg1", -50, dia(3, 9), {}, QStringLiteral("Malote do banco"));
+    movimento("suprimento", "sp1", 80, dia(3, 10));
+    movimento("suprimento", "sp2", 20, dia(3, 11), dia(3, 11, 5));
+    movimento("suprimento", "ontem", 500, dia(2, 11));
+    abrir();
+    EXPECT_EQ(listagem->operacoes().size(), 3);
+    EXPECT_EQ(semNbsp(ScreenTest::find<QLabel>(QStringLiteral("Saldo"))->text()), "R$ 50,00");
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("Btn Exportar PDF")));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("IconBtnVisualizarTotaisCaixa")));
+    ScreenTest::saveScreenshot(QStringLiteral("sangrias_suprimentos_1366x768"));
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Chip Operacoes Sangrias")));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Filtrar")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return listagem->operacoes().size() == 1; }));
+    EXPECT_EQ(semNbsp(ScreenTest::find<QLabel>(QStringLiteral("Saldo"))->text()), "-R$ 50,00");
+}
+
+TEST_F(ListagemPageTest, ACashierSeesOnlyHisOwnOperationsMaskedUntilTheEye) {
+    AppController::instance().setOperador(operadorLogado("Caixa", EnumFuncaoOperador::caixa, "op1"));
+    PermissoesDto p;
+    p.validarVisualizacaoTotaisCaixa = true;
+    permissoes->permissoes = p;
+    movimento("sangria", "sg1", -50, dia(3, 9));
+    db()->execute("UPDATE sangria SET id_operador = 'op1'");
+    movimento("suprimento", "sp1", 80, dia(3, 10));  // someone else's
+    abrir();
+    auto* operador = ScreenTest::find<QComboBox>(QStringLiteral("Filtro Usuario"));
+    ASSERT_TRUE(operador);
+    EXPECT_FALSE(operador->isEnabled());
+    EXPECT_EQ(operador->currentText(), "Caixa");
+    EXPECT_EQ(listagem->operacoes().size(), 1);
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("Saldo"))->text(), "R$ •••••");
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("IconBtnVisualizarTotaisCaixa")));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("Btn Exportar PDF")));
+}
+
+TEST_F(ListagemPageTest, NoOperationSaysSoInPortrait) {
+    janela->resize(ScreenTest::kPortrait);
+    abrir();
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("NenhumRegistroWidget")));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("Btn Exportar PDF")));
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("BtnFiltros")));
+    ScreenTest::saveScreenshot(QStringLiteral("sangrias_suprimentos_vazio_768x1280"));
+}
+
+TEST_F(ListagemPageTest, TheDetailsCancelAWithdrawalWithItsReason) {
+    sessao("c1", dia(3, 8));
+    movimento("sangria", "sg1", -50, dia(3, 9), {}, QStringLiteral("Malote"));
+    PdvListagemSangriaSuprimentoPage* page = abrir();
+    ScreenTest::whenShown(QStringLiteral("DetalhesSangriaSuprimento"), [](QWidget*) {
+        ScreenTest::saveScreenshot(QStringLiteral("detalhes_sangria_1366x768"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Excluir")));
+    });
+    ScreenTest::whenShown(QStringLiteral("DialogMotivoCancelamentoSangriaSuprimento"), [](QWidget*) {
+        ScreenTest::type(ScreenTest::find(QStringLiteral("TextForm Motivo do cancelamento")), QStringLiteral("  erro  "));
+        ScreenTest::saveScreenshot(QStringLiteral("motivo_cancelamento_1366x768"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
+    });
+    // Nobody logged in counts as an administrator: a confirmation, no authorisation.
+    ScreenTest::whenShown(QStringLiteral("btn confirmar"), [](QWidget* botao) { ScreenTest::click(botao); });
+    ScreenTest::whenShown(QStringLiteral("StepperLoadingDialog"), [](QWidget*) {
+        ASSERT_TRUE(ScreenTest::waitFor([] {
+            auto* ok = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
+            return ok && ok->isEnabled();
+        }));
+        ScreenTest::saveScreenshot(QStringLiteral("cancelar_sangria_1366x768"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("btn fechar step")));
+    });
+    ScreenTest::await(page->abrirDetalhes(0));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sangria WHERE data_hora_deletado IS NOT NULL AND motivo_exclusao = 'erro'"), 1);
+    EXPECT_TRUE(listagem->operacoes().first().cancelada());
+}
+
+}  // namespace pdv_listagem_sangria_suprimento_page_test

@@ -1,0 +1,106 @@
+// The closing check "Conferência de Caixa" of a cash session of 5,000 movement lines, built and
+// written as its A4 PDF report (boxed table, page breaks with the column titles again, totals
+// row). The reference, in the same run, writes the same text lines as plain paragraphs one
+// under the other through the same PDF means (QPdfWriter and the DANFE's layout pieces), with
+// page breaks and nothing else.
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "app/modules/comprovante/testdata/comprovante_fixture.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/controllers/conferencia_fechamento_caixa_controller.h"
+#include "pkg_nota_fiscal_eletronica/src/danfe/pdf/layout/pdf_fontes.h"
+#include "pkg_nota_fiscal_eletronica/src/danfe/pdf/layout/pdf_texto.h"
+
+namespace {
+
+FechamentoCaixaDto sessaoDeConferencia(int linhas) {
+    FechamentoCaixaDto caixa;
+    caixa.dataAbertura = QDateTime(QDate(2026, 1, 3), QTime(8, 0));
+    caixa.dataFechamento = QDateTime(QDate(2026, 1, 3), QTime(22, 0));
+    for (int i = 0; i < linhas; ++i) {
+        FechamentoCaixaOperacaoItem o;
+        o.tipoOperacao = TipoOperacaoFechamentoCaixaEnum::venda;
+        o.identificadorVenda = QStringLiteral("1.%1").arg(i + 1);
+        o.dataHoraCriado = caixa.dataAbertura.addSecs(i * 10);
+        o.valor = i % 7 == 0 ? -2.5 : 10 + i % 50;
+        caixa.operacoes << o;
+    }
+    return caixa;
+}
+
+struct Conferencia {
+    comprovante_fixture::Servico recibos;
+    std::shared_ptr<ComprovantesCaixaService> comprovantes = std::make_shared<ComprovantesCaixaService>(
+        std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &recibos.servico), recibos.impressora,
+        recibos.comprovantes);
+    ConferenciaFechamentoCaixaController controller{recibos.empresa, comprovantes};
+};
+
+void BM_ConferenciaDeCaixaPdf(benchmark::State& state) {
+    Conferencia c;
+    c.controller.setInfo(sessaoDeConferencia(int(state.range(0))), EnumFormaPagamento::dinheiro, QStringLiteral("Caixa 1"));
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        bytes = c.controller.gerarReport().gerarPdf().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
+// The same lines' texts, as paragraphs, through the same writer and text piece.
+void BM_PdfSimplesDasMesmasLinhas(benchmark::State& state) {
+    Conferencia c;
+    c.controller.setInfo(sessaoDeConferencia(int(state.range(0))), EnumFormaPagamento::dinheiro, QStringLiteral("Caixa 1"));
+    const Report r = c.controller.gerarReport();
+    QStringList linhas;
+    for (const auto& linha : r.linhas) {
+        QStringList celulas;
+        for (int i = 0; i < linha.size(); ++i) celulas << r.celula(i, linha[i]);
+        linhas << celulas.join(QStringLiteral("  "));
+    }
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        QBuffer destino;
+        destino.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&destino);
+        writer.setResolution(720);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        const PdfContexto contexto{&writer, 10.0, PdfFontes::sans(), 9};
+        QPainter pintor(&writer);
+        double y = 28;
+        for (const QString& linha : linhas) {
+            const auto texto = PdfTexto::de(linha, {});
+            const double altura = texto->altura(contexto, 539);
+            if (y + altura > 814) {
+                writer.newPage();
+                y = 28;
+            }
+            texto->desenhar(pintor, contexto, QRectF(28, y, 539, altura));
+            y += altura;
+        }
+        pintor.end();
+        bytes = destino.data().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
+BENCHMARK(BM_ConferenciaDeCaixaPdf)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfSimplesDasMesmasLinhas)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,100 @@
+// A month of 3,000 withdrawals found by the withdrawals and deposits listing on a real file of
+// the application's schema, written as the CSV report (money cells formatted, texts quoted
+// where needed, the totals row). The reference, in the same run, writes the same rows' cell
+// texts joined by semicolons and line breaks, nothing checked or quoted.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include "app/app_controller.h"
+#include "app/modules/comprovante/testdata/comprovante_fixture.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "bench/bench_database.h"
+
+namespace {
+
+constexpr int kSangrias = 3000;
+
+struct Mes {
+    Mes() {
+        SqfliteSchema schema = AppSchema::application();
+        schema.completeNewFile = false;
+        database = std::make_unique<BenchDatabase>(schema);
+        Batch batch;
+        const QDateTime inicio(QDate(2026, 1, 1), QTime(8, 0));
+        for (int i = 0; i < kSangrias; ++i)
+            batch.execute("INSERT INTO sangria (id_sangria, data_hora_criado, valor, id_dispositivo, observacao) "
+                          "VALUES (?, ?, ?, 'd1', ?)",
+                          {QStringLiteral("s%1").arg(i), BaseDtoTime::toColumn(inicio.addSecs(i * 880)),
+                           -(10 + i % 90) - 0.25, i % 4 == 0 ? QVariant(QStringLiteral("banco; malote")) : QVariant()});
+        SQFLiteHelper().getDb()->commit(batch);
+        PdvListagemSangriaSuprimentoController::Filtros f;
+        f.dataInicial = inicio.addDays(-1);
+        f.dataFinal = inicio.addDays(32);
+        f.tipo = EnumTipoOperacoesFiltradas::sangrias;
+        listagem.filtrar(f);
+        if (listagem.operacoes().size() != kSangrias) std::abort();
+    }
+
+    std::unique_ptr<BenchDatabase> database;
+    comprovante_fixture::Servico recibos;
+    std::shared_ptr<IFechamentoCaixaService> caixa = std::make_shared<FechamentoCaixaService>(
+        std::make_shared<FechamentoCaixaRepositoryLocal>(), FechamentoCaixaService::Fontes{});
+    PdvListagemSangriaSuprimentoController listagem{
+        {std::make_shared<SangriaService>(std::make_shared<SangriaRepositoryLocal>()),
+         std::make_shared<SuprimentoService>(std::make_shared<SuprimentoRepositoryLocal>()), caixa, nullptr,
+         std::make_shared<ComprovantesCaixaService>(
+             std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &recibos.servico), recibos.impressora,
+             recibos.comprovantes),
+         nullptr, recibos.empresa}};
+
+    static Mes& get() {
+        static Mes mes;
+        return mes;
+    }
+};
+
+void BM_CsvSangriasDoMes(benchmark::State& state) {
+    Mes& mes = Mes::get();
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        bytes = mes.listagem.gerarReport().gerarCsv().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
+void BM_EscritaSimplesDasMesmasLinhas(benchmark::State& state) {
+    Mes& mes = Mes::get();
+    const Report r = mes.listagem.gerarReport();
+    QList<QStringList> linhas;
+    for (const auto& linha : r.linhas) {
+        QStringList celulas;
+        for (int i = 0; i < linha.size(); ++i) celulas << r.celula(i, linha[i]);
+        linhas << celulas;
+    }
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        QString saida;
+        for (const QStringList& celulas : linhas) saida += celulas.join(u';') + QStringLiteral("\r\n");
+        bytes = saida.toUtf8().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
+BENCHMARK(BM_CsvSangriasDoMes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EscritaSimplesDasMesmasLinhas)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
