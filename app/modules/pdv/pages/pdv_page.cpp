@@ -155,8 +155,11 @@ void PdvPage::montarLayout() {
             const QPoint posicao = QCursor::pos();
             AcaoPdv::executar(this, [page, posicao]() -> QCoro::Task<> {
                 if (!page) co_return;
-                co_await PdvMenuCaixa::show(page, posicao,
-                                            {page->controller_.get(), page->app_, page->abertura_.comprovantesCaixaService});
+                // Named before it is awaited: GCC 12 destroys a braced argument of an awaited
+                // call twice, and with it a reference to the receipts.
+                PdvMenuCaixa::Partes partes{page->controller_.get(), page->app_, page->abertura_.comprovantesCaixaService};
+                QCoro::Task<> menu = PdvMenuCaixa::show(page, posicao, std::move(partes));
+                co_await std::move(menu);
             });
         };
     PdvResumoPage::Partes resumo;

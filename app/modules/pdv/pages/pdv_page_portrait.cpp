@@ -42,7 +42,7 @@ PdvPagePortrait::PdvPagePortrait(PdvProdutosPage::Partes produtos, PdvResumoPage
     AppBarOptions o;
     o.automaticallyImplyLeading = false;
     if (!kiosk && produtos.abrirMenu) {
-        QToolButton* menu = AppBarWidget::iconButton(AppIcons::moreVert(24, AppTheme::current().colors().fontInSecondary),
+        QToolButton* menu = AppBarWidget::iconButton(AppIcons::moreVert(24, Qt::black),
                                                      QStringLiteral("Menu"), QStringLiteral("BtnMenuPdvPortrait"));
         menu->setFocusPolicy(Qt::NoFocus);
         connect(menu, &QToolButton::clicked, this, [abrir = produtos.abrirMenu] { abrir(); });

@@ -92,7 +92,7 @@ QWidget* PdvProdutosPage::appBar() {
     o.automaticallyImplyLeading = false;
     o.key = QStringLiteral("AppBar PDV");
     if (p_.abrirMenu) {
-        QToolButton* menu = AppBarWidget::iconButton(AppIcons::moreVert(24, AppTheme::current().colors().fontInSecondary),
+        QToolButton* menu = AppBarWidget::iconButton(AppIcons::moreVert(24, Qt::black),
                                                      QStringLiteral("Menu"), QStringLiteral("BtnMenuPdvLandScape"));
         menu->setFocusPolicy(Qt::NoFocus);
         connect(menu, &QToolButton::clicked, this, [this] { p_.abrirMenu(); });

@@ -30,12 +30,16 @@ QCoro::Task<> PdvMenuCaixa::show(QWidget* context, QPoint posicao, Partes partes
     QCoro::Task<std::optional<QVariant>> menu = showPopupMenu(context, std::move(entradas), posicao);
     const std::optional<QVariant> escolha = co_await std::move(menu);
     if (!escolha || !tela) co_return;
+    // Each operation is named before it is awaited (GCC 12 destroys an awaited call's
+    // arguments twice).
+    QCoro::Task<> operacao;
     switch (static_cast<Entrada>(escolha->toInt())) {
-    case sangria: co_await sangriaSuprimento(tela, SangriaSuprimentoType::Sangria, std::move(partes)); break;
-    case suprimento: co_await sangriaSuprimento(tela, SangriaSuprimentoType::Suprimento, std::move(partes)); break;
-    case buscar: co_await buscarSangriasSuprimentos(); break;
-    case totais: co_await totaisEmCaixa(c); break;
+    case sangria: operacao = sangriaSuprimento(tela, SangriaSuprimentoType::Sangria, std::move(partes)); break;
+    case suprimento: operacao = sangriaSuprimento(tela, SangriaSuprimentoType::Suprimento, std::move(partes)); break;
+    case buscar: operacao = buscarSangriasSuprimentos(); break;
+    case totais: operacao = totaisEmCaixa(c); break;
     }
+    co_await std::move(operacao);
 }
 
 QCoro::Task<> PdvMenuCaixa::sangriaSuprimento(QWidget* context, SangriaSuprimentoType tipo, Partes partes) {
@@ -43,8 +47,10 @@ QCoro::Task<> PdvMenuCaixa::sangriaSuprimento(QWidget* context, SangriaSupriment
     c.validarCaixaAberto();
     const std::unique_ptr<FechamentoCaixaStore> caixa = c.getCaixa();
     const double disponivel = caixa ? caixa->valorEmCaixaDinheiro() : 0;
-    co_await SangriaSuprimentoDialog::show(
-        context, tipo, disponivel, SangriaSuprimentoDialog::Servicos::doPdv(c, std::move(partes.comprovantes), partes.app));
+    SangriaSuprimentoDialog::Servicos servicos =
+        SangriaSuprimentoDialog::Servicos::doPdv(c, std::move(partes.comprovantes), partes.app);
+    QCoro::Task<> dialogo = SangriaSuprimentoDialog::show(context, tipo, disponivel, std::move(servicos));
+    co_await std::move(dialogo);
 }
 
 QCoro::Task<> PdvMenuCaixa::totaisEmCaixa(PdvController* controller) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
@@ -50,6 +51,26 @@ TEST_F(PdvMenuCaixaTest, TheWithdrawalOpensOverTheCashInTheOpenRegister) {
     ASSERT_NE(dialogo, nullptr);
     EXPECT_EQ(dialogo->findChild<QLabel*>(QStringLiteral("Valor Disponivel"))->text(), QStringLiteral("R$\u00a080,00"));
     ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("SangriaSuprimentoDialog")); }));
+
+    // The menu again, as the counter uses it all day: the deposit still reaches the receipts.
+    abrirMenu(QStringLiteral("Suprimento"));
+    QWidget* deposito = ScreenTest::shownWhen(QStringLiteral("SangriaSuprimentoDialog"));
+    ASSERT_NE(deposito, nullptr);
+    for (const char* tecla : {"1", "0", "0", "0"}) ScreenTest::click(ScreenTest::findButton(QString::fromLatin1(tecla)));
+    ScreenTest::whenShown(QStringLiteral("ObservationDialog"), [](QWidget*) {
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIRMAR")));
+    });
+    ScreenTest::whenShown(QStringLiteral("StepperLoadingDialog"), [](QWidget*) {
+        ASSERT_TRUE(ScreenTest::waitFor([] {
+            auto* fechar = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
+            return fechar && fechar->isEnabled();
+        }));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("btn fechar step")));
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(db()->rawQuery("SELECT valor FROM suprimento WHERE id_suprimento <> 's1'").size(), 1);
 }
 
 TEST_F(PdvMenuCaixaTest, AClosedRegisterIsRefusedBeforeTheDialogAndAnAttendantGetsNoMenu) {

@@ -167,7 +167,8 @@ std::function<void()> FechamentoCaixaController::impressaoFechamento() const {
 QCoro::Task<> FechamentoCaixaController::abrirCaixaAction(QWidget* context) {
     QPointer<FechamentoCaixaController> self(this);
     AberturaCaixaDialog::Servicos servicos{s_.fechamentoCaixaService, s_.comprovantesCaixaService};
-    co_await AberturaCaixaDialog::show(context, std::move(servicos), dispositivo());
+    QCoro::Task<> dialogo = AberturaCaixaDialog::show(context, std::move(servicos), dispositivo());
+    co_await std::move(dialogo);
     if (self) self->mostrarCaixaAtual();
 }
 
