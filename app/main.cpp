@@ -5,7 +5,9 @@
 
 #include "app/app_schema.h"
 #include "app/app_widget.h"
+#include "app/shared/components/dialogs/share/choose_share_dialog.h"
 #include "app/shared/plugins/plugin_manager.h"
+#include "app/shared/utils/export_target.h"
 #include "app/shared/utils/logger.h"
 #include "app/shared/utils/qt_translations.h"
 #include "app/shared/utils/restart_app_utils.h"
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
         root->show();
     };
     build();
+    // Exports and shares ask where the file goes through the share-target sheet of the
+    // application's window.
+    ChooseShareDialog::install(ExportTarget::processEnvironment());
     // Restores replace the database under the running application: the whole shell is built
     // again, after the event that asked for it has ended.
     RestartAppUtils::setHandler([&build] { QTimer::singleShot(0, build); });
