@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/dispositivo_cliente/dtos/dispositivo_cliente_dto.h"
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
