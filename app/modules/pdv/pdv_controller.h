@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QPointer>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,8 @@
 #include "app/modules/administrativo/config_conta_digital/stores/conta_digital_config_store.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/i_config_mesas_comandas_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/administrativo/instituicao_financeira/services/instituicao_financeira_service.h"
+#include "app/modules/administrativo/instituicao_financeira/stores/instituicao_financeira_store.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
@@ -23,6 +26,7 @@
 #include "app/modules/pdv/dtos/desconto_dto.h"
 #include "app/modules/pdv/enums/paginas_pdv_enum.h"
 #include "app/modules/pdv/interfaces/i_pdv_dialogos.h"
+#include "app/modules/pdv/interfaces/i_pdv_pagamento_dialogos.h"
 #include "app/modules/pdv/submodules/autoatendimento/services/i_modo_quiosque_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/comprovantes_caixa_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
@@ -41,6 +45,7 @@
 #include "pkg_balanca_checkout/balanca_config.h"
 
 class AppController;
+class IVendaService;
 
 using ProdutoPdv = std::shared_ptr<ProdutoDto>;
 
@@ -69,6 +74,12 @@ public:
         std::shared_ptr<IPdvDialogos> dialogos;
         // The checkout scale's reading; the serial scale's own unless a test gives another.
         std::function<QCoro::Task<double>(BalancaConfig)> lerPeso;
+        // The payment page's dialogs and the financial institutions its card data offers.
+        std::shared_ptr<IPdvPagamentoDialogos> pagamentoDialogos{};
+        std::shared_ptr<InstituicaoFinanceiraService> instituicaoFinanceiraService{};
+        // Opens the payment page on the current sale and answers what it closed with; the
+        // counter module's route unless a test gives another.
+        std::function<QCoro::Task<std::optional<QVariant>>()> abrirPaginaPagamento{};
     };
     // The sale and settings services, apart from the ones above so that a builder of those
     // alone stays complete; a service left out is not read and its settings keep their defaults.
@@ -258,6 +269,58 @@ public:
     // operator (a supervisor only authorises), the pinned screen is released and the screen is
     // asked to return to the dashboard.
     void sairAutoatendimento(const OperadorDto& operador);
+
+    // --- Payment ---------------------------------------------------------------------------
+    // Before the payment page opens: a copy of the sale to restore, and, outside tables, tabs
+    // and the kiosk, a payment set for a sale with value that has none (holding one payment of
+    // the default method for the whole total in a counter sale with something to receive).
+    std::shared_ptr<VendaStore> prepararPagamento();
+    // The page closed with `resultado`: exactly false puts the copy back into the sale.
+    void concluirPagamento(VendaStore& copia, const std::optional<QVariant>& resultado);
+    // Opens the payment page between the two.
+    QCoro::Task<> pagamento();
+    // A new payment of `valor` (nothing for a value not above 0); card data asked first for a
+    // card outside the kiosk when enabled (a cancel there raises OperationCanceledException);
+    // the selected shares are marked paid by it. The kiosk keeps a single payment.
+    QCoro::Task<> adicionarFormaPagamento(EnumFormaPagamento forma, bool modificado, double valor,
+                                          QDateTime vencimento = QDateTime());
+    // Frees the shares the payment paid and takes it out (a saved one stays, deleted and
+    // cancelled by the operator); the customer-credit payments are dated again.
+    void removerFormaPagamento(const std::shared_ptr<VendaFormaPagamentoStore>& pagamento);
+    // The customer-credit payments, in order, fall due today + 1, 2, 3... months (a day the
+    // month lacks becomes its last day).
+    void recalcularVencimento(const VendaFormaPagamentoStore& pagamento);
+    bool verificaInformacoesPosHabilitado() const;
+    QCoro::Task<> informarDadosAdicionaisPos(std::shared_ptr<VendaFormaPagamentoStore> pagamento);
+    QList<std::shared_ptr<InstituicaoFinanceiraStore>> getInstituicoesFinanceiras() const;
+    QString mensagemPagamentoPage() const;
+    bool podeRatearConta() const;
+    bool formaPagamentoPermitidaNoPdv(EnumFormaPagamento forma) const {
+        return formasPagamentoHabilitadas_.contains(forma);
+    }
+    bool algumCartaoPermitidoNoPdv() const;
+
+    // The payment page's entry. A method's button: switches a lone floating payment to it,
+    // edits the open cash payment, or adds a payment spreading the floating ones; answers
+    // whether an existing payment changed in place (the page highlights it).
+    QCoro::Task<bool> adicionarPagamentoPdv(EnumFormaPagamento forma);
+    // "Cartão": the card type, then as above; false when none was chosen.
+    QCoro::Task<bool> adicionarCartaoPdv();
+    // "Remover", with its refusals, confirmations and the re-spread of the floating payments;
+    // answers whether the payment went.
+    QCoro::Task<bool> removerPagamentoPdv(std::shared_ptr<VendaFormaPagamentoStore> pagamento);
+    // A row's "Alterar valor"; the others are not re-spread.
+    QCoro::Task<> alterarValorPagamentoPdv(std::shared_ptr<VendaFormaPagamentoStore> pagamento);
+    // A row's "Informações POS".
+    QCoro::Task<> alterarInformacoesPosPdv(std::shared_ptr<VendaFormaPagamentoStore> pagamento);
+    // After the sale's total moved by `variacao` (a discount or the fees): a lone payment not
+    // fixed takes the new total, else the floating payments share their sum plus `variacao`.
+    void acompanharPagamentos(double variacao);
+    // The amount typed on the page for the last payment: `centavos` none leaves it alone.
+    void digitarValorUltimoPagamento(qint64 centavos, bool modificar);
+    // Finishes (or, `finalizar` false, saves) the sale; true when done. It is finished when
+    // `finalizar` and the amount paid covers the total; the last-sale banner then shows it.
+    QCoro::Task<bool> finalizarVenda(bool finalizar);
 
 signals:
     // The sale's item list should scroll to its new last line.

@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
+#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
+#include "app/modules/app_config/repositories/app_config_repository_local.h"
+#include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/shared/time/testdata/manual_clock.h"
+#include "testing/flow_testing.h"
+
+namespace pdv_controller_pagamento_test {
+
+// The payment page's dialogs as a test scripts them: each answers its next scripted value
+// (none when the script ran out) and records what it was asked.
+class PagamentoDialogosRoteirizados : public IPdvPagamentoDialogos {
+public:
+    QList<bool> dadosPos;
+    QList<std::optional<double>> valores;
+    QList<std::optional<double>> trocos;
+    QList<std::optional<EnumFormaPagamento>> cartoes;
+    QList<bool> respostas;
+    QStringList pedidos;
+
+    QCoro::Task<bool> informarDadosPos(QList<std::shared_ptr<InstituicaoFinanceiraStore>>, std::optional<NfeConfigDto>,
+                                       std::shared_ptr<VendaFormaPagamentoStore> pagamento) override {
+        pedidos << QStringLiteral("pos %1").arg(EnumFormaPagamentoExtension::descricao(pagamento->formaPagamento()));
+        co_return !dadosPos.isEmpty() && dadosPos.takeFirst();
+    }
+    QCoro::Task<std::optional<double>> informarValor(double faltaPagar, double inicial, bool rapidos) override {
+        pedidos << QStringLiteral("valor %1 %2 %3").arg(faltaPagar).arg(inicial).arg(rapidos);
+        co_return valores.isEmpty() ? std::nullopt : valores.takeFirst();
+    }
+    QCoro::Task<std::optional<double>> calcularTroco(double valor) override {
+        pedidos << QStringLiteral("troco %1").arg(valor);
+        co_return trocos.isEmpty() ? std::nullopt : trocos.takeFirst();
+    }
+    QCoro::Task<std::optional<EnumFormaPagamento>> tipoCartao(QList<EnumFormaPagamento> formas) override {
+        pedidos << QStringLiteral("cartao %1").arg(formas.size());
+        co_return cartoes.isEmpty() ? std::nullopt : cartoes.takeFirst();
+    }
+    QCoro::Task<bool> cancelarPagamentos(std::optional<QString> texto, bool) override {
+        pedidos << texto.value_or(QString());
+        co_return !respostas.isEmpty() && respostas.takeFirst();
+    }
+    QCoro::Task<bool> confirmar(QString, QString texto, QString) override {
+        pedidos << texto;
+        co_return !respostas.isEmpty() && respostas.takeFirst();
+    }
+    QCoro::Task<bool> autorizarRemocaoPagamento(QString mensagem, QString) override {
+        pedidos << mensagem;
+        co_return !respostas.isEmpty() && respostas.takeFirst();
+    }
+};
+
+// A company in São Paulo, this device "d1" with its register open, cash as the counter's
+// default method, and the clock on 10 January 2026.
+class PdvControllerPagamentoTest : public ProdutoDatabaseTest {
+protected:
+    void SetUp() override {
+        relogio = std::make_unique<ManualClock>(inicio());
+        ProdutoDatabaseTest::SetUp();
+        central.setIdDispositivo(QStringLiteral("d1"));
+        VendaBancoFixture::inserir(*db(), "cidade", {{"id_cidade", "sp"}, {"codigo_cidade", 3550308}, {"descricao", "São Paulo"}, {"sigla_estado", "SP"}});
+        VendaBancoFixture::inserir(*db(), "dados_empresa", {{"id_dados_empresa", "e1"}, {"cpf_cnpj", "12345678000195"}, {"id_cidade", "sp"}});
+        db()->execute("UPDATE app_config SET forma_pagamento_padrao = 0, serial_hardware = 'este-computador', "
+                      "serial_aplicativo = 'APP-1'");
+        servicos.pagamentoDialogos = dialogos;
+        controller = std::make_unique<PdvController>(servicos);
+        controller->abrirCaixa("d1", QDateTime(QDate(2026, 1, 10), QTime(8, 0)), 0);
+    }
+    void TearDown() override {
+        controller.reset();
+        ProdutoDatabaseTest::TearDown();
+        relogio.reset();
+    }
+
+    // A new sale of `tipo` with lines of these prices (quantity 1 each).
+    std::shared_ptr<VendaStore> venda(const QList<double>& precos, EnumTipoVenda tipo = EnumTipoVenda::negociacao) {
+        controller->load(tipo);
+        auto v = controller->venda();
+        VendaItemStores itens;
+        int n = 0;
+        for (double preco : precos) {
+            VendaItemStore::Campos c;
+            c.base = BaseStoreFields(QStringLiteral("i%1").arg(++n));
+            c.idProduto = QStringLiteral("p%1").arg(n);
+            c.descricao = QStringLiteral("Item %1").arg(n);
+            c.descricaoUnidade = QStringLiteral("UN");
+            c.valorUnitario = preco;
+            c.qtd = 1;
+            itens << std::make_shared<VendaItemStore>(c);
+        }
+        v->setItens(itens);
+        return v;
+    }
+
+    void adicionar(EnumFormaPagamento forma, double valor, bool modificado = false) {
+        ScreenTest::await(controller->adicionarFormaPagamento(forma, modificado, valor));
+    }
+    bool botao(EnumFormaPagamento forma) { return ScreenTest::await(controller->adicionarPagamentoPdv(forma)); }
+    bool remover(int indice) {
+        return ScreenTest::await(controller->removerPagamentoPdv(pagamentos().at(indice)));
+    }
+    std::string erro(QCoro::Task<bool> tarefa) {
+        try {
+            ScreenTest::await(std::move(tarefa));
+        } catch (const AppException& e) {
+            return e.message().toStdString();
+        }
+        return "(nenhum erro)";
+    }
+
+    FormasPagamentoStores pagamentos() const {
+        const auto& p = controller->venda()->pagamento();
+        return p ? p->formasPagamentos() : FormasPagamentoStores{};
+    }
+    // "Pix 50.00, Dinheiro 30.00*": each payment's method and amount, * when fixed.
+    QString resumo() const {
+        QStringList partes;
+        for (const auto& f : pagamentos())
+            partes << QStringLiteral("%1 %2%3")
+                          .arg(EnumFormaPagamentoExtension::descricao(f->formaPagamento()))
+                          .arg(f->valor(), 0, 'f', 2)
+                          .arg(f->fixada() ? QStringLiteral("*") : QString());
+        return partes.join(QStringLiteral(", "));
+    }
+    QStringList vencimentos() const {
+        QStringList datas;
+        for (const auto& f : pagamentos())
+            if (f->formaPagamento() == EnumFormaPagamento::crediario) datas << f->vencimento().toString("yyyy-MM-dd");
+        return datas;
+    }
+
+    virtual QDateTime inicio() const { return QDateTime(QDate(2026, 1, 10), QTime(10, 0)); }
+
+    std::unique_ptr<ManualClock> relogio;
+    AppController app;
+    std::shared_ptr<PagamentoDialogosRoteirizados> dialogos = std::make_shared<PagamentoDialogosRoteirizados>();
+    std::shared_ptr<DadosEmpresaRepositoryLocal> empresas = std::make_shared<DadosEmpresaRepositoryLocal>();
+    std::shared_ptr<SangriaRepositoryLocal> sangrias = std::make_shared<SangriaRepositoryLocal>();
+    std::shared_ptr<SuprimentoRepositoryLocal> suprimentos = std::make_shared<SuprimentoRepositoryLocal>();
+    PdvController::Servicos servicos{
+        std::make_shared<DadosEmpresaService>(empresas),
+        std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr),
+        std::make_shared<SuprimentoService>(suprimentos),
+        std::make_shared<SangriaService>(sangrias),
+        std::make_shared<FechamentoCaixaService>(std::make_shared<FechamentoCaixaRepositoryLocal>(),
+                                                 FechamentoCaixaService::Fontes{suprimentos, sangrias,
+                                                                                std::make_shared<VendaRepositoryLocal>()}),
+        &app,
+        std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>()),
+        std::make_shared<BalancaCheckoutConfigService>(std::make_shared<BalancaCheckoutConfigRepositoryLocal>()),
+        std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(), empresas,
+                                           std::make_shared<AppConfigDefaultUfRepositoryLocal>()),
+        std::make_shared<ConfigBalancaEtiquetadoraService>(std::make_shared<ConfigBalancaEtiquetadoraRepositoryLocal>()),
+        std::make_shared<PermissoesService>(std::make_shared<PermissoesRepositoryLocal>()),
+        nullptr,
+        {}};
+    std::unique_ptr<PdvController> controller;
+};
+
+TEST_F(PdvControllerPagamentoTest, TheDefaultPaymentTakesTheChosenMethodAndFurtherMethodsShareTheFloatingAmount) {
+    venda({60, 40});
+    controller->prepararPagamento();
+    EXPECT_EQ(resumo(), "Dinheiro 100.00") << "the counter's default method for the whole total";
+    EXPECT_TRUE(botao(EnumFormaPagamento::pix)) << "switched in place";
+    EXPECT_EQ(resumo(), "Pix 100.00");
+    EXPECT_FALSE(botao(EnumFormaPagamento::pix));
+    EXPECT_EQ(resumo(), "Pix 50.00, Pix 50.00");
+    EXPECT_FALSE(botao(EnumFormaPagamento::crediario));
+    EXPECT_EQ(resumo(), "Pix 33.33, Pix 33.33, Crediário 33.34") << "the cents left over go to the new payment";
+    EXPECT_TRUE(dialogos->pedidos.isEmpty()) << "no value is asked of a method other than cash";
+}
+
+TEST_F(PdvControllerPagamentoTest, SpreadingFollowsWhatIsFixedAndWhatIsLeft) {
+    struct Caso {
+        const char* nome;
+        double total;
+        QList<std::tuple<EnumFormaPagamento, double, bool>> antes;
+        EnumFormaPagamento botao;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {"10,00 over three", 10, {{EnumFormaPagamento::cartaoCredito, 5, false}, {EnumFormaPagamento::pix, 5, false}},
+         EnumFormaPagamento::cartaoDebito, "Cartão de crédito 3.33, Pix 3.33, Cartão de débito 3.34"},
+        {"a typed card leaves nothing to pay", 100, {{EnumFormaPagamento::cartaoCredito, 100, true}},
+         EnumFormaPagamento::pix, "Cartão de crédito 100.00*"},
+        {"a typed payment keeps its amount, the new one takes what is left", 100,
+         {{EnumFormaPagamento::dinheiro, 30, true}, {EnumFormaPagamento::pix, 20, false}}, EnumFormaPagamento::crediario,
+         "Dinheiro 30.00*, Pix 35.00, Crediário 35.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        venda({c.total});
+        for (const auto& [forma, valor, modificado] : c.antes) adicionar(forma, valor, modificado);
+        botao(c.botao);
+        EXPECT_EQ(resumo(), c.depois);
+    }
+}
+
+TEST_F(PdvControllerPagamentoTest, AFloatingPaymentOfZeroBlocksAnotherMethod) {
+    venda({100});
+    adicionar(EnumFormaPagamento::pix, 50);
+    adicionar(EnumFormaPagamento::pix, 50);
+    pagamentos().first()->setValor(0);
+    EXPECT_EQ(erro(controller->adicionarPagamentoPdv(EnumFormaPagamento::cartaoCredito)),
+              "Já existe uma forma de pagamento inserida no valor de R$ 0,00");
+    EXPECT_EQ(resumo(), "Pix 0.00, Pix 50.00");
+}
+
+TEST_F(PdvControllerPagamentoTest, CashAsksTheAmountAndEditsTheOpenCashPayment) {
+    venda({100});
+    dialogos->valores = {40.0};
+    botao(EnumFormaPagamento::dinheiro);
+    EXPECT_EQ(dialogos->pedidos.takeFirst(), "valor 100 100 1") << "starts at what is left, with the banknote buttons";
+    EXPECT_EQ(resumo(), "Dinheiro 40.00*") << "an amount other than what is left is typed";
+
+    venda({100});
+    dialogos->valores = {100.0, 100.0, 120.0, std::nullopt};
+    botao(EnumFormaPagamento::dinheiro);
+    EXPECT_EQ(resumo(), "Dinheiro 100.00") << "exactly what is left stays open";
+    EXPECT_FALSE(botao(EnumFormaPagamento::dinheiro)) << "the same amount changes nothing";
+    EXPECT_EQ(resumo(), "Dinheiro 100.00");
+    EXPECT_TRUE(botao(EnumFormaPagamento::dinheiro));
+    EXPECT_EQ(resumo(), "Dinheiro 120.00*") << "the open cash payment is edited, not a second one added";
+    EXPECT_DOUBLE_EQ(controller->venda()->valorTroco(), 20);
+    botao(EnumFormaPagamento::dinheiro);
+    EXPECT_EQ(resumo(), "Dinheiro 120.00*") << "a closed dialog changes nothing";
+}
+
+TEST_F(PdvControllerPagamentoTest, CashForSelectedSharesOfATableAddsExactlyTheirValue) {
+    auto v = venda({30, 70}, EnumTipoVenda::atendimento);
+    for (const auto& item : v->itens()) item->dividirEmParcelas(1, 0);
+    v->itens().first()->parcelas().first()->setSelecionado(true);
+    dialogos->trocos = {std::nullopt, 50.0};
+    EXPECT_FALSE(botao(EnumFormaPagamento::dinheiro));
+    EXPECT_EQ(resumo(), "") << "the change calculator closed";
+    botao(EnumFormaPagamento::dinheiro);
+    EXPECT_EQ(dialogos->pedidos, QStringList({"troco 30", "troco 30"}));
+    EXPECT_EQ(resumo(), "Dinheiro 30.00*") << "50,00 received pays the 30,00 selected";
+    EXPECT_TRUE(v->itens().first()->parcelas().first()->pago());
+    EXPECT_FALSE(v->temParcelaSelecionada());
+}
+
+TEST_F(PdvControllerPagamentoTest, RemovingGivesTheFloatingPaymentsWhatIsLeft) {
+    struct Caso {
+        const char* nome;
+        QList<std::tuple<EnumFormaPagamento, double, bool>> antes;
+        int removido;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {"a floating card", {{EnumFormaPagamento::cartaoCredito, 50, false}, {EnumFormaPagamento::cartaoCredito, 50, false}},
+         0, "Cartão de crédito 100.00"},
+        {"a typed cash payment", {{EnumFormaPagamento::dinheiro, 30, true}, {EnumFormaPagamento::cartaoCredito, 70, false}},
+         0, "Cartão de crédito 100.00"},
+        {"the last of three", {{EnumFormaPagamento::pix, 33.33, false}, {EnumFormaPagamento::pix, 33.33, false},
+                               {EnumFormaPagamento::pix, 33.34, false}},
+         2, "Pix 50.00, Pix 50.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        venda({100});
+        for (const auto& [forma, valor, modificado] : c.antes) adicionar(forma, valor, modificado);
+        EXPECT_TRUE(remover(c.removido));
+        EXPECT_EQ(resumo(), c.depois);
+    }
+}
+
+TEST_F(PdvControllerPagamentoTest, CustomerCreditFallsDueMonthByMonthWhateverTheDatesWere) {
+    venda({90});
+    for (int i = 0; i < 3; ++i) botao(EnumFormaPagamento::crediario);
+    EXPECT_EQ(resumo(), "Crediário 30.00, Crediário 30.00, Crediário 30.00");
+    EXPECT_EQ(vencimentos(), QStringList({"2026-02-10", "2026-03-10", "2026-04-10"}));
+    pagamentos().at(1)->setVencimento(QDateTime(QDate(2026, 7, 1), QTime(0, 0)));
+    remover(0);
+    EXPECT_EQ(vencimentos(), QStringList({"2026-02-10", "2026-03-10"})) << "today + 1 and + 2 months, whatever they had";
+}
+
+// The same on 31 January, a day February lacks.
+class PdvControllerPagamentoFimDeMesTest : public PdvControllerPagamentoTest {
+protected:
+    QDateTime inicio() const override { return QDateTime(QDate(2026, 1, 31), QTime(10, 0)); }
+};
+
+TEST_F(PdvControllerPagamentoFimDeMesTest, DueDatesClampToTheMonthsLastDay) {
+    venda({90});
+    botao(EnumFormaPagamento::crediario);
+    botao(EnumFormaPagamento::crediario);
+    EXPECT_EQ(vencimentos(), QStringList({"2026-02-28", "2026-03-28"})) << "a month after the latest";
+    botao(EnumFormaPagamento::crediario);
+    remover(2);
+    EXPECT_EQ(vencimentos(), QStringList({"2026-02-28", "2026-03-31"}));
+}
+
+TEST_F(PdvControllerPagamentoTest, LeavingWithFalseRestoresTheSaleExactly) {
+    for (const auto& [resultado, restaurada] :
+         {std::pair{std::optional<QVariant>(false), true}, std::pair{std::optional<QVariant>(true), false},
+          std::pair{std::optional<QVariant>(), false}, std::pair{std::optional<QVariant>(0), false}}) {
+        SCOPED_TRACE(resultado ? resultado->toString().toStdString() : "none");
+        auto v = venda({60, 40});
+        const QString antes = v->generateHash();
+        const auto copia = controller->prepararPagamento();
+        botao(EnumFormaPagamento::pix);
+        botao(EnumFormaPagamento::cartaoCredito);
+        v->setDescontoPercentual(10);
+        v->itens().first()->setQtd(3);
+        controller->concluirPagamento(*copia, resultado);
+        EXPECT_EQ(v->generateHash() == antes, restaurada);
+        EXPECT_EQ(v->temPagamento(), !restaurada);
+    }
+}
+
+TEST_F(PdvControllerPagamentoTest, AddingNothingAndTheKioskSinglePayment) {
+    auto v = venda({100});
+    adicionar(EnumFormaPagamento::pix, 0);
+    adicionar(EnumFormaPagamento::pix, -5);
+    EXPECT_FALSE(v->pagamento());
+    venda({100}, EnumTipoVenda::autoatendimento);
+    adicionar(EnumFormaPagamento::pix, 100);
+    adicionar(EnumFormaPagamento::cartaoDebito, 100);
+    EXPECT_EQ(resumo(), "Cartão de débito 100.00") << "the kiosk's second payment replaces the first";
+}
+
+TEST_F(PdvControllerPagamentoTest, CardDataAreAskedWhenEnabledAndTheirCancelUndoesTheAddition) {
+    db()->execute(
+        "INSERT INTO config_nfe (id_config_nfe, senha, certificado_digital_arquivo, id_csc, csc, motivo_cancelamento_nfce, "
+        "tipo_emissao_nfce, justificativa_contingencia_nfce, serie_nfce, ultimo_numero_nfce, serie_nfe, ultimo_numero_nfe, "
+        "nfc_habilitada, informacoes_pos_habilitado) VALUES ('n', '', x'00', 1, '', '', 1, '', 1, 0, 1, 0, 1, 1)");
+    controller->carregarNfeConfig();
+    venda({100});
+    adicionar(EnumFormaPagamento::pix, 100);
+    dialogos->dadosPos = {false, true, false};
+    EXPECT_FALSE(botao(EnumFormaPagamento::cartaoCredito));
+    EXPECT_EQ(resumo(), "Pix 100.00") << "the lone payment keeps its method when the card data are cancelled";
+    EXPECT_TRUE(botao(EnumFormaPagamento::cartaoCredito));
+    EXPECT_EQ(resumo(), "Cartão de crédito 100.00");
+    botao(EnumFormaPagamento::cartaoDebito);
+    EXPECT_EQ(resumo(), "Cartão de crédito 100.00") << "the spread is undone with the cancelled card";
+    EXPECT_EQ(dialogos->pedidos,
+              QStringList({"pos Cartão de crédito", "pos Cartão de crédito", "pos Cartão de débito"}));
+}
+
+TEST_F(PdvControllerPagamentoTest, RemovalRefusalsAndConfirmations) {
+    venda({100});
+    EXPECT_THROW(controller->removerFormaPagamento(VendaFormaPagamentoStore::novo(EnumFormaPagamento::pix, "d1", "", 1)),
+                 AppException);
+    adicionar(EnumFormaPagamento::pix, 60);
+    adicionar(EnumFormaPagamento::dinheiro, 40, true);
+    pagamentos().first()->setBase(BaseStoreFields(QStringLiteral("salvo"), QDateTime(QDate(2026, 1, 9), QTime(9, 0))));
+    pagamentos().first()->idDispositivo = QStringLiteral("d2");
+    EXPECT_EQ(erro(controller->removerPagamentoPdv(pagamentos().first())),
+              "Não é permitido remover uma forma de pagamento realizada por outro dispositivo.")
+        << "also with nobody logged in, who counts as an administrator";
+    pagamentos().first()->idDispositivo = QStringLiteral("d1");
+    dialogos->respostas = {false, true};
+    EXPECT_FALSE(remover(0));
+    EXPECT_TRUE(remover(0));
+    EXPECT_EQ(dialogos->pedidos.count("Remover forma de pagamento realizada anteriormente?"), 2);
+    EXPECT_EQ(resumo(), "Dinheiro 40.00*");
+    ASSERT_EQ(controller->venda()->pagamento()->getPagamentos().size(), 2) << "a saved payment stays, deleted";
+    EXPECT_TRUE(controller->venda()->pagamento()->getPagamentos().first()->pagamentoCanceladoPeloUsuario());
+}
+
+TEST_F(PdvControllerPagamentoTest, TheEmptyListMessageAndApportioning) {
+    auto v = venda({50}, EnumTipoVenda::atendimento);
+    EXPECT_EQ(controller->mensagemPagamentoPage(), "Nenhuma forma de pagamento inserida.");
+    EXPECT_TRUE(controller->podeRatearConta());
+    adicionar(EnumFormaPagamento::pix, 50);
+    EXPECT_FALSE(controller->podeRatearConta()) << "nothing left to pay";
+    venda({50});
+    EXPECT_FALSE(controller->podeRatearConta()) << "a counter sale";
+}
+
+}  // namespace pdv_controller_pagamento_test
