@@ -2,6 +2,16 @@
 
 namespace EnumBandeiraCartaoHelper {
 
+const QList<EnumBandeiraCartao>& values() {
+    using B = EnumBandeiraCartao;
+    static const QList<EnumBandeiraCartao> todas = {
+        B::visa,      B::mastercard, B::americanExpress, B::sorocred,  B::dinersClub, B::elo,        B::hipercard,
+        B::aura,      B::cabal,      B::alelo,           B::banesCard, B::calCard,    B::credz,      B::discover,
+        B::goodCard,  B::greenCard,  B::hiper,           B::jcB,       B::mais,       B::maxVan,     B::policard,
+        B::redeCompras, B::sodexo,   B::valeCard,        B::verocheque, B::vr,        B::ticket,     B::outros};
+    return todas;
+}
+
 QString descricao(EnumBandeiraCartao bandeira) {
     using B = EnumBandeiraCartao;
     switch (bandeira) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <QString>
 #include <optional>
 
@@ -39,6 +41,8 @@ enum class EnumBandeiraCartao {
 namespace EnumBandeiraCartaoHelper {
 
 inline int value(EnumBandeiraCartao bandeira) { return static_cast<int>(bandeira); }
+// Every brand, in declaration order.
+const QList<EnumBandeiraCartao>& values();
 QString descricao(EnumBandeiraCartao bandeira);
 // None for a value no brand has, and for none.
 std::optional<EnumBandeiraCartao> getByValue(std::optional<int> value);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+class PdvController;
+class QGridLayout;
+class ShortcutButton;
+
+// The bar of payment-method buttons: "Dinheiro" (D), "Cartão" (C), "Crediário" (N) and "Pix"
+// (P), each shown only when the counter accepts it, all in one row when n × 90 + (n − 1) × 8
+// fit the width, else two in a first row and the others below. A button without a handler
+// (the page is busy) does nothing. The buttons never take the keyboard focus, so their keys
+// act wherever it is on the page.
+class BotoesFormaPagamentoWidget : public QWidget {
+    Q_OBJECT
+public:
+    struct Acoes {
+        std::function<void()> dinheiro{};
+        std::function<void()> cartao{};
+        std::function<void()> crediario{};
+        std::function<void()> pix{};
+    };
+
+    BotoesFormaPagamentoWidget(const PdvController& controller, Acoes acoes, QWidget* parent = nullptr);
+
+    static constexpr int kLarguraBotao = 90;
+    static constexpr int kEspaco = 8;
+    // The buttons shown, in order.
+    const QStringList& rotulos() const { return rotulos_; }
+    int linhas() const { return linhas_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void distribuir();
+
+    QList<ShortcutButton*> botoes_;
+    QStringList rotulos_;
+    QGridLayout* grade_;
+    int linhas_ = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/modules/pdv/interfaces/i_pdv_pagamento_dialogos.h"
+
+// The payment page's dialogs as the page shows them, over the page it is given (the main
+// window until then).
+class PdvPagamentoDialogos : public IPdvPagamentoDialogos {
+public:
+    void setContexto(QWidget* contexto) { contexto_ = contexto; }
+
+    QCoro::Task<bool> informarDadosPos(QList<std::shared_ptr<InstituicaoFinanceiraStore>> instituicoes,
+                                       std::optional<NfeConfigDto> nfeConfig,
+                                       std::shared_ptr<VendaFormaPagamentoStore> pagamento) override;
+    QCoro::Task<std::optional<double>> informarValor(double faltaPagar, double valorInicial, bool valoresRapidos) override;
+    QCoro::Task<std::optional<double>> calcularTroco(double valor) override;
+    QCoro::Task<std::optional<EnumFormaPagamento>> tipoCartao(QList<EnumFormaPagamento> formas) override;
+    QCoro::Task<bool> cancelarPagamentos(std::optional<QString> texto, bool notaPix) override;
+    QCoro::Task<bool> confirmar(QString titulo, QString texto, QString botaoConfirmar) override;
+    QCoro::Task<bool> autorizarRemocaoPagamento(QString mensagem, QString textoPermissao) override;
+
+private:
+    QPointer<QWidget> contexto_;
+};
