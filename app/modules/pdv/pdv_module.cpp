@@ -1,15 +1,19 @@
 #include "app/modules/pdv/pdv_module.h"
 
 #include "app/app_controller.h"
-#include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/balanca_checkout_config/repositories/balanca_checkout_config_repository_local.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/repositories/config_balanca_etiquetadora_repository_local.h"
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/comprovante/comprovante_export_module.h"
+#include "app/modules/administrativo/instituicao_financeira/repositories/instituicao_financeira_repository_local.h"
+#include "app/modules/pdv/components/divisao_de_contas/dividir_conta_page.h"
 #include "app/modules/pdv/components/pdv_dialogos.h"
+#include "app/modules/pdv/components/pdv_pagamento_dialogos.h"
+#include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_page.h"
 #include "app/modules/pdv/pages/pdv_page.h"
+#include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/autoatendimento/services/modo_quiosque_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
@@ -19,6 +23,7 @@
 #include "app/modules/pdv/submodules/suprimento/services/suprimento_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/venda_export_module.h"
+#include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/produto/produto_export_module.h"
 #include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
 #include "app/modules/rovix/services/rovix_service.h"
@@ -44,7 +49,13 @@ std::vector<Binding> PdvModule::binds() const {
         Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
         Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
         Bind::lazySingleton<ModoQuiosqueService>(As<IModoQuiosqueService>{}),
+        Bind::lazySingleton<InstituicaoFinanceiraRepositoryLocal>(),
+        Bind::lazySingleton<InstituicaoFinanceiraService>([](Injector& i) {
+            return std::make_shared<InstituicaoFinanceiraService>(i.get<InstituicaoFinanceiraRepositoryLocal>());
+        }),
+        Bind::lazySingleton<BandeiraCartaoController>(),
         Bind::perPage<PdvDialogos>(),
+        Bind::perPage<PdvPagamentoDialogos>(),
         Bind::perPage<PdvController>([](Injector& i) {
             PdvController::Servicos s;
             s.dadosEmpresaService = i.get<DadosEmpresaService>();
@@ -68,6 +79,8 @@ std::vector<Binding> PdvModule::binds() const {
             a.configAutoatendimentoService = i.get<IConfigAutoatendimentoService>();
             a.modoQuiosqueService = i.get<IModoQuiosqueService>();
             a.comprovantesCaixaService = i.get<ComprovantesCaixaService>();
+            s.pagamentoDialogos = i.get<PdvPagamentoDialogos>();
+            s.instituicaoFinanceiraService = i.get<InstituicaoFinanceiraService>();
             return std::make_shared<PdvController>(std::move(s), std::move(a));
         }),
     };
@@ -79,10 +92,6 @@ std::vector<std::shared_ptr<Module>> PdvModule::imports() const {
 }
 
 std::vector<ModuleRoute> PdvModule::routes() const {
-    // The payment page is not built yet: its path leads to the placeholder that says so and
-    // goes back to the counter.
-    ModuleRoute pagamento = AppModuleProvisorio(QStringLiteral("Pagamento")).routes().front();
-    pagamento.path = QStringLiteral("/pagamento");
     return {
         ModuleRoute::child(QStringLiteral("/"),
                            [](Injector& i, const RouteArgs& args) -> QWidget* {
@@ -94,6 +103,24 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                                partes.abertura = {i.get<IFechamentoCaixaService>(), i.get<ComprovantesCaixaService>()};
                                return new PdvPage(std::move(partes), args.data);
                            }),
-        pagamento,
+        // The counter's own controller comes in the arguments: the page would otherwise get a
+        // new one of its own. Opened without it (from the delivery list) it gets a fresh one.
+        ModuleRoute::child(QStringLiteral("/pdv_pagamento"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               PdvPagamentoPage::Partes partes;
+                               auto* aberto = args.data.value(QStringLiteral("controller")).value<PdvController*>();
+                               partes.controller = aberto ? std::shared_ptr<PdvController>(std::shared_ptr<PdvController>(), aberto)
+                                                          : i.get<PdvController>();
+                               partes.app = i.get<AppController>().get();
+                               partes.dialogos = i.get<PdvPagamentoDialogos>();
+                               partes.abertura = {i.get<IFechamentoCaixaService>(), i.get<ComprovantesCaixaService>()};
+                               return new PdvPagamentoPage(std::move(partes), args.data);
+                           }),
+        ModuleRoute::child(QStringLiteral("/dividir-conta"),
+                           [](Injector&, const RouteArgs& args) -> QWidget* { return new DividirContaPage(args.data); }),
+        ModuleRoute::child(QStringLiteral("/bandeira_cartao"),
+                           [](Injector& i, const RouteArgs&) -> QWidget* {
+                               return new BandeiraCartaoPage(i.get<BandeiraCartaoController>());
+                           }),
     };
 }

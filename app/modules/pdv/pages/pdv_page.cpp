@@ -261,8 +261,8 @@ void PdvPage::avancarPagamento() {
     AcaoPdv::executar(this, [self]() -> QCoro::Task<> {
         if (!self) co_return;
         if (self->controller_->isNegociacao()) self->controller_->validarCaixaAberto();
-        const RouteResult pagamento = Modular::instance().pushNamed(QStringLiteral("/pdv/pagamento"));
-        co_await pagamento;
+        QCoro::Task<> pagamento = self->controller_->pagamento();
+        co_await std::move(pagamento);
     });
 }
 

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "app/modules/pdv/components/botoes_forma_pagamento_widget.h"
+#include "app/modules/pdv/pages/pdv_pagamento/impressao_digital_venda.h"
+#include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+#include "app/modules/pdv/testdata/pdv_tela_fixture.h"
+
+namespace pdv_pagamento_page_test {
+
+// The counter with its register open and one line of 9,00, gone on to payment; cash is the
+// counter's default method.
+class PdvPagamentoPageTest : public PdvTelaTest {
+protected:
+    PdvPagamentoPage* pagar(QSize tamanho = ScreenTest::kLandscape, EnumTipoVenda tipo = EnumTipoVenda::negociacao,
+                            int linhas = 1) {
+        if (tipo == EnumTipoVenda::negociacao) abrirCaixaNoBanco();
+        QVariantMap dados;
+        dados.insert(QStringLiteral("tipoVenda"), static_cast<int>(tipo));
+        PdvPage* counter = abrir(tamanho, dados);
+        if (!counter) return nullptr;
+        controller = counter->controller();
+        for (int i = 0; i < linhas; ++i) ScreenTest::await(controller->adicionarProduto(produto("suco")));
+        if (tipo != EnumTipoVenda::negociacao) controller->verificarCaixaAberto();
+        hashAntes = controller->venda()->generateHash();
+        pagamento = controller->pagamento();
+        return ScreenTest::shownWhen<PdvPagamentoPage>(QStringLiteral("PdvPagamentoPage"));
+    }
+    ProdutoPdv produto(const QString& id) const {
+        for (const auto& p : controller->produtos())
+            if (p->base && p->base->id == id) return p;
+        return nullptr;
+    }
+    void pronto(PdvPagamentoPage* page) {
+        relogio.advance(PdvPagamentoPage::kAtrasoProntoMs);
+        ASSERT_TRUE(ScreenTest::waitFor([page] { return page->pronto(); }));
+        ScreenTest::settle(2000);
+    }
+    void tecla(PdvPagamentoPage* page, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* alvo = QApplication::focusWidget() ? QApplication::focusWidget() : page;
+        ScreenTest::press(alvo, key, mods);
+        ScreenTest::settle(2000);
+    }
+    QString resumo() const {
+        QStringList partes;
+        if (const auto& p = controller->venda()->pagamento())
+            for (const auto& f : p->formasPagamentos())
+                partes << QStringLiteral("%1 %2").arg(EnumFormaPagamentoExtension::descricao(f->formaPagamento()))
+                              .arg(f->valor(), 0, 'f', 2);
+        return partes.join(QStringLiteral(", "));
+    }
+    static QString texto(const QString& chave) {
+        auto* l = ScreenTest::find<QLabel>(chave);
+        return l ? l->text() : QStringLiteral("(ausente)");
+    }
+
+    PdvController* controller = nullptr;
+    QString hashAntes;
+    std::optional<QCoro::Task<>> pagamento;
+};
+
+TEST_F(PdvPagamentoPageTest, KeysWaitForTheFirst400MsThenTypeTheLastPaymentsAmountInCents) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(resumo(), "Dinheiro 9.00") << "the default method for the whole total";
+    tecla(page, Qt::Key_5);
+    tecla(page, Qt::Key_P);
+    EXPECT_EQ(resumo(), "Dinheiro 9.00") << "nothing is taken before the page is ready";
+    pronto(page);
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_5, Qt::Key_0, Qt::Key_0}) tecla(page, k);
+    EXPECT_EQ(resumo(), "Dinheiro 15.00");
+    EXPECT_EQ(texto("Troco"), DoubleExtension::money(6));
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_landscape_troco"));
+    tecla(page, Qt::Key_Backspace);
+    EXPECT_EQ(resumo(), "Dinheiro 1.50");
+    EXPECT_EQ(texto("Falta pagar"), DoubleExtension::money(7.5));
+}
+
+TEST_F(PdvPagamentoPageTest, MethodLettersSwitchAndSpreadAndDeleteRemovesTheLastRow) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    tecla(page, Qt::Key_P);
+    EXPECT_EQ(resumo(), "Pix 9.00") << "the default payment takes the method";
+    tecla(page, Qt::Key_P);
+    EXPECT_EQ(resumo(), "Pix 4.50, Pix 4.50");
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_landscape_dois_pix"));
+    relogio.advance(500);  // past the buttons' 400 ms lock
+    tecla(page, Qt::Key_Delete);
+    EXPECT_EQ(resumo(), "Pix 9.00") << "the one left takes what is missing again";
+    tecla(page, Qt::Key_F9);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("PdvPagamentoPage")), page) << "nothing is saved without the sale service";
+}
+
+TEST_F(PdvPagamentoPageTest, EnterDoesNothingWhileSomethingIsLeftToPay) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    tecla(page, Qt::Key_1);
+    auto* finalizar = ScreenTest::find<QAbstractButton>(QStringLiteral("Btn Finalizar"));
+    ASSERT_TRUE(finalizar);
+    EXPECT_FALSE(finalizar->isEnabled());
+    tecla(page, Qt::Key_Return);
+    EXPECT_TRUE(page->pronto()) << "no finishing started";
+    for (Qt::Key k : {Qt::Key_0, Qt::Key_0, Qt::Key_0}) tecla(page, k);
+    EXPECT_TRUE(ScreenTest::find<QAbstractButton>(QStringLiteral("Btn Finalizar"))->isEnabled()) << "10,00 covers 9,00";
+}
+
+TEST_F(PdvPagamentoPageTest, LeavingUnchangedClosesAtOnceAndAChangedSaleAsksThenComesBackAsItWas) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    tecla(page, Qt::Key_Escape);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("PdvPagamentoPage")); }));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("FormConfirmationWidget")));
+    ScreenTest::await(std::move(*pagamento));
+    EXPECT_EQ(controller->venda()->generateHash(), hashAntes) << "the default payment put in is taken back too";
+
+    pagamento = controller->pagamento();
+    page = ScreenTest::shownWhen<PdvPagamentoPage>(QStringLiteral("PdvPagamentoPage"));
+    ASSERT_TRUE(page);
+    pronto(page);
+    tecla(page, Qt::Key_P);
+    tecla(page, Qt::Key_Escape);
+    QAbstractButton* descartar = nullptr;
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return (descartar = ScreenTest::findButton(QStringLiteral("Descartar"))); }));
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_sair_alteracoes"));
+    ScreenTest::click(descartar);
+    ScreenTest::await(std::move(*pagamento));
+    EXPECT_EQ(controller->venda()->generateHash(), hashAntes);
+}
+
+TEST_F(PdvPagamentoPageTest, PortraitStacksTheTotalsAboveThePayments) {
+    PdvPagamentoPage* page = pagar(QSize(768, 1366));
+    ASSERT_TRUE(page);
+    pronto(page);
+    EXPECT_FALSE(page->landscape());
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("PagamentoPortrait")));
+    EXPECT_EQ(texto("Titulo pagamento"), "Pagamento");
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_portrait_768x1366"));
+}
+
+TEST_F(PdvPagamentoPageTest, ATableWithTheRegisterClosedOffersToOpenItAndAnOfflineServerBlocksTheClosingRow) {
+    PdvPagamentoPage* page = pagar(ScreenTest::kLandscape, EnumTipoVenda::atendimento);
+    ASSERT_TRUE(page);
+    pronto(page);
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("Caixa fechado")));
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("Btn abrir caixa")));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("Btn Finalizar")));
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_caixa_fechado"));
+
+    BaseCentralizadaDto base;
+    base.ativada = true;
+    base.idDispositivo = QStringLiteral("d1");
+    base.mensagemErro = QStringLiteral("Servidor local sem resposta.");
+    app->baseCentralizada().fromDto(base);
+    controller->venda()->setObservacao(QStringLiteral("mesa 4"));
+    ScreenTest::settle(2000);
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("Servidor offline")));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("Caixa fechado")));
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_servidor_offline"));
+}
+
+TEST_F(PdvPagamentoPageTest, MethodButtonsShareOneRowOnlyWhenTheirMinimumWidthsFit) {
+    struct Caso {
+        const char* nome;
+        QList<EnumFormaPagamento> formas;
+        int largura;
+        int linhas;
+    };
+    const Caso casos[] = {
+        {"four in 384", {EnumFormaPagamento::dinheiro, EnumFormaPagamento::cartaoDebito, EnumFormaPagamento::crediario, EnumFormaPagamento::pix}, 384, 1},
+        {"four in 383", {EnumFormaPagamento::dinheiro, EnumFormaPagamento::cartaoDebito, EnumFormaPagamento::crediario, EnumFormaPagamento::pix}, 383, 2},
+        {"three in 286", {EnumFormaPagamento::dinheiro, EnumFormaPagamento::crediario, EnumFormaPagamento::pix}, 286, 1},
+        {"three in 285", {EnumFormaPagamento::dinheiro, EnumFormaPagamento::crediario, EnumFormaPagamento::pix}, 285, 2},
+    };
+    abrirCaixaNoBanco();
+    PdvPage* counter = abrir(ScreenTest::kLandscape);
+    ASSERT_TRUE(counter);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList valores;
+        for (EnumFormaPagamento f : c.formas) valores << QString::number(EnumFormaPagamentoExtension::value(f));
+        db()->execute("UPDATE app_config SET formas_pagamento_pdv_habilitadas = ?",
+                      {QStringLiteral("[") + valores.join(QStringLiteral(",")) + QStringLiteral("]")});
+        counter->controller()->carregarCustomizacaoPDV();
+        BotoesFormaPagamentoWidget barra(*counter->controller(), {});
+        barra.resize(c.largura, 200);
+        barra.show();
+        ScreenTest::settle(1000);
+        EXPECT_EQ(barra.linhas(), c.linhas);
+    }
+    db()->execute("UPDATE app_config SET formas_pagamento_pdv_habilitadas = ?", {QStringLiteral("[1]")});
+    counter->controller()->carregarCustomizacaoPDV();
+    BotoesFormaPagamentoWidget soCartao(*counter->controller(), {});
+    EXPECT_EQ(soCartao.rotulos(), QStringList({"Cartão"}));
+}
+
+TEST_F(PdvPagamentoPageTest, TheFingerprintIsComputedOnceWhileTheSaleDoesNotChange) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    ImpressaoDigitalVenda& impressao = page->impressaoDigital();
+    const int antes = impressao.calculos();
+    const QString h = impressao.atual();
+    EXPECT_EQ(impressao.calculos(), antes) << "leaving right away reuses the opening fingerprint";
+    controller->venda()->itens().first()->setQtd(2);
+    EXPECT_NE(impressao.atual(), h);
+    EXPECT_EQ(impressao.calculos(), antes + 1);
+    EXPECT_EQ(impressao.atual(), controller->venda()->generateHash());
+}
+
+}  // namespace pdv_pagamento_page_test
