@@ -6,8 +6,9 @@
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
+#include "app/modules/administrativo/instituicao_financeira/instituicao_financeira_export_module.h"
+#include "app/modules/administrativo/instituicao_financeira/services/instituicao_financeira_service.h"
 #include "app/modules/comprovante/comprovante_export_module.h"
-#include "app/modules/administrativo/instituicao_financeira/repositories/instituicao_financeira_repository_local.h"
 #include "app/modules/pdv/components/divisao_de_contas/dividir_conta_page.h"
 #include "app/modules/pdv/components/pdv_dialogos.h"
 #include "app/modules/pdv/components/pdv_pagamento_dialogos.h"
@@ -49,10 +50,6 @@ std::vector<Binding> PdvModule::binds() const {
         Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
         Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
         Bind::lazySingleton<ModoQuiosqueService>(As<IModoQuiosqueService>{}),
-        Bind::lazySingleton<InstituicaoFinanceiraRepositoryLocal>(),
-        Bind::lazySingleton<InstituicaoFinanceiraService>([](Injector& i) {
-            return std::make_shared<InstituicaoFinanceiraService>(i.get<InstituicaoFinanceiraRepositoryLocal>());
-        }),
         Bind::lazySingleton<BandeiraCartaoController>(),
         Bind::perPage<PdvDialogos>(),
         Bind::perPage<PdvPagamentoDialogos>(),
@@ -88,7 +85,8 @@ std::vector<Binding> PdvModule::binds() const {
 
 std::vector<std::shared_ptr<Module>> PdvModule::imports() const {
     return {std::make_shared<ProdutoExportModule>(), std::make_shared<FechamentoCaixaExportModule>(),
-            std::make_shared<ComprovanteExportModule>(), std::make_shared<VendaExportModule>()};
+            std::make_shared<ComprovanteExportModule>(), std::make_shared<VendaExportModule>(),
+            std::make_shared<InstituicaoFinanceiraExportModule>()};
 }
 
 std::vector<ModuleRoute> PdvModule::routes() const {

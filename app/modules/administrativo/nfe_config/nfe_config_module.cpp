@@ -1,6 +1,8 @@
 #include "app/modules/administrativo/nfe_config/nfe_config_module.h"
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/instituicao_financeira/instituicao_financeira_export_module.h"
+#include "app/modules/administrativo/instituicao_financeira/services/instituicao_financeira_service.h"
 #include "app/modules/administrativo/nfe_config/pages/nfe_config_page.h"
 #include "app/modules/administrativo/nfe_config/pages/nfe_config_page_primeiros_passos.h"
 #include "app/modules/app_config/services/app_config_service.h"
@@ -13,10 +15,6 @@ std::vector<Binding> NfeConfigModule::binds() const {
         Bind::lazySingleton<DispositivoClienteService>([](Injector& i) {
             return std::make_shared<DispositivoClienteService>(i.get<DispositivoClienteRepositoryLocal>());
         }),
-        Bind::lazySingleton<InstituicaoFinanceiraRepositoryLocal>(),
-        Bind::lazySingleton<InstituicaoFinanceiraService>([](Injector& i) {
-            return std::make_shared<InstituicaoFinanceiraService>(i.get<InstituicaoFinanceiraRepositoryLocal>());
-        }),
         Bind::lazySingleton<AutorizacaoObterXmlService>([](Injector& i) {
             return std::make_shared<AutorizacaoObterXmlService>(i.get<AutorizacaoObterXmlRepositoryLocal>());
         }),
@@ -27,6 +25,10 @@ std::vector<Binding> NfeConfigModule::binds() const {
                 i.get<InstituicaoFinanceiraService>(), i.get<AutorizacaoObterXmlService>());
         }),
     };
+}
+
+std::vector<std::shared_ptr<Module>> NfeConfigModule::imports() const {
+    return {std::make_shared<InstituicaoFinanceiraExportModule>()};
 }
 
 std::vector<ModuleRoute> NfeConfigModule::routes() const {
