@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "app/app_schema.h"
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/controllers/fechamento_caixa_controller.h"
