@@ -39,6 +39,9 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/pdv/utils/indice_busca_produtos.h"
 #include "app/modules/produto/services/produto_service.h"
+#include "app/modules/produto/submodules/prod_complemento/services/i_prod_complemento_service.h"
+#include "app/modules/produto/submodules/prod_composicao/services/prod_composicao_item_service.h"
+#include "app/modules/produto/submodules/prod_composicao/services/prod_composicao_service.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/shared/stores/observable_store.h"
 #include "app/shared/time/app_timer.h"
@@ -80,6 +83,11 @@ public:
         // Opens the payment page on the current sale and answers what it closed with; the
         // counter module's route unless a test gives another.
         std::function<QCoro::Task<std::optional<QVariant>>()> abrirPaginaPagamento{};
+        // The add-on groups and the multi-flavour rows; without them no product offers
+        // add-ons and no multi-flavour line can be started.
+        std::shared_ptr<IProdComplementoService> prodComplementoService = nullptr;
+        std::shared_ptr<ProdComposicaoService> prodComposicaoService = nullptr;
+        std::shared_ptr<ProdComposicaoItemService> prodComposicaoItemService = nullptr;
     };
     // The sale and settings services, apart from the ones above so that a builder of those
     // alone stays complete; a service left out is not read and its settings keep their defaults.
@@ -240,6 +248,35 @@ public:
     // Refuses while the bill of the table or tab is being closed.
     void validarAlteracaoVenda() const;
 
+    // --- Add-ons and multi-flavour lines -----------------------------------------------------
+    // The subgroup's live add-ons, unselected copies ordered by description; none for no id.
+    VendaItemComplementoItemStores getComplementoItens(const QString& idSubgrupo) const;
+    // What the add-on dialog lists for an existing line: its current selected add-ons and the
+    // offered ones not already among them (by group and description), all copies.
+    VendaItemComplementoItemStores carregarComplementos(const VendaItemStore& item);
+    // The add-on dialog on `oferecidos`; true once its choice went onto the line.
+    QCoro::Task<bool> showDialogInformarComplementos(std::shared_ptr<VendaItemStore> item,
+                                                     VendaItemComplementoItemStores oferecidos);
+    // The groups' limits, in the order the groups first occur; refuses the first group out.
+    static void validarComplementos(const VendaItemComplementoItemStores& oferecidos);
+    // The selected offered add-ons become the add-ons of the line (every flavour of its
+    // multi-flavour line): saved ones kept under their ids, unticked saved ones soft-deleted,
+    // unticked new ones dropped; the line is priced and split again.
+    void aplicarComplementos(VendaItemStore& item, const VendaItemComplementoItemStores& oferecidos);
+    // The caption under a group's name in the add-on dialog.
+    static QString setSubtitulo(double limiteMinimo, double limiteMaximo);
+    // The flavour chooser for a multi-flavour product; ends when it closes.
+    QCoro::Task<> adicionarMultissabor(ProdutoPdv produto);
+    QList<ProdComposicaoItemDto> buscarProdutosMultissabor(const ProdutoDto& produto) const;
+    // Prices a multi-flavour line again from its flavours' current unit prices.
+    void recalcularItensMultissabor(VendaItemComposicaoStore& composicao);
+    const std::shared_ptr<ProdComposicaoService>& prodComposicaoService() const { return s_.prodComposicaoService; }
+    bool visibleMultissabores() const { return visibleMultissabores_; }
+    bool setVisibleMultissabores() {
+        set(visibleMultissabores_, !visibleMultissabores_);
+        return visibleMultissabores_;
+    }
+
     // --- Cash register ---------------------------------------------------------------------
     void verificarCaixaAberto();
     void validarCaixaAberto() { s_.fechamentoCaixaService->validarCaixaAberto(); }
@@ -373,6 +410,7 @@ private:
     bool inicioAutoatendimento_ = false;
     bool mostrarPagos_ = true;
     bool enableTotaisSangriaSuprimento_ = true;
+    bool visibleMultissabores_ = true;
 
     std::optional<DadosEmpresaDto> dadosEmpresa_;
     ConfigComprovantesDto configComprovantes_;

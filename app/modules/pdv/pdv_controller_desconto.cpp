@@ -29,8 +29,14 @@ bool PdvController::verificaDescontoItem(const VendaItemStore& item, const Desco
 
 void PdvController::setDescontoItem(const DescontoDto& desconto, VendaItemStore& item) {
     action([&] {
-        if (item.composicao) item.composicao->setDescontoPercentual(desconto.descontoPercentual());
-        else item.setDescontoPercentual(desconto.descontoPercentual());
+        if (item.composicao) {
+            item.composicao->setDescontoPercentual(desconto.descontoPercentual());
+            // The flavours' shares are worked out again so that the line keeps its exact total.
+            if (item.composicao->tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor)
+                recalcularItensMultissabor(*item.composicao);
+        } else {
+            item.setDescontoPercentual(desconto.descontoPercentual());
+        }
         item.dividirEmParcelas(1, item.casasDecimaisUnidade());
     });
 }

@@ -1,4 +1,5 @@
 // How a product becomes a new line of the counter's sale.
+#include <algorithm>
 #include <cmath>
 
 #include "app/modules/pdv/pdv_controller.h"
@@ -25,8 +26,10 @@ void PdvController::validarAlteracaoVenda() const {
 QCoro::Task<> PdvController::adicionarProduto(ProdutoPdv produto, std::optional<double> peso) {
     validarAlteracaoVenda();
     if (isNegociacao() || isAutoatendimento()) s_.fechamentoCaixaService->validarCaixaAberto();
-    if (produto->tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor)
-        throw AppException(QStringLiteral("Produto multissabor deve ser escolhido pelos seus sabores."));
+    if (produto->tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor) {
+        co_await adicionarMultissabor(produto);
+        co_return;
+    }
     if (isAutoatendimento() && !(produto->precoVenda > 0)) throw AppException(QStringLiteral("Produto com preço não cadastrado."));
 
     QPointer<PdvController> self(this);
@@ -47,6 +50,17 @@ QCoro::Task<> PdvController::adicionarProduto(ProdutoPdv produto, std::optional<
     if (produto->precoVenda == 0) {
         const std::optional<double> preco = co_await showDialogConfirmarPrecoVenda(item);
         if (!self || !preco) co_return;
+    }
+    const VendaItemComplementoItemStores oferecidos =
+        getComplementoItens(produto->prodSubgrupo.base ? produto->prodSubgrupo.base->id : QString());
+    // At the counter only a required group asks; the kiosk shows every add-on it offers.
+    const bool perguntarComplementos =
+        isAutoatendimento() ? !oferecidos.isEmpty()
+                            : std::any_of(oferecidos.cbegin(), oferecidos.cend(),
+                                          [](const auto& complemento) { return complemento->limiteMinimo() > 0; });
+    if (perguntarComplementos) {
+        const bool confirmado = co_await showDialogInformarComplementos(item, oferecidos);
+        if (!self || !confirmado) co_return;
     }
     VendaItemStores itens = venda->itens();
     itens << item;

@@ -26,6 +26,7 @@
 #include "app/modules/pdv/submodules/venda/venda_export_module.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/produto/produto_export_module.h"
+#include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_item_service.h"
 #include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/router/injector.h"
@@ -51,7 +52,14 @@ std::vector<Binding> PdvModule::binds() const {
         Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
         Bind::lazySingleton<ModoQuiosqueService>(As<IModoQuiosqueService>{}),
         Bind::lazySingleton<BandeiraCartaoController>(),
-        Bind::perPage<PdvDialogos>(),
+        Bind::perPage<PdvDialogos>([](Injector& i) {
+            PdvDialogos::Catalogo catalogo;
+            catalogo.app = i.get<AppController>().get();
+            catalogo.produtoService = i.get<ProdutoService>();
+            catalogo.complementoItemService = i.get<ProdComplementoItemService>();
+            catalogo.fotos = i.get<ProdFotoService>();
+            return std::make_shared<PdvDialogos>(std::move(catalogo));
+        }),
         Bind::perPage<PdvPagamentoDialogos>(),
         Bind::perPage<PdvController>([](Injector& i) {
             PdvController::Servicos s;
@@ -67,6 +75,9 @@ std::vector<Binding> PdvModule::binds() const {
             s.configBalancaEtiquetadoraService = i.get<ConfigBalancaEtiquetadoraService>();
             s.permissoesService = i.get<IPermissoesService>();
             s.dialogos = i.get<PdvDialogos>();
+            s.prodComplementoService = i.get<IProdComplementoService>();
+            s.prodComposicaoService = i.get<ProdComposicaoService>();
+            s.prodComposicaoItemService = i.get<ProdComposicaoItemService>();
             PdvController::ServicosAdicionais a;
             a.vendaService = i.get<IVendaService>();
             a.configComprovantesService = i.get<IConfigComprovantesService>();

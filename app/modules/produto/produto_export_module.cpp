@@ -1,7 +1,9 @@
 #include "app/modules/produto/produto_export_module.h"
 
 #include "app/modules/produto/services/produto_service.h"
+#include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_item_service.h"
 #include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
+#include "app/modules/produto/submodules/prod_composicao/services/prod_composicao_service.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> ProdutoExportModule::binds() const {
@@ -18,6 +20,15 @@ std::vector<Binding> ProdutoExportModule::binds() const {
         Bind::lazySingleton<ProdComplementoRepositoryLocal>().exportedBinding(),
         Bind::lazySingleton<ProdComplementoService>(As<IProdComplementoService>{}, [](Injector& i) {
             return std::make_shared<ProdComplementoService>(i.get<ProdComplementoRepositoryLocal>());
+        }).exportedBinding(),
+        Bind::lazySingleton<ProdComplementoItemRepositoryLocal>().exportedBinding(),
+        // The items' cloud exchange is not bound yet: while the centralised base is active a
+        // new item is refused instead of being kept only here.
+        Bind::lazySingleton<ProdComplementoItemService>([](Injector& i) {
+            return std::make_shared<ProdComplementoItemService>(i.get<ProdComplementoItemRepositoryLocal>(), nullptr);
+        }).exportedBinding(),
+        Bind::lazySingleton<ProdComposicaoService>([](Injector& i) {
+            return std::make_shared<ProdComposicaoService>(i.get<IProdComplementoService>());
         }).exportedBinding(),
         Bind::lazySingleton<ProdGrupoRepositoryLocal>().exportedBinding(),
         Bind::lazySingleton<ProdGrupoService>([](Injector& i) {

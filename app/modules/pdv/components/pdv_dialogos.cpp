@@ -3,8 +3,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/app_controller.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/utils/permissoes_operador_utils.h"
+#include "app/modules/pdv/components/adicionar_complemento_item_dialog.h"
 #include "app/modules/pdv/components/confirmar_quantidade_dialog.h"
+#include "app/modules/pdv/components/informar_complemento_dialog.h"
+#include "app/modules/pdv/components/multissabor/informar_produtos_multissabor.h"
 #include "app/modules/pdv/components/informar_preco_venda_dialog.h"
 #include "app/modules/pdv/components/resumo_item_widget.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store.h"
@@ -13,6 +18,7 @@
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/informar_quantidade_dialog.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
+#include "app/shared/exceptions/operador_permissao_exception.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 QCoro::Task<std::optional<double>> PdvDialogos::informarQuantidade(
@@ -89,4 +95,55 @@ QCoro::Task<std::optional<OperadorDto>> PdvDialogos::solicitarPermissao(const QS
 QCoro::Task<> PdvDialogos::aberturaCaixa() {
     QCoro::Task<> dialogo = AberturaCaixaDialog::show(contexto_, abertura_);
     co_await std::move(dialogo);
+}
+
+QCoro::Task<bool> PdvDialogos::informarComplementos(
+    std::shared_ptr<VendaItemStore> item, VendaItemComplementoItemStores oferecidos, bool novoItem,
+    std::function<void(const VendaItemComplementoItemStores&)> confirmar) {
+    InformarComplementoDialog::Opcoes opcoes;
+    opcoes.confirmar = std::move(confirmar);
+    if (novoItem) {
+        const Catalogo catalogo = catalogo_;
+        QPointer<QWidget> contexto = contexto_;
+        const QString idProduto = item->idProduto;
+        opcoes.novoItem = [catalogo, contexto, idProduto](std::shared_ptr<VendaItemComplementoItemStore> modelo,
+                                                          VendaItemComplementoItemStores lista)
+            -> QCoro::Task<std::shared_ptr<VendaItemComplementoItemStore>> {
+            if (catalogo.app) {
+                bool autorizar = false;
+                try {
+                    PermissoesOperadorUtils::verificaOperadorPodeCadastrarItemComplemento(*catalogo.app);
+                } catch (const OperadorNaoPodeCadastrarItemComplementoException&) {
+                    autorizar = true;
+                }
+                if (autorizar) {
+                    SolicitacaoPermissaoAdmin pedido;
+                    pedido.context = contexto;
+                    pedido.mensagem = QStringLiteral("Usuário sem permissão para adicionar um novo complemento.");
+                    pedido.textoPermissao = QStringLiteral("Permissão concedida para cadastrar item do complemento ") +
+                                            modelo->descricaoComplemento() + QStringLiteral(".");
+                    pedido.tipo = EnumTipoAutenticacao::cadastrarItemComplemento;
+                    QCoro::Task<std::optional<OperadorDto>> autorizacao = SolicitarPermissaoAdminDialog::show(pedido);
+                    const std::optional<OperadorDto> autorizado = co_await std::move(autorizacao);
+                    if (!autorizado) co_return std::shared_ptr<VendaItemComplementoItemStore>();
+                }
+            }
+            AdicionarComplementoItemDialog::Grupo grupo;
+            grupo.idProduto = idProduto;
+            grupo.idComplemento = modelo->idComplemento;
+            grupo.nome = modelo->descricaoComplemento();
+            grupo.limiteMinimo = modelo->limiteMinimo();
+            grupo.limiteMaximo = modelo->limiteMaximo();
+            QCoro::Task<std::shared_ptr<VendaItemComplementoItemStore>> novo = AdicionarComplementoItemDialog::show(
+                contexto, {catalogo.app, catalogo.produtoService, catalogo.complementoItemService}, grupo, lista);
+            co_return co_await std::move(novo);
+        };
+    }
+    QCoro::Task<bool> dialogo = InformarComplementoDialog::show(contexto_, std::move(oferecidos), std::move(opcoes));
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<> PdvDialogos::informarMultissabor(std::shared_ptr<InformarProdutosMultissaborController> escolha) {
+    QCoro::Task<> chooser = InformarProdutosMultissabor::show(contexto_, std::move(escolha), catalogo_.fotos);
+    co_await std::move(chooser);
 }

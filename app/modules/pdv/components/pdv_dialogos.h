@@ -6,10 +6,27 @@
 #include "app/modules/pdv/components/abertura_caixa/abertura_caixa_dialog.h"
 #include "app/modules/pdv/interfaces/i_pdv_dialogos.h"
 
+class AppController;
+class ProdComplementoItemService;
+class ProdFotoService;
+class ProdutoService;
+
 // The counter's dialogs as the sale screen shows them, over the screen it is given (the main
 // window until then).
 class PdvDialogos : public IPdvDialogos {
 public:
+    // What the add-on and flavour dialogs read and write of the catalogue: the operator's right
+    // to create add-on items, the line's product, the new items and the flavours' photos.
+    struct Catalogo {
+        AppController* app = nullptr;
+        std::shared_ptr<ProdutoService> produtoService;
+        std::shared_ptr<ProdComplementoItemService> complementoItemService;
+        std::shared_ptr<ProdFotoService> fotos;
+    };
+
+    PdvDialogos() = default;
+    explicit PdvDialogos(Catalogo catalogo) : catalogo_(std::move(catalogo)) {}
+
     void setContexto(QWidget* contexto) { contexto_ = contexto; }
     // What the opening dialog opens the register through.
     void setAbertura(AberturaCaixaDialog::Servicos abertura) { abertura_ = std::move(abertura); }
@@ -24,7 +41,13 @@ public:
                                                                EnumTipoAutenticacao tipo) override;
     QCoro::Task<> aberturaCaixa() override;
 
+    QCoro::Task<bool> informarComplementos(std::shared_ptr<VendaItemStore> item, VendaItemComplementoItemStores oferecidos,
+                                           bool novoItem,
+                                           std::function<void(const VendaItemComplementoItemStores&)> confirmar) override;
+    QCoro::Task<> informarMultissabor(std::shared_ptr<InformarProdutosMultissaborController> escolha) override;
+
 private:
     QPointer<QWidget> contexto_;
     AberturaCaixaDialog::Servicos abertura_;
+    Catalogo catalogo_;
 };

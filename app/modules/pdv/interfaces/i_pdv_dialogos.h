@@ -9,6 +9,9 @@
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/enums/enum_tipo_autenticacao.h"
 
+#include "app/modules/pdv/submodules/venda/stores/venda_item_complemento_item_store.h"
+
+class InformarProdutosMultissaborController;
 class VendaItemStore;
 
 // The dialogs the counter's actions open, as the sale screen shows them; the controller only
@@ -43,4 +46,19 @@ public:
     // "Abertura de caixa", which opens this device's register; ends when it closes, opened or
     // not. A screen without it opens nothing.
     virtual QCoro::Task<> aberturaCaixa() { co_return; }
+    // The add-on dialog of `item` over the offered copies, whose ticks it sets, with a button
+    // per group for a new item (added to the list) when `novoItem`; CONFIRMAR runs `confirmar`
+    // on the list, whose failure keeps it open with its message. True once confirmed; a screen without the dialog answers
+    // false, as a cancel.
+    virtual QCoro::Task<bool> informarComplementos(std::shared_ptr<VendaItemStore> item,
+                                                   VendaItemComplementoItemStores oferecidos, bool novoItem,
+                                                   std::function<void(const VendaItemComplementoItemStores&)> confirmar) {
+        (void)item, (void)oferecidos, (void)novoItem, (void)confirmar;
+        co_return false;
+    }
+    // The flavour chooser over its state; ends when it closes (at once on a screen without it).
+    virtual QCoro::Task<> informarMultissabor(std::shared_ptr<InformarProdutosMultissaborController> escolha) {
+        (void)escolha;
+        co_return;
+    }
 };
