@@ -37,6 +37,7 @@
 #include "app/modules/pdv/submodules/venda/stores/ultima_venda_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 #include "app/modules/pdv/utils/indice_busca_produtos.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/submodules/prod_complemento/services/i_prod_complemento_service.h"
@@ -88,6 +89,8 @@ public:
         std::shared_ptr<IProdComplementoService> prodComplementoService = nullptr;
         std::shared_ptr<ProdComposicaoService> prodComposicaoService = nullptr;
         std::shared_ptr<ProdComposicaoItemService> prodComposicaoItemService = nullptr;
+        // Whether a walk-in service's new name is free, on every device of the company.
+        std::shared_ptr<IVendaAtendimentoService> vendaAtendimentoService = nullptr;
     };
     // The sale and settings services, apart from the ones above so that a builder of those
     // alone stays complete; a service left out is not read and its settings keep their defaults.
@@ -277,6 +280,25 @@ public:
         return visibleMultissabores_;
     }
 
+    // --- Customer, delivery and tab -------------------------------------------------------------
+    // The customer and delivery pane for a delivery (the address required when it is delivered
+    // there), the customer search for any other sale: another customer than the sale's drops
+    // the receipts taken with it, and a chosen one clears the CPF/CNPJ typed for the note.
+    QCoro::Task<> selecionarCliente();
+    // The number of sales of the sale's registered customer.
+    void buscarVendasPorCliente();
+    // The delivery fee; a free-delivery coupon makes the sale's discount equal to it.
+    QCoro::Task<> selecionarTaxaDelivery();
+    QCoro::Task<> selecionarEntregador();
+    // Cancelling the edit keeps the driver the sale had.
+    QCoro::Task<> alterarEntregador();
+    // A past order's items, under new ids, after the sale's own.
+    void preencherComPedidoCliente(VendaStore& pedido);
+    // The table a tab is served on, when the settings ask for it; refuses none chosen.
+    QCoro::Task<> solicitarLocalizacaoComanda();
+    // Renames a walk-in service; a name other than `tituloAtual` must be free.
+    QCoro::Task<> editarIdentificadorComanda(QString tituloAtual);
+
     // --- Cash register ---------------------------------------------------------------------
     void verificarCaixaAberto();
     void validarCaixaAberto() { s_.fechamentoCaixaService->validarCaixaAberto(); }
@@ -379,6 +401,8 @@ private:
     QCoro::Task<std::optional<double>> informarQuantidadeFracionadaManualmente(std::shared_ptr<VendaItemStore> item,
                                                                              std::optional<double> pesoPreDefinido);
     QString idDispositivo() const;
+    // The driver-app setting the driver pages take; none without the settings.
+    std::optional<bool> rovixHabilitado() const;
 
     Servicos s_;
     ServicosAdicionais a_;

@@ -1,22 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/app_controller.h"
-#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
-#include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
-#include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
-#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
-#include "app/modules/app_config/repositories/app_config_repository_local.h"
-#include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/pdv/components/multissabor/informar_produtos_multissabor_controller.h"
-#include "app/modules/pdv/pdv_controller.h"
-#include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
-#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_composicao_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store_factory.h"
-#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
-#include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
-#include "app/modules/produto/testdata/produto_database_test.h"
-#include "app/shared/time/testdata/manual_clock.h"
+#include "app/modules/pdv/testdata/pdv_controller_banco_fixture.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "testing/flow_testing.h"
 
@@ -74,14 +61,10 @@ void marcarPorDescricao(const VendaItemComplementoItemStores& oferecidos, const 
 
 // A catalogue on a real file: a pizza subgroup whose add-on groups the tests choose, a drinks
 // subgroup with optional ones, flavours of several prices and two multi-flavour products.
-class PdvControllerComplementosTest : public ProdutoDatabaseTest {
+class PdvControllerComplementosTest : public PdvControllerBancoTest {
 protected:
     void SetUp() override {
-        ProdutoDatabaseTest::SetUp();
-        central.setIdDispositivo(QStringLiteral("d1"));
-        db()->execute("UPDATE app_config SET serial_hardware = 'este-computador', serial_aplicativo = 'APP-1'");
-        VendaBancoFixture::inserir(*db(), "cidade", {{"id_cidade", "sp"}, {"codigo_cidade", 3550308}, {"descricao", "São Paulo"}, {"sigla_estado", "SP"}});
-        VendaBancoFixture::inserir(*db(), "dados_empresa", {{"id_dados_empresa", "e1"}, {"cpf_cnpj", "12345678000195"}, {"id_cidade", "sp"}});
+        PdvControllerBancoTest::SetUp();
         subgrupo("pizzas");
         subgrupo("bebidas");
         subgrupo("lanches");
@@ -102,15 +85,9 @@ protected:
         grupoComplementos("ref", "bebidas", "Gelo", 0, 1, {{"Com gelo", 0}, {"Limão", 1}});
         grupoComplementos("molho", "lanches", "Molhos", 1, 2, {{"Maionese", 2.5}, {"Barbecue", 3}, {"Mostarda", 1}});
         grupoComplementos("extra", "lanches", "Adicionais", 0, 0, {{"Bacon", 4}, {"Ovo", 2}});
-        servicos.dialogos = dialogos;
-        controller = std::make_unique<PdvController>(servicos);
+        controller = std::make_unique<PdvController>(servicos(dialogos));
         controller->load(EnumTipoVenda::delivery);
         controller->filtrarProdutos();
-    }
-
-    void TearDown() override {
-        controller.reset();
-        ProdutoDatabaseTest::TearDown();
     }
 
     void subgrupo(const QString& id) {
@@ -207,39 +184,7 @@ protected:
         return DoubleExtension::toRound(total, 2);
     }
 
-    ManualClock relogio{QDateTime(QDate(2026, 1, 2), QTime(10, 0))};
-    AppController app;
     std::shared_ptr<DialogosDeComplementos> dialogos = std::make_shared<DialogosDeComplementos>();
-    std::shared_ptr<DadosEmpresaRepositoryLocal> empresas = std::make_shared<DadosEmpresaRepositoryLocal>();
-    std::shared_ptr<SangriaRepositoryLocal> sangrias = std::make_shared<SangriaRepositoryLocal>();
-    std::shared_ptr<SuprimentoRepositoryLocal> suprimentos = std::make_shared<SuprimentoRepositoryLocal>();
-    std::shared_ptr<ProdComplementoService> complementos =
-        std::make_shared<ProdComplementoService>(std::make_shared<ProdComplementoRepositoryLocal>());
-    std::shared_ptr<ProdutoRepositoryLocal> produtos = std::make_shared<ProdutoRepositoryLocal>();
-    PdvController::Servicos servicos{
-        std::make_shared<DadosEmpresaService>(empresas),
-        std::make_shared<ProdutoService>(produtos, nullptr, nullptr, nullptr, nullptr),
-        std::make_shared<SuprimentoService>(suprimentos),
-        std::make_shared<SangriaService>(sangrias),
-        std::make_shared<FechamentoCaixaService>(std::make_shared<FechamentoCaixaRepositoryLocal>(),
-                                                 FechamentoCaixaService::Fontes{suprimentos, sangrias,
-                                                                                std::make_shared<VendaRepositoryLocal>()}),
-        &app,
-        std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>()),
-        std::make_shared<BalancaCheckoutConfigService>(std::make_shared<BalancaCheckoutConfigRepositoryLocal>()),
-        std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(), empresas,
-                                           std::make_shared<AppConfigDefaultUfRepositoryLocal>()),
-        std::make_shared<ConfigBalancaEtiquetadoraService>(std::make_shared<ConfigBalancaEtiquetadoraRepositoryLocal>()),
-        std::make_shared<PermissoesService>(std::make_shared<PermissoesRepositoryLocal>()),
-        nullptr,
-        {},
-        complementos,
-        std::make_shared<ProdComposicaoService>(complementos),
-        std::make_shared<ProdComposicaoItemService>(
-            std::make_shared<ProdComposicaoItemRepositoryLocal>(
-                [produtos = produtos](const QStringList& ids) { return produtos->getByIds(ids); }),
-            nullptr)};
-    std::unique_ptr<PdvController> controller;
     double totalEscolha = -1;
     bool confirmouEscolha = false;
     QString recusaEscolha;

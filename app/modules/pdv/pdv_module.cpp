@@ -1,5 +1,8 @@
 #include "app/modules/pdv/pdv_module.h"
 
+#include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
+
 #include "app/app_controller.h"
 #include "app/modules/administrativo/balanca_checkout_config/repositories/balanca_checkout_config_repository_local.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/repositories/config_balanca_etiquetadora_repository_local.h"
@@ -52,6 +55,13 @@ std::vector<Binding> PdvModule::binds() const {
         Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
         Bind::lazySingleton<ModoQuiosqueService>(As<IModoQuiosqueService>{}),
         Bind::lazySingleton<BandeiraCartaoController>(),
+        Bind::lazySingleton<TaxaServicoRepositoryLocal>(As<ITaxaServicoRepositoryLocal>{}),
+        // The sessions' exchange with the centralised base is not bound yet: while it is active
+        // the checks that need it refuse instead of answering for this device alone.
+        Bind::lazySingleton<VendaAtendimentoService>(As<IVendaAtendimentoService>{}, [](Injector& i) {
+            return std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(), nullptr,
+                                                             i.get<ITaxaServicoRepositoryLocal>());
+        }),
         Bind::perPage<PdvDialogos>([](Injector& i) {
             PdvDialogos::Catalogo catalogo;
             catalogo.app = i.get<AppController>().get();
@@ -78,6 +88,7 @@ std::vector<Binding> PdvModule::binds() const {
             s.prodComplementoService = i.get<IProdComplementoService>();
             s.prodComposicaoService = i.get<ProdComposicaoService>();
             s.prodComposicaoItemService = i.get<ProdComposicaoItemService>();
+            s.vendaAtendimentoService = i.get<IVendaAtendimentoService>();
             PdvController::ServicosAdicionais a;
             a.vendaService = i.get<IVendaService>();
             a.configComprovantesService = i.get<IConfigComprovantesService>();

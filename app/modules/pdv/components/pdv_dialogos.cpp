@@ -17,6 +17,7 @@
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/informar_quantidade_dialog.h"
+#include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -146,4 +147,12 @@ QCoro::Task<bool> PdvDialogos::informarComplementos(
 QCoro::Task<> PdvDialogos::informarMultissabor(std::shared_ptr<InformarProdutosMultissaborController> escolha) {
     QCoro::Task<> chooser = InformarProdutosMultissabor::show(contexto_, std::move(escolha), catalogo_.fotos);
     co_await std::move(chooser);
+}
+
+QCoro::Task<> PdvDialogos::carregando(QString mensagem, std::function<void()> trabalho) {
+    QCoro::Task<bool> feito = LoadingDialog::inProgress(contexto_, std::move(mensagem), [trabalho](LoadingDialogController&) {
+        trabalho();
+        return true;
+    });
+    co_await std::move(feito);
 }

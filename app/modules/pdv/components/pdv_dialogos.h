@@ -45,6 +45,7 @@ public:
                                            bool novoItem,
                                            std::function<void(const VendaItemComplementoItemStores&)> confirmar) override;
     QCoro::Task<> informarMultissabor(std::shared_ptr<InformarProdutosMultissaborController> escolha) override;
+    QCoro::Task<> carregando(QString mensagem, std::function<void()> trabalho) override;
 
 private:
     QPointer<QWidget> contexto_;

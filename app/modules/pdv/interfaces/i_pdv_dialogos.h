@@ -8,10 +8,13 @@
 
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/enums/enum_tipo_autenticacao.h"
-
+#include "app/modules/cliente/dtos/cliente_dto.h"
+#include "app/modules/entregador/dtos/entregador_config_dto.h"
+#include "app/modules/integracoes/delivery/submodules/taxa_delivery/dtos/taxa_delivery_dto.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_complemento_item_store.h"
 
 class InformarProdutosMultissaborController;
+class VendaClienteStore;
 class VendaItemStore;
 
 // The dialogs the counter's actions open, as the sale screen shows them; the controller only
@@ -59,6 +62,42 @@ public:
     // The flavour chooser over its state; ends when it closes (at once on a screen without it).
     virtual QCoro::Task<> informarMultissabor(std::shared_ptr<InformarProdutosMultissaborController> escolha) {
         (void)escolha;
+        co_return;
+    }
+
+    // The pages that say who and where a sale is for. Each answers none when left without a
+    // choice, and so does a screen that cannot show it.
+    // The table picked for a tab; `numero` none for a pick that is not a table.
+    struct MesaEscolhida {
+        std::optional<int> numero;
+    };
+    virtual QCoro::Task<std::optional<ClienteDto>> buscarCliente() { co_return std::nullopt; }
+    // The customer and delivery pane over the sale's customer.
+    virtual QCoro::Task<std::shared_ptr<VendaClienteStore>> clienteDelivery(std::shared_ptr<VendaClienteStore> cliente,
+                                                                            bool enderecoRequerido) {
+        (void)cliente, (void)enderecoRequerido;
+        co_return std::shared_ptr<VendaClienteStore>();
+    }
+    virtual QCoro::Task<std::optional<TaxaDeliveryDto>> buscarTaxaDelivery() { co_return std::nullopt; }
+    virtual QCoro::Task<std::optional<EntregadorConfigDto>> buscarEntregador(std::optional<bool> rovix) {
+        (void)rovix;
+        co_return std::nullopt;
+    }
+    virtual QCoro::Task<std::optional<EntregadorConfigDto>> editarEntregador(std::optional<EntregadorConfigDto> entregador,
+                                                                             bool podeDeletar, std::optional<bool> rovix) {
+        (void)entregador, (void)podeDeletar, (void)rovix;
+        co_return std::nullopt;
+    }
+    virtual QCoro::Task<std::optional<MesaEscolhida>> localizacaoComanda() { co_return std::nullopt; }
+    // The walk-in service's name dialog: "#" and the text typed, "" when cancelled or empty.
+    virtual QCoro::Task<QString> atendimentoAvulso(QString identificador) {
+        (void)identificador;
+        co_return QString();
+    }
+    // `trabalho` under a waiting overlay with `mensagem`; its failure passes on.
+    virtual QCoro::Task<> carregando(QString mensagem, std::function<void()> trabalho) {
+        (void)mensagem;
+        trabalho();
         co_return;
     }
 };

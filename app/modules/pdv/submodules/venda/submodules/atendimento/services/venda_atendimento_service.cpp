@@ -1,5 +1,7 @@
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 
+#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store_factory.h"
 #include "app/shared/dtos/uuid.h"
@@ -29,17 +31,17 @@ std::shared_ptr<VendaStore> VendaAtendimentoService::montarVendaComAtendimento(c
 
 bool VendaAtendimentoService::existsAtendimentoAberto() {
     if (repository().existsAtendimentoAberto(true)) return true;
-    return BaseCentralizadaState::ativada() && sinc_->existsAtendimentoAberto();
+    return BaseCentralizadaState::ativada() && sincServiceExigido(sinc_).existsAtendimentoAberto();
 }
 
 bool VendaAtendimentoService::existsAtendimentoAbertoEmMesaOuComanda() {
     if (repository().existsAtendimentoAberto(false)) return true;
-    return BaseCentralizadaState::ativada() && sinc_->existsAtendimentoAbertoEmMesaOuComanda();
+    return BaseCentralizadaState::ativada() && sincServiceExigido(sinc_).existsAtendimentoAbertoEmMesaOuComanda();
 }
 
 bool VendaAtendimentoService::verificaIdentificadorDisponivelAtendimentoAvulso(const QString& identificador) {
     if (!repository().verificaIdentificadorDisponivelAtendimentoAvulso(identificador)) return false;
-    return !BaseCentralizadaState::ativada() || sinc_->verificaIdentificadorDisponivel(identificador);
+    return !BaseCentralizadaState::ativada() || sincServiceExigido(sinc_).verificaIdentificadorDisponivel(identificador);
 }
 
 VendaAtendimentoDto VendaAtendimentoService::updateEmFechamento(VendaAtendimentoDto atendimento) {
@@ -51,7 +53,7 @@ VendaAtendimentoDto VendaAtendimentoService::updateEmFechamento(VendaAtendimento
             Operations(QStringLiteral("Versao"), atendimento.versao, id, 1),
             Operations(QStringLiteral("IdDispositivo"), BaseCentralizadaState::idDispositivo().toStdString(), id, 2)};
         const QList<VendaAtendimentoDto> respondidos =
-            sinc_->updatePatch(JsonPatchDocument({id, id, id}, operacoes));
+            sincServiceExigido(sinc_).updatePatch(JsonPatchDocument({id, id, id}, operacoes));
         if (respondidos.isEmpty())
             throw AppException(QStringLiteral("A base centralizada não devolveu o atendimento alterado."));
         atendimento = respondidos.first();
