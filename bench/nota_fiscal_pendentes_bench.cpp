@@ -98,8 +98,10 @@ void BM_GetPendentes(benchmark::State& state) {
     }
     sqlite3* indexada = nullptr;
     sqlite3_open_v2(copia.constData(), &indexada, SQLITE_OPEN_READWRITE, nullptr);
+    // No ANALYZE, as the application's file has none: with statistics SQLite would scan for a
+    // column of three values and the reference would measure a scan.
     sqlite3_exec(indexada, "DROP INDEX IF EXISTS idx_nota_fiscal_situacao; "
-                           "CREATE INDEX idx_nota_fiscal_situacao_copia ON nota_fiscal (situacao); ANALYZE;",
+                           "CREATE INDEX idx_nota_fiscal_situacao_copia ON nota_fiscal (situacao);",
                  nullptr, nullptr, nullptr);
 
     NotaFiscalRepositoryLocal repository;

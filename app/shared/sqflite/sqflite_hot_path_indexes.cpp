@@ -20,6 +20,9 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
          QStringLiteral("id_venda")},
         {QStringLiteral("venda_ordem_pagamento"), QStringLiteral("idx_venda_ordem_pagamento_id_venda"),
          QStringLiteral("id_venda")},
+        // The waiting documents are picked out of every stored one by their situation: the
+        // pending list, the per-series counts and the offline notice (bench/nota_fiscal_pendentes_bench.cpp).
+        {QStringLiteral("nota_fiscal"), QStringLiteral("idx_nota_fiscal_situacao"), QStringLiteral("situacao")},
         // The approximate taxes of each sold item (bench/ncm_config_bench.cpp).
         {QStringLiteral("ncm_config"), QStringLiteral("idx_ncm_config_codigo_ncm_excecao"),
          QStringLiteral("codigo_ncm, excecao")},
