@@ -13,6 +13,8 @@ namespace AutoatendimentoUtils {
 
 void setKiosk(std::shared_ptr<IAutoatendimentoKiosk> kiosk) { kioskInstalado() = std::move(kiosk); }
 
+bool autoatendimentoAtivo() { return kioskInstalado() && kioskInstalado()->autoatendimentoAtivo(); }
+
 QCoro::Task<> wrapperSairAutoatendimento(std::function<QCoro::Task<>()> action, QWidget* context) {
     // Held for the whole run: the shell may install another meanwhile.
     const std::shared_ptr<IAutoatendimentoKiosk> kiosk = kioskInstalado();

@@ -15,6 +15,9 @@ namespace AutoatendimentoUtils {
 // kiosk, so actions run at once.
 void setKiosk(std::shared_ptr<IAutoatendimentoKiosk> kiosk);
 
+// True while the installed kiosk runs; false without one.
+bool autoatendimentoAtivo();
+
 // Runs an action that leaves the self-service kiosk's ground (such as opening the printer
 // settings). Outside the kiosk it runs at once; in it, only after an administrator has
 // authorised it, with the kiosk lock off while it runs and on again afterwards, whether it

@@ -4,24 +4,10 @@
 #include <stdexcept>
 
 #include "app/shared/utils/autoatendimento_utils.h"
+#include "app/shared/utils/testdata/kiosk_de_teste.h"
 #include "testing/flow_testing.h"
 
 namespace {
-
-// A kiosk whose administrator answers as the test says.
-class KioskDeTeste : public IAutoatendimentoKiosk {
-public:
-    bool autoatendimentoAtivo() const override { return ativo; }
-    void setAutoatendimentoAtivo(bool valor) override { ativo = valor; }
-    QCoro::Task<bool> autorizarAberturaConfiguracao(QWidget* context) override {
-        contextosPerguntados.push_back(context);
-        co_return autoriza;
-    }
-
-    bool ativo = false;
-    bool autoriza = false;
-    std::vector<QWidget*> contextosPerguntados;
-};
 
 struct KioskFixture : ::testing::Test {
     std::shared_ptr<KioskDeTeste> kiosk = std::make_shared<KioskDeTeste>();

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
-#include "app/modules/cidade/services/i_cidade_service.h"
+#include "app/shared/components/address/i_cidade_service.h"
 
 // The cities of the local table: the lookups by IBGE code and by name and state, and all of
 // them for the city list.

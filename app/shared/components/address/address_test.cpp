@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/modules/cidade/services/i_cidade_service.h"
+#include "app/shared/components/address/i_cidade_service.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/api/consulta_cep_api.h"
 #include "app/shared/components/address/endereco_controller.h"

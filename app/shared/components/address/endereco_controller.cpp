@@ -1,7 +1,7 @@
 #include "app/shared/components/address/endereco_controller.h"
 
 
-#include "app/modules/cidade/services/i_cidade_service.h"
+#include "app/shared/components/address/i_cidade_service.h"
 #include "app/shared/api/consulta_cep_api.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/stores/endereco_store.h"

@@ -137,18 +137,9 @@ TEST(DefaultContainerColour, OpacityZeroMeansTheFullColourAndNeutralIsAlwaysFain
     }
 }
 
-TEST(DefaultContainerColour, CloudSyncStatusesMapToTheirBoxColours) {
-    using Kind = EnumBackgroundColorDefaultContainer;
-    const std::pair<EnumStatusCloud, Kind> cases[] = {
-        {EnumStatusCloud::erro, Kind::erro},
-        {EnumStatusCloud::sincronizado, Kind::confirmacao},
-        {EnumStatusCloud::sincronizandoEnviandoDados, Kind::confirmacao},
-        {EnumStatusCloud::sincronizandoBaixandoDados, Kind::confirmacao},
-        {EnumStatusCloud::desabilitado, Kind::neutro},
-        {EnumStatusCloud::sincronizadoReadOnly, Kind::alerta},
-    };
-    for (const auto& [status, kind] : cases) EXPECT_EQ(convertToDefaultContainerEnum(status), kind) << static_cast<int>(status);
-}
+// The captions of the XML-keeping periods, the bar's first use.
+const QStringList kXmlPeriods{QStringLiteral("1 mês"), QStringLiteral("3 meses"), QStringLiteral("6 meses"),
+                              QStringLiteral("12 meses")};
 
 using ButtonScreenTest = DialogScreenTest;
 
@@ -254,7 +245,9 @@ TEST_F(ButtonScreenTest, FoldedActionsOpenAsAPopupMenuWhereTheTapWentDown) {
 
 TEST_F(ButtonScreenTest, SegmentedButtonHandsTheTappedIndexAndShowsTheOneItIsGiven) {
     QList<int> chosen;
-    auto* bar = new DefaultSegmentedButton({.selectedIndex = -1, .onSelected = [&chosen](int index) { chosen << index; }},
+    auto* bar = new DefaultSegmentedButton({.selectedIndex = -1,
+                                            .options = kXmlPeriods,
+                                            .onSelected = [&chosen](int index) { chosen << index; }},
                                            page());
     bar->resize(480, bar->sizeHint().height());
     bar->show();
@@ -273,8 +266,6 @@ TEST_F(ButtonScreenTest, SegmentedButtonHandsTheTappedIndexAndShowsTheOneItIsGiv
     bar->setSelectedIndex(1);
     ASSERT_TRUE(ScreenTest::waitFor([&] { return segmentColour(1) == AppTheme::current().colors().secondary; }, 1000));
     EXPECT_EQ(segmentColour(2), unselected);
-    EXPECT_EQ(EnumPeriodoLimpezaXmlHelper::label(EnumPeriodoLimpezaXml::dozeMeses), QStringLiteral("12 meses"));
-    EXPECT_EQ(EnumPeriodoLimpezaXmlHelper::value(EnumPeriodoLimpezaXml::tresMeses), 3);
 }
 
 TEST_F(ButtonScreenTest, HighlightPulsesTheBoxUpTo105AndBackToRest) {
@@ -322,7 +313,7 @@ TEST_P(ButtonLooksTest, ButtonsAndContainersGallery) {
                                                   }()}));
     column->addWidget(new DefaultContainer(new QLabel(QStringLiteral("Falha ao sincronizar com a nuvem.")),
                                            {.kind = EnumBackgroundColorDefaultContainer::erro, .opacity = 0.12}));
-    column->addWidget(new DefaultSegmentedButton({.selectedIndex = 1}));
+    column->addWidget(new DefaultSegmentedButton({.selectedIndex = 1, .options = kXmlPeriods}));
     column->addStretch(1);
     auto* box = new CenterBox(gallery, {.behavior = BoxBehavior::cardDinamico});
     emptyColumn(page())->addWidget(box);

@@ -48,8 +48,8 @@ QRect DefaultSegmentedButton::segmentRect(int index) const {
 
 QSize DefaultSegmentedButton::sizeHint() const {
     int widest = 0;
-    for (EnumPeriodoLimpezaXml option : options_.options) {
-        widest = std::max(widest, fontMetrics().horizontalAdvance(EnumPeriodoLimpezaXmlHelper::label(option)));
+    for (const QString& option : options_.options) {
+        widest = std::max(widest, fontMetrics().horizontalAdvance(option));
     }
     const int bar = static_cast<int>(options_.options.size()) * (widest + 32);
     return {std::max(bar, title_->sizeHint().width()), title_->sizeHint().height() + kTitleGap + kBarHeight};
@@ -93,7 +93,7 @@ void DefaultSegmentedButton::paintEvent(QPaintEvent*) {
     painter.setFont(label);
     for (int i = 0; i < options_.options.size(); ++i) {
         painter.setPen(i == options_.selectedIndex ? QColor(Qt::white) : QColor(Qt::black));
-        painter.drawText(segmentRect(i), Qt::AlignCenter, EnumPeriodoLimpezaXmlHelper::label(options_.options[i]));
+        painter.drawText(segmentRect(i), Qt::AlignCenter, options_.options[i]);
     }
     if (hasFocus()) {
         painter.setPen(QPen(AppTheme::current().colors().primary, 2));

@@ -1,24 +1,24 @@
 #pragma once
 
-#include <QList>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
-
-#include "app/modules/administrativo/base_centralizada/enums/enum_periodo_limpeza_xml.h"
 
 class QLabel;
 class QVariantAnimation;
 
-// A titled choice of one XML-keeping period: a pill-shaped bar of equal segments, the
-// selected one filled with the secondary colour (a 100 ms change). A tap hands the segment's
-// index to the caller, who redraws the bar with `setSelectedIndex`; -1 selects none.
+// A titled choice of one of a few options (by default its title asks for an XML-keeping
+// period): a pill-shaped bar of equal segments, one per caption, the selected one filled with
+// the secondary colour (a 100 ms change). A tap hands the segment's index to the caller, who
+// redraws the bar with `setSelectedIndex`; -1 selects none.
 class DefaultSegmentedButton : public QWidget {
     Q_OBJECT
 public:
     struct Options {
         QString title = QStringLiteral("Manter arquivos do(s) último(s):");
         int selectedIndex = -1;
-        QList<EnumPeriodoLimpezaXml> options = EnumPeriodoLimpezaXmlHelper::values();
+        // The segments' captions, in order.
+        QStringList options{};
         std::function<void(int index)> onSelected{};
     };
 

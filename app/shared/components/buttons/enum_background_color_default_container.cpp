@@ -16,15 +16,3 @@ QColor getColor(EnumBackgroundColorDefaultContainer kind, double opacity) {
     if (opacity != 0) color.setAlphaF(static_cast<float>(opacity));
     return color;
 }
-
-std::optional<EnumBackgroundColorDefaultContainer> convertToDefaultContainerEnum(EnumStatusCloud status) {
-    switch (status) {
-    case EnumStatusCloud::erro: return EnumBackgroundColorDefaultContainer::erro;
-    case EnumStatusCloud::sincronizado:
-    case EnumStatusCloud::sincronizandoEnviandoDados:
-    case EnumStatusCloud::sincronizandoBaixandoDados: return EnumBackgroundColorDefaultContainer::confirmacao;
-    case EnumStatusCloud::desabilitado: return EnumBackgroundColorDefaultContainer::neutro;
-    case EnumStatusCloud::sincronizadoReadOnly: return EnumBackgroundColorDefaultContainer::alerta;
-    }
-    return std::nullopt;
-}

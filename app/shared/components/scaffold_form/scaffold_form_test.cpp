@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
 #include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/form_fields/form_widget.h"
@@ -16,6 +15,7 @@
 #include "app/shared/components/scaffold_form/testdata/fake_form_controller.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 
 namespace {
 
@@ -154,14 +154,10 @@ TEST_F(ScaffoldFormTest, TheSaveButtonSavesTheFieldsUnderTheLoadingDialogWithThe
     };
     for (const Case& c : {Case{false, QStringLiteral("Salvando...")}, Case{true, QStringLiteral("Salvando na nuvem...")}}) {
         SCOPED_TRACE(c.message.toStdString());
-        BaseCentralizadaStore central;
+        BaseCentralizadaDeTeste central;
         central.setAtivada(c.centralised);
-        BaseCentralizadaState::setStore(&central);
         // The store and the locals the watcher holds go with this case, also when it fails.
-        const auto endOfCase = qScopeGuard([] {
-            ScreenTest::stopWatching();
-            BaseCentralizadaState::setStore(nullptr);
-        });
+        const auto endOfCase = qScopeGuard([] { ScreenTest::stopWatching(); });
         controller = std::make_shared<FakeFormController>();
         controller->holdWork = true;
         controller->closeAfterSave = true;

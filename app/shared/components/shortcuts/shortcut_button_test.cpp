@@ -6,10 +6,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/app_controller.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/shortcuts/shortcut_button.h"
 #include "app/shared/components/testdata/empty_test_page.h"
+#include "app/shared/utils/autoatendimento_utils.h"
+#include "app/shared/utils/testdata/kiosk_de_teste.h"
 
 namespace {
 
@@ -61,9 +62,11 @@ TEST_F(ShortcutButtonTest, CaptionListsTheKeysUnlessTheKioskRuns) {
            .onPressed = [this] { ++runs; }});
     EXPECT_EQ(shortcut->buildText(), QStringLiteral("F8 ou CTRL+S - Salvar"));
     EXPECT_EQ(shortcut->button()->text(), QStringLiteral("F8 ou CTRL+S - Salvar"));
-    AppController::instance().setAutoatendimentoAtivo(true);
+    auto kiosk = std::make_shared<KioskDeTeste>();
+    kiosk->ativo = true;
+    AutoatendimentoUtils::setKiosk(kiosk);
     EXPECT_EQ(shortcut->buildText(), QStringLiteral("Salvar"));
-    AppController::instance().setAutoatendimentoAtivo(false);
+    AutoatendimentoUtils::setKiosk(nullptr);
     key(field, Qt::Key_S, Qt::ControlModifier);
     key(field, Qt::Key_S);
     key(field, Qt::Key_F8, Qt::ShiftModifier);

@@ -1,8 +1,8 @@
 #include "app/shared/components/shortcuts/shortcut_text.h"
 
-#include "app/app_controller.h"
+#include "app/shared/utils/autoatendimento_utils.h"
 
 QString ShortcutText::value() const {
-    if (keys.trimmed().isEmpty() || AppController::instance().autoatendimentoAtivo()) return text;
+    if (keys.trimmed().isEmpty() || AutoatendimentoUtils::autoatendimentoAtivo()) return text;
     return keys + QStringLiteral(" - ") + text;
 }

@@ -1,7 +1,7 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/primeiro_cadastro_service.h"
 
 #include "app/modules/app_config/services/i_app_config_service.h"
-#include "app/modules/cidade/services/i_cidade_service.h"
+#include "app/shared/components/address/i_cidade_service.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/resposta_oskel_api.h"
 #include "app/shared/api/oskel_api.h"
 #include "pkg_utils/extensions/string_extension.h"

@@ -5,7 +5,7 @@
 
 #include "app/app_controller.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
-#include "app/shared/components/list_devices/list_devices_widget.h"
+#include "app/modules/administrativo/dispositivo_cliente/components/list_devices_widget.h"
 #include "app/shared/components/testdata/empty_test_page.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/shared/dtos/cidade_dto.h"
 
 // The city searches the address pieces use to match a looked-up postcode against the local
-// city table.
+// city table; the city feature's service answers them.
 class ICidadeService {
 public:
     virtual ~ICidadeService() = default;

@@ -1,4 +1,4 @@
-#include "app/shared/components/list_devices/list_devices_widget.h"
+#include "app/modules/administrativo/dispositivo_cliente/components/list_devices_widget.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -6,8 +6,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "app/app_controller.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 
 namespace list_devices_widget {
 
@@ -40,7 +40,7 @@ protected:
 ListDevicesWidget::ListDevicesWidget(Options options, QWidget* parent)
     : QWidget(parent),
       options_(std::move(options)),
-      meuIdDispositivo_(AppController::instance().baseCentralizada().idDispositivo()) {
+      meuIdDispositivo_(BaseCentralizadaState::idDispositivo()) {
     setObjectName(QStringLiteral("ListDevicesWidget"));
     if (!options_.visible) {
         setVisible(false);
