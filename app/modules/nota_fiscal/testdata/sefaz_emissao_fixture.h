@@ -25,7 +25,9 @@
 // stand-in. Every test ends by asserting the stand-in found nothing wrong in any request.
 class SefazEmissaoTest : public DatabaseTest {
 protected:
-    static constexpr int kLimiteTesteMs = 1500;
+    // Long enough for a mutual-TLS handshake of a debug build on a machine busy with other
+    // builds (1.5 s was not), short enough that the cases waiting it out stay quick.
+    static constexpr int kLimiteTesteMs = 4000;
 
     void SetUp() override {
         TestDeploymentSettings::install();
