@@ -17,14 +17,10 @@
 #include "app/modules/cidade/services/cidade_service.h"
 #include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
-#include "app/shared/components/dialogs/dialog_route.h"
-#include "app/shared/components/main_window/main_window.h"
-#include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/data_loader/cidade_data_loader.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "testing/screen_testing.h"
+#include "app/shared/testdata/routed_screen_test.h"
 #include "testing/flow_testing.h"
 
 namespace cidade_busca_page_test {
@@ -119,7 +115,7 @@ TEST_F(CidadesTest, TypedWildcardsAndQuotesMatchOnlyThemselvesAndDeletedCitiesSt
 
 // The application's routes to the city list: the settings module under a root that binds
 // the application controller, shown in a main window.
-class CidadeBuscaPageTest : public CidadesTest {
+class CidadeBuscaPageTest : public RoutedScreenTest<CidadesTest> {
 protected:
     class RootModule : public Module {
     public:
@@ -134,22 +130,7 @@ protected:
         std::shared_ptr<AppController> app_;
     };
 
-    void SetUp() override {
-        CidadesTest::SetUp();
-        AppTheme().apply(*qApp);
-        Modular::instance().start(std::make_shared<RootModule>(app));
-        window = std::make_unique<MainWindow>();
-        Navigator::instance().setMainWindow(window.get());
-        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
-        Modular::instance().navigate(QStringLiteral("/"));
-    }
-    void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
-        Modular::instance().stop();
-        window.reset();
-        CidadesTest::TearDown();
-    }
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(app); }
 
     // Runs `action` on the next city page once its first rows are on screen.
     static void naPagina(std::function<void(CidadeBuscaPage*)> action) {
@@ -169,22 +150,9 @@ protected:
         EXPECT_NE(page, nullptr);
         return page;
     }
-    static void tocar(CidadeBuscaPage* page, const QString& key) {
-        const QModelIndex row = page->indexOfKey(key);
-        ASSERT_TRUE(row.isValid()) << key.toStdString();
-        ScreenTest::clickRow(page->view(), row);
-    }
-    // Types the text key by key, accented letters too.
-    static void buscar(CidadeBuscaPage* page, const QString& texto) {
-        QLineEdit* field = page->searchBar()->field();
-        field->selectAll();
-        ScreenTest::press(field, Qt::Key_Backspace);
-        for (const QChar c : texto) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
     static QStringList linhas(CidadeBuscaPage* page) { return nomes(page->filtered()); }
 
     std::shared_ptr<AppController> app = std::make_shared<AppController>();
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutOneKeepsTheChoice) {

@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <memory>
 
+#include "app/shared/components/app_bar/search_bar_widget.h"
+#include "app/shared/components/default_list/default_list_base.h"
+#include "app/shared/components/default_list/default_list_view.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
@@ -50,6 +54,22 @@ protected:
     static QString texto(const QString& campo) {
         auto* edit = ScreenTest::find<QLineEdit>(campo);
         return edit ? edit->text() : QStringLiteral("<none>");
+    }
+
+    // Taps the list row with this key.
+    static void tocar(DefaultListBase* page, const QString& chave) {
+        const QModelIndex row = page->indexOfKey(chave);
+        ASSERT_TRUE(row.isValid()) << chave.toStdString();
+        ScreenTest::clickRow(page->view(), row);
+    }
+    // Opens the list's search when it is closed and types the text key by key, accented
+    // letters too.
+    static void buscar(DefaultListBase* page, const QString& texto) {
+        if (!page->searchBar()->isOpen()) ScreenTest::click(page->searchBar()->findChild<QWidget*>(QStringLiteral("Btn buscar")));
+        QLineEdit* field = page->searchBar()->field();
+        field->selectAll();
+        ScreenTest::press(field, Qt::Key_Backspace);
+        for (const QChar c : texto) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
     std::unique_ptr<MainWindow> window;

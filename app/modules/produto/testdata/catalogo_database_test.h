@@ -1,25 +1,17 @@
 #pragma once
 
-#include "app/app_schema.h"
-#include "app/shared/sqflite/sqflite_schema.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/testdata/app_database_test.h"
 
 // A database file with the application's tables and its whole trigger set (no cities), plus
 // one group "Lanches" with the subgroups "Pizzas" (s1) and "Pizzas doces" (s2).
-class CatalogoDatabaseTest : public DatabaseTest {
+class CatalogoDatabaseTest : public AppDatabaseTest {
 protected:
-    SqfliteSchema schema() const override {
-        SqfliteSchema s = AppSchema::application();
-        s.completeNewFile = false;
-        const std::vector<TriggerCreator> triggers = s.triggerCreators;
-        s.tableCreators.push_back([triggers](Batch& batch) {
-            for (const TriggerCreator& trigger : triggers) trigger(batch);
-            batch.execute(QStringLiteral("INSERT INTO prod_grupo (id_prod_grupo, descricao) VALUES ('g1', 'Lanches')"));
-            batch.execute(QStringLiteral(
-                "INSERT INTO prod_subgrupo (id_prod_subgrupo, descricao, id_prod_grupo) VALUES ('s1', 'Pizzas', 'g1'), "
-                "('s2', 'Pizzas doces', 'g1')"));
-        });
-        return s;
+    void SetUp() override {
+        AppDatabaseTest::SetUp();
+        db()->execute(QStringLiteral("INSERT INTO prod_grupo (id_prod_grupo, descricao) VALUES ('g1', 'Lanches')"));
+        db()->execute(QStringLiteral(
+            "INSERT INTO prod_subgrupo (id_prod_subgrupo, descricao, id_prod_grupo) VALUES ('s1', 'Pizzas', 'g1'), "
+            "('s2', 'Pizzas doces', 'g1')"));
     }
 
     // The centralised base's state row: active (the cloud decides) or a local base.

@@ -1,31 +1,20 @@
 #pragma once
 
-#include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <functional>
-#include <QTest>
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/produto/submodules/prod_grupo/prod_grupo_module.h"
 #include "app/modules/produto/submodules/prod_unidade/prod_unidade_module.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
-#include "app/shared/components/app_bar/search_bar_widget.h"
-#include "app/shared/components/default_list/default_list_base.h"
-#include "app/shared/components/default_list/default_list_view.h"
-#include "app/shared/components/dialogs/dialog_route.h"
-#include "app/shared/components/main_window/main_window.h"
-#include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/theme/app_theme.h"
-#include "app/shared/router/modular.h"
+#include "app/shared/testdata/routed_screen_test.h"
 #include "testing/flow_testing.h"
-#include "testing/screen_testing.h"
 
 // The catalogue's screens on a real database, reached by their routes as the settings menu
 // opens them, in a main window.
-class CatalogoScreenTest : public ProdutoDatabaseTest {
+class CatalogoScreenTest : public RoutedScreenTest<ProdutoDatabaseTest> {
 protected:
     class RootModule : public Module {
     public:
@@ -41,22 +30,7 @@ protected:
         std::shared_ptr<AppController> app_;
     };
 
-    void SetUp() override {
-        ProdutoDatabaseTest::SetUp();
-        AppTheme().apply(*qApp);
-        Modular::instance().start(std::make_shared<RootModule>(app));
-        window = std::make_unique<MainWindow>();
-        Navigator::instance().setMainWindow(window.get());
-        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
-        Modular::instance().navigate(QStringLiteral("/"));
-    }
-    void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
-        Modular::instance().stop();
-        window.reset();
-        ProdutoDatabaseTest::TearDown();
-    }
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(app); }
 
     // The list page with this key once the row `chave` is on screen.
     template <typename Page>
@@ -84,26 +58,6 @@ protected:
         abrir();
         EXPECT_TRUE(ScreenTest::waitFor([fechou] { return *fechou; }, 30000)) << chave.toStdString();
     }
-    static void tocar(DefaultListBase* page, const QString& chave) {
-        const QModelIndex row = page->indexOfKey(chave);
-        ASSERT_TRUE(row.isValid()) << chave.toStdString();
-        ScreenTest::clickRow(page->view(), row);
-    }
-    static void buscar(DefaultListBase* page, const QString& texto) {
-        if (!page->searchBar()->isOpen()) ScreenTest::click(page->searchBar()->findChild<QWidget*>(QStringLiteral("Btn buscar")));
-        QLineEdit* field = page->searchBar()->field();
-        field->selectAll();
-        ScreenTest::press(field, Qt::Key_Backspace);
-        for (const QChar c : texto) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    // Replaces a field's text as the operator types it.
-    static void digitar(const QString& campo, const QString& texto) {
-        auto* edit = qobject_cast<QLineEdit*>(ScreenTest::find(campo));
-        ASSERT_NE(edit, nullptr) << campo.toStdString();
-        edit->selectAll();
-        ScreenTest::press(edit, Qt::Key_Backspace);
-        ScreenTest::type(edit, texto);
-    }
     // A visible label under `key` shows exactly this text.
     static bool mostra(const QString& key, const QString& texto) {
         QWidget* root = ScreenTest::find(key);
@@ -123,5 +77,4 @@ protected:
     static void clicarSalvar() { ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar"))); }
 
     std::shared_ptr<AppController> app = std::make_shared<AppController>();
-    std::unique_ptr<MainWindow> window;
 };

@@ -4,23 +4,14 @@
 #include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/testdata/app_database_test.h"
 
 // A real database file with the application's tables and its whole trigger set, and the
 // records a product needs: the seeded unit, group and subgroup.
-class ProdutoDatabaseTest : public DatabaseTest {
+class ProdutoDatabaseTest : public AppDatabaseTest {
 protected:
-    SqfliteSchema schema() const override {
-        SqfliteSchema s = AppSchema::application();
-        s.completeNewFile = false;  // no cities: the catalogue does not need them
-        return s;
-    }
-
     void SetUp() override {
-        DatabaseTest::SetUp();
-        Batch triggers;
-        SQFLiteHelper::habilitarTriggers(triggers);
-        db()->commit(triggers);
+        AppDatabaseTest::SetUp();
         BaseCentralizadaState::setStore(&central);
     }
 

@@ -14,7 +14,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/testdata/app_database_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/utils/coleta_dados.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -31,19 +31,10 @@ QDateTime hoje(int hora, int minuto = 0) { return QDateTime(QDate(2026, 1, 2), Q
 
 // The application's tables and triggers on a real file, this device being "d1", the clock at
 // 2 January 2026 12:00.
-class FechamentoCaixaServiceTest : public DatabaseTest {
+class FechamentoCaixaServiceTest : public AppDatabaseTest {
 protected:
-    SqfliteSchema schema() const override {
-        SqfliteSchema s = AppSchema::application();
-        s.completeNewFile = false;
-        return s;
-    }
-
     void SetUp() override {
-        DatabaseTest::SetUp();
-        Batch triggers;
-        SQFLiteHelper::habilitarTriggers(triggers);
-        db()->commit(triggers);
+        AppDatabaseTest::SetUp();
         base.setIdDispositivo(QStringLiteral("d1"));
     }
 

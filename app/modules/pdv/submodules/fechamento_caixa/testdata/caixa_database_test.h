@@ -13,7 +13,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/testdata/app_database_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/main_window/main_window.h"
@@ -35,19 +35,10 @@ public:
     std::optional<PermissoesDto> permissoes;
 };
 
-class CaixaDatabaseTest : public DatabaseTest {
+class CaixaDatabaseTest : public AppDatabaseTest {
 protected:
-    SqfliteSchema schema() const override {
-        SqfliteSchema s = AppSchema::application();
-        s.completeNewFile = false;
-        return s;
-    }
-
     void SetUp() override {
-        DatabaseTest::SetUp();
-        Batch triggers;
-        SQFLiteHelper::habilitarTriggers(triggers);
-        db()->commit(triggers);
+        AppDatabaseTest::SetUp();
         base.setIdDispositivo(QStringLiteral("d1"));
         controller.setDispositivo(QStringLiteral("d1"), QStringLiteral("Caixa 1"));
     }

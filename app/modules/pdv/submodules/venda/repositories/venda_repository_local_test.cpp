@@ -16,26 +16,18 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_taxa_servico_repository_local.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "app/shared/dtos/uuid.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/testdata/app_database_test.h"
 #include "testing/scoped_environment_variable.h"
 
 namespace venda_repository_local_test {
 
 // The application's tables and its whole trigger set on a real file.
-class VendaRepositoryLocalTest : public DatabaseTest {
+class VendaRepositoryLocalTest : public AppDatabaseTest {
 protected:
-    SqfliteSchema schema() const override {
-        SqfliteSchema s = AppSchema::application();
-        s.completeNewFile = false;
-        return s;
-    }
-
     void SetUp() override {
-        DatabaseTest::SetUp();
-        Batch triggers;
-        SQFLiteHelper::habilitarTriggers(triggers);
-        db()->commit(triggers);
+        AppDatabaseTest::SetUp();
         produto("p1", 10);
         produto("p2", 10);
         produto("sabor", 10);
@@ -49,33 +41,14 @@ protected:
         return db()->rawQuery("SELECT qtd_estoque FROM produto WHERE id_produto = ?", {id}).first().first().toDouble();
     }
 
-    static BaseDtoFields novo() {
-        BaseDtoFields base;
-        base.id = Uuid::v1();
-        return base;
-    }
+    static BaseDtoFields novo() { return VendaDtosFixture::novo(); }
 
     static VendaItemDto item(const QString& idProduto, double qtd, double valor = 10) {
-        VendaItemDto i;
-        i.base = novo();
-        i.idProduto = idProduto;
-        i.descricao = QStringLiteral("Produto ") + idProduto;
-        i.unidade = QStringLiteral("UN");
-        i.valorUnitario = valor;
-        i.qtd = qtd;
-        i.valorTotalBruto = i.valorTotalLiquido = i.valorTotalOperacao = valor * qtd;
-        i.descontoReaisOperacao = i.taxaEntregaReaisOperacao = i.taxaServicoReaisOperacao = 0.0;
-        i.precoCustoUnitario = i.outrosCustosUnitario = i.margem = i.valorTotalComplementos = 0.0;
-        return i;
+        return VendaDtosFixture::item(idProduto, QStringLiteral("Produto ") + idProduto, qtd, valor);
     }
 
     static VendaFormaPagamentoDto pagamento(EnumFormaPagamento forma, double valor) {
-        VendaFormaPagamentoDto f;
-        f.base = novo();
-        f.idDispositivo = QStringLiteral("d1");
-        f.formaPagamento = forma;
-        f.valor = f.valorVenda = valor;
-        return f;
+        return VendaDtosFixture::pagamento(forma, valor, QStringLiteral("d1"));
     }
 
     static VendaDto venda(EnumTipoVenda tipo = EnumTipoVenda::negociacao) {

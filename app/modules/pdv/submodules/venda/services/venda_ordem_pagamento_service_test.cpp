@@ -6,19 +6,13 @@
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
 #include "app/modules/ordem_pagamento/testdata/ordem_pagamento_stand_in.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/testdata/app_database_test.h"
 
 namespace {
 
 // The sale's payment orders on a real file, and the payment-order service's stand-in.
-class VendaOrdemPagamentoServiceTest : public DatabaseTest {
+class VendaOrdemPagamentoServiceTest : public AppDatabaseTest {
 protected:
-    SqfliteSchema schema() const override {
-        SqfliteSchema s = AppSchema::application();
-        s.completeNewFile = false;
-        return s;
-    }
-
     void ordem(const QString& idVenda, int idOrdem, int status, const QVariant& deletado = {}) {
         if (db()->rawQuery(QStringLiteral("SELECT 1 FROM venda WHERE id_venda = ?"), {idVenda}).isEmpty())
             VendaBancoFixture::inserir(*db(), QStringLiteral("venda"), {{QStringLiteral("id_venda"), idVenda}});

@@ -1,28 +1,23 @@
 #pragma once
 
-#include "app/app_schema.h"
+#include "app/testdata/app_database_test.h"
 #include "app/modules/administrativo/fiscal/repositories/configuracao_fiscal_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "app/shared/dtos/uuid.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 // A company in São Paulo issuing through the SEFAZ stand-in, on the application's whole schema,
 // with three products: a plain one with a GTIN (CSOSN 102, CST 99), one under substitution
 // (CSOSN 500 with CEST and effective rates) and one under the tax reform's classification.
-class VendaNotaFiscalTest : public SefazEmissaoTest {
+class VendaNotaFiscalTest : public AppSchemaDatabaseTest<SefazEmissaoTest> {
 protected:
-    SqfliteSchema schema() const override {
-        SqfliteSchema s = AppSchema::application();
-        s.completeNewFile = false;
-        return s;
-    }
-
     void SetUp() override {
-        SefazEmissaoTest::SetUp();
+        AppSchemaDatabaseTest<SefazEmissaoTest>::SetUp();
         db()->execute("UPDATE dados_empresa SET logradouro = 'Rua A', numero = '10', bairro = 'Centro', cep = '01001-000', "
                       "id_cidade = 'cid-sp'");
         db()->execute("UPDATE config_fiscal SET data_hora_deletado = '2020-01-01T00:00:00.000'");
@@ -79,33 +74,14 @@ protected:
         return VendaService(d);
     }
 
-    static BaseDtoFields novo() {
-        BaseDtoFields base;
-        base.id = Uuid::v1();
-        return base;
-    }
+    static BaseDtoFields novo() { return VendaDtosFixture::novo(); }
 
     static VendaItemDto item(const QString& idProduto, const QString& descricao, double qtd, double valor) {
-        VendaItemDto i;
-        i.base = novo();
-        i.idProduto = idProduto;
-        i.descricao = descricao;
-        i.unidade = QStringLiteral("UN");
-        i.valorUnitario = valor;
-        i.qtd = qtd;
-        i.valorTotalBruto = i.valorTotalLiquido = i.valorTotalOperacao = valor * qtd;
-        i.descontoReaisOperacao = i.taxaEntregaReaisOperacao = i.taxaServicoReaisOperacao = 0.0;
-        i.precoCustoUnitario = i.outrosCustosUnitario = i.margem = i.valorTotalComplementos = 0.0;
-        return i;
+        return VendaDtosFixture::item(idProduto, descricao, qtd, valor);
     }
 
     static VendaFormaPagamentoDto pagamento(EnumFormaPagamento forma, double valor) {
-        VendaFormaPagamentoDto f;
-        f.base = novo();
-        f.idDispositivo = BaseCentralizadaState::idDispositivo();
-        f.formaPagamento = forma;
-        f.valor = f.valorVenda = valor;
-        return f;
+        return VendaDtosFixture::pagamento(forma, valor, BaseCentralizadaState::idDispositivo());
     }
 
     static VendaTaxaServicoDto taxa(const QString& nome, double valor, double valorTotal) {

@@ -6,8 +6,9 @@
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "app/shared/dtos/uuid.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/testdata/app_database_test.h"
 
 // The sales' exchange with the centralised base as a test plays it: every call is kept, and
 // the answers are the sale sent (marked as the server's) unless a test scripts them.
@@ -46,19 +47,10 @@ private:
 
 // The application's schema and trigger set on a real file, a sale service over it and the
 // recorded exchange with the centralised base (inactive until a test switches it on).
-class VendaServiceTest : public DatabaseTest {
+class VendaServiceTest : public AppDatabaseTest {
 protected:
-    SqfliteSchema schema() const override {
-        SqfliteSchema s = AppSchema::application();
-        s.completeNewFile = false;
-        return s;
-    }
-
     void SetUp() override {
-        DatabaseTest::SetUp();
-        Batch triggers;
-        SQFLiteHelper::habilitarTriggers(triggers);
-        db()->commit(triggers);
+        AppDatabaseTest::SetUp();
         VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", "p1"}, {"descricao", "Arroz"}, {"qtd_estoque", 10},
                                                        {"codigo_produto", 1}});
         VendaBancoFixture::inserir(*db(), "cliente", {{"id_cliente", "cli1"}, {"nome", "Ana"}});
@@ -80,33 +72,14 @@ protected:
         return d;
     }
 
-    static BaseDtoFields novo() {
-        BaseDtoFields base;
-        base.id = Uuid::v1();
-        return base;
-    }
+    static BaseDtoFields novo() { return VendaDtosFixture::novo(); }
 
     static VendaItemDto item(double qtd, double valor = 10) {
-        VendaItemDto i;
-        i.base = novo();
-        i.idProduto = QStringLiteral("p1");
-        i.descricao = QStringLiteral("Arroz");
-        i.unidade = QStringLiteral("UN");
-        i.valorUnitario = valor;
-        i.qtd = qtd;
-        i.valorTotalBruto = i.valorTotalLiquido = i.valorTotalOperacao = valor * qtd;
-        i.descontoReaisOperacao = i.taxaEntregaReaisOperacao = i.taxaServicoReaisOperacao = 0.0;
-        i.precoCustoUnitario = i.outrosCustosUnitario = i.margem = i.valorTotalComplementos = 0.0;
-        return i;
+        return VendaDtosFixture::item(QStringLiteral("p1"), QStringLiteral("Arroz"), qtd, valor);
     }
 
     static VendaFormaPagamentoDto pagamento(EnumFormaPagamento forma, double valor) {
-        VendaFormaPagamentoDto f;
-        f.base = novo();
-        f.idDispositivo = BaseCentralizadaState::idDispositivo();
-        f.formaPagamento = forma;
-        f.valor = f.valorVenda = valor;
-        return f;
+        return VendaDtosFixture::pagamento(forma, valor, BaseCentralizadaState::idDispositivo());
     }
 
     // A sale of one line of `total`, paid with `pagamentos`; a counter sale is finished (paid in

@@ -5,7 +5,7 @@
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
-#include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/testdata/app_database_test.h"
 
 namespace venda_atendimento_service_test {
 
@@ -34,14 +34,8 @@ private:
     }
 };
 
-class VendaAtendimentoServiceTest : public DatabaseTest {
+class VendaAtendimentoServiceTest : public AppDatabaseTest {
 protected:
-    SqfliteSchema schema() const override {
-        SqfliteSchema s = AppSchema::application();
-        s.completeNewFile = false;
-        return s;
-    }
-
     VendaAtendimentoService servico() {
         return VendaAtendimentoService(std::make_shared<VendaAtendimentoRepository>(), sinc,
                                        std::make_shared<TaxaServicoRepositoryLocal>());
