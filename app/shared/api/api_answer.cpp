@@ -13,9 +13,10 @@ QString serverMessage(const nlohmann::ordered_json& body) {
     return {};
 }
 
-// The operator's text for an error answer that brings none of its own: the server's reason
-// phrase is English and stays out of the message.
-QString statusMessage(int status) {
+}  // namespace
+
+// The server's reason phrase is English and stays out of the operator's message.
+QString ApiAnswer::statusMessage(int status) {
     switch (status) {
     case 400: return QStringLiteral("Requisição inválida.");
     case 401: return QStringLiteral("Token inválido.");
@@ -26,8 +27,6 @@ QString statusMessage(int status) {
     default: return QStringLiteral("O servidor respondeu com o erro HTTP %1.").arg(status);
     }
 }
-
-}  // namespace
 
 ApiException ApiAnswer::fromNetworkFailure(const HttpNetworkException& failure) {
     switch (failure.failure()) {
@@ -49,14 +48,17 @@ nlohmann::ordered_json ApiAnswer::read(const HttpResponse& response, bool unwrap
     } catch (const nlohmann::json::exception&) {
         readable = false;
     }
-    if (response.status < 200 || response.status >= 300) {
-        QString message = readable ? serverMessage(body) : QString();
-        if (message.isEmpty()) message = statusMessage(response.status);
-        throw ApiException(message, response.status);
-    }
+    if (response.status < 200 || response.status >= 300) throw ApiException(errorMessage(response), response.status);
     if (!readable || !body.is_object())
         throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status);
     const auto data = body.find("data");
     if (unwrapData && data != body.end() && !data->is_null()) return *data;
     return body;
+}
+
+QString ApiAnswer::errorMessage(const HttpResponse& response) {
+    const nlohmann::ordered_json body = nlohmann::ordered_json::parse(
+        response.body.constData(), response.body.constData() + response.body.size(), nullptr, /*allow_exceptions=*/false);
+    const QString message = serverMessage(body);
+    return message.isEmpty() ? statusMessage(response.status) : message;
 }

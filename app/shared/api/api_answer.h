@@ -18,4 +18,11 @@ ApiException fromNetworkFailure(const HttpNetworkException& failure);
 // "Resposta inválida do servidor.".
 nlohmann::ordered_json read(const HttpResponse& response, bool unwrapData);
 
+// The operator's text for an error answer: the service's own message when its JSON body
+// gives one, otherwise a Portuguese text by status (never the server's English reason phrase).
+QString errorMessage(const HttpResponse& response);
+
+// The Portuguese text for an error status whose answer says nothing of its own.
+QString statusMessage(int status);
+
 }  // namespace ApiAnswer

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "app/shared/api/api_answer.h"
 #include "app/shared/api/oskel_api.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/shared/utils/logger.h"
@@ -153,7 +154,10 @@ void AutoUpdatePluginLinux::update(const UpdateProgressStream& progress) {
         Logger::saveLogFile(e.detail());
         throw AppException(QStringLiteral("Erro de conexão durante o download da atualização, tente novamente."));
     }
-    if (response.status != 200) throw AppException(QStringLiteral("Response error: ") + response.reasonPhrase);
+    if (response.status != 200) {
+        Logger::saveLogFile(QStringLiteral("Response error: %1 %2").arg(response.status).arg(response.reasonPhrase));
+        throw AppException(QStringLiteral("Não foi possível baixar a atualização: ") + ApiAnswer::statusMessage(response.status));
+    }
 
     // The announced name only ever names a file in our own folder.
     const QString folder = WorkingFolder::path() + QStringLiteral("/updates");

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
+#include "app/shared/utils/testdata/log_text.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/working_folder.h"
 #include "testing/loopback_http_server.h"
@@ -135,7 +136,8 @@ TEST_F(AutoUpdatePluginTest, DownloadFailuresReachTheCallerWithTheirTexts) {
         QString expected;
     } cases[] = {
         {"empty name", QString(), 200, -1, QStringLiteral("Não foi possível carregar o nome do arquivo de download.")},
-        {"not found", QStringLiteral("setup.exe"), 404, -1, QStringLiteral("Response error: Not Found")},
+        {"not found", QStringLiteral("setup.exe"), 404, -1,
+         QStringLiteral("Não foi possível baixar a atualização: Não encontrado")},
         {"connection lost", QStringLiteral("setup.exe"), 200, 100,
          QStringLiteral("Erro de conexão durante o download da atualização, tente novamente.")},
     };
@@ -155,4 +157,6 @@ TEST_F(AutoUpdatePluginTest, DownloadFailuresReachTheCallerWithTheirTexts) {
         for (const LoopbackRequest& r : api.requests()) downloaded |= r.path == QStringLiteral("/files/setup.exe");
         EXPECT_TRUE(downloaded);
     }
+    // The server's English reason phrase is kept for the developers.
+    EXPECT_TRUE(logText().contains("Response error: 404 Not Found")) << logText().toStdString();
 }

@@ -357,7 +357,7 @@ TEST_F(ConfiguracoesPageTest, AFailedDownloadClosesTheProgressDialogAndShowsWhy)
         QString expected;
     };
     const Case cases[] = {
-        {"not found", 404, -1, QStringLiteral("Response error: Not Found")},
+        {"not found", 404, -1, QStringLiteral("Não foi possível baixar a atualização: Não encontrado")},
         {"connection lost", 200, 1000, QStringLiteral("Erro de conexão durante o download da atualização, tente novamente.")},
     };
     for (const Case& c : cases) {

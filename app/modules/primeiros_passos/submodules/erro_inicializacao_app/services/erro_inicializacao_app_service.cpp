@@ -3,8 +3,10 @@
 #include <QUrl>
 #include <nlohmann/json.hpp>
 
+#include "app/shared/api/api_answer.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/api/oskel_api.h"
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/http/http_client.h"
 #include "pkg_utils/utils/deployment_settings.h"
 
@@ -40,20 +42,8 @@ std::pair<int, nlohmann::ordered_json> post(const QString& path, const QList<QPa
                                                                 response.body.constData() + response.body.size(),
                                                                 nullptr, /*allow_exceptions=*/false);
     if (response.status < 200 || response.status >= 300) {
-        QString message;
-        if (json.is_object()) {
-            for (const char* key : {"message", "mensagem", "error"}) {
-                const auto it = json.find(key);
-                if (it != json.end() && it->is_string() && !it->get<std::string>().empty()) {
-                    message = QString::fromStdString(it->get<std::string>());
-                    break;
-                }
-            }
-        }
-        if (message.isEmpty())
-            message = response.reasonPhrase.isEmpty() ? QStringLiteral("Erro HTTP %1").arg(response.status)
-                                                      : response.reasonPhrase;
-        throw ApiException(message, response.status);
+        Logger::saveLogFile(QStringLiteral("%1: HTTP %2 %3").arg(path).arg(response.status).arg(response.reasonPhrase));
+        throw ApiException(ApiAnswer::errorMessage(response), response.status);
     }
     return {response.status, json};
 }

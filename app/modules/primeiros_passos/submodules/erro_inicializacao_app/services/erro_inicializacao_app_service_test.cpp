@@ -111,7 +111,8 @@ TEST_F(ConfirmacaoPorEmailTest, AnswersWithoutWhatTheyShouldCarryAreRefused) {
         {"v1/token/generate", 500, R"({"message":"Servidor indisponível"})", "Servidor indisponível", 0},
         {"v1/email/confirmar_email", 202, R"({"data":{"code":"4821"}})", "Erro ao enviar e-mail", 0},
         {"v1/email/confirmar_email", 200, R"({"data":{}})", "Não foi possível gerar o código de verificação.", 1},
-        {"v1/email/confirmar_email", 404, "", "Not Found", 0},
+        {"v1/email/confirmar_email", 404, "", "Não encontrado", 0},
+        {"v1/email/confirmar_email", 503, "<html>Service Unavailable</html>", "O servidor respondeu com o erro HTTP 503.", 0},
     };
     for (const Case& c : cases) {
         prepararBanco();
@@ -122,6 +123,8 @@ TEST_F(ConfirmacaoPorEmailTest, AnswersWithoutWhatTheyShouldCarryAreRefused) {
         EXPECT_EQ(contadorGravado(), c.contado) << c.rota << " " << c.status;
         EXPECT_FALSE(controlador->codigo().has_value());
     }
+    // The server's English reason phrase goes to the log, never to the operator.
+    EXPECT_TRUE(logText().contains("404 Not Found")) << logText().toStdString();
 }
 
 TEST_F(ConfirmacaoPorEmailTest, AFourthEmailWaitsSixtyMinutesAfterTheThirdUnlessTheCompanyIsExempt) {
