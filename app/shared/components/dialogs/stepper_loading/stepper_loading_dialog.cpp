@@ -1,5 +1,6 @@
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -91,6 +92,18 @@ StepperLoadingDialog::StepperLoadingDialog(QWidget* context,
     options.width = 400;
     options.showCancelButton = false;
     options.actions = frameActions;
+    options.requestFocus = true;
+    // Enter presses the close button once the run has stopped, finished or failed, as the
+    // operator reads the outcome with the hands on the keyboard.
+    options.onKey = [self](QKeyEvent* event) {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || !self || !self->closeButton_ || !self->closeButton_->isEnabled()) return enter;
+        const std::shared_ptr<StepStore> current = self->controller_->stepCurrent();
+        const bool stopped = !self->controller_->running() &&
+                             (self->controller_->operacaoFinalizada() || (current && current->statusError()));
+        if (stopped) self->closeButton_->click();
+        return true;
+    };
     setCard(new PopScopeWidget(new DefaultDialog(list, options), false));
     refresh();
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
@@ -146,6 +148,37 @@ TEST_F(StepperLoadingDialogTest, ClosesByItselfShortlyAfterEveryStepSucceeded) {
         } else {
             EXPECT_EQ(caption, QStringLiteral("OK"));
         }
+    }
+}
+
+TEST_F(StepperLoadingDialogTest, EnterClosesTheDialogOnlyOnceTheRunHasStopped) {
+    for (const bool falha : {false, true}) {
+        SCOPED_TRACE(falha ? "failed" : "finished");
+        Scenario s(2);
+        if (falha) s.failing = {1};
+        bool abertoDuranteOPasso = false;
+        s.steps[0] = std::make_shared<StepStore>(
+            QStringLiteral("Passo 1"), QStringLiteral("Executando passo 1..."), StepStore::OnError{},
+            [&abertoDuranteOPasso](StepStore&, bool) {
+                // Enter while the step runs changes nothing.
+                OffUiThread::runOnThreadOf(qApp, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+                OffUiThread::runOnThreadOf(qApp, [&abertoDuranteOPasso] {
+                    abertoDuranteOPasso = ScreenTest::find(QStringLiteral("StepperLoadingDialog")) != nullptr;
+                });
+            });
+        ScreenTest::whenShown(QStringLiteral("StepperLoadingDialog"), [&s, falha](QWidget*) {
+            ASSERT_TRUE(ScreenTest::waitFor([&s, falha] {
+                return falha ? s.steps[1]->statusError() : s.steps[1]->statusSuccess();
+            }));
+            ASSERT_TRUE(ScreenTest::waitFor([] {
+                QAbstractButton* ok = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
+                return ok && ok->isEnabled();
+            }));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        ScreenTest::await(StepperLoadingDialog::show(page(), s.steps, std::nullopt, false));
+        EXPECT_TRUE(abertoDuranteOPasso);
+        EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
     }
 }
 
