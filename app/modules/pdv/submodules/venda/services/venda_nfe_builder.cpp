@@ -1,6 +1,7 @@
 #include "app/modules/pdv/submodules/venda/services/venda_nfe_builder.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 
 #include "app/modules/administrativo/fiscal/dtos/configuracao_fiscal_cfop_dto.h"
 #include "app/modules/administrativo/nfe_config/utils/nfe_config_helper.h"
@@ -280,6 +281,35 @@ NFe VendaNFeBuilder::montarNFe(const VendaDto& venda, EnumModelo modelo, bool em
 
 namespace {
 
+// Every product the lines sell, read at once: one read per line prepared the product's whole
+// statement again for each of them. Deleted products count, as a sold line may outlive its
+// product. The ids go in slices that stay far below SQLite's limit of bound arguments.
+QHash<QString, ProdutoDto> nfeProdutosDasLinhas(const ProdutoRepositoryLocal& repository, const QList<VendaItemDto>& itens) {
+    constexpr qsizetype kIdsPorLeitura = 500;
+    QStringList ids;
+    QSet<QString> vistos;
+    for (const VendaItemDto& item : itens)
+        if (!item.idProduto.isEmpty() && !vistos.contains(item.idProduto)) {
+            vistos.insert(item.idProduto);
+            ids << item.idProduto;
+        }
+    QHash<QString, ProdutoDto> produtos;
+    produtos.reserve(ids.size());
+    for (qsizetype inicio = 0; inicio < ids.size(); inicio += kIdsPorLeitura) {
+        const QStringList fatia = ids.mid(inicio, kIdsPorLeitura);
+        ReadOptions<ProdutoDto> options;
+        options.deleted = true;
+        options.where = QStringLiteral("produto.id_produto IN (%1)")
+                            .arg(QStringList(fatia.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        for (const QString& id : fatia) options.whereArgs << id;
+        for (ProdutoDto& produto : repository.getFull(options)) {
+            const QString id = produto.base->id;
+            produtos.insert(id, std::move(produto));
+        }
+    }
+    return produtos;
+}
+
 Pis nfePisDe(const QString& cst) {
     if (cst == QStringLiteral("01") || cst == QStringLiteral("02")) return Pis(std::make_shared<PisAliq>(cst));
     if (cst == QStringLiteral("03")) return Pis(std::make_shared<PisQtde>(cst));
@@ -428,9 +458,10 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
     for (const VendaItemDto& item : AgruparItens::agruparItensVenda(venda.itens, venda.composicoes))
         if (!item.cancelado) itens << item;
 
+    const QHash<QString, ProdutoDto> produtos = nfeProdutosDasLinhas(*d_.produtoRepository, itens);
     for (const VendaItemDto& item : itens) {
-        const std::optional<ProdutoDto> encontrado = d_.produtoRepository->getById(item.idProduto, true);
-        if (!encontrado)
+        const auto encontrado = produtos.constFind(item.idProduto);
+        if (encontrado == produtos.cend())
             throw AppException(QStringLiteral("Nenhum produto encontrado com o id ") + item.idProduto + QStringLiteral("."));
         const ProdutoDto& produto = *encontrado;
         const double vFrete = m.taxaEntregaEmLinha ? 0 : nfeCentavos(item.taxaEntregaReaisOperacao.value_or(0));

@@ -257,6 +257,34 @@ TEST_F(VendaNFeBuilderTest, RecipientRulesAndBuildErrorsStopTheDocumentWithTheir
     EXPECT_THROW(montar(vendaBalcao()), ExcDadosEmpresaInvalido);
 }
 
+TEST_F(VendaNFeBuilderTest, EveryLineFindsItsProductDeletedOrNotAndAnUnknownOneStopsTheDocument) {
+    // More products than one read takes, a product sold on two lines, a deleted one.
+    QList<VendaItemDto> itens;
+    for (int i = 1; i <= 501; ++i) {
+        const QString id = QStringLiteral("lote-%1").arg(i);
+        produto(id, 100 + i, QStringLiteral("Item %1").arg(i), "21069090", "", "102", "99", "");
+        itens << item(id, QStringLiteral("Item %1").arg(i), 1, 1);
+    }
+    itens << item("lote-1", "Item 1", 1, 1);
+    db()->execute("UPDATE produto SET data_hora_deletado = '2025-01-01T00:00:00.000', ncm = '94036000' "
+                  "WHERE id_produto = 'lote-7'");
+    const NFe nfe = montar(venda(itens, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 502)}));
+    ASSERT_EQ(nfe.infNFe->det.size(), 501) << "the product's two lines are one";
+    int daDeletada = 0;
+    for (const Det& d : nfe.infNFe->det) daDeletada += d.prod->NCM == QStringLiteral("94036000") ? 1 : 0;
+    EXPECT_EQ(daDeletada, 1) << "the deleted product's own data";
+    EXPECT_EQ(nfe.infNFe->total->ICMSTot->vNF, QStringLiteral("502.00"));
+    EXPECT_EQ(somaLinhas(nfe), 50200);
+
+    try {
+        montar(venda({item("p1", "Arroz", 1, 10), item("sumiu", "Fantasma", 1, 1)}, {}, 0,
+                     {pagamento(EnumFormaPagamento::dinheiro, 11)}));
+        FAIL();
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Nenhum produto encontrado com o id sumiu."));
+    }
+}
+
 TEST_F(VendaNFeBuilderTest, TaxGroupsByCsosnAndCst) {
     struct Caso {
         const char* csosn;
