@@ -47,8 +47,12 @@ QButtonGroup* chips(QWidget* pai, QVBoxLayout* coluna, const QString& titulo, co
         auto* chip = new QPushButton(rotulos[id], pai);
         chip->setObjectName(chave + QLatin1Char(' ') + rotulos[id]);
         chip->setCheckable(true);
-        chip->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 14px; padding: 4px 10px; }"
-                                           "QPushButton:checked { background: %2; color: white; }")
+        // A background of its own, or the style fills the corners the radius leaves out; the
+        // height fixed at twice the radius keeps the ends round.
+        chip->setFixedHeight(28);
+        chip->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid %1; border-radius: 14px; "
+                                           "padding: 0px 12px; }"
+                                           "QPushButton:checked { background: %2; border-color: %2; color: white; }")
                                 .arg(AppTheme::lightGrey().name(), AppTheme::current().colors().primary.name()));
         grupo->addButton(chip, id);
         linha->addWidget(chip);
