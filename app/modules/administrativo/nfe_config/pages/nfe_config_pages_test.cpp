@@ -363,6 +363,14 @@ TEST_F(NfeConfigPagesTest, TheOnboardingStepSkipsOrGoesOnToTheCompanyData) {
     ASSERT_NE(abrirEtapa(), nullptr);
     EXPECT_FALSE(ScreenTest::find<QCheckBox>(QStringLiteral("Habilitar emissão de notas"))->isChecked());
     ScreenTest::saveScreenshot(QStringLiteral("nfe_config_primeiros_passos_1366x768"));
+    ScreenTest::showAt(window.get(), QSize(1024, 768));
+    ASSERT_TRUE(ScreenTest::settle());
+    ScreenTest::saveScreenshot(QStringLiteral("nfe_config_primeiros_passos_1024x768"));
+    ScreenTest::showAt(window.get(), ScreenTest::kPortrait);
+    ASSERT_TRUE(ScreenTest::settle());
+    ScreenTest::saveScreenshot(QStringLiteral("nfe_config_primeiros_passos_portrait"));
+    ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
+    ASSERT_TRUE(ScreenTest::settle());
     // Without a change PULAR goes on at once.
     ScreenTest::click(ScreenTest::find(QStringLiteral("PULAR")));
     ASSERT_TRUE(ScreenTest::waitFor([] { return paginaProvisoria() == QStringLiteral("Dados da empresa"); }));
