@@ -250,8 +250,10 @@ QList<DispositivoClienteDto> NfeConfigController::dispositivosComMesmaSerie() co
     const NfeConfigStore& store = *nfeConfigStore_;
     const std::optional<qint64> serie = store.serieNfce();
     if (!store.isNfcHabilitada().value_or(false) || !BaseCentralizadaState::ativada() || !serie) return {};
-    const std::optional<qint64> serieDoDispositivo = dispositivo_ ? dispositivo_->numeroSerieNfce : std::nullopt;
-    if (!seriesUtilizadas_.contains(*serie) || serieDoDispositivo == serie) return {};
+    // Compared in place: an optional copied out of a conditional made GCC's optimiser warn
+    // that its value might be read uninitialised.
+    const bool serieDoDispositivo = dispositivo_ && dispositivo_->numeroSerieNfce == serie;
+    if (!seriesUtilizadas_.contains(*serie) || serieDoDispositivo) return {};
     const QString idRegistro = dispositivo_ && dispositivo_->base ? dispositivo_->base->id : QString();
     QList<DispositivoClienteDto> outros;
     for (const DispositivoClienteDto& dispositivo : dispositivos_->getBySerieNfce(*serie))
