@@ -27,6 +27,14 @@ protected:
         const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
         painter.drawText(field, Qt::AlignCenter, fontMetrics().elidedText(text, Qt::ElideRight, field.width()));
+        // The arrow's button is drawn without a frame, and with it the style's own arrow.
+        const QRect botao = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+        const QPointF centro = QRectF(botao).center();
+        const QPolygonF seta{centro + QPointF(-4.5, -2), centro + QPointF(4.5, -2), centro + QPointF(0, 3)};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(isEnabled() ? AppTheme::muted() : AppTheme::lightGrey());
+        painter.drawPolygon(seta);
     }
     // A wheel turned over the box while it is not focused scrolls the page under it instead
     // of changing the choice.
@@ -61,9 +69,12 @@ DropDownButtonWidget::DropDownButtonWidget(DropDownButtonOptions options, QWidge
     combo_->setMinimumHeight(options_.dense ? 36 : 48);
     combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo_->setSizePolicy(options_.expanded ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
-    // No focus tint: the box keeps its border colour when focused.
+    // No focus tint: the box keeps its border colour when focused. The arrow's button has no
+    // frame of its own, or the platform style draws its dark bevel along the box's right and
+    // bottom edges.
     combo_->setStyleSheet(QStringLiteral("QComboBox { background: %1; border: 1px solid %2; border-radius: 8px; "
                                          "padding: 0px 12px; font-size: 15px; %3 }"
+                                         "QComboBox::drop-down { border: none; background: transparent; width: 28px; }"
                                          "QComboBox:disabled { color: %4; }"
                                          "QComboBox QAbstractItemView { %3 }")
                               .arg(AppTheme::surface().name(), AppTheme::lightGrey().name(), options_.textStyle,
