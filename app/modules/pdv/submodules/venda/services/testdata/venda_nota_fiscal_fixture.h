@@ -28,6 +28,9 @@ protected:
         db()->execute("UPDATE produto SET c_class_trib = '000001', p_ibs_uf = 0.1, p_cbs = 0.9 WHERE id_produto = 'p3'");
         VendaBancoFixture::inserir(*db(), "cliente", {{"id_cliente", "cli1"}, {"nome", "Ana"}});
         VendaBancoFixture::inserir(*db(), "cliente", {{"id_cliente", "cli2"}, {"nome", "Oficina Ltda"}});
+        // The device's cash session is open, as a sale needs.
+        db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) VALUES ('f0', ?, ?)",
+                      {QStringLiteral("2020-01-01T00:00:00.000"), BaseCentralizadaState::idDispositivo()});
     }
 
     void produto(const QString& id, int codigo, const QString& descricao, const QString& ncm, const QString& cest,
