@@ -20,9 +20,10 @@ const QString kSoap12 = QStringLiteral("http://www.w3.org/2003/05/soap-envelope"
 
 struct Servico {
     SefazServico servico;
-    QString nome;         // WSDL service, path and SOAP action
+    QString nome;         // WSDL service and SOAP action
     QString mensagem;     // the message's root element
     QString versao;
+    QString caminho{};    // below "/sefaz/"; the service's name when empty
 };
 
 const QList<Servico>& servicos() {
@@ -33,6 +34,9 @@ const QList<Servico>& servicos() {
         {SefazServico::Consulta, QStringLiteral("NFeConsultaProtocolo4"), QStringLiteral("consSitNFe"), QStringLiteral("4.00")},
         {SefazServico::Evento, QStringLiteral("NFeRecepcaoEvento4"), QStringLiteral("envEvento"), QStringLiteral("1.00")},
         {SefazServico::Inutilizacao, QStringLiteral("NFeInutilizacao4"), QStringLiteral("inutNFe"), QStringLiteral("4.00")},
+        // The virtual authoriser's event reception, where every NF-e row sends its ECONF events.
+        {SefazServico::EventoEconf, QStringLiteral("NFeRecepcaoEvento4"), QStringLiteral("envEvento"), QStringLiteral("1.00"),
+         QStringLiteral("SVRS/NFeRecepcaoEvento4")},
     };
     return todos;
 }
@@ -55,6 +59,8 @@ QString motivoPadrao(const QString& cStat) {
         {"108", "Serviço Paralisado Momentaneamente (curto prazo)"},
         {"109", "Serviço Paralisado sem Previsão"},
         {"110", "Uso Denegado"},
+        {"218", "Rejeição: NF-e já está cancelada na base de dados da SEFAZ"},
+        {"222", "Rejeição: Protocolo de Autorização de Uso difere do cadastrado"},
         {"128", "Lote de Evento Processado"},
         {"135", "Evento registrado e vinculado a NF-e"},
         {"136", "Evento registrado, mas não vinculado a NF-e"},
@@ -80,6 +86,8 @@ bool doLote(const QString& cStat) {
     static const QStringList lote = {"103", "105", "106", "108", "109", "213", "214", "225", "656"};
     return lote.contains(cStat);
 }
+
+bool ehEconf(const QString& tpEvento) { return tpEvento == QLatin1String("110750") || tpEvento == QLatin1String("110751"); }
 
 bool autoriza(const QString& cStat) { return cStat == "100" || cStat == "150"; }
 bool denega(const QString& cStat) { return cStat == "110" || cStat == "301" || cStat == "302" || cStat == "303"; }
@@ -192,6 +200,7 @@ struct SefazServer::Estado {
     QMap<SefazServico, QList<SefazRoteiro>> roteiros;
     QStringList violacoes;
     QMap<QString, SefazNota> notas;
+    QMap<QString, SefazEconf> econfs;  // "<key>|<sequence>" -> the reconciliation registered
     QMap<QString, QString> lotes;  // nRec -> access key
     QStringList inutilizadas;
     QMap<SefazServico, QList<QByteArray>> mensagens;
@@ -212,10 +221,12 @@ struct SefazServer::Estado {
 
     QString schemaDe(const sefaz_server::Servico& s, const QString& mensagem) const {
         const QString raiz = BuildFolders::shared() + QStringLiteral("/schemas/nfe/");
-        if (s.servico == SefazServico::Evento) {
+        if (s.servico == SefazServico::Evento || s.servico == SefazServico::EventoEconf) {
             const QString tp = sefaz_server::texto(mensagem, {QStringLiteral("infEvento"), QStringLiteral("tpEvento")});
             const QString arquivo = tp == QLatin1String("110111")   ? QStringLiteral("envEventoCancNFe_v1.00.xsd")
                                     : tp == QLatin1String("110112") ? QStringLiteral("envEventoCancSubst_v1.00.xsd")
+                                    : tp == QLatin1String("110750") ? QStringLiteral("envEventoEConf_v1.00.xsd")
+                                    : tp == QLatin1String("110751") ? QStringLiteral("envEventoCancEConf_v1.00.xsd")
                                                                     : QStringLiteral("envEvento_v1.00.xsd");
             return raiz + QStringLiteral("PL_010_V1.30/") + arquivo;
         }
@@ -285,7 +296,8 @@ struct SefazServer::Estado {
         }
 
         const QString assinado = s.servico == SefazServico::Autorizacao ? QStringLiteral("infNFe")
-                                 : s.servico == SefazServico::Evento     ? QStringLiteral("infEvento")
+                                 : s.servico == SefazServico::Evento || s.servico == SefazServico::EventoEconf
+                                     ? QStringLiteral("infEvento")
                                  : s.servico == SefazServico::Inutilizacao ? QStringLiteral("infInut")
                                                                            : QString();
         if (!assinado.isEmpty()) {
@@ -400,11 +412,79 @@ struct SefazServer::Estado {
             .arg(kNFe, cabecalho(cStat, motivo), chave, extra);
     }
 
+    QString retEnvEvento(const QString& idLote, const QString& retEvento) const {
+        return QStringLiteral("<retEnvEvento xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote><tpAmb>2</tpAmb>"
+                              "<verAplic>SEFAZ_TESTE_4.00</verAplic><cOrgao>%3</cOrgao><cStat>128</cStat>"
+                              "<xMotivo>Lote de Evento Processado</xMotivo>%4</retEnvEvento>")
+            .arg(sefaz_server::kNFe, idLote, opcoes.cUF, retEvento);
+    }
+
+    // A financial reconciliation (110750) or its cancellation (110751), received by the state's
+    // event service or by the virtual authoriser's, which only takes these and answers as body 92.
+    QString econf(const QString& mensagem, const SefazRoteiro& roteiro, bool autorizadorVirtual) {
+        using namespace sefaz_server;
+        const sefaz_server::Servico& s = servicoDe(autorizadorVirtual ? SefazServico::EventoEconf : SefazServico::Evento);
+        const QString chave = texto(mensagem, {QStringLiteral("infEvento"), QStringLiteral("chNFe")});
+        const QString tpEvento = texto(mensagem, {QStringLiteral("infEvento"), QStringLiteral("tpEvento")});
+        const QString nSeq = texto(mensagem, {QStringLiteral("infEvento"), QStringLiteral("nSeqEvento")});
+        const QString cOrgao = texto(mensagem, {QStringLiteral("infEvento"), QStringLiteral("cOrgao")});
+        const QString idLote = texto(mensagem, {QStringLiteral("envEvento"), QStringLiteral("idLote")});
+        const QString esperado = autorizadorVirtual ? QStringLiteral("92") : opcoes.cUF;
+        if (cOrgao != esperado) violar(s, QStringLiteral("cOrgao %1, esperado %2").arg(cOrgao, esperado));
+        if (!ehEconf(tpEvento)) violar(s, QStringLiteral("evento %1 fora da conciliação financeira").arg(tpEvento));
+        const bool cancelamento = tpEvento == QLatin1String("110751");
+        const QString id = chave + u'|' + QString::number(nSeq.toInt());
+        const auto nota = notas.constFind(chave);
+        const auto registrada = econfs.find(id);
+        QString cStat = roteiro.cStat;
+        if (cStat.isEmpty()) {
+            const QString nProtEvento = texto(mensagem, {QStringLiteral("detEvento"), QStringLiteral("nProtEvento")});
+            cStat = nota == notas.cend()                                      ? QStringLiteral("217")
+                    : nota->situacao != SefazNota::Situacao::Autorizada       ? QStringLiteral("218")
+                    : !cancelamento                                           ? (registrada != econfs.end() && !registrada->cancelada
+                                                                                     ? QStringLiteral("573")
+                                                                                     : QStringLiteral("135"))
+                    : registrada == econfs.end() || registrada->nProt != nProtEvento ? QStringLiteral("222")
+                    : registrada->cancelada                                          ? QStringLiteral("573")
+                                                                                     : QStringLiteral("135");
+        }
+        const QString motivo = roteiro.xMotivo.isEmpty() ? motivoPadrao(cStat) : roteiro.xMotivo;
+        const bool aceito = cStat == QLatin1String("135") || cStat == QLatin1String("136");
+        const QString nProt = aceito ? novoNumero(QStringLiteral("1")) : QString();
+        QString infEvento = QStringLiteral("<infEvento><tpAmb>2</tpAmb><verAplic>SEFAZ_TESTE_4.00</verAplic><cOrgao>%1</cOrgao>"
+                                           "<cStat>%2</cStat><xMotivo>%3</xMotivo><chNFe>%4</chNFe>")
+                                .arg(cOrgao, cStat, escapar(motivo), chave);
+        if (aceito) {
+            infEvento += QStringLiteral("<tpEvento>%1</tpEvento><xEvento>%2</xEvento><nSeqEvento>%3</nSeqEvento>"
+                                        "<dhRegEvento>%4</dhRegEvento><nProt>%5</nProt>")
+                             .arg(tpEvento,
+                                  cancelamento ? QStringLiteral("Cancelamento Conciliação Financeira")
+                                               : QStringLiteral("Conciliação Financeira"),
+                                  nSeq, agora(), nProt);
+            if (cancelamento) {
+                if (registrada != econfs.end()) {
+                    registrada->cancelada = true;
+                    registrada->nProtCancelamento = nProt;
+                }
+            } else {
+                SefazEconf novo;
+                novo.nProt = nProt;
+                novo.cOrgao = cOrgao;
+                novo.detPag = textos(mensagem, {QStringLiteral("detEvento"), QStringLiteral("detPag")}).size();
+                econfs.insert(id, novo);
+            }
+        }
+        infEvento += QStringLiteral("</infEvento>");
+        return retEnvEvento(idLote, QStringLiteral("<retEvento versao=\"1.00\">") + infEvento + QStringLiteral("</retEvento>"));
+    }
+
     QString evento(const QString& mensagem, const SefazRoteiro& roteiro) {
         using namespace sefaz_server;
         const QString chave = texto(mensagem, {QStringLiteral("infEvento"), QStringLiteral("chNFe")});
         const QString tpEvento = texto(mensagem, {QStringLiteral("infEvento"), QStringLiteral("tpEvento")});
         const QString idLote = texto(mensagem, {QStringLiteral("envEvento"), QStringLiteral("idLote")});
+        // A state's event address takes the reconciliation as well (the NFC-e rows send it there).
+        if (ehEconf(tpEvento)) return econf(mensagem, roteiro, false);
         auto nota = notas.find(chave);
         QString cStat = roteiro.cStat;
         if (cStat.isEmpty()) {
@@ -433,10 +513,7 @@ struct SefazServer::Estado {
             cancelada.procEvento = QStringLiteral("<procEventoNFe versao=\"1.00\">") + elementoBruto(mensagem, QStringLiteral("evento")) +
                                    retEvento + QStringLiteral("</procEventoNFe>");
         }
-        return QStringLiteral("<retEnvEvento xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote><tpAmb>2</tpAmb>"
-                              "<verAplic>SEFAZ_TESTE_4.00</verAplic><cOrgao>%3</cOrgao><cStat>128</cStat>"
-                              "<xMotivo>Lote de Evento Processado</xMotivo>%4</retEnvEvento>")
-            .arg(kNFe, idLote, opcoes.cUF, retEvento);
+        return retEnvEvento(idLote, retEvento);
     }
 
     QString inutilizacao(const QString& mensagem, const SefazRoteiro& roteiro) {
@@ -482,6 +559,7 @@ struct SefazServer::Estado {
             case SefazServico::RetAutorizacao: resposta = retornoLote(mensagem, roteiro); break;
             case SefazServico::Consulta: resposta = consulta(mensagem, roteiro); break;
             case SefazServico::Evento: resposta = evento(mensagem, roteiro); break;
+            case SefazServico::EventoEconf: resposta = econf(mensagem, roteiro, true); break;
             case SefazServico::Inutilizacao: resposta = inutilizacao(mensagem, roteiro); break;
             }
         }
@@ -565,7 +643,10 @@ SefazServer::SefazServer(const Opcoes& opcoes)
     start();
 }
 
-QString SefazServer::pathOf(SefazServico servico) { return QStringLiteral("/sefaz/") + sefaz_server::servicoDe(servico).nome; }
+QString SefazServer::pathOf(SefazServico servico) {
+    const sefaz_server::Servico& s = sefaz_server::servicoDe(servico);
+    return QStringLiteral("/sefaz/") + (s.caminho.isEmpty() ? s.nome : s.caminho);
+}
 
 QString SefazServer::url(SefazServico servico) const { return baseUrl() + pathOf(servico); }
 
@@ -597,6 +678,13 @@ std::optional<SefazNota> SefazServer::nota(const QString& chave) const {
 void SefazServer::autorizarSemResposta(const QString& chave) {
     std::lock_guard lock(estado_->mutex);
     estado_->processar(chave, QStringLiteral("100"), sefaz_server::motivoPadrao(QStringLiteral("100")), QString());
+}
+
+std::optional<SefazEconf> SefazServer::econf(const QString& chave, int nSeqEvento) const {
+    std::lock_guard lock(estado_->mutex);
+    const auto found = estado_->econfs.constFind(chave + u'|' + QString::number(nSeqEvento));
+    if (found == estado_->econfs.cend()) return std::nullopt;
+    return *found;
 }
 
 QList<QByteArray> SefazServer::mensagens(SefazServico servico) const {

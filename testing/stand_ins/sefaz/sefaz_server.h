@@ -19,7 +19,9 @@
 // keeps each access key's state (unknown, authorised, cancelled, denied) and plays scripted
 // statuses and transport faults, one script entry per request of its service.
 
-enum class SefazServico { Autorizacao, RetAutorizacao, Consulta, Evento, Inutilizacao };
+// EventoEconf: the virtual authoriser's event reception, which takes the financial
+// reconciliation of every NF-e (the state's Evento takes it as well, for the NFC-e).
+enum class SefazServico { Autorizacao, RetAutorizacao, Consulta, Evento, Inutilizacao, EventoEconf };
 
 // What one request of a service gets instead of SEFAZ's usual answer.
 struct SefazRoteiro {
@@ -48,6 +50,15 @@ struct SefazNota {
     QString protNFe;       // the protocol element as answered
     QString procEvento;    // the cancellation's procEventoNFe, when cancelled
     QString tpEventoCancelamento;
+};
+
+// A financial reconciliation (ECONF) SEFAZ registered for an access key and sequence number.
+struct SefazEconf {
+    QString nProt;
+    QString cOrgao;       // the receiving body the event named
+    int detPag = 0;       // its payment groups
+    bool cancelada = false;
+    QString nProtCancelamento;
 };
 
 namespace sefaz_server {
@@ -103,6 +114,8 @@ public:
     // Makes SEFAZ know a key as authorised (a document that reached it although the client
     // never got the answer).
     void autorizarSemResposta(const QString& chave);
+    // The reconciliation registered for a key and sequence number; none while SEFAZ has none.
+    std::optional<SefazEconf> econf(const QString& chave, int nSeqEvento) const;
     // The SOAP bodies (messages) that reached a service, in order, proxy calls included.
     QList<QByteArray> mensagens(SefazServico servico) const;
     // The requests that came through the proxy.

@@ -32,7 +32,11 @@ void NFeWebServiceConfigurationService::redirecionarHomologacaoParaStandIn(NFeWe
     row.enderecoNfeRetAutorizacao_ = servico("NFeRetAutorizacao4");
     row.enderecoNfeConsulta_ = servico("NFeConsultaProtocolo4");
     row.enderecoNfeRecepcaoEvento_ = servico("NFeRecepcaoEvento4");
-    row.enderecoNfeRecepcaoEventoEconf_ = servico("NFeRecepcaoEvento4");
+    // Reconciliations the row sends to the virtual authoriser go to the stand-in's; the others
+    // to the state's event reception, as the row's own addresses have it.
+    const bool econfNoAutorizadorVirtual =
+        row.enderecoNfeRecepcaoEventoEconf_.value_or(QString()).contains(QLatin1String("svrs"), Qt::CaseInsensitive);
+    row.enderecoNfeRecepcaoEventoEconf_ = servico(econfNoAutorizadorVirtual ? "SVRS/NFeRecepcaoEvento4" : "NFeRecepcaoEvento4");
     row.enderecoNfeInutilizacao_ = servico("NFeInutilizacao4");
     row.proxyApi_.reset();
 }

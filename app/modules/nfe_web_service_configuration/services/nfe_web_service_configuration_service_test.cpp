@@ -90,6 +90,16 @@ TEST_F(EndpointLookupTest, ASandboxRedirectsHomologationOnlyAndNeverProduction) 
     standIn.set("https://127.0.0.1:9");
     const auto homologacao = service.getWebServiceNFe(EnumAmbiente::homologacao, EnumModelo::NFCe);
     EXPECT_EQ(*homologacao->enderecoNfeAutorizacao(), QStringLiteral("https://127.0.0.1:9/sefaz/NFeAutorizacao4"));
+    // Reconciliations go to the stand-in's virtual authoriser when the row sends them to the
+    // real one (every NF-e row), else to its event reception.
+    for (EnumModelo modelo : {EnumModelo::NFe, EnumModelo::NFCe}) {
+        const QString original = *service.getWebServiceNFe(EnumAmbiente::producao, modelo)->enderecoNfeRecepcaoEventoEconf();
+        const bool virtual_ = original.contains(QLatin1String("svrs"), Qt::CaseInsensitive);
+        EXPECT_TRUE(virtual_ || modelo == EnumModelo::NFCe);
+        EXPECT_EQ(*service.getWebServiceNFe(EnumAmbiente::homologacao, modelo)->enderecoNfeRecepcaoEventoEconf(),
+                  virtual_ ? QStringLiteral("https://127.0.0.1:9/sefaz/SVRS/NFeRecepcaoEvento4")
+                           : QStringLiteral("https://127.0.0.1:9/sefaz/NFeRecepcaoEvento4"));
+    }
     const auto producao = service.getWebServiceNFe(EnumAmbiente::producao, EnumModelo::NFCe);
     EXPECT_FALSE(producao->enderecoNfeAutorizacao()->startsWith(QStringLiteral("https://127.0.0.1")));
 }
