@@ -39,6 +39,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/nfe_web_service_configuration/services/nfe_web_service_configuration_service.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
+#include "app/modules/nota_fiscal/submodules/econf/econf_module.h"
 #include "app/modules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_service.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_module.h"
 #include "app/modules/pdv/pdv_module.h"
@@ -238,6 +239,6 @@ std::vector<ModuleRoute> AppModule::routes() const {
         emConstrucao("/estoque", QStringLiteral("Estoque")),
         emConstrucao("/paf", QStringLiteral("Menu fiscal")),
         emConstrucao("/configuracao_dispositivo", QStringLiteral("Configurações do dispositivo")),
-        emConstrucao("/econf", QStringLiteral("ECONF")),
+        ModuleRoute::mount(EconfModule::kRota, std::make_shared<EconfModule>(), lock()),
     };
 }

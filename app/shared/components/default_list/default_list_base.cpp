@@ -50,7 +50,9 @@ QWidget* infoRow(const DefaultListInfo& info) {
     return row;
 }
 
-QWidget* standardAddButton(std::function<void()> onAdd) {
+}  // namespace default_list_base
+
+QWidget* DefaultListBase::standardAddButton(std::function<void()> onAdd) {
     const AppTheme::Colors& colors = AppTheme::current().colors();
     auto* button = new QToolButton;
     button->setObjectName(QStringLiteral("FAB"));
@@ -66,8 +68,6 @@ QWidget* standardAddButton(std::function<void()> onAdd) {
     QObject::connect(button, &QToolButton::clicked, button, std::move(onAdd));
     return button;
 }
-
-}  // namespace default_list_base
 
 DefaultListBase::DefaultListBase(const QString& title, const DefaultListOptions& options, OnSearch onSearch,
                                  std::function<void()> onAdd, std::function<void(int row)> onTap, QWidget* parent)
@@ -134,7 +134,7 @@ DefaultListBase::DefaultListBase(const QString& title, const DefaultListOptions&
 
     if (options.visibilityFloatActionButton) {
         fab_ = options.floatingActionButton ? options.floatingActionButton
-                                            : default_list_base::standardAddButton(std::move(onAdd));
+                                            : standardAddButton(std::move(onAdd));
         fab_->setParent(this);
         fab_->show();
     } else {

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/app_module_provisorio.h"
+#include "app/modules/nota_fiscal/submodules/econf/econf_module.h"
+#include "app/modules/nota_fiscal/submodules/econf/pages/econf_pagamento_page.h"
+#include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/injector.h"
+#include "app/shared/router/modular.h"
+#include "pkg_utils/extensions/double_extension.h"
+#include "testing/flow_testing.h"
+
+namespace econf_pages_test {
+
+// The ECONF module mounted where the application has it, over a real database and the SEFAZ
+// stand-in that authorised the document the screens reconcile.
+class EconfPagesTest : public SefazEmissaoTest {
+protected:
+    class RootModule : public Module {
+    public:
+        explicit RootModule(EconfPagesTest* t) : t_(t) {}
+        std::vector<Binding> binds() const override {
+            EconfPagesTest* t = t_;
+            return {Bind::lazySingleton<NfeConfigRepositoryLocal>(As<INfeConfigRepositoryLocal>{},
+                                                                  [t](Injector&) { return t->nfeConfig; }),
+                    Bind::lazySingleton<NFeWebServiceConfigurationService>(As<INFeWebServiceConfigurationService>{},
+                                                                           [t](Injector&) { return t->webServices; }),
+                    Bind::lazySingleton<DadosEmpresaService>([t](Injector&) { return t->dadosEmpresa; })};
+        }
+        std::vector<ModuleRoute> routes() const override {
+            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
+                    ModuleRoute::mount(EconfModule::kRota, std::make_shared<EconfModule>([] { return true; }))};
+        }
+
+    private:
+        EconfPagesTest* t_;
+    };
+
+    void SetUp() override {
+        SefazEmissaoTest::SetUp();
+        chave = novaNota(1).chaveAcesso;
+        sefaz.autorizarSemResposta(chave);
+        AppTheme().apply(*qApp);
+        Modular::instance().start(std::make_shared<RootModule>(this));
+        window = std::make_unique<MainWindow>();
+        Navigator::instance().setMainWindow(window.get());
+        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
+        Modular::instance().navigate(QStringLiteral("/"));
+    }
+
+    void TearDown() override {
+        ScreenTest::stopWatching();
+        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        Modular::instance().stop();
+        window.reset();
+        SefazEmissaoTest::TearDown();
+    }
+
+    SqfliteSchema schema() const override {
+        SqfliteSchema s = SefazEmissaoTest::schema();
+        s.tableCreators.push_back([](Batch& b) {
+            EconfRepositoryLocal().create(b);
+            EconfPagamentoRepositoryLocal().create(b);
+        });
+        return s;
+    }
+
+    static QString textoDe(const QString& chaveWidget) {
+        auto* label = ScreenTest::find<QLabel>(chaveWidget);
+        return label ? label->text() : QString();
+    }
+
+    static bool mostrado(const QString& caption) {
+        QAbstractButton* botao = ScreenTest::findButton(caption);
+        return botao && botao->isVisible();
+    }
+
+    // Adds a line on the payment editor: the amount typed as on a calculator, the acquirer's
+    // CNPJ typed with its mask, the brand chosen, then "Salvar".
+    void adicionarLinha(const QString& digitos, const QString& cnpj, const QString& bandeira) {
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("Adicionar pagamento")));
+        ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("EconfPagamentoPage")));
+        ScreenTest::settle(500);
+        ScreenTest::find<QLineEdit>(QStringLiteral("Valor"))->clear();
+        ScreenTest::type(ScreenTest::find(QStringLiteral("Valor")), digitos);
+        ScreenTest::type(ScreenTest::find(QStringLiteral("CNPJ da credenciadora")), cnpj);
+        auto* bandeiras = ScreenTest::find<QComboBox>(QStringLiteral("Bandeira"));
+        bandeiras->setCurrentIndex(bandeiras->findText(bandeira));
+        emit bandeiras->activated(bandeiras->currentIndex());
+        ScreenTest::saveScreenshot(QStringLiteral("econf_pagamento"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+        ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("EconfPagamentoItemWidget")));
+    }
+
+    std::unique_ptr<MainWindow> window;
+    QString chave;
+};
+
+TEST_F(EconfPagesTest, AnEventIsTransmittedFromTheEditorAndCancelledFromItsReadOnlyView) {
+    Modular::instance().pushNamed(EconfModule::kRota + u'/', {{QStringLiteral("chaveAcesso"), chave}});
+    QWidget* vazio = ScreenTest::shownWhen(QStringLiteral("Nenhum ECONF emitido"));
+    ASSERT_TRUE(vazio);
+    ScreenTest::saveScreenshot(QStringLiteral("econf_lista_vazia"));
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
+    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("EconfPage")));
+    EXPECT_EQ(ScreenTest::find<QLineEdit>(QStringLiteral("Número sequencial"))->text(), QStringLiteral("1"));
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("Nenhuma registro encontrado")));
+    EXPECT_FALSE(mostrado(QStringLiteral("Cancelar ECONF")));
+
+    // Without a line the service refuses the event and the editor stays.
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("Transmitir")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("btn fechar step")); }, 15000));
+    ScreenTest::saveScreenshot(QStringLiteral("econf_sem_pagamento"));
+    EXPECT_TRUE(ScreenTest::findButton(QStringLiteral("OK")));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("btn fechar step")));
+    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("EconfPage")));
+    EXPECT_TRUE(sefaz.mensagens(SefazServico::Evento).isEmpty());
+
+    adicionarLinha(QStringLiteral("4590"), QStringLiteral("60701190000104"), QStringLiteral("Visa"));
+    EXPECT_EQ(textoDe(QStringLiteral("Total")), DoubleExtension::money(45.90));
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("Ícone bandeira")));
+    ScreenTest::saveScreenshot(QStringLiteral("econf_editor"));
+
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("Transmitir")));
+    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("EconfItemWidget 1"), {}, 20000));
+    ScreenTest::settle();
+    ScreenTest::saveScreenshot(QStringLiteral("econf_lista"));
+    const QList<EconfDto> armazenados = EconfService(std::make_shared<EconfRepositoryLocal>(), nfeConfig, webServices, dadosEmpresa)
+                                            .getAllByChaveAcesso(chave);
+    ASSERT_EQ(armazenados.size(), 1);
+    ASSERT_EQ(armazenados.first().pagamentos.size(), 1);
+    EXPECT_EQ(armazenados.first().pagamentos.first().cnpjInstituicaoFinanceira, QStringLiteral("60701190000104"));
+    EXPECT_EQ(armazenados.first().pagamentos.first().bandeira, EnumBandeiraCartao::visa);
+    EXPECT_DOUBLE_EQ(armazenados.first().pagamentos.first().valor, 45.90);
+    EXPECT_TRUE(sefaz.econf(chave, 1));
+
+    // The authorised event opens read-only with its cancel button; "NÃO" sends nothing.
+    ScreenTest::click(ScreenTest::find(QStringLiteral("EconfItemWidget 1")));
+    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("EconfPage")));
+    EXPECT_FALSE(mostrado(QStringLiteral("Transmitir")));
+    EXPECT_FALSE(mostrado(QStringLiteral("Adicionar pagamento")));
+    EXPECT_FALSE(ScreenTest::find<QLineEdit>(QStringLiteral("Número sequencial"))->isEnabled());
+    ScreenTest::saveScreenshot(QStringLiteral("econf_visualizar"));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("Cancelar ECONF")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::findButton(QStringLiteral("NÃO")); }));
+    ScreenTest::saveScreenshot(QStringLiteral("econf_cancelar_pergunta"));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("NÃO")));
+    ScreenTest::settle();
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("EconfPage")));
+    EXPECT_EQ(sefaz.mensagens(SefazServico::Evento).size(), 1);
+
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("Cancelar ECONF")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::findButton(QStringLiteral("SIM")); }));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("SIM")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("EconfListaPage")); }, 20000));
+    ScreenTest::settle();
+    EXPECT_TRUE(sefaz.econf(chave, 1)->cancelada);
+    ScreenTest::saveScreenshot(QStringLiteral("econf_lista_cancelado"));
+    auto* badge = ScreenTest::find<QLabel>(QStringLiteral("EconfSituacaoWidget"));
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->text(), EnumSituacaoEconfHelper::descricao(EnumSituacaoEconf::cancelado));
+}
+
+TEST_F(EconfPagesTest, LeavingAChangedLineAsksAndDiscardingKeepsTheEventsLine) {
+    Modular::instance().pushNamed(EconfModule::kRota + u'/', {{QStringLiteral("chaveAcesso"), chave}});
+    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("Nenhum ECONF emitido")));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
+    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("EconfPage")));
+    adicionarLinha(QStringLiteral("1000"), QString(), QStringLiteral("Nenhuma"));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("Ícone bandeira")));
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("EconfPagamentoItemWidget")));
+    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("EconfPagamentoPage")));
+    ScreenTest::settle(500);
+    ScreenTest::type(ScreenTest::find(QStringLiteral("Valor")), QStringLiteral("5"));
+    Navigator::instance().pop();
+    ScreenTest::whenShown(QStringLiteral("Btn descartar"), [](QWidget* descartar) { ScreenTest::click(descartar); });
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("EconfPage")) &&
+                                                 !ScreenTest::find(QStringLiteral("EconfPagamentoPage")); }));
+    EXPECT_EQ(textoDe(QStringLiteral("Total")), DoubleExtension::money(10));
+
+    // Back on the event editor, leaving asks too; "Continuar editando" stays.
+    Navigator::instance().pop();
+    ScreenTest::whenShown(QStringLiteral("Btn continuar editando"), [](QWidget* ficar) { ScreenTest::click(ficar); });
+    ScreenTest::settle();
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("EconfPage")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM econf"), 0);
+}
+
+}  // namespace econf_pages_test
