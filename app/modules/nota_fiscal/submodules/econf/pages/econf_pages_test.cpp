@@ -78,6 +78,13 @@ protected:
         return label ? label->text() : QString();
     }
 
+    // Whether a visible text of the newest window holds `texto` (a progress step's failure).
+    static bool mostraTexto(const QString& texto) {
+        for (QWidget* w : ScreenTest::visibleWidgets(QStringLiteral("QLabel")))
+            if (static_cast<QLabel*>(w)->text().contains(texto)) return true;
+        return false;
+    }
+
     static bool mostrado(const QString& caption) {
         QAbstractButton* botao = ScreenTest::findButton(caption);
         return botao && botao->isVisible();
@@ -118,9 +125,10 @@ TEST_F(EconfPagesTest, AnEventIsTransmittedFromTheEditorAndCancelledFromItsReadO
 
     // Without a line the service refuses the event and the editor stays.
     ScreenTest::click(ScreenTest::findButton(QStringLiteral("Transmitir")));
-    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("btn fechar step")); }, 15000));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return mostraTexto(QStringLiteral("Informe o pagamento a ser enviado.")); }, 15000));
+    ScreenTest::waitFor([] { return false; }, 600);  // the dialog grows to its message first
     ScreenTest::saveScreenshot(QStringLiteral("econf_sem_pagamento"));
-    EXPECT_TRUE(ScreenTest::findButton(QStringLiteral("OK")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("btn fechar step")); }));
     ScreenTest::click(ScreenTest::find(QStringLiteral("btn fechar step")));
     ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("EconfPage")));
     EXPECT_TRUE(sefaz.mensagens(SefazServico::Evento).isEmpty());
