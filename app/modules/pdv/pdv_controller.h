@@ -49,6 +49,7 @@
 #include "pkg_balanca_checkout/balanca_config.h"
 
 class AppController;
+class IOperadorService;
 class IVendaService;
 
 using ProdutoPdv = std::shared_ptr<ProdutoDto>;
@@ -104,6 +105,8 @@ public:
         std::shared_ptr<IModoQuiosqueService> modoQuiosqueService;
         // The drawer, the printer's state and the cash receipts.
         std::shared_ptr<ComprovantesCaixaService> comprovantesCaixaService;
+        // The operators a table's lines are credited to, read by id (deleted ones too).
+        std::shared_ptr<IOperadorService> operadorService{};
     };
 
     explicit PdvController(Servicos servicos, QObject* parent = nullptr);
@@ -380,6 +383,13 @@ public:
     // Finishes (or, `finalizar` false, saves) the sale; true when done. It is finished when
     // `finalizar` and the amount paid covers the total; the last-sale banner then shows it.
     QCoro::Task<bool> finalizarVenda(bool finalizar);
+
+    // --- Attendants --------------------------------------------------------------------------
+    // Before finishing: every unsaved line without an attendant gets one, with its commission:
+    // the attendant already on an unsaved line, else (at a table served by a non-waiter) the one
+    // the operator chooses, else the logged-in operator. Refuses a declined choice, changing no
+    // line; does nothing with nobody logged in.
+    QCoro::Task<> adicionarOperadorNosItens();
 
 signals:
     // The sale's item list should scroll to its new last line.

@@ -13,6 +13,8 @@
 #include "app/modules/administrativo/instituicao_financeira/services/instituicao_financeira_service.h"
 #include "app/modules/comprovante/comprovante_export_module.h"
 #include "app/modules/pdv/components/divisao_de_contas/dividir_conta_page.h"
+#include "app/modules/administrativo/operadores/services/operador_service.h"
+#include "app/modules/pdv/components/operador/adicionar_operador_venda_item_dialog_controller.h"
 #include "app/modules/pdv/components/pdv_dialogos.h"
 #include "app/modules/pdv/components/pdv_pagamento_dialogos.h"
 #include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_page.h"
@@ -62,13 +64,18 @@ std::vector<Binding> PdvModule::binds() const {
             return std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(), nullptr,
                                                              i.get<ITaxaServicoRepositoryLocal>());
         }),
+        // The attendants' list stays between openings; each opening reads it again.
+        Bind::lazySingleton<AdicionarOperadorVendaItemDialogController>(
+            [](Injector& i) { return std::make_shared<AdicionarOperadorVendaItemDialogController>(i.get<IOperadorService>()); }),
         Bind::perPage<PdvDialogos>([](Injector& i) {
             PdvDialogos::Catalogo catalogo;
             catalogo.app = i.get<AppController>().get();
             catalogo.produtoService = i.get<ProdutoService>();
             catalogo.complementoItemService = i.get<ProdComplementoItemService>();
             catalogo.fotos = i.get<ProdFotoService>();
-            return std::make_shared<PdvDialogos>(std::move(catalogo));
+            auto dialogos = std::make_shared<PdvDialogos>(std::move(catalogo));
+            dialogos->setAtendentes(i.get<AdicionarOperadorVendaItemDialogController>());
+            return dialogos;
         }),
         Bind::perPage<PdvPagamentoDialogos>(),
         Bind::perPage<PdvController>([](Injector& i) {
@@ -98,6 +105,7 @@ std::vector<Binding> PdvModule::binds() const {
             a.configAutoatendimentoService = i.get<IConfigAutoatendimentoService>();
             a.modoQuiosqueService = i.get<IModoQuiosqueService>();
             a.comprovantesCaixaService = i.get<ComprovantesCaixaService>();
+            a.operadorService = i.get<IOperadorService>();
             s.pagamentoDialogos = i.get<PdvPagamentoDialogos>();
             s.instituicaoFinanceiraService = i.get<InstituicaoFinanceiraService>();
             return std::make_shared<PdvController>(std::move(s), std::move(a));

@@ -1,5 +1,7 @@
 #include "app/modules/pdv/components/pdv_dialogos.h"
 
+#include "app/modules/pdv/components/operador/adicionar_operador_venda_item_dialog.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -155,4 +157,11 @@ QCoro::Task<> PdvDialogos::carregando(QString mensagem, std::function<void()> tr
         return true;
     });
     co_await std::move(feito);
+}
+
+QCoro::Task<std::optional<OperadorDto>> PdvDialogos::selecionarAtendente() {
+    if (!atendentes_) co_return std::nullopt;
+    QCoro::Task<std::optional<OperadorDto>> escolha =
+        AdicionarOperadorVendaItemDialog::show(contexto_, atendentes_, catalogo_.app);
+    co_return co_await std::move(escolha);
 }

@@ -6,6 +6,7 @@
 #include "app/modules/pdv/components/abertura_caixa/abertura_caixa_dialog.h"
 #include "app/modules/pdv/interfaces/i_pdv_dialogos.h"
 
+class AdicionarOperadorVendaItemDialogController;
 class AppController;
 class ProdComplementoItemService;
 class ProdFotoService;
@@ -47,8 +48,15 @@ public:
     QCoro::Task<> informarMultissabor(std::shared_ptr<InformarProdutosMultissaborController> escolha) override;
     QCoro::Task<> carregando(QString mensagem, std::function<void()> trabalho) override;
 
+    // --- Attendants ---
+    void setAtendentes(std::shared_ptr<AdicionarOperadorVendaItemDialogController> atendentes) {
+        atendentes_ = std::move(atendentes);
+    }
+    QCoro::Task<std::optional<OperadorDto>> selecionarAtendente() override;
+
 private:
     QPointer<QWidget> contexto_;
     AberturaCaixaDialog::Servicos abertura_;
     Catalogo catalogo_;
+    std::shared_ptr<AdicionarOperadorVendaItemDialogController> atendentes_;
 };

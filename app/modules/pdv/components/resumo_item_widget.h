@@ -51,6 +51,7 @@ public:
     static void pintar(QPainter& p, const QRect& area, const Dados& dados, const Opcoes& opcoes);
 
     QSize sizeHint() const override;
+    const std::shared_ptr<VendaItemStore>& item() const { return item_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

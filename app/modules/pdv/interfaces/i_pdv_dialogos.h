@@ -94,6 +94,11 @@ public:
         (void)identificador;
         co_return QString();
     }
+    // --- Attendants ---
+    // Who is credited with a table's or tab's new lines: the operator chosen, the logged-in one
+    // when there is no one else to choose; none when the choice was declined or cannot be shown.
+    virtual QCoro::Task<std::optional<OperadorDto>> selecionarAtendente() { co_return std::nullopt; }
+
     // `trabalho` under a waiting overlay with `mensagem`; its failure passes on.
     virtual QCoro::Task<> carregando(QString mensagem, std::function<void()> trabalho) {
         (void)mensagem;

@@ -51,32 +51,6 @@ protected:
     }
 };
 
-// A composed line of two half flavours, the way the sale model builds one.
-std::shared_ptr<VendaItemComposicaoStore> pizzaMeiaMeia(VendaItemStores& itens) {
-    VendaItemStores sabores;
-    for (const auto& [nome, preco] : {std::pair{QStringLiteral("Calabresa"), 40.0}, std::pair{QStringLiteral("Marguerita"), 50.0}}) {
-        VendaItemStore::Campos c;
-        c.base = BaseStoreFields(nome);
-        c.descricao = nome;
-        c.descricaoUnidade = QStringLiteral("UN");
-        c.valorUnitario = preco;
-        c.qtd = 0.5;
-        sabores << std::make_shared<VendaItemStore>(c);
-    }
-    VendaItemComposicaoStore::Campos campos;
-    campos.base = BaseStoreFields(QStringLiteral("pizza-1"));
-    campos.descricao = QStringLiteral("Pizza grande");
-    campos.descricaoUnidade = QStringLiteral("UN");
-    campos.qtd = 1;
-    campos.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
-    campos.idProduto = QStringLiteral("pizza");
-    campos.itens = sabores;
-    auto composicao = std::make_shared<VendaItemComposicaoStore>(std::move(campos));
-    for (const auto& s : sabores) s->composicao = composicao;
-    itens += sabores;
-    return composicao;
-}
-
 TEST_F(PdvResumoPageTest, TheSummaryListsLinesUnderTheirHeadingAComposedLineOnceAndCancelledOnesStruckThrough) {
     PdvPage* page = abrirComCaixa();
     ASSERT_NE(page, nullptr);

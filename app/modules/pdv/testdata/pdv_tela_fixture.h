@@ -10,6 +10,7 @@
 #include "app/modules/pdv/pages/pdv_page.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/pdv_module.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_item_composicao_store.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/components/main_window/main_window.h"
@@ -122,6 +123,33 @@ protected:
     void tecla(PdvPage* page, Qt::Key key, const QString& texto = QString()) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, texto);
         QApplication::sendEvent(page, &press);
+    }
+
+    // A composed line of two half flavours, the way the sale model builds one.
+    static std::shared_ptr<VendaItemComposicaoStore> pizzaMeiaMeia(VendaItemStores& itens) {
+        VendaItemStores sabores;
+        for (const auto& [nome, preco] : {std::pair{QStringLiteral("Calabresa"), 40.0}, std::pair{QStringLiteral("Marguerita"), 50.0}}) {
+            VendaItemStore::Campos c;
+            c.base = BaseStoreFields(nome);
+            c.idProduto = nome.toLower();
+            c.descricao = nome;
+            c.descricaoUnidade = QStringLiteral("UN");
+            c.valorUnitario = preco;
+            c.qtd = 0.5;
+            sabores << std::make_shared<VendaItemStore>(c);
+        }
+        VendaItemComposicaoStore::Campos campos;
+        campos.base = BaseStoreFields(QStringLiteral("pizza-1"));
+        campos.descricao = QStringLiteral("Pizza grande");
+        campos.descricaoUnidade = QStringLiteral("UN");
+        campos.qtd = 1;
+        campos.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
+        campos.idProduto = QStringLiteral("pizza");
+        campos.itens = sabores;
+        auto composicao = std::make_shared<VendaItemComposicaoStore>(std::move(campos));
+        for (const auto& s : sabores) s->composicao = composicao;
+        itens += sabores;
+        return composicao;
     }
 
     ManualClock relogio{QDateTime(QDate(2026, 1, 2), QTime(10, 0))};

@@ -11,7 +11,8 @@ public:
     virtual ~IOperadorService() = default;
     // The live operators of every role.
     virtual QList<OperadorDto> getAll() const = 0;
-    virtual std::optional<OperadorDto> getById(const QString& id) const = 0;
+    // `deleted` finds a deleted operator too (the one a record still names).
+    virtual std::optional<OperadorDto> getById(const QString& id, bool deleted = false) const = 0;
     virtual OperadorDto saveOrUpdate(const OperadorDto& operador) = 0;
     virtual void deleteRecord(const OperadorDto& operador) = 0;
     // The live operator of that exact login whose stored password is the typed one's stored
@@ -33,7 +34,9 @@ public:
                              std::shared_ptr<IOperadorSincService> sinc = nullptr);
 
     QList<OperadorDto> getAll() const override { return BaseService::getAll(); }
-    std::optional<OperadorDto> getById(const QString& id) const override { return BaseService::getById(id); }
+    std::optional<OperadorDto> getById(const QString& id, bool deleted = false) const override {
+        return BaseService::getById(id, deleted);
+    }
     OperadorDto saveOrUpdate(const OperadorDto& operador) override { return BaseService::saveOrUpdate(operador); }
     void deleteRecord(const OperadorDto& operador) override { BaseService::deleteRecord(operador); }
     std::optional<OperadorDto> getByLoginAndSenha(const QString& login, const QString& senhaDigitada) const override;
