@@ -21,6 +21,7 @@
 #include "app/shared/components/popup_menu/default_popup_menu.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
+#include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "app/shared/time/app_timer.h"
 
@@ -142,7 +143,7 @@ void PdvResumoPage::abrirMenuLinha(int row) {
     AcaoPdv::executar(this, [self, item, posicao]() -> QCoro::Task<> {
         if (!self || !self->controller_) co_return;
         self->controller_->validarAlteracaoVenda();
-        enum Entrada { desconto = 1, quantidade, observacao, deletar };
+        enum Entrada { desconto = 1, quantidade, complementos, observacao, deletar };
         QList<DefaultPopupMenuItem> entradas;
         const auto entrada = [](const QString& texto, int valor, bool vermelho = false) {
             DefaultPopupMenuItem e = DefaultPopupMenuItem::text(texto, [valor] { return QVariant(valor); });
@@ -156,6 +157,7 @@ void PdvResumoPage::abrirMenuLinha(int row) {
         };
         if (!self->controller_->isAutoatendimento()) entradas << entrada(QStringLiteral("Desconto"), desconto);
         if (!item->composicao) entradas << entrada(QStringLiteral("Quantidade"), quantidade);
+        entradas << entrada(QStringLiteral("Complementos"), complementos);
         entradas << entrada(QStringLiteral("Observação"), observacao);
         entradas << entrada(QStringLiteral("Deletar item"), deletar, true);
         QCoro::Task<std::optional<QVariant>> menu = showPopupMenu(self, entradas, posicao);
@@ -167,6 +169,8 @@ void PdvResumoPage::abrirMenuLinha(int row) {
                     return self->descontoItem(item);
                 case quantidade:
                     return self->quantidadeItem(item);
+                case complementos:
+                    return self->complementosItem(item);
                 case observacao:
                     return self->observacaoItem(item);
                 default:
@@ -207,6 +211,15 @@ QCoro::Task<> PdvResumoPage::quantidadeItem(std::shared_ptr<VendaItemStore> item
     QCoro::Task<std::optional<double>> dialogo = c->showDialogInformarQuantidade(item);
     const std::optional<double> quantidade = co_await std::move(dialogo);
     if (quantidade) item->setQtd(*quantidade);
+}
+
+QCoro::Task<> PdvResumoPage::complementosItem(std::shared_ptr<VendaItemStore> item) {
+    QPointer<PdvController> c = controller_;
+    VendaItemComplementoItemStores oferecidos = c->carregarComplementos(*item);
+    if (oferecidos.isEmpty()) throw AppException(QStringLiteral("Este produto não possui complementos."));
+    if (item->temPagamentoVinculado()) throw PagamentoItemException::editarOuRemoverComplementoComPagamento();
+    QCoro::Task<bool> dialogo = c->showDialogInformarComplementos(item, std::move(oferecidos));
+    co_await std::move(dialogo);
 }
 
 QCoro::Task<> PdvResumoPage::observacaoItem(std::shared_ptr<VendaItemStore> item) {

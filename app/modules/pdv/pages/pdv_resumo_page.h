@@ -45,6 +45,9 @@ private:
     void refresh();
     QCoro::Task<> descontoItem(std::shared_ptr<VendaItemStore> item);
     QCoro::Task<> quantidadeItem(std::shared_ptr<VendaItemStore> item);
+    // The add-on dialog over what the line may have; refused for a product without add-ons
+    // and for a line with payments.
+    QCoro::Task<> complementosItem(std::shared_ptr<VendaItemStore> item);
     QCoro::Task<> observacaoItem(std::shared_ptr<VendaItemStore> item);
     QCoro::Task<> deletarItem(std::shared_ptr<VendaItemStore> item);
 

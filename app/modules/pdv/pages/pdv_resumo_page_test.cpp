@@ -89,7 +89,7 @@ TEST_F(PdvResumoPageTest, TheSummaryListsLinesUnderTheirHeadingAComposedLineOnce
     });
     r->abrirMenuLinha(3);
     ASSERT_TRUE(ScreenTest::settle());
-    EXPECT_EQ(entradas, (QStringList{"Deletar item", "Desconto", "Observação"})) << "sorted by the map";
+    EXPECT_EQ(entradas, (QStringList{"Complementos", "Deletar item", "Desconto", "Observação"})) << "sorted by the map";
 }
 
 TEST_F(PdvResumoPageTest, TheLineMenuGivesANoteAndDeletesALine) {
@@ -116,6 +116,41 @@ TEST_F(PdvResumoPageTest, TheLineMenuGivesANoteAndDeletesALine) {
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_TRUE(c.venda()->itens().first()->cancelado()) << "nobody logged in may cancel";
     EXPECT_EQ(c.venda()->itens().size(), 1);
+}
+
+TEST_F(PdvResumoPageTest, TheLineMenusAddOnsOpenTheDialogOnTheLineAndRefuseAProductWithout) {
+    VendaBancoFixture::inserir(*db(), "prod_complemento",
+                               {{"id_prod_complemento", "extras"}, {"id_prod_subgrupo", "bebidas-sub"}, {"nome", "Extras"},
+                                {"limite_minimo", 0}, {"limite_maximo", 2}, {"data_hora_criado", "2026-01-01T00:00:00.000"}});
+    VendaBancoFixture::inserir(*db(), "prod_complemento_item",
+                               {{"id_prod_complemento_item", "gelo"}, {"id_prod_complemento", "extras"}, {"descricao", "Gelo"},
+                                {"preco", 0.5}, {"data_hora_criado", "2026-01-01T00:00:00.000"}});
+    grupo("doces", "Doces");
+    PdvTelaTest::produto("bala", "Bala de Goma", "doces", 1, {});
+    PdvPage* page = abrirComCaixa();
+    ASSERT_NE(page, nullptr);
+    PdvController& c = *page->controller();
+    ScreenTest::await(c.adicionarProduto(produto(page, "Suco de Uva 1L")));
+    ScreenTest::await(c.adicionarProduto(produto(page, "Bala de Goma")));
+    PdvResumoPage* r = resumo(page);
+
+    ScreenTest::whenShown(QStringLiteral("Complemento Extras / Gelo"), [](QWidget* gelo) {
+        ScreenTest::click(gelo);
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_resumo_complementos_linha"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn confirmar")));
+    });
+    escolher(r, 1, QStringLiteral("Complementos"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return c.venda()->itens().first()->complementoItens().size() == 1; }));
+    EXPECT_DOUBLE_EQ(c.venda()->itens().first()->valorTotalLiquido(), 9.5);
+
+    QString erro;
+    ScreenTest::whenShown(QStringLiteral("DialogMessage"), [&erro](QWidget* mensagem) {
+        erro = static_cast<QLabel*>(mensagem)->text();
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+    });
+    escolher(r, 2, QStringLiteral("Complementos"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !erro.isEmpty(); }));
+    EXPECT_EQ(erro, "Este produto não possui complementos.");
 }
 
 TEST_F(PdvResumoPageTest, ALineDiscountAboveTheLimitAsksForAnAuthorisation) {
