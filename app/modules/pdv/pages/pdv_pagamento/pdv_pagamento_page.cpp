@@ -29,14 +29,17 @@
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/confirmations/form_confirmation_widget.h"
+#include "app/shared/components/date_time/date_picker_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/popup_menu/default_popup_menu.h"
+#include "app/shared/components/popup_menu/popup_menu_entry.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/components/shortcuts/shortcut_button.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/time/clock.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "app/shared/utils/logger.h"
@@ -74,6 +77,38 @@ ShortcutButton* botaoPagamentoPage(const QString& texto, const QString& chave, Q
     auto* botao = new ShortcutButton(std::move(o), parent);
     botao->setObjectName(chave + QStringLiteral(" shortcut"));
     return botao;
+}
+
+// An entry of the options menu: its label and key on a shortcut button; a click or the key,
+// while the menu is open, picks the entry as a click on its row would.
+DefaultPopupMenuItem entradaMenuComAtalhoPagamento(const QString& texto, Qt::Key tecla, int valor) {
+    DefaultPopupMenuItem entrada = DefaultPopupMenuItem::text(texto, [valor] { return QVariant(valor); });
+    entrada.content = [texto, tecla]() -> QWidget* {
+        auto botao = std::make_shared<QPointer<QWidget>>();
+        ShortcutButton::Options o;
+        o.text = texto;
+        o.activators = {{tecla}};
+        o.onPressed = [botao] {
+            for (QWidget* w = *botao; w; w = w->parentWidget())
+                if (auto* linha = qobject_cast<PopupMenuEntry*>(w)) {
+                    linha->pick();
+                    return;
+                }
+        };
+        o.builder = [texto](const QString& legenda, std::function<void()> pressed) -> QAbstractButton* {
+            auto* b = new QPushButton(legenda);
+            b->setObjectName(QStringLiteral("Menu ") + texto);
+            b->setFlat(true);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; padding: 0; }"));
+            if (pressed) QObject::connect(b, &QPushButton::clicked, b, pressed);
+            return b;
+        };
+        auto* atalho = new ShortcutButton(std::move(o));
+        *botao = atalho;
+        return atalho;
+    };
+    return entrada;
 }
 
 QLabel* rotuloPagamentoPage(const QString& texto, const QString& chave, int tamanho, int peso, QWidget* parent) {
@@ -684,24 +719,47 @@ void PdvPagamentoPage::alterar(std::shared_ptr<VendaFormaPagamentoStore> pagamen
         if (!self) co_return;
         PdvController* c = self->controller_.get();
         const bool cartao = EnumFormaPagamentoExtension::isCartao(pagamento->formaPagamento());
-        if (!cartao) {
+        const bool flutuante = pagamento->isFlutuante();
+        if (!cartao && !flutuante) {
             QCoro::Task<> valor = c->alterarValorPagamentoPdv(pagamento);
             co_await std::move(valor);
             co_return;
         }
-        QList<DefaultPopupMenuItem> entradas{DefaultPopupMenuItem::text(QStringLiteral("Alterar valor"), [] { return QVariant(1); }),
-                                             DefaultPopupMenuItem::text(QStringLiteral("Informações POS"), [] { return QVariant(2); })};
+        QList<DefaultPopupMenuItem> entradas{DefaultPopupMenuItem::text(QStringLiteral("Alterar valor"), [] { return QVariant(1); })};
+        if (flutuante) {
+            entradas << DefaultPopupMenuItem::text(QStringLiteral("Alterar vencimento"), [] { return QVariant(3); });
+            entradas.last().icon = AppIcons::calendar(20, AppTheme::muted());
+        } else {
+            entradas << DefaultPopupMenuItem::text(QStringLiteral("Informações POS"), [] { return QVariant(2); });
+        }
         QCoro::Task<std::optional<QVariant>> menu = showPopupMenu(self, entradas, posicao);
         const std::optional<QVariant> escolha = co_await std::move(menu);
         if (!self || !escolha) co_return;
         if (escolha->toInt() == 1) {
             QCoro::Task<> valor = c->alterarValorPagamentoPdv(pagamento);
             co_await std::move(valor);
+        } else if (escolha->toInt() == 3) {
+            QCoro::Task<> vencimento = self->alterarVencimento(pagamento);
+            co_await std::move(vencimento);
         } else {
             QCoro::Task<> pos = c->alterarInformacoesPosPdv(pagamento);
             co_await std::move(pos);
         }
     });
+}
+
+QCoro::Task<> PdvPagamentoPage::alterarVencimento(std::shared_ptr<VendaFormaPagamentoStore> pagamento) {
+    DatePickerOptions opcoes;
+    opcoes.currentDate = Clock::current().now().date();
+    opcoes.initialDate = pagamento->vencimento().isValid() ? pagamento->vencimento().date() : opcoes.currentDate;
+    opcoes.firstDate = QDate(1900, 1, 1);
+    opcoes.lastDate = QDate(2100, 1, 1);
+    QCoro::Task<std::optional<QDate>> escolha = DatePickerDialog::show(this, opcoes);
+    const std::optional<QDate> dia = co_await std::move(escolha);
+    if (!dia) co_return;
+    // The day changes; the time of day the due date had stays.
+    const QTime hora = pagamento->vencimento().isValid() ? pagamento->vencimento().time() : QTime(0, 0);
+    pagamento->setVencimento(QDateTime(*dia, hora));
 }
 
 void PdvPagamentoPage::salvarOuFinalizar(bool finalizar) {
@@ -884,11 +942,11 @@ void PdvPagamentoPage::abrirMenuOpcoes() {
         if (!self) co_return;
         QList<DefaultPopupMenuItem> entradas;
         if (self->controller_->podeRatearConta())
-            entradas << DefaultPopupMenuItem::text(QStringLiteral("Ratear conta (F3)"), [] { return QVariant(3); });
+            entradas << entradaMenuComAtalhoPagamento(QStringLiteral("Ratear conta"), Qt::Key_F3, 3);
         if (!self->venda_->itensNaoCancelados().isEmpty())
-            entradas << DefaultPopupMenuItem::text(QStringLiteral("Desconto na venda (F6)"), [] { return QVariant(6); });
+            entradas << entradaMenuComAtalhoPagamento(QStringLiteral("Desconto na venda"), Qt::Key_F6, 6);
         if (self->podeDividirConta())
-            entradas << DefaultPopupMenuItem::text(QStringLiteral("Dividir conta (F8)"), [] { return QVariant(8); });
+            entradas << entradaMenuComAtalhoPagamento(QStringLiteral("Dividir conta"), Qt::Key_F8, 8);
         const QPoint canto = self->window()->mapToGlobal(QPoint(self->window()->width(), 0));
         std::optional<QVariant> escolha;
         try {

@@ -83,6 +83,8 @@ private:
     DividirContaAcoes acoesDivisao();
     void remover(std::shared_ptr<VendaFormaPagamentoStore> pagamento);
     void alterar(std::shared_ptr<VendaFormaPagamentoStore> pagamento, QPoint posicao);
+    // "Alterar vencimento": the calendar on the due date (today without one).
+    QCoro::Task<> alterarVencimento(std::shared_ptr<VendaFormaPagamentoStore> pagamento);
     void salvarOuFinalizar(bool finalizar);
     void desconto();
     void ratearConta();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QLabel>
 
 #include "app/modules/pdv/components/botoes_forma_pagamento_widget.h"
@@ -8,6 +9,7 @@
 #include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
+#include "app/shared/components/popup_menu/popup_menu_entry.h"
 
 namespace pdv_pagamento_page_test {
 
@@ -210,6 +212,68 @@ TEST_F(PdvPagamentoPageTest, TheFingerprintIsComputedOnceWhileTheSaleDoesNotChan
     EXPECT_NE(impressao.atual(), h);
     EXPECT_EQ(impressao.calculos(), antes + 1);
     EXPECT_EQ(impressao.atual(), controller->venda()->generateHash());
+}
+
+TEST_F(PdvPagamentoPageTest, ACustomerCreditPaymentsMenuChangesItsDueDayKeepingItsTimeOfDay) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    ScreenTest::await(controller->adicionarPagamentoPdv(EnumFormaPagamento::crediario));
+    ScreenTest::settle(2000);
+    ASSERT_EQ(resumo(), "Crediário 9.00");
+    const auto crediario = controller->venda()->pagamento()->formasPagamentos().first();
+    const QDateTime antes = crediario->vencimento();
+    ASSERT_TRUE(antes.isValid());
+
+    QStringList entradas;
+    ScreenTest::whenShown(QStringLiteral("PopupMenuShortcutListener"), [&entradas](QWidget* listener) {
+        PopupMenuEntry* vencimento = nullptr;
+        for (PopupMenuEntry* e : listener->window()->findChildren<PopupMenuEntry*>())
+            for (QLabel* l : e->findChildren<QLabel*>()) {
+                if (l->text().isEmpty()) continue;
+                entradas << l->text();
+                if (l->text() == "Alterar vencimento") vencimento = e;
+            }
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_menu_crediario"));
+        if (vencimento) ScreenTest::click(vencimento);
+    });
+    QDate mostrado;
+    ScreenTest::whenShown(QStringLiteral("Calendario"), [&mostrado](QWidget* widget) {
+        auto* calendario = static_cast<QCalendarWidget*>(widget);
+        mostrado = calendario->selectedDate();
+        calendario->setSelectedDate(QDate(2026, 3, 15));
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_vencimento"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("btn ok data")));
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Pagamento 0")));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return crediario->vencimento().date() == QDate(2026, 3, 15); }));
+    entradas.sort();
+    EXPECT_EQ(entradas, (QStringList{"Alterar valor", "Alterar vencimento"}));
+    EXPECT_EQ(mostrado, antes.date()) << "the calendar opens on the due date";
+    EXPECT_EQ(crediario->vencimento().time(), antes.time());
+}
+
+TEST_F(PdvPagamentoPageTest, TheOptionsMenuShowsEachEntrysKeyAndTheKeyPicksItWhileTheMenuIsOpen) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    QStringList legendas;
+    ScreenTest::whenShown(QStringLiteral("PopupMenuShortcutListener"), [&legendas](QWidget* listener) {
+        for (QAbstractButton* b : listener->findChildren<QAbstractButton*>())
+            if (b->objectName().startsWith("Menu ")) legendas << b->text();
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_menu_opcoes"));
+        ScreenTest::press(listener, Qt::Key_F6);
+    });
+    bool descontoAberto = false;
+    ScreenTest::whenShown(QStringLiteral("DescontoDialog"), [&descontoAberto](QWidget*) {
+        descontoAberto = true;
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    });
+    tecla(page, Qt::Key_F12);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return descontoAberto; }));
+    legendas.sort();
+    EXPECT_EQ(legendas, (QStringList{"F6 - Desconto na venda"})) << "a counter sale of one line has nothing to split";
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("PopupMenu")), nullptr) << "the key closed the menu";
 }
 
 }  // namespace pdv_pagamento_page_test
