@@ -7,6 +7,7 @@
 namespace ContractJson {
 
 namespace {
+thread_local bool contratosSemIdentidade = false;
 std::string utf8(const QString& value) { return value.toUtf8().toStdString(); }
 QString deUtf8(const std::string& value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); }
 }  // namespace
@@ -25,11 +26,17 @@ Json dataHoraComoEsta(const QDateTime& value) {
     return value.isValid() ? Json(utf8(value.toString(Qt::ISODateWithMs))) : Json();
 }
 
+SemIdentidade::SemIdentidade() : anterior_(contratosSemIdentidade) { contratosSemIdentidade = true; }
+
+SemIdentidade::~SemIdentidade() { contratosSemIdentidade = anterior_; }
+
 void escreverBase(Json& json, const std::optional<BaseDtoFields>& base, bool criadoAgoraQuandoAusente) {
-    json["id"] = base ? texto(base->id) : Json();
-    QDateTime criado = base ? base->dataHoraCriado : QDateTime();
-    if (!criado.isValid() && criadoAgoraQuandoAusente) criado = Clock::current().now();
-    json["dataHoraCriado"] = dataHora(criado);
+    if (!contratosSemIdentidade) {
+        json["id"] = base ? texto(base->id) : Json();
+        QDateTime criado = base ? base->dataHoraCriado : QDateTime();
+        if (!criado.isValid() && criadoAgoraQuandoAusente) criado = Clock::current().now();
+        json["dataHoraCriado"] = dataHora(criado);
+    }
     json["dataHoraDeletado"] = base ? dataHora(base->dataHoraDeletado) : Json();
 }
 

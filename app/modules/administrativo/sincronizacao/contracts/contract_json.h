@@ -24,9 +24,24 @@ Json dataHora(const QDateTime& value);
 Json dataHoraComoEsta(const QDateTime& value);
 
 // "id", "dataHoraCriado", "dataHoraDeletado", then "idDispositivo". The sale's contracts
-// write the clock's current time as creation time when the record has none.
+// write the clock's current time as creation time when the record has none. While a
+// `SemIdentidade` lives on the thread, only "dataHoraDeletado" is written.
 void escreverBase(Json& json, const std::optional<BaseDtoFields>& base, bool criadoAgoraQuandoAusente);
 void escreverIdDispositivo(Json& json, const QString& idDispositivo);
+
+// While one lives on this thread, the contracts leave out every record's id and creation
+// time: what differs between two copies of the same content. A fingerprint of the content
+// then neither converts nor removes them.
+class SemIdentidade {
+public:
+    SemIdentidade();
+    ~SemIdentidade();
+    SemIdentidade(const SemIdentidade&) = delete;
+    SemIdentidade& operator=(const SemIdentidade&) = delete;
+
+private:
+    bool anterior_;
+};
 
 // A reader of one contract's object; its failures name the contract and the key.
 class Leitor {

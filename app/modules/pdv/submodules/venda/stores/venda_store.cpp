@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_contract.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/stores/preco_utils.h"
@@ -25,18 +26,6 @@ double arredondaEm2(double value) { return DoubleExtension::toRound(value, 2); }
 // A new identity that keeps the deletion time of the one it replaces.
 BaseStoreFields novaBase(const BaseStoreFields& antiga) {
     return BaseStoreFields(QString(), QDateTime(), antiga.dataHoraDeletado, QDateTime());
-}
-
-// Ids and creation times differ between copies of the same content: the fingerprint leaves
-// them out at every level.
-void normalizar(nlohmann::ordered_json& json) {
-    if (json.is_object()) {
-        json.erase("id");
-        json.erase("dataHoraCriado");
-        for (auto& [chave, valor] : json.items()) normalizar(valor);
-    } else if (json.is_array()) {
-        for (auto& elemento : json) normalizar(elemento);
-    }
 }
 
 QString titulo(const VendaStore& venda, const QString& comanda) {
@@ -484,9 +473,10 @@ VendaDto VendaStore::toDto() const {
 }
 
 QString VendaStore::generateHash() const {
-    nlohmann::ordered_json json = VendaContract(toDto(), idDispositivo_).toJson();
-    normalizar(json);
-    const std::string texto = json.dump();
+    // Ids and creation times differ between copies of the same content: the contract leaves
+    // them out at every level.
+    const ContractJson::SemIdentidade semIdentidade;
+    const std::string texto = VendaContract(toDto(), idDispositivo_).toJson().dump();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int tamanho = 0;
     EVP_Digest(texto.data(), texto.size(), digest, &tamanho, EVP_sha512(), nullptr);
