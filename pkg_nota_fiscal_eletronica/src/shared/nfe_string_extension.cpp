@@ -5,7 +5,10 @@
 #include "pkg_utils/extensions/string_extension.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace nfe_string_extension_impl {
@@ -82,13 +85,52 @@ QString replaceCaracteresInvalidos(const QString& text) {
 
 } // namespace StringExtension
 
-namespace DoubleExtension {
+namespace nfe_string_extension_impl {
 
-QString toNFe(double value, int decimals) {
-    if (!std::isfinite(value))
-        throw RangeException(QStringLiteral("Valor numérico inválido para o documento fiscal."));
-    // Every finite double has at most 1074 binary fraction digits, so this many decimals
-    // print its exact value (glibc prints exactly); the rounding then is decimal.
+// The exact decimal digits of |value| through `decimals`, rounded half away from zero, from
+// the whole-number arithmetic of its binary value: |value| = m * 2^e, so |value| * 10^decimals
+// is m * 10^decimals * 2^e, whose whole part and remainder a 128-bit integer holds exactly
+// for every amount a document carries. Answers nothing outside that range.
+std::optional<std::string> exactDigitsFast(double value, int decimals) {
+    if (decimals < 0 || decimals > 15)
+        return std::nullopt;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    if (fraction == 0)
+        return std::string(decimals > 0 ? "0." + std::string(size_t(decimals), '0') : "0");
+    exponent -= 53;
+    // Up to 2^63: m * 10^15 * 2^10 stays below 2^128.
+    if (exponent > 10 || exponent < -120)
+        return std::nullopt;
+    using Wide = unsigned __int128;
+    Wide scaled = Wide(std::uint64_t(std::ldexp(fraction, 53)));
+    for (int i = 0; i < decimals; ++i)
+        scaled *= 10;
+    Wide whole = 0;
+    if (exponent >= 0) {
+        whole = scaled << exponent;
+    } else {
+        const int shift = -exponent;
+        whole = scaled >> shift;
+        const Wide half = Wide(1) << (shift - 1);
+        if ((scaled & ((Wide(1) << shift) - 1)) >= half)
+            ++whole;
+    }
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), char('0' + int(whole % 10)));
+        whole /= 10;
+    } while (whole != 0);
+    if (digits.size() <= size_t(decimals))
+        digits.insert(digits.begin(), size_t(decimals) + 1 - digits.size(), '0');
+    if (decimals > 0)
+        digits.insert(digits.end() - decimals, '.');
+    return digits;
+}
+
+// The same from glibc's exact printing: every finite double has at most 1074 binary fraction
+// digits, so this many decimals print its exact value; the rounding then is decimal.
+std::string exactDigitsPrinted(double value, int decimals) {
     constexpr int kExactDigits = 1100;
     std::vector<char> buffer(kExactDigits + 330);
     const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", kExactDigits,
@@ -114,6 +156,20 @@ QString toNFe(double value, int decimals) {
         if (i < 0)
             digits.insert(digits.begin(), '1');
     }
+    return digits;
+}
+
+} // namespace nfe_string_extension_impl
+
+namespace DoubleExtension {
+
+QString toNFe(double value, int decimals) {
+    if (!std::isfinite(value))
+        throw RangeException(QStringLiteral("Valor numérico inválido para o documento fiscal."));
+    // Printing a thousand decimals for every amount was most of a long document's build.
+    std::optional<std::string> fast = nfe_string_extension_impl::exactDigitsFast(value, decimals);
+    const std::string digits =
+        fast ? std::move(*fast) : nfe_string_extension_impl::exactDigitsPrinted(value, decimals);
     const bool isZero = digits.find_first_not_of("0.") == std::string::npos;
     return QString::fromLatin1((value < 0 && !isZero) ? "-" + digits : digits);
 }

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
+
 namespace {
 
 struct RuleCase {
@@ -121,11 +126,54 @@ TEST(NFeNumberTest, RoundsTheExactBinaryValueHalfAwayFromZero) {
         {99.995, 2, "100.00"},   {99.999, 2, "100.00"},    {0.5, 0, "1"},
         {2.5, 0, "3"},           {1.23455, 4, "1.2346"},   {1.00005, 4, "1.0001"},
         {-0.001, 2, "0.00"},     {1234567.891, 2, "1234567.89"}, {0, 4, "0.0000"},
-        {1e-300, 2, "0.00"},     {0.1 + 0.2, 2, "0.30"},
+        {1e-300, 2, "0.00"},     {0.1 + 0.2, 2, "0.30"},      {1e20, 2, "100000000000000000000.00"},
+        {9007199254740993.0, 0, "9007199254740992"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DoubleExtension::toNFe(c.value, c.decimals), QLatin1String(c.expected))
             << c.value << " with " << c.decimals;
+}
+
+// The rule stated plainly: print the exact binary value with more decimals than any double
+// has, then round that text half away from zero.
+std::string exactRounded(double value, int decimals) {
+    std::vector<char> buffer(1500);
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.1100f", std::fabs(value));
+    std::string digits(buffer.data(), size_t(length));
+    const size_t point = digits.find('.');
+    const bool up = digits[point + 1 + size_t(decimals)] >= '5';
+    digits.resize(decimals == 0 ? point : point + 1 + size_t(decimals));
+    for (int i = int(digits.size()) - 1; up && i >= -1; --i) {
+        if (i < 0) {
+            digits.insert(digits.begin(), '1');
+            break;
+        }
+        if (digits[size_t(i)] == '.')
+            continue;
+        if (digits[size_t(i)] != '9') {
+            ++digits[size_t(i)];
+            break;
+        }
+        digits[size_t(i)] = '0';
+    }
+    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    return (value < 0 && !zero) ? "-" + digits : digits;
+}
+
+TEST(NFeNumberTest, RandomAmountsOfEveryMagnitudeFollowTheExactRule) {
+    std::mt19937_64 random(42);
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = int(random() % 11);
+        const double magnitude = std::pow(10.0, double(int(random() % 22)) - 7);
+        double value = double(random() % 1000000007) / 1000000007.0 * magnitude;
+        // Halves and cents as sales make them, where the rounding is decided.
+        if (i % 3 == 0)
+            value = double(std::int64_t(random() % 2000000)) / 200.0;
+        if (i % 2)
+            value = -value;
+        ASSERT_EQ(DoubleExtension::toNFe(value, decimals).toStdString(), exactRounded(value, decimals))
+            << std::hexfloat << value << " with " << decimals;
+    }
 }
 
 } // namespace
