@@ -12,21 +12,21 @@ namespace {
 
 // Sorted by the folded description, which the search index then takes as it is instead of
 // folding every description a second time.
-std::pair<QList<ProdutoPdv>, QStringList> ordenadosPorDescricao(QList<ProdutoDto> lidos) {
+std::pair<QList<ProdutoPdv>, QStringList> ordenadosPorDescricao(QList<ProdutoPdv> lidos) {
     struct Chave {
         QString dobrada;
         qsizetype posicao;
     };
     std::vector<Chave> chaves;
     chaves.reserve(lidos.size());
-    for (qsizetype i = 0; i < lidos.size(); ++i) chaves.push_back({BuscaPorPalavras::normalizado(lidos[i].descricao), i});
+    for (qsizetype i = 0; i < lidos.size(); ++i) chaves.push_back({BuscaPorPalavras::normalizado(lidos[i]->descricao), i});
     std::stable_sort(chaves.begin(), chaves.end(), [](const Chave& a, const Chave& b) { return a.dobrada < b.dobrada; });
     QList<ProdutoPdv> produtos;
     QStringList dobradas;
     produtos.reserve(lidos.size());
     dobradas.reserve(lidos.size());
     for (Chave& chave : chaves) {
-        produtos << std::make_shared<ProdutoDto>(std::move(lidos[chave.posicao]));
+        produtos << std::move(lidos[chave.posicao]);
         dobradas << std::move(chave.dobrada);
     }
     return {std::move(produtos), std::move(dobradas)};

@@ -889,7 +889,8 @@ int ProdutoRepositoryLocal::getCountProdutosOrcamentoDorvak() const {
 
 // The columns of the full read the counter's list is made of, under the same names, so the
 // full read's reader fills them and leaves the rest empty.
-QList<ProdutoDto> ProdutoRepositoryLocal::getResumidos(const QString& where, const QVariantList& whereArgs) const {
+QList<std::shared_ptr<ProdutoDto>> ProdutoRepositoryLocal::getResumidos(const QString& where,
+                                                                 const QVariantList& whereArgs) const {
     QString sql = QStringLiteral(R"sql(SELECT produto.id_produto, produto.descricao, produto.preco_custo,
     produto.outros_custos, produto.margem, produto.preco_venda, produto.qtd_estoque,
     produto.tipo_produto_composicao, produto.limite_sabores, produto.forma_calculo_multissabor,
@@ -922,15 +923,18 @@ WHERE produto.data_hora_deletado IS NULL)sql");
     if (!where.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + where + QLatin1Char(')');
 
     auto db = database();
-    std::deque<ProdutoDto> lidos;
+    // Each record is made where the caller keeps it: a list of records copied into shared
+    // ones held every product of a large catalogue twice over.
+    QList<std::shared_ptr<ProdutoDto>> produtos;
     QHash<QString, ProdutoDto*> porId;
     std::optional<ColunasProduto> colunas;
     Relacionados relacionados;
     db->forEachRow(sql, whereArgs, [&](const SqlRowCursor& row) {
         if (!colunas) colunas.emplace(row);
-        ProdutoDto& produto = lidos.emplace_back();
-        lerProduto(row, *colunas, relacionados, produto);
-        porId.insert(produto.base->id, &produto);
+        auto produto = std::make_shared<ProdutoDto>();
+        lerProduto(row, *colunas, relacionados, *produto);
+        porId.insert(produto->base->id, produto.get());
+        produtos.append(std::move(produto));
     });
     // The barcodes in one statement of their own, instead of a JSON list built per product.
     db->forEachRow(QStringLiteral("SELECT id_prod_cod_barras, codigo_barra, id_produto FROM prod_cod_barras "
@@ -944,9 +948,6 @@ WHERE produto.data_hora_deletado IS NULL)sql");
                        codigo.codigoBarra = row.text(1);
                        codigo.idProduto = produto->base->id;
                    });
-    QList<ProdutoDto> produtos;
-    produtos.reserve(qsizetype(lidos.size()));
-    for (ProdutoDto& produto : lidos) produtos.emplaceBack(std::move(produto));
     return produtos;
 }
 

@@ -62,7 +62,8 @@ public:
     // point and live barcodes (their ids and codes). Times, fiscal data, platform prices and
     // the registration screen's texts are left empty: whoever needs them reads the product by
     // id. `where` (SQL written in code) narrows them.
-    QList<ProdutoDto> getResumidos(const QString& where = QString(), const QVariantList& whereArgs = {}) const;
+    QList<std::shared_ptr<ProdutoDto>> getResumidos(const QString& where = QString(),
+                                                    const QVariantList& whereArgs = {}) const;
     // The live products as the tax-data service takes them; `where` (SQL written in code)
     // narrows them.
     QList<ProdutoDorvakDto> getProdutosDorvak(const QString& where = QString(), const QVariantList& whereArgs = {}) const;

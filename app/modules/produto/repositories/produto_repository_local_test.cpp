@@ -656,9 +656,10 @@ TEST_F(ProdutoRepositoryTest, TheCountersReadMatchesTheFullReadOnTheFieldsItCarr
 
     QHash<QString, ProdutoDto> completos;
     for (const ProdutoDto& p : repository.getFull()) completos.insert(p.base->id, p);
-    const QList<ProdutoDto> resumidos = repository.getResumidos();
+    const QList<std::shared_ptr<ProdutoDto>> resumidos = repository.getResumidos();
     QStringList ids;
-    for (const ProdutoDto& r : resumidos) {
+    for (const std::shared_ptr<ProdutoDto>& lido : resumidos) {
+        const ProdutoDto& r = *lido;
         ids << r.base->id;
         SCOPED_TRACE(r.descricao.toStdString());
         const ProdutoDto& c = completos.value(r.base->id);
@@ -697,9 +698,9 @@ TEST_F(ProdutoRepositoryTest, TheCountersReadMatchesTheFullReadOnTheFieldsItCarr
     QStringList esperados{idPizza, idAgua};
     esperados.sort();
     EXPECT_EQ(ids, esperados);
-    const QList<ProdutoDto> caros = repository.getResumidos("preco_venda > ?", {5});
+    const QList<std::shared_ptr<ProdutoDto>> caros = repository.getResumidos("preco_venda > ?", {5});
     ASSERT_EQ(caros.size(), 1);
-    EXPECT_EQ(caros.first().base->id, idPizza);
+    EXPECT_EQ(caros.first()->base->id, idPizza);
 }
 
 }  // namespace produto_repository_test

@@ -90,7 +90,7 @@ QList<ProdutoDto> ProdutoService::getProdutosAutoatendimento(bool apenasComEstoq
     return getAllWhere(where, arguments);
 }
 
-QList<ProdutoDto> ProdutoService::getProdutosPdv(bool apenasComEstoque, bool autoatendimento) const {
+QList<std::shared_ptr<ProdutoDto>> ProdutoService::getProdutosPdv(bool apenasComEstoque, bool autoatendimento) const {
     const auto [where, arguments] = filtroProdutosPdv(apenasComEstoque, autoatendimento);
     return repository().getResumidos(where, arguments);
 }

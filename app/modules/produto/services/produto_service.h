@@ -26,7 +26,7 @@ public:
     QHash<QString, double> getQtdEstoqueProdutos(bool apenasComEstoque, bool autoatendimento) const;
     // The sales counter's products, restricted as the lists above (kiosk products, with stock),
     // as ProdutoRepositoryLocal::getResumidos reads them.
-    QList<ProdutoDto> getProdutosPdv(bool apenasComEstoque, bool autoatendimento) const;
+    QList<std::shared_ptr<ProdutoDto>> getProdutosPdv(bool apenasComEstoque, bool autoatendimento) const;
     QList<ProdutoDto> getProdutosBalancaEtiquetadora() const;
     QList<ProdutoDto> getProdutosVendidoCatalogo() const;
     QList<ProdutoDto> getProdutosNaoVendidoCatalogo() const;
