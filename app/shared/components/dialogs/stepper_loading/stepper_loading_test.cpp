@@ -170,11 +170,14 @@ TEST_F(StepperLoadingDialogTest, EnterClosesTheDialogOnlyOnceTheRunHasStopped) {
             ASSERT_TRUE(ScreenTest::waitFor([&s, falha] {
                 return falha ? s.steps[1]->statusError() : s.steps[1]->statusSuccess();
             }));
+            // The close button is enabled as soon as the step has stopped, a moment before the
+            // run's worker has ended; Enter is honoured only after that, so press until it is.
             ASSERT_TRUE(ScreenTest::waitFor([] {
                 QAbstractButton* ok = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
-                return ok && ok->isEnabled();
+                if (!ok || !ok->isEnabled()) return false;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                return ScreenTest::find(QStringLiteral("StepperLoadingDialog")) == nullptr;
             }));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         ScreenTest::await(StepperLoadingDialog::show(page(), s.steps, std::nullopt, false));
         EXPECT_TRUE(abertoDuranteOPasso);
