@@ -26,6 +26,16 @@ Json dataHoraComoEsta(const QDateTime& value) {
     return value.isValid() ? Json(utf8(value.toString(Qt::ISODateWithMs))) : Json();
 }
 
+Json objeto(std::size_t campos) {
+    Json json = Json::object();
+    json.get_ref<Json::object_t&>().reserve(campos);
+    return json;
+}
+
+void anexar(Json& objeto, const char* chave, Json valor) {
+    static_cast<Json::object_t::Container&>(objeto.get_ref<Json::object_t&>()).emplace_back(chave, std::move(valor));
+}
+
 SemIdentidade::SemIdentidade() : anterior_(contratosSemIdentidade) { contratosSemIdentidade = true; }
 
 SemIdentidade::~SemIdentidade() { contratosSemIdentidade = anterior_; }

@@ -23,6 +23,12 @@ Json dataHora(const QDateTime& value);
 // As the time is held (a UTC time keeps its "Z"), without converting it.
 Json dataHoraComoEsta(const QDateTime& value);
 
+// A new object with room for `campos` keys, so that it is not moved while it grows.
+Json objeto(std::size_t campos);
+// Writes at the object's end a key it does not hold yet, without searching for it first: an
+// object of many keys is otherwise searched once per key written. Never for a key already there.
+void anexar(Json& objeto, const char* chave, Json valor);
+
 // "id", "dataHoraCriado", "dataHoraDeletado", then "idDispositivo". The sale's contracts
 // write the clock's current time as creation time when the record has none. While a
 // `SemIdentidade` lives on the thread, only "dataHoraDeletado" is written.

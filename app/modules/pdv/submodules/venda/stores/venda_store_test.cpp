@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <functional>
 
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
@@ -129,6 +130,32 @@ TEST(VendaStoreTest, FingerprintIgnoresIdsAndCreationTimesButNotQuantities) {
     EXPECT_EQ(a->generateHash().size(), 128);
     b->itens().first()->setQtd(3);
     EXPECT_NE(a->generateHash(), b->generateHash());
+}
+
+TEST(VendaStoreTest, FingerprintTellsEveryKindOfChangeApart) {
+    ManualClock clock(kCriado);
+    struct Caso {
+        const char* nome;
+        std::function<void(VendaStore&)> mudar;
+    };
+    const Caso casos[] = {
+        {"a line's note", [](VendaStore& v) { v.itens().first()->setObservacao(QStringLiteral("sem gelo")); }},
+        {"a note that differs by a quote", [](VendaStore& v) { v.itens().first()->setObservacao(QStringLiteral("a\"b")); }},
+        {"a line cancelled", [](VendaStore& v) { v.itens().first()->setCancelado(true); }},
+        {"a line's discount", [](VendaStore& v) { v.itens().first()->setDescontoPercentual(0.001); }},
+        {"the sale's note", [](VendaStore& v) { v.setObservacao(QStringLiteral("mesa 4")); }},
+        {"the sale's discount", [](VendaStore& v) { v.setDescontoPercentual(5); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        VendaStore antes(VendaStore::Campos{.itens = {linha(10, 2, QStringLiteral("x")), linha(3, 1, QStringLiteral("y"))}});
+        VendaStore depois(VendaStore::Campos{.itens = {linha(10, 2, QStringLiteral("x")), linha(3, 1, QStringLiteral("y"))}});
+        depois.itens().first()->setObservacao(QStringLiteral("a\\\"b"));
+        antes.itens().first()->setObservacao(QStringLiteral("a\\\"b"));
+        ASSERT_EQ(antes.generateHash(), depois.generateHash());
+        caso.mudar(depois);
+        EXPECT_NE(antes.generateHash(), depois.generateHash());
+    }
 }
 
 TEST(VendaStoreTest, TheReferenceFingerprintIsTakenHalfASecondAfterConstruction) {

@@ -8,52 +8,52 @@
 nlohmann::ordered_json VendaItemContract::toJson() const {
     using namespace ContractJson;
     const VendaItemDto& d = *record_;
-    Json json = Json::object();
+    Json json = objeto(48);
     escreverBase(json, d.base, true);
     escreverIdDispositivo(json, idDispositivo_);
-    json["descricao"] = texto(d.descricao);
-    json["unidade"] = texto(d.unidade);
-    json["casasDecimaisUnidade"] = d.casasDecimaisUnidade;
-    json["precoCustoUnitario"] = numero(d.precoCustoUnitario);
-    json["outrosCustosUnitario"] = numero(d.outrosCustosUnitario);
-    json["margem"] = numero(d.margem);
-    json["valorUnitario"] = d.valorUnitario;
-    json["qtd"] = d.qtd;
-    json["valorTotalBruto"] = d.valorTotalBruto;
-    json["descontoPercentual"] = d.descontoPercentual;
-    json["descontoReais"] = d.descontoReais;
-    json["informadoDescontoPercentualOuReais"] = d.informadoDescontoPercentualOuReais;
-    json["valorTotalLiquido"] = d.valorTotalLiquido;
-    json["descontoReaisOperacao"] = numero(d.descontoReaisOperacao);
-    json["valorTotalOperacao"] = d.valorTotalOperacao;
-    json["cancelado"] = d.cancelado;
-    json["idVenda"] = texto(d.idVenda);
-    json["idVendaItemComposicao"] = texto(d.idVendaItemComposicao);
-    json["idProduto"] = texto(d.idProduto);
-    json["taxaEntregaReaisOperacao"] = numero(d.taxaEntregaReaisOperacao);
-    json["taxaServicoReaisOperacao"] = numero(d.taxaServicoReaisOperacao);
+    anexar(json, "descricao", texto(d.descricao));
+    anexar(json, "unidade", texto(d.unidade));
+    anexar(json, "casasDecimaisUnidade", d.casasDecimaisUnidade);
+    anexar(json, "precoCustoUnitario", numero(d.precoCustoUnitario));
+    anexar(json, "outrosCustosUnitario", numero(d.outrosCustosUnitario));
+    anexar(json, "margem", numero(d.margem));
+    anexar(json, "valorUnitario", d.valorUnitario);
+    anexar(json, "qtd", d.qtd);
+    anexar(json, "valorTotalBruto", d.valorTotalBruto);
+    anexar(json, "descontoPercentual", d.descontoPercentual);
+    anexar(json, "descontoReais", d.descontoReais);
+    anexar(json, "informadoDescontoPercentualOuReais", d.informadoDescontoPercentualOuReais);
+    anexar(json, "valorTotalLiquido", d.valorTotalLiquido);
+    anexar(json, "descontoReaisOperacao", numero(d.descontoReaisOperacao));
+    anexar(json, "valorTotalOperacao", d.valorTotalOperacao);
+    anexar(json, "cancelado", d.cancelado);
+    anexar(json, "idVenda", texto(d.idVenda));
+    anexar(json, "idVendaItemComposicao", texto(d.idVendaItemComposicao));
+    anexar(json, "idProduto", texto(d.idProduto));
+    anexar(json, "taxaEntregaReaisOperacao", numero(d.taxaEntregaReaisOperacao));
+    anexar(json, "taxaServicoReaisOperacao", numero(d.taxaServicoReaisOperacao));
     Json complementos = Json::array();
     for (const auto& complemento : d.vendaItemComplementoItems)
         complementos.push_back(VendaItemComplementoItemContract(complemento, idDispositivo_).toJson());
-    json["vendaItemComplementoItems"] = std::move(complementos);
-    json["observacao"] = texto(d.observacao);
-    json["comissaoPercentual"] = d.comissaoPercentual;
-    json["comissaoReais"] = d.comissaoReais;
-    json["idOperador"] = d.operador ? texto(d.operador->idOperador) : Json(nullptr);
-    json["vendaItemTransferencia"] = d.vendaItemTransferencia
-                                         ? VendaItemTransferenciaContract(*d.vendaItemTransferencia, idDispositivo_).toJson()
-                                         : Json(nullptr);
-    json["valorTotalComplementos"] = numero(d.valorTotalComplementos);
-    json["idPedidoMenuDigital"] = texto(d.idPedidoMenuDigital);
-    json["codigoPedidoMenuDigital"] = texto(d.codigoPedidoMenuDigital);
-    json["idPontoImpressaoConfig"] = texto(d.idPontoImpressaoConfig);
-    json["codigoPedido"] = texto(d.codigoPedido);
-    json["dataHoraFinalizadoPreparoKds"] = dataHora(d.dataHoraFinalizadoPreparoKds);
-    json["statusProducaoKds"] = d.statusProducaoKds ? Json(*d.statusProducaoKds) : Json(nullptr);
+    anexar(json, "vendaItemComplementoItems", std::move(complementos));
+    anexar(json, "observacao", texto(d.observacao));
+    anexar(json, "comissaoPercentual", d.comissaoPercentual);
+    anexar(json, "comissaoReais", d.comissaoReais);
+    anexar(json, "idOperador", d.operador ? texto(d.operador->idOperador) : Json(nullptr));
+    anexar(json, "vendaItemTransferencia",
+           d.vendaItemTransferencia ? VendaItemTransferenciaContract(*d.vendaItemTransferencia, idDispositivo_).toJson()
+                                    : Json(nullptr));
+    anexar(json, "valorTotalComplementos", numero(d.valorTotalComplementos));
+    anexar(json, "idPedidoMenuDigital", texto(d.idPedidoMenuDigital));
+    anexar(json, "codigoPedidoMenuDigital", texto(d.codigoPedidoMenuDigital));
+    anexar(json, "idPontoImpressaoConfig", texto(d.idPontoImpressaoConfig));
+    anexar(json, "codigoPedido", texto(d.codigoPedido));
+    anexar(json, "dataHoraFinalizadoPreparoKds", dataHora(d.dataHoraFinalizadoPreparoKds));
+    anexar(json, "statusProducaoKds", d.statusProducaoKds ? Json(*d.statusProducaoKds) : Json(nullptr));
     Json parcelas = Json::array();
     for (const auto& parcela : d.vendaItemPagamentoParcelas)
         parcelas.push_back(VendaItemPagamentoParcelaContract(parcela, idDispositivo_).toJson());
-    json["vendaItemPagamentoParcelas"] = std::move(parcelas);
+    anexar(json, "vendaItemPagamentoParcelas", std::move(parcelas));
     return json;
 }
 

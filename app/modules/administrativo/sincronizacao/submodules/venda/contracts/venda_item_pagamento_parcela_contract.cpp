@@ -4,16 +4,16 @@
 
 nlohmann::ordered_json VendaItemPagamentoParcelaContract::toJson() const {
     using namespace ContractJson;
-    Json json = Json::object();
+    Json json = objeto(12);
     escreverBase(json, record_->base, true);
     escreverIdDispositivo(json, idDispositivo_);
-    json["idVendaItem"] = texto(record_->idVendaItem);
-    json["idVendaItemComposicao"] = texto(record_->idVendaItemComposicao);
-    json["idVendaTaxaServico"] = texto(record_->idVendaTaxaServico);
-    json["idVendaFormaPagamento"] = texto(record_->idVendaFormaPagamento);
-    json["pago"] = record_->pago;
-    json["valor"] = record_->valor;
-    json["quantidade"] = record_->quantidade;
+    anexar(json, "idVendaItem", texto(record_->idVendaItem));
+    anexar(json, "idVendaItemComposicao", texto(record_->idVendaItemComposicao));
+    anexar(json, "idVendaTaxaServico", texto(record_->idVendaTaxaServico));
+    anexar(json, "idVendaFormaPagamento", texto(record_->idVendaFormaPagamento));
+    anexar(json, "pago", record_->pago);
+    anexar(json, "valor", record_->valor);
+    anexar(json, "quantidade", record_->quantidade);
     return json;
 }
 
