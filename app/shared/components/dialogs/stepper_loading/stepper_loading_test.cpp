@@ -174,8 +174,8 @@ TEST_F(StepperLoadingDialogTest, EnterClosesTheDialogOnlyOnceTheRunHasStopped) {
             // run's worker has ended; Enter is honoured only after that, so press until it is.
             ASSERT_TRUE(ScreenTest::waitFor([] {
                 QAbstractButton* ok = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
-                if (!ok || !ok->isEnabled()) return false;
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                if (ok && ok->isEnabled() && QApplication::focusWidget())
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 return ScreenTest::find(QStringLiteral("StepperLoadingDialog")) == nullptr;
             }));
         });
