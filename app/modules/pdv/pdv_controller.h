@@ -50,7 +50,9 @@
 
 class AppController;
 class IOperadorService;
+class IComprovanteService;
 class IVendaService;
+class NotaFiscalService;
 
 using ProdutoPdv = std::shared_ptr<ProdutoDto>;
 
@@ -107,6 +109,9 @@ public:
         std::shared_ptr<ComprovantesCaixaService> comprovantesCaixaService;
         // The operators a table's lines are credited to, read by id (deleted ones too).
         std::shared_ptr<IOperadorService> operadorService{};
+        // Finishing a sale: the receipts printed after it and the fiscal document they show.
+        std::shared_ptr<IComprovanteService> comprovanteService;
+        std::shared_ptr<NotaFiscalService> notaFiscalService;
     };
 
     explicit PdvController(Servicos servicos, QObject* parent = nullptr);
@@ -390,6 +395,32 @@ public:
     // the operator chooses, else the logged-in operator. Refuses a declined choice, changing no
     // line; does nothing with nobody logged in.
     QCoro::Task<> adicionarOperadorNosItens();
+    // --- Finishing a sale and its fiscal-note checks ---------------------------------------
+    // "Confirmar troco" for the sale's change; true only on its "CONFIRMAR".
+    QCoro::Task<bool> showDialogConfirmarTroco();
+    // The kitchen cancellation of `itens` (records of the current sale) and of the cancelled
+    // composed lines they belong to, when a print point and the receipt settings ask for it;
+    // `aoConcluir` runs after it printed.
+    QCoro::Task<> imprimirCancelamentoPedidoAtendimento(QList<VendaItemDto> itens, std::function<void()> aoConcluir);
+    // The customer has no CPF nor CNPJ: "Cliente sem CPF/CNPJ" puts the typed one on it;
+    // false when the operator backed out.
+    QCoro::Task<bool> informarCnpjCpfNotaAntesDeFinalizar();
+    // The CPF/CNPJ for the note: blank clears it, a registered customer's makes that customer
+    // the sale's, any other stays as typed; the company's own is refused.
+    void adicionarCpfCnpjNota(const QString& documento);
+    // Refuses a sale above the CPF limit while the requirement is on.
+    void verificarValorLimiteCpf() const;
+    // Refuses `documento` when it is the company's own CPF/CNPJ.
+    void validarEmitenteEDestinatario(const QString& documento) const;
+    // Above what SEFAZ accepts in an NFC-e without recipient (R$ 10.000,00).
+    bool valorTotalVendaUltrapassaPermitidoSemDestinatariaNotaSefaz() const;
+    // The model the sale's document takes, by its CPF/CNPJ and the fiscal settings.
+    EnumModelo modeloNotaFiscal() const;
+    QCoro::Task<bool> showDialogConfirmarModoHomologacao();
+    QCoro::Task<bool> showDialogConfirmarModoProducao();
+    // Enters the NFC-e offline contingency at `entrada` with `justificativa`, or leaves it for
+    // an invalid `entrada` (keeping the last justification); stored and handed to the shell.
+    void atualizarNfcConfingenciaOffline(const QDateTime& entrada, const QString& justificativa);
 
 signals:
     // The sale's item list should scroll to its new last line.
@@ -466,4 +497,16 @@ private:
     std::optional<UltimaBuscaPorPalavras> ultimaBuscaPorPalavras_;
     AppTimer debounce_;
     QMetaObject::Connection reacaoAlteracaoEstoque_;
+
+    // --- Finishing a sale -----------------------------------------------------------------
+    struct ContextoFinalizacao;
+    // The progress dialog's run of one finishing: true when the sale was saved.
+    QCoro::Task<bool> finalizarNegociacaoStepper(bool finalizar, EnumModelo modelo, bool emitirNotaFiscal, VendaDto registro);
+    QList<std::shared_ptr<StepStore>> passosFinalizacao(const std::shared_ptr<ContextoFinalizacao>& contexto);
+    // Steps 1 to 22 of finishing after the caller's reset guard.
+    QCoro::Task<bool> executarFinalizacao(bool finalizar);
+    // The card or PIX payments of the sale charged before it is saved; false when the
+    // operator stopped it.
+    QCoro::Task<bool> processarTransacoesFinalizacao(QList<std::shared_ptr<VendaFormaPagamentoStore>> pagamentos);
+    void recarregarConfigComprovantes();
 };

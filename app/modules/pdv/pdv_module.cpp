@@ -12,6 +12,8 @@
 #include "app/modules/administrativo/instituicao_financeira/instituicao_financeira_export_module.h"
 #include "app/modules/administrativo/instituicao_financeira/services/instituicao_financeira_service.h"
 #include "app/modules/comprovante/comprovante_export_module.h"
+#include "app/modules/comprovante/services/i_comprovante_service.h"
+#include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/pdv/components/divisao_de_contas/dividir_conta_page.h"
 #include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/pdv/components/operador/adicionar_operador_venda_item_dialog_controller.h"
@@ -106,6 +108,8 @@ std::vector<Binding> PdvModule::binds() const {
             a.modoQuiosqueService = i.get<IModoQuiosqueService>();
             a.comprovantesCaixaService = i.get<ComprovantesCaixaService>();
             a.operadorService = i.get<IOperadorService>();
+            a.comprovanteService = i.get<IComprovanteService>();
+            a.notaFiscalService = i.get<NotaFiscalService>();
             s.pagamentoDialogos = i.get<PdvPagamentoDialogos>();
             s.instituicaoFinanceiraService = i.get<InstituicaoFinanceiraService>();
             return std::make_shared<PdvController>(std::move(s), std::move(a));

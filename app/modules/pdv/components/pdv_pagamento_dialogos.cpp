@@ -6,6 +6,11 @@
 #include "app/modules/pdv/components/credito_ou_debito_dialog.h"
 #include "app/modules/pdv/components/informar_dados_pos_dialog.h"
 #include "app/modules/pdv/components/informar_valor_forma_pagamento_dialog.h"
+#include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_homologacao.h"
+#include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_producao.h"
+#include "app/modules/pdv/components/confirmacao_fiscal/informar_cpf_cnpj_cliente_nota_dialog.h"
+#include "app/modules/pdv/components/confirmacao_fiscal/informar_cpf_cnpj_nota_dialog.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/stepper_finalizar_negociacao_dialog.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 
 QCoro::Task<bool> PdvPagamentoDialogos::informarDadosPos(QList<std::shared_ptr<InstituicaoFinanceiraStore>> instituicoes,
@@ -55,4 +60,54 @@ QCoro::Task<bool> PdvPagamentoDialogos::autorizarRemocaoPagamento(QString mensag
     pedido.tipo = EnumTipoAutenticacao::cancelamentoFormaPagamento;
     QCoro::Task<std::optional<OperadorDto>> autorizacao = SolicitarPermissaoAdminDialog::show(pedido);
     co_return (co_await std::move(autorizacao)).has_value();
+}
+
+QCoro::Task<bool> PdvPagamentoDialogos::confirmarFinalizacao(QString titulo, QString texto, QString botaoConfirmar,
+                                                             QString botaoCancelar) {
+    ConfirmDialogOptions o;
+    o.textConfirmButton = std::move(botaoConfirmar);
+    o.textCancelButton = std::move(botaoCancelar);
+    o.width = 420;
+    QCoro::Task<bool> dialogo = ConfirmDialog::confirm(contexto_, std::move(titulo), std::move(texto), o);
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<bool> PdvPagamentoDialogos::confirmarTroco(QString texto) {
+    ConfirmDialogOptions o;
+    o.showCancelButton = false;
+    o.width = 420;
+    QCoro::Task<bool> dialogo = ConfirmDialog::confirm(contexto_, QStringLiteral("Confirmar troco"), std::move(texto), o);
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<std::optional<DocumentoClienteResponse>> PdvPagamentoDialogos::informarCpfCnpjClienteNota() {
+    QCoro::Task<std::optional<DocumentoClienteResponse>> dialogo = InformarCpfCnpjClienteNotaDialog::show(contexto_);
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<bool> PdvPagamentoDialogos::informarCpfCnpjNota(PdvController* controller, QString botaoConfirmar,
+                                                            QString botaoCancelar) {
+    QCoro::Task<bool> dialogo =
+        InformarCpfCnpjNotaDialog::show(contexto_, controller, std::move(botaoConfirmar), std::move(botaoCancelar));
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<bool> PdvPagamentoDialogos::confirmarModoHomologacao(EnumModelo modelo) {
+    QCoro::Task<bool> dialogo = DialogConfirmarHomologacao::show(contexto_, modelo);
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<bool> PdvPagamentoDialogos::confirmarModoProducao(EnumModelo modelo) {
+    QCoro::Task<bool> dialogo = DialogConfirmarProducao::show(contexto_, modelo);
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<> PdvPagamentoDialogos::finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool autoatendimento) {
+    QCoro::Task<> dialogo = StepperFinalizarNegociacaoDialog::show(contexto_, std::move(steps), autoatendimento);
+    co_await std::move(dialogo);
+}
+
+QCoro::Task<> PdvPagamentoDialogos::executarPassos(QList<std::shared_ptr<StepStore>> steps) {
+    QCoro::Task<> dialogo = StepperLoadingDialog::show(contexto_, std::move(steps));
+    co_await std::move(dialogo);
 }

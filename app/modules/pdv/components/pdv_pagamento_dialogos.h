@@ -21,6 +21,17 @@ public:
     QCoro::Task<bool> confirmar(QString titulo, QString texto, QString botaoConfirmar) override;
     QCoro::Task<bool> autorizarRemocaoPagamento(QString mensagem, QString textoPermissao) override;
 
+    // Finishing a sale.
+    QCoro::Task<bool> confirmarFinalizacao(QString titulo, QString texto, QString botaoConfirmar,
+                                           QString botaoCancelar) override;
+    QCoro::Task<bool> confirmarTroco(QString texto) override;
+    QCoro::Task<std::optional<DocumentoClienteResponse>> informarCpfCnpjClienteNota() override;
+    QCoro::Task<bool> informarCpfCnpjNota(PdvController* controller, QString botaoConfirmar, QString botaoCancelar) override;
+    QCoro::Task<bool> confirmarModoHomologacao(EnumModelo modelo) override;
+    QCoro::Task<bool> confirmarModoProducao(EnumModelo modelo) override;
+    QCoro::Task<> finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool autoatendimento) override;
+    QCoro::Task<> executarPassos(QList<std::shared_ptr<StepStore>> steps) override;
+
 private:
     QPointer<QWidget> contexto_;
 };

@@ -7,9 +7,13 @@
 #include <optional>
 
 #include "app/modules/administrativo/nfe_config/dtos/nfe_config_dto.h"
+#include "app/modules/nota_fiscal/enums/enum_modelo.h"
+#include "app/modules/pdv/dtos/documento_cliente_response.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
 
 class InstituicaoFinanceiraStore;
+class PdvController;
 class VendaFormaPagamentoStore;
 
 // The dialogs the counter's payment actions open, as the payment page shows them; the
@@ -37,4 +41,61 @@ public:
     virtual QCoro::Task<bool> confirmar(QString titulo, QString texto, QString botaoConfirmar) = 0;
     // A supervisor's consent for `mensagem`, recorded with `textoPermissao`; true when granted.
     virtual QCoro::Task<bool> autorizarRemocaoPagamento(QString mensagem, QString textoPermissao) = 0;
+
+    // --- Finishing a sale ------------------------------------------------------------------
+    // A screen that cannot show one of these answers as the operator's cancel, and runs the
+    // steps it is given without a window, in order, stopping at the first that fails.
+    // A confirmation with these two buttons; true on `botaoConfirmar`.
+    virtual QCoro::Task<bool> confirmarFinalizacao(QString titulo, QString texto, QString botaoConfirmar,
+                                                   QString botaoCancelar) {
+        (void)titulo, (void)texto, (void)botaoConfirmar, (void)botaoCancelar;
+        co_return false;
+    }
+    // "Confirmar troco" with `texto` and its one "CONFIRMAR"; a tap outside does not close it.
+    virtual QCoro::Task<bool> confirmarTroco(QString texto) {
+        (void)texto;
+        co_return false;
+    }
+    // "Cliente sem CPF/CNPJ"; none when closed otherwise.
+    virtual QCoro::Task<std::optional<DocumentoClienteResponse>> informarCpfCnpjClienteNota() { co_return std::nullopt; }
+    // "CPF/CNPJ na nota" over the counter's sale, with these button texts; true once the typed
+    // document went onto the sale.
+    virtual QCoro::Task<bool> informarCpfCnpjNota(PdvController* controller, QString botaoConfirmar,
+                                                  QString botaoCancelar) {
+        (void)controller, (void)botaoConfirmar, (void)botaoCancelar;
+        co_return false;
+    }
+    // The notices that the document goes to SEFAZ's test or production environment.
+    virtual QCoro::Task<bool> confirmarModoHomologacao(EnumModelo modelo) {
+        (void)modelo;
+        co_return false;
+    }
+    virtual QCoro::Task<bool> confirmarModoProducao(EnumModelo modelo) {
+        (void)modelo;
+        co_return false;
+    }
+    // The finishing stepper over `steps`; ends once it has closed.
+    virtual QCoro::Task<> finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool autoatendimento) {
+        (void)autoatendimento;
+        executarSemJanela(steps);
+        co_return;
+    }
+    // The shared stepper, closing by itself once every step succeeded.
+    virtual QCoro::Task<> executarPassos(QList<std::shared_ptr<StepStore>> steps) {
+        executarSemJanela(steps);
+        co_return;
+    }
+
+protected:
+    static void executarSemJanela(const QList<std::shared_ptr<StepStore>>& steps) {
+        if (steps.isEmpty()) return;
+        StepperLoadingController controller(true, steps.first(), steps);
+        for (const std::shared_ptr<StepStore>& step : steps) step->setController(&controller);
+        try {
+            controller.init();
+        } catch (...) {
+            // The failure stays on its step, as the stepper shows it.
+        }
+        for (const std::shared_ptr<StepStore>& step : steps) step->setController(nullptr);
+    }
 };

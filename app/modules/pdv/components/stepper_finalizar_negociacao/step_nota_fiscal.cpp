@@ -1,0 +1,272 @@
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
+
+#include "app/modules/administrativo/nfe_config/utils/nfe_config_helper.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_dados_empresa_invalido.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_emissao_nota_fiscal.h"
+#include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
+#include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
+#include "app/modules/produto/components/editar_ncm_dialog.h"
+#include "app/modules/produto/exceptions/produto_tributacao_exception.h"
+#include "app/modules/produto/services/produto_service.h"
+#include "app/shared/components/dialogs/confirm_dialog.h"
+#include "app/shared/components/dialogs/dialog_action.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
+#include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/routing.h"
+#include "app/shared/utils/autoatendimento_utils.h"
+#include "app/shared/utils/xml_utils.h"
+#include "pkg_nota_fiscal_eletronica/src/shared/campo_obrigatorio_exception.h"
+#include "pkg_utils/exceptions/expired_certificate_exception.h"
+
+namespace step_nota_fiscal {
+
+const QString kEmitirOffline = QStringLiteral("EMITIR OFFLINE");
+const QString kEditarProduto = QStringLiteral("EDITAR PRODUTO");
+const QString kEditarNcm = QStringLiteral("EDITAR NCM");
+const QString kCompartilharXml = QStringLiteral("COMPARTILHAR XML");
+const QString kBuscarCliente = QStringLiteral("BUSCAR CLIENTE");
+const QString kEditarCliente = QStringLiteral("EDITAR CLIENTE");
+const QString kEditarDadosEmpresa = QStringLiteral("EDITAR DADOS DA EMPRESA");
+const QString kPularPasso = QStringLiteral("PULAR PASSO");
+
+// The error the repair menu reads: an issue failure's cause, any other error itself.
+std::exception_ptr desembrulhar(std::exception_ptr erro) {
+    if (!erro) return erro;
+    try {
+        std::rethrow_exception(erro);
+    } catch (const ExcEmissaoNotaFiscal& e) {
+        return e.cause() ? e.cause() : erro;
+    } catch (...) {
+        return erro;
+    }
+}
+
+template <typename E>
+const E* como(const std::exception_ptr& erro) {
+    if (!erro) return nullptr;
+    try {
+        std::rethrow_exception(erro);
+    } catch (const E& e) {
+        // The object lives as long as `erro` does.
+        return &e;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+bool emissaoEnvolta(const std::exception_ptr& erro) { return como<ExcEmissaoNotaFiscal>(erro) != nullptr; }
+
+}  // namespace step_nota_fiscal
+
+StepNotaFiscal::StepNotaFiscal(Opcoes opcoes)
+    : StepStore(QStringLiteral("Emitir ") + EnumModeloHelper::descricao(opcoes.modelo),
+                QStringLiteral("Emitindo ") + EnumModeloHelper::descricao(opcoes.modelo) + QStringLiteral("..."), {},
+                [emitir = opcoes.emitir](StepStore&, bool tentarNovamente) { emitir(tentarNovamente); }, true,
+                QStringLiteral("Emitir ") + EnumModeloHelper::descricao(opcoes.modelo),
+                QStringLiteral("Emitir ") + EnumModeloHelper::descricao(opcoes.modelo)),
+      o_(std::move(opcoes)) {}
+
+bool StepNotaFiscal::podeHabilitarEmissaoOffline() const {
+    using namespace step_nota_fiscal;
+    if (o_.modelo != EnumModelo::NFCe) return false;
+    if (!NfeConfigHelper::UfPodeEmitirOffline(o_.ufEmitente)) return false;
+    const std::exception_ptr erro = exception();
+    if (como<NoNcmException>(erro) || como<NoCestException>(erro) || como<CampoObrigatorioException>(erro)) return true;
+    const ExcEmissaoNotaFiscal* emissao = como<ExcEmissaoNotaFiscal>(erro);
+    if (!emissao) return false;
+    if (const ExcRejeicao* rejeicao = como<ExcRejeicao>(emissao->cause()))
+        return ExcRejeicao::podeEmitirOfflineByCodigo(rejeicao->codigo());
+    if (como<ExpiredCertificateException>(emissao->cause()) || como<ExcDadosEmpresaInvalido>(emissao->cause())) return false;
+    return true;
+}
+
+bool StepNotaFiscal::podeHabilitarPularPasso() const {
+    return statusError() && o_.podePularPasso && !podeHabilitarEmissaoOffline();
+}
+
+QStringList StepNotaFiscal::opcoesMenu() const {
+    using namespace step_nota_fiscal;
+    QStringList opcoes;
+    if (!statusError()) return opcoes;
+    const std::exception_ptr proprio = exception();
+    const std::exception_ptr erro = desembrulhar(proprio);
+    const ExcRejeicao* rejeicao = como<ExcRejeicao>(erro);
+    const bool semCodigo = como<NoNcmException>(proprio) || como<NoCestException>(proprio);
+    if (rejeicao || como<ExpiredCertificateException>(erro) || semCodigo)
+        opcoes << QStringLiteral("CONFIG. ") + EnumModeloHelper::descricao(o_.modelo);
+    if (como<NoNcmException>(erro) && o_.trail.produtoService) opcoes << kEditarProduto;
+    if (rejeicao && rejeicao->codigo() == QStringLiteral("778")) opcoes << kEditarNcm;
+    // Only a rejection carries the document's XML.
+    if (rejeicao) opcoes << kCompartilharXml;
+    if (const ClienteVendaNotaFiscalException* cliente = como<ClienteVendaNotaFiscalException>(erro)) {
+        if (cliente->ofereceBuscarCliente() && o_.trail.buscarCliente) opcoes << kBuscarCliente;
+        if (cliente->ofereceEditarCliente() && o_.trail.editarCliente) opcoes << kEditarCliente;
+    }
+    if (como<ExcDadosEmpresaInvalido>(erro)) opcoes << kEditarDadosEmpresa;
+    if (podeHabilitarPularPasso()) opcoes << kPularPasso;
+    return opcoes;
+}
+
+QWidget* StepNotaFiscal::errorDetails(QWidget* parent) {
+    if (!podeHabilitarEmissaoOffline()) return nullptr;
+    auto* button = new DialogTextButton(step_nota_fiscal::kEmitirOffline, DialogTextButton::Tone::Primary, parent);
+    button->setObjectName(QStringLiteral("Btn emitir offline"));
+    button->setEnabled(!statusLoading());
+    connect(button, &QPushButton::clicked, this, [this, button] { emitirOffline(button); });
+    return button;
+}
+
+QWidget* StepNotaFiscal::trailOptions(QWidget* parent) {
+    const QStringList opcoes = opcoesMenu();
+    if (opcoes.isEmpty()) return nullptr;
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("StepMenu"));
+    button->setIcon(QIcon(AppIcons::moreVert(24, AppTheme::muted())));
+    button->setIconSize(QSize(24, 24));
+    button->setCursor(Qt::PointingHandCursor);
+    auto* menu = new QMenu(button);
+    for (const QString& opcao : opcoes) {
+        QAction* entrada = menu->addAction(opcao);
+        entrada->setObjectName(opcao);
+        entrada->setEnabled(!statusLoading());
+        connect(entrada, &QAction::triggered, this, [this, opcao, button] { executarOpcao(opcao, button); });
+    }
+    // Popped up, not run: the menu's own exec() would spin an event loop inside the click.
+    connect(button, &QToolButton::clicked, menu,
+            [button, menu] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
+    return button;
+}
+
+void StepNotaFiscal::retomar() {
+    if (controller()) controller()->start(false);
+}
+
+void StepNotaFiscal::concluir() {
+    setException(nullptr);
+    setStatus(EnumStepStatus::success);
+    retomar();
+}
+
+QCoro::Task<> StepNotaFiscal::emitirOffline(QWidget* context) {
+    QPointer<StepNotaFiscal> self(this);
+    QPointer<QWidget> contexto(context);
+    std::function<QCoro::Task<>()> acao = [self, contexto]() -> QCoro::Task<> {
+        if (!self || self->statusLoading()) co_return;
+        // The dialog may close while the document is sent; its controller goes with it.
+        QPointer<StepperLoadingController> controller(self->controller());
+        self->setStatus(EnumStepStatus::loading);
+        const std::exception_ptr falha = co_await OffUiThread::outcomeOf(self->o_.emitirOffline);
+        if (!self || !controller) co_return;
+        if (falha) {
+            if (!self->o_.continuarAposErroOffline) {
+                self->setException(falha);
+                self->setStatus(EnumStepStatus::error);
+            }
+            co_await ErrorDialog::show(contexto, falha);
+            if (!self || !controller) co_return;
+            if (!self->o_.continuarAposErroOffline) co_return;
+        }
+        self->concluir();
+    };
+    co_await AutoatendimentoUtils::wrapperSairAutoatendimento(std::move(acao), context);
+}
+
+QCoro::Task<> StepNotaFiscal::executarOpcao(QString opcao, QWidget* context) {
+    using namespace step_nota_fiscal;
+    QPointer<StepNotaFiscal> self(this);
+    QPointer<QWidget> contexto(context);
+    std::function<QCoro::Task<>()> acao = [self, contexto, opcao]() -> QCoro::Task<> {
+        if (!self || self->statusLoading()) co_return;
+        // The failure is held while screens are open over the step.
+        const std::exception_ptr erro = desembrulhar(self->exception());
+        std::exception_ptr falha;
+        bool retomar = true;
+        try {
+            if (opcao.startsWith(QStringLiteral("CONFIG. "))) {
+                retomar = false;
+                co_await self->configNotaFiscal();
+            } else if (opcao == kEditarProduto) {
+                co_await self->editarProduto(contexto);
+            } else if (opcao == kEditarNcm) {
+                retomar = false;
+                co_await Navigator::instance().pushNamed(route().module(QStringLiteral("configuracoes"))
+                                                             .page(QStringLiteral("ncm_produtos_invalidos"))
+                                                             .to());
+            } else if (opcao == kCompartilharXml) {
+                retomar = false;
+                co_await self->compartilharXml();
+            } else if (opcao == kBuscarCliente || opcao == kEditarCliente) {
+                const ClienteVendaNotaFiscalException* cliente = como<ClienteVendaNotaFiscalException>(erro);
+                if (cliente) {
+                    const VendaDto venda = cliente->venda();
+                    const bool exigeCnpj = como<NFeSemAIdentificacaoDoDestinatarioException>(erro) != nullptr;
+                    StepNotaFiscalTrail trail = self->o_.trail;
+                    if (opcao == kBuscarCliente) {
+                        QCoro::Task<> busca = trail.buscarCliente(venda, exigeCnpj);
+                        co_await std::move(busca);
+                    } else {
+                        QCoro::Task<> edicao = trail.editarCliente(venda);
+                        co_await std::move(edicao);
+                    }
+                }
+            } else if (opcao == kEditarDadosEmpresa) {
+                co_await Navigator::instance().pushNamed(route().module(QStringLiteral("dados_empresa")).to());
+            } else if (opcao == kPularPasso) {
+                retomar = false;
+                co_await self->pularPasso(contexto);
+            }
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        if (falha) co_await ErrorDialog::show(contexto, falha);
+        if (self && retomar) self->retomar();
+    };
+    co_await AutoatendimentoUtils::wrapperSairAutoatendimento(std::move(acao), context);
+}
+
+QCoro::Task<> StepNotaFiscal::configNotaFiscal() {
+    QPointer<StepNotaFiscal> self(this);
+    co_await Navigator::instance().pushNamed(route().module(QStringLiteral("nfe_config")).to());
+    if (!self || !self->o_.trail.recarregarNfeConfig) co_return;
+    const std::optional<NfeConfigDto> config = self->o_.trail.recarregarNfeConfig();
+    // With the document switched off the sale no longer needs one.
+    if (!config || !config->nfcHabilitada.value_or(false)) self->concluir();
+}
+
+QCoro::Task<> StepNotaFiscal::editarProduto(QWidget* context) {
+    const NoNcmException* semNcm = step_nota_fiscal::como<NoNcmException>(step_nota_fiscal::desembrulhar(exception()));
+    if (!semNcm) co_return;
+    QPointer<StepNotaFiscal> self(this);
+    ProdutoDto produto = semNcm->produto();
+    const std::optional<QString> ncm = co_await EditarNcmDialog::show(context, produto.ncm);
+    if (!self || !ncm) co_return;
+    produto.ncm = *ncm;
+    self->o_.trail.produtoService->updateNcm({produto});
+}
+
+QCoro::Task<> StepNotaFiscal::compartilharXml() {
+    const ExcRejeicao* rejeicao = step_nota_fiscal::como<ExcRejeicao>(step_nota_fiscal::desembrulhar(exception()));
+    if (!rejeicao) co_return;
+    const QString xml = QString::fromUtf8(rejeicao->xml());
+    co_await XmlUtils::shareXML(xml);
+}
+
+QCoro::Task<> StepNotaFiscal::pularPasso(QWidget* context) {
+    QPointer<StepNotaFiscal> self(this);
+    ConfirmDialogOptions opcoes;
+    opcoes.textConfirmButton = QStringLiteral("CONTINUAR SEM EMITIR");
+    opcoes.textCancelButton = QStringLiteral("VOLTAR");
+    opcoes.confirmKey = QStringLiteral("Btn continuar sem emitir");
+    const bool confirmado = co_await ConfirmDialog::confirm(
+        context, QStringLiteral("Nota fiscal ainda não emitida"),
+        QStringLiteral("A nota poderá ser emitida posteriormente no menu \"Buscar negociações\"."), opcoes);
+    if (self && confirmado) self->concluir();
+}

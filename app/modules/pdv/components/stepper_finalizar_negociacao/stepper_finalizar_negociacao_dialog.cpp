@@ -1,0 +1,56 @@
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/stepper_finalizar_negociacao_dialog.h"
+
+#include <typeinfo>
+
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
+#include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
+
+namespace stepper_finalizar_negociacao_dialog {
+
+std::shared_ptr<StepperLoadingController> controllerDe(const QList<std::shared_ptr<StepStore>>& steps) {
+    return std::make_shared<StepperLoadingController>(true, steps.isEmpty() ? nullptr : steps.first(), steps);
+}
+
+}  // namespace stepper_finalizar_negociacao_dialog
+
+StepperFinalizarNegociacaoDialog::StepperFinalizarNegociacaoDialog(QWidget* context,
+                                                                   QList<std::shared_ptr<StepStore>> steps,
+                                                                   bool autoatendimento)
+    : StepperLoadingDialog(context, steps,
+                           QList<DialogAction>{DialogAction([this](QWidget* parent) {
+                               auto* button = new DialogTextButton(QStringLiteral("OK"), DialogTextButton::Tone::Primary, parent);
+                               button->setObjectName(QStringLiteral("btn fechar step"));
+                               connect(button, &QPushButton::clicked, this, [this] { closeRoute(); });
+                               return button;
+                           })},
+                           stepper_finalizar_negociacao_dialog::controllerDe(steps)),
+      autoatendimento_(autoatendimento) {
+    setObjectName(QStringLiteral("StepperFinalizarNegociacaoDialog"));
+    // Drawn while the engine's frame was built, before this class's members existed.
+    fechar_ = findChild<DialogTextButton*>(QStringLiteral("btn fechar step"));
+    connect(&controller(), &StepperLoadingController::changed, this, &StepperFinalizarNegociacaoDialog::atualizarBotao,
+            Qt::QueuedConnection);
+    for (const std::shared_ptr<StepStore>& step : steps)
+        connect(step.get(), &StepStore::changed, this, &StepperFinalizarNegociacaoDialog::atualizarBotao,
+                Qt::QueuedConnection);
+    atualizarBotao();
+}
+
+QCoro::Task<> StepperFinalizarNegociacaoDialog::show(QWidget* context, QList<std::shared_ptr<StepStore>> steps,
+                                                     bool autoatendimento) {
+    auto* dialog = new StepperFinalizarNegociacaoDialog(context, std::move(steps), autoatendimento);
+    dialog->releaseWhenClosed();
+    co_await dialog->run();
+}
+
+void StepperFinalizarNegociacaoDialog::atualizarBotao() {
+    if (!fechar_) return;
+    const std::shared_ptr<StepStore> atual = controller().stepCurrent();
+    // The step's own class, not a kind of it, decides.
+    const bool fiscal = atual && typeid(*atual) == typeid(StepNotaFiscal);
+    const bool impressao = atual && typeid(*atual) == typeid(StepImpressora);
+    fechar_->setVisible(!fiscal && !(autoatendimento_ && impressao));
+    fechar_->setText(controller().textButtonDisplay());
+    fechar_->setEnabled(!(atual && atual->statusLoading()) && !controller().operacaoFinalizada() &&
+                        !controller().running());
+}

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_dados_empresa_invalido.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_emissao_nota_fiscal.h"
+#include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
+#include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_producao.h"
+#include "app/modules/pdv/components/confirmacao_fiscal/informar_justificativa_nfce_offline_dialog.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/stepper_finalizar_negociacao_dialog.h"
+#include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
+#include "app/modules/produto/exceptions/produto_tributacao_exception.h"
+#include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "pkg_utils/exceptions/expired_certificate_exception.h"
+#include "testing/flow_testing.h"
+
+namespace stepper_finalizar_negociacao_test {
+
+std::exception_ptr emissao(std::exception_ptr causa) {
+    return std::make_exception_ptr(ExcEmissaoNotaFiscal(causa, QStringLiteral("Falha na emissão"), true));
+}
+std::exception_ptr rejeicao(const char* codigo) {
+    return emissao(std::make_exception_ptr(
+        ExcRejeicao(QStringLiteral("Rejeição %1").arg(codigo), QByteArray("<nfe/>"), QString::fromLatin1(codigo))));
+}
+
+// A fiscal step of `modelo` for a company in `uf`, failed with `erro`.
+std::shared_ptr<StepNotaFiscal> falhou(std::exception_ptr erro, EnumModelo modelo = EnumModelo::NFCe,
+                                       QString uf = QStringLiteral("SP"), bool podePular = true) {
+    StepNotaFiscal::Opcoes o;
+    o.modelo = modelo;
+    o.ufEmitente = std::move(uf);
+    o.podePularPasso = podePular;
+    o.emitir = [erro](bool) { std::rethrow_exception(erro); };
+    o.emitirOffline = [] {};
+    o.trail.buscarCliente = [](VendaDto, bool) -> QCoro::Task<> { co_return; };
+    o.trail.editarCliente = [](VendaDto) -> QCoro::Task<> { co_return; };
+    auto step = std::make_shared<StepNotaFiscal>(std::move(o));
+    StepperLoadingController controller(true, step, {step});
+    EXPECT_ANY_THROW(controller.init());
+    return step;
+}
+
+using StepNotaFiscalTest = WorkingFolderTest;
+
+TEST_F(StepNotaFiscalTest, EachErrorOffersItsRepairs) {
+    VendaDto semCliente;
+    VendaDto comCliente;
+    comCliente.cliente = VendaClienteDto();
+    struct Caso {
+        const char* nome;
+        std::exception_ptr erro;
+        EnumModelo modelo;
+        const char* uf;
+        bool offline;
+        QStringList menu;
+    } casos[] = {
+        {"listed rejection", rejeicao("778"), EnumModelo::NFCe, "SP", true,
+         {"CONFIG. NFC-e", "EDITAR NCM", "COMPARTILHAR XML"}},
+        {"listed rejection in Ceará", rejeicao("778"), EnumModelo::NFCe, "ce", false,
+         {"CONFIG. NFC-e", "EDITAR NCM", "COMPARTILHAR XML", "PULAR PASSO"}},
+        {"other rejection", rejeicao("999"), EnumModelo::NFCe, "SP", false,
+         {"CONFIG. NFC-e", "COMPARTILHAR XML", "PULAR PASSO"}},
+        {"NF-e never offline", rejeicao("108"), EnumModelo::NFe, "SP", false,
+         {"CONFIG. NF-e", "COMPARTILHAR XML", "PULAR PASSO"}},
+        {"connection failure", emissao(std::make_exception_ptr(AppException(QStringLiteral("Sem conexão")))),
+         EnumModelo::NFCe, "SP", true, {}},
+        {"expired certificate", emissao(std::make_exception_ptr(ExpiredCertificateException(QStringLiteral("Vencido")))),
+         EnumModelo::NFCe, "SP", false, {"CONFIG. NFC-e", "PULAR PASSO"}},
+        {"company data rejected", emissao(std::make_exception_ptr(ExcDadosEmpresaInvalido(QStringLiteral("IE")))),
+         EnumModelo::NFCe, "SP", false, {"EDITAR DADOS DA EMPRESA", "PULAR PASSO"}},
+        {"product without NCM", std::make_exception_ptr(NoNcmException(ProdutoDto())), EnumModelo::NFCe, "SP", true,
+         {"CONFIG. NFC-e"}},
+        {"recipient is the company", std::make_exception_ptr(DestinatarioMesmoDoEmitenteNotaFiscalException(comCliente)),
+         EnumModelo::NFCe, "SP", false, {"BUSCAR CLIENTE", "PULAR PASSO"}},
+        {"NF-e recipient without identification", std::make_exception_ptr(NFeSemAIdentificacaoDoDestinatarioException(comCliente)),
+         EnumModelo::NFe, "SP", false, {"BUSCAR CLIENTE", "EDITAR CLIENTE", "PULAR PASSO"}},
+        {"address missing without a customer", std::make_exception_ptr(NFeSemEnderecoDoDestinatarioException(semCliente)),
+         EnumModelo::NFe, "SP", false, {"BUSCAR CLIENTE", "PULAR PASSO"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const auto step = falhou(caso.erro, caso.modelo, QString::fromLatin1(caso.uf));
+        EXPECT_EQ(step->podeHabilitarEmissaoOffline(), caso.offline);
+        EXPECT_EQ(step->opcoesMenu(), caso.menu);
+    }
+    // Where the caller does not allow skipping, a failure that cannot go offline offers no skip.
+    EXPECT_FALSE(falhou(rejeicao("999"), EnumModelo::NFCe, QStringLiteral("SP"), false)->opcoesMenu().contains("PULAR PASSO"));
+}
+
+TEST(InformarJustificativaNfceOfflineTest, AJustificationNeedsFifteenCharactersAsTyped) {
+    struct Caso {
+        QString texto;
+        QString mensagem;
+    } casos[] = {
+        {QString(15, u' '), QStringLiteral("Campo obrigatório")},
+        {QStringLiteral("Sem internet 14"), QString()},
+        {QStringLiteral("Sem internet 1"), QStringLiteral("A justificativa deve ter no mínimo 15 caracteres.")},
+        {QStringLiteral(" Sem internet 1"), QString()},
+    };
+    for (const Caso& caso : casos) EXPECT_EQ(InformarJustificativaNfceOfflineDialog::validar(caso.texto), caso.mensagem) << caso.texto.toStdString();
+}
+
+using StepperFinalizarNegociacaoTest = DialogScreenTest;
+
+TEST_F(StepperFinalizarNegociacaoTest, TheCloseButtonHidesOnTheFiscalStepAndReadsVoltarOnlyForTheSave) {
+    // A failed save: the button reads "VOLTAR" and closes the dialog.
+    {
+        auto salvar = std::make_shared<StepStore>(QStringLiteral("Finalizar negociação"), QStringLiteral("Finalizando..."),
+                                                  StepStore::OnError{},
+                                                  [](StepStore&, bool) { throw AppException(QStringLiteral("Disco cheio")); });
+        QString legenda;
+        ScreenTest::whenShown(QStringLiteral("StepMessageError"), [&](QWidget*) {
+            QAbstractButton* fechar = nullptr;
+            ASSERT_TRUE(ScreenTest::waitFor([&] {
+                fechar = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
+                return fechar && fechar->isVisible() && fechar->isEnabled();
+            }));
+            legenda = fechar->text();
+            ScreenTest::saveScreenshot(QStringLiteral("stepper_finalizar_falha_salvar"));
+            ScreenTest::click(fechar);
+        });
+        ScreenTest::await(StepperFinalizarNegociacaoDialog::show(page(), {salvar}, false));
+        EXPECT_EQ(legenda, QStringLiteral("VOLTAR"));
+    }
+    // A rejected NFC-e that cannot go offline: no close button; "PULAR PASSO" goes on to print.
+    {
+        auto salvar = std::make_shared<StepStore>(QStringLiteral("Finalizar negociação"), QStringLiteral("Finalizando..."),
+                                                  StepStore::OnError{}, [](StepStore&, bool) {});
+        auto fiscal = falhou(rejeicao("999"));
+        fiscal->setStatus(EnumStepStatus::pending);
+        int impressoes = 0;
+        auto imprimir = std::make_shared<StepImpressora>([&impressoes] { ++impressoes; });
+        bool fecharVisivel = true;
+        ScreenTest::whenShown(QStringLiteral("StepMenu"), [&](QWidget* menu) {
+            ASSERT_TRUE(ScreenTest::waitFor([&] { return !ScreenTest::find<StepperLoadingDialog>("StepperFinalizarNegociacaoDialog")->controller().running(); }));
+            ScreenTest::settle(200);
+            QAbstractButton* fechar = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
+            fecharVisivel = fechar && fechar->isVisible();
+            ScreenTest::saveScreenshot(QStringLiteral("stepper_finalizar_nfce_rejeitada"));
+            (void)menu;
+            fiscal->executarOpcao(QStringLiteral("PULAR PASSO"), page());
+            ScreenTest::whenShown(QStringLiteral("Btn continuar sem emitir"), [](QWidget* b) { ScreenTest::click(b); });
+        });
+        ScreenTest::await(StepperFinalizarNegociacaoDialog::show(page(), {salvar, fiscal, imprimir}, false));
+        EXPECT_FALSE(fecharVisivel);
+        EXPECT_TRUE(fiscal->statusSuccess());
+        EXPECT_EQ(impressoes, 1);
+    }
+}
+
+TEST_F(StepperFinalizarNegociacaoTest, ProductionWaitsFiveSecondsBeforeItCanBeConfirmed) {
+    QString aguarde;
+    bool habilitadoNoInicio = true;
+    ScreenTest::whenShown(QStringLiteral("Btn Confirmar"), [&](QWidget* botao) {
+        QLabel* linha = ScreenTest::find<QLabel>(QStringLiteral("Texto aguarde"));
+        ASSERT_TRUE(linha);
+        aguarde = linha->text();
+        habilitadoNoInicio = botao->isEnabled();
+        ScreenTest::saveScreenshot(QStringLiteral("confirmar_producao"));
+        ASSERT_TRUE(ScreenTest::waitFor([botao] { return botao->isEnabled(); }, 8000));
+        EXPECT_FALSE(linha->isVisible());
+        ScreenTest::click(botao);
+    });
+    EXPECT_TRUE(ScreenTest::await(DialogConfirmarProducao::show(page(), EnumModelo::NFCe)));
+    EXPECT_EQ(aguarde, QStringLiteral("Aguarde 5s para confirmar."));
+    EXPECT_FALSE(habilitadoNoInicio);
+}
+
+}  // namespace stepper_finalizar_negociacao_test

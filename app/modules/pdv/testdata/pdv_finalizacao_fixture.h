@@ -1,0 +1,230 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
+#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
+#include "app/modules/app_config/repositories/app_config_repository_local.h"
+#include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/comprovante/testdata/comprovante_fixture.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
+#include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
+#include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
+#include "app/modules/pdv/submodules/venda/services/testdata/venda_nota_fiscal_fixture.h"
+#include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
+#include "testing/escpos_decoder.h"
+#include "testing/flow_testing.h"
+#include "testing/network_printer_capture.h"
+
+
+// The finishing of a counter sale end to end: the counter's controller over the application's
+// schema, the real sale service, the SEFAZ stand-in and a network receipt printer captured on
+// loopback, with scripted screens.
+namespace pdv_finalizacao_fixture {
+
+
+// The screens of finishing as a test scripts them: confirmations answer their next scripted
+// value (false when the script ran out), the stepper runs its steps without a window and then
+// does what the test says at a failed fiscal step.
+class FinalizacaoRoteirizada : public IPdvPagamentoDialogos {
+public:
+    QStringList pedidos;
+    QList<bool> respostas;
+    std::optional<DocumentoClienteResponse> documentoCliente;
+    // At a failed fiscal step: "pular" goes on without the document.
+    QString naFalhaFiscal;
+    QStringList passos;
+    std::shared_ptr<StepNotaFiscal> passoFiscal;
+
+    QCoro::Task<bool> informarDadosPos(QList<std::shared_ptr<InstituicaoFinanceiraStore>>, std::optional<NfeConfigDto>,
+                                       std::shared_ptr<VendaFormaPagamentoStore>) override {
+        co_return false;
+    }
+    QCoro::Task<std::optional<double>> informarValor(double, double, bool) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<double>> calcularTroco(double) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<EnumFormaPagamento>> tipoCartao(QList<EnumFormaPagamento>) override { co_return std::nullopt; }
+    QCoro::Task<bool> cancelarPagamentos(std::optional<QString>, bool) override { co_return false; }
+    QCoro::Task<bool> confirmar(QString, QString, QString) override { co_return false; }
+    QCoro::Task<bool> autorizarRemocaoPagamento(QString, QString) override { co_return false; }
+
+    QCoro::Task<bool> confirmarFinalizacao(QString titulo, QString texto, QString botaoConfirmar, QString botaoCancelar) override {
+        pedidos << titulo + ": " + texto + " [" + botaoCancelar + "/" + botaoConfirmar + "]";
+        co_return proxima();
+    }
+    QCoro::Task<bool> confirmarTroco(QString texto) override {
+        pedidos << texto;
+        co_return proxima();
+    }
+    QCoro::Task<std::optional<DocumentoClienteResponse>> informarCpfCnpjClienteNota() override {
+        pedidos << QStringLiteral("Cliente sem CPF/CNPJ");
+        co_return std::optional<DocumentoClienteResponse>(documentoCliente);
+    }
+    QCoro::Task<bool> informarCpfCnpjNota(PdvController*, QString botaoConfirmar, QString botaoCancelar) override {
+        pedidos << QStringLiteral("CPF/CNPJ na nota [") + botaoCancelar + "/" + botaoConfirmar + "]";
+        co_return proxima();
+    }
+    QCoro::Task<bool> confirmarModoHomologacao(EnumModelo modelo) override {
+        pedidos << QStringLiteral("homologação ") + EnumModeloHelper::descricao(modelo);
+        co_return proxima();
+    }
+    QCoro::Task<bool> confirmarModoProducao(EnumModelo modelo) override {
+        pedidos << QStringLiteral("produção ") + EnumModeloHelper::descricao(modelo);
+        co_return proxima();
+    }
+    QCoro::Task<> finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool) override {
+        executarSemJanela(steps);
+        for (const auto& step : steps) {
+            if (auto fiscal = std::dynamic_pointer_cast<StepNotaFiscal>(step); fiscal && fiscal->statusError()) {
+                passoFiscal = fiscal;
+                if (naFalhaFiscal == QStringLiteral("pular") && fiscal->podeHabilitarPularPasso()) {
+                    fiscal->setException(nullptr);
+                    fiscal->setStatus(EnumStepStatus::success);
+                    executarSemJanela(steps);
+                }
+            }
+        }
+        for (const auto& step : steps)
+            passos << step->label() + (step->statusSuccess() ? " ok" : step->statusError() ? " falhou" : " pendente");
+        co_return;
+    }
+
+private:
+    bool proxima() { return !respostas.isEmpty() && respostas.takeFirst(); }
+};
+
+// The counter's pages the finishing reaches: none is shown here.
+class PaginasVazias : public IPdvDialogos {
+public:
+    QCoro::Task<std::optional<double>> informarQuantidade(std::shared_ptr<VendaItemStore>,
+                                                          std::function<std::optional<QString>(double)>) override {
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::optional<double>> confirmarQuantidade(double) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<double>> confirmarPrecoVenda(std::shared_ptr<VendaItemStore>) override { co_return std::nullopt; }
+    QCoro::Task<double> pesando(std::function<QCoro::Task<double>()>) override { co_return 0.0; }
+    QCoro::Task<OpcaoFalhaBalanca> falhaBalanca(const QString&) override { co_return OpcaoFalhaBalanca::nenhuma; }
+};
+
+// The counter's controller over the application's schema, finishing through the real sale
+// service, the SEFAZ stand-in and a network receipt printer captured on loopback, with the
+// register of this device open since 8:00.
+class PdvControllerFinalizacaoTest : public VendaNotaFiscalTest {
+protected:
+    void SetUp() override {
+        VendaNotaFiscalTest::SetUp();
+        // The application controller registers a base of its own when it is made.
+        BaseCentralizadaState::setStore(&base);
+        base.setIdDispositivo(QStringLiteral("d1"));
+        db()->execute("UPDATE app_config SET serial_hardware = 'este-computador', serial_aplicativo = 'APP-1', "
+                      "solicitar_cpf = 0");
+        impressao.impressora->dados = comprovante_fixture::impressoraDeRede(impressora.endereco());
+        impressao.impressora->dados->gavetaDinheiroHabilitado = true;
+        impressao.impressora->dados->gavetaModeloImpressora = EnumGavetaDinheiroImpressora::epson;
+        impressao.comprovantes->dados.habilitadoVenda = false;
+        impressao.comprovantes->dados.habilitadoNFCe = true;
+        impressao.empresa->dados = dadosEmpresa->get();
+        // The shell holds the fiscal settings the emission and the environment notices read.
+        app.setNfeConfigDto(NfeConfigService(nfeConfig).get());
+        controller = std::make_unique<PdvController>(servicos(), adicionais());
+        controller->abrirCaixa(QStringLiteral("d1"), Clock::current().now().addSecs(-3600), 0);
+    }
+    void TearDown() override {
+        controller.reset();
+        VendaNotaFiscalTest::TearDown();
+    }
+
+    PdvController::Servicos servicos() {
+        PdvController::Servicos s;
+        s.dadosEmpresaService = dadosEmpresa;
+        s.produtoService = std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr,
+                                                            nullptr, nullptr);
+        auto suprimentos = std::make_shared<SuprimentoRepositoryLocal>();
+        auto sangrias = std::make_shared<SangriaRepositoryLocal>();
+        s.suprimentoService = std::make_shared<SuprimentoService>(suprimentos);
+        s.sangriaService = std::make_shared<SangriaService>(sangrias);
+        s.fechamentoCaixaService = std::make_shared<FechamentoCaixaService>(
+            std::make_shared<FechamentoCaixaRepositoryLocal>(),
+            FechamentoCaixaService::Fontes{suprimentos, sangrias, std::make_shared<VendaRepositoryLocal>()});
+        s.appController = &app;
+        s.nfeConfigService = std::make_shared<NfeConfigService>(nfeConfig);
+        s.balancaCheckoutConfigService =
+            std::make_shared<BalancaCheckoutConfigService>(std::make_shared<BalancaCheckoutConfigRepositoryLocal>());
+        s.appConfigService = std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(),
+                                                                std::make_shared<DadosEmpresaRepositoryLocal>(),
+                                                                std::make_shared<AppConfigDefaultUfRepositoryLocal>());
+        s.configBalancaEtiquetadoraService =
+            std::make_shared<ConfigBalancaEtiquetadoraService>(std::make_shared<ConfigBalancaEtiquetadoraRepositoryLocal>());
+        s.permissoesService = std::make_shared<PermissoesService>(std::make_shared<PermissoesRepositoryLocal>());
+        s.dialogos = paginas;
+        s.pagamentoDialogos = dialogos;
+        return s;
+    }
+
+    PdvController::ServicosAdicionais adicionais() {
+        PdvController::ServicosAdicionais a;
+        a.vendaService = vendas;
+        a.configComprovantesService = impressao.comprovantes;
+        a.configMesasComandasService = std::make_shared<ConfigMesasComandasService>();
+        const std::shared_ptr<IComprovanteService> comprovantes(std::shared_ptr<void>(), &impressao.servico);
+        a.comprovantesCaixaService =
+            std::make_shared<ComprovantesCaixaService>(comprovantes, impressao.impressora, impressao.comprovantes);
+        a.comprovanteService = comprovantes;
+        a.notaFiscalService = notaFiscalService;
+        return a;
+    }
+
+    // A counter sale of Arroz (2 × 10.00) and Refrigerante (30.00), `vezes` lines of each, paid
+    // with these payments.
+    void venda(const QList<std::pair<EnumFormaPagamento, double>>& pagamentos, int vezes = 1) {
+        controller->load(EnumTipoVenda::negociacao);
+        VendaItemStores itens;
+        QList<std::tuple<QString, QString, double, double>> linhas;
+        for (int i = 0; i < vezes; ++i) linhas << std::tuple<QString, QString, double, double>{"p1", "Arroz", 2, 10}
+                                               << std::tuple<QString, QString, double, double>{"p2", "Refrigerante", 1, 30};
+        for (const auto& [id, descricao, qtd, preco] : linhas) {
+            VendaItemStore::Campos c;
+            c.base = BaseStoreFields(Uuid::v1());
+            c.idProduto = id;
+            c.descricao = descricao;
+            c.descricaoUnidade = QStringLiteral("UN");
+            c.valorUnitario = preco;
+            c.qtd = qtd;
+            itens << std::make_shared<VendaItemStore>(c);
+        }
+        controller->venda()->setItens(itens);
+        for (const auto& [forma, valor] : pagamentos)
+            ScreenTest::await(controller->adicionarFormaPagamento(forma, true, valor));
+    }
+
+    bool finalizar(bool finalizarVenda = true) { return ScreenTest::await(controller->finalizarVenda(finalizarVenda)); }
+    std::string erro() {
+        try {
+            finalizar();
+        } catch (const AppException& e) {
+            return e.message().toStdString();
+        }
+        return "(nenhum erro)";
+    }
+    int vendasSalvas() { return db()->rawQuery("SELECT id_venda FROM venda").size(); }
+    // The bytes every job the printer got, in order.
+    QByteArray tudoImpresso() {
+        QByteArray tudo;
+        for (const QByteArray& job : impressora.jobs()) tudo += job;
+        return tudo;
+    }
+
+    BaseCentralizadaDeTeste base;
+    AppController app;
+    NetworkPrinterCapture impressora;
+    comprovante_fixture::Servico impressao;
+    std::shared_ptr<VendaService> vendas = std::make_shared<VendaService>(vendaService());
+    std::shared_ptr<FinalizacaoRoteirizada> dialogos = std::make_shared<FinalizacaoRoteirizada>();
+    std::shared_ptr<PaginasVazias> paginas = std::make_shared<PaginasVazias>();
+    std::unique_ptr<PdvController> controller;
+};
+
+}  // namespace pdv_finalizacao_fixture
