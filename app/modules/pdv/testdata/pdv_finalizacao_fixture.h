@@ -16,6 +16,7 @@
 #include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_nota_fiscal_fixture.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
+#include "app/shared/time/clock.h"
 #include "testing/escpos_decoder.h"
 #include "testing/flow_testing.h"
 #include "testing/network_printer_capture.h"
