@@ -205,7 +205,7 @@ std::vector<TableCreator> AppTableCreators::all() {
         [](Batch& batch) { DevolucaoFornecedorItemRepositoryLocal::create(batch); },
         [](Batch& batch) { ConfigAutoatendimentoRepositoryLocal::create(batch); },
         [](Batch& batch) { VendaItemDevolvidoRepositoryLocal().create(batch); },
-        [](Batch& batch) { CupomDeTrocaRepository::create(batch); },
+        [](Batch& batch) { CupomDeTrocaRepository().create(batch); },
         [](Batch& batch) { AuditoriaRepositoryLocal::create(batch); },
         [](Batch& batch) { CatalogoCupomRepositoryLocal::create(batch); },
         [](Batch& batch) { ConfigDorvakRepositoryLocal::create(batch); },

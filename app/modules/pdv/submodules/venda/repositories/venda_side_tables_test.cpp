@@ -35,7 +35,7 @@ protected:
                 TaxaServicoRepositoryLocal::create, [](Batch& b) { VendaTaxaServicoRepositoryLocal().create(b); },
                 [](Batch& b) { VendaItemTransferenciaRepositoryLocal().create(b); }, [](Batch& b) { VendaOrdemPagamentoRepositoryLocal().create(b); },
                 TransacaoPendenteRepositoryLocal::create, [](Batch& b) { VendaItemDevolvidoRepositoryLocal().create(b); },
-                CupomDeTrocaRepository::create, [](Batch& b) { VendaItemDevolvidoRepositoryLocal().createTrigger(b); }});
+                [](Batch& b) { CupomDeTrocaRepository().create(b); }, [](Batch& b) { VendaItemDevolvidoRepositoryLocal().createTrigger(b); }});
         db().execute(QStringLiteral("INSERT INTO venda (id_venda) VALUES ('v1')"));
         db().execute(QStringLiteral("INSERT INTO venda (id_venda, data_hora_deletado) VALUES ('v2', '2024-01-01')"));
         db().execute(QStringLiteral("INSERT INTO produto (id_produto, qtd_estoque) VALUES ('p1', 5), ('p2', NULL)"));
