@@ -3,9 +3,11 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/modules/pdv/components/acao_pdv.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/icons/app_icons.h"
@@ -82,13 +84,22 @@ UltimaVendaWidget::UltimaVendaWidget(PdvController* controller, bool elevado, QW
     troco_->setObjectName(QStringLiteral("Ultima venda troco"));
     linha->addLayout(valores, 85);
     auto* botoes = new QVBoxLayout;
-    // Reprinting and sharing the last sale come with the operations menu; until then the
-    // buttons show what the card will offer, disabled.
+    // Sharing the last sale is not offered yet: its button shows what the card will offer, disabled.
     for (const auto& [icon, dica] : {std::pair{AppIcons::printer(22, AppTheme::muted()), QStringLiteral("Imprimir")},
                                      std::pair{AppIcons::share(22, AppTheme::muted()), QStringLiteral("Compartilhar")}}) {
         QToolButton* b = AppBarWidget::iconButton(icon, dica, QStringLiteral("Btn ") + dica.toLower(), principal);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setEnabled(false);
+        const bool imprimir = dica == QStringLiteral("Imprimir");
+        b->setEnabled(imprimir && controller_);
+        if (imprimir && controller_)
+            connect(b, &QToolButton::clicked, this, [this] {
+                QPointer<PdvController> controller(controller_);
+                AcaoPdv::executar(this, [controller]() -> QCoro::Task<> {
+                    if (!controller) co_return;
+                    QCoro::Task<> reimpressao = controller->reimprimir();
+                    co_await std::move(reimpressao);
+                });
+            });
         botoes->addWidget(b);
     }
     linha->addLayout(botoes, 15);
