@@ -218,7 +218,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         emConstrucao("/dispositivo", QStringLiteral("Dispositivos"), {QStringLiteral("/buscar")}),
         emConstrucao("/base_centralizada", QStringLiteral("Sincronização")),
         ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>(), lock()),
-        emConstrucao("/cliente", QStringLiteral("Clientes")),
+        emConstrucao("/cliente", QStringLiteral("Clientes"), {QStringLiteral("/atualizar")}),
         ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<ConfiguracoesModule>(), lock()),
         emConstrucao("/delivery", QStringLiteral("Delivery")),
         // The kiosk runs inside the counter, so the counter is the one route the kiosk lock
@@ -227,6 +227,8 @@ std::vector<ModuleRoute> AppModule::routes() const {
         // The cash session's screens are the operator's, never the kiosk's.
         ModuleRoute::mount(QStringLiteral("/pdv/fechamento_caixa"), std::make_shared<FechamentoCaixaModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/pdv/buscar"), std::make_shared<PdvListagemModule>(), lock()),
+        emConstrucao("/pdv/pdv_taxa_servico", QStringLiteral("Taxas de serviço")),
+        emConstrucao("/pdv/pdv_devolucao", QStringLiteral("Devolução")),
         emConstrucao("/produto", QStringLiteral("Produtos")),
         ModuleRoute::mount(QStringLiteral("/prod_grupo"), std::make_shared<ProdGrupoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>(), lock()),
@@ -235,7 +237,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/operador"), std::make_shared<OperadorModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/permissoes"), std::make_shared<PermissoesModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/log_autenticacao"), std::make_shared<LogAutenticacaoModule>(), lock()),
-        emConstrucao("/mesas_comandas", QStringLiteral("Mesas e comandas")),
+        emConstrucao("/mesas_comandas", QStringLiteral("Mesas e comandas"), {QStringLiteral("/finalizar_comandas")}),
         emConstrucao("/estoque", QStringLiteral("Estoque")),
         emConstrucao("/paf", QStringLiteral("Menu fiscal")),
         emConstrucao("/configuracao_dispositivo", QStringLiteral("Configurações do dispositivo")),

@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QVariant>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
+#include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/mesas_comandas/enums/enum_status_mesa_comanda.h"
 #include "app/modules/pdv/dtos/desconto_dto.h"
 #include "app/modules/pdv/enums/paginas_pdv_enum.h"
@@ -33,6 +35,7 @@
 #include "app/modules/pdv/submodules/fechamento_caixa/stores/fechamento_caixa_store.h"
 #include "app/modules/pdv/submodules/sangria/services/sangria_service.h"
 #include "app/modules/pdv/submodules/suprimento/services/suprimento_service.h"
+#include "app/modules/pdv/submodules/venda/services/i_venda_ordem_pagamento_service.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/stores/ultima_venda_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
@@ -109,9 +112,13 @@ public:
         std::shared_ptr<ComprovantesCaixaService> comprovantesCaixaService;
         // The operators a table's lines are credited to, read by id (deleted ones too).
         std::shared_ptr<IOperadorService> operadorService{};
-        // Finishing a sale: the receipts printed after it and the fiscal document they show.
+        // Finishing a sale and the operations menu: the receipts printed after it and the
+        // fiscal document they (and a reprint) show.
         std::shared_ptr<IComprovanteService> comprovanteService;
         std::shared_ptr<NotaFiscalService> notaFiscalService;
+        // --- Operations menu ---
+        // The pending payment orders withdrawn when a bill is reopened; without it none is.
+        std::shared_ptr<IVendaOrdemPagamentoService> vendaOrdemPagamentoService;
     };
 
     explicit PdvController(Servicos servicos, QObject* parent = nullptr);
@@ -421,6 +428,48 @@ public:
     // Enters the NFC-e offline contingency at `entrada` with `justificativa`, or leaves it for
     // an invalid `entrada` (keeping the last justification); stored and handed to the shell.
     void atualizarNfcConfingenciaOffline(const QDateTime& entrada, const QString& justificativa);
+    // --- Operations menu ---
+    // Leaves the counter for the screen the sale came from (the kiosk is reset instead), asking
+    // first when `requestConfirmation` and the sale changed; true when it was left.
+    QCoro::Task<bool> sairCaixaOptionMenu(bool requestConfirmation = true);
+    // "Cancelar operação?": the operation's changes go, with the cancel right or an
+    // authorisation, and a table or tab returns to its grid.
+    QCoro::Task<> cancelarOperacaoOptionMenu();
+    // Closes the bill of a table or tab, or reopens it (withdrawing a pending payment order);
+    // the closing flag is flipped back on every way out but success.
+    QCoro::Task<> fecharContaOptionMenu();
+    // The delivery statuses the sale's kind of delivery allows, in a menu at `posicao`.
+    QCoro::Task<> statusDeliveryOptionMenu(QPoint posicao);
+    // The receipts of the saved table or tab; refused while it changed or holds nothing to charge.
+    QCoro::Task<> imprimirOptionMenu();
+    // The receipts of the last finished sale.
+    QCoro::Task<> reimprimir();
+    // The service-fee page over the sale's own fees, unless a payment order blocks changes.
+    QCoro::Task<> taxasServicoOptionMenu();
+    // The whole sale's discount, within the operator's limit or with an authorisation.
+    QCoro::Task<> descontoGlobalOptionMenu();
+    // Refuses with `mensagem` while a payment order of the sale is pending or imported.
+    void validarOrdensPagamentoPermitemAlteracao(const QString& mensagem) const;
+    // The sale's note: blank text clears it, any other is kept trimmed.
+    void adicionarObservacaoVenda(const QString& texto);
+    // The note dialog "Observação da venda" over the sale's note, with the register open.
+    QCoro::Task<> observacaoVendaOptionMenu();
+    QCoro::Task<> buscarVendasOptionMenu();
+    QCoro::Task<> buscarSangriaSuprimentoOptionMenu();
+    QCoro::Task<> totaisEmCaixaOptionMenu();
+    // The fiscal settings page; the counter reads them again when it closes.
+    QCoro::Task<> configuracoesNfceOptionMenu();
+    QCoro::Task<> menuFiscal();
+    QCoro::Task<> finalizarAtendimentosOptionMenu();
+    // The counter customisation, asked of a supervisor for an operator who is not an
+    // administrator; the counter's settings are read again when it saved.
+    QCoro::Task<> customizacaoPDVOptionMenu();
+    // Opens the cash drawer of the main printer, asking an authorisation of a non-administrator.
+    QCoro::Task<> abrirGavetaOptionMenu();
+    // The sale's customer: chosen when it has none, else "Buscar", "Abrir cadastro", "Limpar".
+    QCoro::Task<> clienteOptionMenu(QPoint posicao);
+    // The table a tab sits at: chosen when unset, else "Buscar" or "Limpar".
+    QCoro::Task<> localizacaoComandaMenu(QPoint posicao);
 
 signals:
     // The sale's item list should scroll to its new last line.
@@ -444,6 +493,12 @@ private:
     QString idDispositivo() const;
     // The driver-app setting the driver pages take; none without the settings.
     std::optional<bool> rovixHabilitado() const;
+    // --- Operations menu ---
+    // The cancel right, or an authorisation for it; false when refused.
+    QCoro::Task<bool> autorizarCancelamentoOperacoes();
+    // Closing (`emFechamento`) or reopening the bill after its confirmations, stored; false
+    // when a confirmation was declined or the saved sale is gone.
+    QCoro::Task<bool> atualizarEmFechamentoOperacoes(VendaAtendimentoDto atendimento);
 
     Servicos s_;
     ServicosAdicionais a_;

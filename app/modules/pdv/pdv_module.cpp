@@ -14,10 +14,15 @@
 #include "app/modules/comprovante/comprovante_export_module.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
+#include "app/modules/pdv/components/customizacao_pdv/customizacao_pdv_controller.h"
+#include "app/modules/pdv/components/customizacao_pdv/customizacao_pdv_page.h"
 #include "app/modules/pdv/components/divisao_de_contas/dividir_conta_page.h"
 #include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/pdv/components/operador/adicionar_operador_venda_item_dialog_controller.h"
+#include "app/modules/pdv/components/impressao_comprovantes/impressao_comprovantes_dialog.h"
 #include "app/modules/pdv/components/pdv_dialogos.h"
+#include "app/modules/pdv/submodules/cupom_troca/services/cupom_troca_service.h"
+#include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/pdv/components/pdv_pagamento_dialogos.h"
 #include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_page.h"
 #include "app/modules/pdv/pages/pdv_page.h"
@@ -77,7 +82,25 @@ std::vector<Binding> PdvModule::binds() const {
             catalogo.fotos = i.get<ProdFotoService>();
             auto dialogos = std::make_shared<PdvDialogos>(std::move(catalogo));
             dialogos->setAtendentes(i.get<AdicionarOperadorVendaItemDialogController>());
+            ImpressaoComprovantesDialog::Dados impressao;
+            impressao.comprovanteService = i.get<IComprovanteService>();
+            impressao.vendaService = i.get<IVendaService>();
+            impressao.cupomTrocaService = i.get<CupomTrocaService>();
+            impressao.app = i.get<AppController>().get();
+            dialogos->setComprovantes([impressao](QWidget* contexto, IPdvDialogos::ComprovantesDaVenda c) {
+                ImpressaoComprovantesDialog::Dados dados = impressao;
+                dados.venda = std::move(c.venda);
+                dados.dadosEmpresa = std::move(c.dadosEmpresa);
+                dados.notaFiscal = std::move(c.notaFiscal);
+                dados.contas = std::move(c.contas);
+                dados.configComprovantes = std::move(c.configComprovantes);
+                return ImpressaoComprovantesDialog::show(contexto, std::move(dados));
+            });
             return dialogos;
+        }),
+        Bind::lazySingleton<CupomTrocaService>([](Injector&) {
+            return std::make_shared<CupomTrocaService>(std::make_shared<CupomDeTrocaRepository>(),
+                                                       std::make_shared<VendaItemRepositoryLocal>());
         }),
         Bind::perPage<PdvPagamentoDialogos>(),
         Bind::perPage<PdvController>([](Injector& i) {
@@ -147,6 +170,15 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                                partes.dialogos = i.get<PdvPagamentoDialogos>();
                                partes.abertura = {i.get<IFechamentoCaixaService>(), i.get<ComprovantesCaixaService>()};
                                return new PdvPagamentoPage(std::move(partes), args.data);
+                           }),
+        ModuleRoute::child(QStringLiteral("/customizacao_pdv"),
+                           [](Injector& i, const RouteArgs&) -> QWidget* {
+                               AppController* app = i.get<AppController>().get();
+                               const auto& empresa = app->dadosEmpresa();
+                               const QString uf = empresa && empresa->endereco.cidade ? empresa->endereco.cidade->siglaEstado
+                                                                                      : QString();
+                               return new CustomizacaoPDVPage(
+                                   std::make_shared<CustomizacaoPdvController>(i.get<IAppConfigService>(), uf), app);
                            }),
         ModuleRoute::child(QStringLiteral("/dividir-conta"),
                            [](Injector&, const RouteArgs& args) -> QWidget* { return new DividirContaPage(args.data); }),

@@ -53,10 +53,25 @@ public:
         atendentes_ = std::move(atendentes);
     }
     QCoro::Task<std::optional<OperadorDto>> selecionarAtendente() override;
+    // --- Operations menu ---
+    QCoro::Task<std::optional<int>> menu(QPoint posicao, QList<EntradaMenuPdv> entradas) override;
+    QCoro::Task<bool> confirmar(QString titulo, QString mensagem, QString botaoCancelar, QString botaoConfirmar) override;
+    QCoro::Task<bool> perguntarEmFolha(QString pergunta, QString botaoCancelar, QString botaoConfirmar,
+                                       std::function<QCoro::Task<bool>()> aoConfirmar) override;
+    QCoro::Task<std::optional<QVariant>> abrirRota(QString rota, QVariantMap argumentos) override;
+    void voltarPara(QString rota) override;
+    QCoro::Task<std::optional<DescontoDto>> desconto(DescontoDto desconto) override;
+    QCoro::Task<> imprimirComprovantes(ComprovantesDaVenda comprovantes) override;
+    QCoro::Task<> observacao(QString titulo, QString texto, std::function<void(const QString&)> salvar) override;
+    // What the receipts dialog prints through; without it the dialog is refused.
+    void setComprovantes(std::function<QCoro::Task<>(QWidget*, ComprovantesDaVenda)> imprimir) {
+        imprimirComprovantes_ = std::move(imprimir);
+    }
 
 private:
     QPointer<QWidget> contexto_;
     AberturaCaixaDialog::Servicos abertura_;
     Catalogo catalogo_;
     std::shared_ptr<AdicionarOperadorVendaItemDialogController> atendentes_;
+    std::function<QCoro::Task<>(QWidget*, ComprovantesDaVenda)> imprimirComprovantes_;
 };

@@ -1,12 +1,21 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QList>
+#include <QPoint>
+#include <QVariant>
+#include <QVariantMap>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/modules/administrativo/config_comprovantes/dtos/config_comprovantes_dto.h"
+#include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
+#include "app/modules/nota_fiscal/dtos/nota_fiscal_dto.h"
+#include "app/modules/pdv/dtos/desconto_dto.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/enums/enum_tipo_autenticacao.h"
 #include "app/modules/cliente/dtos/cliente_dto.h"
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
@@ -103,6 +112,61 @@ public:
     virtual QCoro::Task<> carregando(QString mensagem, std::function<void()> trabalho) {
         (void)mensagem;
         trabalho();
+        co_return;
+    }
+    // --- Operations menu ---
+    // One entry of a popup menu: its text, whether it can be picked, drawn in red.
+    struct EntradaMenuPdv {
+        QString texto;
+        bool habilitada = true;
+        bool vermelha = false;
+    };
+    // The popup menu at `posicao` (global coordinates); the index of the entry picked, none when
+    // dismissed or on a screen without it.
+    virtual QCoro::Task<std::optional<int>> menu(QPoint posicao, QList<EntradaMenuPdv> entradas) {
+        (void)posicao, (void)entradas;
+        co_return std::nullopt;
+    }
+    // The confirmation dialog; true on `botaoConfirmar`.
+    virtual QCoro::Task<bool> confirmar(QString titulo, QString mensagem, QString botaoCancelar,
+                                        QString botaoConfirmar) {
+        (void)titulo, (void)mensagem, (void)botaoCancelar, (void)botaoConfirmar;
+        co_return false;
+    }
+    // A bottom sheet asking `pergunta` with `botaoCancelar` and `botaoConfirmar`: the latter runs
+    // `aoConfirmar`, and the sheet closes only when that answers true. True once closed so.
+    virtual QCoro::Task<bool> perguntarEmFolha(QString pergunta, QString botaoCancelar, QString botaoConfirmar,
+                                               std::function<QCoro::Task<bool>()> aoConfirmar) {
+        (void)pergunta, (void)botaoCancelar, (void)botaoConfirmar, (void)aoConfirmar;
+        co_return false;
+    }
+    // The route opened on top; its answer once it closed (none without one).
+    virtual QCoro::Task<std::optional<QVariant>> abrirRota(QString rota, QVariantMap argumentos) {
+        (void)rota, (void)argumentos;
+        co_return std::nullopt;
+    }
+    // Back to the route `rota`: what lies above it goes.
+    virtual void voltarPara(QString rota) { (void)rota; }
+    // The discount dialog over `desconto`; the answer, none when cancelled.
+    virtual QCoro::Task<std::optional<DescontoDto>> desconto(DescontoDto desconto) {
+        (void)desconto;
+        co_return std::nullopt;
+    }
+    // The note dialog titled `titulo` over `texto`; its save hands the text to `salvar`.
+    virtual QCoro::Task<> observacao(QString titulo, QString texto, std::function<void(const QString&)> salvar) {
+        (void)titulo, (void)texto, (void)salvar;
+        co_return;
+    }
+    // The receipts dialog over one sale and what it prints with; ends when it closes.
+    struct ComprovantesDaVenda {
+        std::optional<VendaDto> venda;
+        std::optional<DadosEmpresaDto> dadosEmpresa;
+        std::optional<NotaFiscalDto> notaFiscal;
+        QList<ContaPagarReceberDto> contas;
+        ConfigComprovantesDto configComprovantes;
+    };
+    virtual QCoro::Task<> imprimirComprovantes(ComprovantesDaVenda comprovantes) {
+        (void)comprovantes;
         co_return;
     }
 };

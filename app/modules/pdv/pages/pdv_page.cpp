@@ -11,21 +11,18 @@
 #include <algorithm>
 
 #include "app/app_controller.h"
-#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/modules/pdv/components/acao_pdv.h"
-#include "app/modules/pdv/components/menu_caixa/pdv_menu_caixa.h"
+#include "app/modules/pdv/components/menu_lateral_widget.h"
 #include "app/modules/pdv/components/busca_produtos_pdv.h"
 #include "app/modules/pdv/components/pdv_dialogos.h"
 #include "app/modules/pdv/pages/pdv_page_landscape.h"
 #include "app/modules/pdv/pages/pdv_page_portrait.h"
 #include "app/modules/pdv/pdv_controller.h"
-#include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
-#include "app/shared/exceptions/operador_permissao_exception.h"
 #include "app/shared/router/modular.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -152,14 +149,13 @@ void PdvPage::montarLayout() {
     if (!controller_->isAutoatendimento())
         produtos.abrirMenu = [this] {
             QPointer<PdvPage> page(this);
-            const QPoint posicao = QCursor::pos();
-            AcaoPdv::executar(this, [page, posicao]() -> QCoro::Task<> {
+            AcaoPdv::executar(this, [page]() -> QCoro::Task<> {
                 if (!page) co_return;
-                // Named before it is awaited: GCC 12 destroys a braced argument of an awaited
-                // call twice, and with it a reference to the receipts.
-                PdvMenuCaixa::Partes partes{page->controller_.get(), page->app_, page->abertura_.comprovantesCaixaService};
-                QCoro::Task<> menu = PdvMenuCaixa::show(page, posicao, std::move(partes));
-                co_await std::move(menu);
+                MenuLateralWidget::Partes partes{page->controller_.get(), page->app_, page->abertura_.comprovantesCaixaService};
+                const RouteResult menu = MenuLateralWidget::show(page, std::move(partes));
+                co_await menu;
+                // The counter takes the keys again once the menu is gone.
+                if (page) page->setFocus(Qt::OtherFocusReason);
             });
         };
     PdvResumoPage::Partes resumo;
@@ -280,43 +276,7 @@ void PdvPage::sair() {
     QPointer<PdvPage> self(this);
     AcaoPdv::executar(this, [self]() -> QCoro::Task<> {
         if (!self) co_return;
-        PdvController& c = *self->controller_;
-        if (c.venda()->alterada()) {
-            ConfirmDialogOptions o;
-            o.textCancelButton = QStringLiteral("Cancelar");
-            o.textConfirmButton = QStringLiteral("Descartar e sair");
-            const QString pergunta = c.isAutoatendimento() ? QStringLiteral("Descartar atendimento?")
-                                                           : QStringLiteral("Descartar operação e sair do caixa?");
-            QCoro::Task<bool> confirmacao = ConfirmDialog::confirm(self, pergunta, QString(), o);
-            const bool descartar = co_await std::move(confirmacao);
-            if (!self || !descartar) co_return;
-            if (!c.isAutoatendimento()) {
-                std::optional<QString> recusa;
-                try {
-                    if (self->app_) self->app_->verificaOperadorPodeCancelar();
-                } catch (const OperadorNaoPodeCancelarException& e) {
-                    recusa = e.message();
-                }
-                if (recusa) {
-                    SolicitacaoPermissaoAdmin pedido;
-                    pedido.context = self;
-                    pedido.mensagem = *recusa;
-                    pedido.textoPermissao = QStringLiteral("Permissão concedida para cancelar a venda.");
-                    pedido.tipo = EnumTipoAutenticacao::cancelamentoVenda;
-                    QCoro::Task<std::optional<OperadorDto>> autorizacao = SolicitarPermissaoAdminDialog::show(pedido);
-                    const std::optional<OperadorDto> autorizado = co_await std::move(autorizacao);
-                    if (!self || !autorizado) co_return;
-                }
-            }
-        }
-        c.venda()->limparItensMarcadosParaImpressaoCancelamento();
-        if (c.isAutoatendimento()) {
-            c.resetarAutoatendimento();
-            co_return;
-        }
-        const QString destino = c.isDelivery()      ? QStringLiteral("/delivery/")
-                                : c.isAtendimento() ? QStringLiteral("/mesas_comandas/")
-                                                    : QStringLiteral("/dashboard/");
-        Modular::instance().navigate(destino);
+        QCoro::Task<bool> saida = self->controller_->sairCaixaOptionMenu();
+        co_await std::move(saida);
     });
 }

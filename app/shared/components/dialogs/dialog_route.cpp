@@ -79,6 +79,13 @@ void DialogRoute::setSheet(QWidget* sheet) {
     layout_->addWidget(sheet, 0, 0, Qt::AlignBottom | Qt::AlignHCenter);
 }
 
+void DialogRoute::setEndDrawer(QWidget* drawer, int width) {
+    card_ = drawer;
+    drawer->setFixedWidth(width);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->addWidget(drawer, 0, 0, Qt::AlignRight);
+}
+
 void DialogRoute::setFullWindow(bool fullWindow) {
     fullWindow_ = fullWindow;
     barrier_->setBarrier(fullWindow ? AppTheme::background() : dialog_route::kBarrier);

@@ -48,6 +48,9 @@ public:
     // as a sheet gets on a desktop.
     void setSheet(QWidget* sheet);
 
+    // A side panel: `drawer` stands on the window's right edge, the whole height, `width` wide.
+    void setEndDrawer(QWidget* drawer, int width);
+
     // A page opened over dialogs: fills the covered window, opaque, and is only left from
     // code (as pages are).
     void setFullWindow(bool fullWindow);

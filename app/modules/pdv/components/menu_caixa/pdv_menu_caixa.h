@@ -11,9 +11,9 @@ class ComprovantesCaixaService;
 class PdvController;
 class QWidget;
 
-// The counter's menu of cash operations ("Sangria", "Suprimento", "Buscar sangrias/suprimentos",
-// "Totais em caixa"), offered to everyone but attendants while the sale is unchanged and is not
-// a table or tab; each entry checks the register itself before it opens its screen.
+// The cash operations of the counter's side menu ("Sangria", "Suprimento", "Buscar
+// sangrias/suprimentos", "Totais em caixa"); each checks the register itself before it opens its
+// screen.
 class PdvMenuCaixa {
 public:
     struct Partes {
@@ -21,10 +21,6 @@ public:
         AppController* app = nullptr;
         std::shared_ptr<ComprovantesCaixaService> comprovantes;
     };
-
-    // The menu with its corner at `posicao` (global coordinates); completes when the chosen
-    // operation has ended or the menu was dismissed.
-    static QCoro::Task<> show(QWidget* context, QPoint posicao, Partes partes);
 
     // The withdrawal or deposit dialog over the cash in this device's open register; a closed
     // register is refused before the dialog.

@@ -5,7 +5,6 @@
 
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
-#include "app/shared/components/popup_menu/testdata/popup_menu_fixture.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace pdv_menu_caixa_test {
@@ -17,25 +16,29 @@ protected:
         PdvTelaTest::TearDown();
     }
 
-    // The menu's entries as shown, each with whether it can be picked; `escolher` is clicked.
+    // The cash group of the side menu as shown, each entry with whether it can be pressed;
+    // `escolher` is pressed, else the menu is closed.
     QStringList abrirMenu(const QString& escolher = {}) {
-        QStringList entradas;
-        whenMenuOpens([&entradas, escolher](QWidget*, QList<PopupMenuEntry*> lista) {
-            PopupMenuEntry* alvo = nullptr;
-            for (PopupMenuEntry* e : lista) {
-                const QLabel* texto = e->findChild<QLabel*>();
-                const QString nome = texto ? texto->text() : QString();
-                entradas << nome + (e->isEnabled() ? "" : " (desabilitada)");
-                if (nome == escolher) alvo = e;
-            }
-            ScreenTest::saveScreenshot(QStringLiteral("pdv_menu_caixa"));
-            if (alvo)
-                ScreenTest::click(alvo);
-            else
-                ScreenTest::press(QApplication::focusWidget(), Qt::Key_Escape);
-        });
+        // The menu stays open after an entry's dialog: it is closed first.
+        if (QWidget* aberto = ScreenTest::find(QStringLiteral("MenuLateralWidget"))) {
+            ScreenTest::click(aberto->findChild<QWidget*>(QStringLiteral("Btn fechar")));
+            ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("MenuLateralWidget")); });
+        }
         ScreenTest::click(ScreenTest::find(QStringLiteral("BtnMenuPdvLandScape")));
-        ScreenTest::waitFor([&entradas] { return !entradas.isEmpty(); });
+        QWidget* menu = ScreenTest::shownWhen(QStringLiteral("MenuLateralWidget"));
+        QStringList entradas;
+        if (!menu) return entradas;
+        QWidget* grupo = menu->findChild<QWidget*>(QStringLiteral("Grupo Outras operações"));
+        QWidget* alvo = nullptr;
+        if (grupo)
+            for (QWidget* linha : grupo->findChildren<QWidget*>()) {
+                const QVariant label = linha->property("label");
+                if (!label.isValid()) continue;
+                entradas << label.toString() + (linha->isEnabled() ? "" : " (desabilitada)");
+                if (label.toString() == escolher) alvo = linha;
+            }
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_menu_caixa"));
+        ScreenTest::click(alvo ? alvo : ScreenTest::find(QStringLiteral("Btn fechar")));
         return entradas;
     }
 };
@@ -69,8 +72,9 @@ TEST_F(PdvMenuCaixaTest, TheWithdrawalOpensOverTheCashInTheOpenRegister) {
         ScreenTest::click(ScreenTest::find(QStringLiteral("btn fechar step")));
     });
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
-    ASSERT_TRUE(ScreenTest::settle());
-    EXPECT_EQ(db()->rawQuery("SELECT valor FROM suprimento WHERE id_suprimento <> 's1'").size(), 1);
+    // The side menu is still open behind: the stored deposit is awaited instead of a quiet screen.
+    EXPECT_TRUE(ScreenTest::waitFor(
+        [this] { return db()->rawQuery("SELECT valor FROM suprimento WHERE id_suprimento <> 's1'").size() == 1; }));
 }
 
 TEST_F(PdvMenuCaixaTest, AClosedRegisterIsRefusedBeforeTheDialogAndAnAttendantGetsNoMenu) {
@@ -82,11 +86,7 @@ TEST_F(PdvMenuCaixaTest, AClosedRegisterIsRefusedBeforeTheDialogAndAnAttendantGe
     ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
 
     app->setOperador(operadorLogado("Ana", EnumFuncaoOperador::atendente));
-    bool abriu = false;
-    whenMenuOpens([&abriu](QWidget*, QList<PopupMenuEntry*>) { abriu = true; });
-    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnMenuPdvLandScape")));
-    ScreenTest::settle(300);
-    EXPECT_FALSE(abriu) << "the cash operations are not an attendant's";
+    EXPECT_TRUE(abrirMenu().isEmpty()) << "the cash operations are not an attendant's";
 }
 
 }  // namespace pdv_menu_caixa_test

@@ -1,6 +1,7 @@
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_module.h"
 
 #include "app/app_controller.h"
+#include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/pages/pdv_listagem_sangria_suprimento_page.h"
@@ -24,8 +25,12 @@ std::vector<std::shared_ptr<Module>> PdvListagemModule::imports() const {
 
 std::vector<ModuleRoute> PdvListagemModule::routes() const {
     return {ModuleRoute::child(QStringLiteral("/buscar_sangrias_suprimentos"), [](Injector& i, const RouteArgs&) -> QWidget* {
-        return new PdvListagemSangriaSuprimentoPage(
-            i.get<PdvListagemSangriaSuprimentoController>(),
-            {i.get<IOperadorService>(), std::make_shared<DispositivoClienteRepositoryLocal>()}, i.get<AppController>().get());
-    })};
+                return new PdvListagemSangriaSuprimentoPage(
+                    i.get<PdvListagemSangriaSuprimentoController>(),
+                    {i.get<IOperadorService>(), std::make_shared<DispositivoClienteRepositoryLocal>()},
+                    i.get<AppController>().get());
+            }),
+            // The list of sales and a customer's last orders are not built yet.
+            ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(
+                                                        QStringLiteral("Negociações"), QStringList{QStringLiteral("/pedidos_cliente")}))};
 }

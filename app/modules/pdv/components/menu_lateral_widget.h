@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/modules/administrativo/operadores/dtos/operador_dto.h"
+#include "app/shared/router/route_result.h"
+
+class AppController;
+class ComprovantesCaixaService;
+class PdvController;
+class QVBoxLayout;
+
+// The counter's operations menu: a panel on the right-hand edge of the counter screen with
+// the groups "Negociação", "Nota Fiscal", "Outras operações" and "Opções". Which entries show
+// and which can be pressed follow the sale, the fiscal settings and the logged-in operator's
+// role; each entry runs one action of the counter, whose failure shows in the error dialog
+// while the menu is still open. It rebuilds itself as that state changes.
+class MenuLateralWidget : public QWidget {
+    Q_OBJECT
+public:
+    struct Partes {
+        // Both may go before the panel does (the counter screen left underneath it).
+        QPointer<PdvController> controller;
+        QPointer<AppController> app;
+        // The withdrawal and deposit dialogs print through them.
+        std::shared_ptr<ComprovantesCaixaService> comprovantes;
+    };
+
+    // The panel, 350 wide, over the counter screen `context`; it answers once it closed.
+    static RouteResult show(QWidget* context, Partes partes);
+
+    explicit MenuLateralWidget(Partes partes, QWidget* parent = nullptr);
+
+    // An entry with the role list `acesso` shows to `operador`: always without a list or
+    // without anybody logged in, else only to the roles listed.
+    static bool visivelParaOperador(const QList<EnumFuncaoOperador>& acesso, const std::optional<OperadorDto>& operador);
+
+    // One entry as the menu draws it.
+    struct Item {
+        QString label;
+        std::function<void()> acao;
+        QList<EnumFuncaoOperador> acesso{};
+        bool enable = true;
+        bool vermelho = false;
+        bool negrito = false;
+        QString labelChip{};
+        QString subtitle{};
+        QString key{};
+    };
+
+private:
+    void agendarMontagem();
+    void montar();
+    QWidget* groupItens(const QString& titulo, const QList<Item>& itens);
+    QWidget* item(const Item& item);
+    // Runs `acao` under the menu's failure guard, the touch position recorded first.
+    void executar(std::function<QCoro::Task<>()> acao);
+    void fechar();
+
+    QList<Item> itensNegociacao();
+    QList<Item> itensNotaFiscal();
+    QList<Item> itensOutrasOperacoes();
+    QList<Item> itensOpcoes();
+
+    Partes p_;
+    QVBoxLayout* coluna_ = nullptr;
+    QWidget* conteudo_ = nullptr;
+    QPoint tapPosition_;
+    bool montagemAgendada_ = false;
+    QList<QMetaObject::Connection> conexoes_;
+};

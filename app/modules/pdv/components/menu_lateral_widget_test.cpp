@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "app/modules/administrativo/operadores/testdata/operador_logado.h"
+#include "app/modules/pdv/components/menu_lateral_widget.h"
+#include "app/modules/pdv/testdata/pdv_tela_fixture.h"
+
+namespace menu_lateral_widget_test {
+
+class MenuLateralTest : public PdvTelaTest {
+protected:
+    void TearDown() override {
+        app->setOperador(std::nullopt);
+        PdvTelaTest::TearDown();
+    }
+
+    QWidget* abrirMenu(const QString& botao = QStringLiteral("BtnMenuPdvLandScape")) {
+        if (QWidget* aberto = ScreenTest::find(QStringLiteral("MenuLateralWidget"))) {
+            ScreenTest::click(aberto->findChild<QWidget*>(QStringLiteral("Btn fechar")));
+            ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("MenuLateralWidget")); });
+        }
+        ScreenTest::click(ScreenTest::find(botao));
+        return ScreenTest::shownWhen(QStringLiteral("MenuLateralWidget"));
+    }
+
+    // Each group shown with its entries, a disabled one marked.
+    static QStringList grupos(QWidget* menu) {
+        QStringList linhas;
+        ScreenTest::settle(500);
+        for (const char* nome : {"Negociação", "Nota Fiscal", "Outras operações", "Opções"}) {
+            QWidget* grupo = menu->findChild<QWidget*>(QStringLiteral("Grupo ") + QString::fromUtf8(nome));
+            if (!grupo) continue;
+            QStringList entradas;
+            for (QWidget* linha : grupo->findChildren<QWidget*>())
+                if (linha->property("label").isValid())
+                    entradas << linha->property("label").toString() + (linha->isEnabled() ? "" : " (x)");
+            linhas << QString::fromUtf8(nome) + ": " + entradas.join(", ");
+        }
+        return linhas;
+    }
+};
+
+TEST_F(MenuLateralTest, EntriesFollowTheRoleOfWhoIsLoggedIn) {
+    abrirCaixaNoBanco();
+    ASSERT_NE(abrir(ScreenTest::kLandscape), nullptr);
+    struct Caso {
+        const char* nome;
+        std::optional<EnumFuncaoOperador> funcao;
+        QStringList grupos;
+    };
+    const QStringList todasOpcoes{"Customização PDV", "Número de atendimento", "Abrir gaveta", "Sair"};
+    const QList<Caso> casos{
+        {"nobody logged in", std::nullopt,
+         {"Negociação: Buscar negociações, Últimas negociações, Cancelar operação (x), Cliente, Desconto na venda (x), "
+          "Observação, Recebimentos, Devolução",
+          "Outras operações: Sangria, Suprimento, Buscar sangrias/suprimentos, Totais em caixa",
+          "Opções: " + todasOpcoes.join(", ")}},
+        {"cashier", EnumFuncaoOperador::caixa,
+         {"Negociação: Buscar negociações, Últimas negociações, Cancelar operação (x), Cliente, Desconto na venda (x), "
+          "Observação, Recebimentos, Devolução",
+          "Outras operações: Sangria, Suprimento, Buscar sangrias/suprimentos, Totais em caixa",
+          "Opções: " + todasOpcoes.join(", ")}},
+        {"supervisor: no entry with a role list", EnumFuncaoOperador::supervisor,
+         {"Negociação: Cancelar operação (x), Cliente, Desconto na venda (x), Observação, Recebimentos, Devolução",
+          "Outras operações: ", "Opções: Customização PDV, Sair"}},
+        {"attendant: neither role entries nor cash operations", EnumFuncaoOperador::atendente,
+         {"Negociação: Cancelar operação (x), Cliente, Desconto na venda (x), Observação, Recebimentos, Devolução",
+          "Opções: Customização PDV, Sair"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        app->setOperador(caso.funcao ? std::optional(operadorLogado("Ana", *caso.funcao, "op1")) : std::nullopt);
+        QWidget* menu = abrirMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(grupos(menu), caso.grupos);
+        EXPECT_EQ(menu->width(), 350);
+        ScreenTest::saveScreenshot(QStringLiteral("menu_lateral_") + QString::fromUtf8(caso.nome).section(':', 0, 0).replace(' ', '_'));
+    }
+}
+
+TEST_F(MenuLateralTest, ValuesShowBesideTheirEntriesAndLeavingAnUnchangedSaleGoesHome) {
+    abrirCaixaNoBanco();
+    PdvPage* page = abrir(ScreenTest::kLandscape);
+    ASSERT_NE(page, nullptr);
+    relogio.advance(600);  // the sale takes its fingerprint
+    page->controller()->venda()->setObservacao("Entregar no balcão");
+    QWidget* menu = abrirMenu();
+    ASSERT_NE(menu, nullptr);
+    ScreenTest::settle(500);
+    const auto valor = [menu](const QString& entrada) {
+        QWidget* linha = menu->findChild<QWidget*>(QStringLiteral("MenuLateral ") + entrada);
+        QLabel* subtitulo = linha ? linha->findChild<QLabel*>(QStringLiteral("Subtitle")) : nullptr;
+        return subtitulo ? subtitulo->text() : QStringLiteral("(nenhum)");
+    };
+    EXPECT_EQ(valor("Cliente"), "Não selecionado");
+    EXPECT_EQ(valor("Desconto na venda"), "0,00%");
+    EXPECT_EQ(valor("Observação"), "Entregar no balcão");
+    ScreenTest::saveScreenshot(QStringLiteral("menu_lateral_valores"));
+
+    // "Sair" on a counter sale that changed asks first; keeping it keeps the counter.
+    ScreenTest::click(menu->findChild<QWidget*>(QStringLiteral("MenuLateral Sair")));
+    QWidget* folha = ScreenTest::shownWhen(QStringLiteral("ModalBottomSheetConfiguration"));
+    ASSERT_NE(folha, nullptr);
+    EXPECT_NE(folha->findChild<QLabel*>(QStringLiteral("PerguntaFolhaPdv")), nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("menu_lateral_sair_pergunta"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFolhaCancelar")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ModalBottomSheetConfiguration")); }));
+    EXPECT_NE(ScreenTest::find(QStringLiteral("PdvPage")), nullptr);
+
+    // Discarded: home.
+    ScreenTest::click(menu->findChild<QWidget*>(QStringLiteral("MenuLateral Sair")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ModalBottomSheetConfiguration")), nullptr);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFolhaConfirmar")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("PdvPage")); }));
+    QWidget* inicio = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
+    ASSERT_NE(inicio, nullptr);
+    EXPECT_EQ(inicio->property("titulo").toString(), "Início");
+}
+
+TEST_F(MenuLateralTest, ThePortraitCounterOpensTheSameMenu) {
+    ASSERT_NE(abrir(ScreenTest::kPortrait), nullptr);
+    QWidget* menu = abrirMenu(QStringLiteral("BtnMenuPdvPortrait"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->findChild<QWidget*>(QStringLiteral("MenuLateralScroll")), nullptr);
+    EXPECT_NE(menu->findChild<QWidget*>(QStringLiteral("BtnTotaisCaixa")), nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("menu_lateral_retrato"));
+    ScreenTest::click(menu->findChild<QWidget*>(QStringLiteral("Btn fechar")));
+    EXPECT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("MenuLateralWidget")); }));
+}
+
+}  // namespace menu_lateral_widget_test

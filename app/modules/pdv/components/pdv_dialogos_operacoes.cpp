@@ -1,0 +1,114 @@
+// The screens the counter's operations menu asks through: popup menus, confirmations, the
+// question sheets, routes and the receipts dialog.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+
+#include "app/modules/pdv/components/desconto_dialog.h"
+#include "app/modules/pdv/components/observacao_venda_dialog.h"
+#include "app/modules/pdv/components/pdv_dialogos.h"
+#include "app/shared/components/bottom_sheet/modal_bottom_sheet_configuration.h"
+#include "app/shared/components/buttons/button_widget.h"
+#include "app/shared/components/dialogs/confirm_dialog.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/popup_menu/default_popup_menu.h"
+#include "app/shared/router/modular.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+QCoro::Task<std::optional<int>> PdvDialogos::menu(QPoint posicao, QList<EntradaMenuPdv> entradas) {
+    QList<DefaultPopupMenuItem> itens;
+    for (int i = 0; i < entradas.size(); ++i) {
+        const EntradaMenuPdv& e = entradas.at(i);
+        DefaultPopupMenuItem item = DefaultPopupMenuItem::text(e.texto, [i] { return QVariant(i); });
+        item.enabled = e.habilitada;
+        if (e.vermelha) {
+            const QString texto = e.texto;
+            item.content = [texto] {
+                auto* label = new QLabel(texto);
+                label->setStyleSheet(QStringLiteral("color: #D32F2F;"));
+                return label;
+            };
+        }
+        item.height = 48;
+        itens << item;
+    }
+    QCoro::Task<std::optional<QVariant>> aberto = showPopupMenu(contexto_, std::move(itens), posicao);
+    const std::optional<QVariant> escolha = co_await std::move(aberto);
+    if (!escolha || !escolha->isValid()) co_return std::nullopt;
+    co_return escolha->toInt();
+}
+
+QCoro::Task<bool> PdvDialogos::confirmar(QString titulo, QString mensagem, QString botaoCancelar,
+                                         QString botaoConfirmar) {
+    ConfirmDialogOptions o;
+    if (!botaoCancelar.isEmpty()) o.textCancelButton = botaoCancelar;
+    o.textConfirmButton = botaoConfirmar;
+    QCoro::Task<bool> dialogo = ConfirmDialog::confirm(contexto_, titulo, mensagem, o);
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<bool> PdvDialogos::perguntarEmFolha(QString pergunta, QString botaoCancelar, QString botaoConfirmar,
+                                                std::function<QCoro::Task<bool>()> aoConfirmar) {
+    auto* titulo = new QLabel(pergunta);
+    titulo->setObjectName(QStringLiteral("PerguntaFolhaPdv"));
+    QFont fonte = titulo->font();
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.2);
+    fonte.setWeight(QFont::DemiBold);
+    titulo->setFont(fonte);
+    ButtonWidgetOptions estilo;
+    estilo.style = ButtonDefaultStyle::Transparent;
+    estilo.key = QStringLiteral("BtnFolhaCancelar");
+    auto* cancelar = new ButtonWidget([] { Navigator::instance().popRoute(); }, botaoCancelar, estilo);
+    estilo.key = QStringLiteral("BtnFolhaConfirmar");
+    QPointer<QWidget> contexto = contexto_;
+    auto ocupado = std::make_shared<bool>(false);
+    auto* confirmar = new ButtonWidget(
+        [aoConfirmar, ocupado, contexto]() {
+            if (*ocupado) return;
+            *ocupado = true;
+            // The sheet stays open while the confirmation is decided; it closes with true only
+            // once `aoConfirmar` lets it.
+            [](std::function<QCoro::Task<bool>()> acao, std::shared_ptr<bool> emCurso,
+               QPointer<QWidget> tela) -> QCoro::Task<> {
+                bool fechar = false;
+                try {
+                    QCoro::Task<bool> decisao = acao();
+                    fechar = co_await std::move(decisao);
+                } catch (const std::exception& e) {
+                    if (tela) ErrorDialog::show(tela, e);
+                }
+                *emCurso = false;
+                if (fechar) Navigator::instance().popRoute(QVariant(true));
+            }(aoConfirmar, ocupado, contexto);
+        },
+        botaoConfirmar, estilo);
+    cancelar->setObjectName(QStringLiteral("BtnFolhaCancelar"));
+    confirmar->setObjectName(QStringLiteral("BtnFolhaConfirmar"));
+    const RouteResult folha = ModalBottomSheetConfiguration::show(contexto_, titulo, {cancelar, confirmar});
+    const std::optional<QVariant> resposta = co_await folha;
+    co_return resposta && resposta->toBool();
+}
+
+QCoro::Task<std::optional<QVariant>> PdvDialogos::abrirRota(QString rota, QVariantMap argumentos) {
+    const RouteResult pagina = Modular::instance().pushNamed(rota, argumentos);
+    co_return co_await pagina;
+}
+
+void PdvDialogos::voltarPara(QString rota) { Modular::instance().navigate(rota); }
+
+QCoro::Task<std::optional<DescontoDto>> PdvDialogos::desconto(DescontoDto atual) {
+    QCoro::Task<std::optional<DescontoDto>> dialogo = DescontoDialog::show(contexto_, atual);
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<> PdvDialogos::imprimirComprovantes(ComprovantesDaVenda comprovantes) {
+    if (!imprimirComprovantes_) throw AppException(QStringLiteral("A impressão de comprovantes não está disponível."));
+    QCoro::Task<> dialogo = imprimirComprovantes_(contexto_, std::move(comprovantes));
+    co_await std::move(dialogo);
+}
+
+QCoro::Task<> PdvDialogos::observacao(QString titulo, QString texto, std::function<void(const QString&)> salvar) {
+    QCoro::Task<> dialogo = ObservacaoVendaDialog::show(contexto_, std::move(titulo), std::move(texto), std::move(salvar));
+    co_await std::move(dialogo);
+}

@@ -1,0 +1,425 @@
+// The operations of the counter's side menu and of the few controls beside it that leave the
+// counter, close a bill, change a delivery's status or print a sale's receipts. Each checks what
+// it must, then asks the screen (a route, a dialog or a menu) and applies the answer.
+#include <QPointer>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/utils/permissoes_operador_utils.h"
+#include "app/modules/comprovante/services/impressao_comprovante_service.h"
+#include "app/modules/pdv/pdv_controller.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/exceptions/operador_permissao_exception.h"
+#include "pkg_utils/extensions/double_extension.h"
+#include "app/shared/time/clock.h"
+#include "pkg_printer_plugin/exceptions/printer_exception.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+namespace {
+
+const QString kRotaMesasComandas = QStringLiteral("/mesas_comandas/");
+const QString kRotaFinalizarComandas = QStringLiteral("/mesas_comandas/finalizar_comandas");
+
+bool vendaSalvaOperacoes(const VendaStore& venda) { return !venda.base().id.isEmpty() && venda.dataHoraCriado().isValid(); }
+
+}  // namespace
+
+QCoro::Task<bool> PdvController::sairCaixaOptionMenu(bool requestConfirmation) {
+    QPointer<PdvController> self(this);
+    const std::shared_ptr<VendaStore> venda = venda_;
+    bool saiu = true;
+    if (requestConfirmation && venda->alterada()) {
+        if (isAutoatendimento()) {
+            QCoro::Task<bool> pergunta = s_.dialogos->confirmar(QStringLiteral("Descartar atendimento?"), QString(),
+                                                                QStringLiteral("Cancelar"),
+                                                                QStringLiteral("Descartar e sair"));
+            saiu = co_await std::move(pergunta);
+        } else {
+            // "Descartar e sair" closes the sheet only once the cancel right is there.
+            std::function<QCoro::Task<bool>()> descartar = [self]() -> QCoro::Task<bool> {
+                if (!self) co_return false;
+                QCoro::Task<bool> permissao = self->autorizarCancelamentoOperacoes();
+                co_return co_await std::move(permissao);
+            };
+            QCoro::Task<bool> folha = s_.dialogos->perguntarEmFolha(QStringLiteral("Descartar operação e sair do caixa?"),
+                                                                    QStringLiteral("Cancelar"),
+                                                                    QStringLiteral("Descartar e sair"), descartar);
+            saiu = co_await std::move(folha);
+        }
+        if (!self) co_return false;
+    }
+    if (!saiu) co_return false;
+    venda->limparItensMarcadosParaImpressaoCancelamento();
+    if (isDelivery()) {
+        s_.dialogos->voltarPara(QStringLiteral("/delivery/"));
+    } else if (isAtendimento()) {
+        s_.dialogos->voltarPara(venda->finalizacaoAtendimentos ? kRotaFinalizarComandas : kRotaMesasComandas);
+    } else if (isAutoatendimento()) {
+        resetarAutoatendimento();
+    } else {
+        s_.dialogos->voltarPara(QStringLiteral("/dashboard/"));
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> PdvController::autorizarCancelamentoOperacoes() {
+    std::optional<QString> recusa;
+    try {
+        if (s_.appController) PermissoesOperadorUtils::verificaOperadorPodeCancelar(*s_.appController);
+    } catch (const OperadorNaoPodeCancelarException& e) {
+        recusa = e.message();
+    }
+    if (!recusa) co_return true;
+    QCoro::Task<std::optional<OperadorDto>> pedido = s_.dialogos->solicitarPermissao(
+        *recusa, QStringLiteral("Permissão concedida para cancelar a venda."), EnumTipoAutenticacao::cancelamentoVenda);
+    const std::optional<OperadorDto> autorizado = co_await std::move(pedido);
+    co_return autorizado.has_value();
+}
+
+QCoro::Task<> PdvController::cancelarOperacaoOptionMenu() {
+    QPointer<PdvController> self(this);
+    bool permitido = false;
+    std::function<QCoro::Task<bool>()> cancelar = [self, &permitido]() -> QCoro::Task<bool> {
+        if (!self) co_return true;
+        QCoro::Task<bool> permissao = self->autorizarCancelamentoOperacoes();
+        permitido = co_await std::move(permissao);
+        // A refused authorisation closes the sheet without cancelling anything.
+        co_return true;
+    };
+    QCoro::Task<bool> folha = s_.dialogos->perguntarEmFolha(QStringLiteral("Cancelar operação?"),
+                                                            QStringLiteral("Voltar"), QStringLiteral("Cancelar"), cancelar);
+    const bool confirmada = co_await std::move(folha);
+    if (!self || !confirmada || !permitido) co_return;
+    const bool varias = venda_->finalizacaoAtendimentos;
+    const bool atendimento = isAtendimento();
+    limparOperacao();
+    if (varias) s_.dialogos->voltarPara(kRotaFinalizarComandas);
+    else if (atendimento) s_.dialogos->voltarPara(kRotaMesasComandas);
+}
+
+QCoro::Task<> PdvController::fecharContaOptionMenu() {
+    QPointer<PdvController> self(this);
+    const std::shared_ptr<VendaStore> venda = venda_;
+    const bool alterada = venda->alterada();
+    const std::shared_ptr<VendaAtendimentoStore> atendimento = venda->atendimento();
+    if (atendimento) atendimento->setEmFechamento(!atendimento->emFechamento());
+    const auto desfazer = [atendimento] {
+        if (atendimento) atendimento->setEmFechamento(!atendimento->emFechamento());
+    };
+    bool concluido = false;
+    try {
+        if (!isAtendimento()) throw AppException(QStringLiteral("Apenas atendimentos podem ser fechados."));
+        if (alterada) throw AppException(QStringLiteral("Não é possível fechar a conta de um atendimento alterado."));
+        if (!atendimento) throw AppException(QStringLiteral("Apenas atendimentos podem ser fechados."));
+        QCoro::Task<bool> atualizacao = atualizarEmFechamentoOperacoes(atendimento->toDto());
+        concluido = co_await std::move(atualizacao);
+    } catch (...) {
+        if (self) desfazer();
+        throw;
+    }
+    if (!self) co_return;
+    if (!concluido) {
+        desfazer();
+        co_return;
+    }
+    s_.dialogos->voltarPara(kRotaMesasComandas);
+}
+
+QCoro::Task<bool> PdvController::atualizarEmFechamentoOperacoes(VendaAtendimentoDto atendimento) {
+    QPointer<PdvController> self(this);
+    if (atendimento.emFechamento) {
+        QCoro::Task<bool> pergunta = s_.dialogos->confirmar(
+            QStringLiteral("Fechar conta"),
+            QStringLiteral("Enquanto o atendimento estiver fechado, nenhum item poderá ser inserido."), QString(),
+            QStringLiteral("Fechar conta"));
+        if (!co_await std::move(pergunta) || !self) co_return false;
+    } else {
+        std::optional<VendaDto> salva =
+            a_.vendaService && !venda_->base().id.isEmpty() ? a_.vendaService->getById(venda_->base().id) : std::nullopt;
+        if (!salva) co_return false;
+        QCoro::Task<bool> pergunta = s_.dialogos->confirmar(
+            QStringLiteral("Reabrir conta"), QStringLiteral("A conta está em fechamento. Deseja reabrir a conta?"),
+            QString(), QStringLiteral("Reabrir conta"));
+        if (!co_await std::move(pergunta) || !self) co_return false;
+        bool temPendente = false;
+        for (const VendaOrdemPagamentoDto& ordem : salva->ordensPagamento)
+            temPendente = temPendente || ordem.status == EnumStatusOrdemPagamento::pendente;
+        if (temPendente) {
+            QCoro::Task<bool> excluir = s_.dialogos->confirmar(
+                QStringLiteral("Excluir ordem de pagamento"),
+                QStringLiteral("O atendimento possui uma ordem de pagamento pendente. Deseja excluir a ordem de pagamento?"),
+                QString(), QStringLiteral("Excluir"));
+            if (!co_await std::move(excluir) || !self) co_return false;
+            if (!a_.vendaOrdemPagamentoService)
+                throw AppException(QStringLiteral("Não foi possível excluir a ordem de pagamento pendente."));
+            for (VendaOrdemPagamentoDto& ordem : salva->ordensPagamento) {
+                if (ordem.status != EnumStatusOrdemPagamento::pendente) continue;
+                a_.vendaOrdemPagamentoService->removerOrdemPagamentoApi(static_cast<int>(ordem.idOrdemPagamento));
+                ordem.status = EnumStatusOrdemPagamento::cancelada;
+                if (ordem.base) ordem.base->dataHoraUltimaAlteracao = Clock::current().now();
+            }
+            a_.vendaService->saveOrUpdate(*salva);
+        }
+    }
+    if (!s_.vendaAtendimentoService) throw AppException(QStringLiteral("Não foi possível salvar o atendimento."));
+    const std::function<void()> gravar = [this, atendimento] { s_.vendaAtendimentoService->updateEmFechamento(atendimento); };
+    QCoro::Task<> salvando = s_.dialogos->carregando(QStringLiteral("Salvando..."), gravar);
+    co_await std::move(salvando);
+    co_return true;
+}
+
+QCoro::Task<> PdvController::statusDeliveryOptionMenu(QPoint posicao) {
+    QPointer<PdvController> self(this);
+    const std::shared_ptr<VendaDeliveryStore> delivery = venda_->delivery();
+    const std::optional<EnumDeliveryTipoEntrega> tipo = delivery ? delivery->tipoEntrega() : std::nullopt;
+    QList<EnumDeliveryPedidoStatus> status{EnumDeliveryPedidoStatus::aberto, EnumDeliveryPedidoStatus::emPreparo};
+    QList<IPdvDialogos::EntradaMenuPdv> entradas{{QStringLiteral("Aberto")}, {QStringLiteral("Em preparo")}};
+    if (tipo == EnumDeliveryTipoEntrega::entregaNoEndereco) {
+        status << EnumDeliveryPedidoStatus::prontoParaEntregar << EnumDeliveryPedidoStatus::saiuParaEntrega
+               << EnumDeliveryPedidoStatus::entregue;
+        entradas << IPdvDialogos::EntradaMenuPdv{QStringLiteral("Pronto para entregar")}
+                 << IPdvDialogos::EntradaMenuPdv{QStringLiteral("Saiu para entrega")}
+                 << IPdvDialogos::EntradaMenuPdv{QStringLiteral("Entregue")};
+    } else if (tipo == EnumDeliveryTipoEntrega::retiradaNoLocal) {
+        status << EnumDeliveryPedidoStatus::prontoParaRetirar;
+        entradas << IPdvDialogos::EntradaMenuPdv{QStringLiteral("Pronto para retirar")};
+    } else {
+        status << EnumDeliveryPedidoStatus::prontoParaEntregar;
+        entradas << IPdvDialogos::EntradaMenuPdv{QStringLiteral("Pronto para entregar")};
+    }
+    QCoro::Task<std::optional<int>> menu = s_.dialogos->menu(posicao, std::move(entradas));
+    const std::optional<int> escolha = co_await std::move(menu);
+    if (!self || !escolha || *escolha < 0 || *escolha >= status.size()) co_return;
+    // The sale may have been replaced while the menu was open: the status goes to the one it
+    // was opened for.
+    if (delivery) delivery->setStatus(status.at(*escolha));
+}
+
+QCoro::Task<> PdvController::imprimirOptionMenu() {
+    const std::shared_ptr<VendaStore> venda = venda_;
+    if (venda->alterada() || !vendaSalvaOperacoes(*venda))
+        throw AppException(QStringLiteral("Para imprimir, o atendimento deve estar salvo."));
+    if (isAtendimento()) {
+        bool temTaxaValor = false;
+        for (const auto& taxa : venda->taxasServico()) temTaxaValor = temTaxaValor || (taxa->selecionada() && taxa->isValor());
+        if (venda->itensNaoCancelados().isEmpty() && !temTaxaValor)
+            throw AppException(QStringLiteral("Não é possível imprimir um atendimento sem itens ou taxas."));
+    }
+    IPdvDialogos::ComprovantesDaVenda comprovantes;
+    comprovantes.dadosEmpresa = s_.dadosEmpresaService->get();
+    if (!comprovantes.dadosEmpresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
+    if (!venda->idNotaFiscal().isEmpty() && a_.notaFiscalService)
+        comprovantes.notaFiscal = a_.notaFiscalService->getById(venda->idNotaFiscal());
+    comprovantes.venda = venda->toDto();
+    comprovantes.configComprovantes = configComprovantes_;
+    QCoro::Task<> dialogo = s_.dialogos->imprimirComprovantes(std::move(comprovantes));
+    co_await std::move(dialogo);
+}
+
+QCoro::Task<> PdvController::reimprimir() {
+    IPdvDialogos::ComprovantesDaVenda comprovantes;
+    const std::shared_ptr<VendaStore> ultima = ultimaVendaStore_.venda();
+    const std::function<void()> buscar = [this, &comprovantes, ultima] {
+        comprovantes.dadosEmpresa = s_.dadosEmpresaService->get();
+        if (ultima && !ultima->idNotaFiscal().isEmpty() && a_.notaFiscalService)
+            comprovantes.notaFiscal = a_.notaFiscalService->getById(ultima->idNotaFiscal());
+    };
+    QCoro::Task<> busca = s_.dialogos->carregando(QStringLiteral("Buscando dados da venda..."), buscar);
+    co_await std::move(busca);
+    if (ultima) comprovantes.venda = ultima->toDto();
+    comprovantes.contas = ultimaVendaStore_.contasPagarReceber;
+    comprovantes.configComprovantes = configComprovantes_;
+    QCoro::Task<> dialogo = s_.dialogos->imprimirComprovantes(std::move(comprovantes));
+    co_await std::move(dialogo);
+}
+
+void PdvController::validarOrdensPagamentoPermitemAlteracao(const QString& mensagem) const {
+    for (const auto& ordem : venda_->ordensPagamento())
+        if (!ordem->podeAlterarVenda()) throw AppException(mensagem);
+}
+
+QCoro::Task<> PdvController::taxasServicoOptionMenu() {
+    validarOrdensPagamentoPermitemAlteracao(QStringLiteral("Não é permitido alterar as taxas com ordem de pagamento pendente."));
+    QVariantMap argumentos{{QStringLiteral("taxas"), QVariant::fromValue(venda_)},
+                           {QStringLiteral("possuiParcelasPagas"), venda_->possuiParcelaPaga()}};
+    QCoro::Task<std::optional<QVariant>> pagina =
+        s_.dialogos->abrirRota(QStringLiteral("/pdv/pdv_taxa_servico"), std::move(argumentos));
+    co_await std::move(pagina);
+}
+
+QCoro::Task<> PdvController::descontoGlobalOptionMenu() {
+    QPointer<PdvController> self(this);
+    validarOrdensPagamentoPermitemAlteracao(QStringLiteral("Não é permitido alterar o desconto com ordem de pagamento pendente."));
+    const std::shared_ptr<VendaStore> venda = venda_;
+    DescontoDto atual(DoubleExtension::toRound(venda->valorTotalLiquidoItens(), 2) +
+                          DoubleExtension::toRound(venda->valorTotalTaxas(), 2),
+                      venda->preco.descontoReaisTotal(), venda->descontoPercentual());
+    QCoro::Task<std::optional<DescontoDto>> dialogo = s_.dialogos->desconto(atual);
+    const std::optional<DescontoDto> novo = co_await std::move(dialogo);
+    if (!self || !novo || venda != venda_) co_return;
+    if (verificaDescontoVenda(*novo)) {
+        setDescontoGlobal(*novo);
+        co_return;
+    }
+    QCoro::Task<std::optional<OperadorDto>> pedido = s_.dialogos->solicitarPermissao(
+        QStringLiteral("Desconto máximo excedido."), QStringLiteral("Desconto máximo excedido."),
+        EnumTipoAutenticacao::descontoVenda);
+    const std::optional<OperadorDto> autorizado = co_await std::move(pedido);
+    if (self && autorizado && venda == venda_) setDescontoGlobal(*novo);
+}
+
+void PdvController::adicionarObservacaoVenda(const QString& texto) {
+    venda_->setObservacao(texto.trimmed().isEmpty() ? QString() : texto.trimmed());
+}
+
+QCoro::Task<> PdvController::observacaoVendaOptionMenu() {
+    validarCaixaAberto();
+    QPointer<PdvController> self(this);
+    const std::function<void(const QString&)> salvar = [self](const QString& texto) {
+        if (self) self->adicionarObservacaoVenda(texto);
+    };
+    QCoro::Task<> dialogo =
+        s_.dialogos->observacao(QStringLiteral("Observação da venda"), venda_->observacao(), salvar);
+    co_await std::move(dialogo);
+}
+
+QCoro::Task<> PdvController::buscarVendasOptionMenu() {
+    QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(QStringLiteral("/pdv/buscar/"), {});
+    co_await std::move(pagina);
+}
+
+QCoro::Task<> PdvController::buscarSangriaSuprimentoOptionMenu() {
+    QCoro::Task<std::optional<QVariant>> pagina =
+        s_.dialogos->abrirRota(QStringLiteral("/pdv/buscar/buscar_sangrias_suprimentos"), {});
+    co_await std::move(pagina);
+}
+
+QCoro::Task<> PdvController::totaisEmCaixaOptionMenu() {
+    QPointer<PdvController> self(this);
+    QVariantMap argumentos{{QStringLiteral("read_only"), false},
+                           {QStringLiteral("id_dispositivo"), BaseCentralizadaState::idDispositivo()}};
+    QCoro::Task<std::optional<QVariant>> pagina =
+        s_.dialogos->abrirRota(QStringLiteral("/pdv/fechamento_caixa/totais_caixa_dispositivos"), std::move(argumentos));
+    co_await std::move(pagina);
+    if (self) verificarCaixaAberto();
+}
+
+QCoro::Task<> PdvController::configuracoesNfceOptionMenu() {
+    QPointer<PdvController> self(this);
+    QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(QStringLiteral("/nfe_config/"), {});
+    co_await std::move(pagina);
+    if (self) carregarNfeConfig();
+}
+
+QCoro::Task<> PdvController::menuFiscal() {
+    QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(QStringLiteral("/paf/"), {});
+    co_await std::move(pagina);
+}
+
+QCoro::Task<> PdvController::finalizarAtendimentosOptionMenu() {
+    if (!configMesasComandas_ || !configMesasComandas_->habilitado)
+        throw AppException(
+            QStringLiteral("Para acessar esse módulo, é necessário habilitar a configuração de mesas e comandas."));
+    QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(kRotaFinalizarComandas, {});
+    co_await std::move(pagina);
+}
+
+QCoro::Task<> PdvController::customizacaoPDVOptionMenu() {
+    QPointer<PdvController> self(this);
+    AppController* app = s_.appController;
+    if (app && app->operador() && app->operador()->funcao != EnumFuncaoOperador::admin) {
+        QCoro::Task<std::optional<OperadorDto>> pedido = s_.dialogos->solicitarPermissao(
+            QStringLiteral("É necessária permissão para alterar as configurações do PDV."),
+            QStringLiteral("Permissão concedida para alterar as configurações do PDV."),
+            EnumTipoAutenticacao::configurarCustomizacaoPdv);
+        const std::optional<OperadorDto> autorizado = co_await std::move(pedido);
+        if (!self || !autorizado) co_return;
+    }
+    QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(QStringLiteral("/pdv/customizacao_pdv"), {});
+    const std::optional<QVariant> salvo = co_await std::move(pagina);
+    if (self && salvo && salvo->isValid()) carregarCustomizacaoPDV();
+}
+
+QCoro::Task<> PdvController::abrirGavetaOptionMenu() {
+    QPointer<PdvController> self(this);
+    validarCaixaAberto();
+    const std::optional<ImpressoraConfigDto> impressora =
+        a_.comprovantesCaixaService ? a_.comprovantesCaixaService->impressoraConfig() : std::nullopt;
+    if (!impressora) throw PrinterNotConfiguredException();
+    if (s_.appController && !s_.appController->operadorAdmin()) {
+        QCoro::Task<std::optional<OperadorDto>> pedido = s_.dialogos->solicitarPermissao(
+            QStringLiteral("Usuário sem permissão para abrir a gaveta."),
+            QStringLiteral("Permissão concedida para abrir a gaveta de dinheiro"), EnumTipoAutenticacao::abrirGaveta);
+        const std::optional<OperadorDto> autorizado = co_await std::move(pedido);
+        if (!self || !autorizado) co_return;
+    }
+    // Only the custom drawer model sends the command typed in the settings; every other
+    // model (or none) sends its preset one.
+    const QString comando = impressora->gavetaModeloImpressora == EnumGavetaDinheiroImpressora::personalizado
+                                ? impressora->gavetaComandoAbertura
+                                : QString();
+    const ImpressoraConfigDto config = *impressora;
+    const std::function<void()> abrir = [config, comando] { ImpressaoComprovanteService::abrirGaveta(config, comando); };
+    QCoro::Task<> abrindo = s_.dialogos->carregando(QStringLiteral("Abrindo gaveta..."), abrir);
+    co_await std::move(abrindo);
+}
+
+QCoro::Task<> PdvController::clienteOptionMenu(QPoint posicao) {
+    QPointer<PdvController> self(this);
+    validarCaixaAberto();
+    const std::shared_ptr<VendaStore> venda = venda_;
+    if (!venda->cliente()) {
+        QCoro::Task<> selecao = selecionarCliente();
+        co_await std::move(selecao);
+        co_return;
+    }
+    enum { buscar, abrirCadastro, limpar };
+    QList<int> acoes{buscar};
+    QList<IPdvDialogos::EntradaMenuPdv> entradas{{QStringLiteral("Buscar")}};
+    if (!isDelivery()) {
+        acoes << abrirCadastro;
+        entradas << IPdvDialogos::EntradaMenuPdv{QStringLiteral("Abrir cadastro"), !venda->cliente()->idCliente.isEmpty()};
+    }
+    acoes << limpar;
+    entradas << IPdvDialogos::EntradaMenuPdv{QStringLiteral("Limpar"), true, true};
+    QCoro::Task<std::optional<int>> menu = s_.dialogos->menu(posicao, std::move(entradas));
+    const std::optional<int> escolha = co_await std::move(menu);
+    if (!self || !escolha || *escolha < 0 || *escolha >= acoes.size() || venda != venda_) co_return;
+    switch (acoes.at(*escolha)) {
+    case buscar: {
+        QCoro::Task<> selecao = selecionarCliente();
+        co_await std::move(selecao);
+        break;
+    }
+    case abrirCadastro: {
+        QVariantMap argumentos{{QStringLiteral("id_cliente"), venda->cliente()->idCliente}};
+        QCoro::Task<std::optional<QVariant>> cadastro =
+            s_.dialogos->abrirRota(QStringLiteral("/cliente/atualizar"), std::move(argumentos));
+        co_await std::move(cadastro);
+        break;
+    }
+    case limpar:
+        if (!venda->recebimentos().isEmpty()) venda->setRecebimentos({});
+        venda->setCliente(nullptr);
+        setQtdVendasCliente(std::nullopt);
+        break;
+    }
+}
+
+QCoro::Task<> PdvController::localizacaoComandaMenu(QPoint posicao) {
+    QPointer<PdvController> self(this);
+    const std::shared_ptr<VendaAtendimentoStore> atendimento = venda_->atendimento();
+    if (atendimento && !atendimento->localizacao().isEmpty()) {
+        QList<IPdvDialogos::EntradaMenuPdv> entradas{{QStringLiteral("Buscar")}, {QStringLiteral("Limpar"), true, true}};
+        QCoro::Task<std::optional<int>> menu = s_.dialogos->menu(posicao, std::move(entradas));
+        const std::optional<int> escolha = co_await std::move(menu);
+        if (!self || !escolha) co_return;
+        if (*escolha == 1) {
+            atendimento->setLocalizacao(QString());
+            co_return;
+        }
+    }
+    QCoro::Task<std::optional<IPdvDialogos::MesaEscolhida>> pagina = s_.dialogos->localizacaoComanda();
+    const std::optional<IPdvDialogos::MesaEscolhida> mesa = co_await std::move(pagina);
+    if (!self || !mesa || !mesa->numero || !atendimento) co_return;
+    atendimento->setLocalizacao(QString::number(*mesa->numero));
+}

@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_item_store_factory.h"
+#include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
+#include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store.h"
+#include "app/modules/pdv/testdata/pdv_controller_banco_fixture.h"
+#include "testing/flow_testing.h"
+
+namespace pdv_controller_operacoes_test {
+
+// The screens the operations menu asks, as a test answers them: every question is recorded,
+// and the answers come from the scripted lists.
+class TelasDoMenu : public IPdvDialogos {
+public:
+    QStringList pedidos;
+    QStringList rotas;
+    QList<bool> confirmacoes;
+    QList<bool> folhas;        // true presses the sheet's confirm button, false its cancel
+    QList<bool> permissoes;
+    std::optional<int> escolhaMenu;
+    QList<QStringList> menus;
+    QList<ComprovantesDaVenda> comprovantes;
+
+    QCoro::Task<std::optional<double>> informarQuantidade(std::shared_ptr<VendaItemStore>,
+                                                          std::function<std::optional<QString>(double)>) override {
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::optional<double>> confirmarQuantidade(double) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<double>> confirmarPrecoVenda(std::shared_ptr<VendaItemStore>) override {
+        co_return std::nullopt;
+    }
+    QCoro::Task<double> pesando(std::function<QCoro::Task<double>()>) override { co_return 0.0; }
+    QCoro::Task<OpcaoFalhaBalanca> falhaBalanca(const QString&) override { co_return OpcaoFalhaBalanca::nenhuma; }
+
+    QCoro::Task<std::optional<OperadorDto>> solicitarPermissao(const QString& mensagem, const QString&,
+                                                               EnumTipoAutenticacao) override {
+        pedidos << "permissão: " + mensagem;
+        if (permissoes.isEmpty() || !permissoes.takeFirst()) co_return std::nullopt;
+        co_return OperadorDto();
+    }
+    QCoro::Task<bool> confirmar(QString titulo, QString mensagem, QString, QString botao) override {
+        pedidos << QString("%1 | %2 | %3").arg(titulo, mensagem, botao);
+        co_return !confirmacoes.isEmpty() && confirmacoes.takeFirst();
+    }
+    QCoro::Task<bool> perguntarEmFolha(QString pergunta, QString, QString,
+                                       std::function<QCoro::Task<bool>()> aoConfirmar) override {
+        pedidos << "folha: " + pergunta;
+        // The operator presses confirm until the sheet closes, then cancel when it stays.
+        while (!folhas.isEmpty() && folhas.takeFirst()) {
+            QCoro::Task<bool> fecha = aoConfirmar();
+            if (co_await std::move(fecha)) co_return true;
+            pedidos << "folha continua aberta";
+        }
+        co_return false;
+    }
+    QCoro::Task<std::optional<int>> menu(QPoint, QList<EntradaMenuPdv> entradas) override {
+        QStringList textos;
+        for (const EntradaMenuPdv& e : entradas)
+            textos << e.texto + (e.habilitada ? "" : " (desabilitado)") + (e.vermelha ? " (vermelho)" : "");
+        menus << textos;
+        co_return std::optional<int>(escolhaMenu);
+    }
+    QCoro::Task<std::optional<QVariant>> abrirRota(QString rota, QVariantMap) override {
+        rotas << "abrir " + rota;
+        co_return std::nullopt;
+    }
+    void voltarPara(QString rota) override { rotas << "voltar " + rota; }
+    QCoro::Task<> imprimirComprovantes(ComprovantesDaVenda c) override {
+        comprovantes << c;
+        co_return;
+    }
+};
+
+class PdvControllerOperacoesTest : public PdvControllerBancoTest {
+protected:
+    void SetUp() override {
+        PdvControllerBancoTest::SetUp();
+        controller = std::make_unique<PdvController>(servicos(telas), adicionais());
+    }
+
+    std::string erro(QCoro::Task<> tarefa) {
+        try {
+            ScreenTest::await(std::move(tarefa));
+        } catch (const AppException& e) {
+            return e.message().toStdString();
+        }
+        return "(nenhum erro)";
+    }
+
+    // A table service stored as "v1" with its session "a1" (replacing an earlier one), loaded at
+    // the counter.
+    std::shared_ptr<VendaStore> mesaSalva(bool emFechamento = false) {
+        db()->execute("DELETE FROM venda_atendimento");
+        db()->execute("DELETE FROM venda");
+        VendaBancoFixture::inserir(*db(), "venda", {{"id_venda", "v1"}, {"tipo_venda", 3}, {"valor_total_liquido", 0},
+                                                    {"data_hora_criado", "2026-01-02T09:00:00.000"}});
+        VendaBancoFixture::inserir(*db(), "venda_atendimento",
+                                   {{"id_venda_atendimento", "a1"}, {"id_venda", "v1"}, {"identificador", "Mesa 4"},
+                                    {"em_fechamento", emFechamento ? 1 : 0}, {"data_hora_criado", "2026-01-02T09:00:00.000"}});
+        VendaStore::Campos campos;
+        campos.base = BaseStoreFields("v1", QDateTime(QDate(2026, 1, 2), QTime(9, 0)));
+        campos.dataHoraCriado = QDateTime(QDate(2026, 1, 2), QTime(9, 0));
+        campos.tipoVenda = EnumTipoVenda::atendimento;
+        campos.atendimento = std::make_shared<VendaAtendimentoStore>(
+            BaseStoreFields("a1", QDateTime(QDate(2026, 1, 2), QTime(9, 0))), "v1", QString(), QString(), "Mesa 4",
+            emFechamento, QString(), 1);
+        auto venda = std::make_shared<VendaStore>(campos);
+        controller->load(EnumTipoVenda::atendimento, venda);
+        relogio.advance(600);  // the sale takes its fingerprint
+        return controller->venda();
+    }
+
+    void alterar() { controller->venda()->setObservacao("mudou"); }
+
+    int emFechamentoNoBanco() {
+        return db()->rawQuery("SELECT em_fechamento FROM venda_atendimento WHERE id_venda_atendimento = 'a1'")
+            .first()
+            .value("em_fechamento")
+            .toInt();
+    }
+
+    std::shared_ptr<TelasDoMenu> telas = std::make_shared<TelasDoMenu>();
+};
+
+TEST_F(PdvControllerOperacoesTest, LeavingTheCounterAsksOnlyForAChangedSaleAndGoesWhereTheSaleCameFrom) {
+    struct Caso {
+        const char* nome;
+        EnumTipoVenda tipo;
+        bool alterada;
+        bool pedirConfirmacao;
+        QList<bool> folhas;
+        QList<bool> confirmacoes;
+        bool saiu;
+        QStringList pedidos;
+        QStringList rotas;
+    };
+    const QList<Caso> casos{
+        {"unchanged counter sale", EnumTipoVenda::negociacao, false, true, {}, {}, true, {}, {"voltar /dashboard/"}},
+        {"changed, discarded", EnumTipoVenda::negociacao, true, true, {true}, {}, true,
+         {"folha: Descartar operação e sair do caixa?"}, {"voltar /dashboard/"}},
+        {"changed, kept", EnumTipoVenda::negociacao, true, true, {false}, {}, false,
+         {"folha: Descartar operação e sair do caixa?"}, {}},
+        {"changed, no confirmation asked", EnumTipoVenda::negociacao, true, false, {}, {}, true, {}, {"voltar /dashboard/"}},
+        {"delivery", EnumTipoVenda::delivery, false, true, {}, {}, true, {}, {"voltar /delivery/"}},
+        {"table", EnumTipoVenda::atendimento, false, true, {}, {}, true, {}, {"voltar /mesas_comandas/"}},
+        {"changed kiosk, kept", EnumTipoVenda::autoatendimento, true, true, {}, {false}, false,
+         {"Descartar atendimento? |  | Descartar e sair"}, {}},
+        {"changed kiosk, discarded: reset, never left", EnumTipoVenda::autoatendimento, true, true, {}, {true}, true,
+         {"Descartar atendimento? |  | Descartar e sair"}, {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        telas->pedidos.clear();
+        telas->rotas.clear();
+        telas->folhas = caso.folhas;
+        telas->confirmacoes = caso.confirmacoes;
+        controller->load(caso.tipo);
+        relogio.advance(600);
+        if (caso.alterada) alterar();
+        const auto venda = controller->venda();
+        const bool saiu = ScreenTest::await(controller->sairCaixaOptionMenu(caso.pedirConfirmacao));
+        EXPECT_EQ(saiu, caso.saiu);
+        EXPECT_EQ(telas->pedidos, caso.pedidos);
+        EXPECT_EQ(telas->rotas, caso.rotas);
+        if (caso.tipo == EnumTipoVenda::autoatendimento && caso.saiu) EXPECT_NE(controller->venda(), venda);
+    }
+
+    // A merged sale of several tabs goes back to where the tabs are merged.
+    controller->load(EnumTipoVenda::atendimento);
+    controller->venda()->finalizacaoAtendimentos = true;
+    telas->rotas.clear();
+    EXPECT_TRUE(ScreenTest::await(controller->sairCaixaOptionMenu()));
+    EXPECT_EQ(telas->rotas, QStringList{"voltar /mesas_comandas/finalizar_comandas"});
+}
+
+TEST_F(PdvControllerOperacoesTest, DiscardingNeedsTheCancelRightOrAnAuthorisationAndARefusalKeepsTheSheetOpen) {
+    db()->execute("INSERT INTO permissoes_operadores (id_permissoes_operadores, validar_cancelamento) VALUES ('p1', 1)");
+    app.setPermissoesService(std::make_shared<PermissoesService>(std::make_shared<PermissoesRepositoryLocal>()));
+    OperadorDto caixa;
+    caixa.base = BaseDtoFields();
+    caixa.funcao = EnumFuncaoOperador::caixa;
+    app.setOperador(caixa);
+    controller->load(EnumTipoVenda::negociacao);
+    relogio.advance(600);
+    alterar();
+
+    // Refused, then "Cancelar": the counter stays.
+    telas->folhas = {true, false};
+    telas->permissoes = {false};
+    EXPECT_FALSE(ScreenTest::await(controller->sairCaixaOptionMenu()));
+    EXPECT_EQ(telas->pedidos, (QStringList{"folha: Descartar operação e sair do caixa?",
+                                           "permissão: Usuário sem permissão para efetuar o cancelamento.",
+                                           "folha continua aberta"}));
+    EXPECT_TRUE(telas->rotas.isEmpty());
+
+    // Granted: it leaves.
+    telas->pedidos.clear();
+    telas->folhas = {true};
+    telas->permissoes = {true};
+    EXPECT_TRUE(ScreenTest::await(controller->sairCaixaOptionMenu()));
+    EXPECT_EQ(telas->rotas, QStringList{"voltar /dashboard/"});
+
+    // "Cancelar operação" with the authorisation refused closes its sheet and keeps the sale.
+    controller->load(EnumTipoVenda::negociacao);
+    relogio.advance(600);
+    alterar();
+    const auto venda = controller->venda();
+    telas->folhas = {true};
+    telas->permissoes = {false};
+    ASSERT_EQ(erro(controller->cancelarOperacaoOptionMenu()), "(nenhum erro)");
+    EXPECT_EQ(controller->venda(), venda);
+    telas->folhas = {true};
+    telas->permissoes = {true};
+    ASSERT_EQ(erro(controller->cancelarOperacaoOptionMenu()), "(nenhum erro)");
+    EXPECT_NE(controller->venda(), venda);
+    EXPECT_FALSE(controller->venda()->alterada());
+}
+
+TEST_F(PdvControllerOperacoesTest, CancellingATableOperationReturnsToTheGrid) {
+    mesaSalva();
+    alterar();
+    telas->folhas = {true};
+    ASSERT_EQ(erro(controller->cancelarOperacaoOptionMenu()), "(nenhum erro)");
+    EXPECT_EQ(telas->rotas, QStringList{"voltar /mesas_comandas/"});
+    EXPECT_TRUE(controller->isAtendimento());
+}
+
+TEST_F(PdvControllerOperacoesTest, ClosingTheBillFlipsTheFlagBackOnEveryWayOutButSuccess) {
+    // Not a table: refused, nothing to flip.
+    controller->load(EnumTipoVenda::negociacao);
+    EXPECT_EQ(erro(controller->fecharContaOptionMenu()), "Apenas atendimentos podem ser fechados.");
+
+    // A changed table: refused, the flag as it was.
+    auto venda = mesaSalva();
+    alterar();
+    EXPECT_EQ(erro(controller->fecharContaOptionMenu()), "Não é possível fechar a conta de um atendimento alterado.");
+    EXPECT_FALSE(venda->atendimento()->emFechamento());
+
+    // Declined: the flag back, still on the table.
+    venda = mesaSalva();
+    telas->confirmacoes = {false};
+    EXPECT_EQ(erro(controller->fecharContaOptionMenu()), "(nenhum erro)");
+    EXPECT_FALSE(venda->atendimento()->emFechamento());
+    EXPECT_TRUE(telas->rotas.isEmpty());
+    EXPECT_EQ(telas->pedidos.last(),
+              "Fechar conta | Enquanto o atendimento estiver fechado, nenhum item poderá ser inserido. | Fechar conta");
+
+    // The store fails: the flag back and the failure to the caller.
+    db()->execute("ALTER TABLE venda_atendimento RENAME TO venda_atendimento_fora");
+    telas->confirmacoes = {true};
+    EXPECT_NE(erro(controller->fecharContaOptionMenu()), "(nenhum erro)");
+    EXPECT_FALSE(venda->atendimento()->emFechamento());
+    db()->execute("ALTER TABLE venda_atendimento_fora RENAME TO venda_atendimento");
+
+    // Confirmed: stored closing, back to the grid.
+    telas->confirmacoes = {true};
+    EXPECT_EQ(erro(controller->fecharContaOptionMenu()), "(nenhum erro)");
+    EXPECT_TRUE(venda->atendimento()->emFechamento());
+    EXPECT_EQ(emFechamentoNoBanco(), 1);
+    EXPECT_EQ(telas->rotas, QStringList{"voltar /mesas_comandas/"});
+}
+
+TEST_F(PdvControllerOperacoesTest, ReopeningTheBillAsksAndStoresItAndAGoneSaleChangesNothing) {
+    auto venda = mesaSalva(true);
+    telas->confirmacoes = {true};
+    EXPECT_EQ(erro(controller->fecharContaOptionMenu()), "(nenhum erro)");
+    EXPECT_FALSE(venda->atendimento()->emFechamento());
+    EXPECT_EQ(emFechamentoNoBanco(), 0);
+    EXPECT_EQ(telas->pedidos.last(), "Reabrir conta | A conta está em fechamento. Deseja reabrir a conta? | Reabrir conta");
+
+    // The stored sale went meanwhile: nothing asked, the flag as it was.
+    venda->atendimento()->setEmFechamento(true);
+    db()->execute("DELETE FROM venda_atendimento");
+    db()->execute("DELETE FROM venda");
+    telas->pedidos.clear();
+    EXPECT_EQ(erro(controller->fecharContaOptionMenu()), "(nenhum erro)");
+    EXPECT_TRUE(venda->atendimento()->emFechamento());
+    EXPECT_TRUE(telas->pedidos.isEmpty());
+}
+
+TEST_F(PdvControllerOperacoesTest, TheDeliveryStatusMenuFollowsTheKindOfDelivery) {
+    struct Caso {
+        const char* nome;
+        std::optional<EnumDeliveryTipoEntrega> tipo;
+        QStringList entradas;
+        int escolha;
+        EnumDeliveryPedidoStatus status;
+    };
+    const QList<Caso> casos{
+        {"to the address", EnumDeliveryTipoEntrega::entregaNoEndereco,
+         {"Aberto", "Em preparo", "Pronto para entregar", "Saiu para entrega", "Entregue"}, 3,
+         EnumDeliveryPedidoStatus::saiuParaEntrega},
+        {"pickup", EnumDeliveryTipoEntrega::retiradaNoLocal, {"Aberto", "Em preparo", "Pronto para retirar"}, 2,
+         EnumDeliveryPedidoStatus::prontoParaRetirar},
+        {"eaten at the store", EnumDeliveryTipoEntrega::consumirNoLocal, {"Aberto", "Em preparo", "Pronto para entregar"},
+         2, EnumDeliveryPedidoStatus::prontoParaEntregar},
+        {"no kind", std::nullopt, {"Aberto", "Em preparo", "Pronto para entregar"}, 1, EnumDeliveryPedidoStatus::emPreparo},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        controller->load(EnumTipoVenda::delivery);
+        auto delivery = std::make_shared<VendaDeliveryStore>();
+        delivery->setTipoEntrega(caso.tipo);
+        controller->venda()->setDelivery(delivery);
+        telas->menus.clear();
+        telas->escolhaMenu = caso.escolha;
+        ASSERT_EQ(erro(controller->statusDeliveryOptionMenu(QPoint(10, 10))), "(nenhum erro)");
+        ASSERT_EQ(telas->menus.size(), 1);
+        EXPECT_EQ(telas->menus.first(), caso.entradas);
+        EXPECT_EQ(delivery->status(), caso.status);
+    }
+
+    // Without delivery data an entry does nothing; dismissing the menu neither.
+    controller->venda()->setDelivery(nullptr);
+    EXPECT_EQ(erro(controller->statusDeliveryOptionMenu(QPoint())), "(nenhum erro)");
+    auto delivery = std::make_shared<VendaDeliveryStore>();
+    delivery->setStatus(EnumDeliveryPedidoStatus::aberto);
+    controller->venda()->setDelivery(delivery);
+    telas->escolhaMenu.reset();
+    EXPECT_EQ(erro(controller->statusDeliveryOptionMenu(QPoint())), "(nenhum erro)");
+    EXPECT_EQ(delivery->status(), EnumDeliveryPedidoStatus::aberto);
+}
+
+TEST_F(PdvControllerOperacoesTest, PrintingATableNeedsItSavedWithItemsOrAFixedFee) {
+    controller->load(EnumTipoVenda::atendimento);
+    EXPECT_EQ(erro(controller->imprimirOptionMenu()), "Para imprimir, o atendimento deve estar salvo.");
+
+    auto venda = mesaSalva();
+    alterar();
+    EXPECT_EQ(erro(controller->imprimirOptionMenu()), "Para imprimir, o atendimento deve estar salvo.");
+
+    venda = mesaSalva();
+    const auto taxa = [&](EnumTipoTaxaServico tipo) {
+        VendaTaxaServicoStore::Campos c;
+        c.base = BaseStoreFields("t1");
+        c.nome = "Taxa";
+        c.tipo = tipo;
+        c.valor = 10;
+        c.selecionada = true;
+        return std::make_shared<VendaTaxaServicoStore>(c);
+    };
+    venda->setTaxasServico({taxa(EnumTipoTaxaServico::percentual)});
+    venda->setHash(venda->generateHash());
+    EXPECT_EQ(erro(controller->imprimirOptionMenu()), "Não é possível imprimir um atendimento sem itens ou taxas.");
+    EXPECT_TRUE(telas->comprovantes.isEmpty());
+
+    venda->setTaxasServico({taxa(EnumTipoTaxaServico::valor)});
+    venda->setHash(venda->generateHash());
+    EXPECT_EQ(erro(controller->imprimirOptionMenu()), "(nenhum erro)");
+    ASSERT_EQ(telas->comprovantes.size(), 1);
+    EXPECT_EQ(telas->comprovantes.first().venda->base->id, "v1");
+    EXPECT_TRUE(telas->comprovantes.first().dadosEmpresa.has_value());
+    EXPECT_TRUE(telas->comprovantes.first().contas.isEmpty());
+
+    db()->execute("DELETE FROM dados_empresa");
+    EXPECT_EQ(erro(controller->imprimirOptionMenu()), "Não foi possível carregar os dados da empresa.");
+}
+
+TEST_F(PdvControllerOperacoesTest, APendingOrImportedPaymentOrderBlocksFeesAndDiscount) {
+    const QList<std::pair<EnumStatusOrdemPagamento, bool>> casos{{EnumStatusOrdemPagamento::pendente, true},
+                                                                  {EnumStatusOrdemPagamento::importada, true},
+                                                                  {EnumStatusOrdemPagamento::finalizada, false},
+                                                                  {EnumStatusOrdemPagamento::cancelada, false}};
+    for (const auto& [status, bloqueia] : casos) {
+        SCOPED_TRACE(static_cast<int>(status));
+        controller->load(EnumTipoVenda::atendimento);
+        controller->venda()->setOrdensPagamento(
+            {std::make_shared<VendaOrdemPagamentoStore>(BaseStoreFields("o0"), 1, "v", EnumStatusOrdemPagamento::finalizada, "POS"),
+             std::make_shared<VendaOrdemPagamentoStore>(BaseStoreFields("o1"), 2, "v", status, "POS")});
+        telas->rotas.clear();
+        EXPECT_EQ(erro(controller->taxasServicoOptionMenu()),
+                  bloqueia ? "Não é permitido alterar as taxas com ordem de pagamento pendente." : "(nenhum erro)");
+        EXPECT_EQ(telas->rotas, bloqueia ? QStringList{} : QStringList{"abrir /pdv/pdv_taxa_servico"});
+        EXPECT_EQ(erro(controller->descontoGlobalOptionMenu()),
+                  bloqueia ? "Não é permitido alterar o desconto com ordem de pagamento pendente." : "(nenhum erro)");
+    }
+}
+
+TEST_F(PdvControllerOperacoesTest, TheSaleNoteIsTrimmedAndBlankClearsIt) {
+    controller->load(EnumTipoVenda::negociacao);
+    controller->adicionarObservacaoVenda("  sem cebola \n");
+    EXPECT_EQ(controller->venda()->observacao(), "sem cebola");
+    controller->adicionarObservacaoVenda(" \t ");
+    EXPECT_EQ(controller->venda()->observacao(), "");
+}
+
+TEST_F(PdvControllerOperacoesTest, TheCustomerMenuOffersItsEntriesByKindOfSale) {
+    db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, id_dispositivo, data_abertura) "
+                  "VALUES ('fc1', 'd1', '2026-01-02T08:00:00.000')");
+    controller->load(EnumTipoVenda::negociacao);
+    controller->venda()->setCliente(std::make_shared<VendaClienteStore>("", "", "", "", "Ana", "", nullptr, "", ""));
+    telas->escolhaMenu.reset();
+    ASSERT_EQ(erro(controller->clienteOptionMenu(QPoint())), "(nenhum erro)");
+    EXPECT_EQ(telas->menus.last(), (QStringList{"Buscar", "Abrir cadastro (desabilitado)", "Limpar (vermelho)"}));
+
+    controller->setQtdVendasCliente(3);
+    telas->escolhaMenu = 2;
+    ASSERT_EQ(erro(controller->clienteOptionMenu(QPoint())), "(nenhum erro)");
+    EXPECT_FALSE(controller->venda()->cliente());
+    EXPECT_FALSE(controller->qtdVendasCliente().has_value());
+
+    controller->load(EnumTipoVenda::delivery);
+    controller->venda()->setCliente(std::make_shared<VendaClienteStore>("", "", "", "", "Ana", "", nullptr, "", ""));
+    telas->escolhaMenu.reset();
+    ASSERT_EQ(erro(controller->clienteOptionMenu(QPoint())), "(nenhum erro)");
+    EXPECT_EQ(telas->menus.last(), (QStringList{"Buscar", "Limpar (vermelho)"}));
+}
+
+}  // namespace pdv_controller_operacoes_test
