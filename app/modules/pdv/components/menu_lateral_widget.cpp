@@ -82,7 +82,7 @@ MenuLateralWidget::MenuLateralWidget(Partes partes, QWidget* parent) : QWidget(p
     cabecalho->addWidget(titulo, 1);
     auto* telaCheia = new QToolButton(this);
     telaCheia->setObjectName(QStringLiteral("Btn tela cheia"));
-    telaCheia->setText(QStringLiteral("⛶"));
+    telaCheia->setIcon(AppIcons::monitor(22, AppTheme::onSurface()));
     telaCheia->setToolTip(QStringLiteral("Entrar/Sair do modo de tela cheia (F11)"));
     telaCheia->setAutoRaise(true);
     connect(telaCheia, &QToolButton::clicked, this, [] { FullscreenPlugin::instance().toggle(); });

@@ -190,6 +190,10 @@ CustomizacaoPDVPage::CustomizacaoPDVPage(std::shared_ptr<CustomizacaoPdvControll
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(guarda);
 
+    // A tick box or a round button answers only on its mark and text: each keeps its own width.
+    for (QAbstractButton* b : form_->findChildren<QAbstractButton*>())
+        if (QWidget* pai = b->parentWidget(); pai && pai->layout()) pai->layout()->setAlignment(b, Qt::AlignLeft);
+
     connect(controller_.get(), &ObservableStore::changed, this, &CustomizacaoPDVPage::refresh);
     try {
         controller_->load();
