@@ -142,6 +142,7 @@ void PdvController::limparOperacao() {
             setPageViewItemActive(PaginasPdvEnumExtension::value(paginaPrincipalPdv_));
         }
         setQtdVendasCliente(std::nullopt);
+        statusQrCodePixContaDigital_.reset();
         setQuantidadeItemAInserir(1);
         setTextoPesquisa(QString());
         setShowTextFieldBuscaProduto(false);

@@ -50,6 +50,19 @@
 #include "app/shared/stores/observable_store.h"
 #include "app/shared/time/app_timer.h"
 #include "pkg_balanca_checkout/balanca_config.h"
+// Card and PIX charges.
+#include "app/modules/comprovante/services/i_comprovante_service.h"
+#include "app/modules/integracoes/conta_digital/enums/enum_status_qr_code_pix_conta_digital_dialog.h"
+#include "app/modules/integracoes/conta_digital/services/i_conta_digital_service.h"
+#include "app/modules/pagamento_integrado/services/i_pagamento_hub.h"
+#include "app/modules/pagamento_integrado/services/i_pagamento_integrado_pos_service.h"
+#include "app/modules/pdv/interfaces/i_pdv_transacao_dialogos.h"
+#include "app/modules/pdv/components/stepper_excluir_negociacao/status_cancelamento_transacao_pos.h"
+
+class IOrdemPagamentoApiService;
+class LoadingDialogController;
+class NotaFiscalService;
+class StepStore;
 
 class AppController;
 class IOperadorService;
@@ -471,6 +484,60 @@ public:
     // The table a tab sits at: chosen when unset, else "Buscar" or "Limpar".
     QCoro::Task<> localizacaoComandaMenu(QPoint posicao);
 
+    // --- Card and PIX charges ----------------------------------------------------------------
+    // The collaborators of the charges and their cancellation.
+    struct ServicosTransacao {
+        // A new payment-hub connection for each charge or cancellation.
+        std::function<std::shared_ptr<IPagamentoHub>()> novoHub;
+        std::shared_ptr<IPagamentoIntegradoPOSService> pagamentoIntegradoPOSService;
+        std::shared_ptr<IContaDigitalService> contaDigitalService;
+        std::shared_ptr<IComprovanteService> comprovanteService;
+        std::shared_ptr<IPdvTransacaoDialogos> dialogos;
+        // The fiscal documents a deletion checks and the payment orders it cancels.
+        std::shared_ptr<NotaFiscalService> notaFiscalService;
+        std::shared_ptr<IOrdemPagamentoApiService> ordemPagamentoApiService;
+    };
+    PdvController(Servicos servicos, ServicosAdicionais adicionais, ServicosTransacao transacao,
+                  QObject* parent = nullptr);
+    // Gives every payment of `pagamentos` that still lacks one its transaction: the
+    // digital-account PIX first, then each unsaved payment on a linked POS through the payment
+    // hub, one after the other under a progress dialog. True when the finishing may go on:
+    // every payment it was to charge has its transaction; false when the operator stopped it.
+    // In the kiosk without its POS it refuses with "Nenhum POS selecionado.".
+    QCoro::Task<bool> ProcessarTransacao(QWidget* context, FormasPagamentoStores pagamentos);
+    // The digital-account PIX dialog of the current sale; closed without an answer it counts as
+    // `interrompida`.
+    QCoro::Task<EnumStatusQrCodePixContaDigitalDialog> validarCobrancasPixContaDigital(QWidget* context, bool possuiPos,
+                                                                                      QString token);
+    // The last answer of that dialog, until the counter's operation is cleared.
+    std::optional<EnumStatusQrCodePixContaDigitalDialog> statusQrCodePixContaDigital() const {
+        return statusQrCodePixContaDigital_;
+    }
+    // PIX through the digital account is offered at the counter: enabled for it, PIX among its
+    // methods, and a token.
+    bool pixContaDigitalDisponivelNoPdv() const;
+
+    // --- Cancelling a negotiation and its transactions -----------------------------------------
+    // The payment page's answer to a failed receipt: true prints it again.
+    using OnErroImpressao = std::function<QCoro::Task<bool>(std::exception_ptr erro)>;
+    // Deletes `venda` after its refusals and the operator's confirmations, under the deletion
+    // dialog: the sale, its online-catalogue order, its digital-account PIX charges and its POS
+    // transactions, then the cancellation receipt. The record comes back with `vendaCancelada`
+    // telling whether it was cancelled; backing out returns it untouched.
+    QCoro::Task<VendaDto> excluirNegociacao(QWidget* context, VendaDto venda);
+    // Leaving the payment page: cancels the running PIX charges and POS transactions of the
+    // current sale (`apenasNovos`: of its unsaved payments, which are then removed) under a
+    // progress dialog; ends when it closes, whatever the outcome.
+    QCoro::Task<> cancelarTransacoesAtivas(QWidget* context, OnErroImpressao onErroImpressao, bool apenasNovos = false);
+    // Removing one payment on the payment page: its digital-account charge and its POS
+    // transaction are cancelled; `loader` (may be none) shows the progress.
+    QCoro::Task<> cancelarTransacaoAtiva(QWidget* context, std::shared_ptr<VendaFormaPagamentoStore> pagamento,
+                                         LoadingDialogController* loader, OnErroImpressao onErroImpressao);
+    // Cancels the digital-account charges of `pagamentos`, marks their transactions cancelled
+    // and prints the cancellation receipt when the settings ask; refuses without the account's
+    // settings or token. Blocking: callers on the user-interface thread run it on a worker.
+    void cancelarCobrancasContaDigital(const FormasPagamentoStores& pagamentos);
+
 signals:
     // The sale's item list should scroll to its new last line.
     void rolarAteUltimoItem();
@@ -564,4 +631,33 @@ private:
     // operator stopped it.
     QCoro::Task<bool> processarTransacoesFinalizacao(QList<std::shared_ptr<VendaFormaPagamentoStore>> pagamentos);
     void recarregarConfigComprovantes();
+    // --- Card and PIX charges ----------------------------------------------------------------
+    // Charges `pagamentos` on `terminais` under the progress dialog; true when every one of
+    // them has its transaction when the dialog closes.
+    QCoro::Task<bool> cobrarPagamentosNoPos(QWidget* context, FormasPagamentoStores pagamentos,
+                                            QList<PagamentoIntegradoPOSDto> terminais);
+    // The POS receipt of a charged payment, when a printer is on and the settings, read again,
+    // ask for it (`aoImprimir` first); its failure reaches the caller. Runs on a worker.
+    void imprimirComprovanteTransacaoPos(const VendaFormaPagamentoDto& pagamento,
+                                         const std::function<void()>& aoImprimir = {});
+    ServicosTransacao t_;
+    std::optional<EnumStatusQrCodePixContaDigitalDialog> statusQrCodePixContaDigital_;
+
+    // --- Cancelling a negotiation and its transactions -----------------------------------------
+    QCoro::Task<> cancelarTransacoesPOS(QWidget* context, OnErroImpressao onErroImpressao,
+                                        std::shared_ptr<VendaFormaPagamentoStore> formaPagamento = nullptr,
+                                        LoadingDialogController* loader = nullptr);
+    QCoro::Task<> cancelarPagamentoPOS(QWidget* context, std::shared_ptr<VendaFormaPagamentoStore> pagamento,
+                                       LoadingDialogController* loader, OnErroImpressao onErroImpressao);
+    QCoro::Task<> cancelarTransacoesPOSNaoSalvos(QWidget* context, OnErroImpressao onErroImpressao);
+    // The POS step of a deletion: cancels the transactions of `copias` (the payments' copies)
+    // one after the other, writing each into `status`. Runs on the step's worker.
+    void cancelarTransacoesPosExclusao(QList<VendaFormaPagamentoDto>& copias, EnumTipoVenda tipoVenda,
+                                       StatusCancelamentoTransacaoPos& status, StepStore& step);
+    // A printer is on and the receipt settings ask for the cancellation receipt of `venda`
+    // (or for PIX receipts while it has a live PIX payment).
+    bool deveImprimirCancelamento(const VendaDto& venda) const;
+    // The cancellation receipt of `venda` with its fiscal document, the settings read again.
+    // Runs on a worker.
+    void imprimirCancelamento(const VendaDto& venda);
 };

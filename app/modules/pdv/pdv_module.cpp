@@ -24,6 +24,14 @@
 #include "app/modules/pdv/submodules/cupom_troca/services/cupom_troca_service.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/pdv/components/pdv_pagamento_dialogos.h"
+#include "app/modules/pdv/components/pdv_transacao_dialogos.h"
+#include "app/modules/integracoes/conta_digital/services/conta_digital_service.h"
+#include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
+#include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
+#include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
+#include "app/modules/pdv/pages/pdv_pagamento/ordem_pagamento_load/ordem_pagamento_load_controller.h"
+#include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
+#include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_page.h"
 #include "app/modules/pdv/pages/pdv_page.h"
 #include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
@@ -103,6 +111,34 @@ std::vector<Binding> PdvModule::binds() const {
                                                        std::make_shared<VendaItemRepositoryLocal>());
         }),
         Bind::perPage<PdvPagamentoDialogos>(),
+        Bind::perPage<PdvTransacaoDialogos>(
+            [](Injector& i) { return std::make_shared<PdvTransacaoDialogos>(i.get<AppController>().get()); }),
+        Bind::lazySingleton<PagamentoIntegradoPOSService>(As<IPagamentoIntegradoPOSService>{}),
+        Bind::lazySingleton<ContaDigitalService>(As<IContaDigitalService>{}),
+        Bind::lazySingleton<OrdemPagamentoConfigPosService>(As<IOrdemPagamentoConfigPosService>{}),
+        Bind::lazySingleton<VendaOrdemPagamentoService>(As<IVendaOrdemPagamentoService>{}, [](Injector& i) {
+            return std::make_shared<VendaOrdemPagamentoService>(std::make_shared<VendaOrdemPagamentoRepositoryLocal>(),
+                                                                i.get<IOrdemPagamentoApiService>());
+        }),
+        // One for the module: its texts carry over from one card to the next.
+        Bind::lazySingleton<OrdemPagamentoLoadController>([](Injector& i) {
+            OrdemPagamentoLoadController::Servicos s;
+            s.vendaOrdemPagamentoService = i.get<IVendaOrdemPagamentoService>();
+            s.vendaService = i.get<IVendaService>();
+            s.ordemPagamentoConfigPosService = i.get<IOrdemPagamentoConfigPosService>();
+            return std::make_shared<OrdemPagamentoLoadController>(std::move(s));
+        }),
+        Bind::lazySingleton<OrdemPagamentoApiService>(As<IOrdemPagamentoApiService>{}, [](Injector& i) {
+            const std::shared_ptr<DadosEmpresaService> empresas = i.get<DadosEmpresaService>();
+            return std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoApi([empresas] {
+                OrdemPagamentoEmpresa empresa;
+                if (const std::optional<DadosEmpresaDto> dados = empresas->get()) {
+                    empresa.nome = dados->nome.isEmpty() ? dados->razaoSocial : dados->nome;
+                    empresa.cpfCnpj = dados->cpfCnpj;
+                }
+                return empresa;
+            }));
+        }),
         Bind::perPage<PdvController>([](Injector& i) {
             PdvController::Servicos s;
             s.dadosEmpresaService = i.get<DadosEmpresaService>();
@@ -135,7 +171,16 @@ std::vector<Binding> PdvModule::binds() const {
             a.notaFiscalService = i.get<NotaFiscalService>();
             s.pagamentoDialogos = i.get<PdvPagamentoDialogos>();
             s.instituicaoFinanceiraService = i.get<InstituicaoFinanceiraService>();
-            return std::make_shared<PdvController>(std::move(s), std::move(a));
+            // The payment hub's client comes with the integrated payments; until then a linked
+            // POS cannot be charged and says so.
+            PdvController::ServicosTransacao t;
+            t.pagamentoIntegradoPOSService = i.get<IPagamentoIntegradoPOSService>();
+            t.comprovanteService = i.get<IComprovanteService>();
+            t.dialogos = i.get<PdvTransacaoDialogos>();
+            t.contaDigitalService = i.get<IContaDigitalService>();
+            t.notaFiscalService = i.get<NotaFiscalService>();
+            t.ordemPagamentoApiService = i.get<IOrdemPagamentoApiService>();
+            return std::make_shared<PdvController>(std::move(s), std::move(a), std::move(t));
         }),
     };
 }

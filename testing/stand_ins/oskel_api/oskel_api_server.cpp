@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
 
 namespace oskel_api_server {
 namespace {
@@ -66,6 +68,20 @@ OskelApiTestCompany OskelApiTestCompany::mercadoExemplo() {
 struct OskelApiServer::PaymentOrders {
     QHash<int, QByteArray> orders;
     int refusals = 0;
+    struct Failure {
+        int status = 500;
+        int delayMs = 0;
+    };
+    QHash<int, Failure> failures;
+    // Waits as a slow service does; the answer of a failing order, or none to go on.
+    std::optional<LoopbackResponse> trouble(int id) {
+        const auto found = failures.constFind(id);
+        if (found == failures.constEnd()) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(found->delayMs));
+        if (found->status < 400) return std::nullopt;
+        return oskel_api_server::jsonResponse({{"message", "Erro interno no serviço de ordens de pagamento."}},
+                                              found->status);
+    }
 
     // A call the service refuses: no or a wrong bearer token, or one of the refusals asked for.
     bool refused(const LoopbackRequest& request) {
@@ -114,6 +130,7 @@ void OskelApiServer::servePaymentOrder(int id, const QByteArray& order) {
     const LoopbackResponse unknown = s::jsonResponse({{"message", "Ordem de pagamento não encontrada."}}, 404);
     route(QStringLiteral("GET"), path, [state, id, refused, unknown](const LoopbackRequest& request) {
         if (state->refused(request)) return refused;
+        if (const std::optional<LoopbackResponse> failure = state->trouble(id)) return *failure;
         if (!state->orders.contains(id)) return unknown;
         LoopbackResponse found;
         found.body = state->orders.value(id);
@@ -121,9 +138,17 @@ void OskelApiServer::servePaymentOrder(int id, const QByteArray& order) {
     });
     route(QStringLiteral("DELETE"), path, [state, id, refused, unknown](const LoopbackRequest& request) {
         if (state->refused(request)) return refused;
+        if (const std::optional<LoopbackResponse> failure = state->trouble(id)) return *failure;
         if (!state->orders.remove(id)) return unknown;
         return s::jsonResponse({{"message", "Ordem de pagamento cancelada."}});
     });
+}
+
+void OskelApiServer::troublePaymentOrder(int id, int status, int delayMs) {
+    if (status == 0 && delayMs == 0)
+        paymentOrders_->failures.remove(id);
+    else
+        paymentOrders_->failures.insert(id, PaymentOrders::Failure{status, delayMs});
 }
 
 void OskelApiServer::refusePaymentOrderCalls(int refusals) {

@@ -112,6 +112,9 @@ public:
     // expired token).
     void servePaymentOrder(int id, const QByteArray& order);
     void refusePaymentOrderCalls(int refusals);
+    // The order's calls wait `delayMs` and then, with a `status` of 400 or more, answer it with
+    // the service's message instead (a service in trouble); 0 and 0 put the order right.
+    void troublePaymentOrder(int id, int status, int delayMs = 0);
     // What reached the payment-order service's `path`, in the order it came.
     QList<LoopbackRequest> paymentOrderRequestsTo(const QString& path) const;
 

@@ -1,6 +1,8 @@
 #include "app/modules/ordem_pagamento/repositories/ordem_pagamento_config_pos_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/database_executor.h"
 
 void OrdemPagamentoConfigPosRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_ordem_pagamento_pos (
@@ -12,4 +14,19 @@ void OrdemPagamentoConfigPosRepositoryLocal::create(Batch& batch) {
         nome TEXT NOT NULL,
         serial TEXT NOT NULL
     );)sql"));
+}
+
+std::optional<OrdemPagamentoConfigPosDto> OrdemPagamentoConfigPosRepositoryLocal::getBySerial(DatabaseExecutor& db,
+                                                                                             const QString& serial) {
+    const QList<SqlRow> rows = db.rawQuery(
+        QStringLiteral("SELECT id_config_ordem_pagamento_pos, id_pos, nome, serial FROM config_ordem_pagamento_pos "
+                       "WHERE data_hora_deletado IS NULL AND serial = ? LIMIT 1"),
+        {serial});
+    if (rows.isEmpty()) return std::nullopt;
+    OrdemPagamentoConfigPosDto dto;
+    dto.id = ColumnValues::text(rows.first(), QStringLiteral("id_config_ordem_pagamento_pos"));
+    dto.idPos = static_cast<int>(ColumnValues::integer(rows.first(), QStringLiteral("id_pos")).value_or(0));
+    dto.nome = ColumnValues::text(rows.first(), QStringLiteral("nome"));
+    dto.serial = ColumnValues::text(rows.first(), QStringLiteral("serial"));
+    return dto;
 }

@@ -5,10 +5,12 @@
 
 #include "pkg_pos/src/pos_enums.h"
 
-// A POS app linked to this counter through the payment hub.
+// A POS app linked to this counter through the payment hub (a row of
+// config_pagamento_integrado_pos).
 struct PagamentoIntegradoPOSDto {
     QString id;
     QString nome;
     QString serial;
     std::optional<EnumModeloPOS> modelo;
+    bool possuiPix = false;
 };

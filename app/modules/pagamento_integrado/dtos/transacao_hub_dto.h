@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
+#include "app/modules/pagamento_integrado/dtos/pagamento_integrado_pos_dto.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_forma_pagamento_transacao_dto.h"
 #include "pkg_pos/src/pos_enums.h"
 
 // The transaction a POS app answered through the payment hub.
@@ -13,10 +16,20 @@ struct TransacaoHubDto {
     QString codigoExterno;
     QString idTransacao;
     QString codigoAutorizacao;
+    QString codigoTransacao;
     QString nsuTransacao;
     QString bandeira;
     QString serialDispositivo;
+    QString cnpjInstituicaoFinanceira;
+    std::optional<EnumTipoParcelamentoPos> tipoParcelamento;
     int parcelas = 1;
     double valor = 0;
     std::optional<EnumModeloPOS> modeloPos;
+    QDateTime dataHoraTransacao;
+    // Set when the terminal cancelled the transaction (an answer to a cancellation).
+    QDateTime dataHoraCancelada;
+
+    // The sale payment's transaction record of this confirmed charge, made on `pos`: a new
+    // record whose payment is the one the charge was for.
+    VendaFormaPagamentoTransacaoDto toDto(const PagamentoIntegradoPOSDto& pos) const;
 };

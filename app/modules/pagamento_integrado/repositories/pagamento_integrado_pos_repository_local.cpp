@@ -1,6 +1,8 @@
 #include "app/modules/pagamento_integrado/repositories/pagamento_integrado_pos_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/database_executor.h"
 
 void PagamentoIntegradoPOSRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_pagamento_integrado_pos (
@@ -27,4 +29,38 @@ void PagamentoIntegradoPOSRepositoryLocal::createTrigger(Batch& batch) {
         UPDATE config_autoatendimento SET id_config_pagamento_integrado_pos = NULL
         WHERE id_config_pagamento_integrado_pos = new.id_config_pagamento_integrado_pos;
     END;)sql"));
+}
+
+namespace {
+
+QList<PagamentoIntegradoPOSDto> lerPagamentoIntegradoPos(DatabaseExecutor& db, const QString& condicao,
+                                                         const QVariantList& argumentos) {
+    QList<PagamentoIntegradoPOSDto> lidos;
+    for (const SqlRow& row : db.rawQuery(
+             QStringLiteral("SELECT id_config_pagamento_integrado_pos, nome, serial, possui_pix "
+                            "FROM config_pagamento_integrado_pos WHERE data_hora_deletado IS NULL") +
+                 condicao + QStringLiteral(" ORDER BY data_hora_criado, rowid"),
+             argumentos)) {
+        PagamentoIntegradoPOSDto dto;
+        dto.id = ColumnValues::text(row, QStringLiteral("id_config_pagamento_integrado_pos"));
+        dto.nome = ColumnValues::text(row, QStringLiteral("nome"));
+        dto.serial = ColumnValues::text(row, QStringLiteral("serial"));
+        dto.possuiPix = ColumnValues::flag(row, QStringLiteral("possui_pix"));
+        lidos << dto;
+    }
+    return lidos;
+}
+
+}  // namespace
+
+QList<PagamentoIntegradoPOSDto> PagamentoIntegradoPOSRepositoryLocal::getAll(DatabaseExecutor& db) {
+    return lerPagamentoIntegradoPos(db, QString(), {});
+}
+
+std::optional<PagamentoIntegradoPOSDto> PagamentoIntegradoPOSRepositoryLocal::getById(DatabaseExecutor& db,
+                                                                                      const QString& id) {
+    const QList<PagamentoIntegradoPOSDto> lidos =
+        lerPagamentoIntegradoPos(db, QStringLiteral(" AND id_config_pagamento_integrado_pos = ?"), {id});
+    if (lidos.isEmpty()) return std::nullopt;
+    return lidos.first();
 }

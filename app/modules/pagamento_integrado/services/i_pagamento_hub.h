@@ -6,13 +6,14 @@
 #include "app/modules/pagamento_integrado/dtos/pagamento_hub_dto.h"
 #include "app/modules/pagamento_integrado/dtos/pagamento_integrado_pos_dto.h"
 #include "app/modules/pagamento_integrado/dtos/transacao_hub_dto.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_forma_pagamento_dto.h"
 
 class LoadingDialogController;
 
-// The payment hub as the counter's card charge uses it: a new connection per charge, which
+// The payment hub as the counter uses it: a new connection per charge or cancellation, which
 // sends the request to the chosen POS app, shows the hub's progress in the loading dialog
-// (whose cancel asks the hub to abort), passes each notice of the POS on, waits for the
-// transaction in 10-second periods asking `aoExpirar` after each (false: the hub gives up
+// (whose cancel asks the hub to abort a charge), passes each notice of the POS on, waits for
+// the transaction in 10-second periods asking `aoExpirar` after each (false: the hub gives up
 // with "A operação excedeu o tempo limite."), and closes the connection at the end.
 class IPagamentoHub {
 public:
@@ -25,9 +26,21 @@ public:
         std::function<QCoro::Task<void>(QString, QString)> aoAvisar;
     };
 
+    // The reversal of a payment's transaction on the POS app that made it.
+    struct Cancelamento {
+        PagamentoIntegradoPOSDto pos;
+        VendaFormaPagamentoDto pagamento;
+        EnumTipoVenda tipoVenda = EnumTipoVenda::negociacao;
+        // The hub's status texts while it waits; none shows them nowhere.
+        LoadingDialogController* loading = nullptr;
+    };
+
     virtual ~IPagamentoHub() = default;
 
     virtual QCoro::Task<TransacaoHubDto> cobrar(Cobranca cobranca) = 0;
+    // The terminal's answer: its `dataHoraCancelada` is set when it cancelled the transaction
+    // and null when it did not; the hub's own errors are raised.
+    virtual QCoro::Task<TransacaoHubDto> cancelarTransacao(Cancelamento cancelamento) = 0;
     // The serial this counter is registered under at the hub.
     virtual QString serialCliente() const = 0;
 };

@@ -205,3 +205,12 @@ void DialogRoute::coverHostWindow() {
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
     setGeometry(QRect(screen.center() - QPoint(size.width() / 2, size.height() / 2), size));
 }
+
+void DialogRoute::closeRouteOf(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* route = qobject_cast<DialogRoute*>(w)) {
+            route->closeRoute();
+            return;
+        }
+    }
+}

@@ -40,6 +40,8 @@ public:
 
     // Closes with `result`; later calls are ignored (a route closes once).
     void closeRoute(std::optional<QVariant> result = std::nullopt);
+    // Closes, without a value, the route that shows `widget` (nothing when none does).
+    static void closeRouteOf(QWidget* widget);
     bool isClosed() const { return closed_; }
     // The window the route covers; null when it stands alone.
     QWidget* hostWindow() const { return host_; }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento.h"
 
 #include "app/shared/dtos/i_base_dto.h"
 
@@ -11,4 +14,6 @@ public:
     bool habilitado = false;
     QString token;
     bool habilitadoPixPdv = false;
+    // The methods the digital account takes at the counter; values no method has are dropped.
+    QList<EnumFormaPagamento> caixaFormasPagamento;
 };

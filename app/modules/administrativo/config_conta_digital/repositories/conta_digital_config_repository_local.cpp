@@ -1,5 +1,7 @@
 #include "app/modules/administrativo/config_conta_digital/repositories/conta_digital_config_repository_local.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/database_executor.h"
@@ -29,7 +31,7 @@ void ContaDigitalConfigRepositoryLocal::create(Batch& batch) {
 
 std::optional<ContaDigitalConfigDto> ContaDigitalConfigRepositoryLocal::get(DatabaseExecutor& db) {
     const QList<SqlRow> rows = db.rawQuery(
-        QStringLiteral("SELECT habilitado, token, habilitado_pix_pdv FROM config_conta_digital "
+        QStringLiteral("SELECT habilitado, token, habilitado_pix_pdv, caixa_formas_pagamento FROM config_conta_digital "
                        "WHERE data_hora_deletado IS NULL LIMIT 1"));
     if (rows.isEmpty()) return std::nullopt;
     const SqlRow& row = rows.first();
@@ -37,5 +39,14 @@ std::optional<ContaDigitalConfigDto> ContaDigitalConfigRepositoryLocal::get(Data
     dto.habilitado = ColumnValues::flag(row, QStringLiteral("habilitado"));
     dto.token = ColumnValues::text(row, QStringLiteral("token"));
     dto.habilitadoPixPdv = ColumnValues::flag(row, QStringLiteral("habilitado_pix_pdv"));
+    const nlohmann::ordered_json formas = nlohmann::ordered_json::parse(
+        ColumnValues::text(row, QStringLiteral("caixa_formas_pagamento")).toStdString(), nullptr, false);
+    if (formas.is_array()) {
+        for (const auto& valor : formas) {
+            if (!valor.is_number_integer()) continue;
+            if (const auto forma = EnumFormaPagamentoExtension::getByValue(valor.get<int>()))
+                dto.caixaFormasPagamento << *forma;
+        }
+    }
     return dto;
 }

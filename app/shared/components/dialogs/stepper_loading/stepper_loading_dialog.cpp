@@ -115,6 +115,14 @@ QCoro::Task<> StepperLoadingDialog::show(QWidget* context, QList<std::shared_ptr
     co_await dialog->run();
 }
 
+QCoro::Task<> StepperLoadingDialog::show(QWidget* context, std::shared_ptr<StepperLoadingController> controller,
+                                         QList<DialogAction> actions) {
+    const QList<std::shared_ptr<StepStore>> steps = controller->steps();
+    auto* dialog = new StepperLoadingDialog(context, steps, std::move(actions), std::move(controller));
+    dialog->releaseWhenClosed();
+    co_await dialog->run();
+}
+
 QCoro::Task<RouteAnswer> StepperLoadingDialog::run() {
     // The dialog may be gone once it has closed; the run is the controller's.
     const std::shared_ptr<StepperLoadingController> controller = controller_;

@@ -34,6 +34,11 @@ public:
                               std::optional<QList<DialogAction>> actions = std::nullopt,
                               bool autoClose = true);
 
+    // The same over the steps of `controller`, which the caller watches, with `actions` in
+    // place of the close button.
+    static QCoro::Task<> show(QWidget* context, std::shared_ptr<StepperLoadingController> controller,
+                              QList<DialogAction> actions);
+
     // Shows the dialog and starts the run once it is drawn; the task gives the value the
     // dialog closed with once it has closed and no step is running any more.
     QCoro::Task<RouteAnswer> run();

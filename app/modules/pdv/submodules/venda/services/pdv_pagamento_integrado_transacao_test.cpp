@@ -1,56 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QCoroTimer>
+#include <QTimer>
 
 #include "app/modules/pdv/submodules/venda/services/pdv_pagamento_integrado_transacao.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/exceptions/operation_canceled_exception.h"
 #include "pkg_utils/exceptions/timeout_exception.h"
 #include "testing/flow_testing.h"
+#include "testing/pagamento_hub_fake.h"
 
 namespace pdv_pagamento_integrado_transacao_test {
 
 const QString kDialogo = QStringLiteral("PagamentoIntegradoTimeoutDialog");
-
-TransacaoHubDto respostaPadrao() {
-    TransacaoHubDto t;
-    t.serialCliente = QStringLiteral("PDV-1");
-    t.nsuTransacao = QStringLiteral("NSU7");
-    return t;
-}
-
-// The payment hub as a test scripts it: the POS answers after a number of waiting periods,
-// asking whether to go on after each; it may answer while the waiting dialog is still open.
-class HubRoteirizado : public IPagamentoHub {
-public:
-    QCoro::Task<TransacaoHubDto> cobrar(Cobranca cobranca) override {
-        pedidos << cobranca.pedido;
-        for (int i = 0; i < periodosSemResposta; ++i) {
-            ++esperas;
-            if (respondeComDialogoAberto) {
-                pergunta = cobranca.aoExpirar();
-                while (!ScreenTest::find(kDialogo)) co_await QCoro::sleepFor(std::chrono::milliseconds(10));
-                if (falhaComDialogoAberto) throw AppException(QStringLiteral("Conexão com o hub perdida."));
-                break;
-            }
-            if (!co_await cobranca.aoExpirar()) throw TimeoutException(QStringLiteral("A operação excedeu o tempo limite."));
-        }
-        TransacaoHubDto transacao = resposta;
-        if (transacao.codigoExterno.isNull()) transacao.codigoExterno = cobranca.pedido.codigoExterno;
-        co_return transacao;
-    }
-    QString serialCliente() const override { return QStringLiteral("PDV-1"); }
-
-    int periodosSemResposta = 0;
-    bool respondeComDialogoAberto = false;
-    bool falhaComDialogoAberto = false;
-    TransacaoHubDto resposta = respostaPadrao();
-    QList<PagamentoHubDto> pedidos;
-    int esperas = 0;
-    std::optional<QCoro::Task<bool>> pergunta;
-};
 
 class PagamentoIntegradoTest : public DialogScreenTest {
 protected:
@@ -92,7 +57,7 @@ protected:
         return ScreenTest::await(PdvPagamentoIntegradoTransacao::cobrar(hub, escolhas(), a));
     }
 
-    HubRoteirizado hub;
+    PagamentoHubFake hub;
     LoadingDialogController loading{QStringLiteral("Aguardando")};
     QStringList perguntas;
     bool escolherAplicativo = true;
@@ -126,7 +91,7 @@ TEST_F(PagamentoIntegradoTest, TheRequestCarriesThePaymentAndTheInstalmentsItsMe
         EXPECT_EQ(pedido.numeroParcelas, caso.parcelas) << caso.nome;
         EXPECT_EQ(pedido.tipoVenda, caso.tipoVenda) << caso.nome;
         EXPECT_EQ(perguntas, caso.perguntas) << caso.nome;
-        EXPECT_EQ(r.transacao.nsuTransacao, QStringLiteral("NSU7"));
+        EXPECT_EQ(r.transacao.nsuTransacao, QStringLiteral("NSU%1").arg(hub.pedidos.size(), 4, 10, QLatin1Char('0')));
         EXPECT_EQ(r.pos.nome, QStringLiteral("POS 0"));
     }
 }
@@ -143,21 +108,50 @@ TEST_F(PagamentoIntegradoTest, AmongSeveralAppsTheOperatorChoosesAndGivingUpSend
     EXPECT_EQ(hub.pedidos.size(), enviados);
 }
 
-TEST_F(PagamentoIntegradoTest, ATransactionOfAnotherCounterOrPaymentIsRefused) {
-    for (const auto& [serial, codigo] : {std::pair{"PDV-2", ""}, std::pair{"PDV-1", "outro-pagamento"}}) {
-        hub.resposta.serialCliente = QString::fromLatin1(serial);
-        hub.resposta.codigoExterno = *codigo ? QString::fromLatin1(codigo) : QString();
+TEST_F(PagamentoIntegradoTest, ATransactionOfAnotherCounterIsRefusedAndTheHubsFailuresReachTheCaller) {
+    struct Caso {
+        PagamentoHubFake::Desfecho desfecho;
+        QString mensagem;
+    } casos[] = {
+        {PagamentoHubFake::Desfecho::outroDispositivo, QStringLiteral("Transação recebida diferente da transação esperada.")},
+        {PagamentoHubFake::Desfecho::recusada, QStringLiteral("Transação negada pela operadora.")},
+        {PagamentoHubFake::Desfecho::conexaoPerdida, QString::fromUtf8(PagamentoHubFake::kMensagemConexaoPerdida)},
+    };
+    for (const Caso& caso : casos) {
+        PagamentoHubFake::Roteiro roteiro;
+        roteiro.desfecho = caso.desfecho;
+        hub.roteirizar(roteiro);
         try {
             cobrar(argumentos(EnumFormaPagamento::pix));
-            ADD_FAILURE() << serial << codigo;
+            ADD_FAILURE() << caso.mensagem.toStdString();
         } catch (const AppException& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Transação recebida diferente da transação esperada."));
+            EXPECT_EQ(e.message(), caso.mensagem);
         }
     }
 }
 
+TEST_F(PagamentoIntegradoTest, TheHubsStatusTextsReachTheLoadingDialogAndAnAbortEndsTheChargeAtTheNextOne) {
+    PagamentoHubFake::Roteiro roteiro;
+    roteiro.status = {QStringLiteral("Aguardando cartão..."), QStringLiteral("Processando...")};
+    roteiro.intervaloMs = 30;
+    hub.roteirizar(roteiro);
+    QStringList mostradas;
+    loading.setOnMessageChanged([&](const QString& m) { mostradas << m; });
+    cobrar(argumentos(EnumFormaPagamento::cartaoDebito));
+    EXPECT_EQ(mostradas, roteiro.status);
+
+    hub.roteirizar(roteiro);
+    mostradas.clear();
+    QTimer::singleShot(45, page(), [this] { loading.setCancel(true); });
+    EXPECT_THROW(cobrar(argumentos(EnumFormaPagamento::cartaoDebito)), LoadingDialogCancelException);
+    EXPECT_EQ(mostradas, QStringList{"Aguardando cartão..."});
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return hub.abortos() == 1; }));
+}
+
 TEST_F(PagamentoIntegradoTest, WhileThePosIsSilentTheOperatorIsAskedAfterEveryPeriodUntilCancelling) {
-    hub.periodosSemResposta = 5;
+    PagamentoHubFake::Roteiro roteiro;
+    roteiro.periodosSemResposta = 5;
+    hub.roteirizar(roteiro);
     int mostrados = 0;
     std::function<void(QWidget*)> responder;
     responder = [&](QWidget*) {
@@ -187,20 +181,23 @@ TEST_F(PagamentoIntegradoTest, WhileThePosIsSilentTheOperatorIsAskedAfterEveryPe
 TEST_F(PagamentoIntegradoTest, AnAnswerOrAFailureThatComesWhileTheDialogIsOpenClosesItAndEndsTheQuestion) {
     for (const bool falha : {false, true}) {
         SCOPED_TRACE(falha ? "failure" : "answer");
-        hub.periodosSemResposta = 1;
-        hub.respondeComDialogoAberto = true;
-        hub.falhaComDialogoAberto = falha;
+        PagamentoHubFake::Roteiro roteiro;
+        roteiro.periodosSemResposta = 1;
+        roteiro.respondeDuranteAPergunta = true;
+        roteiro.intervaloMs = 60;
+        if (falha) roteiro.desfecho = PagamentoHubFake::Desfecho::conexaoPerdida;
+        hub.roteirizar(roteiro);
         hub.pergunta.reset();
+        bool mostrado = false;
+        ScreenTest::whenShown(kDialogo, [&](QWidget*) { mostrado = true; });
         std::optional<PdvPagamentoIntegradoTransacao::Resultado> r;
         try {
             r = cobrar(argumentos(EnumFormaPagamento::cartaoDebito));
         } catch (const AppException& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Conexão com o hub perdida."));
+            EXPECT_EQ(e.message(), QString::fromUtf8(PagamentoHubFake::kMensagemConexaoPerdida));
         }
         EXPECT_EQ(r.has_value(), !falha);
-        if (r) {
-            EXPECT_EQ(r->transacao.nsuTransacao, QStringLiteral("NSU7"));
-        }
+        EXPECT_TRUE(mostrado);
         ASSERT_TRUE(hub.pergunta);
         EXPECT_TRUE(hub.pergunta->isReady());
         EXPECT_FALSE(ScreenTest::find(kDialogo));

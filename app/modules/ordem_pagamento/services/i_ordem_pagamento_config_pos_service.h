@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/modules/ordem_pagamento/repositories/ordem_pagamento_config_pos_repository_local.h"
+
+// The POS terminals linked for payment orders, as this device's database holds them.
+class IOrdemPagamentoConfigPosService {
+public:
+    virtual ~IOrdemPagamentoConfigPosService() = default;
+    virtual std::optional<OrdemPagamentoConfigPosDto> getBySerial(const QString& serial) const = 0;
+};

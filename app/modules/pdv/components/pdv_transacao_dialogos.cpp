@@ -1,0 +1,73 @@
+#include "app/modules/pdv/components/pdv_transacao_dialogos.h"
+
+#include <QPointer>
+
+#include "app/modules/pdv/components/stepper_excluir_negociacao/confirmar_exclusao_negociacao_dialog.h"
+#include "app/shared/components/dialogs/confirm_dialog.h"
+#include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/dialog_texts.h"
+
+QCoro::Task<std::optional<EnumStatusQrCodePixContaDigitalDialog>> PdvTransacaoDialogos::qrCodePixContaDigital(
+    QWidget* context, std::shared_ptr<VendaStore>, QString, PdvController*, bool) {
+    QCoro::Task<bool> aviso = ConfirmDialog::ok(
+        context, QStringLiteral("A cobrança Pix pela Conta Digital não está disponível neste dispositivo."),
+        QStringLiteral("Pix"));
+    co_await std::move(aviso);
+    co_return EnumStatusQrCodePixContaDigitalDialog::erro;
+}
+
+namespace {
+
+QCoro::Task<std::optional<PagamentoIntegradoPOSDto>> escolherAplicativoPosVinculado(
+    QWidget* context, QList<PagamentoIntegradoPOSDto> aplicativos, QString titulo, VendaFormaPagamentoDto,
+    QString identificacao) {
+    auto* route = new DialogRoute(context);
+    QPointer<DialogRoute> guarda(route);
+    QList<DialogAction> acoes;
+    for (qsizetype i = 0; i < aplicativos.size(); ++i) {
+        acoes << DialogAction::textButton(aplicativos[i].nome.toUpper(), QStringLiteral("btn pos ") + aplicativos[i].id,
+                                          [guarda, i] { if (guarda) guarda->closeRoute(static_cast<int>(i)); });
+    }
+    DefaultDialogOptions frame;
+    frame.key = QStringLiteral("SelecionarAplicativoPOSDialog");
+    frame.title = titulo;
+    frame.actions = acoes;
+    route->setCard(new DefaultDialog(DialogTexts::message(identificacao), frame));
+    const std::optional<QVariant> resposta = co_await DialogRoute::launch(route);
+    if (!resposta || !resposta->isValid()) co_return std::nullopt;
+    const int escolhido = resposta->toInt();
+    if (escolhido < 0 || escolhido >= aplicativos.size()) co_return std::nullopt;
+    co_return aplicativos[escolhido];
+}
+
+}  // namespace
+
+PdvPagamentoIntegradoTransacao::Escolhas PdvTransacaoDialogos::escolhasCobranca() {
+    PdvPagamentoIntegradoTransacao::Escolhas e;
+    e.aplicativoPos = escolherAplicativoPosVinculado;
+    e.parcelamento = [](QWidget*, int, int) -> QCoro::Task<std::optional<PdvPagamentoIntegradoTransacao::Parcelamento>> {
+        co_return PdvPagamentoIntegradoTransacao::Parcelamento{EnumTipoParcelamentoPos::aVista, 1};
+    };
+    return e;
+}
+
+QCoro::Task<> PdvTransacaoDialogos::aviso(QWidget* context, QString mensagem, QString titulo) {
+    QCoro::Task<bool> dialogo = ConfirmDialog::ok(context, std::move(mensagem), std::move(titulo));
+    co_await std::move(dialogo);
+}
+
+QCoro::Task<bool> PdvTransacaoDialogos::confirmar(QWidget* context, QString titulo, QString texto,
+                                                  QString botaoConfirmar) {
+    ConfirmDialogOptions o;
+    o.textConfirmButton = std::move(botaoConfirmar);
+    o.textCancelButton = QStringLiteral("Cancelar");
+    o.width = 360;
+    QCoro::Task<bool> dialogo = ConfirmDialog::confirm(context, std::move(titulo), std::move(texto), o);
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<bool> PdvTransacaoDialogos::confirmarExclusaoNegociacao(QWidget* context, VendaDto venda) {
+    QCoro::Task<bool> dialogo = ConfirmarExclusaoNegociacaoDialog::show(context, std::move(venda), app_);
+    co_return co_await std::move(dialogo);
+}

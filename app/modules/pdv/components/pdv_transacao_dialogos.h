@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/modules/pdv/interfaces/i_pdv_transacao_dialogos.h"
+
+class AppController;
+
+// The counter's dialogs of card and PIX transactions, over the screen each call names.
+class PdvTransacaoDialogos : public IPdvTransacaoDialogos {
+public:
+    // `app` holds the logged-in operator whose right to cancel the deletion checks.
+    explicit PdvTransacaoDialogos(AppController* app) : app_(app) {}
+
+    // The digital account's PIX charge dialog comes with the digital-account screens; until
+    // then the operator is told and the charge counts as failed, so nothing is saved unpaid.
+    QCoro::Task<std::optional<EnumStatusQrCodePixContaDigitalDialog>> qrCodePixContaDigital(
+        QWidget* context, std::shared_ptr<VendaStore> venda, QString token, PdvController* controller,
+        bool possuiPos) override;
+    // The terminal among several on a dialog of one button each; the instalments at once
+    // (a single payment) until the instalment dialog of the payment screens exists.
+    PdvPagamentoIntegradoTransacao::Escolhas escolhasCobranca() override;
+    QCoro::Task<> aviso(QWidget* context, QString mensagem, QString titulo) override;
+    QCoro::Task<bool> confirmar(QWidget* context, QString titulo, QString texto, QString botaoConfirmar) override;
+    QCoro::Task<bool> confirmarExclusaoNegociacao(QWidget* context, VendaDto venda) override;
+
+private:
+    AppController* app_;
+};

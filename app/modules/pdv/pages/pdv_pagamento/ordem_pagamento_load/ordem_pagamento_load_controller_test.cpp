@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+
+#include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
+#include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
+#include "app/modules/ordem_pagamento/testdata/ordem_pagamento_stand_in.h"
+#include "app/modules/pdv/pages/pdv_pagamento/ordem_pagamento_load/ordem_pagamento_load_controller.h"
+#include "app/modules/pdv/pages/pdv_pagamento/ordem_pagamento_load/ordem_pagamento_load_widget.h"
+#include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
+#include "app/modules/pdv/testdata/pdv_controller_transacao_fixture.h"
+
+namespace ordem_pagamento_load_controller_test {
+
+QByteArray ordemPendente(int id) {
+    return OrdemPagamentoStandIn::ordemPaga(id).replace(R"("dataHoraFinalizada":"2026-03-10T12:05:30.250")",
+                                                        R"("dataHoraFinalizada":null)");
+}
+
+class OrdemPagamentoLoadTest : public PdvControllerTransacaoTest {
+protected:
+    void SetUp() override {
+        PdvControllerTransacaoTest::SetUp();
+        criarController(false);
+        venda(27.5, {}, EnumTipoVenda::atendimento);
+        ordem = std::make_shared<VendaOrdemPagamentoStore>(BaseStoreFields(QStringLiteral("op-1")), 901,
+                                                          controller->venda()->base().id,
+                                                          EnumStatusOrdemPagamento::pendente, QStringLiteral("POS Balcão"));
+        controller->venda()->setOrdensPagamento({ordem});
+        VendaBancoFixture::inserir(*db(), "config_ordem_pagamento_pos",
+                                   {{"id_config_ordem_pagamento_pos", "cop1"}, {"id_pos", 3}, {"nome", "POS Balcão"},
+                                    {"serial", "PB0123"}});
+        OrdemPagamentoLoadController::Servicos s;
+        s.vendaOrdemPagamentoService = std::make_shared<VendaOrdemPagamentoService>(
+            std::make_shared<VendaOrdemPagamentoRepositoryLocal>(),
+            std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoApi([] {
+                return OrdemPagamentoEmpresa{QStringLiteral("Pão Quente"), QStringLiteral("12345678000195"), QString()};
+            })));
+        s.vendaService = vendas;
+        s.ordemPagamentoConfigPosService = std::make_shared<OrdemPagamentoConfigPosService>();
+        s.idDispositivo = [] { return QStringLiteral("d1"); };
+        carga = std::make_shared<OrdemPagamentoLoadController>(std::move(s));
+    }
+
+    void carregar() { ScreenTest::await(carga->load(controller->venda())); }
+    QString pagamentos() const {
+        QStringList partes;
+        if (const auto& p = controller->venda()->pagamento())
+            for (const auto& f : p->formasPagamentos())
+                partes << QStringLiteral("%1 %2").arg(EnumFormaPagamentoExtension::descricao(f->formaPagamento())).arg(f->valor());
+        return partes.join(QStringLiteral(", "));
+    }
+
+    OrdemPagamentoStandIn servico;
+    std::shared_ptr<VendaOrdemPagamentoStore> ordem;
+    std::shared_ptr<OrdemPagamentoLoadController> carga;
+};
+
+TEST_F(OrdemPagamentoLoadTest, TheCheckGivesTheOrdersStateAndAPaidOneBringsItsLivePaymentsWhole) {
+    struct Caso {
+        const char* nome;
+        QByteArray corpo;
+        int falha;
+        QString status;
+        QString erro;
+        EnumStatusOrdemPagamento depois;
+        QString pagamentos;
+    } casos[] = {
+        {"still unpaid", ordemPendente(901), 0, QStringLiteral("Pendente"), QString(), EnumStatusOrdemPagamento::pendente,
+         QString()},
+        {"a method named otherwise", OrdemPagamentoStandIn::ordemPaga(901).replace("Cartão de crédito", "cartão de crédito"),
+         0, QStringLiteral("Carregando..."), QStringLiteral("Forma de pagamento \"cartão de crédito\" não identificada."),
+         EnumStatusOrdemPagamento::pendente, QString()},
+        {"the service fails", ordemPendente(901), 500, QStringLiteral("Carregando..."),
+         QStringLiteral("Erro interno no serviço de ordens de pagamento."), EnumStatusOrdemPagamento::pendente, QString()},
+        {"paid", OrdemPagamentoStandIn::ordemPaga(901), 0, QStringLiteral("Finalizada"), QString(),
+         EnumStatusOrdemPagamento::importada, QStringLiteral("Cartão de crédito 27.5")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        servico.servePaymentOrder(901, caso.corpo);
+        servico.troublePaymentOrder(901, caso.falha, caso.falha ? 100 : 0);
+        carregar();
+        EXPECT_EQ(carga->status(), caso.status);
+        EXPECT_EQ(carga->erro(), caso.erro);
+        EXPECT_FALSE(carga->loading());
+        EXPECT_EQ(ordem->status(), caso.depois);
+        EXPECT_EQ(pagamentos(), caso.pagamentos) << "nothing comes in from an order that cannot come in whole";
+    }
+    const auto importado = controller->venda()->pagamento()->formasPagamentos().first();
+    EXPECT_EQ(importado->serialOrdemPagamentoAplicativo(), QStringLiteral("PB0123"));
+    EXPECT_EQ(importado->bandeiraCartao(), EnumBandeiraCartaoHelper::getByValue(2));
+    ASSERT_TRUE(importado->transacao());
+    EXPECT_EQ(importado->transacao()->modeloPos, EnumModeloPOS::rede);
+    EXPECT_EQ(importado->transacao()->nsuTransacao, QStringLiteral("000123"));
+    EXPECT_EQ(importado->transacao()->idVendaFormaPagamento, importado->base().id);
+    EXPECT_TRUE(carga->importada());
+}
+
+TEST_F(OrdemPagamentoLoadTest, AnOrderTheServiceNoLongerKnowsShowsItsMessageAndARetryClearsIt) {
+    carregar();
+    EXPECT_EQ(carga->erro(), QStringLiteral("Não encontrado")) << "the answer of a service that has no such order";
+    servico.servePaymentOrder(901, ordemPendente(901));
+    carregar();
+    EXPECT_TRUE(carga->erro().isEmpty());
+    EXPECT_EQ(carga->status(), QStringLiteral("Pendente"));
+}
+
+TEST_F(OrdemPagamentoLoadTest, TheCardChecksWhenShownAndDeletingCancelsTheOrderAtTheServiceAndSavesTheSale) {
+    servico.servePaymentOrder(901, ordemPendente(901));
+    servico.troublePaymentOrder(901, 0, 300);
+    auto* card = new OrdemPagamentoLoadWidget(controller->venda(), carga, contexto());
+    card->resize(420, 90);
+    card->show();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return carga->loading(); }));
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("OrdemPagamentoLoadStatus"))->text(), QStringLiteral("Carregando..."));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !carga->loading(); }));
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("OrdemPagamentoLoadStatus"))->text(), QStringLiteral("Pendente"));
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("OrdemPagamentoTentarNovamente")));
+    EXPECT_TRUE(card->grab().save(ScreenTest::screenshotPath(QStringLiteral("ordem_pagamento_pendente"))));
+
+    servico.troublePaymentOrder(901, 0, 0);
+    ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [](QWidget*) { ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar"))); });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("OrdemPagamentoExcluir")));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return carga->status() == QStringLiteral("Excluida"); }))
+        << carga->erro().toStdString();
+    EXPECT_FALSE(card->isVisible()) << "hidden once the order is gone";
+    EXPECT_EQ(ordem->status(), EnumStatusOrdemPagamento::cancelada);
+    EXPECT_EQ(servico.paymentOrderRequestsTo(QStringLiteral("ordemPagamento/901")).last().method, QStringLiteral("DELETE"));
+    EXPECT_FALSE(db()->rawQuery("SELECT 1 FROM venda WHERE id_venda = ?", {controller->venda()->base().id}).isEmpty())
+        << "the counter sale saved with its cancelled order";
+    delete card;
+}
+
+}  // namespace ordem_pagamento_load_controller_test

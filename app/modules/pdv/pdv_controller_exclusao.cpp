@@ -1,0 +1,407 @@
+#include <QPointer>
+#include <algorithm>
+
+#include "app/modules/integracoes/conta_digital/components/step_cancelar_pix_store.h"
+#include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
+#include "app/modules/ordem_pagamento/services/i_ordem_pagamento_api_service.h"
+#include "app/modules/pdv/components/stepper_excluir_negociacao/step_cancelar_transacao_pos_store.h"
+#include "app/modules/pdv/components/stepper_excluir_negociacao/stepper_excluir_negociacao_dialog.h"
+#include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/submodules/venda/utils/pos_utils.h"
+#include "app/shared/components/dialogs/loading_dialog_controller.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
+#include "app/shared/exceptions/operation_canceled_exception.h"
+#include "app/shared/time/clock.h"
+#include "app/shared/time/espera_no_relogio.h"
+
+namespace {
+
+const QString kNaoFoiPossivelCancelarTransacao = QStringLiteral("Não foi possível cancelar a transação.");
+constexpr int kEsperaAntesDoComprovanteMs = 500;
+
+QString aplicativoNaoVinculado(const QString& codigoAutorizacao) {
+    return QStringLiteral("O aplicativo que realizou a transação \"") + codigoAutorizacao +
+           QStringLiteral("\" não está mais vinculado com este dispositivo.");
+}
+
+bool temCobrancaContaDigital(const VendaFormaPagamentoDto& f) {
+    return f.transacao && f.transacao->idFaturaContaDigital.has_value();
+}
+
+bool pixVivo(const VendaFormaPagamentoDto& f) {
+    return f.formaPagamento == EnumFormaPagamento::pix && !(f.base && f.base->isDeleted());
+}
+
+QString textoDaFalhaExclusao(const std::exception& falha) {
+    if (const auto* app = dynamic_cast<const AppException*>(&falha)) return app->message();
+    return QString::fromUtf8(falha.what());
+}
+
+// A cancellation through a new hub connection on the user-interface thread; its arguments are
+// held by value in the frame while the worker that asked for it waits.
+QCoro::Task<> cancelarTransacaoNoHub(std::function<std::shared_ptr<IPagamentoHub>()> novoHub,
+                                     IPagamentoHub::Cancelamento cancelamento, std::shared_ptr<TransacaoHubDto> resposta) {
+    const std::shared_ptr<IPagamentoHub> hub = novoHub ? novoHub() : nullptr;
+    if (!hub) throw AppException(QStringLiteral("Hub de pagamentos não configurado."));
+    *resposta = co_await hub->cancelarTransacao(std::move(cancelamento));
+}
+
+}  // namespace
+
+bool PdvController::deveImprimirCancelamento(const VendaDto& venda) const {
+    if (!t_.comprovanteService || !t_.comprovanteService->temImpressoraHabilitada()) return false;
+    const QList<VendaFormaPagamentoDto> formas = venda.pagamento.formasPagamento();
+    return configComprovantes_.habilitadoCancelamento ||
+           (configComprovantes_.habilitadoPix && std::any_of(formas.begin(), formas.end(), pixVivo));
+}
+
+void PdvController::imprimirCancelamento(const VendaDto& venda) {
+    std::optional<NotaFiscalDto> nota;
+    if (!venda.idNotaFiscal.isEmpty() && t_.notaFiscalService) nota = t_.notaFiscalService->getById(venda.idNotaFiscal);
+    ConfigComprovantesDto config = configComprovantes_;
+    if (a_.configComprovantesService) config = a_.configComprovantesService->get().value_or(config);
+    t_.comprovanteService->imprimirCancelamento(venda, nota, config.habilitadoLogoEmpresa);
+}
+
+QCoro::Task<VendaDto> PdvController::excluirNegociacao(QWidget* context, VendaDto venda) {
+    QPointer<PdvController> self(this);
+    const QList<VendaFormaPagamentoDto> formas = venda.pagamento.formasPagamento();
+    if (std::any_of(formas.begin(), formas.end(), [](const VendaFormaPagamentoDto& f) { return f.fechadoEmCaixa; }))
+        throw AppException(QStringLiteral(
+            "Não é possível excluir uma negociação que possua um pagamento já incluído em um fechamento de caixa."));
+    if (!venda.idNotaFiscal.trimmed().isEmpty() && t_.notaFiscalService) {
+        if (const std::optional<NotaFiscalDto> nota = t_.notaFiscalService->getById(venda.idNotaFiscal); nota && nota->base) {
+            const std::optional<NotaFiscalDto> referenciadora =
+                t_.notaFiscalService->getByIdNotaFiscalReferenciada(nota->base->id);
+            if (referenciadora && referenciadora->situacao != EnumSituacaoNotaFiscal::cancelada)
+                throw AppException(QStringLiteral("É necessário cancelar a NF-e antes de excluir a venda."));
+        }
+    }
+    if (!t_.dialogos) co_return venda;
+    const bool confirmada = co_await t_.dialogos->confirmarExclusaoNegociacao(context, venda);
+    if (!confirmada || !self) co_return venda;
+
+    const bool ordemPendente = std::any_of(venda.ordensPagamento.begin(), venda.ordensPagamento.end(),
+                                           [](const VendaOrdemPagamentoDto& o) { return o.status == EnumStatusOrdemPagamento::pendente; });
+    if (ordemPendente && venda.tipoVenda == EnumTipoVenda::atendimento) {
+        const bool excluirOrdem = co_await t_.dialogos->confirmar(
+            context, QStringLiteral("Excluir ordem de pagamento"),
+            QStringLiteral("O atendimento possui uma ordem de pagamento pendente. Deseja excluir a ordem de pagamento?"),
+            QStringLiteral("Excluir"));
+        if (!excluirOrdem || !self) co_return venda;
+        for (VendaOrdemPagamentoDto& ordem : venda.ordensPagamento) {
+            if (ordem.status != EnumStatusOrdemPagamento::pendente) continue;
+            const std::shared_ptr<IOrdemPagamentoApiService> api = t_.ordemPagamentoApiService;
+            const int id = static_cast<int>(ordem.idOrdemPagamento);
+            // Named before it is awaited: GCC 12 destroys the captures of a lambda written inside an
+            // awaited call twice.
+            auto cancelamento = [api, id] {
+                if (!api) throw AppException(QStringLiteral("Serviço de ordens de pagamento não configurado."));
+                api->cancelarOrdemPagamento(id);
+            };
+            const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(cancelamento));
+            if (falha) std::rethrow_exception(falha);
+            ordem.status = EnumStatusOrdemPagamento::cancelada;
+        }
+        if (!self) co_return venda;
+    }
+
+    auto copias = std::make_shared<QList<VendaFormaPagamentoDto>>(POSUtils::filtrarTransacoesParaCancelamento(formas));
+    carregarContaDigitalConfig();
+    const std::optional<ContaDigitalConfigDto> contaDigital = contaDigitalConfig_;
+    const bool cobrancaContaDigital = std::any_of(formas.begin(), formas.end(), temCobrancaContaDigital);
+    if (cobrancaContaDigital && contaDigital && !contaDigital->habilitadoPixPdv) {
+        const bool continuar = co_await t_.dialogos->confirmar(
+            context, QStringLiteral("Atenção"),
+            QStringLiteral("O Pix PDV está desabilitado. A venda será excluída sem estorno. Continuar mesmo assim?"),
+            QStringLiteral("CONTINUAR"));
+        if (!continuar || !self) co_return venda;
+    }
+
+    auto registro = std::make_shared<VendaDto>(venda);
+    const QString nome = QStringLiteral("Negociação");
+    QList<std::shared_ptr<StepStore>> steps;
+    const std::shared_ptr<IVendaService> vendaService = a_.vendaService;
+    steps << std::make_shared<StepStore>(
+        QStringLiteral("Excluir ") + nome.toLower(), QStringLiteral("Excluindo ") + nome.toLower() + QStringLiteral("..."),
+        StepStore::OnError{},
+        [registro, vendaService](StepStore&, bool) {
+            registro->vendaCancelada = true;
+            try {
+                if (!vendaService) throw AppException(QStringLiteral("Não foi possível excluir a negociação."));
+                vendaService->cancelar(*registro);
+            } catch (...) {
+                registro->vendaCancelada = false;
+                throw;
+            }
+        },
+        false, QString(), nome + QStringLiteral(" excluída"));
+    if (venda.tipoVenda == EnumTipoVenda::delivery && venda.delivery && !venda.delivery->idCatalogoOnline.isEmpty()) {
+        steps << std::make_shared<StepStore>(
+            QStringLiteral("Cancelar pedido"), QStringLiteral("Cancelando pedido..."), StepStore::OnError{},
+            [registro, vendaService](StepStore&, bool) { vendaService->cancelarPedidoCatalogoOnline(*registro); }, true,
+            QString(), QStringLiteral("Pedido cancelado"));
+    }
+    if (cobrancaContaDigital && contaDigital && contaDigital->habilitadoPixPdv) {
+        const std::shared_ptr<IContaDigitalService> contaDigitalService = t_.contaDigitalService;
+        steps << std::make_shared<StepCancelarPixStore>(
+            QStringLiteral("A venda será excluída sem o estorno."),
+            [registro, contaDigital, contaDigitalService](StepStore&, bool) {
+                if (!contaDigital || contaDigital->token.isEmpty() || !contaDigitalService)
+                    throw AppException(
+                        QStringLiteral("A configuração da Conta Digital não foi encontrada ou o token está inválido."));
+                QList<qint64> numeros;
+                for (const VendaFormaPagamentoDto& f : registro->pagamento.formasPagamento())
+                    if (temCobrancaContaDigital(f)) numeros << *f.transacao->idFaturaContaDigital;
+                if (!numeros.isEmpty()) contaDigitalService->cancelarCobrancas(numeros, contaDigital->token);
+            });
+    }
+    if (!copias->isEmpty()) {
+        auto status = std::make_shared<StatusCancelamentoTransacaoPos>();
+        steps << std::make_shared<StepCancelarTransacaoPosStore>(
+            [self, copias, status, registro](StepStore& step, bool) {
+                // Whatever the outcome, the record shows the cancellations made so far.
+                struct LevaCancelamentos {
+                    QList<VendaFormaPagamentoDto>& copias;
+                    VendaDto& registro;
+                    ~LevaCancelamentos() {
+                        for (const VendaFormaPagamentoDto& copia : copias) {
+                            if (!copia.base || !copia.transacao) continue;
+                            for (VendaFormaPagamentoDto& f : registro.pagamento.todas()) {
+                                if (!f.base || f.base->id != copia.base->id || !f.transacao) continue;
+                                BaseDtoFields base = f.transacao->base.value_or(BaseDtoFields());
+                                base.dataHoraDeletado =
+                                    copia.transacao->base ? copia.transacao->base->dataHoraDeletado : QDateTime();
+                                f.transacao->base = base;
+                            }
+                        }
+                    }
+                } leva{*copias, *registro};
+                if (!self) throw OperationCanceledException();
+                self->cancelarTransacoesPosExclusao(*copias, registro->tipoVenda.value_or(EnumTipoVenda::negociacao),
+                                                    *status, step);
+            },
+            status);
+    }
+    if (deveImprimirCancelamento(venda)) {
+        steps << std::make_shared<StepImpressora>([self, registro] {
+            registro->vendaCancelada = true;
+            EsperaNoRelogio::pausar(kEsperaAntesDoComprovanteMs);
+            if (self) self->imprimirCancelamento(*registro);
+        });
+    }
+
+    co_await StepperExcluirNegociacaoDialog::show(context, steps);
+    if (!self) co_return *registro;
+    abrirGavetaSemExibirErro();
+    if (ultimaVendaStore_.venda() && registro->base && ultimaVendaStore_.venda()->base().id == registro->base->id)
+        ultimaVendaStore_.setVenda(nullptr);
+    if (apenasProdutosComEstoque_ || exibirEstoque_) filtrarProdutos(true);
+    co_return *registro;
+}
+
+void PdvController::cancelarTransacoesPosExclusao(QList<VendaFormaPagamentoDto>& copias, EnumTipoVenda tipoVenda,
+                                                  StatusCancelamentoTransacaoPos& status, StepStore& step) {
+    const qsizetype quantidade = copias.size();
+    for (qsizetype i = 0; i < quantidade; ++i) {
+        VendaFormaPagamentoDto& copia = copias[i];
+        try {
+            if (!copia.transacao || copia.transacao->cancelada() ||
+                copia.transacao->modeloPos == EnumModeloPOS::naoIntegrado || !copia.serialOrdemPagamentoAplicativo.isEmpty())
+                continue;
+            QString texto = QStringLiteral("Parcela: %1/%2 - ").arg(i + 1).arg(quantidade) +
+                            EnumFormaPagamentoExtension::descricao(copia.formaPagamento.value_or(EnumFormaPagamento::outros));
+            if (copia.bandeiraCartao) {
+                const QString bandeira = EnumBandeiraCartaoHelper::descricao(*copia.bandeiraCartao);
+                if (!bandeira.trimmed().isEmpty()) texto += QStringLiteral(" - ") + bandeira;
+            }
+            status.setStatusText(texto);
+            const QString idAplicativo = copia.transacao->idPagamentoIntegradoAplicativo;
+            // A transaction of a POS built into the device: this system has none to reach.
+            if (idAplicativo.isEmpty()) throw AppException(kNaoFoiPossivelCancelarTransacao);
+            const std::optional<PagamentoIntegradoPOSDto> aplicativo =
+                t_.pagamentoIntegradoPOSService ? t_.pagamentoIntegradoPOSService->getById(idAplicativo) : std::nullopt;
+            if (!aplicativo) throw AppException(aplicativoNaoVinculado(copia.transacao->codigoAutorizacao));
+            IPagamentoHub::Cancelamento cancelamento;
+            cancelamento.pos = *aplicativo;
+            cancelamento.pagamento = copia;
+            cancelamento.tipoVenda = tipoVenda;
+            auto resposta = std::make_shared<TransacaoHubDto>();
+            OffUiThread::awaitOnThreadOf(this, [novoHub = t_.novoHub, cancelamento, resposta] {
+                return cancelarTransacaoNoHub(novoHub, cancelamento, resposta);
+            });
+            if (resposta->dataHoraCancelada.isNull()) throw AppException(kNaoFoiPossivelCancelarTransacao);
+            BaseDtoFields base = copia.transacao->base.value_or(BaseDtoFields());
+            base.dataHoraDeletado = resposta->dataHoraCancelada;
+            copia.transacao->base = base;
+            imprimirComprovanteTransacaoPos(copia, [&step] { step.setLabelLoading(QStringLiteral("Imprimindo comprovante...")); });
+        } catch (const std::exception& falha) {
+            throw AppException(kNaoFoiPossivelCancelarTransacao + u'\n' + textoDaFalhaExclusao(falha));
+        }
+    }
+}
+
+void PdvController::cancelarCobrancasContaDigital(const FormasPagamentoStores& pagamentos) {
+    std::optional<ContaDigitalConfigDto> config;
+    FormasPagamentoStores mantidos;
+    QList<qint64> numeros;
+    OffUiThread::runOnThreadOf(this, [&] {
+        config = contaDigitalConfig_;
+        for (const std::shared_ptr<VendaFormaPagamentoStore>& p : pagamentos) {
+            if (!p->transacao() || !p->transacao()->idFaturaContaDigital) continue;
+            mantidos << p;
+            numeros << *p->transacao()->idFaturaContaDigital;
+        }
+    });
+    if (!config || config->token.isEmpty() || !t_.contaDigitalService)
+        throw AppException(QStringLiteral("Configuração da Conta Digital não encontrada ou token inválido."));
+    t_.contaDigitalService->cancelarCobrancas(numeros, config->token);
+    VendaDto vendaAtual;
+    bool imprimir = false;
+    OffUiThread::runOnThreadOf(this, [&] {
+        const QDateTime agora = Clock::current().now();
+        for (const std::shared_ptr<VendaFormaPagamentoStore>& p : mantidos) {
+            VendaFormaPagamentoTransacaoStore transacao = *p->transacao();
+            transacao.setCancelada(agora);
+            p->setTransacao(transacao);
+        }
+        vendaAtual = venda_->toDto();
+        imprimir = deveImprimirCancelamento(vendaAtual);
+    });
+    if (imprimir) imprimirCancelamento(vendaAtual);
+}
+
+QCoro::Task<> PdvController::cancelarTransacoesAtivas(QWidget* context, OnErroImpressao onErroImpressao,
+                                                     bool apenasNovos) {
+    QPointer<PdvController> self(this);
+    QPointer<QWidget> contexto(context);
+    FormasPagamentoStores consideradas;
+    if (venda_->pagamento()) {
+        for (const std::shared_ptr<VendaFormaPagamentoStore>& p : venda_->pagamento()->formasPagamentos())
+            if (!apenasNovos || !p->pagamentoSalvo()) consideradas << p;
+    }
+    QList<std::shared_ptr<StepStore>> steps;
+    steps << std::make_shared<StepStore>(QStringLiteral("Iniciando cancelamento"), QStringLiteral("Aguarde..."));
+    FormasPagamentoStores pix;
+    bool temTransacaoPos = false;
+    for (const std::shared_ptr<VendaFormaPagamentoStore>& p : consideradas) {
+        if (!p->transacaoAtiva()) continue;
+        if (p->transacao()->idFaturaContaDigital)
+            pix << p;
+        else
+            temTransacaoPos = true;
+    }
+    if (!pix.isEmpty()) {
+        steps << std::make_shared<StepCancelarPixStore>(QStringLiteral("A venda será cancelada sem o estorno."),
+                                                        [self, pix](StepStore&, bool) {
+                                                            if (!self) throw OperationCanceledException();
+                                                            self->cancelarCobrancasContaDigital(pix);
+                                                        });
+    }
+    if (temTransacaoPos) {
+        steps << std::make_shared<StepCancelarTransacaoPosStore>(
+            [self, contexto, onErroImpressao, apenasNovos](StepStore&, bool) {
+                if (!self) throw OperationCanceledException();
+                OffUiThread::awaitOnThreadOf(self, [self, contexto, onErroImpressao, apenasNovos]() -> QCoro::Task<> {
+                    if (!self) throw OperationCanceledException();
+                    return apenasNovos ? self->cancelarTransacoesPOSNaoSalvos(contexto, onErroImpressao)
+                                       : self->cancelarTransacoesPOS(contexto, onErroImpressao);
+                });
+            },
+            std::make_shared<StatusCancelamentoTransacaoPos>());
+    }
+    co_await StepperLoadingDialog::show(context, steps);
+}
+
+QCoro::Task<> PdvController::cancelarTransacaoAtiva(QWidget* context, std::shared_ptr<VendaFormaPagamentoStore> pagamento,
+                                                   LoadingDialogController* loader, OnErroImpressao onErroImpressao) {
+    QPointer<PdvController> self(this);
+    if (contaDigitalConfig_ && contaDigitalConfig_->habilitadoPixPdv && pagamento->transacaoAtiva() &&
+        pagamento->transacao()->idFaturaContaDigital) {
+        auto cancelamento = [self, pagamento] {
+            if (!self) throw OperationCanceledException();
+            self->cancelarCobrancasContaDigital({pagamento});
+        };
+        const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(cancelamento));
+        if (falha) std::rethrow_exception(falha);
+        if (!self) co_return;
+    }
+    const FormasPagamentoStores todas = venda_->pagamento() ? venda_->pagamento()->formasPagamentos() : FormasPagamentoStores{};
+    const bool temTransacaoPos = std::any_of(todas.begin(), todas.end(), [](const auto& p) {
+        return p->transacaoAtiva() && !p->transacao()->idFaturaContaDigital;
+    });
+    if (temTransacaoPos) co_await cancelarTransacoesPOS(context, onErroImpressao, pagamento, loader);
+}
+
+QCoro::Task<> PdvController::cancelarTransacoesPOS(QWidget* context, OnErroImpressao onErroImpressao,
+                                                  std::shared_ptr<VendaFormaPagamentoStore> formaPagamento,
+                                                  LoadingDialogController* loader) {
+    // Every local of a coroutine stands before its first way out: the compiler would otherwise
+    // destroy one that was never built.
+    QPointer<PdvController> self(this);
+    if (formaPagamento) {
+        co_await cancelarPagamentoPOS(context, formaPagamento, loader, onErroImpressao);
+        co_return;
+    }
+    const FormasPagamentoStores todas = venda_->pagamento() ? venda_->pagamento()->formasPagamentos() : FormasPagamentoStores{};
+    for (const std::shared_ptr<VendaFormaPagamentoStore>& p : todas) {
+        co_await cancelarPagamentoPOS(context, p, loader, onErroImpressao);
+        if (!self) co_return;
+    }
+}
+
+QCoro::Task<> PdvController::cancelarPagamentoPOS(QWidget*, std::shared_ptr<VendaFormaPagamentoStore> pagamento,
+                                                 LoadingDialogController* loader, OnErroImpressao onErroImpressao) {
+    QPointer<PdvController> self(this);
+    if (!pagamento->serialOrdemPagamentoAplicativo().isEmpty() || !pagamento->transacaoAtiva()) co_return;
+    const QString idAplicativo = pagamento->transacao()->idPagamentoIntegradoAplicativo;
+    // A transaction of a POS built into the device: this system has none to reach.
+    if (idAplicativo.isEmpty()) throw AppException(kNaoFoiPossivelCancelarTransacao);
+    const std::optional<PagamentoIntegradoPOSDto> aplicativo =
+        t_.pagamentoIntegradoPOSService ? t_.pagamentoIntegradoPOSService->getById(idAplicativo) : std::nullopt;
+    if (!aplicativo) throw AppException(aplicativoNaoVinculado(pagamento->transacao()->codigoAutorizacao));
+    const std::shared_ptr<IPagamentoHub> hub = t_.novoHub ? t_.novoHub() : nullptr;
+    if (!hub) throw AppException(QStringLiteral("Hub de pagamentos não configurado."));
+    IPagamentoHub::Cancelamento cancelamento;
+    cancelamento.pos = *aplicativo;
+    cancelamento.pagamento = pagamento->toDto();
+    cancelamento.tipoVenda = venda_->tipoVenda();
+    cancelamento.loading = loader;
+    const TransacaoHubDto resposta = co_await hub->cancelarTransacao(cancelamento);
+    if (resposta.dataHoraCancelada.isNull()) throw AppException(kNaoFoiPossivelCancelarTransacao);
+    VendaFormaPagamentoTransacaoStore transacao = *pagamento->transacao();
+    transacao.setCancelada(resposta.dataHoraCancelada);
+    pagamento->setTransacao(transacao);
+    if (loader) loader->setMessage(QStringLiteral("Pagamento cancelado"));
+    if (!self || !t_.comprovanteService || !t_.comprovanteService->temImpressoraHabilitada() ||
+        !configComprovantes_.habilitadoTransacaoPOS)
+        co_return;
+    if (loader) loader->setMessage(QStringLiteral("Imprimindo comprovante..."));
+    const VendaFormaPagamentoDto cancelado = pagamento->toDto();
+    // A printing failure never undoes the cancellation: printed again while the page asks.
+    while (self) {
+        auto impressao = [self, cancelado] {
+            if (self) self->imprimirComprovanteTransacaoPos(cancelado);
+        };
+        const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(impressao));
+        if (!falha || !onErroImpressao) co_return;
+        const bool novamente = co_await onErroImpressao(falha);
+        if (!novamente) co_return;
+    }
+}
+
+QCoro::Task<> PdvController::cancelarTransacoesPOSNaoSalvos(QWidget* context, OnErroImpressao onErroImpressao) {
+    QPointer<PdvController> self(this);
+    const FormasPagamentoStores todas = venda_->pagamento() ? venda_->pagamento()->formasPagamentos() : FormasPagamentoStores{};
+    FormasPagamentoStores naoSalvos;
+    for (const std::shared_ptr<VendaFormaPagamentoStore>& p : todas)
+        if (!p->pagamentoSalvo()) naoSalvos << p;
+    for (const std::shared_ptr<VendaFormaPagamentoStore>& p : naoSalvos) {
+        if (!p->transacaoAtiva()) continue;
+        co_await cancelarPagamentoPOS(context, p, nullptr, onErroImpressao);
+        if (!self) co_return;
+    }
+    for (const std::shared_ptr<VendaFormaPagamentoStore>& p : naoSalvos) venda_->pagamento()->removerPagamento(p);
+}

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <algorithm>
+
+#include "app/modules/pdv/submodules/venda/factories/venda_forma_pagamento_transacao_store_factory.h"
+#include "app/modules/pdv/testdata/pdv_controller_transacao_fixture.h"
+
+namespace pdv_controller_exclusao_test {
+
+using Cancelamento = PagamentoHubFake::DesfechoCancelamento;
+
+class ExcluirNegociacaoTest : public PdvControllerTransacaoTest {
+protected:
+    VendaDto excluir(const VendaDto& venda) {
+        return ScreenTest::await(controller->excluirNegociacao(contexto(), venda));
+    }
+    std::string recusa(const VendaDto& venda) {
+        try {
+            excluir(venda);
+        } catch (const AppException& e) {
+            return e.message().toStdString();
+        }
+        return "(nenhuma)";
+    }
+    // A transaction charged on a linked app (`idAplicativo`), the device's own POS when empty.
+    static VendaFormaPagamentoTransacaoStore transacaoPos(const QString& idAplicativo, const QString& codigo) {
+        VendaFormaPagamentoTransacaoDto t = VendaFormaPagamentoTransacaoDto::novo();
+        t.idTransacao = QStringLiteral("TX-") + codigo;
+        t.nsuTransacao = QStringLiteral("NSU-") + codigo;
+        t.parcelas = 1;
+        t.codigoAutorizacao = codigo;
+        t.modeloPos = EnumModeloPOS::stone;
+        t.idPagamentoIntegradoAplicativo = idAplicativo;
+        return VendaFormaPagamentoTransacaoStoreFactory::fromdto(t);
+    }
+    static VendaFormaPagamentoTransacaoStore cobrancaPix(qint64 fatura) {
+        VendaFormaPagamentoTransacaoDto t = VendaFormaPagamentoTransacaoDto::novo();
+        t.idTransacao = QStringLiteral("FAT-%1").arg(fatura);
+        t.codigoAutorizacao = t.idTransacao;
+        t.nsuTransacao = t.idTransacao;
+        t.parcelas = 1;
+        t.idFaturaContaDigital = fatura;
+        return VendaFormaPagamentoTransacaoStoreFactory::fromdto(t);
+    }
+    // The labels the deletion dialog shows while `acao` runs on it.
+    QStringList rotulosDoDialogo() const {
+        QStringList textos;
+        if (QWidget* d = ScreenTest::find(QStringLiteral("StepperLoadingDialog")))
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (l->isVisible()) textos << l->text();
+        return textos;
+    }
+    bool salvaCancelada(const VendaDto& venda) {
+        return !db()->rawQuery("SELECT 1 FROM venda WHERE id_venda = ? AND data_hora_deletado IS NOT NULL",
+                               {venda.base->id})
+                    .isEmpty();
+    }
+};
+
+TEST_F(ExcluirNegociacaoTest, ARegisterClosingOrALiveNfeThatReferencesItRefusesBeforeAnyDialog) {
+    criarController(false);
+    venda(30, {{EnumFormaPagamento::dinheiro, 30}});
+    VendaDto fechada = controller->venda()->toDto();
+    fechada.pagamento.todas().first().fechadoEmCaixa = true;
+    EXPECT_EQ(recusa(fechada),
+              "Não é possível excluir uma negociação que possua um pagamento já incluído em um fechamento de caixa.");
+    EXPECT_TRUE(dialogos->perguntas.isEmpty());
+}
+
+TEST_F(ExcluirNegociacaoTest, BackingOutOfAQuestionLeavesTheRecordAsItWas) {
+    struct Caso {
+        const char* nome;
+        EnumTipoVenda tipo;
+        std::deque<bool> exclusoes;
+        std::deque<bool> confirmacoes;
+        QStringList perguntas;
+    } casos[] = {
+        {"the deletion", EnumTipoVenda::negociacao, {false}, {}, {"excluir negociação"}},
+        {"the tab's pending payment order", EnumTipoVenda::atendimento, {true}, {false},
+         {"excluir negociação",
+          "Excluir ordem de pagamento: O atendimento possui uma ordem de pagamento pendente. Deseja excluir a ordem de "
+          "pagamento?"}},
+        {"the counter PIX off", EnumTipoVenda::negociacao, {true}, {false},
+         {"excluir negociação", "Atenção: O Pix PDV está desabilitado. A venda será excluída sem estorno. Continuar mesmo assim?"}},
+    };
+    VendaBancoFixture::inserir(*db(), "config_conta_digital",
+                               {{"id_config_conta_digital", "cd1"}, {"habilitado", 1}, {"token", ContaDigitalServer::kToken},
+                                {"habilitado_pix_pdv", 0}, {"catalogo_formas_pagamento", "[]"},
+                                {"entregador_formas_pagamento", "[]"}, {"caixa_formas_pagamento", "[3]"},
+                                {"autoatendimento_formas_pagamento", "[]"}});
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        criarController(false);
+        dialogos->perguntas.clear();
+        dialogos->exclusoes = caso.exclusoes;
+        dialogos->confirmacoes = caso.confirmacoes;
+        FormasPagamentoStores p = venda(30, {{EnumFormaPagamento::pix, 30}}, caso.tipo);
+        p.first()->setTransacao(cobrancaPix(77));
+        VendaDto registro = controller->venda()->toDto();
+        registro.base = BaseDtoFields{QStringLiteral("v-1"), {}, {}, {}};
+        registro.ordensPagamento << VendaOrdemPagamentoDto(std::nullopt, 501, QStringLiteral("v-1"),
+                                                           EnumStatusOrdemPagamento::pendente, QStringLiteral("POS"));
+        const VendaDto depois = excluir(registro);
+        EXPECT_EQ(dialogos->perguntas, caso.perguntas);
+        EXPECT_NE(depois.vendaCancelada, std::optional<bool>(true));
+        EXPECT_EQ(depois.ordensPagamento.first().status, EnumStatusOrdemPagamento::pendente);
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("StepperLoadingDialog")));
+    }
+}
+
+TEST_F(ExcluirNegociacaoTest, ASaleWithoutChargesShowsTheSaleStepAloneAndIsCancelled) {
+    criarController(false);
+    dialogos->exclusoes = {true};
+    venda(30, {{EnumFormaPagamento::dinheiro, 30}});
+    const VendaDto salva = salvar();
+    QStringList rotulos;
+    ScreenTest::whenShown(QStringLiteral("StepperLoadingDialog"), [&](QWidget*) {
+        ScreenTest::waitFor([&] { return rotulosDoDialogo().contains(QStringLiteral("Negociação excluída")); });
+        rotulos = rotulosDoDialogo();
+        ScreenTest::saveScreenshot(QStringLiteral("excluir_negociacao_sem_transacoes"));
+    });
+    const VendaDto excluida = excluir(salva);
+    EXPECT_EQ(excluida.vendaCancelada, std::optional<bool>(true));
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("Negociação excluída"))) << rotulos.join(" | ").toStdString();
+    EXPECT_FALSE(rotulos.contains(QStringLiteral("Cancelar transação POS")));
+    EXPECT_TRUE(salvaCancelada(salva));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("StepperLoadingDialog"))) << "closed by itself";
+}
+
+TEST_F(ExcluirNegociacaoTest, EachPosTransactionIsCancelledThroughTheHubWithItsInstalmentShownAndCarriedToTheRecord) {
+    vincularPos("pos1", "Maquininha 1");
+    criarController(false);
+    dialogos->exclusoes = {true};
+    PagamentoHubFake::RoteiroCancelamento lento;
+    lento.intervaloMs = 300;
+    hub->roteirizarCancelamento({});
+    hub->roteirizarCancelamento(lento);
+    hub->roteirizarCancelamento({});
+    FormasPagamentoStores p = venda(90, {{EnumFormaPagamento::cartaoDebito, 30},
+                                         {EnumFormaPagamento::cartaoCredito, 30},
+                                         {EnumFormaPagamento::cartaoCredito, 30}});
+    for (int i = 0; i < 3; ++i) p[i]->setTransacao(transacaoPos(QStringLiteral("pos1"), QStringLiteral("AUT%1").arg(i)));
+    p[1]->setBandeiraCartao(EnumBandeiraCartao::mastercard);
+    const VendaDto salva = salvar();
+    QString status;
+    ScreenTest::whenShown(QStringLiteral("StatusCancelamentoTransacaoPos"), [&](QWidget*) {
+        ScreenTest::waitFor([&] {
+            auto* l = ScreenTest::find<QLabel>(QStringLiteral("StatusCancelamentoTransacaoPos"));
+            return l && l->text().startsWith(QStringLiteral("Parcela: 2"));
+        });
+        status = ScreenTest::find<QLabel>(QStringLiteral("StatusCancelamentoTransacaoPos"))->text();
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("btn fechar step"))->isEnabled()) << "never left on the POS step";
+        ScreenTest::saveScreenshot(QStringLiteral("excluir_negociacao_cancelando_pos"));
+    });
+    const VendaDto excluida = excluir(salva);
+    EXPECT_EQ(status, QStringLiteral("Parcela: 2/3 - Cartão de crédito - Mastercard"));
+    ASSERT_EQ(hub->cancelamentos.size(), 3);
+    EXPECT_EQ(hub->cancelamentos[0].pos.nome, QStringLiteral("Maquininha 1"));
+    EXPECT_EQ(hub->cancelamentos[2].pagamento.transacao->codigoAutorizacao, QStringLiteral("AUT2"));
+    for (const VendaFormaPagamentoDto& f : excluida.pagamento.formasPagamento()) EXPECT_TRUE(f.transacao->cancelada());
+    EXPECT_TRUE(salvaCancelada(salva));
+}
+
+TEST_F(ExcluirNegociacaoTest, APosStepThatFailsIsRetriedAloneOrSkippedAfterItsQuestion) {
+    struct Caso {
+        const char* nome;
+        QString idAplicativo;
+        QString mensagem;
+    } casos[] = {
+        {"an app no longer linked", QStringLiteral("pos-removido"),
+         QStringLiteral("Não foi possível cancelar a transação.\nO aplicativo que realizou a transação \"AUT0\" não está "
+                        "mais vinculado com este dispositivo.")},
+        {"the device's own POS", QString(),
+         QStringLiteral("Não foi possível cancelar a transação.\nNão foi possível cancelar a transação.")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        criarController(false);
+        dialogos->exclusoes = {true};
+        FormasPagamentoStores p = venda(30, {{EnumFormaPagamento::cartaoDebito, 30}});
+        p.first()->setTransacao(transacaoPos(caso.idAplicativo, QStringLiteral("AUT0")));
+        db()->execute("DELETE FROM venda_forma_pagamento_transacao");
+        db()->execute("DELETE FROM venda_forma_pagamento");
+        db()->execute("DELETE FROM venda_item");
+        db()->execute("DELETE FROM venda");
+        const VendaDto salva = salvar();
+        QStringList rotulos;
+        bool tentativaRefezSoOPos = false;
+        ScreenTest::whenShown(QStringLiteral("btn pular passo"), [&](QWidget*) {
+            rotulos = rotulosDoDialogo();
+            EXPECT_FALSE(ScreenTest::find(QStringLiteral("btn fechar step"))->isEnabled());
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("TENTAR NOVAMENTE")));
+            ScreenTest::whenShown(QStringLiteral("btn pular passo"), [&](QWidget* pular) {
+                tentativaRefezSoOPos = rotulosDoDialogo().contains(QStringLiteral("Negociação excluída"));
+                ScreenTest::saveScreenshot(QStringLiteral("excluir_negociacao_falha_pos"));
+                ScreenTest::click(pular);
+                ScreenTest::whenShown(QStringLiteral("btn pular"), [](QWidget* b) { ScreenTest::click(b); });
+            });
+        });
+        const VendaDto excluida = excluir(salva);
+        // A long message is shown cut, with "Ver mais" to read the rest.
+        const bool mostrada = std::any_of(rotulos.begin(), rotulos.end(), [&](const QString& r) {
+            return r == caso.mensagem || (r.endsWith(QStringLiteral("...")) && caso.mensagem.startsWith(r.chopped(3)));
+        });
+        EXPECT_TRUE(mostrada) << rotulos.join(" | ").toStdString();
+        EXPECT_TRUE(tentativaRefezSoOPos) << "the sale step is not repeated";
+        EXPECT_EQ(excluida.vendaCancelada, std::optional<bool>(true));
+        EXPECT_FALSE(excluida.pagamento.formasPagamento().first().transacao->cancelada()) << "deleted without the refund";
+        EXPECT_TRUE(hub->cancelamentos.isEmpty());
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("StepperLoadingDialog")));
+    }
+}
+
+TEST_F(ExcluirNegociacaoTest, TheDigitalAccountChargesAreCancelledAtTheAccountWithItsToken) {
+    ContaDigitalStandIn conta;
+    conta.serveCharges({301, 302});
+    VendaBancoFixture::inserir(*db(), "config_conta_digital",
+                               {{"id_config_conta_digital", "cd1"}, {"habilitado", 1}, {"token", ContaDigitalServer::kToken},
+                                {"habilitado_pix_pdv", 1}, {"catalogo_formas_pagamento", "[]"},
+                                {"entregador_formas_pagamento", "[]"}, {"caixa_formas_pagamento", "[3]"},
+                                {"autoatendimento_formas_pagamento", "[]"}});
+    criarController(false);
+    dialogos->exclusoes = {true};
+    FormasPagamentoStores p = venda(60, {{EnumFormaPagamento::pix, 30}, {EnumFormaPagamento::pix, 30}});
+    p[0]->setTransacao(cobrancaPix(301));
+    p[1]->setTransacao(cobrancaPix(302));
+    const VendaDto excluida = excluir(salvar());
+    EXPECT_EQ(conta.cancelled(), (QList<qint64>{301, 302}));
+    EXPECT_EQ(excluida.vendaCancelada, std::optional<bool>(true));
+}
+
+class CancelarTransacoesAtivasTest : public ExcluirNegociacaoTest {};
+
+TEST_F(CancelarTransacoesAtivasTest, LeavingWithOnlyNewPaymentsCancelsAndRemovesThemAndKeepsTheSavedOnes) {
+    vincularPos("pos1", "Maquininha 1");
+    criarController(false);
+    FormasPagamentoStores p = venda(60, {{EnumFormaPagamento::cartaoDebito, 30}, {EnumFormaPagamento::cartaoDebito, 30}});
+    p[0]->setTransacao(transacaoPos(QStringLiteral("pos1"), QStringLiteral("SALVO")));
+    p[1]->setTransacao(transacaoPos(QStringLiteral("pos1"), QStringLiteral("NOVO")));
+    p[0]->setBase(BaseStoreFields(QStringLiteral("pag-1"), QDateTime(QDate(2026, 1, 2), QTime(9, 0))));
+    bool semPix = true;
+    ScreenTest::whenShown(QStringLiteral("StepperLoadingDialog"), [&](QWidget*) {
+        semPix = !rotulosDoDialogo().contains(QStringLiteral("Cancelar transação PIX"));
+    });
+    ScreenTest::await(controller->cancelarTransacoesAtivas(contexto(), nullptr, true));
+    EXPECT_TRUE(semPix);
+    ASSERT_EQ(hub->cancelamentos.size(), 1);
+    EXPECT_EQ(hub->cancelamentos[0].pagamento.transacao->codigoAutorizacao, QStringLiteral("NOVO"));
+    const FormasPagamentoStores restantes = controller->venda()->pagamento()->formasPagamentos();
+    ASSERT_EQ(restantes.size(), 1);
+    EXPECT_TRUE(restantes.first()->transacaoAtiva()) << "the saved payment keeps its transaction";
+}
+
+TEST_F(CancelarTransacoesAtivasTest, ADeclinedReprintLeavesThePaymentCancelled) {
+    NetworkPrinterCapture recusa(NetworkPrinterCapture::Modo::recusar);
+    vincularPos("pos1", "Maquininha 1");
+    impressao.impressora->dados = comprovante_fixture::impressoraDeRede(recusa.endereco());
+    criarController();
+    FormasPagamentoStores p = venda(30, {{EnumFormaPagamento::cartaoDebito, 30}});
+    p[0]->setTransacao(transacaoPos(QStringLiteral("pos1"), QStringLiteral("AUT9")));
+    int perguntas = 0;
+    LoadingDialogController loader(QStringLiteral("Aguarde..."));
+    ScreenTest::await(controller->cancelarTransacaoAtiva(contexto(), p[0], &loader,
+                                                         [&](std::exception_ptr) -> QCoro::Task<bool> {
+                                                             co_return ++perguntas < 2;
+                                                         }));
+    EXPECT_EQ(perguntas, 2) << "printed again once, then dropped";
+    EXPECT_FALSE(p[0]->transacaoAtiva());
+    EXPECT_EQ(loader.message(), QStringLiteral("Imprimindo comprovante..."));
+}
+
+}  // namespace pdv_controller_exclusao_test
