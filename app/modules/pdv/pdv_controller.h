@@ -468,6 +468,10 @@ public:
     // The note dialog "Observação da venda" over the sale's note, with the register open.
     QCoro::Task<> observacaoVendaOptionMenu();
     QCoro::Task<> buscarVendasOptionMenu();
+    // The withdrawal or deposit dialog over the cash of this device's open register; a closed
+    // register is refused before the dialog.
+    QCoro::Task<> sangriaOptionMenu();
+    QCoro::Task<> suprimentoOptionMenu();
     QCoro::Task<> buscarSangriaSuprimentoOptionMenu();
     QCoro::Task<> totaisEmCaixaOptionMenu();
     // The fiscal settings page; the counter reads them again when it closes.
@@ -566,6 +570,7 @@ private:
     // Closing (`emFechamento`) or reopening the bill after its confirmations, stored; false
     // when a confirmation was declined or the saved sale is gone.
     QCoro::Task<bool> atualizarEmFechamentoOperacoes(VendaAtendimentoDto atendimento);
+    QCoro::Task<> sangriaSuprimentoDialog(SangriaSuprimentoType tipo);
 
     Servicos s_;
     ServicosAdicionais a_;

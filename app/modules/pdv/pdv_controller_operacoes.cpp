@@ -287,6 +287,23 @@ QCoro::Task<> PdvController::buscarVendasOptionMenu() {
     co_await std::move(pagina);
 }
 
+QCoro::Task<> PdvController::sangriaOptionMenu() {
+    QCoro::Task<> dialogo = sangriaSuprimentoDialog(SangriaSuprimentoType::Sangria);
+    co_await std::move(dialogo);
+}
+
+QCoro::Task<> PdvController::suprimentoOptionMenu() {
+    QCoro::Task<> dialogo = sangriaSuprimentoDialog(SangriaSuprimentoType::Suprimento);
+    co_await std::move(dialogo);
+}
+
+QCoro::Task<> PdvController::sangriaSuprimentoDialog(SangriaSuprimentoType tipo) {
+    validarCaixaAberto();
+    const std::unique_ptr<FechamentoCaixaStore> caixa = getCaixa();
+    QCoro::Task<> dialogo = s_.dialogos->sangriaSuprimento(tipo, caixa ? caixa->valorEmCaixaDinheiro() : 0);
+    co_await std::move(dialogo);
+}
+
 QCoro::Task<> PdvController::buscarSangriaSuprimentoOptionMenu() {
     QCoro::Task<std::optional<QVariant>> pagina =
         s_.dialogos->abrirRota(QStringLiteral("/pdv/buscar/buscar_sangrias_suprimentos"), {});

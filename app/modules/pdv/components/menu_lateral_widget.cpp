@@ -13,7 +13,6 @@
 
 #include "app/app_controller.h"
 #include "app/modules/pdv/components/acao_pdv.h"
-#include "app/modules/pdv/components/menu_caixa/pdv_menu_caixa.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/icons/app_icons.h"
@@ -245,6 +244,17 @@ QWidget* MenuLateralWidget::item(const Item& i) {
 
 void MenuLateralWidget::executar(std::function<QCoro::Task<>()> acao) { AcaoPdv::executar(this, std::move(acao)); }
 
+std::function<void()> MenuLateralWidget::acaoControlador(QCoro::Task<> (PdvController::*metodo)()) {
+    return [this, metodo] {
+        QPointer<PdvController> controller(p_.controller);
+        executar([controller, metodo]() -> QCoro::Task<> {
+            if (!controller) co_return;
+            QCoro::Task<> tarefa = (controller.data()->*metodo)();
+            co_await std::move(tarefa);
+        });
+    };
+}
+
 void MenuLateralWidget::fechar() {
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
         if (auto* route = qobject_cast<DialogRoute*>(w)) {
@@ -258,18 +268,7 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensNegociacao() {
     const std::shared_ptr<VendaStore> venda = c->venda();
     const bool inalterada = !venda->alterada();
     const bool atendimento = c->isAtendimento();
-    QPointer<MenuLateralWidget> self(this);
     QList<Item> itens;
-    const auto acaoControlador = [this, c](QCoro::Task<> (PdvController::*metodo)()) {
-        return [this, c, metodo] {
-            QPointer<PdvController> controller(c);
-            executar([controller, metodo]() -> QCoro::Task<> {
-                if (!controller) co_return;
-                QCoro::Task<> tarefa = (controller.data()->*metodo)();
-                co_await std::move(tarefa);
-            });
-        };
-    };
     Item buscar{QStringLiteral("Buscar ") + QStringLiteral("Negociações").toLower(),
                 acaoControlador(&PdvController::buscarVendasOptionMenu), kCaixaAdminGerente};
     buscar.enable = inalterada && !atendimento;
@@ -427,27 +426,12 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensNotaFiscal() {
 QList<MenuLateralWidget::Item> MenuLateralWidget::itensOutrasOperacoes() {
     PdvController* c = p_.controller;
     const bool habilitado = !c->venda()->alterada() && !c->isAtendimento();
-    QPointer<MenuLateralWidget> self(this);
-    const auto caixa = [this, c](int qual) {
-        return [this, c, qual] {
-            QPointer<PdvController> controller(c);
-            QPointer<MenuLateralWidget> menu(this);
-            PdvMenuCaixa::Partes partes{c, p_.app, p_.comprovantes};
-            executar([controller, menu, qual, partes]() -> QCoro::Task<> {
-                if (!controller || !menu) co_return;
-                QCoro::Task<> operacao;
-                if (qual == 0) operacao = PdvMenuCaixa::sangriaSuprimento(menu, SangriaSuprimentoType::Sangria, partes);
-                else if (qual == 1) operacao = PdvMenuCaixa::sangriaSuprimento(menu, SangriaSuprimentoType::Suprimento, partes);
-                else if (qual == 2) operacao = controller->buscarSangriaSuprimentoOptionMenu();
-                else operacao = controller->totaisEmCaixaOptionMenu();
-                co_await std::move(operacao);
-            });
-        };
-    };
-    QList<Item> itens{{QStringLiteral("Sangria"), caixa(0), kCaixaAdminGerente},
-                      {QStringLiteral("Suprimento"), caixa(1), kCaixaAdminGerente},
-                      {QStringLiteral("Buscar sangrias/suprimentos"), caixa(2), kCaixaAdminGerente},
-                      {QStringLiteral("Totais em caixa"), caixa(3), kCaixaAdminGerente}};
+    QList<Item> itens{
+        {QStringLiteral("Sangria"), acaoControlador(&PdvController::sangriaOptionMenu), kCaixaAdminGerente},
+        {QStringLiteral("Suprimento"), acaoControlador(&PdvController::suprimentoOptionMenu), kCaixaAdminGerente},
+        {QStringLiteral("Buscar sangrias/suprimentos"), acaoControlador(&PdvController::buscarSangriaSuprimentoOptionMenu),
+         kCaixaAdminGerente},
+        {QStringLiteral("Totais em caixa"), acaoControlador(&PdvController::totaisEmCaixaOptionMenu), kCaixaAdminGerente}};
     itens[3].key = QStringLiteral("BtnTotaisCaixa");
     for (Item& i : itens) i.enable = habilitado;
     return itens;
@@ -455,16 +439,6 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensOutrasOperacoes() {
 
 QList<MenuLateralWidget::Item> MenuLateralWidget::itensOpcoes() {
     PdvController* c = p_.controller;
-    const auto acaoControlador = [this, c](QCoro::Task<> (PdvController::*metodo)()) {
-        return [this, c, metodo] {
-            QPointer<PdvController> controller(c);
-            executar([controller, metodo]() -> QCoro::Task<> {
-                if (!controller) co_return;
-                QCoro::Task<> tarefa = (controller.data()->*metodo)();
-                co_await std::move(tarefa);
-            });
-        };
-    };
     QList<Item> itens;
     itens << Item{QStringLiteral("Customização PDV"), acaoControlador(&PdvController::customizacaoPDVOptionMenu)};
     itens << Item{QStringLiteral("Número de atendimento"),

@@ -13,7 +13,6 @@
 #include "app/shared/router/route_result.h"
 
 class AppController;
-class ComprovantesCaixaService;
 class PdvController;
 class QVBoxLayout;
 
@@ -29,8 +28,6 @@ public:
         // Both may go before the panel does (the counter screen left underneath it).
         QPointer<PdvController> controller;
         QPointer<AppController> app;
-        // The withdrawal and deposit dialogs print through them.
-        std::shared_ptr<ComprovantesCaixaService> comprovantes;
     };
 
     // The panel, 350 wide, over the counter screen `context`; it answers once it closed.
@@ -62,6 +59,9 @@ private:
     QWidget* item(const Item& item);
     // Runs `acao` under the menu's failure guard, the touch position recorded first.
     void executar(std::function<QCoro::Task<>()> acao);
+    // An entry's action: the counter's `metodo` under the failure guard, nothing once the
+    // counter is gone.
+    std::function<void()> acaoControlador(QCoro::Task<> (PdvController::*metodo)());
     void fechar();
 
     QList<Item> itensNegociacao();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
@@ -116,6 +117,55 @@ TEST_F(MenuLateralTest, ValuesShowBesideTheirEntriesAndLeavingAnUnchangedSaleGoe
     QWidget* inicio = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
     ASSERT_NE(inicio, nullptr);
     EXPECT_EQ(inicio->property("titulo").toString(), "Início");
+}
+
+TEST_F(MenuLateralTest, TheWithdrawalOpensOverTheCashInTheOpenRegisterAndTheMenuServesAgain) {
+    abrirCaixaNoBanco();
+    db()->execute("INSERT INTO suprimento (id_suprimento, data_hora_criado, valor, id_dispositivo) "
+                  "VALUES ('s1', '2026-01-02T08:00:00.000', 80, 'd1')");
+    ASSERT_NE(abrir(ScreenTest::kLandscape), nullptr);
+    QWidget* menu = abrirMenu();
+    ASSERT_NE(menu, nullptr);
+    ScreenTest::click(menu->findChild<QWidget*>(QStringLiteral("MenuLateral Sangria")));
+    QWidget* dialogo = ScreenTest::shownWhen(QStringLiteral("SangriaSuprimentoDialog"));
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_EQ(dialogo->findChild<QLabel*>(QStringLiteral("Valor Disponivel"))->text(), QStringLiteral("R$\u00a080,00"));
+    ScreenTest::saveScreenshot(QStringLiteral("menu_lateral_sangria"));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("SangriaSuprimentoDialog")); }));
+
+    // The menu again, as the counter uses it all day: the deposit still reaches the receipts.
+    menu = abrirMenu();
+    ASSERT_NE(menu, nullptr);
+    ScreenTest::click(menu->findChild<QWidget*>(QStringLiteral("MenuLateral Suprimento")));
+    QWidget* deposito = ScreenTest::shownWhen(QStringLiteral("SangriaSuprimentoDialog"));
+    ASSERT_NE(deposito, nullptr);
+    for (const char* tecla : {"1", "0", "0", "0"}) ScreenTest::click(ScreenTest::findButton(QString::fromLatin1(tecla)));
+    ScreenTest::whenShown(QStringLiteral("ObservationDialog"), [](QWidget*) {
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIRMAR")));
+    });
+    ScreenTest::whenShown(QStringLiteral("StepperLoadingDialog"), [](QWidget*) {
+        ASSERT_TRUE(ScreenTest::waitFor([] {
+            auto* fechar = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
+            return fechar && fechar->isEnabled();
+        }));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("btn fechar step")));
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
+    // The side menu is still open behind: the stored deposit is awaited instead of a quiet screen.
+    EXPECT_TRUE(ScreenTest::waitFor(
+        [this] { return db()->rawQuery("SELECT valor FROM suprimento WHERE id_suprimento <> 's1'").size() == 1; }));
+}
+
+TEST_F(MenuLateralTest, AClosedRegisterIsRefusedBeforeTheDepositDialog) {
+    ASSERT_NE(abrir(ScreenTest::kLandscape), nullptr);
+    QWidget* menu = abrirMenu();
+    ASSERT_NE(menu, nullptr);
+    ScreenTest::click(menu->findChild<QWidget*>(QStringLiteral("MenuLateral Suprimento")));
+    QWidget* erro = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
+    ASSERT_NE(erro, nullptr) << "the register is closed";
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("SangriaSuprimentoDialog")), nullptr);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
 }
 
 TEST_F(MenuLateralTest, ThePortraitCounterOpensTheSameMenu) {

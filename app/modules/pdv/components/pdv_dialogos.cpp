@@ -100,6 +100,11 @@ QCoro::Task<> PdvDialogos::aberturaCaixa() {
     co_await std::move(dialogo);
 }
 
+QCoro::Task<> PdvDialogos::sangriaSuprimento(SangriaSuprimentoType tipo, double valorEmCaixa) {
+    QCoro::Task<> dialogo = SangriaSuprimentoDialog::show(contexto_, tipo, valorEmCaixa, sangriaSuprimento_);
+    co_await std::move(dialogo);
+}
+
 QCoro::Task<bool> PdvDialogos::informarComplementos(
     std::shared_ptr<VendaItemStore> item, VendaItemComplementoItemStores oferecidos, bool novoItem,
     std::function<void(const VendaItemComplementoItemStores&)> confirmar) {

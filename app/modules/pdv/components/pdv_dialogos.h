@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/modules/pdv/components/abertura_caixa/abertura_caixa_dialog.h"
+#include "app/modules/pdv/components/sangria_suprimento/sangria_suprimento_dialog.h"
 #include "app/modules/pdv/interfaces/i_pdv_dialogos.h"
 
 class AdicionarOperadorVendaItemDialogController;
@@ -31,6 +32,8 @@ public:
     void setContexto(QWidget* contexto) { contexto_ = contexto; }
     // What the opening dialog opens the register through.
     void setAbertura(AberturaCaixaDialog::Servicos abertura) { abertura_ = std::move(abertura); }
+    // What the withdrawal and deposit dialogs record and print through.
+    void setSangriaSuprimento(SangriaSuprimentoDialog::Servicos servicos) { sangriaSuprimento_ = std::move(servicos); }
 
     QCoro::Task<std::optional<double>> informarQuantidade(
         std::shared_ptr<VendaItemStore> copia, std::function<std::optional<QString>(double)> verificar) override;
@@ -41,6 +44,7 @@ public:
     QCoro::Task<std::optional<OperadorDto>> solicitarPermissao(const QString& mensagem, const QString& textoPermissao,
                                                                EnumTipoAutenticacao tipo) override;
     QCoro::Task<> aberturaCaixa() override;
+    QCoro::Task<> sangriaSuprimento(SangriaSuprimentoType tipo, double valorEmCaixa) override;
 
     QCoro::Task<bool> informarComplementos(std::shared_ptr<VendaItemStore> item, VendaItemComplementoItemStores oferecidos,
                                            bool novoItem,
@@ -71,6 +75,7 @@ public:
 private:
     QPointer<QWidget> contexto_;
     AberturaCaixaDialog::Servicos abertura_;
+    SangriaSuprimentoDialog::Servicos sangriaSuprimento_;
     Catalogo catalogo_;
     std::shared_ptr<AdicionarOperadorVendaItemDialogController> atendentes_;
     std::function<QCoro::Task<>(QWidget*, ComprovantesDaVenda)> imprimirComprovantes_;

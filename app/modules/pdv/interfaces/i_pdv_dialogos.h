@@ -14,6 +14,7 @@
 #include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/modules/nota_fiscal/dtos/nota_fiscal_dto.h"
+#include "app/modules/pdv/components/sangria_suprimento/sangria_suprimento_type.h"
 #include "app/modules/pdv/dtos/desconto_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/enums/enum_tipo_autenticacao.h"
@@ -58,6 +59,9 @@ public:
     // "Abertura de caixa", which opens this device's register; ends when it closes, opened or
     // not. A screen without it opens nothing.
     virtual QCoro::Task<> aberturaCaixa() { co_return; }
+    // "Sangria" or "Suprimento" over `valorEmCaixa` of cash in the drawer; ends when it closes,
+    // recorded or not. A screen without it records nothing.
+    virtual QCoro::Task<> sangriaSuprimento(SangriaSuprimentoType /*tipo*/, double /*valorEmCaixa*/) { co_return; }
     // The add-on dialog of `item` over the offered copies, whose ticks it sets, with a button
     // per group for a new item (added to the list) when `novoItem`; CONFIRMAR runs `confirmar`
     // on the list, whose failure keeps it open with its message. True once confirmed; a screen without the dialog answers

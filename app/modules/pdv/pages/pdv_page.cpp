@@ -51,6 +51,8 @@ PdvPage::PdvPage(Partes partes, const QVariantMap& argumentos, QWidget* parent)
     if (dialogos_) {
         dialogos_->setContexto(this);
         dialogos_->setAbertura(abertura_);
+        dialogos_->setSangriaSuprimento(
+            SangriaSuprimentoDialog::Servicos::doPdv(*controller_, abertura_.comprovantesCaixaService, app_));
     }
 
     auto* outer = new QVBoxLayout(this);
@@ -151,7 +153,7 @@ void PdvPage::montarLayout() {
             QPointer<PdvPage> page(this);
             AcaoPdv::executar(this, [page]() -> QCoro::Task<> {
                 if (!page) co_return;
-                MenuLateralWidget::Partes partes{page->controller_.get(), page->app_, page->abertura_.comprovantesCaixaService};
+                MenuLateralWidget::Partes partes{page->controller_.get(), page->app_};
                 const RouteResult menu = MenuLateralWidget::show(page, std::move(partes));
                 co_await menu;
                 // The counter takes the keys again once the menu is gone.
