@@ -20,6 +20,7 @@
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/components/operacoes_sangria_suprimento_model.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/utils/visualizacao_totais_caixa.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -140,12 +141,12 @@ PdvListagemSangriaSuprimentoPage::PdvListagemSangriaSuprimentoPage(
     connect(olho_, &QToolButton::clicked, this, [this] { alternarTotais(); });
     rodapeLinha->addWidget(olho_);
     rodapeLinha->addStretch(1);
-    exportarPdf_ = new QPushButton(QStringLiteral("Exportar para PDF"));
-    exportarPdf_->setObjectName(QStringLiteral("Btn Exportar PDF"));
-    connect(exportarPdf_, &QPushButton::clicked, this, [this] { exportar(true); });
-    exportarCsv_ = new QPushButton(QStringLiteral("Exportar para CSV"));
-    exportarCsv_->setObjectName(QStringLiteral("Btn Exportar CSV"));
-    connect(exportarCsv_, &QPushButton::clicked, this, [this] { exportar(false); });
+    ButtonWidgetOptions exportacao;
+    exportacao.style = ButtonDefaultStyle::White;
+    exportacao.key = QStringLiteral("Btn Exportar PDF");
+    exportarPdf_ = new ButtonWidget([this] { exportar(true); }, QStringLiteral("Exportar para PDF"), exportacao);
+    exportacao.key = QStringLiteral("Btn Exportar CSV");
+    exportarCsv_ = new ButtonWidget([this] { exportar(false); }, QStringLiteral("Exportar para CSV"), exportacao);
     exportarPdf_->setToolTip(QStringLiteral("Exportar relatório"));
     rodapeLinha->addWidget(exportarPdf_);
     rodapeLinha->addWidget(exportarCsv_);
@@ -202,15 +203,17 @@ QWidget* PdvListagemSangriaSuprimentoPage::painelFiltros() {
                   {QStringLiteral("Sangrias"), QStringLiteral("Suprimentos"), QStringLiteral("Qualquer")},
                   QStringLiteral("Chip Operacoes"));
     coluna->addStretch(1);
-    auto* filtrarBotao = new QPushButton(QStringLiteral("Filtrar"), painel);
-    filtrarBotao->setObjectName(QStringLiteral("Btn Filtrar"));
-    connect(filtrarBotao, &QPushButton::clicked, this, [this] {
-        if (gavetaAberta_) {
-            gavetaAberta_ = false;
-            dispor();
-        }
-        filtrar();
-    });
+    ButtonWidgetOptions filtrarLook;
+    filtrarLook.key = QStringLiteral("Btn Filtrar");
+    auto* filtrarBotao = new ButtonWidget(
+        [this] {
+            if (gavetaAberta_) {
+                gavetaAberta_ = false;
+                dispor();
+            }
+            filtrar();
+        },
+        QStringLiteral("Filtrar"), filtrarLook, painel);
     coluna->addWidget(filtrarBotao);
     return painel;
 }
