@@ -1,5 +1,7 @@
 #include "app/shared/components/buttons/button_widget.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -79,8 +81,10 @@ QColor ButtonWidget::currentCaption() const {
 }
 
 QSize ButtonWidget::sizeHint() const {
-    const QFontMetrics metrics(font());
-    int width = metrics.horizontalAdvance(text()) + 2 * kSidePadding;
+    // The caption's true width rounded up: a rounded-down advance makes the painter elide the
+    // last letters of a caption given exactly the width it asked for.
+    const QFontMetricsF metrics(font());
+    int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))) + 2 * kSidePadding;
     if (!icon_.isNull()) width += icon_.width() + (text().isEmpty() ? 0 : kIconGap);
     return {width, kHeight};
 }
