@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSslCertificate>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -51,6 +52,16 @@ int main(int argc, char** argv) {
 
     // SEFAZ's homologation, played for the test company with a certificate of its own authority.
     SefazServer sefaz(SefazServer::Opcoes{.cnpjEmpresa = company.cnpj});
+    // The maker keeps a copy of that certificate, so turning emission on takes it from the cloud.
+    const TestCertificate& certificado = sefaz.certificadoEmpresa();
+    const QSslCertificate x509(certificado.certificatePem, QSsl::Pem);
+    oskelApi.serveCertificateCopies(
+        company.cnpj, {OskelApiCertificateCopy{.id = 1,
+                                               .uuid = QStringLiteral("a3c1f6d2-5b7e-4e1a-9c2d-7f4b8e0a1d35"),
+                                               .nome = certificado.commonName,
+                                               .vencimento = x509.expiryDate().toLocalTime().toString(Qt::ISODate),
+                                               .senha = certificado.pkcs12Password,
+                                               .pfx = certificado.pkcs12}});
 
     // The application trusts one extra file: both stand-ins' authorities go into it.
     TempFolder folder;

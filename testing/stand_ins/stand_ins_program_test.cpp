@@ -83,6 +83,19 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         const HttpResponse answer = HttpClient::send(request);
         EXPECT_EQ(answer.status, 200);
         EXPECT_EQ(answer.body, QByteArray(R"({"existe":true})"));
+        // The maker's copy of the company's certificate is the very file printed for it.
+        request.url = apiUrl + QStringLiteral("certificado_digital/latest");
+        const HttpResponse latest = HttpClient::send(request);
+        EXPECT_EQ(latest.status, 200);
+        request.url = apiUrl + QStringLiteral("certificado_digital/%1")
+                                   .arg(nlohmann::json::parse(latest.body.toStdString()).value("id", 0));
+        const nlohmann::json copia = nlohmann::json::parse(HttpClient::send(request).body.toStdString());
+        QFile pfx(settings.value(QStringLiteral("TEST_COMPANY_CERTIFICATE_PFX")));
+        ASSERT_TRUE(pfx.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QByteArray::fromBase64(QByteArray::fromStdString(copia.value("certificado_digital", ""))), pfx.readAll());
+        EXPECT_EQ(QString::fromStdString(copia.value("senha", "")),
+                  settings.value(QStringLiteral("TEST_COMPANY_CERTIFICATE_PASSWORD")));
+        EXPECT_FALSE(copia.value("vencimento", "").empty());
         // The usage service takes a report with the key printed beside its address.
         HttpRequest relatorio;
         relatorio.method = "POST";
