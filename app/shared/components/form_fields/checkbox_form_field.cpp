@@ -24,8 +24,11 @@ CheckboxFormField::CheckboxFormField(const QString& title, bool initialValue, bo
     box_->setEnabled(enabled_);
     box_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 20px; height: 20px; }"
                                        "QCheckBox::indicator:checked { background: %1; border: 2px solid %1; border-radius: 4px; }"
-                                       "QCheckBox::indicator:unchecked { background: white; border: 2px solid %2; border-radius: 4px; }")
-                            .arg(AppTheme::current().colors().primary.name(), AppTheme::muted().name()));
+                                       "QCheckBox::indicator:unchecked { background: white; border: 2px solid %2; border-radius: 4px; }"
+                                       "QCheckBox::indicator:checked:disabled { background: %3; border-color: %3; }"
+                                       "QCheckBox::indicator:unchecked:disabled { border-color: %3; }")
+                            .arg(AppTheme::current().colors().primary.name(), AppTheme::muted().name(),
+                                 AppTheme::lightGrey().name()));
     row->addWidget(box_);
     auto* label = new QLabel(title, this);
     label->setEnabled(enabled_);

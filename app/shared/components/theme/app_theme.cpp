@@ -112,6 +112,9 @@ QString AppTheme::styleSheet() const {
                             "QToolButton#StepMenu:hover { background: %1; }\n"
                             "QToolButton#StepMenu::menu-indicator { image: none; }\n")
                  .arg(rgba(primaryHover));
+    // Last, so that it outweighs the colours above: the sheet's colour would otherwise hide the
+    // palette's disabled one and a disabled label or field would look as usable as any other.
+    sheet += QStringLiteral("QWidget:disabled { color: %1; }\n").arg(rgba(lightGrey()));
     return sheet;
 }
 

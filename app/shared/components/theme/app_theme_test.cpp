@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <functional>
+
+#include "app/shared/components/form_fields/checkbox_form_field.h"
+#include "app/shared/components/theme/app_theme.h"
+
+namespace {
+
+// The grey level of the darkest pixel the widget draws: its text or its box's border.
+int darkest(QWidget& widget) {
+    widget.resize(widget.sizeHint().expandedTo(QSize(240, 40)));
+    const QImage image = widget.grab().toImage();
+    int level = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) level = std::min(level, qGray(image.pixel(x, y)));
+    return level;
+}
+
+// With the theme applied, a disabled control must look disabled: the sheet's text colour used
+// to outweigh the palette's disabled one, so a switched-off form looked as usable as ever.
+TEST(AppThemeTest, DisabledTextFieldsAndTickBoxesAreDrawnGreyed) {
+    const QString sheet = qApp->styleSheet();
+    const QPalette palette = qApp->palette();
+    const QFont font = qApp->font();
+    AppTheme().apply(*qApp);
+
+    const std::pair<const char*, std::function<QWidget*()>> cases[] = {
+        {"label", [] { return new QLabel(QStringLiteral("Série/Número NFC-e")); }},
+        {"line edit", [] { return new QLineEdit(QStringLiteral("Nenhum certificado selecionado")); }},
+        {"tick box", [] { return new CheckboxFormField(QStringLiteral("Ambiente de homologação"), false, true, {}); }},
+        {"ticked box", [] { return new CheckboxFormField(QStringLiteral("Ambiente de homologação"), true, true, {}); }},
+    };
+    const int grey = qGray(AppTheme::lightGrey().rgb());
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> enabled(make());
+        std::unique_ptr<QWidget> disabled(make());
+        disabled->setEnabled(false);
+        EXPECT_LT(darkest(*enabled), grey - 40);
+        EXPECT_GE(darkest(*disabled), grey - 12);
+    }
+
+    qApp->setStyleSheet(sheet);
+    qApp->setPalette(palette);
+    qApp->setFont(font);
+}
+
+}  // namespace
