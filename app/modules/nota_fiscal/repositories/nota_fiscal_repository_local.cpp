@@ -3,6 +3,8 @@
 #include "app/shared/exceptions/db_sem_espaco_exception.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/database_exception.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
+#include "app/shared/sqflite/sql_row_map_reader.h"
 #include "app/shared/sqflite/sqlite_database.h"
 
 namespace {
@@ -16,6 +18,84 @@ QString listaSituacoes(const QList<EnumSituacaoNotaFiscal>& situacoes) {
     QStringList valores;
     for (const auto s : situacoes) valores << QString::number(EnumSituacaoNotaFiscalHelper::value(s));
     return valores.join(QStringLiteral(", "));
+}
+
+// Where a read's columns stand in its statement, found once per read.
+struct ColunasNotaFiscal {
+    template <typename Row>
+    explicit ColunasNotaFiscal(const Row& r)
+        : id(r.column(QStringLiteral("id_nota_fiscal"))),
+          criado(r.column(QStringLiteral("data_hora_criado"))),
+          deletado(r.column(QStringLiteral("data_hora_deletado"))),
+          alterado(r.column(QStringLiteral("data_hora_ultima_alteracao"))),
+          modelo(r.column(QStringLiteral("modelo"))),
+          ambienteProducao(r.column(QStringLiteral("is_ambiente_producao"))),
+          chaveAcesso(r.column(QStringLiteral("chave_acesso"))),
+          serie(r.column(QStringLiteral("serie"))),
+          numero(r.column(QStringLiteral("numero"))),
+          emissao(r.column(QStringLiteral("data_hora_emissao"))),
+          cnf(r.column(QStringLiteral("cnf"))),
+          valorTotal(r.column(QStringLiteral("valor_total"))),
+          xmlEnviadoAutorizacao(r.column(QStringLiteral("xml_enviado_autorizacao"))),
+          xmlRetornadoAutorizacao(r.column(QStringLiteral("xml_retornado_autorizacao"))),
+          protocoloAutorizacao(r.column(QStringLiteral("protocolo_autorizacao"))),
+          cMsg(r.column(QStringLiteral("c_msg"))),
+          xMsg(r.column(QStringLiteral("x_msg"))),
+          xmlEnviadoCancelamento(r.column(QStringLiteral("xml_enviado_cancelamento"))),
+          xmlRetornadoCancelamento(r.column(QStringLiteral("xml_retornado_cancelamento"))),
+          protocoloCancelamento(r.column(QStringLiteral("protocolo_cancelamento"))),
+          situacao(r.column(QStringLiteral("situacao"))),
+          offline(r.column(QStringLiteral("is_offline"))),
+          pendente(r.column(QStringLiteral("is_pendente"))),
+          arquivada(r.column(QStringLiteral("is_arquivada"))),
+          idDispositivo(r.column(QStringLiteral("id_dispositivo"))),
+          idSubstituta(r.column(QStringLiteral("id_nota_fiscal_substituta"))),
+          idReferenciada(r.column(QStringLiteral("id_nota_fiscal_referenciada"))),
+          nRec(r.column(QStringLiteral("n_rec"))) {}
+
+    int id, criado, deletado, alterado, modelo, ambienteProducao, chaveAcesso, serie, numero, emissao, cnf, valorTotal,
+        xmlEnviadoAutorizacao, xmlRetornadoAutorizacao, protocoloAutorizacao, cMsg, xMsg, xmlEnviadoCancelamento,
+        xmlRetornadoCancelamento, protocoloCancelamento, situacao, offline, pendente, arquivada, idDispositivo,
+        idSubstituta, idReferenciada, nRec;
+};
+
+// One reader over a rawQuery row or a statement's cursor.
+template <typename Row>
+NotaFiscalDto lerNotaFiscal(const Row& row, const ColunasNotaFiscal& c) {
+    NotaFiscalDto nota;
+    BaseDtoFields& base = nota.base.emplace();
+    base.id = row.text(c.id);
+    base.dataHoraCriado = row.dateTime(c.criado);
+    base.dataHoraDeletado = row.dateTime(c.deletado);
+    base.dataHoraUltimaAlteracao = row.dateTime(c.alterado);
+    const QString codigo = row.text(c.modelo);
+    const auto modelo = EnumModeloHelper::getByModelo(codigo);
+    if (!modelo) throw AppException(QStringLiteral("Modelo \"%1\" não encontrado.").arg(codigo));
+    nota.modelo = *modelo;
+    nota.ambienteProducao = row.flag(c.ambienteProducao);
+    nota.chaveAcesso = row.text(c.chaveAcesso);
+    nota.serie = row.integer(c.serie).value_or(0);
+    nota.numero = row.integer(c.numero).value_or(0);
+    nota.dataHoraEmissao = row.dateTime(c.emissao);
+    nota.cnf = row.text(c.cnf);
+    nota.valorTotal = row.real(c.valorTotal).value_or(0);
+    nota.autorizacao.xmlEnviado = row.bytes(c.xmlEnviadoAutorizacao);
+    nota.autorizacao.xmlRetornado = row.bytes(c.xmlRetornadoAutorizacao);
+    nota.autorizacao.protocolo = row.integer(c.protocoloAutorizacao);
+    nota.cMsg = row.text(c.cMsg);
+    nota.xMsg = row.text(c.xMsg);
+    nota.cancelamento.xmlEnviado = row.bytes(c.xmlEnviadoCancelamento);
+    nota.cancelamento.xmlRetornado = row.bytes(c.xmlRetornadoCancelamento);
+    nota.cancelamento.protocolo = row.integer(c.protocoloCancelamento);
+    nota.situacao = EnumSituacaoNotaFiscalHelper::getByValue(row.integer(c.situacao));
+    nota.offline = row.flag(c.offline);
+    nota.pendente = row.flag(c.pendente);
+    nota.arquivada = row.flag(c.arquivada);
+    nota.idDispositivo = row.text(c.idDispositivo);
+    nota.idNotaFiscalSubstituta = row.text(c.idSubstituta);
+    nota.idNotaFiscalReferenciada = row.text(c.idReferenciada);
+    nota.nRec = row.text(c.nRec);
+    return nota;
 }
 
 }  // namespace
@@ -57,37 +137,8 @@ void NotaFiscalRepositoryLocal::create(Batch& batch) const {
 }
 
 NotaFiscalDto NotaFiscalRepositoryLocal::fromMap(const SqlRow& row) const {
-    using namespace ColumnValues;
-    NotaFiscalDto nota;
-    nota.base = baseFromMap(row);
-    const QString codigo = text(row, QStringLiteral("modelo"));
-    const auto modelo = EnumModeloHelper::getByModelo(codigo);
-    if (!modelo) throw AppException(QStringLiteral("Modelo \"%1\" não encontrado.").arg(codigo));
-    nota.modelo = *modelo;
-    nota.ambienteProducao = flag(row, QStringLiteral("is_ambiente_producao"));
-    nota.chaveAcesso = text(row, QStringLiteral("chave_acesso"));
-    nota.serie = integer(row, QStringLiteral("serie")).value_or(0);
-    nota.numero = integer(row, QStringLiteral("numero")).value_or(0);
-    nota.dataHoraEmissao = dateTime(row, QStringLiteral("data_hora_emissao"));
-    nota.cnf = text(row, QStringLiteral("cnf"));
-    nota.valorTotal = real(row, QStringLiteral("valor_total")).value_or(0);
-    nota.autorizacao.xmlEnviado = bytes(row, QStringLiteral("xml_enviado_autorizacao"));
-    nota.autorizacao.xmlRetornado = bytes(row, QStringLiteral("xml_retornado_autorizacao"));
-    nota.autorizacao.protocolo = integer(row, QStringLiteral("protocolo_autorizacao"));
-    nota.cMsg = text(row, QStringLiteral("c_msg"));
-    nota.xMsg = text(row, QStringLiteral("x_msg"));
-    nota.cancelamento.xmlEnviado = bytes(row, QStringLiteral("xml_enviado_cancelamento"));
-    nota.cancelamento.xmlRetornado = bytes(row, QStringLiteral("xml_retornado_cancelamento"));
-    nota.cancelamento.protocolo = integer(row, QStringLiteral("protocolo_cancelamento"));
-    nota.situacao = EnumSituacaoNotaFiscalHelper::getByValue(integer(row, QStringLiteral("situacao")));
-    nota.offline = flag(row, QStringLiteral("is_offline"));
-    nota.pendente = flag(row, QStringLiteral("is_pendente"));
-    nota.arquivada = flag(row, QStringLiteral("is_arquivada"));
-    nota.idDispositivo = text(row, QStringLiteral("id_dispositivo"));
-    nota.idNotaFiscalSubstituta = text(row, QStringLiteral("id_nota_fiscal_substituta"));
-    nota.idNotaFiscalReferenciada = text(row, QStringLiteral("id_nota_fiscal_referenciada"));
-    nota.nRec = text(row, QStringLiteral("n_rec"));
-    return nota;
+    const SqlRowMapReader linha(row);
+    return lerNotaFiscal(linha, ColunasNotaFiscal(linha));
 }
 
 ColumnMap NotaFiscalRepositoryLocal::toMap(const NotaFiscalDto& nota) const {
@@ -144,10 +195,18 @@ QList<NotaFiscalDto> NotaFiscalRepositoryLocal::getPendentes(const FiltroPendent
         condicoes << QStringLiteral("is_arquivada = ?");
         args << (*filtro.arquivada ? 1 : 0);
     }
-    ReadOptions<NotaFiscalDto> options;
-    options.where = condicoes.join(QStringLiteral(" AND "));
-    options.whereArgs = args;
-    return getAll(options);
+    // Read through a cursor: a map per row and a look-up per column by name cost more than the
+    // statement itself over a long list.
+    const QString sql = QStringLiteral("SELECT * FROM nota_fiscal WHERE ") +
+                        readCondition(condicoes.join(QStringLiteral(" AND ")), false, false);
+    QList<NotaFiscalDto> notas;
+    std::optional<ColunasNotaFiscal> colunas;
+    const auto ler = [&](const SqlRowCursor& row) {
+        if (!colunas) colunas.emplace(row);
+        notas.append(lerNotaFiscal(row, *colunas));
+    };
+    database()->forEachRow(sql, args, ler);
+    return notas;
 }
 
 QList<NotaFiscalSerieDto> NotaFiscalRepositoryLocal::series(const QString& sql, const QVariantList& args,

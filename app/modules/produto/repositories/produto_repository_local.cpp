@@ -8,6 +8,7 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
+#include "app/shared/sqflite/sql_row_map_reader.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/utils/date_time_utils.h"
 
@@ -100,27 +101,6 @@ D umaVez(QHash<QString, D>& lidos, const QString& id, Build&& build) {
     if (it == lidos.end()) it = lidos.insert(id, build());
     return *it;
 }
-
-// A rawQuery row read the way SqlRowCursor reads a statement's row, so one reader serves
-// both.
-class LinhaMapa {
-public:
-    explicit LinhaMapa(const SqlRow& row) : row_(row), nomes_(row.keys()) {}
-
-    int column(const QString& name) const { return int(nomes_.indexOf(name)); }
-    QString text(int c) const { return ColumnValues::text(row_, nome(c)); }
-    std::optional<qint64> integer(int c) const { return ColumnValues::integer(row_, nome(c)); }
-    std::optional<double> real(int c) const { return ColumnValues::real(row_, nome(c)); }
-    bool flag(int c) const { return ColumnValues::flag(row_, nome(c)); }
-    QDateTime dateTime(int c) const { return ColumnValues::dateTime(row_, nome(c)); }
-    QDateTime dateTime(QStringView text) const { return DateTimeUtils::parseIfNotNull(text.toString()); }
-
-private:
-    QString nome(int c) const { return c < 0 ? QString() : nomes_.at(c); }
-
-    const SqlRow& row_;
-    const QStringList nomes_;
-};
 
 // Where the full read's columns stand in its statement, found once per read.
 struct ColunasProduto {
@@ -616,7 +596,7 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getFull(const ReadOptions<ProdutoDto>&
 }
 
 ProdutoDto ProdutoRepositoryLocal::fromMap(const SqlRow& row) const {
-    const LinhaMapa linha(row);
+    const SqlRowMapReader linha(row);
     Relacionados relacionados;
     ProdutoDto produto;
     lerProduto(linha, ColunasProduto(linha), relacionados, produto);
