@@ -10,19 +10,15 @@
 #include "app/modules/nota_fiscal_inutilizacao/nota_fiscal_inutilizacao_module.h"
 #include "app/shared/components/default_list/default_list_base.h"
 #include "app/shared/components/default_list/default_list_view.h"
-#include "app/shared/components/dialogs/dialog_route.h"
-#include "app/shared/components/main_window/main_window.h"
-#include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/injector.h"
-#include "app/shared/router/modular.h"
+#include "app/shared/testdata/routed_screen_test.h"
 #include "testing/flow_testing.h"
 
 namespace nota_fiscal_inutilizacao_pages_test {
 
 // The voiding module mounted where the settings have it, over a real database and the SEFAZ
 // stand-in.
-class InutilizacaoPagesTest : public SefazEmissaoTest {
+class InutilizacaoPagesTest : public RoutedScreenTest<SefazEmissaoTest> {
 protected:
     class RootModule : public Module {
     public:
@@ -43,22 +39,7 @@ protected:
         InutilizacaoPagesTest* t_;
     };
 
-    void SetUp() override {
-        SefazEmissaoTest::SetUp();
-        AppTheme().apply(*qApp);
-        Modular::instance().start(std::make_shared<RootModule>(this));
-        window = std::make_unique<MainWindow>();
-        Navigator::instance().setMainWindow(window.get());
-        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
-        Modular::instance().navigate(QStringLiteral("/"));
-    }
-    void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
-        Modular::instance().stop();
-        window.reset();
-        SefazEmissaoTest::TearDown();
-    }
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(this); }
 
     void faixa(qint64 inicio, qint64 fim, const QDate& dia, bool deletada = false) {
         db()->execute("INSERT INTO nota_fiscal_inutilizacao (id_nota_fiscal_inutilizacao, data_hora_criado, data_hora_deletado, "
@@ -68,7 +49,6 @@ protected:
                        fim, QDateTime(dia, QTime(9, 0)).toString(Qt::ISODateWithMs)});
     }
 
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(InutilizacaoPagesTest, TheListShowsLiveRangesNewestFirstAndASavedRangeAtItsPlace) {

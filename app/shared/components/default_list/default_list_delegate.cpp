@@ -18,6 +18,7 @@ constexpr int kBadgePadX = 7;
 constexpr int kBadgePadY = 3;
 constexpr int kBadgeGap = 8;
 constexpr int kDivider = 1;
+constexpr int kIconGap = 4;
 
 QFont titleFont(const QFont& base) {
     QFont font(base);
@@ -30,6 +31,14 @@ QFont smallFont(const QFont& base) {
     QFont font(base);
     font.setPixelSize(13);
     font.setWeight(QFont::Normal);
+    return font;
+}
+
+QFont trailingFont(const QFont& base, bool struckOut) {
+    QFont font(base);
+    font.setPixelSize(15);
+    font.setWeight(QFont::Medium);
+    font.setStrikeOut(struckOut);
     return font;
 }
 
@@ -78,39 +87,80 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         content.setLeft(circle.right() + 1 + d::kAvatarGap);
     }
 
-    if (!tile.badge.isEmpty()) {
-        const QFont font = d::smallFont(option.font);
+    const QColor ink = tile.struckOut ? AppTheme::error() : AppTheme::onSurface();
+    if (!tile.trailing.isEmpty()) {
+        const QFont font = d::trailingFont(option.font, tile.struckOut);
         const QFontMetrics metrics(font);
-        const int most = std::max(0, content.width() / 2);
-        const QString text = metrics.elidedText(tile.badge, Qt::ElideRight, most - 2 * d::kBadgePadX);
-        const QSize size(metrics.horizontalAdvance(text) + 2 * d::kBadgePadX, metrics.height() + 2 * d::kBadgePadY);
-        const QRect pill(content.right() + 1 - size.width(), content.center().y() - size.height() / 2 + 1, size.width(),
-                         size.height());
+        const QString text = metrics.elidedText(tile.trailing, Qt::ElideRight, std::max(0, content.width() / 2));
+        const int width = metrics.horizontalAdvance(text);
+        painter->setFont(font);
+        painter->setPen(ink);
+        painter->drawText(QRect(content.right() + 1 - width, content.top(), width, content.height()),
+                          Qt::AlignRight | Qt::AlignVCenter, text);
+        content.setRight(content.right() - width - 2 * d::kBadgeGap);
+    }
+
+    // The pill's size for the room it may take, its text cut to fit.
+    const QFont small = d::smallFont(option.font);
+    const QFontMetrics smallMetrics(small);
+    const auto pillText = [&](int room) {
+        return smallMetrics.elidedText(tile.badge, Qt::ElideRight, std::max(0, room - 2 * d::kBadgePadX));
+    };
+    const auto pillSize = [&](const QString& text) {
+        return QSize(smallMetrics.horizontalAdvance(text) + 2 * d::kBadgePadX, smallMetrics.height() + 2 * d::kBadgePadY);
+    };
+    const auto drawPill = [&](const QRect& pill, const QString& text) {
+        const QColor colour = tile.badgeColor.isValid() ? tile.badgeColor : primary;
         QPainterPath path;
         path.addRoundedRect(pill, 6, 6);
-        painter->fillPath(path, d::tinted(primary, 0.10));
-        painter->setPen(primary);
-        painter->setFont(font);
+        painter->fillPath(path, d::tinted(colour, 0.10));
+        painter->setPen(colour);
+        painter->setFont(small);
         painter->drawText(pill, Qt::AlignCenter, text);
+    };
+    if (!tile.badge.isEmpty() && !tile.badgeAfterTitle) {
+        const QString text = pillText(content.width() / 2);
+        const QSize size = pillSize(text);
+        const QRect pill(content.right() + 1 - size.width(), content.center().y() - size.height() / 2 + 1, size.width(),
+                         size.height());
+        drawPill(pill, text);
         content.setRight(pill.left() - d::kBadgeGap);
     }
 
-    const QFont title = d::titleFont(option.font);
-    const QFont small = d::smallFont(option.font);
-    const int titleHeight = QFontMetrics(title).lineSpacing();
-    const int smallHeight = QFontMetrics(small).lineSpacing();
+    QFont title = d::titleFont(option.font);
+    title.setStrikeOut(tile.struckOut);
+    const QFontMetrics titleMetrics(title);
+    const int titleHeight = titleMetrics.lineSpacing();
+    const int smallHeight = smallMetrics.lineSpacing();
     const int texts = titleHeight + (tile.subtitle.isEmpty() ? 0 : d::kLineGap + smallHeight);
     int top = content.top() + (content.height() - texts) / 2;
+    int titleRoom = content.width();
+    QString pillAfter;
+    if (!tile.badge.isEmpty() && tile.badgeAfterTitle) {
+        pillAfter = pillText(content.width() / 2);
+        titleRoom = std::max(0, content.width() - pillSize(pillAfter).width() - d::kBadgeGap);
+    }
+    const QString titleText = titleMetrics.elidedText(tile.title, Qt::ElideRight, titleRoom);
     painter->setFont(title);
-    painter->setPen(AppTheme::onSurface());
-    painter->drawText(QRect(content.left(), top, content.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(title).elidedText(tile.title, Qt::ElideRight, content.width()));
+    painter->setPen(ink);
+    painter->drawText(QRect(content.left(), top, titleRoom, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, titleText);
+    if (!pillAfter.isEmpty()) {
+        const QSize size = pillSize(pillAfter);
+        const int left = content.left() + titleMetrics.horizontalAdvance(titleText) + d::kBadgeGap;
+        drawPill(QRect(left, top + (titleHeight - size.height()) / 2, size.width(), size.height()), pillAfter);
+    }
     if (!tile.subtitle.isEmpty()) {
         top += titleHeight + d::kLineGap;
+        QRect line(content.left(), top, content.width(), smallHeight);
+        if (!tile.subtitleIcon.isNull()) {
+            const QSize icon = tile.subtitleIcon.deviceIndependentSize().toSize();
+            painter->drawPixmap(QPoint(line.left(), line.top() + (smallHeight - icon.height()) / 2), tile.subtitleIcon);
+            line.setLeft(line.left() + icon.width() + d::kIconGap);
+        }
         painter->setFont(small);
         painter->setPen(AppTheme::muted());
-        painter->drawText(QRect(content.left(), top, content.width(), smallHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetrics(small).elidedText(tile.subtitle, Qt::ElideRight, content.width()));
+        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                          smallMetrics.elidedText(tile.subtitle, Qt::ElideRight, line.width()));
     }
     painter->restore();
 }

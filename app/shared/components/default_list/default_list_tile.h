@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QColor>
 #include <QMetaType>
+#include <QPixmap>
 #include <QString>
 
 // What a list row shows, painted by the list's delegate rather than built as widgets, so a
 // list of any length costs only the rows on screen: an optional round badge with a letter,
-// the title, an optional line under it and an optional pill at the end.
+// the title, an optional line under it, an optional pill and an optional value at the end.
 struct DefaultListTile {
     QString title;
     QString subtitle{};
@@ -13,6 +15,16 @@ struct DefaultListTile {
     QString avatar{};
     // A short word in a pill at the row's end ("Logado").
     QString badge{};
+    // The pill's colour; the theme's primary colour when not given.
+    QColor badgeColor{};
+    // The pill right after the title instead of at the row's end.
+    bool badgeAfterTitle = false;
+    // A small picture before the line under the title (a calendar before a date).
+    QPixmap subtitleIcon{};
+    // A short value at the very end of the row, in medium weight ("R$ 12,50").
+    QString trailing{};
+    // A cancelled record: the title and the value at the end red and struck through.
+    bool struckOut = false;
 };
 
 Q_DECLARE_METATYPE(DefaultListTile)

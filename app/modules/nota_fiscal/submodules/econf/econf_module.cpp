@@ -4,6 +4,8 @@
 #include "app/modules/nota_fiscal/submodules/econf/pages/econf_lista_page.h"
 #include "app/modules/nota_fiscal/submodules/econf/pages/econf_page.h"
 #include "app/modules/nota_fiscal/submodules/econf/pages/econf_pagamento_page.h"
+#include "app/modules/nota_fiscal/submodules/econf/repositories/econf_repository_local.h"
+#include "app/modules/nota_fiscal/submodules/econf/services/econf_service.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
 
@@ -22,17 +24,17 @@ EconfModule::EconfModule(VerificacaoOnline online)
 
 std::vector<Binding> EconfModule::binds() const {
     return {
-        Bind::lazySingleton<EconfRepositoryLocal>(),
-        Bind::lazySingleton<EconfService>([](Injector& i) {
-            return std::make_shared<EconfService>(i.get<EconfRepositoryLocal>(), i.get<INfeConfigRepositoryLocal>(),
+        Bind::lazySingleton<EconfRepositoryLocal>(As<IEconfRepositoryLocal>{}),
+        Bind::lazySingleton<EconfService>(As<IEconfService>{}, [](Injector& i) {
+            return std::make_shared<EconfService>(i.get<IEconfRepositoryLocal>(), i.get<INfeConfigRepositoryLocal>(),
                                                   i.get<INFeWebServiceConfigurationService>(), i.get<DadosEmpresaService>());
         }),
         Bind::lazySingleton<EconfController>([online = online_](Injector& i) {
-            return std::make_shared<EconfController>(i.get<EconfService>(), online);
+            return std::make_shared<EconfController>(i.get<IEconfService>(), online);
         }),
         Bind::lazySingleton<EconfListaController>([](Injector& i) {
             return std::make_shared<EconfListaController>(
-                i.get<EconfService>(), [](const QString& rota, std::shared_ptr<EconfStore> econf) {
+                i.get<IEconfService>(), [](const QString& rota, std::shared_ptr<EconfStore> econf) {
                     return Modular::instance().pushNamed(kRota + u'/' + rota,
                                                          {{QStringLiteral("econf"), QVariant::fromValue(std::move(econf))}});
                 });

@@ -4,7 +4,7 @@
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "pkg_utils/exceptions/connection_exception.h"
 
-EconfController::EconfController(std::shared_ptr<EconfService> service, VerificacaoOnline online, QObject* parent)
+EconfController::EconfController(std::shared_ptr<IEconfService> service, VerificacaoOnline online, QObject* parent)
     : QObject(parent), service_(std::move(service)), online_(std::move(online)) {}
 
 void EconfController::setEconf(std::shared_ptr<EconfStore> econf) {
@@ -21,14 +21,14 @@ void EconfController::removerPagamento(const EconfPagamentoStore* pagamento) {
 }
 
 void EconfController::transmitir() {
-    enviar([](EconfService& service, const EconfDto& dto) { return service.transmitir(dto); });
+    enviar([](IEconfService& service, const EconfDto& dto) { return service.transmitir(dto); });
 }
 
 void EconfController::cancelar() {
-    enviar([](EconfService& service, const EconfDto& dto) { return service.cancelar(dto); });
+    enviar([](IEconfService& service, const EconfDto& dto) { return service.cancelar(dto); });
 }
 
-void EconfController::enviar(const std::function<EconfDto(EconfService&, const EconfDto&)>& operacao) {
+void EconfController::enviar(const std::function<EconfDto(IEconfService&, const EconfDto&)>& operacao) {
     std::optional<EconfDto> dto;
     OffUiThread::runOnThreadOf(this, [this, &dto] {
         if (econf_) dto = econf_->toDto();

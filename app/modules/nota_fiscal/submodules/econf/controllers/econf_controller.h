@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/modules/nota_fiscal/submodules/econf/services/econf_service.h"
+#include "app/modules/nota_fiscal/submodules/econf/services/i_econf_service.h"
 #include "app/modules/nota_fiscal/submodules/econf/stores/econf_store.h"
 
 // The event open in the editor (one editor at a time, so one per module): its payment lines
@@ -16,7 +16,7 @@ class EconfController : public QObject {
 public:
     using VerificacaoOnline = std::function<bool()>;
 
-    EconfController(std::shared_ptr<EconfService> service, VerificacaoOnline online, QObject* parent = nullptr);
+    EconfController(std::shared_ptr<IEconfService> service, VerificacaoOnline online, QObject* parent = nullptr);
 
     const std::shared_ptr<EconfStore>& econf() const { return econf_; }
     bool loading() const { return false; }
@@ -34,9 +34,9 @@ signals:
     void econfChanged();
 
 private:
-    void enviar(const std::function<EconfDto(EconfService&, const EconfDto&)>& operacao);
+    void enviar(const std::function<EconfDto(IEconfService&, const EconfDto&)>& operacao);
 
-    std::shared_ptr<EconfService> service_;
+    std::shared_ptr<IEconfService> service_;
     VerificacaoOnline online_;
     std::shared_ptr<EconfStore> econf_;
 };

@@ -4,6 +4,8 @@
 #include "app/modules/nota_fiscal/submodules/econf/controllers/econf_lista_controller.h"
 #include "app/modules/nota_fiscal/submodules/econf/stores/econf_pagamento_store_factory.h"
 #include "app/modules/nota_fiscal/submodules/econf/stores/econf_store_factory.h"
+#include "app/modules/nota_fiscal/submodules/econf/repositories/econf_repository_local.h"
+#include "app/modules/nota_fiscal/submodules/econf/services/econf_service.h"
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
 #include "pkg_utils/exceptions/connection_exception.h"
 #include "testing/flow_testing.h"

@@ -6,7 +6,7 @@
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/time/clock.h"
 
-EconfListaController::EconfListaController(std::shared_ptr<EconfService> service, AbrirEditor abrirEditor, QObject* parent)
+EconfListaController::EconfListaController(std::shared_ptr<IEconfService> service, AbrirEditor abrirEditor, QObject* parent)
     : QObject(parent), service_(std::move(service)), abrirEditor_(std::move(abrirEditor)) {}
 
 QCoro::Task<> EconfListaController::load(QString chaveAcesso) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/modules/nota_fiscal/submodules/econf/services/econf_service.h"
+#include "app/modules/nota_fiscal/submodules/econf/services/i_econf_service.h"
 #include "app/modules/nota_fiscal/submodules/econf/stores/econf_store.h"
 #include "app/shared/router/route_result.h"
 
@@ -18,7 +18,7 @@ public:
     // the stored event's store or nothing.
     using AbrirEditor = std::function<RouteResult(const QString& rota, std::shared_ptr<EconfStore> econf)>;
 
-    EconfListaController(std::shared_ptr<EconfService> service, AbrirEditor abrirEditor, QObject* parent = nullptr);
+    EconfListaController(std::shared_ptr<IEconfService> service, AbrirEditor abrirEditor, QObject* parent = nullptr);
 
     bool loading() const { return loading_; }
     const QString& chaveAcesso() const { return chaveAcesso_; }
@@ -40,7 +40,7 @@ signals:
 private:
     static std::shared_ptr<EconfStore> storeDaResposta(const RouteAnswer& resposta);
 
-    std::shared_ptr<EconfService> service_;
+    std::shared_ptr<IEconfService> service_;
     AbrirEditor abrirEditor_;
     bool loading_ = false;
     QString chaveAcesso_;

@@ -1,14 +1,14 @@
 #include "app/modules/nota_fiscal/submodules/econf/pages/econf_lista_page.h"
 
-#include <QFrame>
 #include <QPointer>
-#include <QScrollArea>
+#include <numeric>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/modules/nota_fiscal/submodules/econf/components/econf_item_widget.h"
+#include "app/modules/nota_fiscal/submodules/econf/components/econf_item_tile.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/default_list/default_list_base.h"
+#include "app/shared/components/default_list/default_list_view.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/widgets/load_widget.h"
@@ -20,17 +20,21 @@ EconfListaPage::EconfListaPage(std::shared_ptr<EconfListaController> controller,
     corpo_ = new QStackedWidget;
     vazio_ = new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum ECONF emitido"));
     vazio_->setObjectName(QStringLiteral("Nenhum ECONF emitido"));
-    auto* rolagem = new QScrollArea;
-    rolagem->setWidgetResizable(true);
-    rolagem->setFrameShape(QFrame::NoFrame);
-    lista_ = new QWidget;
+    linhas_ = new EconfLinhasModel(
+        [](const std::shared_ptr<EconfStore>& econf) {
+            DefaultListItem<std::shared_ptr<EconfStore>> item;
+            item.tile = EconfItemTile::of(*econf);
+            item.record = econf;
+            item.key = item.tile.title;
+            return item;
+        },
+        this);
+    lista_ = new DefaultListView(88);
     lista_->setObjectName(QStringLiteral("Lista ECONF"));
-    linhas_ = new QVBoxLayout(lista_);
-    linhas_->setContentsMargins(0, 0, 0, 88);
-    linhas_->setSpacing(0);
-    rolagem->setWidget(lista_);
+    lista_->setModel(linhas_);
+    connect(lista_, &DefaultListView::rowTapped, this, [this](int row) { abrir(linhas_->record(row)); });
     corpo_->addWidget(vazio_);
-    corpo_->addWidget(rolagem);
+    corpo_->addWidget(lista_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -75,23 +79,11 @@ QCoro::Task<> EconfListaPage::abrir(std::shared_ptr<EconfStore> econf) {
 }
 
 void EconfListaPage::mostrar() {
-    while (QLayoutItem* item = linhas_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const std::shared_ptr<EconfStore>& econf : controller_->econfs()) {
-        auto* linha = new EconfItemWidget(econf, [this, econf] { abrir(econf); });
-        auto* divisor = new QFrame;
-        divisor->setFixedHeight(1);
-        divisor->setStyleSheet(QStringLiteral("background: #e6e8eb;"));
-        // Rows made while an editor covers the page show with it when it comes back.
-        for (QWidget* w : {static_cast<QWidget*>(linha), static_cast<QWidget*>(divisor)}) {
-            linhas_->addWidget(w);
-            w->show();
-        }
-    }
-    linhas_->addStretch();
-    corpo_->setCurrentWidget(!controller_->loading() && controller_->econfs().isEmpty() ? vazio_ : corpo_->widget(1));
+    const QList<std::shared_ptr<EconfStore>>& econfs = controller_->econfs();
+    QList<qsizetype> todas(econfs.size());
+    std::iota(todas.begin(), todas.end(), qsizetype(0));
+    linhas_->show(econfs, std::move(todas));
+    corpo_->setCurrentWidget(!controller_->loading() && econfs.isEmpty() ? vazio_ : static_cast<QWidget*>(lista_));
     carregando_->setShown(controller_->loading());
 }
 

@@ -4,10 +4,14 @@
 #include <memory>
 
 #include "app/modules/nota_fiscal/submodules/econf/controllers/econf_lista_controller.h"
+#include "app/shared/components/default_list/default_list_model.h"
 
+class DefaultListView;
 class LoadWidget;
 class QStackedWidget;
-class QVBoxLayout;
+
+// The list's rows: the controller's event stores, painted by the kit's delegate.
+using EconfLinhasModel = DefaultListModel<std::shared_ptr<EconfStore>>;
 
 // "ECONF": the events of one document, newest first, the empty notice "Nenhum ECONF emitido",
 // and the add button. Reading starts when the page is made.
@@ -29,8 +33,8 @@ private:
     std::shared_ptr<EconfListaController> controller_;
     QStackedWidget* corpo_;
     QWidget* vazio_;
-    QWidget* lista_;
-    QVBoxLayout* linhas_;
+    DefaultListView* lista_;
+    EconfLinhasModel* linhas_;
     LoadWidget* carregando_;
     QWidget* adicionar_;
 };

@@ -1,24 +1,19 @@
 #include "app/modules/nota_fiscal/submodules/econf/pages/econf_pagamento_page.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/modules/dashboard/components/expansion_tile_default.h"
+#include "app/modules/nota_fiscal/submodules/econf/components/econf_formulario_frame.h"
 #include "app/modules/nota_fiscal/submodules/econf/stores/econf_pagamento_store_factory.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
-#include "app/shared/components/confirmations/discard_confirmation_widget.h"
 #include "app/shared/components/date_time/date_time_form_field_widget.h"
 #include "app/shared/components/form_fields/form_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/widgets/drop_down_button_widget.h"
-#include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/time/clock.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
@@ -150,41 +145,15 @@ EconfPagamentoPage::EconfPagamentoPage(std::shared_ptr<EconfPagamentoStore> paga
         coluna->addWidget(campo);
     coluna->addStretch();
 
-    auto* cartao = new QFrame;
-    cartao->setMaximumWidth(800);
-    auto* dentro = new QVBoxLayout(cartao);
-    dentro->setContentsMargins(0, 0, 0, 0);
-    dentro->addWidget(form_);
-    auto* centro = new QWidget;
-    auto* centroLayout = new QHBoxLayout(centro);
-    centroLayout->addStretch();
-    centroLayout->addWidget(cartao, 800);
-    centroLayout->addStretch();
-    auto* rolagem = new QScrollArea;
-    rolagem->setWidgetResizable(true);
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidget(centro);
-
     AppBarOptions barra;
     if (editavel) {
         QToolButton* salvar = AppBarWidget::iconButton(AppIcons::check(26, Qt::black), QStringLiteral("Salvar"), QStringLiteral("Salvar"));
         connect(salvar, &QToolButton::clicked, this, &EconfPagamentoPage::salvar);
         barra.actions = {salvar};
     }
-    auto* conteudo = new QWidget;
-    auto* layoutConteudo = new QVBoxLayout(conteudo);
-    layoutConteudo->setContentsMargins(0, 0, 0, 0);
-    layoutConteudo->setSpacing(0);
-    layoutConteudo->addWidget(new AppBarWidget(QStringLiteral("Pagamento"), barra));
-    layoutConteudo->addWidget(rolagem, 1);
-    auto* guarda = new PopScopeWidget(conteudo, false, this);
-    guarda->setOnPopInvoked([this](bool didPop) {
-        if (!didPop) sair();
-    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(guarda);
-    connect(form_, &FormWidget::changed, this, [this] { alterado_ = true; });
+    layout->addWidget(new EconfFormularioFrame(QStringLiteral("Pagamento"), barra, form_, this));
 }
 
 void EconfPagamentoPage::salvar() {
@@ -194,13 +163,4 @@ void EconfPagamentoPage::salvar() {
     }
     form_->save();
     Navigator::instance().popRoute(QVariant::fromValue(pagamento_));
-}
-
-QCoro::Task<> EconfPagamentoPage::sair() {
-    QPointer<EconfPagamentoPage> self(this);
-    if (alterado_) {
-        const bool descartar = co_await DiscardConfirmationWidget::show(this);
-        if (!self || !descartar) co_return;
-    }
-    Navigator::instance().popRoute();
 }

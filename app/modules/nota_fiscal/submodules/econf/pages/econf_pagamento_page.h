@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoroTask>
 #include <QWidget>
 #include <memory>
 
@@ -21,9 +20,6 @@ public:
     void salvar();
 
 private:
-    QCoro::Task<> sair();
-
     std::shared_ptr<EconfPagamentoStore> pagamento_;
     FormWidget* form_;
-    bool alterado_ = false;
 };

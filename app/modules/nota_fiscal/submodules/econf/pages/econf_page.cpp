@@ -4,15 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/modules/nota_fiscal/submodules/econf/components/econf_formulario_frame.h"
 #include "app/modules/nota_fiscal/submodules/econf/components/econf_pagamento_item_widget.h"
 #include "app/modules/nota_fiscal/submodules/econf/components/econf_situacao_widget.h"
 #include "app/modules/nota_fiscal/submodules/econf/econf_module.h"
-#include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/buttons/button_widget.h"
-#include "app/shared/components/confirmations/discard_confirmation_widget.h"
 #include "app/shared/components/date_time/date_time_form_field_widget.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -23,7 +21,6 @@
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/router/modular.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -135,37 +132,10 @@ EconfPage::EconfPage(std::shared_ptr<EconfController> controller, std::shared_pt
     coluna->addWidget(cancelar_);
     coluna->addStretch();
 
-    auto* cartao = new QFrame;
-    cartao->setMaximumWidth(800);
-    auto* dentro = new QVBoxLayout(cartao);
-    dentro->setContentsMargins(0, 0, 0, 0);
-    dentro->addWidget(form_);
-    auto* centro = new QWidget;
-    auto* centroLayout = new QHBoxLayout(centro);
-    centroLayout->setContentsMargins(16, 16, 16, 16);
-    centroLayout->addStretch();
-    centroLayout->addWidget(cartao, 800);
-    centroLayout->addStretch();
-    auto* rolagem = new QScrollArea;
-    rolagem->setWidgetResizable(true);
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidget(centro);
-
-    auto* conteudo = new QWidget;
-    auto* layoutConteudo = new QVBoxLayout(conteudo);
-    layoutConteudo->setContentsMargins(0, 0, 0, 0);
-    layoutConteudo->setSpacing(0);
-    layoutConteudo->addWidget(new AppBarWidget(novo ? QStringLiteral("Novo ECONF") : QStringLiteral("ECONF")));
-    layoutConteudo->addWidget(rolagem, 1);
-    auto* guarda = new PopScopeWidget(conteudo, false, this);
-    guarda->setOnPopInvoked([this](bool didPop) {
-        if (!didPop) sair();
-    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(guarda);
-
-    connect(form_, &FormWidget::changed, this, [this] { alterado_ = true; });
+    frame_ = new EconfFormularioFrame(novo ? QStringLiteral("Novo ECONF") : QStringLiteral("ECONF"), {}, form_, this);
+    layout->addWidget(frame_);
     if (atual) connect(atual.get(), &EconfStore::changed, this, &EconfPage::mostrar);
     mostrarPagamentos();
     mostrar();
@@ -200,7 +170,7 @@ void EconfPage::mostrarPagamentos() {
         if (editavel_) {
             remover = [this, p = pagamento.get()] {
                 controller_->removerPagamento(p);
-                alterado_ = true;
+                frame_->marcarAlterado();
                 QMetaObject::invokeMethod(this, &EconfPage::mostrarPagamentos, Qt::QueuedConnection);
             };
         }
@@ -217,7 +187,7 @@ QCoro::Task<> EconfPage::adicionarPagamento() {
         auto pagamento = resposta->value<std::shared_ptr<EconfPagamentoStore>>();
         if (!pagamento) co_return;
         controller_->adicionarPagamento(std::move(pagamento));
-        alterado_ = true;
+        frame_->marcarAlterado();
         mostrarPagamentos();
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());
@@ -235,7 +205,7 @@ QCoro::Task<> EconfPage::abrirPagamento(std::shared_ptr<EconfPagamentoStore> pag
         if (!self || !resposta || !controller_->econf()) co_return;
         auto editado = resposta->value<std::shared_ptr<EconfPagamentoStore>>();
         if (editado && controller_->econf()->substituirPagamento(std::move(editado))) {
-            alterado_ = true;
+            frame_->marcarAlterado();
             mostrarPagamentos();
         }
     } catch (...) {
@@ -283,13 +253,4 @@ QCoro::Task<> EconfPage::cancelar() {
 
 void EconfPage::fecharComEvento() {
     Navigator::instance().popRoute(QVariant::fromValue(controller_->econf()));
-}
-
-QCoro::Task<> EconfPage::sair() {
-    QPointer<EconfPage> self(this);
-    if (alterado_) {
-        const bool descartar = co_await DiscardConfirmationWidget::show(this);
-        if (!self || !descartar) co_return;
-    }
-    Navigator::instance().popRoute();
 }

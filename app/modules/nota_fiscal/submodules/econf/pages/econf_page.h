@@ -8,6 +8,7 @@
 
 class ButtonWidget;
 class DateTimeFormFieldWidget;
+class EconfFormularioFrame;
 class EconfSituacaoWidget;
 class FormWidget;
 class NumericUpDownFormFieldWidget;
@@ -32,14 +33,13 @@ private:
     void mostrarPagamentos();
     QCoro::Task<> adicionarPagamento();
     QCoro::Task<> abrirPagamento(std::shared_ptr<EconfPagamentoStore> pagamento);
-    QCoro::Task<> sair();
     // Runs the one step under the progress dialog; true when it succeeded.
     QCoro::Task<bool> executar(QString rodando, QString sucesso, std::function<void(EconfController&)> operacao);
     void fecharComEvento();
 
     std::shared_ptr<EconfController> controller_;
     const bool editavel_;
-    bool alterado_ = false;
+    EconfFormularioFrame* frame_;
     FormWidget* form_;
     NumericUpDownFormFieldWidget* numero_;
     DateTimeFormFieldWidget* emissao_;

@@ -4,17 +4,18 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 
 #include "app/app_module_provisorio.h"
 #include "app/modules/nota_fiscal/submodules/econf/econf_module.h"
 #include "app/modules/nota_fiscal/submodules/econf/pages/econf_pagamento_page.h"
+#include "app/modules/nota_fiscal/submodules/econf/repositories/econf_repository_local.h"
+#include "app/modules/nota_fiscal/submodules/econf/services/econf_service.h"
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
-#include "app/shared/components/dialogs/dialog_route.h"
-#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/injector.h"
-#include "app/shared/router/modular.h"
+#include "app/shared/testdata/routed_screen_test.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "testing/flow_testing.h"
 
@@ -22,7 +23,7 @@ namespace econf_pages_test {
 
 // The ECONF module mounted where the application has it, over a real database and the SEFAZ
 // stand-in that authorised the document the screens reconcile.
-class EconfPagesTest : public SefazEmissaoTest {
+class EconfPagesTest : public RoutedScreenTest<SefazEmissaoTest> {
 protected:
     class RootModule : public Module {
     public:
@@ -44,24 +45,12 @@ protected:
         EconfPagesTest* t_;
     };
 
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(this); }
+
     void SetUp() override {
-        SefazEmissaoTest::SetUp();
+        RoutedScreenTest::SetUp();
         chave = novaNota(1).chaveAcesso;
         sefaz.autorizarSemResposta(chave);
-        AppTheme().apply(*qApp);
-        Modular::instance().start(std::make_shared<RootModule>(this));
-        window = std::make_unique<MainWindow>();
-        Navigator::instance().setMainWindow(window.get());
-        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
-        Modular::instance().navigate(QStringLiteral("/"));
-    }
-
-    void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
-        Modular::instance().stop();
-        window.reset();
-        SefazEmissaoTest::TearDown();
     }
 
     SqfliteSchema schema() const override {
@@ -71,6 +60,20 @@ protected:
             EconfPagamentoRepositoryLocal().create(b);
         });
         return s;
+    }
+
+    // The list's row of that key ("ECONF 1"), invalid while there is none.
+    static QModelIndex linha(const QString& chaveLinha) {
+        auto* lista = ScreenTest::find<QListView>(QStringLiteral("Lista ECONF"));
+        if (!lista || !lista->isVisible() || !lista->model()) return {};
+        for (int r = 0; r < lista->model()->rowCount(); ++r) {
+            const QModelIndex index = lista->model()->index(r, 0);
+            if (index.data(default_list_roles::kKey).toString() == chaveLinha) return index;
+        }
+        return {};
+    }
+    static DefaultListTile tileDe(const QString& chaveLinha) {
+        return linha(chaveLinha).data(default_list_roles::kTile).value<DefaultListTile>();
     }
 
     static QString textoDe(const QString& chaveWidget) {
@@ -107,7 +110,6 @@ protected:
         ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("EconfPagamentoItemWidget")));
     }
 
-    std::unique_ptr<MainWindow> window;
     QString chave;
 };
 
@@ -139,8 +141,12 @@ TEST_F(EconfPagesTest, AnEventIsTransmittedFromTheEditorAndCancelledFromItsReadO
     ScreenTest::saveScreenshot(QStringLiteral("econf_editor"));
 
     ScreenTest::click(ScreenTest::findButton(QStringLiteral("Transmitir")));
-    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("EconfItemWidget 1"), {}, 20000));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return linha(QStringLiteral("ECONF 1")).isValid(); }, 20000));
     ScreenTest::settle();
+    // An authorised row shows no badge; its total stands at the end.
+    EXPECT_TRUE(tileDe(QStringLiteral("ECONF 1")).badge.isEmpty());
+    EXPECT_EQ(tileDe(QStringLiteral("ECONF 1")).trailing, DoubleExtension::money(45.90));
+    EXPECT_FALSE(tileDe(QStringLiteral("ECONF 1")).struckOut);
     ScreenTest::saveScreenshot(QStringLiteral("econf_lista"));
     const QList<EconfDto> armazenados = EconfService(std::make_shared<EconfRepositoryLocal>(), nfeConfig, webServices, dadosEmpresa)
                                             .getAllByChaveAcesso(chave);
@@ -152,7 +158,7 @@ TEST_F(EconfPagesTest, AnEventIsTransmittedFromTheEditorAndCancelledFromItsReadO
     EXPECT_TRUE(sefaz.econf(chave, 1));
 
     // The authorised event opens read-only with its cancel button; "NÃO" sends nothing.
-    ScreenTest::click(ScreenTest::find(QStringLiteral("EconfItemWidget 1")));
+    ScreenTest::clickRow(ScreenTest::find<QListView>(QStringLiteral("Lista ECONF")), linha(QStringLiteral("ECONF 1")));
     ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("EconfPage")));
     EXPECT_FALSE(mostrado(QStringLiteral("Transmitir")));
     EXPECT_FALSE(mostrado(QStringLiteral("Adicionar pagamento")));
@@ -173,9 +179,11 @@ TEST_F(EconfPagesTest, AnEventIsTransmittedFromTheEditorAndCancelledFromItsReadO
     ScreenTest::settle();
     EXPECT_TRUE(sefaz.econf(chave, 1)->cancelada);
     ScreenTest::saveScreenshot(QStringLiteral("econf_lista_cancelado"));
-    auto* badge = ScreenTest::find<QLabel>(QStringLiteral("EconfSituacaoWidget"));
-    ASSERT_TRUE(badge);
-    EXPECT_EQ(badge->text(), EnumSituacaoEconfHelper::descricao(EnumSituacaoEconf::cancelado));
+    // The cancelled row: number and total red and struck through, with its state badge.
+    const DefaultListTile cancelado = tileDe(QStringLiteral("ECONF 1"));
+    EXPECT_TRUE(cancelado.struckOut);
+    EXPECT_EQ(cancelado.badge, EnumSituacaoEconfHelper::descricao(EnumSituacaoEconf::cancelado));
+    EXPECT_EQ(cancelado.trailing, DoubleExtension::money(45.90));
 }
 
 TEST_F(EconfPagesTest, LeavingAChangedLineAsksAndDiscardingKeepsTheEventsLine) {

@@ -7,7 +7,7 @@
 EconfRepositoryLocal::EconfRepositoryLocal() : EconfRepositoryLocal(std::make_shared<EconfPagamentoRepositoryLocal>()) {}
 
 EconfRepositoryLocal::EconfRepositoryLocal(std::shared_ptr<EconfPagamentoRepositoryLocal> pagamentos)
-    : ParentTableRepositoryLocal<EconfDto>({pagamentos}), pagamentos_(std::move(pagamentos)) {}
+    : IEconfRepositoryLocal({pagamentos}), pagamentos_(std::move(pagamentos)) {}
 
 void EconfRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE econf (

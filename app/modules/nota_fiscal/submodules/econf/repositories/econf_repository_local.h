@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "app/modules/nota_fiscal/submodules/econf/repositories/econf_pagamento_repository_local.h"
-#include "app/shared/repositories/parent_table_repository_local.h"
+#include "app/modules/nota_fiscal/submodules/econf/repositories/i_econf_repository_local.h"
 
 // The ECONF events (payment reconciliation of issued fiscal documents) with their payment
 // lines, newest emission first; an event and its lines are written in one transaction.
-class EconfRepositoryLocal : public ParentTableRepositoryLocal<EconfDto> {
+class EconfRepositoryLocal : public IEconfRepositoryLocal {
 public:
     EconfRepositoryLocal();
     QString getTableName() const override { return QStringLiteral("econf"); }

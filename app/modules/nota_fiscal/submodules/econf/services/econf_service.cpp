@@ -21,7 +21,7 @@ QString econfDoisDigitos(qint64 valor) { return QStringLiteral("%1").arg(valor, 
 
 }  // namespace
 
-EconfService::EconfService(std::shared_ptr<EconfRepositoryLocal> repository,
+EconfService::EconfService(std::shared_ptr<IEconfRepositoryLocal> repository,
                            std::shared_ptr<INfeConfigRepositoryLocal> nfeConfigRepository,
                            std::shared_ptr<INFeWebServiceConfigurationService> webServiceService,
                            std::shared_ptr<IDadosEmpresaService> dadosEmpresaService)

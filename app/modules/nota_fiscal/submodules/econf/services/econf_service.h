@@ -5,24 +5,22 @@
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/nfe_web_service_configuration/services/i_nfe_web_service_configuration_service.h"
-#include "app/modules/nota_fiscal/submodules/econf/repositories/econf_repository_local.h"
+#include "app/modules/nota_fiscal/submodules/econf/repositories/i_econf_repository_local.h"
+#include "app/modules/nota_fiscal/submodules/econf/services/i_econf_service.h"
 #include "app/shared/services/base_service.h"
 
 // Issues (110750) and cancels (110751) the financial-reconciliation events of an authorised
 // document at SEFAZ and stores each event only once SEFAZ accepted it. Synchronous, like every
 // service: the screens run it on a worker thread. A refusal raises and stores nothing.
-class EconfService : public BaseService<EconfDto, EconfRepositoryLocal> {
+class EconfService : public BaseService<EconfDto, IEconfRepositoryLocal>, public IEconfService {
 public:
-    EconfService(std::shared_ptr<EconfRepositoryLocal> repository, std::shared_ptr<INfeConfigRepositoryLocal> nfeConfigRepository,
+    EconfService(std::shared_ptr<IEconfRepositoryLocal> repository, std::shared_ptr<INfeConfigRepositoryLocal> nfeConfigRepository,
                  std::shared_ptr<INFeWebServiceConfigurationService> webServiceService,
                  std::shared_ptr<IDadosEmpresaService> dadosEmpresaService);
 
-    // The live events of one document with their payment lines, newest emission first.
-    QList<EconfDto> getAllByChaveAcesso(const QString& chaveAcesso) const;
-    // Sends the event with one payment group per line; returns it stored as `autorizado`.
-    EconfDto transmitir(const EconfDto& econf);
-    // Cancels an authorised event under its own sequence number; returns it stored as `cancelado`.
-    EconfDto cancelar(const EconfDto& econf);
+    QList<EconfDto> getAllByChaveAcesso(const QString& chaveAcesso) const override;
+    EconfDto transmitir(const EconfDto& econf) override;
+    EconfDto cancelar(const EconfDto& econf) override;
 
     // "92" for the virtual authoriser's addresses, else the IBGE code of the company's state.
     static QString cOrgaoPara(const QString& enderecoEconf, const QString& siglaUf);

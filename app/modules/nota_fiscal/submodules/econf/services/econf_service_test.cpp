@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao_consumo_indevido.h"
+#include "app/modules/nota_fiscal/submodules/econf/repositories/econf_repository_local.h"
 #include "app/modules/nota_fiscal/submodules/econf/services/econf_service.h"
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
 

@@ -1,5 +1,6 @@
 #include "app/modules/nota_fiscal/submodules/econf/stores/econf_pagamento_store.h"
 
+#include "app/modules/nota_fiscal/submodules/econf/stores/econf_pagamento_store_factory.h"
 #include "pkg_utils/extensions/string_extension.h"
 
 namespace {
@@ -46,17 +47,5 @@ EconfPagamentoDto EconfPagamentoStore::toDto() const {
     return dto;
 }
 
-std::shared_ptr<EconfPagamentoStore> EconfPagamentoStore::clone() const {
-    auto copia = std::make_shared<EconfPagamentoStore>(base_);
-    copia->idEconf_ = idEconf_;
-    copia->indicadorPagamento_ = indicadorPagamento_;
-    copia->formaPagamento_ = formaPagamento_;
-    copia->valor_ = valor_;
-    copia->dataPagamento_ = dataPagamento_;
-    copia->cnpjPagador_ = cnpjPagador_;
-    copia->ufPagador_ = ufPagador_;
-    copia->cnpjInstituicaoFinanceira_ = cnpjInstituicaoFinanceira_;
-    copia->bandeira_ = bandeira_;
-    copia->codigoAutorizacao_ = codigoAutorizacao_;
-    return copia;
-}
+// The copy is the record read back: every field copied once, in one place.
+std::shared_ptr<EconfPagamentoStore> EconfPagamentoStore::clone() const { return EconfPagamentoStoreFactory::fromDto(toDto()); }

@@ -1,5 +1,7 @@
 #include "app/modules/nota_fiscal/submodules/econf/stores/econf_store.h"
 
+#include "app/modules/nota_fiscal/submodules/econf/stores/econf_store_factory.h"
+
 double EconfStore::valorTotal() const {
     double total = 0;
     for (const auto& pagamento : pagamentos_) total += pagamento->valor();
@@ -71,16 +73,5 @@ EconfDto EconfStore::toDto() const {
     return dto;
 }
 
-std::shared_ptr<EconfStore> EconfStore::clone() const {
-    auto copia = std::make_shared<EconfStore>(base_);
-    copia->idDispositivo_ = idDispositivo_;
-    copia->dataHoraEmissao_ = dataHoraEmissao_;
-    copia->isAmbienteProducao_ = isAmbienteProducao_;
-    copia->chaveAcesso_ = chaveAcesso_;
-    copia->numeroSequencialEvento_ = numeroSequencialEvento_;
-    copia->situacao_ = situacao_;
-    copia->autorizacao_ = autorizacao_;
-    copia->cancelamento_ = cancelamento_;
-    for (const auto& pagamento : pagamentos_) copia->adicionarPagamento(pagamento->clone());
-    return copia;
-}
+// The copy is the record read back: every field copied once, in one place.
+std::shared_ptr<EconfStore> EconfStore::clone() const { return EconfStoreFactory::fromDto(toDto()); }
