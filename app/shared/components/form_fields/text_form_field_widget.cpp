@@ -37,7 +37,9 @@ TextFormFieldWidget::TextFormFieldWidget(TextFormFieldOptions options, QWidget* 
     column->setSpacing(4);
     label_ = new QLabel(this);
     label_->setObjectName(QStringLiteral("FieldLabel"));
-    label_->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: %1;").arg(AppTheme::muted().name()));
+    label_->setStyleSheet(QStringLiteral("QLabel { font-size: 13px; font-weight: 600; color: %1; } QLabel:disabled { color: %2; }")
+                              .arg(AppTheme::muted().name(), AppTheme::lightGrey().name()));
+    label_->setEnabled(options_.enabled);
     column->addWidget(label_);
 
     edit_ = new QLineEdit(this);
@@ -116,6 +118,7 @@ void TextFormFieldWidget::setLabel(const QString& label) {
 
 void TextFormFieldWidget::setFieldEnabled(bool enabled) {
     options_.enabled = enabled;
+    label_->setEnabled(enabled);
     edit_->setEnabled(enabled);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/shared/components/form_fields/checkbox_form_field.h"
+#include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 
 namespace {
@@ -29,18 +30,32 @@ TEST(AppThemeTest, DisabledTextFieldsAndTickBoxesAreDrawnGreyed) {
     const QFont font = qApp->font();
     AppTheme().apply(*qApp);
 
-    const std::pair<const char*, std::function<QWidget*()>> cases[] = {
-        {"label", [] { return new QLabel(QStringLiteral("Série/Número NFC-e")); }},
-        {"line edit", [] { return new QLineEdit(QStringLiteral("Nenhum certificado selecionado")); }},
-        {"tick box", [] { return new CheckboxFormField(QStringLiteral("Ambiente de homologação"), false, true, {}); }},
-        {"ticked box", [] { return new CheckboxFormField(QStringLiteral("Ambiente de homologação"), true, true, {}); }},
+    const auto campo = [] {
+        TextFormFieldOptions options;
+        options.label = QStringLiteral("Série NFC-e");
+        auto* field = new TextFormFieldWidget(options);
+        field->setText(QStringLiteral("1"));
+        return field;
+    };
+    const auto desligar = [](QWidget* w) { w->setEnabled(false); };
+    const struct {
+        const char* name;
+        std::function<QWidget*()> make;
+        std::function<void(QWidget*)> disable;
+    } cases[] = {
+        {"label", [] { return new QLabel(QStringLiteral("Série/Número NFC-e")); }, desligar},
+        {"line edit", [] { return new QLineEdit(QStringLiteral("Nenhum certificado selecionado")); }, desligar},
+        {"tick box", [] { return new CheckboxFormField(QStringLiteral("Ambiente de homologação"), false, true, {}); }, desligar},
+        {"ticked box", [] { return new CheckboxFormField(QStringLiteral("Ambiente de homologação"), true, true, {}); }, desligar},
+        // A form's field is switched off through its own call, which must grey its label too.
+        {"form field", campo, [](QWidget* w) { static_cast<TextFormFieldWidget*>(w)->setFieldEnabled(false); }},
     };
     const int grey = qGray(AppTheme::lightGrey().rgb());
-    for (const auto& [name, make] : cases) {
-        SCOPED_TRACE(name);
-        std::unique_ptr<QWidget> enabled(make());
-        std::unique_ptr<QWidget> disabled(make());
-        disabled->setEnabled(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> enabled(c.make());
+        std::unique_ptr<QWidget> disabled(c.make());
+        c.disable(disabled.get());
         EXPECT_LT(darkest(*enabled), grey - 40);
         EXPECT_GE(darkest(*disabled), grey - 12);
     }
