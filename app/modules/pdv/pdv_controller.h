@@ -366,6 +366,9 @@ public:
     void concluirPagamento(VendaStore& copia, const std::optional<QVariant>& resultado);
     // Opens the payment page between the two.
     QCoro::Task<> pagamento();
+    // Goes on from the sale screen: the delivery payment page for a delivery, the payment page
+    // for any other sale.
+    QCoro::Task<> confirmar();
     // A new payment of `valor` (nothing for a value not above 0); card data asked first for a
     // card outside the kiosk when enabled (a cancel there raises OperationCanceledException);
     // the selected shares are marked paid by it. The kiosk keeps a single payment.

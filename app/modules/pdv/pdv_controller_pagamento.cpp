@@ -74,6 +74,17 @@ QCoro::Task<> PdvController::pagamento() {
     if (self) concluirPagamento(*copia, resultado);
 }
 
+QCoro::Task<> PdvController::confirmar() {
+    if (isDelivery()) {
+        QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(
+            QStringLiteral("/pdv/pdv_pagamento_delivery"), {{QStringLiteral("controller"), QVariant::fromValue(this)}});
+        co_await std::move(pagina);
+        co_return;
+    }
+    QCoro::Task<> pagina = pagamento();
+    co_await std::move(pagina);
+}
+
 QCoro::Task<> PdvController::adicionarFormaPagamento(EnumFormaPagamento forma, bool modificado, double valor,
                                                      QDateTime vencimento) {
     if (!(valor > 0)) co_return;

@@ -35,6 +35,11 @@
 #include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_page.h"
 #include "app/modules/pdv/pages/pdv_page.h"
 #include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
+#include "app/modules/pdv/pages/pdv_pagamento_delivery/pdv_pagamento_delivery_page.h"
+#include "app/modules/entregador/repositories/entregador_repository_local.h"
+#include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/autoatendimento/services/modo_quiosque_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
@@ -72,6 +77,17 @@ std::vector<Binding> PdvModule::binds() const {
         Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
         Bind::lazySingleton<ModoQuiosqueService>(As<IModoQuiosqueService>{}),
         Bind::lazySingleton<BandeiraCartaoController>(),
+        // What the delivery payment page asks of the delivery board, whose screens are not
+        // built yet.
+        Bind::lazySingleton<DeliveryController>([](Injector& i) {
+            DeliveryController::Fontes fontes;
+            fontes.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAll(*SQFLiteHelper().getDb()); };
+            fontes.possuiEntregadorCadastrado = [] {
+                return EntregadorRepositoryLocal::possuiEntregadorCadastrado(*SQFLiteHelper().getDb());
+            };
+            fontes.rovixService = i.get<IRovixService>();
+            return std::make_shared<DeliveryController>(std::move(fontes));
+        }),
         Bind::lazySingleton<TaxaServicoRepositoryLocal>(As<ITaxaServicoRepositoryLocal>{}),
         // The sessions' exchange with the centralised base is not bound yet: while it is active
         // the checks that need it refuse instead of answering for this device alone.
@@ -215,6 +231,16 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                                partes.dialogos = i.get<PdvPagamentoDialogos>();
                                partes.abertura = {i.get<IFechamentoCaixaService>(), i.get<ComprovantesCaixaService>()};
                                return new PdvPagamentoPage(std::move(partes), args.data);
+                           }),
+        // Opened by the counter's controller on its own sale, which it hands in the arguments.
+        ModuleRoute::child(QStringLiteral("/pdv_pagamento_delivery"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               PdvPagamentoDeliveryController::Partes partes;
+                               partes.pdv = args.data.value(QStringLiteral("controller")).value<PdvController*>();
+                               partes.delivery = i.get<DeliveryController>();
+                               partes.dialogos = i.get<PdvDialogos>();
+                               partes.vendaService = i.get<IVendaService>();
+                               return new PdvPagamentoDeliveryPage(std::move(partes));
                            }),
         ModuleRoute::child(QStringLiteral("/customizacao_pdv"),
                            [](Injector& i, const RouteArgs&) -> QWidget* {

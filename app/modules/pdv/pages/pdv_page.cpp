@@ -259,7 +259,7 @@ void PdvPage::avancarPagamento() {
     AcaoPdv::executar(this, [self]() -> QCoro::Task<> {
         if (!self) co_return;
         if (self->controller_->isNegociacao()) self->controller_->validarCaixaAberto();
-        QCoro::Task<> pagamento = self->controller_->pagamento();
+        QCoro::Task<> pagamento = self->controller_->confirmar();
         co_await std::move(pagamento);
     });
 }

@@ -1,5 +1,9 @@
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/database_executor.h"
+
 void TaxaDeliveryRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
         "CREATE TABLE taxa_delivery (\n"
@@ -10,4 +14,19 @@ void TaxaDeliveryRepositoryLocal::create(Batch& batch) {
         "  nome TEXT NOT NULL,\n"
         "  valor REAL NOT NULL DEFAULT 0\n"
         ")"));
+}
+
+QList<TaxaDeliveryDto> TaxaDeliveryRepositoryLocal::getAll(DatabaseExecutor& db) {
+    const QList<SqlRow> rows = db.rawQuery(QStringLiteral(
+        "SELECT id_taxa_delivery, nome, valor FROM taxa_delivery WHERE data_hora_deletado IS NULL ORDER BY nome"));
+    QList<TaxaDeliveryDto> taxas;
+    for (const SqlRow& row : rows) {
+        TaxaDeliveryDto taxa;
+        taxa.base = BaseDtoFields{};
+        taxa.base->id = ColumnValues::text(row, QStringLiteral("id_taxa_delivery"));
+        taxa.nome = ColumnValues::text(row, QStringLiteral("nome"));
+        taxa.valor = ColumnValues::real(row, QStringLiteral("valor")).value_or(0);
+        taxas << taxa;
+    }
+    return taxas;
 }

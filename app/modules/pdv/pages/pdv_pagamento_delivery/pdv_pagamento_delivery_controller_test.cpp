@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/entregador/repositories/entregador_repository_local.h"
+#include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
+#include "app/modules/pdv/pages/pdv_pagamento_delivery/pdv_pagamento_delivery_controller.h"
+#include "app/modules/pdv/testdata/pdv_controller_banco_fixture.h"
+#include "app/modules/pdv/testdata/pdv_finalizacao_fixture.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "testing/flow_testing.h"
+
+namespace pdv_pagamento_delivery_controller_test {
+
+// The questions of the delivery page and the counter pages it reaches, as a test answers them.
+class TelasDelivery : public IPdvDialogos {
+public:
+    QStringList pedidos;
+    QList<bool> confirmacoes;
+    QStringList rotas;
+
+    QCoro::Task<std::optional<double>> informarQuantidade(std::shared_ptr<VendaItemStore>,
+                                                          std::function<std::optional<QString>(double)>) override {
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::optional<double>> confirmarQuantidade(double) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<double>> confirmarPrecoVenda(std::shared_ptr<VendaItemStore>) override {
+        co_return std::nullopt;
+    }
+    QCoro::Task<double> pesando(std::function<QCoro::Task<double>()>) override { co_return 0.0; }
+    QCoro::Task<OpcaoFalhaBalanca> falhaBalanca(const QString&) override { co_return OpcaoFalhaBalanca::nenhuma; }
+    QCoro::Task<bool> confirmar(QString titulo, QString mensagem, QString cancelar, QString botao) override {
+        pedidos << QString("%1 | %2 | %3/%4").arg(titulo, mensagem, cancelar, botao);
+        co_return !confirmacoes.isEmpty() && confirmacoes.takeFirst();
+    }
+    QCoro::Task<std::optional<EntregadorConfigDto>> buscarEntregador(std::optional<bool>) override {
+        pedidos << QStringLiteral("buscar entregador");
+        EntregadorConfigDto joao;
+        joao.nome = QStringLiteral("João");
+        co_return joao;
+    }
+    void voltarPara(QString rota) override { rotas << rota; }
+};
+
+DeliveryController::Fontes fontesDoBanco() {
+    DeliveryController::Fontes fontes;
+    fontes.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAll(*SQFLiteHelper().getDb()); };
+    fontes.possuiEntregadorCadastrado = [] {
+        return EntregadorRepositoryLocal::possuiEntregadorCadastrado(*SQFLiteHelper().getDb());
+    };
+    return fontes;
+}
+
+// The page's rules over a delivery sale at the counter, its fees read from the database.
+class PdvPagamentoDeliveryControllerTest : public PdvControllerBancoTest {
+protected:
+    void SetUp() override {
+        PdvControllerBancoTest::SetUp();
+        controller = std::make_unique<PdvController>(servicos(telas), adicionais());
+        controller->load(EnumTipoVenda::delivery);
+    }
+
+    void taxas(int quantas) {
+        for (int i = 1; i <= quantas; ++i)
+            VendaBancoFixture::inserir(*db(), "taxa_delivery",
+                                       {{"id_taxa_delivery", QString("t%1").arg(i)}, {"nome", QString("Bairro %1").arg(i)},
+                                        {"valor", 4.5 * i}});
+    }
+    void entregadorCadastrado() {
+        VendaBancoFixture::inserir(*db(), "entregador", {{"id_entregador", "e1"}, {"nome", "Ana"}});
+    }
+
+    // The page opened now, on the counter's current sale.
+    std::unique_ptr<PdvPagamentoDeliveryController> abrir() {
+        return std::make_unique<PdvPagamentoDeliveryController>(
+            PdvPagamentoDeliveryController::Partes{controller.get(), board, telas, adicionais().vendaService});
+    }
+
+    VendaStore& venda() { return *controller->venda(); }
+    VendaDeliveryStore& delivery() { return *controller->venda()->delivery(); }
+    void naEntregaComTaxaEEntregador(EnumDeliveryPedidoStatus status) {
+        delivery().setTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco);
+        delivery().setStatus(status);
+        delivery().setTaxaEntrega(std::make_shared<VendaDeliveryTaxaEntregaStore>("Centro", 5));
+        venda().setEntregador(EntregadorConfigFactory::fromDto(EntregadorConfigDto{}));
+    }
+    void cliente(const QString& nome) {
+        venda().setCliente(std::make_shared<VendaClienteStore>("c1", "", "", "", nome, "", nullptr, "11 99999-0000", ""));
+    }
+
+    std::string recusa(const PdvPagamentoDeliveryController& regras) {
+        try {
+            regras.podeFinalizar();
+        } catch (const AppException& e) {
+            return e.message().toStdString();
+        }
+        return "(pode)";
+    }
+
+    std::shared_ptr<TelasDelivery> telas = std::make_shared<TelasDelivery>();
+    std::shared_ptr<DeliveryController> board = std::make_shared<DeliveryController>(fontesDoBanco());
+};
+
+TEST_F(PdvPagamentoDeliveryControllerTest, DeliveringToTheAddressTakesTheOnlyFeeAndMakesAPickupReadyToDeliver) {
+    struct Caso {
+        int taxas;
+        EnumDeliveryPedidoStatus status;
+        const char* taxa;
+        EnumDeliveryPedidoStatus statusDepois;
+    };
+    for (const Caso& caso : QList<Caso>{{0, EnumDeliveryPedidoStatus::prontoParaRetirar, "", EnumDeliveryPedidoStatus::prontoParaEntregar},
+                                        {1, EnumDeliveryPedidoStatus::emPreparo, "Bairro 1", EnumDeliveryPedidoStatus::emPreparo},
+                                        {2, EnumDeliveryPedidoStatus::aberto, "", EnumDeliveryPedidoStatus::aberto}}) {
+        SCOPED_TRACE(caso.taxas);
+        db()->execute("DELETE FROM taxa_delivery");
+        taxas(caso.taxas);
+        controller->limparOperacao();
+        delivery().setStatus(caso.status);
+        auto regras = abrir();
+        EXPECT_EQ(regras->quantidadeTaxas(), caso.taxas);
+        ScreenTest::await(regras->selecionarTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco));
+        EXPECT_EQ(delivery().tipoEntrega(), EnumDeliveryTipoEntrega::entregaNoEndereco);
+        EXPECT_EQ(delivery().status(), caso.statusDepois);
+        EXPECT_EQ(delivery().taxaEntrega() ? delivery().taxaEntrega()->nome().toStdString() : "", caso.taxa);
+        EXPECT_TRUE(telas->pedidos.isEmpty());
+    }
+}
+
+TEST_F(PdvPagamentoDeliveryControllerTest, LeavingTheAddressAsksBeforeDroppingFeeAndDriverAndMovesTheStatusOnlyWithTheKind) {
+    const QString semCupom = " | Ao fazer isso o sistema irá remover a taxa de entrega e o entregador vinculado. | /CONFIRMAR";
+    // Without fee or driver the kind changes at once, and a ready order becomes ready for pick-up.
+    delivery().setTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco);
+    delivery().setStatus(EnumDeliveryPedidoStatus::prontoParaEntregar);
+    auto regras = abrir();
+    ScreenTest::await(regras->selecionarTipoEntrega(EnumDeliveryTipoEntrega::retiradaNoLocal));
+    EXPECT_EQ(delivery().tipoEntrega(), EnumDeliveryTipoEntrega::retiradaNoLocal);
+    EXPECT_EQ(delivery().status(), EnumDeliveryPedidoStatus::prontoParaRetirar);
+    EXPECT_TRUE(telas->pedidos.isEmpty());
+
+    // Cancelling the question leaves the kind and the status as they were.
+    naEntregaComTaxaEEntregador(EnumDeliveryPedidoStatus::saiuParaEntrega);
+    telas->confirmacoes = {false};
+    ScreenTest::await(regras->selecionarTipoEntrega(EnumDeliveryTipoEntrega::consumirNoLocal));
+    EXPECT_EQ(telas->pedidos, QStringList{semCupom});
+    EXPECT_EQ(delivery().tipoEntrega(), EnumDeliveryTipoEntrega::entregaNoEndereco);
+    EXPECT_EQ(delivery().status(), EnumDeliveryPedidoStatus::saiuParaEntrega);
+    EXPECT_TRUE(delivery().taxaEntrega() && venda().entregador());
+
+    // Confirming takes fee and driver away together with the change of kind and status.
+    telas->confirmacoes = {true};
+    ScreenTest::await(regras->selecionarTipoEntrega(EnumDeliveryTipoEntrega::consumirNoLocal));
+    EXPECT_EQ(delivery().tipoEntrega(), EnumDeliveryTipoEntrega::consumirNoLocal);
+    EXPECT_EQ(delivery().status(), EnumDeliveryPedidoStatus::prontoParaRetirar);
+    EXPECT_FALSE(delivery().taxaEntrega());
+    EXPECT_FALSE(venda().entregador());
+}
+
+TEST_F(PdvPagamentoDeliveryControllerTest, AFreeDeliveryCouponIsNamedInTheQuestionAndItsDiscountDropsWithTheDelivery) {
+    naEntregaComTaxaEEntregador(EnumDeliveryPedidoStatus::aberto);
+    delivery().idConfigCupomDesconto = "cupom";
+    delivery().tipoAplicacaoCupom = EnumAplicacaoCupom::entregaGratis;
+    delivery().valorDescontoAplicadoCupom = 5;
+    venda().setDescontoPercentual(10);
+    telas->confirmacoes = {true};
+    auto regras = abrir();
+    ScreenTest::await(regras->selecionarTipoEntrega(EnumDeliveryTipoEntrega::retiradaNoLocal));
+    EXPECT_EQ(telas->pedidos,
+              QStringList{" | Ao fazer isso o sistema irá remover a taxa de entrega, o entregador vinculado e o cupom. | /CONFIRMAR"});
+    EXPECT_EQ(venda().descontoPercentual(), 0);
+    EXPECT_EQ(delivery().valorDescontoAplicadoCupom, 0);
+    EXPECT_EQ(delivery().status(), EnumDeliveryPedidoStatus::aberto);
+}
+
+TEST_F(PdvPagamentoDeliveryControllerTest, ConfirmingNeedsKindCustomerMomentMethodAndAFeeAmongSeveral) {
+    taxas(2);
+    auto regras = abrir();
+    EXPECT_EQ(recusa(*regras), "Informe o tipo de entrega.");
+    delivery().setTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco);
+    EXPECT_EQ(recusa(*regras), "Informe o cliente.");
+    cliente("   ");
+    EXPECT_EQ(recusa(*regras), "Informe o cliente.");
+    cliente("Maria");
+    EXPECT_EQ(recusa(*regras), "Informe o momento da cobrança.");
+    regras->pagamentoEntrega().setMomentoCobranca(EnumDeliveryMomentoCobranca::cobrancaNaEntrega);
+    EXPECT_EQ(recusa(*regras), "Informe o método de pagamento na Entrega.");
+    regras->pagamentoEntrega().setFormaPagamentoEntrega(EnumDeliveryFormaPagamentoEntrega::pix);
+    EXPECT_EQ(recusa(*regras), "Informe a taxa de entrega");
+    delivery().setTaxaEntrega(std::make_shared<VendaDeliveryTaxaEntregaStore>("Bairro 1", 4.5));
+    EXPECT_EQ(recusa(*regras), "(pode)");
+
+    // A pick-up charged at pick-up needs neither a method nor a fee.
+    delivery().setTaxaEntrega(nullptr);
+    regras->pagamentoEntrega().setFormaPagamentoEntrega(std::nullopt);
+    delivery().setTipoEntrega(EnumDeliveryTipoEntrega::retiradaNoLocal);
+    EXPECT_EQ(recusa(*regras), "(pode)");
+    // With a single fee configured none is required.
+    db()->execute("DELETE FROM taxa_delivery WHERE id_taxa_delivery = 't2'");
+    delivery().setTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco);
+    regras->pagamentoEntrega().setMomentoCobranca(EnumDeliveryMomentoCobranca::cobrancaAntecipada);
+    EXPECT_EQ(recusa(*abrir()), "(pode)");
+}
+
+TEST_F(PdvPagamentoDeliveryControllerTest, TheDoorDataAreKeptForTheMethodChosenAlsoWhenSavingThenFails) {
+    // Without the sale service the save is refused after the door data were stored.
+    controller = std::make_unique<PdvController>(servicos(telas));
+    struct Caso {
+        EnumDeliveryFormaPagamentoEntrega forma;
+        const char* troco;
+        const char* bandeira;
+        double trocoGuardado;
+        const char* bandeiraGuardada;
+    };
+    for (const Caso& caso : QList<Caso>{{EnumDeliveryFormaPagamentoEntrega::dinheiro, "", "Elo", 0, ""},
+                                        {EnumDeliveryFormaPagamentoEntrega::dinheiro, "1.250,50", "", 1250.5, ""},
+                                        {EnumDeliveryFormaPagamentoEntrega::cartao, "9,00", "", 0, ""},
+                                        {EnumDeliveryFormaPagamentoEntrega::cartao, "", "Elo", 0, "Elo"},
+                                        {EnumDeliveryFormaPagamentoEntrega::pix, "9,00", "Elo", 0, ""}}) {
+        SCOPED_TRACE(caso.troco);
+        controller->load(EnumTipoVenda::delivery);
+        cliente("Maria");
+        auto regras = abrir();
+        delivery().setTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco);
+        regras->pagamentoEntrega().setMomentoCobranca(EnumDeliveryMomentoCobranca::cobrancaNaEntrega);
+        regras->pagamentoEntrega().setFormaPagamentoEntrega(caso.forma);
+        // A form that does not validate stops before anything is stored.
+        ScreenTest::await(regras->confirmar([] { return false; }, "7,00", "Visa"));
+        EXPECT_EQ(regras->pagamentoEntrega().troco(), 0);
+        EXPECT_EQ(regras->pagamentoEntrega().bandeiraCartao(), "");
+        // The save is refused; what was stored before stays.
+        std::string erro;
+        try {
+            ScreenTest::await(regras->confirmar([] { return true; }, caso.troco, caso.bandeira));
+        } catch (const AppException& e) {
+            erro = e.message().toStdString();
+        }
+        EXPECT_EQ(erro, "Não foi possível salvar a venda.");
+        EXPECT_EQ(regras->pagamentoEntrega().troco(), caso.trocoGuardado);
+        EXPECT_EQ(regras->pagamentoEntrega().bandeiraCartao().toStdString(), caso.bandeiraGuardada);
+        EXPECT_TRUE(telas->rotas.isEmpty());
+    }
+}
+
+TEST_F(PdvPagamentoDeliveryControllerTest, ChargingInAdvanceOpensThePaymentPageAndLeavesTheOrderToIt) {
+    int paginasAbertas = 0;
+    PdvController::Servicos s = servicos(telas);
+    s.abrirPaginaPagamento = [&paginasAbertas]() -> QCoro::Task<std::optional<QVariant>> {
+        ++paginasAbertas;
+        co_return QVariant(true);
+    };
+    controller = std::make_unique<PdvController>(s, adicionais());
+    controller->load(EnumTipoVenda::delivery);
+    cliente("Maria");
+    auto regras = abrir();
+    delivery().setTipoEntrega(EnumDeliveryTipoEntrega::retiradaNoLocal);
+    regras->pagamentoEntrega().setMomentoCobranca(EnumDeliveryMomentoCobranca::cobrancaAntecipada);
+    ScreenTest::await(regras->confirmar([] { return true; }, "", ""));
+    EXPECT_EQ(paginasAbertas, 1);
+    EXPECT_TRUE(telas->rotas.isEmpty());
+    EXPECT_TRUE(board->pedidos().isEmpty());
+}
+
+TEST_F(PdvPagamentoDeliveryControllerTest, AnOrderOutForDeliveryWithoutDriverOffersToChooseOneWhenSomeoneIsRegistered) {
+    const QString pergunta = "Nenhum entregador foi selecionado | Deseja selecionar um entregador? | CONTINUAR/SELECIONAR ENTREGADOR";
+    controller = std::make_unique<PdvController>(servicos(telas));
+    for (bool cadastrado : {false, true}) {
+        SCOPED_TRACE(cadastrado);
+        if (cadastrado) entregadorCadastrado();
+        controller->load(EnumTipoVenda::delivery);
+        cliente("Maria");
+        delivery().setStatus(EnumDeliveryPedidoStatus::saiuParaEntrega);
+        delivery().setTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco);
+        auto regras = abrir();
+        regras->pagamentoEntrega().setMomentoCobranca(EnumDeliveryMomentoCobranca::cobrancaNaEntrega);
+        regras->pagamentoEntrega().setFormaPagamentoEntrega(EnumDeliveryFormaPagamentoEntrega::pix);
+        telas->pedidos.clear();
+        telas->confirmacoes = {true};
+        try {
+            ScreenTest::await(regras->confirmar([] { return true; }, "", ""));
+        } catch (const AppException&) {
+            // Without the sale service the save after the question is refused.
+        }
+        EXPECT_EQ(telas->pedidos, (cadastrado ? QStringList{pergunta, "buscar entregador"} : QStringList{}));
+        EXPECT_EQ(venda().entregador() ? venda().entregador()->nome() : QString(), cadastrado ? "João" : "");
+        EXPECT_EQ(board->pedidos().size(), cadastrado ? 1 : 0);
+    }
+}
+
+// Charging at the door end to end: the order saved without being finished, put on the board,
+// the last-sale banner cleared and the operator back on the delivery list.
+class PdvPagamentoDeliveryNaPortaTest : public pdv_finalizacao_fixture::PdvControllerFinalizacaoTest {
+protected:
+    std::shared_ptr<TelasDelivery> telas = std::make_shared<TelasDelivery>();
+    std::shared_ptr<DeliveryController> board = std::make_shared<DeliveryController>(fontesDoBanco());
+};
+
+TEST_F(PdvPagamentoDeliveryNaPortaTest, TheOrderIsSavedUnfinishedWithItsChangeAndGoesOnTheBoard) {
+    controller->load(EnumTipoVenda::delivery);
+    VendaItemStore::Campos c;
+    c.base = BaseStoreFields(Uuid::v1());
+    c.idProduto = "p1";
+    c.descricao = "Pizza";
+    c.descricaoUnidade = "UN";
+    c.valorUnitario = 42;
+    c.qtd = 1;
+    controller->venda()->setItens({std::make_shared<VendaItemStore>(c)});
+    auto endereco = std::make_shared<EnderecoStore>();
+    endereco->setLogradouro("Rua das Flores");
+    endereco->setNumero("10");
+    auto cidade = std::make_shared<CidadeStore>();
+    cidade->base = BaseDtoFields{"cid-sp", {}, {}, {}};
+    cidade->descricao = "São Paulo";
+    cidade->estado = "SP";
+    endereco->setCidade(cidade);
+    controller->venda()->setCliente(
+        std::make_shared<VendaClienteStore>(QString(), "", "", "", "Maria", QString(), endereco, "11 99999-0000", ""));
+    PdvPagamentoDeliveryController regras({controller.get(), board, telas, vendas});
+    ScreenTest::await(regras.selecionarTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco));
+    regras.pagamentoEntrega().setMomentoCobranca(EnumDeliveryMomentoCobranca::cobrancaNaEntrega);
+    regras.pagamentoEntrega().setFormaPagamentoEntrega(EnumDeliveryFormaPagamentoEntrega::dinheiro);
+    ScreenTest::await(regras.confirmar([] { return true; }, "100,00", ""));
+
+    ASSERT_EQ(board->pedidos().size(), 1);
+    const QString id = board->pedidos().first().base->id;
+    const std::optional<VendaDto> salva = vendas->getById(id);
+    ASSERT_TRUE(salva && salva->delivery && salva->delivery->pagamento);
+    EXPECT_FALSE(salva->dataHoraFinalizada.isValid());
+    EXPECT_EQ(salva->delivery->pagamento->troco, 100);
+    EXPECT_EQ(salva->delivery->tipoEntrega, EnumDeliveryTipoEntrega::entregaNoEndereco);
+    EXPECT_FALSE(controller->ultimaVendaStore().venda());
+    EXPECT_EQ(telas->rotas, QStringList{"/delivery/"});
+}
+
+}  // namespace pdv_pagamento_delivery_controller_test
