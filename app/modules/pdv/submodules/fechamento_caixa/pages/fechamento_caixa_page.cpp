@@ -92,12 +92,6 @@ FechamentoCaixaPage::FechamentoCaixaPage(std::shared_ptr<FechamentoCaixaControll
     proximo_->setObjectName(QStringLiteral("Btn Proximo"));
     proximo_->setFlat(true);
     connect(proximo_, &QPushButton::clicked, this, [this] { executar([c = controller_] { c->sendToNext(); }); });
-    // A flat button's text keeps its colour when disabled unless told: the end of the sessions
-    // must show.
-    const QString navegacaoLook = QStringLiteral("QPushButton { color: %1; } QPushButton:disabled { color: %2; }")
-                                      .arg(AppTheme::onSurface().name(), AppTheme::lightGrey().name());
-    anterior_->setStyleSheet(navegacaoLook);
-    proximo_->setStyleSheet(navegacaoLook);
     auto* navegacao = new QHBoxLayout;
     navegacao->setContentsMargins(8, 0, 8, 0);
     navegacao->addWidget(anterior_);
