@@ -99,6 +99,11 @@ PdvResumoPage::PdvResumoPage(Partes partes, bool portrait, QWidget* parent)
 
     if (controller_) {
         connect(controller_, &ObservableStore::changed, this, &PdvResumoPage::refresh);
+        // The list follows the sale by itself, often after the counter told of its change: the
+        // empty text and the list swap whenever its rows come or go.
+        for (auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(modelo_, sinal, this, &PdvResumoPage::refresh);
+        connect(modelo_, &QAbstractItemModel::modelReset, this, &PdvResumoPage::refresh);
         // A new line scrolls the list to its end once it is laid out.
         connect(controller_, &PdvController::rolarAteUltimoItem, this, [this] {
             AppTimer::singleShot(200, lista_, [this] { lista_->scrollToBottom(); });

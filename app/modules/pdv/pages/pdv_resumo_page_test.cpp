@@ -61,6 +61,9 @@ TEST_F(PdvResumoPageTest, TheSummaryListsLinesUnderTheirHeadingAComposedLineOnce
 
     PdvController& c = *page->controller();
     ScreenTest::await(c.adicionarProduto(produto(page, "Água Mineral 500ml")));
+    // The first line shows the list in place of the empty text at once.
+    EXPECT_FALSE(r->findChild<QLabel*>(QStringLiteral("Resumo vazio"))->isVisible());
+    EXPECT_TRUE(r->findChild<QListView*>()->isVisible());
     ScreenTest::await(c.adicionarProduto(produto(page, "Suco de Uva 1L")));
     VendaItemStores itens = c.venda()->itens();
     pizzaMeiaMeia(itens);
