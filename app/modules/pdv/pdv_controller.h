@@ -410,7 +410,8 @@ public:
     void digitarValorUltimoPagamento(qint64 centavos, bool modificar);
     // Finishes (or, `finalizar` false, saves) the sale; true when done. It is finished when
     // `finalizar` and the amount paid covers the total; the last-sale banner then shows it.
-    QCoro::Task<bool> finalizarVenda(bool finalizar);
+    // The charges' dialogs open over `context` (the main window when none).
+    QCoro::Task<bool> finalizarVenda(bool finalizar, QWidget* context = nullptr);
 
     // --- Attendants --------------------------------------------------------------------------
     // Before finishing: every unsaved line without an attendant gets one, with its commission:
@@ -633,11 +634,8 @@ private:
     // The progress dialog's run of one finishing: true when the sale was saved.
     QCoro::Task<bool> finalizarNegociacaoStepper(bool finalizar, EnumModelo modelo, bool emitirNotaFiscal, VendaDto registro);
     QList<std::shared_ptr<StepStore>> passosFinalizacao(const std::shared_ptr<ContextoFinalizacao>& contexto);
-    // Steps 1 to 22 of finishing after the caller's reset guard.
-    QCoro::Task<bool> executarFinalizacao(bool finalizar);
-    // The card or PIX payments of the sale charged before it is saved; false when the
-    // operator stopped it.
-    QCoro::Task<bool> processarTransacoesFinalizacao(QList<std::shared_ptr<VendaFormaPagamentoStore>> pagamentos);
+    // The steps of finishing from the consumption limit on, inside the caller's reset guard.
+    QCoro::Task<bool> executarFinalizacao(bool finalizar, QPointer<QWidget> contexto);
     void recarregarConfigComprovantes();
     // --- Card and PIX charges ----------------------------------------------------------------
     // Charges `pagamentos` on `terminais` under the progress dialog; true when every one of

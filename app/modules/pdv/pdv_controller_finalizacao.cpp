@@ -58,10 +58,14 @@ void PdvController::recarregarConfigComprovantes() {
     if (a_.configComprovantesService) configComprovantes_ = a_.configComprovantesService->get().value_or(ConfigComprovantesDto());
 }
 
-QCoro::Task<bool> PdvController::finalizarVenda(bool finalizar) {
+QCoro::Task<bool> PdvController::finalizarVenda(bool finalizar, QWidget* context) {
     using namespace pdv_controller_finalizacao;
     QPointer<PdvController> self(this);
+    QPointer<QWidget> contexto(context);
     const std::shared_ptr<VendaStore> venda = venda_;
+    QCoro::Task<> atendentes = adicionarOperadorNosItens();
+    co_await std::move(atendentes);
+    if (!self) co_return false;
     // A delivery never needs the register; a table or tab only once it is paid there.
     if (!isDelivery() && (!isAtendimento() || venda->temPagamento())) validarCaixaAberto();
     if (venda->valorTroco() > kTrocoMaximoFinalizacao)
@@ -70,7 +74,7 @@ QCoro::Task<bool> PdvController::finalizarVenda(bool finalizar) {
     bool concluida = false;
     std::exception_ptr falha;
     try {
-        QCoro::Task<bool> execucao = executarFinalizacao(finalizar);
+        QCoro::Task<bool> execucao = executarFinalizacao(finalizar, contexto);
         concluida = co_await std::move(execucao);
     } catch (...) {
         falha = std::current_exception();
@@ -84,7 +88,7 @@ QCoro::Task<bool> PdvController::finalizarVenda(bool finalizar) {
     co_return concluida;
 }
 
-QCoro::Task<bool> PdvController::executarFinalizacao(bool finalizar) {
+QCoro::Task<bool> PdvController::executarFinalizacao(bool finalizar, QPointer<QWidget> contexto) {
     using namespace pdv_controller_finalizacao;
     QPointer<PdvController> self(this);
     const std::shared_ptr<VendaStore> venda = venda_;
@@ -219,7 +223,7 @@ QCoro::Task<bool> PdvController::executarFinalizacao(bool finalizar) {
     for (const bool cartao : {true, false}) {
         const QList<std::shared_ptr<VendaFormaPagamentoStore>> pendentes = semTransacao(cartao);
         if (pendentes.isEmpty()) continue;
-        QCoro::Task<bool> cobranca = processarTransacoesFinalizacao(pendentes);
+        QCoro::Task<bool> cobranca = ProcessarTransacao(contexto.data(), pendentes);
         const bool cobrados = co_await std::move(cobranca);
         if (!cobrados || !self) co_return false;
     }
@@ -255,14 +259,6 @@ QCoro::Task<bool> PdvController::executarFinalizacao(bool finalizar) {
     setPageViewItemActive(0);
     if (apenasProdutosComEstoque_ || exibirEstoque_) filtrarProdutos(true);
     recarregarConfigComprovantes();
-    co_return true;
-}
-
-QCoro::Task<bool> PdvController::processarTransacoesFinalizacao(QList<std::shared_ptr<VendaFormaPagamentoStore>> pagamentos) {
-    // The charging of linked POS apps and the digital account's PIX (ProcessarTransacao) comes
-    // with the payment hub; until then these payments were charged outside the counter, as
-    // when no POS is linked.
-    (void)pagamentos;
     co_return true;
 }
 

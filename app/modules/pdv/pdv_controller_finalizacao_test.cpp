@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/modules/pdv/testdata/janela_pagamento_de_teste.h"
 #include "app/modules/pdv/testdata/pdv_finalizacao_fixture.h"
 
 namespace pdv_controller_finalizacao_test {
@@ -34,6 +35,32 @@ TEST_F(PdvControllerFinalizacaoTest, AFinishedSaleIsSavedAuthorisedPrintedAndOpe
     const QByteArray impresso = tudoImpresso();
     EXPECT_TRUE(impresso.contains(QByteArray("\x1b\x70", 2))) << "the drawer was not opened";
     EXPECT_TRUE(EscPosDecoder::linhas(impresso).join('\n').contains(QStringLiteral("NFC-e")));
+}
+
+TEST_F(PdvControllerFinalizacaoTest, TheLoggedInCashierIsTheAttendantOfTheLinesSaved) {
+    OperadorDto bia = OperadorDto::novo();
+    bia.nome = QStringLiteral("Bia");
+    bia.funcao = EnumFuncaoOperador::caixa;
+    bia.comissaoPercentual = 2;
+    VendaBancoFixture::inserir(*db(), "operador",
+                               {{"id_operador", "dono"}, {"nome", "Dono"}, {"login", "dono"}, {"senha", "-"},
+                                {"funcao", static_cast<int>(EnumFuncaoOperador::admin)}});
+    VendaBancoFixture::inserir(*db(), "operador",
+                               {{"id_operador", bia.base->id}, {"nome", "Bia"}, {"login", "bia"}, {"senha", "-"},
+                                {"funcao", static_cast<int>(EnumFuncaoOperador::caixa)}, {"comissao_percentual", 2}});
+    app.setOperador(bia);
+    venda({{EnumFormaPagamento::dinheiro, 50}});
+    dialogos->respostas = {true};
+    ASSERT_TRUE(finalizar());
+    const QList<SqlRow> linhas = db()->rawQuery(
+        "SELECT i.id_operador, i.comissao_percentual, v.id_operador AS caixa FROM venda_item i JOIN venda v "
+        "ON v.id_venda = i.id_venda");
+    ASSERT_EQ(linhas.size(), 2);
+    for (const SqlRow& l : linhas) {
+        EXPECT_EQ(l.value("id_operador").toString(), bia.base->id);
+        EXPECT_EQ(l.value("comissao_percentual").toDouble(), 2);
+        EXPECT_EQ(l.value("caixa").toString(), bia.base->id);
+    }
 }
 
 TEST_F(PdvControllerFinalizacaoTest, ChecksBeforeSavingLeaveNothingSavedAndNoFinalisationTime) {
@@ -147,6 +174,110 @@ TEST_F(PdvControllerFinalizacaoTest, OfflineContingencyIsStoredAndLeftKeepingIts
         EXPECT_EQ(e.message(), QStringLiteral("Emissão de NFC-e em contingência offline não permitida para a UF do emitente"));
     }
     EXPECT_NO_THROW(controller->atualizarNfcConfingenciaOffline(QDateTime(), QString()));
+}
+
+// Finishing with one POS app linked: the card payments are charged through the payment hub's
+// fake, their dialog over the payment page.
+class FinalizacaoComCobrancaTest : public PdvControllerFinalizacaoTest {
+protected:
+    void SetUp() override {
+        PdvControllerFinalizacaoTest::SetUp();
+        vincularPosDeTeste(*db(), QStringLiteral("pos1"), QStringLiteral("Maquininha 1"));
+        janela = std::make_unique<JanelaPagamentoDeTeste>();
+        contexto = janela->pagina();
+    }
+    void TearDown() override {
+        janela->fecharDialogos();
+        controller.reset();
+        janela.reset();
+        PdvControllerFinalizacaoTest::TearDown();
+    }
+    // The card transactions stored with the saved sales: payment method and NSU.
+    QStringList transacoesSalvas() {
+        QStringList r;
+        for (const SqlRow& l : db()->rawQuery(
+                 "SELECT p.forma_pagamento, t.nsu_transacao FROM venda_forma_pagamento_transacao t "
+                 "JOIN venda_forma_pagamento p ON p.id_venda_forma_pagamento = t.id_venda_forma_pagamento"))
+            r << l.value("forma_pagamento").toString() + " " + l.value("nsu_transacao").toString();
+        return r;
+    }
+
+    // The charge asked of the hub came back failed: its step offers the retry.
+    static bool cobrancaFalhou() {
+        QAbstractButton* retry = ScreenTest::findButton(QStringLiteral("TENTAR NOVAMENTE"));
+        return retry && retry->isEnabled();
+    }
+
+    std::unique_ptr<JanelaPagamentoDeTeste> janela;
+};
+
+TEST_F(FinalizacaoComCobrancaTest, TheCardIsChargedBeforeSavingAndADeclinedOrAbortedChargeSavesNothing) {
+    PagamentoHubFake::Roteiro negada;
+    negada.desfecho = PagamentoHubFake::Desfecho::recusada;
+    PagamentoHubFake::Roteiro lenta;
+    lenta.status = {QStringLiteral("Aguardando cartão"), QStringLiteral("Aguardando senha"), QStringLiteral("Processando")};
+    lenta.intervaloMs = 150;
+    struct Caso {
+        const char* nome;
+        PagamentoHubFake::Roteiro roteiro;
+        // CANCELAR pressed while the charge runs, asking the POS to abort.
+        bool abortar;
+        bool salva;
+    } casos[] = {
+        {"declined", negada, false, false},
+        {"aborted on the POS", lenta, true, false},
+        {"approved", PagamentoHubFake::Roteiro{}, false, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        venda({{EnumFormaPagamento::dinheiro, 35}, {EnumFormaPagamento::cartaoDebito, 20}});
+        hub->roteirizar(caso.roteiro);
+        const qsizetype cobrancas = hub->pedidos.size();
+        dialogos->respostas = {true};  // the homologation notice
+        dialogos->passos.clear();
+        if (!caso.salva) {
+            ScreenTest::whenShown(QStringLiteral("StepperLoadingDialog"), [&](QWidget*) {
+                if (caso.abortar) {
+                    ASSERT_TRUE(ScreenTest::waitFor([&] { return hub->pedidos.size() > cobrancas; }));
+                    ScreenTest::click(botaoCobrancaPos(QStringLiteral("CANCELAR")));
+                }
+                // Failed: CANCELAR now closes the dialog and stops the finishing.
+                ASSERT_TRUE(ScreenTest::waitFor([&] { return hub->pedidos.size() > cobrancas && cobrancaFalhou(); }));
+                ScreenTest::click(botaoCobrancaPos(QStringLiteral("CANCELAR")));
+            });
+        }
+        EXPECT_EQ(finalizar(), caso.salva);
+        EXPECT_EQ(hub->pedidos.size(), cobrancas + 1);
+        EXPECT_EQ(hub->pedidos.last().valor, 20);
+        EXPECT_EQ(vendasSalvas(), caso.salva ? 1 : 0);
+        EXPECT_EQ(dialogos->passos.isEmpty(), !caso.salva) << "the finishing stepper runs only once charged";
+        EXPECT_EQ(controller->venda()->dataHoraFinalizada().isValid(), caso.salva);
+    }
+    EXPECT_EQ(hub->abortos(), 1);
+    EXPECT_EQ(transacoesSalvas(), QStringList{QString::number(static_cast<int>(EnumFormaPagamento::cartaoDebito)) + " NSU0001"})
+        << "the cash payment takes no charge";
+}
+
+TEST_F(FinalizacaoComCobrancaTest, APaymentChargedInAStoppedRunIsNotChargedAgain) {
+    PagamentoHubFake::Roteiro negada;
+    negada.desfecho = PagamentoHubFake::Desfecho::recusada;
+    hub->roteirizar({});
+    hub->roteirizar(negada);
+    venda({{EnumFormaPagamento::cartaoCredito, 30}, {EnumFormaPagamento::cartaoDebito, 20}});
+    dialogos->respostas = {true};
+    ScreenTest::whenShown(QStringLiteral("StepperLoadingDialog"), [&](QWidget*) {
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return hub->pedidos.size() == 2 && cobrancaFalhou(); }));
+        ScreenTest::click(botaoCobrancaPos(QStringLiteral("CANCELAR")));
+    });
+    EXPECT_FALSE(finalizar());
+    EXPECT_EQ(vendasSalvas(), 0);
+
+    // Finishing again charges only the declined card, and both are saved with their charges.
+    dialogos->respostas = {true};
+    EXPECT_TRUE(finalizar());
+    ASSERT_EQ(hub->pedidos.size(), 3);
+    EXPECT_EQ(hub->pedidos[2].valor, 20);
+    EXPECT_EQ(transacoesSalvas().size(), 2);
 }
 
 }  // namespace pdv_controller_finalizacao_test

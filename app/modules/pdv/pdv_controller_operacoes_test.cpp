@@ -163,7 +163,9 @@ TEST_F(PdvControllerOperacoesTest, LeavingTheCounterAsksOnlyForAChangedSaleAndGo
         EXPECT_EQ(saiu, caso.saiu);
         EXPECT_EQ(telas->pedidos, caso.pedidos);
         EXPECT_EQ(telas->rotas, caso.rotas);
-        if (caso.tipo == EnumTipoVenda::autoatendimento && caso.saiu) EXPECT_NE(controller->venda(), venda);
+        if (caso.tipo == EnumTipoVenda::autoatendimento && caso.saiu) {
+            EXPECT_NE(controller->venda(), venda);
+        }
     }
 
     // A merged sale of several tabs goes back to where the tabs are merged.

@@ -97,12 +97,12 @@ TEST_F(ProcessarTransacaoTest, CancellingTheSecondChargeAbortsItOnThePosAndKeeps
     FormasPagamentoStores p = venda(80, {{EnumFormaPagamento::cartaoDebito, 30}, {EnumFormaPagamento::cartaoDebito, 50}});
     ScreenTest::whenShown(QStringLiteral("StepperLoadingDialog"), [&](QWidget*) {
         ASSERT_TRUE(ScreenTest::waitFor([&] { return hub->pedidos.size() == 2; }));
-        ScreenTest::click(botaoCobranca(QStringLiteral("CANCELAR")));
+        ScreenTest::click(botaoCobrancaPos(QStringLiteral("CANCELAR")));
         // The charge ends in error at the hub's next message; CANCELAR then closes the dialog.
         ASSERT_TRUE(ScreenTest::waitFor([&] { return ScreenTest::findButton(QStringLiteral("TENTAR NOVAMENTE")) &&
                                                      ScreenTest::findButton(QStringLiteral("TENTAR NOVAMENTE"))->isEnabled(); }));
         ScreenTest::saveScreenshot(QStringLiteral("processar_transacao_cancelada"));
-        ScreenTest::click(botaoCobranca(QStringLiteral("CANCELAR")));
+        ScreenTest::click(botaoCobrancaPos(QStringLiteral("CANCELAR")));
     });
 
     EXPECT_FALSE(processar(p));
@@ -151,7 +151,7 @@ TEST_F(ProcessarTransacaoTest, OkOnAReceiptFailureKeepsTheChargeAndGoesOnWithThe
     FormasPagamentoStores p = venda(80, {{EnumFormaPagamento::cartaoDebito, 30}, {EnumFormaPagamento::cartaoDebito, 50}});
     int oks = 0;
     std::function<void(QWidget*)> aceitar = [&](QWidget*) {
-        QAbstractButton* ok = botaoCobranca(QStringLiteral("OK"));
+        QAbstractButton* ok = botaoCobrancaPos(QStringLiteral("OK"));
         ASSERT_TRUE(ok);
         if (++oks == 1) ScreenTest::saveScreenshot(QStringLiteral("processar_transacao_falha_impressora"));
         ScreenTest::click(ok);

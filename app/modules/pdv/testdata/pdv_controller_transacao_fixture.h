@@ -14,63 +14,11 @@
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pdv/testdata/pdv_controller_banco_fixture.h"
-#include "app/shared/components/dialogs/dialog_route.h"
-#include "app/shared/components/main_window/main_window.h"
-#include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "testing/flow_testing.h"
 #include "pkg_utils/extensions/double_extension.h"
+#include "app/modules/pdv/testdata/janela_pagamento_de_teste.h"
+#include "app/modules/pdv/testdata/pdv_transacao_dialogos_roteirizados.h"
 #include "testing/pagamento_hub_fake.h"
-
-// What the counter asks while it charges and cancels, as a test scripts it: each question
-// takes its next scripted answer and is recorded.
-class PdvTransacaoDialogosRoteirizados : public IPdvTransacaoDialogos {
-public:
-    std::deque<std::optional<EnumStatusQrCodePixContaDigitalDialog>> pix;
-    std::deque<bool> confirmacoes;
-    std::deque<bool> exclusoes;
-    QStringList perguntas;
-
-    QCoro::Task<std::optional<EnumStatusQrCodePixContaDigitalDialog>> qrCodePixContaDigital(
-        QWidget*, std::shared_ptr<VendaStore>, QString token, PdvController*, bool possuiPos) override {
-        perguntas << QStringLiteral("pix %1 %2").arg(token).arg(possuiPos);
-        co_return proxima(pix, std::optional<EnumStatusQrCodePixContaDigitalDialog>());
-    }
-    PdvPagamentoIntegradoTransacao::Escolhas escolhasCobranca() override {
-        PdvPagamentoIntegradoTransacao::Escolhas e;
-        e.aplicativoPos = [this](QWidget*, QList<PagamentoIntegradoPOSDto> lista, QString, VendaFormaPagamentoDto,
-                                 QString identificacao) -> QCoro::Task<std::optional<PagamentoIntegradoPOSDto>> {
-            perguntas << identificacao;
-            co_return lista.last();
-        };
-        e.parcelamento = [this](QWidget*, int, int) -> QCoro::Task<std::optional<PdvPagamentoIntegradoTransacao::Parcelamento>> {
-            perguntas << QStringLiteral("parcelamento");
-            co_return PdvPagamentoIntegradoTransacao::Parcelamento{EnumTipoParcelamentoPos::aVista, 1};
-        };
-        return e;
-    }
-    QCoro::Task<> aviso(QWidget*, QString mensagem, QString titulo) override {
-        perguntas << titulo + QStringLiteral(": ") + mensagem;
-        co_return;
-    }
-    QCoro::Task<bool> confirmar(QWidget*, QString titulo, QString texto, QString) override {
-        perguntas << titulo + QStringLiteral(": ") + texto;
-        co_return proxima(confirmacoes, false);
-    }
-    QCoro::Task<bool> confirmarExclusaoNegociacao(QWidget*, VendaDto) override {
-        perguntas << QStringLiteral("excluir negociação");
-        co_return proxima(exclusoes, false);
-    }
-
-private:
-    template <typename T>
-    static T proxima(std::deque<T>& fila, T seVazia) {
-        if (fila.empty()) return seVazia;
-        T r = fila.front();
-        fila.pop_front();
-        return r;
-    }
-};
 
 // The counter's controller over a real database file with the payment hub's fake, the POS
 // apps linked in the file, a receipt printer on a loopback capture and a window for the
@@ -80,12 +28,7 @@ class PdvControllerTransacaoTest : public PdvControllerBancoTest {
 protected:
     void SetUp() override {
         PdvControllerBancoTest::SetUp();
-        AppTheme().apply(*qApp);
-        janela = std::make_unique<MainWindow>();
-        auto* pagina = new QWidget;
-        pagina->setObjectName(QStringLiteral("PaginaPagamento"));
-        janela->replaceAll(pagina, QStringLiteral("/pdv/"));
-        ScreenTest::showAt(janela.get());
+        janela = std::make_unique<JanelaPagamentoDeTeste>();
         impressao.empresa->dados = comprovante_fixture::empresaPadrao();
         impressao.impressora->dados = comprovante_fixture::impressoraDeRede(impressora.endereco());
         impressao.comprovantes->dados = ConfigComprovantesDto();
@@ -95,21 +38,13 @@ protected:
 
     void TearDown() override {
         relogioAndando.stop();
-        ScreenTest::stopWatching();
-        while (DialogRoute* aberto = Navigator::instance().topDialog()) aberto->closeRoute();
+        janela->fecharDialogos();
         controller.reset();
         janela.reset();
         PdvControllerBancoTest::TearDown();
     }
 
-    void vincularPos(const QString& id, const QString& nome) {
-        VendaBancoFixture::inserir(*db(), "config_pagamento_integrado_pos",
-                                   {{"id_config_pagamento_integrado_pos", id},
-                                    {"data_hora_criado", "2026-01-01T09:00:00.000"},
-                                    {"nome", nome},
-                                    {"serial", "SER-" + id},
-                                    {"possui_pix", 1}});
-    }
+    void vincularPos(const QString& id, const QString& nome) { vincularPosDeTeste(*db(), id, nome); }
 
     // The counter with these collaborators; `comImpressora` false leaves the printer off.
     void criarController(bool comImpressora = true) {
@@ -172,14 +107,7 @@ protected:
         return pagamentos;
     }
 
-    QWidget* contexto() const { return janela->currentPage(); }
-
-    // The action button of the charges' dialog once it reads `texto` and can be pressed.
-    static QAbstractButton* botaoCobranca(const QString& texto) {
-        return ScreenTest::shownWhen<QAbstractButton>(QStringLiteral("btn acao cobranca pos"), [&](QAbstractButton* b) {
-            return b->isEnabled() && b->text() == texto;
-        });
-    }
+    QWidget* contexto() const { return janela->pagina(); }
 
     std::shared_ptr<VendaService> vendas = [] {
         VendaService::Dependencias d;
@@ -193,7 +121,7 @@ protected:
     std::shared_ptr<PdvTransacaoDialogosRoteirizados> dialogos = std::make_shared<PdvTransacaoDialogosRoteirizados>();
     NetworkPrinterCapture impressora;
     comprovante_fixture::Servico impressao;
-    std::unique_ptr<MainWindow> janela;
+    std::unique_ptr<JanelaPagamentoDeTeste> janela;
     QTimer relogioAndando;
 
 private:

@@ -11,7 +11,9 @@
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
+#include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/testdata/pdv_transacao_dialogos_roteirizados.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_nota_fiscal_fixture.h"
@@ -20,6 +22,7 @@
 #include "testing/escpos_decoder.h"
 #include "testing/flow_testing.h"
 #include "testing/network_printer_capture.h"
+#include "testing/pagamento_hub_fake.h"
 
 
 // The finishing of a counter sale end to end: the counter's controller over the application's
@@ -111,8 +114,9 @@ public:
 };
 
 // The counter's controller over the application's schema, finishing through the real sale
-// service, the SEFAZ stand-in and a network receipt printer captured on loopback, with the
-// register of this device open since 8:00.
+// service, the SEFAZ stand-in, a network receipt printer captured on loopback and the payment
+// hub's fake (charging only once a POS app is linked), with the register of this device open
+// since 8:00.
 class PdvControllerFinalizacaoTest : public VendaNotaFiscalTest {
 protected:
     void SetUp() override {
@@ -130,7 +134,7 @@ protected:
         impressao.empresa->dados = dadosEmpresa->get();
         // The shell holds the fiscal settings the emission and the environment notices read.
         app.setNfeConfigDto(NfeConfigService(nfeConfig).get());
-        controller = std::make_unique<PdvController>(servicos(), adicionais());
+        controller = std::make_unique<PdvController>(servicos(), adicionais(), transacao());
         controller->abrirCaixa(QStringLiteral("d1"), Clock::current().now().addSecs(-3600), 0);
     }
     void TearDown() override {
@@ -178,6 +182,15 @@ protected:
         return a;
     }
 
+    PdvController::ServicosTransacao transacao() {
+        PdvController::ServicosTransacao t;
+        t.novoHub = [hub = hub] { return hub; };
+        t.pagamentoIntegradoPOSService = std::make_shared<PagamentoIntegradoPOSService>();
+        t.comprovanteService = std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &impressao.servico);
+        t.dialogos = dialogosTransacao;
+        return t;
+    }
+
     // A counter sale of Arroz (2 × 10.00) and Refrigerante (30.00), `vezes` lines of each, paid
     // with these payments.
     void venda(const QList<std::pair<EnumFormaPagamento, double>>& pagamentos, int vezes = 1) {
@@ -201,7 +214,9 @@ protected:
             ScreenTest::await(controller->adicionarFormaPagamento(forma, true, valor));
     }
 
-    bool finalizar(bool finalizarVenda = true) { return ScreenTest::await(controller->finalizarVenda(finalizarVenda)); }
+    bool finalizar(bool finalizarVenda = true) {
+        return ScreenTest::await(controller->finalizarVenda(finalizarVenda, contexto));
+    }
     std::string erro() {
         try {
             finalizar();
@@ -225,6 +240,10 @@ protected:
     std::shared_ptr<VendaService> vendas = std::make_shared<VendaService>(vendaService());
     std::shared_ptr<FinalizacaoRoteirizada> dialogos = std::make_shared<FinalizacaoRoteirizada>();
     std::shared_ptr<PaginasVazias> paginas = std::make_shared<PaginasVazias>();
+    std::shared_ptr<PagamentoHubFake> hub = std::make_shared<PagamentoHubFake>();
+    std::shared_ptr<PdvTransacaoDialogosRoteirizados> dialogosTransacao = std::make_shared<PdvTransacaoDialogosRoteirizados>();
+    // Where the charges' dialogs open; none puts them over the main window.
+    QWidget* contexto = nullptr;
     std::unique_ptr<PdvController> controller;
 };
 

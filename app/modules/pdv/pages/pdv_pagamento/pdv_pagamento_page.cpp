@@ -772,7 +772,7 @@ void PdvPagamentoPage::salvarOuFinalizar(bool finalizar) {
         PdvController* c = self->controller_.get();
         bool feito = false;
         try {
-            QCoro::Task<bool> finalizacao = c->finalizarVenda(finalizar);
+            QCoro::Task<bool> finalizacao = c->finalizarVenda(finalizar, self.data());
             feito = co_await std::move(finalizacao);
         } catch (...) {
             if (self) {
