@@ -40,10 +40,11 @@ code=""
 pfx=""
 pfx_password=""
 scale=""
+conta_digital_token=""
 while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
   case "$name" in
     READY) ready=yes; break ;;
-    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL | OSKEL_USAGE_API_URL | OSKEL_USAGE_API_KEY)
+    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL | OSKEL_USAGE_API_URL | OSKEL_USAGE_API_KEY | OSKEL_CONTA_DIGITAL_URL)
       export "$name=$value" ;;
     TEST_CEP) cep="$value" ;;
     TEST_COMPANY_CNPJ) cnpj="$value" ;;
@@ -52,6 +53,7 @@ while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
     TEST_COMPANY_CERTIFICATE_PFX) pfx="$value" ;;
     TEST_COMPANY_CERTIFICATE_PASSWORD) pfx_password="$value" ;;
     TEST_SCALE_PORT) scale="$value" ;;
+    TEST_CONTA_DIGITAL_TOKEN) conta_digital_token="$value" ;;
   esac
 done
 if [ -z "$ready" ]; then
@@ -77,6 +79,7 @@ this machine.
   Addresses: the postcode $cep (or 01310-100) fills the street, district and city.
   For receipts, set up a network printer at $printer: every receipt it prints is
   saved as a picture in $prints (kept after the run).
+  The digital account's charge service answers the token $conta_digital_token.
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then

@@ -20,6 +20,7 @@
 #include "testing/loopback_http_server.h"
 #include "testing/network_printer_capture.h"
 #include "testing/stand_ins/balanca/balanca_serial_emulada.h"
+#include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
 #include "testing/temp_folder.h"
@@ -63,12 +64,16 @@ int main(int argc, char** argv) {
                                                .senha = certificado.pkcs12Password,
                                                .pfx = certificado.pkcs12}});
 
-    // The application trusts one extra file: both stand-ins' authorities go into it.
+    // The company's digital account: the charge service the counter's PIX charges are cancelled at.
+    ContaDigitalServer contaDigital;
+
+    // The application trusts one extra file: every stand-in's authority goes into it.
     TempFolder folder;
     const QString autoridades = folder.file(QStringLiteral("stand_ins_ca.pem"));
     QFile arquivo(autoridades);
     if (!arquivo.open(QIODevice::WriteOnly)) return 1;
-    arquivo.write(oskelApi.certificateAuthorityPem() + sefaz.certificateAuthorityPem());
+    arquivo.write(oskelApi.certificateAuthorityPem() + sefaz.certificateAuthorityPem() +
+                  contaDigital.certificateAuthorityPem());
     arquivo.close();
 
     // A network receipt printer that keeps every job as a picture: the first argument names the
@@ -111,6 +116,8 @@ int main(int argc, char** argv) {
     print("TEST_CEP", QStringLiteral("01001-000"));
     print("OSKEL_USAGE_API_URL", oskelApi.usageUrl());
     print("OSKEL_USAGE_API_KEY", QString::fromLatin1(OskelApiServer::kUsageKey));
+    print("OSKEL_CONTA_DIGITAL_URL", contaDigital.url());
+    print("TEST_CONTA_DIGITAL_TOKEN", QString::fromLatin1(ContaDigitalServer::kToken));
     print(DeploymentSettings::kExtraCertificateAuthorityFile, autoridades);
     print(DeploymentSettings::kSefazHomologacaoStandInUrl, sefaz.baseUrl());
     print("TEST_COMPANY_CERTIFICATE_PFX", sefaz.certificadoEmpresa().pkcs12Path);

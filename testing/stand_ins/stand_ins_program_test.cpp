@@ -103,6 +103,16 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         relatorio.headers.append({QByteArrayLiteral("Chave"), settings.value(QStringLiteral("OSKEL_USAGE_API_KEY")).toLatin1()});
         relatorio.body = R"({"evento":"Login"})";
         EXPECT_EQ(HttpClient::send(relatorio).status, 200);
+        // The digital account's charge service, on TLS under the same authorities: a charge it
+        // does not know is not found.
+        const QString contaDigitalUrl = settings.value(QStringLiteral("OSKEL_CONTA_DIGITAL_URL"));
+        EXPECT_TRUE(contaDigitalUrl.startsWith(QLatin1String("https://127.0.0.1:"))) << contaDigitalUrl.toStdString();
+        HttpRequest fatura;
+        fatura.method = "DELETE";
+        fatura.url = contaDigitalUrl + QStringLiteral("api/faturas/1");
+        fatura.headers.append(
+            {QByteArrayLiteral("Authorization"), "Bearer " + settings.value(QStringLiteral("TEST_CONTA_DIGITAL_TOKEN")).toLatin1()});
+        EXPECT_EQ(HttpClient::send(fatura).status, 404);
         extraCaSetting.set({});
 
         // The postcode the newcomer is told to type is found; any other is not.
