@@ -5,5 +5,6 @@
 // The home screen.
 class DashboardModule : public Module {
 public:
+    std::vector<Binding> binds() const override;
     std::vector<ModuleRoute> routes() const override;
 };

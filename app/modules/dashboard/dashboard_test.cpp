@@ -6,6 +6,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/dashboard/components/grid_modulos.h"
 #include "app/modules/dashboard/dashboard_module.h"
 #include "app/shared/components/main_window/main_window.h"
@@ -13,6 +14,7 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "app/testdata/app_database_test.h"
 #include "testing/screen_testing.h"
 
 namespace {
@@ -58,6 +60,46 @@ TEST(GridModulosTest, EachOperatorFunctionSeesOnlyTheAreasItMayUse) {
     }
 }
 
+// The tables-and-tabs settings row of the application's file, as its settings page stores it.
+void servirMesasComandas(SqliteDatabase& db, bool habilitado, int tipoAtendimento) {
+    db.execute("DELETE FROM config_mesas_comandas");
+    db.execute("INSERT INTO config_mesas_comandas (id_config_mesas_comandas, habilitado, tipo_atendimento) VALUES ('m1', ?, ?)",
+               {habilitado ? 1 : 0, tipoAtendimento});
+}
+
+class GridModulosMesasTest : public AppDatabaseTest {};
+
+TEST_F(GridModulosMesasTest, TablesOrTabsShowAfterTheCounterOnlyWhileSwitchedOn) {
+    struct Case {
+        const char* nome;
+        std::optional<std::pair<bool, int>> config;
+        std::optional<EnumFuncaoOperador> funcao;
+        QStringList inicio;
+        QString rotulo;
+    };
+    const Case cases[] = {
+        {"no settings", std::nullopt, std::nullopt, {"BtnCaixa", "BtnDelivery"}, {}},
+        {"switched off", std::pair{false, 0}, std::nullopt, {"BtnCaixa", "BtnDelivery"}, {}},
+        {"tables", std::pair{true, 0}, std::nullopt, {"BtnCaixa", "BtnMesasComandas", "BtnDelivery"}, "Mesas"},
+        {"tabs", std::pair{true, 1}, EnumFuncaoOperador::caixa, {"BtnCaixa", "BtnMesasComandas", "BtnDelivery"}, "Comandas"},
+        {"a waiter", std::pair{true, 0}, EnumFuncaoOperador::atendente, {"BtnMesasComandas", "BtnClientes"}, "Mesas"},
+    };
+    AppController app;
+    GridModulos grid(app, std::make_shared<ConfigMesasComandasService>());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        if (c.config) servirMesasComandas(*db(), c.config->first, c.config->second);
+        app.setOperador(c.funcao ? std::optional<OperadorDto>(operador(*c.funcao)) : std::nullopt);
+        grid.recarregar();
+        const QList<ModuloItem> itens = grid.itens();
+        EXPECT_EQ(keys(itens).mid(0, c.inicio.size()), c.inicio);
+        QString rotulo;
+        for (const ModuloItem& item : itens)
+            if (item.key == QStringLiteral("BtnMesasComandas")) rotulo = item.label;
+        EXPECT_EQ(rotulo, c.rotulo);
+    }
+}
+
 TEST(GridModulosTest, CellsFillARowFromEdgeToEdge) {
     struct Case {
         int width;
@@ -70,8 +112,9 @@ TEST(GridModulosTest, CellsFillARowFromEdgeToEdge) {
     }
 }
 
-// The shell's home screen over a root module whose other areas are placeholders.
-class DashboardPageTest : public ::testing::Test {
+// The shell's home screen over a root module whose other areas are placeholders, on the
+// application's file.
+class DashboardPageTest : public AppDatabaseTest {
 protected:
     class RootModule : public Module {
     public:
@@ -84,15 +127,23 @@ protected:
             return {ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>()),
                     placeholder("/configuracoes", QStringLiteral("Configurações")),
                     placeholder("/pdv", QStringLiteral("PDV")),
-                    placeholder("/cliente", QStringLiteral("Clientes"))};
+                    placeholder("/cliente", QStringLiteral("Clientes")),
+                    placeholder("/mesas_comandas", QStringLiteral("Mesas e comandas"))};
         }
 
     private:
         std::shared_ptr<AppController> app_;
     };
 
-    void SetUp() override { AppTheme().apply(*qApp); }
+    void SetUp() override {
+        AppDatabaseTest::SetUp();
+        AppTheme().apply(*qApp);
+    }
     void TearDown() override {
+        fechar();
+        AppDatabaseTest::TearDown();
+    }
+    void fechar() {
         ScreenTest::stopWatching();
         Modular::instance().stop();
         Navigator::instance().setMainWindow(nullptr);
@@ -132,7 +183,7 @@ TEST_F(DashboardPageTest, TheGridLeadsToTheSettingsMenuAndBackAndATapWithin400ms
         clock.advance(400);
         ScreenTest::click(ScreenTest::find(QStringLiteral("BtnClientes")));
         EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/cliente/"); }));
-        TearDown();
+        fechar();
     }
 }
 
@@ -144,6 +195,22 @@ TEST_F(DashboardPageTest, TheCounterDoesNotOpenInKioskMode) {
     app->setAutoatendimentoAtivo(false);
     ScreenTest::click(ScreenTest::find(QStringLiteral("BtnCaixa")));
     EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/pdv/"); }));
+}
+
+TEST_F(DashboardPageTest, ClosingAnAreaReadsTheGridsSettingsAgain) {
+    abrir(ScreenTest::kLandscape);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("BtnMesasComandas")), nullptr);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnConfig")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/configuracoes/"); }));
+    // Switched on in the settings area; back home the tables' button is there and leads to them.
+    servirMesasComandas(*db(), true, 0);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn voltar")));
+    auto* mesas = ScreenTest::shownWhen<QToolButton>(QStringLiteral("BtnMesasComandas"));
+    ASSERT_NE(mesas, nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("dashboard_com_mesas"));
+    clock.advance(400);
+    ScreenTest::click(mesas);
+    EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/mesas_comandas/"); }));
 }
 
 // An onboarding step not built yet stands alone on the stack: its "Voltar" leads home.

@@ -5,18 +5,32 @@
 #include <algorithm>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/config_mesas_comandas/services/i_config_mesas_comandas_service.h"
 #include "app/modules/dashboard/components/modulo_item_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/info_dialog.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
 #include "app/shared/time/clock.h"
+#include "app/shared/utils/logger.h"
 
-GridModulos::GridModulos(AppController& app, QWidget* parent) : QWidget(parent), app_(app) {
+GridModulos::GridModulos(AppController& app, std::shared_ptr<IConfigMesasComandasService> mesasComandas, QWidget* parent)
+    : QWidget(parent), app_(app), mesasComandas_(std::move(mesasComandas)) {
     setObjectName(QStringLiteral("GridModulos"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(&app_, &AppController::operadorChanged, this, &GridModulos::rebuild);
     connect(&app_, &AppController::quantidadeDeliveriesAguardandoChanged, this, &GridModulos::rebuild);
+    recarregar();
+}
+
+void GridModulos::recarregar() {
+    configMesasComandas_.reset();
+    try {
+        if (mesasComandas_) configMesasComandas_ = mesasComandas_->get();
+    } catch (const std::exception& e) {
+        // The home screen stays usable; its tables-and-tabs button waits for readable settings.
+        Logger::saveLogFile(QStringLiteral("Erro ao carregar a configuração de mesas e comandas:\n") + QString::fromUtf8(e.what()));
+    }
     rebuild();
 }
 
@@ -26,7 +40,7 @@ QList<ModuloItem> GridModulos::itens() const {
         const QString nome = QString::fromLatin1(modulo);
         return [this, nome] { const_cast<GridModulos*>(this)->abrir(nome); };
     };
-    const QList<ModuloItem> todos{
+    QList<ModuloItem> todos{
         {AppIcons::shoppingBag, QStringLiteral("Caixa"), QStringLiteral("BtnCaixa"), {F::admin, F::gerente, F::caixa},
          [this] { const_cast<GridModulos*>(this)->abrirCaixa(); }, std::nullopt},
         {AppIcons::scooter, QStringLiteral("Delivery"), QStringLiteral("BtnDelivery"), {F::admin, F::gerente, F::caixa},
@@ -42,6 +56,15 @@ QList<ModuloItem> GridModulos::itens() const {
         {AppIcons::settings, QStringLiteral("Config"), QStringLiteral("BtnConfig"), {F::admin}, abrindo("configuracoes"),
          std::nullopt},
     };
+    if (configMesasComandas_ && configMesasComandas_->habilitado) {
+        const bool mesas = configMesasComandas_->tipoAtendimentoConfig() == EnumTipoAtendimentoConfig::mesas;
+        todos.insert(1, ModuloItem{mesas ? AppIcons::table : AppIcons::receipt,
+                                   mesas ? QStringLiteral("Mesas") : QStringLiteral("Comandas"),
+                                   QStringLiteral("BtnMesasComandas"),
+                                   {F::admin, F::gerente, F::caixa, F::atendente},
+                                   abrindo("mesas_comandas"),
+                                   std::nullopt});
+    }
     QList<ModuloItem> permitidos;
     for (const ModuloItem& item : todos) {
         if (item.can(app_.operador())) permitidos << item;
@@ -119,7 +142,13 @@ void GridModulos::tap(const std::function<void()>& open) {
 }
 
 void GridModulos::abrir(const QString& modulo) {
-    tap([modulo] { Modular::instance().pushNamed(route().module(modulo).to()); });
+    tap([this, modulo] { recarregarAoFechar(Modular::instance().pushNamed(route().module(modulo).to())); });
+}
+
+QCoro::Task<> GridModulos::recarregarAoFechar(RouteResult aberta) {
+    QPointer<GridModulos> self(this);
+    co_await aberta;
+    if (self) self->recarregar();
 }
 
 void GridModulos::abrirCaixa() {
@@ -127,7 +156,7 @@ void GridModulos::abrirCaixa() {
     tap([this] {
         const int dias = app_.verificarContingencia();
         if (dias < 30) {
-            Modular::instance().pushNamed(route().module(QStringLiteral("pdv")).to());
+            recarregarAoFechar(Modular::instance().pushNamed(route().module(QStringLiteral("pdv")).to()));
             return;
         }
         InfoDialog::ok(this,

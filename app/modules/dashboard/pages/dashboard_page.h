@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class AppController;
+class IConfigMesasComandasService;
 class QBoxLayout;
 class QLabel;
 
@@ -14,7 +16,8 @@ class DashboardPage : public QWidget {
 public:
     static constexpr int kColumnWidth = 800;
 
-    explicit DashboardPage(AppController& app, QWidget* parent = nullptr);
+    explicit DashboardPage(AppController& app, std::shared_ptr<IConfigMesasComandasService> mesasComandas = nullptr,
+                           QWidget* parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
