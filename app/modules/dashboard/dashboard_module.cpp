@@ -1,13 +1,9 @@
 #include "app/modules/dashboard/dashboard_module.h"
 
 #include "app/app_controller.h"
-#include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
+#include "app/modules/administrativo/config_mesas_comandas/services/i_config_mesas_comandas_service.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
 #include "app/shared/router/injector.h"
-
-std::vector<Binding> DashboardModule::binds() const {
-    return {Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{})};
-}
 
 std::vector<ModuleRoute> DashboardModule::routes() const {
     return {ModuleRoute::child(QStringLiteral("/"), [](Injector& injector, const RouteArgs&) {

@@ -5,6 +5,5 @@
 // The home screen.
 class DashboardModule : public Module {
 public:
-    std::vector<Binding> binds() const override;
     std::vector<ModuleRoute> routes() const override;
 };

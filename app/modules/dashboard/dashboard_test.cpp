@@ -119,7 +119,9 @@ protected:
     class RootModule : public Module {
     public:
         explicit RootModule(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
-        std::vector<Binding> binds() const override { return {Bind::instance(app_)}; }
+        std::vector<Binding> binds() const override {
+            return {Bind::instance(app_), Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{})};
+        }
         std::vector<ModuleRoute> routes() const override {
             const auto placeholder = [](const char* path, const QString& titulo) {
                 return ModuleRoute::mount(QString::fromLatin1(path), std::make_shared<AppModuleProvisorio>(titulo));

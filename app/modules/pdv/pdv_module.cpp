@@ -71,7 +71,6 @@ std::vector<Binding> PdvModule::binds() const {
         Bind::lazySingleton<ProdFotoService>(
             [](Injector& i) { return std::make_shared<ProdFotoService>(i.get<ProdFotoRepositoryLocal>(), nullptr); }),
         // The settings of subsystems not built yet, read from this device's database.
-        Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}),
         Bind::lazySingleton<RovixService>(As<IRovixService>{}),
         Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
         Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
