@@ -1,5 +1,7 @@
 #include "pkg_utils/connectivity/connectivity_utils.h"
 
+#include "pkg_utils/utils/deployment_settings.h"
+
 #include <arpa/inet.h>
 #include <condition_variable>
 #include <memory>
@@ -46,6 +48,8 @@ std::shared_ptr<Resolution> startResolution(const ConnectivityUtils::Resolver& r
 
 ConnectivityUtils::Probe ConnectivityUtils::defaultProbe() {
     using std::chrono::seconds;
+    const QString host = QString::fromUtf8(qgetenv(DeploymentSettings::kConnectivityProbeHost)).trimmed();
+    if (!host.isEmpty()) return Probe{{{host, seconds(5)}}, &ConnectivityUtils::resolveWithSystem};
     return Probe{{{QStringLiteral("www.google.com"), seconds(10)},
                   {QStringLiteral("www.cloudflare.com"), seconds(5)},
                   {QStringLiteral("www.microsoft.com"), seconds(5)}},

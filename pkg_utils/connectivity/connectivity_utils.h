@@ -26,7 +26,8 @@ public:
         Resolver resolve;
     };
 
-    // Three well-known public hosts, waited for 10, 5 and 5 seconds, on the system resolver.
+    // Three well-known public hosts, waited for 10, 5 and 5 seconds, on the system resolver; or
+    // the one host the deployment setting names, waited for 5 seconds.
     static Probe defaultProbe();
 
     // Blocks for at most the sum of the waits; never throws. Run it off the UI thread.

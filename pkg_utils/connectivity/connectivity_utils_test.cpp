@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "pkg_utils/connectivity/connectivity_utils.h"
+#include "pkg_utils/utils/deployment_settings.h"
+#include "testing/scoped_environment_variable.h"
 
 namespace {
 
@@ -131,6 +133,17 @@ TEST(ConnectivityUtilsTest, SystemResolverOnNamesThatNeedNoInternet) {
     // The reserved .invalid domain never resolves, with or without a network.
     EXPECT_FALSE(ConnectivityUtils::isOnline(probe("host-inexistente.invalid")));
     EXPECT_FALSE(ConnectivityUtils::isOnline(ConnectivityUtils::Probe{}));
+}
+
+TEST(ConnectivityUtilsTest, TheDeploymentSettingNamesTheOneHostProbed) {
+    ScopedEnvironmentVariable host(DeploymentSettings::kConnectivityProbeHost);
+    host.set({});
+    EXPECT_EQ(ConnectivityUtils::defaultProbe().hosts.size(), 3u) << "the public hosts when unset";
+    host.set("localhost");
+    const ConnectivityUtils::Probe probe = ConnectivityUtils::defaultProbe();
+    ASSERT_EQ(probe.hosts.size(), 1u);
+    EXPECT_EQ(probe.hosts.front().name, QStringLiteral("localhost"));
+    EXPECT_TRUE(ConnectivityUtils::isOnline(probe));
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ inline constexpr const char* kFiscalProxyAesIv = "OSKEL_FISCAL_PROXY_AES_IV";
 // Optional, for testing only: the base address of the SEFAZ stand-in that a sandbox plays
 // homologation with. It redirects homologation endpoints alone; production ones never move.
 inline constexpr const char* kSefazHomologacaoStandInUrl = "OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL";
+// Optional, for testing only: the one host name whose resolution tells the application it is
+// online ("localhost" in a sandbox whose stand-ins need no internet); the public hosts when unset.
+inline constexpr const char* kConnectivityProbeHost = "OSKEL_CONNECTIVITY_PROBE_HOST";
 
 // The setting's bytes. Throws DeploymentSettingException when it is missing or empty.
 QByteArray required(const char* name);

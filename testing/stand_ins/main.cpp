@@ -120,6 +120,8 @@ int main(int argc, char** argv) {
     print("TEST_CONTA_DIGITAL_TOKEN", QString::fromLatin1(ContaDigitalServer::kToken));
     print(DeploymentSettings::kExtraCertificateAuthorityFile, autoridades);
     print(DeploymentSettings::kSefazHomologacaoStandInUrl, sefaz.baseUrl());
+    // Every service is on this machine: being online means reaching it.
+    print(DeploymentSettings::kConnectivityProbeHost, QStringLiteral("localhost"));
     print("TEST_COMPANY_CERTIFICATE_PFX", sefaz.certificadoEmpresa().pkcs12Path);
     print("TEST_COMPANY_CERTIFICATE_PASSWORD", sefaz.certificadoEmpresa().pkcs12Password);
     print("TEST_PRINTER_ADDRESS", impressora.endereco());

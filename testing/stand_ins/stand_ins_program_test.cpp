@@ -70,6 +70,7 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         EXPECT_TRUE(settings.value(QString::fromLatin1(DeploymentSettings::kSefazHomologacaoStandInUrl))
                         .startsWith(QLatin1String("https://127.0.0.1:")));
         EXPECT_TRUE(QFile::exists(settings.value(QStringLiteral("TEST_COMPANY_CERTIFICATE_PFX"))));
+        EXPECT_EQ(settings.value(QString::fromLatin1(DeploymentSettings::kConnectivityProbeHost)), QStringLiteral("localhost"));
         EXPECT_FALSE(settings.value(QStringLiteral("TEST_COMPANY_CERTIFICATE_PASSWORD")).isEmpty());
 
         // Reached the way the application reaches it: verified against the printed authority.
