@@ -33,6 +33,14 @@ public:
         if (!widget()) return QScrollArea::minimumSizeHint();
         return {widget()->minimumSizeHint().width(), 60};
     }
+
+protected:
+    // Content that grows after the dialog opened (a step's error, a field's message) asks for
+    // the room again, so the dialog grows with it instead of squeezing or scrolling it away.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
 };
 
 void closeOwnRoute(QWidget* inside) {

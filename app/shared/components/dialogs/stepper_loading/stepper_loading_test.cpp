@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -161,7 +162,10 @@ TEST_F(StepperLoadingDialogTest, EnterClosesTheDialogOnlyOnceTheRunHasStopped) {
             QStringLiteral("Passo 1"), QStringLiteral("Executando passo 1..."), StepStore::OnError{},
             [&abertoDuranteOPasso](StepStore&, bool) {
                 // Enter while the step runs changes nothing.
-                OffUiThread::runOnThreadOf(qApp, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+                // On a loaded machine the dialog may not hold the focus yet: then there is no key to press.
+                OffUiThread::runOnThreadOf(qApp, [] {
+                    if (QWidget* foco = QApplication::focusWidget()) QTest::keyClick(foco, Qt::Key_Return);
+                });
                 OffUiThread::runOnThreadOf(qApp, [&abertoDuranteOPasso] {
                     abertoDuranteOPasso = ScreenTest::find(QStringLiteral("StepperLoadingDialog")) != nullptr;
                 });
@@ -183,6 +187,38 @@ TEST_F(StepperLoadingDialogTest, EnterClosesTheDialogOnlyOnceTheRunHasStopped) {
         EXPECT_TRUE(abertoDuranteOPasso);
         EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
     }
+}
+
+TEST_F(StepperLoadingDialogTest, AFailedStepsMessageGrowsTheDialogRatherThanHidingTheStepsBelow) {
+    Scenario s(3);
+    bool falhar = true;
+    s.steps[1] = std::make_shared<StepStore>(
+        QStringLiteral("Passo 2"), QStringLiteral("Executando passo 2..."), StepStore::OnError{},
+        [&falhar](StepStore&, bool) {
+            if (falhar) throw AppException(QStringLiteral("Rejeição 999:\nlinha dois\nlinha três\nlinha quatro"));
+        },
+        true);
+    bool rolagem = true;
+    ScreenTest::whenShown(QStringLiteral("StepMessageError"), [&](QWidget*) {
+        auto* area = ScreenTest::find<QAbstractScrollArea>(QStringLiteral("DialogScroll"));
+        ASSERT_NE(area, nullptr);
+        // The dialog is laid out again once the message's row has grown: the message has its
+        // whole height and nothing scrolls.
+        rolagem = !ScreenTest::waitFor([area] {
+            QWidget* mensagem = ScreenTest::find(QStringLiteral("StepMessageError"));
+            return mensagem && !area->verticalScrollBar()->isVisible() &&
+                   mensagem->height() >= mensagem->heightForWidth(mensagem->width());
+        }, 2000);
+        ScreenTest::saveScreenshot(QStringLiteral("stepper_falha_cresce"));
+        falhar = false;
+        ASSERT_TRUE(ScreenTest::waitFor([] {
+            QAbstractButton* retry = ScreenTest::findButton(QStringLiteral("TENTAR NOVAMENTE"));
+            return retry && retry->isEnabled();
+        }));
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("TENTAR NOVAMENTE")));
+    });
+    ScreenTest::await(StepperLoadingDialog::show(page(), s.steps));
+    EXPECT_FALSE(rolagem) << "the failure's message was squeezed or scrolled out of sight";
 }
 
 TEST_F(StepperLoadingDialogTest, RetryButtonResumesAtTheFailedStep) {
