@@ -436,6 +436,15 @@ QPixmap person(int size, const QColor& color) {
     });
 }
 
+QPixmap pushPin(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        // Head, body and the needle below it.
+        app_icons::lines(p, {{8, 3.5, 16, 3.5}, {12, 15.5, 12, 21.5}});
+        p.drawPath(app_icons::polygon({{9.5, 3.5}, {14.5, 3.5}, {14.5, 9}, {17.5, 13}, {17.5, 15.5}, {6.5, 15.5},
+                                       {6.5, 13}, {9.5, 9}}));
+    });
+}
+
 QPixmap lock(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
         p.drawRoundedRect(QRectF(5, 10.5, 14, 10), 2, 2);

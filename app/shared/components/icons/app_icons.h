@@ -68,6 +68,8 @@ QPixmap blocks(int size, const QColor& color);
 QPixmap ruler(int size, const QColor& color);
 QPixmap truck(int size, const QColor& color);
 QPixmap mapPin(int size, const QColor& color);
+// A push pin: a value fixed by hand.
+QPixmap pushPin(int size, const QColor& color);
 QPixmap printer(int size, const QColor& color);
 QPixmap receipt(int size, const QColor& color);
 QPixmap monitor(int size, const QColor& color);

@@ -37,7 +37,7 @@ const QList<Named>& everyIcon() {
         {"scale", AppIcons::scale}, {"table", AppIcons::table}, {"kiosk", AppIcons::kiosk},
         {"folder", AppIcons::folder}, {"settings", AppIcons::settings}, {"barChart", AppIcons::barChart},
         {"inventory", AppIcons::inventory}, {"blocks", AppIcons::blocks}, {"ruler", AppIcons::ruler}, {"truck", AppIcons::truck},
-        {"mapPin", AppIcons::mapPin}, {"printer", AppIcons::printer}, {"receipt", AppIcons::receipt},
+        {"mapPin", AppIcons::mapPin}, {"pushPin", AppIcons::pushPin}, {"printer", AppIcons::printer}, {"receipt", AppIcons::receipt},
         {"monitor", AppIcons::monitor}, {"download", AppIcons::download},
     };
     return icons;

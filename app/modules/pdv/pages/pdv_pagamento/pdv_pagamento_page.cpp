@@ -435,7 +435,9 @@ QWidget* PdvPagamentoPage::linhaPagamento(const std::shared_ptr<VendaFormaPagame
     }
     layout->addLayout(textos, 1);
     if (f->fixada() && !f->pagamentoSalvo()) {
-        auto* pino = new QLabel(QStringLiteral("📌"), linha);
+        // Drawn, not an emoji: the shop's machine may have no font with it.
+        auto* pino = new QLabel(linha);
+        pino->setPixmap(AppIcons::pushPin(18, AppTheme::current().colors().primary));
         pino->setObjectName(QStringLiteral("Fixado %1").arg(indice));
         pino->setToolTip(QStringLiteral("Valor fixado manualmente"));
         layout->addWidget(pino);
