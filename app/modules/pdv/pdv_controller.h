@@ -541,6 +541,11 @@ public:
     // transaction are cancelled; `loader` (may be none) shows the progress.
     QCoro::Task<> cancelarTransacaoAtiva(QWidget* context, std::shared_ptr<VendaFormaPagamentoStore> pagamento,
                                          LoadingDialogController* loader, OnErroImpressao onErroImpressao);
+    // Leaves the payment flow for the next operation, the counter cleared first: a delivery goes
+    // back to the delivery list, the kiosk shows its order-done page in place of the current one
+    // and starts over with its answer, any other sale goes one page back. `isLoading` is false
+    // afterwards in every case.
+    QCoro::Task<> voltarAoCaixa();
     // Cancels the digital-account charges of `pagamentos`, marks their transactions cancelled
     // and prints the cancellation receipt when the settings ask; refuses without the account's
     // settings or token. Blocking: callers on the user-interface thread run it on a worker.

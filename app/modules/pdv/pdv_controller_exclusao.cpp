@@ -405,3 +405,26 @@ QCoro::Task<> PdvController::cancelarTransacoesPOSNaoSalvos(QWidget* context, On
     }
     for (const std::shared_ptr<VendaFormaPagamentoStore>& p : naoSalvos) venda_->pagamento()->removerPagamento(p);
 }
+
+QCoro::Task<> PdvController::voltarAoCaixa() {
+    QPointer<PdvController> self(this);
+    set(isLoading_, true);
+    std::exception_ptr falha;
+    try {
+        limparOperacao();
+        if (isDelivery()) {
+            s_.dialogos->voltarPara(QStringLiteral("/delivery/"));
+        } else if (isAutoatendimento()) {
+            QCoro::Task<std::optional<QVariant>> pagina =
+                s_.dialogos->substituirPagina(QStringLiteral("/pdv/autoatendimento_pedido_realizado"));
+            const std::optional<QVariant> novoPedido = co_await std::move(pagina);
+            if (self) resetarAutoatendimento(novoPedido && novoPedido->toBool());
+        } else {
+            s_.dialogos->fecharPagina();
+        }
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (self) set(isLoading_, false);
+    if (falha) std::rethrow_exception(falha);
+}

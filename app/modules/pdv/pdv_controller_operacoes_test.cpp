@@ -66,6 +66,12 @@ public:
         co_return std::nullopt;
     }
     void voltarPara(QString rota) override { rotas << "voltar " + rota; }
+    void fecharPagina() override { rotas << "fechar"; }
+    QCoro::Task<std::optional<QVariant>> substituirPagina(QString rota) override {
+        rotas << "substituir " + rota;
+        co_return respostaSubstituida;
+    }
+    std::optional<QVariant> respostaSubstituida;
     QCoro::Task<> imprimirComprovantes(ComprovantesDaVenda c) override {
         comprovantes << c;
         co_return;
@@ -174,6 +180,38 @@ TEST_F(PdvControllerOperacoesTest, LeavingTheCounterAsksOnlyForAChangedSaleAndGo
     telas->rotas.clear();
     EXPECT_TRUE(ScreenTest::await(controller->sairCaixaOptionMenu()));
     EXPECT_EQ(telas->rotas, QStringList{"voltar /mesas_comandas/finalizar_comandas"});
+}
+
+TEST_F(PdvControllerOperacoesTest, LeavingThePaymentFlowClearsTheCounterAndGoesWhereTheSaleContinues) {
+    struct Caso {
+        const char* nome;
+        EnumTipoVenda tipo;
+        std::optional<QVariant> resposta;
+        QStringList rotas;
+        bool inicioAutoatendimento;
+    };
+    const QString pedidoRealizado = QStringLiteral("substituir /pdv/autoatendimento_pedido_realizado");
+    const Caso casos[] = {
+        {"counter sale: one page back", EnumTipoVenda::negociacao, std::nullopt, {"fechar"}, false},
+        {"delivery: the delivery list", EnumTipoVenda::delivery, std::nullopt, {"voltar /delivery/"}, false},
+        {"kiosk, a new order tapped", EnumTipoVenda::autoatendimento, QVariant(true), {pedidoRealizado}, false},
+        {"kiosk, the countdown ran out", EnumTipoVenda::autoatendimento, QVariant(false), {pedidoRealizado}, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        controller->load(caso.tipo);
+        alterar();
+        const auto venda = controller->venda();
+        telas->rotas.clear();
+        telas->respostaSubstituida = caso.resposta;
+        EXPECT_EQ(erro(controller->voltarAoCaixa()), "(nenhum erro)");
+        EXPECT_EQ(telas->rotas, caso.rotas);
+        EXPECT_NE(controller->venda(), venda) << "the counter starts over";
+        EXPECT_EQ(controller->venda()->tipoVenda(), caso.tipo);
+        EXPECT_TRUE(controller->venda()->observacao().isEmpty());
+        EXPECT_EQ(controller->inicioAutoatendimento(), caso.inicioAutoatendimento);
+        EXPECT_FALSE(controller->isLoading());
+    }
 }
 
 TEST_F(PdvControllerOperacoesTest, DiscardingNeedsTheCancelRightOrAnAuthorisationAndARefusalKeepsTheSheetOpen) {

@@ -64,6 +64,8 @@ public:
                                        std::function<QCoro::Task<bool>()> aoConfirmar) override;
     QCoro::Task<std::optional<QVariant>> abrirRota(QString rota, QVariantMap argumentos) override;
     void voltarPara(QString rota) override;
+    void fecharPagina() override;
+    QCoro::Task<std::optional<QVariant>> substituirPagina(QString rota) override;
     QCoro::Task<std::optional<DescontoDto>> desconto(DescontoDto desconto) override;
     QCoro::Task<> imprimirComprovantes(ComprovantesDaVenda comprovantes) override;
     QCoro::Task<> observacao(QString titulo, QString texto, std::function<void(const QString&)> salvar) override;

@@ -97,6 +97,14 @@ QCoro::Task<std::optional<QVariant>> PdvDialogos::abrirRota(QString rota, QVaria
 
 void PdvDialogos::voltarPara(QString rota) { Modular::instance().navigate(rota); }
 
+void PdvDialogos::fecharPagina() { Navigator::instance().popRoute(); }
+
+QCoro::Task<std::optional<QVariant>> PdvDialogos::substituirPagina(QString rota) {
+    Navigator::instance().popRoute();
+    const RouteResult pagina = Modular::instance().pushNamed(rota);
+    co_return co_await pagina;
+}
+
 QCoro::Task<std::optional<DescontoDto>> PdvDialogos::desconto(DescontoDto atual) {
     QCoro::Task<std::optional<DescontoDto>> dialogo = DescontoDialog::show(contexto_, atual);
     co_return co_await std::move(dialogo);

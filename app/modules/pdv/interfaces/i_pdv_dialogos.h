@@ -151,6 +151,13 @@ public:
     }
     // Back to the route `rota`: what lies above it goes.
     virtual void voltarPara(QString rota) { (void)rota; }
+    // One page back: the current page closes without an answer.
+    virtual void fecharPagina() {}
+    // The current page gives way to the route `rota`; its answer once it closed (none without one).
+    virtual QCoro::Task<std::optional<QVariant>> substituirPagina(QString rota) {
+        (void)rota;
+        co_return std::nullopt;
+    }
     // The discount dialog over `desconto`; the answer, none when cancelled.
     virtual QCoro::Task<std::optional<DescontoDto>> desconto(DescontoDto desconto) {
         (void)desconto;

@@ -800,10 +800,25 @@ void PdvPagamentoPage::salvarOuFinalizar(bool finalizar) {
             }
             co_return;
         }
-        if (c->isDelivery() || c->isAtendimento()) c->ultimaVendaStore().reset();
-        // Back at the counter with a new sale of the same kind.
-        c->limparOperacao();
-        self->fechar(true);
+        if (c->isDelivery() || c->isAtendimento()) {
+            c->ultimaVendaStore().reset();
+            // Back at the counter with a new sale of the same kind.
+            c->limparOperacao();
+            self->fechar(true);
+            co_return;
+        }
+        // A counter or kiosk sale: the counter clears itself and leaves this page.
+        self->fechado_ = true;
+        try {
+            QCoro::Task<> volta = c->voltarAoCaixa();
+            co_await std::move(volta);
+        } catch (...) {
+            if (self) {
+                self->fechado_ = false;
+                self->pronto_ = true;
+            }
+            throw;
+        }
     });
 }
 
