@@ -9,8 +9,9 @@
 
 namespace {
 
-// A table sale of n lines, each with the one whole share the payment page gives it, and two
-// payments: what the payment page fingerprints when it opens and when it is left.
+// A table sale of n lines with a global discount, each line with the one whole share the payment
+// page gives it, and two payments: what the payment page fingerprints when it opens and when it
+// is left. The discount's shares and remainders are part of what the fingerprint converts.
 std::shared_ptr<VendaStore> mesa(int n) {
     VendaItemStores itens;
     for (int i = 0; i < n; ++i) {
@@ -22,7 +23,7 @@ std::shared_ptr<VendaStore> mesa(int n) {
         campos.qtd = 1 + i % 3;
         itens << std::make_shared<VendaItemStore>(campos);
     }
-    auto venda = std::make_shared<VendaStore>(VendaStore::Campos{.itens = itens, .tipoVenda = EnumTipoVenda::atendimento});
+    auto venda = std::make_shared<VendaStore>(VendaStore::Campos{.itens = itens, .tipoVenda = EnumTipoVenda::atendimento, .descontoPercentual = 3.33333});
     for (const auto& item : venda->itens()) item->dividirEmParcelas(1, 2);
     auto pagamento = std::make_shared<VendaPagamentoStore>();
     pagamento->adicionarPagamento(VendaFormaPagamentoStore::novo(EnumFormaPagamento::pix, "d1", venda->base().id, 100));
@@ -30,6 +31,14 @@ std::shared_ptr<VendaStore> mesa(int n) {
     venda->setPagamento(pagamento);
     return venda;
 }
+
+// What the sale store does on its own: its record, the contract's JSON without ids and creation
+// times, and the SHA-512 of it.
+void BM_GenerateHash(benchmark::State& state) {
+    const auto venda = mesa(int(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(venda->generateHash());
+}
+BENCHMARK(BM_GenerateHash)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // The page's two readings: the fingerprint at opening, and at leaving with nothing changed
 // in between (the kept one). Goal: below 5 ms for 300 lines.
