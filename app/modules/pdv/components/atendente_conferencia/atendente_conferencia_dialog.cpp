@@ -1,17 +1,15 @@
 #include "app/modules/pdv/components/atendente_conferencia/atendente_conferencia_dialog.h"
 
-#include <QFrame>
 #include <QPointer>
 #include <QScrollArea>
-#include <QScroller>
 #include <QSet>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/modules/pdv/components/resumo_item_widget.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_composicao_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/dialog_list_scroll_area.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 
 QCoro::Task<> AtendenteConferenciaDialog::show(QWidget* context, std::shared_ptr<VendaStore> venda) {
@@ -41,17 +39,7 @@ QCoro::Task<> AtendenteConferenciaDialog::show(QWidget* context, std::shared_ptr
         column->addWidget(linha);
     }
     column->addStretch(1);
-    auto* rolagem = new QScrollArea;
-    rolagem->setObjectName(QStringLiteral("Lista conferencia"));
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rolagem->setWidget(content);
-    // On the dialog's white card, not the window's grey.
-    rolagem->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    rolagem->setMinimumHeight(std::min(content->sizeHint().height(), 440));
-    QScroller::grabGesture(rolagem->viewport(), QScroller::LeftMouseButtonGesture);
+    QScrollArea* rolagem = dialogListScrollArea(content, QStringLiteral("Lista conferencia"), 440);
 
     DefaultDialogOptions options;
     options.title = QStringLiteral("Conferência");

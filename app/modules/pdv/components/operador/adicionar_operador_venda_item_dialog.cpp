@@ -6,12 +6,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <algorithm>
 #include <QVBoxLayout>
 
 #include "app/app_controller.h"
 #include "app/modules/pdv/components/operador/adicionar_operador_venda_item_dialog_controller.h"
 #include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/dialog_list_scroll_area.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -95,17 +95,7 @@ QCoro::Task<std::optional<OperadorDto>> AdicionarOperadorVendaItemDialog::show(
         });
         column->addWidget(linha);
     }
-    // The dialog stays put; a long list scrolls inside it.
-    auto* rolagem = new QScrollArea;
-    rolagem->setObjectName(QStringLiteral("Lista atendentes"));
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rolagem->setWidget(content);
-    // On the dialog's white card, not the window's grey.
-    rolagem->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    rolagem->setMinimumHeight(std::min(content->sizeHint().height(), 420));
+    QScrollArea* rolagem = dialogListScrollArea(content, QStringLiteral("Lista atendentes"), 420);
     DefaultDialogOptions options;
     options.title = QStringLiteral("Selecione o ") + QStringLiteral("Atendente").toLower();
     options.width = 500;
