@@ -119,6 +119,13 @@ void clickThroughWindow(QWidget* widget, QPoint at) {
 }  // namespace
 
 void click(QWidget* widget) {
+    if (!widget) {
+        // A test clicks what it waited for; when the wait ran out, the flow behind the missing
+        // widget would wait for ever: stop the run with the reason instead of a crash.
+        std::fprintf(stderr, "A click on a widget that was not there (a wait for it ran out)\n");
+        std::fflush(stderr);
+        std::abort();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     scrollIntoSight(widget);
     clickThroughWindow(widget, widget->rect().center());

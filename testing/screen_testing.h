@@ -36,18 +36,22 @@ void clickRow(QAbstractItemView* view, const QModelIndex& index);
 void type(QWidget* widget, const QString& text);
 void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// How long a wait gives a screen before it counts as not coming: generous, as a wait ends as
+// soon as what it waits for holds, and a machine busy with other builds can be slow to show it.
+inline constexpr int kWaitMs = 15000;
+
 // Waits (running the event loop) until `condition` holds; false on time-out.
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = kWaitMs);
 // Runs `action` on the event loop as soon as a visible widget with `key` exists, so a test can
 // act on a dialog whose opener is still waiting for it to close. Aborts the run when nothing
 // with `key` appears in time.
-void whenShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs = 5000);
+void whenShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs = kWaitMs);
 // The same for a widget that may rightly never appear: nothing happens when it doesn't.
 void ifShown(const QString& key, std::function<void(QWidget*)> action, int timeoutMs);
 // The shown widget with `key` as a `Widget` once `ready` holds for it (a page once its rows are
 // in, say); null when that does not come in time.
 template <typename Widget = QWidget>
-Widget* shownWhen(const QString& key, const std::function<bool(Widget*)>& ready = {}, int timeoutMs = 5000) {
+Widget* shownWhen(const QString& key, const std::function<bool(Widget*)>& ready = {}, int timeoutMs = kWaitMs) {
     Widget* shown = nullptr;
     const bool came = waitFor(
         [&] {
