@@ -45,9 +45,11 @@ QCoro::Task<> follow(Awaitable awaitable, std::shared_ptr<Outcome<T>> outcome) {
 }  // namespace flow_testing
 
 // Runs the event loop until `flow` ends and gives what it gave, or rethrows its failure; a
-// flow that does not end in time fails the test with an exception.
+// flow that does not end in time fails the test with an exception. The time given outlasts
+// several waits of the flow's own (kWaitMs each).
+inline constexpr int kFlowWaitMs = 4 * kWaitMs;
 template <typename T>
-T await(QCoro::Task<T> flow, int timeoutMs = 10000) {
+T await(QCoro::Task<T> flow, int timeoutMs = kFlowWaitMs) {
     auto outcome = std::make_shared<flow_testing::Outcome<T>>();
     flow_testing::follow<QCoro::Task<T>, T>(std::move(flow), outcome);
     if (!waitFor([outcome] { return outcome->ended; }, timeoutMs))
@@ -58,7 +60,7 @@ T await(QCoro::Task<T> flow, int timeoutMs = 10000) {
 
 // The same for a value given later (a route's answer, a worker's outcome).
 template <typename Given>
-auto await(Given given, int timeoutMs = 10000) -> decltype(std::declval<typename Given::Awaiter>().await_resume()) {
+auto await(Given given, int timeoutMs = kFlowWaitMs) -> decltype(std::declval<typename Given::Awaiter>().await_resume()) {
     using T = decltype(std::declval<typename Given::Awaiter>().await_resume());
     auto outcome = std::make_shared<flow_testing::Outcome<T>>();
     flow_testing::follow<Given, T>(std::move(given), outcome);

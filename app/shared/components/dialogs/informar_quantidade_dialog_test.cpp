@@ -133,7 +133,7 @@ TEST_F(QuantidadeDialogTest, PhysicalKeysTypeAndEnterConfirms) {
 TEST_F(QuantidadeDialogTest, OnScreenKeysTypeAndTheKeypadKeepsTheFocus) {
     std::optional<double> atMinimum;
     bool focused = false;
-    ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [&](QWidget* keypad) {
+    ScreenTest::whenShown(QStringLiteral("NumericKeyboard"), [&, this](QWidget* keypad) {
         auto* dialog = qobject_cast<InformarQuantidadeDialog*>(Navigator::instance().topDialog());
         ASSERT_TRUE(dialogoAtivo());
         // Minus is inert at the minimum, from its key too.
@@ -148,10 +148,11 @@ TEST_F(QuantidadeDialogTest, OnScreenKeysTypeAndTheKeypadKeepsTheFocus) {
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn add")));
         focused = keypad->hasFocus();
         // The plus button is drawn again once its pause has passed.
-        ScreenTest::waitFor([] {
+        clock.advance(InformarQuantidadeDialog::kDebounceMs);
+        EXPECT_TRUE(ScreenTest::waitFor([] {
             auto* add = ScreenTest::find<QToolButton>(QStringLiteral("Btn add"));
             return add && add->isEnabled();
-        });
+        }));
         ScreenTest::saveScreenshot(QStringLiteral("informar_quantidade_1366x768"));
         QTest::keyClick(keypad, Qt::Key_Return);
     });
