@@ -201,11 +201,21 @@ TEST_F(MigrationLadderTest, NewAndMigratedFilesGetTheHotPathIndexesAndGuardedPro
         SQFLiteHelper::closeDb();
         QFile::remove(path());
         if (migrado) Version1Database::write(path());
-        for (const SqfliteHotPathIndexes::Index& index : SqfliteHotPathIndexes::all())
+        for (const SqfliteHotPathIndexes::Index& index : SqfliteHotPathIndexes::all()) {
             EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ? AND tbl_name = ?",
                             {index.name, index.table}),
                       1)
                 << index.name.toStdString();
+            // An index of the same name over other columns would serve none of its reads.
+            EXPECT_EQ(db()->rawQuery("SELECT group_concat(name, ', ') AS colunas FROM "
+                                     "(SELECT name FROM pragma_index_info(?) ORDER BY seqno)",
+                                     {index.name})
+                          .value(0)
+                          .value("colunas")
+                          .toString(),
+                      index.columns)
+                << index.name.toStdString();
+        }
         for (const char* trigger : {"produto_update_validate", "produto_codigo_duplicado_update_validate",
                                     "codigo_produto_balanca_etiquetadora_update_validate"})
             EXPECT_TRUE(db()->rawQuery("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?", {trigger})

@@ -26,6 +26,14 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // The approximate taxes of each sold item (bench/ncm_config_bench.cpp).
         {QStringLiteral("ncm_config"), QStringLiteral("idx_ncm_config_codigo_ncm_excecao"),
          QStringLiteral("codigo_ncm, excecao")},
+        // The sales list shows, for each sale, the newest document referencing the sale's own:
+        // read off this index, newest first, with no sort per sale (bench/venda_save_bench.cpp).
+        {QStringLiteral("nota_fiscal"), QStringLiteral("idx_nota_fiscal_referenciada_criado"),
+         QStringLiteral("id_nota_fiscal_referenciada, data_hora_criado")},
+        // The sales and returns reports come newest first, then by sale code: read in that order
+        // off this index instead of sorting every run of sales made in the same millisecond.
+        {QStringLiteral("venda"), QStringLiteral("idx_venda_data_hora_criado_codigo_venda"),
+         QStringLiteral("data_hora_criado, codigo_venda")},
     };
     return indexes;
 }

@@ -61,8 +61,10 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, int ve
 
 void SqliteDatabase::openFile(bool readOnly) {
     const QByteArray file = path_.toUtf8();
+    // Every call on the connection is made holding mutex_, so SQLite's own lock around each
+    // call (a fifth of the work of reading a long list, one per column read) guards nothing.
     const int flags =
-        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_FULLMUTEX;
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
     const int code = sqlite3_open_v2(file.constData(), &db_, flags, nullptr);
     if (code != SQLITE_OK) {
         const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_))

@@ -49,3 +49,8 @@ public:
     // "(comanda 7)", "(mesa 12)", "(avulso Ana)"; empty for the sale that closes several tabs.
     QString tipoVendaDisplay() const;
 };
+
+// Every member moves as its bytes (texts, times and plain values, no pointer into the record
+// itself), so a list of a year's rows grows without copying each row it has read.
+Q_DECLARE_TYPEINFO(VendaSimpleDto, Q_RELOCATABLE_TYPE);
+

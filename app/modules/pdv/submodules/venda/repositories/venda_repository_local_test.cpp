@@ -593,6 +593,58 @@ TEST_F(VendaRepositoryLocalTest, SalesListsFollowTheSituationAndFinishedRules) {
     EXPECT_EQ(repo.getTotalVendasHoje(), (std::pair<int, double>{1, 10.0}));
 }
 
+// The list names the sale's own document and the newest one referencing it, by creation time
+// whatever the order the referencing ones were written in; `desvinculada` keeps only sales with
+// neither.
+TEST_F(VendaRepositoryLocalTest, TheListShowsTheNewestDocumentReferencingTheSalesOwn) {
+    const auto nota = [&](const char* id, const char* modelo, int serie, int numero, const char* criado,
+                          const QVariant& referenciada) {
+        VendaBancoFixture::inserir(*db(), "nota_fiscal",
+                                   {{"id_nota_fiscal", id},
+                                    {"modelo", modelo},
+                                    {"serie", serie},
+                                    {"numero", numero},
+                                    {"chave_acesso", id},
+                                    {"data_hora_criado", criado},
+                                    {"id_nota_fiscal_referenciada", referenciada}});
+    };
+    nota("nfce", "65", 1, 10, "2026-01-01T10:00:00.000", QVariant());
+    nota("nfe-nova", "55", 2, 6, "2026-01-03T10:00:00.000", "nfce");
+    nota("nfe-velha", "55", 2, 5, "2026-01-02T10:00:00.000", "nfce");
+    const auto gravar = [&](const char* obs, const QVariant& idNota) {
+        VendaDto v = venda();
+        totais(v, 10);
+        v.observacao = QString::fromLatin1(obs);
+        v.dataHoraFinalizada = BaseDtoTime::now();
+        repo.save(v);
+        db()->execute("UPDATE venda SET id_nota_fiscal = ? WHERE id_venda = ?", {idNota, v.base->id});
+    };
+    gravar("com nota", "nfce");
+    gravar("sem nota", QVariant());
+
+    QMap<QString, VendaSimpleDto> porObservacao;
+    for (const VendaSimpleDto& v : repo.getVendasSimple({}, {}, {}, {}, EnumVendaSituacao::ativa, {}, {}, {}))
+        porObservacao.insert(v.observacao, v);
+    ASSERT_EQ(porObservacao.size(), 2) << "one row per sale, however many documents reference it";
+    const VendaSimpleDto comNota = porObservacao.value("com nota");
+    EXPECT_EQ(comNota.notaFiscalModelo, EnumModelo::NFCe);
+    EXPECT_EQ(comNota.notaFiscalSerie, 1);
+    EXPECT_EQ(comNota.notaFiscalNumero, 10);
+    EXPECT_EQ(comNota.notaFiscalSubstitutaModelo, EnumModelo::NFe);
+    EXPECT_EQ(comNota.notaFiscalSubstitutaSerie, 2);
+    EXPECT_EQ(comNota.notaFiscalSubstitutaNumero, 6);
+    const VendaSimpleDto semNota = porObservacao.value("sem nota");
+    EXPECT_FALSE(semNota.notaFiscalModelo);
+    EXPECT_EQ(semNota.notaFiscalNumero, 0);
+    EXPECT_FALSE(semNota.notaFiscalSubstitutaModelo);
+    EXPECT_EQ(semNota.notaFiscalSubstitutaNumero, 0);
+
+    QStringList desvinculadas;
+    for (const VendaSimpleDto& v : repo.getVendasSimple({}, {}, {}, {}, EnumVendaSituacao::desvinculada, {}, {}, {}))
+        desvinculadas << v.observacao;
+    EXPECT_EQ(desvinculadas, QStringList{"sem nota"});
+}
+
 TEST_F(VendaRepositoryLocalTest, TheIdentifierMatchesServicesByPrefix) {
     for (const char* identificador : {"12", "120", "12A", "112"}) {
         VendaDto v = venda(EnumTipoVenda::atendimento);
