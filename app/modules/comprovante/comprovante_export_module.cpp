@@ -21,7 +21,21 @@ std::vector<Binding> ComprovanteExportModule::binds() const {
             return std::make_shared<ConfigComprovantesService>(i.get<IConfigComprovantesRepositoryLocal>());
         }).exportedBinding(),
         Bind::lazySingleton<PontoImpressaoConfigService>(As<IPontoImpressaoConfigService>{}, [](Injector& i) {
-            return std::make_shared<PontoImpressaoConfigService>(i.get<IPontoImpressaoConfigRepository>());
+            std::weak_ptr<AppController> app = i.get<AppController>();
+            // The print points' sync service and the app-linking client are not part of this
+            // application yet: with the centralised base active, linking a monitor says so.
+            return std::make_shared<PontoImpressaoConfigService>(
+                i.get<IPontoImpressaoConfigRepository>(), nullptr, nullptr, [app] {
+                    ContextoVinculacaoMonitorKds contexto;
+                    const std::shared_ptr<AppController> controller = app.lock();
+                    if (!controller) return contexto;
+                    contexto.dadosEmpresa = controller->dadosEmpresa();
+                    contexto.nomeAplicativo = controller->customizacaoApp().appName;
+                    const BaseCentralizadaDto base = controller->baseCentralizada().toDto();
+                    contexto.redeLocal = controller->baseCentralizada().redeLocal();
+                    contexto.hostServidorLocal = base.ipServidorLocal;
+                    return contexto;
+                });
         }).exportedBinding(),
         Bind::lazySingleton<ComprovanteService>(As<IComprovanteService>{}, [](Injector& i) {
             std::weak_ptr<AppController> app = i.get<AppController>();

@@ -8,7 +8,9 @@ namespace {
 std::atomic<const IBaseCentralizada*> baseCentralizadaRegisteredStore{nullptr};
 }
 
-void BaseCentralizadaState::setStore(const IBaseCentralizada* store) { baseCentralizadaRegisteredStore = store; }
+const IBaseCentralizada* BaseCentralizadaState::setStore(const IBaseCentralizada* store) {
+    return baseCentralizadaRegisteredStore.exchange(store);
+}
 
 bool BaseCentralizadaState::ativada() {
     const IBaseCentralizada* current = baseCentralizadaRegisteredStore;

@@ -9,7 +9,8 @@ class IBaseCentralizada;
 namespace BaseCentralizadaState {
 
 // The controller registers its store when it is created (and nullptr when it goes away).
-void setStore(const IBaseCentralizada* store);
+// Answers the store registered before.
+const IBaseCentralizada* setStore(const IBaseCentralizada* store);
 
 // Whether records are written through to the central server right now; false while no
 // store is registered.

@@ -35,13 +35,13 @@ public:
 
     // A record carrying a deletion time is soft-deleted instead.
     int update(T& record, bool validacaoTolerante) const {
-        if (record.base && record.base->isDeleted()) return this->deleteRecord(record);
+        if (const BaseDtoFields* base = RecordBase::of(record); base && base->isDeleted()) return this->deleteRecord(record);
         auto db = this->database();
         return updateLive(record, *db, validacaoTolerante);
     }
 
     void updateInTransaction(T& record, DatabaseExecutor& txn, bool validacaoTolerante) const {
-        if (record.base && record.base->isDeleted()) {
+        if (const BaseDtoFields* base = RecordBase::of(record); base && base->isDeleted()) {
             this->deleteInTransaction(record, txn);
             return;
         }
@@ -56,7 +56,7 @@ public:
 private:
     int updateLive(T& record, DatabaseExecutor& txn, bool validacaoTolerante) const {
         this->validate(record, validacaoTolerante);
-        if (record.base) record.base->changeDataHoraUltimaAlteracao();
+        if (BaseDtoFields* base = RecordBase::of(record)) base->changeDataHoraUltimaAlteracao();
         const int changed = this->updateRow(record, txn);
         if (changed == 0) throw AppException(QStringLiteral("Nenhum registro atualizado"));
         return changed;

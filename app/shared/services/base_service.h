@@ -60,7 +60,7 @@ public:
         }
         T marked = record;
         if constexpr (!std::is_base_of_v<ISincTriggerDto, T>) {
-            if (marked.base) marked.base->dataHoraDeletado = BaseDtoTime::now();
+            if (BaseDtoFields* base = RecordBase::of(marked)) base->dataHoraDeletado = BaseDtoTime::now();
         }
         const std::optional<T> answered = onDeleteBaseCentralizada(marked);
         if (!answered) throw ArgumentError::notNull(QStringLiteral("record"));
@@ -111,7 +111,8 @@ protected:
 
     // The steps of a save, for a service whose own save runs more work around them.
     static bool isNew(const T& record) {
-        return record.base && record.base->dataHoraCriado.isNull();
+        const BaseDtoFields* base = RecordBase::of(record);
+        return base && base->dataHoraCriado.isNull();
     }
 
     T writeThrough(const T& record, bool ativada, bool novo, DatabaseExecutor* txn) {
@@ -124,11 +125,13 @@ protected:
 
     void writeLocal(T& record, bool ativada, bool novo, DatabaseExecutor& txn) {
         if (novo) {
-            if (!record.base) throw ArgumentError::notNull(QStringLiteral("base"));
-            record.base->id = repository_->saveInTransaction(record, txn, ativada);
+            BaseDtoFields* base = RecordBase::of(record);
+            if (!base) throw ArgumentError::notNull(QStringLiteral("base"));
+            base->id = repository_->saveInTransaction(record, txn, ativada);
             return;
         }
-        const QString id = record.base ? record.base->id : QString();
+        const BaseDtoFields* base = RecordBase::of(record);
+        const QString id = base ? base->id : QString();
         // A record the server knows but this device does not have is inserted as it is.
         if (repository_->dataExists(id, &txn) || !ativada)
             repository_->updateInTransaction(record, txn, ativada);

@@ -4,11 +4,12 @@
 #include "app/shared/dtos/i_base_centralizada.h"
 
 // A centralised base a test sets by hand, registered for as long as it lives, so a test that
-// stops early never leaves it registered behind.
+// stops early never leaves it registered behind; the store registered before (the application
+// controller's, when a test made it) comes back when it goes.
 class BaseCentralizadaDeTeste : public IBaseCentralizada {
 public:
-    BaseCentralizadaDeTeste() { BaseCentralizadaState::setStore(this); }
-    ~BaseCentralizadaDeTeste() override { BaseCentralizadaState::setStore(nullptr); }
+    BaseCentralizadaDeTeste() : anterior_(BaseCentralizadaState::setStore(this)) {}
+    ~BaseCentralizadaDeTeste() override { BaseCentralizadaState::setStore(anterior_); }
     BaseCentralizadaDeTeste(const BaseCentralizadaDeTeste&) = delete;
     BaseCentralizadaDeTeste& operator=(const BaseCentralizadaDeTeste&) = delete;
 
@@ -19,6 +20,7 @@ public:
     void setIdDispositivo(const QString& id) { idDispositivo_ = id; }
 
 private:
+    const IBaseCentralizada* anterior_;
     bool ativada_ = false;
     QString idDispositivo_ = kIdDispositivoZero;
 };

@@ -92,3 +92,9 @@ bool PontoImpressaoConfigRepositoryLocal::temPontoImpressaoConfigurado() const {
                        "AND impressao_habilitada = 1) AS existe"));
     return !rows.isEmpty() && rows.first().value(QStringLiteral("existe")).toInt() == 1;
 }
+
+void PontoImpressaoConfigRepositoryLocal::desvincularMonitorKds(const QString& idPonto) const {
+    database()->execute(QStringLiteral("UPDATE config_ponto_impressao SET monitor_kds_id_vinculacao = NULL, "
+                                       "data_hora_ultima_alteracao = ? WHERE id_config_ponto_impressao = ?"),
+                        {BaseDtoTime::toIso(BaseDtoTime::now()), idPonto});
+}

@@ -8,6 +8,8 @@ public:
     // The live points whose printing is on, in the table's order.
     virtual QList<PontoImpressaoConfigDto> getAllPontosImpressaoComImpressaoHabilitada() const = 0;
     virtual bool temPontoImpressaoConfigurado() const = 0;
+    // Clears the point's kitchen display link id and marks the row changed now.
+    virtual void desvincularMonitorKds(const QString& idPonto) const = 0;
 };
 
 // The print points: network printers of production areas that receive order items.
@@ -21,4 +23,5 @@ public:
 
     QList<PontoImpressaoConfigDto> getAllPontosImpressaoComImpressaoHabilitada() const override;
     bool temPontoImpressaoConfigurado() const override;
+    void desvincularMonitorKds(const QString& idPonto) const override;
 };

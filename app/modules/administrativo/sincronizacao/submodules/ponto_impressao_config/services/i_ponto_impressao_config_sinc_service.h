@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/modules/configuracoes/submodules/ponto_impressao_config/dtos/ponto_impressao_config_dto.h"
+
+// The print points' exchange with the centralised base (endpoint "PontoImpressaoConfig").
+// Failures reach the caller as the client's exceptions.
+class IPontoImpressaoConfigSincService {
+public:
+    virtual ~IPontoImpressaoConfigSincService() = default;
+
+    // Removes the point's kitchen display link in the cloud.
+    virtual void desvincularMonitorKds(const PontoImpressaoConfigDto& ponto) = 0;
+};
