@@ -32,6 +32,11 @@
 
 namespace {
 
+// A window that is never shown on screen paints nothing, and the figures would time no painting.
+void esperarExposta(QWidget& janela) {
+    if (!QTest::qWaitForWindowExposed(&janela)) qWarning("window never exposed: the figures cover no painting");
+}
+
 QList<std::shared_ptr<ProdutoDto>> catalogoTela(int n) {
     QList<std::shared_ptr<ProdutoDto>> produtos;
     produtos.reserve(n);
@@ -74,7 +79,7 @@ struct Grade {
         bare.setModel(&bareModel);
         bare.resize(750, 680);
         bare.show();
-        QTest::qWaitForWindowExposed(&view);
+        esperarExposta(view);
     }
     static Grade& get() {
         static Grade g;
@@ -133,7 +138,7 @@ struct Resumo {
         view.show();
         valores.setVenda(venda);
         valores.show();
-        QTest::qWaitForWindowExposed(&view);
+        esperarExposta(view);
         view.scrollToBottom();
     }
     void repintar() {
@@ -228,7 +233,7 @@ void rolarGradeComFotos(benchmark::State& state, bool comFotos) {
         view.resize(750, 680);
         view.show();
         view.produtosModel()->setProdutos(produtos);
-        QTest::qWaitForWindowExposed(&view);
+        esperarExposta(view);
         antes = residenteKb();
         QScrollBar* barra = view.verticalScrollBar();
         for (int y = 0; y <= barra->maximum(); y += view.viewport()->height()) {

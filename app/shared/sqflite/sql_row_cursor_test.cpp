@@ -63,7 +63,9 @@ TEST_F(SqlRowCursorTest, EveryReadGivesWhatTheColumnValuesOfARawQueryRowGive) {
         const auto real = row.real(1);
         const auto esperado = ColumnValues::real(map, v);
         ASSERT_EQ(real.has_value(), esperado.has_value()) << caso;
-        if (real) EXPECT_EQ(QString::number(*real, 'g', 17), QString::number(*esperado, 'g', 17)) << caso;
+        if (real) {
+            EXPECT_EQ(QString::number(*real, 'g', 17), QString::number(*esperado, 'g', 17)) << caso;
+        }
         EXPECT_EQ(row.flag(1), ColumnValues::flag(map, v)) << caso;
         EXPECT_EQ(row.bytes(1), ColumnValues::bytes(map, v)) << caso;
         EXPECT_EQ(row.bytes(1).isNull(), ColumnValues::bytes(map, v).isNull()) << caso;

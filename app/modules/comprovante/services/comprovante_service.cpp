@@ -257,10 +257,11 @@ bool ComprovanteService::temImpressaoAutomaticaDoPedidoParaRealizar(const VendaD
             temItens = true;
     for (const VendaItemComposicaoDto& composicao : venda.composicoesNovas())
         if (!composicao.cancelado && (pontos.isEmpty() || !composicao.idPontoImpressaoConfig.isEmpty())) temItens = true;
-    const auto status = venda.delivery ? venda.delivery->status : std::nullopt;
+    const bool deliveryAbertoOuEmPreparo =
+        venda.delivery && (venda.delivery->status == EnumDeliveryPedidoStatus::aberto ||
+                           venda.delivery->status == EnumDeliveryPedidoStatus::emPreparo);
     if ((venda.tipoVenda == EnumTipoVenda::atendimento && !venda.finalizacaoAtendimentos) ||
-        (venda.tipoVenda == EnumTipoVenda::delivery &&
-         (status == EnumDeliveryPedidoStatus::aberto || status == EnumDeliveryPedidoStatus::emPreparo)))
+        (venda.tipoVenda == EnumTipoVenda::delivery && deliveryAbertoOuEmPreparo))
         return q && temItens;
     if (venda.tipoVenda == EnumTipoVenda::autoatendimento) return q;
     return false;

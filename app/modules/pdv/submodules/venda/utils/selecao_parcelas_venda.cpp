@@ -15,19 +15,19 @@ void SelecaoParcelasVenda::porDono(Fn&& fn) const {
     for (const auto& item : itens_) {
         if (item->cancelado()) continue;
         if (!item->composicao) {
-            if (!fn(item.get(), nullptr)) return;
+            if (!fn(*item)) return;
             continue;
         }
         if (composicoes.contains(item->composicao->base.id)) continue;
         composicoes.insert(item->composicao->base.id);
-        if (!fn(nullptr, item->composicao.get())) return;
+        if (!fn(*item->composicao)) return;
     }
 }
 
 bool SelecaoParcelasVenda::temParcelaSelecionada() const {
     bool selecionada = false;
-    porDono([&](const VendaItemStore* item, const VendaItemComposicaoStore* composicao) {
-        selecionada = item ? item->temParcelaSelecionada() : composicao->temParcelaSelecionada();
+    porDono([&](const ParcelasPagamento& dono) {
+        selecionada = dono.temParcelaSelecionada();
         return !selecionada;
     });
     if (selecionada) return true;
@@ -50,8 +50,8 @@ bool SelecaoParcelasVenda::possuiParcelaPaga() const {
 double SelecaoParcelasVenda::valorTotalItensSelecionados(double valorTotalLiquidoItens,
                                                          double valorTotalTaxasServicoPercentual) const {
     double s = 0;
-    porDono([&](const VendaItemStore* item, const VendaItemComposicaoStore* composicao) {
-        s += item ? item->totalSelecionado() : composicao->totalSelecionado();
+    porDono([&](const ParcelasPagamento& dono) {
+        s += dono.totalSelecionado();
         return true;
     });
     const double q = valorTotalLiquidoItens == 0 ? 0 : s / valorTotalLiquidoItens;
@@ -86,14 +86,9 @@ double SelecaoParcelasVenda::valorTotalItensMaisTaxasSelecionadas(double valorTo
 
 bool SelecaoParcelasVenda::marcarParcelasSelecionadasComoPagas(const QString& idVendaFormaPagamento) const {
     bool marcou = false;
-    porDono([&](VendaItemStore* item, VendaItemComposicaoStore* composicao) {
-        if (composicao) {
-            marcou |= composicao->temParcelaSelecionada();
-            composicao->marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento);
-        } else {
-            marcou |= item->temParcelaSelecionada();
-            item->marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento);
-        }
+    porDono([&](auto& dono) {
+        marcou |= dono.temParcelaSelecionada();
+        dono.marcarParcelasSelecionadasComoPagas(idVendaFormaPagamento);
         return true;
     });
     for (const auto& taxa : taxasServico_) {

@@ -38,7 +38,8 @@ public:
     bool desmarcarParcelas(const QString& idVendaFormaPagamento) const;
 
 private:
-    // The live lines outside composed lines and the first live line of each composed line.
+    // Hands `fn` each owner of shares once: the live lines outside composed lines, and the
+    // composed line of the first live line of each.
     template <typename Fn>
     void porDono(Fn&& fn) const;
 
