@@ -298,9 +298,17 @@ QCoro::Task<> PdvController::suprimentoOptionMenu() {
 }
 
 QCoro::Task<> PdvController::sangriaSuprimentoDialog(SangriaSuprimentoType tipo) {
-    validarCaixaAberto();
-    const std::unique_ptr<FechamentoCaixaStore> caixa = getCaixa();
-    QCoro::Task<> dialogo = s_.dialogos->sangriaSuprimento(tipo, caixa ? caixa->valorEmCaixaDinheiro() : 0);
+    QPointer<PdvController> self(this);
+    double valorEmCaixa = 0;
+    const std::function<void()> lerCaixa = [this, &valorEmCaixa] {
+        validarCaixaAberto();
+        const std::unique_ptr<FechamentoCaixaStore> caixa = getCaixa();
+        if (caixa) valorEmCaixa = caixa->valorEmCaixaDinheiro();
+    };
+    QCoro::Task<> leitura = s_.dialogos->carregando(QStringLiteral("Carregando totais em caixa..."), lerCaixa);
+    co_await std::move(leitura);
+    if (!self) co_return;
+    QCoro::Task<> dialogo = s_.dialogos->sangriaSuprimento(tipo, valorEmCaixa);
     co_await std::move(dialogo);
 }
 
