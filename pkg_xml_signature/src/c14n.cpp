@@ -46,22 +46,34 @@ XmlNode::Attribute declaration(const QString& prefix, const QString& uri) {
     return {prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix, uri};
 }
 
+bool declaresNamespaces(const XmlNode& element) {
+    return std::any_of(element.attributes().cbegin(), element.attributes().cend(),
+                       [](const XmlNode::Attribute& a) { return a.isNamespaceDeclaration(); });
+}
+
+void writeAttribute(QString& out, const XmlNode::Attribute& a) {
+    out += u' ';
+    out += a.qualifiedName;
+    out += u"=\"";
+    XmlNode::writeEscapedAttribute(out, a.value);
+    out += u'"';
+}
+
 // `rendered` holds what the canonical parent put in scope; declarations that repeat it are
 // superfluous and left out, as is an empty default namespace that undeclares nothing.
-XmlNode canonicalElement(const XmlNode& source, const NamespaceScope& rendered,
-                         QList<XmlNode::Attribute> extraAttributes) {
-    NamespaceScope scope = rendered;
-    addDeclarations(scope, source);
-
-    XmlNode copy(source.qualifiedName());
-    copy.setExpandEmpty(true);
-    QList<XmlNode::Attribute> declarations;
-    for (auto it = scope.cbegin(); it != scope.cend(); ++it) {
-        // Null and empty compare equal, so an absent default namespace matches xmlns="".
-        if (it.value() != rendered.value(it.key()))
-            declarations.append(declaration(it.key(), it.value()));
+// `scope` is what is in scope at `source` itself.
+void writeElement(QString& out, const XmlNode& source, const NamespaceScope& rendered, const NamespaceScope& scope,
+                  const QList<XmlNode::Attribute>& extraAttributes) {
+    out += u'<';
+    out += source.qualifiedName();
+    if (&scope != &rendered) {
+        // QMap orders prefixes by code unit, the default namespace ("") first.
+        for (auto it = scope.cbegin(); it != scope.cend(); ++it) {
+            // Null and empty compare equal, so an absent default namespace matches xmlns="".
+            if (it.value() != rendered.value(it.key()))
+                writeAttribute(out, declaration(it.key(), it.value()));
+        }
     }
-    // QMap orders prefixes by code unit, the default namespace ("") first.
     QList<XmlNode::Attribute> attributes;
     for (const XmlNode::Attribute& a : source.attributes())
         if (!a.isNamespaceDeclaration())
@@ -69,16 +81,26 @@ XmlNode canonicalElement(const XmlNode& source, const NamespaceScope& rendered,
     for (const XmlNode::Attribute& extra : extraAttributes)
         if (source.attribute(extra.qualifiedName).isNull())
             attributes.append(extra);
-    sortAttributes(attributes, scope);
-    copy.attributes() = declarations + attributes;
+    if (attributes.size() > 1)
+        sortAttributes(attributes, scope);
+    for (const XmlNode::Attribute& a : attributes)
+        writeAttribute(out, a);
+    out += u'>';
 
     for (const XmlNode& child : source.children()) {
-        if (child.isElement())
-            copy.appendChild(canonicalElement(child, scope, {}));
-        else
-            copy.appendChild(XmlNode::text(child.value()));
+        if (!child.isElement()) {
+            XmlNode::writeEscapedText(out, child.value());
+        } else if (declaresNamespaces(child)) {
+            NamespaceScope childScope = scope;
+            addDeclarations(childScope, child);
+            writeElement(out, child, scope, childScope, {});
+        } else {
+            writeElement(out, child, scope, scope, {});
+        }
     }
-    return copy;
+    out += u"</";
+    out += source.qualifiedName();
+    out += u'>';
 }
 
 bool findPath(const XmlNode& node, const QString& name, std::vector<size_t>& path) {
@@ -115,34 +137,27 @@ std::vector<const XmlNode*> C14N::ancestorsAt(const XmlNode& element, const std:
     return ancestors;
 }
 
-XmlNode C14N::canonicalCopy(const std::vector<const XmlNode*>& ancestors, const XmlNode& target) {
+QByteArray C14N::canonicalText(const std::vector<const XmlNode*>& ancestors, const XmlNode& target) {
     // The element stands alone in the canonical text, so it declares what it inherits: every
     // namespace in scope, and the xml: attributes (nearest ancestor first) it does not set.
-    c14n_impl::NamespaceScope inherited;
+    c14n_impl::NamespaceScope scope;
     QList<XmlNode::Attribute> xmlAttributes;
     for (const XmlNode* ancestor : ancestors)
-        c14n_impl::addDeclarations(inherited, *ancestor);
+        c14n_impl::addDeclarations(scope, *ancestor);
     for (auto it = ancestors.crbegin(); it != ancestors.crend(); ++it)
         for (const XmlNode::Attribute& a : (*it)->attributes())
             if (a.prefix() == u"xml" && std::none_of(xmlAttributes.cbegin(), xmlAttributes.cend(),
                                                      [&a](const auto& b) { return b.qualifiedName == a.qualifiedName; }))
                 xmlAttributes.append(a);
-    c14n_impl::NamespaceScope nothingRendered;
-    c14n_impl::NamespaceScope scope = inherited;
     c14n_impl::addDeclarations(scope, target);
-    // Declarations the element makes itself go through the same rendering as inherited ones.
-    XmlNode withInherited = target;
-    auto& attributes = withInherited.attributes();
-    attributes.erase(std::remove_if(attributes.begin(), attributes.end(),
-                                    [](const XmlNode::Attribute& a) { return a.isNamespaceDeclaration(); }),
-                     attributes.end());
-    for (auto it = scope.cbegin(); it != scope.cend(); ++it)
-        if (it.key() != u"xml")
-            attributes.prepend(c14n_impl::declaration(it.key(), it.value()));
-    return c14n_impl::canonicalElement(withInherited, nothingRendered, xmlAttributes);
+    scope.remove(QStringLiteral("xml"));
+    const c14n_impl::NamespaceScope nothingRendered;
+    QString out;
+    c14n_impl::writeElement(out, target, nothingRendered, scope, xmlAttributes);
+    return out.toUtf8();
 }
 
-XmlNode C14N::canonalize(const XmlNode& element, const QString& name) {
+QByteArray C14N::canonalize(const XmlNode& element, const QString& name) {
     std::vector<size_t> path;
     if (!find(element, name, path))
         throw XmlSignatureException(notFoundMessage(name));
@@ -150,5 +165,5 @@ XmlNode C14N::canonalize(const XmlNode& element, const QString& name) {
     const XmlNode* target = &element;
     for (size_t index : path)
         target = &target->children()[index];
-    return canonicalCopy(ancestors, *target);
+    return canonicalText(ancestors, *target);
 }

@@ -8,16 +8,16 @@
 // it for a same-document reference: the element receives every namespace in scope where it
 // stands and the xml: attributes it inherits, declarations that repeat the parent's are
 // dropped below it, attributes are put in canonical order and empty elements get an end tag.
-// The copy written with XmlNode::toXml is the canonical text.
+// The canonical text is written straight from the document, without a copy of it.
 class C14N {
 public:
-    // The canonical copy of `element` itself when its local name is `name`, else of the
-    // first descendant, in document order, with that local name in any namespace. Raises
+    // The canonical text (UTF-8) of `element` itself when its local name is `name`, else of
+    // the first descendant, in document order, with that local name in any namespace. Raises
     // XmlSignatureException when there is none. `element` is not changed.
-    static XmlNode canonalize(const XmlNode& element, const QString& name);
+    static QByteArray canonalize(const XmlNode& element, const QString& name);
 
-    // The canonical copy of `target`, whose ancestors, outermost first, are `ancestors`.
-    static XmlNode canonicalCopy(const std::vector<const XmlNode*>& ancestors, const XmlNode& target);
+    // The canonical text (UTF-8) of `target`, whose ancestors, outermost first, are `ancestors`.
+    static QByteArray canonicalText(const std::vector<const XmlNode*>& ancestors, const XmlNode& target);
 
     // Where `element` itself or its first descendant with local name `name` is: the child
     // indices from `element` down (empty for `element` itself); false when there is none.

@@ -9,7 +9,7 @@ namespace {
 
 QByteArray canonicalDocument(const QByteArray& xml) {
     const XmlNode root = XmlNode::fromXml(xml);
-    return C14N::canonalize(root, root.localName()).toXml();
+    return C14N::canonalize(root, root.localName());
 }
 
 // Whole documents, where xmllint's canonical form is the reference.
@@ -70,7 +70,7 @@ TEST(C14NTest, InnerElementCarriesWhatItInheritsInCanonicalOrder) {
     for (const Case& c : cases) {
         const XmlNode document = XmlNode::fromXml(c.document);
         const QByteArray before = document.toXml();
-        EXPECT_EQ(C14N::canonalize(document, QString::fromLatin1(c.name)).toXml(), QByteArray(c.expected))
+        EXPECT_EQ(C14N::canonalize(document, QString::fromLatin1(c.name)), QByteArray(c.expected))
             << c.document;
         EXPECT_EQ(document.toXml(), before) << "the given element must not change";
     }

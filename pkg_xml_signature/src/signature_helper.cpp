@@ -65,28 +65,51 @@ QByteArray sha1(const QByteArray& data) {
     return QByteArray(reinterpret_cast<const char*>(digest), int(length));
 }
 
+// Whether simplified() would change the text: white space at an end, or any white space
+// but a single space inside. Most texts need nothing, and are then kept without a copy.
+bool needsSimplifying(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    if (text.front().isSpace() || text.back().isSpace())
+        return true;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if (text[i].isSpace() && (text[i] != u' ' || text[i + 1].isSpace()))
+            return true;
+    return false;
+}
+
 // Texts trimmed, inner white space made one space, empty texts dropped; what is sent and what
 // is digested are then the same text. Character data is a value and stays as it is.
 void normaliseTexts(XmlNode& element) {
-    std::vector<XmlNode> merged;
-    for (XmlNode& child : element.children()) {
-        if (child.kind() == XmlNode::Kind::Text && !merged.empty() &&
-            merged.back().kind() == XmlNode::Kind::Text)
-            merged.back().setValue(merged.back().value() + u' ' + child.value());
-        else
-            merged.push_back(std::move(child));
+    std::vector<XmlNode>& children = element.children();
+    size_t kept = 0;
+    for (size_t i = 0; i < children.size(); ++i) {
+        XmlNode& child = children[i];
+        if (child.kind() == XmlNode::Kind::Text && kept > 0 && children[kept - 1].kind() == XmlNode::Kind::Text) {
+            children[kept - 1].setValue(children[kept - 1].value() + u' ' + child.value());
+            continue;
+        }
+        if (kept != i)
+            children[kept] = std::move(child);
+        ++kept;
     }
-    element.children().clear();
-    for (XmlNode& child : merged) {
+    children.resize(kept);
+    kept = 0;
+    for (size_t i = 0; i < children.size(); ++i) {
+        XmlNode& child = children[i];
         if (child.kind() == XmlNode::Kind::Text) {
-            child.setValue(child.value().simplified());
+            if (needsSimplifying(child.value()))
+                child.setValue(child.value().simplified());
             if (child.value().isEmpty())
                 continue;
         } else if (child.isElement()) {
             normaliseTexts(child);
         }
-        element.children().push_back(std::move(child));
+        if (kept != i)
+            children[kept] = std::move(child);
+        ++kept;
     }
+    children.resize(kept);
 }
 
 XmlNode algorithmElement(const QString& name, const QString& algorithm) {
@@ -129,17 +152,15 @@ XmlNode& nodeAt(XmlNode& root, const std::vector<size_t>& path) {
 SignatureHelper::SignatureHelper(QString tagName, Certificate certificate, bool requireId)
     : tagName_(std::move(tagName)), certificate_(std::move(certificate)), requireId_(requireId) {}
 
-XmlNode SignatureHelper::sign(const XmlNode& element) const {
+XmlNode SignatureHelper::sign(XmlNode document) const {
     namespace impl = signature_helper_impl;
-    XmlNode document = element;
     impl::normaliseTexts(document);
 
     std::vector<size_t> targetPath;
     if (!C14N::find(document, tagName_, targetPath))
         throw XmlSignatureException(C14N::notFoundMessage(tagName_));
     const XmlNode& target = impl::nodeAt(document, targetPath);
-    const QByteArray canonicalTarget =
-        C14N::canonicalCopy(C14N::ancestorsAt(document, targetPath), target).toXml();
+    const QByteArray canonicalTarget = C14N::canonicalText(C14N::ancestorsAt(document, targetPath), target);
     const QString digest = QString::fromLatin1(impl::sha1(canonicalTarget).toBase64());
 
     const QString id = impl::firstId(target);
@@ -166,8 +187,7 @@ XmlNode SignatureHelper::sign(const XmlNode& element) const {
 
     std::vector<const XmlNode*> signedInfoAncestors = C14N::ancestorsAt(document, signaturePath);
     signedInfoAncestors.push_back(&placed);
-    const QByteArray canonicalSignedInfo =
-        C14N::canonicalCopy(signedInfoAncestors, placed.children().front()).toXml();
+    const QByteArray canonicalSignedInfo = C14N::canonicalText(signedInfoAncestors, placed.children().front());
     const QByteArray value = impl::rsaSha1(certificate_, canonicalSignedInfo);
 
     placed.appendTextElement(QStringLiteral("SignatureValue"), QString::fromLatin1(value.toBase64()));

@@ -19,8 +19,8 @@ public:
 
     // The whole of `element` with its signature, as it must be sent: texts trimmed and their
     // inner runs of white space made one space, nothing between the tags, since that is the
-    // form the digest is taken over. `element` is left as it was, also on failure.
-    XmlNode sign(const XmlNode& element) const;
+    // form the digest is taken over. Callers that keep their tree pass a copy.
+    XmlNode sign(XmlNode element) const;
     // The same for a document in text form, for callers that keep their own tree.
     QByteArray sign(const QByteArray& xml) const;
 

@@ -16,33 +16,52 @@ QString localNameOf(const QString& qualifiedName) {
     return colon < 0 ? qualifiedName : qualifiedName.mid(colon + 1);
 }
 
-void escapeText(QString& out, const QString& text) {
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'&': out += u"&amp;"; break;
-        case u'<': out += u"&lt;"; break;
-        case u'>': out += u"&gt;"; break;
-        case u'\r': out += u"&#xD;"; break;
-        default: out += c;
-        }
+// Runs without a character to escape are appended whole: documents are mostly plain text.
+template <typename Replacement>
+void writeEscaped(QString& out, QStringView text, Replacement replacement) {
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QStringView escaped = replacement(text[i].unicode());
+        if (escaped.isNull())
+            continue;
+        out.append(text.mid(from, i - from));
+        out.append(escaped);
+        from = i + 1;
+    }
+    out.append(text.mid(from));
+}
+
+QStringView textReplacement(char16_t c) {
+    switch (c) {
+    case u'&': return u"&amp;";
+    case u'<': return u"&lt;";
+    case u'>': return u"&gt;";
+    case u'\r': return u"&#xD;";
+    default: return {};
     }
 }
 
-void escapeAttribute(QString& out, const QString& value) {
-    for (QChar c : value) {
-        switch (c.unicode()) {
-        case u'&': out += u"&amp;"; break;
-        case u'<': out += u"&lt;"; break;
-        case u'"': out += u"&quot;"; break;
-        case u'\t': out += u"&#x9;"; break;
-        case u'\n': out += u"&#xA;"; break;
-        case u'\r': out += u"&#xD;"; break;
-        default: out += c;
-        }
+QStringView attributeReplacement(char16_t c) {
+    switch (c) {
+    case u'&': return u"&amp;";
+    case u'<': return u"&lt;";
+    case u'"': return u"&quot;";
+    case u'\t': return u"&#x9;";
+    case u'\n': return u"&#xA;";
+    case u'\r': return u"&#xD;";
+    default: return {};
     }
 }
 
 } // namespace xml_node_impl
+
+void XmlNode::writeEscapedText(QString& out, QStringView text) {
+    xml_node_impl::writeEscaped(out, text, xml_node_impl::textReplacement);
+}
+
+void XmlNode::writeEscapedAttribute(QString& out, QStringView value) {
+    xml_node_impl::writeEscaped(out, value, xml_node_impl::attributeReplacement);
+}
 
 QString XmlNode::Attribute::prefix() const { return xml_node_impl::prefixOf(qualifiedName); }
 
@@ -96,11 +115,11 @@ XmlNode& XmlNode::appendTextElement(const QString& qualifiedName, const QString&
 void XmlNode::writeTo(QString& out) const {
     switch (kind_) {
     case Kind::Text:
-        xml_node_impl::escapeText(out, value_);
+        writeEscapedText(out, value_);
         return;
     case Kind::CData:
         // Canonical XML has no character-data sections: their content is written as text.
-        xml_node_impl::escapeText(out, value_);
+        writeEscapedText(out, value_);
         return;
     case Kind::Element:
         break;
@@ -111,7 +130,7 @@ void XmlNode::writeTo(QString& out) const {
         out += u' ';
         out += a.qualifiedName;
         out += u"=\"";
-        xml_node_impl::escapeAttribute(out, a.value);
+        writeEscapedAttribute(out, a.value);
         out += u'"';
     }
     if (children_.empty() && !expandEmpty_) {

@@ -59,6 +59,9 @@ public:
     // copy of a tree is written as its canonical form).
     QByteArray toXml() const;
     void writeTo(QString& out) const;
+    // The escaping of canonical XML, appended to `out`.
+    static void writeEscapedText(QString& out, QStringView text);
+    static void writeEscapedAttribute(QString& out, QStringView value);
 
     // Reads a document's root element. Raises FormatException for XML that is not
     // well-formed. Documents are read as written: no text is trimmed here.

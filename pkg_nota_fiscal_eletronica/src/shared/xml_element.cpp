@@ -64,16 +64,22 @@ void dropSpaceBetweenElements(std::vector<XmlElement>& nodes) {
 
 // A prefixed attribute keeps its prefix (two attributes may share a local name) and brings
 // the prefix's declaration onto its own element, as the ancestor that declared it keeps none.
-void appendReadAttribute(QList<QPair<QString, QString>>& attributes, const QXmlStreamAttribute& attr) {
-    const QStringView prefix = attr.prefix();
+void appendReadAttribute(QList<QPair<QString, QString>>& attributes, QStringView prefix, QString qualifiedName,
+                         QStringView namespaceUri, QString value) {
     if (!prefix.isEmpty() && prefix != u"xml") {
         const QString declaration = QStringLiteral("xmlns:") + prefix.toString();
         const bool declared = std::any_of(attributes.cbegin(), attributes.cend(),
                                           [&](const auto& a) { return a.first == declaration; });
         if (!declared)
-            attributes.append({declaration, attr.namespaceUri().toString()});
+            attributes.append({declaration, namespaceUri.toString()});
     }
-    attributes.append({attr.qualifiedName().toString(), attr.value().toString()});
+    attributes.append({std::move(qualifiedName), std::move(value)});
+}
+
+// An element keeps its own namespace only where it declares a default namespace or is in
+// another one than its parent.
+bool keepsNamespace(const QString& uri, const QString& parentUri, bool declaresDefault) {
+    return !uri.isEmpty() && (declaresDefault || uri != parentUri);
 }
 
 } // namespace xml_element_impl
@@ -193,10 +199,12 @@ XmlElement XmlElement::fromXml(const QByteArray& xml) {
             bool declaresDefault = false;
             for (const auto& decl : startTag.namespaceDeclarations())
                 declaresDefault = declaresDefault || decl.prefix().isEmpty();
-            if (!uri.isEmpty() && (declaresDefault || uri != parentUri))
+            if (xml_element_impl::keepsNamespace(uri, parentUri, declaresDefault))
                 element.namespaceUri_ = uri;
             for (const QXmlStreamAttribute& attr : startTag.attributes())
-                xml_element_impl::appendReadAttribute(element.attributes_, attr);
+                xml_element_impl::appendReadAttribute(element.attributes_, attr.prefix(),
+                                                      attr.qualifiedName().toString(), attr.namespaceUri(),
+                                                      attr.value().toString());
             openUris.push_back(std::move(uri));
             return element;
         },
@@ -204,4 +212,84 @@ XmlElement XmlElement::fromXml(const QByteArray& xml) {
             openUris.pop_back();
             xml_element_impl::dropSpaceBetweenElements(element.nodes_);
         });
+}
+
+XmlNode XmlElement::toSignerTree() const {
+    XmlNode node(name_);
+    node.children().reserve(nodes_.size());
+    if (!namespaceUri_.isNull())
+        node.attributes().append({QStringLiteral("xmlns"), namespaceUri_});
+    for (const auto& [name, value] : attributes_)
+        node.attributes().append({name, value});
+    // Texts next to each other are written as one, and an empty one writes nothing.
+    QString text;
+    const auto addText = [&] {
+        if (!text.isEmpty())
+            node.appendChild(XmlNode::text(std::move(text)));
+        text = QString();
+    };
+    for (const XmlElement& child : nodes_) {
+        switch (child.kind_) {
+        case Kind::Text:
+            text += child.value_;
+            break;
+        case Kind::CData:
+            addText();
+            node.appendChild(XmlNode::cdata(child.value_));
+            break;
+        case Kind::Element:
+            addText();
+            node.appendChild(child.toSignerTree());
+            break;
+        }
+    }
+    addText();
+    return node;
+}
+
+XmlElement XmlElement::fromSignerTree(const XmlNode& node) { return fromSignerElement(node, {}, QString()); }
+
+XmlElement XmlElement::fromSignerElement(const XmlNode& node, const QHash<QString, QString>& parentScope,
+                                         const QString& parentUri) {
+    const QHash<QString, QString>* scope = &parentScope;
+    QHash<QString, QString> own;
+    bool declaresDefault = false;
+    for (const XmlNode::Attribute& a : node.attributes()) {
+        if (!a.isNamespaceDeclaration())
+            continue;
+        if (scope == &parentScope) {
+            own = parentScope;
+            scope = &own;
+        }
+        const bool isDefault = a.qualifiedName == u"xmlns";
+        declaresDefault = declaresDefault || isDefault;
+        own.insert(isDefault ? QString() : a.localName(), a.value);
+    }
+    const QString uri = scope->value(node.prefix());
+    XmlElement element(node.localName());
+    if (xml_element_impl::keepsNamespace(uri, parentUri, declaresDefault))
+        element.namespaceUri_ = uri;
+    for (const XmlNode::Attribute& a : node.attributes())
+        if (!a.isNamespaceDeclaration()) {
+            const QString prefix = a.prefix();
+            xml_element_impl::appendReadAttribute(element.attributes_, prefix, a.qualifiedName, scope->value(prefix),
+                                                  a.value);
+        }
+    // Text and character data are written alike, so a run of them is read back as one text.
+    element.nodes_.reserve(node.children().size());
+    QString text;
+    for (const XmlNode& child : node.children()) {
+        if (!child.isElement()) {
+            text += child.value();
+            continue;
+        }
+        if (!text.isEmpty())
+            element.nodes_.push_back(XmlElement::text(std::move(text)));
+        text = QString();
+        element.nodes_.push_back(fromSignerElement(child, *scope, uri));
+    }
+    if (!text.isEmpty())
+        element.nodes_.push_back(XmlElement::text(std::move(text)));
+    xml_element_impl::dropSpaceBetweenElements(element.nodes_);
+    return element;
 }

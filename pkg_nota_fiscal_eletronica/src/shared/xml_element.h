@@ -1,6 +1,9 @@
 #pragma once
 
+#include "pkg_xml_signature/src/xml_node.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -61,9 +64,18 @@ public:
     // Reads a document; raises FormatException when it is not well-formed XML.
     static XmlElement fromXml(const QByteArray& xml);
 
+    // The signer's tree of this element, as XmlNode::fromXml(toXml()) reads it, without
+    // writing and reading the text: documents are signed as they are built.
+    XmlNode toSignerTree() const;
+    // This tree of a signer's one, as fromXml(node.toXml()) reads it.
+    static XmlElement fromSignerTree(const XmlNode& node);
+
 private:
     // A text or character-data node.
     XmlElement(Kind kind, QString value);
+    // `parentScope` maps the prefixes in scope ("" the default one) to their URIs.
+    static XmlElement fromSignerElement(const XmlNode& node, const QHash<QString, QString>& parentScope,
+                                        const QString& parentUri);
 
     Kind kind_ = Kind::Element;
     QString name_;

@@ -141,3 +141,80 @@ TEST(XmlElementTest, DocumentsFromOutsideAreWrittenAsTheySaidOrRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// Every node of a tree with its kind, name, namespace, attributes and value, so two trees
+// that write the same text but differ inside (texts split in two, character data) differ.
+QString dump(const XmlElement& e) {
+    if (!e.isElement())
+        return QString(e.kind() == XmlElement::Kind::CData ? u'C' : u'T') + u'[' + e.textContent() + u']';
+    QString out = u'<' + e.name() + u'{' + (e.namespaceUri().isNull() ? QStringLiteral("-") : e.namespaceUri()) + u'}';
+    for (const auto& [name, value] : e.attributes())
+        out += u' ' + name + u'=' + value;
+    for (const XmlElement& child : e.nodes())
+        out += dump(child);
+    return out + u'>';
+}
+
+QString dump(const XmlNode& n) {
+    if (!n.isElement())
+        return QString(n.kind() == XmlNode::Kind::CData ? u'C' : u'T') + u'[' + n.value() + u']';
+    QString out = u'<' + n.qualifiedName() + (n.expandEmpty() ? QStringLiteral("+") : QString());
+    for (const XmlNode::Attribute& a : n.attributes())
+        out += u' ' + a.qualifiedName + u'=' + a.value;
+    for (const XmlNode& child : n.children())
+        out += dump(child);
+    return out + u'>';
+}
+
+} // namespace
+
+// The signer's tree is made from this one and back without writing the text between them;
+// each way must give exactly the tree that writing and reading the text gives.
+TEST(XmlElementTest, SignerTreeIsWhatWritingAndReadingTheTextGives) {
+    XmlElement built(QStringLiteral("NFe"), QStringLiteral("urn:nfe"));
+    XmlElement& inf = built.appendChild(XmlElement(QStringLiteral("infNFe")));
+    inf.setAttribute(QStringLiteral("Id"), QStringLiteral("NFe1"));
+    inf.setAttribute(QStringLiteral("vazio"), QStringLiteral(""));
+    XmlElement& xNome = inf.appendChild(XmlElement(QStringLiteral("xNome")));
+    xNome.appendText(QStringLiteral("A & <B>"));
+    xNome.appendText(QString());
+    xNome.appendText(QStringLiteral(" \"C\"\r\nD\t"));
+    XmlElement& misto = inf.appendChild(XmlElement(QStringLiteral("misto")));
+    misto.appendText(QStringLiteral("x"));
+    misto.appendChild(XmlElement::cdata(QStringLiteral("<y>&")));
+    misto.appendText(QStringLiteral("z"));
+    inf.appendChild(XmlElement(QStringLiteral("semNada")));
+    inf.appendChild(XmlElement(QStringLiteral("textoVazio"))).appendText(QString());
+    inf.appendChild(XmlElement(QStringLiteral("outro"), QStringLiteral("urn:outro")))
+        .appendChild(XmlElement(QStringLiteral("filho"), QStringLiteral("urn:nfe")));
+
+    std::vector<XmlElement> trees{built, XmlElement::fromXml(kCompact)};
+    for (const char* xml : {
+             "<a xmlns=\"urn:a\"><b xmlns=\"urn:a\"><c xmlns=\"\" k=\"1\"/></b></a>",
+             "<p:a xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" q:k=\"1\" p:k=\"2\"><p:b xml:lang=\"pt\"> </p:b></p:a>",
+             "<a>\n  <b>1</b>\n  <c>  </c>\n</a>",
+             "<a x=\"&#9;&#10;&#13;&quot;\">&#13;<![CDATA[]]>t</a>",
+         })
+        trees.push_back(XmlElement::fromXml(xml));
+    for (const XmlElement& tree : trees) {
+        const QByteArray text = tree.toXml();
+        EXPECT_EQ(dump(tree.toSignerTree()), dump(XmlNode::fromXml(text))) << text.toStdString();
+        const XmlNode signerTree = XmlNode::fromXml(text);
+        EXPECT_EQ(dump(XmlElement::fromSignerTree(signerTree)), dump(XmlElement::fromXml(signerTree.toXml())))
+            << text.toStdString();
+    }
+
+    // The signer's own trees: prefixed, redeclared and undeclared namespaces, blank texts
+    // between elements, character data beside text.
+    for (const char* xml : {
+             "<NFe xmlns=\"urn:nfe\"><infNFe Id=\"1\"><a>x</a></infNFe>"
+             "<Signature xmlns=\"urn:dsig\"><SignedInfo/></Signature></NFe>",
+             "<s:E xmlns:s=\"urn:s\" xmlns:x=\"urn:x\"><s:B x:k=\"1\" k=\"2\"><c xmlns=\"urn:c\"/></s:B></s:E>",
+             "<a xmlns=\"urn:a\"><b xmlns=\"\"> <c/> </b><d>t<![CDATA[<&>]]>u</d></a>",
+         }) {
+        const XmlNode signerTree = XmlNode::fromXml(xml);
+        EXPECT_EQ(dump(XmlElement::fromSignerTree(signerTree)), dump(XmlElement::fromXml(signerTree.toXml()))) << xml;
+    }
+}

@@ -7,7 +7,7 @@ XmlElement NFe::build(const XmlElement*) const {
     if (infNFe)
         e.appendChild(infNFe->build(&e));
     if (signatureHelper) {
-        e = XmlElement::fromXml(signatureHelper->sign(e.toXml()));
+        e = XmlElement::fromSignerTree(signatureHelper->sign(e.toSignerTree()));
         Signature.emplace();
         Signature->parse(e);
     } else if (Signature) {

@@ -20,7 +20,7 @@ XmlElement MenuFiscal::build(const XmlElement*) const {
     arquivo.setAttribute(QStringLiteral("arqSist"), arqSist);
     e.appendChild(arquivo);
 
-    const XmlElement assinado = XmlElement::fromXml(signatureHelper.sign(e.toXml()));
+    const XmlElement assinado = XmlElement::fromSignerTree(signatureHelper.sign(e.toSignerTree()));
     ::Signature confirmacao;
     confirmacao.parse(assinado);
     // The signer hands back the canonical form, where the base64 is plain text and the

@@ -71,6 +71,8 @@ struct VendaNFeBuilder::Montagem {
     double descontoCarregado = 0;
     bool taxaEntregaEmLinha = false;
     double taxaEntrega = 0;
+    // The NCM rate rows read so far, by NCM and exception.
+    QHash<QString, std::optional<NcmConfigDto>> linhasNcm;
 
     bool mei() const { return config.codigoRegimeTributario == EnumTipoCrtNotaFiscal::MEI; }
     bool homologacao() const { return config.ambiente == EnumAmbiente::homologacao; }
@@ -352,14 +354,19 @@ QString nfeTextoComplementos(const VendaItemDto& item) {
 
 }  // namespace
 
-std::optional<double> VendaNFeBuilder::calcularValorTotaisTributos(const QString& ncm, const QString& excecao,
+std::optional<double> VendaNFeBuilder::calcularValorTotaisTributos(Montagem& m, const QString& ncm,
+                                                                   const QString& excecao,
                                                                    const std::optional<OrigemMercadoriaDto>& origem,
                                                                    double valor) const {
     if (ncm.isEmpty() || !origem) return std::nullopt;
-    const std::optional<NcmConfigDto> linha = d_.ncmConfigRepository->getByNcm(ncm, excecao);
-    if (!linha) return std::nullopt;
-    const double aliquota = (origem->isNacional() ? linha->valorTributosNacionalFederal : linha->valorTributosImportadosFederal) +
-                            linha->valorTributosEstadual + linha->valorTributosMunicipal;
+    // Lines mostly share a few NCMs: each rate row is read once per document.
+    const QString chave = ncm + u'\x1f' + excecao;
+    auto linha = m.linhasNcm.constFind(chave);
+    if (linha == m.linhasNcm.cend()) linha = m.linhasNcm.insert(chave, d_.ncmConfigRepository->getByNcm(ncm, excecao));
+    if (!*linha) return std::nullopt;
+    const NcmConfigDto& taxas = **linha;
+    const double aliquota = (origem->isNacional() ? taxas.valorTributosNacionalFederal : taxas.valorTributosImportadosFederal) +
+                            taxas.valorTributosEstadual + taxas.valorTributosMunicipal;
     return nfeCentavos(aliquota / 100 * valor);
 }
 
@@ -539,7 +546,7 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
         imposto.ICMS = icms;
         imposto.PIS = nfePisDe(cst);
         imposto.COFINS = nfeCofinsDe(cst);
-        imposto.vTotTrib = calcularValorTotaisTributos(produto.ncm, produto.exTipi, produto.origemMercadoria,
+        imposto.vTotTrib = calcularValorTotaisTributos(m, produto.ncm, produto.exTipi, produto.origemMercadoria,
                                                        item.valorTotalOperacao);
         Montagem::Valores v;
         v.vProd = item.valorTotalBruto;
@@ -583,7 +590,7 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
             cfop = cfopReferenciada;
         }
         const std::optional<double> vTotTrib =
-            calcularValorTotaisTributos(QStringLiteral("00000000"), QString(), OrigemMercadoriaDto::getByCodigo(0), taxa.valor);
+            calcularValorTotaisTributos(m, QStringLiteral("00000000"), QString(), OrigemMercadoriaDto::getByCodigo(0), taxa.valor);
         Montagem::Valores v;
         v.vProd = valor;
         v.vDesc = d;

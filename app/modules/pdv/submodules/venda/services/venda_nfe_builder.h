@@ -69,10 +69,6 @@ public:
 
     // The NF-e payment means code of a payment method.
     static QString tPagFromFormaPagamento(EnumFormaPagamento forma, bool integrado, const DadosEmpresaDto& empresa);
-    // The approximate tax burden of a value under the NCM's rates; none without a rate row.
-    std::optional<double> calcularValorTotaisTributos(const QString& ncm, const QString& excecao,
-                                                      const std::optional<OrigemMercadoriaDto>& origem,
-                                                      double valor) const;
     static std::optional<IbsCbs> montarIbsCbs(const ProdutoDto& produto,
                                               const std::optional<ConfiguracaoFiscalDto>& padrao, double vProd,
                                               double vFrete, double vOutro, double desconto, double vICMSEfet);
@@ -85,6 +81,10 @@ public:
 private:
     struct Montagem;
     void montarItens(Montagem& m) const;
+    // The approximate tax burden of a value under the NCM's rates; none without a rate row.
+    std::optional<double> calcularValorTotaisTributos(Montagem& m, const QString& ncm, const QString& excecao,
+                                                      const std::optional<OrigemMercadoriaDto>& origem,
+                                                      double valor) const;
     NFe montarFechamento(Montagem& m, Ide& ide, const Emit& emitente) const;
 
 

@@ -1,5 +1,6 @@
 #include "app/modules/pdv/submodules/venda/utils/agrupar_itens.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "pkg_utils/extensions/string_extension.h"
@@ -45,28 +46,32 @@ void somar(VendaItemDto& anterior, const VendaItemDto& novo) {
 QList<VendaItemDto> AgruparItens::agruparItensVenda(const QList<VendaItemDto>& itens,
                                                     const QList<VendaItemComposicaoDto>& composicoes) {
     QList<VendaItemDto> result;
+    // Only lines of the same product can join, so each line is offered to the earlier lines of
+    // its product alone, in their order: a long sale of different products stays linear.
+    QHash<QString, QList<qsizetype>> linhasDoProduto;
     for (const VendaItemDto& original : itens) {
         VendaItemDto item = original.clone();
         if (!item.idVendaItemComposicao.isNull()) {
             result.append(item);
             continue;
         }
-        auto alvo = std::find_if(result.begin(), result.end(),
-                                 [&](const VendaItemDto& anterior) { return agrupar_itens_cpp::podeAgrupar(item, anterior); });
-        if (alvo != result.end()) agrupar_itens_cpp::somar(*alvo, item);
-        else result.append(item);
-    }
-    auto chave = [&](const VendaItemDto& item) {
-        QString texto = item.descricao;
-        if (!item.idVendaItemComposicao.isNull()) {
-            texto = QString();
-            for (const VendaItemComposicaoDto& c : composicoes) {
-                if (c.base.id == item.idVendaItemComposicao) {
-                    texto = c.descricao;
-                    break;
-                }
-            }
+        QList<qsizetype>& candidatas = linhasDoProduto[item.idProduto];
+        auto alvo = std::find_if(candidatas.cbegin(), candidatas.cend(), [&](qsizetype anterior) {
+            return agrupar_itens_cpp::podeAgrupar(item, result[anterior]);
+        });
+        if (alvo != candidatas.cend()) {
+            agrupar_itens_cpp::somar(result[*alvo], item);
+        } else {
+            candidatas.append(result.size());
+            result.append(item);
         }
+    }
+    QHash<QString, QString> descricaoComposicao;
+    for (auto c = composicoes.crbegin(); c != composicoes.crend(); ++c)
+        descricaoComposicao.insert(c->base.id, c->descricao);
+    auto chave = [&](const VendaItemDto& item) {
+        const QString texto = item.idVendaItemComposicao.isNull() ? item.descricao
+                                                                  : descricaoComposicao.value(item.idVendaItemComposicao);
         return removerAcentos(texto);
     };
     QList<QString> chaves;

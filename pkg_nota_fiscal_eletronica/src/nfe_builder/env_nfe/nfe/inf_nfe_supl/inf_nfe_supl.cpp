@@ -8,10 +8,12 @@ namespace inf_nfe_supl_impl {
 
 // The first element of that name at any depth below `e`, in document order.
 const XmlElement* findDeep(const XmlElement& e, const QString& name) {
-    for (const XmlElement* child : e.childElements()) {
-        if (child->name() == name)
-            return child;
-        if (const XmlElement* found = findDeep(*child, name))
+    for (const XmlElement& child : e.nodes()) {
+        if (!child.isElement())
+            continue;
+        if (child.name() == name)
+            return &child;
+        if (const XmlElement* found = findDeep(child, name))
             return found;
     }
     return nullptr;
