@@ -16,12 +16,26 @@ QString localNameOf(const QString& qualifiedName) {
     return colon < 0 ? qualifiedName : qualifiedName.mid(colon + 1);
 }
 
+// Canonical XML escapes '>' in text and '"', tab and line feed in attribute values; both
+// escape '&', '<' and carriage return.
+QStringView replacement(char16_t c, bool inAttribute) {
+    switch (c) {
+    case u'&': return u"&amp;";
+    case u'<': return u"&lt;";
+    case u'\r': return u"&#xD;";
+    case u'>': return inAttribute ? QStringView() : u"&gt;";
+    case u'"': return inAttribute ? u"&quot;" : QStringView();
+    case u'\t': return inAttribute ? u"&#x9;" : QStringView();
+    case u'\n': return inAttribute ? u"&#xA;" : QStringView();
+    default: return {};
+    }
+}
+
 // Runs without a character to escape are appended whole: documents are mostly plain text.
-template <typename Replacement>
-void writeEscaped(QString& out, QStringView text, Replacement replacement) {
+void writeEscaped(QString& out, QStringView text, bool inAttribute) {
     qsizetype from = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QStringView escaped = replacement(text[i].unicode());
+        const QStringView escaped = replacement(text[i].unicode(), inAttribute);
         if (escaped.isNull())
             continue;
         out.append(text.mid(from, i - from));
@@ -31,36 +45,14 @@ void writeEscaped(QString& out, QStringView text, Replacement replacement) {
     out.append(text.mid(from));
 }
 
-QStringView textReplacement(char16_t c) {
-    switch (c) {
-    case u'&': return u"&amp;";
-    case u'<': return u"&lt;";
-    case u'>': return u"&gt;";
-    case u'\r': return u"&#xD;";
-    default: return {};
-    }
-}
-
-QStringView attributeReplacement(char16_t c) {
-    switch (c) {
-    case u'&': return u"&amp;";
-    case u'<': return u"&lt;";
-    case u'"': return u"&quot;";
-    case u'\t': return u"&#x9;";
-    case u'\n': return u"&#xA;";
-    case u'\r': return u"&#xD;";
-    default: return {};
-    }
-}
-
 } // namespace xml_node_impl
 
 void XmlNode::writeEscapedText(QString& out, QStringView text) {
-    xml_node_impl::writeEscaped(out, text, xml_node_impl::textReplacement);
+    xml_node_impl::writeEscaped(out, text, false);
 }
 
 void XmlNode::writeEscapedAttribute(QString& out, QStringView value) {
-    xml_node_impl::writeEscaped(out, value, xml_node_impl::attributeReplacement);
+    xml_node_impl::writeEscaped(out, value, true);
 }
 
 QString XmlNode::Attribute::prefix() const { return xml_node_impl::prefixOf(qualifiedName); }
