@@ -8,6 +8,7 @@
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
+#include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/administrativo/configuracoes_pendentes_nfe/configuracoes_pendentes_nfe_module.h"
 #include "app/modules/administrativo/dados_empresa/dados_empresa_module.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
@@ -86,6 +87,8 @@ std::vector<Binding> AppModule::sharedBinds() {
         // Services.
         // The tables-and-tabs settings: the home screen's grid and the counter read them.
         Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}),
+        // The customers a sale's fiscal document names.
+        Bind::lazySingleton<ClienteService>(As<IClienteService>{}),
         Bind::lazySingleton<AppConfigService>(As<IAppConfigService>{}, [](Injector& i) {
             return std::make_shared<AppConfigService>(i.get<IAppConfigRepository>(),
                                                       i.get<IDadosEmpresaRepositoryLocal>(),

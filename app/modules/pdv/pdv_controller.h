@@ -65,6 +65,7 @@ class NotaFiscalService;
 class StepStore;
 
 class AppController;
+class IClienteService;
 class IOperadorService;
 class IComprovanteService;
 class IVendaService;
@@ -132,6 +133,8 @@ public:
         // --- Operations menu ---
         // The pending payment orders withdrawn when a bill is reopened; without it none is.
         std::shared_ptr<IVendaOrdemPagamentoService> vendaOrdemPagamentoService;
+        // The registered customer a document for the note names; without it none is looked up.
+        std::shared_ptr<IClienteService> clienteService;
     };
 
     explicit PdvController(Servicos servicos, QObject* parent = nullptr);

@@ -147,6 +147,39 @@ TEST_F(PdvControllerFinalizacaoTest, TheRecipientCannotBeTheCompanyAndTheCpfLimi
     EXPECT_FALSE(controller->valorTotalVendaUltrapassaPermitidoSemDestinatariaNotaSefaz());
 }
 
+TEST_F(PdvControllerFinalizacaoTest, ARegisteredCustomersDocumentBringsTheCustomerAndATypedOneIsStoredOnTheRecord) {
+    db()->execute("UPDATE cliente SET cpf = '529.982.247-25' WHERE id_cliente = 'cli1'");
+    venda({{EnumFormaPagamento::dinheiro, 50}});
+    // Typed without its mask, the CPF of a registered customer makes her the sale's customer.
+    controller->adicionarCpfCnpjNota(QStringLiteral("52998224725"));
+    ASSERT_TRUE(controller->venda()->cliente());
+    EXPECT_EQ(controller->venda()->cliente()->idCliente, QStringLiteral("cli1"));
+    EXPECT_EQ(controller->venda()->cliente()->nome(), QStringLiteral("Ana"));
+    EXPECT_TRUE(controller->venda()->cpfCnpjNotaFiscal().isEmpty());
+
+    // "Cliente sem CPF/CNPJ" for a registered customer: the typed CNPJ goes onto the record too.
+    ClienteDto oficina;
+    oficina.base.emplace().id = QStringLiteral("cli2");
+    oficina.nome = QStringLiteral("Oficina Ltda");
+    controller->venda()->setCliente(VendaClienteStoreFactory::fromClienteDto(oficina, QString()));
+    dialogos->documentoCliente = DocumentoClienteResponse{QStringLiteral("11.444.777/0001-61"), false};
+    EXPECT_TRUE(ScreenTest::await(controller->informarCnpjCpfNotaAntesDeFinalizar()));
+    EXPECT_EQ(controller->venda()->cliente()->cnpj(), QStringLiteral("11.444.777/0001-61"));
+    EXPECT_EQ(db()->rawQuery("SELECT cnpj FROM cliente WHERE id_cliente = 'cli2'").first().value("cnpj").toString(),
+              QStringLiteral("11.444.777/0001-61"));
+
+    // A customer gone from the file is refused and the sale keeps its customer as it was.
+    db()->execute("UPDATE cliente SET data_hora_deletado = '2026-01-01T00:00:00.000' WHERE id_cliente = 'cli2'");
+    controller->venda()->setCliente(VendaClienteStoreFactory::fromClienteDto(oficina, QString()));
+    try {
+        ScreenTest::await(controller->informarCnpjCpfNotaAntesDeFinalizar());
+        ADD_FAILURE() << "a customer no longer stored took the document";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Cliente não encontrado."));
+    }
+    EXPECT_TRUE(controller->venda()->cliente()->cnpj().isEmpty());
+}
+
 TEST_F(PdvControllerFinalizacaoTest, OfflineContingencyIsStoredAndLeftKeepingItsJustification) {
     venda({});
     const QDateTime entrada = Clock::current().now();

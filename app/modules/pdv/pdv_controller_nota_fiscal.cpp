@@ -3,6 +3,7 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/nfe_config/utils/nfe_config_helper.h"
+#include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -28,6 +29,12 @@ void PdvController::adicionarCpfCnpjNota(const QString& documento) {
         return;
     }
     validarEmitenteEDestinatario(documento);
+    // A registered customer's document brings that customer onto the sale.
+    const std::optional<ClienteDto> cadastrado = a_.clienteService ? a_.clienteService->getByCpfCnpj(documento) : std::nullopt;
+    if (cadastrado) {
+        venda_->setCliente(VendaClienteStoreFactory::fromClienteDto(*cadastrado, QString()));
+        return;
+    }
     venda_->setCpfCnpjNotaFiscal(documento);
 }
 
@@ -52,6 +59,9 @@ QCoro::Task<bool> PdvController::informarCnpjCpfNotaAntesDeFinalizar() {
     // "EMITIR SEM CLIENTE": the document goes without the recipient's.
     if (resposta->documento.isEmpty()) co_return true;
     validarEmitenteEDestinatario(resposta->documento);
+    // A registered customer keeps the document on its record too; a failure changes nothing.
+    if (!cliente->idCliente.isEmpty() && a_.clienteService)
+        a_.clienteService->atualizarCnpjCpfCliente(resposta->documento, cliente->idCliente);
     const QString digitos = StringExtension::removerMaskCpfCnpj(resposta->documento);
     if (digitos.size() < 14)
         cliente->setCpf(resposta->documento);

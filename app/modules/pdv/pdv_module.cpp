@@ -1,5 +1,7 @@
 #include "app/modules/pdv/pdv_module.h"
 
+#include "app/modules/cliente/services/i_cliente_service.h"
+
 #include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
 
@@ -182,6 +184,7 @@ std::vector<Binding> PdvModule::binds() const {
             a.modoQuiosqueService = i.get<IModoQuiosqueService>();
             a.comprovantesCaixaService = i.get<ComprovantesCaixaService>();
             a.operadorService = i.get<IOperadorService>();
+            a.clienteService = i.get<IClienteService>();
             a.comprovanteService = i.get<IComprovanteService>();
             a.notaFiscalService = i.get<NotaFiscalService>();
             s.pagamentoDialogos = i.get<PdvPagamentoDialogos>();

@@ -1,5 +1,17 @@
 #include "app/modules/cliente/repositories/cliente_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/database_executor.h"
+
+namespace cliente_repository_local {
+
+// A stored CPF or CNPJ as letters and digits, whatever mask it was typed with.
+QString semMascara(const QString& coluna) {
+    return QStringLiteral("REPLACE(REPLACE(REPLACE(REPLACE(COALESCE(%1, ''), '.', ''), '-', ''), '/', ''), ' ', '')").arg(coluna);
+}
+
+}  // namespace cliente_repository_local
+
 void ClienteRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
         "CREATE TABLE cliente (\n"
@@ -57,4 +69,42 @@ void ClienteRepositoryLocal::createTrigger(Batch& batch) {
         SELECT RAISE(ABORT, 'Não é possível excluir este cliente, pois existem negociações vinculadas a ele.')
         WHERE EXISTS (SELECT 1 FROM venda WHERE data_hora_deletado IS NULL AND id_cliente = new.id_cliente);
     END;)sql"));
+}
+
+std::optional<ClienteDto> ClienteRepositoryLocal::getByCpfCnpj(DatabaseExecutor& db, const QString& digitos) {
+    using namespace cliente_repository_local;
+    const QList<SqlRow> rows = db.rawQuery(QStringLiteral("SELECT * FROM cliente WHERE data_hora_deletado IS NULL AND (") +
+                                               semMascara(QStringLiteral("cpf")) + QStringLiteral(" = ?1 OR ") +
+                                               semMascara(QStringLiteral("cnpj")) +
+                                               QStringLiteral(" = ?1) ORDER BY data_hora_criado, id_cliente LIMIT 1"),
+                                           {digitos});
+    if (rows.isEmpty()) return std::nullopt;
+    using namespace ColumnValues;
+    const SqlRow& row = rows.first();
+    ClienteDto cliente;
+    BaseDtoFields base;
+    base.id = text(row, QStringLiteral("id_cliente"));
+    base.dataHoraCriado = dateTime(row, QStringLiteral("data_hora_criado"));
+    base.dataHoraUltimaAlteracao = dateTime(row, QStringLiteral("data_hora_ultima_alteracao"));
+    cliente.base = base;
+    cliente.nome = text(row, QStringLiteral("nome"));
+    cliente.cpf = text(row, QStringLiteral("cpf"));
+    cliente.cnpj = text(row, QStringLiteral("cnpj"));
+    cliente.rg = text(row, QStringLiteral("rg"));
+    cliente.inscricaoEstadual = text(row, QStringLiteral("inscricao_estadual"));
+    cliente.fone = text(row, QStringLiteral("fone"));
+    cliente.email = text(row, QStringLiteral("email"));
+    return cliente;
+}
+
+bool ClienteRepositoryLocal::atualizarCpfCnpj(DatabaseExecutor& db, const QString& idCliente, const QString& documento,
+                                              bool cpf) {
+    using namespace ColumnValues;
+    // The change is stamped as every record's is (not while the central server owns the time).
+    BaseDtoFields alteracao;
+    alteracao.changeDataHoraUltimaAlteracao();
+    return db.execute(QStringLiteral("UPDATE cliente SET ") + (cpf ? QStringLiteral("cpf") : QStringLiteral("cnpj")) +
+                          QStringLiteral(" = ?, data_hora_ultima_alteracao = COALESCE(?, data_hora_ultima_alteracao) "
+                                         "WHERE id_cliente = ? AND data_hora_deletado IS NULL"),
+                      {documento, fromDateTime(alteracao.dataHoraUltimaAlteracao), idCliente}) > 0;
 }

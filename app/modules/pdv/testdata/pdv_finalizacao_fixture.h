@@ -9,6 +9,7 @@
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
@@ -179,6 +180,7 @@ protected:
             std::make_shared<ComprovantesCaixaService>(comprovantes, impressao.impressora, impressao.comprovantes);
         a.comprovanteService = comprovantes;
         a.notaFiscalService = notaFiscalService;
+        a.clienteService = std::make_shared<ClienteService>();
         return a;
     }
 
