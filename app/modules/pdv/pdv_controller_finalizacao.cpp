@@ -1,5 +1,7 @@
 // Finishing a sale at the counter: the checks before it, the charges it needs, and the one
 // progress dialog that saves it, issues its fiscal document and prints its receipts.
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 
 #include "app/app_controller.h"
@@ -14,6 +16,8 @@
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/time/clock.h"
+#include "app/shared/utils/coleta_dados.h"
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -26,6 +30,33 @@ const QString kNegociacao = QStringLiteral("negociação");
 QString siglaEstadoEmpresa(const std::optional<DadosEmpresaDto>& empresa) {
     if (!empresa || !empresa->endereco.cidade) return QString();
     return empresa->endereco.cidade->siglaEstado;
+}
+
+// The usage report of a finished sale; it never holds the counter up nor fails it.
+void relatarVendaFinalizada(const VendaDto& venda, bool produtosEmGrid) {
+    QJsonObject detalhe = ColetaDados::detalhesPadrao();
+    detalhe.insert(QStringLiteral("valorTotal"), venda.valorTotal);
+    detalhe.insert(QStringLiteral("tipoVenda"),
+                   venda.tipoVenda ? EnumTipoVendaHelper::descricao(*venda.tipoVenda) : QString(QLatin1String("")));
+    detalhe.insert(QStringLiteral("finalizada"), venda.dataHoraFinalizada.isValid());
+    detalhe.insert(QStringLiteral("idVenda"), venda.base ? venda.base->id : QString());
+    detalhe.insert(QStringLiteral("modoVisualizacao"), produtosEmGrid ? QStringLiteral("Grid") : QStringLiteral("Lista"));
+    QJsonArray formas;
+    for (const VendaFormaPagamentoDto& pagamento : venda.pagamento.formasPagamento())
+        formas.append(QJsonObject{{QStringLiteral("formaPagamento"),
+                                   pagamento.formaPagamento
+                                       ? QJsonValue(EnumFormaPagamentoExtension::descricao(*pagamento.formaPagamento))
+                                       : QJsonValue()}});
+    if (!formas.isEmpty()) detalhe.insert(QStringLiteral("formasPagamento"), formas);
+    detalhe.insert(QStringLiteral("totalOperacoes"),
+                   QJsonObject{{QStringLiteral("venda"), venda.valorTotalLiquido},
+                               {QStringLiteral("recebimento"), venda.valorTotalLiquidoRecebimentos},
+                               {QStringLiteral("devolucao"), venda.valorTotalLiquidoDevolucoes}});
+    try {
+        ColetaDados::evento(QStringLiteral("Venda"), detalhe);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
 }
 
 // A payment this run added: it has its id but was never stored.
@@ -259,6 +290,7 @@ QCoro::Task<bool> PdvController::executarFinalizacao(bool finalizar, QPointer<QW
     setPageViewItemActive(0);
     if (apenasProdutosComEstoque_ || exibirEstoque_) filtrarProdutos(true);
     recarregarConfigComprovantes();
+    relatarVendaFinalizada(registro, exibirProdutosEmGrid_);
     co_return true;
 }
 

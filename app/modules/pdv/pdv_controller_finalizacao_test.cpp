@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "app/modules/pdv/testdata/janela_pagamento_de_teste.h"
 #include "app/modules/pdv/testdata/pdv_finalizacao_fixture.h"
+#include "app/shared/utils/coleta_dados.h"
+#include "pkg_utils/http/http_client.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
 
 namespace pdv_controller_finalizacao_test {
 
@@ -35,6 +43,47 @@ TEST_F(PdvControllerFinalizacaoTest, AFinishedSaleIsSavedAuthorisedPrintedAndOpe
     const QByteArray impresso = tudoImpresso();
     EXPECT_TRUE(impresso.contains(QByteArray("\x1b\x70", 2))) << "the drawer was not opened";
     EXPECT_TRUE(EscPosDecoder::linhas(impresso).join('\n').contains(QStringLiteral("NFC-e")));
+}
+
+// The usage service hears of every finished sale, with its figures and how the counter shows
+// its products.
+TEST_F(PdvControllerFinalizacaoTest, AFinishedSaleIsReportedToTheUsageService) {
+    OskelApiServer uso;
+    HttpClient::trustCertificateAuthorities(uso.certificateAuthorityPem());
+    uso.serveUsageReports();
+    ScopedEnvironmentVariable endereco(ColetaDados::kBaseUrlSetting);
+    ScopedEnvironmentVariable chave(ColetaDados::kChaveSetting);
+    endereco.set(uso.usageUrl().toUtf8());
+    chave.set(OskelApiServer::kUsageKey);
+    const auto relatorio = [&uso](qsizetype n) {
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return uso.usageRequestsTo("Main/Inserir").size() >= n; }, 20000));
+        const QList<LoopbackRequest> pedidos = uso.usageRequestsTo("Main/Inserir");
+        return pedidos.size() >= n ? QJsonDocument::fromJson(pedidos[n - 1].body).object() : QJsonObject();
+    };
+
+    venda({{EnumFormaPagamento::dinheiro, 35}, {EnumFormaPagamento::cartaoDebito, 15}});
+    dialogos->respostas = {true};
+    ASSERT_TRUE(finalizar());
+    const QJsonObject corpo = relatorio(1);
+    EXPECT_EQ(corpo.value("evento").toString(), "Venda");
+    const QJsonObject detalhe = corpo.value("detalhe").toObject();
+    EXPECT_EQ(detalhe.value("valorTotal").toDouble(), 50);
+    EXPECT_EQ(detalhe.value("tipoVenda").toString(), EnumTipoVendaHelper::descricao(EnumTipoVenda::negociacao));
+    EXPECT_TRUE(detalhe.value("finalizada").toBool());
+    EXPECT_EQ(detalhe.value("idVenda").toString(), controller->venda()->base().id);
+    EXPECT_EQ(detalhe.value("modoVisualizacao").toString(), "Grid");
+    const QJsonArray formas = detalhe.value("formasPagamento").toArray();
+    ASSERT_EQ(formas.size(), 2);
+    EXPECT_EQ(formas[1].toObject().value("formaPagamento").toString(),
+              EnumFormaPagamentoExtension::descricao(EnumFormaPagamento::cartaoDebito));
+    EXPECT_EQ(detalhe.value("totalOperacoes").toObject().value("venda").toDouble(), 50);
+
+    // In list view.
+    controller->alterarLayoutProdutos(false);
+    venda({{EnumFormaPagamento::dinheiro, 50}});
+    dialogos->respostas = {true};
+    ASSERT_TRUE(finalizar());
+    EXPECT_EQ(relatorio(2).value("detalhe").toObject().value("modoVisualizacao").toString(), "Lista");
 }
 
 TEST_F(PdvControllerFinalizacaoTest, TheLoggedInCashierIsTheAttendantOfTheLinesSaved) {
