@@ -9,6 +9,7 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_emissao_nota_fiscal.h"
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
 #include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
+#include "app/modules/produto/components/editar_cest_dialog.h"
 #include "app/modules/produto/components/editar_ncm_dialog.h"
 #include "app/modules/produto/exceptions/produto_tributacao_exception.h"
 #include "app/modules/produto/services/produto_service.h"
@@ -102,7 +103,7 @@ QStringList StepNotaFiscal::opcoesMenu() const {
     const bool semCodigo = como<NoNcmException>(proprio) || como<NoCestException>(proprio);
     if (rejeicao || como<ExpiredCertificateException>(erro) || semCodigo)
         opcoes << QStringLiteral("CONFIG. ") + EnumModeloHelper::descricao(o_.modelo);
-    if (como<NoNcmException>(erro) && o_.trail.produtoService) opcoes << kEditarProduto;
+    if ((como<NoNcmException>(erro) || como<NoCestException>(erro)) && o_.trail.produtoService) opcoes << kEditarProduto;
     if (rejeicao && rejeicao->codigo() == QStringLiteral("778")) opcoes << kEditarNcm;
     // Only a rejection carries the document's XML.
     if (rejeicao) opcoes << kCompartilharXml;
@@ -242,14 +243,24 @@ QCoro::Task<> StepNotaFiscal::configNotaFiscal() {
 }
 
 QCoro::Task<> StepNotaFiscal::editarProduto(QWidget* context) {
-    const NoNcmException* semNcm = step_nota_fiscal::como<NoNcmException>(step_nota_fiscal::desembrulhar(exception()));
-    if (!semNcm) co_return;
+    using namespace step_nota_fiscal;
+    const std::exception_ptr erro = desembrulhar(exception());
     QPointer<StepNotaFiscal> self(this);
-    ProdutoDto produto = semNcm->produto();
-    const std::optional<QString> ncm = co_await EditarNcmDialog::show(context, produto.ncm);
-    if (!self || !ncm) co_return;
-    produto.ncm = *ncm;
-    self->o_.trail.produtoService->updateNcm({produto});
+    if (const NoNcmException* semNcm = como<NoNcmException>(erro)) {
+        ProdutoDto produto = semNcm->produto();
+        QCoro::Task<std::optional<QString>> dialogo = EditarNcmDialog::show(context, produto.ncm);
+        const std::optional<QString> ncm = co_await std::move(dialogo);
+        if (!self || !ncm) co_return;
+        produto.ncm = *ncm;
+        self->o_.trail.produtoService->updateNcm({produto});
+    } else if (const NoCestException* semCest = como<NoCestException>(erro)) {
+        ProdutoDto produto = semCest->produto();
+        QCoro::Task<std::optional<QString>> dialogo = EditarCestDialog::show(produto.cest, context);
+        const std::optional<QString> cest = co_await std::move(dialogo);
+        if (!self || !cest) co_return;
+        produto.cest = *cest;
+        self->o_.trail.produtoService->updateCest({produto});
+    }
 }
 
 QCoro::Task<> StepNotaFiscal::compartilharXml() {

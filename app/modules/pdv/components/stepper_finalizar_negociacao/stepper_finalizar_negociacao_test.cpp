@@ -12,6 +12,8 @@
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/stepper_finalizar_negociacao_dialog.h"
 #include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
 #include "app/modules/produto/exceptions/produto_tributacao_exception.h"
+#include "app/modules/produto/repositories/produto_repository_local.h"
+#include "app/modules/produto/services/produto_service.h"
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
@@ -89,6 +91,23 @@ TEST_F(StepNotaFiscalTest, EachErrorOffersItsRepairs) {
     }
     // Where the caller does not allow skipping, a failure that cannot go offline offers no skip.
     EXPECT_FALSE(falhou(rejeicao("999"), EnumModelo::NFCe, QStringLiteral("SP"), false)->opcoesMenu().contains("PULAR PASSO"));
+}
+
+TEST_F(StepNotaFiscalTest, AProductWithoutNcmOrCestOffersEditingTheProduct) {
+    ProdutoDto produto;
+    produto.descricao = QStringLiteral("Refrigerante");
+    for (const std::exception_ptr& erro : {std::make_exception_ptr(NoNcmException(produto)),
+                                           std::make_exception_ptr(NoCestException(produto))}) {
+        StepNotaFiscal::Opcoes o;
+        o.emitir = [erro](bool) { std::rethrow_exception(erro); };
+        o.emitirOffline = [] {};
+        o.trail.produtoService =
+            std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
+        auto step = std::make_shared<StepNotaFiscal>(std::move(o));
+        StepperLoadingController controller(true, step, {step});
+        EXPECT_ANY_THROW(controller.init());
+        EXPECT_EQ(step->opcoesMenu(), (QStringList{"CONFIG. NFC-e", "EDITAR PRODUTO"}));
+    }
 }
 
 TEST(InformarJustificativaNfceOfflineTest, AJustificationNeedsFifteenCharactersAsTyped) {
