@@ -170,7 +170,8 @@ struct TestCertificateAuthority::State {
         const QString base = folder + QLatin1Char('/') + fileName;
         out.certificatePemPath = base + QStringLiteral(".crt.pem");
         out.privateKeyPemPath = base + QStringLiteral(".key.pem");
-        out.pkcs12Path = base + QStringLiteral(".p12");
+        // ".pfx", as certificates reach a shop and as the fiscal settings' file picker lists them.
+        out.pkcs12Path = base + QStringLiteral(".pfx");
         tca::writeFile(out.certificatePemPath, out.certificatePem);
         tca::writeFile(out.privateKeyPemPath, out.privateKeyPem);
         tca::writeFile(out.pkcs12Path, out.pkcs12);

@@ -22,11 +22,11 @@ struct TestCertificate {
     QString commonName;
     QString certificatePemPath;   // <name>.crt.pem
     QString privateKeyPemPath;    // <name>.key.pem, unencrypted PKCS#8
-    QString pkcs12Path;           // <name>.p12: key, certificate and the authority's certificate
+    QString pkcs12Path;           // <name>.pfx: key, certificate and the authority's certificate
     QString pkcs12Password;
     QByteArray certificatePem;
     QByteArray privateKeyPem;
-    QByteArray pkcs12;            // DER bytes of the .p12 file
+    QByteArray pkcs12;            // DER bytes of the .pfx file
     long serialNumber = 0;
 };
 
