@@ -28,11 +28,13 @@ QRect NotaFiscalPendenteItem::menuRect(const QRect& row) {
     return QRect(row.right() - 56, row.top() + (row.height() - 48) / 2, 48, 48);
 }
 
-QSize NotaFiscalPendenteItem::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QSize NotaFiscalPendenteItem::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
     int linhas = 2;
     if (!index.data(NotaFiscalPendenteListModel::DispositivoRole).isNull()) ++linhas;
     if (!index.data(NotaFiscalPendenteListModel::MensagemRole).toString().isEmpty()) ++linhas;
-    return QSize(option.rect.width(), std::max(64, kMargem * 2 + linhas * kLinha + 4));
+    // No width of its own: the row takes the list's, so it narrows with the window instead of
+    // keeping the width it was first laid out at behind a horizontal scroll bar.
+    return QSize(0, std::max(64, kMargem * 2 + linhas * kLinha + 4));
 }
 
 void NotaFiscalPendenteItem::paint(QPainter* painter, const QStyleOptionViewItem& option,

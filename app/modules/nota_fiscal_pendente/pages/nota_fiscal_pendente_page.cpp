@@ -94,6 +94,8 @@ NotaFiscalPendentePage::NotaFiscalPendentePage(std::shared_ptr<NotaFiscalPendent
     lista_->setItemDelegate(item_);
     lista_->setSelectionMode(QAbstractItemView::NoSelection);
     lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista_->setResizeMode(QListView::Adjust);
     lista_->setMouseTracking(true);
     lista_->viewport()->installEventFilter(this);
     painelLayout->addWidget(lista_, 1);

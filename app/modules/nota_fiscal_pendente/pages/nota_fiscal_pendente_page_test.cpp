@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QListView>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -117,6 +118,24 @@ TEST_F(NotaFiscalPendentePageTest, RowsShowTheirDocumentAndTheSelectionPanelFoll
     for (int i = 0; i < model->rowCount(); ++i) dispositivos << model->index(i, 0).data(NotaFiscalPendenteListModel::DispositivoRole).toString();
     dispositivos.sort();
     EXPECT_EQ(dispositivos, (QStringList{QStringLiteral("Caixa 1"), QStringLiteral("Caixa 2"), QStringLiteral("Outro dispositivo")}));
+}
+
+// Rows laid out on a wide window used to keep that width when the window narrowed, leaving
+// each row's menu button behind a horizontal scroll bar.
+TEST_F(NotaFiscalPendentePageTest, RowsFollowTheListsWidthWhenTheWindowNarrows) {
+    guardar({.numero = 101, .idDispositivo = "disp-atual"});
+    abrir();
+    filtrar();
+    ASSERT_EQ(lista()->model()->rowCount(), 1);
+    for (const QSize tamanho : {QSize(1024, 768), ScreenTest::kPortrait, ScreenTest::kLandscape}) {
+        SCOPED_TRACE(tamanho.width());
+        page->resize(tamanho);
+        ScreenTest::settle();
+        const QRect linha = lista()->visualRect(lista()->model()->index(0, 0));
+        EXPECT_EQ(linha.width(), lista()->viewport()->width());
+        EXPECT_TRUE(lista()->viewport()->rect().contains(NotaFiscalPendenteItem::menuRect(linha)));
+        EXPECT_FALSE(lista()->horizontalScrollBar()->isVisible());
+    }
 }
 
 TEST_F(NotaFiscalPendentePageTest, ASeriesOpensThisDevicesDocumentsAllSelectedWithoutDevices) {
