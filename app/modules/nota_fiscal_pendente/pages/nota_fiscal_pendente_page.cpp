@@ -24,6 +24,7 @@
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/popup_menu/default_popup_menu.h"
+#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/router/modular.h"
 
@@ -107,6 +108,9 @@ NotaFiscalPendentePage::NotaFiscalPendentePage(std::shared_ptr<NotaFiscalPendent
     body_->addWidget(painel);
 
     filtro_ = new NotaFiscalPendenteFiltro(controller_, [this] { filtrar(); });
+    QPalette superficie = filtro_->palette();
+    superficie.setColor(QPalette::Window, AppTheme::surface());
+    filtro_->setPalette(superficie);
     filtro_->setFixedWidth(320);
 
     conteudo_ = new QWidget;
@@ -198,7 +202,8 @@ void NotaFiscalPendentePage::posicionar() {
     botaoFiltro_->setVisible(retrato);
     auto* linha = static_cast<QHBoxLayout*>(conteudo_->layout());
     if (retrato) {
-        // The drawer lies over the list from the right-hand edge.
+        // The drawer lies over the list from the right-hand edge, on a surface of its own so
+        // that what it covers does not show through it.
         linha->removeWidget(filtro_);
         filtro_->setParent(conteudo_);
         filtro_->setGeometry(conteudo_->width() - filtro_->width(), 0, filtro_->width(), conteudo_->height());
@@ -208,6 +213,7 @@ void NotaFiscalPendentePage::posicionar() {
         linha->addWidget(filtro_);
         filtro_->show();
     }
+    filtro_->setAutoFillBackground(retrato);
     load_->setGeometry(rect());
     load_->raise();
 }
