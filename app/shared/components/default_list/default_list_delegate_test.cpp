@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStandardItemModel>
+
+#include "app/shared/components/default_list/default_list_delegate.h"
+#include "app/shared/components/default_list/default_list_model.h"
+#include "app/shared/components/theme/app_theme.h"
+
+namespace {
+
+constexpr int kWidth = 420;
+
+// One row painted by the kit's delegate, as a list of that width shows it.
+QImage paintRow(const DefaultListTile& tile) {
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QVariant::fromValue(tile), default_list_roles::kTile);
+    DefaultListDelegate delegate;
+    QStyleOptionViewItem option;
+    option.font = qApp->font();
+    option.state = QStyle::State_Enabled;
+    option.rect = QRect(0, 0, kWidth, 0);
+    option.rect.setHeight(delegate.sizeHint(option, model.index(0, 0)).height());
+    QImage image(option.rect.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    delegate.paint(&painter, option, model.index(0, 0));
+    return image;
+}
+
+bool near(QRgb pixel, const QColor& colour) {
+    return std::abs(qRed(pixel) - colour.red()) < 40 && std::abs(qGreen(pixel) - colour.green()) < 40 &&
+           std::abs(qBlue(pixel) - colour.blue()) < 40 && qGray(pixel) < 200;
+}
+
+// The columns holding ink (text or a pill) above the divider.
+QList<bool> inkedColumns(const QImage& image) {
+    QList<bool> inked(image.width(), false);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height() - 2; ++y)
+            if (qGray(image.pixel(x, y)) < 225) inked[x] = true;
+    return inked;
+}
+
+int count(const QImage& image, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += near(image.pixel(x, y), colour);
+    return n;
+}
+
+TEST(DefaultListDelegateTest, ATrailingValueStaysAtTheEndAndALongTitleStopsShortOfIt) {
+    DefaultListTile alone{QStringLiteral("")};
+    alone.trailing = QStringLiteral("R$ 1.234,56");
+    const QList<bool> value = inkedColumns(paintRow(alone));
+    const int start = int(value.indexOf(true));
+    const int end = int(value.lastIndexOf(true));
+    ASSERT_GT(start, kWidth / 2);
+    EXPECT_GT(end, kWidth - 16 - 4);
+    EXPECT_LE(end, kWidth - 16);
+
+    DefaultListTile crowded = alone;
+    crowded.title = QStringLiteral("ECONF 1 com um título longo demais para caber inteiro nesta linha da lista");
+    const QList<bool> row = inkedColumns(paintRow(crowded));
+    // The cut title ends a clear gap before the value starts.
+    for (int x = start - 8; x < start; ++x) EXPECT_FALSE(row[x]) << x;
+    EXPECT_TRUE(std::any_of(row.begin() + 16, row.begin() + 40, [](bool inked) { return inked; }));
+}
+
+TEST(DefaultListDelegateTest, AStruckOutRowIsRedAndAPillAfterTheTitleTakesItsOwnColour) {
+    const QColor error = AppTheme::error();
+    const QColor green(0x2e, 0x7d, 0x32);
+    DefaultListTile plain{QStringLiteral("ECONF 2")};
+    plain.trailing = QStringLiteral("R$ 10,00");
+    EXPECT_EQ(count(paintRow(plain), error), 0);
+
+    DefaultListTile cancelled = plain;
+    cancelled.struckOut = true;
+    EXPECT_GT(count(paintRow(cancelled), error), 20);
+
+    DefaultListTile badged = plain;
+    badged.badge = QStringLiteral("Autorizado");
+    badged.badgeColor = green;
+    badged.badgeAfterTitle = true;
+    const QImage image = paintRow(badged);
+    int leftmostGreen = kWidth;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (near(image.pixel(x, y), green)) leftmostGreen = std::min(leftmostGreen, x);
+    // Right after a short title, nowhere near the row's end.
+    EXPECT_LT(leftmostGreen, kWidth / 3);
+}
+
+}  // namespace
