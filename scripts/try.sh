@@ -74,8 +74,9 @@ cat <<EOF
 Sandbox in $sandbox: a fresh data folder, the maker's API and SEFAZ's homologation played on
 this machine.
   "Ativar conta" with the CNPJ $cnpj, then the e-mail code $code.
-  For NFC-e, choose the environment "Homologação" and the certificate $pfx
-  (password $pfx_password); documents then go to the SEFAZ stand-in.
+  For NFC-e, tick "Ambiente de homologação"; turning emission on takes the company's
+  certificate from the maker's copy (the same file is $pfx, password
+  $pfx_password); documents then go to the SEFAZ stand-in.
   Addresses: the postcode $cep (or 01310-100) fills the street, district and city.
   For receipts, set up a network printer at $printer: every receipt it prints is
   saved as a picture in $prints (kept after the run).
