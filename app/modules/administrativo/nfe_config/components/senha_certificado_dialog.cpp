@@ -1,45 +1,36 @@
 #include "app/modules/administrativo/nfe_config/components/senha_certificado_dialog.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QVBoxLayout>
 
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "pkg_utils/validators/input_validator.h"
 
 QCoro::Task<std::optional<QString>> SenhaCertificadoDialog::show(QWidget* context) {
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    auto* label = new QLabel(QStringLiteral("Senha *"), content);
-    label->setProperty("role", QStringLiteral("small"));
-    column->addWidget(label);
-    auto* field = new QLineEdit(content);
-    field->setObjectName(QStringLiteral("Senha"));
-    field->setEchoMode(QLineEdit::Password);
-    column->addWidget(field);
-    auto* erro = new QLabel(QStringLiteral("Campo obrigatório"), content);
-    erro->setObjectName(QStringLiteral("Senha erro"));
-    erro->setProperty("role", QStringLiteral("error"));
-    erro->hide();
-    column->addWidget(erro);
+    // The form's own field: "* Senha", and under it a line kept for the message, in the
+    // error colour, so the dialog never has to grow or scroll to show it.
+    TextFormFieldOptions senha;
+    senha.label = QStringLiteral("Senha");
+    senha.required = true;
+    senha.obscure = true;
+    senha.validator = [](const QString& texto) { return InputValidator::required(texto); };
+    senha.key = QStringLiteral("Senha");
+    auto* field = new TextFormFieldWidget(senha);
 
     auto* route = new DialogRoute(context);
     route->setObjectName(QStringLiteral("SenhaCertificadoDialog"));
     QPointer<DialogRoute> self(route);
-    auto confirmar = [self, field, erro] {
-        if (!self || self->isClosed()) return;
-        const QString senha = field->text();
-        if (senha.trimmed().isEmpty()) {
-            erro->show();
-            return;
-        }
-        self->closeRoute(senha);
+    auto confirmar = [self, field] {
+        if (!self || self->isClosed() || !field->validate()) return;
+        self->closeRoute(field->text());
     };
-    QObject::connect(field, &QLineEdit::returnPressed, field, confirmar);
-    QObject::connect(field, &QLineEdit::textEdited, erro, &QWidget::hide);
+    QObject::connect(field->lineEdit(), &QLineEdit::returnPressed, field, confirmar);
+    // Once refused, the message follows what is typed.
+    QObject::connect(field->lineEdit(), &QLineEdit::textEdited, field, [field] {
+        if (!field->shownError().isEmpty()) field->validate();
+    });
 
     DefaultDialogOptions options;
     options.key = QStringLiteral("SenhaCertificadoDialog");
@@ -48,8 +39,8 @@ QCoro::Task<std::optional<QString>> SenhaCertificadoDialog::show(QWidget* contex
     options.width = 400;
     options.actions = QList<DialogAction>{DialogAction::textButton(
         QStringLiteral("CONFIRMAR"), QStringLiteral("btn confirmar"), confirmar)};
-    route->setCard(new DefaultDialog(content, options));
-    field->setFocus();
+    route->setCard(new DefaultDialog(field, options));
+    field->lineEdit()->setFocus();
     const RouteAnswer result = co_await DialogRoute::launch(route);
     if (!result) co_return std::nullopt;
     co_return result->toString();

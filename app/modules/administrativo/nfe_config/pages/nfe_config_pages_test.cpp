@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -326,9 +327,15 @@ TEST_F(NfeConfigPagesTest, TheCertificateDialogsTakeAValidFileAndRefuseTheOthers
         QString erro;
         ScreenTest::whenShown(QStringLiteral("SenhaCertificadoDialog"), [&c, &erro](QWidget*) {
             if (QString::fromUtf8(c.nome) == QStringLiteral("valid")) {
-                // An empty password is refused by the dialog itself.
+                // An empty password is refused by the dialog itself, its message in full view.
+                auto* campo = qobject_cast<TextFormFieldWidget*>(ScreenTest::find(QStringLiteral("Senha"))->parentWidget());
+                ASSERT_TRUE(campo);
+                EXPECT_EQ(campo->labelText(), QStringLiteral("* Senha"));
                 ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar")));
-                EXPECT_TRUE(ScreenTest::find(QStringLiteral("Senha erro")) != nullptr);
+                EXPECT_EQ(campo->shownError(), QStringLiteral("Campo obrigatório"));
+                auto* mensagem = campo->findChild<QLabel*>(QStringLiteral("FieldError"));
+                ASSERT_TRUE(mensagem && mensagem->isVisible());
+                EXPECT_EQ(mensagem->visibleRegion().boundingRect().size(), mensagem->size());
                 ScreenTest::saveScreenshot(QStringLiteral("nfe_config_senha_certificado"));
             }
             ScreenTest::type(ScreenTest::find(QStringLiteral("Senha")), c.senha);
