@@ -9,7 +9,7 @@
 #include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/theme/app_theme.h"
 
-namespace {
+namespace default_list_delegate_test {
 
 constexpr int kWidth = 420;
 
@@ -93,4 +93,4 @@ TEST(DefaultListDelegateTest, AStruckOutRowIsRedAndAPillAfterTheTitleTakesItsOwn
     EXPECT_LT(leftmostGreen, kWidth / 3);
 }
 
-}  // namespace
+}  // namespace default_list_delegate_test

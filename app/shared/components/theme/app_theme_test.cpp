@@ -10,7 +10,7 @@
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 
-namespace {
+namespace app_theme_test {
 
 // The grey level of the darkest pixel the widget draws: its text or its box's border.
 int darkest(QWidget& widget) {
@@ -65,4 +65,4 @@ TEST(AppThemeTest, DisabledTextFieldsAndTickBoxesAreDrawnGreyed) {
     qApp->setFont(font);
 }
 
-}  // namespace
+}  // namespace app_theme_test
