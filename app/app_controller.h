@@ -156,6 +156,10 @@ public:
     // NFC-e emission on for a company whose city is in Santa Catarina, where the PAF-NFC-e
     // rules apply. Changes with nfeConfigDtoChanged and dadosEmpresaChanged.
     bool isPAFNFCe() const;
+    // The company's account at the maker marks this installation as accredited for PAF-NFC-e.
+    // The account data are not read by this build yet, so it stays false until they are.
+    bool PAFNFCeCredenciado() const { return PAFNFCeCredenciado_; }
+    void setPAFNFCeCredenciado(bool credenciado) { PAFNFCeCredenciado_ = credenciado; }
     // The tax-data service integration is on.
     bool dorvakHabilitado() const { return dorvakHabilitado_; }
     void setDorvakHabilitado(bool habilitado);
@@ -271,6 +275,7 @@ private:
     bool logApiEnviado_ = false;
     bool enviandoLogApi_ = false;
     int diasEmContingencia_ = 0;
+    bool PAFNFCeCredenciado_ = false;
     bool dorvakHabilitado_ = false;
     int quantidadeDeliveriesAguardando_ = 0;
     QString versaoApp_;

@@ -52,6 +52,7 @@
 #include "pkg_balanca_checkout/balanca_config.h"
 // Card and PIX charges.
 #include "app/modules/comprovante/services/i_comprovante_service.h"
+#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/modules/integracoes/conta_digital/enums/enum_status_qr_code_pix_conta_digital_dialog.h"
 #include "app/modules/integracoes/conta_digital/services/i_conta_digital_service.h"
 #include "app/modules/pagamento_integrado/services/i_pagamento_hub.h"
@@ -135,6 +136,8 @@ public:
         std::shared_ptr<IVendaOrdemPagamentoService> vendaOrdemPagamentoService;
         // The registered customer a document for the note names; without it none is looked up.
         std::shared_ptr<IClienteService> clienteService;
+        // The open receivables of the last sale, shared with its receipts.
+        std::shared_ptr<ContaPagarReceberService> contaPagarReceberService;
     };
 
     explicit PdvController(Servicos servicos, QObject* parent = nullptr);
@@ -494,6 +497,30 @@ public:
     QCoro::Task<> clienteOptionMenu(QPoint posicao);
     // The table a tab sits at: chosen when unset, else "Buscar" or "Limpar".
     QCoro::Task<> localizacaoComandaMenu(QPoint posicao);
+    // The items of one of the customer's last orders (the customer chosen first when the sale
+    // has none) added to the sale; true when an order was copied.
+    QCoro::Task<bool> ultimasNegociacoesOptionMenu();
+    // Items of the saved table moved to another one, with the transfer right or an
+    // authorisation; the sale is read again afterwards, and the counter left when it is gone.
+    QCoro::Task<> transferirProdutosOptionMenu();
+    // The customer's instalments received with the sale (the customer chosen first when the
+    // sale has none); true when some were chosen.
+    QCoro::Task<bool> recebimentosOptionMenu();
+    // The goods returned in exchange, edited on the returns page over copies of the sale's own.
+    QCoro::Task<> devolucaoOptionMenu();
+    // The CPF/CNPJ printed on the note, with the register open.
+    QCoro::Task<> cpfCnpjNotaOptionMenu();
+    // The attendance-number settings page, with the register open; its save comes back to
+    // `salvarConfigNumeroAtendimento`.
+    QCoro::Task<> numeroAtendimentoOptionMenu();
+    // Stores the receipt settings the attendance-number page edited, makes them the counter's
+    // and closes the page.
+    void salvarConfigNumeroAtendimento(const ConfigComprovantesDto& config);
+    // The receipts of the last sale (of the current one without a last sale) handed to the
+    // share dialog; none when it was closed.
+    std::optional<SharePluginResponse> compartilharVendaNaoFiscal();
+    // The last sale's fiscal document and receipts handed to the share dialog.
+    std::optional<SharePluginResponse> compartilharNFCe();
 
     // --- Card and PIX charges ----------------------------------------------------------------
     // The collaborators of the charges and their cancellation.

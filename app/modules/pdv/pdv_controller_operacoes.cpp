@@ -7,6 +7,7 @@
 #include "app/modules/administrativo/operadores/submodules/permissoes/utils/permissoes_operador_utils.h"
 #include "app/modules/comprovante/services/impressao_comprovante_service.h"
 #include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -447,4 +448,138 @@ QCoro::Task<> PdvController::localizacaoComandaMenu(QPoint posicao) {
     const std::optional<IPdvDialogos::MesaEscolhida> mesa = co_await std::move(pagina);
     if (!self || !mesa || !mesa->numero || !atendimento) co_return;
     atendimento->setLocalizacao(QString::number(*mesa->numero));
+}
+
+QCoro::Task<bool> PdvController::ultimasNegociacoesOptionMenu() {
+    QPointer<PdvController> self(this);
+    validarCaixaAberto();
+    const std::shared_ptr<VendaStore> venda = venda_;
+    if (!venda->cliente()) {
+        QCoro::Task<> selecao = selecionarCliente();
+        co_await std::move(selecao);
+        if (!self || !venda->cliente()) co_return false;
+    }
+    QVariantMap argumentos{{QStringLiteral("id_cliente"), venda->cliente()->idCliente.isNull() ? QString(QLatin1String(""))
+                                                                                             : venda->cliente()->idCliente}};
+    QCoro::Task<std::optional<QVariant>> pagina =
+        s_.dialogos->abrirRota(QStringLiteral("/pdv/buscar/pedidos_cliente"), std::move(argumentos));
+    const std::optional<QVariant> escolhido = co_await std::move(pagina);
+    if (!self || !escolhido || escolhido->metaType() != QMetaType::fromType<std::shared_ptr<VendaStore>>()) co_return false;
+    const std::shared_ptr<VendaStore> pedido = escolhido->value<std::shared_ptr<VendaStore>>();
+    if (!pedido || venda != venda_) co_return false;
+    validarAlteracaoVenda();
+    preencherComPedidoCliente(*pedido);
+    co_return true;
+}
+
+QCoro::Task<> PdvController::transferirProdutosOptionMenu() {
+    QPointer<PdvController> self(this);
+    validarAlteracaoVenda();
+    const std::shared_ptr<VendaStore> venda = venda_;
+    if (!vendaSalvaOperacoes(*venda))
+        throw AppException(QStringLiteral("Para transferir produtos, o atendimento deve estar salvo."));
+    bool semPermissao = false;
+    try {
+        if (s_.appController) PermissoesOperadorUtils::verificaOperadorPodeTransferirItensNoAtendimento(*s_.appController);
+    } catch (const OperadorNaoPodeTransferirItensNoAtendimentoException&) {
+        semPermissao = true;
+    }
+    if (semPermissao) {
+        QCoro::Task<std::optional<OperadorDto>> pedido = s_.dialogos->solicitarPermissao(
+            QStringLiteral("Usuário sem permissão para realizar a transferência de produtos entre mesas."),
+            QStringLiteral("Permissão concedida para transferir produtos da venda Nº ") + venda->codigoVendaDisplay(),
+            EnumTipoAutenticacao::transferenciaDeItensNoAtendimento);
+        const std::optional<OperadorDto> autorizado = co_await std::move(pedido);
+        if (!self || !autorizado) co_return;
+    }
+    QVariantMap argumentos{{QStringLiteral("venda"), QVariant::fromValue(venda->toDto())}};
+    QCoro::Task<std::optional<QVariant>> dialogo =
+        s_.dialogos->abrirRota(QStringLiteral("/mesas_comandas/transferir_produtos"), std::move(argumentos));
+    const std::optional<QVariant> movidos = co_await std::move(dialogo);
+    if (!self || !movidos || movidos->typeId() != QMetaType::Bool || !movidos->toBool()) co_return;
+    const std::optional<VendaDto> lida = a_.vendaService ? a_.vendaService->getById(venda->base().id) : std::nullopt;
+    if (!lida) {
+        // Every item went to the other table: this sale is no more.
+        QCoro::Task<bool> saida = sairCaixaOptionMenu(false);
+        co_await std::move(saida);
+        co_return;
+    }
+    setVenda(VendaStoreFactory::fromDto(lida));
+}
+
+QCoro::Task<bool> PdvController::recebimentosOptionMenu() {
+    QPointer<PdvController> self(this);
+    validarCaixaAberto();
+    if (isDelivery()) throw AppException(QStringLiteral("Módulo inacessível quando a Negociação for um Delivery."));
+    const std::shared_ptr<VendaStore> venda = venda_;
+    if (!venda->cliente()) {
+        QCoro::Task<> selecao = selecionarCliente();
+        co_await std::move(selecao);
+        if (!self || !venda->cliente()) co_return false;
+    }
+    QVariantMap argumentos{{QStringLiteral("venda"), QVariant::fromValue(venda->toDto())}};
+    QCoro::Task<std::optional<QVariant>> pagina =
+        s_.dialogos->abrirRota(QStringLiteral("/recebimento_pagamento/"), std::move(argumentos));
+    const std::optional<QVariant> escolhidos = co_await std::move(pagina);
+    if (!self || !escolhidos || escolhidos->metaType() != QMetaType::fromType<RecebimentoPagamentoStores>()) co_return false;
+    venda->setRecebimentos(escolhidos->value<RecebimentoPagamentoStores>());
+    co_return true;
+}
+
+QCoro::Task<> PdvController::devolucaoOptionMenu() {
+    QPointer<PdvController> self(this);
+    validarCaixaAberto();
+    if (isDelivery()) throw AppException(QStringLiteral("Módulo inacessível quando a Negociação for um Delivery."));
+    const std::shared_ptr<VendaStore> venda = venda_;
+    // The page edits copies: leaving it without saving keeps the sale's own.
+    VendaItemDevolvidoStores copias;
+    for (const auto& item : venda->itensDevolvidos()) copias << item->clone();
+    QVariantMap argumentos{{QStringLiteral("itens"), QVariant::fromValue(copias)}};
+    QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(QStringLiteral("/pdv/pdv_devolucao"), std::move(argumentos));
+    const std::optional<QVariant> devolvidos = co_await std::move(pagina);
+    if (!self || !devolvidos || devolvidos->metaType() != QMetaType::fromType<VendaItemDevolvidoStores>()) co_return;
+    venda->setItensDevolvidos(devolvidos->value<VendaItemDevolvidoStores>());
+}
+
+QCoro::Task<> PdvController::cpfCnpjNotaOptionMenu() {
+    validarCaixaAberto();
+    QCoro::Task<> dialogo = s_.dialogos->informarCpfCnpjNota(this);
+    co_await std::move(dialogo);
+}
+
+QCoro::Task<> PdvController::numeroAtendimentoOptionMenu() {
+    validarCaixaAberto();
+    QPointer<PdvController> self(this);
+    const std::function<void(const ConfigComprovantesDto&)> aoSalvar = [self](const ConfigComprovantesDto& config) {
+        if (self) self->salvarConfigNumeroAtendimento(config);
+    };
+    QVariantMap argumentos{{QStringLiteral("onSaved"), QVariant::fromValue(aoSalvar)}};
+    QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(
+        QStringLiteral("/configuracoes/config_comprovantes/config_numero_atendimento"), std::move(argumentos));
+    co_await std::move(pagina);
+}
+
+void PdvController::salvarConfigNumeroAtendimento(const ConfigComprovantesDto& config) {
+    if (!a_.configComprovantesService) throw AppException(QStringLiteral("Não foi possível salvar as configurações."));
+    configComprovantes_ = a_.configComprovantesService->saveOrUpdate(config);
+    notify();
+    s_.dialogos->fecharPagina();
+}
+
+std::optional<SharePluginResponse> PdvController::compartilharVendaNaoFiscal() {
+    const std::optional<DadosEmpresaDto> empresa = s_.dadosEmpresaService->get();
+    if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
+    if (!a_.vendaService) throw AppException(QStringLiteral("Não há comprovantes para serem compartilhados."));
+    const std::shared_ptr<VendaStore> ultima = ultimaVendaStore_.venda();
+    QList<ContaPagarReceberDto> contas;
+    if (ultima && a_.contaPagarReceberService) contas = a_.contaPagarReceberService->get(QString(), ultima->base().id);
+    return a_.vendaService->compartilharVendaNaoFiscal(*empresa, contas, ultima ? ultima->toDto() : venda_->toDto());
+}
+
+std::optional<SharePluginResponse> PdvController::compartilharNFCe() {
+    const std::optional<DadosEmpresaDto> empresa = s_.dadosEmpresaService->get();
+    if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
+    const std::shared_ptr<VendaStore> ultima = ultimaVendaStore_.venda();
+    if (!ultima || !a_.vendaService) throw AppException(QStringLiteral("Nenhuma venda finalizada para compartilhar."));
+    return a_.vendaService->compartilharNFCeOuRecebimento(ultima->toDto(), *empresa, ultimaVendaStore_.contasPagarReceber);
 }

@@ -61,9 +61,12 @@ public:
         menus << textos;
         co_return std::optional<int>(escolhaMenu);
     }
-    QCoro::Task<std::optional<QVariant>> abrirRota(QString rota, QVariantMap) override {
+    // What the routes opened answer; none without it.
+    std::function<std::optional<QVariant>(const QString&, const QVariantMap&)> responder;
+
+    QCoro::Task<std::optional<QVariant>> abrirRota(QString rota, QVariantMap argumentos) override {
         rotas << "abrir " + rota;
-        co_return std::nullopt;
+        co_return responder ? responder(rota, argumentos) : std::nullopt;
     }
     void voltarPara(QString rota) override { rotas << "voltar " + rota; }
     void fecharPagina() override { rotas << "fechar"; }
@@ -72,6 +75,10 @@ public:
         co_return respostaSubstituida;
     }
     std::optional<QVariant> respostaSubstituida;
+    QCoro::Task<> informarCpfCnpjNota(PdvController*) override {
+        pedidos << "CPF/CNPJ na nota";
+        co_return;
+    }
     QCoro::Task<> imprimirComprovantes(ComprovantesDaVenda c) override {
         comprovantes << c;
         co_return;
@@ -445,6 +452,143 @@ TEST_F(PdvControllerOperacoesTest, TheCustomerMenuOffersItsEntriesByKindOfSale) 
     telas->escolhaMenu.reset();
     ASSERT_EQ(erro(controller->clienteOptionMenu(QPoint())), "(nenhum erro)");
     EXPECT_EQ(telas->menus.last(), (QStringList{"Buscar", "Limpar (vermelho)"}));
+}
+
+TEST_F(PdvControllerOperacoesTest, TheCustomersOrdersInstalmentsAndReturnsNeedTheRegisterAndACounterSale) {
+    controller->load(EnumTipoVenda::negociacao);
+    const std::string fechado = "Não é possível realizar esta operação com o caixa fechado.";
+    const auto falhaBool = [this](QCoro::Task<bool> tarefa) {
+        try {
+            ScreenTest::await(std::move(tarefa));
+        } catch (const AppException& e) {
+            return e.message().toStdString();
+        }
+        return std::string("(nenhum erro)");
+    };
+    EXPECT_EQ(falhaBool(controller->ultimasNegociacoesOptionMenu()), fechado);
+    EXPECT_EQ(falhaBool(controller->recebimentosOptionMenu()), fechado);
+    EXPECT_EQ(erro(controller->devolucaoOptionMenu()), fechado);
+    EXPECT_EQ(erro(controller->cpfCnpjNotaOptionMenu()), fechado);
+    EXPECT_EQ(erro(controller->numeroAtendimentoOptionMenu()), fechado);
+    EXPECT_TRUE(telas->rotas.isEmpty());
+
+    db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, id_dispositivo, data_abertura) "
+                  "VALUES ('fc1', 'd1', '2026-01-02T08:00:00.000')");
+    // No customer chosen: nothing opens.
+    EXPECT_FALSE(ScreenTest::await(controller->ultimasNegociacoesOptionMenu()));
+    EXPECT_FALSE(ScreenTest::await(controller->recebimentosOptionMenu()));
+    EXPECT_TRUE(telas->rotas.isEmpty());
+
+    controller->load(EnumTipoVenda::delivery);
+    EXPECT_EQ(falhaBool(controller->recebimentosOptionMenu()), "Módulo inacessível quando a Negociação for um Delivery.");
+    EXPECT_EQ(erro(controller->devolucaoOptionMenu()), "Módulo inacessível quando a Negociação for um Delivery.");
+}
+
+TEST_F(PdvControllerOperacoesTest, WhatTheMenusPagesAnswerGoesIntoTheSale) {
+    db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, id_dispositivo, data_abertura) "
+                  "VALUES ('fc1', 'd1', '2026-01-02T08:00:00.000')");
+    controller->load(EnumTipoVenda::negociacao);
+    controller->venda()->setCliente(std::make_shared<VendaClienteStore>("c1", "", "", "", "Ana", "", nullptr, "", ""));
+    // The customer's last order: its line joins the sale under a new id.
+    VendaItemStore::Campos campos;
+    campos.base = BaseStoreFields("item-antigo");
+    campos.idProduto = "p1";
+    campos.descricao = "Arroz";
+    campos.valorUnitario = 10;
+    campos.qtd = 2;
+    auto pedido = std::make_shared<VendaStore>();
+    pedido->setItens({std::make_shared<VendaItemStore>(campos)});
+    QVariantMap argumentos;
+    telas->responder = [&](const QString& rota, const QVariantMap& a) -> std::optional<QVariant> {
+        argumentos = a;
+        if (rota == "/pdv/buscar/pedidos_cliente") return QVariant::fromValue(pedido);
+        if (rota == "/recebimento_pagamento/") return QVariant::fromValue(RecebimentoPagamentoStores{});
+        return std::nullopt;
+    };
+    EXPECT_TRUE(ScreenTest::await(controller->ultimasNegociacoesOptionMenu()));
+    EXPECT_EQ(argumentos.value("id_cliente").toString(), "c1");
+    ASSERT_EQ(controller->venda()->itens().size(), 1);
+    EXPECT_EQ(controller->venda()->itens().first()->descricao(), "Arroz");
+    EXPECT_NE(controller->venda()->itens().first()->base().id, "item-antigo");
+    // The instalments page answered (an empty choice is a choice).
+    EXPECT_TRUE(ScreenTest::await(controller->recebimentosOptionMenu()));
+    EXPECT_TRUE(argumentos.value("venda").canConvert<VendaDto>());
+
+    // The returns page works on copies: what it changes reaches the sale only through its answer.
+    VendaItemDevolvidoStore::Campos campoDevolvido;
+    campoDevolvido.base = BaseStoreFields(QStringLiteral("dev1"));
+    auto devolvido = std::make_shared<VendaItemDevolvidoStore>(campoDevolvido);
+    controller->venda()->setItensDevolvidos({devolvido});
+    telas->responder = [&](const QString&, const QVariantMap& a) -> std::optional<QVariant> {
+        const auto copias = a.value("itens").value<VendaItemDevolvidoStores>();
+        EXPECT_EQ(copias.size(), 1);
+        EXPECT_NE(copias.value(0), devolvido);
+        return std::nullopt;
+    };
+    ScreenTest::await(controller->devolucaoOptionMenu());
+    EXPECT_EQ(controller->venda()->itensDevolvidos(), VendaItemDevolvidoStores{devolvido});
+    telas->responder = [&](const QString&, const QVariantMap&) -> std::optional<QVariant> {
+        return QVariant::fromValue(VendaItemDevolvidoStores{});
+    };
+    ScreenTest::await(controller->devolucaoOptionMenu());
+    EXPECT_TRUE(controller->venda()->itensDevolvidos().isEmpty());
+}
+
+TEST_F(PdvControllerOperacoesTest, TheAttendanceNumberPageSavesThroughTheCounterAndCloses) {
+    db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, id_dispositivo, data_abertura) "
+                  "VALUES ('fc1', 'd1', '2026-01-02T08:00:00.000')");
+    auto comprovantes = std::make_shared<ConfigComprovantesService>(std::make_shared<ConfigComprovantesRepositoryLocal>());
+    PdvController::ServicosAdicionais a = adicionais();
+    a.configComprovantesService = comprovantes;
+    controller = std::make_unique<PdvController>(servicos(telas), a);
+    controller->load(EnumTipoVenda::negociacao);
+    telas->responder = [comprovantes](const QString&, const QVariantMap& argumentos) -> std::optional<QVariant> {
+        ConfigComprovantesDto editado = *comprovantes->get();
+        editado.habilitadoNumeroAtendimento = true;
+        argumentos.value("onSaved").value<std::function<void(const ConfigComprovantesDto&)>>()(editado);
+        return std::nullopt;
+    };
+    ScreenTest::await(controller->numeroAtendimentoOptionMenu());
+    EXPECT_EQ(telas->rotas, (QStringList{"abrir /configuracoes/config_comprovantes/config_numero_atendimento", "fechar"}));
+    EXPECT_TRUE(controller->configComprovantes().habilitadoNumeroAtendimento);
+    EXPECT_TRUE(comprovantes->get()->habilitadoNumeroAtendimento) << "stored";
+}
+
+TEST_F(PdvControllerOperacoesTest, MovingItemsNeedsASavedOpenTableAndTheRightAndFollowsWhatIsLeft) {
+    auto venda = mesaSalva(true);
+    EXPECT_EQ(erro(controller->transferirProdutosOptionMenu()),
+              "Operação não permitida enquanto o atendimento estiver em fechamento.");
+    controller->load(EnumTipoVenda::atendimento);
+    EXPECT_EQ(erro(controller->transferirProdutosOptionMenu()), "Para transferir produtos, o atendimento deve estar salvo.");
+
+    db()->execute("INSERT INTO permissoes_operadores (id_permissoes_operadores, validar_transferencia_itens_atendimento) "
+                  "VALUES ('p1', 1)");
+    app.setPermissoesService(std::make_shared<PermissoesService>(std::make_shared<PermissoesRepositoryLocal>()));
+    OperadorDto garcom;
+    garcom.base = BaseDtoFields();
+    garcom.funcao = EnumFuncaoOperador::caixa;
+    app.setOperador(garcom);
+    venda = mesaSalva();
+    telas->responder = [](const QString&, const QVariantMap&) -> std::optional<QVariant> { return QVariant(true); };
+    // Refused authorisation: no dialog.
+    telas->permissoes = {false};
+    ASSERT_EQ(erro(controller->transferirProdutosOptionMenu()), "(nenhum erro)");
+    EXPECT_EQ(telas->pedidos.last().toStdString(),
+              "permissão: Usuário sem permissão para realizar a transferência de produtos entre mesas.");
+    EXPECT_TRUE(telas->rotas.isEmpty());
+    // Granted, items moved, the sale still there: read again into a new store.
+    telas->permissoes = {true};
+    ASSERT_EQ(erro(controller->transferirProdutosOptionMenu()), "(nenhum erro)");
+    EXPECT_EQ(telas->rotas, QStringList{"abrir /mesas_comandas/transferir_produtos"});
+    EXPECT_NE(controller->venda(), venda);
+    EXPECT_EQ(controller->venda()->base().id, "v1");
+    // Every item moved: the sale is gone and the counter goes back to the grid without asking.
+    db()->execute("DELETE FROM venda_atendimento");
+    db()->execute("DELETE FROM venda");
+    telas->rotas.clear();
+    telas->permissoes = {true};
+    ASSERT_EQ(erro(controller->transferirProdutosOptionMenu()), "(nenhum erro)");
+    EXPECT_EQ(telas->rotas, (QStringList{"abrir /mesas_comandas/transferir_produtos", "voltar /mesas_comandas/"}));
 }
 
 }  // namespace pdv_controller_operacoes_test

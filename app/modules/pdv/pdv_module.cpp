@@ -187,6 +187,8 @@ std::vector<Binding> PdvModule::binds() const {
             a.clienteService = i.get<IClienteService>();
             a.comprovanteService = i.get<IComprovanteService>();
             a.notaFiscalService = i.get<NotaFiscalService>();
+            a.vendaOrdemPagamentoService = i.get<IVendaOrdemPagamentoService>();
+            a.contaPagarReceberService = i.get<ContaPagarReceberService>();
             s.pagamentoDialogos = i.get<PdvPagamentoDialogos>();
             s.instituicaoFinanceiraService = i.get<InstituicaoFinanceiraService>();
             // The payment hub's client comes with the integrated payments; until then a linked

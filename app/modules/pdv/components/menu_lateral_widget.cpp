@@ -13,6 +13,10 @@
 
 #include "app/app_controller.h"
 #include "app/modules/pdv/components/acao_pdv.h"
+#include "app/modules/pdv/components/atendente_conferencia/atendente_conferencia_dialog.h"
+#include "app/modules/pdv/components/confirmacao_fiscal/informar_justificativa_nfce_offline_dialog.h"
+#include "app/shared/components/dialogs/confirm_dialog.h"
+#include "app/shared/time/clock.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/icons/app_icons.h"
@@ -274,11 +278,15 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensNegociacao() {
     buscar.enable = inalterada && !atendimento;
     itens << buscar;
     Item ultimas{QStringLiteral("Últimas ") + QStringLiteral("Negociações").toLower(),
-                 [this] {
-                     executar([]() -> QCoro::Task<> {
-                         const RouteResult pagina =
-                             Modular::instance().pushNamed(QStringLiteral("/pdv/buscar/pedidos_cliente"));
-                         co_await pagina;
+                 [this, c] {
+                     QPointer<PdvController> controller(c);
+                     QPointer<MenuLateralWidget> menu(this);
+                     executar([controller, menu]() -> QCoro::Task<> {
+                         if (!controller) co_return;
+                         QCoro::Task<bool> copia = controller->ultimasNegociacoesOptionMenu();
+                         const bool copiado = co_await std::move(copia);
+                         // An order copied into the sale closes the menu.
+                         if (copiado && menu) menu->fechar();
                      });
                  },
                  kCaixaAdminGerente};
@@ -291,10 +299,17 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensNegociacao() {
         itens << finalizar;
     }
     if (atendimento) {
-        Item excluir{QStringLiteral("Excluir ") + QStringLiteral("Negociação").toLower(), [this] {
-                         executar([]() -> QCoro::Task<> {
-                             const RouteResult pagina = Modular::instance().pushNamed(QStringLiteral("/mesas_comandas/"));
-                             co_await pagina;
+        Item excluir{QStringLiteral("Excluir ") + QStringLiteral("Negociação").toLower(),
+                     [this, c] {
+                         QPointer<PdvController> controller(c);
+                         QPointer<MenuLateralWidget> menu(this);
+                         executar([controller, menu]() -> QCoro::Task<> {
+                             if (!controller || !menu) co_return;
+                             QCoro::Task<VendaDto> exclusao = controller->excluirNegociacao(menu, controller->venda()->toDto());
+                             const VendaDto registro = co_await std::move(exclusao);
+                             // A cancelled table or tab is gone: back to the grid.
+                             if (menu && registro.vendaCancelada.value_or(false))
+                                 Modular::instance().navigate(QStringLiteral("/mesas_comandas/"));
                          });
                      },
                      kCaixaAdminGerente};
@@ -311,12 +326,7 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensNegociacao() {
     const bool comandas = c->configMesasComandas() &&
                           c->configMesasComandas()->tipoAtendimentoConfig() == EnumTipoAtendimentoConfig::comandas;
     if (atendimento && mesas) {
-        Item transferir{QStringLiteral("Transferir produtos"), [this] {
-                            executar([]() -> QCoro::Task<> {
-                                const RouteResult pagina = Modular::instance().pushNamed(QStringLiteral("/mesas_comandas/"));
-                                co_await pagina;
-                            });
-                        }};
+        Item transferir{QStringLiteral("Transferir produtos"), acaoControlador(&PdvController::transferirProdutosOptionMenu)};
         transferir.enable = inalterada && !venda->itensNaoCancelados().isEmpty();
         transferir.key = QStringLiteral("BtnTransferirProdutosMenuLateral");
         itens << transferir;
@@ -371,18 +381,25 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensNegociacao() {
     observacao.negrito = !venda->observacao().trimmed().isEmpty();
     itens << observacao;
     if (!c->isDelivery() && !atendimento) {
-        Item recebimentos{QStringLiteral("Recebimentos"), [this] {
-                              executar([]() -> QCoro::Task<> {
-                                  const RouteResult pagina =
-                                      Modular::instance().pushNamed(QStringLiteral("/recebimento_pagamento/"));
-                                  co_await pagina;
+        Item recebimentos{QStringLiteral("Recebimentos"), [this, c] {
+                              QPointer<PdvController> controller(c);
+                              QPointer<MenuLateralWidget> menu(this);
+                              executar([controller, menu]() -> QCoro::Task<> {
+                                  if (!controller) co_return;
+                                  QCoro::Task<bool> recebimentos = controller->recebimentosOptionMenu();
+                                  const bool escolhidos = co_await std::move(recebimentos);
+                                  if (escolhidos && menu) menu->fechar();
                               });
                           }};
         itens << recebimentos;
-        Item devolucao{QStringLiteral("Devolução"), [this] {
-                           executar([]() -> QCoro::Task<> {
-                               const RouteResult pagina = Modular::instance().pushNamed(QStringLiteral("/pdv/pdv_devolucao"));
-                               co_await pagina;
+        Item devolucao{QStringLiteral("Devolução"), [this, c] {
+                           QPointer<PdvController> controller(c);
+                           QPointer<MenuLateralWidget> menu(this);
+                           executar([controller, menu]() -> QCoro::Task<> {
+                               if (!controller) co_return;
+                               QCoro::Task<> devolucao = controller->devolucaoOptionMenu();
+                               co_await std::move(devolucao);
+                               if (menu) menu->fechar();
                            });
                        }};
         itens << devolucao;
@@ -395,6 +412,17 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensNegociacao() {
         Item imprimir{QStringLiteral("Imprimir"), acaoControlador(&PdvController::imprimirOptionMenu)};
         imprimir.enable = c->enableOpcaoImprimir();
         itens << imprimir;
+        Item conferencia{QStringLiteral("Visualizar conferência"), [this, c] {
+                             QPointer<PdvController> controller(c);
+                             QPointer<MenuLateralWidget> menu(this);
+                             executar([controller, menu]() -> QCoro::Task<> {
+                                 if (!controller || !menu) co_return;
+                                 QCoro::Task<> dialogo = AtendenteConferenciaDialog::show(menu, controller->venda());
+                                 co_await std::move(dialogo);
+                             });
+                         }};
+        conferencia.enable = c->enableOpcaoImprimir();
+        itens << conferencia;
     }
     return itens;
 }
@@ -412,14 +440,25 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensNotaFiscal() {
                       });
                   },
                   kCaixaAdminGerente};
-    Item contingencia{QStringLiteral("Contingência offline"), [this] {
-                          executar([]() -> QCoro::Task<> {
-                              const RouteResult pagina = Modular::instance().pushNamed(QStringLiteral("/nfe_config/"));
-                              co_await pagina;
+    Item contingencia{QStringLiteral("Contingência offline"), [this, c] {
+                          QPointer<PdvController> controller(c);
+                          QPointer<MenuLateralWidget> menu(this);
+                          executar([controller, menu]() -> QCoro::Task<> {
+                              if (!controller || !menu) co_return;
+                              QCoro::Task<> alternancia = alternarContingenciaOffline(QPointer<QWidget>(menu.data()), controller);
+                              co_await std::move(alternancia);
                           });
                       }};
     if (p_.app && p_.app->modoOffline()) contingencia.labelChip = QStringLiteral("Habilitado");
     itens << contingencia;
+    if (c->notaFiscalHabilitada() && c->notaFiscalConfigurada()) {
+        Item cpfCnpj{QStringLiteral("CPF/CNPJ na nota"), acaoControlador(&PdvController::cpfCnpjNotaOptionMenu),
+                     kCaixaAdminGerente};
+        cpfCnpj.enable = !c->venda()->cliente();
+        cpfCnpj.subtitle = c->venda()->cpfCnpjNotaFiscal();
+        cpfCnpj.negrito = !cpfCnpj.subtitle.isEmpty();
+        itens << cpfCnpj;
+    }
     return itens;
 }
 
@@ -441,20 +480,10 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensOpcoes() {
     PdvController* c = p_.controller;
     QList<Item> itens;
     itens << Item{QStringLiteral("Customização PDV"), acaoControlador(&PdvController::customizacaoPDVOptionMenu)};
-    itens << Item{QStringLiteral("Número de atendimento"),
-                  [this, c] {
-                      QPointer<PdvController> controller(c);
-                      executar([controller]() -> QCoro::Task<> {
-                          if (!controller) co_return;
-                          controller->validarCaixaAberto();
-                          const RouteResult pagina = Modular::instance().pushNamed(
-                              QStringLiteral("/configuracoes/config_comprovantes/config_numero_atendimento"));
-                          co_await pagina;
-                      });
-                  },
+    itens << Item{QStringLiteral("Número de atendimento"), acaoControlador(&PdvController::numeroAtendimentoOptionMenu),
                   {EnumFuncaoOperador::admin, EnumFuncaoOperador::gerente, EnumFuncaoOperador::caixa}};
     itens << Item{QStringLiteral("Abrir gaveta"), acaoControlador(&PdvController::abrirGavetaOptionMenu), kCaixaAdminGerente};
-    if (p_.app && p_.app->isPAFNFCe())
+    if (p_.app && p_.app->isPAFNFCe() && p_.app->PAFNFCeCredenciado())
         itens << Item{QStringLiteral("Menu fiscal"), acaoControlador(&PdvController::menuFiscal)};
     Item sair{QStringLiteral("Sair"), [this, c] {
                   QPointer<PdvController> controller(c);
@@ -467,4 +496,21 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensOpcoes() {
     sair.vermelho = true;
     itens << sair;
     return itens;
+}
+
+QCoro::Task<> MenuLateralWidget::alternarContingenciaOffline(QPointer<QWidget> menu, QPointer<PdvController> controller) {
+    const std::optional<NfeConfigDto>& config = controller->nfeConfig();
+    if (!config || !config->dataHoraEntradaEmContingencia.isValid()) {
+        QCoro::Task<std::optional<QString>> dialogo =
+            InformarJustificativaNfceOfflineDialog::show(menu, config ? config->justificativaContingenciaNfce : QString());
+        const std::optional<QString> justificativa = co_await std::move(dialogo);
+        if (justificativa && controller) controller->atualizarNfcConfingenciaOffline(Clock::current().now(), *justificativa);
+        co_return;
+    }
+    ConfirmDialogOptions opcoes;
+    opcoes.textConfirmButton = QStringLiteral("DESABILITAR");
+    QCoro::Task<bool> pergunta =
+        ConfirmDialog::confirm(menu, QStringLiteral("Desabilitar contingência offline?"), QString(), opcoes);
+    const bool desabilitar = co_await std::move(pergunta);
+    if (desabilitar && controller) controller->atualizarNfcConfingenciaOffline(QDateTime(), QString());
 }

@@ -68,6 +68,9 @@ private:
     QList<Item> itensNotaFiscal();
     QList<Item> itensOutrasOperacoes();
     QList<Item> itensOpcoes();
+    // "Contingência offline": on with a justification when it is off, off after a confirmation
+    // when it is on.
+    static QCoro::Task<> alternarContingenciaOffline(QPointer<QWidget> menu, QPointer<PdvController> controller);
 
     Partes p_;
     QVBoxLayout* coluna_ = nullptr;

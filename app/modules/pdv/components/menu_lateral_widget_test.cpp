@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/modules/pdv/components/menu_lateral_widget.h"
@@ -166,6 +167,58 @@ TEST_F(MenuLateralTest, AClosedRegisterIsRefusedBeforeTheDepositDialog) {
     ASSERT_NE(erro, nullptr) << "the register is closed";
     EXPECT_EQ(ScreenTest::find(QStringLiteral("SangriaSuprimentoDialog")), nullptr);
     ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+}
+
+TEST_F(MenuLateralTest, TheFiscalGroupOffersTheNoteDocumentAndSwitchesTheOfflineContingencyOn) {
+    abrirCaixaNoBanco();
+    db()->execute(
+        "INSERT INTO config_nfe (id_config_nfe, senha, certificado_digital_arquivo, id_csc, csc, motivo_cancelamento_nfce, "
+        "tipo_emissao_nfce, justificativa_contingencia_nfce, serie_nfce, ultimo_numero_nfce, serie_nfe, ultimo_numero_nfe, "
+        "nfc_habilitada) VALUES ('n', '', x'00', 1, '', '', 1, 'Sem internet no bairro', 1, 0, 1, 0, 1)");
+    PdvPage* page = abrir(ScreenTest::kLandscape);
+    ASSERT_NE(page, nullptr);
+    PdvController* c = page->controller();
+    c->carregarNfeConfig();
+    c->venda()->setCpfCnpjNotaFiscal("12345678909");
+    QWidget* menu = abrirMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(grupos(menu).value(1), "Nota Fiscal: Configurações de nota fiscal, Contingência offline, CPF/CNPJ na nota");
+    QLabel* documento =
+        menu->findChild<QWidget*>("MenuLateral CPF/CNPJ na nota")->findChild<QLabel*>(QStringLiteral("Subtitle"));
+    ASSERT_NE(documento, nullptr);
+    EXPECT_EQ(documento->text(), "12345678909");
+    // A customer on the sale: the document comes from the customer.
+    c->venda()->setCliente(std::make_shared<VendaClienteStore>("c1", "", "", "", "Ana", "", nullptr, "", ""));
+    EXPECT_TRUE(grupos(menu).value(1).endsWith("CPF/CNPJ na nota (x)"));
+
+    // Off: the justification is asked, starting from the stored one, and turns it on.
+    ScreenTest::click(menu->findChild<QWidget*>("MenuLateral Contingência offline"));
+    QWidget* justificativa = ScreenTest::shownWhen(QStringLiteral("InformarJustificativaNfceOfflineDialog"));
+    ASSERT_NE(justificativa, nullptr);
+    auto* texto = justificativa->findChild<QPlainTextEdit*>();
+    ASSERT_NE(texto, nullptr);
+    EXPECT_EQ(texto->toPlainText(), "Sem internet no bairro");
+    ScreenTest::saveScreenshot(QStringLiteral("menu_lateral_contingencia"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Habilitar")));
+    ASSERT_TRUE(ScreenTest::waitFor([c] { return c->nfeConfig() && c->nfeConfig()->dataHoraEntradaEmContingencia.isValid(); }));
+    EXPECT_EQ(db()->rawQuery("SELECT tipo_emissao_nfce FROM config_nfe").first().value("tipo_emissao_nfce").toInt(), 9);
+}
+
+TEST_F(MenuLateralTest, TheFiscalMenuNeedsTheAccreditationBesideTheStatesRules) {
+    ASSERT_NE(abrir(ScreenTest::kLandscape), nullptr);
+    db()->execute("UPDATE cidade SET sigla_estado = 'SC'");
+    NfeConfigDto nfe;
+    nfe.nfcHabilitada = true;
+    app->setNfeConfigDto(nfe);
+    app->setDadosEmpresa(DadosEmpresaService(std::make_shared<DadosEmpresaRepositoryLocal>()).get());
+    ASSERT_TRUE(app->isPAFNFCe());
+    QWidget* menu = abrirMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(grupos(menu).last().contains("Menu fiscal")) << "not accredited";
+    app->setPAFNFCeCredenciado(true);
+    menu = abrirMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(grupos(menu).last().contains("Abrir gaveta, Menu fiscal, Sair"));
 }
 
 TEST_F(MenuLateralTest, ThePortraitCounterOpensTheSameMenu) {

@@ -66,6 +66,7 @@ public:
     void voltarPara(QString rota) override;
     void fecharPagina() override;
     QCoro::Task<std::optional<QVariant>> substituirPagina(QString rota) override;
+    QCoro::Task<> informarCpfCnpjNota(PdvController* controller) override;
     QCoro::Task<std::optional<DescontoDto>> desconto(DescontoDto desconto) override;
     QCoro::Task<> imprimirComprovantes(ComprovantesDaVenda comprovantes) override;
     QCoro::Task<> observacao(QString titulo, QString texto, std::function<void(const QString&)> salvar) override;

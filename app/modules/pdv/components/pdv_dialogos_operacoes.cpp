@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "app/modules/pdv/components/confirmacao_fiscal/informar_cpf_cnpj_nota_dialog.h"
 #include "app/modules/pdv/components/desconto_dialog.h"
 #include "app/modules/pdv/components/observacao_venda_dialog.h"
 #include "app/modules/pdv/components/pdv_dialogos.h"
@@ -103,6 +104,11 @@ QCoro::Task<std::optional<QVariant>> PdvDialogos::substituirPagina(QString rota)
     Navigator::instance().popRoute();
     const RouteResult pagina = Modular::instance().pushNamed(rota);
     co_return co_await pagina;
+}
+
+QCoro::Task<> PdvDialogos::informarCpfCnpjNota(PdvController* controller) {
+    QCoro::Task<bool> dialogo = InformarCpfCnpjNotaDialog::show(contexto_, controller);
+    co_await std::move(dialogo);
 }
 
 QCoro::Task<std::optional<DescontoDto>> PdvDialogos::desconto(DescontoDto atual) {

@@ -84,14 +84,14 @@ UltimaVendaWidget::UltimaVendaWidget(PdvController* controller, bool elevado, QW
     troco_->setObjectName(QStringLiteral("Ultima venda troco"));
     linha->addLayout(valores, 85);
     auto* botoes = new QVBoxLayout;
-    // Sharing the last sale is not offered yet: its button shows what the card will offer, disabled.
     for (const auto& [icon, dica] : {std::pair{AppIcons::printer(22, AppTheme::muted()), QStringLiteral("Imprimir")},
                                      std::pair{AppIcons::share(22, AppTheme::muted()), QStringLiteral("Compartilhar")}}) {
         QToolButton* b = AppBarWidget::iconButton(icon, dica, QStringLiteral("Btn ") + dica.toLower(), principal);
         b->setFocusPolicy(Qt::NoFocus);
-        const bool imprimir = dica == QStringLiteral("Imprimir");
-        b->setEnabled(imprimir && controller_);
-        if (imprimir && controller_)
+        b->setEnabled(controller_);
+        botoes->addWidget(b);
+        if (!controller_) continue;
+        if (dica == QStringLiteral("Imprimir")) {
             connect(b, &QToolButton::clicked, this, [this] {
                 QPointer<PdvController> controller(controller_);
                 AcaoPdv::executar(this, [controller]() -> QCoro::Task<> {
@@ -100,7 +100,16 @@ UltimaVendaWidget::UltimaVendaWidget(PdvController* controller, bool elevado, QW
                     co_await std::move(reimpressao);
                 });
             });
-        botoes->addWidget(b);
+        } else {
+            // A sale with its fiscal document shares the document; any other its receipts.
+            connect(b, &QToolButton::clicked, this, [this] {
+                AcaoPdv::executarAgora(this, [this] {
+                    const std::shared_ptr<VendaStore>& ultima = controller_->ultimaVendaStore().venda();
+                    if (!ultima || ultima->idNotaFiscal().isEmpty()) controller_->compartilharVendaNaoFiscal();
+                    else controller_->compartilharNFCe();
+                });
+            });
+        }
     }
     linha->addLayout(botoes, 15);
     coluna->addWidget(principal);

@@ -24,6 +24,7 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_item_complemento_item_store.h"
 
 class InformarProdutosMultissaborController;
+class PdvController;
 class VendaClienteStore;
 class VendaItemStore;
 
@@ -157,6 +158,11 @@ public:
     virtual QCoro::Task<std::optional<QVariant>> substituirPagina(QString rota) {
         (void)rota;
         co_return std::nullopt;
+    }
+    // "CPF/CNPJ na nota" over the counter's sale; ends when it closes.
+    virtual QCoro::Task<> informarCpfCnpjNota(PdvController* controller) {
+        (void)controller;
+        co_return;
     }
     // The discount dialog over `desconto`; the answer, none when cancelled.
     virtual QCoro::Task<std::optional<DescontoDto>> desconto(DescontoDto desconto) {
