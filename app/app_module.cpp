@@ -224,7 +224,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         emConstrucao("/dispositivo", QStringLiteral("Dispositivos"), {QStringLiteral("/buscar")}),
         emConstrucao("/base_centralizada", QStringLiteral("Sincronização")),
         ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>(), lock()),
-        emConstrucao("/cliente", QStringLiteral("Clientes"), {QStringLiteral("/atualizar")}),
+        emConstrucao("/cliente", QStringLiteral("Clientes"), {QStringLiteral("/buscar"), QStringLiteral("/atualizar")}),
         ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<ConfiguracoesModule>(), lock()),
         emConstrucao("/delivery", QStringLiteral("Delivery")),
         // The kiosk runs inside the counter, so the counter is the one route the kiosk lock

@@ -63,6 +63,15 @@ public:
     QCoro::Task<bool> perguntarEmFolha(QString pergunta, QString botaoCancelar, QString botaoConfirmar,
                                        std::function<QCoro::Task<bool>()> aoConfirmar) override;
     QCoro::Task<std::optional<QVariant>> abrirRota(QString rota, QVariantMap argumentos) override;
+    // The search and edit pages of customers, fees and drivers, whose answer comes back as the
+    // record they picked.
+    QCoro::Task<std::optional<ClienteDto>> buscarCliente() override;
+    QCoro::Task<std::shared_ptr<VendaClienteStore>> clienteDelivery(std::shared_ptr<VendaClienteStore> cliente,
+                                                                    bool enderecoRequerido) override;
+    QCoro::Task<std::optional<TaxaDeliveryDto>> buscarTaxaDelivery() override;
+    QCoro::Task<std::optional<EntregadorConfigDto>> buscarEntregador(std::optional<bool> rovix) override;
+    QCoro::Task<std::optional<EntregadorConfigDto>> editarEntregador(std::optional<EntregadorConfigDto> entregador,
+                                                                     bool podeDeletar, std::optional<bool> rovix) override;
     void voltarPara(QString rota) override;
     void fecharPagina() override;
     QCoro::Task<std::optional<QVariant>> substituirPagina(QString rota) override;

@@ -96,6 +96,59 @@ QCoro::Task<std::optional<QVariant>> PdvDialogos::abrirRota(QString rota, QVaria
     co_return co_await pagina;
 }
 
+namespace {
+
+// The answer of a page when it is a `T`; none for any other answer (or none).
+template <typename T>
+std::optional<T> respostaDoTipo(const std::optional<QVariant>& resposta) {
+    if (!resposta || resposta->metaType() != QMetaType::fromType<T>()) return std::nullopt;
+    return resposta->value<T>();
+}
+
+QVariant rovixArgumento(std::optional<bool> rovix) { return rovix ? QVariant(*rovix) : QVariant(); }
+
+}  // namespace
+
+QCoro::Task<std::optional<ClienteDto>> PdvDialogos::buscarCliente() {
+    QCoro::Task<std::optional<QVariant>> pagina = abrirRota(QStringLiteral("/cliente/buscar"), {});
+    const std::optional<QVariant> resposta = co_await std::move(pagina);
+    co_return respostaDoTipo<ClienteDto>(resposta);
+}
+
+QCoro::Task<std::shared_ptr<VendaClienteStore>> PdvDialogos::clienteDelivery(std::shared_ptr<VendaClienteStore> cliente,
+                                                                             bool enderecoRequerido) {
+    // The delivery customer pane belongs to the customer module, whose page answers the snapshot.
+    QVariantMap argumentos{{QStringLiteral("cliente"), QVariant::fromValue(cliente)},
+                           {QStringLiteral("enderecoRequerido"), enderecoRequerido}};
+    QCoro::Task<std::optional<QVariant>> pagina = abrirRota(QStringLiteral("/cliente/buscar"), std::move(argumentos));
+    const std::optional<QVariant> resposta = co_await std::move(pagina);
+    co_return respostaDoTipo<std::shared_ptr<VendaClienteStore>>(resposta).value_or(nullptr);
+}
+
+QCoro::Task<std::optional<TaxaDeliveryDto>> PdvDialogos::buscarTaxaDelivery() {
+    QCoro::Task<std::optional<QVariant>> pagina = abrirRota(QStringLiteral("/configuracoes/taxa_delivery/buscar"), {});
+    const std::optional<QVariant> resposta = co_await std::move(pagina);
+    co_return respostaDoTipo<TaxaDeliveryDto>(resposta);
+}
+
+QCoro::Task<std::optional<EntregadorConfigDto>> PdvDialogos::buscarEntregador(std::optional<bool> rovix) {
+    QVariantMap argumentos{{QStringLiteral("rovix"), rovixArgumento(rovix)}};
+    QCoro::Task<std::optional<QVariant>> pagina =
+        abrirRota(QStringLiteral("/configuracoes/entregador/buscar"), std::move(argumentos));
+    const std::optional<QVariant> resposta = co_await std::move(pagina);
+    co_return respostaDoTipo<EntregadorConfigDto>(resposta);
+}
+
+QCoro::Task<std::optional<EntregadorConfigDto>> PdvDialogos::editarEntregador(std::optional<EntregadorConfigDto> entregador,
+                                                                              bool podeDeletar, std::optional<bool> rovix) {
+    QVariantMap argumentos{{QStringLiteral("rovix"), rovixArgumento(rovix)}, {QStringLiteral("podeDeletar"), podeDeletar}};
+    if (entregador) argumentos.insert(QStringLiteral("entregador"), QVariant::fromValue(*entregador));
+    QCoro::Task<std::optional<QVariant>> pagina =
+        abrirRota(QStringLiteral("/configuracoes/entregador/atualizar"), std::move(argumentos));
+    const std::optional<QVariant> resposta = co_await std::move(pagina);
+    co_return respostaDoTipo<EntregadorConfigDto>(resposta);
+}
+
 void PdvDialogos::voltarPara(QString rota) { Modular::instance().navigate(rota); }
 
 void PdvDialogos::fecharPagina() { Navigator::instance().popRoute(); }
