@@ -218,9 +218,9 @@ QImage capture() {
     QImage image(base->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0xf4, 0xf5, 0xf7));
     QPainter painter(&image);
-    painter.drawPixmap(0, 0, base->grab());
+    // Oldest first, the largest one too: a dialog taller than the window it covers is the
+    // largest, and must still be drawn over the windows opened before it.
     for (QWidget* window : windows) {
-        if (window == base) continue;
         const QPoint at = window->geometry().topLeft() - base->geometry().topLeft();
         painter.drawPixmap(at, window->grab());
     }

@@ -69,8 +69,8 @@ bool settle(int timeoutMs = 10000);
 // references into a test that has ended.
 void stopWatching();
 
-// What is on screen: the largest open window with every other visible window drawn over it
-// in the order their routes opened (windows carry it in the "routeOrder" property).
+// What is on screen: every open window drawn in the order their routes opened (windows carry it
+// in the "routeOrder" property), on a canvas the size of the largest one.
 QImage capture();
 // Where a picture named <name>.png is kept: under $OSKEL_SCREENSHOT_DIR (the folder beside the
 // test program when unset), which is created when missing.
