@@ -1,5 +1,6 @@
 #include "app/modules/pdv/pages/pdv_pagamento_delivery/pdv_pagamento_delivery_page.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -388,6 +389,12 @@ bool PdvPagamentoDeliveryPage::eventFilter(QObject* watched, QEvent* event) {
 void PdvPagamentoDeliveryPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     agendarAtualizacao();
+}
+
+void PdvPagamentoDeliveryPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // F9 answers anywhere on the page: the focus starts inside it.
+    if (!isAncestorOf(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
 }
 
 void PdvPagamentoDeliveryPage::acompanharVenda() {

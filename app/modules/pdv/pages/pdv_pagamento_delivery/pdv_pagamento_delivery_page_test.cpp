@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,7 +64,10 @@ TEST_F(PdvPagamentoDeliveryPageTest, TheGroupsFollowTheKindAndMomentAndF9Confirm
     EXPECT_EQ(texto("ClienteDelivery"), "Nenhum endereço informado");
     ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_delivery_aberto"));
 
-    ScreenTest::press(page, Qt::Key_F9);
+    // The focus starts on the page, so F9 answers without a click first.
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_TRUE(foco == page || page->isAncestorOf(foco));
+    ScreenTest::press(foco, Qt::Key_F9);
     EXPECT_EQ(mensagemDoErro(), "Informe o tipo de entrega.");
 
     tocar("listTileEntrega");
