@@ -606,6 +606,8 @@ private:
     // --- Operations menu ---
     // The cancel right, or an authorisation for it; false when refused.
     QCoro::Task<bool> autorizarCancelamentoOperacoes();
+    // The sale has a customer, chosen first when it had none; false when it still has none.
+    QCoro::Task<bool> clienteDaVendaOuEscolhido();
     // Closing (`emFechamento`) or reopening the bill after its confirmations, stored; false
     // when a confirmation was declined or the saved sale is gone.
     QCoro::Task<bool> atualizarEmFechamentoOperacoes(VendaAtendimentoDto atendimento);

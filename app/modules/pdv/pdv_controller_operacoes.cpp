@@ -450,15 +450,23 @@ QCoro::Task<> PdvController::localizacaoComandaMenu(QPoint posicao) {
     atendimento->setLocalizacao(QString::number(*mesa->numero));
 }
 
-QCoro::Task<bool> PdvController::ultimasNegociacoesOptionMenu() {
+QCoro::Task<bool> PdvController::clienteDaVendaOuEscolhido() {
     QPointer<PdvController> self(this);
-    validarCaixaAberto();
     const std::shared_ptr<VendaStore> venda = venda_;
     if (!venda->cliente()) {
         QCoro::Task<> selecao = selecionarCliente();
         co_await std::move(selecao);
-        if (!self || !venda->cliente()) co_return false;
     }
+    co_return self && venda == venda_ && venda->cliente();
+}
+
+QCoro::Task<bool> PdvController::ultimasNegociacoesOptionMenu() {
+    QPointer<PdvController> self(this);
+    validarCaixaAberto();
+    const std::shared_ptr<VendaStore> venda = venda_;
+    QCoro::Task<bool> cliente = clienteDaVendaOuEscolhido();
+    const bool temCliente = co_await std::move(cliente);
+    if (!temCliente) co_return false;
     QVariantMap argumentos{{QStringLiteral("id_cliente"), venda->cliente()->idCliente.isNull() ? QString(QLatin1String(""))
                                                                                              : venda->cliente()->idCliente}};
     QCoro::Task<std::optional<QVariant>> pagina =
@@ -512,11 +520,9 @@ QCoro::Task<bool> PdvController::recebimentosOptionMenu() {
     validarCaixaAberto();
     if (isDelivery()) throw AppException(QStringLiteral("Módulo inacessível quando a Negociação for um Delivery."));
     const std::shared_ptr<VendaStore> venda = venda_;
-    if (!venda->cliente()) {
-        QCoro::Task<> selecao = selecionarCliente();
-        co_await std::move(selecao);
-        if (!self || !venda->cliente()) co_return false;
-    }
+    QCoro::Task<bool> cliente = clienteDaVendaOuEscolhido();
+    const bool temCliente = co_await std::move(cliente);
+    if (!temCliente) co_return false;
     QVariantMap argumentos{{QStringLiteral("venda"), QVariant::fromValue(venda->toDto())}};
     QCoro::Task<std::optional<QVariant>> pagina =
         s_.dialogos->abrirRota(QStringLiteral("/recebimento_pagamento/"), std::move(argumentos));

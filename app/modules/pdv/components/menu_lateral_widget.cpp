@@ -259,6 +259,19 @@ std::function<void()> MenuLateralWidget::acaoControlador(QCoro::Task<> (PdvContr
     };
 }
 
+std::function<void()> MenuLateralWidget::acaoQueFecha(QCoro::Task<bool> (PdvController::*metodo)()) {
+    return [this, metodo] {
+        QPointer<PdvController> controller(p_.controller);
+        QPointer<MenuLateralWidget> menu(this);
+        executar([controller, menu, metodo]() -> QCoro::Task<> {
+            if (!controller) co_return;
+            QCoro::Task<bool> tarefa = (controller.data()->*metodo)();
+            const bool fechar = co_await std::move(tarefa);
+            if (fechar && menu) menu->fechar();
+        });
+    };
+}
+
 void MenuLateralWidget::fechar() {
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
         if (auto* route = qobject_cast<DialogRoute*>(w)) {
@@ -277,19 +290,9 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensNegociacao() {
                 acaoControlador(&PdvController::buscarVendasOptionMenu), kCaixaAdminGerente};
     buscar.enable = inalterada && !atendimento;
     itens << buscar;
+    // An order copied into the sale closes the menu.
     Item ultimas{QStringLiteral("Últimas ") + QStringLiteral("Negociações").toLower(),
-                 [this, c] {
-                     QPointer<PdvController> controller(c);
-                     QPointer<MenuLateralWidget> menu(this);
-                     executar([controller, menu]() -> QCoro::Task<> {
-                         if (!controller) co_return;
-                         QCoro::Task<bool> copia = controller->ultimasNegociacoesOptionMenu();
-                         const bool copiado = co_await std::move(copia);
-                         // An order copied into the sale closes the menu.
-                         if (copiado && menu) menu->fechar();
-                     });
-                 },
-                 kCaixaAdminGerente};
+                 acaoQueFecha(&PdvController::ultimasNegociacoesOptionMenu), kCaixaAdminGerente};
     if (c->qtdVendasCliente() && *c->qtdVendasCliente() >= 1) ultimas.labelChip = QString::number(*c->qtdVendasCliente());
     itens << ultimas;
     if (c->visibleFinalizarAtendimentos()) {
@@ -381,16 +384,8 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensNegociacao() {
     observacao.negrito = !venda->observacao().trimmed().isEmpty();
     itens << observacao;
     if (!c->isDelivery() && !atendimento) {
-        Item recebimentos{QStringLiteral("Recebimentos"), [this, c] {
-                              QPointer<PdvController> controller(c);
-                              QPointer<MenuLateralWidget> menu(this);
-                              executar([controller, menu]() -> QCoro::Task<> {
-                                  if (!controller) co_return;
-                                  QCoro::Task<bool> recebimentos = controller->recebimentosOptionMenu();
-                                  const bool escolhidos = co_await std::move(recebimentos);
-                                  if (escolhidos && menu) menu->fechar();
-                              });
-                          }};
+        // Instalments chosen close the menu.
+        Item recebimentos{QStringLiteral("Recebimentos"), acaoQueFecha(&PdvController::recebimentosOptionMenu)};
         itens << recebimentos;
         Item devolucao{QStringLiteral("Devolução"), [this, c] {
                            QPointer<PdvController> controller(c);

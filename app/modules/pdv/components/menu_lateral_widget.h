@@ -62,6 +62,8 @@ private:
     // An entry's action: the counter's `metodo` under the failure guard, nothing once the
     // counter is gone.
     std::function<void()> acaoControlador(QCoro::Task<> (PdvController::*metodo)());
+    // The same for an action that answers whether the menu is done: it closes then.
+    std::function<void()> acaoQueFecha(QCoro::Task<bool> (PdvController::*metodo)());
     void fechar();
 
     QList<Item> itensNegociacao();
