@@ -9,6 +9,8 @@
 class RovixDto : public IBaseDto {
 public:
     QString idDispositivoPolling = QStringLiteral("00000000-0000-0000-0000-000000000000");
+    // The maps key the driver's location link and map are geocoded with; null when not set.
+    QString apiKeyGoogleMaps;
     bool rovixHabilitado = false;
     bool enviarLinkHabilitado = false;
 };

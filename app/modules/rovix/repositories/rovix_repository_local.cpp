@@ -19,12 +19,14 @@ void RovixRepositoryLocal::create(Batch& batch) {
 
 std::optional<RovixDto> RovixRepositoryLocal::get(DatabaseExecutor& db) {
     const QList<SqlRow> rows = db.rawQuery(
-        QStringLiteral("SELECT id_dispositivo_polling, rovix_habilitado, enviar_link_habilitado FROM config_rovix "
+        QStringLiteral("SELECT id_dispositivo_polling, api_key_google_maps, rovix_habilitado, enviar_link_habilitado "
+                       "FROM config_rovix "
                        "WHERE data_hora_deletado IS NULL LIMIT 1"));
     if (rows.isEmpty()) return std::nullopt;
     const SqlRow& row = rows.first();
     RovixDto dto;
     dto.idDispositivoPolling = ColumnValues::text(row, QStringLiteral("id_dispositivo_polling"));
+    dto.apiKeyGoogleMaps = ColumnValues::text(row, QStringLiteral("api_key_google_maps"));
     dto.rovixHabilitado = ColumnValues::flag(row, QStringLiteral("rovix_habilitado"));
     dto.enviarLinkHabilitado = ColumnValues::flag(row, QStringLiteral("enviar_link_habilitado"));
     return dto;

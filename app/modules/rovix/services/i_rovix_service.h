@@ -10,4 +10,7 @@ public:
     virtual ~IRovixService() = default;
     // The live settings row, or none. Database failures reach the caller.
     virtual std::optional<RovixDto> get() const = 0;
+    // Whether the maps key works: the geocoder's "status" for a fixed address is "OK" in any
+    // case. A failure of the request itself reaches the caller.
+    virtual bool validarChave(const QString& chave) const = 0;
 };

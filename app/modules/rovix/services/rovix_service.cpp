@@ -1,6 +1,20 @@
 #include "app/modules/rovix/services/rovix_service.h"
 
+#include <QUrl>
+
 #include "app/modules/rovix/repositories/rovix_repository_local.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 
 std::optional<RovixDto> RovixService::get() const { return RovixRepositoryLocal::get(*SQFLiteHelper().getDb()); }
+
+bool RovixService::validarChave(const QString& chave) const {
+    if (!geoLocalizacaoApi_) return false;
+    // Percent-encoded, so a key can only ever be the key and never add to the query.
+    const nlohmann::ordered_json resposta = geoLocalizacaoApi_->get(
+        QStringLiteral("maps/api/geocode/json?address=Brasil&key=") + QString::fromLatin1(QUrl::toPercentEncoding(chave)));
+    const auto status = resposta.find("status");
+    const QString texto = status != resposta.end() && status->is_string()
+                              ? QString::fromStdString(status->get<std::string>())
+                              : QStringLiteral("UNKNOWN");
+    return texto.toLower() == QStringLiteral("ok");
+}

@@ -10,7 +10,8 @@
 namespace venda_export_module_detalhe {
 
 // A collaborator bound elsewhere only once its feature is: the receipt printer and its
-// settings. Until then the members that need it refuse with their own messages.
+// settings, the driver-app settings, the geocoder. Until then the members that need it refuse
+// with their own messages or, for the driver's location link, give none.
 template <typename T>
 std::shared_ptr<T> seVinculado(Injector& i) {
     try {
@@ -72,6 +73,12 @@ std::vector<Binding> VendaExportModule::binds() const {
             d.comprovanteService = venda_export_module_detalhe::seVinculado<IComprovanteService>(i);
             d.configComprovantes = venda_export_module_detalhe::seVinculado<IConfigComprovantesService>(i);
             d.configuracaoCatalogo = i.get<ConfiguracaoCatalogoService>();
+            d.rovix = venda_export_module_detalhe::seVinculado<IRovixService>(i);
+            d.geolocalizacao = venda_export_module_detalhe::seVinculado<IGeolocalizacaoService>(i);
+            d.dadosEmpresa = [app = std::weak_ptr<AppController>(i.get<AppController>())] {
+                const auto a = app.lock();
+                return a ? a->dadosEmpresa() : std::nullopt;
+            };
             return std::make_shared<VendaService>(std::move(d));
         }).exportedBinding(),
     };

@@ -48,6 +48,11 @@ public:
     virtual void atualizarStatusPedidoCatalogoOnline(const VendaDto& venda) = 0;
     // An online-catalogue order cancelled at the platform; nothing for any other sale.
     virtual void cancelarPedidoCatalogoOnline(const VendaDto& venda) = 0;
+    // The link where the customer follows the driver of an online-catalogue order the driver
+    // accepted in the driver app: the one the sale holds, else the platform's answer once both
+    // addresses are geocoded with a working maps key; none when any of that is missing. Not
+    // stored here: the caller puts it into the sale.
+    virtual std::optional<QString> enviarLinkLocalizacaoEntregador(const VendaDto& venda) = 0;
 
     // The finished sale's NFC-e (or NF-e for a company customer when the settings say so),
     // built, validated and transmitted or kept offline, and its id written into the sale.

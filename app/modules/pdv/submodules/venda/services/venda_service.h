@@ -9,12 +9,15 @@
 #include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/comprovante_pdf/services/i_comprovantes_pdf_venda.h"
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
+#include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/services/i_geolocalizacao_service.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_transferencia_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/services/venda_nfe_builder.h"
+#include "app/modules/rovix/services/i_rovix_service.h"
+#include "app/shared/api/api_exception.h"
 #include "app/shared/services/base_service.h"
 
 class ConfiguracaoCatalogoService;
@@ -51,6 +54,11 @@ public:
         std::shared_ptr<ICatalogoOnlineApi> catalogoOnlineApi;
         std::shared_ptr<IPedidoCatalogoOnlineMenuDigitalService> pedidosCatalogoOnline;
         std::shared_ptr<ConfiguracaoCatalogoService> configuracaoCatalogo;
+        // The driver's location link: the driver-app settings with the maps key, the geocoder
+        // and the company data the application holds; without any of them there is no link.
+        std::shared_ptr<IRovixService> rovix;
+        std::shared_ptr<IGeolocalizacaoService> geolocalizacao;
+        std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;
     };
 
     explicit VendaService(Dependencias dependencias);
@@ -68,6 +76,7 @@ public:
     void atualizarVendaOrdemPagamento(VendaDto& venda, const VendaOrdemPagamentoDto& ordem) override;
     void atualizarStatusPedidoCatalogoOnline(const VendaDto& venda) override;
     void cancelarPedidoCatalogoOnline(const VendaDto& venda) override;
+    std::optional<QString> enviarLinkLocalizacaoEntregador(const VendaDto& venda) override;
 
     NotaFiscalDto emitirNotaFiscal(VendaDto& venda, const std::optional<VendaClienteDto>& cliente = std::nullopt,
                                    bool emitirNotaOffline = false, bool tentarNovamente = false) override;
@@ -128,6 +137,9 @@ protected:
     std::optional<VendaDto> onDeleteBaseCentralizada(const VendaDto& venda) override;
 
 private:
+    // The catalogue platform's refusal `e` of the order `idPedido`: returns for an order older
+    // than the store's move to the platform (status 422), else logs it and raises its message.
+    void tratarRecusaCatalogoOnline(const ApiException& e, const QString& idPedido) const;
     // The files of a share: `arquivos`, then the receipts the sale calls for, each renamed
     // after its kind and the sale's creation time; zipped when more than three.
     QStringList generateFiles(const VendaDto& venda, const DadosEmpresaDto& empresa,
