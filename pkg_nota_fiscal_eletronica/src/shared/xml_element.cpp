@@ -3,43 +3,82 @@
 #include "pkg_xml_signature/src/xml_tree_reader.h"
 
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 #include <algorithm>
 
 namespace xml_element_impl {
 
-// A carriage return written as itself comes back as a line feed (XML's end-of-line
-// handling), so it is written as a character reference; the writer escapes the rest.
-void writeText(QXmlStreamWriter& writer, const QString& text) {
+// The escaping the stored documents were always written with: markup characters and the
+// double quote as entities; a carriage return as a character reference, as written as itself
+// it would come back as a line feed; tab and line feed too inside attribute values; control
+// characters XML cannot hold, and U+FFFE/U+FFFF, left out.
+void writeEscaped(QString& out, QStringView text, bool inAttribute) {
     qsizetype from = 0;
-    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', from)) {
-        writer.writeCharacters(text.mid(from, cr - from));
-        writer.writeEntityReference(QStringLiteral("#13"));
-        from = cr + 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        QStringView replacement;
+        switch (c) {
+        case u'<': replacement = u"&lt;"; break;
+        case u'>': replacement = u"&gt;"; break;
+        case u'&': replacement = u"&amp;"; break;
+        case u'"': replacement = u"&quot;"; break;
+        case u'\r': replacement = u"&#13;"; break;
+        case u'\t':
+            if (!inAttribute) continue;
+            replacement = u"&#9;";
+            break;
+        case u'\n':
+            if (!inAttribute) continue;
+            replacement = u"&#10;";
+            break;
+        default:
+            if (c > 0x1f && c < 0xfffe) continue;
+            replacement = u"";
+            break;
+        }
+        out.append(text.mid(from, i - from));
+        out.append(replacement);
+        from = i + 1;
     }
-    writer.writeCharacters(text.mid(from));
+    out.append(text.mid(from));
 }
 
-void writeNode(QXmlStreamWriter& writer, const XmlElement& node) {
+void writeNode(QString& out, const XmlElement& node) {
     switch (node.kind()) {
     case XmlElement::Kind::Text:
-        writeText(writer, node.textContent());
+        writeEscaped(out, node.textContent(), false);
         return;
     case XmlElement::Kind::CData:
-        writer.writeCDATA(node.textContent());
+        // A section cannot hold its own end, so "]]>" is split across two sections.
+        out += u"<![CDATA[";
+        out += QString(node.textContent()).replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>"));
+        out += u"]]>";
         return;
     case XmlElement::Kind::Element:
         break;
     }
-    writer.writeStartElement(node.name());
-    // Written as an attribute: the writer's own namespace declaration does not escape the URI.
+    const auto writeAttribute = [&out](const QString& name, const QString& value) {
+        out += u' ';
+        out += name;
+        out += u"=\"";
+        writeEscaped(out, value, true);
+        out += u'"';
+    };
+    out += u'<';
+    out += node.name();
     if (!node.namespaceUri().isNull())
-        writer.writeAttribute(QStringLiteral("xmlns"), node.namespaceUri());
+        writeAttribute(QStringLiteral("xmlns"), node.namespaceUri());
     for (const auto& [name, value] : node.attributes())
-        writer.writeAttribute(name, value);
+        writeAttribute(name, value);
+    if (node.nodes().empty()) {
+        out += u"/>";
+        return;
+    }
+    out += u'>';
     for (const XmlElement& child : node.nodes())
-        writeNode(writer, child);
-    writer.writeEndElement();
+        writeNode(out, child);
+    out += u"</";
+    out += node.name();
+    out += u'>';
 }
 
 bool isBlank(const QString& text) {
@@ -178,11 +217,9 @@ QString XmlElement::textContent() const {
 }
 
 QByteArray XmlElement::toXml() const {
-    QByteArray out;
-    QXmlStreamWriter writer(&out);
-    writer.setAutoFormatting(false);
-    xml_element_impl::writeNode(writer, *this);
-    return out;
+    QString out;
+    xml_element_impl::writeNode(out, *this);
+    return out.toUtf8();
 }
 
 XmlElement XmlElement::fromXml(const QByteArray& xml) {

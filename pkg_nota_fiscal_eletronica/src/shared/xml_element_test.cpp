@@ -3,6 +3,7 @@
 #include "pkg_utils/exceptions/app_exception.h"
 #include "testing/xml_command_line_tools.h"
 
+#include <QXmlStreamWriter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,4 +218,63 @@ TEST(XmlElementTest, SignerTreeIsWhatWritingAndReadingTheTextGives) {
         const XmlNode signerTree = XmlNode::fromXml(xml);
         EXPECT_EQ(dump(XmlElement::fromSignerTree(signerTree)), dump(XmlElement::fromXml(signerTree.toXml()))) << xml;
     }
+}
+
+namespace {
+
+// Qt's stream writer, which wrote every stored document before the tree wrote its own text:
+// the reference the tree's text must equal byte for byte.
+void writeWithQt(QXmlStreamWriter& writer, const XmlElement& node) {
+    if (node.kind() == XmlElement::Kind::CData)
+        return writer.writeCDATA(node.textContent());
+    if (node.kind() == XmlElement::Kind::Text) {
+        const QStringList parts = node.textContent().split(u'\r');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                writer.writeEntityReference(QStringLiteral("#13"));
+            writer.writeCharacters(parts[i]);
+        }
+        return;
+    }
+    writer.writeStartElement(node.name());
+    if (!node.namespaceUri().isNull())
+        writer.writeAttribute(QStringLiteral("xmlns"), node.namespaceUri());
+    for (const auto& [name, value] : node.attributes())
+        writer.writeAttribute(name, value);
+    for (const XmlElement& child : node.nodes())
+        writeWithQt(writer, child);
+    writer.writeEndElement();
+}
+
+QByteArray qtText(const XmlElement& root) {
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    writeWithQt(writer, root);
+    return out;
+}
+
+} // namespace
+
+TEST(XmlElementTest, TextIsWhatQtsStreamWriterWrote) {
+    // Every character outside the surrogates, in a text, an attribute value and a section.
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if (c >= 0xd800 && c < 0xe000)
+            continue;
+        const QString value = u'a' + QChar(char16_t(c)) + u']' + u']' + u'>' + u'b';
+        XmlElement e(QStringLiteral("e"));
+        e.setAttribute(QStringLiteral("k"), value);
+        e.appendText(value);
+        e.appendChild(XmlElement::cdata(value));
+        ASSERT_EQ(e.toXml(), qtText(e)) << "U+" << std::hex << unsigned(c);
+    }
+    std::vector<XmlElement> trees{XmlElement::fromXml(kCompact)};
+    XmlElement built(QStringLiteral("NFe"), QStringLiteral("urn:nfe"));
+    built.appendChild(XmlElement(QStringLiteral("vazio")));
+    built.appendChild(XmlElement(QStringLiteral("textoVazio"))).appendText(QString());
+    built.appendChild(XmlElement(QStringLiteral("secaoVazia"))).appendChild(XmlElement::cdata(QString()));
+    built.appendChild(XmlElement(QStringLiteral("semPrefixo"), QString(""))).setAttribute(QStringLiteral("a"), QString(""));
+    built.appendChild(XmlElement(QStringLiteral("emoji"))).appendText(QString::fromUtf8("x\xF0\x9F\x98\x80y\r\n"));
+    trees.push_back(built);
+    for (const XmlElement& tree : trees)
+        EXPECT_EQ(tree.toXml().toStdString(), qtText(tree).toStdString());
 }
