@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sqlite3.h>
 #include <time.h>
 
@@ -382,6 +383,9 @@ void BM_ListaVendasUmMilhao(benchmark::State& state) {
         cpu += threadCpuSeconds() - cpuStart;
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         linhasPlain = plainRead(inicio, fim, plainWall, plainCpu);
+        // The allocator sorts out the freed rows of a long read at the next allocation: given
+        // back here, a year's rows are not timed again in the read that follows.
+        malloc_trim(0);
     }
     const double n = double(state.iterations());
     state.counters["rows"] = double(linhas);
