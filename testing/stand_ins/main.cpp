@@ -75,12 +75,6 @@ int main(int argc, char** argv) {
     arquivo.write(oskelApi.certificateAuthorityPem() + sefaz.certificateAuthorityPem() +
                   contaDigital.certificateAuthorityPem());
     arquivo.close();
-    // The certificate under the name the application's file picker offers (".pfx").
-    const QString pfx = folder.file(QStringLiteral("empresa.pfx"));
-    QFile certificadoPfx(pfx);
-    if (!certificadoPfx.open(QIODevice::WriteOnly)) return 1;
-    certificadoPfx.write(certificado.pkcs12);
-    certificadoPfx.close();
 
     // A network receipt printer that keeps every job as a picture: the first argument names the
     // folder, which outlives the stand-ins so the newcomer can open the receipts afterwards.
@@ -128,7 +122,7 @@ int main(int argc, char** argv) {
     print(DeploymentSettings::kSefazHomologacaoStandInUrl, sefaz.baseUrl());
     // Every service is on this machine: being online means reaching it.
     print(DeploymentSettings::kConnectivityProbeHost, QStringLiteral("localhost"));
-    print("TEST_COMPANY_CERTIFICATE_PFX", pfx);
+    print("TEST_COMPANY_CERTIFICATE_PFX", certificado.pkcs12Path);
     print("TEST_COMPANY_CERTIFICATE_PASSWORD", sefaz.certificadoEmpresa().pkcs12Password);
     print("TEST_PRINTER_ADDRESS", impressora.endereco());
     print("TEST_PRINTER_PICTURES", impressoes);
