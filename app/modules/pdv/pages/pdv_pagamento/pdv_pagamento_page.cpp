@@ -300,9 +300,7 @@ void PdvPagamentoPage::montar() {
                                                    QStringLiteral("Btn voltar"), conteudo);
         connect(voltarBtn, &QToolButton::clicked, this, &PdvPagamentoPage::voltar);
         topo->addWidget(voltarBtn);
-        const bool algumaOpcao = !venda_->itensNaoCancelados().isEmpty() || controller_->isAtendimento() ||
-                                 podeDividirConta() || controller_->podeRatearConta();
-        if (width() >= 600 || algumaOpcao) {
+        if (width() >= 600 || algumaOpcaoDisponivel()) {
             auto* titulo = rotuloPagamentoPage(QStringLiteral("Pagamento"), QStringLiteral("Titulo pagamento"), 20,
                                                QFont::Bold, conteudo);
             topo->addWidget(titulo, 1);
@@ -557,9 +555,14 @@ QWidget* PdvPagamentoPage::opcoes(bool menu, QWidget* parent) {
         std::function<void()> acao;
     };
     const bool temItens = !venda_->itensNaoCancelados().isEmpty();
+    const bool fechamento = venda_->atendimento() && venda_->atendimento()->emFechamento();
     const QList<Opcao> lista = {
         {QStringLiteral("Ratear conta"), QStringLiteral("Btn Ratear conta"), Qt::Key_F3, controller_->podeRatearConta(),
          !transacaoPendente_, [this] { ratearConta(); }},
+        {fechamento ? QStringLiteral("Reabrir conta") : QStringLiteral("Fechar conta"), QStringLiteral("Btn Fechar conta"),
+         Qt::Key_F7, controller_->isAtendimento(), !transacaoPendente_,
+         podeFecharConta() ? std::function<void()>([this] { fecharOuReabrirConta(); }) : std::function<void()>()},
+        {QStringLiteral("Taxas"), QStringLiteral("Btn Taxas"), Qt::Key_F4, podeAlterarTaxas(), true, [this] { taxas(); }},
         {QStringLiteral("Desconto na venda"), QStringLiteral("Btn Desconto na venda"), Qt::Key_F6, true, true,
          temItens ? std::function<void()>([this] { desconto(); }) : std::function<void()>()},
         {QStringLiteral("Dividir conta"), QStringLiteral("Btn Dividir conta"), Qt::Key_F8, true, false,
@@ -572,11 +575,10 @@ QWidget* PdvPagamentoPage::opcoes(bool menu, QWidget* parent) {
         if (menu || !o.mostrarBotao) b->setFixedSize(0, 0);
         linha->addWidget(b);
     }
-    const bool algumaOpcao = temItens || podeDividirConta() || controller_->podeRatearConta();
     auto* botaoOpcoes = botaoPagamentoPage(QStringLiteral("OPÇÕES"), QStringLiteral("Btn OPCOES"), {{Qt::Key_F12}},
                                            h ? std::function<void()>([this] { abrirMenuOpcoes(); }) : std::function<void()>(),
                                            false, area);
-    if (!menu || !algumaOpcao) botaoOpcoes->setFixedSize(0, 0);
+    if (!menu || !algumaOpcaoDisponivel()) botaoOpcoes->setFixedSize(0, 0);
     linha->addWidget(botaoOpcoes);
     return area;
 }
@@ -924,6 +926,40 @@ void PdvPagamentoPage::desconto() {
     });
 }
 
+bool PdvPagamentoPage::podeAlterarTaxas() const { return controller_->isAtendimento() && !transacaoPendente_; }
+
+bool PdvPagamentoPage::podeFecharConta() const {
+    return venda_->atendimento() && venda_->atendimento()->dataHoraAbertura().isValid();
+}
+
+bool PdvPagamentoPage::algumaOpcaoDisponivel() const {
+    return !venda_->itensNaoCancelados().isEmpty() || podeAlterarTaxas() || podeDividirConta() ||
+           controller_->podeRatearConta();
+}
+
+void PdvPagamentoPage::taxas() {
+    QPointer<PdvPagamentoPage> self(this);
+    executar([self]() -> QCoro::Task<> {
+        if (!self) co_return;
+        PdvController* c = self->controller_.get();
+        const double antes = self->venda_->preco.valorTotalTaxasServico();
+        QCoro::Task<> pagina = c->taxasServicoOptionMenu();
+        co_await std::move(pagina);
+        if (!self) co_return;
+        c->acompanharPagamentos(self->venda_->preco.valorTotalTaxasServico() - antes);
+    });
+}
+
+void PdvPagamentoPage::fecharOuReabrirConta() {
+    if (!podeFecharConta()) return;
+    QPointer<PdvPagamentoPage> self(this);
+    executar([self]() -> QCoro::Task<> {
+        if (!self) co_return;
+        QCoro::Task<> fechamento = self->controller_->fecharContaOptionMenu();
+        co_await std::move(fechamento);
+    });
+}
+
 void PdvPagamentoPage::ratearConta() {
     if (!controller_->podeRatearConta()) return;
     QPointer<PdvPagamentoPage> self(this);
@@ -960,8 +996,14 @@ void PdvPagamentoPage::abrirMenuOpcoes() {
         QList<DefaultPopupMenuItem> entradas;
         if (self->controller_->podeRatearConta())
             entradas << entradaMenuComAtalhoPagamento(QStringLiteral("Ratear conta"), Qt::Key_F3, 3);
+        if (self->podeAlterarTaxas()) entradas << entradaMenuComAtalhoPagamento(QStringLiteral("Taxas"), Qt::Key_F4, 4);
         if (!self->venda_->itensNaoCancelados().isEmpty())
             entradas << entradaMenuComAtalhoPagamento(QStringLiteral("Desconto na venda"), Qt::Key_F6, 6);
+        if (self->podeFecharConta())
+            entradas << entradaMenuComAtalhoPagamento(self->venda_->atendimento()->emFechamento()
+                                                          ? QStringLiteral("Reabrir conta")
+                                                          : QStringLiteral("Fechar conta"),
+                                                      Qt::Key_F7, 7);
         if (self->podeDividirConta())
             entradas << entradaMenuComAtalhoPagamento(QStringLiteral("Dividir conta"), Qt::Key_F8, 8);
         const QPoint canto = self->window()->mapToGlobal(QPoint(self->window()->width(), 0));
@@ -978,7 +1020,9 @@ void PdvPagamentoPage::abrirMenuOpcoes() {
         if (!escolha) co_return;
         switch (escolha->toInt()) {
             case 3: self->ratearConta(); break;
+            case 4: self->taxas(); break;
             case 6: self->desconto(); break;
+            case 7: self->fecharOuReabrirConta(); break;
             case 8: self->dividirConta(); break;
             default: break;
         }

@@ -65,6 +65,12 @@ protected:
 
 private:
     bool podeDividirConta() const;
+    // "Taxas": a table/tab sale whose payments are not waiting on a transaction.
+    bool podeAlterarTaxas() const;
+    // "Fechar conta"/"Reabrir conta": the sale's table/tab session is already stored.
+    bool podeFecharConta() const;
+    // Whether the options area has anything to offer (the portrait title and "OPÇÕES" follow it).
+    bool algumaOpcaoDisponivel() const;
     bool habilitado() const { return pronto_ && !ocupado_; }
     void agendarRedesenho();
     void montar();
@@ -87,6 +93,8 @@ private:
     QCoro::Task<> alterarVencimento(std::shared_ptr<VendaFormaPagamentoStore> pagamento);
     void salvarOuFinalizar(bool finalizar);
     void desconto();
+    void taxas();
+    void fecharOuReabrirConta();
     void ratearConta();
     void dividirConta();
     void abrirMenuOpcoes();

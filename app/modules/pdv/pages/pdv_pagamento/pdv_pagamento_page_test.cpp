@@ -8,6 +8,8 @@
 #include "app/modules/pdv/pages/pdv_pagamento/impressao_digital_venda.h"
 #include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+#include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
+#include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
 
@@ -274,6 +276,74 @@ TEST_F(PdvPagamentoPageTest, TheOptionsMenuShowsEachEntrysKeyAndTheKeyPicksItWhi
     legendas.sort();
     EXPECT_EQ(legendas, (QStringList{"F6 - Desconto na venda"})) << "a counter sale of one line has nothing to split";
     EXPECT_EQ(ScreenTest::find(QStringLiteral("PopupMenu")), nullptr) << "the key closed the menu";
+}
+
+TEST_F(PdvPagamentoPageTest, ATablesF4OpensItsFeesAndTheSinglePaymentFollowsTheNewTotal) {
+    abrirCaixaNoBanco();
+    PdvPagamentoPage* page = pagar(ScreenTest::kLandscape, EnumTipoVenda::atendimento);
+    ASSERT_TRUE(page);
+    pronto(page);
+    if (!controller->venda()->temPagamento()) ScreenTest::await(controller->adicionarPagamentoPdv(EnumFormaPagamento::pix));
+    ScreenTest::settle(2000);
+    ASSERT_EQ(resumo(), "Pix 9.00");
+    auto* taxas = ScreenTest::find<QAbstractButton>(QStringLiteral("Btn Taxas"));
+    ASSERT_TRUE(taxas);
+    EXPECT_TRUE(taxas->isVisible() && taxas->width() > 0) << "drawn as a button in a wide window";
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_mesa_opcoes"));
+
+    relogio.advance(500);  // past the rebuilt buttons' 400 ms lock
+    tecla(page, Qt::Key_F4);
+    QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
+    ASSERT_TRUE(pagina) << "the fee page opens";
+    VendaTaxaServicoStore::Campos campos;
+    campos.tipo = EnumTipoTaxaServico::valor;
+    campos.valor = 1.5;
+    campos.selecionada = true;
+    campos.nome = QStringLiteral("Couvert");
+    controller->venda()->setTaxasServico({std::make_shared<VendaTaxaServicoStore>(campos)});
+    ScreenTest::click(pagina->findChild<QWidget*>(QStringLiteral("Btn voltar")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return resumo() == "Pix 10.50"; })) << resumo().toStdString();
+}
+
+TEST_F(PdvPagamentoPageTest, F7AsksBeforeClosingAStoredTableAndPutsTheMarkBackWhenCancelled) {
+    abrirCaixaNoBanco();
+    PdvPagamentoPage* page = pagar(ScreenTest::kLandscape, EnumTipoVenda::atendimento);
+    ASSERT_TRUE(page);
+    pronto(page);
+    EXPECT_FALSE(ScreenTest::find<QAbstractButton>(QStringLiteral("Btn Fechar conta"))->isEnabled())
+        << "a table not yet stored cannot be closed";
+    auto mesa = std::make_shared<VendaAtendimentoStore>(
+        BaseStoreFields(QStringLiteral("at1"), QDateTime(QDate(2026, 1, 2), QTime(9, 0))), controller->venda()->base().id,
+        QStringLiteral("mesa-4"), QString(), QStringLiteral("4"), false, QString(), 1);
+    controller->venda()->setAtendimento(mesa);
+    ScreenTest::settle(2000);
+    auto* fechar = ScreenTest::find<QAbstractButton>(QStringLiteral("Btn Fechar conta"));
+    ASSERT_TRUE(fechar);
+    EXPECT_TRUE(fechar->isEnabled());
+    EXPECT_TRUE(fechar->text().contains("Fechar conta")) << fechar->text().toStdString();
+
+    bool marcadaDuranteAPergunta = false;
+    QStringList textos;
+    ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&](QWidget* dialogo) {
+        marcadaDuranteAPergunta = mesa->emFechamento();
+        for (QLabel* l : dialogo->findChildren<QLabel*>()) textos << l->text();
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_fechar_conta"));
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    });
+    relogio.advance(500);  // past the rebuilt buttons' 400 ms lock
+    tecla(page, Qt::Key_F7);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !textos.isEmpty() && !ScreenTest::find(QStringLiteral("ConfirmDialog")); }));
+    EXPECT_TRUE(textos.contains("Enquanto o atendimento estiver fechado, nenhum item poderá ser inserido."))
+        << textos.join("|").toStdString();
+    EXPECT_TRUE(marcadaDuranteAPergunta);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !mesa->emFechamento(); })) << "the mark is put back";
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("PdvPagamentoPage")), page);
+
+    mesa->setEmFechamento(true);
+    ScreenTest::settle(2000);
+    fechar = ScreenTest::find<QAbstractButton>(QStringLiteral("Btn Fechar conta"));
+    ASSERT_TRUE(fechar);
+    EXPECT_TRUE(fechar->text().contains("Reabrir conta")) << fechar->text().toStdString();
 }
 
 }  // namespace pdv_pagamento_page_test
