@@ -234,6 +234,7 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                                partes.app = i.get<AppController>().get();
                                partes.dialogos = i.get<PdvPagamentoDialogos>();
                                partes.abertura = {i.get<IFechamentoCaixaService>(), i.get<ComprovantesCaixaService>()};
+                               partes.ordemPagamento = i.get<OrdemPagamentoLoadController>();
                                return new PdvPagamentoPage(std::move(partes), args.data);
                            }),
         // Opened by the counter's controller on its own sale, which it hands in the arguments.

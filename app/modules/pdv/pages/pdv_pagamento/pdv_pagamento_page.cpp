@@ -22,6 +22,7 @@
 #include "app/modules/pdv/components/pagamento_estornado_dialog.h"
 #include "app/modules/pdv/components/pdv_pagamento_dialogos.h"
 #include "app/modules/pdv/components/pdv_valores_widget.h"
+#include "app/modules/pdv/pages/pdv_pagamento/ordem_pagamento_load/ordem_pagamento_load_widget.h"
 #include "app/modules/pdv/components/status_alerta_widget.h"
 #include "app/modules/pdv/pages/pdv_pagamento/impressao_digital_venda.h"
 #include "app/modules/pdv/pdv_controller.h"
@@ -122,7 +123,7 @@ QLabel* rotuloPagamentoPage(const QString& texto, const QString& chave, int tama
 
 PdvPagamentoPage::PdvPagamentoPage(Partes partes, const QVariantMap& argumentos, QWidget* parent)
     : QWidget(parent), controller_(std::move(partes.controller)), app_(partes.app), dialogos_(std::move(partes.dialogos)),
-      abertura_(std::move(partes.abertura)) {
+      abertura_(std::move(partes.abertura)), ordemPagamento_(std::move(partes.ordemPagamento)) {
     setObjectName(QStringLiteral("PdvPagamentoPage"));
     setFocusPolicy(Qt::StrongFocus);
     setProperty("shortcutScope", true);
@@ -341,6 +342,18 @@ QWidget* PdvPagamentoPage::cartaoPagamentos(QWidget* parent) {
         auto* divisor = new QFrame(lista);
         divisor->setFrameShape(QFrame::HLine);
         colunaLista->addWidget(divisor);
+    }
+    // The wait panel of the sale's latest payment order while it is neither finished nor cancelled.
+    const std::shared_ptr<VendaOrdemPagamentoStore> ordem = venda_->ultimaOrdemPagamento();
+    if (ordem && !ordem->finalizada() && !ordem->cancelada() && ordemPagamento_) {
+        if (cartaoOrdem_ && vendaCartaoOrdem_.lock() != venda_) delete cartaoOrdem_.data();
+        if (!cartaoOrdem_) {
+            cartaoOrdem_ = new OrdemPagamentoLoadWidget(venda_, ordemPagamento_, lista);
+            vendaCartaoOrdem_ = venda_;
+        }
+        cartaoOrdem_->setParent(lista);
+        colunaLista->addWidget(cartaoOrdem_);
+        cartaoOrdem_->show();
     }
     const FormasPagamentoStores pagamentos =
         venda_->pagamento() ? venda_->pagamento()->formasPagamentos() : FormasPagamentoStores{};

@@ -22,6 +22,8 @@ class QVBoxLayout;
 class VendaFormaPagamentoStore;
 class VendaItemPagamentoParcelaStore;
 class VendaItemStore;
+class OrdemPagamentoLoadController;
+class OrdemPagamentoLoadWidget;
 class VendaStore;
 class VendaTaxaServicoStore;
 
@@ -38,6 +40,8 @@ public:
     struct Partes {
         std::shared_ptr<PdvController> controller;
         AppController* app = nullptr;
+        // The card of a pending payment order; without it no card is shown.
+        std::shared_ptr<OrdemPagamentoLoadController> ordemPagamento;
         std::shared_ptr<PdvPagamentoDialogos> dialogos;
         // What "ABRIR CAIXA" opens the register with.
         AberturaCaixaDialog::Servicos abertura;
@@ -107,6 +111,7 @@ private:
     AppController* app_;
     std::shared_ptr<PdvPagamentoDialogos> dialogos_;
     AberturaCaixaDialog::Servicos abertura_;
+    std::shared_ptr<OrdemPagamentoLoadController> ordemPagamento_;
     std::shared_ptr<VendaStore> venda_;
     bool vendaPassada_ = false;
     bool popToPDV_ = false;
@@ -127,6 +132,9 @@ private:
     QList<std::shared_ptr<VendaFormaPagamentoStore>> pagamentosRemovidos_;
     QVBoxLayout* raiz_;
     QPointer<QWidget> conteudo_;
+    // Kept across redraws, so a pending order is checked once, when its card first shows.
+    QPointer<OrdemPagamentoLoadWidget> cartaoOrdem_;
+    std::weak_ptr<VendaStore> vendaCartaoOrdem_;
     AppTimer prontoTimer_;
     AppTimer realceTimer_;
 };

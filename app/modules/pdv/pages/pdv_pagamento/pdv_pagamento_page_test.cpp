@@ -6,6 +6,7 @@
 
 #include "app/modules/pdv/components/botoes_forma_pagamento_widget.h"
 #include "app/modules/pdv/pages/pdv_pagamento/impressao_digital_venda.h"
+#include "app/modules/pdv/pages/pdv_pagamento/ordem_pagamento_load/ordem_pagamento_load_controller.h"
 #include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
@@ -135,6 +136,39 @@ TEST_F(PdvPagamentoPageTest, LeavingUnchangedClosesAtOnceAndAChangedSaleAsksThen
     ScreenTest::click(descartar);
     ScreenTest::await(std::move(*pagamento));
     EXPECT_EQ(controller->venda()->generateHash(), hashAntes);
+}
+
+TEST_F(PdvPagamentoPageTest, APendingPaymentOrderShowsItsCardAboveThePaymentsAndKeepsItAcrossRedraws) {
+    abrirCaixaNoBanco();
+    PdvPage* counter = abrir(ScreenTest::kLandscape);
+    ASSERT_TRUE(counter);
+    controller = counter->controller();
+    ScreenTest::await(controller->adicionarProduto(produto("suco")));
+    controller->venda()->setOrdensPagamento({std::make_shared<VendaOrdemPagamentoStore>(
+        BaseStoreFields(QStringLiteral("op-1")), 901, controller->venda()->base().id, EnumStatusOrdemPagamento::pendente,
+        QStringLiteral("Maquininha"))});
+    pagamento = controller->pagamento();
+    PdvPagamentoPage* page = ScreenTest::shownWhen<PdvPagamentoPage>(QStringLiteral("PdvPagamentoPage"));
+    ASSERT_TRUE(page);
+    pronto(page);
+    QWidget* cartao = ScreenTest::find(QStringLiteral("OrdemPagamentoLoadWidget"));
+    ASSERT_TRUE(cartao);
+    // The order is asked of the service a moment after the card shows.
+    relogio.advance(OrdemPagamentoLoadController::kEsperaAntesDaConsultaMs);
+    ASSERT_TRUE(ScreenTest::waitFor([] {
+        auto* status = ScreenTest::find<QLabel>(QStringLiteral("OrdemPagamentoLoadStatus"));
+        return status && status->text() != QStringLiteral("Carregando...");
+    }));
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_ordem_pendente"));
+    // A payment added redraws the list: the card stays the same one, checked once.
+    tecla(page, Qt::Key_D);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("OrdemPagamentoLoadWidget")), cartao);
+    EXPECT_EQ(resumo(), QStringLiteral("Dinheiro 9.00"));
+
+    // Once the order is no longer pending, the next redraw drops the card.
+    controller->venda()->ordensPagamento().first()->setStatus(EnumStatusOrdemPagamento::cancelada);
+    tecla(page, Qt::Key_D);
+    EXPECT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("OrdemPagamentoLoadWidget")); }));
 }
 
 TEST_F(PdvPagamentoPageTest, PortraitStacksTheTotalsAboveThePayments) {
