@@ -1,5 +1,8 @@
 #include "app/app_module.h"
 
+#include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
+#include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
+
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
@@ -124,6 +127,9 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<LogAutenticacaoService>(As<ILogAutenticacaoService>{}, [](Injector& i) {
             return std::make_shared<LogAutenticacaoService>(i.get<ILogAutenticacaoRepositoryLocal>());
         }),
+        // The kiosk's settings and the digital account's: the counter and the dashboard read them.
+        Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
+        Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
         Bind::lazySingleton<NcmConfigService>(As<INcmConfigService>{}, [](Injector& i) {
             return std::make_shared<NcmConfigService>(i.get<INcmConfigRepositoryLocal>(), i.get<IAppConfigService>(),
                                                       i.get<IDadosEmpresaRepositoryLocal>());

@@ -1,12 +1,15 @@
 #include "app/modules/dashboard/dashboard_module.h"
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/config_autoatendimento/services/i_config_autoatendimento_service.h"
+#include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/i_config_mesas_comandas_service.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
 #include "app/shared/router/injector.h"
 
 std::vector<ModuleRoute> DashboardModule::routes() const {
     return {ModuleRoute::child(QStringLiteral("/"), [](Injector& injector, const RouteArgs&) {
-        return new DashboardPage(*injector.get<AppController>(), injector.get<IConfigMesasComandasService>());
+        return new DashboardPage(*injector.get<AppController>(), injector.get<IConfigMesasComandasService>(),
+                                 {injector.get<IConfigAutoatendimentoService>(), injector.get<IContaDigitalConfigService>()});
     })};
 }

@@ -6,6 +6,8 @@
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
+#include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/dashboard/components/grid_modulos.h"
 #include "app/modules/dashboard/dashboard_module.h"
@@ -120,14 +122,17 @@ protected:
     public:
         explicit RootModule(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
         std::vector<Binding> binds() const override {
-            return {Bind::instance(app_), Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{})};
+            return {Bind::instance(app_), Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}),
+                    Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
+                    Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{})};
         }
         std::vector<ModuleRoute> routes() const override {
-            const auto placeholder = [](const char* path, const QString& titulo) {
-                return ModuleRoute::mount(QString::fromLatin1(path), std::make_shared<AppModuleProvisorio>(titulo));
+            const auto placeholder = [](const char* path, const QString& titulo, QStringList paginas = {}) {
+                return ModuleRoute::mount(QString::fromLatin1(path), std::make_shared<AppModuleProvisorio>(titulo, paginas));
             };
             return {ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>()),
-                    placeholder("/configuracoes", QStringLiteral("Configurações")),
+                    placeholder("/configuracoes", QStringLiteral("Configurações"), {"/autoatendimento_config"}),
+                    placeholder("/operador", QStringLiteral("Operadores"), {"/adicionar"}),
                     placeholder("/pdv", QStringLiteral("PDV")),
                     placeholder("/cliente", QStringLiteral("Clientes")),
                     placeholder("/mesas_comandas", QStringLiteral("Mesas e comandas"))};
@@ -213,6 +218,47 @@ TEST_F(DashboardPageTest, ClosingAnAreaReadsTheGridsSettingsAgain) {
     clock.advance(400);
     ScreenTest::click(mesas);
     EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/mesas_comandas/"); }));
+}
+
+TEST_F(DashboardPageTest, TheKioskTileFollowsItsSettingsAndOpensOnlyWithAUserAndAPaymentMethod) {
+    abrir(ScreenTest::kLandscape);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("BtnAutoatendimento")), nullptr) << "no kiosk settings";
+    // Switched on in the settings area: back home the tile is there, after "Delivery".
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnConfig")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/configuracoes/"); }));
+    db()->execute("INSERT INTO config_autoatendimento (id_config_autoatendimento, habilitado) VALUES ('k', 1)");
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn voltar")));
+    auto* quiosque = ScreenTest::shownWhen<QToolButton>(QStringLiteral("BtnAutoatendimento"));
+    ASSERT_NE(quiosque, nullptr);
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("BtnAutoatendimento label"))->text(), QStringLiteral("Autoatendimento"));
+    ScreenTest::saveScreenshot(QStringLiteral("dashboard_com_autoatendimento"));
+
+    // Nobody logged in: a user must be registered first; cancelling opens nothing.
+    clock.advance(400);
+    ScreenTest::click(quiosque);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoNecessarioCriarUsuarioDialog")), nullptr);
+    EXPECT_NE(ScreenTest::findButton(QStringLiteral("CADASTRAR")), nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_necessario_criar_usuario"));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    ASSERT_TRUE(ScreenTest::settle(3000));
+    EXPECT_EQ(window->pageCount(), 1);
+
+    // A user, but neither a POS nor PIX for the kiosk: "CONFIGURAR" opens the kiosk settings.
+    app->setOperador(operador(EnumFuncaoOperador::atendente));
+    clock.advance(400);
+    ScreenTest::click(ScreenTest::shownWhen(QStringLiteral("BtnAutoatendimento")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoNecessarioFormaPagamentoDialog")), nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_necessario_forma_pagamento"));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIGURAR")));
+    ASSERT_TRUE(ScreenTest::waitFor(
+        [] { return Navigator::instance().currentRouteName() == QStringLiteral("/configuracoes/autoatendimento_config"); }));
+    // PIX switched on for the kiosk meanwhile: leaving the settings opens the kiosk.
+    db()->execute("INSERT INTO config_conta_digital (id_config_conta_digital, habilitado, token, catalogo_formas_pagamento, "
+                  "entregador_formas_pagamento, caixa_formas_pagamento, autoatendimento_formas_pagamento) "
+                  "VALUES ('cd', 1, 't', '[]', '[]', '[]', '[3]')");
+    clock.advance(400);
+    Navigator::instance().popRoute();
+    EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/pdv/"); }));
 }
 
 // An onboarding step not built yet stands alone on the stack: its "Voltar" leads home.

@@ -5,7 +5,6 @@
 #include "app/app_controller.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/time/clock.h"
-#include "app/shared/utils/coleta_dados.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_balanca_checkout/leitura_balanca.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -149,6 +148,9 @@ void PdvController::limparOperacao() {
         emit removerFocoBusca();
         auto nova = std::make_shared<VendaStore>();
         nova->setTipoVenda(venda_->tipoVenda());
+        // Made on this device: every save of it, finished or not, carries the device.
+        nova->setIdDispositivo(idDispositivo());
+        nova->setCodigoDispositivo(static_cast<int>(BaseCentralizadaState::codigoDispositivo()));
         if (isDelivery()) {
             auto delivery = std::make_shared<VendaDeliveryStore>();
             delivery->setStatus(EnumDeliveryPedidoStatus::aberto);
@@ -276,33 +278,4 @@ bool PdvController::podeAvancarPagamentoPdv() const {
 bool PdvController::hideTotaisSangriaSuprimento() const {
     if (!s_.appController || s_.appController->operadorAdmin() || s_.appController->operadorGerente()) return false;
     return enableTotaisSangriaSuprimento_ && permissoes_ && permissoes_->validarVisualizacaoTotaisCaixa;
-}
-
-void PdvController::sairAutoatendimento(const OperadorDto& operador) {
-    AppController* app = s_.appController;
-    const bool outro = app && (!app->operador() || app->operador()->login != operador.login);
-    if (outro && operador.funcao != EnumFuncaoOperador::supervisor) {
-        if (std::optional<AppConfigDto> config = s_.appConfigService->get()) {
-            config->idOperador = operador.base ? operador.base->id : QString();
-            config->senhaOperadorLogado.clear();
-            s_.appConfigService->saveOrUpdate(*config);
-        }
-        app->setOperador(operador);
-        app->verificarServicoSincronizacao();
-        ColetaDados::evento(QStringLiteral("Login"), ColetaDados::detalhesPadrao());
-    }
-    if (configAutoatendimento_.fixarTelaAutomaticamente && a_.modoQuiosqueService) {
-        try {
-            a_.modoQuiosqueService->liberarTela();
-        } catch (const std::exception& e) {
-            Logger::saveLogFile(e);
-        }
-    }
-    if (app) app->setAutoatendimentoAtivo(false);
-    emit voltarAoDashboard();
-}
-
-void PdvController::resetarAutoatendimento(bool clicouEmNovoPedido) {
-    setInicioAutoatendimento(!clicouEmNovoPedido);
-    limparOperacao();
 }

@@ -24,6 +24,7 @@
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
+#include "app/modules/integracoes/delivery/enums/enum_delivery_tipo_entrega.h"
 #include "app/modules/mesas_comandas/enums/enum_status_mesa_comanda.h"
 #include "app/modules/pdv/dtos/desconto_dto.h"
 #include "app/modules/pdv/enums/paginas_pdv_enum.h"
@@ -355,13 +356,39 @@ public:
     // neither confirms it nor opens the drawer nor prints.
     void realizarSangria(const QString& observacao, double valor);
     void realizarSuprimento(const QString& observacao, double valor);
-    // Kiosk: the start screen's "INICIAR" and the reset after an order.
+    // --- Kiosk ---------------------------------------------------------------------------
+    // The kiosk's pages, under the counter's route; each is handed this controller.
+    static const QString kRotaPdv;
+    static const QString kRotaOpcaoEntrega;
+    static const QString kRotaInserirCpfCnpj;
+    static const QString kRotaPagamentoAutoatendimento;
+    static const QString kRotaErroAposPagamento;
+    static const QString kRotaPedidoRealizado;
+    // The start screen's "INICIAR" or a tap on it: the sale screen shows.
     void iniciarAutoatendimento() { setInicioAutoatendimento(false); }
+    // After an order: the start screen (or, `clicouEmNovoPedido`, the sale screen) with a new
+    // sale, every kiosk page above the counter closed.
     void resetarAutoatendimento(bool clicouEmNovoPedido = false);
     // Leaves the kiosk once `operador` authorised it: another cashier becomes the logged-in
     // operator (a supervisor only authorises), the pinned screen is released and the screen is
     // asked to return to the dashboard.
     void sairAutoatendimento(const OperadorDto& operador);
+    // The start screen's back: leaves the kiosk once an operator authorised it; a refusal
+    // keeps it running.
+    QCoro::Task<> solicitarSaidaAutoatendimento();
+    // The first kiosk page after the sale screen (`comOpcaoEntrega`) or after the delivery
+    // option: that option when it is on, else the CPF/CNPJ when the fiscal document asks for
+    // it, else the payment.
+    QString proximaPaginaAutoatendimento(bool comOpcaoEntrega);
+    // Continuing from the kiosk's sale screen: its settings read again, its next page opens.
+    QCoro::Task<> confirmarAutoatendimento();
+    // The kiosk's delivery option: the sale's delivery data hold only `tipo`.
+    void setOpcaoEntregaAutoatendimento(EnumDeliveryTipoEntrega tipo);
+    // A kiosk sale was finished (or dropped): a new sale, the order-done page in place of the
+    // page on top, then the reset by its answer.
+    QCoro::Task<> voltarAoCaixa();
+    // The arguments every kiosk page is opened with.
+    QVariantMap argumentosAutoatendimento();
 
     // --- Payment ---------------------------------------------------------------------------
     // Before the payment page opens: a copy of the sale to restore, and, outside tables, tabs
@@ -372,8 +399,8 @@ public:
     void concluirPagamento(VendaStore& copia, const std::optional<QVariant>& resultado);
     // Opens the payment page between the two.
     QCoro::Task<> pagamento();
-    // Goes on from the sale screen: the delivery payment page for a delivery, the payment page
-    // for any other sale.
+    // Goes on from the sale screen: the delivery payment page for a delivery, the kiosk's next
+    // page in the kiosk, the payment page for any other sale.
     QCoro::Task<> confirmar();
     // A new payment of `valor` (nothing for a value not above 0); card data asked first for a
     // card outside the kiosk when enabled (a cancel there raises OperationCanceledException);

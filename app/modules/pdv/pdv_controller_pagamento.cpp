@@ -81,6 +81,11 @@ QCoro::Task<> PdvController::confirmar() {
         co_await std::move(pagina);
         co_return;
     }
+    if (isAutoatendimento()) {
+        QCoro::Task<> quiosque = confirmarAutoatendimento();
+        co_await std::move(quiosque);
+        co_return;
+    }
     QCoro::Task<> pagina = pagamento();
     co_await std::move(pagina);
 }

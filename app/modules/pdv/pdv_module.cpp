@@ -8,8 +8,6 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/balanca_checkout_config/repositories/balanca_checkout_config_repository_local.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/repositories/config_balanca_etiquetadora_repository_local.h"
-#include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
-#include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/administrativo/instituicao_financeira/instituicao_financeira_export_module.h"
 #include "app/modules/administrativo/instituicao_financeira/services/instituicao_financeira_service.h"
@@ -43,6 +41,8 @@
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_opcao_entrega_page.h"
+#include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_pedido_realizado_page.h"
 #include "app/modules/pdv/submodules/autoatendimento/services/modo_quiosque_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/comprovantes_caixa_service.h"
@@ -57,6 +57,7 @@
 #include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/router/injector.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 std::vector<Binding> PdvModule::binds() const {
     return {
@@ -74,8 +75,6 @@ std::vector<Binding> PdvModule::binds() const {
             [](Injector& i) { return std::make_shared<ProdFotoService>(i.get<ProdFotoRepositoryLocal>(), nullptr); }),
         // The settings of subsystems not built yet, read from this device's database.
         Bind::lazySingleton<RovixService>(As<IRovixService>{}),
-        Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
-        Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
         Bind::lazySingleton<ModoQuiosqueService>(As<IModoQuiosqueService>{}),
         Bind::lazySingleton<BandeiraCartaoController>(),
         // What the delivery payment page asks of the delivery board, whose screens are not
@@ -211,7 +210,21 @@ std::vector<std::shared_ptr<Module>> PdvModule::imports() const {
             std::make_shared<InstituicaoFinanceiraExportModule>()};
 }
 
+namespace pdv_module {
+
+// A kiosk page: opened with the counter's own controller ("controller"), never a new one.
+ModuleRoute kioskRoute(QString path, std::function<QWidget*(Injector&, PdvController&)> page) {
+    return ModuleRoute::child(std::move(path), [page](Injector& i, const RouteArgs& args) -> QWidget* {
+        auto* controller = args.data.value(QStringLiteral("controller")).value<PdvController*>();
+        if (!controller) throw AppException(QStringLiteral("O Autoatendimento não está aberto."));
+        return page(i, *controller);
+    });
+}
+
+}  // namespace pdv_module
+
 std::vector<ModuleRoute> PdvModule::routes() const {
+    using pdv_module::kioskRoute;
     return {
         ModuleRoute::child(QStringLiteral("/"),
                            [](Injector& i, const RouteArgs& args) -> QWidget* {
@@ -247,6 +260,10 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                                partes.vendaService = i.get<IVendaService>();
                                return new PdvPagamentoDeliveryPage(std::move(partes));
                            }),
+        kioskRoute(QStringLiteral("/autoatendimento_opcao_entrega"),
+                   [](Injector&, PdvController& c) -> QWidget* { return new AutoatendimentoOpcaoEntregaPage(c); }),
+        kioskRoute(QStringLiteral("/autoatendimento_pedido_realizado"),
+                   [](Injector&, PdvController& c) -> QWidget* { return new AutoatendimentoPedidoRealizadoPage(c); }),
         ModuleRoute::child(QStringLiteral("/customizacao_pdv"),
                            [](Injector& i, const RouteArgs&) -> QWidget* {
                                AppController* app = i.get<AppController>().get();

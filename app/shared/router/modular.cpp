@@ -170,19 +170,16 @@ void Modular::navigate(const QString& requested, const QVariantMap& data) {
     observer_.didReplace(&next, &previous);
 }
 
-void Modular::pushReplacementNamed(const QString& requested, const QVariantMap& data) {
+RouteResult Modular::pushReplacementNamed(const QString& requested, const QVariantMap& data) {
     const QString path = absolutePath(requested);
     MainWindow* window = Navigator::instance().mainWindow();
     if (!window) throw AppException(QStringLiteral("Janela principal não criada."));
     QWidget* page = buildPage(path, data);
     const ObservedRoute previous{window->currentPageName(), true};
-    if (window->pageCount() == 0) {
-        window->pushPage(page, path);
-    } else {
-        window->replacePage(page, path);
-    }
+    RouteResult answer = Navigator::instance().replace(page, path);
     const ObservedRoute next{path, true};
     observer_.didReplace(&next, &previous);
+    return answer;
 }
 
 namespace modular {

@@ -44,8 +44,9 @@ public:
 
     // The whole route stack is replaced by the page of `path`.
     void navigate(const QString& path, const QVariantMap& data = {});
-    // The current page is replaced.
-    void pushReplacementNamed(const QString& path, const QVariantMap& data = {});
+    // The current page is replaced; the new one answers with its value, if it gave one, once
+    // it has closed.
+    RouteResult pushReplacementNamed(const QString& path, const QVariantMap& data = {});
     // Opens the page on top; it answers with its value, if it gave one, once it has closed.
     // A refusing guard or an unknown path throws here, before anything opens.
     RouteResult pushNamed(const QString& path, const QVariantMap& data = {});

@@ -6,7 +6,12 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/i_config_mesas_comandas_service.h"
+#include "app/modules/administrativo/config_autoatendimento/services/i_config_autoatendimento_service.h"
+#include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
 #include "app/modules/dashboard/components/modulo_item_widget.h"
+#include "app/modules/pdv/submodules/autoatendimento/components/autoatendimento_necessario_criar_usuario_dialog.h"
+#include "app/modules/pdv/submodules/autoatendimento/components/autoatendimento_necessario_forma_pagamento_dialog.h"
+#include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/info_dialog.h"
 #include "app/shared/router/modular.h"
@@ -14,8 +19,9 @@
 #include "app/shared/time/clock.h"
 #include "app/shared/utils/logger.h"
 
-GridModulos::GridModulos(AppController& app, std::shared_ptr<IConfigMesasComandasService> mesasComandas, QWidget* parent)
-    : QWidget(parent), app_(app), mesasComandas_(std::move(mesasComandas)) {
+GridModulos::GridModulos(AppController& app, std::shared_ptr<IConfigMesasComandasService> mesasComandas,
+                         Autoatendimento autoatendimento, QWidget* parent)
+    : QWidget(parent), app_(app), mesasComandas_(std::move(mesasComandas)), autoatendimento_(std::move(autoatendimento)) {
     setObjectName(QStringLiteral("GridModulos"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(&app_, &AppController::operadorChanged, this, &GridModulos::rebuild);
@@ -31,7 +37,20 @@ void GridModulos::recarregar() {
         // The home screen stays usable; its tables-and-tabs button waits for readable settings.
         Logger::saveLogFile(QStringLiteral("Erro ao carregar a configuração de mesas e comandas:\n") + QString::fromUtf8(e.what()));
     }
+    carregarConfigAutoatendimento();
     rebuild();
+}
+
+bool GridModulos::carregarConfigAutoatendimento() {
+    configAutoatendimento_.reset();
+    try {
+        if (autoatendimento_.configAutoatendimentoService)
+            configAutoatendimento_ = autoatendimento_.configAutoatendimentoService->get();
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(QStringLiteral("Erro ao carregar a configuração do autoatendimento:\n") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
 }
 
 QList<ModuloItem> GridModulos::itens() const {
@@ -64,6 +83,15 @@ QList<ModuloItem> GridModulos::itens() const {
                                    {F::admin, F::gerente, F::caixa, F::atendente},
                                    abrindo("mesas_comandas"),
                                    std::nullopt});
+    }
+    if (configAutoatendimento_ && configAutoatendimento_->habilitado) {
+            qsizetype posicao = 0;
+        while (posicao < todos.size() && todos[posicao].key != QStringLiteral("BtnDelivery")) ++posicao;
+        todos.insert(posicao + 1, ModuloItem{AppIcons::kiosk, QStringLiteral("Autoatendimento"),
+                                             QStringLiteral("BtnAutoatendimento"),
+                                             {F::admin, F::gerente, F::caixa, F::atendente},
+                                             [this] { const_cast<GridModulos*>(this)->abrirAutoatendimento(); },
+                                             std::nullopt});
     }
     QList<ModuloItem> permitidos;
     for (const ModuloItem& item : todos) {
@@ -165,4 +193,46 @@ void GridModulos::abrirCaixa() {
                            .arg(dias),
                        QStringLiteral("Contingência offline"));
     });
+}
+
+bool GridModulos::semFormaPagamentoAutoatendimento() const {
+    if (configAutoatendimento_ && !configAutoatendimento_->idConfigPagamentoIntegradoPos.isEmpty()) return false;
+    const std::optional<ContaDigitalConfigDto> conta =
+        autoatendimento_.contaDigitalConfigService ? autoatendimento_.contaDigitalConfigService->get() : std::nullopt;
+    return !(conta && conta->pixHabilitadoAutoatendimento());
+}
+
+QCoro::Task<> GridModulos::abrirAutoatendimento() {
+    QPointer<GridModulos> self(this);
+    try {
+        const int dias = app_.verificarContingencia();
+        if (dias >= 30) {
+            InfoDialog::ok(this,
+                           QStringLiteral("A emissão da NFC-e está em contingência offline a %1 dias.\n"
+                                          "Para utilizar o Autoatendimento desabilite a contingência offline.")
+                               .arg(dias),
+                           QStringLiteral("Contingência offline"));
+            co_return;
+        }
+        if (!app_.operador()) {
+            QCoro::Task<std::optional<bool>> cadastro = AutoatendimentoNecessarioCriarUsuarioDialog::show(this, app_);
+            const std::optional<bool> cadastrou = co_await std::move(cadastro);
+            if (!self || !cadastrou.value_or(false)) co_return;
+        }
+        carregarConfigAutoatendimento();
+        if (semFormaPagamentoAutoatendimento()) {
+            QCoro::Task<> configuracao = AutoatendimentoNecessarioFormaPagamentoDialog::show(this);
+            co_await std::move(configuracao);
+            if (!self) co_return;
+            carregarConfigAutoatendimento();
+            if (!configAutoatendimento_ || !configAutoatendimento_->habilitado || semFormaPagamentoAutoatendimento()) co_return;
+        }
+        tap([this] {
+            recarregarAoFechar(Modular::instance().pushNamed(
+                route().module(QStringLiteral("pdv")).to(),
+                {{QStringLiteral("tipoVenda"), static_cast<int>(EnumTipoVenda::autoatendimento)}}));
+        });
+    } catch (...) {
+        if (self) ErrorDialog::show(self, std::current_exception());
+    }
 }

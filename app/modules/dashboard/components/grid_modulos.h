@@ -7,12 +7,15 @@
 #include <memory>
 #include <optional>
 
+#include "app/modules/administrativo/config_autoatendimento/dtos/config_autoatendimento_dto.h"
 #include "app/modules/administrativo/config_mesas_comandas/dtos/config_mesas_comandas_dto.h"
 #include "app/modules/dashboard/components/modulo_item.h"
 #include "app/shared/router/route_result.h"
 
 class AppController;
+class IConfigAutoatendimentoService;
 class IConfigMesasComandasService;
+class IContaDigitalConfigService;
 class ModuloItemWidget;
 
 // The home screen's grid of the application's main areas. A button shows only to the
@@ -24,9 +27,15 @@ class GridModulos : public QWidget {
 public:
     static constexpr int kRowSpacing = 20;
 
+    // The settings the kiosk's tile reads; without them the grid has no kiosk tile.
+    struct Autoatendimento {
+        std::shared_ptr<IConfigAutoatendimentoService> configAutoatendimentoService;
+        std::shared_ptr<IContaDigitalConfigService> contaDigitalConfigService;
+    };
+
     // `mesasComandas` (may be none) tells whether tables or tabs are served.
     explicit GridModulos(AppController& app, std::shared_ptr<IConfigMesasComandasService> mesasComandas = nullptr,
-                         QWidget* parent = nullptr);
+                         Autoatendimento autoatendimento = {}, QWidget* parent = nullptr);
 
     // The buttons built for the operator now, in their order.
     QList<ModuloItem> itens() const;
@@ -54,10 +63,18 @@ private:
     void abrirCaixa();
     // The grid is read again once the area opened closes.
     QCoro::Task<> recarregarAoFechar(RouteResult aberta);
+    // The kiosk, after the contingency, the operator and the payment-method checks.
+    QCoro::Task<> abrirAutoatendimento();
+    // The kiosk's settings read again; false, and logged, when they cannot be read.
+    bool carregarConfigAutoatendimento();
+    // No POS named in the kiosk's settings and no PIX through the digital account.
+    bool semFormaPagamentoAutoatendimento() const;
 
     AppController& app_;
     std::shared_ptr<IConfigMesasComandasService> mesasComandas_;
     std::optional<ConfigMesasComandasDto> configMesasComandas_;
+    Autoatendimento autoatendimento_;
+    std::optional<ConfigAutoatendimentoDto> configAutoatendimento_;
     QList<ModuloItemWidget*> cells_;
     QDateTime lastTap_;
 };

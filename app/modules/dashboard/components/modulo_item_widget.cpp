@@ -1,5 +1,6 @@
 #include "app/modules/dashboard/components/modulo_item_widget.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,6 +50,15 @@ ModuloItemWidget::ModuloItemWidget(const ModuloItem& item, QWidget* parent)
     caption->setObjectName(item.key + QStringLiteral(" label"));
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     caption->setWordWrap(true);
-    caption->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 500; color: %1;").arg(colors.font.name()));
+    // A word longer than the cell ("Autoatendimento") gets a smaller size instead of being cut.
+    int tamanho = 13;
+    QFont fonte = caption->font();
+    fonte.setWeight(QFont::Medium);
+    for (; tamanho > 9; --tamanho) {
+        fonte.setPixelSize(tamanho);
+        if (QFontMetrics(fonte).horizontalAdvance(item.label) <= kCellWidth) break;
+    }
+    caption->setStyleSheet(
+        QStringLiteral("font-size: %1px; font-weight: 500; color: %2;").arg(tamanho).arg(colors.font.name()));
     column->addWidget(caption);
 }

@@ -13,7 +13,7 @@
 #include "app/shared/components/widgets/scroll_area.h"
 
 DashboardPage::DashboardPage(AppController& app, std::shared_ptr<IConfigMesasComandasService> mesasComandas,
-                             QWidget* parent)
+                             GridModulos::Autoatendimento autoatendimento, QWidget* parent)
     : QWidget(parent), app_(app), topBar_(new QWidget(this)), title_(new QLabel(topBar_)) {
     setObjectName(QStringLiteral("DashboardPage"));
     topBar_->setObjectName(QStringLiteral("DashboardTopBar"));
@@ -25,7 +25,7 @@ DashboardPage::DashboardPage(AppController& app, std::shared_ptr<IConfigMesasCom
 
     auto* body = new QWidget;
     bodyRow_ = new QVBoxLayout(body);
-    bodyRow_->addWidget(new GridModulos(app_, std::move(mesasComandas)));
+    bodyRow_->addWidget(new GridModulos(app_, std::move(mesasComandas), std::move(autoatendimento)));
     bodyRow_->addStretch(1);
     QScrollArea* scroll = newScrollArea(body);
     scroll->setObjectName(QStringLiteral("DashboardScroll"));

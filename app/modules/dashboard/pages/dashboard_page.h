@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/modules/dashboard/components/grid_modulos.h"
+
 class AppController;
 class IConfigMesasComandasService;
 class QBoxLayout;
@@ -17,6 +19,7 @@ public:
     static constexpr int kColumnWidth = 800;
 
     explicit DashboardPage(AppController& app, std::shared_ptr<IConfigMesasComandasService> mesasComandas = nullptr,
+                           GridModulos::Autoatendimento autoatendimento = {},
                            QWidget* parent = nullptr);
 
 protected:

@@ -76,6 +76,8 @@ public:
     void fecharPagina() override;
     QCoro::Task<std::optional<QVariant>> substituirPagina(QString rota) override;
     QCoro::Task<> informarCpfCnpjNota(PdvController* controller) override;
+    QCoro::Task<std::optional<QVariant>> substituirRota(QString rota, QVariantMap argumentos) override;
+    void fecharRotasAcima(QString rota) override;
     QCoro::Task<std::optional<DescontoDto>> desconto(DescontoDto desconto) override;
     QCoro::Task<> imprimirComprovantes(ComprovantesDaVenda comprovantes) override;
     QCoro::Task<> observacao(QString titulo, QString texto, std::function<void(const QString&)> salvar) override;

@@ -164,6 +164,13 @@ QCoro::Task<> PdvDialogos::informarCpfCnpjNota(PdvController* controller) {
     co_await std::move(dialogo);
 }
 
+QCoro::Task<std::optional<QVariant>> PdvDialogos::substituirRota(QString rota, QVariantMap argumentos) {
+    const RouteResult pagina = Modular::instance().pushReplacementNamed(rota, argumentos);
+    co_return co_await pagina;
+}
+
+void PdvDialogos::fecharRotasAcima(QString rota) { Navigator::instance().popUntil(rota); }
+
 QCoro::Task<std::optional<DescontoDto>> PdvDialogos::desconto(DescontoDto atual) {
     QCoro::Task<std::optional<DescontoDto>> dialogo = DescontoDialog::show(contexto_, atual);
     co_return co_await std::move(dialogo);

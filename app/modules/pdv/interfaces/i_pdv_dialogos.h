@@ -164,6 +164,14 @@ public:
         (void)controller;
         co_return;
     }
+    // The route `rota` in place of the page on top; its answer once it closed (none without
+    // one, and at once on a screen that cannot show it).
+    virtual QCoro::Task<std::optional<QVariant>> substituirRota(QString rota, QVariantMap argumentos) {
+        (void)rota, (void)argumentos;
+        co_return std::nullopt;
+    }
+    // Closes the routes above the page of `rota`, which stays as it was.
+    virtual void fecharRotasAcima(QString rota) { (void)rota; }
     // The discount dialog over `desconto`; the answer, none when cancelled.
     virtual QCoro::Task<std::optional<DescontoDto>> desconto(DescontoDto desconto) {
         (void)desconto;

@@ -18,6 +18,7 @@
 #include "app/modules/pdv/pages/pdv_page_landscape.h"
 #include "app/modules/pdv/pages/pdv_page_portrait.h"
 #include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/submodules/autoatendimento/components/autoatendimento_inicio_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
@@ -77,6 +78,10 @@ PdvPage::PdvPage(Partes partes, const QVariantMap& argumentos, QWidget* parent)
     overlay_ = new LoadWidget(false, nullptr, false, this);
 
     connect(controller_.get(), &ObservableStore::changed, this, &PdvPage::refresh);
+    // Leaving the kiosk closes the counter; the dashboard reads its areas again.
+    connect(controller_.get(), &PdvController::voltarAoDashboard, this,
+            [this] { AcaoPdv::executarAgora(this, [] { Modular::instance().navigate(QStringLiteral("/dashboard/")); }); },
+            Qt::QueuedConnection);
     qApp->installEventFilter(this);
     refresh();
 }
@@ -112,7 +117,15 @@ QCoro::Task<> PdvPage::abrir() {
 
 void PdvPage::refresh() {
     const bool carregando = controller_->isLoading();
-    stack_->setCurrentWidget(carregando ? carregando_ : conteudo_);
+    const bool inicio = !carregando && controller_->inicioAutoatendimento();
+    if (inicio && !inicioAutoatendimento_) {
+        QPointer<PdvController> controller = controller_.get();
+        inicioAutoatendimento_ = new AutoatendimentoInicioWidget([controller] {
+            if (controller) controller->iniciarAutoatendimento();
+        });
+        stack_->addWidget(inicioAutoatendimento_);
+    }
+    stack_->setCurrentWidget(carregando ? carregando_ : inicio ? inicioAutoatendimento_ : conteudo_);
     if (!carregando && !layoutAtual_) montarLayout();
     overlay_->setShown(controller_->ultimaVendaStore().loader());
 }
@@ -255,6 +268,12 @@ bool PdvPage::tratarTecla(QKeyEvent* event) {
 
 void PdvPage::avancarPagamento() {
     if (!controller_->podeAvancarPagamentoPdv()) return;
+    if (controller_->isAutoatendimento() && !landscape_ &&
+        controller_->pageViewItemActive() == PaginasPdvEnumExtension::value(PaginasPdvEnum::produtos)) {
+        // Upright, the customer sees the order's summary before going on.
+        controller_->setPageViewItemActive(PaginasPdvEnumExtension::value(PaginasPdvEnum::resumo));
+        return;
+    }
     QPointer<PdvPage> self(this);
     AcaoPdv::executar(this, [self]() -> QCoro::Task<> {
         if (!self) co_return;
@@ -276,6 +295,14 @@ void PdvPage::abrirCaixa() {
 void PdvPage::sair() {
     if (controller_->isLoading()) return;
     QPointer<PdvPage> self(this);
+    if (controller_->inicioAutoatendimento()) {
+        AcaoPdv::executar(this, [self]() -> QCoro::Task<> {
+            if (!self) co_return;
+            QCoro::Task<> saida = self->controller_->solicitarSaidaAutoatendimento();
+            co_await std::move(saida);
+        });
+        return;
+    }
     AcaoPdv::executar(this, [self]() -> QCoro::Task<> {
         if (!self) co_return;
         QCoro::Task<bool> saida = self->controller_->sairCaixaOptionMenu();

@@ -78,6 +78,8 @@ private:
     QStackedLayout* stack_;
     QWidget* carregando_;
     QWidget* conteudo_;
+    // The kiosk's start screen, made when the counter first shows it.
+    QWidget* inicioAutoatendimento_ = nullptr;
     LoadWidget* overlay_;
     PopScopeWidget* guarda_;
     QWidget* layoutAtual_ = nullptr;

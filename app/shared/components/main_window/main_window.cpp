@@ -63,4 +63,9 @@ QString MainWindow::currentPageName() const {
     return page ? page->property(main_window::kRouteNameProperty).toString() : QString();
 }
 
+QString MainWindow::pageName(int index) const {
+    const QWidget* page = stack_->widget(index);
+    return page ? page->property(main_window::kRouteNameProperty).toString() : QString();
+}
+
 int MainWindow::pageCount() const { return stack_->count(); }

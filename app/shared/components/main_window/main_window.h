@@ -25,6 +25,8 @@ public:
 
     QWidget* currentPage() const;
     QString currentPageName() const;
+    // The route name of the page at `index` of the stack (0 the oldest).
+    QString pageName(int index) const;
     int pageCount() const;
 
 signals:

@@ -42,6 +42,12 @@ RouteResult Navigator::push(QWidget* page, const QString& path) {
         route->setCard(page);
         return DialogRoute::launch(route);
     }
+    RouteResult answer = answerOf(page);
+    mainWindow_->pushPage(page, path);
+    return answer;
+}
+
+RouteResult Navigator::answerOf(QWidget* page) {
     RouteResult answer;
     QObject::connect(mainWindow_, &MainWindow::pagePopped, page,
                      [page, answer](QWidget* popped, const RouteAnswer& result) {
@@ -49,8 +55,41 @@ RouteResult Navigator::push(QWidget* page, const QString& path) {
                      });
     // Replaced or dropped with the whole stack: it answers nothing.
     QObject::connect(page, &QObject::destroyed, [answer] { answer.give(std::nullopt); });
-    mainWindow_->pushPage(page, path);
     return answer;
+}
+
+RouteResult Navigator::replace(QWidget* page, const QString& path) {
+    if (!mainWindow_) {
+        delete page;
+        return RouteResult::given(std::nullopt);
+    }
+    RouteResult answer = answerOf(page);
+    if (mainWindow_->pageCount() == 0) {
+        mainWindow_->pushPage(page, path);
+    } else {
+        mainWindow_->replacePage(page, path);
+    }
+    return answer;
+}
+
+namespace navigator {
+QString semBarraFinal(QString nome) {
+    while (nome.size() > 1 && nome.endsWith(QLatin1Char('/'))) nome.chop(1);
+    return nome;
+}
+}  // namespace navigator
+
+void Navigator::popUntil(const QString& name) {
+    if (!mainWindow_) return;
+    const QString alvo = navigator::semBarraFinal(name);
+    bool existe = false;
+    for (int i = 0; i < mainWindow_->pageCount() && !existe; ++i)
+        existe = navigator::semBarraFinal(mainWindow_->pageName(i)) == alvo;
+    if (!existe) return;
+    while (DialogRoute* dialog = topDialog()) dialog->closeRoute(std::nullopt);
+    while (mainWindow_ && mainWindow_->pageCount() > 1 &&
+           navigator::semBarraFinal(mainWindow_->currentPageName()) != alvo)
+        mainWindow_->popPage();
 }
 
 void Navigator::popRoute(std::optional<QVariant> result) {

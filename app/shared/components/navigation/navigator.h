@@ -40,8 +40,16 @@ public:
     // answers with the value it was closed with once it is gone.
     RouteResult push(QWidget* page, const QString& name);
 
+    // Puts `page` (the navigator takes it) in place of the current page as the route `name`;
+    // it answers once it is gone, as a pushed page does. The replaced page answers nothing.
+    RouteResult replace(QWidget* page, const QString& name);
+
     // Closes the top-most route with `result`, whatever guards it carries.
     void popRoute(std::optional<QVariant> result = std::nullopt);
+
+    // Closes every dialog and every page above the page of the route `name` (a trailing "/"
+    // aside), whatever guards they carry; nothing goes when no page of the stack has it.
+    void popUntil(const QString& name);
 
     // The dialog on top, null when none is open.
     DialogRoute* topDialog() const;
@@ -57,6 +65,8 @@ private:
     Navigator() = default;
     void dialogOpened(DialogRoute* route);
     void dialogClosed(DialogRoute* route);
+    // The answer of `page` once it is popped, or nothing when it goes otherwise.
+    RouteResult answerOf(QWidget* page);
 
     QPointer<MainWindow> mainWindow_;
     QList<QPointer<DialogRoute>> dialogs_;

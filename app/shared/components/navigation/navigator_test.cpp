@@ -53,6 +53,36 @@ TEST_F(NavigatorTest, APushedPageAnswersWithItsValueWhenPoppedAndWithNothingWhen
     EXPECT_EQ(ScreenTest::await(dropped), std::nullopt);
 }
 
+TEST_F(NavigatorTest, AReplacingPageAnswersForItselfAndTheReplacedOneAnswersNothing) {
+    Navigator& navigator = Navigator::instance();
+    RouteResult replaced = navigator.push(labelPage(QStringLiteral("PaginaA")), QStringLiteral("/a"));
+    RouteResult replacing = navigator.replace(labelPage(QStringLiteral("PaginaB")), QStringLiteral("/b"));
+    EXPECT_EQ(ScreenTest::await(replaced), std::nullopt);
+    EXPECT_EQ(window().currentPageName(), QStringLiteral("/b"));
+    EXPECT_FALSE(replacing.isGiven());
+    navigator.popRoute(QVariant(true));
+    EXPECT_EQ(ScreenTest::await(replacing), RouteAnswer(QVariant(true)));
+    EXPECT_EQ(window().pageCount(), 1);
+}
+
+TEST_F(NavigatorTest, PoppingUntilARouteClosesTheDialogAndPagesAboveItOnly) {
+    Navigator& navigator = Navigator::instance();
+    window().replaceAll(samplePage(), QStringLiteral("/pdv/"));
+    RouteResult segunda = navigator.push(labelPage(QStringLiteral("PaginaA")), QStringLiteral("/pdv/a"));
+    RouteResult terceira = navigator.push(labelPage(QStringLiteral("PaginaB")), QStringLiteral("/pdv/b"));
+    QCoro::Task<bool> pergunta = ConfirmDialog::confirm(window().currentPage(), QStringLiteral("Sair"), QStringLiteral("Sair?"));
+
+    navigator.popUntil(QStringLiteral("/outra"));
+    EXPECT_EQ(window().pageCount(), 3) << "no page of the stack has that route: nothing goes";
+
+    navigator.popUntil(QStringLiteral("/pdv"));
+    EXPECT_FALSE(ScreenTest::await(std::move(pergunta)));
+    EXPECT_EQ(ScreenTest::await(terceira), std::nullopt);
+    EXPECT_EQ(ScreenTest::await(segunda), std::nullopt);
+    EXPECT_EQ(window().pageCount(), 1);
+    EXPECT_EQ(window().currentPageName(), QStringLiteral("/pdv/"));
+}
+
 TEST_F(NavigatorTest, ClosingTheOuterRouteUnderAnOpenDialogEndsThePageFlowWithoutDeliveringToIt) {
     struct Case {
         const char* outer;

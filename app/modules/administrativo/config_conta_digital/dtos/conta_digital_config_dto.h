@@ -16,4 +16,11 @@ public:
     bool habilitadoPixPdv = false;
     // The methods the digital account takes at the counter; values no method has are dropped.
     QList<EnumFormaPagamento> caixaFormasPagamento;
+    // The methods it takes at the self-service kiosk.
+    QList<EnumFormaPagamento> autoatendimentoFormasPagamento;
+
+    // The kiosk may take PIX through the digital account.
+    bool pixHabilitadoAutoatendimento() const {
+        return habilitado && autoatendimentoFormasPagamento.contains(EnumFormaPagamento::pix);
+    }
 };

@@ -6,6 +6,22 @@
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/database_executor.h"
 
+namespace conta_digital_config_repository_local {
+
+// A stored list of method values; values no method has are dropped.
+QList<EnumFormaPagamento> formasPagamento(const QString& json) {
+    QList<EnumFormaPagamento> formas;
+    const nlohmann::ordered_json lista = nlohmann::ordered_json::parse(json.toStdString(), nullptr, false);
+    if (!lista.is_array()) return formas;
+    for (const auto& valor : lista) {
+        if (!valor.is_number_integer()) continue;
+        if (const auto forma = EnumFormaPagamentoExtension::getByValue(valor.get<int>())) formas << *forma;
+    }
+    return formas;
+}
+
+}  // namespace conta_digital_config_repository_local
+
 void ContaDigitalConfigRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_conta_digital (
         id_config_conta_digital TEXT PRIMARY KEY NOT NULL,
@@ -31,22 +47,17 @@ void ContaDigitalConfigRepositoryLocal::create(Batch& batch) {
 
 std::optional<ContaDigitalConfigDto> ContaDigitalConfigRepositoryLocal::get(DatabaseExecutor& db) {
     const QList<SqlRow> rows = db.rawQuery(
-        QStringLiteral("SELECT habilitado, token, habilitado_pix_pdv, caixa_formas_pagamento FROM config_conta_digital "
-                       "WHERE data_hora_deletado IS NULL LIMIT 1"));
+        QStringLiteral("SELECT habilitado, token, habilitado_pix_pdv, caixa_formas_pagamento, autoatendimento_formas_pagamento "
+                       "FROM config_conta_digital WHERE data_hora_deletado IS NULL LIMIT 1"));
     if (rows.isEmpty()) return std::nullopt;
     const SqlRow& row = rows.first();
+    using conta_digital_config_repository_local::formasPagamento;
     ContaDigitalConfigDto dto;
     dto.habilitado = ColumnValues::flag(row, QStringLiteral("habilitado"));
     dto.token = ColumnValues::text(row, QStringLiteral("token"));
     dto.habilitadoPixPdv = ColumnValues::flag(row, QStringLiteral("habilitado_pix_pdv"));
-    const nlohmann::ordered_json formas = nlohmann::ordered_json::parse(
-        ColumnValues::text(row, QStringLiteral("caixa_formas_pagamento")).toStdString(), nullptr, false);
-    if (formas.is_array()) {
-        for (const auto& valor : formas) {
-            if (!valor.is_number_integer()) continue;
-            if (const auto forma = EnumFormaPagamentoExtension::getByValue(valor.get<int>()))
-                dto.caixaFormasPagamento << *forma;
-        }
-    }
+    dto.caixaFormasPagamento = formasPagamento(ColumnValues::text(row, QStringLiteral("caixa_formas_pagamento")));
+    dto.autoatendimentoFormasPagamento =
+        formasPagamento(ColumnValues::text(row, QStringLiteral("autoatendimento_formas_pagamento")));
     return dto;
 }

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+#include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_pedido_realizado_page.h"
+#include "app/modules/pdv/testdata/pdv_tela_fixture.h"
+
+namespace autoatendimento_telas_test {
+
+// The kiosk as the dashboard opens it: the counter at "/pdv/" with the kiosk's sale kind, its
+// settings in the file and this device's register open.
+class AutoatendimentoTelasTest : public PdvTelaTest {
+protected:
+    void SetUp() override {
+        PdvTelaTest::SetUp();
+        abrirCaixaNoBanco();
+        db()->execute("UPDATE produto SET exibido_no_autoatendimento = 1");
+        VendaBancoFixture::inserir(*db(), "config_autoatendimento",
+                                   {{"id_config_autoatendimento", "k"}, {"habilitado", 1}, {"opcoes_entrega_habilitadas", 1}});
+        // The authorisation asked of a supervisor: recorded and answered as the test says.
+        SolicitarPermissaoAdminDialog::setHandler(
+            [this](const SolicitacaoPermissaoAdmin& s) -> QCoro::Task<std::optional<OperadorDto>> {
+                permissoes << s.mensagem;
+                co_return autorizador;
+            });
+    }
+    void TearDown() override {
+        SolicitarPermissaoAdminDialog::setHandler({});
+        PdvTelaTest::TearDown();
+    }
+    PdvPage* abrirQuiosque(QSize size) {
+        return abrir(size, {{QStringLiteral("tipoVenda"), static_cast<int>(EnumTipoVenda::autoatendimento)}});
+    }
+    static QString nome(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+    // A tap on the middle of a text of the page, not on a button.
+    static void tocar(const QString& texto) {
+        for (QWidget* w : ScreenTest::visibleWidgets(QStringLiteral("QLabel")))
+            if (auto* rotulo = qobject_cast<QLabel*>(w); rotulo && rotulo->text() == texto) return ScreenTest::click(rotulo);
+        ADD_FAILURE() << "no text " << texto.toStdString();
+    }
+    QString rotaAtual() const { return window->currentPageName(); }
+    // The sale screen's "CONTINUAR" once it can be pressed.
+    static QAbstractButton* continuar() {
+        return ScreenTest::shownWhen<QAbstractButton>(QStringLiteral("pdv pagamento button"),
+                                                      [](QAbstractButton* b) { return b->isEnabled(); });
+    }
+
+    QStringList permissoes;
+    std::optional<OperadorDto> autorizador;
+};
+
+TEST_F(AutoatendimentoTelasTest, TheStartScreenStartsAnOrderOnATapAndIsLeftOnlyWithAnAuthorisation) {
+    for (QSize size : {QSize(768, 1366), ScreenTest::kLandscape}) {
+        SCOPED_TRACE(nome(size).toStdString());
+        PdvPage* page = abrirQuiosque(size);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(app->autoatendimentoAtivo());
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoInicioWidget")), nullptr);
+        auto* iniciar = ScreenTest::find<QAbstractButton>(QStringLiteral("Btn iniciar autoatendimento"));
+        ASSERT_NE(iniciar, nullptr);
+        EXPECT_EQ(iniciar->size(), QSize(320, 90));
+        ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_inicio_") + nome(size));
+
+        // Back asks for an authorisation; refusing it keeps the kiosk.
+        Navigator::instance().pop();
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return !permissoes.isEmpty(); }));
+        EXPECT_EQ(permissoes, QStringList{"É necessário permissão para sair do Autoatendimento."});
+        permissoes.clear();
+        EXPECT_TRUE(app->autoatendimentoAtivo());
+        EXPECT_TRUE(page->controller()->inicioAutoatendimento());
+
+        // A tap on a text starts the order: the sale screen, without the side menu.
+        tocar(QStringLiteral("Toque na tela para começar"));
+        ASSERT_TRUE(ScreenTest::waitFor([page] { return !page->controller()->inicioAutoatendimento(); }));
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("PdvConteudo")), nullptr);
+        EXPECT_EQ(ScreenTest::find(QStringLiteral("BtnMenuPdvLandScape")), nullptr);
+        EXPECT_EQ(ScreenTest::find(QStringLiteral("BtnMenuPdvPortrait")), nullptr);
+        page->controller()->resetarAutoatendimento();
+        EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoInicioWidget")), nullptr);
+    }
+}
+
+TEST_F(AutoatendimentoTelasTest, TheDeliveryOptionAndTheOrderDonePageCountDownThenCloseOnceToTheStart) {
+    for (QSize size : {QSize(768, 1366), ScreenTest::kLandscape}) {
+        SCOPED_TRACE(nome(size).toStdString());
+        db()->execute("UPDATE config_comprovantes SET habilitado_numero_atendimento = 1");
+        PdvPage* page = abrirQuiosque(size);
+        ASSERT_NE(page, nullptr);
+        PdvController* c = page->controller();
+        c->iniciarAutoatendimento();
+        ScreenTest::await(c->adicionarProduto(c->produtos().first()));
+        ASSERT_NE(continuar(), nullptr);
+        ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_venda_") + nome(size));
+        // Upright, the first "continue" shows the order's summary; the second goes on.
+        ScreenTest::click(continuar());
+        if (!page->landscape()) {
+            EXPECT_EQ(c->pageViewItemActive(), 1);
+            relogio.advance(500);
+            ScreenTest::click(continuar());
+        }
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoOpcaoEntregaPage")), nullptr);
+        EXPECT_EQ(ScreenTest::find<QAbstractButton>(QStringLiteral("Btn consumir aqui"))->size(), QSize(320, 90));
+        ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_opcao_entrega_") + nome(size));
+
+        // The sale is finished elsewhere: its number shows on the order-done page.
+        auto finalizada = std::make_shared<VendaStore>();
+        finalizada->setCodigoVenda(57);
+        c->ultimaVendaStore().setVenda(finalizada);
+        c->voltarAoCaixa();
+        auto* feito = ScreenTest::shownWhen<AutoatendimentoPedidoRealizadoPage>(
+            QStringLiteral("AutoatendimentoPedidoRealizadoPage"));
+        ASSERT_NE(feito, nullptr);
+        EXPECT_EQ(window->pageCount(), 2) << "it took the delivery option's place";
+        auto* numero = ScreenTest::find<QLabel>(QStringLiteral("AutoatendimentoNumeroAtendimento"));
+        ASSERT_NE(numero, nullptr);
+        EXPECT_EQ(numero->text(), "57") << "the sale's code without an attendance number";
+        auto* contagem = ScreenTest::find<QLabel>(QStringLiteral("AutoatendimentoContagem"));
+        EXPECT_EQ(contagem->text(), QStringLiteral("Fechando em 10..."));
+        relogio.advance(700);
+        ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_pedido_realizado_") + nome(size));
+        relogio.advance(9300);
+        EXPECT_EQ(contagem->text(), QStringLiteral("Fechando..."));
+        EXPECT_EQ(rotaAtual(), PdvController::kRotaPedidoRealizado) << "still open one second at 0";
+        QSignalSpy fechou(feito, &AutoatendimentoPedidoRealizadoPage::fechado);
+        relogio.advance(1000);
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return window->pageCount() == 1; }));
+        EXPECT_EQ(fechou.count(), 1);
+        EXPECT_TRUE(ScreenTest::waitFor([c] { return c->inicioAutoatendimento(); }))
+            << "left alone it goes back to the start screen";
+        EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoInicioWidget")), nullptr);
+    }
+}
+
+TEST_F(AutoatendimentoTelasTest, ATapOnTheOrderDonePageStartsTheNextOrderAtOnceAndNoNumberShowsWhenSwitchedOff) {
+    PdvPage* page = abrirQuiosque(ScreenTest::kLandscape);
+    ASSERT_NE(page, nullptr);
+    PdvController* c = page->controller();
+    c->iniciarAutoatendimento();
+    ScreenTest::await(c->adicionarProduto(c->produtos().first()));
+    c->confirmar();
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoOpcaoEntregaPage")), nullptr);
+    c->voltarAoCaixa();
+    auto* feito = ScreenTest::shownWhen<AutoatendimentoPedidoRealizadoPage>(QStringLiteral("AutoatendimentoPedidoRealizadoPage"));
+    ASSERT_NE(feito, nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("AutoatendimentoNumeroAtendimento")), nullptr);
+    QSignalSpy fechou(feito, &AutoatendimentoPedidoRealizadoPage::fechado);
+    relogio.advance(3000);
+    Navigator::instance().pop();
+    EXPECT_EQ(rotaAtual(), PdvController::kRotaPedidoRealizado) << "back does nothing";
+    tocar(QStringLiteral("Atendimento finalizado!"));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return window->pageCount() == 1; }));
+    relogio.advance(10000);
+    EXPECT_EQ(fechou.count(), 1) << "closed once: the countdown no longer runs";
+    ASSERT_EQ(fechou.first().first().toBool(), true);
+    EXPECT_TRUE(ScreenTest::settle(3000));
+    EXPECT_FALSE(c->inicioAutoatendimento()) << "the sale screen, ready for the next order";
+    EXPECT_TRUE(c->venda()->itens().isEmpty());
+    EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("PdvConteudo")), nullptr);
+}
+
+}  // namespace autoatendimento_telas_test

@@ -1,0 +1,31 @@
+#include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_opcao_entrega_page.h"
+
+#include <QVBoxLayout>
+
+#include "app/modules/pdv/components/acao_pdv.h"
+#include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/submodules/autoatendimento/components/autoatendimento_pagina_widget.h"
+#include "app/shared/router/modular.h"
+
+AutoatendimentoOpcaoEntregaPage::AutoatendimentoOpcaoEntregaPage(PdvController& controller, QWidget* parent)
+    : QWidget(parent), controller_(&controller) {
+    setObjectName(QStringLiteral("AutoatendimentoOpcaoEntregaPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* pagina = new AutoatendimentoPaginaWidget(QStringLiteral("Opção de entrega"));
+    layout->addWidget(pagina);
+    pagina->adicionarBotao(QStringLiteral("CONSUMIR AQUI"), QStringLiteral("Btn consumir aqui"),
+                           [this] { escolher(EnumDeliveryTipoEntrega::consumirNoLocal); });
+    pagina->adicionarBotao(QStringLiteral("RETIRAR"), QStringLiteral("Btn retirar"),
+                           [this] { escolher(EnumDeliveryTipoEntrega::retiradaNoLocal); });
+}
+
+void AutoatendimentoOpcaoEntregaPage::escolher(EnumDeliveryTipoEntrega tipo) {
+    QPointer<PdvController> controller = controller_;
+    if (!controller) return;
+    AcaoPdv::executarAgora(this, [controller, tipo] {
+        controller->setOpcaoEntregaAutoatendimento(tipo);
+        Modular::instance().pushNamed(controller->proximaPaginaAutoatendimento(false),
+                                      controller->argumentosAutoatendimento());
+    });
+}
