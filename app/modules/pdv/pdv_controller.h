@@ -382,6 +382,9 @@ public:
     QString proximaPaginaAutoatendimento(bool comOpcaoEntrega);
     // Continuing from the kiosk's sale screen: its settings read again, its next page opens.
     QCoro::Task<> confirmarAutoatendimento();
+    // The kiosk page `rota` on top, or (`substituir`) in place of the page on top; ends when
+    // it closes.
+    QCoro::Task<> abrirPaginaAutoatendimento(QString rota, bool substituir = false);
     // The kiosk's delivery option: the sale's delivery data hold only `tipo`.
     void setOpcaoEntregaAutoatendimento(EnumDeliveryTipoEntrega tipo);
     // A kiosk sale was finished (or dropped): a new sale, the order-done page in place of the
@@ -389,6 +392,12 @@ public:
     QCoro::Task<> voltarAoCaixa();
     // The arguments every kiosk page is opened with.
     QVariantMap argumentosAutoatendimento();
+    // The kiosk's refund after a charge whose sale could not be finished: once staff authorised
+    // it, the sale's charges are cancelled; with none left active the kiosk returns to its
+    // start screen (true), else the customer stays where the refund was asked.
+    QCoro::Task<bool> estornarPagamentoAutoatendimento(QWidget* context, std::function<QCoro::Task<bool>(std::exception_ptr)> onErroImpressao);
+    // Some payment of the sale holds a charge taken and not cancelled.
+    bool temTransacaoAtiva() const;
 
     // --- Payment ---------------------------------------------------------------------------
     // Before the payment page opens: a copy of the sale to restore, and, outside tables, tabs

@@ -66,8 +66,13 @@ QString PdvController::proximaPaginaAutoatendimento(bool comOpcaoEntrega) {
 }
 
 QCoro::Task<> PdvController::confirmarAutoatendimento() {
-    QCoro::Task<std::optional<QVariant>> pagina =
-        s_.dialogos->abrirRota(proximaPaginaAutoatendimento(true), argumentosAutoatendimento());
+    QCoro::Task<> pagina = abrirPaginaAutoatendimento(proximaPaginaAutoatendimento(true));
+    co_await std::move(pagina);
+}
+
+QCoro::Task<> PdvController::abrirPaginaAutoatendimento(QString rota, bool substituir) {
+    QCoro::Task<std::optional<QVariant>> pagina = substituir ? s_.dialogos->substituirRota(rota, argumentosAutoatendimento())
+                                                             : s_.dialogos->abrirRota(rota, argumentosAutoatendimento());
     co_await std::move(pagina);
 }
 
@@ -84,4 +89,28 @@ QCoro::Task<> PdvController::voltarAoCaixa() {
     const std::optional<QVariant> resposta = co_await std::move(pagina);
     if (!self) co_return;
     resetarAutoatendimento(resposta && resposta->toBool());
+}
+
+bool PdvController::temTransacaoAtiva() const {
+    if (!venda_->pagamento()) return false;
+    for (const std::shared_ptr<VendaFormaPagamentoStore>& pagamento : venda_->pagamento()->formasPagamentos())
+        if (pagamento->transacaoAtiva()) return true;
+    return false;
+}
+
+QCoro::Task<bool> PdvController::estornarPagamentoAutoatendimento(
+    QWidget* context, std::function<QCoro::Task<bool>(std::exception_ptr)> onErroImpressao) {
+    QPointer<PdvController> self(this);
+    QCoro::Task<std::optional<OperadorDto>> pedido = s_.dialogos->solicitarPermissao(
+        QStringLiteral("Necessário permissão para fazer estorno."),
+        QStringLiteral("Permissão concedida para fazer estorno de dentro do Autoatendimento."),
+        EnumTipoAutenticacao::cancelamentoFormaPagamento);
+    const std::optional<OperadorDto> autorizado = co_await std::move(pedido);
+    if (!autorizado || !self) co_return false;
+    QCoro::Task<> cancelamento = cancelarTransacoesAtivas(context, std::move(onErroImpressao));
+    co_await std::move(cancelamento);
+    // A charge the refund could not cancel keeps its sale: it is never dropped with the money.
+    if (!self || temTransacaoAtiva()) co_return false;
+    resetarAutoatendimento();
+    co_return true;
 }

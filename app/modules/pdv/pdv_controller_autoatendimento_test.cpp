@@ -4,6 +4,7 @@
 
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/pdv/testdata/pdv_controller_banco_fixture.h"
+#include "app/modules/pdv/testdata/pdv_finalizacao_fixture.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "testing/flow_testing.h"
 
@@ -11,21 +12,13 @@ namespace pdv_controller_autoatendimento_test {
 
 // The kiosk's screens as a test plays them: the routes asked for are recorded, a replacing
 // route answers its scripted value, and an authorisation answers its scripted operator.
-class TelasDoQuiosque : public IPdvDialogos {
+class TelasDoQuiosque : public pdv_finalizacao_fixture::PaginasVazias {
 public:
     QStringList rotas;
     std::optional<QVariant> respostaSubstituicao;
     std::optional<OperadorDto> autorizador;
     QStringList permissoes;
 
-    QCoro::Task<std::optional<double>> informarQuantidade(std::shared_ptr<VendaItemStore>,
-                                                          std::function<std::optional<QString>(double)>) override {
-        co_return std::nullopt;
-    }
-    QCoro::Task<std::optional<double>> confirmarQuantidade(double) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<double>> confirmarPrecoVenda(std::shared_ptr<VendaItemStore>) override { co_return std::nullopt; }
-    QCoro::Task<double> pesando(std::function<QCoro::Task<double>()>) override { co_return 0.0; }
-    QCoro::Task<OpcaoFalhaBalanca> falhaBalanca(const QString&) override { co_return OpcaoFalhaBalanca::nenhuma; }
     QCoro::Task<std::optional<OperadorDto>> solicitarPermissao(const QString& mensagem, const QString& texto,
                                                                EnumTipoAutenticacao tipo) override {
         permissoes << mensagem + " / " + texto + " / " + EnumTipoAutenticacaoExtension::toString(tipo);

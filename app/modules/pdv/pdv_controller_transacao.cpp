@@ -64,9 +64,10 @@ PdvController::PdvController(Servicos servicos, ServicosAdicionais adicionais, S
 }
 
 bool PdvController::pixContaDigitalDisponivelNoPdv() const {
-    return contaDigitalConfig_ && contaDigitalConfig_->habilitadoPixPdv &&
-           contaDigitalConfig_->caixaFormasPagamento.contains(EnumFormaPagamento::pix) &&
-           !contaDigitalConfig_->token.isEmpty();
+    if (!contaDigitalConfig_ || contaDigitalConfig_->token.isEmpty()) return false;
+    // The kiosk takes the digital account's PIX by its own list of methods.
+    if (isAutoatendimento()) return contaDigitalConfig_->pixHabilitadoAutoatendimento();
+    return contaDigitalConfig_->habilitadoPixPdv && contaDigitalConfig_->caixaFormasPagamento.contains(EnumFormaPagamento::pix);
 }
 
 QCoro::Task<EnumStatusQrCodePixContaDigitalDialog> PdvController::validarCobrancasPixContaDigital(QWidget* context,

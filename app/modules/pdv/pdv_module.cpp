@@ -41,7 +41,10 @@
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_erro_apos_pagamento_page.h"
+#include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_inserir_cpf_cnpj_page.h"
 #include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_opcao_entrega_page.h"
+#include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_pagamento_page.h"
 #include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_pedido_realizado_page.h"
 #include "app/modules/pdv/submodules/autoatendimento/services/modo_quiosque_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
@@ -262,6 +265,12 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                            }),
         kioskRoute(QStringLiteral("/autoatendimento_opcao_entrega"),
                    [](Injector&, PdvController& c) -> QWidget* { return new AutoatendimentoOpcaoEntregaPage(c); }),
+        kioskRoute(QStringLiteral("/autoatendimento_inserir_cpf_cnpj"),
+                   [](Injector&, PdvController& c) -> QWidget* { return new AutoatendimentoInserirCpfCnpjPage(c); }),
+        kioskRoute(QStringLiteral("/autoatendimento_pagamento"),
+                   [](Injector&, PdvController& c) -> QWidget* { return new AutoatendimentoPagamentoPage(c); }),
+        kioskRoute(QStringLiteral("/autoatendimento_erro_apos_pagamento"),
+                   [](Injector&, PdvController& c) -> QWidget* { return new AutoatendimentoErroAposPagamentoPage(c); }),
         kioskRoute(QStringLiteral("/autoatendimento_pedido_realizado"),
                    [](Injector&, PdvController& c) -> QWidget* { return new AutoatendimentoPedidoRealizadoPage(c); }),
         ModuleRoute::child(QStringLiteral("/customizacao_pdv"),

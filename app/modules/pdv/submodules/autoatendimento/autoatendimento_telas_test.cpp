@@ -7,6 +7,7 @@
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_pedido_realizado_page.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
+#include "pkg_utils/extensions/double_extension.h"
 
 namespace autoatendimento_telas_test {
 
@@ -159,6 +160,67 @@ TEST_F(AutoatendimentoTelasTest, ATapOnTheOrderDonePageStartsTheNextOrderAtOnceA
     EXPECT_FALSE(c->inicioAutoatendimento()) << "the sale screen, ready for the next order";
     EXPECT_TRUE(c->venda()->itens().isEmpty());
     EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("PdvConteudo")), nullptr);
+}
+
+TEST_F(AutoatendimentoTelasTest, TheCpfPageChecksTheDocumentAndSkipsItOnlyWithinTheAmountAllowedWithoutIt) {
+    for (QSize size : {QSize(768, 1366), ScreenTest::kLandscape}) {
+        SCOPED_TRACE(nome(size).toStdString());
+        PdvPage* page = abrirQuiosque(size);
+        ASSERT_NE(page, nullptr);
+        PdvController* c = page->controller();
+        c->iniciarAutoatendimento();
+        VendaItemStore::Campos item;
+        item.base = BaseStoreFields(QStringLiteral("i1"));
+        item.idProduto = QStringLiteral("picanha");
+        item.descricao = QStringLiteral("Picanha");
+        item.descricaoUnidade = QStringLiteral("KG");
+        item.valorUnitario = 10000.01;
+        item.qtd = 1;
+        c->venda()->setItens({std::make_shared<VendaItemStore>(item)});
+        c->venda()->setCliente(std::make_shared<VendaClienteStore>("c1", "", "", "", "Maria", "", nullptr, "", ""));
+        c->abrirPaginaAutoatendimento(PdvController::kRotaInserirCpfCnpj);
+        QWidget* cpf = ScreenTest::shownWhen(QStringLiteral("AutoatendimentoInserirCpfCnpjPage"));
+        ASSERT_NE(cpf, nullptr);
+        auto* erro = cpf->findChild<QLabel*>(QStringLiteral("CPF/CNPJ erro"));
+        ASSERT_NE(erro, nullptr);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn continuar cpf cnpj")));
+        EXPECT_EQ(erro->text(), QStringLiteral("Campo obrigatório"));
+        for (const char* tecla : {"1", "2", "3", "4", "5"}) ScreenTest::click(ScreenTest::find(QStringLiteral("btn teclado ") + tecla));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn continuar cpf cnpj")));
+        EXPECT_EQ(erro->text(), QStringLiteral("CPF/CNPJ inválido"));
+        ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_inserir_cpf_cnpj_") + nome(size));
+
+        // Above R$ 10.000,00 the customer must give it.
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn nao informar")));
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ErrorDialog")), nullptr);
+        bool mensagem = false;
+        for (QWidget* w : ScreenTest::visibleWidgets(QStringLiteral("QLabel")))
+            mensagem = mensagem || qobject_cast<QLabel*>(w)->text() ==
+                                       QStringLiteral("O valor total ultrapassa limite permitido de ") +
+                                           DoubleExtension::money(10000) +
+                                           QStringLiteral(" pelo Sefaz para compras sem destinatário.");
+        EXPECT_TRUE(mensagem);
+        ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_cpf_acima_do_limite_") + nome(size));
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !Navigator::instance().topDialog(); }));
+        EXPECT_EQ(rotaAtual(), PdvController::kRotaInserirCpfCnpj);
+
+        // Back clears the document and the customer.
+        c->venda()->setCpfCnpjNotaFiscal(QStringLiteral("11144477735"));
+        Navigator::instance().pop();
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return window->pageCount() == 1; }));
+        EXPECT_TRUE(c->venda()->cpfCnpjNotaFiscal().isEmpty());
+        EXPECT_FALSE(c->venda()->cliente());
+
+        // At exactly R$ 10.000,00 it may be skipped: the payment page takes its place.
+        c->venda()->itens().first()->setValorUnitario(10000);
+        c->abrirPaginaAutoatendimento(PdvController::kRotaInserirCpfCnpj);
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoInserirCpfCnpjPage")), nullptr);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn nao informar")));
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoPagamentoPage")), nullptr);
+        EXPECT_EQ(window->pageCount(), 2);
+        ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_pagamento_sem_formas_") + nome(size));
+    }
 }
 
 }  // namespace autoatendimento_telas_test

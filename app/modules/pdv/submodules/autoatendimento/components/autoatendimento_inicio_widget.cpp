@@ -10,7 +10,7 @@ AutoatendimentoInicioWidget::AutoatendimentoInicioWidget(std::function<void()> i
     setObjectName(QStringLiteral("AutoatendimentoInicioWidget"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* pagina = new AutoatendimentoPaginaWidget(QString(), true, this);
+    auto* pagina = new AutoatendimentoPaginaWidget(QString(), true, true, this);
     layout->addWidget(pagina);
     pagina->adicionarTexto(QStringLiteral("Faça aqui"), 32, 600);
     pagina->adicionarTexto(QStringLiteral("seu atendimento!"), 32, 900);

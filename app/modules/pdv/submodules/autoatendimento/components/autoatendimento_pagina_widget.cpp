@@ -1,5 +1,6 @@
 #include "app/modules/pdv/submodules/autoatendimento/components/autoatendimento_pagina_widget.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -10,15 +11,18 @@
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/widgets/scroll_area.h"
 
-AutoatendimentoPaginaWidget::AutoatendimentoPaginaWidget(const QString& titulo, bool comAppBar, QWidget* parent)
+AutoatendimentoPaginaWidget::AutoatendimentoPaginaWidget(const QString& titulo, bool comAppBar, bool podeVoltar,
+                                                         QWidget* parent)
     : QWidget(parent), titulo_(titulo), coluna_(new QWidget) {
     auto* fora = new QVBoxLayout(this);
     fora->setContentsMargins(0, 0, 0, 0);
     fora->setSpacing(0);
     if (comAppBar) {
         // One bar per orientation: the upright one carries the title.
-        appBarRetrato_ = new AppBarWidget(titulo_, {.key = QStringLiteral("AutoatendimentoAppBar")});
-        appBarPaisagem_ = new AppBarWidget(QString(), {.key = QStringLiteral("AutoatendimentoAppBarPaisagem")});
+        appBarRetrato_ = new AppBarWidget(
+            titulo_, {.automaticallyImplyLeading = podeVoltar, .key = QStringLiteral("AutoatendimentoAppBar")});
+        appBarPaisagem_ = new AppBarWidget(
+            QString(), {.automaticallyImplyLeading = podeVoltar, .key = QStringLiteral("AutoatendimentoAppBarPaisagem")});
         fora->addWidget(appBarRetrato_);
         fora->addWidget(appBarPaisagem_);
     }
@@ -45,7 +49,15 @@ AutoatendimentoPaginaWidget::AutoatendimentoPaginaWidget(const QString& titulo, 
 ButtonWidget* AutoatendimentoPaginaWidget::botao(const QString& texto, const QString& key, std::function<void()> acao) {
     ButtonWidgetOptions opcoes;
     opcoes.style = ButtonDefaultStyle::Primary;
-    opcoes.fontSize = 24;
+    // 24 points, smaller only for a caption that would not fit the button ("ESTORNAR PAGAMENTO").
+    int tamanho = 24;
+    QFont fonte;
+    fonte.setBold(true);
+    for (; tamanho > 16; --tamanho) {
+        fonte.setPixelSize(tamanho);
+        if (QFontMetrics(fonte).horizontalAdvance(texto) <= kLarguraBotao - 64) break;
+    }
+    opcoes.fontSize = tamanho;
     opcoes.key = key;
     auto* b = new ButtonWidget(std::move(acao), texto, opcoes);
     b->setFixedSize(kLarguraBotao, kAlturaBotao);

@@ -22,8 +22,10 @@ public:
     static constexpr int kEspaco = 15;
 
     // `comAppBar` false: no bar at all (the order-done page); an empty title leaves the bar
-    // and the heading without text (the start screen).
-    explicit AutoatendimentoPaginaWidget(const QString& titulo, bool comAppBar = true, QWidget* parent = nullptr);
+    // and the heading without text (the start screen); `podeVoltar` false leaves the bar
+    // without its back arrow.
+    explicit AutoatendimentoPaginaWidget(const QString& titulo, bool comAppBar = true, bool podeVoltar = true,
+                                         QWidget* parent = nullptr);
 
     // The column the page fills, top to bottom, centred.
     QVBoxLayout* conteudo() const { return conteudo_; }

@@ -5,7 +5,6 @@
 #include "app/modules/pdv/components/acao_pdv.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/autoatendimento/components/autoatendimento_pagina_widget.h"
-#include "app/shared/router/modular.h"
 
 AutoatendimentoOpcaoEntregaPage::AutoatendimentoOpcaoEntregaPage(PdvController& controller, QWidget* parent)
     : QWidget(parent), controller_(&controller) {
@@ -23,9 +22,10 @@ AutoatendimentoOpcaoEntregaPage::AutoatendimentoOpcaoEntregaPage(PdvController& 
 void AutoatendimentoOpcaoEntregaPage::escolher(EnumDeliveryTipoEntrega tipo) {
     QPointer<PdvController> controller = controller_;
     if (!controller) return;
-    AcaoPdv::executarAgora(this, [controller, tipo] {
+    AcaoPdv::executar(this, [controller, tipo]() -> QCoro::Task<> {
+        if (!controller) co_return;
         controller->setOpcaoEntregaAutoatendimento(tipo);
-        Modular::instance().pushNamed(controller->proximaPaginaAutoatendimento(false),
-                                      controller->argumentosAutoatendimento());
+        QCoro::Task<> pagina = controller->abrirPaginaAutoatendimento(controller->proximaPaginaAutoatendimento(false));
+        co_await std::move(pagina);
     });
 }
