@@ -387,9 +387,6 @@ public:
     QCoro::Task<> abrirPaginaAutoatendimento(QString rota, bool substituir = false);
     // The kiosk's delivery option: the sale's delivery data hold only `tipo`.
     void setOpcaoEntregaAutoatendimento(EnumDeliveryTipoEntrega tipo);
-    // A kiosk sale was finished (or dropped): a new sale, the order-done page in place of the
-    // page on top, then the reset by its answer.
-    QCoro::Task<> voltarAoCaixa();
     // The arguments every kiosk page is opened with.
     QVariantMap argumentosAutoatendimento();
     // The kiosk's refund after a charge whose sale could not be finished: once staff authorised

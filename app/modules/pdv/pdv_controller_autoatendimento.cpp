@@ -82,15 +82,6 @@ void PdvController::setOpcaoEntregaAutoatendimento(EnumDeliveryTipoEntrega tipo)
     venda_->setDelivery(delivery);
 }
 
-QCoro::Task<> PdvController::voltarAoCaixa() {
-    QPointer<PdvController> self(this);
-    limparOperacao();
-    QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->substituirRota(kRotaPedidoRealizado, argumentosAutoatendimento());
-    const std::optional<QVariant> resposta = co_await std::move(pagina);
-    if (!self) co_return;
-    resetarAutoatendimento(resposta && resposta->toBool());
-}
-
 bool PdvController::temTransacaoAtiva() const {
     if (!venda_->pagamento()) return false;
     for (const std::shared_ptr<VendaFormaPagamentoStore>& pagamento : venda_->pagamento()->formasPagamentos())

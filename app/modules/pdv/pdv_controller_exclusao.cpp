@@ -416,7 +416,7 @@ QCoro::Task<> PdvController::voltarAoCaixa() {
             s_.dialogos->voltarPara(QStringLiteral("/delivery/"));
         } else if (isAutoatendimento()) {
             QCoro::Task<std::optional<QVariant>> pagina =
-                s_.dialogos->substituirPagina(QStringLiteral("/pdv/autoatendimento_pedido_realizado"));
+                s_.dialogos->substituirRota(kRotaPedidoRealizado, argumentosAutoatendimento());
             const std::optional<QVariant> novoPedido = co_await std::move(pagina);
             if (self) resetarAutoatendimento(novoPedido && novoPedido->toBool());
         } else {

@@ -70,7 +70,7 @@ public:
     }
     void voltarPara(QString rota) override { rotas << "voltar " + rota; }
     void fecharPagina() override { rotas << "fechar"; }
-    QCoro::Task<std::optional<QVariant>> substituirPagina(QString rota) override {
+    QCoro::Task<std::optional<QVariant>> substituirRota(QString rota, QVariantMap) override {
         rotas << "substituir " + rota;
         co_return respostaSubstituida;
     }

@@ -74,7 +74,6 @@ public:
                                                                      bool podeDeletar, std::optional<bool> rovix) override;
     void voltarPara(QString rota) override;
     void fecharPagina() override;
-    QCoro::Task<std::optional<QVariant>> substituirPagina(QString rota) override;
     QCoro::Task<> informarCpfCnpjNota(PdvController* controller) override;
     QCoro::Task<std::optional<QVariant>> substituirRota(QString rota, QVariantMap argumentos) override;
     void fecharRotasAcima(QString rota) override;

@@ -153,12 +153,6 @@ void PdvDialogos::voltarPara(QString rota) { Modular::instance().navigate(rota);
 
 void PdvDialogos::fecharPagina() { Navigator::instance().popRoute(); }
 
-QCoro::Task<std::optional<QVariant>> PdvDialogos::substituirPagina(QString rota) {
-    Navigator::instance().popRoute();
-    const RouteResult pagina = Modular::instance().pushNamed(rota);
-    co_return co_await pagina;
-}
-
 QCoro::Task<> PdvDialogos::informarCpfCnpjNota(PdvController* controller) {
     QCoro::Task<bool> dialogo = InformarCpfCnpjNotaDialog::show(contexto_, controller);
     co_await std::move(dialogo);

@@ -154,11 +154,6 @@ public:
     virtual void voltarPara(QString rota) { (void)rota; }
     // One page back: the current page closes without an answer.
     virtual void fecharPagina() {}
-    // The current page gives way to the route `rota`; its answer once it closed (none without one).
-    virtual QCoro::Task<std::optional<QVariant>> substituirPagina(QString rota) {
-        (void)rota;
-        co_return std::nullopt;
-    }
     // "CPF/CNPJ na nota" over the counter's sale; ends when it closes.
     virtual QCoro::Task<> informarCpfCnpjNota(PdvController* controller) {
         (void)controller;
