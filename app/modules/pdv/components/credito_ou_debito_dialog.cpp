@@ -1,5 +1,7 @@
 #include "app/modules/pdv/components/credito_ou_debito_dialog.h"
 
+#include "app/shared/components/shortcuts/shortcut_text.h"
+
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -31,7 +33,9 @@ QCoro::Task<std::optional<EnumFormaPagamento>> CreditoOuDebitoDialog::show(QWidg
     };
     for (EnumFormaPagamento forma : formas) {
         const QString letra = QKeySequence(tecla(forma)).toString();
-        auto* botao = new QPushButton(letra + QStringLiteral(" - ") + EnumFormaPagamentoExtension::descricao(forma), content);
+        // The kiosk's customers use no keys: the caption alone there.
+        const ShortcutText legenda{EnumFormaPagamentoExtension::descricao(forma), letra};
+        auto* botao = new QPushButton(legenda.value(), content);
         botao->setObjectName(QStringLiteral("Btn cartao ") + letra);
         botao->setMinimumHeight(44);
         QObject::connect(botao, &QPushButton::clicked, botao, [escolher, forma] { escolher(forma); });
