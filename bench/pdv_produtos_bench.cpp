@@ -166,18 +166,26 @@ public:
                 {}};
     }
 
+    // One file at a time.
     static Catalogo& get(int produtos) {
-        static std::map<int, std::unique_ptr<Catalogo>> catalogos;
-        auto& catalogo = catalogos[produtos];
-        if (!catalogo) {
-            catalogos.clear();  // one file at a time
-            catalogos[produtos] = std::make_unique<Catalogo>(produtos);
-            return *catalogos[produtos];
+        std::unique_ptr<Catalogo>& atual = aberto();
+        if (!atual || atual->produtos_ != produtos) {
+            atual.reset();
+            atual = std::make_unique<Catalogo>(produtos);
         }
-        return *catalogo;
+        return *atual;
     }
+    // Closed by main while the application object and the database's shared state still
+    // live: left to the exit handlers, the file's connection went before the catalogue that
+    // closes it.
+    static void fechar() { aberto().reset(); }
 
 private:
+    static std::unique_ptr<Catalogo>& aberto() {
+        static std::unique_ptr<Catalogo> catalogo;
+        return catalogo;
+    }
+
     int produtos_;
     AppController app_;
     std::unique_ptr<BenchDatabase> database_;
@@ -219,14 +227,14 @@ QStringList pelaRegra(const QList<ProdutoPdv>& produtos, const QString& texto) {
                 todas = false;
                 break;
             }
-        if (todas) ids << p->base->id;
+        if (todas) ids << p->id;
     }
     return ids;
 }
 
 QStringList doController(PdvController& c) {
     QStringList ids;
-    for (const ProdutoPdv& p : c.produtosFiltrados()) ids << p->base->id;
+    for (const ProdutoPdv& p : c.produtosFiltrados()) ids << p->id;
     return ids;
 }
 
@@ -311,8 +319,8 @@ void BM_CodigoDeBarrasVarrendo(benchmark::State& state) {
         const QString codigo = QString::number(7890000000000LL + qint64(1 + (i++ * 7919) % 300000) * 2);
         int achados = 0;
         for (const ProdutoPdv& p : c.produtos())
-            for (const auto& b : p->codigosBarras)
-                if (b.codigoBarra == codigo) ++achados;
+            for (const QString& b : p->codigosBarras)
+                if (b == codigo) ++achados;
         benchmark::DoNotOptimize(achados);
     }
 }
@@ -339,6 +347,7 @@ int main(int argc, char** argv) {
     relogioDoBench = &relogio;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    Catalogo::fechar();
     benchmark::Shutdown();
     return 0;
 }

@@ -37,14 +37,17 @@ void esperarExposta(QWidget& janela) {
     if (!QTest::qWaitForWindowExposed(&janela)) qWarning("window never exposed: the figures cover no painting");
 }
 
-QList<std::shared_ptr<ProdutoDto>> catalogoTela(int n) {
-    QList<std::shared_ptr<ProdutoDto>> produtos;
+QList<ProdutoPdv> catalogoTela(int n) {
+    QList<ProdutoPdv> produtos;
     produtos.reserve(n);
+    ProdUnidadeDto un;
+    un.descricao = QStringLiteral("UN");
+    const auto unidade = std::make_shared<const ProdUnidadeDto>(un);
     for (int i = 0; i < n; ++i) {
-        auto p = std::make_shared<ProdutoDto>();
-        p->base = BaseDtoFields{QStringLiteral("p%1").arg(i), {}, {}, {}};
+        auto p = std::make_shared<ProdutoPdvDto>();
+        p->id = QStringLiteral("p%1").arg(i);
         p->descricao = QStringLiteral("Produto de mercearia número %1 pacote %2g").arg(i).arg(100 + i % 900);
-        p->prodUnidade.descricao = QStringLiteral("UN");
+        p->unidade = unidade;
         p->precoVenda = 1.5 + i % 100;
         p->qtdEstoque = i % 50;
         produtos << p;
@@ -62,8 +65,8 @@ long residenteKb() {
 
 // The grid of the product pane over 50,000 products, two filters of 500 hits taking turns.
 struct Grade {
-    QList<std::shared_ptr<ProdutoDto>> todos = catalogoTela(50000);
-    QList<std::shared_ptr<ProdutoDto>> filtros[2];
+    QList<ProdutoPdv> todos = catalogoTela(50000);
+    QList<ProdutoPdv> filtros[2];
     QStringList textos[2];
     ProdutosPdvView view{nullptr};
     QListView bare;
@@ -173,7 +176,7 @@ void BM_ReferenciaResumoSoRepintado(benchmark::State& state) {
 // 2,000 products, with a 640×480 JPEG each or none, on a real file; the grid scrolled from top
 // to bottom a screen at a time.
 void rolarGradeComFotos(benchmark::State& state, bool comFotos) {
-    const QList<std::shared_ptr<ProdutoDto>> produtos = catalogoTela(2000);
+    const QList<ProdutoPdv> produtos = catalogoTela(2000);
     SqfliteSchema schema = AppSchema::application();
     schema.completeNewFile = false;
     BenchDatabase database(schema);
@@ -206,7 +209,7 @@ void rolarGradeComFotos(benchmark::State& state, bool comFotos) {
             jpeg.clear();
             buffer.seek(0);
             imagem.save(&buffer, "JPG", 85);
-            const QByteArray id = produtos[i]->base->id.toUtf8();
+            const QByteArray id = produtos[i]->id.toUtf8();
             sqlite3_bind_text(produto, 1, id.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(produto, 2, u.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(produto, 3, s.constData(), -1, SQLITE_TRANSIENT);

@@ -73,8 +73,6 @@ class IComprovanteService;
 class IVendaService;
 class NotaFiscalService;
 
-using ProdutoPdv = std::shared_ptr<ProdutoDto>;
-
 // The one state holder of the sales counter: the sale being rung up (replaced as a whole,
 // never edited into another sale), the products it may sell with their search and groups, the
 // counter's settings copied from the application settings and this device's cash session. Its
@@ -305,7 +303,7 @@ public:
     static QString setSubtitulo(double limiteMinimo, double limiteMaximo);
     // The flavour chooser for a multi-flavour product; ends when it closes.
     QCoro::Task<> adicionarMultissabor(ProdutoPdv produto);
-    QList<ProdComposicaoItemDto> buscarProdutosMultissabor(const ProdutoDto& produto) const;
+    QList<ProdComposicaoItemDto> buscarProdutosMultissabor(const ProdutoPdvDto& produto) const;
     // Prices a multi-flavour line again from its flavours' current unit prices.
     void recalcularItensMultissabor(VendaItemComposicaoStore& composicao);
     const std::shared_ptr<ProdComposicaoService>& prodComposicaoService() const { return s_.prodComposicaoService; }

@@ -10,28 +10,6 @@
 
 namespace {
 
-// Sorted by the folded description, which the search index then takes as it is instead of
-// folding every description a second time.
-std::pair<QList<ProdutoPdv>, QStringList> ordenadosPorDescricao(QList<ProdutoPdv> lidos) {
-    struct Chave {
-        QString dobrada;
-        qsizetype posicao;
-    };
-    std::vector<Chave> chaves;
-    chaves.reserve(lidos.size());
-    for (qsizetype i = 0; i < lidos.size(); ++i) chaves.push_back({BuscaPorPalavras::normalizado(lidos[i]->descricao), i});
-    std::stable_sort(chaves.begin(), chaves.end(), [](const Chave& a, const Chave& b) { return a.dobrada < b.dobrada; });
-    QList<ProdutoPdv> produtos;
-    QStringList dobradas;
-    produtos.reserve(lidos.size());
-    dobradas.reserve(lidos.size());
-    for (Chave& chave : chaves) {
-        produtos << std::move(lidos[chave.posicao]);
-        dobradas << std::move(chave.dobrada);
-    }
-    return {std::move(produtos), std::move(dobradas)};
-}
-
 bool multissabor(const ProdutoPdv& produto) {
     return produto->tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor;
 }
@@ -40,19 +18,24 @@ bool multissabor(const ProdutoPdv& produto) {
 
 // The counter's own light read of the catalogue: what it shows, finds and sells by.
 void PdvController::carregarProdutos() {
-    auto [produtos, dobradas] =
-        ordenadosPorDescricao(s_.produtoService->getProdutosPdv(apenasProdutosComEstoque_, isAutoatendimento()));
-    produtos_ = std::move(produtos);
-    indice_ = IndiceBuscaProdutos(produtos_, dobradas);
+    IndiceBuscaProdutos::Ordenados ordenados =
+        IndiceBuscaProdutos::ordenar(s_.produtoService->getProdutosPdv(apenasProdutosComEstoque_, isAutoatendimento()));
+    produtos_ = std::move(ordenados.produtos);
+    indice_ = std::move(ordenados.indice);
     ultimaBuscaPorPalavras_.reset();
     atualizaGrupos();
 }
 
 void PdvController::atualizaGrupos() {
+    // Products of one group mostly share its record: each record is looked at once.
+    QSet<const ProdGrupoDto*> vistos;
     QHash<QString, ProdGrupoDto> porId;
     for (const ProdutoPdv& produto : produtos_) {
-        const QString id = produto->prodGrupo.base ? produto->prodGrupo.base->id : QString();
-        if (!porId.contains(id)) porId.insert(id, produto->prodGrupo);
+        const ProdGrupoDto& grupo = produto->prodGrupo();
+        if (vistos.contains(&grupo)) continue;
+        vistos.insert(&grupo);
+        const QString id = grupo.base ? grupo.base->id : QString();
+        if (!porId.contains(id)) porId.insert(id, grupo);
     }
     QList<ProdGrupoDto> lista = porId.values();
     std::stable_sort(lista.begin(), lista.end(), [](const ProdGrupoDto& a, const ProdGrupoDto& b) {
@@ -81,7 +64,7 @@ void PdvController::filtrarProdutos(bool forcarCarregamentoProdutos) {
 
     const QString idGrupo = grupoSelecionado_ && grupoSelecionado_->base ? grupoSelecionado_->base->id : QString();
     auto doGrupo = [&](const ProdutoPdv& produto) {
-        return idGrupo.isEmpty() || (produto->prodGrupo.base && produto->prodGrupo.base->id == idGrupo);
+        return idGrupo.isEmpty() || (produto->prodGrupo().base && produto->prodGrupo().base->id == idGrupo);
     };
     if (ultimoTextoPesquisado_.trimmed().isEmpty()) {
         QList<ProdutoPdv> filtrados;
@@ -170,9 +153,9 @@ void PdvController::alterarLayoutProdutos(bool grid) {
 
 QString PdvController::getIdSubGrupo(const QString& idProduto) const {
     for (const ProdutoPdv& produto : produtos_)
-        if (produto->base && produto->base->id == idProduto) {
-            if (!produto->prodSubgrupo.base || produto->prodSubgrupo.base->id.isEmpty()) break;
-            return produto->prodSubgrupo.base->id;
+        if (produto->id == idProduto) {
+            if (produto->idSubgrupo.isEmpty()) break;
+            return produto->idSubgrupo;
         }
     throw AppException(QStringLiteral("Produto não encontrado."));
 }
@@ -199,8 +182,7 @@ void PdvController::recarregarProdutosAposAlteracaoEstoque() {
         const QHash<QString, double> estoques =
             s_.produtoService->getQtdEstoqueProdutos(apenasProdutosComEstoque_, isAutoatendimento());
         QSet<QString> carregados;
-        for (const ProdutoPdv& produto : produtos_)
-            if (produto->base) carregados.insert(produto->base->id);
+        for (const ProdutoPdv& produto : produtos_) carregados.insert(produto->id);
         for (auto it = estoques.cbegin(); it != estoques.cend(); ++it)
             if (!carregados.contains(it.key())) {
                 carregarProdutos();
@@ -211,7 +193,7 @@ void PdvController::recarregarProdutosAposAlteracaoEstoque() {
         mantidos.reserve(produtos_.size());
         bool alterado = false;
         for (const ProdutoPdv& produto : produtos_) {
-            const auto it = produto->base ? estoques.constFind(produto->base->id) : estoques.cend();
+            const auto it = estoques.constFind(produto->id);
             if (it == estoques.cend()) continue;
             if (produto->qtdEstoque != *it) {
                 produto->qtdEstoque = *it;

@@ -26,7 +26,7 @@ bool registroDeletado(const IBaseDto& registro) { return registro.base && regist
 
 ProdutoPdv produtoCarregadoComId(const QList<ProdutoPdv>& produtos, const QString& id) {
     for (const ProdutoPdv& produto : produtos)
-        if (produto->base && produto->base->id == id) return produto;
+        if (produto->id == id) return produto;
     return nullptr;
 }
 
@@ -169,9 +169,9 @@ QString PdvController::setSubtitulo(double limiteMinimo, double limiteMaximo) {
     return QStringLiteral("Escolha os complemento");
 }
 
-QList<ProdComposicaoItemDto> PdvController::buscarProdutosMultissabor(const ProdutoDto& produto) const {
-    if (!s_.prodComposicaoItemService || !produto.base) return {};
-    QList<ProdComposicaoItemDto> sabores = s_.prodComposicaoItemService->getByProdutoComposicao(produto.base->id);
+QList<ProdComposicaoItemDto> PdvController::buscarProdutosMultissabor(const ProdutoPdvDto& produto) const {
+    if (!s_.prodComposicaoItemService || produto.id.isEmpty()) return {};
+    QList<ProdComposicaoItemDto> sabores = s_.prodComposicaoItemService->getByProdutoComposicao(produto.id);
     sabores.removeIf([](const ProdComposicaoItemDto& sabor) { return registroDeletado(sabor) || !sabor.produtoItem; });
     return sabores;
 }

@@ -135,7 +135,7 @@ protected:
 
     ProdutoPdv carregado(const QString& id) const {
         for (const auto& p : controller->produtos())
-            if (p->base->id == id) return p;
+            if (p->id == id) return p;
         return nullptr;
     }
 

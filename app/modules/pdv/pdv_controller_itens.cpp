@@ -35,13 +35,13 @@ QCoro::Task<> PdvController::adicionarProduto(ProdutoPdv produto, std::optional<
     QPointer<PdvController> self(this);
     const std::shared_ptr<VendaStore> venda = venda_;
     std::shared_ptr<VendaItemStore> item = VendaItemStoreFactory::novo(*produto, venda->base().id, 1);
-    const int casasDecimais = produto->prodUnidade.numeroCasasDecimais.value_or(0);
+    const int casasDecimais = produto->prodUnidade().numeroCasasDecimais.value_or(0);
     if (casasDecimais == 0 && !peso) {
         item->setQtd(double(quantidadeItemAInserir_));
     } else {
         std::optional<double> quantidade;
         const std::optional<BalancaCheckoutConfigDto> balanca = s_.balancaCheckoutConfigService->get();
-        if (!peso && produto->prodUnidade.pesadaNoCaixa && balanca && balanca->habilitada)
+        if (!peso && produto->prodUnidade().pesadaNoCaixa && balanca && balanca->habilitada)
             quantidade = co_await informarQuantidadeFracionadaAtravesDaBalanca(*balanca, item);
         else
             quantidade = co_await informarQuantidadeFracionadaManualmente(item, peso);
@@ -52,7 +52,7 @@ QCoro::Task<> PdvController::adicionarProduto(ProdutoPdv produto, std::optional<
         if (!self || !preco) co_return;
     }
     const VendaItemComplementoItemStores oferecidos =
-        getComplementoItens(produto->prodSubgrupo.base ? produto->prodSubgrupo.base->id : QString());
+        getComplementoItens(produto->idSubgrupo);
     // At the counter only a required group asks; the kiosk shows every add-on it offers.
     const bool perguntarComplementos =
         isAutoatendimento() ? !oferecidos.isEmpty()

@@ -214,7 +214,7 @@ protected:
 
     ProdutoPdv carregado(const QString& id) const {
         for (const auto& p : controller->produtos())
-            if (p->base->id == id) return p;
+            if (p->id == id) return p;
         return nullptr;
     }
 
@@ -525,7 +525,7 @@ TEST_F(PdvControllerTest, QuantitiesForTheNextItemAndForUnitsWithDecimals) {
     EXPECT_EQ(controller->quantidadeItemAInserir(), 9999999999LL);
 
     // A line worth less than a centavo is refused by the quantity dialog's check.
-    auto centavo = std::make_shared<ProdutoDto>(*carregado("picanha"));
+    auto centavo = std::make_shared<ProdutoPdvDto>(*carregado("picanha"));
     centavo->precoVenda = 0.01;
     dialogos->quantidades = {0.4};
     ScreenTest::await(controller->adicionarProduto(centavo));
@@ -551,7 +551,7 @@ TEST_F(PdvControllerTest, APriceIsAskedForAProductWithoutOne) {
     quiosque.filtrarProdutos(true);
     ProdutoPdv livre;
     for (const auto& p : quiosque.produtos())
-        if (p->base->id == "livre") livre = p;
+        if (p->id == "livre") livre = p;
     ASSERT_TRUE(livre);
     EXPECT_EQ(erro(quiosque.adicionarProduto(livre)), "Produto com preço não cadastrado.");
 }
@@ -630,7 +630,7 @@ TEST_F(PdvControllerTest, TheCheckoutScaleGivesTheWeightOrTheOperatorTypesIt) {
                   {balanca.porta()});
     ProdutoPdv picanha;
     for (const auto& p : c.produtos())
-        if (p->base->id == "picanha") picanha = p;
+        if (p->id == "picanha") picanha = p;
 
     balanca.responder({BalancaSerialEmulada::toledo("IIIII"), BalancaSerialEmulada::toledo("01234")});
     ScreenTest::await(c.adicionarProduto(picanha));

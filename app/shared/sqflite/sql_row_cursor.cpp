@@ -15,43 +15,60 @@ constexpr qsizetype kSqlRowCursorTimesLimit = 4096;
 SqlRowCursor::SqlRowCursor(sqlite3_stmt* statement, const QStringList& names)
     : statement_(statement), names_(names) {}
 
+// The column's value, read with the value functions: each column function takes the
+// connection's lock again, and a cursor reads only inside SqliteDatabase::forEachRow, which
+// holds the connection alone for the whole statement.
+sqlite3_value* SqlRowCursor::valor(int column) const {
+    return column >= 0 && column < columnCount() ? sqlite3_column_value(statement_, column) : nullptr;
+}
+
 int SqlRowCursor::type(int column) const {
-    return column >= 0 && column < columnCount() ? sqlite3_column_type(statement_, column) : SQLITE_NULL;
+    sqlite3_value* v = valor(column);
+    return v ? sqlite3_value_type(v) : SQLITE_NULL;
 }
 
 bool SqlRowCursor::isNull(int column) const { return type(column) == SQLITE_NULL; }
 
 QString SqlRowCursor::text(int column) const {
-    switch (type(column)) {
+    sqlite3_value* v = valor(column);
+    switch (v ? sqlite3_value_type(v) : SQLITE_NULL) {
     case SQLITE_NULL:
         return QString();
     case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
-                                 sqlite3_column_bytes(statement_, column));
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
     default:
         return value(column).toString();
     }
 }
 
+QByteArrayView SqlRowCursor::utf8(int column) const {
+    sqlite3_value* v = valor(column);
+    const auto* text = v ? reinterpret_cast<const char*>(sqlite3_value_text(v)) : nullptr;
+    if (!text) return {};
+    return QByteArrayView(text, sqlite3_value_bytes(v));
+}
+
 std::optional<qint64> SqlRowCursor::integer(int column) const {
-    switch (type(column)) {
+    sqlite3_value* v = valor(column);
+    switch (v ? sqlite3_value_type(v) : SQLITE_NULL) {
     case SQLITE_NULL:
         return std::nullopt;
     case SQLITE_INTEGER:
-        return qint64(sqlite3_column_int64(statement_, column));
+        return qint64(sqlite3_value_int64(v));
     default:
         return value(column).toLongLong();
     }
 }
 
 std::optional<double> SqlRowCursor::real(int column) const {
-    switch (type(column)) {
+    sqlite3_value* v = valor(column);
+    switch (v ? sqlite3_value_type(v) : SQLITE_NULL) {
     case SQLITE_NULL:
         return std::nullopt;
     case SQLITE_FLOAT:
-        return sqlite3_column_double(statement_, column);
+        return sqlite3_value_double(v);
     case SQLITE_INTEGER:
-        return double(sqlite3_column_int64(statement_, column));
+        return double(sqlite3_value_int64(v));
     default:
         return value(column).toDouble();
     }
@@ -68,9 +85,10 @@ QByteArray SqlRowCursor::bytes(int column) const {
 }
 
 QDateTime SqlRowCursor::dateTime(int column) const {
-    if (type(column) != SQLITE_TEXT) return DateTimeUtils::parseIfNotNull(text(column));
-    const char* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    const int size = sqlite3_column_bytes(statement_, column);
+    sqlite3_value* v = valor(column);
+    if (!v || sqlite3_value_type(v) != SQLITE_TEXT) return DateTimeUtils::parseIfNotNull(text(column));
+    const char* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const int size = sqlite3_value_bytes(v);
     const QByteArray key = QByteArray::fromRawData(utf8, size);
     if (const auto it = times_.constFind(key); it != times_.cend()) return *it;
     return remembered(QByteArray(utf8, size), QString::fromUtf8(utf8, size));
@@ -90,17 +108,18 @@ QDateTime SqlRowCursor::remembered(const QByteArray& utf8, QStringView text) con
 }
 
 QVariant SqlRowCursor::value(int column) const {
-    switch (type(column)) {
+    sqlite3_value* v = valor(column);
+    switch (v ? sqlite3_value_type(v) : SQLITE_NULL) {
     case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(statement_, column)));
+        return QVariant(qint64(sqlite3_value_int64(v)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(statement_, column));
+        return QVariant(sqlite3_value_double(v));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
-                                          sqlite3_column_bytes(statement_, column)));
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                          sqlite3_value_bytes(v)));
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
-                                   sqlite3_column_bytes(statement_, column)));
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)),
+                                   sqlite3_value_bytes(v)));
     default:
         return QVariant();
     }

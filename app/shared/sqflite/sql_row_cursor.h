@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <optional>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 // The row a statement stands on, read by column position with SQLite's own types: no map
 // per row and no look-up by name, for reads of many rows. Each read gives what
@@ -27,6 +29,9 @@ public:
     bool isNull(int column) const;
     // A NULL gives a null QString; numbers as QVariant shows them.
     QString text(int column) const;
+    // The column's text as UTF-8, without a copy: valid until the cursor moves on; a NULL
+    // gives a null view and a number the text SQLite writes for it.
+    QByteArrayView utf8(int column) const;
     std::optional<qint64> integer(int column) const;
     std::optional<double> real(int column) const;
     // Only 1 reads as true.
@@ -42,6 +47,7 @@ public:
     QVariant value(int column) const;
 
 private:
+    sqlite3_value* valor(int column) const;
     int type(int column) const;
     QDateTime remembered(const QByteArray& utf8, QStringView text) const;
 

@@ -71,6 +71,11 @@ TEST_F(SqlRowCursorTest, EveryReadGivesWhatTheColumnValuesOfARawQueryRowGive) {
         EXPECT_EQ(row.bytes(1).isNull(), ColumnValues::bytes(map, v).isNull()) << caso;
         EXPECT_EQ(resultado([&] { return row.dateTime(1); }), resultado([&] { return ColumnValues::dateTime(map, v); }))
             << caso;
+        // Last: reading a number as text changes how SQLite holds it.
+        if (map.value(v).isNull() || map.value(v).typeId() == QMetaType::QString) {
+            EXPECT_EQ(row.utf8(1).isNull(), map.value(v).isNull()) << caso;
+            EXPECT_EQ(QString::fromUtf8(row.utf8(1)), row.text(1)) << caso;
+        }
     });
     EXPECT_EQ(lidas, rows.size());
 }

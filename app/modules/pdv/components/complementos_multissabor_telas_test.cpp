@@ -57,7 +57,7 @@ protected:
 
     ProdutoPdv carregado(PdvController& c, const QString& id) {
         for (const auto& p : c.produtos())
-            if (p->base->id == id) return p;
+            if (p->id == id) return p;
         return nullptr;
     }
 

@@ -6,7 +6,7 @@
 
 #include "app/modules/pdv/components/produtos_pdv_model.h"
 #include "app/modules/produto/components/foto_produto/foto_produto_widget.h"
-#include "app/modules/produto/dtos/produto_dto.h"
+#include "app/modules/produto/dtos/produto_pdv_dto.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -46,12 +46,12 @@ int desenharLinhasProdutoWidget(QPainter* p, const QRect& area, const QString& t
 
 ProdutoWidget::ProdutoWidget(Foto foto, QObject* parent) : QStyledItemDelegate(parent), foto_(std::move(foto)) {}
 
-QString ProdutoWidget::estoqueTexto(const ProdutoDto& produto) {
-    return DoubleExtension::formatted(produto.qtdEstoque) + QLatin1Char(' ') + produto.prodUnidade.descricao;
+QString ProdutoWidget::estoqueTexto(const ProdutoPdvDto& produto) {
+    return DoubleExtension::formatted(produto.qtdEstoque) + QLatin1Char(' ') + produto.prodUnidade().descricao;
 }
 
-QString ProdutoWidget::badgeTexto(const ProdutoDto& produto, double quantidade) {
-    return DoubleExtension::numberFormat(quantidade, produto.prodUnidade.numeroCasasDecimais.value_or(0));
+QString ProdutoWidget::badgeTexto(const ProdutoPdvDto& produto, double quantidade) {
+    return DoubleExtension::numberFormat(quantidade, produto.prodUnidade().numeroCasasDecimais.value_or(0));
 }
 
 QSize ProdutoWidget::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
@@ -61,7 +61,7 @@ QSize ProdutoWidget::sizeHint(const QStyleOptionViewItem& option, const QModelIn
 void ProdutoWidget::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const auto* model = qobject_cast<const ProdutosPdvModel*>(index.model());
     if (!model) return;
-    const ProdutoDto& produto = *model->produto(index.row());
+    const ProdutoPdvDto& produto = *model->produto(index.row());
     const double badge = index.data(ProdutosPdvModel::kBadge).toDouble();
     const bool hover = option.state & QStyle::State_MouseOver;
     painter->save();
@@ -83,7 +83,7 @@ void ProdutoWidget::paintBadge(QPainter* p, const QPoint& topLeft, const QString
     p->drawText(area, Qt::AlignCenter, texto);
 }
 
-void ProdutoWidget::paintGrid(QPainter* p, const QRect& celula, const ProdutoDto& produto, double badge, bool hover) const {
+void ProdutoWidget::paintGrid(QPainter* p, const QRect& celula, const ProdutoPdvDto& produto, double badge, bool hover) const {
     const QRect card = celula.adjusted(4, 4, -4, -4);
     p->setPen(QPen(hover ? AppTheme::current().colors().primary : QColor(0xe3, 0xe5, 0xe8), 1));
     p->setBrush(AppTheme::surface());
@@ -109,7 +109,7 @@ void ProdutoWidget::paintGrid(QPainter* p, const QRect& celula, const ProdutoDto
             p->drawText(linha.translated(0, 20), Qt::AlignCenter, DoubleExtension::money(produto.precoVenda));
         } else {
             const QString preco = DoubleExtension::money(produto.precoVenda);
-            const QString unidade = QLatin1Char(' ') + produto.prodUnidade.descricao;
+            const QString unidade = QLatin1Char(' ') + produto.prodUnidade().descricao;
             const QFont fontePreco = AppTheme::current().font(14, QFont::Bold);
             const QFont fonteUnidade = AppTheme::current().font(11);
             const int larguraPreco = QFontMetrics(fontePreco).horizontalAdvance(preco);
@@ -126,7 +126,7 @@ void ProdutoWidget::paintGrid(QPainter* p, const QRect& celula, const ProdutoDto
     if (badge > 0) paintBadge(p, QPoint(card.center().x() + 18, card.top() + 4), badgeTexto(produto, badge));
 }
 
-void ProdutoWidget::paintLista(QPainter* p, const QRect& linha, const ProdutoDto& produto, double badge, bool hover) const {
+void ProdutoWidget::paintLista(QPainter* p, const QRect& linha, const ProdutoPdvDto& produto, double badge, bool hover) const {
     if (hover) p->fillRect(linha, QColor(0, 0, 0, 10));
     p->setPen(QColor(0xe3, 0xe5, 0xe8));
     p->drawLine(linha.bottomLeft(), linha.bottomRight());
@@ -138,7 +138,7 @@ void ProdutoWidget::paintLista(QPainter* p, const QRect& linha, const ProdutoDto
     QString direita;
     if (normal) {
         direita = DoubleExtension::money(produto.precoVenda);
-        if (!exibirEstoque_) direita += QLatin1Char(' ') + produto.prodUnidade.descricao;
+        if (!exibirEstoque_) direita += QLatin1Char(' ') + produto.prodUnidade().descricao;
     }
     const QFont fonteDireita = AppTheme::current().font(14, QFont::Bold);
     const int larguraDireita = direita.isEmpty() ? 0 : QFontMetrics(fonteDireita).horizontalAdvance(direita) + 16;

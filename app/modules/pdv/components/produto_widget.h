@@ -3,7 +3,7 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
-class ProdutoDto;
+class ProdutoPdvDto;
 
 // The tile of one product, painted by the product list's view: in the grid its photo 60×60,
 // the description on up to two lines and, for a plain product, its stock and price; in the
@@ -13,7 +13,7 @@ class ProdutoDto;
 class ProdutoWidget : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using Foto = std::function<QPixmap(const ProdutoDto& produto, int lado)>;
+    using Foto = std::function<QPixmap(const ProdutoPdvDto& produto, int lado)>;
 
     explicit ProdutoWidget(Foto foto, QObject* parent = nullptr);
 
@@ -27,13 +27,13 @@ public:
     // The list form's row height.
     static constexpr int kAlturaLinha = 72;
     // "10 UN": the stock with up to three decimals and the unit.
-    static QString estoqueTexto(const ProdutoDto& produto);
+    static QString estoqueTexto(const ProdutoPdvDto& produto);
     // The badge's number, with the unit's decimal places.
-    static QString badgeTexto(const ProdutoDto& produto, double quantidade);
+    static QString badgeTexto(const ProdutoPdvDto& produto, double quantidade);
 
 private:
-    void paintGrid(QPainter* p, const QRect& area, const ProdutoDto& produto, double badge, bool hover) const;
-    void paintLista(QPainter* p, const QRect& area, const ProdutoDto& produto, double badge, bool hover) const;
+    void paintGrid(QPainter* p, const QRect& area, const ProdutoPdvDto& produto, double badge, bool hover) const;
+    void paintLista(QPainter* p, const QRect& area, const ProdutoPdvDto& produto, double badge, bool hover) const;
     void paintBadge(QPainter* p, const QPoint& topLeft, const QString& texto) const;
 
     Foto foto_;

@@ -10,7 +10,7 @@ int ProdutosPdvModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ProdutosPdvModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= produtos_.size()) return {};
-    const ProdutoDto& p = *produtos_[index.row()];
+    const ProdutoPdvDto& p = *produtos_[index.row()];
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
@@ -18,13 +18,13 @@ QVariant ProdutosPdvModel::data(const QModelIndex& index, int role) const {
         case kBadge:
             return quantidadeNaVenda(p);
         case kKey:
-            return p.base->id;
+            return p.id;
         default:
             return {};
     }
 }
 
-void ProdutosPdvModel::setProdutos(QList<std::shared_ptr<ProdutoDto>> produtos) {
+void ProdutosPdvModel::setProdutos(QList<ProdutoPdv> produtos) {
     beginResetModel();
     produtos_ = std::move(produtos);
     endResetModel();
@@ -60,9 +60,9 @@ void ProdutosPdvModel::contarVenda() const {
             multissabores_[composicao->idProduto] += composicao->qtd();
 }
 
-double ProdutosPdvModel::quantidadeNaVenda(const ProdutoDto& produto) const {
+double ProdutosPdvModel::quantidadeNaVenda(const ProdutoPdvDto& produto) const {
     contarVenda();
     const auto& contagem =
         produto.tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor ? multissabores_ : normais_;
-    return contagem.value(produto.base->id, 0);
+    return contagem.value(produto.id, 0);
 }

@@ -5,7 +5,7 @@
 #include <QList>
 #include <memory>
 
-#include "app/modules/produto/dtos/produto_dto.h"
+#include "app/modules/produto/dtos/produto_pdv_dto.h"
 
 class VendaStore;
 
@@ -22,20 +22,20 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
     // Shows `produtos` in place of everything shown before.
-    void setProdutos(QList<std::shared_ptr<ProdutoDto>> produtos);
-    const QList<std::shared_ptr<ProdutoDto>>& produtos() const { return produtos_; }
-    const std::shared_ptr<ProdutoDto>& produto(int row) const { return produtos_[row]; }
+    void setProdutos(QList<ProdutoPdv> produtos);
+    const QList<ProdutoPdv>& produtos() const { return produtos_; }
+    const ProdutoPdv& produto(int row) const { return produtos_[row]; }
 
     // The sale whose lines the badges count; its changes redraw the tiles.
     void setVenda(std::shared_ptr<VendaStore> venda);
     // How much of the product the sale holds: for a plain product the live lines of it that
     // are not flavours of a multi-flavour line, for a multi-flavour one its live composed lines.
-    double quantidadeNaVenda(const ProdutoDto& produto) const;
+    double quantidadeNaVenda(const ProdutoPdvDto& produto) const;
 
 private:
     void contarVenda() const;
 
-    QList<std::shared_ptr<ProdutoDto>> produtos_;
+    QList<ProdutoPdv> produtos_;
     std::shared_ptr<VendaStore> venda_;
     QMetaObject::Connection observacao_;
     // Counted once per change of the sale, when a tile first asks.

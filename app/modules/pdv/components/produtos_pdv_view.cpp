@@ -10,7 +10,7 @@
 ProdutosPdvView::ProdutosPdvView(std::shared_ptr<ProdFotoService> fotos, QWidget* parent)
     : QListView(parent), servicoFotos_(std::move(fotos)), model_(new ProdutosPdvModel(this)) {
     setObjectName(QStringLiteral("scroll produtos"));
-    delegate_ = new ProdutoWidget([this](const ProdutoDto& p, int lado) { return fotoDe(p, lado); }, this);
+    delegate_ = new ProdutoWidget([this](const ProdutoPdvDto& p, int lado) { return fotoDe(p, lado); }, this);
     setModel(model_);
     setItemDelegate(delegate_);
     setMouseTracking(true);
@@ -79,8 +79,8 @@ void ProdutosPdvView::resizeEvent(QResizeEvent* event) {
     ajustarGrade();
 }
 
-QPixmap ProdutosPdvView::fotoDe(const ProdutoDto& produto, int lado) {
-    const QString chave = produto.base->id + QLatin1Char('/') + QString::number(lado);
+QPixmap ProdutosPdvView::fotoDe(const ProdutoPdvDto& produto, int lado) {
+    const QString chave = produto.id + QLatin1Char('/') + QString::number(lado);
     auto it = fotos_.find(chave);
     if (it == fotos_.end()) {
         // The photo of the tile drawn least recently goes, so memory stays bounded.
@@ -88,7 +88,7 @@ QPixmap ProdutosPdvView::fotoDe(const ProdutoDto& produto, int lado) {
         auto* controller = new FotoProdutoController(servicoFotos_, QSize(lado, lado));
         connect(controller, &FotoProdutoController::fotoCarregada, viewport(), qOverload<>(&QWidget::update));
         it = fotos_.insert(chave, controller);
-        controller->setIdProduto(produto.base->id);
+        controller->setIdProduto(produto.id);
     } else {
         ordemFotos_.removeOne(chave);
     }

@@ -6,9 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "app/modules/produto/dtos/produto_pdv_dto.h"
+
 class FotoProdutoController;
 class ProdFotoService;
-class ProdutoDto;
 class ProdutoWidget;
 class ProdutosPdvModel;
 
@@ -42,14 +43,14 @@ public:
     int fotosVivas() const { return static_cast<int>(fotos_.size()); }
 
 signals:
-    void produtoEscolhido(std::shared_ptr<ProdutoDto> produto);
+    void produtoEscolhido(ProdutoPdv produto);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ajustarGrade();
-    QPixmap fotoDe(const ProdutoDto& produto, int lado);
+    QPixmap fotoDe(const ProdutoPdvDto& produto, int lado);
 
     std::shared_ptr<ProdFotoService> servicoFotos_;
     ProdutosPdvModel* model_;

@@ -26,12 +26,13 @@ TEST(ProdutosPdvViewTest, TheColumnRuleAndTheTileHeights) {
     EXPECT_EQ(ProdutosPdvView::alturaTile(false), 160);
 }
 
-std::shared_ptr<ProdutoDto> produtoTeste(const QString& id, int casas = 0,
-                                         EnumTipoProdutoComposicao tipo = EnumTipoProdutoComposicao::normal) {
-    auto p = std::make_shared<ProdutoDto>(ProdutoDto::novo());
-    p->base = BaseDtoFields{id, {}, {}, {}};
+ProdutoPdv produtoTeste(const QString& id, int casas = 0, EnumTipoProdutoComposicao tipo = EnumTipoProdutoComposicao::normal) {
+    auto p = std::make_shared<ProdutoPdvDto>();
+    p->id = id;
     p->descricao = id;
-    p->prodUnidade.numeroCasasDecimais = casas;
+    ProdUnidadeDto unidade;
+    unidade.numeroCasasDecimais = casas;
+    p->unidade = std::make_shared<const ProdUnidadeDto>(unidade);
     p->tipoProdutoComposicao = tipo;
     return p;
 }

@@ -62,7 +62,7 @@ PdvProdutosPage::PdvProdutosPage(Partes partes, bool portrait, QWidget* parent)
     area_->addWidget(gradeArea_);
     column->addWidget(area_, 1);
 
-    connect(view_, &ProdutosPdvView::produtoEscolhido, this, [this](std::shared_ptr<ProdutoDto> produto) {
+    connect(view_, &ProdutosPdvView::produtoEscolhido, this, [this](ProdutoPdv produto) {
         QPointer<PdvController> c = controller_;
         AcaoPdv::executar(this, [c, produto]() -> QCoro::Task<> {
             if (!c) co_return;

@@ -11,7 +11,7 @@ class BuscaProdutosPdv;
 class ListaGruposWidget;
 class PdvController;
 class ProdFotoService;
-class ProdutoDto;
+class ProdutoPdvDto;
 class ProdutosPdvView;
 class QLabel;
 class QStackedWidget;
@@ -62,7 +62,7 @@ private:
     ProdutosPdvView* view_;
     PdvBottomWidget* rodape_ = nullptr;
     UltimaVendaWidget* ultimaVenda_ = nullptr;
-    QList<std::shared_ptr<ProdutoDto>> mostrados_;
-    QList<std::shared_ptr<ProdutoDto>> filtradosVistos_;
+    QList<std::shared_ptr<ProdutoPdvDto>> mostrados_;
+    QList<std::shared_ptr<ProdutoPdvDto>> filtradosVistos_;
     bool primeiraVez_ = true;
 };

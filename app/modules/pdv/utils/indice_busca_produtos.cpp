@@ -13,37 +13,174 @@ constexpr QChar kSeparador(u'\n');
 // every product, so each description is checked in turn instead.
 constexpr qsizetype kPalavraRara = 3;
 
-QStringList descricoesDobradasDoIndice(const QList<std::shared_ptr<ProdutoDto>>& produtos) {
-    QStringList dobradas;
-    dobradas.reserve(produtos.size());
-    for (const auto& produto : produtos) dobradas << BuscaPorPalavras::normalizado(produto->descricao);
-    return dobradas;
+// A folded character's bit: one of its own for each of a to z and 0 to 9, one of 28 shared by
+// the rest.
+bool temBitProprio(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'); }
+quint64 bitDoCaractere(char16_t c) {
+    if (c >= u'a' && c <= u'z') return quint64(1) << (c - u'a');
+    if (c >= u'0' && c <= u'9') return quint64(1) << (26 + c - u'0');
+    return quint64(1) << (36 + c % 28);
+}
+
+quint64 caracteresDe(QStringView texto) {
+    quint64 bits = 0;
+    for (const QChar c : texto) bits |= bitDoCaractere(c.unicode());
+    return bits;
+}
+
+// Eight characters of a text from `inicio` in one number that orders as they do, the missing
+// ones as 0.
+using Pedaco = unsigned __int128;
+constexpr qsizetype kCaracteresPorPedaco = 8;
+Pedaco pedaco(QStringView texto, qsizetype inicio) {
+    Pedaco chave = 0;
+    for (qsizetype c = inicio; c < inicio + kCaracteresPorPedaco; ++c)
+        chave = (chave << 16) | (c < texto.size() ? texto[c].unicode() : 0);
+    return chave;
+}
+
+// The positions 0 to total - 1 in the order of their texts (code unit by code unit, a text
+// before the longer ones it begins), equal texts by position. Sorted eight characters at a
+// time, each round on the numbers alone and only the tied runs going on to the next eight: a
+// catalogue's descriptions share long beginnings, and comparing whole texts read the large
+// text again at every comparison.
+template <typename Texto>
+std::vector<int> ordemDasDobradas(int total, const Texto& texto) {
+    struct Chave {
+        Pedaco pedaco;
+        int posicao;
+        bool operator<(const Chave& outra) const {
+            return pedaco != outra.pedaco ? pedaco < outra.pedaco : posicao < outra.posicao;
+        }
+    };
+    std::vector<Chave> chaves(static_cast<size_t>(total));
+    for (int i = 0; i < total; ++i) chaves[size_t(i)].posicao = i;
+    struct Trecho {
+        size_t inicio, fim;
+        qsizetype profundidade;
+    };
+    std::vector<Trecho> pendentes{{0, chaves.size(), 0}};
+    while (!pendentes.empty()) {
+        const Trecho t = pendentes.back();
+        pendentes.pop_back();
+        for (size_t k = t.inicio; k < t.fim; ++k) chaves[k].pedaco = pedaco(texto(chaves[k].posicao), t.profundidade);
+        std::sort(chaves.begin() + qsizetype(t.inicio), chaves.begin() + qsizetype(t.fim));
+        for (size_t a = t.inicio; a < t.fim;) {
+            size_t b = a + 1;
+            while (b < t.fim && chaves[b].pedaco == chaves[a].pedaco) ++b;
+            if (b - a > 1) {
+                const auto terminados = [&](size_t k) { return texto(chaves[k].posicao).size() <= t.profundidade + kCaracteresPorPedaco; };
+                bool todosTerminados = true;
+                for (size_t k = a; k < b && todosTerminados; ++k) todosTerminados = terminados(k);
+                if (!todosTerminados) {
+                    pendentes.push_back({a, b, t.profundidade + kCaracteresPorPedaco});
+                } else {
+                    // Alike to their ends but for missing characters against zeros: the shorter first.
+                    std::sort(chaves.begin() + qsizetype(a), chaves.begin() + qsizetype(b), [&](const Chave& x, const Chave& y) {
+                        const qsizetype tx = texto(x.posicao).size(), ty = texto(y.posicao).size();
+                        return tx != ty ? tx < ty : x.posicao < y.posicao;
+                    });
+                }
+            }
+            a = b;
+        }
+    }
+    std::vector<int> ordem;
+    ordem.reserve(chaves.size());
+    for (const Chave& chave : chaves) ordem.push_back(chave.posicao);
+    return ordem;
 }
 }  // namespace
 
-IndiceBuscaProdutos::IndiceBuscaProdutos(const QList<std::shared_ptr<ProdutoDto>>& produtos)
-    : IndiceBuscaProdutos(produtos, descricoesDobradasDoIndice(produtos)) {}
-
-IndiceBuscaProdutos::IndiceBuscaProdutos(const QList<std::shared_ptr<ProdutoDto>>& produtos,
-                                         const QStringList& descricoesDobradas) {
-    inicios_.reserve(produtos.size() + 1);
-    qsizetype tamanhoTexto = 0;
-    for (const QString& descricao : descricoesDobradas) tamanhoTexto += descricao.size() + 1;
-    texto_.reserve(tamanhoTexto);
-    for (int i = 0; i < int(produtos.size()); ++i) {
-        inicios_.push_back(texto_.size());
-        const qsizetype inicio = texto_.size();
-        texto_ += descricoesDobradas[i];
-        // A separator inside a description would let a word span two products.
-        for (qsizetype c = inicio; c < texto_.size(); ++c)
-            if (texto_[c] == kSeparador) texto_[c] = QLatin1Char(' ');
-        texto_ += kSeparador;
-        for (const ProdCodBarrasDto& codigo : produtos[i]->codigosBarras) {
-            QList<int>& donos = porCodigo_[codigo.codigoBarra];
-            if (donos.isEmpty() || donos.last() != i) donos << i;
-        }
+IndiceBuscaProdutos::IndiceBuscaProdutos(const QList<ProdutoPdv>& produtos) {
+    inicios_.reserve(size_t(produtos.size()) + 1);
+    caracteres_.reserve(size_t(produtos.size()));
+    QString dobrada;
+    for (int posicao = 0; posicao < int(produtos.size()); ++posicao) {
+        dobrada.resize(0);
+        BuscaPorPalavras::acrescentarNormalizado(dobrada, produtos[posicao]->descricao);
+        acrescentarDescricao(dobrada);
+        acrescentarCodigos(*produtos[posicao], posicao);
     }
     inicios_.push_back(texto_.size());
+}
+
+IndiceBuscaProdutos::Ordenados IndiceBuscaProdutos::ordenar(std::vector<ProdutoPdvDto> lidos) {
+    const int total = int(lidos.size());
+    // The descriptions folded once, in the order read, into one text the sort compares in.
+    QString dobradas;
+    std::vector<qsizetype> inicios;
+    inicios.reserve(size_t(total) + 1);
+    qsizetype codigos = 0;
+    for (const ProdutoPdvDto& produto : lidos) {
+        inicios.push_back(dobradas.size());
+        BuscaPorPalavras::acrescentarNormalizado(dobradas, produto.descricao);
+        codigos += produto.codigosBarras.size();
+    }
+    inicios.push_back(dobradas.size());
+    const auto dobrada = [&](int i) {
+        return QStringView(dobradas.constData() + inicios[size_t(i)], inicios[size_t(i) + 1] - inicios[size_t(i)]);
+    };
+    std::vector<int> ordem = ordemDasDobradas(total, dobrada);
+    // The records stay where they were read; only the list takes the sorted order.
+    const auto bloco = std::make_shared<std::vector<ProdutoPdvDto>>(std::move(lidos));
+    Ordenados ordenados;
+    IndiceBuscaProdutos& indice = ordenados.indice;
+    indice.texto_.reserve(dobradas.size() + total);
+    indice.inicios_.reserve(size_t(total) + 1);
+    indice.caracteres_.reserve(size_t(total));
+    ordenados.produtos.reserve(total);
+    std::vector<int> posicaoDoLido(static_cast<size_t>(total));
+    for (int posicao = 0; posicao < total; ++posicao) {
+        const int lido = ordem[size_t(posicao)];
+        posicaoDoLido[size_t(lido)] = posicao;
+        indice.acrescentarDescricao(dobrada(lido));
+        ordenados.produtos << ProdutoPdv(bloco, &(*bloco)[size_t(lido)]);
+    }
+    indice.inicios_.push_back(indice.texto_.size());
+    // The barcodes in the order read, where the records lie one after the other.
+    indice.porCodigo_.reserve(codigos);
+    for (int lido = 0; lido < total; ++lido)
+        indice.acrescentarCodigos((*bloco)[size_t(lido)], posicaoDoLido[size_t(lido)]);
+    for (QList<int>& donos : indice.repetidos_) std::sort(donos.begin(), donos.end());
+    return ordenados;
+}
+
+void IndiceBuscaProdutos::acrescentarDescricao(QStringView dobrada) {
+    inicios_.push_back(texto_.size());
+    const qsizetype inicio = texto_.size();
+    texto_ += dobrada;
+    texto_ += kSeparador;
+    // A separator inside a description would let a word span two products.
+    QChar* descricao = texto_.data() + inicio;
+    quint64 caracteres = 0;
+    for (qsizetype c = 0; c < dobrada.size(); ++c) {
+        if (descricao[c] == kSeparador) descricao[c] = QLatin1Char(' ');
+        caracteres |= bitDoCaractere(descricao[c].unicode());
+    }
+    caracteres_.push_back(caracteres);
+}
+
+void IndiceBuscaProdutos::acrescentarCodigos(const ProdutoPdvDto& produto, int posicao) {
+    for (const QString& codigo : produto.codigosBarras) {
+        if (const auto repetido = repetidos_.find(codigo); repetido != repetidos_.end()) {
+            if (!repetido->contains(posicao)) repetido->append(posicao);
+            continue;
+        }
+        // Positions are kept plus one: a new entry reads 0.
+        int& dono = porCodigo_[codigo];
+        if (dono == 0) {
+            dono = posicao + 1;
+        } else if (dono != posicao + 1) {
+            repetidos_.insert(codigo, {dono - 1, posicao});
+            porCodigo_.remove(codigo);
+        }
+    }
+}
+
+QList<int> IndiceBuscaProdutos::comCodigoBarras(const QString& codigo) const {
+    if (const auto dono = porCodigo_.constFind(codigo); dono != porCodigo_.cend()) return {*dono - 1};
+    return repetidos_.value(codigo);
 }
 
 QStringView IndiceBuscaProdutos::descricao(int posicao) const {
@@ -56,12 +193,23 @@ int IndiceBuscaProdutos::tamanho() const { return inicios_.empty() ? 0 : int(ini
 std::vector<int> IndiceBuscaProdutos::comTodasAsPalavras(const QStringList& palavras,
                                                          const std::vector<int>* candidatos) const {
     std::vector<int> encontrados;
-    const auto todas = [&palavras](QStringView texto) {
+    // A description lacking a character of a word cannot hold the word; when every word is a
+    // single letter or digit, having its bit is holding it.
+    quint64 exigidos = 0;
+    bool bastamOsCaracteres = true;
+    for (const QString& palavra : palavras) {
+        exigidos |= caracteresDe(palavra);
+        bastamOsCaracteres = bastamOsCaracteres && palavra.size() == 1 && temBitProprio(palavra.front().unicode());
+    }
+    const auto todas = [&](int posicao) {
+        if ((caracteres_[size_t(posicao)] & exigidos) != exigidos) return false;
+        if (bastamOsCaracteres) return true;
+        const QStringView texto = descricao(posicao);
         return std::all_of(palavras.cbegin(), palavras.cend(), [texto](const QString& palavra) { return texto.contains(palavra); });
     };
     if (candidatos) {
         for (const int posicao : *candidatos)
-            if (todas(descricao(posicao))) encontrados.push_back(posicao);
+            if (todas(posicao)) encontrados.push_back(posicao);
         return encontrados;
     }
     const int total = tamanho();
@@ -74,7 +222,7 @@ std::vector<int> IndiceBuscaProdutos::comTodasAsPalavras(const QStringList& pala
                                                 [](const QString& a, const QString& b) { return a.size() < b.size(); });
     if (maisLonga.size() < kPalavraRara) {
         for (int posicao = 0; posicao < total; ++posicao)
-            if (todas(descricao(posicao))) encontrados.push_back(posicao);
+            if (todas(posicao)) encontrados.push_back(posicao);
         return encontrados;
     }
     // The longest word is the rarest: one pass over the whole text finds its products, and the
@@ -84,7 +232,7 @@ std::vector<int> IndiceBuscaProdutos::comTodasAsPalavras(const QStringList& pala
     for (qsizetype achado = busca.indexIn(texto_, 0); achado >= 0;) {
         depois = std::upper_bound(depois, inicios_.cend(), achado);
         const int posicao = int(depois - inicios_.cbegin()) - 1;
-        if (todas(descricao(posicao))) encontrados.push_back(posicao);
+        if (todas(posicao)) encontrados.push_back(posicao);
         achado = busca.indexIn(texto_, *depois);
     }
     return encontrados;

@@ -4,31 +4,41 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
-#include <memory>
 #include <vector>
 
-#include "app/modules/produto/dtos/produto_dto.h"
+#include "app/modules/produto/dtos/produto_pdv_dto.h"
 
 // What the counter searches its loaded products by, built once per load: every description
 // folded as the catalogue searches compare it (BuscaPorPalavras) and laid end to end in one
 // text, so a word is found by one memory search over the whole catalogue instead of a fold and
-// a search per product; and the barcodes mapped to the products that carry them.
+// a search per product; the letters and digits each description holds, so a short word skips
+// the descriptions without its characters; and the barcodes mapped to the products that carry
+// them.
 class IndiceBuscaProdutos {
 public:
     IndiceBuscaProdutos() = default;
-    explicit IndiceBuscaProdutos(const QList<std::shared_ptr<ProdutoDto>>& produtos);
-    // The same from the descriptions already folded, one for each product in the list's order.
-    IndiceBuscaProdutos(const QList<std::shared_ptr<ProdutoDto>>& produtos, const QStringList& descricoesDobradas);
+    // The products in the order given.
+    explicit IndiceBuscaProdutos(const QList<ProdutoPdv>& produtos);
 
-    // Positions (in the loaded list) of the products whose folded description holds every word
+    struct Ordenados;
+    // The products read, sorted by folded description (equal ones in the order read, as a
+    // stable sort leaves them), each pointer sharing the one block they were read into, with
+    // their index: a catalogue's list is copied and dropped on every search, and pointers to
+    // one block do it without touching each product.
+    static Ordenados ordenar(std::vector<ProdutoPdvDto> lidos);
+
+    // Positions (in the indexed list) of the products whose folded description holds every word
     // of `palavras` (BuscaPorPalavras::palavras of the text), in list order; no word gives every
     // product. With `candidatos` (positions in list order) only those are looked at: a text
     // that narrows the previous one is searched among the previous one's products.
     std::vector<int> comTodasAsPalavras(const QStringList& palavras, const std::vector<int>* candidatos = nullptr) const;
     // Positions of the products carrying exactly this barcode, in list order.
-    QList<int> comCodigoBarras(const QString& codigo) const { return porCodigo_.value(codigo); }
+    QList<int> comCodigoBarras(const QString& codigo) const;
 
 private:
+    // The next product's folded description, and a product's barcodes at its position.
+    void acrescentarDescricao(QStringView dobrada);
+    void acrescentarCodigos(const ProdutoPdvDto& produto, int posicao);
     QStringView descricao(int posicao) const;
     int tamanho() const;
 
@@ -36,5 +46,15 @@ private:
     // Where each product's folded description starts in texto_, and after the last one the
     // text's end.
     std::vector<qsizetype> inicios_;
-    QHash<QString, QList<int>> porCodigo_;
+    // Per product, a bit for each letter and digit its folded description holds and one of
+    // the rest for every other character.
+    std::vector<quint64> caracteres_;
+    // A barcode's one product; the barcodes of several are in repetidos_ alone.
+    QHash<QString, int> porCodigo_;
+    QHash<QString, QList<int>> repetidos_;
+};
+
+struct IndiceBuscaProdutos::Ordenados {
+    QList<ProdutoPdv> produtos;
+    IndiceBuscaProdutos indice;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
 
 #include "app/modules/pdv/utils/indice_busca_produtos.h"
@@ -11,7 +12,7 @@ const QStringList kPalavrasDoCatalogo = {"Água", "Mineral", "Café", "Pão", "d
                                          "São", "João", "500ml", "1L", "nº", "Óleo", "Soja", "Limão", "a", "x"};
 
 // The rule the index stands in for: every word within the folded description.
-std::vector<int> pelaRegra(const QList<std::shared_ptr<ProdutoDto>>& produtos, const QString& texto) {
+std::vector<int> pelaRegra(const QList<ProdutoPdv>& produtos, const QString& texto) {
     std::vector<int> posicoes;
     const QStringList palavras = BuscaPorPalavras::palavras(texto);
     for (int i = 0; i < int(produtos.size()); ++i) {
@@ -30,15 +31,15 @@ protected:
             QStringList palavras;
             for (int n = 0; n < 1 + int(aleatorio() % 5); ++n)
                 palavras << kPalavrasDoCatalogo[int(aleatorio() % kPalavrasDoCatalogo.size())];
-            auto produto = std::make_shared<ProdutoDto>();
+            auto produto = std::make_shared<ProdutoPdvDto>();
             produto->descricao = palavras.join(QLatin1Char(' ')) + QStringLiteral(" %1").arg(i);
-            produto->codigosBarras << ProdCodBarrasDto(QString::number(7890000 + i % 2000), QString());
+            produto->codigosBarras << QString::number(7890000 + i % 2000);
             produtos << produto;
         }
         indice = IndiceBuscaProdutos(produtos);
     }
 
-    QList<std::shared_ptr<ProdutoDto>> produtos;
+    QList<ProdutoPdv> produtos;
     IndiceBuscaProdutos indice;
 };
 
@@ -64,6 +65,48 @@ TEST_F(IndiceBuscaProdutosTest, EveryWayOfSearchingGivesTheRulesProducts) {
         const std::vector<int> anteriores = indice.comTodasAsPalavras(BuscaPorPalavras::palavras(inicio));
         EXPECT_EQ(indice.comTodasAsPalavras(BuscaPorPalavras::palavras(consulta), &anteriores), esperados);
     }
+}
+
+// Sorting what was read gives the order of the folded descriptions, equal ones in the order
+// read (as a stable sort), also for texts alike over long beginnings, a text that begins
+// another, characters beyond Latin-1 and line breaks; the sorted index finds what the rule
+// finds in that order and a shared barcode gives its products in that order.
+TEST_F(IndiceBuscaProdutosTest, SortingWhatWasReadKeepsTheRulesOrderAndFindings) {
+    const QStringList especiais = {"Pão de Forma Tradicional Integral", "Pao de forma tradicional integral",
+                                   "Pão de Forma Tradicional Integral 2", "Pão de Forma Tradicional Integral",
+                                   "Pão", "PÃO", "", "Łódź Ω", "linha\nquebrada", QStringLiteral("ab") + QChar(0),
+                                   "ab", QStringLiteral("ab") + QChar(0) + QChar(1), "Água Mineral Sem Gás 500ml nº 12"};
+    std::vector<ProdutoPdvDto> lidos;
+    for (const ProdutoPdv& produto : produtos) lidos.push_back(*produto);
+    for (int i = 0; i < int(especiais.size()); ++i) {
+        ProdutoPdvDto& especial = lidos.emplace_back();
+        especial.descricao = especiais[i];
+        especial.codigosBarras << "compartilhado";
+        if (i == 2) especial.codigosBarras << "compartilhado";  // twice on one product
+    }
+    for (int i = 0; i < int(lidos.size()); ++i) lidos[size_t(i)].id = QString::number(i);
+    std::vector<int> esperados(lidos.size());
+    std::iota(esperados.begin(), esperados.end(), 0);
+    std::stable_sort(esperados.begin(), esperados.end(), [&](int a, int b) {
+        return BuscaPorPalavras::normalizado(lidos[size_t(a)].descricao) <
+               BuscaPorPalavras::normalizado(lidos[size_t(b)].descricao);
+    });
+
+    const IndiceBuscaProdutos::Ordenados ordenados = IndiceBuscaProdutos::ordenar(lidos);
+    QStringList ids, idsEsperados;
+    for (const ProdutoPdv& produto : ordenados.produtos) ids << produto->id;
+    for (const int i : esperados) idsEsperados << QString::number(i);
+    ASSERT_EQ(ids, idsEsperados);
+    for (const QString consulta : {"pao forma", "a", "ao", "integral 2", "lodz", "quebrada", "agua gas 500", "7"}) {
+        SCOPED_TRACE(consulta.toStdString());
+        EXPECT_EQ(ordenados.indice.comTodasAsPalavras(BuscaPorPalavras::palavras(consulta)),
+                  pelaRegra(ordenados.produtos, consulta));
+    }
+    QList<int> compartilhado;
+    for (int posicao = 0; posicao < int(ordenados.produtos.size()); ++posicao)
+        if (ordenados.produtos[posicao]->codigosBarras.contains("compartilhado")) compartilhado << posicao;
+    EXPECT_EQ(ordenados.indice.comCodigoBarras("compartilhado"), compartilhado);
+    EXPECT_EQ(ordenados.indice.comCodigoBarras(produtos[5]->codigosBarras.first()).size(), 2);
 }
 
 TEST_F(IndiceBuscaProdutosTest, ABarcodeFindsEveryProductCarryingIt) {

@@ -14,20 +14,24 @@
 
 namespace {
 
-// The barcodes and platform prices come as JSON arrays from correlated sub-selects: one
-// statement, and each product's children are found through their product index.
-const QString kSelectProduto = QStringLiteral(R"sql(SELECT produto.*,
-    prod_unidade.data_hora_criado AS unidade_data_hora_criado,
+// The columns of a product's unit and group under the names both reads find them by: the full
+// read joins them to each product, the counter's reads their tables apart.
+const QString kColunasUnidade = QStringLiteral(R"sql(prod_unidade.data_hora_criado AS unidade_data_hora_criado,
     prod_unidade.data_hora_deletado AS unidade_data_hora_deletado,
     prod_unidade.data_hora_ultima_alteracao AS unidade_data_hora_ultima_alteracao,
     prod_unidade.descricao AS unidade_descricao,
     prod_unidade.numero_casas_decimais AS unidade_numero_casas_decimais,
-    prod_unidade.pesada_no_caixa AS unidade_pesada_no_caixa,
-    prod_grupo.data_hora_criado AS grupo_data_hora_criado,
+    prod_unidade.pesada_no_caixa AS unidade_pesada_no_caixa)sql");
+const QString kColunasGrupo = QStringLiteral(R"sql(prod_grupo.data_hora_criado AS grupo_data_hora_criado,
     prod_grupo.data_hora_deletado AS grupo_data_hora_deletado,
     prod_grupo.data_hora_ultima_alteracao AS grupo_data_hora_ultima_alteracao,
     prod_grupo.descricao AS grupo_descricao,
-    prod_grupo.id_prod_grupo_ifood,
+    prod_grupo.id_prod_grupo_ifood)sql");
+
+// The barcodes and platform prices come as JSON arrays from correlated sub-selects: one
+// statement, and each product's children are found through their product index.
+const QString kSelectProduto = QStringLiteral("SELECT produto.*,\n    ") + kColunasUnidade + QStringLiteral(",\n    ") +
+                               kColunasGrupo + QStringLiteral(R"sql(,
     prod_subgrupo.data_hora_criado AS subgrupo_data_hora_criado,
     prod_subgrupo.data_hora_deletado AS subgrupo_data_hora_deletado,
     prod_subgrupo.data_hora_ultima_alteracao AS subgrupo_data_hora_ultima_alteracao,
@@ -72,6 +76,13 @@ INNER JOIN prod_grupo ON prod_grupo.id_prod_grupo = produto.id_prod_grupo
 INNER JOIN prod_subgrupo ON prod_subgrupo.id_prod_subgrupo = produto.id_prod_subgrupo
 LEFT JOIN config_ponto_impressao
     ON config_ponto_impressao.id_config_ponto_impressao = produto.id_config_ponto_impressao)sql");
+
+// The product's own columns that the counter carries, under the full read's names.
+const QString kColunasProdutoPdv = QStringLiteral(R"sql(produto.id_produto, produto.descricao, produto.preco_custo,
+    produto.outros_custos, produto.margem, produto.preco_venda, produto.qtd_estoque,
+    produto.tipo_produto_composicao, produto.limite_sabores, produto.forma_calculo_multissabor,
+    produto.codigo_produto_balanca_etiquetadora, produto.id_prod_unidade, produto.id_prod_grupo,
+    produto.id_prod_subgrupo, produto.id_config_ponto_impressao)sql");
 
 const QString kNenhumRegistroAtualizado = QStringLiteral("Nenhum registro atualizado.");
 
@@ -245,6 +256,49 @@ BaseDtoFields jsonBase(const Row& row, const QJsonObject& entry, const QString& 
     return base;
 }
 
+// The unit and the group on the row (of the full read, or of their own tables).
+template <typename Row>
+ProdUnidadeDto lerUnidade(const Row& row, const ColunasProduto& c) {
+    ProdUnidadeDto unidade;
+    unidade.base = base(row, c.idUnidade, c.unidadeCriado, c.unidadeDeletado, c.unidadeAlterado);
+    unidade.descricao = row.text(c.unidadeDescricao);
+    unidade.numeroCasasDecimais = integer32(row, c.unidadeCasasDecimais);
+    unidade.pesadaNoCaixa = row.flag(c.unidadePesadaNoCaixa);
+    return unidade;
+}
+
+template <typename Row>
+ProdGrupoDto lerGrupo(const Row& row, const ColunasProduto& c) {
+    ProdGrupoDto grupo;
+    grupo.base = base(row, c.idGrupo, c.grupoCriado, c.grupoDeletado, c.grupoAlterado);
+    grupo.descricao = row.text(c.grupoDescricao);
+    grupo.idProdGrupoIFood = row.text(c.grupoIdIFood);
+    return grupo;
+}
+
+// The product's own fields that the counter carries too, into either record.
+template <typename Row, typename Produto>
+void lerCamposDoPdv(const Row& row, const ColunasProduto& c, Produto& produto) {
+    produto.descricao = row.text(c.descricao);
+    produto.precoCusto = row.real(c.precoCusto).value_or(0);
+    produto.outrosCustos = row.real(c.outrosCustos).value_or(0);
+    produto.margem = row.real(c.margem).value_or(0);
+    produto.precoVenda = DoubleExtension::toRound(row.real(c.precoVenda).value_or(0), 2);
+    produto.qtdEstoque = row.real(c.qtdEstoque).value_or(0);
+    produto.tipoProdutoComposicao = EnumTipoProdutoComposicaoHelper::getByValue(integer32(row, c.tipoProdutoComposicao))
+                                        .value_or(EnumTipoProdutoComposicao::normal);
+    if (produto.tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor) {
+        ProdMultissaborDto multissabor;
+        multissabor.idProduto = row.text(c.id);
+        multissabor.limiteSabores = integer32(row, c.limiteSabores);
+        const auto formaCalculo = EnumFormaCalculoMultissaborHelper::getByValue(integer32(row, c.formaCalculoMultissabor));
+        if (!formaCalculo) throw AppException(QStringLiteral("Forma de cálculo do multissabor inválida."));
+        multissabor.formaCalculoMultissabor = *formaCalculo;
+        produto.multissabor = multissabor;
+    }
+    produto.codigoProdutoBalancaEtiquetadora = row.integer(c.codigoBalanca);
+}
+
 // Fills `produto` from one row of the full read.
 template <typename Row>
 void lerProduto(const Row& row, const ColunasProduto& c, Relacionados& relacionados, ProdutoDto& produto) {
@@ -271,14 +325,7 @@ void lerProduto(const Row& row, const ColunasProduto& c, Relacionados& relaciona
         preco.idProduto = idProduto;
     }
 
-    produto.prodUnidade = umaVez(relacionados.unidades, row.text(c.idUnidade), [&] {
-        ProdUnidadeDto unidade;
-        unidade.base = base(row, c.idUnidade, c.unidadeCriado, c.unidadeDeletado, c.unidadeAlterado);
-        unidade.descricao = row.text(c.unidadeDescricao);
-        unidade.numeroCasasDecimais = integer32(row, c.unidadeCasasDecimais);
-        unidade.pesadaNoCaixa = row.flag(c.unidadePesadaNoCaixa);
-        return unidade;
-    });
+    produto.prodUnidade = umaVez(relacionados.unidades, row.text(c.idUnidade), [&] { return lerUnidade(row, c); });
     produto.prodSubgrupo = umaVez(relacionados.subgrupos, row.text(c.idSubgrupo), [&] {
         ProdSubgrupoDto subgrupo;
         subgrupo.base = base(row, c.idSubgrupo, c.subgrupoCriado, c.subgrupoDeletado, c.subgrupoAlterado);
@@ -287,13 +334,7 @@ void lerProduto(const Row& row, const ColunasProduto& c, Relacionados& relaciona
         subgrupo.idProdSubgrupoIFood = row.text(c.subgrupoIdIFood);
         return subgrupo;
     });
-    produto.prodGrupo = umaVez(relacionados.grupos, row.text(c.idGrupo), [&] {
-        ProdGrupoDto grupo;
-        grupo.base = base(row, c.idGrupo, c.grupoCriado, c.grupoDeletado, c.grupoAlterado);
-        grupo.descricao = row.text(c.grupoDescricao);
-        grupo.idProdGrupoIFood = row.text(c.grupoIdIFood);
-        return grupo;
-    });
+    produto.prodGrupo = umaVez(relacionados.grupos, row.text(c.idGrupo), [&] { return lerGrupo(row, c); });
     const QString idPonto = row.text(c.idPonto);
     if (!idPonto.isNull()) {
         produto.pontoImpressao = umaVez(relacionados.pontos, idPonto, [&] {
@@ -314,14 +355,9 @@ void lerProduto(const Row& row, const ColunasProduto& c, Relacionados& relaciona
     }
 
     produto.base = base(row, c.id, c.criado, c.deletado, c.alterado);
-    produto.descricao = row.text(c.descricao);
-    produto.precoCusto = row.real(c.precoCusto).value_or(0);
-    produto.outrosCustos = row.real(c.outrosCustos).value_or(0);
-    produto.margem = row.real(c.margem).value_or(0);
+    lerCamposDoPdv(row, c, produto);
     produto.producaoPropria = row.flag(c.producaoPropria);
     produto.produtoFinanceiro = row.flag(c.produtoFinanceiro);
-    produto.precoVenda = DoubleExtension::toRound(row.real(c.precoVenda).value_or(0), 2);
-    produto.qtdEstoque = row.real(c.qtdEstoque).value_or(0);
     produto.qtdEstoqueMinimo = row.real(c.qtdEstoqueMinimo).value_or(0);
     const QString cstIcms = row.text(c.cstIcms);
     if (!cstIcms.isNull()) produto.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo(cstIcms);
@@ -344,20 +380,8 @@ void lerProduto(const Row& row, const ColunasProduto& c, Relacionados& relaciona
     produto.vendidoNoCatalogo = row.flag(c.vendidoNoCatalogo);
     produto.idProdutoIFood = row.text(c.idProdutoIFood);
     produto.descricaoDetalhada = row.text(c.descricaoDetalhada);
-    produto.tipoProdutoComposicao = EnumTipoProdutoComposicaoHelper::getByValue(integer32(row, c.tipoProdutoComposicao))
-                                        .value_or(EnumTipoProdutoComposicao::normal);
-    if (produto.tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor) {
-        ProdMultissaborDto multissabor;
-        multissabor.idProduto = idProduto;
-        multissabor.limiteSabores = integer32(row, c.limiteSabores);
-        const auto formaCalculo = EnumFormaCalculoMultissaborHelper::getByValue(integer32(row, c.formaCalculoMultissabor));
-        if (!formaCalculo) throw AppException(QStringLiteral("Forma de cálculo do multissabor inválida."));
-        multissabor.formaCalculoMultissabor = *formaCalculo;
-        produto.multissabor = multissabor;
-    }
     produto.exibidoNoMenuDigital = row.flag(c.exibidoNoMenuDigital);
     produto.exibidoNoAutoatendimento = row.flag(c.exibidoNoAutoatendimento);
-    produto.codigoProdutoBalancaEtiquetadora = row.integer(c.codigoBalanca);
     produto.codigoProdutoBalancaEtiquetadoraHabilitado = row.flag(c.codigoBalancaHabilitado);
     produto.ingredientes = row.text(c.ingredientes);
     produto.modoPreparo = row.text(c.modoPreparo);
@@ -867,66 +891,102 @@ int ProdutoRepositoryLocal::getCountProdutosOrcamentoDorvak() const {
     return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("total")).toInt();
 }
 
-// The columns of the full read the counter's list is made of, under the same names, so the
-// full read's reader fills them and leaves the rest empty.
-QList<std::shared_ptr<ProdutoDto>> ProdutoRepositoryLocal::getResumidos(const QString& where,
-                                                                 const QVariantList& whereArgs) const {
-    QString sql = QStringLiteral(R"sql(SELECT produto.id_produto, produto.descricao, produto.preco_custo,
-    produto.outros_custos, produto.margem, produto.preco_venda, produto.qtd_estoque,
-    produto.tipo_produto_composicao, produto.limite_sabores, produto.forma_calculo_multissabor,
-    produto.codigo_produto_balanca_etiquetadora, produto.codigo_produto_balanca_etiquetadora_habilitado,
-    produto.exibido_no_autoatendimento, produto.id_prod_unidade,
-    prod_unidade.descricao AS unidade_descricao,
-    prod_unidade.numero_casas_decimais AS unidade_numero_casas_decimais,
-    prod_unidade.pesada_no_caixa AS unidade_pesada_no_caixa,
-    prod_grupo.descricao AS grupo_descricao,
-    prod_subgrupo.descricao AS subgrupo_descricao,
-    prod_subgrupo.id_prod_subgrupo,
-    prod_subgrupo.id_prod_grupo,
-    config_ponto_impressao.id_config_ponto_impressao,
-    config_ponto_impressao.descricao AS ponto_impressao_descricao,
-    config_ponto_impressao.servidor AS ponto_impressao_servidor,
-    config_ponto_impressao.porta AS ponto_impressao_porta,
-    config_ponto_impressao.tamanho_bobina_impressora AS ponto_impressao_tamanho_bobina_impressora,
-    config_ponto_impressao.numero_colunas AS ponto_impressao_numero_colunas,
-    config_ponto_impressao.aumentar_fonte_impressao AS ponto_impressao_aumentar_fonte_impressao,
-    config_ponto_impressao.impressao_habilitada AS ponto_impressao_impressao_habilitada,
-    config_ponto_impressao.monitor_kds_habilitado AS ponto_impressao_monitor_kds_habilitado,
-    config_ponto_impressao.monitor_kds_id_vinculacao AS ponto_impressao_monitor_kds_id_vinculacao
-FROM produto
-INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade
-INNER JOIN prod_grupo ON prod_grupo.id_prod_grupo = produto.id_prod_grupo
-INNER JOIN prod_subgrupo ON prod_subgrupo.id_prod_subgrupo = produto.id_prod_subgrupo
-LEFT JOIN config_ponto_impressao
-    ON config_ponto_impressao.id_config_ponto_impressao = produto.id_config_ponto_impressao
-WHERE produto.data_hora_deletado IS NULL)sql");
-    if (!where.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + where + QLatin1Char(')');
-
+std::vector<ProdutoPdvDto> ProdutoRepositoryLocal::getProdutosPdv(const QString& where,
+                                                                  const QVariantList& whereArgs) const {
     auto db = database();
-    // Each record is made where the caller keeps it: a list of records copied into shared
-    // ones held every product of a large catalogue twice over.
-    QList<std::shared_ptr<ProdutoDto>> produtos;
-    QHash<QString, ProdutoDto*> porId;
+    // Ids are looked up from a copy in one buffer of ample room: the hash reads whole blocks
+    // and would read past the end of the statement's own short texts.
+    QByteArray chaveLida;
+    chaveLida.reserve(256);
+    const auto chave = [&chaveLida](QByteArrayView bytes) -> const QByteArray& {
+        chaveLida.resize(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), chaveLida.begin());
+        return chaveLida;
+    };
+    // The units and groups are few: each is read once from its own table and shared by its
+    // products, which find it by the bytes of its id as the statement gives them.
+    QHash<QByteArray, std::shared_ptr<const ProdUnidadeDto>> unidades;
+    QHash<QByteArray, std::shared_ptr<const ProdGrupoDto>> grupos;
     std::optional<ColunasProduto> colunas;
-    Relacionados relacionados;
+    db->forEachRow(QStringLiteral("SELECT prod_unidade.id_prod_unidade, ") + kColunasUnidade +
+                       QStringLiteral(" FROM prod_unidade"),
+                   {}, [&](const SqlRowCursor& row) {
+                       if (!colunas) colunas.emplace(row);
+                       unidades.insert(row.utf8(colunas->idUnidade).toByteArray(),
+                                       std::make_shared<const ProdUnidadeDto>(lerUnidade(row, *colunas)));
+                   });
+    colunas.reset();
+    db->forEachRow(QStringLiteral("SELECT prod_grupo.id_prod_grupo, ") + kColunasGrupo + QStringLiteral(" FROM prod_grupo"),
+                   {}, [&](const SqlRowCursor& row) {
+                       if (!colunas) colunas.emplace(row);
+                       grupos.insert(row.utf8(colunas->idGrupo).toByteArray(),
+                                     std::make_shared<const ProdGrupoDto>(lerGrupo(row, *colunas)));
+                   });
+    colunas.reset();
+
+    QString sql = QStringLiteral("SELECT ") + kColunasProdutoPdv +
+                  QStringLiteral("\nFROM produto\nWHERE produto.data_hora_deletado IS NULL");
+    if (!where.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + where + QLatin1Char(')');
+    // Subgroup and print-point ids repeat from product to product: one text for each.
+    QHash<QByteArray, QString> idsRepetidos;
+    const auto idRepetido = [&](QByteArrayView bytes) {
+        if (bytes.isNull()) return QString();
+        auto it = idsRepetidos.constFind(chave(bytes));
+        if (it == idsRepetidos.cend()) it = idsRepetidos.insert(bytes.toByteArray(), QString::fromUtf8(bytes));
+        return *it;
+    };
+    std::vector<ProdutoPdvDto> produtos;
+    // Every listed product's id as the statement gave it, end to end, for its barcodes to
+    // find it by without a text made per barcode.
+    QByteArray ids;
+    std::vector<qsizetype> fimDosIds;
     db->forEachRow(sql, whereArgs, [&](const SqlRowCursor& row) {
         if (!colunas) colunas.emplace(row);
-        auto produto = std::make_shared<ProdutoDto>();
-        lerProduto(row, *colunas, relacionados, *produto);
-        porId.insert(produto->base->id, produto.get());
-        produtos.append(std::move(produto));
+        const ColunasProduto& c = *colunas;
+        const auto unidade = unidades.constFind(chave(row.utf8(c.idUnidade)));
+        const auto grupo = grupos.constFind(chave(row.utf8(c.idGrupo)));
+        // As the full read's joins: a product whose unit or group is not stored is not listed.
+        if (unidade == unidades.cend() || grupo == grupos.cend()) return;
+        ProdutoPdvDto& produto = produtos.emplace_back();
+        const QByteArrayView id = row.utf8(c.id);
+        produto.id = QString::fromUtf8(id);
+        ids.append(id);
+        fimDosIds.push_back(ids.size());
+        lerCamposDoPdv(row, c, produto);
+        produto.unidade = *unidade;
+        produto.grupo = *grupo;
+        produto.idSubgrupo = idRepetido(row.utf8(c.idSubgrupo));
+        produto.idPontoImpressao = idRepetido(row.utf8(c.idPonto));
     });
-    // The barcodes in one statement of their own, instead of a JSON list built per product.
-    db->forEachRow(QStringLiteral("SELECT id_prod_cod_barras, codigo_barra, id_produto FROM prod_cod_barras "
+
+    const auto idDe = [&](qsizetype i) {
+        const qsizetype inicio = i == 0 ? 0 : fimDosIds[size_t(i) - 1];
+        return QByteArrayView(ids.constData() + inicio, fimDosIds[size_t(i)] - inicio);
+    };
+    // Made on the first barcode whose product is not the last one's or the next.
+    QHash<QByteArray, qsizetype> porId;
+    const auto procurar = [&](QByteArrayView id) -> qsizetype {
+        if (porId.isEmpty())
+            for (qsizetype i = 0; i < qsizetype(produtos.size()); ++i) porId.insert(idDe(i).toByteArray(), i);
+        return porId.value(chave(id), -1);
+    };
+    qsizetype ultimoDono = 0;
+    // The barcodes in one statement of their own, instead of a list built per product. A
+    // product's barcodes are mostly stored right after it, so they come in the products' order.
+    db->forEachRow(QStringLiteral("SELECT codigo_barra, id_produto FROM prod_cod_barras "
                                   "WHERE data_hora_deletado IS NULL ORDER BY rowid"),
                    {}, [&](const SqlRowCursor& row) {
-                       ProdutoDto* produto = porId.value(row.text(2));
-                       if (!produto) return;
-                       ProdCodBarrasDto& codigo = produto->codigosBarras.emplaceBack();
-                       codigo.base = BaseDtoFields();
-                       codigo.base->id = row.text(0);
-                       codigo.codigoBarra = row.text(1);
-                       codigo.idProduto = produto->base->id;
+                       const QByteArrayView id = row.utf8(1);
+                       qsizetype dono = -1;
+                       for (const qsizetype candidato : {ultimoDono, ultimoDono + 1})
+                           if (candidato < qsizetype(produtos.size()) && idDe(candidato) == id) {
+                               dono = candidato;
+                               break;
+                           }
+                       if (dono < 0) dono = procurar(id);
+                       if (dono < 0) return;
+                       ultimoDono = dono;
+                       produtos[size_t(dono)].codigosBarras << row.text(0);
                    });
     return produtos;
 }

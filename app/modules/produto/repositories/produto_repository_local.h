@@ -2,10 +2,12 @@
 
 #include <QHash>
 #include <memory>
+#include <vector>
 
 #include "app/modules/dorvak/dtos/produto_dorvak_dto.h"
 #include "app/modules/estoque/submodules/entrada/dtos/produto_gerencia_custo_dto.h"
 #include "app/modules/produto/dtos/produto_dto.h"
+#include "app/modules/produto/dtos/produto_pdv_dto.h"
 #include "app/modules/produto/submodules/prod_cod_barras/repositories/prod_cod_barras_repository_local.h"
 #include "app/modules/produto/submodules/prod_preco_plataforma/repositories/prod_preco_plataforma_repository_local.h"
 #include "app/shared/repositories/parent_table_repository_local.h"
@@ -56,14 +58,10 @@ public:
     QList<ProdutoDto> getByFilters(const QString& codigoBarras = QString(),
                                    bool somenteComEstoqueAbaixoMinimo = false) const;
 
-    // The live products as the sales counter lists, finds and sells them, far lighter to read
-    // than whole records: id, description, costs, margin and price, stock, composition (with
-    // the multi-flavour record), label-scale code, kiosk flag, unit, group, subgroup, print
-    // point and live barcodes (their ids and codes). Times, fiscal data, platform prices and
-    // the registration screen's texts are left empty: whoever needs them reads the product by
-    // id. `where` (SQL written in code) narrows them.
-    QList<std::shared_ptr<ProdutoDto>> getResumidos(const QString& where = QString(),
-                                                    const QVariantList& whereArgs = {}) const;
+    // The live products as the sales counter lists, finds and sells them, in the order of the
+    // table, far lighter to read than whole records; `where` (SQL written in code, on the
+    // product's own columns) narrows them.
+    std::vector<ProdutoPdvDto> getProdutosPdv(const QString& where = QString(), const QVariantList& whereArgs = {}) const;
     // The live products as the tax-data service takes them; `where` (SQL written in code)
     // narrows them.
     QList<ProdutoDorvakDto> getProdutosDorvak(const QString& where = QString(), const QVariantList& whereArgs = {}) const;

@@ -626,7 +626,7 @@ TEST_F(ProdutoRepositoryTest, CostManagementSetsPricesAndKeepsTheLastChangeTime)
 
 
 // The counter's light read carries, for every live product, what the full read gives for the
-// fields the counter uses, and nothing of the rest.
+// fields the counter keeps, barcodes stored out of the products' order included.
 TEST_F(ProdutoRepositoryTest, TheCountersReadMatchesTheFullReadOnTheFieldsItCarries) {
     db()->execute("INSERT INTO config_ponto_impressao (id_config_ponto_impressao, descricao, servidor, porta, "
                   "tamanho_bobina_impressora, aumentar_fonte_impressao, numero_colunas, impressao_habilitada) "
@@ -654,15 +654,21 @@ TEST_F(ProdutoRepositoryTest, TheCountersReadMatchesTheFullReadOnTheFieldsItCarr
     db()->execute("UPDATE produto SET data_hora_deletado = '2026-01-01T00:00:00.000' WHERE id_produto = ?", {idApagado});
     db()->execute("UPDATE prod_cod_barras SET data_hora_deletado = '2026-01-01T00:00:00.000' WHERE codigo_barra = '7892'");
 
-    QHash<QString, ProdutoDto> completos;
-    for (const ProdutoDto& p : repository.getFull()) completos.insert(p.base->id, p);
-    const QList<std::shared_ptr<ProdutoDto>> resumidos = repository.getResumidos();
+    // A barcode given to the first product after the others were stored: its row comes after theirs.
+    ProdutoDto semCodigo = novoProduto("Sem código");
+    semCodigo.prodUnidade = unidade("KG");
+    const QString idSemCodigo = salvar(semCodigo).base->id;
+    db()->execute("INSERT INTO prod_cod_barras (id_prod_cod_barras, codigo_barra, id_produto) VALUES ('tarde', '556', ?)",
+                  {idPizza});
+
+    QHash<QString, ProdutoPdvDto> esperados;
+    for (const ProdutoDto& p : repository.getFull()) esperados.insert(p.base->id, ProdutoPdvDto::de(p));
+    const std::vector<ProdutoPdvDto> lidos = repository.getProdutosPdv();
     QStringList ids;
-    for (const std::shared_ptr<ProdutoDto>& lido : resumidos) {
-        const ProdutoDto& r = *lido;
-        ids << r.base->id;
+    for (const ProdutoPdvDto& r : lidos) {
+        ids << r.id;
         SCOPED_TRACE(r.descricao.toStdString());
-        const ProdutoDto& c = completos.value(r.base->id);
+        const ProdutoPdvDto& c = esperados[r.id];
         EXPECT_EQ(r.descricao, c.descricao);
         EXPECT_EQ(r.precoVenda, c.precoVenda);
         EXPECT_EQ(r.precoCusto, c.precoCusto);
@@ -670,37 +676,40 @@ TEST_F(ProdutoRepositoryTest, TheCountersReadMatchesTheFullReadOnTheFieldsItCarr
         EXPECT_EQ(r.margem, c.margem);
         EXPECT_EQ(r.qtdEstoque, c.qtdEstoque);
         EXPECT_EQ(r.tipoProdutoComposicao, c.tipoProdutoComposicao);
-        EXPECT_EQ(bool(r.multissabor), bool(c.multissabor));
+        ASSERT_EQ(bool(r.multissabor), bool(c.multissabor));
         if (r.multissabor) {
+            EXPECT_EQ(r.multissabor->idProduto, c.multissabor->idProduto);
+            EXPECT_EQ(r.multissabor->limiteSabores, c.multissabor->limiteSabores);
             EXPECT_EQ(r.multissabor->formaCalculoMultissabor, c.multissabor->formaCalculoMultissabor);
         }
         EXPECT_EQ(r.codigoProdutoBalancaEtiquetadora, c.codigoProdutoBalancaEtiquetadora);
-        EXPECT_EQ(r.prodUnidade.base->id, c.prodUnidade.base->id);
-        EXPECT_EQ(r.prodUnidade.descricao, c.prodUnidade.descricao);
-        EXPECT_EQ(r.prodUnidade.numeroCasasDecimais, c.prodUnidade.numeroCasasDecimais);
-        EXPECT_EQ(r.prodUnidade.pesadaNoCaixa, c.prodUnidade.pesadaNoCaixa);
-        EXPECT_EQ(r.prodGrupo.base->id, c.prodGrupo.base->id);
-        EXPECT_EQ(r.prodGrupo.descricao, c.prodGrupo.descricao);
-        EXPECT_EQ(r.prodSubgrupo.base->id, c.prodSubgrupo.base->id);
-        EXPECT_EQ(bool(r.pontoImpressao), bool(c.pontoImpressao));
-        if (r.pontoImpressao) {
-            EXPECT_EQ(r.pontoImpressao->servidor, c.pontoImpressao->servidor);
-        }
-        QStringList codigosResumidos, codigosCompletos;
-        for (const auto& b : r.codigosBarras) codigosResumidos << b.codigoBarra + "@" + b.idProduto;
-        for (const auto& b : c.codigosBarras) codigosCompletos << b.codigoBarra + "@" + b.idProduto;
-        codigosResumidos.sort();
+        ASSERT_TRUE(r.unidade && r.grupo);
+        EXPECT_EQ(r.unidade->base->id, c.unidade->base->id);
+        EXPECT_EQ(r.unidade->base->dataHoraCriado, c.unidade->base->dataHoraCriado);
+        EXPECT_EQ(r.unidade->descricao, c.unidade->descricao);
+        EXPECT_EQ(r.unidade->numeroCasasDecimais, c.unidade->numeroCasasDecimais);
+        EXPECT_EQ(r.unidade->pesadaNoCaixa, c.unidade->pesadaNoCaixa);
+        EXPECT_EQ(r.grupo->base->id, c.grupo->base->id);
+        EXPECT_EQ(r.grupo->descricao, c.grupo->descricao);
+        EXPECT_EQ(r.grupo->idProdGrupoIFood, c.grupo->idProdGrupoIFood);
+        EXPECT_EQ(r.idSubgrupo, c.idSubgrupo);
+        EXPECT_EQ(r.idPontoImpressao, c.idPontoImpressao);
+        QStringList codigos = r.codigosBarras;
+        QStringList codigosCompletos = c.codigosBarras;
+        codigos.sort();
         codigosCompletos.sort();
-        EXPECT_EQ(codigosResumidos, codigosCompletos);
-        EXPECT_TRUE(r.ncm.isNull());
+        EXPECT_EQ(codigos, codigosCompletos);
     }
+    EXPECT_EQ(esperados[idPizza].codigosBarras, QStringList({"7891", "556"})) << "the live ones";
+    EXPECT_TRUE(esperados[idSemCodigo].codigosBarras.isEmpty());
     ids.sort();
-    QStringList esperados{idPizza, idAgua};
-    esperados.sort();
-    EXPECT_EQ(ids, esperados);
-    const QList<std::shared_ptr<ProdutoDto>> caros = repository.getResumidos("preco_venda > ?", {5});
-    ASSERT_EQ(caros.size(), 1);
-    EXPECT_EQ(caros.first()->base->id, idPizza);
+    QStringList todos{idPizza, idAgua, idSemCodigo};
+    todos.sort();
+    EXPECT_EQ(ids, todos);
+    EXPECT_EQ(lidos.front().unidade, lidos.back().unidade) << "products of one unit share its record";
+    const std::vector<ProdutoPdvDto> caros = repository.getProdutosPdv("preco_venda > ?", {5});
+    ASSERT_EQ(caros.size(), 1u);
+    EXPECT_EQ(caros.front().id, idPizza);
 }
 
 }  // namespace produto_repository_test

@@ -90,9 +90,9 @@ QList<ProdutoDto> ProdutoService::getProdutosAutoatendimento(bool apenasComEstoq
     return getAllWhere(where, arguments);
 }
 
-QList<std::shared_ptr<ProdutoDto>> ProdutoService::getProdutosPdv(bool apenasComEstoque, bool autoatendimento) const {
+std::vector<ProdutoPdvDto> ProdutoService::getProdutosPdv(bool apenasComEstoque, bool autoatendimento) const {
     const auto [where, arguments] = filtroProdutosPdv(apenasComEstoque, autoatendimento);
-    return repository().getResumidos(where, arguments);
+    return repository().getProdutosPdv(where, arguments);
 }
 
 QHash<QString, double> ProdutoService::getQtdEstoqueProdutos(bool apenasComEstoque, bool autoatendimento) const {

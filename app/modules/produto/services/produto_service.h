@@ -25,8 +25,8 @@ public:
     QList<ProdutoDto> getProdutosAutoatendimento(bool apenasComEstoque = false) const;
     QHash<QString, double> getQtdEstoqueProdutos(bool apenasComEstoque, bool autoatendimento) const;
     // The sales counter's products, restricted as the lists above (kiosk products, with stock),
-    // as ProdutoRepositoryLocal::getResumidos reads them.
-    QList<std::shared_ptr<ProdutoDto>> getProdutosPdv(bool apenasComEstoque, bool autoatendimento) const;
+    // as ProdutoRepositoryLocal::getProdutosPdv reads them.
+    std::vector<ProdutoPdvDto> getProdutosPdv(bool apenasComEstoque, bool autoatendimento) const;
     QList<ProdutoDto> getProdutosBalancaEtiquetadora() const;
     QList<ProdutoDto> getProdutosVendidoCatalogo() const;
     QList<ProdutoDto> getProdutosNaoVendidoCatalogo() const;

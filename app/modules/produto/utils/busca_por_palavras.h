@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 
 // The catalogue lists search by words: the typed text loses its accents and is split at
@@ -13,6 +14,10 @@ namespace BuscaPorPalavras {
 QStringList palavras(const QString& texto);
 // A text as the words are compared with it: without accents and in lower case.
 QString normalizado(const QString& texto);
+// Appends `texto` as normalizado gives it, for catalogues folded into one text: a text of
+// Latin-1 characters goes character by character through a table that normalizado itself
+// made, with no text of its own; any other text through normalizado.
+void acrescentarNormalizado(QString& destino, QStringView texto);
 
 // The records for which `combina` holds for every word, in order.
 template <typename T>

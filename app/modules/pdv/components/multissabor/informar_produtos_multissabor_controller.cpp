@@ -26,7 +26,7 @@ InformarProdutosMultissaborController::InformarProdutosMultissaborController(
     connect(&debounce_, &AppTimer::timeout, this, [this] { filtrar(textoPendente_); });
 }
 
-void InformarProdutosMultissaborController::abrir(std::shared_ptr<ProdutoDto> produto, VendaItemStores candidatos) {
+void InformarProdutosMultissaborController::abrir(ProdutoPdv produto, VendaItemStores candidatos) {
     action([&] {
         produto_ = std::move(produto);
         set(originais_, candidatos);
@@ -162,12 +162,11 @@ QCoro::Task<bool> InformarProdutosMultissaborController::save() {
         campos.base = BaseStoreFields(Uuid::v1());
         campos.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
         campos.qtd = 1;
-        if (produto_->base) campos.idProduto = produto_->base->id;
+        campos.idProduto = produto_->id;
         campos.descricao = produto_->descricao;
-        campos.descricaoUnidade = produto_->prodUnidade.descricao;
-        campos.casasDecimaisUnidade = produto_->prodUnidade.numeroCasasDecimais.value_or(0);
-        if (produto_->pontoImpressao && !produto_->pontoImpressao->base.id.isEmpty())
-            campos.idPontoImpressaoConfig = produto_->pontoImpressao->base.id;
+        campos.descricaoUnidade = produto_->prodUnidade().descricao;
+        campos.casasDecimaisUnidade = produto_->prodUnidade().numeroCasasDecimais.value_or(0);
+        if (!produto_->idPontoImpressao.isEmpty()) campos.idPontoImpressaoConfig = produto_->idPontoImpressao;
         campos.idVenda = venda->base().id;
         campos.itens = sabores;
         auto composicao = std::make_shared<VendaItemComposicaoStore>(std::move(campos));

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store.h"
-#include "app/modules/produto/dtos/produto_dto.h"
+#include "app/modules/produto/dtos/produto_pdv_dto.h"
 #include "app/modules/produto/submodules/prod_composicao/services/prod_composicao_service.h"
 #include "app/shared/stores/observable_store.h"
 #include "app/shared/time/app_timer.h"
@@ -24,9 +24,9 @@ public:
                                           PdvController* pdv, QObject* parent = nullptr);
 
     // The product and one candidate per flavour row (quantity 1), the search emptied.
-    void abrir(std::shared_ptr<ProdutoDto> produto, VendaItemStores candidatos);
+    void abrir(ProdutoPdv produto, VendaItemStores candidatos);
 
-    const std::shared_ptr<ProdutoDto>& prodMultissabor() const { return produto_; }
+    const ProdutoPdv& prodMultissabor() const { return produto_; }
     const VendaItemStores& itensMultissabor() const { return itens_; }
     const VendaItemStores& saboresOriginais() const { return originais_; }
     const VendaItemStores& saboresFiltrados() const { return filtrados_; }
@@ -60,7 +60,7 @@ public:
 private:
     std::shared_ptr<ProdComposicaoService> composicaoService_;
     QPointer<PdvController> pdv_;
-    std::shared_ptr<ProdutoDto> produto_;
+    ProdutoPdv produto_;
     VendaItemStores itens_;
     VendaItemStores originais_;
     VendaItemStores filtrados_;

@@ -1064,7 +1064,7 @@ QCoro::Task<> PdvPagamentoPage::dividirProduto(std::shared_ptr<VendaItemStore> i
         if (!self || !n) co_return;
         int casas = 0;
         for (const auto& p : controller_->produtos())
-            if (p->base && p->base->id == item->idProduto) casas = p->prodUnidade.numeroCasasDecimais.value_or(0);
+            if (p->id == item->idProduto) casas = p->prodUnidade().numeroCasasDecimais.value_or(0);
         item->dividirEmParcelas(*n, casas);
         co_return;
     }

@@ -36,7 +36,7 @@ protected:
     }
     ProdutoPdv produto(const QString& id) const {
         for (const auto& p : controller->produtos())
-            if (p->base && p->base->id == id) return p;
+            if (p->id == id) return p;
         return nullptr;
     }
     void pronto(PdvPagamentoPage* page) {

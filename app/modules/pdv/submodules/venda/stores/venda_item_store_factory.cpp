@@ -4,23 +4,27 @@
 #include "app/modules/pdv/submodules/venda/submodules/pagamento_item/stores/venda_item_pagamento_parcela_store_factory.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
-std::shared_ptr<VendaItemStore> VendaItemStoreFactory::novo(const ProdutoDto& produto, const QString& idVenda,
+std::shared_ptr<VendaItemStore> VendaItemStoreFactory::novo(const ProdutoPdvDto& produto, const QString& idVenda,
                                                             double qtd, const VendaItemComplementoItemStores& complementos) {
     VendaItemStore::Campos campos;
-    if (produto.base) campos.idProduto = produto.base->id;
+    campos.idProduto = produto.id;
     campos.idVenda = idVenda;
     campos.descricao = produto.descricao;
-    campos.descricaoUnidade = produto.prodUnidade.descricao;
-    campos.casasDecimaisUnidade = produto.prodUnidade.numeroCasasDecimais.value_or(0);
+    campos.descricaoUnidade = produto.prodUnidade().descricao;
+    campos.casasDecimaisUnidade = produto.prodUnidade().numeroCasasDecimais.value_or(0);
     campos.precoCustoUnitario = produto.precoCusto;
     campos.outrosCustosUnitario = produto.outrosCustos;
     campos.margem = produto.margem;
     campos.valorUnitario = produto.precoVenda;
     campos.qtd = qtd;
     campos.complementoItens = complementos;
-    if (produto.pontoImpressao && produto.pontoImpressao->base.id.size())
-        campos.idPontoImpressaoConfig = produto.pontoImpressao->base.id;
+    if (!produto.idPontoImpressao.isEmpty()) campos.idPontoImpressaoConfig = produto.idPontoImpressao;
     return std::make_shared<VendaItemStore>(std::move(campos));
+}
+
+std::shared_ptr<VendaItemStore> VendaItemStoreFactory::novo(const ProdutoDto& produto, const QString& idVenda,
+                                                            double qtd, const VendaItemComplementoItemStores& complementos) {
+    return novo(ProdutoPdvDto::de(produto), idVenda, qtd, complementos);
 }
 
 std::shared_ptr<VendaItemStore> VendaItemStoreFactory::fromDto(const VendaItemDto& dto,

@@ -3,11 +3,14 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_item_composicao_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store.h"
 #include "app/modules/produto/dtos/produto_dto.h"
+#include "app/modules/produto/dtos/produto_pdv_dto.h"
 
 class VendaItemStoreFactory {
 public:
     // A new line of a product: its description, unit, costs, margin, sale price and print
     // point; no discount, commission, salesperson or shares.
+    static std::shared_ptr<VendaItemStore> novo(const ProdutoPdvDto& produto, const QString& idVenda, double qtd,
+                                                const VendaItemComplementoItemStores& complementos = {});
     static std::shared_ptr<VendaItemStore> novo(const ProdutoDto& produto, const QString& idVenda, double qtd,
                                                 const VendaItemComplementoItemStores& complementos = {});
     // The line of a record; its values are computed again, its discount percentage taken only
