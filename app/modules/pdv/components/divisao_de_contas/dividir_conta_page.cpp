@@ -108,7 +108,8 @@ QCoro::Task<> DividirContaPage::pagar(std::function<QCoro::Task<>()> acao) {
     for (const auto& taxa : venda_->taxasServico())
         for (const auto& p : taxa->parcelasNaoDeletadas())
             if (p->selecionado()) selecionadas << p;
-    co_await acao();
+    QCoro::Task<> pagamento = acao();
+    co_await std::move(pagamento);
     if (!self || fechado_ || selecionadas.isEmpty()) co_return;
     for (const auto& p : selecionadas)
         if (p->idVendaFormaPagamento().isEmpty()) co_return;

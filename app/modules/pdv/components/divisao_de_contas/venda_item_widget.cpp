@@ -106,7 +106,8 @@ QWidget* VendaItemWidget::parcelas(const QList<std::shared_ptr<VendaItemPagament
             marca->setChecked(parcela->selecionado());
             if (opcoes_.onSelecionarParcela) opcoes_.onSelecionarParcela(parcela);
         });
-        coluna->addWidget(marca);
+        // Only as wide as its text: a box stretched across the row would ignore most clicks on it.
+        coluna->addWidget(marca, 0, Qt::AlignLeft);
     }
     return caixa;
 }

@@ -706,7 +706,9 @@ DividirContaAcoes PdvPagamentoPage::acoesDivisao() {
     };
     acoes.onTrailingTap = [self](std::shared_ptr<VendaItemStore> item, std::shared_ptr<VendaTaxaServicoStore> taxa) {
         if (self) self->executar([self, item, taxa]() -> QCoro::Task<> {
-            if (self) co_await self->dividirProduto(item, taxa);
+            if (!self) co_return;
+            QCoro::Task<> divisao = self->dividirProduto(item, taxa);
+            co_await std::move(divisao);
         });
     };
     if (controller_->formaPagamentoPermitidaNoPdv(EnumFormaPagamento::dinheiro)) acoes.dinheiro = pagar(EnumFormaPagamento::dinheiro);
@@ -1047,7 +1049,7 @@ void PdvPagamentoPage::selecionarParcela(const std::shared_ptr<VendaItemPagament
         throw AppException(!parcela->idTaxaServico().isEmpty()
                                ? QStringLiteral("Não é possível selecionar uma taxa quando a venda possui desconto.")
                                : QStringLiteral("Não é possível selecionar um item quando a venda possui desconto."));
-    parcela->setSelecionado(!parcela->selecionado());
+    venda_->inverterSelecaoParcela(*parcela);
 }
 
 QCoro::Task<> PdvPagamentoPage::dividirProduto(std::shared_ptr<VendaItemStore> item,

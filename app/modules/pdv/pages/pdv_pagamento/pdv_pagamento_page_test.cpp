@@ -3,8 +3,12 @@
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "app/modules/pdv/components/botoes_forma_pagamento_widget.h"
+#include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_page.h"
+#include "app/shared/components/app_bar/search_bar_widget.h"
+#include "app/shared/components/default_list/default_list_view.h"
 #include "app/modules/pdv/pages/pdv_pagamento/impressao_digital_venda.h"
 #include "app/modules/pdv/pages/pdv_pagamento/ordem_pagamento_load/ordem_pagamento_load_controller.h"
 #include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
@@ -13,6 +17,7 @@
 #include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/pag/enum_bandeira_cartao.h"
 
 namespace pdv_pagamento_page_test {
 
@@ -378,6 +383,64 @@ TEST_F(PdvPagamentoPageTest, F7AsksBeforeClosingAStoredTableAndPutsTheMarkBackWh
     fechar = ScreenTest::find<QAbstractButton>(QStringLiteral("Btn Fechar conta"));
     ASSERT_TRUE(fechar);
     EXPECT_TRUE(fechar->text().contains("Reabrir conta")) << fechar->text().toStdString();
+}
+
+TEST_F(PdvPagamentoPageTest, F8SplitsALineIntoSharesAndThePageClosesOnceTheTickedShareIsPaid) {
+    abrirCaixaNoBanco();
+    PdvPagamentoPage* page = pagar(ScreenTest::kLandscape, EnumTipoVenda::atendimento);
+    ASSERT_TRUE(page);
+    pronto(page);
+    tecla(page, Qt::Key_F8);
+    auto* divisao = ScreenTest::shownWhen(QStringLiteral("DividirContaPage"));
+    ASSERT_TRUE(divisao);
+    const auto item = controller->venda()->itens().first();
+    ScreenTest::whenShown(QStringLiteral("DividirProdutoDialog"), [](QWidget* dialogo) {
+        QLineEdit* campo = dialogo->findChild<QLineEdit*>();
+        ASSERT_TRUE(campo);
+        campo->setText(QStringLiteral("3"));
+        ScreenTest::click(dialogo->findChild<QWidget*>(QStringLiteral("Btn dividir")));
+    });
+    ScreenTest::click(divisao->findChild<QWidget*>(QStringLiteral("Btn dividir ") + item->base().id));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return item->parcelasNaoDeletadas().size() == 3; }));
+    ScreenTest::settle(2000);
+    QStringList partes;
+    for (const auto& p : item->parcelasNaoDeletadas()) partes << DoubleExtension::money(p->valor());
+    EXPECT_EQ(partes, QStringList({DoubleExtension::money(3), DoubleExtension::money(3), DoubleExtension::money(3)}));
+    EXPECT_FALSE(divisao->findChild<QAbstractButton*>(QStringLiteral("Btn Pix"))->isEnabled()) << "nothing ticked yet";
+
+    const auto primeira = item->parcelasNaoDeletadas().first();
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_dividir_conta_tres_parcelas"));
+    ScreenTest::click(divisao->findChild<QWidget*>(QStringLiteral("Parcela ") + primeira->base.id));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return primeira->selecionado(); }));
+    ScreenTest::settle(2000);
+    auto* aPagar = divisao->findChild<QLabel*>(QStringLiteral("Valor a pagar selecionado"));
+    ASSERT_TRUE(aPagar);
+    EXPECT_TRUE(aPagar->isVisible() && aPagar->text().endsWith(DoubleExtension::money(3))) << aPagar->text().toStdString();
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_dividir_conta_parcela_marcada"));
+    ScreenTest::click(divisao->findChild<QWidget*>(QStringLiteral("Btn Pix")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("DividirContaPage")); }))
+        << "every ticked share is paid";
+    EXPECT_EQ(resumo(), "Pix 3.00");
+    EXPECT_TRUE(primeira->pago());
+    EXPECT_FALSE(item->parcelasNaoDeletadas().last()->pago());
+}
+
+TEST_F(PdvPagamentoPageTest, TheCardBrandPageSearchesWithoutAccentsAndClosesWithTheTappedBrand) {
+    ASSERT_TRUE(abrir(ScreenTest::kLandscape));
+    const RouteResult escolha = Modular::instance().pushNamed(QStringLiteral("/pdv/bandeira_cartao"));
+    auto* lista = ScreenTest::shownWhen<DefaultList<BandeiraCartaoDto>>(QStringLiteral("BandeiraCartaoPage"));
+    ASSERT_TRUE(lista);
+    ScreenTest::settle(2000);
+    if (!lista->searchBar()->isOpen()) ScreenTest::click(ScreenTest::find(QStringLiteral("Btn buscar")));
+    ScreenTest::type(lista->searchBar()->field(), QStringLiteral("MASTERCÁRD"));
+    ScreenTest::settle(2000);
+    ASSERT_TRUE(lista->indexOfKey(QStringLiteral("Bandeira Mastercard")).isValid());
+    EXPECT_FALSE(lista->indexOfKey(QStringLiteral("Bandeira Visa")).isValid());
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_bandeira_cartao_busca"));
+    ScreenTest::clickRow(lista->view(), lista->indexOfKey(QStringLiteral("Bandeira Mastercard")));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return escolha.isGiven(); }));
+    ASSERT_TRUE(escolha.value().has_value());
+    EXPECT_EQ(escolha.value()->toInt(), EnumBandeiraCartaoHelper::value(EnumBandeiraCartao::mastercard));
 }
 
 }  // namespace pdv_pagamento_page_test

@@ -350,6 +350,14 @@ void VendaStore::marcarParcelasSelecionadasComoPagas(const QString& idVendaForma
     });
 }
 
+void VendaStore::inverterSelecaoParcela(VendaItemPagamentoParcelaStore& parcela) {
+    // A share tells only its own observers, as above.
+    action([&] {
+        parcela.setSelecionado(!parcela.selecionado());
+        notify();
+    });
+}
+
 void VendaStore::desmarcarParcelas(const QString& idVendaFormaPagamento) {
     action([&] {
         if (selecao().desmarcarParcelas(idVendaFormaPagamento)) notify();

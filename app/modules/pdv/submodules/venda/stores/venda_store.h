@@ -258,6 +258,8 @@ public:
     double valorTotalItensMaisTaxasSelecionadas() const;
     // The selected shares become paid by that payment entry; one change for the whole sale.
     void marcarParcelasSelecionadasComoPagas(const QString& idVendaFormaPagamento);
+    // Ticks or unticks a share for separate payment; the sale's selection totals change with it.
+    void inverterSelecaoParcela(VendaItemPagamentoParcelaStore& parcela);
     // The shares that payment entry paid become free again; one change for the whole sale.
     void desmarcarParcelas(const QString& idVendaFormaPagamento);
 
