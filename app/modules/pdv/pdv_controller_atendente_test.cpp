@@ -4,26 +4,17 @@
 #include "app/modules/administrativo/operadores/utils/operador_senha.h"
 #include "testing/test_deployment_settings.h"
 #include "app/modules/pdv/testdata/pdv_controller_banco_fixture.h"
+#include "app/modules/pdv/testdata/pdv_dialogos_sem_respostas.h"
 #include "testing/flow_testing.h"
 
 namespace pdv_controller_atendente_test {
 
 // The choice of attendant as a test answers it, counting the times it was asked.
-class EscolhaDeAtendente : public IPdvDialogos {
+class EscolhaDeAtendente : public PdvDialogosSemRespostas {
 public:
     int perguntas = 0;
     std::optional<OperadorDto> escolhido;
 
-    QCoro::Task<std::optional<double>> informarQuantidade(std::shared_ptr<VendaItemStore>,
-                                                          std::function<std::optional<QString>(double)>) override {
-        co_return std::nullopt;
-    }
-    QCoro::Task<std::optional<double>> confirmarQuantidade(double) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<double>> confirmarPrecoVenda(std::shared_ptr<VendaItemStore>) override {
-        co_return std::nullopt;
-    }
-    QCoro::Task<double> pesando(std::function<QCoro::Task<double>()>) override { co_return 0.0; }
-    QCoro::Task<OpcaoFalhaBalanca> falhaBalanca(const QString&) override { co_return OpcaoFalhaBalanca::nenhuma; }
     QCoro::Task<std::optional<OperadorDto>> selecionarAtendente() override {
         ++perguntas;
         co_return std::optional<OperadorDto>(escolhido);

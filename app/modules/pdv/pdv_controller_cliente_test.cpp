@@ -4,12 +4,13 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store_factory.h"
 #include "app/modules/pdv/testdata/pdv_controller_banco_fixture.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
+#include "app/modules/pdv/testdata/pdv_dialogos_sem_respostas.h"
 #include "testing/flow_testing.h"
 
 namespace pdv_controller_cliente_test {
 
 // The pages the customer, delivery and tab actions open, as a test answers them.
-class PaginasRoteirizadas : public IPdvDialogos {
+class PaginasRoteirizadas : public PdvDialogosSemRespostas {
 public:
     QStringList pedidos;
     std::optional<ClienteDto> cliente;
@@ -19,16 +20,6 @@ public:
     std::optional<MesaEscolhida> mesa;
     QString identificador;
 
-    QCoro::Task<std::optional<double>> informarQuantidade(std::shared_ptr<VendaItemStore>,
-                                                          std::function<std::optional<QString>(double)>) override {
-        co_return std::nullopt;
-    }
-    QCoro::Task<std::optional<double>> confirmarQuantidade(double) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<double>> confirmarPrecoVenda(std::shared_ptr<VendaItemStore>) override {
-        co_return std::nullopt;
-    }
-    QCoro::Task<double> pesando(std::function<QCoro::Task<double>()>) override { co_return 0.0; }
-    QCoro::Task<OpcaoFalhaBalanca> falhaBalanca(const QString&) override { co_return OpcaoFalhaBalanca::nenhuma; }
 
     QCoro::Task<std::optional<ClienteDto>> buscarCliente() override {
         pedidos << "buscar cliente";

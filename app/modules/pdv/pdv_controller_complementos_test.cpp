@@ -4,6 +4,7 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_item_composicao_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store_factory.h"
 #include "app/modules/pdv/testdata/pdv_controller_banco_fixture.h"
+#include "app/modules/pdv/testdata/pdv_dialogos_sem_respostas.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "testing/flow_testing.h"
 
@@ -11,7 +12,7 @@ namespace pdv_controller_complementos_test {
 
 // The add-on dialog and the flavour chooser as a test plays them: the add-on dialog ticks
 // what `marcar` ticks and confirms (or cancels); the chooser runs `escolher` on its state.
-class DialogosDeComplementos : public IPdvDialogos {
+class DialogosDeComplementos : public PdvDialogosSemRespostas {
 public:
     QStringList pedidos;
     QStringList recusas;
@@ -21,16 +22,6 @@ public:
     // What the last add-on dialog was shown: "group/description" per offered add-on.
     QStringList ofertados;
 
-    QCoro::Task<std::optional<double>> informarQuantidade(std::shared_ptr<VendaItemStore>,
-                                                          std::function<std::optional<QString>(double)>) override {
-        co_return std::nullopt;
-    }
-    QCoro::Task<std::optional<double>> confirmarQuantidade(double) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<double>> confirmarPrecoVenda(std::shared_ptr<VendaItemStore>) override {
-        co_return std::nullopt;
-    }
-    QCoro::Task<double> pesando(std::function<QCoro::Task<double>()>) override { co_return 0.0; }
-    QCoro::Task<OpcaoFalhaBalanca> falhaBalanca(const QString&) override { co_return OpcaoFalhaBalanca::nenhuma; }
 
     QCoro::Task<bool> informarComplementos(std::shared_ptr<VendaItemStore>, VendaItemComplementoItemStores oferecidos,
                                            bool novoItem,

@@ -5,13 +5,14 @@
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
 #include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store.h"
 #include "app/modules/pdv/testdata/pdv_controller_banco_fixture.h"
+#include "app/modules/pdv/testdata/pdv_dialogos_sem_respostas.h"
 #include "testing/flow_testing.h"
 
 namespace pdv_controller_operacoes_test {
 
 // The screens the operations menu asks, as a test answers them: every question is recorded,
 // and the answers come from the scripted lists.
-class TelasDoMenu : public IPdvDialogos {
+class TelasDoMenu : public PdvDialogosSemRespostas {
 public:
     QStringList pedidos;
     QStringList rotas;
@@ -22,16 +23,6 @@ public:
     QList<QStringList> menus;
     QList<ComprovantesDaVenda> comprovantes;
 
-    QCoro::Task<std::optional<double>> informarQuantidade(std::shared_ptr<VendaItemStore>,
-                                                          std::function<std::optional<QString>(double)>) override {
-        co_return std::nullopt;
-    }
-    QCoro::Task<std::optional<double>> confirmarQuantidade(double) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<double>> confirmarPrecoVenda(std::shared_ptr<VendaItemStore>) override {
-        co_return std::nullopt;
-    }
-    QCoro::Task<double> pesando(std::function<QCoro::Task<double>()>) override { co_return 0.0; }
-    QCoro::Task<OpcaoFalhaBalanca> falhaBalanca(const QString&) override { co_return OpcaoFalhaBalanca::nenhuma; }
 
     QCoro::Task<std::optional<OperadorDto>> solicitarPermissao(const QString& mensagem, const QString&,
                                                                EnumTipoAutenticacao) override {

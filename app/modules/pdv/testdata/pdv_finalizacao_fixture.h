@@ -14,6 +14,7 @@
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/testdata/pdv_dialogos_sem_respostas.h"
 #include "app/modules/pdv/testdata/pdv_transacao_dialogos_roteirizados.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
@@ -102,17 +103,7 @@ private:
 };
 
 // The counter's pages the finishing reaches: none is shown here.
-class PaginasVazias : public IPdvDialogos {
-public:
-    QCoro::Task<std::optional<double>> informarQuantidade(std::shared_ptr<VendaItemStore>,
-                                                          std::function<std::optional<QString>(double)>) override {
-        co_return std::nullopt;
-    }
-    QCoro::Task<std::optional<double>> confirmarQuantidade(double) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<double>> confirmarPrecoVenda(std::shared_ptr<VendaItemStore>) override { co_return std::nullopt; }
-    QCoro::Task<double> pesando(std::function<QCoro::Task<double>()>) override { co_return 0.0; }
-    QCoro::Task<OpcaoFalhaBalanca> falhaBalanca(const QString&) override { co_return OpcaoFalhaBalanca::nenhuma; }
-};
+using PaginasVazias = PdvDialogosSemRespostas;
 
 // The counter's controller over the application's schema, finishing through the real sale
 // service, the SEFAZ stand-in, a network receipt printer captured on loopback and the payment

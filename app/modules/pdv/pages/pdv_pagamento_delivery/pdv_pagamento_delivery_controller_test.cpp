@@ -7,27 +7,18 @@
 #include "app/modules/pdv/testdata/pdv_controller_banco_fixture.h"
 #include "app/modules/pdv/testdata/pdv_finalizacao_fixture.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "app/modules/pdv/testdata/pdv_dialogos_sem_respostas.h"
 #include "testing/flow_testing.h"
 
 namespace pdv_pagamento_delivery_controller_test {
 
 // The questions of the delivery page and the counter pages it reaches, as a test answers them.
-class TelasDelivery : public IPdvDialogos {
+class TelasDelivery : public PdvDialogosSemRespostas {
 public:
     QStringList pedidos;
     QList<bool> confirmacoes;
     QStringList rotas;
 
-    QCoro::Task<std::optional<double>> informarQuantidade(std::shared_ptr<VendaItemStore>,
-                                                          std::function<std::optional<QString>(double)>) override {
-        co_return std::nullopt;
-    }
-    QCoro::Task<std::optional<double>> confirmarQuantidade(double) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<double>> confirmarPrecoVenda(std::shared_ptr<VendaItemStore>) override {
-        co_return std::nullopt;
-    }
-    QCoro::Task<double> pesando(std::function<QCoro::Task<double>()>) override { co_return 0.0; }
-    QCoro::Task<OpcaoFalhaBalanca> falhaBalanca(const QString&) override { co_return OpcaoFalhaBalanca::nenhuma; }
     QCoro::Task<bool> confirmar(QString titulo, QString mensagem, QString cancelar, QString botao) override {
         pedidos << QString("%1 | %2 | %3/%4").arg(titulo, mensagem, cancelar, botao);
         co_return !confirmacoes.isEmpty() && confirmacoes.takeFirst();
