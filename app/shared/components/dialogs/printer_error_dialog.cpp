@@ -60,3 +60,19 @@ RouteResult PrinterErrorDialog::show(QWidget* context, const std::exception& err
     *opened = dialog;
     return DialogRoute::launch(dialog);
 }
+
+QCoro::Task<bool> PrinterErrorDialog::askToRetry(QWidget* context, std::exception_ptr error) {
+    QPointer<QWidget> self(context);
+    auto again = std::make_shared<bool>(false);
+    std::function<void()> retry = [again] { *again = true; };
+    // A coroutine cannot wait inside a handler: the dialog is opened there and awaited after.
+    std::optional<RouteResult> dialog;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        dialog = show(context, e, retry);
+    } catch (...) {
+    }
+    if (dialog) co_await *dialog;
+    co_return self && *again;
+}

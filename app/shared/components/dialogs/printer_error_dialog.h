@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <exception>
 #include <functional>
 
@@ -16,6 +17,10 @@ public:
     // otherwise.
     static RouteResult show(QWidget* context, const std::exception& error,
                             std::function<void()> retry = {});
+
+    // Shows the failure and answers whether the operator asked to print again: false when the
+    // dialog closed otherwise or `context` went away meanwhile.
+    static QCoro::Task<bool> askToRetry(QWidget* context, std::exception_ptr error);
 
     // Whether the failure is one of the three settings problems (exactly those classes).
     static bool isSettingsProblem(const std::exception& error);

@@ -32,6 +32,7 @@
 #include "app/shared/components/confirmations/form_confirmation_widget.h"
 #include "app/shared/components/date_time/date_picker_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/printer_error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/popup_menu/default_popup_menu.h"
@@ -870,13 +871,42 @@ QCoro::Task<> PdvPagamentoPage::sair() {
     QPointer<PdvPagamentoPage> self(this);
     const FormasPagamentoStores pagamentos =
         venda_->pagamento() ? venda_->pagamento()->formasPagamentos() : FormasPagamentoStores{};
-    bool transacaoNova = false;
-    for (const auto& f : pagamentos)
-        if (f->transacaoAtiva() && !f->transacaoNovaOrdemPagamento() && !f->pagamentoSalvo()) transacaoNova = true;
-    if (transacaoNova) {
-        // Money was taken on this visit; the payment hub that would give it back is not
-        // reached from this counter yet, so the sale stays until it is saved.
-        throw AppException(QStringLiteral("Não foi possível cancelar a transação."));
+    const auto transacaoNova = [](const std::shared_ptr<VendaFormaPagamentoStore>& f) {
+        return f->transacaoAtiva() && !f->transacaoNovaOrdemPagamento() && !f->pagamentoSalvo();
+    };
+    bool novas = false;
+    bool pixNaoEstornavel = false;
+    bool contaDigital = false;
+    for (const auto& f : pagamentos) {
+        if (transacaoNova(f)) novas = true;
+        if (f->isPixNaoEstornavel()) pixNaoEstornavel = true;
+        if (f->transacaoAtiva() && f->transacao() && f->transacao()->idFaturaContaDigital.has_value()) contaDigital = true;
+    }
+    if (novas) {
+        // Money was taken on this visit and the sale is not saved: it is given back first.
+        const std::optional<QString> texto =
+            contaDigital ? std::optional<QString>(QStringLiteral(
+                               "Deseja cancelar os pagamentos? As parcelas já pagas serão canceladas e estornadas."))
+                         : std::nullopt;
+        QCoro::Task<bool> pergunta = dialogos_->cancelarPagamentos(texto, pixNaoEstornavel);
+        const bool cancelar = co_await std::move(pergunta);
+        if (!self || !cancelar) co_return;
+        PdvController::OnErroImpressao aoFalharImpressao = [self](std::exception_ptr erro) -> QCoro::Task<bool> {
+            if (!self) co_return false;
+            QCoro::Task<bool> repetir = PrinterErrorDialog::askToRetry(self, std::move(erro));
+            co_return co_await std::move(repetir);
+        };
+        QCoro::Task<> cancelamento = controller_->cancelarTransacoesAtivas(this, aoFalharImpressao, true);
+        co_await std::move(cancelamento);
+        if (!self) co_return;
+        // A charge that could not be given back keeps the sale on this page: leaving would drop
+        // the only record of money taken.
+        const FormasPagamentoStores restantes =
+            venda_->pagamento() ? venda_->pagamento()->formasPagamentos() : FormasPagamentoStores{};
+        for (const auto& f : restantes)
+            if (transacaoNova(f)) co_return;
+        fechar(false);
+        co_return;
     }
     if (impressao_->atual() != hashAbertura_) {
         bool estorno = false;

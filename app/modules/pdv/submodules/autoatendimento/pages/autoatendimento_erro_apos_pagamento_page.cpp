@@ -69,16 +69,6 @@ void AutoatendimentoErroAposPagamentoPage::estornarPagamento() {
 }
 
 QCoro::Task<bool> AutoatendimentoErroAposPagamentoPage::erroImpressao(std::exception_ptr erro) {
-    QPointer<AutoatendimentoErroAposPagamentoPage> self(this);
-    auto novamente = std::make_shared<bool>(false);
-    std::function<void()> repetir = [novamente] { *novamente = true; };
-    // A coroutine cannot wait inside a handler: the dialog is opened there and awaited after.
-    std::optional<RouteResult> dialogo;
-    try {
-        std::rethrow_exception(erro);
-    } catch (const std::exception& e) {
-        dialogo = PrinterErrorDialog::show(this, e, repetir);
-    }
-    if (dialogo) co_await *dialogo;
-    co_return self && *novamente;
+    QCoro::Task<bool> pergunta = PrinterErrorDialog::askToRetry(this, std::move(erro));
+    co_return co_await std::move(pergunta);
 }
