@@ -12,6 +12,7 @@
 #include "app/modules/pdv/pages/pdv_pagamento/impressao_digital_venda.h"
 #include "app/modules/pdv/pages/pdv_pagamento/ordem_pagamento_load/ordem_pagamento_load_controller.h"
 #include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
+#include "app/modules/pdv/submodules/venda/factories/venda_forma_pagamento_transacao_store_factory.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
 #include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store.h"
@@ -315,6 +316,33 @@ TEST_F(PdvPagamentoPageTest, TheOptionsMenuShowsEachEntrysKeyAndTheKeyPicksItWhi
     legendas.sort();
     EXPECT_EQ(legendas, (QStringList{"F6 - Desconto na venda"})) << "a counter sale of one line has nothing to split";
     EXPECT_EQ(ScreenTest::find(QStringLiteral("PopupMenu")), nullptr) << "the key closed the menu";
+}
+
+TEST_F(PdvPagamentoPageTest, LeavingWithACardChargedOnThisVisitAsksToCancelItAndNoKeepsThePage) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    const auto cartao = controller->venda()->pagamento()->formasPagamentos().first();
+    cartao->setFormaPagamento(EnumFormaPagamento::cartaoDebito);
+    VendaFormaPagamentoTransacaoDto t = VendaFormaPagamentoTransacaoDto::novo();
+    t.idTransacao = QStringLiteral("TX-1");
+    t.codigoAutorizacao = QStringLiteral("AUT1");
+    t.modeloPos = EnumModeloPOS::stone;
+    cartao->setTransacao(VendaFormaPagamentoTransacaoStoreFactory::fromdto(t));
+    ScreenTest::settle(2000);
+    QString pergunta;
+    ScreenTest::whenShown(QStringLiteral("CancelarPagamentosDialog"), [&pergunta](QWidget* dialogo) {
+        if (auto* texto = dialogo->findChild<QLabel*>(QStringLiteral("Texto cancelar pagamentos"))) pergunta = texto->text();
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_sair_cancelar_pagamentos"));
+        ScreenTest::click(dialogo->findChild<QWidget*>(QStringLiteral("Btn nao")));
+    });
+    tecla(page, Qt::Key_Escape);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !pergunta.isEmpty() && !ScreenTest::find(QStringLiteral("CancelarPagamentosDialog")); }));
+    EXPECT_TRUE(pergunta.startsWith("Deseja cancelar os pagamentos?")) << pergunta.toStdString();
+    ScreenTest::settle(2000);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("PdvPagamentoPage")), page);
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("ErrorDialog")));
+    EXPECT_TRUE(cartao->transacaoAtiva()) << "nothing is given back without the operator's yes";
 }
 
 TEST_F(PdvPagamentoPageTest, ATablesF4OpensItsFeesAndTheSinglePaymentFollowsTheNewTotal) {
