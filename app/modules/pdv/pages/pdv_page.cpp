@@ -294,6 +294,13 @@ void PdvPage::abrirCaixa() {
 
 void PdvPage::sair() {
     if (controller_->isLoading()) return;
+    if (controller_->isAutoatendimento() && !landscape_ &&
+        controller_->pageViewItemActive() == PaginasPdvEnumExtension::value(PaginasPdvEnum::resumo) &&
+        controller_->paginaPrincipalPdv() == PaginasPdvEnum::produtos) {
+        // Upright, the kiosk's way back from the order's summary is to its products.
+        controller_->setPageViewItemActive(PaginasPdvEnumExtension::value(PaginasPdvEnum::produtos));
+        return;
+    }
     QPointer<PdvPage> self(this);
     if (controller_->inicioAutoatendimento()) {
         AcaoPdv::executar(this, [self]() -> QCoro::Task<> {

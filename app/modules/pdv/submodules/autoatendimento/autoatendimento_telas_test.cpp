@@ -100,6 +100,13 @@ TEST_F(AutoatendimentoTelasTest, TheDeliveryOptionAndTheOrderDonePageCountDownTh
         if (!page->landscape()) {
             EXPECT_EQ(c->pageViewItemActive(), 1);
             relogio.advance(500);
+            // Back from the summary returns to the products, asking nothing.
+            Navigator::instance().pop();
+            ASSERT_TRUE(ScreenTest::waitFor([c] { return c->pageViewItemActive() == 0; }));
+            EXPECT_EQ(c->venda()->itens().size(), 1);
+            ScreenTest::click(continuar());
+            EXPECT_EQ(c->pageViewItemActive(), 1);
+            relogio.advance(500);
             ScreenTest::click(continuar());
         }
         ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoOpcaoEntregaPage")), nullptr);
