@@ -894,15 +894,7 @@ int ProdutoRepositoryLocal::getCountProdutosOrcamentoDorvak() const {
 std::vector<ProdutoPdvDto> ProdutoRepositoryLocal::getProdutosPdv(const QString& where,
                                                                   const QVariantList& whereArgs) const {
     auto db = database();
-    // Ids are looked up from a copy in one buffer of ample room: the hash reads whole blocks
-    // and would read past the end of the statement's own short texts.
-    QByteArray chaveLida;
-    chaveLida.reserve(256);
-    const auto chave = [&chaveLida](QByteArrayView bytes) -> const QByteArray& {
-        chaveLida.resize(bytes.size());
-        std::copy(bytes.begin(), bytes.end(), chaveLida.begin());
-        return chaveLida;
-    };
+    const auto chave = [](QByteArrayView bytes) { return QByteArray::fromRawData(bytes.data(), bytes.size()); };
     // The units and groups are few: each is read once from its own table and shared by its
     // products, which find it by the bytes of its id as the statement gives them.
     QHash<QByteArray, std::shared_ptr<const ProdUnidadeDto>> unidades;
