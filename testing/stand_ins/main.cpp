@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
                                                .nome = certificado.commonName,
                                                .vencimento = x509.expiryDate().toLocalTime().toString(Qt::ISODate),
                                                .senha = certificado.pkcs12Password,
+                                               .idCsc = {},
+                                               .csc = {},
                                                .pfx = certificado.pkcs12}});
 
     // The company's digital account: the charge service the counter's PIX charges are cancelled at.
