@@ -12,7 +12,7 @@ namespace pdv_controller_autoatendimento_test {
 
 // The kiosk's screens as a test plays them: the routes asked for are recorded, a replacing
 // route answers its scripted value, and an authorisation answers its scripted operator.
-class TelasDoQuiosque : public pdv_finalizacao_fixture::PaginasVazias {
+class TelasDoQuiosque : public PdvDialogosSemRespostas {
 public:
     QStringList rotas;
     std::optional<QVariant> respostaSubstituicao;

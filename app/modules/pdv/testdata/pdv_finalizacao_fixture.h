@@ -102,9 +102,6 @@ private:
     bool proxima() { return !respostas.isEmpty() && respostas.takeFirst(); }
 };
 
-// The counter's pages the finishing reaches: none is shown here.
-using PaginasVazias = PdvDialogosSemRespostas;
-
 // The counter's controller over the application's schema, finishing through the real sale
 // service, the SEFAZ stand-in, a network receipt printer captured on loopback and the payment
 // hub's fake (charging only once a POS app is linked), with the register of this device open
@@ -232,7 +229,8 @@ protected:
     comprovante_fixture::Servico impressao;
     std::shared_ptr<VendaService> vendas = std::make_shared<VendaService>(vendaService());
     std::shared_ptr<FinalizacaoRoteirizada> dialogos = std::make_shared<FinalizacaoRoteirizada>();
-    std::shared_ptr<PaginasVazias> paginas = std::make_shared<PaginasVazias>();
+    // The counter's pages the finishing reaches: none is shown here.
+    std::shared_ptr<PdvDialogosSemRespostas> paginas = std::make_shared<PdvDialogosSemRespostas>();
     std::shared_ptr<PagamentoHubFake> hub = std::make_shared<PagamentoHubFake>();
     std::shared_ptr<PdvTransacaoDialogosRoteirizados> dialogosTransacao = std::make_shared<PdvTransacaoDialogosRoteirizados>();
     // Where the charges' dialogs open; none puts them over the main window.

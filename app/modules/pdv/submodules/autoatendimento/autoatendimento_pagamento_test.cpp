@@ -16,7 +16,7 @@ namespace autoatendimento_pagamento_test {
 
 // The kiosk's pages over the test's window, as the counter module builds them; an
 // authorisation answers the scripted operator.
-class TelasDoQuiosque : public pdv_finalizacao_fixture::PaginasVazias {
+class TelasDoQuiosque : public PdvDialogosSemRespostas {
 public:
     PdvController* controller = nullptr;
     std::optional<OperadorDto> autorizador;
