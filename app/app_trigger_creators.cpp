@@ -40,7 +40,7 @@
 std::vector<TriggerCreator> AppTriggerCreators::all() {
     return {
         [](Batch& batch) { CidadeRepositoryLocal::createTrigger(batch); },
-        [](Batch& batch) { ClienteRepositoryLocal::createTrigger(batch); },
+        [](Batch& batch) { ClienteRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { ProdGrupoRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { ProdSubgrupoRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { ProdCodBarrasRepositoryLocal().createTrigger(batch); },

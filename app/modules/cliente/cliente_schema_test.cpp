@@ -10,7 +10,7 @@ class SchemaTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = {ClienteRepositoryLocal::create};
+        s.tableCreators = {[](Batch& b) { ClienteRepositoryLocal().create(b); }};
         return s;
     }
 };

@@ -15,6 +15,10 @@ public:
     QList<CidadeDto> getByFilters(const QString& cidade, const QString& uf) override {
         return repository_->getByFilters(cidade, uf);
     }
+    std::optional<CidadeDto> getById(const QString& id) override {
+        if (id.isEmpty()) return std::nullopt;
+        return repository_->getById(id);
+    }
     // Every live city, in table order.
     QList<CidadeDto> getAll() const { return repository_->getAll(); }
 

@@ -1,7 +1,10 @@
 #include "app/modules/cliente/repositories/cliente_repository_local.h"
 
+#include <QHash>
+
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/database_executor.h"
+#include "app/shared/sqflite/sqlite_database.h"
 
 namespace cliente_repository_local {
 
@@ -10,9 +13,17 @@ QString semMascara(const QString& coluna) {
     return QStringLiteral("REPLACE(REPLACE(REPLACE(REPLACE(COALESCE(%1, ''), '.', ''), '-', ''), '/', ''), ' ', '')").arg(coluna);
 }
 
+// A stored phone as digits, whatever mask it was typed with.
+QString foneSemMascara() {
+    return QStringLiteral("REPLACE(REPLACE(REPLACE(REPLACE(COALESCE(fone, ''), '(', ''), ')', ''), '-', ''), ' ', '')");
+}
+
 }  // namespace cliente_repository_local
 
-void ClienteRepositoryLocal::create(Batch& batch) {
+ClienteRepositoryLocal::ClienteRepositoryLocal(std::shared_ptr<const ClienteEnderecoRepository> enderecos)
+    : ParentTableRepositoryLocal({enderecos}), enderecos_(std::move(enderecos)) {}
+
+void ClienteRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE cliente (\n"
         "  id_cliente TEXT PRIMARY KEY NOT NULL,\n"
@@ -29,7 +40,7 @@ void ClienteRepositoryLocal::create(Batch& batch) {
         ")"));
 }
 
-void ClienteRepositoryLocal::createTrigger(Batch& batch) {
+void ClienteRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER cliente_insert_validate BEFORE INSERT ON cliente
     WHEN new.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
     BEGIN
@@ -71,22 +82,10 @@ void ClienteRepositoryLocal::createTrigger(Batch& batch) {
     END;)sql"));
 }
 
-std::optional<ClienteDto> ClienteRepositoryLocal::getByCpfCnpj(DatabaseExecutor& db, const QString& digitos) {
-    using namespace cliente_repository_local;
-    const QList<SqlRow> rows = db.rawQuery(QStringLiteral("SELECT * FROM cliente WHERE data_hora_deletado IS NULL AND (") +
-                                               semMascara(QStringLiteral("cpf")) + QStringLiteral(" = ?1 OR ") +
-                                               semMascara(QStringLiteral("cnpj")) +
-                                               QStringLiteral(" = ?1) ORDER BY data_hora_criado, id_cliente LIMIT 1"),
-                                           {digitos});
-    if (rows.isEmpty()) return std::nullopt;
+ClienteDto ClienteRepositoryLocal::fromMap(const SqlRow& row) const {
     using namespace ColumnValues;
-    const SqlRow& row = rows.first();
     ClienteDto cliente;
-    BaseDtoFields base;
-    base.id = text(row, QStringLiteral("id_cliente"));
-    base.dataHoraCriado = dateTime(row, QStringLiteral("data_hora_criado"));
-    base.dataHoraUltimaAlteracao = dateTime(row, QStringLiteral("data_hora_ultima_alteracao"));
-    cliente.base = base;
+    cliente.base = baseFromMap(row);
     cliente.nome = text(row, QStringLiteral("nome"));
     cliente.cpf = text(row, QStringLiteral("cpf"));
     cliente.cnpj = text(row, QStringLiteral("cnpj"));
@@ -97,14 +96,91 @@ std::optional<ClienteDto> ClienteRepositoryLocal::getByCpfCnpj(DatabaseExecutor&
     return cliente;
 }
 
-bool ClienteRepositoryLocal::atualizarCpfCnpj(DatabaseExecutor& db, const QString& idCliente, const QString& documento,
-                                              bool cpf) {
+ColumnMap ClienteRepositoryLocal::toMap(const ClienteDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("nome"), fromText(record.nome));
+    map.insert(QStringLiteral("email"), fromText(record.email));
+    map.insert(QStringLiteral("cnpj"), fromText(record.cnpj));
+    map.insert(QStringLiteral("cpf"), fromText(record.cpf));
+    map.insert(QStringLiteral("rg"), fromText(record.rg));
+    map.insert(QStringLiteral("fone"), fromText(record.fone));
+    map.insert(QStringLiteral("inscricao_estadual"), fromText(record.inscricaoEstadual));
+    return map;
+}
+
+QList<ClienteDto> ClienteRepositoryLocal::getFull(const ReadOptions<ClienteDto>& options) const {
+    QStringList condicoes;
+    QVariantList argumentos;
+    if (!options.deleted) condicoes << QStringLiteral("data_hora_deletado IS NULL");
+    if (!options.id.isNull()) {
+        condicoes << QStringLiteral("id_cliente = ?");
+        argumentos << options.id;
+    }
+    if (!options.where.trimmed().isEmpty()) {
+        condicoes << QLatin1Char('(') + options.where + QLatin1Char(')');
+        argumentos << options.whereArgs;
+    }
+    QString sql = QStringLiteral("SELECT * FROM cliente");
+    if (!condicoes.isEmpty()) sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    if (!options.orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + options.orderBy;
+    if (options.limit || options.offset) {
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        argumentos << options.limit.value_or(-1) << options.offset.value_or(0);
+    }
+    const QList<SqlRow> rows = options.txn ? options.txn->rawQuery(sql, argumentos) : database()->rawQuery(sql, argumentos);
+    QList<ClienteDto> clientes;
+    clientes.reserve(rows.size());
+    for (const SqlRow& row : rows) clientes << fromMap(row);
+    clientes = comEnderecos(std::move(clientes), options.deleted, options.txn);
+    if (options.test) clientes.removeIf([&](const ClienteDto& cliente) { return !options.test(cliente); });
+    return clientes;
+}
+
+QList<ClienteDto> ClienteRepositoryLocal::comEnderecos(QList<ClienteDto> clientes, bool deleted,
+                                                       DatabaseExecutor* txn) const {
+    QStringList ids;
+    QHash<QString, qsizetype> posicao;
+    for (qsizetype i = 0; i < clientes.size(); ++i) {
+        const QString& id = clientes[i].base->id;
+        ids << id;
+        posicao.insert(id, i);
+    }
+    for (ClienteEnderecoDto& endereco : enderecos_->getByClientes(ids, deleted, txn)) {
+        const auto dono = posicao.constFind(endereco.idCliente);
+        if (dono != posicao.constEnd()) clientes[*dono].clienteEnderecos << std::move(endereco);
+    }
+    return clientes;
+}
+
+QList<ClienteDto> ClienteRepositoryLocal::getByTelefone(const QString& digitos, int limite) const {
+    using namespace cliente_repository_local;
+    ReadOptions<ClienteDto> options;
+    options.where = foneSemMascara() + QStringLiteral(" LIKE ?");
+    options.whereArgs = {QLatin1Char('%') + digitos + QLatin1Char('%')};
+    options.orderBy = QStringLiteral("nome, id_cliente");
+    options.limit = limite;
+    return getFull(options);
+}
+
+std::optional<ClienteDto> ClienteRepositoryLocal::getByCpfCnpj(const QString& digitos) const {
+    using namespace cliente_repository_local;
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral("SELECT * FROM cliente WHERE data_hora_deletado IS NULL AND (") + semMascara(QStringLiteral("cpf")) +
+            QStringLiteral(" = ?1 OR ") + semMascara(QStringLiteral("cnpj")) +
+            QStringLiteral(" = ?1) ORDER BY data_hora_criado, id_cliente LIMIT 1"),
+        {digitos});
+    if (rows.isEmpty()) return std::nullopt;
+    return fromMap(rows.first());
+}
+
+bool ClienteRepositoryLocal::atualizarCpfCnpj(const QString& idCliente, const QString& documento, bool cpf) const {
     using namespace ColumnValues;
     // The change is stamped as every record's is (not while the central server owns the time).
     BaseDtoFields alteracao;
     alteracao.changeDataHoraUltimaAlteracao();
-    return db.execute(QStringLiteral("UPDATE cliente SET ") + (cpf ? QStringLiteral("cpf") : QStringLiteral("cnpj")) +
-                          QStringLiteral(" = ?, data_hora_ultima_alteracao = COALESCE(?, data_hora_ultima_alteracao) "
-                                         "WHERE id_cliente = ? AND data_hora_deletado IS NULL"),
-                      {documento, fromDateTime(alteracao.dataHoraUltimaAlteracao), idCliente}) > 0;
+    return database()->execute(QStringLiteral("UPDATE cliente SET ") + (cpf ? QStringLiteral("cpf") : QStringLiteral("cnpj")) +
+                                   QStringLiteral(" = ?, data_hora_ultima_alteracao = COALESCE(?, data_hora_ultima_alteracao) "
+                                                  "WHERE id_cliente = ? AND data_hora_deletado IS NULL"),
+                               {documento, fromDateTime(alteracao.dataHoraUltimaAlteracao), idCliente}) > 0;
 }

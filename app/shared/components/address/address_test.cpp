@@ -39,6 +39,11 @@ public:
         }
         return found;
     }
+    std::optional<CidadeDto> getById(const QString& id) override {
+        for (const CidadeDto& row : rows)
+            if (row.base && row.base->id == id) return row;
+        return std::nullopt;
+    }
 };
 
 namespace {
