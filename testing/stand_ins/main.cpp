@@ -51,8 +51,11 @@ int main(int argc, char** argv) {
     oskelApi.serveLatestVersion(QStringLiteral(OSKEL_APP_VERSION));
     oskelApi.serveUsageReports();
 
-    // SEFAZ's homologation, played for the test company with a certificate of its own authority.
+    // SEFAZ's homologation, played for the test company with a certificate of its own authority;
+    // on request slower, or not knowing some NCM codes, to try what the application shows then.
     SefazServer sefaz(SefazServer::Opcoes{.cnpjEmpresa = company.cnpj});
+    sefaz.atrasarRespostas(qEnvironmentVariableIntValue("STAND_IN_SEFAZ_DELAY_MS"));
+    sefaz.desconhecerNcms(qEnvironmentVariable("STAND_IN_SEFAZ_UNKNOWN_NCM").split(u',', Qt::SkipEmptyParts));
     // The maker keeps a copy of that certificate, so turning emission on takes it from the cloud.
     const TestCertificate& certificado = sefaz.certificadoEmpresa();
     const QSslCertificate x509(certificado.certificatePem, QSsl::Pem);

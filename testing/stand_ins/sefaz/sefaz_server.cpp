@@ -77,6 +77,7 @@ QString motivoPadrao(const QString& cStat) {
         {"573", "Rejeição: Duplicidade de Evento"},
         {"613", "Rejeição: Chave de Acesso difere da existente em BD"},
         {"656", "Rejeição: Consumo Indevido"},
+        {"778", "Rejeição: Informado NCM inexistente"},
     };
     return textos.value(cStat, QStringLiteral("Rejeição: Status de teste"));
 }
@@ -129,6 +130,18 @@ QStringList textos(const QString& xml, const QStringList& caminho) {
 QString texto(const QString& xml, const QStringList& caminho) {
     const QStringList achados = textos(xml, caminho);
     return achados.isEmpty() ? QString() : achados.first();
+}
+
+// The number (nItem) of the first item whose NCM is in the list; empty when there is none.
+QString itemComNcm(const QString& xml, const QStringList& ncms) {
+    QXmlStreamReader reader(xml);
+    QString item;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+        if (reader.name() == QLatin1String("det")) item = reader.attributes().value(QStringLiteral("nItem")).toString();
+        if (reader.name() == QLatin1String("NCM") && ncms.contains(reader.readElementText())) return item;
+    }
+    return {};
 }
 
 QString atributo(const QString& xml, const QString& elemento, const QString& nome) {
@@ -193,6 +206,8 @@ Certificados::Certificados(const QString& cnpjEmpresa, bool servidorDesconhecido
 
 struct SefazServer::Estado {
     Opcoes opcoes;
+    int atrasoMs = 0;
+    QStringList ncmsDesconhecidos;
     QString caPath;
     QByteArray pfx;
     QString senhaPfx;
@@ -352,8 +367,14 @@ struct SefazServer::Estado {
         const QString digVal = texto(mensagem, {QStringLiteral("Reference"), QStringLiteral("DigestValue")});
         const bool sincrono = texto(mensagem, {QStringLiteral("enviNFe"), QStringLiteral("indSinc")}) == QLatin1String("1");
         QString cStat = roteiro.cStat;
+        QString motivo = roteiro.xMotivo;
+        const QString itemNcm = cStat.isEmpty() ? itemComNcm(mensagem, ncmsDesconhecidos) : QString();
+        if (!itemNcm.isEmpty()) {
+            cStat = QStringLiteral("778");
+            if (motivo.isEmpty()) motivo = motivoPadrao(cStat) + QStringLiteral(" [nItem:%1]").arg(itemNcm);
+        }
         if (cStat.isEmpty()) cStat = notas.contains(chave) ? QStringLiteral("204") : sincrono ? QStringLiteral("100") : QStringLiteral("103");
-        const QString motivo = roteiro.xMotivo.isEmpty() ? motivoPadrao(cStat) : roteiro.xMotivo;
+        if (motivo.isEmpty()) motivo = motivoPadrao(cStat);
         QString corpo;
         if (cStat == QLatin1String("103")) {
             const QString nRec = novoNumero(QStringLiteral("1"));
@@ -545,7 +566,7 @@ struct SefazServer::Estado {
         const SefazRoteiro roteiro = proximo(servico);
         const QString mensagem = conferir(s, request, envelope, action, viaProxy);
         LoopbackResponse response;
-        response.delayMs = roteiro.delayMs;
+        response.delayMs = roteiro.delayMs + atrasoMs;
         if (roteiro.httpStatus != 200) {
             response.status = roteiro.httpStatus;
             response.body = roteiro.httpBody;
@@ -666,6 +687,16 @@ void SefazServer::roteirizar(SefazServico servico, const QString& cStat) {
 QStringList SefazServer::violations() const {
     std::lock_guard lock(estado_->mutex);
     return estado_->violacoes;
+}
+
+void SefazServer::atrasarRespostas(int ms) {
+    std::lock_guard lock(estado_->mutex);
+    estado_->atrasoMs = ms;
+}
+
+void SefazServer::desconhecerNcms(const QStringList& ncms) {
+    std::lock_guard lock(estado_->mutex);
+    estado_->ncmsDesconhecidos = ncms;
 }
 
 std::optional<SefazNota> SefazServer::nota(const QString& chave) const {

@@ -109,6 +109,12 @@ public:
 
     // Every check a request failed, as "<service>: <what>"; empty when all was well.
     QStringList violations() const;
+    // Every answer from now on comes this much later, as a busy SEFAZ answers (a script's own
+    // delay adds to it).
+    void atrasarRespostas(int ms);
+    // NCM codes SEFAZ does not know: an unscripted document with an item of one is rejected with
+    // 778, naming the first such item as "[nItem:N]".
+    void desconhecerNcms(const QStringList& ncms);
     // The state of an access key; none while SEFAZ does not know it.
     std::optional<SefazNota> nota(const QString& chave) const;
     // Makes SEFAZ know a key as authorised (a document that reached it although the client

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
+
 #include "app/modules/nota_fiscal_pendente/testdata/nota_fiscal_pendente_fixture.h"
 #include "pkg_nota_fiscal_eletronica/testdata/nfce_fixture.h"
 #include "testing/flow_testing.h"
@@ -129,10 +131,21 @@ TEST_F(NotaFiscalPendenteControllerTest, AFailedTransmissionRecordsTheProductThe
     auto c = controller();
     ScreenTest::await(c->carregarNotasFiscais());
     NotaFiscalStore* store = c->notasFiscaisOfflines().first();
-    sefaz.roteirizar(SefazServico::Autorizacao,
-                     SefazRoteiro{.cStat = QStringLiteral("778"), .xMotivo = QStringLiteral("Rejeição: NCM inexistente [nItem:1]")});
+    // The local table knows the item's NCM; SEFAZ does not.
+    sefaz.desconhecerNcms({QStringLiteral("21069090")});
     EXPECT_FALSE(ScreenTest::await(c->transmitirNotaFiscal(store)));
     EXPECT_EQ(store->status(), Status::Erro);
+    EXPECT_EQ(store->situacao(), Situacao::naoEnviada);
+    EXPECT_EQ(store->msgDisplay(), QStringLiteral("Toque para ver o erro"));
+    ASSERT_TRUE(store->exception());
+    try {
+        std::rethrow_exception(store->exception());
+    } catch (const ExcRejeicao& rejeicao) {
+        EXPECT_EQ(rejeicao.codigo(), QStringLiteral("778"));
+        EXPECT_TRUE(rejeicao.mensagem().contains(QStringLiteral("NCM inexistente [nItem:1]"))) << rejeicao.what();
+    } catch (...) {
+        ADD_FAILURE() << "not SEFAZ's rejection";
+    }
     const std::optional<EnviNFe> envi = store->autorizacao().getEnviNFe();
     EXPECT_EQ(store->descricaoProdutoErro(), envi->nfe.first().infNFe->det.first().prod->xProd);
     EXPECT_FALSE(store->descricaoProdutoErro().isEmpty());
