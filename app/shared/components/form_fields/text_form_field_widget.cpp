@@ -10,9 +10,7 @@
 #include "app/shared/values/styles/default_styles.h"
 #include "pkg_utils/masked/text_input_formatter.h"
 
-namespace {
-
-QString capitalizeSentences(const QString& text) {
+QString TextFormFieldWidget::capitalizeSentences(const QString& text) {
     QString result = text;
     bool start = true;
     for (QChar& c : result) {
@@ -28,18 +26,40 @@ QString capitalizeSentences(const QString& text) {
     return result;
 }
 
-}  // namespace
+QLabel* TextFormFieldWidget::newLabel(bool enabled, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("FieldLabel"));
+    label->setStyleSheet(QStringLiteral("QLabel { font-size: 13px; font-weight: 600; color: %1; } QLabel:disabled { color: %2; }")
+                             .arg(AppTheme::muted().name(), AppTheme::lightGrey().name()));
+    label->setEnabled(enabled);
+    return label;
+}
+
+QLabel* TextFormFieldWidget::newErrorLabel(QWidget* parent) {
+    auto* error = new QLabel(parent);
+    error->setObjectName(QStringLiteral("FieldError"));
+    error->setWordWrap(true);
+    error->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::error().name()));
+    // The message line keeps its room so fields do not jump when a message appears.
+    error->setMinimumHeight(16);
+    return error;
+}
+
+QString TextFormFieldWidget::labelFor(const TextFormFieldOptions& options) {
+    return DefaultStyles::inputDecoration(options.label, {.required = options.required}).labelText;
+}
+
+QString TextFormFieldWidget::errorTextOf(const TextFormFieldOptions& options, const QString& text) {
+    if (options.validator) return options.validator(text);
+    return InputValidator(options.validators, options.required).validate(text);
+}
 
 TextFormFieldWidget::TextFormFieldWidget(TextFormFieldOptions options, QWidget* parent)
     : FormFieldWidget(parent), options_(std::move(options)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    label_ = new QLabel(this);
-    label_->setObjectName(QStringLiteral("FieldLabel"));
-    label_->setStyleSheet(QStringLiteral("QLabel { font-size: 13px; font-weight: 600; color: %1; } QLabel:disabled { color: %2; }")
-                              .arg(AppTheme::muted().name(), AppTheme::lightGrey().name()));
-    label_->setEnabled(options_.enabled);
+    label_ = newLabel(options_.enabled, this);
     column->addWidget(label_);
 
     edit_ = new QLineEdit(this);
@@ -64,12 +84,7 @@ TextFormFieldWidget::TextFormFieldWidget(TextFormFieldOptions options, QWidget* 
     trailing_->addStretch(1);
     column->addWidget(edit_);
 
-    error_ = new QLabel(this);
-    error_->setObjectName(QStringLiteral("FieldError"));
-    error_->setWordWrap(true);
-    error_->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::error().name()));
-    // The message line keeps its room so fields do not jump when a message appears.
-    error_->setMinimumHeight(16);
+    error_ = newErrorLabel(this);
     column->addWidget(error_);
 
     refreshLabel();
@@ -123,7 +138,7 @@ void TextFormFieldWidget::setFieldEnabled(bool enabled) {
 }
 
 void TextFormFieldWidget::refreshLabel() {
-    label_->setText(DefaultStyles::inputDecoration(options_.label, {.required = options_.required}).labelText);
+    label_->setText(labelFor(options_));
     label_->setVisible(!options_.label.isEmpty());
 }
 
@@ -142,10 +157,7 @@ void TextFormFieldWidget::edited(const QString& text) {
     notifyChanged();
 }
 
-QString TextFormFieldWidget::errorText() const {
-    if (options_.validator) return options_.validator(text());
-    return InputValidator(options_.validators, options_.required).validate(text());
-}
+QString TextFormFieldWidget::errorText() const { return errorTextOf(options_, text()); }
 
 bool TextFormFieldWidget::validate() {
     const QString message = errorText();

@@ -60,6 +60,14 @@ public:
     // Room at the right end of the box for buttons drawn over it.
     QHBoxLayout* trailingRow() const { return trailing_; }
 
+    // What every text field of a form shares: the label above the box, the message line
+    // under it, and the capital at the start of each sentence.
+    static QLabel* newLabel(bool enabled, QWidget* parent);
+    static QLabel* newErrorLabel(QWidget* parent);
+    static QString labelFor(const TextFormFieldOptions& options);
+    static QString capitalizeSentences(const QString& text);
+    static QString errorTextOf(const TextFormFieldOptions& options, const QString& text);
+
 protected:
     // Shows a text the program composed, bypassing the formatter, with the given selection;
     // the formatter's next edit starts from it.

@@ -19,6 +19,7 @@
 #include "app/shared/components/dialogs/success_dialog.h"
 #include "app/shared/components/form_fields/checkbox_form_field.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
+#include "app/shared/components/form_fields/text_area_form_field_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/shortcuts/shortcut_button.h"
 #include "app/shared/components/widgets/drop_down_button_widget.h"
@@ -193,8 +194,8 @@ CamposConfiguracaoNfe::CamposConfiguracaoNfe(std::shared_ptr<NfeConfigController
     motivo.capitalizeSentences = true;
     motivo.validator = obrigatorio;
     motivo.onSaved = [c = controller_](const QString& texto) { c->nfeConfigStore().setMotivoCancelamentoNfce(texto); };
-    auto* motivoCampo = new TextFormFieldWidget(motivo);
-    motivoCampo->setText(store.motivoCancelamentoNfce());
+    motivoCancelamento_ = new TextAreaFormFieldWidget(motivo, 3);
+    motivoCancelamento_->setText(store.motivoCancelamentoNfce());
     TextFormFieldOptions informacoes;
     informacoes.label = QStringLiteral("Informações adicionais");
     informacoes.key = QStringLiteral("Informações adicionais");
@@ -207,7 +208,7 @@ CamposConfiguracaoNfe::CamposConfiguracaoNfe(std::shared_ptr<NfeConfigController
     column->setSpacing(8);
     for (QWidget* w : QList<QWidget*>{emissao_, certificado_, qrCode_, linhaCsc_, tituloNfce_, lado(serieNfce_, ultimoNfce_),
                                       tituloNfe_, lado(serieNfe_, ultimoNfe_), regime_, divisor, homologacao, naoFiscal,
-                                      pessoaJuridica, reforma, motivoCampo, informacoesCampo,
+                                      pessoaJuridica, reforma, motivoCancelamento_, informacoesCampo,
                                       new AutorizacaoObterXmlExpanded(controller_),
                                       new InstituicaoFinanceiraPOSExpanded(controller_)})
         column->addWidget(w);
@@ -216,8 +217,7 @@ CamposConfiguracaoNfe::CamposConfiguracaoNfe(std::shared_ptr<NfeConfigController
                    ultimoNfce_->increaseButton(), serieNfe_->decreaseButton(), serieNfe_->increaseButton(),
                    ultimoNfe_->decreaseButton(), ultimoNfe_->increaseButton(), regime_, homologacao, naoFiscal,
                    pessoaJuridica, reforma, tituloNfce_, tituloNfe_};
-    textosComEmissao_ = {certificado_, idCsc_, csc_, serieNfce_, ultimoNfce_, serieNfe_, ultimoNfe_, motivoCampo,
-                         informacoesCampo};
+    textosComEmissao_ = {certificado_, idCsc_, csc_, serieNfce_, ultimoNfce_, serieNfe_, ultimoNfe_, informacoesCampo};
 
     setCertificateCallback(store);
     controller_->setCertificateCallback([self = QPointer<CamposConfiguracaoNfe>(this)](const NfeConfigStore& s) {
@@ -234,6 +234,7 @@ void CamposConfiguracaoNfe::refresh() {
     emissao_->setChecked(ligada);
     for (QWidget* w : comEmissao_) w->setEnabled(ligada);
     for (TextFormFieldWidget* w : textosComEmissao_) w->setFieldEnabled(ligada);
+    motivoCancelamento_->setFieldEnabled(ligada);
     // The certificate box is read-only: only its tap opens the picker.
     certificado_->lineEdit()->setReadOnly(true);
     linhaCsc_->setVisible(store.versaoQrCode() == EnumVersaoQrCode::versao2);

@@ -14,6 +14,7 @@ class DropDownButtonWidget;
 class NumericUpDownFormFieldWidget;
 class QCheckBox;
 class QLabel;
+class TextAreaFormFieldWidget;
 class TextFormFieldWidget;
 
 // The NF-e and NFC-e settings fields shared by "Nota fiscal" and the onboarding step: the
@@ -54,6 +55,7 @@ private:
     NumericUpDownFormFieldWidget* serieNfe_;
     NumericUpDownFormFieldWidget* ultimoNfe_;
     DropDownButtonWidget* regime_;
+    TextAreaFormFieldWidget* motivoCancelamento_;
     QList<QWidget*> comEmissao_;
     QList<TextFormFieldWidget*> textosComEmissao_;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <atomic>
@@ -17,6 +18,7 @@
 #include "app/modules/administrativo/nfe_config/testdata/nfe_config_screen_test.h"
 #include "app/modules/administrativo/nfe_config/utils/certificado_digital_utils.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
+#include "app/shared/components/form_fields/text_area_form_field_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "testing/temp_folder.h"
 #include "testing/test_certificate_authority.h"
@@ -83,6 +85,10 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     }
     static void salvar() { ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar"))); }
+    static TextAreaFormFieldWidget* motivo() {
+        QWidget* editor = ScreenTest::find(QStringLiteral("Motivo de cancelamento"));
+        return editor ? qobject_cast<TextAreaFormFieldWidget*>(editor->parentWidget()) : nullptr;
+    }
     static TextFormFieldWidget* campo(const QString& key) {
         QWidget* edit = ScreenTest::find(key);
         return edit ? qobject_cast<TextFormFieldWidget*>(edit->parentWidget()) : nullptr;
@@ -103,10 +109,38 @@ TEST_F(NfeConfigPagesTest, EmissionOffGreysEverythingButTheSwitchAndSavesNothing
     EXPECT_EQ(ScreenTest::find(QStringLiteral("Id CSC")), nullptr) << "no QR version chosen: no CSC";
     ScreenTest::saveScreenshot(QStringLiteral("nfe_config_emissao_desligada_1366x768"));
 
-    digitar(QStringLiteral("Motivo de cancelamento"), QString());
+    motivo()->editor()->clear();
     salvar();
     ASSERT_TRUE(ScreenTest::waitFor([] { return paginaProvisoria() == QStringLiteral("Início"); }));
     EXPECT_EQ(count("SELECT COUNT(*) FROM config_nfe"), 0);
+}
+
+TEST_F(NfeConfigPagesTest, TheCancellationReasonShowsThreeLinesIsRequiredWithEmissionAndKeepsItsLines) {
+    configuracaoGravada();
+    ASSERT_NE(abrir(), nullptr);
+    TextAreaFormFieldWidget* campo = motivo();
+    ASSERT_NE(campo, nullptr);
+    QPlainTextEdit* editor = campo->editor();
+    EXPECT_GE(editor->height(), 3 * editor->fontMetrics().lineSpacing()) << "three lines in view";
+    EXPECT_TRUE(editor->isEnabled());
+
+    editor->clear();
+    ScreenTest::type(editor, QStringLiteral("   "));
+    salvar();
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(campo->shownError(), QStringLiteral("Campo obrigatório")) << "blank counts as empty";
+    EXPECT_NE(ScreenTest::find(QStringLiteral("NfeConfigPage")), nullptr);
+
+    editor->clear();
+    ScreenTest::type(editor, QStringLiteral("cancelada a pedido do cliente. "));
+    ScreenTest::press(editor, Qt::Key_Return);
+    ScreenTest::type(editor, QStringLiteral("valores digitados errados"));
+    EXPECT_TRUE(campo->shownError().isEmpty()) << "the form now checks as it changes";
+    ScreenTest::saveScreenshot(QStringLiteral("nfe_config_motivo_cancelamento"));
+    salvar();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return paginaProvisoria() == QStringLiteral("Início"); }));
+    EXPECT_EQ(db()->rawQuery("SELECT motivo_cancelamento_nfce FROM config_nfe").first().first().toString(),
+              QStringLiteral("Cancelada a pedido do cliente. \nValores digitados errados"));
 }
 
 TEST_F(NfeConfigPagesTest, QrVersionThreeHidesTheCscAndVersionTwoRequiresIt) {
