@@ -57,15 +57,16 @@ void BannerWidget::paintEvent(QPaintEvent*) {
 }
 
 void BannerWidget::paintRibbon(QPainter& painter, const QString& text, const QColor& color, bool right) {
-    // A band across the corner at 45 degrees, its centre 40 px from both edges.
+    // A band as high as its text's line (about 10 px, line height 1) across the corner at 45
+    // degrees, its centre 26 px in from both edges: wide enough for the text and no wider, so it
+    // keeps to the corner and only grazes a button kept 16 px off the edges.
     painter.save();
-    const qreal inset = 40;
+    const qreal inset = 26;
     painter.translate(right ? width() - inset : inset, height() - inset);
     painter.rotate(right ? -45 : 45);
-    const QRectF band(-70, -10, 140, 20);
+    const QRectF band(-40, -6, 80, 12);
     painter.fillRect(band, color);
-    QFont font = AppTheme::current().font(12, QFont::Black);
-    painter.setFont(font);
+    painter.setFont(AppTheme::current().font(10, QFont::Black));
     painter.setPen(Qt::white);
     painter.drawText(band, Qt::AlignCenter, text);
     painter.restore();
