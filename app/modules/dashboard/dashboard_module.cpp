@@ -4,12 +4,23 @@
 #include "app/modules/administrativo/config_autoatendimento/services/i_config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/i_config_mesas_comandas_service.h"
+#include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
+#include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/injector.h"
+
+std::vector<Binding> DashboardModule::binds() const {
+    return {Bind::lazySingleton<DashboardAlertasController>([](Injector& i) {
+        return std::make_shared<DashboardAlertasController>(i.get<NotaFiscalRepositoryLocal>(),
+                                                            [] { return BaseCentralizadaState::idDispositivo(); });
+    })};
+}
 
 std::vector<ModuleRoute> DashboardModule::routes() const {
     return {ModuleRoute::child(QStringLiteral("/"), [](Injector& injector, const RouteArgs&) {
         return new DashboardPage(*injector.get<AppController>(), injector.get<IConfigMesasComandasService>(),
-                                 {injector.get<IConfigAutoatendimentoService>(), injector.get<IContaDigitalConfigService>()});
+                                 {injector.get<IConfigAutoatendimentoService>(), injector.get<IContaDigitalConfigService>()},
+                                 injector.get<DashboardAlertasController>());
     })};
 }

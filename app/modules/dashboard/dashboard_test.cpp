@@ -9,7 +9,12 @@
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
+#include "app/modules/dashboard/components/dashboard_alertas.h"
 #include "app/modules/dashboard/components/grid_modulos.h"
+#include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
+#include "app/modules/dashboard/pages/dashboard_page.h"
+#include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/modules/dashboard/dashboard_module.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
@@ -122,7 +127,8 @@ protected:
     public:
         explicit RootModule(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
         std::vector<Binding> binds() const override {
-            return {Bind::instance(app_), Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}),
+            return {Bind::instance(app_), Bind::lazySingleton<NotaFiscalRepositoryLocal>(),
+                    Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}),
                     Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
                     Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{})};
         }
@@ -131,7 +137,8 @@ protected:
                 return ModuleRoute::mount(QString::fromLatin1(path), std::make_shared<AppModuleProvisorio>(titulo, paginas));
             };
             return {ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>()),
-                    placeholder("/configuracoes", QStringLiteral("Configurações"), {"/autoatendimento_config"}),
+                    placeholder("/configuracoes", QStringLiteral("Configurações"),
+                                {"/autoatendimento_config", "/nota_fiscal_pendente/by_serie"}),
                     placeholder("/operador", QStringLiteral("Operadores"), {"/adicionar"}),
                     placeholder("/pdv", QStringLiteral("PDV")),
                     placeholder("/cliente", QStringLiteral("Clientes")),
@@ -259,6 +266,80 @@ TEST_F(DashboardPageTest, TheKioskTileFollowsItsSettingsAndOpensOnlyWithAUserAnd
     clock.advance(400);
     Navigator::instance().popRoute();
     EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/pdv/"); }));
+}
+
+// A document of the counter left waiting in offline contingency, as the emission stores it.
+void guardarNotaOffline(qint64 numero, const QString& idDispositivo, bool arquivada = false,
+                        EnumSituacaoNotaFiscal situacao = EnumSituacaoNotaFiscal::naoEnviada) {
+    NotaFiscalDto n;
+    n.base = BaseDtoFields();
+    n.base->dataHoraCriado = QDateTime::currentDateTime();
+    n.chaveAcesso = QStringLiteral("chave%1").arg(numero);
+    n.serie = 1;
+    n.numero = numero;
+    n.dataHoraEmissao = QDateTime::currentDateTime();
+    n.cnf = QStringLiteral("1");
+    n.situacao = situacao;
+    n.offline = true;
+    n.pendente = true;
+    n.arquivada = arquivada;
+    n.idDispositivo = idDispositivo;
+    NotaFiscalRepositoryLocal().save(n, false);
+}
+
+TEST_F(DashboardPageTest, ThisDevicesWaitingOfflineDocumentsAlertOnlyManagersAndOpenTheSeries) {
+    const QString aqui = BaseCentralizadaState::idDispositivo();
+    // Neither an archived one, another device's, nor an authorised one counts.
+    guardarNotaOffline(1, aqui, true);
+    guardarNotaOffline(2, QStringLiteral("outro-dispositivo"));
+    guardarNotaOffline(3, aqui, false, EnumSituacaoNotaFiscal::autorizada);
+    abrir(ScreenTest::kLandscape);
+    auto* pagina = ScreenTest::find<DashboardPage>(QStringLiteral("DashboardPage"));
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_NE(pagina->alertas(), nullptr);
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_FALSE(pagina->alertas()->isVisible()) << "nothing to tell: no panel";
+
+    guardarNotaOffline(4, aqui);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnConfig")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/configuracoes/"); }));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn voltar")));
+    // Back home the panel is read again.
+    ASSERT_TRUE(ScreenTest::waitFor([pagina] { return pagina->alertas()->isVisible(); }));
+    const auto quantidade = [] { return ScreenTest::find<QLabel>(QStringLiteral("Notas pendentes quantidade"))->text(); };
+    EXPECT_EQ(quantidade(), QStringLiteral("1 Nota"));
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("Alertas badge"))->text(), QStringLiteral("1"));
+    ScreenTest::saveScreenshot(QStringLiteral("dashboard_alerta_notas_pendentes"));
+
+    struct Caso {
+        const char* quem;
+        std::optional<EnumFuncaoOperador> funcao;
+        bool mostra;
+    };
+    for (const Caso& c : {Caso{"caixa", EnumFuncaoOperador::caixa, false}, Caso{"atendente", EnumFuncaoOperador::atendente, false},
+                          Caso{"gerente", EnumFuncaoOperador::gerente, true}, Caso{"admin", EnumFuncaoOperador::admin, true},
+                          Caso{"ninguém", std::nullopt, true}}) {
+        app->setOperador(c.funcao ? std::optional<OperadorDto>(operador(*c.funcao)) : std::nullopt);
+        EXPECT_EQ(pagina->alertas()->isVisibleTo(pagina), c.mostra) << c.quem;
+    }
+
+    // The line opens "Séries"; a second document stored meanwhile shows on the way back.
+    ScreenTest::click(pagina->alertas()->linhaNotasPendentes());
+    ASSERT_TRUE(ScreenTest::waitFor(
+        [] { return Navigator::instance().currentRouteName() == QStringLiteral("/configuracoes/nota_fiscal_pendente/by_serie"); }));
+    guardarNotaOffline(5, aqui);
+    Navigator::instance().popRoute();
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return quantidade() == QStringLiteral("2 Notas"); })) << quantidade().toStdString();
+}
+
+TEST(DashboardAlertasControllerTest, CountsReadAsTheirLineWritesThem) {
+    struct Caso {
+        qint64 quantidade;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{0, "0 Nota"}, Caso{1, "1 Nota"}, Caso{2, "2 Notas"}, Caso{999, "999 Notas"}, Caso{1000, "999+ Notas"}})
+        EXPECT_EQ(DashboardAlertasController::descricaoQuantidade(c.quantidade, QStringLiteral("Nota"), QStringLiteral("Notas")),
+                  QString::fromUtf8(c.texto));
 }
 
 // An onboarding step not built yet stands alone on the stack: its "Voltar" leads home.

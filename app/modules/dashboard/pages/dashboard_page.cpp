@@ -8,12 +8,14 @@
 #include <algorithm>
 
 #include "app/app_controller.h"
+#include "app/modules/dashboard/components/dashboard_alertas.h"
 #include "app/modules/dashboard/components/grid_modulos.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/scroll_area.h"
 
 DashboardPage::DashboardPage(AppController& app, std::shared_ptr<IConfigMesasComandasService> mesasComandas,
-                             GridModulos::Autoatendimento autoatendimento, QWidget* parent)
+                             GridModulos::Autoatendimento autoatendimento,
+                             std::shared_ptr<DashboardAlertasController> alertas, QWidget* parent)
     : QWidget(parent), app_(app), topBar_(new QWidget(this)), title_(new QLabel(topBar_)) {
     setObjectName(QStringLiteral("DashboardPage"));
     topBar_->setObjectName(QStringLiteral("DashboardTopBar"));
@@ -26,6 +28,17 @@ DashboardPage::DashboardPage(AppController& app, std::shared_ptr<IConfigMesasCom
     auto* body = new QWidget;
     bodyRow_ = new QVBoxLayout(body);
     bodyRow_->addWidget(new GridModulos(app_, std::move(mesasComandas), std::move(autoatendimento)));
+    if (alertas) {
+        // The slot answers to the operator; the panel inside it hides itself while it has nothing to tell.
+        alertasSlot_ = new QWidget;
+        auto* slotColumn = new QVBoxLayout(alertasSlot_);
+        slotColumn->setContentsMargins(0, 15, 0, 0);
+        alertas_ = new DashboardAlertas(std::move(alertas));
+        slotColumn->addWidget(alertas_);
+        bodyRow_->addWidget(alertasSlot_);
+        connect(&app_, &AppController::operadorChanged, this, &DashboardPage::applyOperador);
+        applyOperador();
+    }
     bodyRow_->addStretch(1);
     QScrollArea* scroll = newScrollArea(body);
     scroll->setObjectName(QStringLiteral("DashboardScroll"));
@@ -46,6 +59,17 @@ void DashboardPage::resizeEvent(QResizeEvent* event) {
     const int side = std::max(0, (width() - kColumnWidth) / 2) + 16;
     barRow_->setContentsMargins(side, 0, side, 0);
     bodyRow_->setContentsMargins(side, 15, side, 35);
+}
+
+void DashboardPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (alertas_) alertas_->carregar();
+}
+
+void DashboardPage::applyOperador() {
+    const std::optional<OperadorDto>& operador = app_.operador();
+    alertasSlot_->setVisible(!operador || operador->funcao == EnumFuncaoOperador::admin ||
+                             operador->funcao == EnumFuncaoOperador::gerente);
 }
 
 void DashboardPage::applyCustomizacao() {

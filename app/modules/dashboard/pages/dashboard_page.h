@@ -6,13 +6,16 @@
 #include "app/modules/dashboard/components/grid_modulos.h"
 
 class AppController;
+class DashboardAlertas;
+class DashboardAlertasController;
 class IConfigMesasComandasService;
 class QBoxLayout;
 class QLabel;
 
 // The home screen: the application's name on a bar in the secondary colour and, in a centred
 // column of at most 800, the grid of the application's areas (the way to the counter, the
-// catalogue, the reports and the settings menu).
+// catalogue, the reports and the settings menu) and, under it, the alerts (for administrators
+// and managers, or while nobody is logged in), read again each time the screen shows.
 class DashboardPage : public QWidget {
     Q_OBJECT
 public:
@@ -20,17 +23,24 @@ public:
 
     explicit DashboardPage(AppController& app, std::shared_ptr<IConfigMesasComandasService> mesasComandas = nullptr,
                            GridModulos::Autoatendimento autoatendimento = {},
-                           QWidget* parent = nullptr);
+                           std::shared_ptr<DashboardAlertasController> alertas = nullptr, QWidget* parent = nullptr);
+
+    // None when the page was built without the alerts' controller.
+    DashboardAlertas* alertas() const { return alertas_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyCustomizacao();
+    void applyOperador();
 
     AppController& app_;
     QWidget* topBar_;
     QLabel* title_;
     QBoxLayout* barRow_;
     QBoxLayout* bodyRow_;
+    QWidget* alertasSlot_ = nullptr;
+    DashboardAlertas* alertas_ = nullptr;
 };

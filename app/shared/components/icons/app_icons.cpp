@@ -175,6 +175,23 @@ QPixmap pending(int size, const QColor& color) {
     });
 }
 
+QPixmap notificationsOutline(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        // The bell's dome over its flared rim, the clapper under it.
+        QPainterPath bell(QPointF(5, 17.5));
+        bell.lineTo(QPointF(6.5, 15.5));
+        bell.lineTo(QPointF(6.5, 10.5));
+        bell.cubicTo(QPointF(6.5, 7), QPointF(9, 4.8), QPointF(12, 4.8));
+        bell.cubicTo(QPointF(15, 4.8), QPointF(17.5, 7), QPointF(17.5, 10.5));
+        bell.lineTo(QPointF(17.5, 15.5));
+        bell.lineTo(QPointF(19, 17.5));
+        bell.closeSubpath();
+        p.drawPath(bell);
+        p.drawLine(QPointF(12, 2.8), QPointF(12, 4.8));
+        p.drawArc(QRectF(10, 18.2, 4, 3.2), 180 * 16, 180 * 16);
+    });
+}
+
 QPixmap helpOutline(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
         p.drawEllipse(app_icons::kFace);

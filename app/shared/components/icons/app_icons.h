@@ -15,6 +15,7 @@ QPixmap checkCircle(int size, const QColor& color);
 QPixmap warningOutline(int size, const QColor& color);
 QPixmap warningRounded(int size, const QColor& color);
 QPixmap pending(int size, const QColor& color);
+QPixmap notificationsOutline(int size, const QColor& color);
 QPixmap helpOutline(int size, const QColor& color);
 QPixmap printerOff(int size, const QColor& color);
 QPixmap moreVert(int size, const QColor& color);

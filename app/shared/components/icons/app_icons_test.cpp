@@ -20,6 +20,7 @@ const QList<Named>& everyIcon() {
     static const QList<Named> icons{
         {"checkCircle", AppIcons::checkCircle}, {"warningOutline", AppIcons::warningOutline},
         {"warningRounded", AppIcons::warningRounded}, {"pending", AppIcons::pending},
+        {"notificationsOutline", AppIcons::notificationsOutline},
         {"helpOutline", AppIcons::helpOutline}, {"printerOff", AppIcons::printerOff}, {"moreVert", AppIcons::moreVert},
         {"search", AppIcons::search}, {"close", AppIcons::close}, {"arrowBack", AppIcons::arrowBack},
         {"deleteOutline", AppIcons::deleteOutline}, {"check", AppIcons::check}, {"infoOutline", AppIcons::infoOutline},
