@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "app/modules/pdv/components/pdv_pagamento_dialogos.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_forma_pagamento_transacao_store_factory.h"
 #include "app/modules/pdv/testdata/pdv_controller_transacao_fixture.h"
 
@@ -268,6 +269,132 @@ TEST_F(CancelarTransacoesAtivasTest, ADeclinedReprintLeavesThePaymentCancelled) 
     EXPECT_EQ(perguntas, 2) << "printed again once, then dropped";
     EXPECT_FALSE(p[0]->transacaoAtiva());
     EXPECT_EQ(loader.message(), QStringLiteral("Imprimindo comprovante..."));
+}
+
+// The payment page's own dialogs over the test window (the waiting dialog among them), with the
+// two questions of a removal answered from a script and recorded.
+class PagamentoDialogosDaPagina : public PdvPagamentoDialogos {
+public:
+    std::deque<bool> respostas;
+    QStringList perguntas;
+    // What the waiting dialog read while the reversal ran.
+    QStringList esperas;
+
+    QCoro::Task<bool> cancelarPagamentos(std::optional<QString> texto, bool) override {
+        perguntas << texto.value_or(QStringLiteral("(texto do diálogo)"));
+        co_return proxima();
+    }
+    QCoro::Task<bool> confirmar(QString titulo, QString, QString) override {
+        perguntas << titulo;
+        co_return proxima();
+    }
+    QCoro::Task<> aguardar(QString mensagem, std::function<QCoro::Task<>(LoadingDialogController*)> fluxo) override {
+        // The dialog shows before the flow starts.
+        std::function<QCoro::Task<>(LoadingDialogController*)> lendo = [this, fluxo = std::move(fluxo)](
+                                                                          LoadingDialogController* loader) {
+            if (auto* texto = qobject_cast<QLabel*>(ScreenTest::find(QStringLiteral("LoadingMessage"))))
+                esperas << texto->text();
+            return fluxo(loader);
+        };
+        QCoro::Task<> dialogo = PdvPagamentoDialogos::aguardar(std::move(mensagem), std::move(lendo));
+        co_await std::move(dialogo);
+    }
+
+private:
+    bool proxima() {
+        if (respostas.empty()) return false;
+        const bool r = respostas.front();
+        respostas.pop_front();
+        return r;
+    }
+};
+
+class RemoverPagamentoCobradoTest : public ExcluirNegociacaoTest {
+protected:
+    void SetUp() override {
+        ExcluirNegociacaoTest::SetUp();
+        paginaDialogos = std::make_shared<PagamentoDialogosDaPagina>();
+        paginaDialogos->setContexto(contexto());
+        pagamentoDialogos = paginaDialogos;
+    }
+    bool remover(const std::shared_ptr<VendaFormaPagamentoStore>& pagamento) {
+        return ScreenTest::await(controller->removerPagamentoPdv(pagamento));
+    }
+    QStringList restantes() const {
+        QStringList r;
+        for (const auto& p : controller->venda()->pagamento()->formasPagamentos())
+            r << EnumFormaPagamentoExtension::descricao(p->formaPagamento()) + (p->transacaoAtiva() ? "*" : "");
+        return r;
+    }
+    std::shared_ptr<PagamentoDialogosDaPagina> paginaDialogos;
+};
+
+TEST_F(RemoverPagamentoCobradoTest, ACardChargeIsGivenBackThroughTheHubUnderTheWaitingDialogOrKeptAsTheOperatorSays) {
+    struct Caso {
+        const char* nome;
+        std::optional<Cancelamento> hub;  // none: the operator backs out before the hub is asked
+        std::deque<bool> respostas;       // "Deseja cancelar o pagamento?", then "Atenção"
+        bool removido;
+        bool estornado;
+        QStringList perguntas;
+    };
+    const QList<Caso> casos = {
+        {"approved reversal", Cancelamento::cancelada, {true}, true, true, {"Deseja cancelar o pagamento?"}},
+        {"operator backs out", std::nullopt, {false}, false, false, {"Deseja cancelar o pagamento?"}},
+        {"hub refuses, payment kept", Cancelamento::recusada, {true, false}, false, false,
+         {"Deseja cancelar o pagamento?", "Atenção"}},
+        {"terminal does not cancel, payment kept", Cancelamento::naoCancelada, {true, false}, false, false,
+         {"Deseja cancelar o pagamento?", "Atenção"}},
+        {"connection lost, removed anyway", Cancelamento::conexaoPerdida, {true, true}, true, false,
+         {"Deseja cancelar o pagamento?", "Atenção"}},
+    };
+    vincularPos("pos1", "Maquininha 1");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        hub = std::make_shared<PagamentoHubFake>();
+        if (caso.hub) hub->roteirizarCancelamento({*caso.hub, {QStringLiteral("Aguardando o POS...")}});
+        paginaDialogos->respostas = caso.respostas;
+        paginaDialogos->perguntas.clear();
+        paginaDialogos->esperas.clear();
+        criarController(false);
+        FormasPagamentoStores p = venda(50, {{EnumFormaPagamento::dinheiro, 20}, {EnumFormaPagamento::cartaoDebito, 30}});
+        p[1]->setTransacao(transacaoPos(QStringLiteral("pos1"), QStringLiteral("AUT7")));
+
+        EXPECT_EQ(remover(p[1]), caso.removido);
+        EXPECT_EQ(paginaDialogos->perguntas, caso.perguntas);
+        EXPECT_EQ(hub->cancelamentos.size(), caso.hub ? 1 : 0);
+        if (caso.hub) {
+            EXPECT_EQ(hub->cancelamentos[0].pagamento.transacao->codigoAutorizacao, QStringLiteral("AUT7"));
+            EXPECT_EQ(hub->cancelamentos[0].pos.id, QStringLiteral("pos1"));
+            EXPECT_TRUE(paginaDialogos->esperas.contains(QStringLiteral("Cancelando pagamento...")))
+                << paginaDialogos->esperas.join('|').toStdString();
+        }
+        EXPECT_EQ(restantes(), caso.removido ? QStringList{"Dinheiro"} : QStringList({"Dinheiro", "Cartão de débito*"}));
+        EXPECT_EQ(p[1]->transacao()->cancelada(), caso.estornado);
+        EXPECT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().topDialog() == nullptr; }))
+            << "the waiting dialog closed";
+    }
+}
+
+TEST_F(RemoverPagamentoCobradoTest, ADigitalAccountPixChargeIsCancelledAtTheAccount) {
+    ContaDigitalStandIn conta;
+    conta.serveCharges({401});
+    VendaBancoFixture::inserir(*db(), "config_conta_digital",
+                               {{"id_config_conta_digital", "cd1"}, {"habilitado", 1}, {"token", ContaDigitalServer::kToken},
+                                {"habilitado_pix_pdv", 1}, {"catalogo_formas_pagamento", "[]"},
+                                {"entregador_formas_pagamento", "[]"}, {"caixa_formas_pagamento", "[3]"},
+                                {"autoatendimento_formas_pagamento", "[]"}});
+    criarController(false);
+    FormasPagamentoStores p = venda(40, {{EnumFormaPagamento::pix, 40}});
+    p[0]->setTransacao(cobrancaPix(401));
+    paginaDialogos->respostas = {true};
+    EXPECT_TRUE(remover(p[0]));
+    EXPECT_EQ(paginaDialogos->perguntas,
+              QStringList{"Deseja cancelar o pagamento? Este pagamento foi realizado via Pix e, ao ser cancelado, será "
+                          "estornado."});
+    EXPECT_EQ(conta.cancelled(), QList<qint64>{401});
+    EXPECT_TRUE(hub->cancelamentos.isEmpty()) << "no POS transaction to give back";
+    EXPECT_TRUE(restantes().isEmpty());
 }
 
 }  // namespace pdv_controller_exclusao_test

@@ -7,6 +7,7 @@
 #include "app/shared/exceptions/operation_canceled_exception.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/time/clock.h"
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -323,14 +324,31 @@ QCoro::Task<bool> PdvController::removerPagamentoPdv(std::shared_ptr<VendaFormaP
                          : QStringLiteral("Deseja cancelar o pagamento?"),
             pagamento->isPixNaoEstornavel());
         if (!co_await std::move(pergunta) || !self) co_return false;
-        // The payment hub that reverses a charge is not reached from this counter yet, so the
-        // reversal fails as it does for a terminal driven directly by its device.
-        QCoro::Task<bool> mesmoAssim = s_.pagamentoDialogos->confirmar(
-            QStringLiteral("Atenção"),
-            QStringLiteral("Não foi possível cancelar o pagamento e o valor já pago não será estornado. Deseja "
-                           "continuar mesmo assim?"),
-            QStringLiteral("Confirmar"));
-        if (!co_await std::move(mesmoAssim) || !self) co_return false;
+        std::shared_ptr<IPdvPagamentoDialogos> dialogos = s_.pagamentoDialogos;
+        OnErroImpressao aoFalharImpressao = [dialogos](std::exception_ptr erro) {
+            return dialogos->repetirImpressao(std::move(erro));
+        };
+        std::function<QCoro::Task<>(LoadingDialogController*)> estorno =
+            [this, pagamento, aoFalharImpressao](LoadingDialogController* loader) {
+                return cancelarTransacaoAtiva(nullptr, pagamento, loader, aoFalharImpressao);
+            };
+        bool estornado = true;
+        try {
+            QCoro::Task<> espera = dialogos->aguardar(QStringLiteral("Cancelando pagamento..."), std::move(estorno));
+            co_await std::move(espera);
+        } catch (const std::exception& e) {
+            Logger::saveLogFile(e);
+            estornado = false;
+        }
+        if (!self) co_return false;
+        if (!estornado) {
+            QCoro::Task<bool> mesmoAssim = dialogos->confirmar(
+                QStringLiteral("Atenção"),
+                QStringLiteral("Não foi possível cancelar o pagamento e o valor já pago não será estornado. Deseja "
+                               "continuar mesmo assim?"),
+                QStringLiteral("Confirmar"));
+            if (!co_await std::move(mesmoAssim) || !self) co_return false;
+        }
     }
 
     const bool eraFixada = pagamento->fixada();

@@ -12,6 +12,8 @@
 #include "app/modules/pdv/components/confirmacao_fiscal/informar_cpf_cnpj_nota_dialog.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/stepper_finalizar_negociacao_dialog.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
+#include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/components/dialogs/printer_error_dialog.h"
 
 QCoro::Task<bool> PdvPagamentoDialogos::informarDadosPos(QList<std::shared_ptr<InstituicaoFinanceiraStore>> instituicoes,
                                                          std::optional<NfeConfigDto> nfeConfig,
@@ -60,6 +62,19 @@ QCoro::Task<bool> PdvPagamentoDialogos::autorizarRemocaoPagamento(QString mensag
     pedido.tipo = EnumTipoAutenticacao::cancelamentoFormaPagamento;
     QCoro::Task<std::optional<OperadorDto>> autorizacao = SolicitarPermissaoAdminDialog::show(pedido);
     co_return (co_await std::move(autorizacao)).has_value();
+}
+
+QCoro::Task<> PdvPagamentoDialogos::aguardar(QString mensagem,
+                                             std::function<QCoro::Task<>(LoadingDialogController*)> fluxo) {
+    std::function<QCoro::Task<>(LoadingDialogController&)> comDialogo =
+        [fluxo = std::move(fluxo)](LoadingDialogController& loader) { return fluxo(&loader); };
+    QCoro::Task<> dialogo = LoadingDialog::whileAwaiting(contexto_, std::move(mensagem), std::move(comDialogo));
+    co_await std::move(dialogo);
+}
+
+QCoro::Task<bool> PdvPagamentoDialogos::repetirImpressao(std::exception_ptr erro) {
+    QCoro::Task<bool> dialogo = PrinterErrorDialog::askToRetry(contexto_, std::move(erro));
+    co_return co_await std::move(dialogo);
 }
 
 QCoro::Task<bool> PdvPagamentoDialogos::confirmarFinalizacao(QString titulo, QString texto, QString botaoConfirmar,

@@ -20,6 +20,8 @@ public:
     QCoro::Task<bool> cancelarPagamentos(std::optional<QString> texto, bool notaPix) override;
     QCoro::Task<bool> confirmar(QString titulo, QString texto, QString botaoConfirmar) override;
     QCoro::Task<bool> autorizarRemocaoPagamento(QString mensagem, QString textoPermissao) override;
+    QCoro::Task<> aguardar(QString mensagem, std::function<QCoro::Task<>(LoadingDialogController*)> fluxo) override;
+    QCoro::Task<bool> repetirImpressao(std::exception_ptr erro) override;
 
     // Finishing a sale.
     QCoro::Task<bool> confirmarFinalizacao(QString titulo, QString texto, QString botaoConfirmar,

@@ -3,6 +3,8 @@
 #include <QCoroTask>
 #include <QList>
 #include <QString>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,6 +15,7 @@
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
 
 class InstituicaoFinanceiraStore;
+class LoadingDialogController;
 class PdvController;
 class VendaFormaPagamentoStore;
 
@@ -41,6 +44,18 @@ public:
     virtual QCoro::Task<bool> confirmar(QString titulo, QString texto, QString botaoConfirmar) = 0;
     // A supervisor's consent for `mensagem`, recorded with `textoPermissao`; true when granted.
     virtual QCoro::Task<bool> autorizarRemocaoPagamento(QString mensagem, QString textoPermissao) = 0;
+    // The waiting dialog reading `mensagem` while `fluxo` runs, given the dialog's controller for
+    // its messages (none without a window); ends once the flow has, its failure passed on.
+    virtual QCoro::Task<> aguardar(QString mensagem, std::function<QCoro::Task<>(LoadingDialogController*)> fluxo) {
+        (void)mensagem;
+        QCoro::Task<> execucao = fluxo(nullptr);
+        co_await std::move(execucao);
+    }
+    // A receipt that could not be printed: true asks to print it again.
+    virtual QCoro::Task<bool> repetirImpressao(std::exception_ptr erro) {
+        (void)erro;
+        co_return false;
+    }
 
     // --- Finishing a sale ------------------------------------------------------------------
     // A screen that cannot show one of these answers as the operator's cancel, and runs the

@@ -59,7 +59,9 @@ protected:
         t.comprovanteService = std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &impressao.servico);
         t.dialogos = dialogos;
         t.contaDigitalService = std::make_shared<ContaDigitalService>();
-        controller = std::make_unique<PdvController>(servicos(nullptr), std::move(a), std::move(t));
+        PdvController::Servicos s = servicos(nullptr);
+        s.pagamentoDialogos = pagamentoDialogos;
+        controller = std::make_unique<PdvController>(std::move(s), std::move(a), std::move(t));
         // The register opened by an earlier controller of the same test stays open.
         if (!caixaAberto_) controller->abrirCaixa(QStringLiteral("d1"), QDateTime(QDate(2026, 1, 2), QTime(8, 0)), 0);
         caixaAberto_ = true;
@@ -119,6 +121,8 @@ protected:
     }();
     std::shared_ptr<PagamentoHubFake> hub = std::make_shared<PagamentoHubFake>();
     std::shared_ptr<PdvTransacaoDialogosRoteirizados> dialogos = std::make_shared<PdvTransacaoDialogosRoteirizados>();
+    // The payment page's dialogs; none unless the test gives them.
+    std::shared_ptr<IPdvPagamentoDialogos> pagamentoDialogos;
     NetworkPrinterCapture impressora;
     comprovante_fixture::Servico impressao;
     std::unique_ptr<JanelaPagamentoDeTeste> janela;

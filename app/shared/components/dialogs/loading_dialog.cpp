@@ -73,3 +73,19 @@ AsyncResult<std::exception_ptr> LoadingDialog::runWhileShown(std::function<void(
     launch(this);
     return outcome;
 }
+
+QCoro::Task<> LoadingDialog::whileAwaiting(QWidget* context, QString message,
+                                           std::function<QCoro::Task<>(LoadingDialogController&)> flow) {
+    auto controller = std::make_shared<LoadingDialogController>(std::move(message));
+    QPointer<LoadingDialog> dialog(new LoadingDialog(context, controller));
+    launch(dialog);
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<> running = flow(*controller);
+        co_await std::move(running);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (dialog) dialog->closeRoute();
+    if (failure) std::rethrow_exception(failure);
+}

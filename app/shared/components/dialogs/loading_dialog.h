@@ -33,6 +33,13 @@ public:
                            std::function<void()> cancel = {}, bool cancelavel = false)
         -> QCoro::Task<std::invoke_result_t<Operation, LoadingDialogController&>>;
 
+    // Shows the dialog while `flow` runs on this thread (a flow that itself awaits a worker, a
+    // connection or another dialog) and closes it once the flow has ended; the task then ends
+    // too, rethrowing the flow's failure unchanged. The flow is started after the dialog shows,
+    // with the dialog's controller for its messages and cancel.
+    static QCoro::Task<> whileAwaiting(QWidget* context, QString message,
+                                       std::function<QCoro::Task<>(LoadingDialogController&)> flow);
+
     // Shows the dialog (made with new; it deletes itself once closed) and runs `work` off the
     // user-interface thread; the result is its failure (null on success), given once it has
     // ended, when the dialog closes.

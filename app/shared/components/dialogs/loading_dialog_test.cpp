@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoroTask>
+#include <QCoroTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -91,6 +92,48 @@ TEST_F(LoadingDialogTest, FailureClosesTheDialogAndReachesTheCallerUnchanged) {
         EXPECT_EQ(error.code(), 7);
     }
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+}
+
+namespace {
+
+// A flow on the interface thread that waits twice, telling the dialog between the waits, and
+// notes what the dialog read each time; it fails at its end when `failure` is set.
+QCoro::Task<> awaitedFlow(LoadingDialogController& controller, QStringList& read, QThread*& ranOn, bool failure) {
+    const auto shown = [&read] {
+        auto* label = qobject_cast<QLabel*>(ScreenTest::find(QStringLiteral("LoadingMessage")));
+        read << (label ? label->text() : QStringLiteral("(no dialog)"));
+    };
+    ranOn = QThread::currentThread();
+    shown();
+    co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+    controller.setMessage(QStringLiteral("Pagamento cancelado"));
+    co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+    shown();
+    if (failure) throw AppException(QStringLiteral("Não foi possível cancelar a transação."));
+}
+
+}  // namespace
+
+TEST_F(LoadingDialogTest, AFlowIsAwaitedOnTheInterfaceThreadUnderTheDialogAndItsFailureComesBackOnceClosed) {
+    for (const bool failure : {false, true}) {
+        SCOPED_TRACE(failure ? "failing flow" : "flow that ends well");
+        QStringList read;
+        QThread* ranOn = nullptr;
+        std::function<QCoro::Task<>(LoadingDialogController&)> flow = [&read, &ranOn, failure](
+                                                                         LoadingDialogController& controller) {
+            return awaitedFlow(controller, read, ranOn, failure);
+        };
+        std::optional<QString> error;
+        try {
+            ScreenTest::await(LoadingDialog::whileAwaiting(page(), QStringLiteral("Cancelando pagamento..."), flow));
+        } catch (const AppException& e) {
+            error = e.message();
+        }
+        EXPECT_EQ(ranOn, QThread::currentThread()) << "no worker: the flow awaits on the loop it came from";
+        EXPECT_EQ(read, (QStringList{"Cancelando pagamento...", "Pagamento cancelado"}));
+        EXPECT_EQ(error, failure ? std::optional<QString>("Não foi possível cancelar a transação.") : std::nullopt);
+        EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+    }
 }
 
 TEST_F(LoadingDialogTest, OperatorCannotDismissItAndCancelIsCooperative) {

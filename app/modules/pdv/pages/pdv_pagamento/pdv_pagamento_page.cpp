@@ -32,7 +32,6 @@
 #include "app/shared/components/confirmations/form_confirmation_widget.h"
 #include "app/shared/components/date_time/date_picker_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
-#include "app/shared/components/dialogs/printer_error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/popup_menu/default_popup_menu.h"
@@ -891,10 +890,8 @@ QCoro::Task<> PdvPagamentoPage::sair() {
         QCoro::Task<bool> pergunta = dialogos_->cancelarPagamentos(texto, pixNaoEstornavel);
         const bool cancelar = co_await std::move(pergunta);
         if (!self || !cancelar) co_return;
-        PdvController::OnErroImpressao aoFalharImpressao = [self](std::exception_ptr erro) -> QCoro::Task<bool> {
-            if (!self) co_return false;
-            QCoro::Task<bool> repetir = PrinterErrorDialog::askToRetry(self, std::move(erro));
-            co_return co_await std::move(repetir);
+        PdvController::OnErroImpressao aoFalharImpressao = [dialogos = dialogos_](std::exception_ptr erro) {
+            return dialogos->repetirImpressao(std::move(erro));
         };
         QCoro::Task<> cancelamento = controller_->cancelarTransacoesAtivas(this, aoFalharImpressao, true);
         co_await std::move(cancelamento);
