@@ -548,10 +548,10 @@ public:
     // and closes the page.
     void salvarConfigNumeroAtendimento(const ConfigComprovantesDto& config);
     // The receipts of the last sale (of the current one without a last sale) handed to the
-    // share dialog; none when it was closed.
-    std::optional<SharePluginResponse> compartilharVendaNaoFiscal();
+    // share dialog; none when it was closed. The files are made on a worker.
+    QCoro::Task<std::optional<SharePluginResponse>> compartilharVendaNaoFiscal();
     // The last sale's fiscal document and receipts handed to the share dialog.
-    std::optional<SharePluginResponse> compartilharNFCe();
+    QCoro::Task<std::optional<SharePluginResponse>> compartilharNFCe();
 
     // --- Card and PIX charges ----------------------------------------------------------------
     // The collaborators of the charges and their cancellation.

@@ -8,6 +8,7 @@
 #include "app/modules/comprovante/services/impressao_comprovante_service.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -572,20 +573,41 @@ void PdvController::salvarConfigNumeroAtendimento(const ConfigComprovantesDto& c
     s_.dialogos->fecharPagina();
 }
 
-std::optional<SharePluginResponse> PdvController::compartilharVendaNaoFiscal() {
-    const std::optional<DadosEmpresaDto> empresa = s_.dadosEmpresaService->get();
-    if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
+QCoro::Task<std::optional<SharePluginResponse>> PdvController::compartilharVendaNaoFiscal() {
+    // The records are read here; the files are built and shared on a worker, the share
+    // dialog coming back to this thread, so the screen never waits on them.
     if (!a_.vendaService) throw AppException(QStringLiteral("Não há comprovantes para serem compartilhados."));
     const std::shared_ptr<VendaStore> ultima = ultimaVendaStore_.venda();
-    QList<ContaPagarReceberDto> contas;
-    if (ultima && a_.contaPagarReceberService) contas = a_.contaPagarReceberService->get(QString(), ultima->base().id);
-    return a_.vendaService->compartilharVendaNaoFiscal(*empresa, contas, ultima ? ultima->toDto() : venda_->toDto());
+    const VendaDto venda = ultima ? ultima->toDto() : venda_->toDto();
+    const QString idUltima = ultima ? ultima->base().id : QString();
+    std::optional<SharePluginResponse> resposta;
+    std::function<void()> compartilhamento = [&, servico = a_.vendaService, empresas = s_.dadosEmpresaService,
+                                              contasService = a_.contaPagarReceberService] {
+        const std::optional<DadosEmpresaDto> empresa = empresas->get();
+        if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
+        QList<ContaPagarReceberDto> contas;
+        if (!idUltima.isEmpty() && contasService) contas = contasService->get(QString(), idUltima);
+        resposta = servico->compartilharVendaNaoFiscal(*empresa, contas, venda);
+    };
+    AsyncResult<std::exception_ptr> fim = OffUiThread::outcomeOf(std::move(compartilhamento));
+    const std::exception_ptr falha = co_await std::move(fim);
+    if (falha) std::rethrow_exception(falha);
+    co_return resposta;
 }
 
-std::optional<SharePluginResponse> PdvController::compartilharNFCe() {
-    const std::optional<DadosEmpresaDto> empresa = s_.dadosEmpresaService->get();
-    if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
+QCoro::Task<std::optional<SharePluginResponse>> PdvController::compartilharNFCe() {
     const std::shared_ptr<VendaStore> ultima = ultimaVendaStore_.venda();
     if (!ultima || !a_.vendaService) throw AppException(QStringLiteral("Nenhuma venda finalizada para compartilhar."));
-    return a_.vendaService->compartilharNFCeOuRecebimento(ultima->toDto(), *empresa, ultimaVendaStore_.contasPagarReceber);
+    const VendaDto venda = ultima->toDto();
+    const QList<ContaPagarReceberDto> contas = ultimaVendaStore_.contasPagarReceber;
+    std::optional<SharePluginResponse> resposta;
+    std::function<void()> compartilhamento = [&, servico = a_.vendaService, empresas = s_.dadosEmpresaService] {
+        const std::optional<DadosEmpresaDto> empresa = empresas->get();
+        if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
+        resposta = servico->compartilharNFCeOuRecebimento(venda, *empresa, contas);
+    };
+    AsyncResult<std::exception_ptr> fim = OffUiThread::outcomeOf(std::move(compartilhamento));
+    const std::exception_ptr falha = co_await std::move(fim);
+    if (falha) std::rethrow_exception(falha);
+    co_return resposta;
 }

@@ -1,20 +1,52 @@
 #include "app/modules/pdv/components/ultima_venda_widget.h"
 
+#include <QEasingCurve>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include "app/modules/pdv/components/acao_pdv.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/snackbar/snack_bar_open_file.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 namespace {
+
+constexpr int kLadoIconeSucesso = 40;
+
+// The success card's check, drawn at the scale its pulse gives it.
+class IconeSucessoPulsante : public QWidget {
+public:
+    explicit IconeSucessoPulsante(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("Icone sucesso venda"));
+        // Room for the largest beat, so the pulse never moves the text under it.
+        setFixedHeight(static_cast<int>(kLadoIconeSucesso * 1.3) + 2);
+    }
+    void setEscala(double escala) {
+        escala_ = escala;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const int lado = static_cast<int>(kLadoIconeSucesso * escala_);
+        const QRect area(width() / 2 - lado / 2, height() / 2 - lado / 2, lado, lado);
+        p.drawPixmap(area, AppIcons::checkCircle(static_cast<int>(kLadoIconeSucesso * 1.3), AppTheme::success()));
+    }
+
+private:
+    double escala_ = 1;
+};
 
 QLabel* linhaUltimaVenda(QVBoxLayout* coluna, const QString& rotulo, QLabel** rotuloCriado = nullptr) {
     auto* linha = new QWidget;
@@ -47,14 +79,13 @@ UltimaVendaWidget::UltimaVendaWidget(PdvController* controller, bool elevado, QW
     sucesso_->setStyleSheet(QStringLiteral("QFrame[objectName=\"Card sucesso venda\"] { background: #e9f6ee; border-top-left-radius: 10px;"
                                            " border-top-right-radius: 10px; }"));
     auto* sucessoLayout = new QVBoxLayout(sucesso_);
-    auto* icone = new QLabel(sucesso_);
-    icone->setPixmap(AppIcons::checkCircle(40, AppTheme::success()));
-    icone->setAlignment(Qt::AlignCenter);
+    auto* icone = new IconeSucessoPulsante(sucesso_);
     sucessoLayout->addWidget(icone);
     auto* texto = new QLabel(QStringLiteral("Negociação realizada com sucesso."), sucesso_);
     texto->setAlignment(Qt::AlignCenter);
     texto->setWordWrap(true);
     texto->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 500;"));
+    texto->setMaximumHeight(texto->fontMetrics().lineSpacing() * 2 + 4);
     sucessoLayout->addWidget(texto);
     pendencia_ = new QLabel(sucesso_);
     pendencia_->setObjectName(QStringLiteral("Pendencia ultima venda"));
@@ -101,14 +132,7 @@ UltimaVendaWidget::UltimaVendaWidget(PdvController* controller, bool elevado, QW
                 });
             });
         } else {
-            // A sale with its fiscal document shares the document; any other its receipts.
-            connect(b, &QToolButton::clicked, this, [this] {
-                AcaoPdv::executarAgora(this, [this] {
-                    const std::shared_ptr<VendaStore>& ultima = controller_->ultimaVendaStore().venda();
-                    if (!ultima || ultima->idNotaFiscal().isEmpty()) controller_->compartilharVendaNaoFiscal();
-                    else controller_->compartilharNFCe();
-                });
-            });
+            connect(b, &QToolButton::clicked, this, &UltimaVendaWidget::compartilhar);
         }
     }
     linha->addLayout(botoes, 15);
@@ -119,9 +143,34 @@ UltimaVendaWidget::UltimaVendaWidget(PdvController* controller, bool elevado, QW
     saida_.setSingleShot(true);
     saida_.setInterval(kSaidaMs);
     connect(&exibicao_, &AppTimer::timeout, this, [this] {
-        if (animando_) saida_.start();
+        if (!animando_) return;
+        deslizar(false);
+        saida_.start();
     });
     connect(&saida_, &AppTimer::timeout, this, [this] { setAnimando(false); });
+
+    // The success card comes out from behind the card and goes back the same way.
+    deslize_ = new QVariantAnimation(this);
+    deslize_->setDuration(kSaidaMs);
+    deslize_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(deslize_, &QVariantAnimation::valueChanged, this, [this](const QVariant& valor) {
+        abertura_ = valor.toDouble();
+        sucesso_->setMaximumHeight(static_cast<int>(sucesso_->sizeHint().height() * abertura_));
+    });
+    // The check beats between 0,65 and 1,3 of its size, forth and back every second.
+    pulso_ = new QVariantAnimation(this);
+    pulso_->setDuration(1000);
+    pulso_->setStartValue(0.65);
+    pulso_->setEndValue(1.3);
+    pulso_->setEasingCurve(QEasingCurve::OutElastic);
+    connect(pulso_, &QVariantAnimation::valueChanged, icone,
+            [icone](const QVariant& valor) { icone->setEscala(valor.toDouble()); });
+    connect(pulso_, &QVariantAnimation::finished, this, [this] {
+        if (!animando_) return;
+        pulso_->setDirection(pulso_->direction() == QAbstractAnimation::Forward ? QAbstractAnimation::Backward
+                                                                                : QAbstractAnimation::Forward);
+        pulso_->start();
+    });
     if (controller_) connect(controller_, &ObservableStore::changed, this, &UltimaVendaWidget::refresh);
     refresh();
 }
@@ -157,6 +206,49 @@ void UltimaVendaWidget::entrar() {
 void UltimaVendaWidget::setAnimando(bool animando) {
     animando_ = animando;
     sucesso_->setVisible(animando);
+    if (animando) {
+        deslizar(true);
+        pulso_->setDirection(QAbstractAnimation::Forward);
+        pulso_->start();
+    } else {
+        deslize_->stop();
+        pulso_->stop();
+        abertura_ = 0;
+    }
+}
+
+void UltimaVendaWidget::deslizar(bool entrando) {
+    deslize_->stop();
+    deslize_->setStartValue(abertura_);
+    deslize_->setEndValue(entrando ? 1.0 : 0.0);
+    if (entrando && abertura_ == 0) sucesso_->setMaximumHeight(0);
+    deslize_->start();
+}
+
+void UltimaVendaWidget::compartilhar() {
+    QPointer<UltimaVendaWidget> self(this);
+    QPointer<PdvController> controller(controller_);
+    AcaoPdv::executar(this, [self, controller]() -> QCoro::Task<> {
+        if (!controller) co_return;
+        // The page's loading overlay shows from the start to the end, a failure included.
+        controller->ultimaVendaStore().setLoader(true);
+        std::optional<SharePluginResponse> resposta;
+        std::exception_ptr falha;
+        try {
+            const std::shared_ptr<VendaStore>& ultima = controller->ultimaVendaStore().venda();
+            // A sale with its fiscal document shares the document; any other its receipts.
+            QCoro::Task<std::optional<SharePluginResponse>> compartilhamento =
+                !ultima || ultima->idNotaFiscal().isEmpty() ? controller->compartilharVendaNaoFiscal()
+                                                            : controller->compartilharNFCe();
+            resposta = co_await std::move(compartilhamento);
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        if (controller) controller->ultimaVendaStore().setLoader(false);
+        if (falha) std::rethrow_exception(falha);
+        if (self && resposta && resposta->mode == EnumSharingMode::SO && !resposta->text.isEmpty())
+            SnackBarOpenFile::show(self, resposta->text);
+    });
 }
 
 void UltimaVendaWidget::showEvent(QShowEvent* event) {

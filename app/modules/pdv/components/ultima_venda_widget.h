@@ -8,11 +8,13 @@
 class PdvController;
 class QLabel;
 class QToolButton;
+class QVariantAnimation;
 
 // The last finished sale: "Total", "Pago" and "Troco/Saída" (red when there is change), with
 // print and share buttons. When the counter has just finished a sale (not a delivery) the
-// card "Negociação realizada com sucesso." shows above it for 5 s, with the pending steps'
-// note when some were left; the timing runs on the application's clock.
+// card "Negociação realizada com sucesso." slides up from behind it (400 ms) for 5 s, its
+// check pulsing, with the pending steps' note when some were left; the timing runs on the
+// application's clock. Sharing shows the page's loading overlay until it ends.
 class UltimaVendaWidget : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
 
     static constexpr int kExibicaoMs = 5000;
     static constexpr int kSaidaMs = 400;
+    // How far the success card has come out, 0 (behind the card) to 1.
+    double abertura() const { return abertura_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -32,6 +36,8 @@ protected:
 
 private:
     void setAnimando(bool animando);
+    void deslizar(bool entrando);
+    void compartilhar();
 
     QPointer<PdvController> controller_;
     QWidget* sucesso_;
@@ -41,6 +47,9 @@ private:
     QLabel* troco_;
     QLabel* trocoRotulo_;
     bool animando_ = false;
+    double abertura_ = 0;
+    QVariantAnimation* deslize_;
+    QVariantAnimation* pulso_;
     AppTimer exibicao_;
     AppTimer saida_;
 };

@@ -219,4 +219,35 @@ TEST_F(PdvResumoPageTest, TheLastSaleCardShowsForFiveSecondsOnTheApplicationsClo
     EXPECT_FALSE(card->animando());
 }
 
+TEST_F(PdvResumoPageTest, SharingTheLastSaleShowsThePagesOverlayUntilItsFailureIsShown) {
+    PdvPage* page = abrirComCaixa();
+    ASSERT_NE(page, nullptr);
+    PdvController& c = *page->controller();
+    auto ultima = std::make_shared<VendaStore>();
+    VendaItemStore::Campos campos;
+    campos.base = BaseStoreFields(QStringLiteral("u1"));
+    campos.valorUnitario = 12;
+    campos.qtd = 1;
+    ultima->setItens({std::make_shared<VendaItemStore>(campos)});
+    c.ultimaVendaStore().setVenda(ultima);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return resumo(page)->ultimaVenda()->isVisible(); }));
+    QList<bool> overlay;
+    QObject::connect(&c.ultimaVendaStore(), &ObservableStore::changed, page,
+                     [&] { overlay << c.ultimaVendaStore().loader(); });
+
+    // A sale without its fiscal document shares its receipts, which this build cannot make as
+    // PDF: the failure shows and the overlay goes.
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn compartilhar")));
+    QWidget* erro = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
+    ASSERT_NE(erro, nullptr);
+    bool mensagem = false;
+    for (QLabel* l : erro->findChildren<QLabel*>())
+        mensagem |= l->text().contains(QStringLiteral("Os comprovantes em PDF não estão disponíveis"));
+    EXPECT_TRUE(mensagem);
+    EXPECT_EQ(overlay, (QList<bool>{true, false}));
+    EXPECT_FALSE(c.ultimaVendaStore().loader());
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_ultima_venda_compartilhar_erro"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+}
+
 }  // namespace pdv_resumo_page_test
