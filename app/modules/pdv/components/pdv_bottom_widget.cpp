@@ -63,7 +63,8 @@ void PdvBottomWidget::rebuild() {
     const bool salvar = c.isAtendimento() && !c.venda()->finalizacaoAtendimentos;
     const bool pagamentoVisivel = c.visibleCaixaAbertoMesasDelivery() && !c.visibleCaixaFechadoNegociacao();
     const bool podePagar = c.podeAvancarPagamentoPdv();
-    const bool alterada = c.venda()->alterada();
+    // Only the kiosk's "DESCARTAR" reads it, and it costs a fingerprint of the whole sale.
+    const bool alterada = kiosk && c.venda()->alterada();
     const bool caixaFechado = c.visibleCaixaFechadoNegociacao();
     // Rebuilding only when what the bar shows changed keeps the buttons (and their 400 ms
     // lock) alive across the counter's many other changes.

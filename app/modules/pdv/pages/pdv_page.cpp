@@ -49,6 +49,8 @@ PdvPage::PdvPage(Partes partes, const QVariantMap& argumentos, QWidget* parent)
     venda_ = argumentos.value(QStringLiteral("venda")).value<std::shared_ptr<VendaStore>>();
     vendaCliente_ = argumentos.value(QStringLiteral("vendaCliente")).value<std::shared_ptr<VendaClienteStore>>();
     if (venda_ && !argumentos.contains(QStringLiteral("tipoVenda"))) tipoVenda_ = venda_->tipoVenda();
+    if (argumentos.contains(QStringLiteral("statusMesaComanda")))
+        statusMesaComanda_ = static_cast<EnumStatusMesaComanda>(argumentos.value(QStringLiteral("statusMesaComanda")).toInt());
     if (dialogos_) {
         dialogos_->setContexto(this);
         dialogos_->setAbertura(abertura_);
@@ -109,7 +111,7 @@ void PdvPage::showEvent(QShowEvent* event) {
 
 QCoro::Task<> PdvPage::abrir() {
     QPointer<PdvPage> self(this);
-    controller_->load(tipoVenda_, venda_, vendaCliente_);
+    controller_->load(tipoVenda_, venda_, vendaCliente_, statusMesaComanda_);
     controller_->filtrarProdutos();
     if (self && controller_->isNegociacao()) abrirCaixa();
     co_return;

@@ -5,7 +5,9 @@
 #include <QVariantMap>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
+#include "app/modules/mesas_comandas/enums/enum_status_mesa_comanda.h"
 #include "app/modules/pdv/components/abertura_caixa/abertura_caixa_dialog.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
 
@@ -39,8 +41,8 @@ public:
         AberturaCaixaDialog::Servicos abertura;
     };
 
-    // `argumentos` holds the route data "tipoVenda", "venda" and "vendaCliente"; none opens a
-    // counter sale.
+    // `argumentos` holds the route data "tipoVenda", "venda", "vendaCliente" and
+    // "statusMesaComanda" (the table's status, as its number); none opens a counter sale.
     PdvPage(Partes partes, const QVariantMap& argumentos, QWidget* parent = nullptr);
     ~PdvPage() override;
 
@@ -75,6 +77,7 @@ private:
     EnumTipoVenda tipoVenda_ = EnumTipoVenda::negociacao;
     std::shared_ptr<VendaStore> venda_;
     std::shared_ptr<VendaClienteStore> vendaCliente_;
+    std::optional<EnumStatusMesaComanda> statusMesaComanda_;
     QStackedLayout* stack_;
     QWidget* carregando_;
     QWidget* conteudo_;

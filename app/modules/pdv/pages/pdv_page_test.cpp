@@ -13,6 +13,7 @@
 #include "app/modules/pdv/components/resumo_venda_model.h"
 #include "app/modules/pdv/pages/pdv_page_landscape.h"
 #include "app/modules/pdv/pages/pdv_page_portrait.h"
+#include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
 
 namespace pdv_page_test {
@@ -210,6 +211,48 @@ TEST_F(PdvPageTest, ServerOfflineLeavesATableOnlyItsNotice) {
     EXPECT_EQ(bar->conteudo(), QStringList{"Servidor offline"});
     EXPECT_NE(ScreenTest::find(QStringLiteral("BtnVerPagamentoOffline")), nullptr);
     ScreenTest::saveScreenshot(QStringLiteral("pdv_servidor_offline"));
+}
+
+TEST_F(PdvPageTest, AWalkInTabShowsItsNameStatusAndPencilInBothLayoutsAndTheTitleFollowsARename) {
+    abrirCaixaNoBanco();
+    auto venda = std::make_shared<VendaStore>();
+    venda->setTipoVenda(EnumTipoVenda::atendimento);
+    venda->setAtendimento(std::make_shared<VendaAtendimentoStore>(BaseStoreFields(QStringLiteral("at1")), venda->base().id,
+                                                                  QString(), QString(), QStringLiteral("#Balcão"), false,
+                                                                  QString(), 1));
+    PdvPage* page = abrir(ScreenTest::kLandscape,
+                          {{QStringLiteral("tipoVenda"), static_cast<int>(EnumTipoVenda::atendimento)},
+                           {QStringLiteral("venda"), QVariant::fromValue(venda)},
+                           {QStringLiteral("statusMesaComanda"), static_cast<int>(EnumStatusMesaComanda::atendimentoAvulso)}});
+    ASSERT_NE(page, nullptr);
+    for (QSize tamanho : {ScreenTest::kLandscape, QSize(768, 1366)}) {
+        window->resize(tamanho);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return page->landscape() == (tamanho.width() > tamanho.height()); }));
+        auto* titulo = ScreenTest::shownWhen<QLabel>(QStringLiteral("AppBarTitle"));
+        ASSERT_NE(titulo, nullptr);
+        EXPECT_EQ(titulo->toolTip().remove(QChar(0x200B)), "#Balcão") << "a walk-in tab is titled by its bare name";
+        auto* badge = ScreenTest::shownWhen<QLabel>(QStringLiteral("StatusMesaComandaBadge"));
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->text(), "Avulso");
+        EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("Btn editar identificador comanda")), nullptr);
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_comanda_avulsa_%1x%2").arg(tamanho.width()).arg(tamanho.height()));
+    }
+    // Renamed (by the pencil's dialog), the title follows.
+    page->controller()->venda()->atendimento()->setIdentificador(QStringLiteral("#Varanda"));
+    EXPECT_TRUE(ScreenTest::waitFor([] {
+        auto* titulo = ScreenTest::find<QLabel>(QStringLiteral("AppBarTitle"));
+        return titulo && titulo->toolTip().remove(QChar(0x200B)) == "#Varanda";
+    }));
+}
+
+TEST_F(PdvPageTest, ACounterSaleHasNoStatusBadgeNorPencil) {
+    abrirCaixaNoBanco();
+    PdvPage* page = abrir(ScreenTest::kLandscape);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("BtnMenuPdvLandScape")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("StatusMesaComandaBadge")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Btn editar identificador comanda")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Btn buscar produto barra")), nullptr) << "the kiosk's alone";
 }
 
 }  // namespace pdv_page_test

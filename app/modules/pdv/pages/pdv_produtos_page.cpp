@@ -9,11 +9,11 @@
 #include "app/modules/pdv/components/acao_pdv.h"
 #include "app/modules/pdv/components/busca_produtos_pdv.h"
 #include "app/modules/pdv/components/lista_grupos_widget.h"
+#include "app/modules/pdv/components/pdv_app_bar.h"
 #include "app/modules/pdv/components/produtos_pdv_model.h"
 #include "app/modules/pdv/components/produtos_pdv_view.h"
 #include "app/modules/pdv/components/ultima_venda_widget.h"
 #include "app/modules/pdv/pdv_controller.h"
-#include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
@@ -88,17 +88,13 @@ PdvProdutosPage::PdvProdutosPage(Partes partes, bool portrait, QWidget* parent)
 }
 
 QWidget* PdvProdutosPage::appBar() {
-    AppBarOptions o;
-    o.automaticallyImplyLeading = false;
-    o.key = QStringLiteral("AppBar PDV");
-    if (p_.abrirMenu) {
-        QToolButton* menu = AppBarWidget::iconButton(AppIcons::moreVert(24, Qt::black),
-                                                     QStringLiteral("Menu"), QStringLiteral("BtnMenuPdvLandScape"));
-        menu->setFocusPolicy(Qt::NoFocus);
-        connect(menu, &QToolButton::clicked, this, [this] { p_.abrirMenu(); });
-        o.actions << menu;
-    }
-    auto* bar = new AppBarWidget(controller_ ? controller_->venda()->tituloVendaDisplay() : QString(), o, this);
+    PdvAppBar::Partes partes;
+    partes.controller = controller_;
+    partes.abrirMenu = p_.abrirMenu;
+    partes.buscar = [this] { busca_->abrirBusca(); };
+    partes.chaveMenu = QStringLiteral("BtnMenuPdvLandScape");
+    partes.chave = QStringLiteral("AppBar PDV");
+    auto* bar = new PdvAppBar(std::move(partes), this);
     appBar_ = bar;
     return bar;
 }

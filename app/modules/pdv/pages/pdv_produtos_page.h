@@ -51,7 +51,6 @@ private:
     QPointer<PdvController> controller_;
     bool portrait_;
     QWidget* appBar_ = nullptr;
-    QLabel* titulo_ = nullptr;
     BuscaProdutosPdv* busca_;
     ListaGruposWidget* grupos_;
     QStackedWidget* area_;

@@ -1,7 +1,9 @@
 #include "app/modules/pdv/pages/pdv_resumo_page.h"
 
 #include <QLabel>
+#include <QEasingCurve>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QListView>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -104,9 +106,20 @@ PdvResumoPage::PdvResumoPage(Partes partes, bool portrait, QWidget* parent)
         for (auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
             connect(modelo_, sinal, this, &PdvResumoPage::refresh);
         connect(modelo_, &QAbstractItemModel::modelReset, this, &PdvResumoPage::refresh);
-        // A new line scrolls the list to its end once it is laid out.
+        // A new line scrolls the list to its end once it is laid out, over 500 ms.
+        rolagem_ = new QPropertyAnimation(lista_->verticalScrollBar(), "value", this);
+        rolagem_->setDuration(500);
+        rolagem_->setEasingCurve(QEasingCurve::OutCubic);
         connect(controller_, &PdvController::rolarAteUltimoItem, this, [this] {
-            AppTimer::singleShot(200, lista_, [this] { lista_->scrollToBottom(); });
+            AppTimer::singleShot(200, lista_, [this] {
+                lista_->doItemsLayout();
+                QScrollBar* barra = lista_->verticalScrollBar();
+                rolagem_->stop();
+                if (barra->value() == barra->maximum()) return;
+                rolagem_->setStartValue(barra->value());
+                rolagem_->setEndValue(barra->maximum());
+                rolagem_->start();
+            });
         });
     }
     refresh();

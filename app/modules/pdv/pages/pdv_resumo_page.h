@@ -12,6 +12,7 @@ class PdvController;
 class PdvValoresWidget;
 class QLabel;
 class QListView;
+class QPropertyAnimation;
 class ResumoVendaDelegate;
 class UltimaVendaWidget;
 class ResumoVendaModel;
@@ -63,6 +64,7 @@ private:
     PdvValoresWidget* valores_;
     UltimaVendaWidget* ultimaVenda_;
     PdvBottomWidget* rodape_;
+    QPropertyAnimation* rolagem_ = nullptr;
     // Where the last tap on a line came down, in window coordinates.
     std::optional<QPoint> ultimoToque_;
 };

@@ -47,6 +47,13 @@ AppBarWidget::AppBarWidget(const QString& title, AppBarOptions options, QWidget*
 
 QString AppBarWidget::title() const { return title_; }
 
+void AppBarWidget::setTitle(const QString& title) {
+    const QString corrigido = StringExtension::useCorrectEllipsis(title);
+    if (corrigido == title_) return;
+    title_ = corrigido;
+    elideTitle();
+}
+
 QToolButton* AppBarWidget::iconButton(const QPixmap& icon, const QString& tooltip, const QString& key,
                                       QWidget* parent) {
     auto* button = new QToolButton(parent);

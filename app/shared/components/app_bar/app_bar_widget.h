@@ -23,6 +23,8 @@ public:
     explicit AppBarWidget(const QString& title, AppBarOptions options = {}, QWidget* parent = nullptr);
 
     QString title() const;
+    // A title that follows what the page shows (a tab renamed).
+    void setTitle(const QString& title);
     QToolButton* backButton() const { return back_; }
 
     // The round icon button the bars use for their actions.

@@ -225,6 +225,13 @@ QPixmap search(int size, const QColor& color) {
     });
 }
 
+QPixmap edit(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        p.drawPath(app_icons::polygon({{4, 20}, {5, 15.5}, {15.5, 5}, {19, 8.5}, {8.5, 19}}));
+        p.drawLine(QPointF(13, 7.5), QPointF(16.5, 11));
+    });
+}
+
 QPixmap close(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, 2.2, [&](QPainter& p) {
         p.drawLine(QPointF(6, 6), QPointF(18, 18));

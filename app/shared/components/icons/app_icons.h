@@ -20,6 +20,8 @@ QPixmap helpOutline(int size, const QColor& color);
 QPixmap printerOff(int size, const QColor& color);
 QPixmap moreVert(int size, const QColor& color);
 QPixmap search(int size, const QColor& color);
+// A pencil, for editing what it stands beside.
+QPixmap edit(int size, const QColor& color);
 QPixmap close(int size, const QColor& color);
 QPixmap arrowBack(int size, const QColor& color);
 QPixmap deleteOutline(int size, const QColor& color);

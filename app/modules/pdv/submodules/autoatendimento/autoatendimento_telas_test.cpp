@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
+#include "app/app_autoatendimento_kiosk.h"
+#include "app/modules/pdv/components/pdv_bottom_widget.h"
+#include "app/shared/utils/autoatendimento_utils.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QSignalSpy>
@@ -17,6 +23,8 @@ class AutoatendimentoTelasTest : public PdvTelaTest {
 protected:
     void SetUp() override {
         PdvTelaTest::SetUp();
+        // As the shell does: the kit's buttons then leave out their shortcut texts.
+        AutoatendimentoUtils::setKiosk(std::make_shared<AppAutoatendimentoKiosk>(*app));
         abrirCaixaNoBanco();
         db()->execute("UPDATE produto SET exibido_no_autoatendimento = 1");
         VendaBancoFixture::inserir(*db(), "config_autoatendimento",
@@ -30,6 +38,7 @@ protected:
     }
     void TearDown() override {
         SolicitarPermissaoAdminDialog::setHandler({});
+        AutoatendimentoUtils::setKiosk(nullptr);
         PdvTelaTest::TearDown();
     }
     PdvPage* abrirQuiosque(QSize size) {
@@ -79,6 +88,29 @@ TEST_F(AutoatendimentoTelasTest, TheStartScreenStartsAnOrderOnATapAndIsLeftOnlyW
         ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("PdvConteudo")), nullptr);
         EXPECT_EQ(ScreenTest::find(QStringLiteral("BtnMenuPdvLandScape")), nullptr);
         EXPECT_EQ(ScreenTest::find(QStringLiteral("BtnMenuPdvPortrait")), nullptr);
+        // The bar: "DESCARTAR" waits for a change to the order, "CONTINUAR" shows no shortcut.
+        auto* bar = ScreenTest::shownWhen<PdvBottomWidget>(QStringLiteral("PdvBottomWidget"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->conteudo(), (QStringList{"DESCARTAR", "CONTINUAR"}));
+        auto* descartar = ScreenTest::findButton(QStringLiteral("DESCARTAR"));
+        ASSERT_NE(descartar, nullptr);
+        EXPECT_FALSE(descartar->isEnabled());
+        relogio.advance(500);  // the order's first fingerprint
+        ScreenTest::await(page->controller()->adicionarProduto(page->controller()->produtos().first()));
+        EXPECT_TRUE(ScreenTest::waitFor([] {
+            QAbstractButton* novo = ScreenTest::findButton(QStringLiteral("DESCARTAR"));
+            return novo && novo->isEnabled();
+        }));
+        // The title bar's search opens the search field and hides itself meanwhile.
+        auto* buscar = ScreenTest::shownWhen<QAbstractButton>(QStringLiteral("Btn buscar produto barra"));
+        ASSERT_NE(buscar, nullptr);
+        EXPECT_EQ(buscar->toolTip(), "Buscar produto");
+        ScreenTest::click(buscar);
+        auto* campo = ScreenTest::shownWhen<QLineEdit>(QStringLiteral("TextField busca produto"));
+        ASSERT_NE(campo, nullptr);
+        EXPECT_TRUE(ScreenTest::waitFor([campo] { return campo->hasFocus(); }));
+        EXPECT_FALSE(buscar->isVisible());
+        ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_busca_") + nome(size));
         page->controller()->resetarAutoatendimento();
         EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoInicioWidget")), nullptr);
     }
