@@ -46,6 +46,12 @@ QLabel* linhaResumoDesconto(QGridLayout* grid, int linha, const QString& rotulo,
     return v;
 }
 
+// What a field holds as a number: an emptied field counts as no discount, never as a failure
+// thrown out of the field's change.
+double valorCampoDesconto(const QString& texto) {
+    return texto.trimmed().isEmpty() ? 0 : StringExtension::convertToDouble(texto);
+}
+
 void atualizarResumoDesconto(const EstadoDescontoDialog& e) {
     e.subtotal->setText(DoubleExtension::money(e.desconto.valorTotal()));
     e.valorDesconto->setText(QStringLiteral("- ") + DoubleExtension::numberFormat(e.desconto.descontoPercentual(), 2) +
@@ -67,9 +73,14 @@ QString DescontoDialog::textoReais(double valor) {
 QCoro::Task<std::optional<DescontoDto>> DescontoDialog::show(QWidget* context, DescontoDto desconto) {
     auto estado = std::make_shared<EstadoDescontoDialog>(EstadoDescontoDialog{desconto});
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    // Wider than tall: the summary with its note on the left, the two fields on the right;
+    // otherwise one under the other.
+    const QWidget* janela = context ? context->window() : nullptr;
+    const bool lado = janela && janela->width() > janela->height();
+    auto* grade = new QGridLayout(content);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->setHorizontalSpacing(16);
+    grade->setVerticalSpacing(12);
 
     auto* resumoConteudo = new QWidget;
     auto* grid = new QGridLayout(resumoConteudo);
@@ -84,7 +95,7 @@ QCoro::Task<std::optional<DescontoDto>> DescontoDialog::show(QWidget* context, D
     estado->subtotal->setObjectName(QStringLiteral("Desconto subtotal"));
     estado->valorDesconto->setObjectName(QStringLiteral("Desconto percentual resumo"));
     estado->total->setObjectName(QStringLiteral("Desconto total"));
-    column->addWidget(new DefaultContainer(resumoConteudo, {}, content));
+    auto* resumo = new DefaultContainer(resumoConteudo, {}, content);
 
     auto* route = new DialogRoute(context);
     route->setObjectName(QStringLiteral("DescontoDialog"));
@@ -124,11 +135,11 @@ QCoro::Task<std::optional<DescontoDto>> DescontoDialog::show(QWidget* context, D
     p.key = QStringLiteral("input percentual");
     p.formatter = std::shared_ptr<TextInputFormatter>(InputMasked::currency());
     p.validator = [](const QString& texto) {
-        return StringExtension::convertToDouble(texto) > 99.99 ? QStringLiteral("O valor máximo é 99,99") : QString();
+        return valorCampoDesconto(texto) > 99.99 ? QStringLiteral("O valor máximo é 99,99") : QString();
     };
     p.onChanged = [estado](const QString& texto) {
         estado->desconto.setTipoDesconto(TipoDesconto::DescontoPercentual);
-        const double valor = StringExtension::convertToDouble(texto);
+        const double valor = valorCampoDesconto(texto);
         estado->desconto.setDescontoPercentual(valor);
         estado->reais->setText(valor > 0 ? textoReais(estado->desconto.descontoReais()) : QStringLiteral("0,00"));
         atualizarResumoDesconto(*estado);
@@ -141,13 +152,13 @@ QCoro::Task<std::optional<DescontoDto>> DescontoDialog::show(QWidget* context, D
     r.formatter = std::shared_ptr<TextInputFormatter>(InputMasked::currency());
     const double maximoReais = DoubleExtension::toRound(desconto.valorTotal() - 0.01, 2);
     r.validator = [maximoReais](const QString& texto) {
-        return StringExtension::convertToDouble(texto) > maximoReais
+        return valorCampoDesconto(texto) > maximoReais
                    ? QStringLiteral("O valor máximo é ") + DoubleExtension::money(maximoReais)
                    : QString();
     };
     r.onChanged = [estado](const QString& texto) {
         estado->desconto.setTipoDesconto(TipoDesconto::DescontoReais);
-        const double valor = StringExtension::convertToDouble(texto);
+        const double valor = valorCampoDesconto(texto);
         estado->desconto.setDescontoReais(valor);
         estado->percentual->setText(valor > 0 ? textoPercentual(estado->desconto.descontoPercentual())
                                               : QStringLiteral("0,00"));
@@ -156,12 +167,28 @@ QCoro::Task<std::optional<DescontoDto>> DescontoDialog::show(QWidget* context, D
     estado->reais = new TextFormFieldWidget(r, content);
     estado->percentual->setText(textoReais(desconto.descontoPercentual()));
     estado->reais->setText(textoReais(desconto.descontoReais()));
-    column->addWidget(estado->percentual);
-    column->addWidget(estado->reais);
+    auto* campos = new QWidget(content);
+    auto* camposLayout = new QVBoxLayout(campos);
+    camposLayout->setContentsMargins(0, 0, 0, 0);
+    camposLayout->setSpacing(12);
+    camposLayout->addWidget(estado->percentual);
+    camposLayout->addWidget(estado->reais);
+    camposLayout->addStretch(1);
     auto* notaTexto = new QLabel(QStringLiteral("* O desconto do pedido sempre seguirá o percentual informado"));
     notaTexto->setWordWrap(true);
     notaTexto->setStyleSheet(QStringLiteral("font-size: 12px;"));
-    column->addWidget(new DefaultContainer(notaTexto, {}, content));
+    auto* nota = new DefaultContainer(notaTexto, {}, content);
+    if (lado) {
+        grade->addWidget(resumo, 0, 0);
+        grade->addWidget(nota, 1, 0, Qt::AlignTop);
+        grade->addWidget(campos, 0, 1, 2, 1);
+        grade->setColumnStretch(0, 1);
+        grade->setColumnStretch(1, 1);
+    } else {
+        grade->addWidget(resumo, 0, 0);
+        grade->addWidget(campos, 1, 0);
+        grade->addWidget(nota, 2, 0);
+    }
     atualizarResumoDesconto(*estado);
 
     const auto confirmar = [self, estado] {
@@ -182,7 +209,7 @@ QCoro::Task<std::optional<DescontoDto>> DescontoDialog::show(QWidget* context, D
     };
     DefaultDialogOptions options;
     options.title = QStringLiteral("Aplicar desconto");
-    options.width = 420;
+    options.width = lado ? 640 : 420;
     options.canBeFullScreen = true;
     options.actions = QList<DialogAction>{
         DialogAction::textButton(QStringLiteral("CONFIRMAR DESCONTO"), QStringLiteral("Btn Confirmar"), confirmar)};
