@@ -62,6 +62,7 @@
 #include "app/modules/pdv/components/stepper_excluir_negociacao/status_cancelamento_transacao_pos.h"
 
 class IOrdemPagamentoApiService;
+class IPixConfigService;
 class LoadingDialogController;
 class NotaFiscalService;
 class StepStore;
@@ -120,6 +121,8 @@ public:
         std::shared_ptr<IConfigMesasComandasService> configMesasComandasService;
         std::shared_ptr<IRovixService> rovixService;
         std::shared_ptr<IContaDigitalConfigService> contaDigitalConfigService;
+        // The static PIX key; without it no QR code is shown.
+        std::shared_ptr<IPixConfigService> pixConfigService;
         std::shared_ptr<IConfigAutoatendimentoService> configAutoatendimentoService;
         std::shared_ptr<IModoQuiosqueService> modoQuiosqueService;
         // The drawer, the printer's state and the cash receipts.
@@ -436,6 +439,11 @@ public:
     // "Remover", with its refusals, confirmations and the re-spread of the floating payments;
     // answers whether the payment went.
     QCoro::Task<bool> removerPagamentoPdv(std::shared_ptr<VendaFormaPagamentoStore> pagamento);
+    // Before finishing: with no linked POS that takes PIX, the static PIX codes of the unsaved
+    // PIX payments when the store's key is on for the counter, for the operator to confirm by
+    // hand; true at once otherwise. None (or false) stops the finishing. A failure reading the
+    // key or building its codes is raised as "Erro ao buscar sua chave pix." with its text.
+    QCoro::Task<std::optional<bool>> showDialogQrCodePix();
     // A row's "Alterar valor"; the others are not re-spread.
     QCoro::Task<> alterarValorPagamentoPdv(std::shared_ptr<VendaFormaPagamentoStore> pagamento);
     // A row's "Informações POS".

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/pix_config/services/i_pix_config_service.h"
+#include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
@@ -361,6 +363,41 @@ QCoro::Task<bool> PdvController::removerPagamentoPdv(std::shared_ptr<VendaFormaP
             reaisPagamentoPdv(somaCentavosPagamentoPdv(flutuantes) + std::max(restante, eraFixada ? 0 : removido)));
     }
     co_return true;
+}
+
+QCoro::Task<std::optional<bool>> PdvController::showDialogQrCodePix() {
+    std::optional<PixConfigDto> config;
+    QList<double> valores;
+    IPdvPagamentoDialogos::ImprimirQrCodePix imprimir;
+    std::optional<QString> falha;
+    try {
+        const QList<PagamentoIntegradoPOSDto> terminais =
+            t_.pagamentoIntegradoPOSService ? t_.pagamentoIntegradoPOSService->getAll() : QList<PagamentoIntegradoPOSDto>{};
+        // PIX is then charged on the terminal while finishing.
+        for (const PagamentoIntegradoPOSDto& pos : terminais)
+            if (pos.possuiPix) co_return true;
+        if (a_.pixConfigService) config = a_.pixConfigService->get();
+        if (!config || config->chavePix.isEmpty() || !config->caixaHabilitado) co_return true;
+        if (venda_->pagamento())
+            for (const auto& p : venda_->pagamento()->formasPagamentos())
+                if (p->formaPagamento() == EnumFormaPagamento::pix && !p->base().dataHoraCriado.isValid())
+                    valores << p->valor();
+        if (valores.isEmpty()) co_return true;
+        // Printed on a worker: the service and the logo flag, not the controller, go along.
+        std::shared_ptr<IComprovanteService> comprovantes = t_.comprovanteService;
+        const bool logo = configComprovantes_.habilitadoLogoEmpresa;
+        imprimir = [comprovantes, logo](const QString& payload, int total, int pagina, const QString& valor) {
+            if (comprovantes) comprovantes->imprimirQrCodePix(payload, total, pagina, valor, logo, 200);
+        };
+        QCoro::Task<std::optional<bool>> dialogo = s_.pagamentoDialogos->qrCodePix(
+            *config, valores, isDelivery() ? QStringLiteral("DELIVERY") : QStringLiteral("VENDA"), imprimir);
+        co_return co_await std::move(dialogo);
+    } catch (const AppException& e) {
+        falha = e.text();
+    } catch (const std::exception& e) {
+        falha = QString::fromUtf8(e.what());
+    }
+    throw AppException(QStringLiteral("Erro ao buscar sua chave pix. \n") + *falha);
 }
 
 QCoro::Task<> PdvController::alterarValorPagamentoPdv(std::shared_ptr<VendaFormaPagamentoStore> pagamento) {

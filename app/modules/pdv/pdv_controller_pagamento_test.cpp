@@ -4,6 +4,8 @@
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
+#include "app/modules/administrativo/pix_config/services/pix_config_service.h"
+#include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
@@ -56,6 +58,14 @@ public:
     QCoro::Task<bool> autorizarRemocaoPagamento(QString mensagem, QString) override {
         pedidos << mensagem;
         co_return !respostas.isEmpty() && respostas.takeFirst();
+    }
+    std::optional<bool> qrCodePixResposta;
+    QCoro::Task<std::optional<bool>> qrCodePix(PixConfigDto config, QList<double> valores, QString identificador,
+                                               ImprimirQrCodePix) override {
+        QStringList v;
+        for (double valor : valores) v << QString::number(valor, 'f', 2);
+        pedidos << QStringLiteral("pix %1 [%2] %3").arg(config.chavePix, v.join(' '), identificador);
+        co_return qrCodePixResposta;
     }
 };
 
@@ -367,6 +377,72 @@ TEST_F(PdvControllerPagamentoTest, RemovalRefusalsAndConfirmations) {
     EXPECT_EQ(resumo(), "Dinheiro 40.00*");
     ASSERT_EQ(controller->venda()->pagamento()->getPagamentos().size(), 2) << "a saved payment stays, deleted";
     EXPECT_TRUE(controller->venda()->pagamento()->getPagamentos().first()->pagamentoCanceladoPeloUsuario());
+}
+
+TEST_F(PdvControllerPagamentoTest, TheStaticPixCodesAreAskedForTheUnsavedPixPaymentsOnlyWhenTheKeyIsOnForTheCounter) {
+    struct Caso {
+        const char* nome;
+        const char* configuracao;  // the settings row's values, none: no row
+        bool posComPix;
+        EnumTipoVenda tipo;
+        std::optional<bool> resposta;
+        std::optional<bool> esperado;
+        QStringList pedidos;
+    };
+    const char* ligada = "'(11) 98765-4321', 1, 1";
+    const QList<Caso> casos = {
+        {"no settings", nullptr, false, EnumTipoVenda::negociacao, std::nullopt, true, {}},
+        {"off for the counter", "'(11) 98765-4321', 0, 1", false, EnumTipoVenda::negociacao, std::nullopt, true, {}},
+        {"no key", "'', 1, 1", false, EnumTipoVenda::negociacao, std::nullopt, true, {}},
+        {"a POS takes PIX", ligada, true, EnumTipoVenda::negociacao, std::nullopt, true, {}},
+        {"confirmed", ligada, false, EnumTipoVenda::negociacao, true, true, {"pix (11) 98765-4321 [10.00 15.50] VENDA"}},
+        {"cancelled", ligada, false, EnumTipoVenda::negociacao, std::nullopt, std::nullopt,
+         {"pix (11) 98765-4321 [10.00 15.50] VENDA"}},
+        {"a delivery", ligada, false, EnumTipoVenda::delivery, true, true, {"pix (11) 98765-4321 [10.00 15.50] DELIVERY"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db()->execute("DELETE FROM config_pix");
+        db()->execute("DELETE FROM config_pagamento_integrado_pos");
+        if (caso.configuracao)
+            db()->execute(QStringLiteral("INSERT INTO config_pix (id_config_pix, chave_pix, caixa_habilitado, tipo_chave, "
+                                         "titular_conta, cidade) VALUES ('px', %1, 'Loja', 'Sao Paulo')")
+                              .arg(QString::fromUtf8(caso.configuracao)));
+        if (caso.posComPix)
+            VendaBancoFixture::inserir(*db(), "config_pagamento_integrado_pos",
+                                       {{"id_config_pagamento_integrado_pos", "pos1"}, {"data_hora_criado", "2026-01-01T09:00:00.000"},
+                                        {"nome", "Maquininha"}, {"serial", "SER-1"}, {"possui_pix", 1}});
+        PdvController::ServicosAdicionais a;
+        a.pixConfigService = std::make_shared<PixConfigService>();
+        PdvController::ServicosTransacao t;
+        t.pagamentoIntegradoPOSService = std::make_shared<PagamentoIntegradoPOSService>();
+        controller = std::make_unique<PdvController>(servicos, std::move(a), std::move(t));
+        venda({60}, caso.tipo);
+        adicionar(EnumFormaPagamento::pix, 34.5, true);
+        adicionar(EnumFormaPagamento::pix, 10, true);
+        adicionar(EnumFormaPagamento::pix, 15.5, true);
+        pagamentos().first()->setBase(BaseStoreFields(QStringLiteral("salvo"), QDateTime(QDate(2026, 1, 9), QTime(9, 0))));
+        dialogos->pedidos.clear();
+        dialogos->qrCodePixResposta = caso.resposta;
+        EXPECT_EQ(ScreenTest::await(controller->showDialogQrCodePix()), caso.esperado);
+        EXPECT_EQ(dialogos->pedidos, caso.pedidos);
+    }
+}
+
+TEST_F(PdvControllerPagamentoTest, ASettingsRowThatCannotBeReadStopsTheFinishingWithTheKeysMessage) {
+    db()->execute("INSERT INTO config_pix (id_config_pix, chave_pix, caixa_habilitado, tipo_chave) VALUES ('px', 'k', 1, 9)");
+    PdvController::ServicosAdicionais a;
+    a.pixConfigService = std::make_shared<PixConfigService>();
+    controller = std::make_unique<PdvController>(servicos, std::move(a));
+    venda({10});
+    adicionar(EnumFormaPagamento::pix, 10);
+    try {
+        ScreenTest::await(controller->showDialogQrCodePix());
+        FAIL() << "read as if it were settings";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Erro ao buscar sua chave pix. \nTipo de chave pix desconhecido: 9."));
+    }
+    EXPECT_TRUE(dialogos->pedidos.isEmpty());
 }
 
 TEST_F(PdvControllerPagamentoTest, TheEmptyListMessageAndApportioning) {

@@ -1,5 +1,8 @@
 #include "app/modules/pdv/pdv_module.h"
 
+#include "app/modules/administrativo/pix_config/services/pix_config_service.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
+
 #include "app/modules/cliente/services/i_cliente_service.h"
 
 #include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
@@ -79,6 +82,13 @@ std::vector<Binding> PdvModule::binds() const {
         // The settings of subsystems not built yet, read from this device's database.
         Bind::lazySingleton<RovixService>(As<IRovixService>{}),
         Bind::lazySingleton<ModoQuiosqueService>(As<IModoQuiosqueService>{}),
+        Bind::lazySingleton<PixConfigService>(As<IPixConfigService>{}),
+        // The cloud's side of a sale's version comes with the sync subsystem; until then an
+        // active centralised base cannot be asked.
+        Bind::lazySingleton<DeliveryService>([](Injector& i) {
+            AppController* app = i.get<AppController>().get();
+            return std::make_shared<DeliveryService>([app] { return app && app->baseCentralizada().ativada(); }, nullptr);
+        }),
         Bind::lazySingleton<BandeiraCartaoController>(),
         // What the delivery payment page asks of the delivery board, whose screens are not
         // built yet.
@@ -182,6 +192,7 @@ std::vector<Binding> PdvModule::binds() const {
             a.configMesasComandasService = i.get<IConfigMesasComandasService>();
             a.rovixService = i.get<IRovixService>();
             a.contaDigitalConfigService = i.get<IContaDigitalConfigService>();
+            a.pixConfigService = i.get<IPixConfigService>();
             a.configAutoatendimentoService = i.get<IConfigAutoatendimentoService>();
             a.modoQuiosqueService = i.get<IModoQuiosqueService>();
             a.comprovantesCaixaService = i.get<ComprovantesCaixaService>();
@@ -251,6 +262,7 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                                partes.dialogos = i.get<PdvPagamentoDialogos>();
                                partes.abertura = {i.get<IFechamentoCaixaService>(), i.get<ComprovantesCaixaService>()};
                                partes.ordemPagamento = i.get<OrdemPagamentoLoadController>();
+                               partes.delivery = i.get<DeliveryService>();
                                return new PdvPagamentoPage(std::move(partes), args.data);
                            }),
         // Opened by the counter's controller on its own sale, which it hands in the arguments.

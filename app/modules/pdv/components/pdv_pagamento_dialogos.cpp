@@ -1,5 +1,6 @@
 #include "app/modules/pdv/components/pdv_pagamento_dialogos.h"
 
+#include "app/modules/administrativo/pix_config/components/qr_code_pix_dialog.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/modules/pdv/components/calcular_troco_dialog.h"
 #include "app/modules/pdv/components/cancelar_pagamentos_dialog.h"
@@ -74,6 +75,13 @@ QCoro::Task<> PdvPagamentoDialogos::aguardar(QString mensagem,
 
 QCoro::Task<bool> PdvPagamentoDialogos::repetirImpressao(std::exception_ptr erro) {
     QCoro::Task<bool> dialogo = PrinterErrorDialog::askToRetry(contexto_, std::move(erro));
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<std::optional<bool>> PdvPagamentoDialogos::qrCodePix(PixConfigDto config, QList<double> valores,
+                                                                 QString identificador, ImprimirQrCodePix imprimir) {
+    QCoro::Task<std::optional<bool>> dialogo =
+        QrCodePixDialog::show(contexto_, std::move(config), std::move(valores), std::move(identificador), std::move(imprimir));
     co_return co_await std::move(dialogo);
 }
 

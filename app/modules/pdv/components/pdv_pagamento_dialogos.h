@@ -22,6 +22,8 @@ public:
     QCoro::Task<bool> autorizarRemocaoPagamento(QString mensagem, QString textoPermissao) override;
     QCoro::Task<> aguardar(QString mensagem, std::function<QCoro::Task<>(LoadingDialogController*)> fluxo) override;
     QCoro::Task<bool> repetirImpressao(std::exception_ptr erro) override;
+    QCoro::Task<std::optional<bool>> qrCodePix(PixConfigDto config, QList<double> valores, QString identificador,
+                                               ImprimirQrCodePix imprimir) override;
 
     // Finishing a sale.
     QCoro::Task<bool> confirmarFinalizacao(QString titulo, QString texto, QString botaoConfirmar,

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/modules/administrativo/nfe_config/dtos/nfe_config_dto.h"
+#include "app/modules/administrativo/pix_config/dtos/pix_config_dto.h"
 #include "app/modules/nota_fiscal/enums/enum_modelo.h"
 #include "app/modules/pdv/dtos/documento_cliente_response.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento.h"
@@ -50,6 +51,14 @@ public:
         (void)mensagem;
         QCoro::Task<> execucao = fluxo(nullptr);
         co_await std::move(execucao);
+    }
+    // The static PIX codes of `valores`, confirmed by hand: true once the last was confirmed,
+    // none when cancelled. `imprimir` prints one code (payload, pages, page, amount text).
+    using ImprimirQrCodePix = std::function<void(const QString&, int, int, const QString&)>;
+    virtual QCoro::Task<std::optional<bool>> qrCodePix(PixConfigDto config, QList<double> valores, QString identificador,
+                                                       ImprimirQrCodePix imprimir) {
+        (void)config, (void)valores, (void)identificador, (void)imprimir;
+        co_return std::nullopt;
     }
     // A receipt that could not be printed: true asks to print it again.
     virtual QCoro::Task<bool> repetirImpressao(std::exception_ptr erro) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QAbstractButton>
 #include <QPointer>
 
 #include "app/modules/nota_fiscal/enums/enum_modelo.h"

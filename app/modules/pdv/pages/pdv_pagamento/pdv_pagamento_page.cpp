@@ -1,5 +1,8 @@
 #include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
 
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,6 +35,7 @@
 #include "app/shared/components/confirmations/form_confirmation_widget.h"
 #include "app/shared/components/date_time/date_picker_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/popup_menu/default_popup_menu.h"
@@ -123,6 +127,7 @@ QLabel* rotuloPagamentoPage(const QString& texto, const QString& chave, int tama
 
 PdvPagamentoPage::PdvPagamentoPage(Partes partes, const QVariantMap& argumentos, QWidget* parent)
     : QWidget(parent), controller_(std::move(partes.controller)), app_(partes.app), dialogos_(std::move(partes.dialogos)),
+      delivery_(std::move(partes.delivery)),
       abertura_(std::move(partes.abertura)), ordemPagamento_(std::move(partes.ordemPagamento)) {
     setObjectName(QStringLiteral("PdvPagamentoPage"));
     setFocusPolicy(Qt::StrongFocus);
@@ -791,8 +796,16 @@ void PdvPagamentoPage::salvarOuFinalizar(bool finalizar) {
         PdvController* c = self->controller_.get();
         bool feito = false;
         try {
-            QCoro::Task<bool> finalizacao = c->finalizarVenda(finalizar, self.data());
-            feito = co_await std::move(finalizacao);
+            QCoro::Task<std::optional<bool>> pix = c->showDialogQrCodePix();
+            const std::optional<bool> pixConfirmado = co_await std::move(pix);
+            if (self && pixConfirmado == true) {
+                QCoro::Task<> verificacao = self->validarComCloud();
+                co_await std::move(verificacao);
+            }
+            if (self && pixConfirmado == true) {
+                QCoro::Task<bool> finalizacao = c->finalizarVenda(finalizar, self.data());
+                feito = co_await std::move(finalizacao);
+            }
         } catch (...) {
             if (self) {
                 self->pronto_ = true;
@@ -837,6 +850,24 @@ void PdvPagamentoPage::salvarOuFinalizar(bool finalizar) {
             throw;
         }
     });
+}
+
+QCoro::Task<> PdvPagamentoPage::validarComCloud() {
+    if (!vendaPassada_ || !delivery_ || venda_->tipoVenda() == EnumTipoVenda::negociacao) co_return;
+    QPointer<PdvPagamentoPage> self(this);
+    std::shared_ptr<DeliveryService> servico = delivery_;
+    const VendaDto local = venda_->toDto();
+    auto verificacao = [servico, local](LoadingDialogController&) { return servico->validarVendasComCloud(local); };
+    QCoro::Task<std::optional<VendaDto>> espera = LoadingDialog::inProgress(
+        this, QStringLiteral("Atualizando a ") + EnumTipoVendaHelper::descricao(EnumTipoVenda::negociacao).toLower() +
+                  QStringLiteral("..."),
+        verificacao);
+    const std::optional<VendaDto> nuvem = co_await std::move(espera);
+    if (!self || !nuvem) co_return;
+    // The screen shows the cloud's version, also when it may not be changed here.
+    std::shared_ptr<VendaStore> atualizada = VendaStoreFactory::fromDto(*nuvem);
+    venda_->atualizarDados(*atualizada);
+    if (const std::optional<QString> recusa = DeliveryService::recusa(*nuvem)) throw AppException(*recusa);
 }
 
 void PdvPagamentoPage::fechar(bool resultado) {

@@ -14,6 +14,7 @@
 #include "app/shared/time/app_timer.h"
 
 class AppController;
+class DeliveryService;
 class ImpressaoDigitalVenda;
 class PdvController;
 class PdvPagamentoDialogos;
@@ -45,6 +46,9 @@ public:
         std::shared_ptr<PdvPagamentoDialogos> dialogos;
         // What "ABRIR CAIXA" opens the register with.
         AberturaCaixaDialog::Servicos abertura;
+        // Checks a table, tab or delivery sale handed in against the centralised base before
+        // it is saved; without it none is checked.
+        std::shared_ptr<DeliveryService> delivery;
     };
 
     static constexpr int kAtrasoProntoMs = 400;
@@ -96,6 +100,10 @@ private:
     // "Alterar vencimento": the calendar on the due date (today without one).
     QCoro::Task<> alterarVencimento(std::shared_ptr<VendaFormaPagamentoStore> pagamento);
     void salvarOuFinalizar(bool finalizar);
+    // A table, tab or delivery sale handed in is checked against the centralised base under the
+    // waiting dialog; the cloud's newer copy replaces it on screen, and one finished, paid or
+    // deleted elsewhere is refused.
+    QCoro::Task<> validarComCloud();
     void desconto();
     void taxas();
     void fecharOuReabrirConta();
@@ -110,6 +118,7 @@ private:
     std::shared_ptr<PdvController> controller_;
     AppController* app_;
     std::shared_ptr<PdvPagamentoDialogos> dialogos_;
+    std::shared_ptr<DeliveryService> delivery_;
     AberturaCaixaDialog::Servicos abertura_;
     std::shared_ptr<OrdemPagamentoLoadController> ordemPagamento_;
     std::shared_ptr<VendaStore> venda_;

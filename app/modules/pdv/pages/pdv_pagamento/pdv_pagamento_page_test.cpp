@@ -106,6 +106,24 @@ TEST_F(PdvPagamentoPageTest, MethodLettersSwitchAndSpreadAndDeleteRemovesTheLast
     EXPECT_EQ(ScreenTest::find(QStringLiteral("PdvPagamentoPage")), page) << "nothing is saved without the sale service";
 }
 
+TEST_F(PdvPagamentoPageTest, FinishingAPixSaleShowsTheStaticCodeFirstAndItsCancelKeepsThePageReady) {
+    db()->execute("INSERT INTO config_pix (id_config_pix, chave_pix, caixa_habilitado, tipo_chave, titular_conta, cidade) "
+                  "VALUES ('px', '12.345.678/0001-95', 1, 0, 'Loja Teste', 'Sao Paulo')");
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    tecla(page, Qt::Key_P);
+    ASSERT_EQ(resumo(), "Pix 9.00");
+    tecla(page, Qt::Key_F9);
+    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("QrCodePixDialog")));
+    EXPECT_FALSE(page->pronto()) << "a second F9 finishes nothing meanwhile";
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_pix_estatico"));
+    QTest::mouseClick(ScreenTest::find<QAbstractButton>(QStringLiteral("btn cancelar pix")), Qt::LeftButton);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->pronto(); }));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("PdvPagamentoPage")), page);
+    EXPECT_EQ(resumo(), "Pix 9.00");
+}
+
 TEST_F(PdvPagamentoPageTest, EnterDoesNothingWhileSomethingIsLeftToPay) {
     PdvPagamentoPage* page = pagar();
     ASSERT_TRUE(page);
