@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -12,6 +13,7 @@
 
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/form_fields/text_area_form_field_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
@@ -77,8 +79,8 @@ NotaFiscalInutilizacaoCadastroPage::NotaFiscalInutilizacaoCadastroPage(
     };
     justificativa.onSaved = [nota](const QString& texto) { nota().setJustificativa(texto); };
     justificativa.key = QStringLiteral("Justificativa");
-    justificativa_ = new TextFormFieldWidget(justificativa);
-    justificativa_->lineEdit()->installEventFilter(this);
+    justificativa_ = new TextAreaFormFieldWidget(justificativa, 5);
+    justificativa_->editor()->installEventFilter(this);
     contador_ = new QLabel;
     contador_->setObjectName(QStringLiteral("Contador justificativa"));
     contador_->setAlignment(Qt::AlignRight);
@@ -137,13 +139,13 @@ void NotaFiscalInutilizacaoCadastroPage::resizeEvent(QResizeEvent* event) {
 }
 
 bool NotaFiscalInutilizacaoCadastroPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == justificativa_->lineEdit() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (watched == justificativa_->editor() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         QTimer::singleShot(0, this, [this] { contar(); });
     return QWidget::eventFilter(watched, event);
 }
 
 void NotaFiscalInutilizacaoCadastroPage::contar() {
-    contador_->setText(justificativa_->lineEdit()->hasFocus()
+    contador_->setText(justificativa_->editor()->hasFocus()
                            ? QStringLiteral("Nº de caracteres: ") + QString::number(justificativa_->text().size())
                            : QString());
 }

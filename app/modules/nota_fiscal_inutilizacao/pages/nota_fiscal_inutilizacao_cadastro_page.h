@@ -9,6 +9,7 @@
 class DropDownButtonWidget;
 class QGridLayout;
 class QLabel;
+class TextAreaFormFieldWidget;
 class TextFormFieldWidget;
 
 // "Inutilização de nota fiscal": the model, series, first and last number and the reason of a
@@ -36,7 +37,7 @@ private:
     TextFormFieldWidget* serie_;
     TextFormFieldWidget* inicial_;
     TextFormFieldWidget* final_;
-    TextFormFieldWidget* justificativa_;
+    TextAreaFormFieldWidget* justificativa_;
     QLabel* contador_;
     QGridLayout* grade_;
     bool estreito_ = false;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QLabel>
+#include <QPlainTextEdit>
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,7 +78,15 @@ TEST_F(InutilizacaoPagesTest, TheListShowsLiveRangesNewestFirstAndASavedRangeAtI
     emit modelo->activated(modelo->currentIndex());
     ScreenTest::type(ScreenTest::find(QStringLiteral("Nº inicial")), QStringLiteral("9"));
     ScreenTest::type(ScreenTest::find(QStringLiteral("Nº final")), QStringLiteral("9"));
-    ScreenTest::type(ScreenTest::find(QStringLiteral("Justificativa")), QStringLiteral("Numero pulado na troca de caixa"));
+    auto* justificativa = ScreenTest::find<QPlainTextEdit>(QStringLiteral("Justificativa"));
+    ASSERT_TRUE(justificativa);
+    EXPECT_GE(justificativa->height(), 5 * justificativa->fontMetrics().lineSpacing()) << "five lines in view";
+    justificativa->setFocus();
+    ScreenTest::type(justificativa, QStringLiteral("Numero pulado na troca de caixa"));
+    auto* contador = ScreenTest::find<QLabel>(QStringLiteral("Contador justificativa"));
+    ASSERT_TRUE(contador);
+    EXPECT_TRUE(ScreenTest::waitFor([contador] { return contador->text() == QStringLiteral("Nº de caracteres: 31"); }))
+        << contador->text().toStdString();
     ScreenTest::saveScreenshot(QStringLiteral("inutilizacao_cadastro"));
     ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
     ASSERT_TRUE(ScreenTest::waitFor([&] { return view->isVisible() && view->model()->rowCount() == 3; }, 15000));
