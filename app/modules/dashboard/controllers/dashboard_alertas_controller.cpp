@@ -21,7 +21,8 @@ QCoro::Task<> DashboardAlertasController::load() {
     std::function<void()> contar = [notas = notas_, lida, id = idDispositivoAtual_()] {
         *lida = notas->getQuantidadeNotasOfflines(id);
     };
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(contar));
+    auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(contar));
+    const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
     if (falha) std::rethrow_exception(falha);
     if (!self) co_return;
     qtdNotasOffline_ = *lida;

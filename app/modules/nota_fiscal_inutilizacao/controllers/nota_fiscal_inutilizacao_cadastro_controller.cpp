@@ -55,7 +55,8 @@ QCoro::Task<> NotaFiscalInutilizacaoCadastroController::numeracaoNaoUtilizada() 
     std::function<void()> ler = [repository = d_.nfeConfigRepository, configurada] {
         *configurada = repository->get().has_value();
     };
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
+    auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(ler));
+    const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
     if (falha) std::rethrow_exception(falha);
     if (!*configurada) throw AppException(QStringLiteral("NFC-e não configurada"));
     if (!self) co_return;

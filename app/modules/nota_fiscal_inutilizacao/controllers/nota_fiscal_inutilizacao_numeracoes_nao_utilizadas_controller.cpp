@@ -50,7 +50,8 @@ QCoro::Task<> NotaFiscalInutilizacaoNumeracoesNaoUtilizadasController::carregarS
     const EnumModelo modelo = *modelo_;
     auto lidas = std::make_shared<QList<NotaFiscalSerieDto>>();
     std::function<void()> ler = [service = service_, lidas] { *lidas = service->getSeriesComNotasEmitidas(); };
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
+    auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(ler));
+    const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
     if (!self) co_return;
     for (const NotaFiscalSerieDto& serie : *lidas)
         if (serie.modelo == modelo) seriesUtilizadas_ << serie;
@@ -74,7 +75,8 @@ QCoro::Task<> NotaFiscalInutilizacaoNumeracoesNaoUtilizadasController::filtrar()
     std::function<void()> ler = [service = service_, lidos, s = *serie, inicio] {
         *lidos = service->numeracoesNaoUtilizadas(s.modelo, s.serie, inicio, s.ultimoNumero);
     };
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
+    auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(ler));
+    const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
     if (!self) co_return;
     if (!falha) numeracoes_ = *lidos;
     setFiltrando(false);

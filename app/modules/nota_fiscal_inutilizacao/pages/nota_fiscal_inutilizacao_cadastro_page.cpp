@@ -163,7 +163,8 @@ QCoro::Task<> NotaFiscalInutilizacaoCadastroPage::buscarNumeracoes() {
     QPointer<NotaFiscalInutilizacaoCadastroPage> self(this);
     const std::shared_ptr<NotaFiscalInutilizacaoCadastroController> controller = controller_;
     try {
-        co_await controller->numeracaoNaoUtilizada();
+        auto aguardaNumeracaoNaoUtilizada = controller->numeracaoNaoUtilizada();
+        co_await std::move(aguardaNumeracaoNaoUtilizada);
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());
     }

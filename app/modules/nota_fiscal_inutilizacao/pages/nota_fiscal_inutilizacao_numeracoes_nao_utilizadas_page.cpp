@@ -187,7 +187,8 @@ QCoro::Task<> NotaFiscalInutilizacaoNumeracoesNaoUtilizadasPage::escolherModelo(
     const QVariant valor = modelo_->itemData(indice);
     controller->setModelo(EnumModeloHelper::getByValue(valor.isValid() ? std::optional<int>(valor.toInt()) : std::nullopt));
     try {
-        co_await controller->carregarSeries();
+        auto aguardaCarregarSeries = controller->carregarSeries();
+        co_await std::move(aguardaCarregarSeries);
         if (self) series_->setFocus();
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());
@@ -202,7 +203,8 @@ QCoro::Task<> NotaFiscalInutilizacaoNumeracoesNaoUtilizadasPage::filtrar() {
     bool nenhuma = false;
     std::exception_ptr falha;
     try {
-        co_await controller->filtrar();
+        auto aguardaFiltrar = controller->filtrar();
+        co_await std::move(aguardaFiltrar);
     } catch (const NenhumaNotaEmitidaException&) {
         nenhuma = true;
         falha = std::current_exception();

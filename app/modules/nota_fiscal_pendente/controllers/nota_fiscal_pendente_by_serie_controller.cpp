@@ -25,7 +25,8 @@ QCoro::Task<QList<NotaFiscalSerieDto>> NotaFiscalPendenteBySerieController::carr
     std::function<void()> ler = [repository = repository_, lidas, id = idDispositivoAtual_()] {
         *lidas = repository->getSeriesComNotasPendentes(id);
     };
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
+    auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(ler));
+    const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
     if (self) {
         if (!falha) notaFiscalSeries_ = *lidas;
         isLoading_ = false;
@@ -44,5 +45,8 @@ QCoro::Task<> NotaFiscalPendenteBySerieController::tratarSerie(qint64 serie) {
     // kept alive by every compiler.
     RouteResult fechada = abrirLista_(argumentos);
     co_await std::move(fechada);
-    if (self) co_await carregarSeries();
+    if (self) {
+        auto aguardaCarregarSeries = carregarSeries();
+        co_await std::move(aguardaCarregarSeries);
+    }
 }

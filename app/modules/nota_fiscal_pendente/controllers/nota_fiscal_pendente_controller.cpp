@@ -112,7 +112,8 @@ QCoro::Task<QList<DispositivoClienteDto>> NotaFiscalPendenteController::carregar
     QPointer<NotaFiscalPendenteController> self(this);
     auto lidos = std::make_shared<QList<DispositivoClienteDto>>();
     std::function<void()> ler = [service = d_.dispositivoService, lidos] { *lidos = service->getAll(); };
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
+    auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(ler));
+    const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
     if (falha) std::rethrow_exception(falha);
     if (!self) co_return *lidos;
     dispositivos_ = *lidos;
@@ -144,13 +145,15 @@ QCoro::Task<> NotaFiscalPendenteController::carregarNotasFiscais() {
     std::function<void()> ler = [service = d_.service, lidas, dispositivo, fim, inicio, arquivada, serie] {
         *lidas = service->carregarNotasPendentes(dispositivo, fim, inicio, arquivada, serie);
     };
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
+    auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(ler));
+    const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
     if (!self) co_return;
     if (!falha) substituirNotas(*lidas);
     setLoading(false);
     if (falha) std::rethrow_exception(falha);
     if (primeiraCarga_) {
-        co_await tratarSituacaoIndefinidaNotasNaoOfflines();
+        auto aguardaTratarSituacaoIndefinidaNotasNaoOfflines = tratarSituacaoIndefinidaNotasNaoOfflines();
+        co_await std::move(aguardaTratarSituacaoIndefinidaNotasNaoOfflines);
         if (self) primeiraCarga_ = false;
     }
 }
@@ -194,7 +197,8 @@ QCoro::Task<> NotaFiscalPendenteController::tratarSituacaoIndefinidaNotasNaoOffl
         if (!store) continue;
         setLoading(true, QStringLiteral("Tratando notas pendentes\n ") + QString::number(i + 1) + QStringLiteral(" de ") +
                              QString::number(total));
-        co_await store->tratarSituacaoIndefinida();
+        auto aguardaTratarSituacaoIndefinida = store->tratarSituacaoIndefinida();
+        co_await std::move(aguardaTratarSituacaoIndefinida);
         if (!self || !store) co_return;
         if (store->status() == NotaFiscalStore::Status::Erro && nota_pendente_consumo_indevido(store->exception())) break;
         const QString idSubstituta = store->notaFiscalDto().idNotaFiscalSubstituta;
@@ -208,7 +212,8 @@ QCoro::Task<> NotaFiscalPendenteController::tratarSituacaoIndefinidaNotasNaoOffl
         }
         auto lida = std::make_shared<std::optional<NotaFiscalDto>>();
         std::function<void()> ler = [service = d_.service, lida, idSubstituta] { *lida = service->getById(idSubstituta); };
-        const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
+        auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(ler));
+        const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
         if (!self) co_return;
         if (falha) {
             qDebug().noquote() << nota_pendente_texto_falha(falha);
@@ -238,16 +243,19 @@ QCoro::Task<bool> NotaFiscalPendenteController::transmitirUma(NotaFiscalStore* a
             const std::optional<EnviNFe> envi = autorizacao.getEnviNFe();
             *precisa = envi && service->precisaGerarXmlPorNcm(*envi);
         };
-        const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(verificar));
+        auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(verificar));
+        const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
         if (falha) std::rethrow_exception(falha);
         if (!store) co_return false;
         if (store->status() == NotaFiscalStore::Status::Erro || *precisa) {
-            const bool gerado = co_await gerarNovoXml(store);
+            auto aguardaGerarNovoXml = gerarNovoXml(store);
+            const bool gerado = co_await std::move(aguardaGerarNovoXml);
             if (!gerado) throw AppException(QStringLiteral("Não foi possível gerar novo XML para a nota fiscal"));
         }
     }
     if (!store) co_return false;
-    co_await store->transmitir();
+    auto aguardaTransmitir = store->transmitir();
+    co_await std::move(aguardaTransmitir);
     if (!store) co_return false;
     if (store->status() == NotaFiscalStore::Status::Erro) {
         const std::optional<EnviNFe> envi = store->autorizacao().getEnviNFe();
@@ -260,7 +268,8 @@ QCoro::Task<bool> NotaFiscalPendenteController::transmitirUma(NotaFiscalStore* a
 QCoro::Task<bool> NotaFiscalPendenteController::transmitirNotaFiscal(NotaFiscalStore* store) {
     std::exception_ptr falha;
     try {
-        co_return co_await transmitirUma(store);
+        auto aguardaTransmitirUma = transmitirUma(store);
+        co_return co_await std::move(aguardaTransmitirUma);
     } catch (...) {
         falha = std::current_exception();
     }
@@ -308,7 +317,8 @@ QCoro::Task<bool> NotaFiscalPendenteController::gerarNovoXml(NotaFiscalStore* al
                                nota_pendente_texto_falha(std::current_exception()));
         }
     };
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(gerar));
+    auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(gerar));
+    const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
     if (falha) std::rethrow_exception(falha);
     if (store) store->setDto(*nota);
     co_return true;
@@ -324,7 +334,9 @@ QCoro::Task<bool> NotaFiscalPendenteController::transmitirNotasSelecionadas() {
         if (!store || !store->selecionado()) continue;
         // Undetermined documents are sent one at a time, from their own menu.
         if (store->situacao() != EnumSituacaoNotaFiscal::naoEnviada) continue;
-        if (!co_await transmitirNotaFiscal(store)) resposta = false;
+        auto aguardaTransmitirNotaFiscal = transmitirNotaFiscal(store);
+        const bool transmitida = co_await std::move(aguardaTransmitirNotaFiscal);
+        if (!transmitida) resposta = false;
     }
     co_return resposta;
 }

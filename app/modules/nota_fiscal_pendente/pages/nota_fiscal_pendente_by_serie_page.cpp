@@ -1,12 +1,14 @@
 #include "app/modules/nota_fiscal_pendente/pages/nota_fiscal_pendente_by_serie_page.h"
 
-#include <QListView>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/default_list/default_list_model.h"
+#include "app/shared/components/default_list/default_list_tile.h"
+#include "app/shared/components/default_list/default_list_view.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/widgets/load_widget.h"
@@ -19,17 +21,13 @@ NotaFiscalPendenteBySeriePage::NotaFiscalPendenteBySeriePage(
     auto* vazio = new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum registro encontrado."));
     vazio->setObjectName(QStringLiteral("Nenhum registro encontrado."));
     body_->addWidget(vazio);
-    lista_ = new QListView;
+    // The kit's rows, each with its divider, stand in for the small gaps between series.
+    lista_ = new DefaultListView(0);
     lista_->setObjectName(QStringLiteral("Lista séries pendentes"));
     model_ = new QStandardItemModel(lista_);
     lista_->setModel(model_);
-    lista_->setSpacing(4);
-    lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista_->setSelectionMode(QAbstractItemView::NoSelection);
-    lista_->setStyleSheet(QStringLiteral("QListView::item { padding: 8px; border-bottom: 1px solid #e0e0e0; }"));
-    connect(lista_, &QListView::clicked, this, [this](const QModelIndex& index) {
-        abrirSerie(index.data(Qt::UserRole).toLongLong());
-    });
+    connect(lista_, &DefaultListView::rowTapped, this,
+            [this](int row) { abrirSerie(model_->item(row)->data(Qt::UserRole).toLongLong()); });
     body_->addWidget(lista_);
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
@@ -51,7 +49,8 @@ void NotaFiscalPendenteBySeriePage::resizeEvent(QResizeEvent* event) {
 QCoro::Task<> NotaFiscalPendenteBySeriePage::carregar() {
     QPointer<NotaFiscalPendenteBySeriePage> self(this);
     try {
-        co_await controller_->carregarSeries();
+        QCoro::Task<QList<NotaFiscalSerieDto>> lendo = controller_->carregarSeries();
+        co_await std::move(lendo);
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());
     }
@@ -60,9 +59,12 @@ QCoro::Task<> NotaFiscalPendenteBySeriePage::carregar() {
 void NotaFiscalPendenteBySeriePage::refresh() {
     model_->clear();
     for (const NotaFiscalSerieDto& serie : controller_->notaFiscalSeries()) {
-        auto* linha = new QStandardItem(QStringLiteral("Série ") + QString::number(serie.serie) + u'\n' +
-                                        NotaFiscalPendenteBySerieController::descricaoQuantidade(serie.quantidadeNotas));
+        DefaultListTile tile;
+        tile.title = QStringLiteral("Série ") + QString::number(serie.serie);
+        tile.subtitle = NotaFiscalPendenteBySerieController::descricaoQuantidade(serie.quantidadeNotas);
+        auto* linha = new QStandardItem(tile.title);
         linha->setData(serie.serie, Qt::UserRole);
+        linha->setData(QVariant::fromValue(tile), default_list_roles::kTile);
         model_->appendRow(linha);
     }
     body_->setCurrentIndex(!controller_->isLoading() && controller_->nenhumRegistroEncontrado() ? 0 : 1);
@@ -73,7 +75,8 @@ QCoro::Task<> NotaFiscalPendenteBySeriePage::abrirSerie(qint64 serie) {
     QPointer<NotaFiscalPendenteBySeriePage> self(this);
     const std::shared_ptr<NotaFiscalPendenteBySerieController> controller = controller_;
     try {
-        co_await controller->tratarSerie(serie);
+        QCoro::Task<> abrindo = controller->tratarSerie(serie);
+        co_await std::move(abrindo);
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());
     }

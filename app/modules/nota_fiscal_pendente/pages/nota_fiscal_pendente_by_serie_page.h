@@ -6,8 +6,8 @@
 
 #include "app/modules/nota_fiscal_pendente/controllers/nota_fiscal_pendente_by_serie_controller.h"
 
+class DefaultListView;
 class LoadWidget;
-class QListView;
 class QStackedWidget;
 class QStandardItemModel;
 
@@ -31,7 +31,7 @@ private:
 
     std::shared_ptr<NotaFiscalPendenteBySerieController> controller_;
     QStackedWidget* body_;
-    QListView* lista_;
+    DefaultListView* lista_;
     QStandardItemModel* model_;
     LoadWidget* load_;
 };

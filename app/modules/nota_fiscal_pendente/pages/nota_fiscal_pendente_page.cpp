@@ -150,7 +150,8 @@ QCoro::Task<> NotaFiscalPendentePage::init(std::optional<qint64> serie, bool abr
     const std::shared_ptr<NotaFiscalPendenteController> controller = controller_;
     controller->setSomenteDispositivoAtual(abrirFiltrado);
     try {
-        co_await controller->carregarDispositivos();
+        auto aguardaCarregarDispositivos = controller->carregarDispositivos();
+        co_await std::move(aguardaCarregarDispositivos);
         if (!self) co_return;
         filtro_->refresh();
         if (abrirFiltrado) {
@@ -158,7 +159,8 @@ QCoro::Task<> NotaFiscalPendentePage::init(std::optional<qint64> serie, bool abr
                 filtro_->serie()->setValue(double(*serie));
                 controller->setSerieFiltro(double(*serie));
             }
-            co_await controller->carregarNotasFiscais();
+            auto aguardaCarregarNotasFiscais = controller->carregarNotasFiscais();
+            co_await std::move(aguardaCarregarNotasFiscais);
             if (self) controller->selecionarDesselecionarTodos();
         } else {
             gavetaAberta_ = true;
@@ -244,7 +246,8 @@ QCoro::Task<> NotaFiscalPendentePage::filtrar() {
         posicionar();
     }
     try {
-        co_await controller_->carregarNotasFiscais();
+        auto aguardaCarregarNotasFiscais = controller_->carregarNotasFiscais();
+        co_await std::move(aguardaCarregarNotasFiscais);
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());
     }
@@ -285,7 +288,8 @@ QCoro::Task<> NotaFiscalPendentePage::abrirMenu(NotaFiscalStore* alvo, QPoint gl
         });
         transmitirEntrada.icon = AppIcons::send(20, cor);
         entradas << arquivar << consultar << transmitirEntrada;
-        co_await showPopupMenu(this, entradas, global);
+        auto aguardaShowPopupMenu = showPopupMenu(this, entradas, global);
+        co_await std::move(aguardaShowPopupMenu);
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());
     }
@@ -298,7 +302,8 @@ QCoro::Task<> NotaFiscalPendentePage::transmitir(NotaFiscalStore* alvo) {
     QString titulo;
     QString texto;
     try {
-        const bool transmitida = co_await controller->transmitirNotaFiscal(store);
+        auto aguardaTransmitirNotaFiscal = controller->transmitirNotaFiscal(store);
+        const bool transmitida = co_await std::move(aguardaTransmitirNotaFiscal);
         titulo = transmitida ? QStringLiteral("Sucesso") : QStringLiteral("Erro");
         texto = transmitida ? QStringLiteral("Nota fiscal transmitida com sucesso.")
                             : QStringLiteral("A nota fiscal apresenta erro e não foi transmitida. Por favor, corrija o "
@@ -308,7 +313,10 @@ QCoro::Task<> NotaFiscalPendentePage::transmitir(NotaFiscalStore* alvo) {
         texto = QStringLiteral("Ocorreu um erro: ") + nota_pendente_texto(std::current_exception()) + u' ' +
                 (store ? store->descricaoProdutoErro() : QString());
     }
-    if (self) co_await InfoDialog::ok(self, texto, titulo);
+    if (self) {
+        auto aguardaOk = InfoDialog::ok(self, texto, titulo);
+        co_await std::move(aguardaOk);
+    }
 }
 
 QCoro::Task<> NotaFiscalPendentePage::transmitirSelecionadas() {
@@ -317,7 +325,8 @@ QCoro::Task<> NotaFiscalPendentePage::transmitirSelecionadas() {
     QString titulo;
     QString texto;
     try {
-        const bool transmitidas = co_await controller->transmitirNotasSelecionadas();
+        auto aguardaTransmitirNotasSelecionadas = controller->transmitirNotasSelecionadas();
+        const bool transmitidas = co_await std::move(aguardaTransmitirNotasSelecionadas);
         titulo = transmitidas ? QStringLiteral("Sucesso") : QStringLiteral("Erro");
         texto = transmitidas ? QStringLiteral("Notas fiscais transmitidas com sucesso.")
                              : QStringLiteral("Algumas notas fiscais apresentaram erro e não foram transmitidas. Por "
@@ -326,5 +335,8 @@ QCoro::Task<> NotaFiscalPendentePage::transmitirSelecionadas() {
         titulo = QStringLiteral("Erro");
         texto = QStringLiteral("Ocorreu um erro: ") + nota_pendente_texto(std::current_exception());
     }
-    if (self) co_await InfoDialog::ok(self, texto, titulo);
+    if (self) {
+        auto aguardaOk = InfoDialog::ok(self, texto, titulo);
+        co_await std::move(aguardaOk);
+    }
 }

@@ -12,6 +12,9 @@
 
 #include "app/modules/nota_fiscal_pendente/components/nota_fiscal_pendente_item.h"
 #include "app/modules/nota_fiscal_pendente/models/nota_fiscal_pendente_list_model.h"
+#include "app/modules/nota_fiscal_pendente/pages/nota_fiscal_pendente_by_serie_page.h"
+#include "app/shared/components/default_list/default_list_model.h"
+#include "app/shared/components/default_list/default_list_tile.h"
 #include "app/modules/nota_fiscal_pendente/testdata/nota_fiscal_pendente_fixture.h"
 #include "app/modules/produto/exceptions/produto_tributacao_exception.h"
 #include "app/shared/components/dialogs/dialog_route.h"
@@ -190,6 +193,62 @@ TEST_F(NotaFiscalPendentePageTest, AnNcmFailureOffersTheNcmCheck) {
     QWidget* ncm = ScreenTest::shownWhen<QWidget>(QStringLiteral("VERIFICAÇÃO DE NCM"));
     ASSERT_TRUE(ncm);
     ScreenTest::saveScreenshot(QStringLiteral("notas_pendentes_erro_ncm"));
+}
+
+TEST_F(NotaFiscalPendentePageTest, SeriesCountThisDevicesWaitingDocumentsAndOneOpensItsListReadAgainOnReturn) {
+    guardar({.numero = 301, .serie = 2, .idDispositivo = "disp-atual"});
+    guardar({.numero = 302, .serie = 2, .idDispositivo = "disp-atual"});
+    guardar({.numero = 303, .serie = 3, .idDispositivo = "disp-atual"});
+    // Neither another device's, an archived nor a non-offline document counts.
+    guardar({.numero = 304, .serie = 3, .idDispositivo = "disp-2"});
+    guardar({.numero = 305, .arquivada = true, .serie = 3, .idDispositivo = "disp-atual"});
+    guardar({.numero = 306, .offline = false, .serie = 3, .idDispositivo = "disp-atual"});
+    QList<QVariantMap> aberturas;
+    RouteResult lista;
+    auto porSerie = std::make_shared<NotaFiscalPendenteBySerieController>(
+        notas, [] { return QStringLiteral("disp-atual"); },
+        [&](const QVariantMap& argumentos) {
+            aberturas << argumentos;
+            return lista;
+        });
+    auto pagina = std::make_unique<NotaFiscalPendenteBySeriePage>(porSerie, QStringLiteral("Séries"));
+    ScreenTest::showAt(pagina.get(), ScreenTest::kLandscape);
+    auto* view = ScreenTest::find<QListView>(QStringLiteral("Lista séries pendentes"));
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(ScreenTest::waitFor([view] { return view->model()->rowCount() == 2; }));
+    const auto linhas = [view] {
+        QStringList textos;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const auto tile = view->model()->index(row, 0).data(default_list_roles::kTile).value<DefaultListTile>();
+            textos << tile.title + QStringLiteral(" | ") + tile.subtitle;
+        }
+        return textos;
+    };
+    EXPECT_EQ(linhas(), (QStringList{QStringLiteral("Série 2 | 2 notas fiscais pendentes"),
+                                     QStringLiteral("Série 3 | 1 nota fiscal pendente")}));
+    ScreenTest::settle();
+    ScreenTest::saveScreenshot(QStringLiteral("notas_pendentes_series"));
+
+    // A series opens the list on it, pre-filtered; its closing reads the counts again.
+    ScreenTest::clickRow(view, view->model()->index(1, 0));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return aberturas.size() == 1; }));
+    EXPECT_EQ(aberturas.first().value(QStringLiteral("serie")).toLongLong(), 3);
+    EXPECT_TRUE(aberturas.first().value(QStringLiteral("abrirFiltrado")).toBool());
+    guardar({.numero = 307, .serie = 3, .idDispositivo = "disp-atual"});
+    lista.give(std::nullopt);
+    const auto recontada = [&] { return linhas().value(1) == QStringLiteral("Série 3 | 2 notas fiscais pendentes"); };
+    EXPECT_TRUE(ScreenTest::waitFor(recontada))
+        << linhas().join(u'\n').toStdString();
+
+    // Nothing waiting: the empty placeholder.
+    db()->execute("UPDATE nota_fiscal SET is_arquivada = 1");
+    auto vazia = std::make_unique<NotaFiscalPendenteBySeriePage>(porSerie, QStringLiteral("Séries"));
+    ScreenTest::showAt(vazia.get(), ScreenTest::kPortrait);
+    EXPECT_TRUE(ScreenTest::waitFor([&] {
+        QWidget* nenhum = vazia->findChild<QWidget*>(QStringLiteral("Nenhum registro encontrado."));
+        return nenhum && nenhum->isVisible();
+    }));
+    ScreenTest::saveScreenshot(QStringLiteral("notas_pendentes_series_vazia"));
 }
 
 }  // namespace nota_fiscal_pendente_page_test

@@ -101,7 +101,8 @@ QCoro::Task<bool> NotaFiscalStore::doAction(Operacao operacao,
     std::function<void()> executar = [operacao = std::move(operacao), trabalho, resultado] {
         operacao(*trabalho, *resultado);
     };
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(executar));
+    auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(executar));
+    const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
     if (!self) co_return false;
     if (falha) {
         exception_ = falha;

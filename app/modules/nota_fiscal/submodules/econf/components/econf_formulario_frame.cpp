@@ -49,7 +49,8 @@ EconfFormularioFrame::EconfFormularioFrame(const QString& titulo, const AppBarOp
 QCoro::Task<> EconfFormularioFrame::sair() {
     QPointer<EconfFormularioFrame> self(this);
     if (alterado_) {
-        const bool descartar = co_await DiscardConfirmationWidget::show(this);
+        auto aguardaShow = DiscardConfirmationWidget::show(this);
+        const bool descartar = co_await std::move(aguardaShow);
         if (!self || !descartar) co_return;
     }
     Navigator::instance().popRoute();

@@ -19,7 +19,8 @@ QCoro::Task<> EconfListaController::load(QString chaveAcesso) {
     std::exception_ptr falha;
     if (!chaveAcesso.isEmpty()) {
         std::function<void()> ler = [service = service_, chaveAcesso, lidos] { *lidos = service->getAllByChaveAcesso(chaveAcesso); };
-        falha = co_await OffUiThread::outcomeOf(std::move(ler));
+        auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(ler));
+        falha = co_await std::move(aguardaOutcomeOf);
     }
     if (!self) co_return;
     if (!falha)

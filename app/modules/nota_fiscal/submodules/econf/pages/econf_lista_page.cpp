@@ -51,7 +51,8 @@ EconfListaPage::EconfListaPage(std::shared_ptr<EconfListaController> controller,
 QCoro::Task<> EconfListaPage::carregar(QString chaveAcesso) {
     const std::shared_ptr<EconfListaController> controller = controller_;
     try {
-        co_await controller->load(std::move(chaveAcesso));
+        auto aguardaLoad = controller->load(std::move(chaveAcesso));
+        co_await std::move(aguardaLoad);
     } catch (const std::exception& e) {
         // The list stays empty; like any uncaught error, the failure goes to the day's log.
         Logger::saveLogFile(e);
@@ -62,7 +63,8 @@ QCoro::Task<> EconfListaPage::adicionar() {
     QPointer<EconfListaPage> self(this);
     const std::shared_ptr<EconfListaController> controller = controller_;
     try {
-        co_await controller->adicionar();
+        auto aguardaAdicionar = controller->adicionar();
+        co_await std::move(aguardaAdicionar);
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());
     }
@@ -72,7 +74,8 @@ QCoro::Task<> EconfListaPage::abrir(std::shared_ptr<EconfStore> econf) {
     QPointer<EconfListaPage> self(this);
     const std::shared_ptr<EconfListaController> controller = controller_;
     try {
-        co_await controller->abrir(std::move(econf));
+        auto aguardaAbrir = controller->abrir(std::move(econf));
+        co_await std::move(aguardaAbrir);
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());
     }

@@ -220,7 +220,8 @@ QCoro::Task<bool> EconfPage::executar(QString rodando, QString sucesso, std::fun
     auto passo = std::make_shared<StepStore>(QStringLiteral("ECONF"), rodando, StepStore::OnError{}, std::move(acao), false,
                                              QString(), sucesso);
     QList<std::shared_ptr<StepStore>> etapas = {passo};
-    co_await StepperLoadingDialog::show(this, etapas);
+    auto aguardaShow = StepperLoadingDialog::show(this, etapas);
+    co_await std::move(aguardaShow);
     co_return passo->statusSuccess();
 }
 
@@ -232,8 +233,9 @@ QCoro::Task<> EconfPage::transmitir() {
     }
     form_->save();
     std::function<void(EconfController&)> operacao = [](EconfController& c) { c.transmitir(); };
-    const bool ok =
-        co_await executar(QStringLiteral("Transmitindo..."), QStringLiteral("ECONF transmitido com sucesso"), std::move(operacao));
+    auto aguardaExecutar =
+        executar(QStringLiteral("Transmitindo..."), QStringLiteral("ECONF transmitido com sucesso"), std::move(operacao));
+    const bool ok = co_await std::move(aguardaExecutar);
     if (self && ok) fecharComEvento();
 }
 
@@ -242,12 +244,14 @@ QCoro::Task<> EconfPage::cancelar() {
     ConfirmDialogOptions opcoes;
     opcoes.textConfirmButton = QStringLiteral("SIM");
     opcoes.textCancelButton = QStringLiteral("NÃO");
-    const bool sim = co_await ConfirmDialog::confirm(this, QStringLiteral("ECONF"), QStringLiteral("Deseja realmente cancelar o evento?"),
-                                                     opcoes);
+    auto aguardaConfirm =
+        ConfirmDialog::confirm(this, QStringLiteral("ECONF"), QStringLiteral("Deseja realmente cancelar o evento?"), opcoes);
+    const bool sim = co_await std::move(aguardaConfirm);
     if (!self || !sim) co_return;
     std::function<void(EconfController&)> operacao = [](EconfController& c) { c.cancelar(); };
-    const bool ok =
-        co_await executar(QStringLiteral("Cancelando..."), QStringLiteral("ECONF cancelado com sucesso"), std::move(operacao));
+    auto aguardaExecutar =
+        executar(QStringLiteral("Cancelando..."), QStringLiteral("ECONF cancelado com sucesso"), std::move(operacao));
+    const bool ok = co_await std::move(aguardaExecutar);
     if (self && ok) fecharComEvento();
 }
 
