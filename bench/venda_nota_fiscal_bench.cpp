@@ -148,7 +148,8 @@ void BM_VendaNfceBesideXmlsec1(benchmark::State& state) {
     const QStringList ids{QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe")};
     reportXmlsec1OverOurs(state, ours, [&] { return signWithXmlsec(modelo, key, cert, ids); });
 }
-BENCHMARK(BM_VendaNfceBesideXmlsec1)->Arg(50)->Arg(999)->Unit(benchmark::kMillisecond);
+// The longest sale is the longest document the layout takes.
+BENCHMARK(BM_VendaNfceBesideXmlsec1)->Arg(50)->Arg(InfNFe::kMaximoItens)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

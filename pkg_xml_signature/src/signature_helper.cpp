@@ -98,8 +98,7 @@ void normaliseTexts(XmlNode& element) {
     for (size_t i = 0; i < children.size(); ++i) {
         XmlNode& child = children[i];
         if (child.kind() == XmlNode::Kind::Text) {
-            if (needsSimplifying(child.value()))
-                child.setValue(child.value().simplified());
+            child.setValue(SignatureHelper::normalisedText(child.value()));
             if (child.value().isEmpty())
                 continue;
         } else if (child.isElement()) {
@@ -161,9 +160,23 @@ XmlNode SignatureHelper::sign(XmlNode document) const {
         throw XmlSignatureException(C14N::notFoundMessage(tagName_));
     const XmlNode& target = impl::nodeAt(document, targetPath);
     const QByteArray canonicalTarget = C14N::canonicalText(C14N::ancestorsAt(document, targetPath), target);
-    const QString digest = QString::fromLatin1(impl::sha1(canonicalTarget).toBase64());
 
-    const QString id = impl::firstId(target);
+    // The signature goes inside the signed element when that is the whole document, else
+    // right after it.
+    std::vector<size_t> holderPath = targetPath;
+    if (!holderPath.empty())
+        holderPath.pop_back();
+    std::vector<const XmlNode*> holder = C14N::ancestorsAt(document, holderPath);
+    holder.push_back(&impl::nodeAt(document, holderPath));
+    XmlNode made = signature(canonicalTarget, impl::firstId(target), std::move(holder));
+    impl::nodeAt(document, holderPath).appendChild(std::move(made));
+    return document;
+}
+
+XmlNode SignatureHelper::signature(const QByteArray& canonicalTarget, const QString& id,
+                                   std::vector<const XmlNode*> holder) const {
+    namespace impl = signature_helper_impl;
+    const QString digest = QString::fromLatin1(impl::sha1(canonicalTarget).toBase64());
     if (id.isNull() && requireId_)
         throw XmlSignatureException(QStringLiteral("O atributo \"Id\" não foi encontrado."));
 
@@ -175,26 +188,20 @@ XmlNode SignatureHelper::sign(XmlNode document) const {
     signature.setAttribute(QStringLiteral("xmlns"), XmlDsig::namespaceUri());
     signature.appendChild(impl::signedInfo(id, digest));
 
-    // The signature goes inside the signed element when that is the whole document, else
-    // right after it; SignedInfo is canonicalised where it will stand, under its ancestors.
-    std::vector<size_t> signaturePath = targetPath;
-    if (!signaturePath.empty())
-        signaturePath.pop_back();
-    XmlNode& holder = impl::nodeAt(document, signaturePath);
-    holder.appendChild(std::move(signature));
-    signaturePath.push_back(holder.children().size() - 1);
-    XmlNode& placed = impl::nodeAt(document, signaturePath);
-
-    std::vector<const XmlNode*> signedInfoAncestors = C14N::ancestorsAt(document, signaturePath);
-    signedInfoAncestors.push_back(&placed);
-    const QByteArray canonicalSignedInfo = C14N::canonicalText(signedInfoAncestors, placed.children().front());
+    // SignedInfo is canonicalised where it will stand, under its ancestors.
+    holder.push_back(&signature);
+    const QByteArray canonicalSignedInfo = C14N::canonicalText(holder, signature.children().front());
     const QByteArray value = impl::rsaSha1(certificate_, canonicalSignedInfo);
 
-    placed.appendTextElement(QStringLiteral("SignatureValue"), QString::fromLatin1(value.toBase64()));
-    XmlNode& keyInfo = placed.appendChild(XmlNode(QStringLiteral("KeyInfo")));
+    signature.appendTextElement(QStringLiteral("SignatureValue"), QString::fromLatin1(value.toBase64()));
+    XmlNode& keyInfo = signature.appendChild(XmlNode(QStringLiteral("KeyInfo")));
     XmlNode& x509Data = keyInfo.appendChild(XmlNode(QStringLiteral("X509Data")));
     x509Data.appendTextElement(QStringLiteral("X509Certificate"), certificateText.simplified());
-    return document;
+    return signature;
+}
+
+QString SignatureHelper::normalisedText(const QString& text) {
+    return signature_helper_impl::needsSimplifying(text) ? text.simplified() : text;
 }
 
 QByteArray SignatureHelper::sign(const QByteArray& xml) const {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 // Signs fiscal XML with the company's certificate: an enveloped signature (canonical XML 1.0,
 // RSA with SHA-1) of the element named `tagName`, placed after it, or inside it when it is
@@ -23,6 +24,17 @@ public:
     XmlNode sign(XmlNode element) const;
     // The same for a document in text form, for callers that keep their own tree.
     QByteArray sign(const QByteArray& xml) const;
+
+    // The signature of a target whose canonical text (UTF-8) is `canonicalTarget` and whose
+    // Id is `id` (null for none), for callers that canonicalise their own tree: it is to be
+    // appended as the last child of the innermost of `holder`, the elements from the document
+    // down to the one that will hold it (only their attributes are read).
+    XmlNode signature(const QByteArray& canonicalTarget, const QString& id,
+                      std::vector<const XmlNode*> holder) const;
+
+    // `text` trimmed and its inner runs of white space made one space, as signed documents
+    // carry their texts; the same text, not a copy, when it is already so.
+    static QString normalisedText(const QString& text);
 
     // Base64 of the RSA/SHA-1 signature of the text's UTF-8 bytes. Deterministic.
     QString signText(const QString& text) const;

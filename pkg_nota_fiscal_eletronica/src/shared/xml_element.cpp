@@ -1,6 +1,7 @@
 #include "pkg_nota_fiscal_eletronica/src/shared/xml_element.h"
 
 #include "pkg_xml_signature/src/xml_tree_reader.h"
+#include "pkg_xml_signature/src/xml_utf8_writer.h"
 
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -42,43 +43,73 @@ void writeEscaped(QString& out, QStringView text, bool inAttribute) {
     out.append(text.mid(from));
 }
 
-void writeNode(QString& out, const XmlElement& node) {
+// The tables of the rule above, for writing straight as UTF-8.
+XmlUtf8Writer::Escapes escapes(bool inAttribute) {
+    XmlUtf8Writer::Escapes table;
+    for (char16_t c = 0; c < 128; ++c) {
+        QString written;
+        const char16_t character[] = {c};
+        writeEscaped(written, QStringView(character, 1), inAttribute);
+        table.asItself[c] = written.size() == 1 && written.front() == QChar(c);
+        if (!table.asItself[c])
+            table.replacement[c] = written.toStdString();
+    }
+    table.dropsNonCharacters = true;
+    return table;
+}
+
+const XmlUtf8Writer::Escapes& textEscapes() {
+    static const XmlUtf8Writer::Escapes table = escapes(false);
+    return table;
+}
+
+const XmlUtf8Writer::Escapes& attributeEscapes() {
+    static const XmlUtf8Writer::Escapes table = escapes(true);
+    return table;
+}
+
+void writeNode(XmlUtf8Writer& out, const XmlElement& node) {
     switch (node.kind()) {
     case XmlElement::Kind::Text:
-        writeEscaped(out, node.textContent(), false);
+        out.appendEscaped(node.textContent(), textEscapes());
         return;
-    case XmlElement::Kind::CData:
+    case XmlElement::Kind::CData: {
         // A section cannot hold its own end, so "]]>" is split across two sections.
-        out += u"<![CDATA[";
-        out += QString(node.textContent()).replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>"));
-        out += u"]]>";
+        out.append(u"<![CDATA[");
+        const QString content = node.textContent();
+        if (content.contains(u"]]>"))
+            out.append(QString(content).replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>")));
+        else
+            out.append(content);
+        out.append(u"]]>");
         return;
+    }
     case XmlElement::Kind::Element:
         break;
     }
-    const auto writeAttribute = [&out](const QString& name, const QString& value) {
-        out += u' ';
-        out += name;
-        out += u"=\"";
-        writeEscaped(out, value, true);
-        out += u'"';
+    const auto writeAttribute = [&out](QStringView name, const QString& value) {
+        out.append(' ');
+        out.append(name);
+        out.append(u"=\"");
+        out.appendEscaped(value, attributeEscapes());
+        out.append('"');
     };
-    out += u'<';
-    out += node.name();
+    out.append('<');
+    out.append(node.name());
     if (!node.namespaceUri().isNull())
-        writeAttribute(QStringLiteral("xmlns"), node.namespaceUri());
+        writeAttribute(u"xmlns", node.namespaceUri());
     for (const auto& [name, value] : node.attributes())
         writeAttribute(name, value);
     if (node.nodes().empty()) {
-        out += u"/>";
+        out.append(u"/>");
         return;
     }
-    out += u'>';
+    out.append('>');
     for (const XmlElement& child : node.nodes())
         writeNode(out, child);
-    out += u"</";
-    out += node.name();
-    out += u'>';
+    out.append(u"</");
+    out.append(node.name());
+    out.append('>');
 }
 
 bool isBlank(const QString& text) {
@@ -127,6 +158,13 @@ XmlElement::XmlElement(QString name, QString namespaceUri)
     : name_(std::move(name)), namespaceUri_(std::move(namespaceUri)) {}
 
 XmlElement::XmlElement(Kind kind, QString value) : kind_(kind), value_(std::move(value)) {}
+
+bool XmlElement::leftOutOfText(char16_t c) {
+    if (c >= 0x80)
+        return c >= 0xfffe;
+    const XmlUtf8Writer::Escapes& escapes = xml_element_impl::textEscapes();
+    return !escapes.asItself[c] && escapes.replacement[c].empty();
+}
 
 XmlElement XmlElement::text(QString value) { return XmlElement(Kind::Text, std::move(value)); }
 
@@ -217,9 +255,9 @@ QString XmlElement::textContent() const {
 }
 
 QByteArray XmlElement::toXml() const {
-    QString out;
+    XmlUtf8Writer out;
     xml_element_impl::writeNode(out, *this);
-    return out.toUtf8();
+    return out.take();
 }
 
 XmlElement XmlElement::fromXml(const QByteArray& xml) {
@@ -249,39 +287,6 @@ XmlElement XmlElement::fromXml(const QByteArray& xml) {
             openUris.pop_back();
             xml_element_impl::dropSpaceBetweenElements(element.nodes_);
         });
-}
-
-XmlNode XmlElement::toSignerTree() const {
-    XmlNode node(name_);
-    node.children().reserve(nodes_.size());
-    if (!namespaceUri_.isNull())
-        node.attributes().append({QStringLiteral("xmlns"), namespaceUri_});
-    for (const auto& [name, value] : attributes_)
-        node.attributes().append({name, value});
-    // Texts next to each other are written as one, and an empty one writes nothing.
-    QString text;
-    const auto addText = [&] {
-        if (!text.isEmpty())
-            node.appendChild(XmlNode::text(std::move(text)));
-        text = QString();
-    };
-    for (const XmlElement& child : nodes_) {
-        switch (child.kind_) {
-        case Kind::Text:
-            text += child.value_;
-            break;
-        case Kind::CData:
-            addText();
-            node.appendChild(XmlNode::cdata(child.value_));
-            break;
-        case Kind::Element:
-            addText();
-            node.appendChild(child.toSignerTree());
-            break;
-        }
-    }
-    addText();
-    return node;
 }
 
 XmlElement XmlElement::fromSignerTree(const XmlNode& node) { return fromSignerElement(node, {}, QString()); }

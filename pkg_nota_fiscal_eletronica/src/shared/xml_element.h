@@ -61,16 +61,18 @@ public:
 
     // Compact serialisation without an XML declaration.
     QByteArray toXml() const;
+    // Characters XML cannot hold, which toXml leaves out of texts and attribute values.
+    static bool leftOutOfText(char16_t c);
     // Reads a document; raises FormatException when it is not well-formed XML.
     static XmlElement fromXml(const QByteArray& xml);
 
-    // The signer's tree of this element, as XmlNode::fromXml(toXml()) reads it, without
-    // writing and reading the text: documents are signed as they are built.
-    XmlNode toSignerTree() const;
     // This tree of a signer's one, as fromXml(node.toXml()) reads it.
     static XmlElement fromSignerTree(const XmlNode& node);
 
 private:
+    // Puts the texts of a tree in their signed form where they stand.
+    friend class XmlElementSigner;
+
     // A text or character-data node.
     XmlElement(Kind kind, QString value);
     // `parentScope` maps the prefixes in scope ("" the default one) to their URIs.

@@ -171,9 +171,9 @@ QString dump(const XmlNode& n) {
 
 } // namespace
 
-// The signer's tree is made from this one and back without writing the text between them;
-// each way must give exactly the tree that writing and reading the text gives.
-TEST(XmlElementTest, SignerTreeIsWhatWritingAndReadingTheTextGives) {
+// A signer's tree is made into this one without writing the text between them; that must give
+// exactly the tree that writing and reading the text gives.
+TEST(XmlElementTest, SignerTreeBecomesWhatWritingAndReadingTheTextGives) {
     XmlElement built(QStringLiteral("NFe"), QStringLiteral("urn:nfe"));
     XmlElement& inf = built.appendChild(XmlElement(QStringLiteral("infNFe")));
     inf.setAttribute(QStringLiteral("Id"), QStringLiteral("NFe1"));
@@ -201,7 +201,6 @@ TEST(XmlElementTest, SignerTreeIsWhatWritingAndReadingTheTextGives) {
         trees.push_back(XmlElement::fromXml(xml));
     for (const XmlElement& tree : trees) {
         const QByteArray text = tree.toXml();
-        EXPECT_EQ(dump(tree.toSignerTree()), dump(XmlNode::fromXml(text))) << text.toStdString();
         const XmlNode signerTree = XmlNode::fromXml(text);
         EXPECT_EQ(dump(XmlElement::fromSignerTree(signerTree)), dump(XmlElement::fromXml(signerTree.toXml())))
             << text.toStdString();

@@ -1,13 +1,14 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/nfe.h"
 
 #include "pkg_nota_fiscal_eletronica/src/shared/nfe_layout.h"
+#include "pkg_nota_fiscal_eletronica/src/shared/xml_element_signer.h"
 
 XmlElement NFe::build(const XmlElement*) const {
     XmlElement e(QStringLiteral("NFe"), NFeLayout::namespaceNFe());
     if (infNFe)
         e.appendChild(infNFe->build(&e));
     if (signatureHelper) {
-        e = XmlElement::fromSignerTree(signatureHelper->sign(e.toSignerTree()));
+        XmlElementSigner::sign(e, *signatureHelper);
         Signature.emplace();
         Signature->parse(e);
     } else if (Signature) {

@@ -1,6 +1,7 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/paf_nfce/menu_fiscal/menu_fiscal.h"
 
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/signature/signature.h"
+#include "pkg_nota_fiscal_eletronica/src/shared/xml_element_signer.h"
 
 MenuFiscal::MenuFiscal(QString texto_, QString nroArquivo_, QDateTime momento_, SignatureHelper signatureHelper_)
     : texto(std::move(texto_)),
@@ -20,16 +21,10 @@ XmlElement MenuFiscal::build(const XmlElement*) const {
     arquivo.setAttribute(QStringLiteral("arqSist"), arqSist);
     e.appendChild(arquivo);
 
-    const XmlElement assinado = XmlElement::fromSignerTree(signatureHelper.sign(e.toSignerTree()));
+    XmlElementSigner::sign(e, signatureHelper);
     ::Signature confirmacao;
-    confirmacao.parse(assinado);
-    // The signer hands back the canonical form, where the base64 is plain text and the
-    // attributes are sorted; the layout wants the section and the order above. Both have the
-    // same canonical form, so the signature holds for the element written here.
-    XmlElement result(e.name(), e.namespaceUri());
-    result.appendChild(std::move(arquivo));
-    result.appendChild(*assinado.firstChild(QStringLiteral("Signature")));
-    return result;
+    confirmacao.parse(e);
+    return e;
 }
 
 void MenuFiscal::parse(const XmlElement&) {}

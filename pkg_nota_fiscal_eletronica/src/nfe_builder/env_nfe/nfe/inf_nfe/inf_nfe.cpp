@@ -3,6 +3,7 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/xml_grupo.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/chave_acesso_nfe.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/nfe_layout.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 namespace inf_nfe_impl {
 
@@ -24,6 +25,10 @@ InfNFe::InfNFe(Ide& ideArg, Args a)
       pag(std::move(a.pag)),
       infIntermed(std::move(a.infIntermed)),
       infAdic(std::move(a.infAdic)) {
+    if (det.size() > kMaximoItens)
+        throw AppException(QStringLiteral("A nota fiscal pode ter no máximo %1 itens, e esta teria %2.")
+                               .arg(kMaximoItens)
+                               .arg(det.size()));
     ide.cDV = QString::number(ChaveAcessoNFe::calculaDigitoVerificador(chaveAcessoSemDigitoVerificador()));
     ideArg.cDV = ide.cDV;
 }

@@ -31,9 +31,13 @@ public:
         std::optional<InfAdic> infAdic{};
     };
 
+    // The most lines (det) the layout lets one document carry.
+    static constexpr qsizetype kMaximoItens = 990;
+
     InfNFe() = default;
     // Writes the computed check digit into `ide` (the caller's object too), so a re-used
-    // identification always gets a fresh digit.
+    // identification always gets a fresh digit. Refuses more lines than the layout allows, as
+    // SEFAZ would refuse the whole document.
     InfNFe(Ide& ide, Args args);
 
     // Recomputed from the fields each time: state, YYMM, issuer, model, series, number,

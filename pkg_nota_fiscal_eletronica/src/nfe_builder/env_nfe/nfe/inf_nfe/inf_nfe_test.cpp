@@ -68,4 +68,35 @@ TEST(InfNFeTest, StoredDocumentWithEveryGroupIsWrittenAgainByteForByte) {
     EXPECT_EQ(read.build().toXml().toStdString(), stored.toStdString());
 }
 
+// The layout takes at most 990 lines; a longer document would be refused by SEFAZ whole,
+// so it is refused before it is ever sent.
+TEST(InfNFeTest, AsManyLinesAsTheLayoutTakesAndNotOneMore) {
+    const auto documento = [](qsizetype linhas) {
+        InfNFe::Args args = documentArgs();
+        args.det.clear();
+        for (qsizetype i = 1; i <= linhas; ++i) {
+            Det linha = nfceItem();
+            linha.nItem = QString::number(i);
+            args.det << linha;
+        }
+        args.total = Total(ICMSTot({.vNF = 10.0 * double(linhas), .vProd = 10.0 * double(linhas)}));
+        args.pag = Pag({DetPag({.tPag = QStringLiteral("01"), .vPag = 10.0 * double(linhas)})});
+        Ide ide(ideArgs());
+        NFe nfe;
+        nfe.infNFe = InfNFe(ide, args);
+        nfe.infNFe->infRespTec = InfRespTec(QString(), QString());
+        nfe.infNFeSupl = parsed<InfNFeSupl>(kSupl);
+        nfe.Signature.emplace();
+        nfe.Signature->parse(XmlElement::fromXml(signatureFor(nfe.infNFe->id())));
+        return nfe;
+    };
+    try {
+        documento(InfNFe::kMaximoItens + 1);
+        ADD_FAILURE() << "a document of 991 lines was built";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("A nota fiscal pode ter no máximo 990 itens, e esta teria 991."));
+    }
+    EXPECT_VALID_NFE_SCHEMA(documento(InfNFe::kMaximoItens).build().toXml(), QStringLiteral("nfe_v4.00.xsd"));
+}
+
 } // namespace inf_nfe_test

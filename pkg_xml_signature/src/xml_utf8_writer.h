@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringView>
+#include <array>
+#include <string>
+
+// Writes XML text straight as UTF-8 into one growing buffer: a long document is written in
+// one pass, without a UTF-16 copy of it to convert afterwards.
+class XmlUtf8Writer {
+public:
+    // What each character below U+0080 becomes: its replacement (empty leaves it out), or, with
+    // `asItself` set, the character itself.
+    struct Escapes {
+        std::array<bool, 128> asItself{};
+        std::array<std::string, 128> replacement{};
+        // U+FFFE and U+FFFF, which XML cannot hold, are left out.
+        bool dropsNonCharacters = false;
+    };
+
+    // Markup as it is (names, fixed text).
+    void append(QStringView markup);
+    void append(char c) { *reserve(1) = c; ++used_; }
+    void appendEscaped(QStringView text, const Escapes& escapes);
+
+    QByteArray take();
+
+    // The escaping of canonical XML 1.0: '&', '<', '>' and carriage return in text; '&', '<',
+    // '"', tab, line feed and carriage return in attribute values.
+    static const Escapes& canonicalText();
+    static const Escapes& canonicalAttribute();
+
+private:
+    // Room for `bytes` more; the buffer doubles, so a document costs a few reallocations.
+    char* reserve(qsizetype bytes);
+    void appendNonAscii(QStringView run);
+
+    QByteArray out_;
+    qsizetype used_ = 0;
+};
