@@ -23,25 +23,11 @@ XmlUtf8Writer::Escapes canonical(void (*write)(QString&, QStringView)) {
 
 } // namespace xml_utf8_writer_impl
 
-char* XmlUtf8Writer::reserve(qsizetype bytes) {
-    if (used_ + bytes > out_.size())
-        out_.resize(std::max(used_ + bytes, 2 * out_.size() + 4096));
-    return out_.data() + used_;
-}
+void XmlUtf8Writer::grow(qsizetype bytes) { out_.resize(std::max(used_ + bytes, 2 * out_.size() + 4096)); }
 
-void XmlUtf8Writer::append(QStringView markup) {
-    char* to = reserve(markup.size());
-    for (qsizetype i = 0; i < markup.size(); ++i) {
-        const char16_t c = markup[i].unicode();
-        if (c >= 0x80) {
-            // Names outside ASCII are rare: the rest goes through the general converter.
-            used_ += i;
-            appendNonAscii(markup.mid(i));
-            return;
-        }
-        to[i] = char(c);
-    }
-    used_ += markup.size();
+void XmlUtf8Writer::appendMarkupFrom(QStringView markup, qsizetype nonAscii) {
+    used_ += nonAscii;
+    appendNonAscii(markup.mid(nonAscii));
 }
 
 void XmlUtf8Writer::appendNonAscii(QStringView run) {

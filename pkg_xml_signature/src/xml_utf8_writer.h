@@ -19,7 +19,16 @@ public:
     };
 
     // Markup as it is (names, fixed text).
-    void append(QStringView markup);
+    void append(QStringView markup) {
+        char* to = reserve(markup.size());
+        for (qsizetype i = 0; i < markup.size(); ++i) {
+            const char16_t c = markup[i].unicode();
+            if (c >= 0x80)
+                return appendMarkupFrom(markup, i);
+            to[i] = char(c);
+        }
+        used_ += markup.size();
+    }
     void append(char c) { *reserve(1) = c; ++used_; }
     void appendEscaped(QStringView text, const Escapes& escapes);
 
@@ -32,7 +41,15 @@ public:
 
 private:
     // Room for `bytes` more; the buffer doubles, so a document costs a few reallocations.
-    char* reserve(qsizetype bytes);
+    char* reserve(qsizetype bytes) {
+        if (used_ + bytes > out_.size())
+            grow(bytes);
+        return out_.data() + used_;
+    }
+    void grow(qsizetype bytes);
+    // Names outside ASCII are rare: from its first such character on, markup goes through the
+    // general converter.
+    void appendMarkupFrom(QStringView markup, qsizetype nonAscii);
     void appendNonAscii(QStringView run);
 
     QByteArray out_;

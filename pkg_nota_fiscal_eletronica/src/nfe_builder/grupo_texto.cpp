@@ -5,26 +5,31 @@
 #include <cmath>
 
 GrupoTexto::GrupoTexto(QString elementName, const QStringList& campos)
-    : elementName_(std::move(elementName)), campos_(campos) {}
+    : elementName_(std::move(elementName)), campos_(campos), valores_(campos.size()) {}
 
 XmlElement GrupoTexto::build(const XmlElement*) const {
     XmlElement e(elementName_);
-    for (const QString& nome : campos_)
-        e.appendTextChild(nome, valores_.value(nome));
+    e.reserve(size_t(campos_.size()));
+    for (qsizetype i = 0; i < campos_.size(); ++i)
+        e.appendTextChild(campos_[i], valores_[i]);
     return e;
 }
 
 void GrupoTexto::parse(const XmlElement& element) {
-    valores_.clear();
-    for (const QString& nome : campos_)
-        setCampo(nome, element.childText(nome));
+    for (qsizetype i = 0; i < campos_.size(); ++i)
+        valores_[i] = element.childText(campos_[i]);
 }
 
+QString GrupoTexto::campo(const QString& nome) const {
+    const qsizetype i = campos_.indexOf(nome);
+    return i < 0 ? QString() : valores_[i];
+}
+
+// Only the group's own fields are written, so a value under another name is kept by none.
 void GrupoTexto::setCampo(const QString& nome, const QString& valor) {
-    if (valor.isNull())
-        valores_.remove(nome);
-    else
-        valores_.insert(nome, valor);
+    const qsizetype i = campos_.indexOf(nome);
+    if (i >= 0)
+        valores_[i] = valor;
 }
 
 void GrupoTexto::setCodigo(const QString& nome, const QString& valor, int minimo, int maximo,

@@ -2,7 +2,6 @@
 
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/xml_object_builder.h"
 
-#include <QHash>
 #include <QStringList>
 #include <optional>
 
@@ -17,7 +16,7 @@ public:
     const QString& elementName() const { return elementName_; }
     const QStringList& campos() const { return campos_; }
     // Null when the field has no value.
-    QString campo(const QString& nome) const { return valores_.value(nome); }
+    QString campo(const QString& nome) const;
 
 protected:
     GrupoTexto(QString elementName, const QStringList& campos);
@@ -33,5 +32,7 @@ protected:
 private:
     QString elementName_;
     QStringList campos_;
-    QHash<QString, QString> valores_;
+    // The value of each field, by its place in `campos_`; null when absent. The groups have a
+    // handful of fields, and one of them per line.
+    QStringList valores_;
 };

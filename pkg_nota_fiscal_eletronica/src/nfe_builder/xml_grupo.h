@@ -2,7 +2,6 @@
 
 #include "pkg_nota_fiscal_eletronica/src/shared/xml_element.h"
 
-#include <QLatin1String>
 #include <QList>
 #include <optional>
 #include <span>
@@ -14,13 +13,15 @@ namespace XmlGrupo {
 
 template <typename T>
 struct CampoTexto {
-    QLatin1String nome;
+    // A literal, so writing a field makes no copy of its name.
+    QString nome;
     QString T::*valor;
 };
 
 // Each text field that has a value, in the order of the table.
 template <typename T>
 void appendCampos(XmlElement& e, const T& grupo, std::span<const CampoTexto<std::type_identity_t<T>>> campos) {
+    e.reserve(e.nodes().size() + campos.size());
     for (const CampoTexto<T>& campo : campos)
         e.appendTextChild(campo.nome, grupo.*campo.valor);
 }

@@ -4,11 +4,13 @@
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nfe_string_extension_impl {
@@ -19,6 +21,8 @@ bool isAllowedCharacter(QChar c) {
         return true;
     return QStringView(u".!+=$,()%:/ ").contains(c);
 }
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
 QString upperAlphanumeric(const QString& value) {
     const QString upper = StringExtension::trim(value).toUpper();
@@ -46,7 +50,10 @@ QString toNFe(const QString& value, std::optional<Tipo> kind, bool required, int
     QString text;
     switch (kind.value_or(Tipo(-1))) {
     case Tipo::N:
-        text = extractNumbers(value).trimmed();
+        // Codes mostly come as digits alone, and are then kept without a copy.
+        text = std::all_of(value.cbegin(), value.cend(), nfe_string_extension_impl::isAsciiDigit)
+                   ? value
+                   : extractNumbers(value).trimmed();
         break;
     case Tipo::C:
         text = replaceCaracteresInvalidos(trim(value));
@@ -77,9 +84,13 @@ QString toNFeWhenGiven(const QString& value, std::optional<Tipo> kind, bool requ
 
 QString replaceCaracteresInvalidos(const QString& text) {
     QString folded = removerAcentos(text);
-    for (QChar& c : folded)
-        if (!nfe_string_extension_impl::isAllowedCharacter(c))
-            c = u'-';
+    // Only a text with something to replace is copied.
+    const auto first = std::find_if_not(folded.cbegin(), folded.cend(), nfe_string_extension_impl::isAllowedCharacter);
+    if (first == folded.cend())
+        return folded;
+    for (qsizetype i = first - folded.cbegin(); i < folded.size(); ++i)
+        if (!nfe_string_extension_impl::isAllowedCharacter(folded[i]))
+            folded[i] = u'-';
     return folded;
 }
 
@@ -91,41 +102,49 @@ namespace nfe_string_extension_impl {
 // the whole-number arithmetic of its binary value: |value| = m * 2^e, so |value| * 10^decimals
 // is m * 10^decimals * 2^e, whose whole part and remainder a 128-bit integer holds exactly
 // for every amount a document carries. Answers nothing outside that range.
-std::optional<std::string> exactDigitsFast(double value, int decimals) {
+// Writes them into `digits` and answers their length; 0 outside that range. `digits` holds the
+// 39 digits of a 128-bit whole part, the point and the decimals.
+int exactDigitsFast(double value, int decimals, char (&digits)[64]) {
     if (decimals < 0 || decimals > 15)
-        return std::nullopt;
+        return 0;
     int exponent = 0;
     const double fraction = std::frexp(std::fabs(value), &exponent);
-    if (fraction == 0)
-        return std::string(decimals > 0 ? "0." + std::string(size_t(decimals), '0') : "0");
     exponent -= 53;
     // Up to 2^63: m * 10^15 * 2^10 stays below 2^128.
-    if (exponent > 10 || exponent < -120)
-        return std::nullopt;
+    if (fraction != 0 && (exponent > 10 || exponent < -120))
+        return 0;
     using Wide = unsigned __int128;
-    Wide scaled = Wide(std::uint64_t(std::ldexp(fraction, 53)));
-    for (int i = 0; i < decimals; ++i)
-        scaled *= 10;
     Wide whole = 0;
-    if (exponent >= 0) {
-        whole = scaled << exponent;
-    } else {
-        const int shift = -exponent;
-        whole = scaled >> shift;
-        const Wide half = Wide(1) << (shift - 1);
-        if ((scaled & ((Wide(1) << shift) - 1)) >= half)
-            ++whole;
+    if (fraction != 0) {
+        Wide scaled = Wide(std::uint64_t(std::ldexp(fraction, 53)));
+        for (int i = 0; i < decimals; ++i)
+            scaled *= 10;
+        if (exponent >= 0) {
+            whole = scaled << exponent;
+        } else {
+            const int shift = -exponent;
+            whole = scaled >> shift;
+            const Wide half = Wide(1) << (shift - 1);
+            if ((scaled & ((Wide(1) << shift) - 1)) >= half)
+                ++whole;
+        }
     }
-    std::string digits;
+    // The digits last first, at least one before the point.
+    char reversed[48];
+    int count = 0;
     do {
-        digits.insert(digits.begin(), char('0' + int(whole % 10)));
+        reversed[count++] = char('0' + int(whole % 10));
         whole /= 10;
     } while (whole != 0);
-    if (digits.size() <= size_t(decimals))
-        digits.insert(digits.begin(), size_t(decimals) + 1 - digits.size(), '0');
-    if (decimals > 0)
-        digits.insert(digits.end() - decimals, '.');
-    return digits;
+    while (count <= decimals)
+        reversed[count++] = '0';
+    int length = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        if (i == decimals - 1)
+            digits[length++] = '.';
+        digits[length++] = reversed[i];
+    }
+    return length;
 }
 
 // The same from glibc's exact printing: every finite double has at most 1074 binary fraction
@@ -167,11 +186,14 @@ QString toNFe(double value, int decimals) {
     if (!std::isfinite(value))
         throw RangeException(QStringLiteral("Valor numérico inválido para o documento fiscal."));
     // Printing a thousand decimals for every amount was most of a long document's build.
-    std::optional<std::string> fast = nfe_string_extension_impl::exactDigitsFast(value, decimals);
-    const std::string digits =
-        fast ? std::move(*fast) : nfe_string_extension_impl::exactDigitsPrinted(value, decimals);
-    const bool isZero = digits.find_first_not_of("0.") == std::string::npos;
-    return QString::fromLatin1((value < 0 && !isZero) ? "-" + digits : digits);
+    char fast[64];
+    const int length = nfe_string_extension_impl::exactDigitsFast(value, decimals, fast);
+    const std::string printed = length > 0 ? std::string() : nfe_string_extension_impl::exactDigitsPrinted(value, decimals);
+    const std::string_view digits = length > 0 ? std::string_view(fast, size_t(length)) : std::string_view(printed);
+    const bool isZero = digits.find_first_not_of("0.") == std::string_view::npos;
+    if (value < 0 && !isZero)
+        return u'-' + QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+    return QString::fromLatin1(digits.data(), qsizetype(digits.size()));
 }
 
 } // namespace DoubleExtension

@@ -43,6 +43,8 @@ public:
     // Every node below this one, text included.
     const std::vector<XmlElement>& nodes() const { return nodes_; }
     XmlElement& appendChild(XmlElement child);
+    // Room for that many nodes, for a group that knows how many it writes.
+    void reserve(size_t nodes) { nodes_.reserve(nodes); }
     XmlElement& insertChild(qsizetype index, XmlElement child);
     // Appends <name>value</name> unless the value is null.
     void appendTextChild(const QString& name, const QString& value);

@@ -5,10 +5,10 @@
 namespace res_nfe_impl {
 
 const XmlGrupo::CampoTexto<ResNfe> campos[] = {
-    {QLatin1String("chNFe"), &ResNfe::chNFe}, {QLatin1String("CNPJ"), &ResNfe::CNPJ},
-    {QLatin1String("CPF"), &ResNfe::CPF},     {QLatin1String("xNome"), &ResNfe::xNome},
-    {QLatin1String("xFant"), &ResNfe::xFant}, {QLatin1String("dhEmi"), &ResNfe::dhEmi},
-    {QLatin1String("tpNF"), &ResNfe::tpNF},   {QLatin1String("vNF"), &ResNfe::vNF},
+    {QStringLiteral("chNFe"), &ResNfe::chNFe}, {QStringLiteral("CNPJ"), &ResNfe::CNPJ},
+    {QStringLiteral("CPF"), &ResNfe::CPF},     {QStringLiteral("xNome"), &ResNfe::xNome},
+    {QStringLiteral("xFant"), &ResNfe::xFant}, {QStringLiteral("dhEmi"), &ResNfe::dhEmi},
+    {QStringLiteral("tpNF"), &ResNfe::tpNF},   {QStringLiteral("vNF"), &ResNfe::vNF},
 };
 
 } // namespace res_nfe_impl

@@ -5,18 +5,18 @@
 namespace resposta_inf_evento_impl {
 
 const XmlGrupo::CampoTexto<Resposta::InfEvento> campos[] = {
-    {QLatin1String("tpAmb"), &Resposta::InfEvento::tpAmb},
-    {QLatin1String("verAplic"), &Resposta::InfEvento::verAplic},
-    {QLatin1String("cOrgao"), &Resposta::InfEvento::cOrgao},
-    {QLatin1String("cStat"), &Resposta::InfEvento::cStat},
-    {QLatin1String("xMotivo"), &Resposta::InfEvento::xMotivo},
-    {QLatin1String("chNFe"), &Resposta::InfEvento::chNFe},
-    {QLatin1String("tpEvento"), &Resposta::InfEvento::tpEvento},
-    {QLatin1String("xEvento"), &Resposta::InfEvento::xEvento},
-    {QLatin1String("nSeqEvento"), &Resposta::InfEvento::nSeqEvento},
-    {QLatin1String("emailDest"), &Resposta::InfEvento::emailDest},
-    {QLatin1String("dhRegEvento"), &Resposta::InfEvento::dhRegEvento},
-    {QLatin1String("nProt"), &Resposta::InfEvento::nProt},
+    {QStringLiteral("tpAmb"), &Resposta::InfEvento::tpAmb},
+    {QStringLiteral("verAplic"), &Resposta::InfEvento::verAplic},
+    {QStringLiteral("cOrgao"), &Resposta::InfEvento::cOrgao},
+    {QStringLiteral("cStat"), &Resposta::InfEvento::cStat},
+    {QStringLiteral("xMotivo"), &Resposta::InfEvento::xMotivo},
+    {QStringLiteral("chNFe"), &Resposta::InfEvento::chNFe},
+    {QStringLiteral("tpEvento"), &Resposta::InfEvento::tpEvento},
+    {QStringLiteral("xEvento"), &Resposta::InfEvento::xEvento},
+    {QStringLiteral("nSeqEvento"), &Resposta::InfEvento::nSeqEvento},
+    {QStringLiteral("emailDest"), &Resposta::InfEvento::emailDest},
+    {QStringLiteral("dhRegEvento"), &Resposta::InfEvento::dhRegEvento},
+    {QStringLiteral("nProt"), &Resposta::InfEvento::nProt},
 };
 
 } // namespace resposta_inf_evento_impl

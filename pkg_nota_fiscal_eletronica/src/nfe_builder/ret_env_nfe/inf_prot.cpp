@@ -5,16 +5,16 @@
 namespace inf_prot_impl {
 
 const XmlGrupo::CampoTexto<InfProt> campos[] = {
-    {QLatin1String("tpAmb"), &InfProt::tpAmb},
-    {QLatin1String("verAplic"), &InfProt::verAplic},
-    {QLatin1String("chNFe"), &InfProt::chNFe},
-    {QLatin1String("dhRecbto"), &InfProt::dhRecbto},
-    {QLatin1String("nProt"), &InfProt::nProt},
-    {QLatin1String("digVal"), &InfProt::digVal},
-    {QLatin1String("cStat"), &InfProt::cStat},
-    {QLatin1String("xMotivo"), &InfProt::xMotivo},
-    {QLatin1String("cMsg"), &InfProt::cMsg},
-    {QLatin1String("xMsg"), &InfProt::xMsg},
+    {QStringLiteral("tpAmb"), &InfProt::tpAmb},
+    {QStringLiteral("verAplic"), &InfProt::verAplic},
+    {QStringLiteral("chNFe"), &InfProt::chNFe},
+    {QStringLiteral("dhRecbto"), &InfProt::dhRecbto},
+    {QStringLiteral("nProt"), &InfProt::nProt},
+    {QStringLiteral("digVal"), &InfProt::digVal},
+    {QStringLiteral("cStat"), &InfProt::cStat},
+    {QStringLiteral("xMotivo"), &InfProt::xMotivo},
+    {QStringLiteral("cMsg"), &InfProt::cMsg},
+    {QStringLiteral("xMsg"), &InfProt::xMsg},
 };
 
 } // namespace inf_prot_impl

@@ -5,8 +5,8 @@
 namespace inf_rec_impl {
 
 const XmlGrupo::CampoTexto<InfRec> campos[] = {
-    {QLatin1String("nRec"), &InfRec::nRec},
-    {QLatin1String("tMed"), &InfRec::tMed},
+    {QStringLiteral("nRec"), &InfRec::nRec},
+    {QStringLiteral("tMed"), &InfRec::tMed},
 };
 
 } // namespace inf_rec_impl

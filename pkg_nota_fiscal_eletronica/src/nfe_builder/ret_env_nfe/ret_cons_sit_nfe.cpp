@@ -5,9 +5,9 @@
 namespace ret_cons_sit_nfe_impl {
 
 const XmlGrupo::CampoTexto<RetConsSitNFe> campos[] = {
-    {QLatin1String("tpAmb"), &RetConsSitNFe::tpAmb},   {QLatin1String("verAplic"), &RetConsSitNFe::verAplic},
-    {QLatin1String("cStat"), &RetConsSitNFe::cStat},   {QLatin1String("xMotivo"), &RetConsSitNFe::xMotivo},
-    {QLatin1String("cUF"), &RetConsSitNFe::cUF},       {QLatin1String("dhRecbto"), &RetConsSitNFe::dhRecbto},
+    {QStringLiteral("tpAmb"), &RetConsSitNFe::tpAmb},   {QStringLiteral("verAplic"), &RetConsSitNFe::verAplic},
+    {QStringLiteral("cStat"), &RetConsSitNFe::cStat},   {QStringLiteral("xMotivo"), &RetConsSitNFe::xMotivo},
+    {QStringLiteral("cUF"), &RetConsSitNFe::cUF},       {QStringLiteral("dhRecbto"), &RetConsSitNFe::dhRecbto},
 };
 
 } // namespace ret_cons_sit_nfe_impl

@@ -5,9 +5,9 @@
 namespace ret_env_evento_impl {
 
 const XmlGrupo::CampoTexto<RetEnvEvento> campos[] = {
-    {QLatin1String("idLote"), &RetEnvEvento::idLote}, {QLatin1String("tpAmb"), &RetEnvEvento::tpAmb},
-    {QLatin1String("verAplic"), &RetEnvEvento::verAplic}, {QLatin1String("cOrgao"), &RetEnvEvento::cOrgao},
-    {QLatin1String("cStat"), &RetEnvEvento::cStat},   {QLatin1String("xMotivo"), &RetEnvEvento::xMotivo},
+    {QStringLiteral("idLote"), &RetEnvEvento::idLote}, {QStringLiteral("tpAmb"), &RetEnvEvento::tpAmb},
+    {QStringLiteral("verAplic"), &RetEnvEvento::verAplic}, {QStringLiteral("cOrgao"), &RetEnvEvento::cOrgao},
+    {QStringLiteral("cStat"), &RetEnvEvento::cStat},   {QStringLiteral("xMotivo"), &RetEnvEvento::xMotivo},
 };
 
 } // namespace ret_env_evento_impl

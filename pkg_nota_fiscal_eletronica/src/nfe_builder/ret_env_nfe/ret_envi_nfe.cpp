@@ -5,9 +5,9 @@
 namespace ret_envi_nfe_impl {
 
 const XmlGrupo::CampoTexto<RetEnviNFe> campos[] = {
-    {QLatin1String("tpAmb"), &RetEnviNFe::tpAmb},     {QLatin1String("verAplic"), &RetEnviNFe::verAplic},
-    {QLatin1String("cStat"), &RetEnviNFe::cStat},     {QLatin1String("xMotivo"), &RetEnviNFe::xMotivo},
-    {QLatin1String("cUF"), &RetEnviNFe::cUF},         {QLatin1String("dhRecbto"), &RetEnviNFe::dhRecbto},
+    {QStringLiteral("tpAmb"), &RetEnviNFe::tpAmb},     {QStringLiteral("verAplic"), &RetEnviNFe::verAplic},
+    {QStringLiteral("cStat"), &RetEnviNFe::cStat},     {QStringLiteral("xMotivo"), &RetEnviNFe::xMotivo},
+    {QStringLiteral("cUF"), &RetEnviNFe::cUF},         {QStringLiteral("dhRecbto"), &RetEnviNFe::dhRecbto},
 };
 
 } // namespace ret_envi_nfe_impl

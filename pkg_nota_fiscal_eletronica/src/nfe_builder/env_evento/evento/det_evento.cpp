@@ -6,14 +6,14 @@
 namespace det_evento_impl {
 
 const XmlGrupo::CampoTexto<DetEvento> campos[] = {
-    {QLatin1String("descEvento"), &DetEvento::descEvento},
-    {QLatin1String("cOrgaoAutor"), &DetEvento::cOrgaoAutor},
-    {QLatin1String("tpAutor"), &DetEvento::tpAutor},
-    {QLatin1String("verAplic"), &DetEvento::verAplic},
-    {QLatin1String("nProt"), &DetEvento::nProt},
-    {QLatin1String("nProtEvento"), &DetEvento::nProtEvento},
-    {QLatin1String("xJust"), &DetEvento::xJust},
-    {QLatin1String("chNFeRef"), &DetEvento::chNFeRef},
+    {QStringLiteral("descEvento"), &DetEvento::descEvento},
+    {QStringLiteral("cOrgaoAutor"), &DetEvento::cOrgaoAutor},
+    {QStringLiteral("tpAutor"), &DetEvento::tpAutor},
+    {QStringLiteral("verAplic"), &DetEvento::verAplic},
+    {QStringLiteral("nProt"), &DetEvento::nProt},
+    {QStringLiteral("nProtEvento"), &DetEvento::nProtEvento},
+    {QStringLiteral("xJust"), &DetEvento::xJust},
+    {QStringLiteral("chNFeRef"), &DetEvento::chNFeRef},
 };
 
 } // namespace det_evento_impl

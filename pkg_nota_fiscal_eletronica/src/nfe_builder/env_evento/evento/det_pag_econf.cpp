@@ -7,12 +7,12 @@
 namespace det_pag_econf_impl {
 
 const XmlGrupo::CampoTexto<DetPagEconf> campos[] = {
-    {QLatin1String("indPag"), &DetPagEconf::indPag},       {QLatin1String("tPag"), &DetPagEconf::tPag},
-    {QLatin1String("xPag"), &DetPagEconf::xPag},           {QLatin1String("vPag"), &DetPagEconf::vPag},
-    {QLatin1String("dPag"), &DetPagEconf::dPag},           {QLatin1String("CNPJPag"), &DetPagEconf::CNPJPag},
-    {QLatin1String("UFPag"), &DetPagEconf::UFPag},         {QLatin1String("CNPJIF"), &DetPagEconf::CNPJIF},
-    {QLatin1String("tBand"), &DetPagEconf::tBand},         {QLatin1String("cAut"), &DetPagEconf::cAut},
-    {QLatin1String("CNPJReceb"), &DetPagEconf::CNPJReceb}, {QLatin1String("UFReceb"), &DetPagEconf::UFReceb},
+    {QStringLiteral("indPag"), &DetPagEconf::indPag},       {QStringLiteral("tPag"), &DetPagEconf::tPag},
+    {QStringLiteral("xPag"), &DetPagEconf::xPag},           {QStringLiteral("vPag"), &DetPagEconf::vPag},
+    {QStringLiteral("dPag"), &DetPagEconf::dPag},           {QStringLiteral("CNPJPag"), &DetPagEconf::CNPJPag},
+    {QStringLiteral("UFPag"), &DetPagEconf::UFPag},         {QStringLiteral("CNPJIF"), &DetPagEconf::CNPJIF},
+    {QStringLiteral("tBand"), &DetPagEconf::tBand},         {QStringLiteral("cAut"), &DetPagEconf::cAut},
+    {QStringLiteral("CNPJReceb"), &DetPagEconf::CNPJReceb}, {QStringLiteral("UFReceb"), &DetPagEconf::UFReceb},
 };
 
 } // namespace det_pag_econf_impl

@@ -8,19 +8,19 @@
 namespace inf_evento_impl {
 
 const XmlGrupo::CampoTexto<InfEvento> depoisDoAutor[] = {
-    {QLatin1String("chNFe"), &InfEvento::chNFe},
-    {QLatin1String("dhEvento"), &InfEvento::dhEvento},
-    {QLatin1String("tpEvento"), &InfEvento::tpEvento},
-    {QLatin1String("nSeqEvento"), &InfEvento::nSeqEvento},
-    {QLatin1String("verEvento"), &InfEvento::verEvento},
+    {QStringLiteral("chNFe"), &InfEvento::chNFe},
+    {QStringLiteral("dhEvento"), &InfEvento::dhEvento},
+    {QStringLiteral("tpEvento"), &InfEvento::tpEvento},
+    {QStringLiteral("nSeqEvento"), &InfEvento::nSeqEvento},
+    {QStringLiteral("verEvento"), &InfEvento::verEvento},
 };
 
 const XmlGrupo::CampoTexto<InfEvento> lidos[] = {
-    {QLatin1String("cOrgao"), &InfEvento::cOrgao}, {QLatin1String("tpAmb"), &InfEvento::tpAmb},
-    {QLatin1String("CNPJ"), &InfEvento::CNPJ},     {QLatin1String("CPF"), &InfEvento::CPF},
-    {QLatin1String("chNFe"), &InfEvento::chNFe},   {QLatin1String("dhEvento"), &InfEvento::dhEvento},
-    {QLatin1String("tpEvento"), &InfEvento::tpEvento}, {QLatin1String("nSeqEvento"), &InfEvento::nSeqEvento},
-    {QLatin1String("verEvento"), &InfEvento::verEvento},
+    {QStringLiteral("cOrgao"), &InfEvento::cOrgao}, {QStringLiteral("tpAmb"), &InfEvento::tpAmb},
+    {QStringLiteral("CNPJ"), &InfEvento::CNPJ},     {QStringLiteral("CPF"), &InfEvento::CPF},
+    {QStringLiteral("chNFe"), &InfEvento::chNFe},   {QStringLiteral("dhEvento"), &InfEvento::dhEvento},
+    {QStringLiteral("tpEvento"), &InfEvento::tpEvento}, {QStringLiteral("nSeqEvento"), &InfEvento::nSeqEvento},
+    {QStringLiteral("verEvento"), &InfEvento::verEvento},
 };
 
 } // namespace inf_evento_impl

@@ -51,6 +51,7 @@ QString InfNFe::chaveAcesso() const {
 
 XmlElement InfNFe::build(const XmlElement*) const {
     XmlElement e(QStringLiteral("infNFe"));
+    e.reserve(size_t(autXML.size() + det.size()) + 10);
     e.setAttribute(QStringLiteral("versao"), versao);
     e.setAttribute(QStringLiteral("Id"), id());
     e.appendChild(ide.build(&e));

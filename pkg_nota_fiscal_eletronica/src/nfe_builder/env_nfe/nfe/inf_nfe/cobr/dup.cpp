@@ -5,9 +5,9 @@
 namespace dup_impl {
 
 const XmlGrupo::CampoTexto<Dup> campos[] = {
-    {QLatin1String("nDup"), &Dup::nDup},
-    {QLatin1String("dVenc"), &Dup::dVenc},
-    {QLatin1String("vDup"), &Dup::vDup},
+    {QStringLiteral("nDup"), &Dup::nDup},
+    {QStringLiteral("dVenc"), &Dup::dVenc},
+    {QStringLiteral("vDup"), &Dup::vDup},
 };
 
 } // namespace dup_impl

@@ -5,10 +5,10 @@
 namespace fat_impl {
 
 const XmlGrupo::CampoTexto<Fat> campos[] = {
-    {QLatin1String("nFat"), &Fat::nFat},
-    {QLatin1String("vOrig"), &Fat::vOrig},
-    {QLatin1String("vDesc"), &Fat::vDesc},
-    {QLatin1String("vLiq"), &Fat::vLiq},
+    {QStringLiteral("nFat"), &Fat::nFat},
+    {QStringLiteral("vOrig"), &Fat::vOrig},
+    {QStringLiteral("vDesc"), &Fat::vDesc},
+    {QStringLiteral("vLiq"), &Fat::vLiq},
 };
 
 } // namespace fat_impl

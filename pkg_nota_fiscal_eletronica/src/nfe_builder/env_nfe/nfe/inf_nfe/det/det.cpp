@@ -14,6 +14,7 @@ Det::Det(Args a)
 
 XmlElement Det::build(const XmlElement*) const {
     XmlElement e(QStringLiteral("det"));
+    e.reserve(5);
     e.setAttribute(QStringLiteral("nItem"), nItem);
     XmlGrupo::appendGrupo(e, prod);
     XmlGrupo::appendGrupo(e, imposto);

@@ -6,8 +6,8 @@
 namespace dfe_referenciado_impl {
 
 const XmlGrupo::CampoTexto<DFeReferenciado> campos[] = {
-    {QLatin1String("chaveAcesso"), &DFeReferenciado::chaveAcesso},
-    {QLatin1String("nItem"), &DFeReferenciado::nItem},
+    {QStringLiteral("chaveAcesso"), &DFeReferenciado::chaveAcesso},
+    {QStringLiteral("nItem"), &DFeReferenciado::nItem},
 };
 
 } // namespace dfe_referenciado_impl

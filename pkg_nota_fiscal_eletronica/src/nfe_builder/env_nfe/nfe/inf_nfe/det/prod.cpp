@@ -9,17 +9,17 @@ namespace prod_impl {
 using Campo = XmlGrupo::CampoTexto<Prod>;
 
 const Campo campos[] = {
-    {QLatin1String("cProd"), &Prod::cProd},       {QLatin1String("cEAN"), &Prod::cEAN},
-    {QLatin1String("xProd"), &Prod::xProd},       {QLatin1String("NCM"), &Prod::NCM},
-    {QLatin1String("CEST"), &Prod::CEST},         {QLatin1String("cBenef"), &Prod::cBenef},
-    {QLatin1String("EXTIPI"), &Prod::EXTIPI},     {QLatin1String("CFOP"), &Prod::CFOP},
-    {QLatin1String("uCom"), &Prod::uCom},         {QLatin1String("qCom"), &Prod::qCom},
-    {QLatin1String("vUnCom"), &Prod::vUnCom},     {QLatin1String("vProd"), &Prod::vProd},
-    {QLatin1String("cEANTrib"), &Prod::cEANTrib}, {QLatin1String("uTrib"), &Prod::uTrib},
-    {QLatin1String("qTrib"), &Prod::qTrib},       {QLatin1String("vUnTrib"), &Prod::vUnTrib},
-    {QLatin1String("vFrete"), &Prod::vFrete},     {QLatin1String("vSeg"), &Prod::vSeg},
-    {QLatin1String("vDesc"), &Prod::vDesc},       {QLatin1String("vOutro"), &Prod::vOutro},
-    {QLatin1String("indTot"), &Prod::indTot},
+    {QStringLiteral("cProd"), &Prod::cProd},       {QStringLiteral("cEAN"), &Prod::cEAN},
+    {QStringLiteral("xProd"), &Prod::xProd},       {QStringLiteral("NCM"), &Prod::NCM},
+    {QStringLiteral("CEST"), &Prod::CEST},         {QStringLiteral("cBenef"), &Prod::cBenef},
+    {QStringLiteral("EXTIPI"), &Prod::EXTIPI},     {QStringLiteral("CFOP"), &Prod::CFOP},
+    {QStringLiteral("uCom"), &Prod::uCom},         {QStringLiteral("qCom"), &Prod::qCom},
+    {QStringLiteral("vUnCom"), &Prod::vUnCom},     {QStringLiteral("vProd"), &Prod::vProd},
+    {QStringLiteral("cEANTrib"), &Prod::cEANTrib}, {QStringLiteral("uTrib"), &Prod::uTrib},
+    {QStringLiteral("qTrib"), &Prod::qTrib},       {QStringLiteral("vUnTrib"), &Prod::vUnTrib},
+    {QStringLiteral("vFrete"), &Prod::vFrete},     {QStringLiteral("vSeg"), &Prod::vSeg},
+    {QStringLiteral("vDesc"), &Prod::vDesc},       {QStringLiteral("vOutro"), &Prod::vOutro},
+    {QStringLiteral("indTot"), &Prod::indTot},
 };
 
 // A product without a registered barcode is written "SEM GTIN"; short codes are accepted
@@ -65,6 +65,7 @@ Prod::Prod(const Args& a) {
 
 XmlElement Prod::build(const XmlElement*) const {
     XmlElement e(QStringLiteral("prod"));
+    e.reserve(std::size(prod_impl::campos));
     for (const prod_impl::Campo& campo : prod_impl::campos) {
         const QString& valor = this->*campo.valor;
         if (valor.isNull() && campo.valor == &Prod::NCM)

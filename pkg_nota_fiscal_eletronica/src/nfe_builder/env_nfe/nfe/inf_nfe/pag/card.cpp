@@ -6,9 +6,9 @@
 namespace card_impl {
 
 const XmlGrupo::CampoTexto<Card> campos[] = {
-    {QLatin1String("tpIntegra"), &Card::tpIntegra}, {QLatin1String("CNPJ"), &Card::CNPJ},
-    {QLatin1String("tBand"), &Card::tBand},         {QLatin1String("cAut"), &Card::cAut},
-    {QLatin1String("CNPJReceb"), &Card::CNPJReceb}, {QLatin1String("idTermPag"), &Card::idTermPag},
+    {QStringLiteral("tpIntegra"), &Card::tpIntegra}, {QStringLiteral("CNPJ"), &Card::CNPJ},
+    {QStringLiteral("tBand"), &Card::tBand},         {QStringLiteral("cAut"), &Card::cAut},
+    {QStringLiteral("CNPJReceb"), &Card::CNPJReceb}, {QStringLiteral("idTermPag"), &Card::idTermPag},
 };
 
 } // namespace card_impl

@@ -6,9 +6,9 @@
 namespace det_pag_impl {
 
 const XmlGrupo::CampoTexto<DetPag> campos[] = {
-    {QLatin1String("indPag"), &DetPag::indPag}, {QLatin1String("tPag"), &DetPag::tPag},
-    {QLatin1String("xPag"), &DetPag::xPag},     {QLatin1String("vPag"), &DetPag::vPag},
-    {QLatin1String("dPag"), &DetPag::dPag},
+    {QStringLiteral("indPag"), &DetPag::indPag}, {QStringLiteral("tPag"), &DetPag::tPag},
+    {QStringLiteral("xPag"), &DetPag::xPag},     {QStringLiteral("vPag"), &DetPag::vPag},
+    {QStringLiteral("dPag"), &DetPag::dPag},
 };
 
 } // namespace det_pag_impl

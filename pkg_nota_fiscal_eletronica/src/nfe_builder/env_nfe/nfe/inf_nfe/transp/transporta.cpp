@@ -8,9 +8,9 @@ namespace transporta_impl {
 
 // Written after the carrier's document.
 const XmlGrupo::CampoTexto<Transporta> campos[] = {
-    {QLatin1String("xNome"), &Transporta::xNome}, {QLatin1String("IE"), &Transporta::IE},
-    {QLatin1String("xEnder"), &Transporta::xEnder}, {QLatin1String("xMun"), &Transporta::xMun},
-    {QLatin1String("UF"), &Transporta::UF},
+    {QStringLiteral("xNome"), &Transporta::xNome}, {QStringLiteral("IE"), &Transporta::IE},
+    {QStringLiteral("xEnder"), &Transporta::xEnder}, {QStringLiteral("xMun"), &Transporta::xMun},
+    {QStringLiteral("UF"), &Transporta::UF},
 };
 
 } // namespace transporta_impl

@@ -5,9 +5,9 @@
 namespace vol_impl {
 
 const XmlGrupo::CampoTexto<Vol> campos[] = {
-    {QLatin1String("qVol"), &Vol::qVol},   {QLatin1String("esp"), &Vol::esp},
-    {QLatin1String("marca"), &Vol::marca}, {QLatin1String("nVol"), &Vol::nVol},
-    {QLatin1String("pesoL"), &Vol::pesoL}, {QLatin1String("pesoB"), &Vol::pesoB},
+    {QStringLiteral("qVol"), &Vol::qVol},   {QStringLiteral("esp"), &Vol::esp},
+    {QStringLiteral("marca"), &Vol::marca}, {QStringLiteral("nVol"), &Vol::nVol},
+    {QStringLiteral("pesoL"), &Vol::pesoL}, {QStringLiteral("pesoB"), &Vol::pesoB},
 };
 
 } // namespace vol_impl

@@ -37,6 +37,7 @@ Imposto::Imposto(Args a)
 
 XmlElement Imposto::build(const XmlElement*) const {
     XmlElement e(QStringLiteral("imposto"));
+    e.reserve(8);
     if (vTotTrib)
         e.appendTextChild(QStringLiteral("vTotTrib"), DoubleExtension::toNFe(*vTotTrib, 2));
     imposto_impl::appendGroup(e, ICMS);
