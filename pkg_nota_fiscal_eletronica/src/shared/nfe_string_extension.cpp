@@ -5,6 +5,7 @@
 #include "pkg_utils/extensions/string_extension.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -185,6 +186,17 @@ namespace DoubleExtension {
 QString toNFe(double value, int decimals) {
     if (!std::isfinite(value))
         throw RangeException(QStringLiteral("Valor numérico inválido para o documento fiscal."));
+    // Zero is most of a document's amounts (the taxes a Simples Nacional issuer writes): one
+    // shared text each.
+    if (value == 0 && decimals >= 0 && decimals <= 15) {
+        static const std::array<QString, 16> zeros = [] {
+            std::array<QString, 16> texts;
+            for (int d = 0; d < 16; ++d)
+                texts[size_t(d)] = d == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(d, u'0');
+            return texts;
+        }();
+        return zeros[size_t(decimals)];
+    }
     // Printing a thousand decimals for every amount was most of a long document's build.
     char fast[64];
     const int length = nfe_string_extension_impl::exactDigitsFast(value, decimals, fast);

@@ -14,6 +14,9 @@ std::optional<NFeWebServiceConfigurationDto> NFeWebServiceConfigurationService::
         throw AppException(QStringLiteral("Cidade da empresa não configurada"));
     const QString uf = empresa->endereco.cidade->siglaEstado;
     ReadOptions<NFeWebServiceConfigurationDto> options;
+    // The state's rows alone are read: every state's made most of a document's build.
+    options.where = QStringLiteral("uf = ?");
+    options.whereArgs = {uf};
     options.test = [&](const NFeWebServiceConfigurationDto& row) {
         return row.modelo == modelo && row.ambiente == ambiente && row.versao_ == QLatin1String("4.00") && row.uf == uf;
     };

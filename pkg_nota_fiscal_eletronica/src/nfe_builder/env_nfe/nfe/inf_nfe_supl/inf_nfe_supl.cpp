@@ -6,28 +6,37 @@
 
 namespace inf_nfe_supl_impl {
 
-// The first element of that name at any depth below `e`, in document order.
-const XmlElement* findDeep(const XmlElement& e, const QString& name) {
+// The first element of each name at any depth below `e`, in document order, in one walk: the
+// names sit in groups before, between and after a long document's lines.
+void findFirst(const XmlElement& e, const QStringList& names, QList<const XmlElement*>& found, qsizetype& missing) {
     for (const XmlElement& child : e.nodes()) {
+        if (missing == 0)
+            return;
         if (!child.isElement())
             continue;
-        if (child.name() == name)
-            return &child;
-        if (const XmlElement* found = findDeep(child, name))
-            return found;
+        const qsizetype i = names.indexOf(child.name());
+        if (i >= 0 && !found[i]) {
+            found[i] = &child;
+            --missing;
+        }
+        findFirst(child, names, found, missing);
     }
-    return nullptr;
 }
 
-QString textDeep(const XmlElement* e, const QString& name) {
-    const XmlElement* found = e ? findDeep(*e, name) : nullptr;
-    return found ? found->textContent() : QString();
+QList<const XmlElement*> findFirst(const XmlElement* e, const QStringList& names) {
+    QList<const XmlElement*> found(names.size(), nullptr);
+    qsizetype missing = names.size();
+    if (e)
+        findFirst(*e, names, found, missing);
+    return found;
 }
+
+QString textOf(const XmlElement* e) { return e ? e->textContent() : QString(); }
 
 } // namespace inf_nfe_supl_impl
 
-using inf_nfe_supl_impl::findDeep;
-using inf_nfe_supl_impl::textDeep;
+using inf_nfe_supl_impl::findFirst;
+using inf_nfe_supl_impl::textOf;
 
 InfNFeSupl::InfNFeSupl(Args args)
     : urlQrCode(std::move(args.urlQrCode)),
@@ -38,17 +47,20 @@ InfNFeSupl::InfNFeSupl(Args args)
       signatureHelper(std::move(args.signatureHelper)) {}
 
 InfNFeSupl::Documento InfNFeSupl::documento(const XmlElement* nfe) {
+    static const QStringList nomes{QStringLiteral("infNFe"), QStringLiteral("tpAmb"),       QStringLiteral("tpEmis"),
+                                   QStringLiteral("dhEmi"),  QStringLiteral("vNF"),         QStringLiteral("DigestValue"),
+                                   QStringLiteral("dest")};
+    const QList<const XmlElement*> achados = findFirst(nfe, nomes);
     Documento d;
-    const XmlElement* inf = nfe ? findDeep(*nfe, QStringLiteral("infNFe")) : nullptr;
-    d.chave = inf ? inf->attribute(QStringLiteral("Id")).mid(3) : QString();
-    d.tpAmb = textDeep(nfe, QStringLiteral("tpAmb"));
-    d.tpEmis = textDeep(nfe, QStringLiteral("tpEmis"));
-    d.dia = textDeep(nfe, QStringLiteral("dhEmi")).mid(8, 2);
-    d.vNF = textDeep(nfe, QStringLiteral("vNF"));
-    d.digestValue = textDeep(nfe, QStringLiteral("DigestValue"));
-    const XmlElement* dest = nfe ? findDeep(*nfe, QStringLiteral("dest")) : nullptr;
-    d.cnpjDest = textDeep(dest, QStringLiteral("CNPJ"));
-    d.cpfDest = textDeep(dest, QStringLiteral("CPF"));
+    d.chave = achados[0] ? achados[0]->attribute(QStringLiteral("Id")).mid(3) : QString();
+    d.tpAmb = textOf(achados[1]);
+    d.tpEmis = textOf(achados[2]);
+    d.dia = textOf(achados[3]).mid(8, 2);
+    d.vNF = textOf(achados[4]);
+    d.digestValue = textOf(achados[5]);
+    const QList<const XmlElement*> destinatario = findFirst(achados[6], {QStringLiteral("CNPJ"), QStringLiteral("CPF")});
+    d.cnpjDest = textOf(destinatario[0]);
+    d.cpfDest = textOf(destinatario[1]);
     return d;
 }
 
