@@ -93,13 +93,9 @@ inline InfNFe::Args documentArgs() {
             .pag = Pag({DetPag({.tPag = QStringLiteral("01"), .vPag = 10})})};
 }
 
-// A complete NFC-e as the emission hands it over, with a stand-in signature.
-// `icms` replaces the item's ICMS element when given.
-inline NFe nfce(const XmlElement* icms = nullptr) {
+// A complete NFC-e of those groups as the emission hands it over, with a stand-in signature.
+inline NFe nfceDe(const InfNFe::Args& args) {
     Ide ide(ideArgs());
-    InfNFe::Args args = documentArgs();
-    if (icms)
-        args.det.first().imposto->ICMS = parsed<Icms>(icms->toXml());
     NFe nfe;
     nfe.infNFe = InfNFe(ide, args);
     nfe.infNFe->infRespTec = InfRespTec(QString(), QString());
@@ -107,4 +103,12 @@ inline NFe nfce(const XmlElement* icms = nullptr) {
     nfe.Signature.emplace();
     nfe.Signature->parse(XmlElement::fromXml(signatureFor(nfe.infNFe->id())));
     return nfe;
+}
+
+// The same of the document's groups; `icms` replaces the item's ICMS element when given.
+inline NFe nfce(const XmlElement* icms = nullptr) {
+    InfNFe::Args args = documentArgs();
+    if (icms)
+        args.det.first().imposto->ICMS = parsed<Icms>(icms->toXml());
+    return nfceDe(args);
 }

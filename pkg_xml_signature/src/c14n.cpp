@@ -137,23 +137,29 @@ std::vector<const XmlNode*> C14N::ancestorsAt(const XmlNode& element, const std:
     return ancestors;
 }
 
-QByteArray C14N::canonicalText(const std::vector<const XmlNode*>& ancestors, const XmlNode& target) {
-    // The element stands alone in the canonical text, so it declares what it inherits: every
-    // namespace in scope, and the xml: attributes (nearest ancestor first) it does not set.
-    c14n_impl::NamespaceScope scope;
-    QList<XmlNode::Attribute> xmlAttributes;
+C14N::Inherited C14N::inherited(const std::vector<const XmlNode*>& ancestors) {
+    Inherited inherited;
     for (const XmlNode* ancestor : ancestors)
-        c14n_impl::addDeclarations(scope, *ancestor);
+        c14n_impl::addDeclarations(inherited.namespaces, *ancestor);
     for (auto it = ancestors.crbegin(); it != ancestors.crend(); ++it)
         for (const XmlNode::Attribute& a : (*it)->attributes())
-            if (a.prefix() == u"xml" && std::none_of(xmlAttributes.cbegin(), xmlAttributes.cend(),
-                                                     [&a](const auto& b) { return b.qualifiedName == a.qualifiedName; }))
-                xmlAttributes.append(a);
+            if (a.prefix() == u"xml" &&
+                std::none_of(inherited.xmlAttributes.cbegin(), inherited.xmlAttributes.cend(),
+                             [&a](const auto& b) { return b.qualifiedName == a.qualifiedName; }))
+                inherited.xmlAttributes.append(a);
+    return inherited;
+}
+
+QByteArray C14N::canonicalText(const std::vector<const XmlNode*>& ancestors, const XmlNode& target) {
+    // The element stands alone in the canonical text, so it declares what it inherits, and
+    // the xml: attributes it does not set.
+    Inherited fromAncestors = inherited(ancestors);
+    c14n_impl::NamespaceScope& scope = fromAncestors.namespaces;
     c14n_impl::addDeclarations(scope, target);
     scope.remove(QStringLiteral("xml"));
     const c14n_impl::NamespaceScope nothingRendered;
     QString out;
-    c14n_impl::writeElement(out, target, nothingRendered, scope, xmlAttributes);
+    c14n_impl::writeElement(out, target, nothingRendered, scope, fromAncestors.xmlAttributes);
     return out.toUtf8();
 }
 

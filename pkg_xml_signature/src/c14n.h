@@ -2,6 +2,7 @@
 
 #include "pkg_xml_signature/src/xml_node.h"
 
+#include <QMap>
 #include <vector>
 
 // Canonical XML 1.0 (without comments) of one element of a document, as a verifier computes
@@ -18,6 +19,15 @@ public:
 
     // The canonical text (UTF-8) of `target`, whose ancestors, outermost first, are `ancestors`.
     static QByteArray canonicalText(const std::vector<const XmlNode*>& ancestors, const XmlNode& target);
+
+    // What an element standing alone in its canonical text declares of its ancestors (outermost
+    // first; only their attributes are read): every namespace in scope, by prefix ("" the
+    // default one), and the xml: attributes, nearest ancestor first.
+    struct Inherited {
+        QMap<QString, QString> namespaces;
+        QList<XmlNode::Attribute> xmlAttributes;
+    };
+    static Inherited inherited(const std::vector<const XmlNode*>& ancestors);
 
     // Where `element` itself or its first descendant with local name `name` is: the child
     // indices from `element` down (empty for `element` itself); false when there is none.

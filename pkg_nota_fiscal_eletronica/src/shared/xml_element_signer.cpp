@@ -151,15 +151,19 @@ QString firstId(const XmlElement& element) {
     return {};
 }
 
-// What the canonicaliser reads of an ancestor: its namespace declarations and xml: attributes.
-XmlNode ancestorAttributes(const XmlElement& element) {
-    XmlNode node(element.name());
-    if (!element.namespaceUri().isNull())
-        node.attributes().append({QStringLiteral("xmlns"), element.namespaceUri()});
-    for (const auto& [name, value] : element.attributes())
-        if (isDeclaration(name) || prefixOf(name) == u"xml")
-            node.attributes().append({name, value});
-    return node;
+// What the canonicaliser reads of ancestors: their namespace declarations and xml: attributes.
+std::vector<XmlNode> ancestorAttributes(const std::vector<const XmlElement*>& ancestors) {
+    std::vector<XmlNode> nodes;
+    nodes.reserve(ancestors.size());
+    for (const XmlElement* element : ancestors) {
+        XmlNode& node = nodes.emplace_back(element->name());
+        if (!element->namespaceUri().isNull())
+            node.attributes().append({QStringLiteral("xmlns"), element->namespaceUri()});
+        for (const auto& [name, value] : element->attributes())
+            if (isDeclaration(name) || prefixOf(name) == u"xml")
+                node.attributes().append({name, value});
+    }
+    return nodes;
 }
 
 } // namespace xml_element_signer_impl
@@ -209,17 +213,17 @@ void XmlElementSigner::normaliseTexts(XmlElement& element) {
 
 QByteArray XmlElementSigner::canonicalText(const std::vector<const XmlElement*>& ancestors, const XmlElement& target) {
     namespace impl = xml_element_signer_impl;
-    // The element stands alone in the canonical text, so it declares what it inherits: every
-    // namespace in scope, and the xml: attributes (nearest ancestor first) it does not set.
-    impl::NamespaceScope scope;
+    // The element stands alone in the canonical text, so it declares what it inherits, and
+    // the xml: attributes it does not set.
+    const std::vector<XmlNode> shallow = impl::ancestorAttributes(ancestors);
+    std::vector<const XmlNode*> chain;
+    for (const XmlNode& node : shallow)
+        chain.push_back(&node);
+    C14N::Inherited fromAncestors = C14N::inherited(chain);
+    impl::NamespaceScope& scope = fromAncestors.namespaces;
     QList<QPair<QString, QString>> xmlAttributes;
-    for (const XmlElement* ancestor : ancestors)
-        impl::addDeclarations(scope, *ancestor);
-    for (auto it = ancestors.crbegin(); it != ancestors.crend(); ++it)
-        for (const auto& a : (*it)->attributes())
-            if (impl::prefixOf(a.first) == u"xml" &&
-                std::none_of(xmlAttributes.cbegin(), xmlAttributes.cend(), [&a](const auto& b) { return b.first == a.first; }))
-                xmlAttributes.append(a);
+    for (const XmlNode::Attribute& a : fromAncestors.xmlAttributes)
+        xmlAttributes.append({a.qualifiedName, a.value});
     impl::addDeclarations(scope, target);
     scope.remove(QStringLiteral("xml"));
     const impl::NamespaceScope nothingRendered;
@@ -242,10 +246,7 @@ void XmlElementSigner::sign(XmlElement& document, const SignatureHelper& helper)
 
     if (path.size() > 1)
         path.pop_back();
-    std::vector<XmlNode> holder;
-    holder.reserve(path.size());
-    for (const XmlElement* element : path)
-        holder.push_back(impl::ancestorAttributes(*element));
+    const std::vector<XmlNode> holder = impl::ancestorAttributes(std::vector<const XmlElement*>(path.begin(), path.end()));
     std::vector<const XmlNode*> holderChain;
     for (const XmlNode& node : holder)
         holderChain.push_back(&node);

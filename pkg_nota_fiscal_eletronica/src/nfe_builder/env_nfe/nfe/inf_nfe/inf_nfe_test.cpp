@@ -81,14 +81,7 @@ TEST(InfNFeTest, AsManyLinesAsTheLayoutTakesAndNotOneMore) {
         }
         args.total = Total(ICMSTot({.vNF = 10.0 * double(linhas), .vProd = 10.0 * double(linhas)}));
         args.pag = Pag({DetPag({.tPag = QStringLiteral("01"), .vPag = 10.0 * double(linhas)})});
-        Ide ide(ideArgs());
-        NFe nfe;
-        nfe.infNFe = InfNFe(ide, args);
-        nfe.infNFe->infRespTec = InfRespTec(QString(), QString());
-        nfe.infNFeSupl = parsed<InfNFeSupl>(kSupl);
-        nfe.Signature.emplace();
-        nfe.Signature->parse(XmlElement::fromXml(signatureFor(nfe.infNFe->id())));
-        return nfe;
+        return nfceDe(args);
     };
     try {
         documento(InfNFe::kMaximoItens + 1);
