@@ -80,6 +80,8 @@ BuscaProdutosPdv::BuscaProdutosPdv(PdvController* controller, QWidget* parent)
     chipQuantidade_->setObjectName(QStringLiteral("Chip quantidade"));
     chipQuantidade_->setFocusPolicy(Qt::NoFocus);
     chipQuantidade_->setMinimumWidth(18);
+    // Its rounding needs the height it is drawn at: a radius past half the height is dropped.
+    chipQuantidade_->setFixedHeight(28);
     chipQuantidade_->setCursor(Qt::PointingHandCursor);
     connect(chipQuantidade_, &QPushButton::clicked, this, &BuscaProdutosPdv::informarQuantidade);
     acoes->addWidget(chipQuantidade_);

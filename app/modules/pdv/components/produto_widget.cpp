@@ -1,6 +1,7 @@
 #include "app/modules/pdv/components/produto_widget.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QPainterPath>
 #include <QTextLayout>
 
@@ -71,10 +72,13 @@ void ProdutoWidget::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->restore();
 }
 
+int ProdutoWidget::larguraBadge(const QString& texto) {
+    return std::max(25, QFontMetrics(AppTheme::current().font(12, QFont::Bold)).horizontalAdvance(texto) + 12);
+}
+
 void ProdutoWidget::paintBadge(QPainter* p, const QPoint& topLeft, const QString& texto) const {
-    QFont fonte = AppTheme::current().font(12, QFont::Bold);
-    p->setFont(fonte);
-    const int largura = std::max(25, QFontMetrics(fonte).horizontalAdvance(texto) + 12);
+    p->setFont(AppTheme::current().font(12, QFont::Bold));
+    const int largura = larguraBadge(texto);
     const QRect area(topLeft, QSize(largura, 22));
     p->setPen(Qt::NoPen);
     p->setBrush(AppTheme::current().colors().primary);
@@ -143,11 +147,20 @@ void ProdutoWidget::paintLista(QPainter* p, const QRect& linha, const ProdutoPdv
     const QFont fonteDireita = AppTheme::current().font(14, QFont::Bold);
     const int larguraDireita = direita.isEmpty() ? 0 : QFontMetrics(fonteDireita).horizontalAdvance(direita) + 16;
     const int x = foto.right() + 12;
-    const QRect texto(x, linha.top() + 8, linha.right() - x - larguraDireita - 8, linha.height() - 16);
-    p->setPen(AppTheme::onSurface());
     p->setFont(AppTheme::current().font(14, QFont::Medium));
     const bool subtitulo = normal && exibirEstoque_;
-    const int usado = desenharLinhasProdutoWidget(p, texto, produto.descricao, subtitulo ? 2 : 3, Qt::AlignLeft);
+    const int linhasTitulo = subtitulo ? 2 : 3;
+    // The title and its subtitle stand in the middle of the row, level with the price.
+    const int larguraTexto = linha.right() - x - larguraDireita - 8;
+    const QFontMetrics medidas(p->font());
+    const int linhasUsadas = medidas.boundingRect(QRect(0, 0, larguraTexto, 1000), Qt::TextWordWrap, produto.descricao).height() /
+                             std::max(1, medidas.height());
+    const int alturaTitulo = std::clamp(linhasUsadas, 1, linhasTitulo) * medidas.height();
+    const int alturaBloco = alturaTitulo + (subtitulo ? 18 : 0);
+    const int topo = std::max(linha.top() + 8, linha.center().y() - alturaBloco / 2);
+    const QRect texto(x, topo, larguraTexto, linha.bottom() - 8 - topo);
+    p->setPen(AppTheme::onSurface());
+    const int usado = desenharLinhasProdutoWidget(p, texto, produto.descricao, linhasTitulo, Qt::AlignLeft);
     if (subtitulo) {
         p->setFont(AppTheme::current().font(12));
         p->setPen(AppTheme::muted());
@@ -160,5 +173,11 @@ void ProdutoWidget::paintLista(QPainter* p, const QRect& linha, const ProdutoPdv
         p->drawText(QRect(linha.right() - larguraDireita, linha.top(), larguraDireita - 8, linha.height()),
                     Qt::AlignRight | Qt::AlignVCenter, direita);
     }
-    if (badge > 0) paintBadge(p, QPoint(linha.left() + 40, linha.top() + 4), badgeTexto(produto, badge));
+    if (badge > 0) {
+        // 40 px in, unless a long number would cover the title: then it ends at the photo.
+        const QString numero = badgeTexto(produto, badge);
+        const int largura = larguraBadge(numero);
+        paintBadge(p, QPoint(std::max(linha.left() + 2, std::min(linha.left() + 40, x - 4 - largura)), linha.top() + 4),
+                   numero);
+    }
 }

@@ -35,6 +35,7 @@ private:
     void paintGrid(QPainter* p, const QRect& area, const ProdutoPdvDto& produto, double badge, bool hover) const;
     void paintLista(QPainter* p, const QRect& area, const ProdutoPdvDto& produto, double badge, bool hover) const;
     void paintBadge(QPainter* p, const QPoint& topLeft, const QString& texto) const;
+    static int larguraBadge(const QString& texto);
 
     Foto foto_;
     bool grid_ = true;

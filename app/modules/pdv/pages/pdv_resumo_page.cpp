@@ -91,6 +91,10 @@ PdvResumoPage::PdvResumoPage(Partes partes, bool portrait, QWidget* parent)
     cardLayout->addWidget(valores_);
     ultimaVenda_ = new UltimaVendaWidget(controller_, false, card_);
     ultimaVenda_->hide();
+    // With no lines the card keeps its own height at the foot, instead of spreading its rows
+    // over the whole pane.
+    ultimaVenda_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    cardLayout->addStretch(0);
     cardLayout->addWidget(ultimaVenda_);
     column->addWidget(card_, 1);
 

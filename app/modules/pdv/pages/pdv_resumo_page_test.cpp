@@ -208,6 +208,8 @@ TEST_F(PdvResumoPageTest, TheLastSaleCardShowsForFiveSecondsOnTheApplicationsClo
     EXPECT_TRUE(card->animando());
     EXPECT_FALSE(c.ultimaVendaStore().animation()) << "a later showing runs no entrance";
     EXPECT_FALSE(ScreenTest::find<QLabel>(QStringLiteral("Resumo vazio"))) << "in landscape the card hides the empty text";
+    ScreenTest::settle(300);
+    EXPECT_LE(card->height(), card->sizeHint().height()) << "its rows keep together at the foot of an empty pane";
     EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("Ultima venda total"))->text(), QStringLiteral("R$\u00a030,00"));
     EXPECT_FALSE(ScreenTest::find<QLabel>(QStringLiteral("Ultima venda troco"))->property("vermelho").toBool());
     ScreenTest::saveScreenshot(QStringLiteral("pdv_ultima_venda"));
