@@ -79,6 +79,8 @@ PdvProdutosPage::PdvProdutosPage(Partes partes, bool portrait, QWidget* parent)
         rodape_->raise();
         ultimaVenda_ = new UltimaVendaWidget(controller_, true, this);
         ultimaVenda_->hide();
+        // The card grows while its success card slides out: it is placed again each time.
+        ultimaVenda_->installEventFilter(this);
     }
     if (controller_) {
         view_->produtosModel()->setVenda(controller_->venda());
@@ -143,6 +145,11 @@ void PdvProdutosPage::posicionarRodape() {
     ultimaVenda_->raise();
     // The grid keeps room at its foot for the bar laid over it.
     view_->setMargemInferior(rodape_->isVisible() ? std::max(60, altura) : 0);
+}
+
+bool PdvProdutosPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ultimaVenda_ && event->type() == QEvent::LayoutRequest) posicionarRodape();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PdvProdutosPage::resizeEvent(QResizeEvent* event) {

@@ -38,9 +38,12 @@ public:
 
     ProdutosPdvView* view() const { return view_; }
     BuscaProdutosPdv* busca() const { return busca_; }
+    // Portrait only: the last-sale card over the products' foot.
+    UltimaVendaWidget* ultimaVenda() const { return ultimaVenda_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();

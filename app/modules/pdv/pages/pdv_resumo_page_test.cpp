@@ -221,6 +221,32 @@ TEST_F(PdvResumoPageTest, TheLastSaleCardShowsForFiveSecondsOnTheApplicationsClo
     EXPECT_FALSE(card->animando());
 }
 
+TEST_F(PdvResumoPageTest, UprightTheLastSaleCardOverTheProductsGrowsWithItsSuccessCard) {
+    abrirCaixaNoBanco();
+    PdvPage* page = abrir(QSize(768, 1366));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->layoutPortrait() != nullptr; }));
+    PdvController& c = *page->controller();
+    auto ultima = std::make_shared<VendaStore>();
+    ultima->setBase(BaseStoreFields(QStringLiteral("v1")));
+    c.ultimaVendaStore().setVenda(ultima);
+    c.ultimaVendaStore().setAnimation(true);
+    UltimaVendaWidget* card = page->layoutPortrait()->produtos()->ultimaVenda();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([card] { return card->isVisible() && card->animando(); }));
+    // The slide takes 400 ms on the application's clock; the card is placed anew as it grows.
+    relogio.advance(200);
+    EXPECT_GT(card->abertura(), 0.0);
+    EXPECT_LT(card->abertura(), 1.0);
+    relogio.advance(200);
+    EXPECT_EQ(card->abertura(), 1.0);
+    ScreenTest::settle(200);
+    EXPECT_EQ(card->height(), card->sizeHint().height());
+    EXPECT_EQ(card->geometry().bottom(), page->layoutPortrait()->produtos()->height() - 1)
+        << "at the foot, with no bar while the sale is empty";
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_ultima_venda_retrato"));
+}
+
 TEST_F(PdvResumoPageTest, SharingTheLastSaleShowsThePagesOverlayUntilItsFailureIsShown) {
     PdvPage* page = abrirComCaixa();
     ASSERT_NE(page, nullptr);
