@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include "app/shared/components/dialogs/default_dialog.h"
@@ -85,6 +87,26 @@ TEST_F(DialogBackdropTest, ADialogOverADialogDimsBothAndTheBackdropFollowsTheOne
     });
     ScreenTest::await(DialogRoute::showCard(page(), sampleCard(QStringLiteral("Abaixo"), 400)));
     EXPECT_TRUE(checked);
+}
+
+TEST_F(DialogBackdropTest, TheKeyboardGoesBackToTheRouteBeneathAndThenToTheWindowAsEachCloses) {
+    window().activateWindow();
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return QApplication::activeWindow() == &window(); }));
+    QPointer<QWidget> belowRoute;
+    QPointer<QWidget> aboveRoute;
+    ScreenTest::whenShown(QStringLiteral("AbaixoRoute"), [&](QWidget* below) {
+        belowRoute = below;
+        ScreenTest::whenShown(QStringLiteral("AcimaRoute"), [&](QWidget* above) { aboveRoute = above; });
+        DialogRoute::showCard(below, sampleCard(QStringLiteral("Acima")));
+    });
+    RouteResult lower = DialogRoute::showCard(page(), sampleCard(QStringLiteral("Abaixo")));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return aboveRoute && QApplication::activeWindow() == aboveRoute; }));
+    qobject_cast<DialogRoute*>(aboveRoute.data())->closeRoute();
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return QApplication::activeWindow() == belowRoute; }));
+    qobject_cast<DialogRoute*>(belowRoute.data())->closeRoute();
+    EXPECT_TRUE(ScreenTest::waitFor([this] { return QApplication::activeWindow() == &window(); }))
+        << "a key after the last dialog reaches the page";
+    ScreenTest::await(lower);
 }
 
 TEST_F(DialogBackdropTest, AWindowDestroyedUnderAnOpenDialogClosesItWithoutAValue) {

@@ -125,6 +125,11 @@ void DialogRoute::closeRoute(std::optional<QVariant> result) {
     }
     Navigator::instance().dialogClosed(this);
     done(QDialog::Accepted);
+    // Without a window manager nothing hands the keyboard back: the route beneath, or the
+    // window, takes it again, so its keys work without a click first.
+    QWidget* beneath = Navigator::instance().topDialog();
+    if (!beneath) beneath = host_;
+    if (beneath && beneath->isVisible()) beneath->activateWindow();
     result_.give(std::move(result));
     if (released_) deleteLater();
 }
