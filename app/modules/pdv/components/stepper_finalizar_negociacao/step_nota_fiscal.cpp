@@ -19,8 +19,8 @@
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
 #include "app/shared/components/icons/app_icons.h"
-#include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
 #include "app/shared/utils/autoatendimento_utils.h"
 #include "app/shared/utils/xml_utils.h"
@@ -198,9 +198,10 @@ QCoro::Task<> StepNotaFiscal::executarOpcao(QString opcao, QWidget* context) {
                 co_await self->editarProduto(contexto);
             } else if (opcao == kEditarNcm) {
                 retomar = false;
-                co_await Navigator::instance().pushNamed(route().module(QStringLiteral("configuracoes"))
-                                                             .page(QStringLiteral("ncm_produtos_invalidos"))
-                                                             .to());
+                // Module routes: the router opens them above this dialog.
+                RouteResult ncm = Modular::instance().pushNamed(
+                    route().module(QStringLiteral("configuracoes")).page(QStringLiteral("ncm_produtos_invalidos")).to());
+                co_await ncm;
             } else if (opcao == kCompartilharXml) {
                 retomar = false;
                 co_await self->compartilharXml();
@@ -219,7 +220,8 @@ QCoro::Task<> StepNotaFiscal::executarOpcao(QString opcao, QWidget* context) {
                     }
                 }
             } else if (opcao == kEditarDadosEmpresa) {
-                co_await Navigator::instance().pushNamed(route().module(QStringLiteral("dados_empresa")).to());
+                RouteResult empresa = Modular::instance().pushNamed(route().module(QStringLiteral("dados_empresa")).to());
+                co_await empresa;
             } else if (opcao == kPularPasso) {
                 retomar = false;
                 co_await self->pularPasso(contexto);
@@ -235,7 +237,8 @@ QCoro::Task<> StepNotaFiscal::executarOpcao(QString opcao, QWidget* context) {
 
 QCoro::Task<> StepNotaFiscal::configNotaFiscal() {
     QPointer<StepNotaFiscal> self(this);
-    co_await Navigator::instance().pushNamed(route().module(QStringLiteral("nfe_config")).to());
+    RouteResult configuracao = Modular::instance().pushNamed(route().module(QStringLiteral("nfe_config")).to());
+    co_await configuracao;
     if (!self || !self->o_.trail.recarregarNfeConfig) co_return;
     const std::optional<NfeConfigDto> config = self->o_.trail.recarregarNfeConfig();
     // With the document switched off the sale no longer needs one.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
+#include "app/app_module_provisorio.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_dados_empresa_invalido.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_emissao_nota_fiscal.h"
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
@@ -16,6 +17,7 @@
 #include "app/modules/produto/services/produto_service.h"
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/router/modular.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "testing/flow_testing.h"
 
@@ -125,6 +127,13 @@ TEST(InformarJustificativaNfceOfflineTest, AJustificationNeedsFifteenCharactersA
 
 using StepperFinalizarNegociacaoTest = DialogScreenTest;
 
+// A card standing for the finishing stepper over the page.
+QWidget* sampleStepperCard() {
+    auto* card = new QLabel(QStringLiteral("Emitir NFC-e"));
+    card->setObjectName(QStringLiteral("StepperDeTeste"));
+    return card;
+}
+
 TEST_F(StepperFinalizarNegociacaoTest, TheCloseButtonHidesOnTheFiscalStepAndReadsVoltarOnlyForTheSave) {
     // A failed save: the button reads "VOLTAR" and closes the dialog.
     {
@@ -169,6 +178,50 @@ TEST_F(StepperFinalizarNegociacaoTest, TheCloseButtonHidesOnTheFiscalStepAndRead
         EXPECT_TRUE(fiscal->statusSuccess());
         EXPECT_EQ(impressoes, 1);
     }
+}
+
+// The screens the repairs open, as placeholders under the shell's own paths.
+class TelasDosReparos : public Module {
+public:
+    std::vector<ModuleRoute> routes() const override {
+        return {ModuleRoute::mount(QStringLiteral("/dados_empresa"), std::make_shared<AppModuleProvisorio>("Dados da empresa")),
+                ModuleRoute::mount(QStringLiteral("/nfe_config"), std::make_shared<AppModuleProvisorio>("Nota fiscal")),
+                ModuleRoute::mount(QStringLiteral("/configuracoes"),
+                                   std::make_shared<AppModuleProvisorio>("Configurações", QStringList{"/ncm_produtos_invalidos"}))};
+    }
+};
+
+TEST_F(StepperFinalizarNegociacaoTest, TheRepairsThatLeadToAnotherScreenOpenItAboveTheStepper) {
+    struct Caso {
+        const char* opcao;
+        std::exception_ptr erro;
+        const char* tela;
+    };
+    const Caso casos[] = {
+        {"EDITAR DADOS DA EMPRESA", emissao(std::make_exception_ptr(ExcDadosEmpresaInvalido(QStringLiteral("IE")))),
+         "Dados da empresa"},
+        {"CONFIG. NFC-e", rejeicao("999"), "Nota fiscal"},
+        {"EDITAR NCM", rejeicao("778"), "Configurações"},
+    };
+    Modular::instance().start(std::make_shared<TelasDosReparos>());
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.opcao);
+        auto fiscal = falhou(caso.erro);
+        ASSERT_TRUE(fiscal->opcoesMenu().contains(QString::fromUtf8(caso.opcao)));
+        RouteResult stepper = DialogRoute::showCard(page(), sampleStepperCard());
+        QWidget* acima = nullptr;
+        ScreenTest::whenShown(QStringLiteral("Pagina provisoria"), [&](QWidget* tela) {
+            acima = tela;
+            EXPECT_EQ(tela->property("titulo").toString(), QString::fromUtf8(caso.tela));
+            EXPECT_TRUE(Navigator::instance().topDialog()->isAncestorOf(tela)) << "above the stepper, not beneath it";
+            DialogRoute::closeRouteOf(tela);
+        });
+        ScreenTest::await(fiscal->executarOpcao(QString::fromUtf8(caso.opcao), page()));
+        EXPECT_TRUE(acima);
+        Navigator::instance().topDialog()->closeRoute();
+        ScreenTest::await(stepper);
+    }
+    Modular::instance().stop();
 }
 
 TEST_F(StepperFinalizarNegociacaoTest, ProductionWaitsFiveSecondsBeforeItCanBeConfirmed) {
