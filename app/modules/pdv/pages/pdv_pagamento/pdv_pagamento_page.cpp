@@ -621,10 +621,7 @@ bool PdvPagamentoPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool PdvPagamentoPage::tratarTecla(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        voltar();
-        return true;
-    }
+    // Escape is the application's back action, which reaches the page through its pop guard.
     if (!pronto_) return event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9;
     const FormasPagamentoStores pagamentos =
         venda_->pagamento() ? venda_->pagamento()->formasPagamentos() : FormasPagamentoStores{};

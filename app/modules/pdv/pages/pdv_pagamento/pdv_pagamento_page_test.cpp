@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
+#include "app/shared/router/shortcut_manager_custom.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/pag/enum_bandeira_cartao.h"
 
 namespace pdv_pagamento_page_test {
@@ -51,6 +54,14 @@ protected:
         ScreenTest::settle(2000);
     }
     void tecla(PdvPagamentoPage* page, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        if (key == Qt::Key_Escape) {
+            // As the application has it: the window hears Escape first and goes back, and the
+            // widgets hear it after.
+            if (!atalhos) atalhos = std::make_unique<ShortcutManagerCustom>(window->windowHandle(), &Navigator::instance(), nullptr);
+            QTest::keyClick(window->windowHandle(), key, mods);
+            ScreenTest::settle(2000);
+            return;
+        }
         QWidget* alvo = QApplication::focusWidget() ? QApplication::focusWidget() : page;
         ScreenTest::press(alvo, key, mods);
         ScreenTest::settle(2000);
@@ -69,6 +80,7 @@ protected:
     }
 
     PdvController* controller = nullptr;
+    std::unique_ptr<ShortcutManagerCustom> atalhos;
     QString hashAntes;
     std::optional<QCoro::Task<>> pagamento;
 };
