@@ -1,60 +1,17 @@
 #include "pkg_nota_fiscal_eletronica/src/shared/xml_element_signer.h"
 
 #include "pkg_xml_signature/src/c14n.h"
+#include "pkg_xml_signature/src/c14n_writer.h"
 #include "pkg_xml_signature/src/xml_signature_exception.h"
 #include "pkg_xml_signature/src/xml_utf8_writer.h"
 
-#include <QMap>
 #include <algorithm>
 
 namespace xml_element_signer_impl {
 
-// Prefix ("" for the default namespace) to namespace URI, as in scope at some element.
-using NamespaceScope = QMap<QString, QString>;
-
-QStringView prefixOf(QStringView qualifiedName) {
-    const qsizetype colon = qualifiedName.indexOf(u':');
-    return colon < 0 ? QStringView() : qualifiedName.left(colon);
-}
-
-QStringView localNameOf(QStringView qualifiedName) {
-    const qsizetype colon = qualifiedName.indexOf(u':');
-    return colon < 0 ? qualifiedName : qualifiedName.mid(colon + 1);
-}
-
-bool isDeclaration(const QString& attributeName) {
-    return attributeName == u"xmlns" || attributeName.startsWith(u"xmlns:");
-}
-
-bool declaresNamespaces(const XmlElement& element) {
-    return !element.namespaceUri().isNull() ||
-           std::any_of(element.attributes().cbegin(), element.attributes().cend(),
-                       [](const auto& a) { return isDeclaration(a.first); });
-}
-
-// The tree writes its own namespace as the first attribute, "xmlns", before the others.
-void addDeclarations(NamespaceScope& scope, const XmlElement& element) {
-    if (!element.namespaceUri().isNull())
-        scope.insert(QString(), element.namespaceUri());
-    for (const auto& [name, value] : element.attributes())
-        if (isDeclaration(name))
-            scope.insert(name == u"xmlns" ? QString() : localNameOf(name).toString(), value);
-}
-
-struct Attribute {
-    QStringView name;
-    QStringView value;
-    QString uri;
-};
-
-QString namespaceOf(QStringView attributeName, const NamespaceScope& scope) {
-    const QStringView prefix = prefixOf(attributeName);
-    if (prefix.isEmpty())
-        return QString(); // unprefixed attributes are in no namespace
-    if (prefix == u"xml")
-        return QStringLiteral("http://www.w3.org/XML/1998/namespace");
-    return scope.value(prefix.toString());
-}
+using C14NWriter::isDeclaration;
+using C14NWriter::localNameOf;
+using C14NWriter::prefixOf;
 
 // The canonical escaping of what a reader finds in the written text, which never holds the
 // characters the tree's writer leaves out.
@@ -78,71 +35,30 @@ const XmlUtf8Writer::Escapes& attributeEscapes() {
     return escapes;
 }
 
-void writeAttribute(XmlUtf8Writer& out, QStringView name, QStringView value) {
-    out.append(' ');
-    out.append(name);
-    out.append(u"=\"");
-    out.appendEscaped(value, attributeEscapes());
-    out.append('"');
-}
-
-// `rendered` holds what the canonical parent put in scope; declarations that repeat it are
-// superfluous and left out, as is an empty default namespace that undeclares nothing.
-// `scope` is what is in scope at `source` itself.
-void writeElement(XmlUtf8Writer& out, const XmlElement& source, const NamespaceScope& rendered, const NamespaceScope& scope,
-                  const QList<QPair<QString, QString>>& extraAttributes) {
-    out.append('<');
-    out.append(source.name());
-    if (&scope != &rendered) {
-        // QMap orders prefixes by code unit, the default namespace ("") first.
-        for (auto it = scope.cbegin(); it != scope.cend(); ++it)
-            // Null and empty compare equal, so an absent default namespace matches xmlns="".
-            if (it.value() != rendered.value(it.key()))
-                writeAttribute(out, it.key().isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + it.key(),
-                               it.value());
+// How the fiscal tree reads for the canonical writer: it writes its own namespace as the first
+// attribute, "xmlns", before the others.
+struct FiscalTree {
+    static const QString& name(const XmlElement& element) { return element.name(); }
+    template <typename F>
+    static void forEachAttribute(const XmlElement& element, F f) {
+        if (!element.namespaceUri().isNull())
+            f(u"xmlns", element.namespaceUri());
+        for (const auto& [name, value] : element.attributes())
+            f(name, value);
     }
-    const QList<QPair<QString, QString>>& own = source.attributes();
-    if (own.size() == 1 && extraAttributes.isEmpty() && !isDeclaration(own.front().first)) {
-        writeAttribute(out, own.front().first, own.front().second);
-    } else if (!own.isEmpty() || !extraAttributes.isEmpty()) {
-        std::vector<Attribute> attributes;
-        for (const auto& [name, value] : own)
-            if (!isDeclaration(name))
-                attributes.push_back({name, value, namespaceOf(name, scope)});
-        for (const auto& [name, value] : extraAttributes)
-            if (source.attribute(name).isNull())
-                attributes.push_back({name, value, namespaceOf(name, scope)});
-        std::stable_sort(attributes.begin(), attributes.end(), [](const Attribute& a, const Attribute& b) {
-            if (a.uri != b.uri)
-                return a.uri < b.uri;
-            return localNameOf(a.name) < localNameOf(b.name);
-        });
-        for (const Attribute& a : attributes)
-            writeAttribute(out, a.name, a.value);
+    static const std::vector<XmlElement>& children(const XmlElement& element) { return element.nodes(); }
+    static bool isElement(const XmlElement& node) { return node.isElement(); }
+    static void writeText(XmlUtf8Writer& out, const XmlElement& node) {
+        if (node.kind() == XmlElement::Kind::Text)
+            return out.appendEscaped(node.textContent(), textEscapes());
+        // A section is written as it is, so its line ends reach a reader as line feeds.
+        QString text = node.textContent();
+        if (text.contains(u'\r'))
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        out.appendEscaped(text, textEscapes());
     }
-    out.append('>');
-
-    for (const XmlElement& child : source.nodes()) {
-        if (child.kind() == XmlElement::Kind::Text) {
-            out.appendEscaped(child.textContent(), textEscapes());
-        } else if (child.kind() == XmlElement::Kind::CData) {
-            // A section is written as it is, so its line ends reach a reader as line feeds.
-            QString text = child.textContent();
-            if (text.contains(u'\r'))
-                text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-            out.appendEscaped(text, textEscapes());
-        } else if (declaresNamespaces(child)) {
-            NamespaceScope childScope = scope;
-            addDeclarations(childScope, child);
-            writeElement(out, child, scope, childScope, {});
-        } else {
-            writeElement(out, child, scope, scope, {});
-        }
-    }
-    out.append(u"</");
-    out.append(source.name());
-    out.append('>');
-}
+    static const XmlUtf8Writer::Escapes& attributeEscapes() { return xml_element_signer_impl::attributeEscapes(); }
+};
 
 QString firstId(const XmlElement& element) {
     for (const auto& [name, value] : element.attributes())
@@ -220,15 +136,15 @@ QByteArray XmlElementSigner::canonicalText(const std::vector<const XmlElement*>&
     for (const XmlNode& node : shallow)
         chain.push_back(&node);
     C14N::Inherited fromAncestors = C14N::inherited(chain);
-    impl::NamespaceScope& scope = fromAncestors.namespaces;
-    QList<QPair<QString, QString>> xmlAttributes;
+    C14NWriter::NamespaceScope& scope = fromAncestors.namespaces;
+    C14NWriter::Attributes xmlAttributes;
     for (const XmlNode::Attribute& a : fromAncestors.xmlAttributes)
         xmlAttributes.append({a.qualifiedName, a.value});
-    impl::addDeclarations(scope, target);
+    C14NWriter::addDeclarations<impl::FiscalTree>(scope, target);
     scope.remove(QStringLiteral("xml"));
-    const impl::NamespaceScope nothingRendered;
+    const C14NWriter::NamespaceScope nothingRendered;
     XmlUtf8Writer out;
-    impl::writeElement(out, target, nothingRendered, scope, xmlAttributes);
+    C14NWriter::writeElement<impl::FiscalTree>(out, target, nothingRendered, scope, xmlAttributes);
     return out.take();
 }
 
