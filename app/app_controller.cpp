@@ -37,6 +37,7 @@
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "pkg_utils/extensions/date_time_extension.h"
+#include "pkg_utils/utils/worker_pool.h"
 
 namespace app_controller {
 AppController* current = nullptr;
@@ -152,7 +153,7 @@ void AppController::carregarDeviceInfo() {
     }
     // The update checks read the published version from the plug-in's cache; the lookup is
     // a network call, so it runs on a worker.
-    (void)QtConcurrent::run([] {
+    (void)QtConcurrent::run(workerPool(), [] {
         try {
             AutoUpdatePlugin::instance().latestVersionAvailable();
         } catch (const std::exception& e) {

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "pkg_utils/utils/worker_pool.h"
+
 namespace screen_testing {
 
 QList<QWidget*> openWindowsNewestFirst() {
@@ -187,7 +189,8 @@ bool settle(int timeoutMs) {
     return waitFor(
         [&quietTurns] {
             bool busy = QApplication::activePopupWidget() != nullptr ||
-                        QThreadPool::globalInstance()->activeThreadCount() > 0;
+                        QThreadPool::globalInstance()->activeThreadCount() > 0 ||
+                        workerPool()->activeThreadCount() > 0;
             for (QTimer* poll : qApp->findChildren<QTimer*>(QStringLiteral("ScreenTestWatcher"), Qt::FindDirectChildrenOnly)) {
                 busy = busy || poll->isActive();
             }

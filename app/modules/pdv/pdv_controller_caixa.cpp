@@ -8,6 +8,7 @@
 #include "app/shared/extensions/future_extension.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/worker_pool.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ bool PdvController::verificaImpressora() const {
 // holds up the operator, and its failure goes to the log.
 void PdvController::abrirGavetaSemExibirErro() {
     if (!a_.comprovantesCaixaService) return;
-    (void)QtConcurrent::run([servico = a_.comprovantesCaixaService] { servico->abrirGavetaSemExibirErro(); });
+    (void)QtConcurrent::run(workerPool(), [servico = a_.comprovantesCaixaService] { servico->abrirGavetaSemExibirErro(); });
 }
 
 QCoro::Task<> PdvController::imprimirSangriaSuprimento(bool isSangria, const QString& observacao, double valor) {
@@ -84,7 +85,7 @@ QCoro::Task<> PdvController::imprimirSangriaSuprimento(bool isSangria, const QSt
     configComprovantes_ = a_.comprovantesCaixaService->configComprovantes();
     notify();
     // The printer is written to on a worker: a slow or silent printer never holds the screen.
-    QFuture<void> impressao = QtConcurrent::run([servico = a_.comprovantesCaixaService, isSangria, observacao, valor] {
+    QFuture<void> impressao = QtConcurrent::run(workerPool(), [servico = a_.comprovantesCaixaService, isSangria, observacao, valor] {
         servico->imprimirSangriaSuprimento(isSangria, observacao, valor);
     });
     co_await FutureExtension::detail::finishesFirst(impressao, std::nullopt, std::nullopt);

@@ -9,6 +9,7 @@
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/http/http_client.h"
 #include "pkg_utils/utils/deployment_settings.h"
+#include "pkg_utils/utils/worker_pool.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void coletaDadosEnviar(const QString& caminho, const QJsonObject& corpo) {
     }
     // On the global pool, so the operation that raised the report goes on at once; the answer's
     // status is not examined, only a request that got no answer is logged.
-    (void)QtConcurrent::run([base, caminho, texto] {
+    (void)QtConcurrent::run(workerPool(), [base, caminho, texto] {
         try {
             HttpRequest request;
             request.method = "POST";

@@ -14,6 +14,7 @@
 #include "pkg_printer_plugin/elgin_mini_pdv_printer/printer_elgin.h"
 #include "pkg_printer_plugin/exceptions/printer_exception.h"
 #include "pkg_utils/exceptions/timeout_exception.h"
+#include "pkg_utils/utils/worker_pool.h"
 #include "testing/network_printer_capture.h"
 #include "testing/pty_pair.h"
 #include "testing/screen_testing.h"
@@ -44,7 +45,7 @@ struct ImpressaoEmSegundoPlano {
 };
 
 ImpressaoEmSegundoPlano imprimirEmSegundoPlano(std::shared_ptr<IComprovante> comprovante, ImpressoraConfigDto config) {
-    return {QtConcurrent::run([comprovante, config] { ImpressaoComprovanteService(*comprovante, config).imprimir(); })};
+    return {QtConcurrent::run(workerPool(), [comprovante, config] { ImpressaoComprovanteService(*comprovante, config).imprimir(); })};
 }
 
 TEST(ImpressaoComprovanteServiceTest, ADisabledPrinterPrintsNothingAndOpensNoDrawer) {

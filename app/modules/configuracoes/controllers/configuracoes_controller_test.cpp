@@ -9,6 +9,7 @@
 #include "app/modules/configuracoes/testdata/configuracoes_fixture.h"
 #include "app/shared/plugins/auto_update_plugin.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/worker_pool.h"
 #include "testing/screen_testing.h"
 
 namespace configuracoes_controller_test {
@@ -55,7 +56,7 @@ protected:
     }
     void TearDown() override {
         controller.reset();
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         app.reset();
         ConfiguracoesDatabaseTest::TearDown();
     }
@@ -77,13 +78,13 @@ protected:
         environment.readVersaoMinima = [] { return std::optional<QString>(QString()); };
         environment.saveVersaoMinima = [](const QString&) {};
         // A check of an earlier controller may still be running on its worker.
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         updater = std::make_unique<AutoUpdatePluginLinux>(environment);
         controller = std::make_unique<ConfiguracoesController>(
             std::make_shared<ConfiguracoesService>(std::make_shared<ConfiguracoesRepositoryLocal>()), *app, *updater);
         EXPECT_TRUE(ScreenTest::waitFor([&] { return controller->configuracoesResumoDto().has_value(); }));
         // The update check's answer comes back as a queued call once its worker is done.
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         QCoreApplication::processEvents();
         return *controller;
     }

@@ -29,6 +29,7 @@
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
 #include "app/shared/plugins/auto_update_plugin.h"
 #include "app/shared/router/modular.h"
+#include "pkg_utils/utils/worker_pool.h"
 #include "pkg_utils/utils/working_folder.h"
 #include "testing/loopback_http_server.h"
 #include "testing/screen_testing.h"
@@ -87,7 +88,7 @@ protected:
         while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
         window.reset();
         Modular::instance().stop();
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         app.reset();
         updater.reset();
         ConfiguracoesDatabaseTest::TearDown();
@@ -116,7 +117,7 @@ protected:
         environment.appVersion = [] { return QStringLiteral("1.5.0"); };
         environment.readVersaoMinima = [] { return std::optional<QString>(QString()); };
         environment.saveVersaoMinima = [](const QString&) {};
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         updater = std::make_unique<AutoUpdatePluginLinux>(environment);
         Modular::instance().start(std::make_shared<RaizTeste>(app, updater.get()));
         window = std::make_unique<MainWindow>();

@@ -13,6 +13,7 @@
 #include "app/shared/router/binding.h"
 #include "app/shared/utils/rotinas_utils.h"
 #include "pkg_utils/http/http_network_exception.h"
+#include "pkg_utils/utils/worker_pool.h"
 
 PrimeirosPassosController::PrimeirosPassosController(
     std::shared_ptr<DadosEmpresaService> dadosEmpresaService,
@@ -61,7 +62,7 @@ bool PrimeirosPassosController::load() {
     const auto& cidade = dadosEmpresa_ ? dadosEmpresa_->endereco.cidade : std::nullopt;
     if (ncmConfigService_ && cidade && cidade->base && preenchimentoNcm_.isFinished()) {
         // initializeData logs its own failures, so the first route never waits on the table.
-        preenchimentoNcm_ = QtConcurrent::run([service = ncmConfigService_] { service->initializeData(); });
+        preenchimentoNcm_ = QtConcurrent::run(workerPool(), [service = ncmConfigService_] { service->initializeData(); });
     }
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 #include "app/shared/utils/logger.h"
+#include "pkg_utils/utils/worker_pool.h"
 
 LoadingDialogController::LoadingDialogController(QString message, std::function<void()> cancel,
                                                  MessageListener onMessageChanged)
@@ -37,7 +38,7 @@ void LoadingDialogController::setCancel(bool cancelado) {
         if (cancelado) cancel = cancel_;
     }
     if (!cancel) return;
-    QThreadPool::globalInstance()->start([cancel] {
+    workerPool()->start([cancel] {
         try {
             cancel();
         } catch (const std::exception& error) {

@@ -9,12 +9,14 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include "pkg_utils/utils/worker_pool.h"
+
 namespace OffUiThread {
 
 void run(QObject* receiver, std::function<void()> work,
          std::function<void(std::exception_ptr failure)> done) {
     QPointer<QObject> guard(receiver);
-    QThreadPool::globalInstance()->start([guard, work = std::move(work), done = std::move(done)] {
+    workerPool()->start([guard, work = std::move(work), done = std::move(done)] {
         std::exception_ptr failure;
         try {
             work();

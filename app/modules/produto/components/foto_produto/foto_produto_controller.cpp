@@ -6,6 +6,7 @@
 
 #include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
 #include "app/shared/utils/logger.h"
+#include "pkg_utils/utils/worker_pool.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void FotoProdutoController::setIdProduto(const QString& idProduto) {
         return;
     }
     if (!registro || registro->foto.isEmpty()) return;
-    watcher_.setFuture(QtConcurrent::run(decodificarMiniaturaFotoProduto, registro->foto, tamanho_));
+    watcher_.setFuture(QtConcurrent::run(workerPool(), decodificarMiniaturaFotoProduto, registro->foto, tamanho_));
 }
 
 void FotoProdutoController::dispose() {
