@@ -148,8 +148,20 @@ function(oskel_add_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} oskel_testing_main oskel_testing)
   oskel_precompile(${name})
   oskel_unity(${name} ${OSKEL_TEST_BATCH_SIZE})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OSKEL_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
-    TIMEOUT 900)
+  # A program's tests run as shards of about eight test files each (GoogleTest's own sharding),
+  # so that one long program does not hold the end of the run while the other cores sit idle.
+  list(LENGTH tests files)
+  math(EXPR shards "(${files} + 7) / 8")
+  set(environment "QT_QPA_PLATFORM=offscreen;OSKEL_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots")
+  if(shards EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 900)
+  else()
+    math(EXPR last "${shards} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}_${shard} COMMAND ${name})
+      set_tests_properties(${name}_${shard} PROPERTIES TIMEOUT 900
+        ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  endif()
 endfunction()

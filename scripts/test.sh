@@ -21,7 +21,9 @@ built=$(date +%s)
 read_cpu
 built_cpu=$cpu
 status=0
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || status=$?
+# Twice as many test programs as cores: half of a test's time is spent waiting (on timers, the
+# loopback stand-ins and the tools they run), not computing.
+ctest --test-dir "$build" --output-on-failure --parallel "$((jobs * 2))" || status=$?
 finished=$(date +%s)
 read_cpu
 finished_cpu=$cpu
