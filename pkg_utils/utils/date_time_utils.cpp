@@ -25,33 +25,38 @@ void pinSystemTimeZone() {
 
 namespace {
 
-// The form every stored time has ("2024-03-05T09:07:03.123", or without the milliseconds or
-// the time), read without the expression; nullopt for anything else, which the expression
-// then reads, rolling fields over as it does.
-std::optional<std::pair<QDate, QTime>> storedForm(const QString& text) {
+char16_t unitAt(QStringView text, qsizetype i) { return text[i].unicode(); }
+
+// A byte of a multi-byte character is never a digit or a separator, so it fails the form.
+char16_t unitAt(QByteArrayView utf8, qsizetype i) { return static_cast<unsigned char>(utf8[i]); }
+
+// The form every stored time has, read without the expression, from UTF-16 or UTF-8 alike;
+// nullopt for anything else, which the expression then reads, rolling fields over as it does.
+template <typename Text>
+std::optional<std::pair<QDate, QTime>> storedFormOf(Text text) {
     const qsizetype size = text.size();
     if (size != 10 && size != 19 && size != 23) return std::nullopt;
-    const auto digits = [&text](qsizetype from, qsizetype count) {
+    const auto at = [text](qsizetype i) { return unitAt(text, i); };
+    const auto digits = [&at](qsizetype from, qsizetype count) {
         int value = 0;
         for (qsizetype i = from; i < from + count; ++i) {
-            const char16_t c = text.at(i).unicode();
+            const char16_t c = at(i);
             if (c < u'0' || c > u'9') return -1;
             value = value * 10 + (c - u'0');
         }
         return value;
     };
-    if (text.at(4) != u'-' || text.at(7) != u'-') return std::nullopt;
+    if (at(4) != u'-' || at(7) != u'-') return std::nullopt;
     const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
     if (year < 1 || month < 1 || month > 12 || day < 1) return std::nullopt;
     const QDate date(year, month, day);
     if (!date.isValid()) return std::nullopt;
     if (size == 10) return std::pair{date, QTime(0, 0)};
-    if ((text.at(10) != u'T' && text.at(10) != u' ') || text.at(13) != u':' || text.at(16) != u':')
-        return std::nullopt;
+    if ((at(10) != u'T' && at(10) != u' ') || at(13) != u':' || at(16) != u':') return std::nullopt;
     const int hour = digits(11, 2), minute = digits(14, 2), second = digits(17, 2);
     int millis = 0;
     if (size == 23) {
-        if (text.at(19) != u'.' && text.at(19) != u',') return std::nullopt;
+        if (at(19) != u'.' && at(19) != u',') return std::nullopt;
         millis = digits(20, 3);
     }
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millis < 0)
@@ -60,6 +65,10 @@ std::optional<std::pair<QDate, QTime>> storedForm(const QString& text) {
 }
 
 }  // namespace
+
+std::optional<std::pair<QDate, QTime>> storedForm(QStringView text) { return storedFormOf(text); }
+
+std::optional<std::pair<QDate, QTime>> storedForm(QByteArrayView utf8) { return storedFormOf(utf8); }
 
 QDateTime parseIfNotNull(const QString& text) {
     if (isNullOrWhiteSpace(text)) return {};

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+#include <optional>
+#include <utility>
 
 namespace DateTimeUtils {
 
@@ -10,6 +13,12 @@ namespace DateTimeUtils {
 // A text with "Z" or an offset denotes that UTC moment; one without is local wall time.
 // Fields out of range roll over ("2024-01-32" is 1 February).
 QDateTime parseIfNotNull(const QString& text);
+
+// The wall-clock date and time of a text in the form every stored time has
+// ("2024-03-05T09:07:03.123", or without the milliseconds or the time); nullopt for any other
+// text, which parseIfNotNull still reads.
+std::optional<std::pair<QDate, QTime>> storedForm(QStringView text);
+std::optional<std::pair<QDate, QTime>> storedForm(QByteArrayView utf8);
 
 // The local date-time of a wall-clock date and time. A time the clock skipped (the start of
 // daylight saving, as at midnight in Brazil until 2019) moves forward past the gap instead

@@ -4,14 +4,6 @@
 
 #include "pkg_utils/utils/date_time_utils.h"
 
-namespace {
-
-// Distinct times one read remembers; past this it starts over, so a read of many
-// different times keeps its memory bounded.
-constexpr qsizetype kSqlRowCursorTimesLimit = 4096;
-
-}  // namespace
-
 SqlRowCursor::SqlRowCursor(sqlite3_stmt* statement, const QStringList& names)
     : statement_(statement), names_(names) {}
 
@@ -87,24 +79,23 @@ QByteArray SqlRowCursor::bytes(int column) const {
 QDateTime SqlRowCursor::dateTime(int column) const {
     sqlite3_value* v = valor(column);
     if (!v || sqlite3_value_type(v) != SQLITE_TEXT) return DateTimeUtils::parseIfNotNull(text(column));
-    const char* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    const int size = sqlite3_value_bytes(v);
-    const QByteArray key = QByteArray::fromRawData(utf8, size);
-    if (const auto it = times_.constFind(key); it != times_.cend()) return *it;
-    return remembered(QByteArray(utf8, size), QString::fromUtf8(utf8, size));
+    return converted(QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
 }
 
-QDateTime SqlRowCursor::dateTime(QStringView text) const {
-    QByteArray key = text.toUtf8();
-    if (const auto it = times_.constFind(key); it != times_.cend()) return *it;
-    return remembered(std::move(key), text);
-}
+QDateTime SqlRowCursor::dateTime(QStringView text) const { return converted(text.toUtf8()); }
 
-QDateTime SqlRowCursor::remembered(const QByteArray& utf8, QStringView text) const {
-    const QDateTime time = DateTimeUtils::parseIfNotNull(text.toString());
-    if (times_.size() >= kSqlRowCursorTimesLimit) times_.clear();
-    times_.insert(utf8, time);
-    return time;
+QDateTime SqlRowCursor::converted(QByteArrayView utf8) const {
+    for (const RecentTime& r : recent_) {
+        if (r.size > 0 && r.size == utf8.size() && std::equal(utf8.begin(), utf8.end(), r.text.begin())) return r.time;
+    }
+    const auto stored = DateTimeUtils::storedForm(utf8);
+    if (!stored) return DateTimeUtils::parseIfNotNull(QString::fromUtf8(utf8));
+    RecentTime& r = recent_[nextRecent_];
+    nextRecent_ = (nextRecent_ + 1) % qsizetype(recent_.size());
+    std::copy(utf8.begin(), utf8.end(), r.text.begin());
+    r.size = utf8.size();
+    r.time = localTimes_.toDateTime(stored->first, stored->second);
+    return r.time;
 }
 
 QVariant SqlRowCursor::value(int column) const {

@@ -3,11 +3,13 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <optional>
+
+#include "pkg_utils/utils/local_time_converter.h"
 
 struct sqlite3_stmt;
 struct sqlite3_value;
@@ -49,11 +51,20 @@ public:
 private:
     sqlite3_value* valor(int column) const;
     int type(int column) const;
-    QDateTime remembered(const QByteArray& utf8, QStringView text) const;
+    QDateTime converted(QByteArrayView utf8) const;
+
+    // A time this read turned into QDateTime, by its text in the stored form.
+    struct RecentTime {
+        std::array<char, 23> text{};
+        qsizetype size = 0;
+        QDateTime time;
+    };
 
     sqlite3_stmt* statement_;
     const QStringList& names_;
-    // The times this read has turned into QDateTime, by their text: a local time costs the
-    // C library a look at the system's zone file, and a catalogue repeats its times.
-    mutable QHash<QByteArray, QDateTime> times_;
+    // The last times this read converted: a row's times often repeat each other (a sale
+    // finished as it was made), and a catalogue's rows repeat theirs.
+    mutable std::array<RecentTime, 4> recent_;
+    mutable qsizetype nextRecent_ = 0;
+    mutable LocalTimeConverter localTimes_;
 };

@@ -116,7 +116,9 @@ QList<VendaSimpleDto> lerLista(DatabaseExecutor& db, const QString& sql, const Q
 
 struct ColunasListaVendas {
     explicit ColunasListaVendas(const SqlRowCursor& c)
-        : liquido(c.column(QStringLiteral("valor_total_liquido"))),
+        : venda(c.column(QStringLiteral("venda_rowid"))),
+          sessao(c.column(QStringLiteral("atendimento_rowid"))),
+          liquido(c.column(QStringLiteral("valor_total_liquido"))),
           devolucoes(c.column(QStringLiteral("valor_total_liquido_devolucoes"))),
           total(c.column(QStringLiteral("valor_total"))),
           cpf(c.column(QStringLiteral("cpf_cliente"))),
@@ -125,7 +127,6 @@ struct ColunasListaVendas {
           tipo(c.column(QStringLiteral("tipo_venda"))),
           statusDelivery(c.column(QStringLiteral("delivery_status"))),
           ifood(c.column(QStringLiteral("delivery_ifood_id"))),
-          pagamentos(c.column(QStringLiteral("pagamentos"))),
           identificador(c.column(QStringLiteral("identificador"))),
           mesa(c.column(QStringLiteral("id_mesa"))),
           comanda(c.column(QStringLiteral("id_comanda"))),
@@ -134,10 +135,35 @@ struct ColunasListaVendas {
           nfceModelo(c.column(QStringLiteral("nfce_modelo"))),
           nfeSerie(c.column(QStringLiteral("nfe_serie"))),
           nfeNumero(c.column(QStringLiteral("nfe_numero"))),
-          nfeModelo(c.column(QStringLiteral("nfe_modelo"))) {}
-    int liquido, devolucoes, total, cpf, cnpj, observacao, tipo, statusDelivery, ifood, pagamentos, identificador, mesa,
-        comanda, nfceSerie, nfceNumero, nfceModelo, nfeSerie, nfeNumero, nfeModelo;
+          nfeModelo(c.column(QStringLiteral("nfe_modelo"))),
+          forma(c.column(QStringLiteral("forma_pagamento"))),
+          valor(c.column(QStringLiteral("valor"))) {}
+    int venda, sessao, liquido, devolucoes, total, cpf, cnpj, observacao, tipo, statusDelivery, ifood, identificador, mesa,
+        comanda, nfceSerie, nfceNumero, nfceModelo, nfeSerie, nfeNumero, nfeModelo, forma, valor;
 };
+
+// The list's own fields of a sale, from its first row.
+void linhaDaLista(const SqlRowCursor& row, const ColunasListaVendas& c, VendaSimpleDto& v) {
+    v.valorTotalLiquido = row.real(c.liquido);
+    v.valorTotalDevolucoes = row.real(c.devolucoes);
+    v.valorTotal = row.real(c.total);
+    v.cpfCliente = row.text(c.cpf);
+    v.cnpjCliente = row.text(c.cnpj);
+    v.observacao = row.text(c.observacao);
+    v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, c.tipo));
+    if (v.tipoVenda == EnumTipoVenda::delivery)
+        v.statusDelivery = EnumDeliveryPedidoStatusHelper::getByValue(inteiro(row, c.statusDelivery));
+    v.idIFood = row.text(c.ifood);
+    v.identificador = row.text(c.identificador);
+    v.idMesa = row.text(c.mesa);
+    v.idComanda = row.text(c.comanda);
+    v.notaFiscalSerie = inteiro(row, c.nfceSerie).value_or(0);
+    v.notaFiscalNumero = inteiro(row, c.nfceNumero).value_or(0);
+    v.notaFiscalModelo = EnumModeloHelper::getByModelo(row.text(c.nfceModelo));
+    v.notaFiscalSubstitutaSerie = inteiro(row, c.nfeSerie).value_or(0);
+    v.notaFiscalSubstitutaNumero = inteiro(row, c.nfeNumero).value_or(0);
+    v.notaFiscalSubstitutaModelo = EnumModeloHelper::getByModelo(row.text(c.nfeModelo));
+}
 
 struct ColunasRelatorioVendas {
     explicit ColunasRelatorioVendas(const SqlRowCursor& c)
@@ -178,62 +204,80 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         condicoes << QStringLiteral("venda_atendimento.identificador LIKE ?");
         args << identificador + QLatin1Char('%');
     }
-    // A sale's own payments in the order they were written, read once through its id_venda index:
-    // the methods and the amounts come joined by a unit separator, which neither holds.
-    static const QString pagamentosDaVenda = QStringLiteral(
-        "SELECT forma_pagamento, valor FROM venda_forma_pagamento p WHERE p.id_venda = venda.id_venda "
-        "AND (p.data_hora_deletado IS NULL OR p.pagamento_cancelado_pelo_usuario = 0) "
-        "AND p.forma_pagamento NOT IN (101, 102, 103) ORDER BY p.rowid");
-    // One row per sale, so the rows come in the order of the creation-time index with no
-    // grouping or sorting: every join meets at most one row (a sale's first table session, its
-    // document, the newest document referencing it).
-    return lerLista<ColunasListaVendas>(
-        *database(),
+    // A sale's row shows its first table session. Joined through their id_venda index, its
+    // sessions come in the order they were written, each bringing the sale's payments again, so
+    // only the first session's rows give payments; a filter on the identifier must meet the first
+    // session alone, so it is looked up by itself then.
+    const QString primeiraSessao =
+        identificador.isNull()
+            ? QStringLiteral("venda_atendimento.id_venda = venda.id_venda")
+            : QStringLiteral("venda_atendimento.rowid = (SELECT a.rowid FROM venda_atendimento a "
+                             "WHERE a.id_venda = venda.id_venda ORDER BY a.rowid LIMIT 1)");
+    // One row per session and payment that counts (a sale without one still comes once, its
+    // payment columns NULL), a sale's rows together and its payments in the order they were
+    // written: the sale's own row is read once for them all, instead of a summary sub-select run
+    // for every sale. The operation entries are left out by three comparisons, which SQLite makes
+    // without the look-up table it builds for a NOT IN list. The creation-time index with its
+    // rowid hands the sales over in the list's order, so nothing is sorted. The sale's document
+    // and the newest one referencing it are one row each; a sale without a document of its own
+    // looks for none referencing it.
+    QList<VendaSimpleDto> vendas;
+    std::optional<ColunasComuns> comuns;
+    std::optional<ColunasListaVendas> c;
+    qint64 vendaAtual = 0;
+    std::optional<qint64> sessaoAtual;
+    database()->forEachRow(
         QStringLiteral(
-            "SELECT venda.id_venda, venda.codigo_venda, venda.codigo_dispositivo, venda.data_hora_criado, "
-            "venda.data_hora_deletado, venda.data_hora_ultima_alteracao, venda.data_hora_finalizada, "
-            "venda.cancelada_pelo_usuario, venda.valor_total_liquido, venda.valor_total_liquido_devolucoes, "
-            "venda.valor_total, venda.cpf_cliente, venda.cnpj_cliente, venda.nome_cliente, venda.observacao, "
-            "venda.tipo_venda, venda.delivery_status, venda.delivery_ifood_id, venda_atendimento.identificador, "
+            "SELECT venda.rowid AS venda_rowid, venda.id_venda, venda.codigo_venda, venda.codigo_dispositivo, "
+            "venda.data_hora_criado, venda.data_hora_deletado, venda.data_hora_ultima_alteracao, "
+            "venda.data_hora_finalizada, venda.cancelada_pelo_usuario, venda.valor_total_liquido, "
+            "venda.valor_total_liquido_devolucoes, venda.valor_total, venda.cpf_cliente, venda.cnpj_cliente, "
+            "venda.nome_cliente, venda.observacao, venda.tipo_venda, venda.delivery_status, venda.delivery_ifood_id, "
+            "venda_atendimento.rowid AS atendimento_rowid, venda_atendimento.identificador, "
             "venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config AS id_comanda, "
             "nota_fiscal.serie AS nfce_serie, nota_fiscal.numero AS nfce_numero, nota_fiscal.modelo AS nfce_modelo, "
             "nota_fiscal_referenciada.serie AS nfe_serie, nota_fiscal_referenciada.numero AS nfe_numero, "
-            "nota_fiscal_referenciada.modelo AS nfe_modelo, "
-            "(SELECT group_concat(forma_pagamento) || char(31) || group_concat(valor) FROM (%2)) AS pagamentos "
+            "nota_fiscal_referenciada.modelo AS nfe_modelo, pagamento.forma_pagamento, pagamento.valor "
             "FROM venda LEFT JOIN nota_fiscal ON venda.id_nota_fiscal = nota_fiscal.id_nota_fiscal "
-            "LEFT JOIN venda_atendimento ON venda_atendimento.rowid = "
-            "(SELECT a.rowid FROM venda_atendimento a WHERE a.id_venda = venda.id_venda ORDER BY a.rowid LIMIT 1) "
+            "LEFT JOIN venda_atendimento ON %2 "
             "LEFT JOIN nota_fiscal AS nota_fiscal_referenciada ON nota_fiscal_referenciada.id_nota_fiscal = "
-            "(SELECT r.id_nota_fiscal FROM nota_fiscal r WHERE r.id_nota_fiscal_referenciada = venda.id_nota_fiscal "
-            "ORDER BY r.data_hora_criado DESC LIMIT 1)%1 ORDER BY venda.data_hora_criado DESC")
-                .arg(onde(condicoes), pagamentosDaVenda),
-        args, [](const SqlRowCursor& row, const ColunasListaVendas& c, VendaSimpleDto& v) {
-            v.valorTotalLiquido = row.real(c.liquido);
-            v.valorTotalDevolucoes = row.real(c.devolucoes);
-            v.valorTotal = row.real(c.total);
-            v.cpfCliente = row.text(c.cpf);
-            v.cnpjCliente = row.text(c.cnpj);
-            v.observacao = row.text(c.observacao);
-            v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, c.tipo));
-            if (v.tipoVenda == EnumTipoVenda::delivery)
-                v.statusDelivery = EnumDeliveryPedidoStatusHelper::getByValue(inteiro(row, c.statusDelivery));
-            v.idIFood = row.text(c.ifood);
-            const QString pagamentos = row.text(c.pagamentos);
-            if (!pagamentos.isNull()) {
-                const qsizetype separador = pagamentos.indexOf(QChar(31));
-                v.formaPagamento = pagamentos.left(separador);
-                v.valoresPagamento = pagamentos.mid(separador + 1);
+            "CASE WHEN venda.id_nota_fiscal IS NOT NULL THEN (SELECT r.id_nota_fiscal FROM nota_fiscal r "
+            "WHERE r.id_nota_fiscal_referenciada = venda.id_nota_fiscal ORDER BY r.data_hora_criado DESC LIMIT 1) END "
+            "LEFT JOIN venda_forma_pagamento AS pagamento ON pagamento.id_venda = venda.id_venda "
+            "AND (pagamento.data_hora_deletado IS NULL OR pagamento.pagamento_cancelado_pelo_usuario = 0) "
+            "AND pagamento.forma_pagamento <> 101 AND pagamento.forma_pagamento <> 102 "
+            "AND pagamento.forma_pagamento <> 103%1 "
+            "ORDER BY venda.data_hora_criado DESC, venda.rowid DESC, venda_atendimento.rowid, pagamento.rowid")
+            .arg(onde(condicoes), primeiraSessao),
+        args, [&](const SqlRowCursor& row) {
+            if (!c) {
+                comuns.emplace(row);
+                c.emplace(row);
             }
-            v.identificador = row.text(c.identificador);
-            v.idMesa = row.text(c.mesa);
-            v.idComanda = row.text(c.comanda);
-            v.notaFiscalSerie = inteiro(row, c.nfceSerie).value_or(0);
-            v.notaFiscalNumero = inteiro(row, c.nfceNumero).value_or(0);
-            v.notaFiscalModelo = EnumModeloHelper::getByModelo(row.text(c.nfceModelo));
-            v.notaFiscalSubstitutaSerie = inteiro(row, c.nfeSerie).value_or(0);
-            v.notaFiscalSubstitutaNumero = inteiro(row, c.nfeNumero).value_or(0);
-            v.notaFiscalSubstitutaModelo = EnumModeloHelper::getByModelo(row.text(c.nfeModelo));
+            const qint64 venda = row.integer(c->venda).value_or(0);
+            const std::optional<qint64> sessao = row.integer(c->sessao);
+            if (vendas.isEmpty() || venda != vendaAtual) {
+                vendaAtual = venda;
+                sessaoAtual = sessao;
+                linhaDaLista(row, *c, vendas.emplaceBack(linhaComum(row, *comuns)));
+            } else if (sessao != sessaoAtual) {
+                return;
+            }
+            // Both columns are NOT NULL, so a NULL method is a sale without payments. The texts
+            // are SQLite's own for the stored numbers, as its group_concat writes them.
+            if (row.isNull(c->forma)) return;
+            VendaSimpleDto& v = vendas.last();
+            const QString forma = QString::fromUtf8(row.utf8(c->forma));
+            const QString valor = QString::fromUtf8(row.utf8(c->valor));
+            if (v.formaPagamento.isNull()) {
+                v.formaPagamento = forma;
+                v.valoresPagamento = valor;
+            } else {
+                v.formaPagamento.append(QLatin1Char(',')).append(forma);
+                v.valoresPagamento.append(QLatin1Char(',')).append(valor);
+            }
         });
+    return vendas;
 }
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimpleByIdList(const QStringList& ids) const {

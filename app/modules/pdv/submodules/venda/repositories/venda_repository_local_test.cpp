@@ -19,6 +19,7 @@
 #include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/testdata/app_database_test.h"
+#include "pkg_utils/utils/date_time_utils.h"
 #include "testing/scoped_environment_variable.h"
 
 namespace venda_repository_local_test {
@@ -643,6 +644,90 @@ TEST_F(VendaRepositoryLocalTest, TheListShowsTheNewestDocumentReferencingTheSale
     for (const VendaSimpleDto& v : repo.getVendasSimple({}, {}, {}, {}, EnumVendaSituacao::desvinculada, {}, {}, {}))
         desvinculadas << v.observacao;
     EXPECT_EQ(desvinculadas, QStringList{"sem nota"});
+}
+
+// Each sale is one row of the list however many table sessions and payments it has: the first
+// session's, with the payments that count once each in the order they were written; and its
+// times read as the clock showed them in Brazil, across the changes of 2018 and 2019 (the
+// skipped midnight moves an hour on; the hour lived twice keeps its wall clock).
+TEST_F(VendaRepositoryLocalTest, TheListShowsASaleOnceWithItsFirstSessionAndItsTimesInLocalTime) {
+    ScopedEnvironmentVariable tz("TZ");
+    tz.set("America/Sao_Paulo");
+    tzset();
+    struct Venda {
+        const char* id;
+        const char* criado;
+        const char* finalizada;
+        QStringList sessoes;  // in the order written
+        QList<std::tuple<int, double, bool, bool>> pagamentos;  // method, amount, deleted, cancelled by the operator
+        const char* formas;
+        const char* valores;
+    };
+    const QList<Venda> vendas{
+        {"antes", "2018-11-03T23:40:00.000", "2018-11-03T23:59:59.999", {"M1", "M2", "M3"},
+         {{3, 4, false, false}, {101, 4, false, false}, {0, 6.5, false, false}}, "3,0", "4.0,6.5"},
+        {"pulada", "2018-11-04T00:30:00.000", "2018-11-04T01:10:00.000", {"C7"},
+         {{0, 10, true, true}, {4, 2.25, true, false}, {102, 1, false, false}, {103, 1, false, false}}, "4", "2.25"},
+        {"repetida", "2019-02-16T23:30:00.000", "2019-02-17T00:10:00.000", {},
+         {{1, 1e20, false, false}, {17, 0.1, false, false}}, "1,17", "1.0e+20,0.1"},
+        {"sem pagamento", "2019-06-10T10:15:00.000", "2019-06-10T10:31:07.250", {"M9", "M8"}, {}, nullptr, nullptr},
+    };
+    for (const Venda& v : vendas) {
+        VendaBancoFixture::inserir(*db(), "venda",
+                                   {{"id_venda", v.id}, {"codigo_venda", 1}, {"observacao", v.id},
+                                    {"data_hora_criado", v.criado}, {"data_hora_ultima_alteracao", v.finalizada},
+                                    {"data_hora_finalizada", v.finalizada}});
+        for (const QString& identificador : v.sessoes)
+            VendaBancoFixture::inserir(*db(), "venda_atendimento",
+                                       {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", v.id}, {"identificador", identificador}});
+        for (const auto& [forma, valor, deletado, cancelado] : v.pagamentos)
+            VendaBancoFixture::inserir(
+                *db(), "venda_forma_pagamento",
+                {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", v.id}, {"forma_pagamento", forma}, {"valor", valor},
+                 {"data_hora_deletado", deletado ? QVariant(QStringLiteral("2019-03-01T10:00:00.000")) : QVariant()},
+                 {"pagamento_cancelado_pelo_usuario", cancelado ? 1 : 0}});
+    }
+    const QList<VendaSimpleDto> lista = repo.getVendasSimple({}, {}, {}, {}, EnumVendaSituacao::ativa, {}, {}, {});
+    ASSERT_EQ(lista.size(), vendas.size());
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        const Venda& esperada = vendas.at(vendas.size() - 1 - i);  // newest first
+        const VendaSimpleDto& lida = lista.at(i);
+        const std::string caso = esperada.id;
+        EXPECT_EQ(lida.observacao, QString::fromUtf8(esperada.id));
+        EXPECT_EQ(lida.identificador, esperada.sessoes.value(0)) << caso;
+        EXPECT_EQ(lida.identificador.isNull(), esperada.sessoes.isEmpty()) << caso;
+        EXPECT_EQ(lida.formaPagamento, QString::fromLatin1(esperada.formas)) << caso;
+        EXPECT_EQ(lida.formaPagamento.isNull(), esperada.formas == nullptr) << caso;
+        EXPECT_EQ(lida.valoresPagamento, QString::fromLatin1(esperada.valores)) << caso;
+        for (const auto& [tempo, texto] : {std::pair{lida.base->dataHoraCriado, esperada.criado},
+                                           std::pair{lida.base->dataHoraUltimaAlteracao, esperada.finalizada},
+                                           std::pair{lida.dataHoraFinalizada, esperada.finalizada}}) {
+            const QDateTime lido = DateTimeUtils::parseIfNotNull(QString::fromLatin1(texto));
+            // Which of its two instants the time lived twice stands for is the C library's choice.
+            if (QLatin1String(texto) == QLatin1String("2019-02-16T23:30:00.000"))
+                EXPECT_TRUE(tempo == lido || qAbs(tempo.secsTo(lido)) == 3600) << caso;
+            else
+                EXPECT_EQ(tempo, lido) << caso << " " << texto;
+            EXPECT_EQ(tempo.timeSpec(), Qt::LocalTime) << caso;
+            EXPECT_EQ(tempo.toString(Qt::ISODateWithMs), lido.toString(Qt::ISODateWithMs)) << caso;
+        }
+    }
+    EXPECT_EQ(lista.at(2).base->dataHoraCriado.toString(Qt::ISODateWithMs), "2018-11-04T01:30:00.000")
+        << "the skipped midnight";
+    EXPECT_EQ(lista.at(1).base->dataHoraCriado.toString(Qt::ISODateWithMs), "2019-02-16T23:30:00.000")
+        << "the hour lived twice";
+    EXPECT_EQ(lista.at(3).base->dataHoraCriado, DateTimeUtils::parseIfNotNull("2018-11-03T23:40:00.000"));
+    EXPECT_EQ(lista.at(3).base->dataHoraCriado.offsetFromUtc(), -3 * 3600);
+    EXPECT_EQ(lista.at(2).base->dataHoraCriado.offsetFromUtc(), -2 * 3600);
+    EXPECT_EQ(lista.at(0).base->dataHoraCriado, QDateTime(QDate(2019, 6, 10), QTime(10, 15), Qt::UTC).addSecs(3 * 3600));
+    EXPECT_EQ(lista.at(0).dataHoraFinalizada.time(), QTime(10, 31, 7, 250));
+
+    QStringList porIdentificador;
+    for (const VendaSimpleDto& v : repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, QStringLiteral("M2")))
+        porIdentificador << v.observacao;
+    EXPECT_TRUE(porIdentificador.isEmpty()) << "only the first session's identifier is matched";
+    tz.set({});
+    tzset();
 }
 
 TEST_F(VendaRepositoryLocalTest, TheIdentifierMatchesServicesByPrefix) {

@@ -1,0 +1,65 @@
+#include "pkg_utils/utils/local_time_converter.h"
+
+#include <time.h>
+
+#include "pkg_utils/utils/date_time_utils.h"
+
+namespace {
+
+constexpr qint64 kMsecsPerHour = 60 * 60 * 1000;
+constexpr qint64 kMsecsPerDay = 24 * kMsecsPerHour;
+// Away from a clock change by more than the change itself, a wall-clock time is neither
+// skipped nor lived twice. Probed every hour up to two hours round the hour, the largest
+// daylight-saving change, and once more a day and two hours away, so that a change of zone
+// of up to a day near the hour is seen too.
+constexpr qint64 kNear = 2 * kMsecsPerHour;
+constexpr qint64 kFar = 26 * kMsecsPerHour;
+
+qint64 wallMsecs(const QDate& date, const QTime& time) {
+    return (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * kMsecsPerDay + time.msecsSinceStartOfDay();
+}
+
+// The years whose local times Qt converts through the C library; outside them it applies
+// rules of its own, which the conversion by fields keeps.
+bool inConvertedYears(const QDate& date) { return date.year() > 1970 && date.year() < 2037; }
+
+// The zone's offset from UTC at that instant, in seconds, as Qt's local times take it from
+// the C library. localtime alone: mktime would change the guess the C library starts its
+// next search from, and with it how a time lived twice is read afterwards.
+std::optional<int> offsetAt(qint64 instantMsecs) {
+    const time_t seconds = time_t(instantMsecs / 1000);
+    tm fields{};
+    if (!localtime_r(&seconds, &fields)) return std::nullopt;
+    return int(fields.tm_gmtoff);
+}
+
+}  // namespace
+
+QDateTime LocalTimeConverter::toDateTime(const QDate& date, const QTime& time) {
+    if (!date.isValid() || !time.isValid() || !inConvertedYears(date)) return DateTimeUtils::localDateTime(date, time);
+    const qint64 wall = wallMsecs(date, time);
+    const qint64 hour = wall / kMsecsPerHour;
+    if (hour != lastHour_) {
+        auto it = offsets_.constFind(hour);
+        if (it == offsets_.cend()) it = offsets_.insert(hour, steadyOffset(hour));
+        lastHour_ = hour;
+        lastOffset_ = *it;
+    }
+    if (!lastOffset_) return DateTimeUtils::localDateTime(date, time);
+    return QDateTime::fromMSecsSinceEpoch(wall - qint64(*lastOffset_) * 1000, Qt::LocalTime);
+}
+
+std::optional<int> LocalTimeConverter::steadyOffset(qint64 hour) {
+    const qint64 first = hour * kMsecsPerHour;
+    // The offset at the instant the hour would start at if the wall clock were UTC lies within
+    // a day of the hour's own; the hour's own is the one that gives back its own instant.
+    const std::optional<int> guess = offsetAt(first);
+    if (!guess) return std::nullopt;
+    const int offset = *guess;
+    const qint64 start = first - qint64(offset) * 1000;
+    for (qint64 probe = start - kNear; probe <= start + kMsecsPerHour + kNear; probe += kMsecsPerHour) {
+        if (offsetAt(probe) != offset) return std::nullopt;
+    }
+    if (offsetAt(start - kFar) != offset || offsetAt(start + kMsecsPerHour + kFar) != offset) return std::nullopt;
+    return offset;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <optional>
+
+// Turns the many local wall-clock times of one read into QDateTime exactly as
+// DateTimeUtils::localDateTime does, at a fraction of its cost. A local QDateTime built from
+// its wall-clock fields costs the C library an mktime, a search over the zone's rules; built
+// from its instant it costs only the localtime every local QDateTime needs. Away from a clock
+// change a wall-clock hour lies a fixed offset from UTC, so its instants are a subtraction:
+// once per hour it meets, the converter checks that the offset holds over that hour and two
+// hours either side (so no skipped or repeated time reaches it) and then converts that hour's
+// times by their instant; the hours of a clock change, and years outside those the C library
+// converts, go by their fields. What it learns of the zone lasts as long as it does: make one
+// per read, so a change of zone applies to the next.
+class LocalTimeConverter {
+public:
+    QDateTime toDateTime(const QDate& date, const QTime& time);
+
+private:
+    // The offset from UTC, in seconds, of every time of that local hour (counted from the
+    // epoch in wall-clock time), or nullopt when it does not hold steady around it.
+    static std::optional<int> steadyOffset(qint64 hour);
+
+    QHash<qint64, std::optional<int>> offsets_;
+    // The hour met last, looked up again without the hash: a row's times and the rows that
+    // follow mostly fall in the same hour.
+    qint64 lastHour_ = -1;
+    std::optional<int> lastOffset_;
+};

@@ -1,0 +1,86 @@
+#include "pkg_utils/utils/local_time_converter.h"
+
+#include <gtest/gtest.h>
+
+#include <time.h>
+
+#include "pkg_utils/utils/date_time_utils.h"
+#include "testing/scoped_environment_variable.h"
+
+namespace local_time_converter_test {
+
+// Days round clock changes of zones with every kind of change: Brazil's at midnight (a skipped
+// hour, then an hour lived twice), half an hour (Lord Howe), two hours (Troll), daylight saving
+// written as a negative offset (Dublin), a whole day skipped (Apia); a zone without changes; and
+// the years before and after those whose local times Qt takes from the C library.
+struct ZoneCase {
+    const char* zone;
+    QDate from;
+    int days;
+};
+
+const ZoneCase kZoneCases[] = {
+    {"America/Sao_Paulo", QDate(2017, 10, 13), 4}, {"America/Sao_Paulo", QDate(2018, 2, 16), 4},
+    {"America/Sao_Paulo", QDate(2018, 11, 2), 4},  {"America/Sao_Paulo", QDate(2019, 2, 15), 4},
+    {"Australia/Lord_Howe", QDate(2019, 4, 5), 3}, {"Australia/Lord_Howe", QDate(2019, 10, 5), 3},
+    {"Antarctica/Troll", QDate(2019, 3, 30), 3},   {"Antarctica/Troll", QDate(2019, 10, 26), 3},
+    {"Europe/Dublin", QDate(2019, 3, 30), 3},      {"Europe/Dublin", QDate(2019, 10, 26), 3},
+    {"Pacific/Apia", QDate(2011, 12, 28), 4},      {"UTC", QDate(2019, 6, 1), 2},
+    {"America/Sao_Paulo", QDate(1969, 12, 30), 4}, {"America/Sao_Paulo", QDate(2036, 12, 30), 4},
+};
+
+// Every time, one by one as a read meets them, comes out as the conversion by fields gives it:
+// the same instant, kind, offset, wall clock and daylight flag, a skipped time moved past the gap.
+TEST(LocalTimeConverter, ConvertsEveryTimeAsTheConversionByFieldsDoes) {
+    ScopedEnvironmentVariable tz("TZ");
+    for (const ZoneCase& c : kZoneCases) {
+        tz.set(c.zone);
+        tzset();
+        LocalTimeConverter converter;
+        const QDateTime start(c.from, QTime(0, 0), Qt::UTC);
+        // A step that is no divisor of an hour reaches every minute of it over the days.
+        for (qint64 s = 0; s < c.days * 24LL * 3600; s += 7 * 60 + 13) {
+            const QDateTime wall = start.addSecs(s);
+            const QTime time = wall.time().addMSecs(int(s % 1000));
+            const QDateTime got = converter.toDateTime(wall.date(), time);
+            const QDateTime expected = DateTimeUtils::localDateTime(wall.date(), time);
+            const std::string what = std::string(c.zone) + " " + wall.toString(Qt::ISODate).toStdString();
+            ASSERT_EQ(got.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch()) << what;
+            ASSERT_EQ(got.timeSpec(), Qt::LocalTime) << what;
+            ASSERT_EQ(got.offsetFromUtc(), expected.offsetFromUtc()) << what;
+            ASSERT_EQ(got.date(), expected.date()) << what;
+            ASSERT_EQ(got.time(), expected.time()) << what;
+            ASSERT_EQ(got.isDaylightTime(), expected.isDaylightTime()) << what;
+        }
+    }
+    tz.set(QByteArray());
+    tzset();
+}
+
+// Times met out of order, as the columns of a row are, still come out right, and what one
+// converter learnt of a zone does not reach a converter made after the zone changed.
+TEST(LocalTimeConverter, TimesOutOfOrderAndAChangeOfZoneBetweenConverters) {
+    ScopedEnvironmentVariable tz("TZ");
+    tz.set("America/Sao_Paulo");
+    tzset();
+    const QList<std::pair<QDate, QTime>> times{
+        {QDate(2018, 11, 4), QTime(1, 30)}, {QDate(2018, 11, 3), QTime(23, 59, 59, 999)},
+        {QDate(2018, 11, 4), QTime(0, 30)}, {QDate(2024, 3, 5), QTime(9, 7, 3, 123)},
+        {QDate(2018, 11, 4), QTime(1, 45)}, {QDate(2024, 3, 5), QTime(9, 59)},
+    };
+    LocalTimeConverter converter;
+    for (const auto& [date, time] : times)
+        EXPECT_EQ(converter.toDateTime(date, time), DateTimeUtils::localDateTime(date, time)) << date.toString().toStdString();
+    EXPECT_EQ(converter.toDateTime(QDate(2018, 11, 4), QTime(0, 30)).time(), QTime(1, 30)) << "the skipped hour";
+    EXPECT_EQ(converter.toDateTime(QDate(2024, 3, 5), QTime(9, 7)).offsetFromUtc(), -3 * 3600);
+
+    tz.set("UTC");
+    tzset();
+    LocalTimeConverter next;
+    EXPECT_EQ(next.toDateTime(QDate(2024, 3, 5), QTime(9, 7)).offsetFromUtc(), 0);
+    EXPECT_EQ(next.toDateTime(QDate(2018, 11, 4), QTime(0, 30)).time(), QTime(0, 30));
+    tz.set(QByteArray());
+    tzset();
+}
+
+}  // namespace local_time_converter_test
