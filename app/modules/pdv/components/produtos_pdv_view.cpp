@@ -63,6 +63,13 @@ void ProdutosPdvView::setMargemInferior(int margem) {
 
 int ProdutosPdvView::colunasAtuais() const { return grid_ ? colunas(viewport()->width()) : 1; }
 
+int ProdutosPdvView::alturaConteudo(int largura) const {
+    const int n = model_->rowCount();
+    if (!grid_) return n * ProdutoWidget::kAlturaLinha;
+    const int porLinha = colunas(largura);
+    return (n + porLinha - 1) / porLinha * alturaTile(exibirEstoque_);
+}
+
 void ProdutosPdvView::ajustarGrade() {
     if (!grid_) {
         doItemsLayout();

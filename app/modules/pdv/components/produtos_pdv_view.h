@@ -34,6 +34,8 @@ public:
     static int colunas(int largura) { return std::max(1, largura / larguraTile(largura)); }
     static int alturaTile(bool exibirEstoque) { return exibirEstoque ? 180 : 160; }
     int colunasAtuais() const;
+    // How tall all the tiles are at `largura`, for a view shown without scrolling.
+    int alturaConteudo(int largura) const;
     // Room kept free under the last row, for a bar laid over the view's foot.
     void setMargemInferior(int margem);
     QSize tamanhoTile() const { return gridSize(); }

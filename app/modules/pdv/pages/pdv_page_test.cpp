@@ -1,6 +1,7 @@
 #include <cctype>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "app/modules/pdv/components/resumo_venda_model.h"
 #include "app/modules/pdv/pages/pdv_page_landscape.h"
 #include "app/modules/pdv/pages/pdv_page_portrait.h"
+#include "app/modules/pdv/pages/pdv_produtos_page.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
 
@@ -253,6 +255,42 @@ TEST_F(PdvPageTest, ACounterSaleHasNoStatusBadgeNorPencil) {
     EXPECT_EQ(ScreenTest::find(QStringLiteral("StatusMesaComandaBadge")), nullptr);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("Btn editar identificador comanda")), nullptr);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("Btn buscar produto barra")), nullptr) << "the kiosk's alone";
+}
+
+TEST_F(PdvPageTest, MultiFlavourProductsHaveTheirOwnSectionThatFoldsAway) {
+    abrirCaixaNoBanco();
+    produto("pizza", "Pizza Grande", "acougue", 60, {"7890009"});
+    db()->execute("UPDATE produto SET tipo_produto_composicao = 2, forma_calculo_multissabor = 1, limite_sabores = 2 "
+                  "WHERE id_produto = 'pizza'");
+    PdvPage* page = abrir(ScreenTest::kLandscape);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->layoutLandscape() != nullptr; }));
+    PdvProdutosPage* produtos = page->layoutLandscape()->produtos();
+    ASSERT_EQ(page->controller()->produtosMultissabores().size(), 1);
+    auto* cabecalho = ScreenTest::shownWhen<QAbstractButton>(QStringLiteral("Cabecalho Multissabores"));
+    ASSERT_NE(cabecalho, nullptr);
+    EXPECT_EQ(cabecalho->text(), "Multissabores");
+    EXPECT_NE(ScreenTest::find(QStringLiteral("Cabecalho Produtos")), nullptr);
+    EXPECT_EQ(produtos->viewMultissabores()->produtosModel()->rowCount(), 1);
+    EXPECT_EQ(produtos->view()->produtosModel()->rowCount(), 3) << "the others under \"Produtos\"";
+    EXPECT_EQ(produtos->viewMultissabores()->height(), ProdutosPdvView::alturaTile(false)) << "one row of tiles";
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_multissabores"));
+
+    ScreenTest::click(cabecalho);
+    EXPECT_FALSE(page->controller()->visibleMultissabores());
+    EXPECT_FALSE(produtos->viewMultissabores()->isVisible()) << "it goes at once";
+    EXPECT_TRUE(cabecalho->isVisible());
+    ScreenTest::click(cabecalho);
+    EXPECT_TRUE(produtos->viewMultissabores()->isVisible());
+    relogio.advance(600);
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_multissabores_de_volta"));
+
+    // A search without multi-flavour hits shows no section.
+    page->controller()->setTextoPesquisa(QStringLiteral("agua"));
+    relogio.advance(300);
+    ASSERT_TRUE(ScreenTest::waitFor([produtos] { return produtos->view()->produtosModel()->rowCount() == 1; }));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Cabecalho Multissabores")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Cabecalho Produtos")), nullptr);
 }
 
 }  // namespace pdv_page_test

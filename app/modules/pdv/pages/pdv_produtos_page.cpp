@@ -1,6 +1,10 @@
 #include "app/modules/pdv/pages/pdv_produtos_page.h"
 
+#include <QEasingCurve>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QTransform>
+#include <QVariantAnimation>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -53,6 +57,54 @@ PdvProdutosPage::PdvProdutosPage(Partes partes, bool portrait, QWidget* parent)
     gradeArea_ = new QWidget(area_);
     auto* gradeLayout = new QVBoxLayout(gradeArea_);
     gradeLayout->setContentsMargins(8, 0, 8, 0);
+    gradeLayout->setSpacing(0);
+    // The multi-flavour products, when there are any, in a section of their own above the rest.
+    cabecalhoMultissabores_ = new QToolButton(gradeArea_);
+    cabecalhoMultissabores_->setObjectName(QStringLiteral("Cabecalho Multissabores"));
+    cabecalhoMultissabores_->setText(QStringLiteral("Multissabores"));
+    cabecalhoMultissabores_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    cabecalhoMultissabores_->setLayoutDirection(Qt::RightToLeft);
+    cabecalhoMultissabores_->setFocusPolicy(Qt::NoFocus);
+    cabecalhoMultissabores_->setCursor(Qt::PointingHandCursor);
+    cabecalhoMultissabores_->setIconSize(QSize(18, 18));
+    const QString estiloCabecalho = QStringLiteral("font-size: 15px; font-weight: bold; color: %1; padding: 8px 4px 4px 4px;")
+                                        .arg(AppTheme::onSurface().name());
+    // The button draws its text 4 px further in than a label: its left padding makes up for it.
+    cabecalhoMultissabores_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; ") +
+                                           estiloCabecalho + QStringLiteral(" padding-left: 8px; }"));
+    gradeLayout->addWidget(cabecalhoMultissabores_, 0, Qt::AlignLeft | Qt::AlignAbsolute);
+    viewMultissabores_ = new ProdutosPdvView(p_.fotos, gradeArea_);
+    viewMultissabores_->setObjectName(QStringLiteral("scroll multissabores"));
+    opacidadeMultissabores_ = new QGraphicsOpacityEffect(viewMultissabores_);
+    opacidadeMultissabores_->setOpacity(1);
+    viewMultissabores_->setGraphicsEffect(opacidadeMultissabores_);
+    gradeLayout->addWidget(viewMultissabores_);
+    cabecalhoProdutos_ = new QLabel(QStringLiteral("Produtos"), gradeArea_);
+    cabecalhoProdutos_->setObjectName(QStringLiteral("Cabecalho Produtos"));
+    cabecalhoProdutos_->setStyleSheet(estiloCabecalho);
+    gradeLayout->addWidget(cabecalhoProdutos_);
+    // The arrow turns half a turn in 200 ms; the section fades in over 600 ms and goes at once.
+    seta_ = new QVariantAnimation(this);
+    seta_->setDuration(200);
+    seta_->setEasingCurve(QEasingCurve::InCubic);
+    connect(seta_, &QVariantAnimation::valueChanged, this, [this](const QVariant& graus) { desenharSeta(graus.toDouble()); });
+    surgimento_ = new QVariantAnimation(this);
+    surgimento_->setDuration(600);
+    surgimento_->setEasingCurve(QEasingCurve::OutCubic);
+    surgimento_->setStartValue(0.0);
+    surgimento_->setEndValue(1.0);
+    connect(surgimento_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& opacidade) { opacidadeMultissabores_->setOpacity(opacidade.toDouble()); });
+    connect(cabecalhoMultissabores_, &QToolButton::clicked, this, [this] {
+        if (!controller_) return;
+        const bool mostrar = controller_->setVisibleMultissabores();
+        seta_->stop();
+        seta_->setStartValue(mostrar ? 0.0 : 180.0);
+        seta_->setEndValue(mostrar ? 180.0 : 0.0);
+        seta_->start();
+        if (mostrar) surgimento_->start();
+    });
+    desenharSeta(controller_ && controller_->visibleMultissabores() ? 180 : 0);
     gradeLayout->addWidget(view_, 1);
     nenhumEncontrado_ = new QLabel(QStringLiteral("Nenhum produto encontrado"), gradeArea_);
     nenhumEncontrado_->setObjectName(QStringLiteral("Nenhum produto encontrado"));
@@ -62,14 +114,15 @@ PdvProdutosPage::PdvProdutosPage(Partes partes, bool portrait, QWidget* parent)
     area_->addWidget(gradeArea_);
     column->addWidget(area_, 1);
 
-    connect(view_, &ProdutosPdvView::produtoEscolhido, this, [this](ProdutoPdv produto) {
-        QPointer<PdvController> c = controller_;
-        AcaoPdv::executar(this, [c, produto]() -> QCoro::Task<> {
-            if (!c) co_return;
-            QCoro::Task<> adicao = c->adicionarProduto(produto);
-            co_await std::move(adicao);
+    for (ProdutosPdvView* grade : {view_, viewMultissabores_})
+        connect(grade, &ProdutosPdvView::produtoEscolhido, this, [this](ProdutoPdv produto) {
+            QPointer<PdvController> c = controller_;
+            AcaoPdv::executar(this, [c, produto]() -> QCoro::Task<> {
+                if (!c) co_return;
+                QCoro::Task<> adicao = c->adicionarProduto(produto);
+                co_await std::move(adicao);
+            });
         });
-    });
 
     if (portrait_) {
         PdvBottomWidget::Options o;
@@ -83,6 +136,7 @@ PdvProdutosPage::PdvProdutosPage(Partes partes, bool portrait, QWidget* parent)
         ultimaVenda_->installEventFilter(this);
     }
     if (controller_) {
+        viewMultissabores_->produtosModel()->setVenda(controller_->venda());
         view_->produtosModel()->setVenda(controller_->venda());
         connect(controller_, &ObservableStore::changed, this, &PdvProdutosPage::refresh);
     }
@@ -104,8 +158,10 @@ QWidget* PdvProdutosPage::appBar() {
 void PdvProdutosPage::refresh() {
     if (!controller_) return;
     PdvController& c = *controller_;
-    view_->produtosModel()->setVenda(c.venda());
-    view_->setGrid(c.exibirProdutosEmGrid(), c.exibirEstoque());
+    for (ProdutosPdvView* grade : {view_, viewMultissabores_}) {
+        grade->produtosModel()->setVenda(c.venda());
+        grade->setGrid(c.exibirProdutosEmGrid(), c.exibirEstoque());
+    }
     if (c.filtrando()) {
         area_->setCurrentWidget(carregando_);
     } else if (c.produtos().isEmpty()) {
@@ -119,14 +175,18 @@ void PdvProdutosPage::refresh() {
             filtrados.size() != filtradosVistos_.size()) {
             primeiraVez_ = false;
             filtradosVistos_ = filtrados;
-            QList<ProdutoPdv> mostrar = c.produtosMultissabores();
-            mostrar += c.produtosNormais();
-            mostrados_ = mostrar;
-            view_->produtosModel()->setProdutos(std::move(mostrar));
+            mostrados_ = c.produtosNormais();
+            view_->produtosModel()->setProdutos(mostrados_);
+            viewMultissabores_->produtosModel()->setProdutos(c.produtosMultissabores());
         }
+        const bool secao = viewMultissabores_->produtosModel()->rowCount() > 0;
+        cabecalhoMultissabores_->setVisible(secao);
+        cabecalhoProdutos_->setVisible(secao);
+        viewMultissabores_->setVisible(secao && c.visibleMultissabores());
         const bool nada = mostrados_.isEmpty();
         view_->setVisible(!nada);
         nenhumEncontrado_->setVisible(nada);
+        ajustarMultissabores();
     }
     if (rodape_) rodape_->setVisible(c.botaoConcluirVisible() || !c.temCaixaAberto());
     if (ultimaVenda_) ultimaVenda_->setVisible(c.ultimaVendaVisible() && c.temCaixaAberto());
@@ -152,7 +212,22 @@ bool PdvProdutosPage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void PdvProdutosPage::desenharSeta(double graus) {
+    // Pointing down while the section shows, up while it is hidden.
+    QTransform giro;
+    giro.rotate(90 + graus);
+    cabecalhoMultissabores_->setIcon(QIcon(AppIcons::arrowBack(18, AppTheme::onSurface()).transformed(giro, Qt::SmoothTransformation)));
+}
+
+void PdvProdutosPage::ajustarMultissabores() {
+    if (!viewMultissabores_->isVisibleTo(gradeArea_)) return;
+    // The section is as tall as its tiles, and scrolls on its own past half the pane.
+    const int altura = viewMultissabores_->alturaConteudo(gradeArea_->width() - 16);
+    viewMultissabores_->setFixedHeight(std::max(1, std::min(altura, area_->height() / 2)));
+}
+
 void PdvProdutosPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    ajustarMultissabores();
     posicionarRodape();
 }

@@ -13,13 +13,16 @@ class PdvController;
 class ProdFotoService;
 class ProdutoPdvDto;
 class ProdutosPdvView;
+class QGraphicsOpacityEffect;
 class QLabel;
 class QStackedWidget;
+class QToolButton;
+class QVariantAnimation;
 class UltimaVendaWidget;
 
 // The half of the sale screen the operator picks products from: the title bar (landscape),
-// the search row, the group chips and the products as a grid or a list; a tap adds the
-// product. In portrait the bottom bar and the last-sale card lie over the products' foot.
+// the search row, the group chips and the products as a grid or a list, the multi-flavour ones
+// in a section of their own that folds away; a tap adds the product. In portrait the bottom bar and the last-sale card lie over the products' foot.
 class PdvProdutosPage : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +40,7 @@ public:
     PdvProdutosPage(Partes partes, bool portrait, QWidget* parent = nullptr);
 
     ProdutosPdvView* view() const { return view_; }
+    ProdutosPdvView* viewMultissabores() const { return viewMultissabores_; }
     BuscaProdutosPdv* busca() const { return busca_; }
     // Portrait only: the last-sale card over the products' foot.
     UltimaVendaWidget* ultimaVenda() const { return ultimaVenda_; }
@@ -48,6 +52,8 @@ protected:
 private:
     void refresh();
     void posicionarRodape();
+    void desenharSeta(double graus);
+    void ajustarMultissabores();
     QWidget* appBar();
 
     Partes p_;
@@ -62,6 +68,12 @@ private:
     QWidget* gradeArea_;
     QLabel* nenhumEncontrado_;
     ProdutosPdvView* view_;
+    QToolButton* cabecalhoMultissabores_;
+    ProdutosPdvView* viewMultissabores_;
+    QGraphicsOpacityEffect* opacidadeMultissabores_;
+    QLabel* cabecalhoProdutos_;
+    QVariantAnimation* seta_;
+    QVariantAnimation* surgimento_;
     PdvBottomWidget* rodape_ = nullptr;
     UltimaVendaWidget* ultimaVenda_ = nullptr;
     QList<std::shared_ptr<ProdutoPdvDto>> mostrados_;
