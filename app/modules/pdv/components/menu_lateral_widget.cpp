@@ -15,6 +15,7 @@
 #include "app/modules/pdv/components/acao_pdv.h"
 #include "app/modules/pdv/components/atendente_conferencia/atendente_conferencia_dialog.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/informar_justificativa_nfce_offline_dialog.h"
+#include "app/modules/pdv/components/status_sincronizacao_caixa.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/time/clock.h"
 #include "app/modules/pdv/pdv_controller.h"
@@ -153,12 +154,8 @@ void MenuLateralWidget::montar() {
         delete antigo;
     }
     PdvController& c = *p_.controller;
-    if (!c.isDelivery() && BaseCentralizadaState::ativada()) {
-        auto* sinc = new QLabel(QStringLiteral("Base centralizada ativa"), conteudo_);
-        sinc->setObjectName(QStringLiteral("StatusSincronizacaoCaixa"));
-        sinc->setContentsMargins(15, 5, 15, 5);
-        coluna_->addWidget(sinc);
-    }
+    if (!c.isDelivery() && BaseCentralizadaState::ativada() && p_.app)
+        coluna_->addWidget(new StatusSincronizacaoCaixa(p_.app->baseCentralizada().toDto(), conteudo_));
     coluna_->addSpacing(15);
     coluna_->addWidget(groupItens(QStringLiteral("Negociação"), itensNegociacao()));
     const std::optional<OperadorDto> operador = p_.app ? p_.app->operador() : std::nullopt;
