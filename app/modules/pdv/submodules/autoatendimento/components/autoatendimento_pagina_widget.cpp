@@ -42,6 +42,8 @@ AutoatendimentoPaginaWidget::AutoatendimentoPaginaWidget(const QString& titulo, 
     centro->addStretch(1);
     QScrollArea* rolagem = newScrollArea(coluna_);
     rolagem->setObjectName(QStringLiteral("AutoatendimentoRolagem"));
+    // A tap on the page's blank space leaves the keyboard where it was (the CPF/CNPJ keypad).
+    rolagem->setFocusPolicy(Qt::NoFocus);
     fora->addWidget(rolagem, 1);
     aplicarOrientacao();
 }

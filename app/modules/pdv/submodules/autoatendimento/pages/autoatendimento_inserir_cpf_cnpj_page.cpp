@@ -41,7 +41,12 @@ AutoatendimentoInserirCpfCnpjPage::AutoatendimentoInserirCpfCnpjPage(PdvControll
     ButtonWidgetOptions texto;
     texto.style = ButtonDefaultStyle::Transparent;
     texto.key = QStringLiteral("Btn nao informar");
-    coluna->addWidget(new ButtonWidget([this] { naoInformar(); }, QStringLiteral("Não informar"), texto));
+    auto* naoInformar = new ButtonWidget([this] { this->naoInformar(); }, QStringLiteral("Não informar"), texto);
+    coluna->addWidget(naoInformar);
+    // The keypad keeps the keyboard: a tap on a button must not leave a typed key with nobody
+    // to take it after "CPF/CNPJ inválido".
+    continuar->setFocusPolicy(Qt::NoFocus);
+    naoInformar->setFocusPolicy(Qt::NoFocus);
     pagina->conteudo()->addWidget(formulario, 0, Qt::AlignHCenter);
 }
 
