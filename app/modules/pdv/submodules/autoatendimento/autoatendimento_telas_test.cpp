@@ -8,11 +8,16 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_pedido_realizado_page.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/info_dialog.h"
+#include "app/shared/components/widgets/window_backdrop.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 namespace autoatendimento_telas_test {
@@ -228,6 +233,13 @@ TEST_F(AutoatendimentoTelasTest, TheCpfPageChecksTheDocumentAndSkipsItOnlyWithin
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn continuar cpf cnpj")));
         EXPECT_EQ(erro->text(), QStringLiteral("CPF/CNPJ inválido"));
         ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_inserir_cpf_cnpj_") + nome(size));
+        // The tap on "CONTINUAR" leaves the keyboard with the keypad: typing goes on.
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        EXPECT_EQ(foco->objectName(), QStringLiteral("TecladoCpfCnpj"));
+        QTest::keyClick(foco, Qt::Key_Backspace);
+        QTest::keyClick(foco, Qt::Key_9);
+        EXPECT_EQ(cpf->findChild<QLineEdit*>(QStringLiteral("TextForm CPF/CNPJ"))->text(), QStringLiteral("123.49"));
 
         // Above R$ 10.000,00 the customer must give it.
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn nao informar")));
@@ -260,6 +272,46 @@ TEST_F(AutoatendimentoTelasTest, TheCpfPageChecksTheDocumentAndSkipsItOnlyWithin
         EXPECT_EQ(window->pageCount(), 2);
         ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_pagamento_sem_formas_") + nome(size));
     }
+}
+
+
+// Turning the kiosk's screen under an open dialog rebuilds the sale screen: the summary pane
+// that the wide layout brings stands dimmed behind the dialog like the rest of the page.
+TEST_F(AutoatendimentoTelasTest, ADialogKeepsDimmingTheSaleScreenWhenTheWindowTurnsUnderIt) {
+    PdvPage* page = abrirQuiosque(QSize(768, 1366));
+    ASSERT_NE(page, nullptr);
+    PdvController* c = page->controller();
+    c->iniciarAutoatendimento();
+    ScreenTest::await(c->adicionarProduto(c->produtos().first()));
+    ASSERT_NE(continuar(), nullptr);
+    bool visto = false;
+    ScreenTest::whenShown(QStringLiteral("InfoDialog"), [&](QWidget* card) {
+        QWidget* rota = card->window();
+        auto* barreira = rota->findChild<WindowBackdrop*>(QStringLiteral("DialogBarrier"));
+        ASSERT_NE(barreira, nullptr);
+        window->resize(ScreenTest::kLandscape);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return rota->geometry() == window->geometry(); }));
+        QWidget* resumo = ScreenTest::shownWhen(QStringLiteral("Card Resumo"));
+        ASSERT_NE(resumo, nullptr);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return barreira->picture().size() == window->size(); }));
+        // The summary's line and its total, as the page draws them, at half their brightness.
+        const QImage pagina = window->grab().toImage();
+        const QPoint linha = resumo->mapTo(window.get(), QPoint(40, 40));
+        const QPoint total = ScreenTest::find(QStringLiteral("pdv pagamento button"))->mapTo(window.get(), QPoint(20, 20));
+        for (const QPoint at : {linha, total}) {
+            SCOPED_TRACE(QStringLiteral("%1,%2").arg(at.x()).arg(at.y()).toStdString());
+            EXPECT_TRUE(ScreenTest::waitFor([&] { return barreira->picture().toImage().pixelColor(at) == pagina.pixelColor(at); }));
+            const QColor mostrada = rota->grab().toImage().pixelColor(at);
+            const QColor esperada = pagina.pixelColor(at);
+            EXPECT_NEAR(mostrada.red(), esperada.red() / 2, 3);
+            EXPECT_NEAR(mostrada.green(), esperada.green() / 2, 3);
+        }
+        ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_dialogo_apos_girar_1366x768"));
+        visto = true;
+        DialogRoute::closeRouteOf(card);
+    });
+    InfoDialog::ok(page, QStringLiteral("Produto indisponível no momento."), QStringLiteral("Atenção"));
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return visto; }));
 }
 
 }  // namespace autoatendimento_telas_test
