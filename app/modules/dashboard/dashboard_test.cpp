@@ -21,6 +21,7 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "app/testdata/app_controller_fixture.h"
 #include "app/testdata/app_database_test.h"
 #include "testing/screen_testing.h"
 
@@ -340,6 +341,63 @@ TEST(DashboardAlertasControllerTest, CountsReadAsTheirLineWritesThem) {
     for (const Caso& c : {Caso{0, "0 Nota"}, Caso{1, "1 Nota"}, Caso{2, "2 Notas"}, Caso{999, "999 Notas"}, Caso{1000, "999+ Notas"}})
         EXPECT_EQ(DashboardAlertasController::descricaoQuantidade(c.quantidade, QStringLiteral("Nota"), QStringLiteral("Notas")),
                   QString::fromUtf8(c.texto));
+}
+
+// After 30 whole days of offline contingency neither the counter nor the kiosk opens from the
+// home screen: each says why and what to do. A day less, both open.
+TEST_F(DashboardPageTest, ThirtyDaysOfOfflineContingencyKeepTheCounterAndTheKioskClosed) {
+    struct Caso {
+        const char* botao;
+        int dias;
+        QString mensagem;
+    };
+    const auto recusa = [](int dias, const char* area) {
+        return QStringLiteral("A emissão da NFC-e está em contingência offline a %1 dias.\n"
+                              "Para utilizar o %2 desabilite a contingência offline.")
+            .arg(dias)
+            .arg(QString::fromUtf8(area));
+    };
+    const Caso casos[] = {
+        {"BtnAutoatendimento", 30, recusa(30, "Autoatendimento")},
+        {"BtnAutoatendimento", 45, recusa(45, "Autoatendimento")},
+        {"BtnAutoatendimento", 29, {}},
+        {"BtnCaixa", 30, recusa(30, "Caixa")},
+        {"BtnCaixa", 29, {}},
+    };
+    db()->execute("INSERT INTO config_autoatendimento (id_config_autoatendimento, habilitado) VALUES ('k', 1)");
+    db()->execute("INSERT INTO config_conta_digital (id_config_conta_digital, habilitado, token, catalogo_formas_pagamento, "
+                  "entregador_formas_pagamento, caixa_formas_pagamento, autoatendimento_formas_pagamento) "
+                  "VALUES ('cd', 1, 't', '[]', '[]', '[]', '[3]')");
+    app = std::make_shared<AppController>(localAppControllerServices());
+    app->setOperador(operador(EnumFuncaoOperador::admin));
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.botao) + " " + std::to_string(caso.dias));
+        // Entered into contingency that many whole days (and an hour) ago.
+        db()->execute("DELETE FROM config_nfe");
+        db()->execute("INSERT INTO config_nfe (id_config_nfe, senha, certificado_digital_arquivo, id_csc, csc, "
+                      "motivo_cancelamento_nfce, tipo_emissao_nfce, justificativa_contingencia_nfce, serie_nfce, "
+                      "ultimo_numero_nfce, serie_nfe, ultimo_numero_nfe, nfc_habilitada, data_hora_entrada_em_contingencia) "
+                      "VALUES ('c1', '', x'01', 1, 'csc', '', 9, 'Sem internet na loja', 1, 0, 1, 0, 1, ?)",
+                      {BaseDtoTime::toIso(clock.now().addDays(-caso.dias).addSecs(-3600))});
+        abrir(ScreenTest::kLandscape);
+        clock.advance(400);
+        ScreenTest::click(ScreenTest::shownWhen(QString::fromLatin1(caso.botao)));
+        if (caso.mensagem.isEmpty()) {
+            EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/pdv/"); }));
+        } else {
+            ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("InfoDialog")), nullptr);
+            QStringList textos;
+            for (QWidget* w : ScreenTest::visibleWidgets(QStringLiteral("QLabel"))) textos << qobject_cast<QLabel*>(w)->text();
+            EXPECT_TRUE(textos.contains(caso.mensagem)) << textos.join(" | ").toStdString();
+            EXPECT_TRUE(textos.contains(QStringLiteral("Contingência offline")));
+            if (caso.dias == 30) ScreenTest::saveScreenshot(QStringLiteral("dashboard_contingencia_") + caso.botao);
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+            ASSERT_TRUE(ScreenTest::settle(3000));
+            EXPECT_EQ(window->pageCount(), 1) << "nothing opened";
+            EXPECT_FALSE(app->autoatendimentoAtivo());
+        }
+        fechar();
+    }
 }
 
 // An onboarding step not built yet stands alone on the stack: its "Voltar" leads home.
