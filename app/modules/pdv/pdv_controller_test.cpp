@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/app_controller.h"
+#include "app/testdata/app_controller_fixture.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
@@ -384,7 +385,7 @@ TEST_F(PdvControllerTest, TheKioskPinsItsScreenOnlyWhenAskedAndRunsWhenPinningFa
     EXPECT_TRUE(semFixar.inicioAutoatendimento());
 }
 
-TEST_F(PdvControllerTest, LeavingTheKioskReleasesTheScreenAndKeepsTheLoginForTheSameOperatorOrASupervisor) {
+TEST_F(PdvControllerTest, LeavingTheKioskReleasesTheScreenAndLogsInOnlyAnotherOperatorWhoIsNoSupervisor) {
     VendaBancoFixture::inserir(*db(), "config_autoatendimento",
                                {{"id_config_autoatendimento", "k"}, {"fixar_tela_automaticamente", 1}});
     OperadorDto caixa;
@@ -408,6 +409,28 @@ TEST_F(PdvControllerTest, LeavingTheKioskReleasesTheScreenAndKeepsTheLoginForThe
         EXPECT_EQ(app.operador()->login, "ana");
         EXPECT_EQ(volta.count(), 1);
     }
+
+    // Another cashier authorises: the device is theirs now, remembered without a password.
+    db()->execute("INSERT INTO base_centralizada (id_base_centralizada, id_dispositivo) VALUES ('bc', 'd1')");
+    db()->execute("UPDATE app_config SET id_operador = NULL, senha_operador_logado = 'lembrada'");
+    AppController instalacao(localAppControllerServices());
+    instalacao.setOperador(caixa);
+    OperadorDto outro = caixa;
+    outro.base = BaseDtoFields();
+    outro.login = QStringLiteral("bia");
+    PdvController::Servicos s = servicos;
+    s.appController = &instalacao;
+    PdvController c(s, adicionais);
+    c.load(EnumTipoVenda::autoatendimento);
+    ASSERT_TRUE(instalacao.autoatendimentoAtivo());
+    QSignalSpy volta(&c, &PdvController::voltarAoDashboard);
+    c.sairAutoatendimento(outro);
+    EXPECT_FALSE(instalacao.autoatendimentoAtivo());
+    EXPECT_EQ(instalacao.operador()->login, QStringLiteral("bia"));
+    EXPECT_EQ(volta.count(), 1);
+    const QVariantMap config = db()->rawQuery("SELECT id_operador, senha_operador_logado FROM app_config").first();
+    EXPECT_EQ(config.value("id_operador").toString(), outro.base->id);
+    EXPECT_TRUE(config.value("senha_operador_logado").isNull());
 }
 
 TEST_F(PdvControllerTest, TheServerIsOfflineOnlyWhileTheCentralBaseIsActive) {
