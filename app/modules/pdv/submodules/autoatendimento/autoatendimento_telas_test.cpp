@@ -275,6 +275,40 @@ TEST_F(AutoatendimentoTelasTest, TheCpfPageChecksTheDocumentAndSkipsItOnlyWithin
 }
 
 
+// The device's own CPF limit comes first and speaks of the customer's purchases: one cent above
+// it the document must be given; at the limit it may be skipped.
+TEST_F(AutoatendimentoTelasTest, SkippingTheDocumentAboveTheDevicesCpfLimitIsRefusedAsAPurchase) {
+    db()->execute("UPDATE app_config SET definir_limite_cpf = 1, valor_limite_cpf = 50");
+    PdvPage* page = abrirQuiosque(ScreenTest::kLandscape);
+    ASSERT_NE(page, nullptr);
+    PdvController* c = page->controller();
+    c->iniciarAutoatendimento();
+    VendaItemStore::Campos item;
+    item.base = BaseStoreFields(QStringLiteral("i1"));
+    item.idProduto = QStringLiteral("picanha");
+    item.descricao = QStringLiteral("Picanha");
+    item.descricaoUnidade = QStringLiteral("KG");
+    item.valorUnitario = 50.01;
+    item.qtd = 1;
+    c->venda()->setItens({std::make_shared<VendaItemStore>(item)});
+    c->abrirPaginaAutoatendimento(PdvController::kRotaInserirCpfCnpj);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoInserirCpfCnpjPage")), nullptr);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn nao informar")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ErrorDialog")), nullptr);
+    QStringList textos;
+    for (QWidget* w : ScreenTest::visibleWidgets(QStringLiteral("QLabel"))) textos << qobject_cast<QLabel*>(w)->text();
+    EXPECT_TRUE(textos.contains(QStringLiteral("O CPF/CNPJ é obrigatório para compras acima de ") +
+                                DoubleExtension::money(50) + QStringLiteral(".")))
+        << textos.join(" | ").toStdString();
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !Navigator::instance().topDialog(); }));
+    EXPECT_EQ(rotaAtual(), PdvController::kRotaInserirCpfCnpj);
+
+    c->venda()->itens().first()->setValorUnitario(50);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn nao informar")));
+    EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoPagamentoPage")), nullptr);
+}
+
 // Turning the kiosk's screen under an open dialog rebuilds the sale screen: the summary pane
 // that the wide layout brings stands dimmed behind the dialog like the rest of the page.
 TEST_F(AutoatendimentoTelasTest, ADialogKeepsDimmingTheSaleScreenWhenTheWindowTurnsUnderIt) {
