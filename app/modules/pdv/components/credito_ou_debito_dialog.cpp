@@ -2,6 +2,7 @@
 
 #include "app/shared/components/shortcuts/shortcut_text.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/theme/app_theme.h"
 
 Qt::Key CreditoOuDebitoDialog::tecla(EnumFormaPagamento forma) {
     switch (forma) {
@@ -17,6 +19,14 @@ Qt::Key CreditoOuDebitoDialog::tecla(EnumFormaPagamento forma) {
         case EnumFormaPagamento::valeAlimentacao: return Qt::Key_A;
         case EnumFormaPagamento::valeRefeicao: return Qt::Key_R;
         default: return Qt::Key_unknown;
+    }
+}
+
+AppIcons::Icon CreditoOuDebitoDialog::icone(EnumFormaPagamento forma) {
+    switch (forma) {
+        case EnumFormaPagamento::valeAlimentacao: return AppIcons::meal;
+        case EnumFormaPagamento::valeRefeicao: return AppIcons::restaurant;
+        default: return AppIcons::creditCard;
     }
 }
 
@@ -38,6 +48,8 @@ QCoro::Task<std::optional<EnumFormaPagamento>> CreditoOuDebitoDialog::show(QWidg
         auto* botao = new QPushButton(legenda.value(), content);
         botao->setObjectName(QStringLiteral("Btn cartao ") + letra);
         botao->setMinimumHeight(44);
+        botao->setIcon(QIcon(icone(forma)(48, AppTheme::onSurface())));
+        botao->setIconSize(QSize(24, 24));
         QObject::connect(botao, &QPushButton::clicked, botao, [escolher, forma] { escolher(forma); });
         column->addWidget(botao);
     }

@@ -217,6 +217,13 @@ TEST_F(PagamentoDialogosTelaTest, TheCardTypeDialogChoosesByKeyAndTheQuestionsAn
     ScreenTest::whenShown(QStringLiteral("CreditoOuDebitoDialog"), [](QWidget* d) {
         EXPECT_TRUE(ScreenTest::find(QStringLiteral("Btn cartao C")));
         EXPECT_FALSE(ScreenTest::find(QStringLiteral("Btn cartao A"))) << "only the methods offered";
+        // Each entry leads with its icon: one card for both cards, cutlery for the meal voucher.
+        const auto icone = [](const char* letra) {
+            return ScreenTest::find<QAbstractButton>(QStringLiteral("Btn cartao ") + letra)->icon().pixmap(24).toImage();
+        };
+        EXPECT_FALSE(icone("C").isNull());
+        EXPECT_EQ(icone("C"), icone("D"));
+        EXPECT_NE(icone("C"), icone("R"));
         ScreenTest::saveScreenshot(QStringLiteral("pdv_tipo_cartao_dialog"));
         ScreenTest::press(d->focusWidget() ? d->focusWidget() : d, Qt::Key_D);
     });

@@ -731,6 +731,34 @@ QPixmap download(int size, const QColor& color) {
     });
 }
 
+QPixmap creditCard(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        p.drawRoundedRect(QRectF(3, 5.5, 18, 13), 2, 2);
+        // The magnetic stripe and the printed number.
+        app_icons::lines(p, {{3, 9.5, 21, 9.5}, {6.5, 15, 10.5, 15}});
+    });
+}
+
+QPixmap meal(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        // A burger: the domed top, the filling and the bottom bun.
+        app_icons::upperArc(p, QRectF(4, 4, 16, 13));
+        app_icons::lines(p, {{4, 10.5, 20, 10.5}, {3.5, 14, 20.5, 14}});
+        p.drawRoundedRect(QRectF(4.5, 17, 15, 3.5), 1.5, 1.5);
+    });
+}
+
+QPixmap restaurant(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        // A fork: its prongs, their base and the handle.
+        app_icons::lines(p, {{5, 3, 5, 8}, {8, 3, 8, 8}, {11, 3, 11, 8}, {8, 11, 8, 21}});
+        app_icons::lowerArc(p, QRectF(5, 5, 6, 6));
+        // A knife: the blade's back and edge, then the handle.
+        p.drawPath(app_icons::polygon({{17, 3}, {19.5, 5.5}, {19.5, 12}, {17, 12}}));
+        p.drawLine(QPointF(17, 3), QPointF(17, 21));
+    });
+}
+
 QWidget* tile(Icon icon, const QColor& color) {
     auto* label = new QLabel;
     label->setObjectName(QStringLiteral("AppIconTile"));

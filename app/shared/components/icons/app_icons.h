@@ -77,6 +77,11 @@ QPixmap printer(int size, const QColor& color);
 QPixmap receipt(int size, const QColor& color);
 QPixmap monitor(int size, const QColor& color);
 QPixmap download(int size, const QColor& color);
+QPixmap creditCard(int size, const QColor& color);
+// A burger: a meal.
+QPixmap meal(int size, const QColor& color);
+// A fork and a knife.
+QPixmap restaurant(int size, const QColor& color);
 
 // A 40-pixel tile of `color` at 12 % with the icon in `color` at its centre, as menus lead their entries.
 QWidget* tile(Icon icon, const QColor& color);

@@ -39,7 +39,8 @@ const QList<Named>& everyIcon() {
         {"folder", AppIcons::folder}, {"settings", AppIcons::settings}, {"barChart", AppIcons::barChart},
         {"inventory", AppIcons::inventory}, {"blocks", AppIcons::blocks}, {"ruler", AppIcons::ruler}, {"truck", AppIcons::truck},
         {"mapPin", AppIcons::mapPin}, {"pushPin", AppIcons::pushPin}, {"printer", AppIcons::printer}, {"receipt", AppIcons::receipt},
-        {"monitor", AppIcons::monitor}, {"download", AppIcons::download},
+        {"monitor", AppIcons::monitor}, {"download", AppIcons::download}, {"creditCard", AppIcons::creditCard},
+        {"meal", AppIcons::meal}, {"restaurant", AppIcons::restaurant},
     };
     return icons;
 }
