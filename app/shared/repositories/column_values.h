@@ -24,6 +24,10 @@ inline int fromFlag(bool value) { return value ? 1 : 0; }
 
 inline QVariant fromText(const QString& text) { return text.isNull() ? QVariant() : QVariant(text); }
 
+// A link to another table's record: an empty id links none, so it is NULL rather than a
+// text no record holds.
+inline QVariant fromId(const QString& id) { return id.isEmpty() ? QVariant() : QVariant(id); }
+
 // The column's text; a NULL column gives a null QString.
 inline QString text(const SqlRow& row, const QString& column) {
     const QVariant value = row.value(column);

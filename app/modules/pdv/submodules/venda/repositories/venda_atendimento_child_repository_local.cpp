@@ -31,8 +31,8 @@ ColumnMap VendaAtendimentoChildRepositoryLocal::toMap(const VendaAtendimentoDto&
     using namespace ColumnValues;
     ColumnMap map = baseToMap(a.base);
     map.insert(QStringLiteral("id_venda"), fromText(a.idVenda));
-    map.insert(QStringLiteral("id_mesa_config"), a.idMesa.isEmpty() ? QVariant() : QVariant(a.idMesa));
-    map.insert(QStringLiteral("id_comanda_config"), a.idComanda.isEmpty() ? QVariant() : QVariant(a.idComanda));
+    map.insert(QStringLiteral("id_mesa_config"), fromId(a.idMesa));
+    map.insert(QStringLiteral("id_comanda_config"), fromId(a.idComanda));
     map.insert(QStringLiteral("identificador"), fromText(a.identificador));
     map.insert(QStringLiteral("em_fechamento"), fromFlag(a.emFechamento));
     map.insert(QStringLiteral("versao"), a.versao);

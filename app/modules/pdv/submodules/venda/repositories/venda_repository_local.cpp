@@ -241,12 +241,12 @@ ColumnMap VendaRepositoryLocal::toMap(const VendaDto& v) const {
     const CidadeDto* cidade = endereco && endereco->cidade ? &*endereco->cidade : nullptr;
     const auto c = [&](auto field) { return cliente ? fromText(cliente->*field) : QVariant(); };
     const auto e = [&](auto field) { return endereco ? fromText(endereco->*field) : QVariant(); };
-    map.insert(QStringLiteral("id_cliente"), c(&VendaClienteDto::idCliente));
+    map.insert(QStringLiteral("id_cliente"), cliente ? fromId(cliente->idCliente) : QVariant());
     map.insert(QStringLiteral("cpf_cliente"), c(&VendaClienteDto::cpfCliente));
     map.insert(QStringLiteral("cnpj_cliente"), c(&VendaClienteDto::cnpjCliente));
     map.insert(QStringLiteral("inscricao_estadual_cliente"), c(&VendaClienteDto::inscricaoEstadualCliente));
     map.insert(QStringLiteral("nome_cliente"), c(&VendaClienteDto::nomeCliente));
-    map.insert(QStringLiteral("id_cliente_endereco_selecionado"), c(&VendaClienteDto::idClienteEndereco));
+    map.insert(QStringLiteral("id_cliente_endereco_selecionado"), cliente ? fromId(cliente->idClienteEndereco) : QVariant());
     map.insert(QStringLiteral("fone_cliente"), c(&VendaClienteDto::foneCliente));
     map.insert(QStringLiteral("email_cliente"), c(&VendaClienteDto::emailCliente));
     map.insert(QStringLiteral("logradouro_cliente"), e(&EnderecoDto::logradouro));
@@ -255,7 +255,7 @@ ColumnMap VendaRepositoryLocal::toMap(const VendaDto& v) const {
     map.insert(QStringLiteral("complemento_cliente"), e(&EnderecoDto::complemento));
     map.insert(QStringLiteral("bairro_cliente"), e(&EnderecoDto::bairro));
     map.insert(QStringLiteral("ponto_referencia_cliente"), e(&EnderecoDto::pontoReferencia));
-    map.insert(QStringLiteral("id_cidade_cliente"), cidade && cidade->base ? fromText(cidade->base->id) : QVariant());
+    map.insert(QStringLiteral("id_cidade_cliente"), cidade && cidade->base ? fromId(cidade->base->id) : QVariant());
     map.insert(QStringLiteral("codigo_cidade_cliente"), cidade ? fromNumber(cidade->codigoCidade) : QVariant());
     map.insert(QStringLiteral("descricao_cidade_cliente"), cidade ? fromText(cidade->descricao) : QVariant());
     map.insert(QStringLiteral("sigla_estado_cidade_cliente"), cidade ? fromText(cidade->siglaEstado) : QVariant());

@@ -462,6 +462,27 @@ TEST_F(VendaRepositoryLocalTest, AFailedChildLeavesNoPartOfTheSale) {
     EXPECT_EQ(estoque("p1"), 10);
 }
 
+// A customer typed at the counter and never registered has an empty id: the sale keeps the
+// snapshot and links no customer, instead of failing on a record that does not exist.
+TEST_F(VendaRepositoryLocalTest, ACustomerWithAnEmptyIdIsKeptWithoutALink) {
+    VendaDto v = venda();
+    totais(v, 10);
+    v.dataHoraFinalizada = BaseDtoTime::now();
+    v.itens << item("p1", 1);
+    VendaClienteDto cliente;
+    cliente.idCliente = QLatin1String("");
+    cliente.idClienteEndereco = QLatin1String("");
+    cliente.nomeCliente = QStringLiteral("Maria");
+    cliente.foneCliente = QStringLiteral("11 99999-0000");
+    v.cliente = cliente;
+    const QString id = repo.save(v);
+    const std::optional<VendaDto> lida = repo.getById(id);
+    ASSERT_TRUE(lida && lida->cliente);
+    EXPECT_EQ(lida->cliente->nomeCliente, QStringLiteral("Maria"));
+    EXPECT_TRUE(lida->cliente->idCliente.isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda WHERE id_cliente IS NULL AND id_cliente_endereco_selecionado IS NULL"), 1);
+}
+
 // The board keeps a finished order for 24 whole hours of local time.
 TEST_F(VendaRepositoryLocalTest, TheDeliveryBoardCountsItsDayInLocalTime) {
     ScopedEnvironmentVariable tz("TZ");
