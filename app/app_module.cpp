@@ -40,6 +40,7 @@
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/dashboard/dashboard_module.h"
+#include "app/modules/integracoes/delivery/delivery_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/nfe_web_service_configuration/services/nfe_web_service_configuration_service.h"
@@ -232,7 +233,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>(), lock()),
         emConstrucao("/cliente", QStringLiteral("Clientes"), {QStringLiteral("/buscar"), QStringLiteral("/atualizar")}),
         ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<ConfiguracoesModule>(), lock()),
-        emConstrucao("/delivery", QStringLiteral("Delivery")),
+        ModuleRoute::mount(QStringLiteral("/delivery"), std::make_shared<DeliveryModule>(), lock()),
         // The kiosk runs inside the counter, so the counter is the one route the kiosk lock
         // does not guard.
         ModuleRoute::mount(QStringLiteral("/pdv"), std::make_shared<PdvModule>(), {login}),

@@ -149,7 +149,11 @@ QCoro::Task<std::optional<EntregadorConfigDto>> PdvDialogos::editarEntregador(st
     co_return respostaDoTipo<EntregadorConfigDto>(resposta);
 }
 
-void PdvDialogos::voltarPara(QString rota) { Modular::instance().navigate(rota); }
+// The pages under the route stay, so the area returned to still goes back to where it was
+// opened from; a route the stack does not hold replaces the whole stack.
+void PdvDialogos::voltarPara(QString rota) {
+    if (!Navigator::instance().popUntil(rota)) Modular::instance().navigate(rota);
+}
 
 void PdvDialogos::fecharPagina() { Navigator::instance().popRoute(); }
 

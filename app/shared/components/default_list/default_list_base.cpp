@@ -52,19 +52,19 @@ QWidget* infoRow(const DefaultListInfo& info) {
 
 }  // namespace default_list_base
 
-QWidget* DefaultListBase::standardAddButton(std::function<void()> onAdd) {
+QWidget* DefaultListBase::standardAddButton(std::function<void()> onAdd, const QString& key) {
     const AppTheme::Colors& colors = AppTheme::current().colors();
     auto* button = new QToolButton;
-    button->setObjectName(QStringLiteral("FAB"));
+    button->setObjectName(key);
     button->setToolTip(QStringLiteral("Adicionar"));
     button->setAccessibleName(QStringLiteral("Adicionar"));
     button->setIcon(QIcon(AppIcons::add(28, colors.fontInSecondary)));
     button->setIconSize(QSize(28, 28));
     button->setFixedSize(56, 56);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton#FAB { background: %1; border: none; border-radius: 16px; }"
-                                         "QToolButton#FAB:hover, QToolButton#FAB:focus { background: %2; }")
-                              .arg(colors.secondary.name(), colors.secondary.lighter(130).name()));
+    button->setStyleSheet(QStringLiteral("QToolButton#%3 { background: %1; border: none; border-radius: 16px; }"
+                                         "QToolButton#%3:hover, QToolButton#%3:focus { background: %2; }")
+                              .arg(colors.secondary.name(), colors.secondary.lighter(130).name(), key));
     QObject::connect(button, &QToolButton::clicked, button, std::move(onAdd));
     return button;
 }

@@ -39,8 +39,9 @@ public:
     DefaultListView* view() const { return view_; }
     // The shown row with this key; invalid when none is shown.
     QModelIndex indexOfKey(const QString& key) const;
-    // The round "Adicionar" button every list page floats at its lower right corner.
-    static QWidget* standardAddButton(std::function<void()> onAdd);
+    // The round "Adicionar" button every list page floats at its lower right corner, found by
+    // `key`.
+    static QWidget* standardAddButton(std::function<void()> onAdd, const QString& key = QStringLiteral("FAB"));
 
 protected:
     using OnSearch = std::function<void(const std::optional<QString>&)>;

@@ -79,17 +79,18 @@ QString semBarraFinal(QString nome) {
 }
 }  // namespace navigator
 
-void Navigator::popUntil(const QString& name) {
-    if (!mainWindow_) return;
+bool Navigator::popUntil(const QString& name) {
+    if (!mainWindow_) return false;
     const QString alvo = navigator::semBarraFinal(name);
     bool existe = false;
     for (int i = 0; i < mainWindow_->pageCount() && !existe; ++i)
         existe = navigator::semBarraFinal(mainWindow_->pageName(i)) == alvo;
-    if (!existe) return;
+    if (!existe) return false;
     while (DialogRoute* dialog = topDialog()) dialog->closeRoute(std::nullopt);
     while (mainWindow_ && mainWindow_->pageCount() > 1 &&
            navigator::semBarraFinal(mainWindow_->currentPageName()) != alvo)
         mainWindow_->popPage();
+    return true;
 }
 
 void Navigator::popRoute(std::optional<QVariant> result) {

@@ -49,7 +49,8 @@ public:
 
     // Closes every dialog and every page above the page of the route `name` (a trailing "/"
     // aside), whatever guards they carry; nothing goes when no page of the stack has it.
-    void popUntil(const QString& name);
+    // Whether a page of the stack has it.
+    bool popUntil(const QString& name);
 
     // The dialog on top, null when none is open.
     DialogRoute* topDialog() const;

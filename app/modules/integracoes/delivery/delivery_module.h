@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/shared/router/module.h"
+
+// The delivery orders' area: its list page, from which new delivery orders start at the
+// counter.
+class DeliveryModule : public Module {
+public:
+    std::vector<ModuleRoute> routes() const override;
+};
