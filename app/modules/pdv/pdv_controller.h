@@ -62,6 +62,7 @@
 #include "app/modules/pdv/components/stepper_excluir_negociacao/status_cancelamento_transacao_pos.h"
 
 class IOrdemPagamentoApiService;
+class IOrdemPagamentoConfigPosService;
 class IPixConfigService;
 class LoadingDialogController;
 class NotaFiscalService;
@@ -136,6 +137,8 @@ public:
         // --- Operations menu ---
         // The pending payment orders withdrawn when a bill is reopened; without it none is.
         std::shared_ptr<IVendaOrdemPagamentoService> vendaOrdemPagamentoService;
+        // The POS terminals a closing bill may be sent to; without it none is offered.
+        std::shared_ptr<IOrdemPagamentoConfigPosService> ordemPagamentoConfigPosService;
         // The registered customer a document for the note names; without it none is looked up.
         std::shared_ptr<IClienteService> clienteService;
         // The open receivables of the last sale, shared with its receipts.

@@ -133,7 +133,23 @@ QCoro::Task<bool> PdvController::atualizarEmFechamentoOperacoes(VendaAtendimento
             QStringLiteral("Fechar conta"),
             QStringLiteral("Enquanto o atendimento estiver fechado, nenhum item poderá ser inserido."), QString(),
             QStringLiteral("Fechar conta"));
-        if (!co_await std::move(pergunta) || !self) co_return false;
+        const bool fechar = co_await std::move(pergunta);
+        if (!fechar || !self) co_return false;
+        const QList<OrdemPagamentoConfigPosDto> terminais =
+            a_.ordemPagamentoConfigPosService ? a_.ordemPagamentoConfigPosService->getAll()
+                                              : QList<OrdemPagamentoConfigPosDto>();
+        if (!terminais.isEmpty()) {
+            QCoro::Task<std::optional<OrdemPagamentoConfigPosDto>> escolha =
+                s_.dialogos->selecionarPosOrdemPagamento(terminais);
+            const std::optional<OrdemPagamentoConfigPosDto> pos = co_await std::move(escolha);
+            if (!self || !pos) co_return false;
+            // The order itself (its contract with the payment-order service) comes with the
+            // payment orders' own screens; until then a bill is not closed on a promise of an
+            // order that never reaches the POS.
+            if (pos->idPos != 0 && pos->id.toUpper() != QStringLiteral("IGNORAR"))
+                throw AppException(
+                    QStringLiteral("Não foi possível enviar a ordem de pagamento: o envio ao POS não está disponível."));
+        }
     } else {
         std::optional<VendaDto> salva =
             a_.vendaService && !venda_->base().id.isEmpty() ? a_.vendaService->getById(venda_->base().id) : std::nullopt;
@@ -141,7 +157,8 @@ QCoro::Task<bool> PdvController::atualizarEmFechamentoOperacoes(VendaAtendimento
         QCoro::Task<bool> pergunta = s_.dialogos->confirmar(
             QStringLiteral("Reabrir conta"), QStringLiteral("A conta está em fechamento. Deseja reabrir a conta?"),
             QString(), QStringLiteral("Reabrir conta"));
-        if (!co_await std::move(pergunta) || !self) co_return false;
+        const bool reabrir = co_await std::move(pergunta);
+        if (!reabrir || !self) co_return false;
         bool temPendente = false;
         for (const VendaOrdemPagamentoDto& ordem : salva->ordensPagamento)
             temPendente = temPendente || ordem.status == EnumStatusOrdemPagamento::pendente;
@@ -150,7 +167,8 @@ QCoro::Task<bool> PdvController::atualizarEmFechamentoOperacoes(VendaAtendimento
                 QStringLiteral("Excluir ordem de pagamento"),
                 QStringLiteral("O atendimento possui uma ordem de pagamento pendente. Deseja excluir a ordem de pagamento?"),
                 QString(), QStringLiteral("Excluir"));
-            if (!co_await std::move(excluir) || !self) co_return false;
+            const bool excluirOrdem = co_await std::move(excluir);
+            if (!excluirOrdem || !self) co_return false;
             if (!a_.vendaOrdemPagamentoService)
                 throw AppException(QStringLiteral("Não foi possível excluir a ordem de pagamento pendente."));
             for (VendaOrdemPagamentoDto& ordem : salva->ordensPagamento) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
+#include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store_factory.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
 #include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store.h"
@@ -40,7 +41,8 @@ public:
         // The operator presses confirm until the sheet closes, then cancel when it stays.
         while (!folhas.isEmpty() && folhas.takeFirst()) {
             QCoro::Task<bool> fecha = aoConfirmar();
-            if (co_await std::move(fecha)) co_return true;
+            const bool fechou = co_await std::move(fecha);
+            if (fechou) co_return true;
             pedidos << "folha continua aberta";
         }
         co_return false;
@@ -73,6 +75,20 @@ public:
     QCoro::Task<> imprimirComprovantes(ComprovantesDaVenda c) override {
         comprovantes << c;
         co_return;
+    }
+    // The POS picked for a closing bill, by its name ("IGNORAR" goes on without one); none
+    // closes the choice.
+    std::optional<QString> posEscolhido;
+    QCoro::Task<std::optional<OrdemPagamentoConfigPosDto>> selecionarPosOrdemPagamento(
+        QList<OrdemPagamentoConfigPosDto> terminais) override {
+        QStringList nomes;
+        for (const OrdemPagamentoConfigPosDto& pos : terminais) nomes << pos.nome;
+        pedidos << "POS: " + nomes.join(", ");
+        if (!posEscolhido) co_return std::nullopt;
+        if (*posEscolhido == "IGNORAR") co_return OrdemPagamentoConfigPosDto{"IGNORAR", 0, "IGNORAR", "IGNORAR"};
+        for (const OrdemPagamentoConfigPosDto& pos : terminais)
+            if (pos.nome == *posEscolhido) co_return pos;
+        co_return std::nullopt;
     }
 };
 
@@ -297,6 +313,49 @@ TEST_F(PdvControllerOperacoesTest, ClosingTheBillFlipsTheFlagBackOnEveryWayOutBu
     EXPECT_TRUE(venda->atendimento()->emFechamento());
     EXPECT_EQ(emFechamentoNoBanco(), 1);
     EXPECT_EQ(telas->rotas, QStringList{"voltar /mesas_comandas/"});
+}
+
+// With terminals linked for payment orders the bill goes to one of them or, "IGNORAR", to none;
+// sending the order itself is not there yet, so a terminal picked keeps the bill open.
+TEST_F(PdvControllerOperacoesTest, ClosingTheBillWithLinkedTerminalsAsksWhichOneReceivesIt) {
+    PdvController::ServicosAdicionais a = adicionais();
+    a.ordemPagamentoConfigPosService = std::make_shared<OrdemPagamentoConfigPosService>();
+    controller = std::make_unique<PdvController>(servicos(telas), a);
+    const auto pos = [this](const char* id, int idPos, const char* nome, const char* deletado) {
+        VendaBancoFixture::inserir(*db(), "config_ordem_pagamento_pos",
+                                   {{"id_config_ordem_pagamento_pos", id}, {"id_pos", idPos}, {"nome", nome},
+                                    {"serial", QString("S") + id}, {"data_hora_deletado", deletado ? QVariant(deletado) : QVariant()}});
+    };
+    pos("p1", 3, "Caixa 1", nullptr);
+    pos("p2", 4, "Antigo", "2026-01-01T08:00:00.000");
+    pos("p3", 5, "Varanda", nullptr);
+
+    struct Caso {
+        const char* nome;
+        std::optional<QString> escolha;
+        std::string erro;
+        bool fechada;
+        QStringList rotas;
+    };
+    const QList<Caso> casos{
+        {"choice closed", std::nullopt, "(nenhum erro)", false, {}},
+        {"a terminal", QString("Varanda"),
+         "Não foi possível enviar a ordem de pagamento: o envio ao POS não está disponível.", false, {}},
+        {"ignored", QString("IGNORAR"), "(nenhum erro)", true, {"voltar /mesas_comandas/"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto venda = mesaSalva();
+        telas->pedidos.clear();
+        telas->rotas.clear();
+        telas->confirmacoes = {true};
+        telas->posEscolhido = c.escolha;
+        EXPECT_EQ(erro(controller->fecharContaOptionMenu()), c.erro);
+        EXPECT_EQ(telas->pedidos.last(), "POS: Caixa 1, Varanda");
+        EXPECT_EQ(venda->atendimento()->emFechamento(), c.fechada);
+        EXPECT_EQ(emFechamentoNoBanco(), c.fechada ? 1 : 0);
+        EXPECT_EQ(telas->rotas, c.rotas);
+    }
 }
 
 TEST_F(PdvControllerOperacoesTest, ReopeningTheBillAsksAndStoresItAndAGoneSaleChangesNothing) {

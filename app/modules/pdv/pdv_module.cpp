@@ -201,6 +201,7 @@ std::vector<Binding> PdvModule::binds() const {
             a.comprovanteService = i.get<IComprovanteService>();
             a.notaFiscalService = i.get<NotaFiscalService>();
             a.vendaOrdemPagamentoService = i.get<IVendaOrdemPagamentoService>();
+            a.ordemPagamentoConfigPosService = i.get<IOrdemPagamentoConfigPosService>();
             a.contaPagarReceberService = i.get<ContaPagarReceberService>();
             s.pagamentoDialogos = i.get<PdvPagamentoDialogos>();
             s.instituicaoFinanceiraService = i.get<InstituicaoFinanceiraService>();

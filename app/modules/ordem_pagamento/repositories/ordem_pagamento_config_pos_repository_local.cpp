@@ -16,17 +16,35 @@ void OrdemPagamentoConfigPosRepositoryLocal::create(Batch& batch) {
     );)sql"));
 }
 
-std::optional<OrdemPagamentoConfigPosDto> OrdemPagamentoConfigPosRepositoryLocal::getBySerial(DatabaseExecutor& db,
-                                                                                             const QString& serial) {
+namespace {
+
+QList<OrdemPagamentoConfigPosDto> vivos(DatabaseExecutor& db, const QString& condicao, const QVariantList& args) {
     const QList<SqlRow> rows = db.rawQuery(
         QStringLiteral("SELECT id_config_ordem_pagamento_pos, id_pos, nome, serial FROM config_ordem_pagamento_pos "
-                       "WHERE data_hora_deletado IS NULL AND serial = ? LIMIT 1"),
-        {serial});
-    if (rows.isEmpty()) return std::nullopt;
-    OrdemPagamentoConfigPosDto dto;
-    dto.id = ColumnValues::text(rows.first(), QStringLiteral("id_config_ordem_pagamento_pos"));
-    dto.idPos = static_cast<int>(ColumnValues::integer(rows.first(), QStringLiteral("id_pos")).value_or(0));
-    dto.nome = ColumnValues::text(rows.first(), QStringLiteral("nome"));
-    dto.serial = ColumnValues::text(rows.first(), QStringLiteral("serial"));
-    return dto;
+                       "WHERE data_hora_deletado IS NULL") +
+            condicao + QStringLiteral(" ORDER BY rowid"),
+        args);
+    QList<OrdemPagamentoConfigPosDto> links;
+    for (const SqlRow& row : rows) {
+        OrdemPagamentoConfigPosDto dto;
+        dto.id = ColumnValues::text(row, QStringLiteral("id_config_ordem_pagamento_pos"));
+        dto.idPos = static_cast<int>(ColumnValues::integer(row, QStringLiteral("id_pos")).value_or(0));
+        dto.nome = ColumnValues::text(row, QStringLiteral("nome"));
+        dto.serial = ColumnValues::text(row, QStringLiteral("serial"));
+        links << dto;
+    }
+    return links;
+}
+
+}  // namespace
+
+std::optional<OrdemPagamentoConfigPosDto> OrdemPagamentoConfigPosRepositoryLocal::getBySerial(DatabaseExecutor& db,
+                                                                                             const QString& serial) {
+    const QList<OrdemPagamentoConfigPosDto> links = vivos(db, QStringLiteral(" AND serial = ?"), {serial});
+    if (links.isEmpty()) return std::nullopt;
+    return links.first();
+}
+
+QList<OrdemPagamentoConfigPosDto> OrdemPagamentoConfigPosRepositoryLocal::getAll(DatabaseExecutor& db) {
+    return vivos(db, QString(), {});
 }

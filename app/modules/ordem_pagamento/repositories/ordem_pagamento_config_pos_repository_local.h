@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -20,4 +21,6 @@ public:
     static void create(Batch& batch);
     // The live link of the POS with this serial; none when it is not linked.
     static std::optional<OrdemPagamentoConfigPosDto> getBySerial(DatabaseExecutor& db, const QString& serial);
+    // Every live link, in the order they were stored.
+    static QList<OrdemPagamentoConfigPosDto> getAll(DatabaseExecutor& db);
 };

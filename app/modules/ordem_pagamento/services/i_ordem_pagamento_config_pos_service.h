@@ -7,4 +7,6 @@ class IOrdemPagamentoConfigPosService {
 public:
     virtual ~IOrdemPagamentoConfigPosService() = default;
     virtual std::optional<OrdemPagamentoConfigPosDto> getBySerial(const QString& serial) const = 0;
+    // The live links, in the order they were made.
+    virtual QList<OrdemPagamentoConfigPosDto> getAll() const = 0;
 };

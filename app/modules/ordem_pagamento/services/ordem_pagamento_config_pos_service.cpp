@@ -5,3 +5,7 @@
 std::optional<OrdemPagamentoConfigPosDto> OrdemPagamentoConfigPosService::getBySerial(const QString& serial) const {
     return OrdemPagamentoConfigPosRepositoryLocal::getBySerial(*SQFLiteHelper().getDb(), serial);
 }
+
+QList<OrdemPagamentoConfigPosDto> OrdemPagamentoConfigPosService::getAll() const {
+    return OrdemPagamentoConfigPosRepositoryLocal::getAll(*SQFLiteHelper().getDb());
+}

@@ -6,4 +6,5 @@
 class OrdemPagamentoConfigPosService : public IOrdemPagamentoConfigPosService {
 public:
     std::optional<OrdemPagamentoConfigPosDto> getBySerial(const QString& serial) const override;
+    QList<OrdemPagamentoConfigPosDto> getAll() const override;
 };

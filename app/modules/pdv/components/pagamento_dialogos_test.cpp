@@ -13,6 +13,7 @@
 #include "app/modules/pdv/components/informar_dados_pos_dialog.h"
 #include "app/modules/pdv/components/informar_valor_forma_pagamento_dialog.h"
 #include "app/modules/pdv/components/pagamento_estornado_dialog.h"
+#include "app/modules/pdv/components/pdv_dialogos.h"
 #include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_controller.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_forma_pagamento_store.h"
 #include "app/modules/pdv/utils/valor_digitado_centavos.h"
@@ -281,6 +282,33 @@ TEST_F(PagamentoDialogosTelaTest, TheCardDataDialogRequiresWhatTheSettingsAskOnl
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn cancelar")));
     });
     EXPECT_FALSE(ScreenTest::await(InformarDadosPosDialog::show(&janela, {banco}, config, pagamento)));
+}
+
+// The bill's POS: one button per terminal and "IGNORAR", which answers the record that stands
+// for no terminal.
+TEST_F(PagamentoDialogosTelaTest, TheBillsTerminalIsPickedByNameOrIgnored) {
+    PdvDialogos dialogos;
+    dialogos.setContexto(&janela);
+    const QList<OrdemPagamentoConfigPosDto> terminais{{"p1", 3, "Caixa 1", "S1"}, {"p3", 5, "Varanda", "S3"}};
+    struct Caso {
+        const char* botao;
+        QString id;
+        int idPos;
+    };
+    for (const Caso& c : {Caso{"btn pos p3", "p3", 5}, Caso{"btn pos IGNORAR", "IGNORAR", 0}}) {
+        SCOPED_TRACE(c.botao);
+        ScreenTest::whenShown(QStringLiteral("SelecionarAplicativoPOSDialog"), [&c](QWidget*) {
+            EXPECT_TRUE(ScreenTest::findButton(QStringLiteral("CAIXA 1")));
+            EXPECT_TRUE(ScreenTest::findButton(QStringLiteral("VARANDA")));
+            ScreenTest::saveScreenshot(QStringLiteral("pdv_ordem_pagamento_pos_dialog"));
+            ScreenTest::click(ScreenTest::find(QString::fromLatin1(c.botao)));
+        });
+        const std::optional<OrdemPagamentoConfigPosDto> escolhido =
+            ScreenTest::await(dialogos.selecionarPosOrdemPagamento(terminais));
+        ASSERT_TRUE(escolhido);
+        EXPECT_EQ(escolhido->id, c.id);
+        EXPECT_EQ(escolhido->idPos, c.idPos);
+    }
 }
 
 }  // namespace pagamento_dialogos_test

@@ -60,6 +60,8 @@ public:
     // --- Operations menu ---
     QCoro::Task<std::optional<int>> menu(QPoint posicao, QList<EntradaMenuPdv> entradas) override;
     QCoro::Task<bool> confirmar(QString titulo, QString mensagem, QString botaoCancelar, QString botaoConfirmar) override;
+    QCoro::Task<std::optional<OrdemPagamentoConfigPosDto>> selecionarPosOrdemPagamento(
+        QList<OrdemPagamentoConfigPosDto> terminais) override;
     QCoro::Task<bool> perguntarEmFolha(QString pergunta, QString botaoCancelar, QString botaoConfirmar,
                                        std::function<QCoro::Task<bool>()> aoConfirmar) override;
     QCoro::Task<std::optional<QVariant>> abrirRota(QString rota, QVariantMap argumentos) override;

@@ -8,6 +8,7 @@
 #include "app/modules/pdv/components/desconto_dialog.h"
 #include "app/modules/pdv/components/observacao_venda_dialog.h"
 #include "app/modules/pdv/components/pdv_dialogos.h"
+#include "app/modules/pdv/components/selecionar_aplicativo_pos_vinculado_dialog.h"
 #include "app/shared/components/bottom_sheet/modal_bottom_sheet_configuration.h"
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
@@ -47,6 +48,22 @@ QCoro::Task<bool> PdvDialogos::confirmar(QString titulo, QString mensagem, QStri
     o.textConfirmButton = botaoConfirmar;
     QCoro::Task<bool> dialogo = ConfirmDialog::confirm(contexto_, titulo, mensagem, o);
     co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<std::optional<OrdemPagamentoConfigPosDto>> PdvDialogos::selecionarPosOrdemPagamento(
+    QList<OrdemPagamentoConfigPosDto> terminais) {
+    QList<SelecionarAplicativoPosVinculadoDialog::Opcao> opcoes;
+    for (const OrdemPagamentoConfigPosDto& pos : terminais) opcoes << SelecionarAplicativoPosVinculadoDialog::Opcao{pos.nome, pos.id};
+    QCoro::Task<std::optional<int>> dialogo = SelecionarAplicativoPosVinculadoDialog::show(
+        contexto_, std::move(opcoes), QStringLiteral("Ordem de Pagamento"),
+        QStringLiteral("Selecione o POS que realizará a cobrança:"), true);
+    const std::optional<int> escolhido = co_await std::move(dialogo);
+    if (!escolhido) co_return std::nullopt;
+    if (*escolhido == SelecionarAplicativoPosVinculadoDialog::kIgnorar) {
+        const QString ignorar = QStringLiteral("IGNORAR");
+        co_return OrdemPagamentoConfigPosDto{ignorar, 0, ignorar, ignorar};
+    }
+    co_return terminais[*escolhido];
 }
 
 QCoro::Task<bool> PdvDialogos::perguntarEmFolha(QString pergunta, QString botaoCancelar, QString botaoConfirmar,

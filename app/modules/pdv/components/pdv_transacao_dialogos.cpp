@@ -1,12 +1,8 @@
 #include "app/modules/pdv/components/pdv_transacao_dialogos.h"
 
-#include <QPointer>
-
+#include "app/modules/pdv/components/selecionar_aplicativo_pos_vinculado_dialog.h"
 #include "app/modules/pdv/components/stepper_excluir_negociacao/confirmar_exclusao_negociacao_dialog.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
-#include "app/shared/components/dialogs/default_dialog.h"
-#include "app/shared/components/dialogs/dialog_route.h"
-#include "app/shared/components/dialogs/dialog_texts.h"
 
 QCoro::Task<std::optional<EnumStatusQrCodePixContaDigitalDialog>> PdvTransacaoDialogos::qrCodePixContaDigital(
     QWidget* context, std::shared_ptr<VendaStore>, QString, PdvController*, bool) {
@@ -22,23 +18,13 @@ namespace {
 QCoro::Task<std::optional<PagamentoIntegradoPOSDto>> escolherAplicativoPosVinculado(
     QWidget* context, QList<PagamentoIntegradoPOSDto> aplicativos, QString titulo, VendaFormaPagamentoDto,
     QString identificacao) {
-    auto* route = new DialogRoute(context);
-    QPointer<DialogRoute> guarda(route);
-    QList<DialogAction> acoes;
-    for (qsizetype i = 0; i < aplicativos.size(); ++i) {
-        acoes << DialogAction::textButton(aplicativos[i].nome.toUpper(), QStringLiteral("btn pos ") + aplicativos[i].id,
-                                          [guarda, i] { if (guarda) guarda->closeRoute(static_cast<int>(i)); });
-    }
-    DefaultDialogOptions frame;
-    frame.key = QStringLiteral("SelecionarAplicativoPOSDialog");
-    frame.title = titulo;
-    frame.actions = acoes;
-    route->setCard(new DefaultDialog(DialogTexts::message(identificacao), frame));
-    const std::optional<QVariant> resposta = co_await DialogRoute::launch(route);
-    if (!resposta || !resposta->isValid()) co_return std::nullopt;
-    const int escolhido = resposta->toInt();
-    if (escolhido < 0 || escolhido >= aplicativos.size()) co_return std::nullopt;
-    co_return aplicativos[escolhido];
+    QList<SelecionarAplicativoPosVinculadoDialog::Opcao> opcoes;
+    for (const PagamentoIntegradoPOSDto& aplicativo : aplicativos) opcoes << SelecionarAplicativoPosVinculadoDialog::Opcao{aplicativo.nome, aplicativo.id};
+    QCoro::Task<std::optional<int>> dialogo =
+        SelecionarAplicativoPosVinculadoDialog::show(context, std::move(opcoes), std::move(titulo), std::move(identificacao));
+    const std::optional<int> escolhido = co_await std::move(dialogo);
+    if (!escolhido || *escolhido < 0) co_return std::nullopt;
+    co_return aplicativos[*escolhido];
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/modules/cliente/dtos/cliente_dto.h"
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/dtos/taxa_delivery_dto.h"
+#include "app/modules/ordem_pagamento/repositories/ordem_pagamento_config_pos_repository_local.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_complemento_item_store.h"
 
 class InformarProdutosMultissaborController;
@@ -137,6 +138,13 @@ public:
                                         QString botaoConfirmar) {
         (void)titulo, (void)mensagem, (void)botaoCancelar, (void)botaoConfirmar;
         co_return false;
+    }
+    // "Ordem de Pagamento": the POS among `terminais` that receives a table's bill, or the
+    // record named "IGNORAR" (POS number 0) to go on without one; none when closed.
+    virtual QCoro::Task<std::optional<OrdemPagamentoConfigPosDto>> selecionarPosOrdemPagamento(
+        QList<OrdemPagamentoConfigPosDto> terminais) {
+        (void)terminais;
+        co_return std::nullopt;
     }
     // A bottom sheet asking `pergunta` with `botaoCancelar` and `botaoConfirmar`: the latter runs
     // `aoConfirmar`, and the sheet closes only when that answers true. True once closed so.

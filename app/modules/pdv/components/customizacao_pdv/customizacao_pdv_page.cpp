@@ -263,8 +263,9 @@ QCoro::Task<> CustomizacaoPDVPage::salvar() {
     auto salvo = std::make_shared<AppConfigDto>();
     try {
         auto gravar = [controller, salvo](LoadingDialogController&) { *salvo = controller->save(); };
-        co_await LoadingDialog::inProgress(this, QStringLiteral("Salvando configurações da customização do PDV..."),
-                                           std::move(gravar));
+        QCoro::Task<> salvando = LoadingDialog::inProgress(
+            this, QStringLiteral("Salvando configurações da customização do PDV..."), std::move(gravar));
+        co_await std::move(salvando);
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());
         co_return;

@@ -165,7 +165,8 @@ QList<std::shared_ptr<ImpressaoComprovanteStore>> ImpressaoComprovantesDialog::e
         lista << std::make_shared<ImpressaoComprovanteStore>(c.nome, [comprovante, tela]() -> QCoro::Task<> {
             if (comprovante.permitir) {
                 QCoro::Task<bool> permissao = comprovante.permitir();
-                if (!co_await std::move(permissao)) co_return;
+                const bool permitido = co_await std::move(permissao);
+                if (!permitido) co_return;
             }
             const std::function<void()> trabalho = comprovante.imprimir;
             QCoro::Task<bool> impresso = LoadingDialog::inProgress(tela, QStringLiteral("Imprimindo..."),
