@@ -43,6 +43,7 @@
 #include "app/modules/integracoes/delivery/delivery_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/mesas_comandas/mesas_comandas_module.h"
 #include "app/modules/nfe_web_service_configuration/services/nfe_web_service_configuration_service.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/nota_fiscal/submodules/econf/econf_module.h"
@@ -250,8 +251,9 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/operador"), std::make_shared<OperadorModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/permissoes"), std::make_shared<PermissoesModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/log_autenticacao"), std::make_shared<LogAutenticacaoModule>(), lock()),
-        emConstrucao("/mesas_comandas", QStringLiteral("Mesas e comandas"),
-                     {QStringLiteral("/finalizar_comandas"), QStringLiteral("/transferir_produtos")}),
+        ModuleRoute::mount(QStringLiteral("/mesas_comandas"), std::make_shared<MesasComandasModule>(), lock()),
+        emConstrucao("/mesas_comandas/finalizar_comandas", QStringLiteral("Mesas e comandas")),
+        emConstrucao("/mesas_comandas/transferir_produtos", QStringLiteral("Mesas e comandas")),
         emConstrucao("/estoque", QStringLiteral("Estoque")),
         emConstrucao("/paf", QStringLiteral("Menu fiscal")),
         emConstrucao("/configuracao_dispositivo", QStringLiteral("Configurações do dispositivo")),

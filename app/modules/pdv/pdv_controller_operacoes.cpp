@@ -6,6 +6,7 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/utils/permissoes_operador_utils.h"
 #include "app/modules/comprovante/services/impressao_comprovante_service.h"
+#include "app/modules/ordem_pagamento/services/i_ordem_pagamento_config_pos_service.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"

@@ -11,6 +11,17 @@ QList<VendaAtendimentoDto> VendaAtendimentoRepository::getFull(DatabaseExecutor*
     return atendimentos;
 }
 
+QList<VendaAtendimentoDto> VendaAtendimentoRepository::getAtendimentosAbertos() const {
+    const QList<SqlRow> rows = database()->rawQuery(QStringLiteral(
+        "SELECT venda_atendimento.* FROM venda_atendimento INNER JOIN venda ON venda.id_venda = venda_atendimento.id_venda "
+        "WHERE venda_atendimento.data_hora_deletado IS NULL AND venda.data_hora_finalizada IS NULL "
+        "AND venda.data_hora_deletado IS NULL ORDER BY venda_atendimento.identificador"));
+    QList<VendaAtendimentoDto> atendimentos;
+    atendimentos.reserve(rows.size());
+    for (const SqlRow& row : rows) atendimentos.append(fromMap(row));
+    return atendimentos;
+}
+
 void VendaAtendimentoRepository::updateVersao(const VendaAtendimentoDto& a, DatabaseExecutor& txn) const {
     const QString id = a.base ? a.base->id : QString();
     const int alteradas = translating(Operacao::Update, id, [&] {

@@ -11,6 +11,8 @@ public:
     // No table (serving by tables) or tab (serving by tabs) has that number and no open loose
     // service has that identifier, compared trimmed and in upper case.
     virtual bool verificaIdentificadorDisponivelAtendimentoAvulso(const QString& identificador) const = 0;
+    // The live sessions of open sales, by identifier.
+    virtual QList<VendaAtendimentoDto> getAtendimentosAbertos() const = 0;
 };
 
 // The table or tab service sessions read and written on their own; the rows are those of the
@@ -31,6 +33,7 @@ public:
 
     bool existsAtendimentoAberto(bool avulsos = true) const override;
     bool verificaIdentificadorDisponivelAtendimentoAvulso(const QString& identificador) const override;
+    QList<VendaAtendimentoDto> getAtendimentosAbertos() const override;
 
 private:
     VendaAtendimentoChildRepositoryLocal child_;
