@@ -15,9 +15,10 @@ QList<OperadorDto> OperadorBuscaController::fetch() {
     const std::optional<OperadorDto>& logado = app_.operador();
     for (OperadorDto& operador : operadores)
         operador.logado = logado && logado->base && operador.base && logado->base->id == operador.base->id;
-    operadores_ = operadores;
     return operadores;
 }
+
+bool OperadorBuscaController::listaVazia() const { return service_->getAll().isEmpty(); }
 
 QList<OperadorDto> OperadorBuscaController::where(const QList<OperadorDto>& records, const QString& text) const {
     return BuscaPorPalavras::filtrar<OperadorDto>(records, text, [](const OperadorDto& o, const QString& palavra) {

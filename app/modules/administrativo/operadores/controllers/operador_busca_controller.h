@@ -20,11 +20,11 @@ public:
     void onTap(const OperadorDto& record) override;
     void addItem() override;
 
-    // The list as last fetched.
-    bool listaVazia() const { return operadores_.isEmpty(); }
+    // Asked of the stored operators at the time, not of the rows last read: an operator saved
+    // since the list opened counts.
+    bool listaVazia() const;
 
 private:
     std::shared_ptr<IOperadorService> service_;
     AppController& app_;
-    QList<OperadorDto> operadores_;
 };

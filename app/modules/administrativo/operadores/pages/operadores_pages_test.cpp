@@ -172,6 +172,13 @@ TEST_F(OperadoresPagesTest, TheFirstOperatorIsAnAdministratorLoggedInAtOnceAndMa
     EXPECT_EQ(app->operador()->login, QStringLiteral("ana"));
     EXPECT_TRUE(operadorService->getByLoginAndSenha("ana", "segredo"));
     ScreenTest::saveScreenshot(QStringLiteral("usuarios_1366x768"));
+
+    // The next one, added on the same visit of the list, may have any role.
+    clicar(QStringLiteral("FAB"));
+    ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
+    for (const F funcao : EnumFuncaoOperadorExtension::values())
+        EXPECT_TRUE(ScreenTest::find<QRadioButton>(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao))
+                        ->isEnabled());
 }
 
 TEST_F(OperadoresPagesTest, OnesOwnRecordKeepsItsRoleAndItsStoredPasswordUntilANewOneIsTyped) {
