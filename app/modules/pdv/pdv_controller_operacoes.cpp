@@ -6,6 +6,7 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/utils/permissoes_operador_utils.h"
 #include "app/modules/comprovante/services/impressao_comprovante_service.h"
+#include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/modules/ordem_pagamento/services/i_ordem_pagamento_config_pos_service.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
@@ -437,10 +438,25 @@ QCoro::Task<> PdvController::clienteOptionMenu(QPoint posicao) {
         break;
     }
     case abrirCadastro: {
-        QVariantMap argumentos{{QStringLiteral("id_cliente"), venda->cliente()->idCliente}};
+        const QString idCliente = venda->cliente()->idCliente;
+        const QString idEndereco = venda->cliente()->idEnderecoSelecionado();
+        const auto lerCadastro = [this, &idCliente] {
+            return a_.clienteService ? a_.clienteService->getById(idCliente) : std::optional<ClienteDto>();
+        };
+        QVariantMap argumentos;
+        if (const std::optional<ClienteDto> cadastrado = lerCadastro())
+            argumentos.insert(QStringLiteral("cliente"), QVariant::fromValue(*cadastrado));
         QCoro::Task<std::optional<QVariant>> cadastro =
             s_.dialogos->abrirRota(QStringLiteral("/cliente/atualizar"), std::move(argumentos));
         co_await std::move(cadastro);
+        if (!self || venda != venda_) co_return;
+        // The form may have changed or deleted the record: the sale follows what is stored now,
+        // keeping the address it had chosen.
+        const std::optional<ClienteDto> atual = lerCadastro();
+        venda->setCliente(atual ? VendaClienteStoreFactory::fromClienteDto(*atual, idEndereco)
+                                : std::make_shared<VendaClienteStore>(QString(), QString(), QString(), QString(),
+                                                                      QLatin1String(""), QString(), nullptr, QString(),
+                                                                      QString()));
         break;
     }
     case limpar:

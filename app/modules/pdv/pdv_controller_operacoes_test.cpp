@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
+#include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store_factory.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
@@ -502,6 +503,60 @@ TEST_F(PdvControllerOperacoesTest, TheCustomerMenuOffersItsEntriesByKindOfSale) 
     telas->escolhaMenu.reset();
     ASSERT_EQ(erro(controller->clienteOptionMenu(QPoint())), "(nenhum erro)");
     EXPECT_EQ(telas->menus.last(), (QStringList{"Buscar", "Limpar (vermelho)"}));
+}
+
+// "Abrir cadastro" hands the form the stored record and then takes the sale's customer from what
+// is stored after it: an edit shows with the address the sale had chosen, a deleted customer
+// leaves an empty one.
+TEST_F(PdvControllerOperacoesTest, TheCustomerIsReadAgainAfterItsFormCloses) {
+    PdvController::ServicosAdicionais a = adicionais();
+    a.clienteService = std::make_shared<ClienteService>();
+    controller = std::make_unique<PdvController>(servicos(telas), a);
+    db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, id_dispositivo, data_abertura) "
+                  "VALUES ('fc1', 'd1', '2026-01-02T08:00:00.000')");
+    VendaBancoFixture::inserir(*db(), "cliente", {{"id_cliente", "c1"}, {"nome", "Ana"}});
+    for (const char* id : {"e1", "e2"})
+        VendaBancoFixture::inserir(*db(), "cliente_endereco",
+                                   {{"id_cliente_endereco", id}, {"id_cliente", "c1"}, {"id_cidade", "sp"},
+                                    {"nome", QString("Endereço ") + id}, {"logradouro", QString("Rua ") + id},
+                                    {"principal", QString(id) == "e1" ? 1 : 0}});
+    struct Caso {
+        const char* nome;
+        const char* mudanca;
+        QString nomeCliente;
+        QString idCliente;
+        QString logradouro;
+    };
+    const QList<Caso> casos{
+        {"edited", "UPDATE cliente SET nome = 'Ana Maria' WHERE id_cliente = 'c1'", "Ana Maria", "c1", "Rua e2"},
+        {"deleted", "UPDATE cliente SET data_hora_deletado = '2026-01-02T09:00:00.000' WHERE id_cliente = 'c1'", "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        controller->load(EnumTipoVenda::negociacao);
+        const std::optional<ClienteDto> cadastro = ClienteService().getById("c1");
+        ASSERT_TRUE(cadastro);
+        controller->venda()->setCliente(VendaClienteStoreFactory::fromClienteDto(*cadastro, "e2"));
+        QString recebido;
+        telas->responder = [this, &c, &recebido](const QString& rota, const QVariantMap& argumentos) {
+            if (rota == "/cliente/atualizar") {
+                const auto registro = argumentos.value("cliente").value<ClienteDto>();
+                recebido = registro.base ? registro.base->id : QString();
+                db()->execute(c.mudanca);
+            }
+            return std::optional<QVariant>();
+        };
+        telas->escolhaMenu = 1;
+        ASSERT_EQ(erro(controller->clienteOptionMenu(QPoint())), "(nenhum erro)");
+        EXPECT_EQ(telas->rotas.last(), "abrir /cliente/atualizar");
+        EXPECT_EQ(recebido, "c1");
+        const std::shared_ptr<VendaClienteStore> cliente = controller->venda()->cliente();
+        ASSERT_TRUE(cliente);
+        EXPECT_EQ(cliente->nome(), c.nomeCliente);
+        EXPECT_EQ(cliente->idCliente, c.idCliente);
+        EXPECT_EQ(cliente->endereco() ? cliente->endereco()->logradouro() : QString(), c.logradouro);
+        telas->responder = nullptr;
+    }
 }
 
 TEST_F(PdvControllerOperacoesTest, TheCustomersOrdersInstalmentsAndReturnsNeedTheRegisterAndACounterSale) {
