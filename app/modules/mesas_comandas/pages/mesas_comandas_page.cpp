@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kIdVenda = Qt::UserRole + 1;
 
-QString titulo(const VendaAtendimentoDto& atendimento) {
+QString tituloDoAtendimento(const VendaAtendimentoDto& atendimento) {
     if (!atendimento.idComanda.trimmed().isEmpty()) return QStringLiteral("Comanda ") + atendimento.identificador;
     if (!atendimento.idMesa.trimmed().isEmpty()) return QStringLiteral("Mesa ") + atendimento.identificador;
     return atendimento.identificador;
@@ -41,6 +41,7 @@ MesasComandasPage::MesasComandasPage(std::shared_ptr<IVendaAtendimentoRepository
     view_->setObjectName(QStringLiteral("ListaAtendimentosAbertos"));
     view_->setModel(model_);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setFrameShape(QFrame::NoFrame);
     view_->setFont(AppTheme::current().font(16));
     view_->setSpacing(6);
     layout->addWidget(view_, 1);
@@ -60,7 +61,7 @@ void MesasComandasPage::carregar() {
     model_->clear();
     try {
         for (const VendaAtendimentoDto& atendimento : atendimentos_->getAtendimentosAbertos()) {
-            auto* item = new QStandardItem(titulo(atendimento));
+            auto* item = new QStandardItem(tituloDoAtendimento(atendimento));
             item->setData(atendimento.idVenda, kIdVenda);
             model_->appendRow(item);
         }
