@@ -39,7 +39,8 @@ TEST_F(RootRouteTableTest, EveryFeatureHasItsRootPathBehindTheKioskLockButTheCou
         "/pdv/pdv_taxa_servico", "/pdv/pdv_devolucao", "/produto",
         "/prod_grupo",
         "/prod_unidade", "/nfe_config",      "/dados_empresa",            "/operador",
-        "/permissoes", "/log_autenticacao",  "/mesas_comandas",           "/estoque",
+        "/permissoes", "/log_autenticacao",  "/mesas_comandas",
+        "/mesas_comandas/finalizar_comandas", "/mesas_comandas/transferir_produtos", "/estoque",
         "/paf",        "/configuracao_dispositivo", "/econf"};
     QStringList caminhos;
     for (const ModuleRoute& route : AppModule().routes()) {
