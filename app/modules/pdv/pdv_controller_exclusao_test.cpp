@@ -52,6 +52,14 @@ protected:
                 if (l->isVisible()) textos << l->text();
         return textos;
     }
+    // The digital account on, with PIX at the counter, answering the stand-in's token.
+    void habilitarPixContaDigital() {
+        VendaBancoFixture::inserir(*db(), "config_conta_digital",
+                                   {{"id_config_conta_digital", "cd1"}, {"habilitado", 1}, {"token", ContaDigitalServer::kToken},
+                                    {"habilitado_pix_pdv", 1}, {"catalogo_formas_pagamento", "[]"},
+                                    {"entregador_formas_pagamento", "[]"}, {"caixa_formas_pagamento", "[3]"},
+                                    {"autoatendimento_formas_pagamento", "[]"}});
+    }
     bool salvaCancelada(const VendaDto& venda) {
         return !db()->rawQuery("SELECT 1 FROM venda WHERE id_venda = ? AND data_hora_deletado IS NOT NULL",
                                {venda.base->id})
@@ -216,11 +224,7 @@ TEST_F(ExcluirNegociacaoTest, APosStepThatFailsIsRetriedAloneOrSkippedAfterItsQu
 TEST_F(ExcluirNegociacaoTest, TheDigitalAccountChargesAreCancelledAtTheAccountWithItsToken) {
     ContaDigitalStandIn conta;
     conta.serveCharges({301, 302});
-    VendaBancoFixture::inserir(*db(), "config_conta_digital",
-                               {{"id_config_conta_digital", "cd1"}, {"habilitado", 1}, {"token", ContaDigitalServer::kToken},
-                                {"habilitado_pix_pdv", 1}, {"catalogo_formas_pagamento", "[]"},
-                                {"entregador_formas_pagamento", "[]"}, {"caixa_formas_pagamento", "[3]"},
-                                {"autoatendimento_formas_pagamento", "[]"}});
+    habilitarPixContaDigital();
     criarController(false);
     dialogos->exclusoes = {true};
     FormasPagamentoStores p = venda(60, {{EnumFormaPagamento::pix, 30}, {EnumFormaPagamento::pix, 30}});
@@ -379,11 +383,7 @@ TEST_F(RemoverPagamentoCobradoTest, ACardChargeIsGivenBackThroughTheHubUnderTheW
 TEST_F(RemoverPagamentoCobradoTest, ADigitalAccountPixChargeIsCancelledAtTheAccount) {
     ContaDigitalStandIn conta;
     conta.serveCharges({401});
-    VendaBancoFixture::inserir(*db(), "config_conta_digital",
-                               {{"id_config_conta_digital", "cd1"}, {"habilitado", 1}, {"token", ContaDigitalServer::kToken},
-                                {"habilitado_pix_pdv", 1}, {"catalogo_formas_pagamento", "[]"},
-                                {"entregador_formas_pagamento", "[]"}, {"caixa_formas_pagamento", "[3]"},
-                                {"autoatendimento_formas_pagamento", "[]"}});
+    habilitarPixContaDigital();
     criarController(false);
     FormasPagamentoStores p = venda(40, {{EnumFormaPagamento::pix, 40}});
     p[0]->setTransacao(cobrancaPix(401));
