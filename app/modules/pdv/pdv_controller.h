@@ -69,6 +69,7 @@ class NotaFiscalService;
 class StepStore;
 
 class AppController;
+class ICidadeService;
 class IClienteService;
 class IOperadorService;
 class IComprovanteService;
@@ -141,6 +142,7 @@ public:
         std::shared_ptr<IOrdemPagamentoConfigPosService> ordemPagamentoConfigPosService;
         // The registered customer a document for the note names; without it none is looked up.
         std::shared_ptr<IClienteService> clienteService;
+        std::shared_ptr<ICidadeService> cidadeService{};
         // The open receivables of the last sale, shared with its receipts.
         std::shared_ptr<ContaPagarReceberService> contaPagarReceberService;
     };
@@ -326,6 +328,9 @@ public:
     QCoro::Task<> selecionarCliente();
     // The number of sales of the sale's registered customer.
     void buscarVendasPorCliente();
+    // Registers the customer typed on the sale (its address given the company's city when it
+    // has none) under "Salvando cliente..." and puts the registered one on the sale.
+    QCoro::Task<> cadastrarClienteDaVenda();
     // The delivery fee; a free-delivery coupon makes the sale's discount equal to it.
     QCoro::Task<> selecionarTaxaDelivery();
     QCoro::Task<> selecionarEntregador();

@@ -1,5 +1,8 @@
 // Who and where the counter's sale is for: its customer, its delivery fee and driver, the
 // table a tab is served on and the name of a walk-in service.
+#include "app/modules/cliente/services/cliente_salvar_com_cidades.h"
+#include "app/modules/cliente/services/i_cliente_service.h"
+#include "app/modules/cliente/stores/cliente_store.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/venda/stores/preco_utils.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_taxa_entrega_store.h"
@@ -42,6 +45,29 @@ void PdvController::buscarVendasPorCliente() {
     const std::shared_ptr<VendaClienteStore>& cliente = venda_->cliente();
     if (cliente && !cliente->idCliente.isEmpty() && a_.vendaService)
         setQtdVendasCliente(a_.vendaService->getQtdVendasPorCliente(cliente->idCliente));
+}
+
+QCoro::Task<> PdvController::cadastrarClienteDaVenda() {
+    QPointer<PdvController> self(this);
+    const std::shared_ptr<VendaStore> venda = venda_;
+    const std::shared_ptr<VendaClienteStore> cliente = venda->cliente();
+    if (!cliente) co_return;
+    ClienteDto registro = ClienteStore::fromNovoVendaClienteStore(*cliente)->toDto();
+    const std::shared_ptr<EnderecoStore>& endereco = cliente->endereco();
+    const bool comCidade = endereco && endereco->cidade() && endereco->cidade()->base && !endereco->cidade()->base->id.isEmpty();
+    if (!comCidade && dadosEmpresa_ && dadosEmpresa_->endereco.cidade)
+        for (ClienteEnderecoDto& e : registro.clienteEnderecos) e.endereco.cidade = dadosEmpresa_->endereco.cidade;
+    auto salvo = std::make_shared<ClienteDto>();
+    const std::shared_ptr<IClienteService> clientes = a_.clienteService;
+    const std::shared_ptr<ICidadeService> cidades = a_.cidadeService;
+    const std::function<void()> gravar = [clientes, cidades, registro, salvo] {
+        if (!clientes || !cidades) throw AppException(QStringLiteral("Cadastro de clientes indisponível."));
+        *salvo = salvarClienteComCidades(*clientes, *cidades, registro);
+    };
+    QCoro::Task<> carregando = s_.dialogos->carregando(QStringLiteral("Salvando cliente..."), gravar);
+    co_await std::move(carregando);
+    if (!self) co_return;
+    venda->setCliente(VendaClienteStoreFactory::fromClienteDto(*salvo, cliente->idEnderecoSelecionado()));
 }
 
 QCoro::Task<> PdvController::selecionarTaxaDelivery() {

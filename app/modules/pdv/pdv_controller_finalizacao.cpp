@@ -158,18 +158,36 @@ QCoro::Task<bool> PdvController::executarFinalizacao(bool finalizar, QPointer<QW
 
     // Customer-credit payments need a registered customer.
     if (venda->temPagamentoEmCrediario()) {
+        const auto semCliente = [] {
+            return AppException(QStringLiteral("O cliente deve ser informado para ") + QStringLiteral("negociações") +
+                                QStringLiteral(" com a forma de pagamento \"Crediário\"."));
+        };
         const std::shared_ptr<VendaClienteStore> anterior = venda->cliente();
         const std::shared_ptr<EnderecoStore> endereco = anterior ? anterior->endereco() : nullptr;
-        if (!anterior || anterior->idCliente.isEmpty()) {
+        if (!anterior) {
             QCoro::Task<> selecao = selecionarCliente();
             co_await std::move(selecao);
             if (!self) co_return false;
         }
-        const std::shared_ptr<VendaClienteStore>& cliente = venda->cliente();
-        if (!cliente || cliente->idCliente.isEmpty())
-            throw AppException(QStringLiteral("O cliente deve ser informado para ") + QStringLiteral("negociações") +
-                               QStringLiteral(" com a forma de pagamento \"Crediário\"."));
-        if (cliente != anterior && endereco) cliente->setEndereco(endereco, cliente->idEnderecoSelecionado());
+        if (!venda->cliente()) throw semCliente();
+        if (venda->cliente()->idCliente.isEmpty()) {
+            QCoro::Task<bool> dialogo = s_.dialogos->clienteNaoCadastrado(venda->cliente());
+            const bool buscar = co_await std::move(dialogo);
+            if (!self) co_return false;
+            if (buscar) {
+                QCoro::Task<> selecao = selecionarCliente();
+                co_await std::move(selecao);
+                if (!self) co_return false;
+                // Still typed only: the account needs a registered customer to be charged to.
+                if (!venda->cliente() || venda->cliente()->idCliente.isEmpty()) throw semCliente();
+            } else {
+                QCoro::Task<> cadastro = cadastrarClienteDaVenda();
+                co_await std::move(cadastro);
+                if (!self) co_return false;
+            }
+            const std::shared_ptr<VendaClienteStore>& cliente = venda->cliente();
+            if (endereco && cliente) cliente->setEndereco(endereco, cliente->idEnderecoSelecionado());
+        }
     }
 
     if (!finalizar) {

@@ -229,6 +229,71 @@ TEST_F(PdvControllerFinalizacaoTest, ARegisteredCustomersDocumentBringsTheCustom
     EXPECT_TRUE(controller->venda()->cliente()->cnpj().isEmpty());
 }
 
+// A sale on the customer's account with a customer typed on the counter, never registered.
+std::shared_ptr<VendaClienteStore> clienteDigitado(bool comEndereco) {
+    std::shared_ptr<EnderecoStore> endereco;
+    if (comEndereco) {
+        endereco = std::make_shared<EnderecoStore>();
+        endereco->setLogradouro(QStringLiteral("Rua das Flores"));
+        endereco->setNumero(QStringLiteral("12"));
+    }
+    return std::make_shared<VendaClienteStore>(QString(), QStringLiteral("123.456.789-09"), QString(), QString(),
+                                               QStringLiteral("Joana Prado"), QString(), endereco,
+                                               QStringLiteral("(11) 98888-7777"), QString());
+}
+
+TEST_F(PdvControllerFinalizacaoTest, ACustomerTypedForTheAccountIsRegisteredWithTheCompanysCity) {
+    venda({{EnumFormaPagamento::crediario, 40}});
+    controller->venda()->setCliente(clienteDigitado(true));
+    const std::shared_ptr<EnderecoStore> endereco = controller->venda()->cliente()->endereco();
+    dialogos->respostas = {true};  // the homologation notice
+    try {
+        finalizar();
+    } catch (const AppException&) {
+        // What comes after the customer (the account's entries) is not what this test looks at.
+    }
+    EXPECT_EQ(paginas->pedidos.mid(0, 2), (QStringList{"não cadastrado Joana Prado", "Salvando cliente..."}));
+    const QList<SqlRow> clientes = db()->rawQuery("SELECT id_cliente, nome, cpf, fone FROM cliente WHERE nome = 'Joana Prado'");
+    ASSERT_EQ(clientes.size(), 1);
+    EXPECT_EQ(clientes.first().value("cpf").toString(), "123.456.789-09");
+    // The address had no city: it was stored with the company's, and the sale keeps its own.
+    const QList<SqlRow> enderecos = db()->rawQuery("SELECT id_cliente_endereco, id_cidade, logradouro, principal FROM "
+                                                   "cliente_endereco WHERE id_cliente = ?",
+                                                   {clientes.first().value("id_cliente")});
+    ASSERT_EQ(enderecos.size(), 1);
+    EXPECT_EQ(enderecos.first().value("id_cidade").toString(), "cid-sp");
+    EXPECT_EQ(enderecos.first().value("principal").toInt(), 1);
+    const std::shared_ptr<VendaClienteStore>& cliente = controller->venda()->cliente();
+    EXPECT_EQ(cliente->idCliente, clientes.first().value("id_cliente").toString());
+    EXPECT_EQ(cliente->endereco(), endereco);
+    EXPECT_EQ(cliente->idEnderecoSelecionado(), enderecos.first().value("id_cliente_endereco").toString());
+}
+
+TEST_F(PdvControllerFinalizacaoTest, SearchingForTheTypedCustomerTakesTheOneChosenOrRefuses) {
+    venda({{EnumFormaPagamento::crediario, 40}});
+    controller->venda()->setCliente(clienteDigitado(false));
+    paginas->buscarNaoCadastrado = true;
+    // Left without a choice: the account cannot be charged to a customer not registered.
+    EXPECT_EQ(erro(), "O cliente deve ser informado para negociações com a forma de pagamento \"Crediário\".");
+    EXPECT_EQ(paginas->pedidos, (QStringList{"não cadastrado Joana Prado", "buscar cliente"}));
+    EXPECT_EQ(vendasSalvas(), 0);
+    EXPECT_TRUE(db()->rawQuery("SELECT 1 FROM cliente WHERE nome = 'Joana Prado'").isEmpty());
+
+    ClienteDto ana;
+    ana.base = BaseDtoFields{"cli1", QDateTime(QDate(2026, 1, 1), QTime(8, 0)), {}, {}};
+    ana.nome = "Ana";
+    paginas->clienteBuscado = ana;
+    paginas->pedidos.clear();
+    controller->venda()->setCliente(clienteDigitado(false));
+    dialogos->respostas = {true};
+    try {
+        finalizar();
+    } catch (const AppException&) {
+    }
+    EXPECT_EQ(paginas->pedidos.mid(0, 2), (QStringList{"não cadastrado Joana Prado", "buscar cliente"}));
+    EXPECT_EQ(controller->venda()->cliente()->idCliente, "cli1");
+}
+
 TEST_F(PdvControllerFinalizacaoTest, OfflineContingencyIsStoredAndLeftKeepingItsJustification) {
     venda({});
     const QDateTime entrada = Clock::current().now();

@@ -4,6 +4,7 @@
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 
 #include "app/modules/cliente/services/i_cliente_service.h"
+#include "app/shared/components/address/i_cidade_service.h"
 
 #include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
@@ -119,6 +120,7 @@ std::vector<Binding> PdvModule::binds() const {
             catalogo.fotos = i.get<ProdFotoService>();
             auto dialogos = std::make_shared<PdvDialogos>(std::move(catalogo));
             dialogos->setAtendentes(i.get<AdicionarOperadorVendaItemDialogController>());
+            dialogos->setClientes(i.get<IClienteService>(), i.get<ICidadeService>());
             ImpressaoComprovantesDialog::Dados impressao;
             impressao.comprovanteService = i.get<IComprovanteService>();
             impressao.vendaService = i.get<IVendaService>();
@@ -198,6 +200,7 @@ std::vector<Binding> PdvModule::binds() const {
             a.comprovantesCaixaService = i.get<ComprovantesCaixaService>();
             a.operadorService = i.get<IOperadorService>();
             a.clienteService = i.get<IClienteService>();
+            a.cidadeService = i.get<ICidadeService>();
             a.comprovanteService = i.get<IComprovanteService>();
             a.notaFiscalService = i.get<NotaFiscalService>();
             a.vendaOrdemPagamentoService = i.get<IVendaOrdemPagamentoService>();

@@ -9,6 +9,8 @@
 
 class AdicionarOperadorVendaItemDialogController;
 class AppController;
+class ICidadeService;
+class IClienteService;
 class ProdComplementoItemService;
 class ProdFotoService;
 class ProdutoService;
@@ -32,6 +34,11 @@ public:
     void setContexto(QWidget* contexto) { contexto_ = contexto; }
     // What the opening dialog opens the register through.
     void setAbertura(AberturaCaixaDialog::Servicos abertura) { abertura_ = std::move(abertura); }
+    // What the customer and delivery pane reads and registers customers through.
+    void setClientes(std::shared_ptr<IClienteService> clientes, std::shared_ptr<ICidadeService> cidades) {
+        clientes_ = std::move(clientes);
+        cidades_ = std::move(cidades);
+    }
     // What the withdrawal and deposit dialogs record and print through.
     void setSangriaSuprimento(SangriaSuprimentoDialog::Servicos servicos) { sangriaSuprimento_ = std::move(servicos); }
 
@@ -70,6 +77,7 @@ public:
     QCoro::Task<std::optional<ClienteDto>> buscarCliente() override;
     QCoro::Task<std::shared_ptr<VendaClienteStore>> clienteDelivery(std::shared_ptr<VendaClienteStore> cliente,
                                                                     bool enderecoRequerido) override;
+    QCoro::Task<bool> clienteNaoCadastrado(std::shared_ptr<VendaClienteStore> cliente) override;
     QCoro::Task<std::optional<TaxaDeliveryDto>> buscarTaxaDelivery() override;
     QCoro::Task<std::optional<EntregadorConfigDto>> buscarEntregador(std::optional<bool> rovix) override;
     QCoro::Task<std::optional<EntregadorConfigDto>> editarEntregador(std::optional<EntregadorConfigDto> entregador,
@@ -92,6 +100,8 @@ private:
     AberturaCaixaDialog::Servicos abertura_;
     SangriaSuprimentoDialog::Servicos sangriaSuprimento_;
     Catalogo catalogo_;
+    std::shared_ptr<IClienteService> clientes_;
+    std::shared_ptr<ICidadeService> cidades_;
     std::shared_ptr<AdicionarOperadorVendaItemDialogController> atendentes_;
     std::function<QCoro::Task<>(QWidget*, ComprovantesDaVenda)> imprimirComprovantes_;
 };

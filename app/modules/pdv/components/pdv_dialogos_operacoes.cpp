@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "app/modules/pdv/components/cliente_delivery/cliente_buscar_cadastrar_dialog.h"
+#include "app/modules/pdv/components/cliente_delivery/pdv_cliente_delivery_widget.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/informar_cpf_cnpj_nota_dialog.h"
 #include "app/modules/pdv/components/desconto_dialog.h"
 #include "app/modules/pdv/components/observacao_venda_dialog.h"
@@ -134,12 +136,18 @@ QCoro::Task<std::optional<ClienteDto>> PdvDialogos::buscarCliente() {
 
 QCoro::Task<std::shared_ptr<VendaClienteStore>> PdvDialogos::clienteDelivery(std::shared_ptr<VendaClienteStore> cliente,
                                                                              bool enderecoRequerido) {
-    // The delivery customer pane belongs to the customer module, whose page answers the snapshot.
-    QVariantMap argumentos{{QStringLiteral("cliente"), QVariant::fromValue(cliente)},
-                           {QStringLiteral("enderecoRequerido"), enderecoRequerido}};
-    QCoro::Task<std::optional<QVariant>> pagina = abrirRota(QStringLiteral("/cliente/buscar"), std::move(argumentos));
-    const std::optional<QVariant> resposta = co_await std::move(pagina);
-    co_return respostaDoTipo<std::shared_ptr<VendaClienteStore>>(resposta).value_or(nullptr);
+    PdvClienteDeliveryController::Entrada entrada;
+    entrada.cidadeService = cidades_;
+    entrada.clienteService = clientes_;
+    if (enderecoRequerido) entrada.camposRequeridos = {CampoRequerido::endereco};
+    entrada.cliente = std::move(cliente);
+    QCoro::Task<std::shared_ptr<VendaClienteStore>> pagina = PdvClienteDeliveryWidget::abrir(std::move(entrada));
+    co_return co_await std::move(pagina);
+}
+
+QCoro::Task<bool> PdvDialogos::clienteNaoCadastrado(std::shared_ptr<VendaClienteStore> cliente) {
+    QCoro::Task<bool> dialogo = ClienteBuscarCadastrarDialog::show(contexto_, std::move(cliente));
+    co_return co_await std::move(dialogo);
 }
 
 QCoro::Task<std::optional<TaxaDeliveryDto>> PdvDialogos::buscarTaxaDelivery() {

@@ -93,6 +93,12 @@ public:
         (void)cliente, (void)enderecoRequerido;
         co_return std::shared_ptr<VendaClienteStore>();
     }
+    // "Cliente não cadastrado" over a customer typed on the sale: true for "BUSCAR", false for
+    // "CADASTRAR".
+    virtual QCoro::Task<bool> clienteNaoCadastrado(std::shared_ptr<VendaClienteStore> cliente) {
+        (void)cliente;
+        co_return false;
+    }
     virtual QCoro::Task<std::optional<TaxaDeliveryDto>> buscarTaxaDelivery() { co_return std::nullopt; }
     virtual QCoro::Task<std::optional<EntregadorConfigDto>> buscarEntregador(std::optional<bool> rovix) {
         (void)rovix;

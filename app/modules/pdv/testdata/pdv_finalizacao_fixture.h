@@ -9,7 +9,9 @@
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/cidade/services/cidade_service.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
@@ -102,6 +104,29 @@ private:
     bool proxima() { return !respostas.isEmpty() && respostas.takeFirst(); }
 };
 
+// The counter's pages the finishing reaches, as a test answers them: "Cliente não cadastrado"
+// (CADASTRAR unless told otherwise), the customer search and the waiting dialog, run at once.
+class PaginasDaFinalizacao : public PdvDialogosSemRespostas {
+public:
+    QStringList pedidos;
+    bool buscarNaoCadastrado = false;
+    std::optional<ClienteDto> clienteBuscado;
+
+    QCoro::Task<bool> clienteNaoCadastrado(std::shared_ptr<VendaClienteStore> cliente) override {
+        pedidos << QStringLiteral("não cadastrado ") + (cliente ? cliente->nome() : QString());
+        co_return buscarNaoCadastrado;
+    }
+    QCoro::Task<std::optional<ClienteDto>> buscarCliente() override {
+        pedidos << QStringLiteral("buscar cliente");
+        co_return std::optional<ClienteDto>(clienteBuscado);
+    }
+    QCoro::Task<> carregando(QString mensagem, std::function<void()> trabalho) override {
+        pedidos << mensagem;
+        trabalho();
+        co_return;
+    }
+};
+
 // The counter's controller over the application's schema, finishing through the real sale
 // service, the SEFAZ stand-in, a network receipt printer captured on loopback and the payment
 // hub's fake (charging only once a POS app is linked), with the register of this device open
@@ -169,6 +194,7 @@ protected:
         a.comprovanteService = comprovantes;
         a.notaFiscalService = notaFiscalService;
         a.clienteService = std::make_shared<ClienteService>();
+        a.cidadeService = std::make_shared<CidadeService>(std::make_shared<CidadeRepositoryLocal>());
         return a;
     }
 
@@ -229,8 +255,7 @@ protected:
     comprovante_fixture::Servico impressao;
     std::shared_ptr<VendaService> vendas = std::make_shared<VendaService>(vendaService());
     std::shared_ptr<FinalizacaoRoteirizada> dialogos = std::make_shared<FinalizacaoRoteirizada>();
-    // The counter's pages the finishing reaches: none is shown here.
-    std::shared_ptr<PdvDialogosSemRespostas> paginas = std::make_shared<PdvDialogosSemRespostas>();
+    std::shared_ptr<PaginasDaFinalizacao> paginas = std::make_shared<PaginasDaFinalizacao>();
     std::shared_ptr<PagamentoHubFake> hub = std::make_shared<PagamentoHubFake>();
     std::shared_ptr<PdvTransacaoDialogosRoteirizados> dialogosTransacao = std::make_shared<PdvTransacaoDialogosRoteirizados>();
     // Where the charges' dialogs open; none puts them over the main window.

@@ -1,0 +1,230 @@
+#include "app/modules/cliente/components/lista_cards_enderecos.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/modules/cidade/controllers/cidade_busca_controller.h"
+#include "app/modules/cliente/stores/cliente_store.h"
+#include "app/shared/api/consulta_cep_api.h"
+#include "app/shared/components/address/endereco_controller.h"
+#include "app/shared/components/address/endereco_widget.h"
+#include "app/shared/components/address/i_cidade_service.h"
+#include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/form_fields/form_widget.h"
+#include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/popup_menu/default_popup_menu.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
+
+namespace {
+
+// A card answers a tap anywhere on it.
+class CardEndereco : public QFrame {
+public:
+    std::function<void()> aoTocar;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && aoTocar) aoTocar();
+        QFrame::mouseReleaseEvent(event);
+    }
+};
+
+}  // namespace
+
+ListaCardsEnderecos::ListaCardsEnderecos(std::shared_ptr<ClienteStore> cliente, std::shared_ptr<ICidadeService> cidadeService,
+                                         bool selecao, bool podeExcluir, std::function<void(bool)> aoAlterar, QWidget* parent)
+    : QWidget(parent),
+      cliente_(std::move(cliente)),
+      cidadeService_(std::move(cidadeService)),
+      selecao_(selecao),
+      podeExcluir_(podeExcluir),
+      aoAlterar_(std::move(aoAlterar)) {
+    setObjectName(QStringLiteral("ListaCardsEnderecos"));
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 8, 0, 0);
+    coluna->setSpacing(8);
+    auto* cabecalho = new QHBoxLayout;
+    auto* titulo = new QLabel(QStringLiteral("Endereço"), this);
+    titulo->setFont(AppTheme::current().font(16, QFont::DemiBold));
+    cabecalho->addWidget(titulo, 1);
+    auto* novo = new QPushButton(QIcon(AppIcons::add(18, AppTheme::current().colors().primary)),
+                                 QStringLiteral("NOVO ENDEREÇO"), this);
+    novo->setObjectName(QStringLiteral("Btn novo endereco"));
+    novo->setFlat(true);
+    connect(novo, &QPushButton::clicked, this, [this] {
+        auto endereco = std::make_shared<ClienteEnderecoStore>(BaseDtoFields{}, nullptr,
+                                                               cliente_->base ? cliente_->base->id : QString(), QString(),
+                                                               cliente_->enderecos.isEmpty());
+        editar(endereco, true);
+    });
+    cabecalho->addWidget(novo);
+    coluna->addLayout(cabecalho);
+    cards_ = new QVBoxLayout;
+    cards_->setSpacing(8);
+    coluna->addLayout(cards_);
+    redesenhar();
+}
+
+void ListaCardsEnderecos::setCliente(std::shared_ptr<ClienteStore> cliente) {
+    cliente_ = std::move(cliente);
+    redesenhar();
+}
+
+void ListaCardsEnderecos::redesenhar() {
+    while (QLayoutItem* item = cards_->takeAt(0)) {
+        if (QWidget* w = item->widget()) w->deleteLater();
+        delete item;
+    }
+    bool algum = false;
+    for (const auto& endereco : cliente_->enderecos) {
+        if (endereco->deletado) continue;
+        cards_->addWidget(card(endereco));
+        algum = true;
+    }
+    if (!algum) {
+        auto* vazio = new QLabel(QStringLiteral("Nenhum endereço cadastrado"), this);
+        vazio->setObjectName(QStringLiteral("SemEndereco"));
+        vazio->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::muted().name()));
+        cards_->addWidget(vazio);
+    }
+}
+
+QWidget* ListaCardsEnderecos::card(const std::shared_ptr<ClienteEnderecoStore>& endereco) {
+    auto* card = new CardEndereco;
+    const QString nome = endereco->nome.isEmpty() ? QStringLiteral("Endereço") : endereco->nome;
+    card->setObjectName(QStringLiteral("Card endereco ") + nome);
+    card->setProperty("selecionado", endereco->selecionado);
+    const QColor borda = endereco->selecionado ? AppTheme::current().colors().primary : AppTheme::lightGrey();
+    card->setProperty("cardEndereco", true);
+    card->setStyleSheet(QStringLiteral("QFrame[cardEndereco=\"true\"] { border: %1px solid %2; border-radius: 8px; background: %3; }")
+                            .arg(endereco->selecionado ? 2 : 1)
+                            .arg(borda.name(), AppTheme::surface().name()));
+    auto* linha = new QHBoxLayout(card);
+    linha->setContentsMargins(14, 10, 6, 10);
+    auto* textos = new QVBoxLayout;
+    textos->setSpacing(4);
+    auto* titulo = new QLabel(nome + (endereco->principal ? QStringLiteral(" (Principal)") : QString()), card);
+    titulo->setFont(AppTheme::current().font(14, QFont::DemiBold));
+    titulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* texto = new QLabel(endereco->endereco->enderecoCompleto().replace(QStringLiteral("\n\n"), QStringLiteral("\n")), card);
+    texto->setWordWrap(true);
+    texto->setAttribute(Qt::WA_TransparentForMouseEvents);
+    textos->addWidget(titulo);
+    textos->addWidget(texto);
+    linha->addLayout(textos, 1);
+    auto* mais = new QToolButton(card);
+    mais->setObjectName(QStringLiteral("Btn menu endereco ") + nome);
+    mais->setIcon(QIcon(AppIcons::moreVert(22, AppTheme::onSurface())));
+    mais->setAutoRaise(true);
+    linha->addWidget(mais, 0, Qt::AlignTop);
+    QPointer<QToolButton> botao(mais);
+    connect(mais, &QToolButton::clicked, this, [this, endereco, botao] {
+        if (botao) menu(endereco, botao->mapToGlobal(QPoint(0, botao->height())));
+    });
+    card->aoTocar = [this, endereco] {
+        if (!selecao_) return;
+        for (const auto& e : cliente_->enderecos) e->selecionado = e == endereco;
+        alterado();
+    };
+    return card;
+}
+
+QCoro::Task<> ListaCardsEnderecos::menu(std::shared_ptr<ClienteEnderecoStore> endereco, QPoint posicao) {
+    QPointer<ListaCardsEnderecos> self(this);
+    DefaultPopupMenuItem principal = DefaultPopupMenuItem::text(QStringLiteral("Usar como principal"), [] { return QVariant(0); });
+    DefaultPopupMenuItem editarItem = DefaultPopupMenuItem::text(QStringLiteral("Editar endereço"), [] { return QVariant(1); });
+    DefaultPopupMenuItem excluir = DefaultPopupMenuItem::text(QStringLiteral("Excluir endereço"), [] { return QVariant(2); });
+    excluir.enabled = podeExcluir_;
+    QCoro::Task<std::optional<QVariant>> aberto = showPopupMenu(this, {principal, editarItem, excluir}, posicao);
+    const std::optional<QVariant> escolha = co_await std::move(aberto);
+    if (!self || !escolha) co_return;
+    switch (escolha->toInt()) {
+        case 0:
+            for (const auto& e : cliente_->enderecos) e->principal = e == endereco;
+            alterado();
+            break;
+        case 1: {
+            QCoro::Task<> edicao = editar(endereco, false);
+            co_await std::move(edicao);
+            break;
+        }
+        case 2:
+            endereco->deletado = true;
+            endereco->selecionado = false;
+            alterado();
+            break;
+        default: break;
+    }
+}
+
+QCoro::Task<> ListaCardsEnderecos::editar(std::shared_ptr<ClienteEnderecoStore> endereco, bool novo) {
+    QPointer<ListaCardsEnderecos> self(this);
+    // The dialog edits copies: a cancel leaves the card as it was.
+    auto copia = std::make_shared<EnderecoStore>();
+    copia->fromDto(endereco->endereco->toDto());
+    auto* route = new DialogRoute(this);
+    route->setObjectName(QStringLiteral("EnderecoClienteDialog"));
+    QPointer<DialogRoute> rota(route);
+    auto* form = new FormWidget;
+    auto* coluna = new QVBoxLayout(form);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    auto* nome = new TextFormFieldWidget({.label = QStringLiteral("Nome"),
+                                          .required = true,
+                                          .capitalizeSentences = true,
+                                          .key = QStringLiteral("TextForm nome endereco")},
+                                         form);
+    nome->setText(endereco->nome.isEmpty() && novo ? (endereco->principal ? QStringLiteral("Principal") : QString())
+                                                   : endereco->nome);
+    coluna->addWidget(nome);
+    auto* controller = new EnderecoController(
+        cidadeService_, std::make_shared<ConsultaCepApi>(), copia.get(),
+        EnderecoRequired{.logradouroRequired = true, .numeroRequired = true, .cidadeRequired = true}, form);
+    auto* cidades = new CidadeBuscaController({}, form);
+    EnderecoWidgetOptions opcoes;
+    opcoes.showPontoReferencia = true;
+    opcoes.selecionarCidade = [cidades](QWidget*) -> QCoro::Task<std::optional<CidadeDto>> {
+        QPointer<CidadeBuscaController> busca(cidades);
+        QCoro::Task<> escolha = busca->select();
+        co_await std::move(escolha);
+        if (!busca || !busca->cidade()) co_return std::nullopt;
+        co_return busca->cidade()->toDto();
+    };
+    coluna->addWidget(new EnderecoWidget(controller, opcoes, form));
+    DefaultDialogOptions o;
+    o.title = novo ? QStringLiteral("Novo endereço") : QStringLiteral("Editar endereço");
+    o.width = 560;
+    o.canBeFullScreen = true;
+    auto nomeDigitado = std::make_shared<QString>();
+    o.actions = QList<DialogAction>{DialogAction::textButton(QStringLiteral("SALVAR"), QStringLiteral("Btn salvar endereco"),
+                                                             [rota, form, nome, nomeDigitado] {
+                                                                 if (!rota || !form->validate()) return;
+                                                                 form->save();
+                                                                 *nomeDigitado = nome->text().trimmed();
+                                                                 rota->closeRoute(true);
+                                                             })};
+    route->setCard(new DefaultDialog(new PopScopeWidget(form, false), o));
+    const RouteAnswer answer = co_await DialogRoute::launch(route);
+    if (!self || !answer || !answer->toBool()) co_return;
+    endereco->nome = *nomeDigitado;
+    endereco->endereco = copia;
+    if (novo) {
+        for (const auto& e : cliente_->enderecos) e->selecionado = false;
+        endereco->selecionado = true;
+        cliente_->adicionarEndereco(endereco);
+    }
+    alterado();
+}
+
+void ListaCardsEnderecos::alterado() {
+    redesenhar();
+    if (aoAlterar_) aoAlterar_(true);
+}

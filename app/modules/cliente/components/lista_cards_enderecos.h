@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class ClienteEnderecoStore;
+class ClienteStore;
+class ICidadeService;
+class QVBoxLayout;
+
+// "Endereço": one card per address of the customer being edited, a button to create one, and
+// on each card a menu to make it the main address, edit it or delete it. With selection on, a
+// tap on a card makes it the one selected address. Every change of the list is told through
+// `aoAlterar`.
+class ListaCardsEnderecos : public QWidget {
+    Q_OBJECT
+public:
+    ListaCardsEnderecos(std::shared_ptr<ClienteStore> cliente, std::shared_ptr<ICidadeService> cidadeService,
+                        bool selecao, bool podeExcluir, std::function<void(bool)> aoAlterar, QWidget* parent = nullptr);
+
+    // Shows another customer's addresses (or the same ones after an outside change).
+    void setCliente(std::shared_ptr<ClienteStore> cliente);
+    void redesenhar();
+
+private:
+    QWidget* card(const std::shared_ptr<ClienteEnderecoStore>& endereco);
+    QCoro::Task<> menu(std::shared_ptr<ClienteEnderecoStore> endereco, QPoint posicao);
+    QCoro::Task<> editar(std::shared_ptr<ClienteEnderecoStore> endereco, bool novo);
+    void alterado();
+
+    std::shared_ptr<ClienteStore> cliente_;
+    std::shared_ptr<ICidadeService> cidadeService_;
+    bool selecao_;
+    bool podeExcluir_;
+    std::function<void(bool)> aoAlterar_;
+    QVBoxLayout* cards_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "app/modules/cliente/dtos/cliente_endereco_dto.h"
+#include "app/shared/stores/endereco_store.h"
+
+// One address of the customer being edited: the cards show it, the operator picks it for the
+// sale (`selecionado`) or drops it (`deletado`, written as a soft deletion when saved).
+class ClienteEnderecoStore {
+public:
+    ClienteEnderecoStore(std::optional<BaseDtoFields> base, std::shared_ptr<EnderecoStore> endereco, QString idCliente,
+                         QString nome, bool principal);
+    static std::shared_ptr<ClienteEnderecoStore> fromDto(const ClienteEnderecoDto& dto);
+
+    std::optional<BaseDtoFields> base;
+    std::shared_ptr<EnderecoStore> endereco;
+    QString idCliente;
+    QString nome;
+    bool principal = false;
+    bool selecionado = false;
+    bool deletado = false;
+
+    QString id() const { return base ? base->id : QString(); }
+    void setSelecionado(bool value) { selecionado = value; }
+    // A deleted address carries its deletion time, so the save soft-deletes it.
+    ClienteEnderecoDto toDto() const;
+};

@@ -1,0 +1,57 @@
+#include "app/modules/cliente/stores/cliente_store.h"
+
+#include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/string_extension.h"
+
+std::shared_ptr<ClienteStore> ClienteStore::fromDto(const std::optional<ClienteDto>& cliente) {
+    auto store = std::make_shared<ClienteStore>();
+    if (!cliente) return store;
+    store->base = cliente->base;
+    store->nome = cliente->nome;
+    store->email = cliente->email;
+    store->cnpjOuCpf = cliente->cnpj.trimmed().isEmpty() ? cliente->cpf : cliente->cnpj;
+    store->inscricaoEstadual = cliente->inscricaoEstadual;
+    store->rg = cliente->rg;
+    store->fone = cliente->fone;
+    for (const ClienteEnderecoDto& endereco : cliente->clienteEnderecos)
+        store->enderecos << ClienteEnderecoStore::fromDto(endereco);
+    return store;
+}
+
+std::shared_ptr<ClienteStore> ClienteStore::fromNovoVendaClienteStore(const VendaClienteStore& cliente) {
+    if (!cliente.idCliente.isEmpty()) throw AppException(QStringLiteral("Operação inválida para cliente já cadastrado."));
+    auto store = std::make_shared<ClienteStore>();
+    store->nome = cliente.nome();
+    store->cnpjOuCpf = cliente.cnpj().trimmed().isEmpty() ? cliente.cpf() : cliente.cnpj();
+    store->fone = cliente.fone();
+    store->email = cliente.email();
+    store->inscricaoEstadual = cliente.inscricaoEstadual();
+    if (cliente.endereco()) {
+        auto endereco = std::make_shared<EnderecoStore>();
+        endereco->fromDto(cliente.endereco()->toDto());
+        store->enderecos << std::make_shared<ClienteEnderecoStore>(BaseDtoFields{}, std::move(endereco), QString(),
+                                                                   QStringLiteral("Principal"), true);
+    }
+    return store;
+}
+
+ClienteDto ClienteStore::toDto() const {
+    ClienteDto dto;
+    dto.base = base;
+    dto.nome = nome;
+    dto.email = email;
+    const bool cnpj = StringExtension::removerMaskCpfCnpj(cnpjOuCpf).size() >= 14;
+    (cnpj ? dto.cnpj : dto.cpf) = cnpjOuCpf.trimmed().isEmpty() ? QString() : cnpjOuCpf;
+    dto.inscricaoEstadual = inscricaoEstadual;
+    dto.rg = rg;
+    dto.fone = fone;
+    for (const auto& endereco : enderecos) dto.clienteEnderecos << endereco->toDto();
+    return dto;
+}
+
+std::shared_ptr<ClienteEnderecoStore> ClienteStore::enderecoClienteSelecionado() const {
+    for (const auto& endereco : enderecos)
+        if (endereco->selecionado) return endereco;
+    return nullptr;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "app/modules/cliente/dtos/cliente_dto.h"
+#include "app/modules/cliente/stores/cliente_endereco_store.h"
+
+class VendaClienteStore;
+
+// The customer being edited on a screen, as a whole: a search or a pick replaces it, the
+// address cards edit its addresses in place.
+class ClienteStore {
+public:
+    std::optional<BaseDtoFields> base;
+    QString nome;
+    QString email;
+    // The CNPJ when the record has one, else its CPF.
+    QString cnpjOuCpf;
+    QString inscricaoEstadual;
+    QString rg;
+    QString fone;
+    QList<std::shared_ptr<ClienteEnderecoStore>> enderecos;
+
+    // A registered customer; empty for none.
+    static std::shared_ptr<ClienteStore> fromDto(const std::optional<ClienteDto>& cliente);
+    // A customer typed on a sale and never registered, with the sale's address as its one
+    // address "Principal". Refuses a registered one with "Operação inválida para cliente já
+    // cadastrado.".
+    static std::shared_ptr<ClienteStore> fromNovoVendaClienteStore(const VendaClienteStore& cliente);
+
+    // The document goes to the CPF (fewer than 14 letters and digits) or to the CNPJ.
+    ClienteDto toDto() const;
+    // The first address marked `selecionado`; null when none is.
+    std::shared_ptr<ClienteEnderecoStore> enderecoClienteSelecionado() const;
+    void adicionarEndereco(std::shared_ptr<ClienteEnderecoStore> endereco) { enderecos << std::move(endereco); }
+};
