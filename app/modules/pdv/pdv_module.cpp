@@ -2,7 +2,7 @@
 
 #include "app/modules/administrativo/pix_config/services/pix_config_service.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
-
+#include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/shared/components/address/i_cidade_service.h"
 
@@ -225,7 +225,7 @@ std::vector<Binding> PdvModule::binds() const {
 std::vector<std::shared_ptr<Module>> PdvModule::imports() const {
     return {std::make_shared<ProdutoExportModule>(), std::make_shared<FechamentoCaixaExportModule>(),
             std::make_shared<ComprovanteExportModule>(), std::make_shared<VendaExportModule>(),
-            std::make_shared<InstituicaoFinanceiraExportModule>()};
+            std::make_shared<InstituicaoFinanceiraExportModule>(), std::make_shared<CidadeExportModule>()};
 }
 
 namespace pdv_module {

@@ -115,7 +115,7 @@ QWidget* ListaCardsEnderecos::card(const std::shared_ptr<ClienteEnderecoStore>& 
     auto* titulo = new QLabel(nome + (endereco->principal ? QStringLiteral(" (Principal)") : QString()), card);
     titulo->setFont(AppTheme::current().font(14, QFont::DemiBold));
     titulo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* texto = new QLabel(endereco->endereco->enderecoCompleto().replace(QStringLiteral("\n\n"), QStringLiteral("\n")), card);
+    auto* texto = new QLabel(endereco->endereco->enderecoCompleto().replace(QStringLiteral("\n\n"), QStringLiteral("\n")).trimmed(), card);
     texto->setWordWrap(true);
     texto->setAttribute(Qt::WA_TransparentForMouseEvents);
     textos->addWidget(titulo);

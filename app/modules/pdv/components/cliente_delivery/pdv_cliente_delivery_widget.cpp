@@ -155,10 +155,15 @@ PdvClienteDeliveryWidget::PdvClienteDeliveryWidget(PdvClienteDeliveryController:
 
     auto* corpo = new QWidget;
     corpo->setObjectName(QStringLiteral("CorpoCliente"));
-    auto* centro = new QHBoxLayout(corpo);
-    centro->setContentsMargins(16, 16, 16, 16);
-    centro->addWidget(cartao, 1, Qt::AlignTop | Qt::AlignHCenter);
-    cartao->setMinimumWidth(0);
+    // The card grows with the window up to 800 wide, centred, at the top.
+    auto* vertical = new QVBoxLayout(corpo);
+    vertical->setContentsMargins(16, 16, 16, 16);
+    auto* centro = new QHBoxLayout;
+    centro->addStretch(1);
+    centro->addWidget(cartao, 100);
+    centro->addStretch(1);
+    vertical->addLayout(centro);
+    vertical->addStretch(1);
     cartao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QScrollArea* scroll = newScrollArea(corpo);
     scroll->setObjectName(QStringLiteral("ScrollCliente"));
@@ -231,6 +236,8 @@ QCoro::Task<> PdvClienteDeliveryWidget::buscarCliente() {
 
 QCoro::Task<> PdvClienteDeliveryWidget::salvar() {
     QPointer<PdvClienteDeliveryWidget> self(this);
+    // The check mark takes no focus: the phone's suggestions would stay over the messages.
+    if (QWidget* comFoco = focusWidget()) comFoco->clearFocus();
     if (!form_->validate()) {
         form_->setAutovalidate(true);
         co_return;
