@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/cliente/testdata/cliente_endereco_builder.h"
 #include "app/testdata/app_database_test.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -16,18 +17,6 @@ protected:
                       "('sp', 3550308, 'São Paulo', 'SP'), ('cps', 3509502, 'Campinas', 'SP')");
     }
 
-    static ClienteEnderecoDto endereco(const QString& nome, const QString& logradouro, const QString& idCidade,
-                                       bool principal = false) {
-        ClienteEnderecoDto e;
-        e.nome = nome;
-        e.principal = principal;
-        e.endereco.logradouro = logradouro;
-        e.endereco.numero = "10";
-        CidadeDto cidade;
-        cidade.base = BaseDtoFields{idCidade, {}, {}, {}};
-        e.endereco.cidade = cidade;
-        return e;
-    }
 
     ClienteDto novo(const QString& nome, const QString& fone, QList<ClienteEnderecoDto> enderecos = {}) {
         ClienteDto c;
@@ -48,7 +37,7 @@ protected:
 
 TEST_F(ClienteServiceTest, ANewCustomerIsStoredWithItsAddressesAndReadBackWithTheirCities) {
     const ClienteDto salvo =
-        novo("Ana", "(11) 99988-7766", {endereco("Casa", "Rua A", "sp", true), endereco("Trabalho", "Av. B", "cps")});
+        novo("Ana", "(11) 99988-7766", {enderecoDeCliente("Casa", "Rua A", true, "sp"), enderecoDeCliente("Trabalho", "Av. B", false, "cps")});
     ASSERT_TRUE(salvo.base && !salvo.base->id.isEmpty() && salvo.base->dataHoraCriado.isValid());
     ASSERT_EQ(salvo.clienteEnderecos.size(), 2);
     EXPECT_FALSE(salvo.clienteEnderecos[0].base->id.isEmpty());
@@ -70,11 +59,11 @@ TEST_F(ClienteServiceTest, ANewCustomerIsStoredWithItsAddressesAndReadBackWithTh
 }
 
 TEST_F(ClienteServiceTest, AnUpdateAddsChangesAndSoftDeletesAddressesInOneGo) {
-    ClienteDto cliente = novo("Bruno", "11 3333-4444", {endereco("Casa", "Rua A", "sp", true), endereco("Sítio", "Estrada", "cps")});
+    ClienteDto cliente = novo("Bruno", "11 3333-4444", {enderecoDeCliente("Casa", "Rua A", true, "sp"), enderecoDeCliente("Sítio", "Estrada", false, "cps")});
     cliente.nome = "Bruno Lima";
     cliente.clienteEnderecos[0].endereco.logradouro = "Rua A, fundos";
     cliente.clienteEnderecos[1].base->dataHoraDeletado = QDateTime::currentDateTime();
-    cliente.clienteEnderecos << endereco("Loja", "Rua C", "sp");
+    cliente.clienteEnderecos << enderecoDeCliente("Loja", "Rua C", false, "sp");
     service.saveOrUpdate(cliente);
 
     const std::optional<ClienteDto> vivo = service.getById(cliente.base->id);
@@ -91,7 +80,7 @@ TEST_F(ClienteServiceTest, AnUpdateAddsChangesAndSoftDeletesAddressesInOneGo) {
 TEST_F(ClienteServiceTest, AnAddressWithoutCityIsRefusedAndNothingOfTheCustomerIsWritten) {
     ClienteDto c;
     c.nome = "Carla";
-    c.clienteEnderecos << endereco("Casa", "Rua A", "sp");
+    c.clienteEnderecos << enderecoDeCliente("Casa", "Rua A", false, "sp");
     c.clienteEnderecos[0].endereco.cidade.reset();
     EXPECT_THROW(service.saveOrUpdate(c), AppException);
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 0);

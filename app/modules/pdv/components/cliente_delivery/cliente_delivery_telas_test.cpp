@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/cliente/testdata/cliente_endereco_builder.h"
 #include "app/modules/pdv/components/cliente_delivery/cliente_buscar_cadastrar_dialog.h"
 #include "app/modules/pdv/components/cliente_delivery/pdv_cliente_delivery_widget.h"
 #include "app/modules/pdv/components/cliente_delivery/telefone_auto_complete_cliente_form_field.h"
@@ -27,7 +28,8 @@ protected:
         ana.nome = "Ana Souza";
         ana.fone = "(11) 99988-7766";
         ana.cpf = "529.982.247-25";
-        ana.clienteEnderecos << endereco("Casa", "Rua das Acácias", true) << endereco("Trabalho", "Av. Paulista", false);
+        ana.clienteEnderecos << enderecoDeCliente("Casa", "Rua das Acácias", true)
+                             << enderecoDeCliente("Trabalho", "Av. Paulista", false);
         idAna = clientes.saveOrUpdate(ana).base->id;
         ClienteDto bia;
         bia.nome = "Beatriz Lima";
@@ -35,18 +37,6 @@ protected:
         clientes.saveOrUpdate(bia);
     }
 
-    static ClienteEnderecoDto endereco(const QString& nome, const QString& logradouro, bool principal) {
-        ClienteEnderecoDto e;
-        e.nome = nome;
-        e.principal = principal;
-        e.endereco.logradouro = logradouro;
-        e.endereco.numero = "100";
-        e.endereco.bairro = "Centro";
-        CidadeDto sp;
-        sp.base = BaseDtoFields{"sp", {}, {}, {}};
-        e.endereco.cidade = sp;
-        return e;
-    }
 
     // Opens a delivery counter and its customer pane as the side menu's "Cliente" does.
     PdvController* abrirPainel(QSize tamanho = ScreenTest::kLandscape) {

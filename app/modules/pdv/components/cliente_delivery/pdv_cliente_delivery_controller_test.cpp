@@ -2,6 +2,7 @@
 
 #include "app/modules/cidade/services/cidade_service.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/cliente/testdata/cliente_endereco_builder.h"
 #include "app/modules/pdv/components/cliente_delivery/pdv_cliente_delivery_controller.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/testdata/app_database_test.h"
@@ -19,29 +20,20 @@ protected:
         ana.nome = "Ana";
         ana.cpf = "529.982.247-25";
         ana.fone = "(11) 99988-7766";
-        ana.clienteEnderecos << endereco("Principal", "Rua A", true) << endereco("Principal antigo", "Rua B", false)
-                             << endereco("Trabalho", "Av. C", false);
+        ana.clienteEnderecos << enderecoDeCliente("Principal", "Rua A", true)
+                             << enderecoDeCliente("Principal antigo", "Rua B", false)
+                             << enderecoDeCliente("Trabalho", "Av. C", false);
         ana = clientes->saveOrUpdate(ana);
         idAna = ana.base->id;
         for (const ClienteEnderecoDto& e : ana.clienteEnderecos) idsEnderecos << e.base->id;
     }
 
-    static ClienteEnderecoDto endereco(const QString& nome, const QString& logradouro, bool principal) {
-        ClienteEnderecoDto e;
-        e.nome = nome;
-        e.principal = principal;
-        e.endereco.logradouro = logradouro;
-        e.endereco.numero = "1";
-        CidadeDto sp;
-        sp.base = BaseDtoFields{"sp", {}, {}, {}};
-        e.endereco.cidade = sp;
-        return e;
-    }
 
     static std::shared_ptr<EnderecoStore> enderecoVenda(const QString& logradouro, bool comCidade = true) {
         auto e = std::make_shared<EnderecoStore>();
         e->setLogradouro(logradouro);
-        e->setNumero("1");
+        e->setNumero("100");
+        e->setBairro("Centro");
         if (comCidade) {
             auto cidade = std::make_shared<CidadeStore>();
             CidadeDto sp;
