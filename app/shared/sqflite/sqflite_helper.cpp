@@ -14,6 +14,7 @@
 #include "app/shared/data_loader/cidade_data_loader.h"
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
+#include "app/shared/sqflite/sqflite_funcoes.h"
 #include "app/shared/sqflite/sqflite_hot_path_indexes.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/utils/logger.h"
@@ -365,6 +366,7 @@ void SQFLiteHelper::_onConfigureBeforeOpenDatabase(SqliteDatabase& db) {
         Logger::saveLogFile(QStringLiteral("O banco de dados não pôde usar o journal WAL e segue em ") + modo);
     db.execute(QStringLiteral("PRAGMA synchronous = FULL"));
     desabilitarForeignKeys(db);
+    SqfliteFuncoes::registrar(db);
 }
 
 void SQFLiteHelper::_onCreate(SqliteDatabase& db, const SqfliteSchema& schema, bool fillDataBase) {

@@ -34,6 +34,9 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // off this index instead of sorting every run of sales made in the same millisecond.
         {QStringLiteral("venda"), QStringLiteral("idx_venda_data_hora_criado_codigo_venda"),
          QStringLiteral("data_hora_criado, codigo_venda")},
+        // A customer's addresses are read with it: by id, and for each phone suggestion
+        // (bench/telefone_cliente_busca_bench.cpp).
+        {QStringLiteral("cliente_endereco"), QStringLiteral("idx_cliente_endereco_id_cliente"), QStringLiteral("id_cliente")},
     };
     return indexes;
 }

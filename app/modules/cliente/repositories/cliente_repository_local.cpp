@@ -13,10 +13,6 @@ QString semMascara(const QString& coluna) {
     return QStringLiteral("REPLACE(REPLACE(REPLACE(REPLACE(COALESCE(%1, ''), '.', ''), '-', ''), '/', ''), ' ', '')").arg(coluna);
 }
 
-// A stored phone as digits, whatever mask it was typed with.
-QString foneSemMascara() {
-    return QStringLiteral("REPLACE(REPLACE(REPLACE(REPLACE(COALESCE(fone, ''), '(', ''), ')', ''), '-', ''), ' ', '')");
-}
 
 }  // namespace cliente_repository_local
 
@@ -154,10 +150,10 @@ QList<ClienteDto> ClienteRepositoryLocal::comEnderecos(QList<ClienteDto> cliente
 }
 
 QList<ClienteDto> ClienteRepositoryLocal::getByTelefone(const QString& digitos, int limite) const {
-    using namespace cliente_repository_local;
     ReadOptions<ClienteDto> options;
-    options.where = foneSemMascara() + QStringLiteral(" LIKE ?");
-    options.whereArgs = {QLatin1Char('%') + digitos + QLatin1Char('%')};
+    // The stored phone without "(", ")", "-" and blanks holds the digits (sqflite_funcoes.h).
+    options.where = QStringLiteral("fone_contem(fone, ?) = 1");
+    options.whereArgs = {digitos};
     options.orderBy = QStringLiteral("nome, id_cliente");
     options.limit = limite;
     return getFull(options);

@@ -89,9 +89,11 @@ TEST_F(ClienteDeliveryTelasTest, APhoneSuggestionBringsTheRegisteredCustomerAndI
     digitarTelefone(QStringLiteral("9988"));
     QFrame* caixa = sugestoes();
     ASSERT_NE(caixa, nullptr);
-    QStringList nomes;
-    for (QLabel* rotulo : caixa->findChildren<QLabel*>()) nomes << rotulo->text();
-    EXPECT_EQ(nomes, (QStringList{"Ana Souza", "(11) 99988-7766", "Beatriz Lima", "1199988 1234"}));
+    QStringList linhas;
+    for (int i = 0; QWidget* linha = caixa->findChild<QWidget*>(QStringLiteral("TypeAheadSuggestion %1").arg(i)); ++i)
+        for (QWidget* sugestao : linha->findChildren<QWidget*>())
+            if (sugestao->objectName().startsWith(QStringLiteral("Sugestao "))) linhas << sugestao->accessibleName();
+    EXPECT_EQ(linhas, (QStringList{"Ana Souza\n(11) 99988-7766", "Beatriz Lima\n1199988 1234"}));
     ScreenTest::saveScreenshot(QStringLiteral("cliente_telefone_sugestoes"));
 
     ScreenTest::click(caixa->findChild<QWidget*>(QStringLiteral("TypeAheadSuggestion 0")));

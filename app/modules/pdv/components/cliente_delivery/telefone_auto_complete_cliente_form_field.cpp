@@ -2,9 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QtConcurrent>
 
 #include "app/modules/cliente/services/i_cliente_service.h"
@@ -14,20 +14,40 @@
 
 namespace {
 
-QWidget* linhaCliente(const ClienteDto& cliente) {
-    auto* linha = new QWidget;
-    linha->setObjectName(QStringLiteral("Sugestao ") + cliente.nome);
-    auto* coluna = new QVBoxLayout(linha);
-    coluna->setContentsMargins(14, 8, 14, 8);
-    coluna->setSpacing(2);
-    auto* nome = new QLabel(cliente.nome, linha);
-    nome->setFont(AppTheme::current().font(14, QFont::Medium));
-    auto* fone = new QLabel(cliente.fone, linha);
-    fone->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::muted().name()));
-    coluna->addWidget(nome);
-    coluna->addWidget(fone);
-    return linha;
-}
+// One suggestion, painted: the box may list 200 of them within a frame, so a row is one widget
+// without a layout or labels of its own.
+class LinhaCliente : public QWidget {
+public:
+    LinhaCliente(QString nome, QString fone) : nome_(std::move(nome)), fone_(std::move(fone)) {
+        setObjectName(QStringLiteral("Sugestao ") + nome_);
+        setAccessibleName(nome_ + QLatin1Char('\n') + fone_);
+        setFixedHeight(kAltura);
+    }
+    QSize sizeHint() const override { return {200, kAltura}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect area = rect().adjusted(14, 8, -14, -8);
+        p.setFont(AppTheme::current().font(14, QFont::Medium));
+        p.setPen(AppTheme::onSurface());
+        const QFontMetrics nome(p.font());
+        p.drawText(QRect(area.left(), area.top(), area.width(), nome.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   nome.elidedText(nome_, Qt::ElideRight, area.width()));
+        p.setFont(AppTheme::current().font(13));
+        p.setPen(AppTheme::muted());
+        const QFontMetrics fone(p.font());
+        p.drawText(QRect(area.left(), area.bottom() - fone.height(), area.width(), fone.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, fone.elidedText(fone_, Qt::ElideRight, area.width()));
+    }
+
+private:
+    static constexpr int kAltura = 56;
+    QString nome_;
+    QString fone_;
+};
+
+QWidget* linhaCliente(const ClienteDto& cliente) { return new LinhaCliente(cliente.nome, cliente.fone); }
 
 // The first input after the field in the tab order.
 void focarProximo(QWidget* campo) {

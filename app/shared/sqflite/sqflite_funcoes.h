@@ -1,0 +1,12 @@
+#pragma once
+
+class SqliteDatabase;
+
+// SQL functions of our own, registered on the application's connection when it opens.
+//
+// fone_contem(fone, digitos): 1 when `fone` without its mask ("(", ")", "-" and blanks) holds
+// `digitos`, else 0; NULL texts hold nothing. The same test as REPLACE four times and LIKE, in
+// one pass over the text: the phone suggestions run it on every customer per keystroke.
+namespace SqfliteFuncoes {
+void registrar(SqliteDatabase& db);
+}
