@@ -22,6 +22,7 @@
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
 #include "app/shared/router/shortcut_manager_custom.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/pag/enum_bandeira_cartao.h"
+#include "pkg_utils/extensions/double_extension.h"
 
 namespace pdv_pagamento_page_test {
 
