@@ -61,7 +61,8 @@ void buildEverywhere(Injector& injector, const Module& module, const QString& pa
 // module, the ones it exports to its importers. Every module class reached once.
 void collectBindings(const std::shared_ptr<Module>& module, QSet<std::type_index>& seen,
                      QMap<QString, QStringList>& boundBy) {
-    const std::type_index type(typeid(*module));
+    const Module& built = *module;
+    const std::type_index type(typeid(built));
     if (seen.contains(type)) return;
     seen.insert(type);
     for (const Binding& binding : module->binds()) boundBy[binding.typeName] << nameOf(*module);

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kLinhas = 550000;
-constexpr int kPendentes = 1100;
 const QByteArray kXmlPendente(600, 'x');
 
 // Authorised documents of two devices over a year, every 500th one waiting offline (every

@@ -26,7 +26,8 @@ TEST(IPrinterPluginTest, EachConnectionTypeGetsItsOwnNewTransport) {
         auto first = IPrinterPlugin::getPrinter(c.type);
         auto second = IPrinterPlugin::getPrinter(c.type);
         ASSERT_TRUE(first && second);
-        EXPECT_EQ(typeid(*first), c.transport);
+        const auto& firstPrinter = *first;
+        EXPECT_EQ(typeid(firstPrinter), c.transport);
         EXPECT_NE(first.get(), second.get());
     }
 }

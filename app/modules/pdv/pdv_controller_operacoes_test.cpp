@@ -562,7 +562,7 @@ TEST_F(PdvControllerOperacoesTest, TheCustomerIsReadAgainAfterItsFormCloses) {
 TEST_F(PdvControllerOperacoesTest, TheCustomersOrdersInstalmentsAndReturnsNeedTheRegisterAndACounterSale) {
     controller->load(EnumTipoVenda::negociacao);
     const std::string fechado = "Não é possível realizar esta operação com o caixa fechado.";
-    const auto falhaBool = [this](QCoro::Task<bool> tarefa) {
+    const auto falhaBool = [](QCoro::Task<bool> tarefa) {
         try {
             ScreenTest::await(std::move(tarefa));
         } catch (const AppException& e) {

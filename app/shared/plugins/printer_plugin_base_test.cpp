@@ -29,7 +29,8 @@ TEST(PrinterPluginBaseTest, TransportChoiceRefusesMissingAndSdkTypes) {
     }
     auto network = base.getPluginByPrinterType(EnumPrinterType::network);
     ASSERT_TRUE(network);
-    EXPECT_EQ(typeid(*network), typeid(PrinterNetwork));
+    const auto& printer = *network;
+    EXPECT_EQ(typeid(printer), typeid(PrinterNetwork));
 }
 
 TEST(PrinterPluginBaseTest, DesktopHasNoBuiltInPrinter) {

@@ -51,7 +51,7 @@ TEST_F(SqfliteUtilsTest, RemovingFailsForUnknownTableOrColumn) {
          std::vector<std::tuple<QString, QString, QString>>{{"nada", "x", "Tabela não encontrada."},
                                                             {"produto", "preco", "Coluna não encontrada."}}) {
         try {
-            conn->transaction([&](Transaction& t) { SQFliteUtils::removerColuna(t, table, column); });
+            conn->transaction([&, table = table, column = column](Transaction& t) { SQFliteUtils::removerColuna(t, table, column); });
             ADD_FAILURE() << table.toStdString();
         } catch (const AppException& e) {
             EXPECT_EQ(e.message(), message);

@@ -63,7 +63,7 @@ NotaFiscalPendenteFiltro::NotaFiscalPendenteFiltro(std::shared_ptr<NotaFiscalPen
         radio->setObjectName(texto);
         radio->setChecked(controller_->filtro() == filtro);
         grupo->addButton(radio);
-        connect(radio, &QRadioButton::toggled, this, [this, filtro](bool marcado) {
+        connect(radio, &QRadioButton::toggled, this, [this, filtro = filtro](bool marcado) {
             if (marcado) controller_->setFiltro(filtro);
         });
         // Its own width only: a radio button reacts to clicks on its box and text alone.

@@ -202,14 +202,14 @@ TEST_F(CaixaDialogsTest, TheDialogsOnScreen) {
     service->abrirCaixa("d1", dia(3, 8), 0);
     mascarado = true;
     olho = true;
-    ScreenTest::whenShown(QStringLiteral("SangriaSuprimentoDialog"), [this](QWidget* w) {
+    ScreenTest::whenShown(QStringLiteral("SangriaSuprimentoDialog"), [](QWidget* w) {
         auto* d = qobject_cast<SangriaSuprimentoDialog*>(w);
         teclar(*d, "4590");
         ScreenTest::saveScreenshot(QStringLiteral("sangria_dialog_1366x768"));
         d->closeRoute();
     });
     ScreenTest::await(SangriaSuprimentoDialog::show(pagina(), SangriaSuprimentoType::Sangria, 150, servicosPdv()));
-    ScreenTest::whenShown(QStringLiteral("AberturaCaixaDialog"), [this](QWidget* w) {
+    ScreenTest::whenShown(QStringLiteral("AberturaCaixaDialog"), [](QWidget* w) {
         teclar(*qobject_cast<AberturaCaixaDialog*>(w), "10000");
         ScreenTest::saveScreenshot(QStringLiteral("abertura_caixa_dialog_1366x768"));
         qobject_cast<DialogRoute*>(w)->closeRoute();

@@ -176,7 +176,7 @@ TEST_F(PdvResumoPageTest, ALineDiscountAboveTheLimitAsksForAnAuthorisation) {
     PdvResumoPage* r = resumo(page);
 
     for (const auto& [percentual, aplicado] : {std::pair{QStringLiteral("1001"), false}, std::pair{QStringLiteral("1000"), true}}) {
-        ScreenTest::whenShown(QStringLiteral("input percentual"), [percentual](QWidget* campo) {
+        ScreenTest::whenShown(QStringLiteral("input percentual"), [percentual = percentual](QWidget* campo) {
             auto* edit = qobject_cast<QLineEdit*>(campo);
             edit->selectAll();
             ScreenTest::type(edit, percentual);

@@ -47,8 +47,9 @@ void StepperFinalizarNegociacaoDialog::atualizarBotao() {
     if (!fechar_) return;
     const std::shared_ptr<StepStore> atual = controller().stepCurrent();
     // The step's own class, not a kind of it, decides.
-    const bool fiscal = atual && typeid(*atual) == typeid(StepNotaFiscal);
-    const bool impressao = atual && typeid(*atual) == typeid(StepImpressora);
+    const StepStore* passo = atual.get();
+    const bool fiscal = passo && typeid(*passo) == typeid(StepNotaFiscal);
+    const bool impressao = passo && typeid(*passo) == typeid(StepImpressora);
     fechar_->setVisible(!fiscal && !(autoatendimento_ && impressao));
     fechar_->setText(controller().textButtonDisplay());
     fechar_->setEnabled(!(atual && atual->statusLoading()) && !controller().operacaoFinalizada() &&

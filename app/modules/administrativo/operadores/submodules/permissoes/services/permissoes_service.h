@@ -14,6 +14,8 @@ public:
     explicit PermissoesService(std::shared_ptr<IPermissoesRepositoryLocal> repository,
                                std::shared_ptr<IPermissoesSincService> sinc = nullptr);
 
+    // Both readings stay callable: the interface's and the base's const one.
+    using BaseConfigService::get;
     std::optional<PermissoesDto> get() override { return BaseConfigService::get(); }
     PermissoesDto saveOrUpdate(const PermissoesDto& permissoes) override {
         return BaseConfigService::saveOrUpdate(permissoes);
