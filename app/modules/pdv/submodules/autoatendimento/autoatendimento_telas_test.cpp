@@ -57,6 +57,17 @@ protected:
         ADD_FAILURE() << "no text " << texto.toStdString();
     }
     QString rotaAtual() const { return window->currentPageName(); }
+    // The sale's one line: a kilo of picanha at `valor`.
+    static void venderUmQuilo(PdvController& c, double valor) {
+        VendaItemStore::Campos item;
+        item.base = BaseStoreFields(QStringLiteral("i1"));
+        item.idProduto = QStringLiteral("picanha");
+        item.descricao = QStringLiteral("Picanha");
+        item.descricaoUnidade = QStringLiteral("KG");
+        item.valorUnitario = valor;
+        item.qtd = 1;
+        c.venda()->setItens({std::make_shared<VendaItemStore>(item)});
+    }
     // The sale screen's "CONTINUAR" once it can be pressed.
     static QAbstractButton* continuar() {
         return ScreenTest::shownWhen<QAbstractButton>(QStringLiteral("pdv pagamento button"),
@@ -213,14 +224,7 @@ TEST_F(AutoatendimentoTelasTest, TheCpfPageChecksTheDocumentAndSkipsItOnlyWithin
         ASSERT_NE(page, nullptr);
         PdvController* c = page->controller();
         c->iniciarAutoatendimento();
-        VendaItemStore::Campos item;
-        item.base = BaseStoreFields(QStringLiteral("i1"));
-        item.idProduto = QStringLiteral("picanha");
-        item.descricao = QStringLiteral("Picanha");
-        item.descricaoUnidade = QStringLiteral("KG");
-        item.valorUnitario = 10000.01;
-        item.qtd = 1;
-        c->venda()->setItens({std::make_shared<VendaItemStore>(item)});
+        venderUmQuilo(*c, 10000.01);
         c->venda()->setCliente(std::make_shared<VendaClienteStore>("c1", "", "", "", "Maria", "", nullptr, "", ""));
         c->abrirPaginaAutoatendimento(PdvController::kRotaInserirCpfCnpj);
         QWidget* cpf = ScreenTest::shownWhen(QStringLiteral("AutoatendimentoInserirCpfCnpjPage"));
@@ -283,14 +287,7 @@ TEST_F(AutoatendimentoTelasTest, SkippingTheDocumentAboveTheDevicesCpfLimitIsRef
     ASSERT_NE(page, nullptr);
     PdvController* c = page->controller();
     c->iniciarAutoatendimento();
-    VendaItemStore::Campos item;
-    item.base = BaseStoreFields(QStringLiteral("i1"));
-    item.idProduto = QStringLiteral("picanha");
-    item.descricao = QStringLiteral("Picanha");
-    item.descricaoUnidade = QStringLiteral("KG");
-    item.valorUnitario = 50.01;
-    item.qtd = 1;
-    c->venda()->setItens({std::make_shared<VendaItemStore>(item)});
+    venderUmQuilo(*c, 50.01);
     c->abrirPaginaAutoatendimento(PdvController::kRotaInserirCpfCnpj);
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoInserirCpfCnpjPage")), nullptr);
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn nao informar")));
