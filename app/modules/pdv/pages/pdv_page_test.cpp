@@ -293,4 +293,37 @@ TEST_F(PdvPageTest, MultiFlavourProductsHaveTheirOwnSectionThatFoldsAway) {
     EXPECT_EQ(ScreenTest::find(QStringLiteral("Cabecalho Produtos")), nullptr);
 }
 
+TEST_F(PdvPageTest, GroupChipsShowFromTwoGroupsOnAndATapShowsTheGroupsProducts) {
+    abrirCaixaNoBanco();
+    PdvPage* page = abrir(ScreenTest::kLandscape);
+    ASSERT_NE(page, nullptr);
+    QWidget* lista = ScreenTest::shownWhen(QStringLiteral("Lista de Grupos"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->height(), 53);
+    QStringList chips;
+    QAbstractButton* bebidas = nullptr;
+    for (auto* chip : lista->findChildren<QAbstractButton*>(QStringLiteral("RawChip List"))) {
+        chips << chip->text();
+        if (chip->text() == "Bebidas") bebidas = chip;
+    }
+    EXPECT_EQ(chips, (QStringList{"Todos", "Açougue", "Bebidas"}));
+    ASSERT_NE(bebidas, nullptr);
+    ScreenTest::click(bebidas);
+    PdvProdutosPage* produtos = page->layoutLandscape()->produtos();
+    ASSERT_TRUE(ScreenTest::waitFor([produtos] { return produtos->view()->produtosModel()->rowCount() == 2; }));
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_grupos_bebidas"));
+}
+
+TEST_F(PdvPageTest, OneGroupLeavesOnlyASpacerForTheChips) {
+    abrirCaixaNoBanco();
+    db()->execute("UPDATE produto SET id_prod_grupo = 'bebidas', id_prod_subgrupo = 'bebidas-sub'");
+    PdvPage* page = abrir(ScreenTest::kLandscape);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->controller()->grupos().size(), 2) << "\"Todos\" and one group";
+    auto* lista = page->findChild<QWidget*>(QStringLiteral("Lista de Grupos"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->height(), 15);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("RawChip List")), nullptr) << "no chip shows";
+}
+
 }  // namespace pdv_page_test
