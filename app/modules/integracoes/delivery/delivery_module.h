@@ -6,5 +6,6 @@
 // counter.
 class DeliveryModule : public Module {
 public:
+    std::vector<std::shared_ptr<Module>> imports() const override;
     std::vector<ModuleRoute> routes() const override;
 };

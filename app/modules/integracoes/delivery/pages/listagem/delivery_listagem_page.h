@@ -1,16 +1,20 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QWidget>
+#include <memory>
 
-class QToolButton;
+class ICidadeService;
+class IClienteService;
 
 // The delivery orders' page. Its rows are not drawn yet; what it offers is the new-order
-// button, which starts a delivery sale at the counter and comes back here once the counter
-// is left.
+// button: the customer is chosen in the customer pane (or skipped there), then a delivery
+// sale starts at the counter, which comes back here once it is left.
 class DeliveryListagemPage : public QWidget {
     Q_OBJECT
 public:
-    explicit DeliveryListagemPage(QWidget* parent = nullptr);
+    DeliveryListagemPage(std::shared_ptr<IClienteService> clientes, std::shared_ptr<ICidadeService> cidades,
+                         QWidget* parent = nullptr);
 
     QWidget* novoPedido() const { return novo_; }
 
@@ -18,8 +22,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void novoDelivery();
+    QCoro::Task<> novoDelivery();
     void placeNovoPedido();
 
+    std::shared_ptr<IClienteService> clientes_;
+    std::shared_ptr<ICidadeService> cidades_;
     QWidget* novo_;
 };
