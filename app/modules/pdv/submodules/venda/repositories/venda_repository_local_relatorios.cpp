@@ -79,21 +79,19 @@ struct ColunasComuns {
     int id, criado, deletado, alterado, codigo, dispositivo, finalizada, cliente, cancelada;
 };
 
-// The fields every form of the row carries.
-VendaSimpleDto linhaComum(const SqlRowCursor& row, const ColunasComuns& c) {
-    VendaSimpleDto v;
-    BaseDtoFields base;
+// The fields every form of the row carries, filled into the record where the list holds it
+// (a year's list would move each of its records once more otherwise).
+void linhaComum(const SqlRowCursor& row, const ColunasComuns& c, VendaSimpleDto& v) {
+    BaseDtoFields& base = v.base.emplace();
     base.id = row.text(c.id);
     base.dataHoraCriado = row.dateTime(c.criado);
     base.dataHoraDeletado = row.dateTime(c.deletado);
     base.dataHoraUltimaAlteracao = row.dateTime(c.alterado);
-    v.base = std::move(base);
     v.codigoVenda = inteiro(row, c.codigo).value_or(0);
     v.codigoDispositivo = inteiro(row, c.dispositivo).value_or(0);
     v.dataHoraFinalizada = row.dateTime(c.finalizada);
     v.nomeCliente = row.text(c.cliente);
     v.vendaCancelada = row.flag(c.cancelada);
-    return v;
 }
 
 // Reads the rows of a list by position: `Colunas` finds its columns on the first row and
@@ -108,7 +106,8 @@ QList<VendaSimpleDto> lerLista(DatabaseExecutor& db, const QString& sql, const Q
             comuns.emplace(row);
             colunas.emplace(row);
         }
-        VendaSimpleDto& v = vendas.emplaceBack(linhaComum(row, *comuns));
+        VendaSimpleDto& v = vendas.emplaceBack();
+        linhaComum(row, *comuns, v);
         ler(row, *colunas, v);
     });
     return vendas;
@@ -259,7 +258,9 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
             if (vendas.isEmpty() || venda != vendaAtual) {
                 vendaAtual = venda;
                 sessaoAtual = sessao;
-                linhaDaLista(row, *c, vendas.emplaceBack(linhaComum(row, *comuns)));
+                VendaSimpleDto& v = vendas.emplaceBack();
+                linhaComum(row, *comuns, v);
+                linhaDaLista(row, *c, v);
             } else if (sessao != sessaoAtual) {
                 return;
             }
