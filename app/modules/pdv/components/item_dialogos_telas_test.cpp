@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,34 +12,22 @@
 #include "app/modules/pdv/components/informar_preco_venda_dialog.h"
 #include "app/modules/pdv/components/observacao_venda_dialog.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store.h"
+#include "app/modules/pdv/testdata/dialogos_pdv_tela_test.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "testing/flow_testing.h"
 
 namespace item_dialogos_telas_test {
 
-// The sale screen's small dialogs over a plain window, driven by their keys.
-class ItemDialogosTelaTest : public ::testing::Test {
+// The sale screen's small dialogs, driven by their keys.
+class ItemDialogosTelaTest : public DialogosPdvTelaTest {
 protected:
-    void SetUp() override {
-        AppTheme().apply(*static_cast<QApplication*>(QCoreApplication::instance()));
-        ScreenTest::showAt(&janela, ScreenTest::kLandscape);
-    }
-    void TearDown() override {
-        ScreenTest::stopWatching();
-        ScreenTest::settle(3000);
-    }
     // Whether a label showing `texto` is on screen (a field's message, an error dialog's text).
     static bool mostra(const QString& texto) {
         for (QWidget* w : ScreenTest::visibleWidgets(QStringLiteral("QLabel")))
             if (auto* l = qobject_cast<QLabel*>(w); l && l->text().contains(texto)) return true;
         return false;
-    }
-    static QString texto(const QString& chave) {
-        auto* l = ScreenTest::find<QLabel>(chave);
-        return l ? l->text() : QStringLiteral("(ausente)");
     }
     static QLineEdit* campo(const QString& chave) {
         QWidget* w = ScreenTest::find(chave);
@@ -61,7 +48,6 @@ protected:
         c.qtd = qtd;
         return std::make_shared<VendaItemStore>(c);
     }
-    QWidget janela;
 };
 
 TEST_F(ItemDialogosTelaTest, TheQuantityConfirmationIgnoresEnterAndNeedsItsField) {

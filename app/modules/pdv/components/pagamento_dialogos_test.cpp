@@ -15,6 +15,7 @@
 #include "app/modules/pdv/components/pagamento_estornado_dialog.h"
 #include "app/modules/pdv/components/pdv_dialogos.h"
 #include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_controller.h"
+#include "app/modules/pdv/testdata/dialogos_pdv_tela_test.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_forma_pagamento_store.h"
 #include "app/modules/pdv/utils/valor_digitado_centavos.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -148,23 +149,7 @@ TEST(InformarDadosPosTest, TheNumberAlwaysGivesANewTypedTransactionAndBlankRemov
     EXPECT_TRUE(pagamento->cnpjInstituicaoFinanceira().isEmpty()) << "none picked from a list clears it";
 }
 
-// The dialogs over a plain window, found by their keys.
-class PagamentoDialogosTelaTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AppTheme().apply(*static_cast<QApplication*>(QCoreApplication::instance()));
-        ScreenTest::showAt(&janela, ScreenTest::kLandscape);
-    }
-    void TearDown() override {
-        ScreenTest::stopWatching();
-        ScreenTest::settle(3000);
-    }
-    static QString texto(const QString& chave) {
-        auto* l = ScreenTest::find<QLabel>(chave);
-        return l ? l->text() : QStringLiteral("(ausente)");
-    }
-    QWidget janela;
-};
+using PagamentoDialogosTelaTest = DialogosPdvTelaTest;
 
 TEST_F(PagamentoDialogosTelaTest, TheAmountDialogStartsAtItsAmountAndNeedsMoreThanZero) {
     ScreenTest::whenShown(QStringLiteral("InformarValorFormaPagamentoDialog"), [](QWidget* d) {

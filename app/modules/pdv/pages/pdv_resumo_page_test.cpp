@@ -26,6 +26,16 @@ protected:
         return page;
     }
     PdvResumoPage* resumo(PdvPage* page) { return page->layoutLandscape()->resumo(); }
+    // A finished sale of one line worth `valor`.
+    static std::shared_ptr<VendaStore> vendaDeUmItem(double valor) {
+        auto venda = std::make_shared<VendaStore>();
+        VendaItemStore::Campos campos;
+        campos.base = BaseStoreFields(QStringLiteral("u1"));
+        campos.valorUnitario = valor;
+        campos.qtd = 1;
+        venda->setItens({std::make_shared<VendaItemStore>(campos)});
+        return venda;
+    }
     ProdutoPdv produto(PdvPage* page, const QString& descricao) {
         for (const auto& p : page->controller()->produtos())
             if (p->descricao == descricao) return p;
@@ -195,13 +205,7 @@ TEST_F(PdvResumoPageTest, TheLastSaleCardShowsForFiveSecondsOnTheApplicationsClo
     PdvPage* page = abrirComCaixa();
     ASSERT_NE(page, nullptr);
     PdvController& c = *page->controller();
-    auto ultima = std::make_shared<VendaStore>();
-    VendaItemStore::Campos campos;
-    campos.base = BaseStoreFields(QStringLiteral("u1"));
-    campos.valorUnitario = 30;
-    campos.qtd = 1;
-    ultima->setItens({std::make_shared<VendaItemStore>(campos)});
-    c.ultimaVendaStore().setVenda(ultima);
+    c.ultimaVendaStore().setVenda(vendaDeUmItem(30));
     c.ultimaVendaStore().setAnimation(true);
     UltimaVendaWidget* card = resumo(page)->ultimaVenda();
     ASSERT_TRUE(ScreenTest::waitFor([card] { return card->isVisible(); }));
@@ -251,13 +255,7 @@ TEST_F(PdvResumoPageTest, SharingTheLastSaleShowsThePagesOverlayUntilItsFailureI
     PdvPage* page = abrirComCaixa();
     ASSERT_NE(page, nullptr);
     PdvController& c = *page->controller();
-    auto ultima = std::make_shared<VendaStore>();
-    VendaItemStore::Campos campos;
-    campos.base = BaseStoreFields(QStringLiteral("u1"));
-    campos.valorUnitario = 12;
-    campos.qtd = 1;
-    ultima->setItens({std::make_shared<VendaItemStore>(campos)});
-    c.ultimaVendaStore().setVenda(ultima);
+    c.ultimaVendaStore().setVenda(vendaDeUmItem(12));
     ASSERT_TRUE(ScreenTest::waitFor([&] { return resumo(page)->ultimaVenda()->isVisible(); }));
     QList<bool> overlay;
     QObject::connect(&c.ultimaVendaStore(), &ObservableStore::changed, page,
