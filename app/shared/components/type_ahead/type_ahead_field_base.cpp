@@ -273,6 +273,13 @@ void TypeAheadFieldBase::beginChoice(const QString& text) {
     lineEdit()->setCursorPosition(static_cast<int>(lineEdit()->text().size()));
 }
 
+void TypeAheadFieldBase::closeSuggestions() {
+    pause_.stop();
+    ++ticket_;
+    loading_ = false;
+    removeOverlay();
+}
+
 void TypeAheadFieldBase::removeOverlay() {
     if (!box_) return;
     followField(false);

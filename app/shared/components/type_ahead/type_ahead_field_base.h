@@ -25,6 +25,9 @@ public:
     // The open box of suggestions, null while it is closed.
     QFrame* suggestionsBox() const { return box_; }
     bool loading() const { return loading_; }
+    // Closes the box and drops the search still waiting for the typing pause: the screen moves
+    // on (a confirmation) whether the field still holds the focus or not.
+    void closeSuggestions();
 
     static constexpr int kTypingPauseMs = 250;
     static constexpr int kFocusDelayMs = 300;

@@ -124,8 +124,8 @@ TEST_F(ClienteDeliveryTelasTest, ABadPhoneIsRefusedAndLeavingWithChangesAsksFirs
     ScreenTest::saveScreenshot(QStringLiteral("cliente_telefone_nenhum"));
     ScreenTest::type(campo(QStringLiteral("TextForm nome")), QStringLiteral("ze"));
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn selecionar")));
-    // The suggestions close once the phone lost the focus.
-    EXPECT_TRUE(esperar([this] { return sugestoes() == nullptr; }));
+    // The suggestions close at once, though the check mark took no focus from the phone.
+    EXPECT_TRUE(ScreenTest::waitFor([this] { return sugestoes() == nullptr; }, 1000));
     ScreenTest::settle(2000);
     QStringList erros;
     for (TextFormFieldWidget* f : ScreenTest::find(QStringLiteral("FormCliente"))->findChildren<TextFormFieldWidget*>())

@@ -237,7 +237,7 @@ QCoro::Task<> PdvClienteDeliveryWidget::buscarCliente() {
 QCoro::Task<> PdvClienteDeliveryWidget::salvar() {
     QPointer<PdvClienteDeliveryWidget> self(this);
     // The check mark takes no focus: the phone's suggestions would stay over the messages.
-    if (QWidget* comFoco = focusWidget()) comFoco->clearFocus();
+    telefone_->closeSuggestions();
     if (!form_->validate()) {
         form_->setAutovalidate(true);
         co_return;
