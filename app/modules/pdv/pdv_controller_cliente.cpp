@@ -21,7 +21,9 @@ QCoro::Task<> PdvController::selecionarCliente() {
     if (isDelivery()) {
         const bool enderecoRequerido =
             venda->delivery() && venda->delivery()->tipoEntrega() == EnumDeliveryTipoEntrega::entregaNoEndereco;
-        QCoro::Task<std::shared_ptr<VendaClienteStore>> painel = s_.dialogos->clienteDelivery(anterior, enderecoRequerido);
+        QList<CampoRequerido> campos;
+        if (enderecoRequerido) campos << CampoRequerido::endereco;
+        QCoro::Task<std::shared_ptr<VendaClienteStore>> painel = s_.dialogos->clienteDelivery(anterior, campos, false);
         const std::shared_ptr<VendaClienteStore> escolhido = co_await std::move(painel);
         if (!self) co_return;
         if (escolhido) venda->setCliente(escolhido);

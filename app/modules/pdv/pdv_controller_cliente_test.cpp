@@ -26,8 +26,12 @@ public:
         co_return std::optional<ClienteDto>(cliente);  // a copy: the answer is moved out
     }
     QCoro::Task<std::shared_ptr<VendaClienteStore>> clienteDelivery(std::shared_ptr<VendaClienteStore> atual,
-                                                                    bool enderecoRequerido) override {
-        pedidos << QString("painel delivery%1%2").arg(enderecoRequerido ? " com endereço" : "", atual ? " do cliente" : "");
+                                                                    QList<CampoRequerido> campos,
+                                                                    bool modoNotaFiscal) override {
+        QString pedido = QStringLiteral("painel delivery");
+        for (CampoRequerido campo : campos)
+            pedido += campo == CampoRequerido::endereco ? " com endereço" : campo == CampoRequerido::cpfCnpj ? " com CPF/CNPJ" : " com telefone";
+        pedidos << pedido + (modoNotaFiscal ? " da nota" : "") + (atual ? " do cliente" : "");
         co_return std::shared_ptr<VendaClienteStore>(clienteDeliveryEscolhido);
     }
     QCoro::Task<std::optional<TaxaDeliveryDto>> buscarTaxaDelivery() override {

@@ -442,7 +442,8 @@ QList<std::shared_ptr<StepStore>> PdvController::passosFinalizacao(const std::sh
         opcoes.trail.editarCliente = [self, trocarCliente](VendaDto) -> QCoro::Task<> {
             if (!self) co_return;
             QCoro::Task<std::shared_ptr<VendaClienteStore>> painel =
-                self->s_.dialogos->clienteDelivery(self->venda_->cliente(), true);
+                self->s_.dialogos->clienteDelivery(self->venda_->cliente(),
+                                                   {CampoRequerido::cpfCnpj, CampoRequerido::endereco}, true);
             const std::shared_ptr<VendaClienteStore> editado = co_await std::move(painel);
             if (self && editado) trocarCliente(editado);
         };

@@ -76,7 +76,8 @@ public:
     // record they picked.
     QCoro::Task<std::optional<ClienteDto>> buscarCliente() override;
     QCoro::Task<std::shared_ptr<VendaClienteStore>> clienteDelivery(std::shared_ptr<VendaClienteStore> cliente,
-                                                                    bool enderecoRequerido) override;
+                                                                    QList<CampoRequerido> camposRequeridos,
+                                                                    bool modoNotaFiscal) override;
     QCoro::Task<bool> clienteNaoCadastrado(std::shared_ptr<VendaClienteStore> cliente) override;
     QCoro::Task<std::optional<TaxaDeliveryDto>> buscarTaxaDelivery() override;
     QCoro::Task<std::optional<EntregadorConfigDto>> buscarEntregador(std::optional<bool> rovix) override;

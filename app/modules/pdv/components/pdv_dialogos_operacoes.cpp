@@ -135,12 +135,14 @@ QCoro::Task<std::optional<ClienteDto>> PdvDialogos::buscarCliente() {
 }
 
 QCoro::Task<std::shared_ptr<VendaClienteStore>> PdvDialogos::clienteDelivery(std::shared_ptr<VendaClienteStore> cliente,
-                                                                             bool enderecoRequerido) {
+                                                                             QList<CampoRequerido> camposRequeridos,
+                                                                             bool modoNotaFiscal) {
     PdvClienteDeliveryController::Entrada entrada;
     entrada.cidadeService = cidades_;
     entrada.clienteService = clientes_;
-    if (enderecoRequerido) entrada.camposRequeridos = {CampoRequerido::endereco};
+    entrada.camposRequeridos = std::move(camposRequeridos);
     entrada.cliente = std::move(cliente);
+    entrada.modoNotaFiscal = modoNotaFiscal;
     QCoro::Task<std::shared_ptr<VendaClienteStore>> pagina = PdvClienteDeliveryWidget::abrir(std::move(entrada));
     co_return co_await std::move(pagina);
 }

@@ -19,6 +19,7 @@
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/enums/enum_tipo_autenticacao.h"
 #include "app/modules/cliente/dtos/cliente_dto.h"
+#include "app/modules/pdv/components/cliente_delivery/campo_requerido.h"
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/dtos/taxa_delivery_dto.h"
 #include "app/modules/ordem_pagamento/repositories/ordem_pagamento_config_pos_repository_local.h"
@@ -87,10 +88,12 @@ public:
         std::optional<int> numero;
     };
     virtual QCoro::Task<std::optional<ClienteDto>> buscarCliente() { co_return std::nullopt; }
-    // The customer and delivery pane over the sale's customer.
+    // The customer and delivery pane over the sale's customer, with the fields its opener
+    // requires; in the fiscal-document mode a customer not registered stays so.
     virtual QCoro::Task<std::shared_ptr<VendaClienteStore>> clienteDelivery(std::shared_ptr<VendaClienteStore> cliente,
-                                                                            bool enderecoRequerido) {
-        (void)cliente, (void)enderecoRequerido;
+                                                                            QList<CampoRequerido> camposRequeridos,
+                                                                            bool modoNotaFiscal) {
+        (void)cliente, (void)camposRequeridos, (void)modoNotaFiscal;
         co_return std::shared_ptr<VendaClienteStore>();
     }
     // "Cliente não cadastrado" over a customer typed on the sale: true for "BUSCAR", false for
