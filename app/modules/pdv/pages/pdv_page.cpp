@@ -138,7 +138,7 @@ void PdvPage::montarLayout() {
     acoes.avancarPagamento = [this] { avancarPagamento(); };
     acoes.verPagamento = [this] { avancarPagamento(); };
     acoes.abrirCaixa = [this] { abrirCaixa(); };
-    acoes.descartar = [this] { sair(); };
+    acoes.descartar = [this] { descartar(); };
     acoes.salvarAtendimento = [this] {
         AcaoPdv::executarAgora(this, [] {
             throw AppException(QStringLiteral("Salvar o atendimento ainda não está disponível neste dispositivo."));
@@ -312,6 +312,12 @@ void PdvPage::sair() {
         });
         return;
     }
+    descartar();
+}
+
+void PdvPage::descartar() {
+    if (controller_->isLoading()) return;
+    QPointer<PdvPage> self(this);
     AcaoPdv::executar(this, [self]() -> QCoro::Task<> {
         if (!self) co_return;
         QCoro::Task<bool> saida = self->controller_->sairCaixaOptionMenu();

@@ -66,7 +66,11 @@ private:
     void setTextoPesquisa(const QString& texto);
     bool buscaComFoco() const;
     void abrirCaixa();
+    // A back request: upright in the kiosk, from the order's summary to its products; on the
+    // start screen, the exit authorisation; otherwise `descartar`.
     void sair();
+    // Leaving the counter (the kiosk's "DESCARTAR"): asks before a changed sale goes.
+    void descartar();
     void avancarPagamento();
 
     std::shared_ptr<PdvController> controller_;

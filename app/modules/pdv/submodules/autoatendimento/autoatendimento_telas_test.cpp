@@ -140,6 +140,8 @@ TEST_F(AutoatendimentoTelasTest, TheDeliveryOptionAndTheOrderDonePageCountDownTh
         ASSERT_NE(page, nullptr);
         PdvController* c = page->controller();
         c->iniciarAutoatendimento();
+        // The order's fingerprint is taken before its first item, so "DESCARTAR" counts it.
+        relogio.advance(500);
         ScreenTest::await(c->adicionarProduto(c->produtos().first()));
         ASSERT_NE(continuar(), nullptr);
         ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_venda_") + nome(size));
@@ -147,6 +149,19 @@ TEST_F(AutoatendimentoTelasTest, TheDeliveryOptionAndTheOrderDonePageCountDownTh
         ScreenTest::click(continuar());
         if (!page->landscape()) {
             EXPECT_EQ(c->pageViewItemActive(), 1);
+            relogio.advance(500);
+            // "DESCARTAR" on the summary asks before the order goes; kept, all stays.
+            ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [](QWidget*) {
+                ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_descartar_no_resumo_768x1366"));
+                ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+            });
+            auto* descartar = ScreenTest::shownWhen<QAbstractButton>(QStringLiteral("pdv descartar button"),
+                                                                       [](QAbstractButton* b) { return b->isEnabled(); });
+            ASSERT_NE(descartar, nullptr);
+            ScreenTest::click(descartar);
+            ASSERT_TRUE(ScreenTest::settle(5000));
+            EXPECT_EQ(c->pageViewItemActive(), 1) << "still on the summary";
+            EXPECT_EQ(c->venda()->itens().size(), 1);
             relogio.advance(500);
             // Back from the summary returns to the products, asking nothing.
             Navigator::instance().pop();
