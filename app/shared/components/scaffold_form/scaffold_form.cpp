@@ -164,7 +164,9 @@ QCoro::Task<> ScaffoldForm::saveFromAppBar() {
 
 QCoro::Task<> ScaffoldForm::confirmAndStore() {
     QPointer<ScaffoldForm> self(this);
-    if (!co_await confirmSave() || !self) co_return;
+    QCoro::Task<bool> confirmacao = confirmSave();
+    const bool confirmado = co_await std::move(confirmacao);
+    if (!confirmado || !self) co_return;
     const QString message = BaseCentralizadaState::ativada() ? QStringLiteral("Salvando na nuvem...")
                                                              : QStringLiteral("Salvando...");
     bool stored = false;

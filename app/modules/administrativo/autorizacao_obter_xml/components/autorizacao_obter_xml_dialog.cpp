@@ -60,6 +60,7 @@ QCoro::Task<std::shared_ptr<AutorizacaoObterXmlStore>> AutorizacaoObterXmlDialog
     dialogOptions.verificar = [store, listadas] { verificarDuplicado(*store, listadas); };
     dialogOptions.confirmarComEnter = campo->lineEdit();
     dialogOptions.foco = campo->lineEdit();
-    if (!co_await FormEntryDialog::show(context, form, dialogOptions)) co_return std::shared_ptr<AutorizacaoObterXmlStore>();
+    QCoro::Task<bool> entrada = FormEntryDialog::show(context, form, dialogOptions);
+    if (!co_await std::move(entrada)) co_return std::shared_ptr<AutorizacaoObterXmlStore>();
     co_return store;
 }

@@ -59,6 +59,7 @@ QCoro::Task<std::shared_ptr<InstituicaoFinanceiraStore>> AdicionarInstituicaoFin
     options.title = QStringLiteral("Instituição financeira");
     options.verificar = [store, listadas] { verificarDuplicada(*store, listadas); };
     options.foco = nomeCampo->lineEdit();
-    if (!co_await FormEntryDialog::show(context, form, options)) co_return std::shared_ptr<InstituicaoFinanceiraStore>();
+    QCoro::Task<bool> entrada = FormEntryDialog::show(context, form, options);
+    if (!co_await std::move(entrada)) co_return std::shared_ptr<InstituicaoFinanceiraStore>();
     co_return store;
 }

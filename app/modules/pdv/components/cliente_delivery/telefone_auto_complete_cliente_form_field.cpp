@@ -11,6 +11,7 @@
 #include "app/shared/components/form_fields/telefone_form_field_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/masked/input_masked.h"
+#include "pkg_utils/utils/worker_pool.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TypeAheadFieldOptions<ClienteDto> opcoes(std::shared_ptr<IClienteService> client
     TypeAheadFieldOptions<ClienteDto> o;
     o.suggestionsCallback = [clientes](const QString& texto) -> QFuture<QList<ClienteDto>> {
         if (texto.trimmed().isEmpty()) return QtFuture::makeReadyFuture(QList<ClienteDto>{});
-        return QtConcurrent::run([clientes, texto] { return clientes->getByTelefone(texto); });
+        return QtConcurrent::run(workerPool(), [clientes, texto] { return clientes->getByTelefone(texto); });
     };
     o.itemBuilder = linhaCliente;
     o.displayStringForItem = [](const ClienteDto& cliente) { return cliente.fone; };
