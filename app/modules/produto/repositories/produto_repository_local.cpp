@@ -84,6 +84,16 @@ const QString kColunasProdutoPdv = QStringLiteral(R"sql(produto.id_produto, prod
     produto.codigo_produto_balanca_etiquetadora, produto.id_prod_unidade, produto.id_prod_grupo,
     produto.id_prod_subgrupo, produto.id_config_ponto_impressao)sql");
 
+// The product's own columns of lerCamposFiscais, and its live barcodes as the full read orders them.
+const QString kColunasProdutoFiscal = QStringLiteral(R"sql(produto.id_produto, produto.codigo_produto,
+    produto.producao_propria, produto.produto_financeiro, produto.cst_icms, produto.cst_pis_cofins,
+    produto.p_red_bc_efet_icms, produto.p_aliq_efet_icms, produto.ncm, produto.ex_tipi, produto.cest, produto.c_benef,
+    produto.c_class_trib, produto.p_ibs_uf, produto.p_red_aliq_ibs_uf, produto.p_cbs, produto.p_red_aliq_cbs,
+    produto.origem_mercadoria,
+    (SELECT json_group_array(prod_cod_barras.codigo_barra) FROM prod_cod_barras
+        WHERE prod_cod_barras.id_produto = produto.id_produto
+            AND prod_cod_barras.data_hora_deletado IS NULL) AS codigos_barras_fiscais)sql");
+
 const QString kNenhumRegistroAtualizado = QStringLiteral("Nenhum registro atualizado.");
 
 QString placeholders(qsizetype count, const QString& separator) {
@@ -299,6 +309,30 @@ void lerCamposDoPdv(const Row& row, const ColunasProduto& c, Produto& produto) {
     produto.codigoProdutoBalancaEtiquetadora = row.integer(c.codigoBalanca);
 }
 
+// The code, kind and tax fields a fiscal document takes of a product, into the full record.
+template <typename Row>
+void lerCamposFiscais(const Row& row, const ColunasProduto& c, ProdutoDto& produto) {
+    produto.codigoProduto = row.integer(c.codigoProduto);
+    produto.producaoPropria = row.flag(c.producaoPropria);
+    produto.produtoFinanceiro = row.flag(c.produtoFinanceiro);
+    const QString cstIcms = row.text(c.cstIcms);
+    if (!cstIcms.isNull()) produto.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo(cstIcms);
+    const QString cstPisCofins = row.text(c.cstPisCofins);
+    if (!cstPisCofins.isNull()) produto.sitTribPisCofins = SituacaoTributariaPisCofinsDto::getByCodigo(cstPisCofins);
+    produto.pRedBcEfetIcms = row.real(c.pRedBcEfetIcms).value_or(0);
+    produto.pAliqEfetIcms = row.real(c.pAliqEfetIcms).value_or(0);
+    produto.ncm = row.text(c.ncm);
+    produto.exTipi = row.text(c.exTipi);
+    produto.cest = row.text(c.cest);
+    produto.cBenef = row.text(c.cBenef);
+    produto.cClassTrib = row.text(c.cClassTrib);
+    produto.pIbsUf = row.real(c.pIbsUf);
+    produto.pRedAliqIbsUf = row.real(c.pRedAliqIbsUf);
+    produto.pCbs = row.real(c.pCbs);
+    produto.pRedAliqCbs = row.real(c.pRedAliqCbs);
+    produto.origemMercadoria = OrigemMercadoriaDto::getByCodigo(integer32(row, c.origemMercadoria));
+}
+
 // Fills `produto` from one row of the full read.
 template <typename Row>
 void lerProduto(const Row& row, const ColunasProduto& c, Relacionados& relacionados, ProdutoDto& produto) {
@@ -356,26 +390,8 @@ void lerProduto(const Row& row, const ColunasProduto& c, Relacionados& relaciona
 
     produto.base = base(row, c.id, c.criado, c.deletado, c.alterado);
     lerCamposDoPdv(row, c, produto);
-    produto.producaoPropria = row.flag(c.producaoPropria);
-    produto.produtoFinanceiro = row.flag(c.produtoFinanceiro);
     produto.qtdEstoqueMinimo = row.real(c.qtdEstoqueMinimo).value_or(0);
-    const QString cstIcms = row.text(c.cstIcms);
-    if (!cstIcms.isNull()) produto.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo(cstIcms);
-    const QString cstPisCofins = row.text(c.cstPisCofins);
-    if (!cstPisCofins.isNull()) produto.sitTribPisCofins = SituacaoTributariaPisCofinsDto::getByCodigo(cstPisCofins);
-    produto.pRedBcEfetIcms = row.real(c.pRedBcEfetIcms).value_or(0);
-    produto.pAliqEfetIcms = row.real(c.pAliqEfetIcms).value_or(0);
-    produto.ncm = row.text(c.ncm);
-    produto.exTipi = row.text(c.exTipi);
-    produto.cest = row.text(c.cest);
-    produto.cBenef = row.text(c.cBenef);
-    produto.cClassTrib = row.text(c.cClassTrib);
-    produto.pIbsUf = row.real(c.pIbsUf);
-    produto.pRedAliqIbsUf = row.real(c.pRedAliqIbsUf);
-    produto.pCbs = row.real(c.pCbs);
-    produto.pRedAliqCbs = row.real(c.pRedAliqCbs);
-    produto.origemMercadoria = OrigemMercadoriaDto::getByCodigo(integer32(row, c.origemMercadoria));
-    produto.codigoProduto = row.integer(c.codigoProduto);
+    lerCamposFiscais(row, c, produto);
     produto.vendidoNoIFood = row.flag(c.vendidoNoIFood);
     produto.vendidoNoCatalogo = row.flag(c.vendidoNoCatalogo);
     produto.idProdutoIFood = row.text(c.idProdutoIFood);
@@ -1058,6 +1074,46 @@ void ProdutoRepositoryLocal::removerTodosIdPizzaIFood(const std::optional<QStrin
 }
 
 void ProdutoRepositoryLocal::removerTodosIdIFood() const { removerTodosIdPizzaIFood(); }
+
+// The ids go as one JSON array, so a sale of any length runs the one cached statement.
+QList<ProdutoDto> ProdutoRepositoryLocal::getFiscaisByIds(const QStringList& ids) const {
+    QList<ProdutoDto> produtos;
+    if (ids.isEmpty()) return produtos;
+    produtos.reserve(ids.size());
+    // Written by hand: a QJsonArray of the ids cost a fifth of the whole read.
+    QString idsJson;
+    idsJson.reserve(ids.size() * 40);
+    idsJson += u'[';
+    for (const QString& id : ids) {
+        if (idsJson.size() > 1) idsJson += u',';
+        idsJson += u'"';
+        for (const QChar c : id) {
+            if (c == u'"' || c == u'\\') idsJson += u'\\';
+            if (c.unicode() < 0x20)
+                idsJson += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                idsJson += c;
+        }
+        idsJson += u'"';
+    }
+    idsJson += u']';
+    std::optional<ColunasProduto> colunas;
+    int codigosBarras = -1;
+    database()->forEachRow(QStringLiteral("SELECT ") + kColunasProdutoFiscal +
+                               QStringLiteral("\nFROM produto WHERE produto.id_produto IN (SELECT value FROM json_each(?))"),
+                           {idsJson}, [&](const SqlRowCursor& row) {
+                               if (!colunas) {
+                                   colunas.emplace(row);
+                                   codigosBarras = row.column(QStringLiteral("codigos_barras_fiscais"));
+                               }
+                               ProdutoDto& produto = produtos.emplaceBack();
+                               produto.base = BaseDtoFields{row.text(colunas->id), {}, {}, {}};
+                               lerCamposFiscais(row, *colunas, produto);
+                               for (const QJsonValue& codigo : jsonArray(row.text(codigosBarras)))
+                                   produto.codigosBarras.emplaceBack().codigoBarra = codigo.toVariant().toString();
+                           });
+    return produtos;
+}
 
 QList<ProdutoDto> ProdutoRepositoryLocal::getByIds(const QStringList& ids, DatabaseExecutor* txn) const {
     if (ids.isEmpty()) return {};

@@ -65,6 +65,10 @@ public:
     // The live products as the tax-data service takes them; `where` (SQL written in code)
     // narrows them.
     QList<ProdutoDorvakDto> getProdutosDorvak(const QString& where = QString(), const QVariantList& whereArgs = {}) const;
+    // The products of the given ids, deleted ones too, in any order, carrying only what a
+    // fiscal document takes of them: id, code, kind, tax fields and live barcodes in the full
+    // read's order. Far lighter than whole records; none for no ids.
+    QList<ProdutoDto> getFiscaisByIds(const QStringList& ids) const;
     int getCountProdutosOrcamentoDorvak() const;
     // Live products' stock by id; a NULL stock reads 0.
     QHash<QString, double> getQtdEstoqueProdutos(const QString& where = QString(),

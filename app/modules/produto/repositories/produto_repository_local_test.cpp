@@ -712,4 +712,81 @@ TEST_F(ProdutoRepositoryTest, TheCountersReadMatchesTheFullReadOnTheFieldsItCarr
     EXPECT_EQ(caros.front().id, idPizza);
 }
 
+
+TEST_F(ProdutoRepositoryTest, TheFiscalReadMatchesTheFullReadOnTheFieldsItCarriesDeletedProductsIncluded) {
+    ProdutoDto refrigerante = novoProduto("Refrigerante");
+    refrigerante.ncm = "22021000";
+    refrigerante.cest = "0300700";
+    refrigerante.cBenef = "SP000001";
+    refrigerante.exTipi = "01";
+    refrigerante.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo("500");
+    refrigerante.sitTribPisCofins = SituacaoTributariaPisCofinsDto::getByCodigo("04");
+    refrigerante.pRedBcEfetIcms = 20;
+    refrigerante.pAliqEfetIcms = 18;
+    refrigerante.cClassTrib = "000001";
+    refrigerante.pIbsUf = 0.1;
+    refrigerante.pRedAliqIbsUf = 0;
+    refrigerante.pCbs = 0.9;
+    refrigerante.origemMercadoria = OrigemMercadoriaDto::getByCodigo(2);
+    refrigerante.producaoPropria = true;
+    refrigerante.codigosBarras = {codigoBarras("7894900011517"), codigoBarras("apagado"), codigoBarras("7894900011524")};
+    const QString idRefrigerante = salvar(refrigerante).base->id;
+    ProdutoDto recarga = novoProduto("Recarga");
+    recarga.base->id = QStringLiteral("recarga \"1\" \\ \t");  // an id that must be escaped to be looked up
+    recarga.produtoFinanceiro = true;
+    const QString idRecarga = salvar(recarga).base->id;
+    const QString idFora = salvar(novoProduto("Fora da venda")).base->id;
+    db()->execute("UPDATE produto SET data_hora_deletado = '2026-01-01T00:00:00.000' WHERE id_produto = ?", {idRecarga});
+    db()->execute("UPDATE prod_cod_barras SET data_hora_deletado = '2026-01-01T00:00:00.000' WHERE codigo_barra = 'apagado'");
+
+    ReadOptions<ProdutoDto> todos;
+    todos.deleted = true;
+    QHash<QString, ProdutoDto> completos;
+    for (const ProdutoDto& p : repository.getFull(todos)) completos.insert(p.base->id, p);
+    const QList<ProdutoDto> lidos = repository.getFiscaisByIds({idRefrigerante, idRecarga, "nao-existe"});
+    QStringList ids;
+    for (const ProdutoDto& r : lidos) {
+        ids << r.base->id;
+        const ProdutoDto& c = completos[r.base->id];
+        SCOPED_TRACE(c.descricao.toStdString());
+        EXPECT_EQ(r.codigoProduto, c.codigoProduto);
+        EXPECT_EQ(r.producaoPropria, c.producaoPropria);
+        EXPECT_EQ(r.produtoFinanceiro, c.produtoFinanceiro);
+        ASSERT_EQ(bool(r.sitTribIcms), bool(c.sitTribIcms));
+        if (r.sitTribIcms) {
+            EXPECT_EQ(r.sitTribIcms->codigo, c.sitTribIcms->codigo);
+        }
+        ASSERT_EQ(bool(r.sitTribPisCofins), bool(c.sitTribPisCofins));
+        if (r.sitTribPisCofins) {
+            EXPECT_EQ(r.sitTribPisCofins->codigo, c.sitTribPisCofins->codigo);
+        }
+        EXPECT_EQ(r.pRedBcEfetIcms, c.pRedBcEfetIcms);
+        EXPECT_EQ(r.pAliqEfetIcms, c.pAliqEfetIcms);
+        EXPECT_EQ(r.ncm, c.ncm);
+        EXPECT_EQ(r.exTipi, c.exTipi);
+        EXPECT_EQ(r.cest, c.cest);
+        EXPECT_EQ(r.cBenef, c.cBenef);
+        EXPECT_EQ(r.cClassTrib, c.cClassTrib);
+        EXPECT_EQ(r.pIbsUf, c.pIbsUf);
+        EXPECT_EQ(r.pRedAliqIbsUf, c.pRedAliqIbsUf);
+        EXPECT_EQ(r.pCbs, c.pCbs);
+        EXPECT_EQ(r.pRedAliqCbs, c.pRedAliqCbs);
+        ASSERT_EQ(bool(r.origemMercadoria), bool(c.origemMercadoria));
+        if (r.origemMercadoria) {
+            EXPECT_EQ(r.origemMercadoria->codigo, c.origemMercadoria->codigo);
+        }
+        QStringList codigos, codigosCompletos;
+        for (const ProdCodBarrasDto& codigo : r.codigosBarras) codigos << codigo.codigoBarra;
+        for (const ProdCodBarrasDto& codigo : c.codigosBarras) codigosCompletos << codigo.codigoBarra;
+        EXPECT_EQ(codigos, codigosCompletos) << "the live ones, in the full read's order";
+    }
+    ids.sort();
+    QStringList esperados{idRefrigerante, idRecarga};
+    esperados.sort();
+    EXPECT_EQ(ids, esperados) << "a deleted product is read, one outside the ids or unknown is not";
+    EXPECT_FALSE(ids.contains(idFora));
+    EXPECT_EQ(completos[idRefrigerante].codigosBarras.size(), 2);
+    EXPECT_TRUE(repository.getFiscaisByIds({}).isEmpty());
+}
+
 }  // namespace produto_repository_test

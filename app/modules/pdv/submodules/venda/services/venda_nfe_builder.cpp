@@ -283,11 +283,10 @@ NFe VendaNFeBuilder::montarNFe(const VendaDto& venda, EnumModelo modelo, bool em
 
 namespace {
 
-// Every product the lines sell, read at once: one read per line prepared the product's whole
-// statement again for each of them. Deleted products count, as a sold line may outlive its
-// product. The ids go in slices that stay far below SQLite's limit of bound arguments.
+// What the document takes of every product the lines sell, read at once: a whole record per
+// product (unit, group, print point, prices) was most of a long sale's document. Deleted
+// products count, as a sold line may outlive its product.
 QHash<QString, ProdutoDto> nfeProdutosDasLinhas(const ProdutoRepositoryLocal& repository, const QList<VendaItemDto>& itens) {
-    constexpr qsizetype kIdsPorLeitura = 500;
     QStringList ids;
     QSet<QString> vistos;
     for (const VendaItemDto& item : itens)
@@ -297,19 +296,21 @@ QHash<QString, ProdutoDto> nfeProdutosDasLinhas(const ProdutoRepositoryLocal& re
         }
     QHash<QString, ProdutoDto> produtos;
     produtos.reserve(ids.size());
-    for (qsizetype inicio = 0; inicio < ids.size(); inicio += kIdsPorLeitura) {
-        const QStringList fatia = ids.mid(inicio, kIdsPorLeitura);
-        ReadOptions<ProdutoDto> options;
-        options.deleted = true;
-        options.where = QStringLiteral("produto.id_produto IN (%1)")
-                            .arg(QStringList(fatia.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-        for (const QString& id : fatia) options.whereArgs << id;
-        for (ProdutoDto& produto : repository.getFull(options)) {
-            const QString id = produto.base->id;
-            produtos.insert(id, std::move(produto));
-        }
+    for (ProdutoDto& produto : repository.getFiscaisByIds(ids)) {
+        const QString id = produto.base->id;
+        produtos.insert(id, std::move(produto));
     }
     return produtos;
+}
+
+// The whole product for the editing screen a missing tax code sends the user to.
+ProdutoDto nfeProdutoCompleto(const ProdutoRepositoryLocal& repository, const QString& id) {
+    ReadOptions<ProdutoDto> options;
+    options.id = id;
+    options.deleted = true;
+    const QList<ProdutoDto> lidos = repository.getFull(options);
+    if (lidos.isEmpty()) throw AppException(QStringLiteral("Nenhum produto encontrado com o id ") + id + QStringLiteral("."));
+    return lidos.first();
 }
 
 Pis nfePisDe(const QString& cst) {
@@ -483,8 +484,10 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
         const std::optional<SituacaoTributariaIcmsDto> situacao =
             produto.sitTribIcms ? produto.sitTribIcms : m.padrao ? m.padrao->sitTribIcms : std::nullopt;
         const QString csosn = situacao ? situacao->codigo : QString();
-        if (produto.ncm.trimmed().isEmpty() && !m.offline && !m.mei()) throw NoNcmException(produto);
-        if (produto.cest.trimmed().isEmpty() && csosn == QStringLiteral("500") && !m.offline) throw NoCestException(produto);
+        if (produto.ncm.trimmed().isEmpty() && !m.offline && !m.mei())
+            throw NoNcmException(nfeProdutoCompleto(*d_.produtoRepository, item.idProduto));
+        if (produto.cest.trimmed().isEmpty() && csosn == QStringLiteral("500") && !m.offline)
+            throw NoCestException(nfeProdutoCompleto(*d_.produtoRepository, item.idProduto));
 
         EnumTipoCfop tipo = produto.producaoPropria                          ? EnumTipoCfop::VendaCompraProducaoPropriaNormal
                             : situacao && situacao->substituicaoTributaria ? EnumTipoCfop::VendaCompraSubstituicao

@@ -257,6 +257,41 @@ TEST_F(VendaNFeBuilderTest, RecipientRulesAndBuildErrorsStopTheDocumentWithTheir
     EXPECT_THROW(montar(vendaBalcao()), ExcDadosEmpresaInvalido);
 }
 
+// The editing screen the message offers opens the product as stored, not the few fields the
+// document reads.
+TEST_F(VendaNFeBuilderTest, AMissingTaxCodeCarriesTheWholeProductForItsEditingScreen) {
+    const auto produtoDoErro = [&]() -> ProdutoDto {
+        try {
+            montar(vendaBalcao());
+        } catch (const NoNcmException& e) {
+            return e.produto();
+        } catch (const NoCestException& e) {
+            return e.produto();
+        }
+        return ProdutoDto();
+    };
+    struct Caso {
+        const char* falta;
+        const char* sql;
+        const char* id;
+        const char* descricao;
+        qsizetype codigosBarras;
+    } casos[] = {
+        {"NCM", "UPDATE produto SET ncm = '' WHERE id_produto = 'p1'", "p1", "Arroz", 1},
+        {"CEST", "UPDATE produto SET ncm = '21069090', cest = '' WHERE id_produto IN ('p1', 'p2')", "p2", "Refrigerante", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.falta);
+        db()->execute(c.sql);
+        const ProdutoDto produto = produtoDoErro();
+        ASSERT_TRUE(produto.base);
+        EXPECT_EQ(produto.base->id, QString::fromUtf8(c.id));
+        EXPECT_EQ(produto.descricao, QString::fromUtf8(c.descricao));
+        EXPECT_FALSE(produto.prodUnidade.descricao.isEmpty());
+        EXPECT_EQ(produto.codigosBarras.size(), c.codigosBarras);
+    }
+}
+
 TEST_F(VendaNFeBuilderTest, EveryLineFindsItsProductDeletedOrNotAndAnUnknownOneStopsTheDocument) {
     // More products than one read takes, a product sold on two lines, a deleted one.
     QList<VendaItemDto> itens;
