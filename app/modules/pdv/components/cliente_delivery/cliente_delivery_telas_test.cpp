@@ -13,6 +13,8 @@
 #include "app/modules/pdv/components/cliente_delivery/telefone_auto_complete_cliente_form_field.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
+#include "app/shared/components/popup_menu/popup_menu_entry.h"
+#include "app/shared/components/popup_menu/testdata/popup_menu_fixture.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 
 namespace cliente_delivery_telas_test {
@@ -144,6 +146,39 @@ TEST_F(ClienteDeliveryTelasTest, ABadPhoneIsRefusedAndLeavingWithChangesAsksFirs
     ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar")));
     ASSERT_TRUE(esperar([] { return !ScreenTest::find(QStringLiteral("PdvClienteDeliveryWidget")); }));
     EXPECT_EQ(c->venda()->cliente(), nullptr);
+}
+
+// The cards of the pane: another address made the main one from its menu, whose deletion is
+// greyed (the pane never deletes an address).
+TEST_F(ClienteDeliveryTelasTest, AnAddressBecomesTheMainOneFromItsCardAndCannotBeDeletedHere) {
+    PdvController* c = abrirPainel();
+    ASSERT_NE(c, nullptr);
+    digitarTelefone(QStringLiteral("99988-77"));
+    ScreenTest::click(sugestoes()->findChild<QWidget*>(QStringLiteral("TypeAheadSuggestion 0")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Card endereco Trabalho")), nullptr);
+    QStringList legendas;
+    bool excluirHabilitado = true;
+    whenMenuOpens([&](QWidget*, QList<PopupMenuEntry*> entradas) {
+        for (PopupMenuEntry* e : entradas) {
+            const std::unique_ptr<QWidget> conteudo(e->item().content());
+            const QString legenda = qobject_cast<QLabel*>(conteudo.get())->text();
+            legendas << legenda;
+            if (legenda == QStringLiteral("Excluir endereço")) excluirHabilitado = e->item().enabled;
+        }
+        ScreenTest::click(entradas.first());
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn menu endereco Trabalho")));
+    ASSERT_TRUE(esperar([&] { return !legendas.isEmpty() && ScreenTest::find(QStringLiteral("Card endereco Trabalho")); }));
+    EXPECT_EQ(legendas, (QStringList{"Usar como principal", "Editar endereço", "Excluir endereço"}));
+    EXPECT_FALSE(excluirHabilitado);
+    ScreenTest::settle(2000);
+    ScreenTest::saveScreenshot(QStringLiteral("cliente_delivery_endereco_principal"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn selecionar")));
+    ASSERT_TRUE(ScreenTest::waitFor([c] { return c->venda()->cliente() != nullptr; }, 5000));
+    const QList<SqlRow> principal =
+        db()->rawQuery("SELECT nome FROM cliente_endereco WHERE id_cliente = ? AND principal = 1", {idAna});
+    ASSERT_EQ(principal.size(), 1);
+    EXPECT_EQ(principal.first().value("nome").toString(), "Trabalho");
 }
 
 TEST_F(ClienteDeliveryTelasTest, TheUnregisteredCustomerDialogListsOnlyWhatWasTyped) {
