@@ -5,7 +5,9 @@
 #include "pkg_xml_signature/src/xml_signature_exception.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <memory>
+#include <mutex>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
@@ -22,8 +24,7 @@ using MdCtxPtr = std::unique_ptr<EVP_MD_CTX, MdCtxDeleter>;
 
 // The key text may come as PKCS#8 or as a PKCS#1 RSA key; either way what is left without
 // the marker lines and white space is the base64 of its DER form.
-PkeyPtr readPrivateKey(const Certificate& certificate) {
-    QString text = certificate.privateKeyCertBase64Clean();
+PkeyPtr parsePrivateKey(QString text) {
     if (text.isNull() || text.trimmed().isEmpty())
         throw XmlSignatureException(QStringLiteral("O certificado digital não possui chave privada."));
     static const QRegularExpression markers(QStringLiteral("-----[A-Z0-9 ]+-----"));
@@ -41,13 +42,33 @@ PkeyPtr readPrivateKey(const Certificate& certificate) {
     return key;
 }
 
+// The last key read, kept by its text: reading it again cost a third of each signature, and a
+// shop signs every document with the one certificate. OpenSSL lets threads sign with one key.
+PkeyPtr readPrivateKey(const Certificate& certificate) {
+    static std::mutex mutex;
+    static QString lastText;
+    static PkeyPtr lastKey;
+    const QString text = certificate.privateKeyCertBase64Clean();
+    {
+        const std::lock_guard lock(mutex);
+        if (lastKey && text == lastText && EVP_PKEY_up_ref(lastKey.get()) == 1)
+            return PkeyPtr(lastKey.get());
+    }
+    PkeyPtr key = parsePrivateKey(text);
+    const std::lock_guard lock(mutex);
+    if (EVP_PKEY_up_ref(key.get()) == 1) {
+        lastKey.reset(key.get());
+        lastText = text;
+    }
+    return key;
+}
+
 QByteArray rsaSha1(const Certificate& certificate, const QByteArray& data) {
     PkeyPtr key = readPrivateKey(certificate);
     MdCtxPtr ctx(EVP_MD_CTX_new());
-    size_t length = 0;
-    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, key.get()) != 1 ||
-        EVP_DigestSign(ctx.get(), nullptr, &length,
-                       reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size())) != 1)
+    // The key's size bounds the signature, so one call signs.
+    size_t length = size_t(std::max(EVP_PKEY_get_size(key.get()), 0));
+    if (!ctx || length == 0 || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, key.get()) != 1)
         throw XmlSignatureException(QStringLiteral("Não foi possível gerar a assinatura."));
     QByteArray signature(qsizetype(length), Qt::Uninitialized);
     if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,

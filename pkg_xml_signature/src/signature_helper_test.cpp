@@ -259,6 +259,27 @@ TEST_F(SignatureHelperTest, KeyFromThePfxFileAndPkcs1KeysBothSign) {
     }
 }
 
+// A key once read is kept for the next signature: a change of certificate must still sign
+// with the new one's key, and going back with the old one's.
+TEST_F(SignatureHelperTest, EachCertificateSignsWithItsOwnKeyWhenTheyAlternate) {
+    TestClientCertificateOptions options;
+    options.fileName = QStringLiteral("other");
+    options.commonName = QStringLiteral("OUTRA EMPRESA:98765432000198");
+    const TestCertificate other = authority_->issueClientCertificate(options);
+    Certificate second;
+    second.rootCertBase64 = QString::fromLatin1(other.certificatePem);
+    second.chainCertBase64 = second.rootCertBase64 + QString::fromLatin1(authority_->certificatePem());
+    second.privateKeyCertBase64 = QString::fromLatin1(other.privateKeyPem);
+
+    for (const Certificate& c : {certificate(), second, certificate(), second}) {
+        const QByteArray signedXml = SignatureHelper(QStringLiteral("infNFe"), c).sign(kNfe);
+        const XmlsecVerification verification = verify(signedXml, {kNfeNs + ":infNFe"});
+        if (!verification.available)
+            GTEST_SKIP() << "xmlsec1 is not available";
+        EXPECT_TRUE(verification.verified) << verification.output.toStdString();
+    }
+}
+
 TEST_F(SignatureHelperTest, FailuresCarryTheOperatorsMessage) {
     Certificate withoutKey = certificate();
     withoutKey.privateKeyCertBase64 = QString();
