@@ -14,6 +14,9 @@ constexpr qint64 kMsecsPerDay = 24 * kMsecsPerHour;
 // of up to a day near the hour is seen too.
 constexpr qint64 kNear = 2 * kMsecsPerHour;
 constexpr qint64 kFar = 26 * kMsecsPerHour;
+// Hours one converter remembers (seven years of them); past this it starts over, so a read of
+// times spread over centuries keeps its memory bounded.
+constexpr qsizetype kRememberedHours = 7 * 366 * 24;
 
 qint64 wallMsecs(const QDate& date, const QTime& time) {
     return (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * kMsecsPerDay + time.msecsSinceStartOfDay();
@@ -41,7 +44,10 @@ QDateTime LocalTimeConverter::toDateTime(const QDate& date, const QTime& time) {
     const qint64 hour = wall / kMsecsPerHour;
     if (hour != lastHour_) {
         auto it = offsets_.constFind(hour);
-        if (it == offsets_.cend()) it = offsets_.insert(hour, steadyOffset(hour));
+        if (it == offsets_.cend()) {
+            if (offsets_.size() >= kRememberedHours) offsets_.clear();
+            it = offsets_.insert(hour, steadyOffset(hour));
+        }
         lastHour_ = hour;
         lastOffset_ = *it;
     }
