@@ -7,12 +7,13 @@
 namespace inf_nfe_supl_impl {
 
 // The first element of each name at any depth below `e`, in document order, in one walk: the
-// names sit in groups before, between and after a long document's lines.
+// names sit in groups before, between and after a long document's lines. The lines hold none
+// of them and are most of the tree, so the walk steps over them.
 void findFirst(const XmlElement& e, const QStringList& names, QList<const XmlElement*>& found, qsizetype& missing) {
     for (const XmlElement& child : e.nodes()) {
         if (missing == 0)
             return;
-        if (!child.isElement())
+        if (!child.isElement() || child.name() == u"det")
             continue;
         const qsizetype i = names.indexOf(child.name());
         if (i >= 0 && !found[i]) {
