@@ -453,6 +453,14 @@ QPixmap people(int size, const QColor& color) {
     });
 }
 
+QPixmap callSplit(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        // The stem rises, then forks towards the two upper corners, each end an arrow head.
+        app_icons::lines(p, {{12, 21, 12, 13}, {12, 13, 5.5, 5}, {12, 13, 18.5, 5}});
+        app_icons::lines(p, {{5, 4.5, 10, 4.5}, {5, 4.5, 5, 9.5}, {19, 4.5, 14, 4.5}, {19, 4.5, 19, 9.5}});
+    });
+}
+
 QPixmap person(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
         app_icons::personShape(p, 12, 3.5, 1.15);

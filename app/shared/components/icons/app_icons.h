@@ -30,6 +30,8 @@ QPixmap infoOutline(int size, const QColor& color);
 QPixmap visibility(int size, const QColor& color);
 QPixmap visibilityOff(int size, const QColor& color);
 QPixmap share(int size, const QColor& color);
+// One stem forking in two: splitting a line of the bill into shares.
+QPixmap callSplit(int size, const QColor& color);
 QPixmap qrCode(int size, const QColor& color);
 QPixmap add(int size, const QColor& color);
 QPixmap remove(int size, const QColor& color);

@@ -25,6 +25,7 @@ const QList<Named>& everyIcon() {
         {"search", AppIcons::search}, {"close", AppIcons::close}, {"arrowBack", AppIcons::arrowBack},
         {"deleteOutline", AppIcons::deleteOutline}, {"check", AppIcons::check}, {"infoOutline", AppIcons::infoOutline},
         {"visibility", AppIcons::visibility}, {"visibilityOff", AppIcons::visibilityOff}, {"share", AppIcons::share},
+        {"callSplit", AppIcons::callSplit},
         {"qrCode", AppIcons::qrCode}, {"add", AppIcons::add}, {"remove", AppIcons::remove},
         {"backspace", AppIcons::backspace}, {"scooter", AppIcons::scooter}, {"backup", AppIcons::backup},
         {"folderOpen", AppIcons::folderOpen}, {"cloudDownload", AppIcons::cloudDownload},

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -22,6 +23,16 @@ QLabel* tituloVendaItem(const QString& texto, QWidget* parent) {
 }
 
 QString quantidadeVendaItem(double qtd) { return DoubleExtension::formatted(qtd); }
+
+// Drawn rather than a text symbol: the shop's fonts need not hold the arrow glyphs.
+QToolButton* botaoDividir(QWidget* parent, bool dividido) {
+    auto* botao = new QToolButton(parent);
+    botao->setIcon(QIcon(dividido ? AppIcons::edit(18, AppTheme::onSurface()) : AppIcons::callSplit(18, AppTheme::onSurface())));
+    botao->setIconSize(QSize(18, 18));
+    botao->setToolTip(dividido ? QStringLiteral("Alterar divisão") : QStringLiteral("Dividir"));
+    botao->setFocusPolicy(Qt::NoFocus);
+    return botao;
+}
 
 }  // namespace
 
@@ -130,11 +141,8 @@ QWidget* VendaItemWidget::linhaItem(const std::shared_ptr<VendaItemStore>& item)
     topo->addWidget(new QLabel(DoubleExtension::money(valor), linha));
     if (opcoes_.onTrailingTap) {
         const bool dividido = composicao ? composicao->dividido() : item->dividido();
-        auto* dividir = new QToolButton(linha);
+        auto* dividir = botaoDividir(linha, dividido);
         dividir->setObjectName(QStringLiteral("Btn dividir ") + item->base().id);
-        dividir->setText(dividido ? QStringLiteral("⇶") : QStringLiteral("⑃"));
-        dividir->setToolTip(dividido ? QStringLiteral("Alterar divisão") : QStringLiteral("Dividir"));
-        dividir->setFocusPolicy(Qt::NoFocus);
         connect(dividir, &QToolButton::clicked, this, [this, item] { opcoes_.onTrailingTap(item, nullptr); });
         topo->addWidget(dividir);
     }
@@ -154,10 +162,8 @@ QWidget* VendaItemWidget::linhaTaxa(const std::shared_ptr<VendaTaxaServicoStore>
     topo->addWidget(new QLabel(taxa->nome, linha), 1);
     topo->addWidget(new QLabel(DoubleExtension::money(taxa->valor), linha));
     if (opcoes_.onTrailingTap) {
-        auto* dividir = new QToolButton(linha);
+        auto* dividir = botaoDividir(linha, taxa->dividido());
         dividir->setObjectName(QStringLiteral("Btn dividir taxa ") + taxa->base.id);
-        dividir->setText(taxa->dividido() ? QStringLiteral("⇶") : QStringLiteral("⑃"));
-        dividir->setFocusPolicy(Qt::NoFocus);
         connect(dividir, &QToolButton::clicked, this, [this, taxa] { opcoes_.onTrailingTap(nullptr, taxa); });
         topo->addWidget(dividir);
     }

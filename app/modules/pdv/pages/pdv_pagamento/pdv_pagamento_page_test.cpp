@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "app/modules/pdv/components/botoes_forma_pagamento_widget.h"
 #include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_page.h"
@@ -459,7 +460,10 @@ TEST_F(PdvPagamentoPageTest, F8SplitsALineIntoSharesAndThePageClosesOnceTheTicke
         campo->setText(QStringLiteral("3"));
         ScreenTest::click(dialogo->findChild<QWidget*>(QStringLiteral("Btn dividir")));
     });
-    ScreenTest::click(divisao->findChild<QWidget*>(QStringLiteral("Btn dividir ") + item->base().id));
+    auto* dividir = divisao->findChild<QToolButton*>(QStringLiteral("Btn dividir ") + item->base().id);
+    ASSERT_TRUE(dividir);
+    EXPECT_TRUE(dividir->text().isEmpty() && !dividir->icon().isNull()) << "a drawn symbol, never a glyph the font may lack";
+    ScreenTest::click(dividir);
     ASSERT_TRUE(ScreenTest::waitFor([&] { return item->parcelasNaoDeletadas().size() == 3; }));
     ScreenTest::settle(2000);
     QStringList partes;
