@@ -136,7 +136,7 @@ void PdvPage::montarLayout() {
     QPointer<PdvPage> self(this);
     PdvBottomWidget::Acoes acoes;
     acoes.avancarPagamento = [this] { avancarPagamento(); };
-    acoes.verPagamento = [this] { avancarPagamento(); };
+    acoes.verPagamento = [this] { verPagamento(); };
     acoes.abrirCaixa = [this] { abrirCaixa(); };
     acoes.descartar = [this] { descartar(); };
     acoes.salvarAtendimento = [this] {
@@ -281,6 +281,17 @@ void PdvPage::avancarPagamento() {
         if (!self) co_return;
         if (self->controller_->isNegociacao()) self->controller_->validarCaixaAberto();
         QCoro::Task<> pagamento = self->controller_->confirmar();
+        co_await std::move(pagamento);
+    });
+}
+
+// The offline notice's way in: the payment button stays locked while the server is away, yet
+// the table's payments can still be looked at.
+void PdvPage::verPagamento() {
+    QPointer<PdvPage> self(this);
+    AcaoPdv::executar(this, [self]() -> QCoro::Task<> {
+        if (!self) co_return;
+        QCoro::Task<> pagamento = self->controller_->pagamento();
         co_await std::move(pagamento);
     });
 }

@@ -72,6 +72,7 @@ private:
     // Leaving the counter (the kiosk's "DESCARTAR"): asks before a changed sale goes.
     void descartar();
     void avancarPagamento();
+    void verPagamento();
 
     std::shared_ptr<PdvController> controller_;
     AppController* app_;

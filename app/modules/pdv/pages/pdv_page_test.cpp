@@ -211,8 +211,12 @@ TEST_F(PdvPageTest, ServerOfflineLeavesATableOnlyItsNotice) {
     auto* bar = ScreenTest::shownWhen<PdvBottomWidget>(QStringLiteral("PdvBottomWidget"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->conteudo(), QStringList{"Servidor offline"});
-    EXPECT_NE(ScreenTest::find(QStringLiteral("BtnVerPagamentoOffline")), nullptr);
+    QWidget* ver = ScreenTest::find(QStringLiteral("BtnVerPagamentoOffline"));
+    ASSERT_NE(ver, nullptr);
     ScreenTest::saveScreenshot(QStringLiteral("pdv_servidor_offline"));
+    ScreenTest::settle(500);  // past the notice's 400 ms lock
+    ScreenTest::click(ver);
+    EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("PdvPagamentoPage")), nullptr) << "the notice's action opens the payments";
 }
 
 TEST_F(PdvPageTest, AWalkInTabShowsItsNameStatusAndPencilInBothLayoutsAndTheTitleFollowsARename) {
