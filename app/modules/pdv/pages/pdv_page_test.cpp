@@ -216,7 +216,12 @@ TEST_F(PdvPageTest, ServerOfflineLeavesATableOnlyItsNotice) {
     ScreenTest::saveScreenshot(QStringLiteral("pdv_servidor_offline"));
     ScreenTest::settle(500);  // past the notice's 400 ms lock
     ScreenTest::click(ver);
-    EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("PdvPagamentoPage")), nullptr) << "the notice's action opens the payments";
+    QWidget* pagamento = ScreenTest::shownWhen(QStringLiteral("PdvPagamentoPage"));
+    ASSERT_NE(pagamento, nullptr) << "the notice's action opens the payments";
+    ScreenTest::settle(500);
+    ScreenTest::click(pagamento->findChild<QWidget*>(QStringLiteral("Btn voltar")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("PdvPagamentoPage")); }))
+        << "the page leaves before the counter it was opened from";
 }
 
 TEST_F(PdvPageTest, AWalkInTabShowsItsNameStatusAndPencilInBothLayoutsAndTheTitleFollowsARename) {
