@@ -105,7 +105,7 @@ void writeElement(XmlUtf8Writer& out, const Node& source, const NamespaceScope& 
             attributes.push_back({name, value, QString()});
     });
     for (const auto& [name, value] : extra)
-        if (std::none_of(attributes.cbegin(), attributes.cend(), [&name](const Attribute& a) { return a.name == name; }))
+        if (std::none_of(attributes.cbegin(), attributes.cend(), [&nome = name](const Attribute& a) { return a.name == nome; }))
             attributes.push_back({name, value, QString()});
     if (attributes.size() > 1) {
         for (Attribute& a : attributes)
