@@ -158,17 +158,6 @@ QString dump(const XmlElement& e) {
     return out + u'>';
 }
 
-QString dump(const XmlNode& n) {
-    if (!n.isElement())
-        return QString(n.kind() == XmlNode::Kind::CData ? u'C' : u'T') + u'[' + n.value() + u']';
-    QString out = u'<' + n.qualifiedName() + (n.expandEmpty() ? QStringLiteral("+") : QString());
-    for (const XmlNode::Attribute& a : n.attributes())
-        out += u' ' + a.qualifiedName + u'=' + a.value;
-    for (const XmlNode& child : n.children())
-        out += dump(child);
-    return out + u'>';
-}
-
 } // namespace
 
 // A signer's tree is made into this one without writing the text between them; that must give
