@@ -106,29 +106,11 @@ ColumnMap ClienteRepositoryLocal::toMap(const ClienteDto& record) const {
 }
 
 QList<ClienteDto> ClienteRepositoryLocal::getFull(const ReadOptions<ClienteDto>& options) const {
-    QStringList condicoes;
-    QVariantList argumentos;
-    if (!options.deleted) condicoes << QStringLiteral("data_hora_deletado IS NULL");
-    if (!options.id.isNull()) {
-        condicoes << QStringLiteral("id_cliente = ?");
-        argumentos << options.id;
-    }
-    if (!options.where.trimmed().isEmpty()) {
-        condicoes << QLatin1Char('(') + options.where + QLatin1Char(')');
-        argumentos << options.whereArgs;
-    }
-    QString sql = QStringLiteral("SELECT * FROM cliente");
-    if (!condicoes.isEmpty()) sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
-    if (!options.orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + options.orderBy;
-    if (options.limit || options.offset) {
-        sql += QStringLiteral(" LIMIT ? OFFSET ?");
-        argumentos << options.limit.value_or(-1) << options.offset.value_or(0);
-    }
-    const QList<SqlRow> rows = options.txn ? options.txn->rawQuery(sql, argumentos) : database()->rawQuery(sql, argumentos);
-    QList<ClienteDto> clientes;
-    clientes.reserve(rows.size());
-    for (const SqlRow& row : rows) clientes << fromMap(row);
-    clientes = comEnderecos(std::move(clientes), options.deleted, options.txn);
+    // The addresses of every customer read come in one query, so the caller's test runs
+    // once they are there.
+    ReadOptions<ClienteDto> leitura = options;
+    leitura.test = nullptr;
+    QList<ClienteDto> clientes = comEnderecos(queryRecords(leitura), options.deleted, options.txn);
     if (options.test) clientes.removeIf([&](const ClienteDto& cliente) { return !options.test(cliente); });
     return clientes;
 }
