@@ -36,6 +36,7 @@ file(CONFIGURE OUTPUT "${OSKEL_GENERATED_DIR}/oskel_build_folders.h" @ONLY CONTE
 #pragma once
 #define OSKEL_ASSETS_DIR "@CMAKE_SOURCE_DIR@/assets"
 #define OSKEL_SHARED_DIR "@CMAKE_SOURCE_DIR@/../shared"
+#define OSKEL_SOURCE_DIR "@CMAKE_SOURCE_DIR@"
 #define OSKEL_BINARY_DIR "@CMAKE_BINARY_DIR@"
 ]])
 

@@ -7,6 +7,8 @@ namespace BuildFolders {
 
 // The folder beside the source tree that holds the shipped data and the tax schemas.
 QString shared();
+// The source tree, for tests that compare with files stored beside them.
+QString source();
 // The build folder.
 QString binary();
 

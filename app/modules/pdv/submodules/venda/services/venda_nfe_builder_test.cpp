@@ -2,7 +2,9 @@
 #include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_nota_fiscal_fixture.h"
 #include "app/modules/produto/exceptions/produto_tributacao_exception.h"
+#include "app/shared/time/testdata/manual_clock.h"
 #include "pkg_nota_fiscal_eletronica/testdata/schema_validation.h"
+#include "testing/build_folders.h"
 
 namespace venda_nfe_builder_test {
 
@@ -364,6 +366,103 @@ TEST_F(VendaNFeBuilderTest, IbsCbsOfAFullRateClassAndOfAClassWithoutRates) {
     EXPECT_FALSE(isento.contains("gIBSCBS"));
     produto.cClassTrib.clear();
     EXPECT_FALSE(VendaNFeBuilder::montarIbsCbs(produto, std::nullopt, 50, 0, 0, 5, 0));
+}
+
+// Fixture sales built at a fixed time and code and written unsigned, against the documents stored
+// beside this test: a change in how a document is built or written shows here byte for byte.
+// A mismatch leaves the document built beside the stored one, as ".atual", to compare.
+TEST_F(VendaNFeBuilderTest, FixtureSalesBuildTheirStoredDocumentsByteForByte) {
+    const ManualClock relogio(QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26), Qt::OffsetFromUTC, -3 * 3600));
+    // One product per ICMS situation and PIS/COFINS code the builder writes.
+    produto("p4", 4, "Feijão carioca", "07133319", "", "103", "02", "7891000100110");
+    produto("p5", 5, "Óleo de soja 900ml", "15079011", "", "300", "03", "");
+    produto("p6", 6, "Queijo minas <frescal> & cia", "04069010", "", "400", "07", "");
+    produto("p7", 7, "Sabão em pó", "34022000", "", "900", "99", "");
+    produto("p8", 8, "Pão francês", "19059090", "", "102", "05", "");
+    produto("p9", 9, "Café torrado", "09012100", "", "102", "06", "");
+    produto("p10", 10, "Açúcar", "17019900", "", "102", "08", "");
+    produto("p11", 11, "Sal", "25010020", "", "102", "09", "");
+    db()->execute("UPDATE produto SET c_class_trib = '000001', p_ibs_uf = 0.1, p_red_aliq_ibs_uf = 40, p_cbs = 0.9, "
+                  "p_red_aliq_cbs = 60 WHERE id_produto = 'p7'");
+    db()->execute("UPDATE produto SET c_class_trib = '410004' WHERE id_produto = 'p8'");
+
+    const auto entrega = [&](QList<VendaItemDto> itens, double desconto, double taxaEntrega) {
+        VendaDto v = venda(itens, {}, desconto, {}, EnumTipoVenda::delivery);
+        v.delivery = VendaDelivery();
+        v.delivery->tipoEntrega = EnumDeliveryTipoEntrega::entregaNoEndereco;
+        v.delivery->taxaEntrega = VendaDeliveryTaxaEntrega();
+        v.delivery->taxaEntrega->valor = taxaEntrega;
+        v.delivery->pagamento = VendaDeliveryPagamento();
+        v.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::cartao;
+        return v;
+    };
+    VendaItemDto montagem = item("p3", "Serviço de montagem", 3, 15);
+    montagem.descontoReaisOperacao = 5.0;
+    VendaDto entregaComDesconto = entrega({montagem}, 5, 7);
+    entregaComDesconto.valorTotalLiquido = entregaComDesconto.valorTotal = 47;
+    entregaComDesconto.cliente = clienteComEndereco("cli2", QString(), "11.222.333/0001-81");
+
+    VendaItemDto arroz = item("p1", "Arroz", 1, 10);
+    arroz.taxaEntregaReaisOperacao = 2.33;
+    VendaItemDto refrigerante = item("p2", "Refrigerante", 1, 20);
+    refrigerante.taxaEntregaReaisOperacao = 4.67;
+    VendaDto entregaNoFrete = entrega({arroz, refrigerante}, 0, 7);
+    entregaNoFrete.cliente = clienteComEndereco("cli1", QStringLiteral("529.982.247-25"), QString());
+
+    // Weighed and fractional quantities, unit prices of many decimals, cents at a half, a
+    // zero-priced line and a large one.
+    QList<VendaItemDto> situacoes{item("p1", "Arroz", 1, 10),           item("p4", "Feijão", 0.125, 7.99),
+                                  item("p5", "Óleo", 3, 0.335),         item("p6", "Queijo", 1.2345, 39.9),
+                                  item("p2", "Refrigerante", 2, 4.5),   item("p7", "Sabão", 1, 0),
+                                  item("p8", "Pão", 0.75, 14.98),       item("p9", "Café", 1000, 1234.56),
+                                  item("p10", "Açúcar", 5, 1.005),      item("p11", "Sal", 2, 2.675)};
+    situacoes[1].descontoReais = 0.005;
+    situacoes[3].descontoReaisOperacao = 1.23;
+    situacoes[7].valorTotalComplementos = 0.5;
+    VendaDto porSituacao = venda(situacoes, {taxa("Serviço", 10, 3.14)}, 1.23, {pagamento(EnumFormaPagamento::cartaoDebito, 1234999)});
+    // Above R$ 10.000,00 a consumer document names its customer.
+    porSituacao.cliente = clienteComEndereco("cli1", QStringLiteral("529.982.247-25"), QString());
+
+    struct Caso {
+        const char* arquivo;
+        VendaDto venda;
+        EnumModelo modelo;
+        bool reformaTributaria;
+    } casos[] = {
+        {"balcao_nfce", vendaBalcao(), EnumModelo::NFCe, false},
+        {"entrega_com_desconto_nfe", entregaComDesconto, EnumModelo::NFe, true},
+        {"entrega_no_frete_nfce", entregaNoFrete, EnumModelo::NFCe, false},
+        {"situacoes_tributarias_nfce", porSituacao, EnumModelo::NFCe, true},
+    };
+    for (const Caso& c : casos) {
+        db()->execute("UPDATE config_nfe SET enviar_campos_reforma_tributaria = ?", {c.reformaTributaria ? 1 : 0});
+        VendaNFeBuilder::Dependencias d = builderDependencias();
+        d.contexto.aleatorio = [](quint32) { return quint32(31415926); };
+        NFe nfe = VendaNFeBuilder(d).montarNFe(c.venda, c.modelo, false);
+        const QByteArray assinado = xml(NFe(nfe));
+        EXPECT_VALID_NFE_SCHEMA(assinado, QStringLiteral("nfe_v4.00.xsd"));
+        const XmlsecVerification verificacao = verifyWithXmlsec(assinado, sefaz.certificateAuthorityPemPath(),
+                                                                {QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe")});
+        if (verificacao.available) {
+            EXPECT_TRUE(verificacao.verified) << c.arquivo << verificacao.output.toStdString();
+        }
+        // The signature changes with the test authority's key; the document signed is what is compared.
+        nfe.signatureHelper.reset();
+        if (nfe.infNFeSupl) nfe.infNFeSupl->signatureHelper.reset();
+        const QByteArray documento = xml(nfe);
+
+        const QString caminho = BuildFolders::source() +
+                                QStringLiteral("/app/modules/pdv/submodules/venda/services/testdata/documentos/") +
+                                QLatin1String(c.arquivo) + QStringLiteral(".xml");
+        QFile esperado(caminho);
+        ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << caminho.toStdString();
+        const QByteArray texto = esperado.readAll();
+        if (documento != texto) {
+            QFile atual(caminho + QStringLiteral(".atual"));
+            if (atual.open(QIODevice::WriteOnly)) atual.write(documento);
+            ADD_FAILURE() << c.arquivo << " differs from its stored document";
+        }
+    }
 }
 
 }  // namespace venda_nfe_builder_test
