@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,11 +17,27 @@
 
 namespace nfe_string_extension_impl {
 
-bool isAllowedCharacter(QChar c) {
-    const char16_t u = c.unicode();
+constexpr bool isAllowedAscii(char16_t u) {
     if ((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9'))
         return true;
-    return QStringView(u".!+=$,()%:/ ").contains(c);
+    return std::u16string_view(u".!+=$,()%:/ ").find(u) != std::u16string_view::npos;
+}
+
+constexpr std::array<bool, 128> kAllowedAscii = [] {
+    std::array<bool, 128> table{};
+    for (char16_t u = 0; u < 128; ++u)
+        table[u] = isAllowedAscii(u);
+    return table;
+}();
+
+bool isAllowedCharacter(QChar c) { return c.unicode() < 128 && kAllowedAscii[c.unicode()]; }
+
+// A text of allowed characters alone, with no space to trim at either end, is its own
+// normalised form: most names and units of a document are.
+bool isCleanText(const QString& value) {
+    if (value.isEmpty() || value.front() == u' ' || value.back() == u' ')
+        return false;
+    return std::all_of(value.cbegin(), value.cend(), isAllowedCharacter);
 }
 
 bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
@@ -57,7 +74,7 @@ QString toNFe(const QString& value, std::optional<Tipo> kind, bool required, int
                    : extractNumbers(value).trimmed();
         break;
     case Tipo::C:
-        text = replaceCaracteresInvalidos(trim(value));
+        text = nfe_string_extension_impl::isCleanText(value) ? value : replaceCaracteresInvalidos(trim(value));
         break;
     case Tipo::A:
         text = nfe_string_extension_impl::upperAlphanumeric(value);
@@ -108,16 +125,18 @@ namespace nfe_string_extension_impl {
 int exactDigitsFast(double value, int decimals, char (&digits)[64]) {
     if (decimals < 0 || decimals > 15)
         return 0;
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &exponent);
-    exponent -= 53;
+    // |value| = m * 2^exponent, read from its bits.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value) & ~(std::uint64_t(1) << 63);
+    const int biased = int(bits >> 52);
+    const std::uint64_t mantissa = biased == 0 ? bits : (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int exponent = biased == 0 ? -1074 : biased - 1075;
     // Up to 2^63: m * 10^15 * 2^10 stays below 2^128.
-    if (fraction != 0 && (exponent > 10 || exponent < -120))
+    if (mantissa != 0 && (exponent > 10 || exponent < -120))
         return 0;
     using Wide = unsigned __int128;
     Wide whole = 0;
-    if (fraction != 0) {
-        Wide scaled = Wide(std::uint64_t(std::ldexp(fraction, 53)));
+    if (mantissa != 0) {
+        Wide scaled = Wide(mantissa);
         for (int i = 0; i < decimals; ++i)
             scaled *= 10;
         if (exponent >= 0) {
@@ -133,10 +152,14 @@ int exactDigitsFast(double value, int decimals, char (&digits)[64]) {
     // The digits last first, at least one before the point.
     char reversed[48];
     int count = 0;
-    do {
+    // An amount's digits fit a machine word, whose division by ten is a multiplication.
+    for (; whole > Wide(UINT64_MAX); whole /= 10)
         reversed[count++] = char('0' + int(whole % 10));
-        whole /= 10;
-    } while (whole != 0);
+    std::uint64_t rest = std::uint64_t(whole);
+    do {
+        reversed[count++] = char('0' + int(rest % 10));
+        rest /= 10;
+    } while (rest != 0);
     while (count <= decimals)
         reversed[count++] = '0';
     int length = 0;
@@ -202,10 +225,14 @@ QString toNFe(double value, int decimals) {
     const int length = nfe_string_extension_impl::exactDigitsFast(value, decimals, fast);
     const std::string printed = length > 0 ? std::string() : nfe_string_extension_impl::exactDigitsPrinted(value, decimals);
     const std::string_view digits = length > 0 ? std::string_view(fast, size_t(length)) : std::string_view(printed);
-    const bool isZero = digits.find_first_not_of("0.") == std::string_view::npos;
-    if (value < 0 && !isZero)
-        return u'-' + QString::fromLatin1(digits.data(), qsizetype(digits.size()));
-    return QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+    const bool negative = value < 0 && digits.find_first_not_of("0.") != std::string_view::npos;
+    QString text(qsizetype(digits.size()) + (negative ? 1 : 0), Qt::Uninitialized);
+    QChar* out = text.data();
+    if (negative)
+        *out++ = u'-';
+    for (const char c : digits)
+        *out++ = QLatin1Char(c);
+    return text;
 }
 
 } // namespace DoubleExtension

@@ -155,7 +155,17 @@ bool keepsNamespace(const QString& uri, const QString& parentUri, bool declaresD
 } // namespace xml_element_impl
 
 XmlElement::XmlElement(QString name, QString namespaceUri)
-    : name_(std::move(name)), namespaceUri_(std::move(namespaceUri)) {}
+    : name_(std::move(name)), value_(std::move(namespaceUri)) {}
+
+const QString& XmlElement::namespaceUri() const {
+    static const QString none;
+    return kind_ == Kind::Element ? value_ : none;
+}
+
+void XmlElement::setNamespaceUri(QString uri) {
+    if (kind_ == Kind::Element)
+        value_ = std::move(uri);
+}
 
 XmlElement::XmlElement(Kind kind, QString value) : kind_(kind), value_(std::move(value)) {}
 
@@ -202,9 +212,15 @@ XmlElement& XmlElement::insertChild(qsizetype index, XmlElement child) {
 void XmlElement::appendTextChild(const QString& name, const QString& value) {
     if (value.isNull())
         return;
-    XmlElement& child = appendChild(XmlElement(name));
-    if (!value.isEmpty())
-        child.appendText(value);
+    // Built where it stands: a document is mostly such fields.
+    XmlElement& child = nodes_.emplace_back();
+    child.name_ = name;
+    if (!value.isEmpty()) {
+        child.nodes_.reserve(1);
+        XmlElement& text = child.nodes_.emplace_back();
+        text.kind_ = Kind::Text;
+        text.value_ = value;
+    }
 }
 
 void XmlElement::appendText(const QString& value) { appendChild(text(value)); }
@@ -275,7 +291,7 @@ XmlElement XmlElement::fromXml(const QByteArray& xml) {
             for (const auto& decl : startTag.namespaceDeclarations())
                 declaresDefault = declaresDefault || decl.prefix().isEmpty();
             if (xml_element_impl::keepsNamespace(uri, parentUri, declaresDefault))
-                element.namespaceUri_ = uri;
+                element.value_ = uri;
             for (const QXmlStreamAttribute& attr : startTag.attributes())
                 xml_element_impl::appendReadAttribute(element.attributes_, attr.prefix(),
                                                       attr.qualifiedName().toString(), attr.namespaceUri(),
@@ -310,7 +326,7 @@ XmlElement XmlElement::fromSignerElement(const XmlNode& node, const QHash<QStrin
     const QString uri = scope->value(node.prefix());
     XmlElement element(node.localName());
     if (xml_element_impl::keepsNamespace(uri, parentUri, declaresDefault))
-        element.namespaceUri_ = uri;
+        element.value_ = uri;
     for (const XmlNode::Attribute& a : node.attributes())
         if (!a.isNamespaceDeclaration()) {
             const QString prefix = a.prefix();

@@ -31,8 +31,8 @@ public:
     const QString& name() const { return name_; }
 
     // The default namespace this element declares; null when it inherits its parent's.
-    const QString& namespaceUri() const { return namespaceUri_; }
-    void setNamespaceUri(QString uri) { namespaceUri_ = std::move(uri); }
+    const QString& namespaceUri() const;
+    void setNamespaceUri(QString uri);
 
     // Null when the attribute is absent.
     QString attribute(const QString& name) const;
@@ -83,7 +83,8 @@ private:
 
     Kind kind_ = Kind::Element;
     QString name_;
-    QString namespaceUri_;
+    // A text's characters, an element's default namespace: one field keeps a node small enough
+    // for the allocator's fast bins, and a document holds one node list per field.
     QString value_;
     QList<QPair<QString, QString>> attributes_;
     std::vector<XmlElement> nodes_;

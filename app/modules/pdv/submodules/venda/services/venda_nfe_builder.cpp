@@ -73,6 +73,11 @@ struct VendaNFeBuilder::Montagem {
     double taxaEntrega = 0;
     // The NCM rate rows read so far, by NCM and exception.
     QHash<QString, std::optional<NcmConfigDto>> linhasNcm;
+    // The tax groups that depend on their codes alone, built once per document and shared by
+    // its lines: nothing changes a built group.
+    QHash<QString, Pis> pis;
+    QHash<QString, Cofins> cofins;
+    QHash<QString, Icms> icmsPorCodigo;
 
     bool mei() const { return config.codigoRegimeTributario == EnumTipoCrtNotaFiscal::MEI; }
     bool homologacao() const { return config.ambiente == EnumAmbiente::homologacao; }
@@ -298,7 +303,7 @@ QHash<QString, ProdutoDto> nfeProdutosDasLinhas(const ProdutoRepositoryLocal& re
     produtos.reserve(ids.size());
     for (ProdutoDto& produto : repository.getFiscaisByIds(ids)) {
         const QString id = produto.base->id;
-        produtos.insert(id, std::move(produto));
+        produtos.emplace(id, std::move(produto));
     }
     return produtos;
 }
@@ -351,6 +356,14 @@ QString nfeTextoComplementos(const VendaItemDto& item) {
         partes << parte;
     }
     return partes.join(u' ');
+}
+
+// The group of these codes the document built already, else a new one kept for the next lines.
+template <typename Grupo, typename Criar>
+Grupo nfeCompartilhado(QHash<QString, Grupo>& grupos, const QString& codigos, Criar criar) {
+    auto grupo = grupos.constFind(codigos);
+    if (grupo == grupos.cend()) grupo = grupos.insert(codigos, criar());
+    return *grupo;
 }
 
 }  // namespace
@@ -462,9 +475,10 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
                     v);
     };
 
-    QList<VendaItemDto> itens;
-    for (const VendaItemDto& item : AgruparItens::agruparItensVenda(venda.itens, venda.composicoes))
-        if (!item.cancelado) itens << item;
+    QList<VendaItemDto> itens = AgruparItens::agruparItensVenda(venda.itens, venda.composicoes);
+    itens.removeIf([](const VendaItemDto& item) { return item.cancelado; });
+    m.det.reserve(itens.size() + venda.taxasServico.size() + 2);
+    m.valores.reserve(m.det.capacity());
 
     const QHash<QString, ProdutoDto> produtos = nfeProdutosDasLinhas(*d_.produtoRepository, itens);
     for (const VendaItemDto& item : itens) {
@@ -523,7 +537,7 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
         double vICMSEfet = 0;
         if (csosn == QStringLiteral("102") || csosn == QStringLiteral("103") || csosn == QStringLiteral("300") ||
             csosn == QStringLiteral("400")) {
-            icms = nfeIcmsSn102(csosn, orig);
+            icms = nfeCompartilhado(m.icmsPorCodigo, csosn + u'/' + orig, [&] { return nfeIcmsSn102(csosn, orig); });
         } else if (csosn == QStringLiteral("500")) {
             IcmsSn500::Args efetivo;
             if (produto.pRedBcEfetIcms > 0) {
@@ -538,7 +552,8 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
             }
             icms = Icms(std::make_shared<IcmsSn500>(csosn, orig, efetivo));
         } else if (csosn == QStringLiteral("900")) {
-            icms = Icms(std::make_shared<IcmsSn900>(csosn, orig, IcmsSn900::Args{}));
+            icms = nfeCompartilhado(m.icmsPorCodigo, csosn + u'/' + orig,
+                                    [&] { return Icms(std::make_shared<IcmsSn900>(csosn, orig, IcmsSn900::Args{})); });
         } else {
             throw AppException(QStringLiteral("CSOSN inválida: ") + csosn + QStringLiteral("."));
         }
@@ -547,8 +562,8 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
         const QString cst = pisCofins ? pisCofins->codigo : QString();
         Imposto::Args imposto;
         imposto.ICMS = icms;
-        imposto.PIS = nfePisDe(cst);
-        imposto.COFINS = nfeCofinsDe(cst);
+        imposto.PIS = nfeCompartilhado(m.pis, cst, [&] { return nfePisDe(cst); });
+        imposto.COFINS = nfeCompartilhado(m.cofins, cst, [&] { return nfeCofinsDe(cst); });
         imposto.vTotTrib = calcularValorTotaisTributos(m, produto.ncm, produto.exTipi, produto.origemMercadoria,
                                                        item.valorTotalOperacao);
         Montagem::Valores v;

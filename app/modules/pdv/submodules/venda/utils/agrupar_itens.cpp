@@ -46,13 +46,14 @@ void somar(VendaItemDto& anterior, const VendaItemDto& novo) {
 QList<VendaItemDto> AgruparItens::agruparItensVenda(const QList<VendaItemDto>& itens,
                                                     const QList<VendaItemComposicaoDto>& composicoes) {
     QList<VendaItemDto> result;
+    result.reserve(itens.size());
     // Only lines of the same product can join, so each line is offered to the earlier lines of
     // its product alone, in their order: a long sale of different products stays linear.
     QHash<QString, QList<qsizetype>> linhasDoProduto;
     for (const VendaItemDto& original : itens) {
         VendaItemDto item = original.clone();
         if (!item.idVendaItemComposicao.isNull()) {
-            result.append(item);
+            result.append(std::move(item));
             continue;
         }
         QList<qsizetype>& candidatas = linhasDoProduto[item.idProduto];
@@ -63,7 +64,7 @@ QList<VendaItemDto> AgruparItens::agruparItensVenda(const QList<VendaItemDto>& i
             agrupar_itens_cpp::somar(result[*alvo], item);
         } else {
             candidatas.append(result.size());
-            result.append(item);
+            result.append(std::move(item));
         }
     }
     QHash<QString, QString> descricaoComposicao;
@@ -76,6 +77,8 @@ QList<VendaItemDto> AgruparItens::agruparItensVenda(const QList<VendaItemDto>& i
     };
     QList<QString> chaves;
     QList<int> ordem;
+    chaves.reserve(result.size());
+    ordem.reserve(result.size());
     for (int i = 0; i < result.size(); ++i) {
         chaves.append(chave(result[i]));
         ordem.append(i);
@@ -83,6 +86,7 @@ QList<VendaItemDto> AgruparItens::agruparItensVenda(const QList<VendaItemDto>& i
     // Code unit order, as the receipts have always shown it (upper case before lower case).
     std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) { return chaves[a] < chaves[b]; });
     QList<VendaItemDto> ordenado;
-    for (int i : ordem) ordenado.append(result[i]);
+    ordenado.reserve(result.size());
+    for (int i : ordem) ordenado.append(std::move(result[i]));
     return ordenado;
 }
