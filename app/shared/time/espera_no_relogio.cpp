@@ -57,9 +57,11 @@ bool EsperaNoRelogio::esperar(int ms) {
     estado->mudou.wait(lock, [&estado] { return estado->concluida || estado->tempoEsgotado; });
     // An end that came with the time-out still counts as an end.
     const bool concluida = estado->concluida;
-    // A timer still pending goes with the wait it served.
-    if (QPointer<AppTimer> timer = estado->timer)
-        QMetaObject::invokeMethod(timer, [timer] { timer->deleteLater(); }, Qt::QueuedConnection);
+    // A timer still pending goes with the wait it served. It is looked at only on the
+    // application's thread, where it is deleted: from here it could go between the look and a
+    // call posted to it, and the call would then reach a deleted object.
+    QMetaObject::invokeMethod(
+        app, [estado] { delete estado->timer.data(); }, Qt::QueuedConnection);
     return concluida;
 }
 
