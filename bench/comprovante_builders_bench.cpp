@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 
 #include "pkg_comprovante_impresso/comprovante.h"
@@ -92,12 +91,3 @@ void BM_ImagemReferenciaFillEPng(benchmark::State& state) {
 BENCHMARK(BM_ImagemReferenciaFillEPng)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

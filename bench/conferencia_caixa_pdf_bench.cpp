@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -95,12 +94,3 @@ BENCHMARK(BM_ConferenciaDeCaixaPdf)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PdfSimplesDasMesmasLinhas)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

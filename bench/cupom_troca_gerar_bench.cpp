@@ -7,12 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include "app/modules/pdv/submodules/cupom_troca/controllers/selecionar_itens_cupom_troca_controller.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "bench/bench_database.h"
-#include "pkg_utils/utils/date_time_utils.h"
+#include "bench/shared_fixture.h"
 
 namespace {
 
@@ -48,10 +46,7 @@ public:
         venda_.itens << item;
     }
 
-    static VendaComCupons& get() {
-        static VendaComCupons venda;
-        return venda;
-    }
+    static VendaComCupons& get() { return SharedFixture::get<VendaComCupons>(); }
 
     // Back to the 100,000 vouchers made at the start.
     void limpar() { SQFLiteHelper().getDb()->execute("DELETE FROM cupom_troca WHERE id_cupom_troca NOT LIKE 'c%'"); }
@@ -120,12 +115,3 @@ void BM_Instrucoes(benchmark::State& state) {
 
 BENCHMARK(BM_GerarCupons)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Instrucoes)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    DateTimeUtils::pinSystemTimeZone();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

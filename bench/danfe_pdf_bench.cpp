@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/peak_memory.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/layout/pdf_fontes.h"
 #include "pkg_nota_fiscal_eletronica/testdata/danfe_fixture.h"
 #include "pkg_utils/utils/working_folder.h"
 #include "testing/temp_folder.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <sys/resource.h>
@@ -23,12 +23,13 @@ Danfe danfeDeItens(const QString& modelo, int itens) {
 void picoDeMemoria(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    // The process's peak so far; the runs go from the smallest document to the largest.
+    // The process's peak since the run began (see restartPeakMemory).
     state.counters["process_peak_mb"] = double(usage.ru_maxrss) / 1024.0;
 }
 
 // The whole generate: layout, drawing, the PDF written to the temporary folder.
 void BM_Danfe(benchmark::State& state, const QString& modelo) {
+    restartPeakMemory();
     TempFolder pasta;
     const QString anterior = WorkingFolder::path();
     WorkingFolder::setPath(pasta.path());
@@ -43,6 +44,7 @@ void BM_Danfe(benchmark::State& state, const QString& modelo) {
 // The reference: as many text runs, in the same font and size, drawn at fixed places on a bare
 // PDF writer of the same page size, kept in memory.
 void BM_BarePdfWriter(benchmark::State& state, const QString& modelo) {
+    restartPeakMemory();
     const int corridas = corridasDeTexto(modelo, int(state.range(0)));
     const bool rolo = modelo == u"65";
     QFont fonte(rolo ? PdfFontes::sans() : PdfFontes::serif());
@@ -75,12 +77,3 @@ BENCHMARK_CAPTURE(BM_Danfe, a4, QStringLiteral("55"))->Arg(120)->Arg(500)->Unit(
 BENCHMARK_CAPTURE(BM_BarePdfWriter, a4, QStringLiteral("55"))->Arg(120)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,6 @@
 // whose strings holds the text.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTest>
 
 #include "app/modules/cidade/pages/busca/cidade_busca_controller.h"
@@ -14,11 +13,10 @@
 #include "app/modules/cidade/services/cidade_service.h"
 #include "app/shared/components/default_list/default_list.h"
 #include "app/shared/components/default_list/default_list_view.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "bench/bench_database.h"
+#include "bench/shared_fixture.h"
 #include "pkg_utils/extensions/string_extension.h"
-#include "pkg_utils/utils/working_folder.h"
-#include "testing/temp_folder.h"
 
 namespace {
 
@@ -127,11 +125,10 @@ void plainLoop(benchmark::State& state, const QList<QStringList>& keys, const QS
 }
 
 struct Cidades {
-    TempFolder folder;
+    BenchDatabase database;
     std::unique_ptr<DefaultList<CidadeDto>> page;
     QList<QStringList> keys;
     Cidades() {
-        WorkingFolder::setPath(folder.path());
         SQFLiteHelper().getDb();
         auto controller = std::make_shared<cidade_busca_page::CidadeBuscaController>(
             std::make_shared<CidadeService>(std::make_shared<CidadeRepositoryLocal>()));
@@ -140,10 +137,7 @@ struct Cidades {
         });
         keys = controller->preparedSearch()->keysOf(page->items());
     }
-    static Cidades& get() {
-        static Cidades cidades;
-        return cidades;
-    }
+    static Cidades& get() { return SharedFixture::get<Cidades>(); }
 };
 
 struct Produtos {
@@ -156,10 +150,7 @@ struct Produtos {
         });
         keys = controller->preparedSearch()->keysOf(page->items());
     }
-    static Produtos& get() {
-        static Produtos produtos;
-        return produtos;
-    }
+    static Produtos& get() { return SharedFixture::get<Produtos>(); }
 };
 
 void BM_CitiesKeystroke(benchmark::State& state, const char* text) {
@@ -189,13 +180,3 @@ BENCHMARK_CAPTURE(BM_ProductsPlainLoop, word, "acucar")->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(BM_ProductsKeystroke, two_words, "cafe sao")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProductsPlainLoop, two_words, "cafe sao")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProductsKeystroke, cleared, "")->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppTheme().apply(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

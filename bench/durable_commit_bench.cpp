@@ -93,5 +93,3 @@ void BM_DurableCommit(benchmark::State& state) {
 BENCHMARK(BM_DurableCommit)->ArgName("sync")->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

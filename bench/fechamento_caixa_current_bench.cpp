@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <sqlite3.h>
 
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
@@ -16,7 +15,7 @@
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "bench/bench_database.h"
-#include "pkg_utils/utils/date_time_utils.h"
+#include "bench/shared_fixture.h"
 
 namespace {
 
@@ -70,10 +69,7 @@ public:
     FechamentoCaixaService& service() { return service_; }
     const QString& dispositivo() const { return dispositivo_; }
 
-    static Sessao& get() {
-        static Sessao sessao;
-        return sessao;
-    }
+    static Sessao& get() { return SharedFixture::get<Sessao>(); }
 
 private:
     std::unique_ptr<BenchDatabase> database_;
@@ -166,14 +162,3 @@ void BM_Instrucoes(benchmark::State& state) {
 
 BENCHMARK(BM_GetCurrent)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Instrucoes)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    // As the application does at its start: without it the C library reads the zone file's
-    // status again for every local time it makes.
-    DateTimeUtils::pinSystemTimeZone();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -43,5 +43,3 @@ BENCHMARK_CAPTURE(BM_FilterProdutoByText, two_words, "cafe joao")->Unit(benchmar
 BENCHMARK_CAPTURE(BM_FilterProdutoByText, barcode, "7891000025000")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

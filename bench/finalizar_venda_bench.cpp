@@ -10,7 +10,6 @@
 
 #include <curl/curl.h>
 
-#include <QApplication>
 #include <chrono>
 
 #include "app/modules/pdv/testdata/pdv_finalizacao_fixture.h"
@@ -148,12 +147,3 @@ void BM_FinalizarVenda50Itens3Pagamentos(benchmark::State& state) {
 BENCHMARK(BM_FinalizarVenda50Itens3Pagamentos)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

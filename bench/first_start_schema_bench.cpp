@@ -2,7 +2,7 @@
 // every table, seed row, city and trigger in one batch, switches it to incremental
 // auto-vacuum and enables foreign keys. Each iteration starts from an empty working folder.
 // "sqlite_peak_kb" is the most memory SQLite held during the open; "process_peak_kb" is the
-// process's resident high-water mark so far.
+// process's resident high-water mark over the benchmark.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -11,12 +11,14 @@
 #include <chrono>
 
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "bench/peak_memory.h"
 #include "pkg_utils/utils/working_folder.h"
 #include "testing/temp_folder.h"
 
 namespace {
 
 void BM_FirstStartCreatesNewDatabase(benchmark::State& state) {
+    restartPeakMemory();
     const QString previous = WorkingFolder::path();
     double sqlitePeakKb = 0;
     for (auto _ : state) {
@@ -41,5 +43,3 @@ void BM_FirstStartCreatesNewDatabase(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FirstStartCreatesNewDatabase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-
-BENCHMARK_MAIN();

@@ -6,13 +6,11 @@
 // words against them.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/controllers/log_autenticacao_controller.h"
 #include "app/modules/produto/utils/busca_por_palavras.h"
 #include "bench/bench_database.h"
+#include "bench/shared_fixture.h"
 #include "pkg_utils/extensions/date_time_extension.h"
-#include "testing/test_deployment_settings.h"
 
 namespace {
 
@@ -56,10 +54,7 @@ struct Registros {
         controller.load(filtro);
         if (controller.logs().size() != kRegistros) std::abort();
     }
-    static Registros& get() {
-        static Registros registros;
-        return registros;
-    }
+    static Registros& get() { return SharedFixture::get<Registros>(); }
 };
 
 // From the search before (none for a first letter) to `texto`, as one key press makes it.
@@ -115,12 +110,3 @@ BENCHMARK_CAPTURE(BM_Keystroke, new_word_from_scratch, "", "gaveta 2026")->Unit(
 BENCHMARK_CAPTURE(BM_PlainFolding, new_word_from_scratch, "", "gaveta 2026")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Keystroke, backspace, "gavetax", "gaveta")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Keystroke, cleared, "gaveta", "")->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    TestDeploymentSettings::install();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -88,5 +88,3 @@ BENCHMARK(BM_CommitBesideLongRead)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 // The migration ladder from version 1 on a shop's years of sales: 100,000 sales with
 // 300,000 items and 100,000 payments, opened once through the application's access point.
-// "peak_rss_mb" is the process's peak resident memory after the open.
+// "peak_rss_mb" is the process's peak resident memory over the benchmark, the open included.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -11,6 +11,7 @@
 
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/testdata/version1_database.h"
+#include "bench/peak_memory.h"
 #include "pkg_utils/utils/working_folder.h"
 
 namespace {
@@ -32,6 +33,7 @@ const QStringList kSalesHistory = {
 };
 
 void BM_LadderFromVersionOne(benchmark::State& state) {
+    restartPeakMemory();
     QTemporaryDir folder;
     WorkingFolder::setPath(folder.path());
     const QString model = folder.filePath(QStringLiteral("versao1.db"));
@@ -57,5 +59,3 @@ void BM_LadderFromVersionOne(benchmark::State& state) {
 BENCHMARK(BM_LadderFromVersionOne)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-BENCHMARK_MAIN();

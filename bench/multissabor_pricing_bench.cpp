@@ -56,5 +56,3 @@ void BM_PlainSharesLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainSharesLoop)->DenseRange(2, 10, 2);
 
 }  // namespace
-
-BENCHMARK_MAIN();

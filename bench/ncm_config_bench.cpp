@@ -111,5 +111,3 @@ void BM_GetByNcmVenda300(benchmark::State& state) {
 BENCHMARK(BM_GetByNcmVenda300)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
-
-BENCHMARK_MAIN();

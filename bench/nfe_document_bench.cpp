@@ -95,5 +95,3 @@ void BM_ReadAndWriteNfe(benchmark::State& state) {
 BENCHMARK(BM_ReadAndWriteNfe)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -143,5 +143,3 @@ void BM_GetPendentes(benchmark::State& state) {
 BENCHMARK(BM_GetPendentes)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -162,5 +162,3 @@ void BM_NumeracoesNaoUtilizadas(benchmark::State& state) {
 BENCHMARK(BM_NumeracoesNaoUtilizadas)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

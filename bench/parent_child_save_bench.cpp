@@ -86,5 +86,3 @@ BENCHMARK(BM_ParentChildSaveOrUpdate)
     ->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
-#include <QCoreApplication>
-
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_contract.h"
 #include "app/modules/pdv/pages/pdv_pagamento/impressao_digital_venda.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
@@ -81,11 +79,3 @@ void BM_Sha512DoMesmoTexto(benchmark::State& state) {
 BENCHMARK(BM_Sha512DoMesmoTexto)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The sale store schedules its own fingerprint on the event loop, so a loop must exist.
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -31,13 +31,13 @@
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "bench/bench_database.h"
-#include "pkg_utils/utils/date_time_utils.h"
+#include "bench/shared_fixture.h"
 
 namespace {
 
-// The one clock of the run, made in main before any catalogue: the counter's search waits
-// 300 ms on it, and the cash session it sells in was opened an hour before its start.
-ManualClock* relogioDoBench = nullptr;
+// The one clock of this file's benchmarks, made before any catalogue: the counter's search
+// waits 300 ms on it, and the cash session it sells in was opened an hour before its start.
+ManualClock& relogioDoBench();
 
 void exec(sqlite3* db, const char* sql) {
     char* error = nullptr;
@@ -138,7 +138,7 @@ public:
         VendaBancoFixture::inserir(*db, "cidade", {{"id_cidade", "sp"}, {"descricao", "São Paulo"}, {"sigla_estado", "SP"}});
         VendaBancoFixture::inserir(*db, "dados_empresa", {{"id_dados_empresa", "e1"}, {"id_cidade", "sp"}});
         controller_ = std::make_unique<PdvController>(servicos());
-        controller_->abrirCaixa(BaseCentralizadaState::idDispositivo(), relogioDoBench->now().addSecs(-3600), 0);
+        controller_->abrirCaixa(BaseCentralizadaState::idDispositivo(), relogioDoBench().now().addSecs(-3600), 0);
         controller_->load(EnumTipoVenda::negociacao);
     }
 
@@ -167,31 +167,32 @@ public:
     }
 
     // One file at a time.
-    static Catalogo& get(int produtos) {
-        std::unique_ptr<Catalogo>& atual = aberto();
-        if (!atual || atual->produtos_ != produtos) {
-            atual.reset();
-            atual = std::make_unique<Catalogo>(produtos);
-        }
-        return *atual;
-    }
-    // Closed by main while the application object and the database's shared state still
-    // live: left to the exit handlers, the file's connection went before the catalogue that
-    // closes it.
-    static void fechar() { aberto().reset(); }
+    static Catalogo& get(int produtos);
 
 private:
-    static std::unique_ptr<Catalogo>& aberto() {
-        static std::unique_ptr<Catalogo> catalogo;
-        return catalogo;
-    }
-
     int produtos_;
     AppController app_;
     std::unique_ptr<BenchDatabase> database_;
     std::shared_ptr<DadosEmpresaRepositoryLocal> empresas_ = std::make_shared<DadosEmpresaRepositoryLocal>();
     std::unique_ptr<PdvController> controller_;
 };
+
+// The catalogue goes before the clock its controller's timers run on.
+struct RelogioECatalogo {
+    ManualClock relogio;
+    std::unique_ptr<Catalogo> catalogo;
+};
+
+ManualClock& relogioDoBench() { return SharedFixture::get<RelogioECatalogo>().relogio; }
+
+Catalogo& Catalogo::get(int produtos) {
+    std::unique_ptr<Catalogo>& atual = SharedFixture::get<RelogioECatalogo>().catalogo;
+    if (!atual || atual->produtos_ != produtos) {
+        atual.reset();
+        atual = std::make_unique<Catalogo>(produtos);
+    }
+    return *atual;
+}
 
 void BM_CarregarEPrimeiroFiltro(benchmark::State& state) {
     Catalogo& catalogo = Catalogo::get(int(state.range(0)));
@@ -260,7 +261,7 @@ void conferir(ManualClock& relogio, PdvController& c) {
 }
 
 void BM_Tecla(benchmark::State& state, const char* antes, const char* texto) {
-    ManualClock& relogio = *relogioDoBench;
+    ManualClock& relogio = relogioDoBench();
     Catalogo& catalogo = Catalogo::get(300000);
     PdvController& c = catalogo.controller();
     static bool conferido = false;
@@ -337,17 +338,3 @@ BENCHMARK_CAPTURE(BM_TeclaPelaRegra, segunda_palavra, "agua", "agua s")->Unit(be
 BENCHMARK_CAPTURE(BM_TeclaPelaRegra, palavra_longa, "macarrao espagu", "macarrao espague")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CodigoDeBarrasParaLinha)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CodigoDeBarrasVarrendo)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    // As the application does at its start: without it the C library reads the zone file's
-    // status again for every local time it makes.
-    DateTimeUtils::pinSystemTimeZone();
-    QCoreApplication app(argc, argv);
-    ManualClock relogio;
-    relogioDoBench = &relogio;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Catalogo::fechar();
-    benchmark::Shutdown();
-    return 0;
-}

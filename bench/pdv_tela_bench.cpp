@@ -26,9 +26,9 @@
 #include "app/modules/pdv/components/resumo_venda_model.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/dtos/uuid.h"
 #include "bench/bench_database.h"
+#include "bench/shared_fixture.h"
 
 namespace {
 
@@ -84,10 +84,7 @@ struct Grade {
         bare.show();
         esperarExposta(view);
     }
-    static Grade& get() {
-        static Grade g;
-        return g;
-    }
+    static Grade& get() { return SharedFixture::get<Grade>(); }
 };
 
 void BM_GradeAposFiltro500Em50000(benchmark::State& state) {
@@ -150,10 +147,7 @@ struct Resumo {
         view.viewport()->repaint();
         valores.repaint();
     }
-    static Resumo& get() {
-        static Resumo r;
-        return r;
-    }
+    static Resumo& get() { return SharedFixture::get<Resumo>(); }
 };
 
 void BM_ResumoTeclaEm200Linhas(benchmark::State& state) {
@@ -266,13 +260,3 @@ BENCHMARK(BM_ResumoTeclaEm200Linhas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenciaResumoSoRepintado)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RolarGrade2000ComFotos)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReferenciaRolarGrade2000SemFotos)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppTheme().apply(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

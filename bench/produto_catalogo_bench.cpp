@@ -22,6 +22,7 @@
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "bench/shared_fixture.h"
 #include "pkg_utils/utils/date_time_utils.h"
 #include "pkg_utils/utils/working_folder.h"
 #include "testing/temp_folder.h"
@@ -164,7 +165,7 @@ private:
 Catalogo& catalogo(int produtos, int codigosBalanca = 0) {
     // Local times convert as in the application, which pins the zone at start-up.
     DateTimeUtils::pinSystemTimeZone();
-    static std::map<std::pair<int, int>, std::unique_ptr<Catalogo>> catalogos;
+    auto& catalogos = SharedFixture::get<std::map<std::pair<int, int>, std::unique_ptr<Catalogo>>>();
     auto& slot = catalogos[{produtos, codigosBalanca}];
     if (!slot) slot = std::make_unique<Catalogo>(produtos, codigosBalanca);
     return *slot;
@@ -324,5 +325,3 @@ BENCHMARK(BM_CodigoBalancaEtiquetadoraAposOMaximo)->Arg(10000)->Arg(300000)->Use
     ->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -31,5 +31,3 @@ void BM_RemoverAcentos(benchmark::State& state) {
 BENCHMARK(BM_RemoverAcentos);
 
 }  // namespace
-
-BENCHMARK_MAIN();

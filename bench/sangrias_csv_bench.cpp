@@ -5,14 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include "app/app_controller.h"
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "bench/bench_database.h"
+#include "bench/shared_fixture.h"
 
 namespace {
 
@@ -51,10 +50,7 @@ struct Mes {
              recibos.comprovantes),
          nullptr, recibos.empresa}};
 
-    static Mes& get() {
-        static Mes mes;
-        return mes;
-    }
+    static Mes& get() { return SharedFixture::get<Mes>(); }
 };
 
 void BM_CsvSangriasDoMes(benchmark::State& state) {
@@ -90,11 +86,3 @@ BENCHMARK(BM_CsvSangriasDoMes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EscritaSimplesDasMesmasLinhas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -93,5 +93,3 @@ void BM_SignNfceXmlsec1(benchmark::State& state) {
 BENCHMARK(BM_SignNfceXmlsec1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -5,7 +5,7 @@
 // removed and no address read.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLineEdit>
@@ -15,7 +15,7 @@
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/pdv/components/cliente_delivery/telefone_auto_complete_cliente_form_field.h"
 #include "bench/bench_database.h"
-#include "testing/test_deployment_settings.h"
+#include "bench/shared_fixture.h"
 
 namespace {
 
@@ -50,10 +50,7 @@ struct Clientes {
         }
         db->commit(batch);
     }
-    static Clientes& get() {
-        static Clientes clientes;
-        return clientes;
-    }
+    static Clientes& get() { return SharedFixture::get<Clientes>(); }
 };
 
 void BM_Sugestoes(benchmark::State& state, const char* texto) {
@@ -134,13 +131,3 @@ BENCHMARK_CAPTURE(BM_Sugestoes, five_digits, "98877")->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(BM_ConsultaSimples, five_digits, "98877")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Sugestoes, whole_number_none, "(99) 91234-5678")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ConsultaSimples, whole_number_none, "(99) 91234-5678")->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestDeploymentSettings::install();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -101,5 +101,3 @@ void BM_TransmitirNfce50Itens(benchmark::State& state) {
 BENCHMARK(BM_TransmitirNfce50Itens)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "pkg_comprovante_impresso/comprovante.h"
 #include "pkg_printer_plugin/transports/printer_usb_serial.h"
 #include "testing/pty_pair.h"
@@ -38,12 +36,3 @@ void BM_UsbByteAByte(benchmark::State& state) { imprimir(state, false); }
 BENCHMARK(BM_UsbByteAByte)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -152,5 +152,3 @@ void BM_VendaNfceBesideXmlsec1(benchmark::State& state) {
 BENCHMARK(BM_VendaNfceBesideXmlsec1)->Arg(50)->Arg(InfNFe::kMaximoItens)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -23,7 +23,7 @@
 #include "app/shared/dtos/uuid.h"
 #include "bench/bench_database.h"
 #include "bench/service_against_plain.h"
-#include "pkg_utils/utils/date_time_utils.h"
+#include "bench/shared_fixture.h"
 
 namespace {
 
@@ -259,21 +259,8 @@ BENCHMARK(BM_GetOperacoesByPeriodDia)->Unit(benchmark::kMillisecond);
 class MilhaoDeVendas {
 public:
     static constexpr int vendas = 1000000;
-    static MilhaoDeVendas& get() {
-        static MilhaoDeVendas fixture;
-        return fixture;
-    }
-    static void release() {
-        if (instance_) instance_->database_.reset();
-    }
-    const QDateTime agora = BaseDtoTime::now();
-
-private:
-    static inline MilhaoDeVendas* instance_ = nullptr;
-    std::unique_ptr<BenchDatabase> database_ = std::make_unique<BenchDatabase>();
-
+    static MilhaoDeVendas& get() { return SharedFixture::get<MilhaoDeVendas>(); }
     MilhaoDeVendas() {
-        instance_ = this;
         auto db = SQFLiteHelper().getDb();
         auto guard = db->lock();
         sqlite3* h = db->handle();
@@ -331,6 +318,11 @@ private:
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
     }
+
+    const QDateTime agora = BaseDtoTime::now();
+
+private:
+    std::unique_ptr<BenchDatabase> database_ = std::make_unique<BenchDatabase>();
 };
 
 // This thread's processor time: the wall time of a loaded machine says more about the others'
@@ -412,13 +404,3 @@ void BM_TotalVendasHojeUmMilhao(benchmark::State& state) {
 BENCHMARK(BM_TotalVendasHojeUmMilhao)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Local times convert as in the application, which pins the zone at start-up.
-    DateTimeUtils::pinSystemTimeZone();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    MilhaoDeVendas::release();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -72,4 +72,3 @@ void BM_PlainSummingLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainSummingLoop)->Arg(200)->Arg(999)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();
