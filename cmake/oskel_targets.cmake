@@ -28,6 +28,28 @@ function(oskel_precompile target)
   target_precompile_headers(${target} REUSE_FROM oskel_pch)
 endfunction()
 
+# The test programs' precompiled header, built once and reused by all of them and by the programs
+# made of test code (the benchmarks, the stand-ins): the one above and what nearly every test file
+# parses, GoogleTest, Qt's test library, the widgets the screen tests look for and JSON, which
+# took about a quarter of a test batch's compile time. Its target links what every test program
+# links (the testing library's Qt modules and GoogleTest), so that the definitions it is made with
+# (Qt's test header reads QT_WIDGETS_LIB, QT_GUI_LIB and QT_NETWORK_LIB) are ones every test file
+# is compiled with too.
+set(OSKEL_TEST_PCH_HEADERS ${OSKEL_PCH_HEADERS}
+  <gtest/gtest.h> <QTest> <QSignalSpy> <QApplication> <QWidget> <QLabel> <QLineEdit> <QCheckBox>
+  <QAbstractButton> <QPushButton> <QToolButton> <QVBoxLayout> <QComboBox> <QListView> <QImage>
+  <QPainter> <QTimer> <nlohmann/json.hpp> <atomic> <thread>)
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/oskel_test_pch.cpp"
+  CONTENT "// The test programs' precompiled header's own target: compiles nothing else.\n")
+add_library(oskel_test_pch OBJECT "${CMAKE_BINARY_DIR}/oskel_test_pch.cpp")
+set_target_properties(oskel_test_pch PROPERTIES AUTOMOC OFF)
+target_link_libraries(oskel_test_pch PRIVATE Qt6::Widgets Qt6::Test Qt6::Network GTest::gtest)
+target_precompile_headers(oskel_test_pch PRIVATE ${OSKEL_TEST_PCH_HEADERS})
+
+function(oskel_precompile_test_code target)
+  target_precompile_headers(${target} REUSE_FROM oskel_test_pch)
+endfunction()
+
 # The absolute folders of this build, for the few files that need one. Only files outside the
 # unity batches include it (see oskel_unity), so that only they differ between two clones.
 set(OSKEL_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
@@ -147,7 +169,7 @@ function(oskel_add_tests name)
   add_executable(${name} ${tests})
   # The common main starts the kill test's writer children, which live in oskel_testing.
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} oskel_testing_main oskel_testing)
-  oskel_precompile(${name})
+  oskel_precompile_test_code(${name})
   oskel_unity(${name} ${OSKEL_TEST_BATCH_SIZE})
   # A program's tests run as shards of about eight test files each (GoogleTest's own sharding),
   # so that one long program does not hold the end of the run while the other cores sit idle.
