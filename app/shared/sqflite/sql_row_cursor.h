@@ -34,6 +34,10 @@ public:
     // The column's text as UTF-8, without a copy: valid until the cursor moves on; a NULL
     // gives a null view and a number the text SQLite writes for it.
     QByteArrayView utf8(int column) const;
+    // The column's text as SQLite's own text function writes it (a number as group_concat
+    // joins it); a NULL gives a null QString. Amounts in whole cents are written here, the
+    // same text without SQLite's general number formatting.
+    QString sqliteText(int column) const;
     std::optional<qint64> integer(int column) const;
     std::optional<double> real(int column) const;
     // Only 1 reads as true.

@@ -2,6 +2,9 @@
 
 #include <time.h>
 
+#include <limits>
+#include <random>
+
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
@@ -78,6 +81,39 @@ TEST_F(SqlRowCursorTest, EveryReadGivesWhatTheColumnValuesOfARawQueryRowGive) {
         }
     });
     EXPECT_EQ(lidas, rows.size());
+}
+
+// The sales list joins its amounts as SQLite's text of them, which the cursor writes itself
+// for whole cents: every cent to ±1,000, cents spread up to the 10^13 where it stops, and the
+// values SQLite must still write, in a REAL column (which keeps whole values as integers) and
+// in an untyped one.
+TEST_F(SqlRowCursorTest, ANumberReadsAsTheTextSqliteWritesForIt) {
+    QVariantList valores{0.0, -0.0, 0.01, -0.01, 0.1, 0.5, 1e13 - 0.01, -(1e13 - 0.01), 1e13, 1234567890123.45,
+                         999999999999.99, 1e15 - 1, 1e15, 1e20, 0.1 + 0.2, 1.0 / 3, 2.675, 1e-5, 5e-324,
+                         std::numeric_limits<double>::max(), qint64(0), qint64(-7), qint64(42),
+                         std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(),
+                         QStringLiteral("12,50"), QByteArray("\x01")};
+    for (int centavos = -100000; centavos <= 100000; ++centavos) valores << centavos / 100.0;
+    std::mt19937_64 aleatorio(17);
+    for (int i = 0; i < 20000; ++i) {
+        const qint64 limite = qint64(1) << (i % 44);
+        valores << double(qint64(aleatorio() % quint64(limite)) - limite / 2) / 100;
+    }
+    db()->execute("CREATE TABLE reais (r REAL, v)");
+    db()->transaction([&](Transaction& t) {
+        for (const QVariant& valor : valores) t.execute("INSERT INTO reais VALUES (?1, ?1)", {valor});
+    });
+    int lidas = 0;
+    db()->forEachRow("SELECT r, CAST(r AS TEXT), v, CAST(v AS TEXT) FROM reais", {}, [&](const SqlRowCursor& row) {
+        ++lidas;
+        for (int coluna : {0, 2}) {
+            const QString sqlite = row.text(coluna + 1);
+            EXPECT_EQ(row.sqliteText(coluna), sqlite);
+            EXPECT_EQ(row.sqliteText(coluna).isNull(), sqlite.isNull()) << sqlite.toStdString();
+        }
+    });
+    EXPECT_EQ(lidas, valores.size());
+    db()->forEachRow("SELECT NULL", {}, [](const SqlRowCursor& row) { EXPECT_TRUE(row.sqliteText(0).isNull()); });
 }
 
 TEST_F(SqlRowCursorTest, ANameTwiceReadsTheLastColumnAndAMissingOneReadsAsNull) {

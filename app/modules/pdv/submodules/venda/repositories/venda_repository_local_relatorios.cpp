@@ -268,8 +268,8 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
             // are SQLite's own for the stored numbers, as its group_concat writes them.
             if (row.isNull(c->forma)) return;
             VendaSimpleDto& v = vendas.last();
-            const QString forma = QString::fromUtf8(row.utf8(c->forma));
-            const QString valor = QString::fromUtf8(row.utf8(c->valor));
+            const QString forma = row.sqliteText(c->forma);
+            const QString valor = row.sqliteText(c->valor);
             if (v.formaPagamento.isNull()) {
                 v.formaPagamento = forma;
                 v.valoresPagamento = valor;
