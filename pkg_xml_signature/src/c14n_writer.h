@@ -79,11 +79,12 @@ void writeAttribute(XmlUtf8Writer& out, QStringView name, QStringView value) {
     out.append('"');
 }
 
-// `rendered` holds what the canonical parent put in scope; `scope` is what is in scope at
-// `source` itself; `extra` are attributes it inherits (the xml: ones of a lone element).
+// The start tag of `source`: `rendered` holds what the canonical parent put in scope; `scope`
+// is what is in scope at `source` itself; `extra` are attributes it inherits (the xml: ones of
+// a lone element).
 template <typename Tree, typename Node>
-void writeElement(XmlUtf8Writer& out, const Node& source, const NamespaceScope& rendered,
-                  const NamespaceScope& scope, const Attributes& extra = {}) {
+void writeStartTag(XmlUtf8Writer& out, const Node& source, const NamespaceScope& rendered,
+                   const NamespaceScope& scope, const Attributes& extra = {}) {
     out.append('<');
     out.append(Tree::name(source));
     if (&scope != &rendered) {
@@ -119,7 +120,18 @@ void writeElement(XmlUtf8Writer& out, const Node& source, const NamespaceScope& 
     for (const Attribute& a : attributes)
         writeAttribute<Tree>(out, a.name, a.value);
     out.append('>');
+}
 
+// The element and all it holds; its arguments are those of its start tag.
+template <typename Tree, typename Node>
+void writeElement(XmlUtf8Writer& out, const Node& source, const NamespaceScope& rendered,
+                  const NamespaceScope& scope, const Attributes& extra = {});
+
+// What follows the start tag of `source`, in whose start tag `scope` is in scope: its content
+// and its end tag. It reads the same whatever its start tag rendered, so a writer may give the
+// element another start tag (one that relies on its ancestors' declarations) before it.
+template <typename Tree, typename Node>
+void writeContentAndEndTag(XmlUtf8Writer& out, const Node& source, const NamespaceScope& scope) {
     for (const Node& child : Tree::children(source)) {
         if (!Tree::isElement(child)) {
             Tree::writeText(out, child);
@@ -134,6 +146,13 @@ void writeElement(XmlUtf8Writer& out, const Node& source, const NamespaceScope& 
     out.append(u"</");
     out.append(Tree::name(source));
     out.append('>');
+}
+
+template <typename Tree, typename Node>
+void writeElement(XmlUtf8Writer& out, const Node& source, const NamespaceScope& rendered,
+                  const NamespaceScope& scope, const Attributes& extra) {
+    writeStartTag<Tree>(out, source, rendered, scope, extra);
+    writeContentAndEndTag<Tree>(out, source, scope);
 }
 
 } // namespace C14NWriter

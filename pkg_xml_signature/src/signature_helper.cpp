@@ -78,11 +78,18 @@ QByteArray rsaSha1(const Certificate& certificate, const QByteArray& data) {
     return signature;
 }
 
-QByteArray sha1(const QByteArray& data) {
+QByteArray sha1(std::span<const QByteArrayView> pieces) {
+    const QString failed = QStringLiteral("Não foi possível gerar a assinatura.");
+    MdCtxPtr ctx(EVP_MD_CTX_new());
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha1(), nullptr) != 1)
+        throw XmlSignatureException(failed);
+    for (const QByteArrayView piece : pieces)
+        if (EVP_DigestUpdate(ctx.get(), piece.data(), size_t(piece.size())) != 1)
+            throw XmlSignatureException(failed);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(data.constData(), size_t(data.size()), digest, &length, EVP_sha1(), nullptr) != 1)
-        throw XmlSignatureException(QStringLiteral("Não foi possível gerar a assinatura."));
+    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1)
+        throw XmlSignatureException(failed);
     return QByteArray(reinterpret_cast<const char*>(digest), int(length));
 }
 
@@ -189,12 +196,13 @@ XmlNode SignatureHelper::sign(XmlNode document) const {
         holderPath.pop_back();
     std::vector<const XmlNode*> holder = C14N::ancestorsAt(document, holderPath);
     holder.push_back(&impl::nodeAt(document, holderPath));
-    XmlNode made = signature(canonicalTarget, impl::firstId(target), std::move(holder));
+    const QByteArrayView canonical[] = {canonicalTarget};
+    XmlNode made = signature(canonical, impl::firstId(target), std::move(holder));
     impl::nodeAt(document, holderPath).appendChild(std::move(made));
     return document;
 }
 
-XmlNode SignatureHelper::signature(const QByteArray& canonicalTarget, const QString& id,
+XmlNode SignatureHelper::signature(std::span<const QByteArrayView> canonicalTarget, const QString& id,
                                    std::vector<const XmlNode*> holder) const {
     namespace impl = signature_helper_impl;
     const QString digest = QString::fromLatin1(impl::sha1(canonicalTarget).toBase64());

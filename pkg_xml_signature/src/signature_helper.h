@@ -4,7 +4,9 @@
 #include "pkg_xml_signature/src/xml_node.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <span>
 #include <vector>
 
 // Signs fiscal XML with the company's certificate: an enveloped signature (canonical XML 1.0,
@@ -25,11 +27,12 @@ public:
     // The same for a document in text form, for callers that keep their own tree.
     QByteArray sign(const QByteArray& xml) const;
 
-    // The signature of a target whose canonical text (UTF-8) is `canonicalTarget` and whose
-    // Id is `id` (null for none), for callers that canonicalise their own tree: it is to be
-    // appended as the last child of the innermost of `holder`, the elements from the document
-    // down to the one that will hold it (only their attributes are read).
-    XmlNode signature(const QByteArray& canonicalTarget, const QString& id,
+    // The signature of a target whose canonical text (UTF-8) is the pieces of `canonicalTarget`
+    // one after the other, and whose Id is `id` (null for none), for callers that canonicalise
+    // their own tree: it is to be appended as the last child of the innermost of `holder`, the
+    // elements from the document down to the one that will hold it (only their attributes are
+    // read). The pieces let a caller digest the text where it lies without joining it.
+    XmlNode signature(std::span<const QByteArrayView> canonicalTarget, const QString& id,
                       std::vector<const XmlNode*> holder) const;
 
     // `text` trimmed and its inner runs of white space made one space, as signed documents

@@ -30,11 +30,7 @@ void XmlUtf8Writer::appendMarkupFrom(QStringView markup, qsizetype nonAscii) {
     appendNonAscii(markup.mid(nonAscii));
 }
 
-void XmlUtf8Writer::appendNonAscii(QStringView run) {
-    const QByteArray bytes = run.toUtf8();
-    std::memcpy(reserve(bytes.size()), bytes.constData(), size_t(bytes.size()));
-    used_ += bytes.size();
-}
+void XmlUtf8Writer::appendNonAscii(QStringView run) { appendWritten(run.toUtf8()); }
 
 void XmlUtf8Writer::appendEscaped(QStringView text, const Escapes& escapes) {
     // Every character is at most three bytes, or its replacement (at most six).

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QStringView>
 #include <array>
+#include <cstring>
 #include <string>
 
 // Writes XML text straight as UTF-8 into one growing buffer: a long document is written in
@@ -31,6 +33,14 @@ public:
     }
     void append(char c) { *reserve(1) = c; ++used_; }
     void appendEscaped(QStringView text, const Escapes& escapes);
+    // Text already written as UTF-8.
+    void appendWritten(QByteArrayView bytes) {
+        std::memcpy(reserve(bytes.size()), bytes.data(), size_t(bytes.size()));
+        used_ += bytes.size();
+    }
+
+    // How many bytes were written since the last take.
+    qsizetype size() const { return used_; }
 
     QByteArray take();
 

@@ -68,50 +68,6 @@ const XmlUtf8Writer::Escapes& attributeEscapes() {
     return table;
 }
 
-void writeNode(XmlUtf8Writer& out, const XmlElement& node) {
-    switch (node.kind()) {
-    case XmlElement::Kind::Text:
-        out.appendEscaped(node.textContent(), textEscapes());
-        return;
-    case XmlElement::Kind::CData: {
-        // A section cannot hold its own end, so "]]>" is split across two sections.
-        out.append(u"<![CDATA[");
-        const QString content = node.textContent();
-        if (content.contains(u"]]>"))
-            out.append(QString(content).replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>")));
-        else
-            out.append(content);
-        out.append(u"]]>");
-        return;
-    }
-    case XmlElement::Kind::Element:
-        break;
-    }
-    const auto writeAttribute = [&out](QStringView name, const QString& value) {
-        out.append(' ');
-        out.append(name);
-        out.append(u"=\"");
-        out.appendEscaped(value, attributeEscapes());
-        out.append('"');
-    };
-    out.append('<');
-    out.append(node.name());
-    if (!node.namespaceUri().isNull())
-        writeAttribute(u"xmlns", node.namespaceUri());
-    for (const auto& [name, value] : node.attributes())
-        writeAttribute(name, value);
-    if (node.nodes().empty()) {
-        out.append(u"/>");
-        return;
-    }
-    out.append('>');
-    for (const XmlElement& child : node.nodes())
-        writeNode(out, child);
-    out.append(u"</");
-    out.append(node.name());
-    out.append('>');
-}
-
 bool isBlank(const QString& text) {
     for (QChar c : text)
         if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
@@ -154,6 +110,57 @@ bool keepsNamespace(const QString& uri, const QString& parentUri, bool declaresD
 
 } // namespace xml_element_impl
 
+void XmlElement::writeOpenStartTag(XmlUtf8Writer& out, const XmlElement& element) {
+    const auto writeAttribute = [&out](QStringView name, const QString& value) {
+        out.append(' ');
+        out.append(name);
+        out.append(u"=\"");
+        out.appendEscaped(value, xml_element_impl::attributeEscapes());
+        out.append('"');
+    };
+    out.append('<');
+    out.append(element.name());
+    if (!element.namespaceUri().isNull())
+        writeAttribute(u"xmlns", element.namespaceUri());
+    for (const auto& [name, value] : element.attributes())
+        writeAttribute(name, value);
+}
+
+void XmlElement::write(XmlUtf8Writer& out, const XmlElement& node) {
+    namespace impl = xml_element_impl;
+    if (node.written_)
+        return out.appendWritten(node.written_->bytes);
+    switch (node.kind()) {
+    case XmlElement::Kind::Text:
+        out.appendEscaped(node.textContent(), impl::textEscapes());
+        return;
+    case XmlElement::Kind::CData: {
+        // A section cannot hold its own end, so "]]>" is split across two sections.
+        out.append(u"<![CDATA[");
+        const QString content = node.textContent();
+        if (content.contains(u"]]>"))
+            out.append(QString(content).replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>")));
+        else
+            out.append(content);
+        out.append(u"]]>");
+        return;
+    }
+    case XmlElement::Kind::Element:
+        break;
+    }
+    writeOpenStartTag(out, node);
+    if (node.nodes().empty()) {
+        out.append(u"/>");
+        return;
+    }
+    out.append('>');
+    for (const XmlElement& child : node.nodes())
+        write(out, child);
+    out.append(u"</");
+    out.append(node.name());
+    out.append('>');
+}
+
 XmlElement::XmlElement(QString name, QString namespaceUri)
     : name_(std::move(name)), value_(std::move(namespaceUri)) {}
 
@@ -163,6 +170,7 @@ const QString& XmlElement::namespaceUri() const {
 }
 
 void XmlElement::setNamespaceUri(QString uri) {
+    written_.reset();
     if (kind_ == Kind::Element)
         value_ = std::move(uri);
 }
@@ -190,6 +198,7 @@ QString XmlElement::attribute(const QString& name) const {
 void XmlElement::setAttribute(const QString& name, const QString& value) {
     if (value.isNull())
         return;
+    written_.reset();
     for (auto& attr : attributes_) {
         if (attr.first == name) {
             attr.second = value;
@@ -200,11 +209,13 @@ void XmlElement::setAttribute(const QString& name, const QString& value) {
 }
 
 XmlElement& XmlElement::appendChild(XmlElement child) {
+    written_.reset();
     nodes_.push_back(std::move(child));
     return nodes_.back();
 }
 
 XmlElement& XmlElement::insertChild(qsizetype index, XmlElement child) {
+    written_.reset();
     index = std::clamp<qsizetype>(index, 0, qsizetype(nodes_.size()));
     return *nodes_.insert(nodes_.begin() + index, std::move(child));
 }
@@ -213,6 +224,7 @@ void XmlElement::appendTextChild(const QString& name, const QString& value) {
     if (value.isNull())
         return;
     // Built where it stands: a document is mostly such fields.
+    written_.reset();
     XmlElement& child = nodes_.emplace_back();
     child.name_ = name;
     if (!value.isEmpty()) {
@@ -272,7 +284,7 @@ QString XmlElement::textContent() const {
 
 QByteArray XmlElement::toXml() const {
     XmlUtf8Writer out;
-    xml_element_impl::writeNode(out, *this);
+    write(out, *this);
     return out.take();
 }
 

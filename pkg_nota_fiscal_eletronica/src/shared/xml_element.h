@@ -6,8 +6,11 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSharedData>
 #include <QString>
 #include <vector>
+
+class XmlUtf8Writer;
 
 // A small XML tree for the fiscal messages. It keeps exactly what the writer needs to
 // reproduce a document byte for byte: element names, the default-namespace declarations
@@ -61,7 +64,8 @@ public:
     // The concatenated text and character data directly inside this element.
     QString textContent() const;
 
-    // Compact serialisation without an XML declaration.
+    // Compact serialisation without an XML declaration. An element signed where it stands is
+    // written as it was when it was signed (see XmlElementSigner).
     QByteArray toXml() const;
     // Characters XML cannot hold, which toXml leaves out of texts and attribute values.
     static bool leftOutOfText(char16_t c);
@@ -75,8 +79,16 @@ private:
     // Puts the texts of a tree in their signed form where they stand.
     friend class XmlElementSigner;
 
+    struct Written : QSharedData {
+        explicit Written(QByteArray text) : bytes(std::move(text)) {}
+        QByteArray bytes;
+    };
+
     // A text or character-data node.
     XmlElement(Kind kind, QString value);
+    static void write(XmlUtf8Writer& out, const XmlElement& node);
+    // The start tag of an element as toXml writes it, up to its closing '>' or "/>".
+    static void writeOpenStartTag(XmlUtf8Writer& out, const XmlElement& element);
     // `parentScope` maps the prefixes in scope ("" the default one) to their URIs.
     static XmlElement fromSignerElement(const XmlNode& node, const QHash<QString, QString>& parentScope,
                                         const QString& parentUri);
@@ -88,4 +100,9 @@ private:
     QString value_;
     QList<QPair<QString, QString>> attributes_;
     std::vector<XmlElement> nodes_;
+    // The bytes the element was signed in, which toXml writes in its place; none when it was
+    // not signed where it stands. Changing the element through its own setters drops them;
+    // what stands below a signed element is not to be changed. Held by a pointer, so a node
+    // stays small.
+    QExplicitlySharedDataPointer<Written> written_;
 };

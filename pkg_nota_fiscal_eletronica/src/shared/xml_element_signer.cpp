@@ -84,6 +84,38 @@ std::vector<XmlNode> ancestorAttributes(const std::vector<const XmlElement*>& an
 
 } // namespace xml_element_signer_impl
 
+XmlElementSigner::Written XmlElementSigner::write(const std::vector<const XmlElement*>& ancestors,
+                                                   const XmlElement& target) {
+    namespace impl = xml_element_signer_impl;
+    using impl::FiscalTree;
+    const std::vector<XmlNode> shallow = impl::ancestorAttributes(ancestors);
+    std::vector<const XmlNode*> chain;
+    for (const XmlNode& node : shallow)
+        chain.push_back(&node);
+    C14N::Inherited fromAncestors = C14N::inherited(chain);
+    C14NWriter::NamespaceScope& scope = fromAncestors.namespaces;
+    C14NWriter::addDeclarations<FiscalTree>(scope, target);
+    scope.remove(QStringLiteral("xml"));
+
+    Written written;
+    XmlUtf8Writer out;
+    XmlElement::writeOpenStartTag(out, target);
+    out.append('>');
+    written.documentStartTag = out.size();
+    C14NWriter::writeContentAndEndTag<FiscalTree>(out, target, scope);
+    written.inDocument = out.take();
+
+    // Standing alone, the element declares what it inherits, and the xml: attributes it does
+    // not set.
+    C14NWriter::Attributes xmlAttributes;
+    for (const XmlNode::Attribute& a : fromAncestors.xmlAttributes)
+        xmlAttributes.append({a.qualifiedName, a.value});
+    const C14NWriter::NamespaceScope nothingRendered;
+    C14NWriter::writeStartTag<FiscalTree>(out, target, nothingRendered, scope, xmlAttributes);
+    written.canonicalStartTag = out.take();
+    return written;
+}
+
 bool XmlElementSigner::findPath(XmlElement& element, const QString& name, std::vector<XmlElement*>& path) {
     for (XmlElement& child : element.nodes_) {
         if (!child.isElement())
@@ -128,24 +160,9 @@ void XmlElementSigner::normaliseTexts(XmlElement& element) {
 }
 
 QByteArray XmlElementSigner::canonicalText(const std::vector<const XmlElement*>& ancestors, const XmlElement& target) {
-    namespace impl = xml_element_signer_impl;
-    // The element stands alone in the canonical text, so it declares what it inherits, and
-    // the xml: attributes it does not set.
-    const std::vector<XmlNode> shallow = impl::ancestorAttributes(ancestors);
-    std::vector<const XmlNode*> chain;
-    for (const XmlNode& node : shallow)
-        chain.push_back(&node);
-    C14N::Inherited fromAncestors = C14N::inherited(chain);
-    C14NWriter::NamespaceScope& scope = fromAncestors.namespaces;
-    C14NWriter::Attributes xmlAttributes;
-    for (const XmlNode::Attribute& a : fromAncestors.xmlAttributes)
-        xmlAttributes.append({a.qualifiedName, a.value});
-    C14NWriter::addDeclarations<impl::FiscalTree>(scope, target);
-    scope.remove(QStringLiteral("xml"));
-    const C14NWriter::NamespaceScope nothingRendered;
-    XmlUtf8Writer out;
-    C14NWriter::writeElement<impl::FiscalTree>(out, target, nothingRendered, scope, xmlAttributes);
-    return out.take();
+    const Written written = write(ancestors, target);
+    QByteArray text = written.canonicalStartTag;
+    return text.append(written.rest());
 }
 
 void XmlElementSigner::sign(XmlElement& document, const SignatureHelper& helper) {
@@ -156,9 +173,9 @@ void XmlElementSigner::sign(XmlElement& document, const SignatureHelper& helper)
     std::vector<XmlElement*> path{&document};
     if (document.name() != helper.tagName() && !findPath(document, helper.tagName(), path))
         throw XmlSignatureException(C14N::notFoundMessage(helper.tagName()));
-    const XmlElement& target = *path.back();
-    const std::vector<const XmlElement*> ancestors(path.begin(), path.end() - 1);
-    const QByteArray canonicalTarget = canonicalText(ancestors, target);
+    XmlElement& target = *path.back();
+    Written written = write(std::vector<const XmlElement*>(path.begin(), path.end() - 1), target);
+    const QByteArrayView canonical[] = {written.canonicalStartTag, written.rest()};
 
     if (path.size() > 1)
         path.pop_back();
@@ -166,6 +183,9 @@ void XmlElementSigner::sign(XmlElement& document, const SignatureHelper& helper)
     std::vector<const XmlNode*> holderChain;
     for (const XmlNode& node : holder)
         holderChain.push_back(&node);
-    const XmlNode signature = helper.signature(canonicalTarget, impl::firstId(target), std::move(holderChain));
+    const XmlNode signature = helper.signature(canonical, impl::firstId(target), std::move(holderChain));
+    // A signature that goes inside the signed element changes it, and appending it drops the
+    // bytes again.
+    target.written_.reset(new XmlElement::Written(std::move(written.inDocument)));
     path.back()->appendChild(XmlElement::fromSignerTree(signature));
 }

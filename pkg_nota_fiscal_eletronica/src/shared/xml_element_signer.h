@@ -4,11 +4,16 @@
 #include "pkg_xml_signature/src/signature_helper.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <vector>
 
 // Signs a fiscal tree where it stands: its texts are put in the form they are sent in, the
-// canonical text of the signed element is written straight from the tree, and the signature
-// joins the tree. A long document is then never copied into the signer's tree and back.
+// signed element is written once, and the signature joins the tree. Below its start tag the
+// element is written as its canonical text has it (sorted attributes, canonical escaping, end
+// tags for empty elements, no repeated declarations), so those bytes are what is digested and
+// also what the document carries; only the start tag differs, since standing alone it declares
+// what it inherits. A long document is then neither copied into the signer's tree and back nor
+// written twice.
 class XmlElementSigner {
 public:
     // Texts trimmed and their inner runs of white space made one space, texts next to each
@@ -18,10 +23,24 @@ public:
     static void sign(XmlElement& document, const SignatureHelper& helper);
 
     // Canonical XML 1.0 (UTF-8) of `target` as it reads in the text `toXml` writes of the
-    // document it stands in, whose elements from the root down are `ancestors`.
+    // document it stands in, whose elements from the root down are `ancestors`, were it signed
+    // there: its start tag standing alone, then what follows it as the document carries it.
     static QByteArray canonicalText(const std::vector<const XmlElement*>& ancestors, const XmlElement& target);
 
 private:
+    // The signed element written once: as the document carries it (its start tag as toXml
+    // writes it, then what follows as its canonical text has it), and the start tag its
+    // canonical text has in place of the document's.
+    struct Written {
+        QByteArray inDocument;
+        qsizetype documentStartTag = 0;
+        QByteArray canonicalStartTag;
+
+        // What follows the start tag, the same in both.
+        QByteArrayView rest() const { return QByteArrayView(inDocument).sliced(documentStartTag); }
+    };
+    static Written write(const std::vector<const XmlElement*>& ancestors, const XmlElement& target);
+
     static void normaliseTexts(XmlElement& element);
     // Appends to `path` the elements from below `element` down to its first descendant named
     // `name`, in document order; false, with `path` as it was, when there is none.
