@@ -9,45 +9,56 @@
 # absolute path may reach a compiler's command line other than as a path ccache rewrites, nor
 # the text of a source that many files include.
 
-# One precompiled header for the whole build, compiled once by oskel_pch and reused by every
-# target: what matters to it (the standard, -fPIC, optimisation and debug flags) is the same
-# everywhere, and what differs between targets (definitions, include folders) touches none of
-# these headers. CMake adds -Winvalid-pch, so GCC says so should a target ever refuse it.
+# The precompiled headers, each compiled once by a target of its own and reused by every target
+# of its kind: what matters to a header (the standard, -fPIC, optimisation and debug flags) is the
+# same everywhere, and each header's target links only what every target that reuses it links, so
+# that the definitions it is made with (Qt's headers read QT_WIDGETS_LIB and the like) are ones
+# those targets are compiled with too. CMake adds -Winvalid-pch, so GCC says so should a target
+# ever refuse one.
+# oskel_pch_target(<name> LINK <targets>... HEADERS <header>...)
+function(oskel_pch_target name)
+  cmake_parse_arguments(ARG "" "" "LINK;HEADERS" ${ARGN})
+  file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/${name}.cpp"
+    CONTENT "// A precompiled header's own target: compiles nothing else.\n")
+  add_library(${name} OBJECT "${CMAKE_BINARY_DIR}/${name}.cpp")
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# Every library's.
 set(OSKEL_PCH_HEADERS
   <QString> <QStringList> <QList> <QHash> <QMap> <QVariant> <QDateTime> <QObject>
   <QByteArray> <QDir> <QFile> <QFileInfo> <QRegularExpression>
   <memory> <optional> <vector> <string> <functional> <stdexcept>)
-file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/oskel_pch.cpp"
-  CONTENT "// The precompiled header's own target: compiles nothing else.\n")
-add_library(oskel_pch OBJECT "${CMAKE_BINARY_DIR}/oskel_pch.cpp")
-set_target_properties(oskel_pch PROPERTIES AUTOMOC OFF)
-target_link_libraries(oskel_pch PRIVATE Qt6::Core)
-target_precompile_headers(oskel_pch PRIVATE ${OSKEL_PCH_HEADERS})
+oskel_pch_target(oskel_pch LINK Qt6::Core HEADERS ${OSKEL_PCH_HEADERS})
 
-function(oskel_precompile target)
-  target_precompile_headers(${target} REUSE_FROM oskel_pch)
-endfunction()
+# The application library's and its program's: with the widget, JSON, worker and coroutine
+# headers most of its files parse (about a tenth of one of its batches' compile time).
+set(OSKEL_APP_PCH_HEADERS ${OSKEL_PCH_HEADERS}
+  <nlohmann/json.hpp> <QWidget> <QLabel> <QLineEdit> <QListView> <QPainter> <QColor> <QMouseEvent>
+  <QAbstractListModel> <QJsonObject> <QtConcurrentRun> <QCoroTask> <QCoroSignal>)
+oskel_pch_target(oskel_app_pch LINK Qt6::Widgets Qt6::Network Qt6::Concurrent QCoro6::Core
+  HEADERS ${OSKEL_APP_PCH_HEADERS})
 
-# The test programs' precompiled header, built once and reused by all of them and by the programs
-# made of test code (the benchmarks, the stand-ins): the one above and what nearly every test file
-# parses, GoogleTest, Qt's test library, the widgets the screen tests look for and JSON, which
-# took about a quarter of a test batch's compile time. Its target links what every test program
-# links (the testing library's Qt modules and GoogleTest), so that the definitions it is made with
-# (Qt's test header reads QT_WIDGETS_LIB, QT_GUI_LIB and QT_NETWORK_LIB) are ones every test file
-# is compiled with too.
+# The test programs' and what is made of test code (the testing library, the benchmarks, the
+# stand-ins): with GoogleTest, Qt's test library, the widgets the screen tests look for and JSON,
+# which took about a quarter of a test batch's compile time.
 set(OSKEL_TEST_PCH_HEADERS ${OSKEL_PCH_HEADERS}
   <gtest/gtest.h> <QTest> <QSignalSpy> <QApplication> <QWidget> <QLabel> <QLineEdit> <QCheckBox>
   <QAbstractButton> <QPushButton> <QToolButton> <QVBoxLayout> <QComboBox> <QListView> <QImage>
   <QPainter> <QTimer> <nlohmann/json.hpp> <atomic> <thread>)
-file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/oskel_test_pch.cpp"
-  CONTENT "// The test programs' precompiled header's own target: compiles nothing else.\n")
-add_library(oskel_test_pch OBJECT "${CMAKE_BINARY_DIR}/oskel_test_pch.cpp")
-set_target_properties(oskel_test_pch PROPERTIES AUTOMOC OFF)
-target_link_libraries(oskel_test_pch PRIVATE Qt6::Widgets Qt6::Test Qt6::Network GTest::gtest)
-target_precompile_headers(oskel_test_pch PRIVATE ${OSKEL_TEST_PCH_HEADERS})
+oskel_pch_target(oskel_test_pch LINK Qt6::Widgets Qt6::Test Qt6::Network GTest::gtest
+  HEADERS ${OSKEL_TEST_PCH_HEADERS})
 
-function(oskel_precompile_test_code target)
-  target_precompile_headers(${target} REUSE_FROM oskel_test_pch)
+# oskel_precompile(<target> [<header's target>]): the target reuses that precompiled header,
+# every library's when none is named.
+function(oskel_precompile target)
+  set(pch oskel_pch)
+  if(ARGC GREATER 1)
+    set(pch ${ARGV1})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
 # The absolute folders of this build, for the few files that need one. Only files outside the
@@ -133,10 +144,11 @@ function(oskel_collect_sources out)
 endfunction()
 
 # oskel_add_library(<name> [SHARED] DIR <dir>... [DEPS <targets>...] [EXCLUDE <regex>...]
-#                   [BUILD_FOLDERS <source>...])
-# BUILD_FOLDERS names the sources that include "oskel_build_folders.h".
+#                   [BUILD_FOLDERS <source>...] [PCH <header's target>])
+# BUILD_FOLDERS names the sources that include "oskel_build_folders.h"; PCH the precompiled
+# header the library reuses instead of every library's.
 function(oskel_add_library name)
-  cmake_parse_arguments(ARG "SHARED" "" "DIR;DEPS;EXCLUDE;BUILD_FOLDERS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "PCH" "DIR;DEPS;EXCLUDE;BUILD_FOLDERS" ${ARGN})
   oskel_collect_sources(srcs ${ARG_DIR} EXCLUDE ${ARG_EXCLUDE})
   if(ARG_SHARED)
     add_library(${name} SHARED ${srcs})
@@ -148,7 +160,7 @@ function(oskel_add_library name)
   if(ARG_BUILD_FOLDERS)
     oskel_build_folders(${name} ${ARG_BUILD_FOLDERS})
   endif()
-  oskel_precompile(${name})
+  oskel_precompile(${name} ${ARG_PCH})
   oskel_unity(${name} ${OSKEL_LIBRARY_BATCH_SIZE})
 endfunction()
 
@@ -169,7 +181,7 @@ function(oskel_add_tests name)
   add_executable(${name} ${tests})
   # The common main starts the kill test's writer children, which live in oskel_testing.
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} oskel_testing_main oskel_testing)
-  oskel_precompile_test_code(${name})
+  oskel_precompile(${name} oskel_test_pch)
   oskel_unity(${name} ${OSKEL_TEST_BATCH_SIZE})
   # A program's tests run as shards of about eight test files each (GoogleTest's own sharding),
   # so that one long program does not hold the end of the run while the other cores sit idle.
