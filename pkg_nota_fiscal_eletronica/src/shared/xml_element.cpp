@@ -77,7 +77,7 @@ bool isBlank(const QString& text) {
 
 // White space between elements carries nothing in these documents (pretty-printed copies
 // from other programs have it); white space that is an element's whole content is a value.
-void dropSpaceBetweenElements(std::vector<XmlElement>& nodes) {
+void dropSpaceBetweenElements(XmlElement::Nodes& nodes) {
     bool hasElements = false;
     for (const XmlElement& n : nodes)
         hasElements = hasElements || n.isElement();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pkg_nota_fiscal_eletronica/src/shared/xml_node_allocator.h"
 #include "pkg_xml_signature/src/xml_node.h"
 
 #include <QByteArray>
@@ -22,6 +23,7 @@ class XmlUtf8Writer;
 class XmlElement {
 public:
     enum class Kind { Element, Text, CData };
+    using Nodes = std::vector<XmlElement, XmlNodeAllocator<XmlElement>>;
 
     XmlElement() = default;
     explicit XmlElement(QString name, QString namespaceUri = {});
@@ -44,7 +46,7 @@ public:
     const QList<QPair<QString, QString>>& attributes() const { return attributes_; }
 
     // Every node below this one, text included.
-    const std::vector<XmlElement>& nodes() const { return nodes_; }
+    const Nodes& nodes() const { return nodes_; }
     XmlElement& appendChild(XmlElement child);
     // Room for that many nodes, for a group that knows how many it writes.
     void reserve(size_t nodes) { nodes_.reserve(nodes); }
@@ -99,7 +101,7 @@ private:
     // for the allocator's fast bins, and a document holds one node list per field.
     QString value_;
     QList<QPair<QString, QString>> attributes_;
-    std::vector<XmlElement> nodes_;
+    Nodes nodes_;
     // The bytes the element was signed in, which toXml writes in its place; none when it was
     // not signed where it stands. Changing the element through its own setters drops them;
     // what stands below a signed element is not to be changed. Held by a pointer, so a node

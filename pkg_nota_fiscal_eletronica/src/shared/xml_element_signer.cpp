@@ -46,7 +46,7 @@ struct FiscalTree {
         for (const auto& [name, value] : element.attributes())
             f(name, value);
     }
-    static const std::vector<XmlElement>& children(const XmlElement& element) { return element.nodes(); }
+    static const XmlElement::Nodes& children(const XmlElement& element) { return element.nodes(); }
     static bool isElement(const XmlElement& node) { return node.isElement(); }
     static void writeText(XmlUtf8Writer& out, const XmlElement& node) {
         if (node.kind() == XmlElement::Kind::Text)
@@ -129,7 +129,7 @@ bool XmlElementSigner::findPath(XmlElement& element, const QString& name, std::v
 }
 
 void XmlElementSigner::normaliseTexts(XmlElement& element) {
-    std::vector<XmlElement>& nodes = element.nodes_;
+    XmlElement::Nodes& nodes = element.nodes_;
     size_t kept = 0;
     for (size_t i = 0; i < nodes.size(); ++i) {
         XmlElement& node = nodes[i];

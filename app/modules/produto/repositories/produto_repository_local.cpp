@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <deque>
 #include <tuple>
 
@@ -102,10 +103,13 @@ QString placeholders(qsizetype count, const QString& separator) {
     return marks.join(separator);
 }
 
-QJsonArray jsonArray(const QString& text) {
-    if (text.isEmpty() || text == QLatin1String("[]")) return {};
-    return QJsonDocument::fromJson(text.toUtf8()).array();
+// Most products have no barcode: their empty array is not decoded.
+QJsonArray jsonArray(QByteArrayView utf8) {
+    if (utf8.isEmpty() || utf8 == "[]") return {};
+    return QJsonDocument::fromJson(utf8.toByteArray()).array();
 }
+
+QJsonArray jsonArray(const QString& text) { return jsonArray(QByteArrayView(text.toUtf8())); }
 
 // A number the JSON may hold as a number or as text; `fallback` when it is neither.
 double jsonNumber(const QJsonValue& value, double fallback) {
@@ -1075,7 +1079,8 @@ void ProdutoRepositoryLocal::removerTodosIdPizzaIFood(const std::optional<QStrin
 
 void ProdutoRepositoryLocal::removerTodosIdIFood() const { removerTodosIdPizzaIFood(); }
 
-// The ids go as one JSON array, so a sale of any length runs the one cached statement.
+// The ids go as one JSON array, so a sale of any length runs the one cached statement; each
+// once, as the statement reads a product per entry.
 QList<ProdutoDto> ProdutoRepositoryLocal::getFiscaisByIds(const QStringList& ids) const {
     QList<ProdutoDto> produtos;
     if (ids.isEmpty()) return produtos;
@@ -1084,7 +1089,11 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getFiscaisByIds(const QStringList& ids
     QString idsJson;
     idsJson.reserve(ids.size() * 40);
     idsJson += u'[';
+    QSet<QString> vistos;
+    vistos.reserve(ids.size());
     for (const QString& id : ids) {
+        if (vistos.contains(id)) continue;
+        vistos.insert(id);
         if (idsJson.size() > 1) idsJson += u',';
         idsJson += u'"';
         for (const QChar c : id) {
@@ -1099,8 +1108,9 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getFiscaisByIds(const QStringList& ids
     idsJson += u']';
     std::optional<ColunasProduto> colunas;
     int codigosBarras = -1;
+    // The entries lead: each finds its product by the key, with no list of the ids built first.
     database()->forEachRow(QStringLiteral("SELECT ") + kColunasProdutoFiscal +
-                               QStringLiteral("\nFROM produto WHERE produto.id_produto IN (SELECT value FROM json_each(?))"),
+                               QStringLiteral("\nFROM json_each(?) AS ids CROSS JOIN produto ON produto.id_produto = ids.value"),
                            {idsJson}, [&](const SqlRowCursor& row) {
                                if (!colunas) {
                                    colunas.emplace(row);
@@ -1109,7 +1119,7 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getFiscaisByIds(const QStringList& ids
                                ProdutoDto& produto = produtos.emplaceBack();
                                produto.base = BaseDtoFields{row.text(colunas->id), {}, {}, {}};
                                lerCamposFiscais(row, *colunas, produto);
-                               for (const QJsonValue& codigo : jsonArray(row.text(codigosBarras)))
+                               for (const QJsonValue& codigo : jsonArray(row.utf8(codigosBarras)))
                                    produto.codigosBarras.emplaceBack().codigoBarra = codigo.toVariant().toString();
                            });
     return produtos;

@@ -743,7 +743,7 @@ TEST_F(ProdutoRepositoryTest, TheFiscalReadMatchesTheFullReadOnTheFieldsItCarrie
     todos.deleted = true;
     QHash<QString, ProdutoDto> completos;
     for (const ProdutoDto& p : repository.getFull(todos)) completos.insert(p.base->id, p);
-    const QList<ProdutoDto> lidos = repository.getFiscaisByIds({idRefrigerante, idRecarga, "nao-existe"});
+    const QList<ProdutoDto> lidos = repository.getFiscaisByIds({idRefrigerante, idRecarga, "nao-existe", idRefrigerante});
     QStringList ids;
     for (const ProdutoDto& r : lidos) {
         ids << r.base->id;
@@ -783,7 +783,7 @@ TEST_F(ProdutoRepositoryTest, TheFiscalReadMatchesTheFullReadOnTheFieldsItCarrie
     ids.sort();
     QStringList esperados{idRefrigerante, idRecarga};
     esperados.sort();
-    EXPECT_EQ(ids, esperados) << "a deleted product is read, one outside the ids or unknown is not";
+    EXPECT_EQ(ids, esperados) << "a deleted product is read, one outside the ids or unknown is not, one given twice once";
     EXPECT_FALSE(ids.contains(idFora));
     EXPECT_EQ(completos[idRefrigerante].codigosBarras.size(), 2);
     EXPECT_TRUE(repository.getFiscaisByIds({}).isEmpty());

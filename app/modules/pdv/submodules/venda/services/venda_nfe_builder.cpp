@@ -1,7 +1,6 @@
 #include "app/modules/pdv/submodules/venda/services/venda_nfe_builder.h"
 
 #include <QRandomGenerator>
-#include <QSet>
 
 #include "app/modules/administrativo/fiscal/dtos/configuracao_fiscal_cfop_dto.h"
 #include "app/modules/administrativo/nfe_config/utils/nfe_config_helper.h"
@@ -72,12 +71,12 @@ struct VendaNFeBuilder::Montagem {
     bool taxaEntregaEmLinha = false;
     double taxaEntrega = 0;
     // The NCM rate rows read so far, by NCM and exception.
-    QHash<QString, std::optional<NcmConfigDto>> linhasNcm;
+    QHash<std::pair<QString, QString>, std::optional<NcmConfigDto>> linhasNcm;
     // The tax groups that depend on their codes alone, built once per document and shared by
     // its lines: nothing changes a built group.
     QHash<QString, Pis> pis;
     QHash<QString, Cofins> cofins;
-    QHash<QString, Icms> icmsPorCodigo;
+    QHash<std::pair<QString, QString>, Icms> icmsPorCodigo;
 
     bool mei() const { return config.codigoRegimeTributario == EnumTipoCrtNotaFiscal::MEI; }
     bool homologacao() const { return config.ambiente == EnumAmbiente::homologacao; }
@@ -290,21 +289,25 @@ namespace {
 
 // What the document takes of every product the lines sell, read at once: a whole record per
 // product (unit, group, print point, prices) was most of a long sale's document. Deleted
-// products count, as a sold line may outlive its product.
-QHash<QString, ProdutoDto> nfeProdutosDasLinhas(const ProdutoRepositoryLocal& repository, const QList<VendaItemDto>& itens) {
-    QStringList ids;
-    QSet<QString> vistos;
-    for (const VendaItemDto& item : itens)
-        if (!item.idProduto.isEmpty() && !vistos.contains(item.idProduto)) {
-            vistos.insert(item.idProduto);
-            ids << item.idProduto;
-        }
-    QHash<QString, ProdutoDto> produtos;
-    produtos.reserve(ids.size());
-    for (ProdutoDto& produto : repository.getFiscaisByIds(ids)) {
-        const QString id = produto.base->id;
-        produtos.emplace(id, std::move(produto));
+// products count, as a sold line may outlive its product. Found by id where they were read.
+struct NfeProdutos {
+    QList<ProdutoDto> lidos;
+    QHash<QString, qsizetype> porId;
+
+    const ProdutoDto* find(const QString& id) const {
+        const auto i = porId.constFind(id);
+        return i == porId.cend() ? nullptr : &lidos[*i];
     }
+};
+
+NfeProdutos nfeProdutosDasLinhas(const ProdutoRepositoryLocal& repository, const QList<VendaItemDto>& itens) {
+    QStringList ids;
+    ids.reserve(itens.size());
+    for (const VendaItemDto& item : itens)
+        if (!item.idProduto.isEmpty()) ids << item.idProduto;
+    NfeProdutos produtos{repository.getFiscaisByIds(ids), {}};
+    produtos.porId.reserve(produtos.lidos.size());
+    for (qsizetype i = 0; i < produtos.lidos.size(); ++i) produtos.porId.insert(produtos.lidos[i].base->id, i);
     return produtos;
 }
 
@@ -359,8 +362,8 @@ QString nfeTextoComplementos(const VendaItemDto& item) {
 }
 
 // The group of these codes the document built already, else a new one kept for the next lines.
-template <typename Grupo, typename Criar>
-Grupo nfeCompartilhado(QHash<QString, Grupo>& grupos, const QString& codigos, Criar criar) {
+template <typename Codigos, typename Grupo, typename Criar>
+Grupo nfeCompartilhado(QHash<Codigos, Grupo>& grupos, const Codigos& codigos, Criar criar) {
     auto grupo = grupos.constFind(codigos);
     if (grupo == grupos.cend()) grupo = grupos.insert(codigos, criar());
     return *grupo;
@@ -374,7 +377,7 @@ std::optional<double> VendaNFeBuilder::calcularValorTotaisTributos(Montagem& m, 
                                                                    double valor) const {
     if (ncm.isEmpty() || !origem) return std::nullopt;
     // Lines mostly share a few NCMs: each rate row is read once per document.
-    const QString chave = ncm + u'\x1f' + excecao;
+    const std::pair<QString, QString> chave(ncm, excecao);
     auto linha = m.linhasNcm.constFind(chave);
     if (linha == m.linhasNcm.cend()) linha = m.linhasNcm.insert(chave, d_.ncmConfigRepository->getByNcm(ncm, excecao));
     if (!*linha) return std::nullopt;
@@ -480,10 +483,10 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
     m.det.reserve(itens.size() + venda.taxasServico.size() + 2);
     m.valores.reserve(m.det.capacity());
 
-    const QHash<QString, ProdutoDto> produtos = nfeProdutosDasLinhas(*d_.produtoRepository, itens);
+    const NfeProdutos produtos = nfeProdutosDasLinhas(*d_.produtoRepository, itens);
     for (const VendaItemDto& item : itens) {
-        const auto encontrado = produtos.constFind(item.idProduto);
-        if (encontrado == produtos.cend())
+        const ProdutoDto* encontrado = produtos.find(item.idProduto);
+        if (!encontrado)
             throw AppException(QStringLiteral("Nenhum produto encontrado com o id ") + item.idProduto + QStringLiteral("."));
         const ProdutoDto& produto = *encontrado;
         const double vFrete = m.taxaEntregaEmLinha ? 0 : nfeCentavos(item.taxaEntregaReaisOperacao.value_or(0));
@@ -537,7 +540,7 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
         double vICMSEfet = 0;
         if (csosn == QStringLiteral("102") || csosn == QStringLiteral("103") || csosn == QStringLiteral("300") ||
             csosn == QStringLiteral("400")) {
-            icms = nfeCompartilhado(m.icmsPorCodigo, csosn + u'/' + orig, [&] { return nfeIcmsSn102(csosn, orig); });
+            icms = nfeCompartilhado(m.icmsPorCodigo, std::pair(csosn, orig), [&] { return nfeIcmsSn102(csosn, orig); });
         } else if (csosn == QStringLiteral("500")) {
             IcmsSn500::Args efetivo;
             if (produto.pRedBcEfetIcms > 0) {
@@ -552,7 +555,7 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
             }
             icms = Icms(std::make_shared<IcmsSn500>(csosn, orig, efetivo));
         } else if (csosn == QStringLiteral("900")) {
-            icms = nfeCompartilhado(m.icmsPorCodigo, csosn + u'/' + orig,
+            icms = nfeCompartilhado(m.icmsPorCodigo, std::pair(csosn, orig),
                                     [&] { return Icms(std::make_shared<IcmsSn900>(csosn, orig, IcmsSn900::Args{})); });
         } else {
             throw AppException(QStringLiteral("CSOSN inválida: ") + csosn + QStringLiteral("."));
@@ -585,7 +588,7 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
                 v.ibsCbs = true;
             }
         }
-        m.adicionar(prod, Imposto(imposto), v, nfeTextoComplementos(item));
+        m.adicionar(std::move(prod), Imposto(std::move(imposto)), v, nfeTextoComplementos(item));
     }
 
     if (m.recebimentosRS) {

@@ -51,10 +51,14 @@ Prod::Prod(const Args& a) {
     qCom = DoubleExtension::toNFe(a.qCom, 4);
     vUnCom = DoubleExtension::toNFe(a.vUnCom, 2);
     vProd = DoubleExtension::toNFe(a.vProd, 2);
-    cEANTrib = prod_impl::gtin(a.cEANTrib, QStringLiteral("CEAN Trib"));
-    uTrib = toNFeWhenGiven(a.uTrib, Tipo::C, true, 1, 6, QStringLiteral("Unidade tributável"));
-    qTrib = DoubleExtension::toNFe(a.qTrib, 4);
-    vUnTrib = DoubleExtension::toNFe(a.vUnTrib, 2);
+    // The taxable unit is mostly the commercial one: the same value under the same rule gives
+    // the same text, so it is written once.
+    cEANTrib = a.cEANTrib == a.cEAN ? cEAN : prod_impl::gtin(a.cEANTrib, QStringLiteral("CEAN Trib"));
+    uTrib = a.uTrib == a.uCom && a.uTrib.isNull() == a.uCom.isNull()
+                ? uCom
+                : toNFeWhenGiven(a.uTrib, Tipo::C, true, 1, 6, QStringLiteral("Unidade tributável"));
+    qTrib = a.qTrib == a.qCom ? qCom : DoubleExtension::toNFe(a.qTrib, 4);
+    vUnTrib = a.vUnTrib == a.vUnCom ? vUnCom : DoubleExtension::toNFe(a.vUnTrib, 2);
     vFrete = prod_impl::amount(a.vFrete);
     vSeg = prod_impl::amount(a.vSeg);
     vDesc = prod_impl::amount(a.vDesc);
