@@ -233,6 +233,9 @@ struct Relacionados {
     QHash<QString, ProdGrupoDto> grupos;
     QHash<QString, ProdSubgrupoDto> subgrupos;
     QHash<QString, PontoImpressaoConfigDto> pontos;
+    // Products mostly share a few tax situations: each code is looked up once per statement.
+    QHash<QString, SituacaoTributariaIcmsDto> situacoesIcms;
+    QHash<QString, SituacaoTributariaPisCofinsDto> situacoesPisCofins;
 };
 
 template <typename Row>
@@ -315,14 +318,18 @@ void lerCamposDoPdv(const Row& row, const ColunasProduto& c, Produto& produto) {
 
 // The code, kind and tax fields a fiscal document takes of a product, into the full record.
 template <typename Row>
-void lerCamposFiscais(const Row& row, const ColunasProduto& c, ProdutoDto& produto) {
+void lerCamposFiscais(const Row& row, const ColunasProduto& c, Relacionados& relacionados, ProdutoDto& produto) {
     produto.codigoProduto = row.integer(c.codigoProduto);
     produto.producaoPropria = row.flag(c.producaoPropria);
     produto.produtoFinanceiro = row.flag(c.produtoFinanceiro);
     const QString cstIcms = row.text(c.cstIcms);
-    if (!cstIcms.isNull()) produto.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo(cstIcms);
+    if (!cstIcms.isNull())
+        produto.sitTribIcms =
+            umaVez(relacionados.situacoesIcms, cstIcms, [&] { return SituacaoTributariaIcmsDto::getByCodigo(cstIcms); });
     const QString cstPisCofins = row.text(c.cstPisCofins);
-    if (!cstPisCofins.isNull()) produto.sitTribPisCofins = SituacaoTributariaPisCofinsDto::getByCodigo(cstPisCofins);
+    if (!cstPisCofins.isNull())
+        produto.sitTribPisCofins = umaVez(relacionados.situacoesPisCofins, cstPisCofins,
+                                          [&] { return SituacaoTributariaPisCofinsDto::getByCodigo(cstPisCofins); });
     produto.pRedBcEfetIcms = row.real(c.pRedBcEfetIcms).value_or(0);
     produto.pAliqEfetIcms = row.real(c.pAliqEfetIcms).value_or(0);
     produto.ncm = row.text(c.ncm);
@@ -395,7 +402,7 @@ void lerProduto(const Row& row, const ColunasProduto& c, Relacionados& relaciona
     produto.base = base(row, c.id, c.criado, c.deletado, c.alterado);
     lerCamposDoPdv(row, c, produto);
     produto.qtdEstoqueMinimo = row.real(c.qtdEstoqueMinimo).value_or(0);
-    lerCamposFiscais(row, c, produto);
+    lerCamposFiscais(row, c, relacionados, produto);
     produto.vendidoNoIFood = row.flag(c.vendidoNoIFood);
     produto.vendidoNoCatalogo = row.flag(c.vendidoNoCatalogo);
     produto.idProdutoIFood = row.text(c.idProdutoIFood);
@@ -1107,6 +1114,7 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getFiscaisByIds(const QStringList& ids
     }
     idsJson += u']';
     std::optional<ColunasProduto> colunas;
+    Relacionados relacionados;
     int codigosBarras = -1;
     // The entries lead: each finds its product by the key, with no list of the ids built first.
     database()->forEachRow(QStringLiteral("SELECT ") + kColunasProdutoFiscal +
@@ -1118,7 +1126,7 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getFiscaisByIds(const QStringList& ids
                                }
                                ProdutoDto& produto = produtos.emplaceBack();
                                produto.base = BaseDtoFields{row.text(colunas->id), {}, {}, {}};
-                               lerCamposFiscais(row, *colunas, produto);
+                               lerCamposFiscais(row, *colunas, relacionados, produto);
                                for (const QJsonValue& codigo : jsonArray(row.utf8(codigosBarras)))
                                    produto.codigosBarras.emplaceBack().codigoBarra = codigo.toVariant().toString();
                            });
