@@ -208,7 +208,10 @@ QCoro::Task<bool> PdvController::cobrarPagamentosNoPos(QWidget* context, FormasP
             const bool falhou = atual && atual->statusError();
             guarda->setText(falhou && cobrancaFalhouNaImpressora(atual->exception()) ? QStringLiteral("OK")
                                                                                    : QStringLiteral("CANCELAR"));
-            guarda->setEnabled(atual && (atual->statusLoading() || falhou) && !controller->operacaoFinalizada());
+            // A failure shows before its run has ended, and a run still ending ignores the start
+            // that "OK" asks for: the button waits for the end, or the charges would stop there.
+            guarda->setEnabled(atual && (atual->statusLoading() || (falhou && !controller->running())) &&
+                               !controller->operacaoFinalizada());
         };
         QObject::connect(controller.get(), &StepperLoadingController::changed, button, atualizar, Qt::QueuedConnection);
         for (const std::shared_ptr<StepStore>& step : steps)

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <future>
+
 #include "app/modules/pdv/testdata/pdv_controller_transacao_fixture.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 
 namespace pdv_controller_transacao_test {
 
@@ -162,6 +168,51 @@ TEST_F(ProcessarTransacaoTest, OkOnAReceiptFailureKeepsTheChargeAndGoesOnWithThe
     EXPECT_EQ(oks, 2);
     EXPECT_EQ(nsu(p[0]), QStringLiteral("NSU0001"));
     EXPECT_EQ(nsu(p[1]), QStringLiteral("NSU0002"));
+}
+
+// The failed step's worker is held just after the failure is on the step, before its run has
+// ended: an "OK" pressed then would be lost (the run still going ignores the start it asks for)
+// and leave the charges stopped with no button to go on.
+TEST_F(ProcessarTransacaoTest, OkOnAReceiptFailureWaitsUntilTheFailedRunHasEnded) {
+    NetworkPrinterCapture recusa(NetworkPrinterCapture::Modo::recusar);
+    vincularPos("pos1", "Maquininha 1");
+    impressao.impressora->dados = comprovante_fixture::impressoraDeRede(recusa.endereco());
+    criarController();
+    // A charge slow enough on the clock for the steps to be watched before any of them fails.
+    PagamentoHubFake::Roteiro lento;
+    lento.intervaloMs = 1000;
+    hub->roteirizar(lento);
+    FormasPagamentoStores p = venda(30, {{EnumFormaPagamento::cartaoDebito, 30}});
+    std::promise<void> soltar;
+    const std::shared_future<void> solto = soltar.get_future().share();
+    std::atomic<bool> segurado{false};
+    bool habilitadoAntesDoFim = true;
+    bool okPressionado = false;
+    ScreenTest::whenShown(QStringLiteral("StepperLoadingDialog"), [&](QWidget* shown) {
+        const StepperLoadingController& controller = qobject_cast<StepperLoadingDialog*>(shown)->controller();
+        for (const std::shared_ptr<StepStore>& step : controller.steps()) {
+            StepStore* s = step.get();
+            const auto segurar = [s, solto, &segurado] {
+                if (QThread::currentThread() == qApp->thread() || !s->statusError() || !s->exception()) return;
+                if (!segurado.exchange(true)) solto.wait_for(std::chrono::seconds(10));
+            };
+            QObject::connect(s, &StepStore::changed, s, segurar, Qt::DirectConnection);
+        }
+        QAbstractButton* ok = ScreenTest::shownWhen<QAbstractButton>(
+            QStringLiteral("btn acao cobranca pos"), [](QAbstractButton* b) { return b->text() == QStringLiteral("OK"); });
+        ASSERT_TRUE(ok);
+        habilitadoAntesDoFim = ok->isEnabled();
+        soltar.set_value();
+        ok = botaoCobrancaPos(QStringLiteral("OK"));
+        ASSERT_TRUE(ok);
+        ScreenTest::click(ok);
+        okPressionado = true;
+    });
+    EXPECT_TRUE(processar(p)) << "the charge stays and the run ends once OK is pressed";
+    ASSERT_TRUE(segurado) << "the failure was on the step before it was watched";
+    EXPECT_TRUE(okPressionado);
+    EXPECT_FALSE(habilitadoAntesDoFim) << "OK could be pressed while the failed run was still ending";
+    EXPECT_EQ(nsu(p[0]), QStringLiteral("NSU0001"));
 }
 
 TEST_F(ProcessarTransacaoTest, TheDigitalAccountPixComesFirstAndGoingOnWithoutItsConfirmationStillChargesTheCards) {
