@@ -160,6 +160,9 @@ TEST_F(QrCodePixDialogTest, ThreeAmountsArePagedWithTheirKeysWhichCountOnlyAfter
     abrir({10, 20.5, 30});
     EXPECT_EQ(texto("PixPagina"), QStringLiteral("Pagamento 1/3"));
     EXPECT_TRUE(botao("btn confirmar pix")->text().contains(QStringLiteral("PRÓXIMO")));
+    // Closed here, so the flow that follows it ends while this test's fixture still lives.
+    QTest::mouseClick(botao("btn cancelar pix"), Qt::LeftButton);
+    ASSERT_TRUE(terminou());
 }
 
 TEST_F(QrCodePixDialogTest, CancelAnswersNoneAndAClickOutsideOrEscapeLeavesItOpen) {

@@ -37,6 +37,9 @@ protected:
     void TearDown() override {
         ScreenTest::stopWatching();
         while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        // The flows that awaited those routes resume on the next turn of the event loop: they
+        // run now, while the fixture they may write to still lives, and not in the next test.
+        QCoreApplication::sendPostedEvents();
         window_.reset();
         WorkingFolderTest::TearDown();
     }
