@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/shared/exceptions/ticket_impressao_exception.h"
 #include "pkg_nota_fiscal_eletronica/testdata/danfe_fixture.h"
@@ -159,8 +161,9 @@ TEST(ComprovanteServiceAutomaticasTest, TheAutomaticPrintsRunInOrderAsTheSetting
         QStringList esperado;
         QString erro = QString();
     };
-    const auto apenas = [](std::initializer_list<bool ConfigComprovantesDto::*> flags) {
-        return [flags](ConfigComprovantesDto& c) {
+    // The flags are copied out of the list, whose array ends with the call that gave it.
+    const auto apenas = [](std::initializer_list<bool ConfigComprovantesDto::*> lista) {
+        return [flags = std::vector<bool ConfigComprovantesDto::*>(lista)](ConfigComprovantesDto& c) {
             c = ConfigComprovantesDto();
             for (auto flag : {&ConfigComprovantesDto::habilitadoVenda, &ConfigComprovantesDto::habilitadoDanfeSimplificadoNFe,
                               &ConfigComprovantesDto::habilitadoNFCe, &ConfigComprovantesDto::habilitadoCarnePagamento,
