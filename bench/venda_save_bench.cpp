@@ -325,11 +325,11 @@ private:
     std::unique_ptr<BenchDatabase> database_ = std::make_unique<BenchDatabase>();
 };
 
-// This thread's processor time: the wall time of a loaded machine says more about the others'
-// work than about this one's.
-double threadCpuSeconds() {
+// The process's processor time, of every thread a read uses: the wall time of a loaded machine
+// says more about the others' work than about this one's.
+double cpuSeconds() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
@@ -337,14 +337,14 @@ double threadCpuSeconds() {
 // Adds its wall and processor seconds.
 int plainRead(const QDateTime& inicio, const QDateTime& fim, double& wall, double& cpu) {
     const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = threadCpuSeconds();
+    const double cpuStart = cpuSeconds();
     const int linhas = int(SQFLiteHelper()
                                .getDb()
                                ->rawQuery(QStringLiteral("SELECT * FROM venda WHERE data_hora_criado BETWEEN ? AND ? "
                                                          "AND data_hora_finalizada IS NOT NULL AND data_hora_deletado IS NULL"),
                                           {BaseDtoTime::toIso(inicio), BaseDtoTime::toIso(fim)})
                                .size());
-    cpu += threadCpuSeconds() - cpuStart;
+    cpu += cpuSeconds() - cpuStart;
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return linhas;
 }
@@ -362,7 +362,7 @@ void BM_ListaVendasUmMilhao(benchmark::State& state) {
     qsizetype linhas = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = threadCpuSeconds();
+        const double cpuStart = cpuSeconds();
         if (state.range(1) == 0) {
             linhas = repository.getVendasSimple({}, inicio, fim, {}, EnumVendaSituacao::ativa, {}, {}, {}).size();
         } else {
@@ -372,7 +372,7 @@ void BM_ListaVendasUmMilhao(benchmark::State& state) {
             filtro.situacao = EnumVendaSituacao::ativa;
             linhas = repository.getRelatorioVendas(filtro).size();
         }
-        cpu += threadCpuSeconds() - cpuStart;
+        cpu += cpuSeconds() - cpuStart;
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         linhasPlain = plainRead(inicio, fim, plainWall, plainCpu);
         // The allocator sorts out the freed rows of a long read at the next allocation: given

@@ -25,7 +25,7 @@ namespace {
 struct SqfliteSharedState {
     std::mutex stateMutex;  // guards the connections and the schemas
     std::shared_ptr<SqliteDatabase> connection;
-    std::shared_ptr<SqliteDatabase> readConnection;
+    std::vector<std::shared_ptr<SqliteDatabase>> readConnections;
     std::optional<SqfliteSchema> registered;
     std::optional<SqfliteSchema> schemaOverride;
     std::mutex openLock;  // only the opening of the connection runs under it
@@ -245,26 +245,29 @@ void SQFLiteHelper::closeDb() {
     // An open in progress finishes first, so no connection is published after the close.
     std::lock_guard open(state.openLock);
     std::shared_ptr<SqliteDatabase> connection;
-    std::shared_ptr<SqliteDatabase> readConnection;
+    std::vector<std::shared_ptr<SqliteDatabase>> readConnections;
     {
         std::lock_guard guard(state.stateMutex);
         connection.swap(state.connection);
-        readConnection.swap(state.readConnection);
+        readConnections.swap(state.readConnections);
     }
-    // The reader goes first, so that the last connection's close leaves the whole log in the
+    // The readers go first, so that the last connection's close leaves the whole log in the
     // main file.
-    if (readConnection) readConnection->close();
+    for (const auto& reader : readConnections) reader->close();
     if (connection) connection->close();
 }
 
-std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDbLeitura() {
+std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDbLeitura() { return getDbsLeitura(1).front(); }
+
+std::vector<std::shared_ptr<SqliteDatabase>> SQFLiteHelper::getDbsLeitura(int quantas) {
     getDb();
     SqfliteSharedState& state = sqfliteShared();
     std::lock_guard open(state.openLock);
     if (state.locked) throw AppException(kMensagemBancoBloqueado);
     std::lock_guard guard(state.stateMutex);
-    if (!state.readConnection) state.readConnection = SqliteDatabase::openReadOnly(getPath());
-    return state.readConnection;
+    while (int(state.readConnections.size()) < quantas)
+        state.readConnections.push_back(SqliteDatabase::openReadOnly(getPath()));
+    return {state.readConnections.begin(), state.readConnections.begin() + std::max(quantas, 1)};
 }
 
 std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDbSimple() const {

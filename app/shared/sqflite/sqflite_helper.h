@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/shared/sqflite/auto_vacuum.h"
 #include "app/shared/sqflite/database_exception.h"
@@ -52,6 +53,9 @@ public:
     // database as of the start of each statement. Shared by the process like getDb, which it
     // opens first so the file is created or migrated; fails while locked; closeDb closes it.
     std::shared_ptr<SqliteDatabase> getDbLeitura();
+    // That many read-only connections of their own (at least one, getDbLeitura's first), for
+    // a long read made as several reads at once; kept and closed as getDbLeitura's.
+    std::vector<std::shared_ptr<SqliteDatabase>> getDbsLeitura(int quantas);
 
     // Runs the statements as one batch that goes on past a failing statement (each
     // failure is written to the log). An empty list does not open the database.

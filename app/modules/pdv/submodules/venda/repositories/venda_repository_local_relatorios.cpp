@@ -1,6 +1,7 @@
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/period_ranges.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 
 namespace {
@@ -8,16 +9,10 @@ namespace {
 // A period bound as stored: local ISO-8601 text, compared as text.
 void periodo(QStringList& condicoes, QVariantList& args, const QString& coluna, const QDateTime& inicio,
              const QDateTime& fim) {
-    if (!inicio.isNull() && !fim.isNull()) {
-        condicoes << coluna + QStringLiteral(" BETWEEN ? AND ?");
-        args << BaseDtoTime::toColumn(inicio) << BaseDtoTime::toColumn(fim);
-    } else if (!inicio.isNull()) {
-        condicoes << coluna + QStringLiteral(" >= ?");
-        args << BaseDtoTime::toColumn(inicio);
-    } else if (!fim.isNull()) {
-        condicoes << coluna + QStringLiteral(" <= ?");
-        args << BaseDtoTime::toColumn(fim);
-    }
+    const PeriodRanges::Range todo = PeriodRanges(coluna, inicio, fim, 1).ranges().first();
+    if (todo.condition.isEmpty()) return;
+    condicoes << todo.condition;
+    args << todo.arguments;
 }
 
 void igual(QStringList& condicoes, QVariantList& args, const QString& coluna, const QString& valor) {
@@ -179,6 +174,27 @@ struct ColunasDevolucoes {
     int devolucoes;
 };
 
+QList<VendaSimpleDto> lerRelatorio(DatabaseExecutor& db, const VendaFiltrosWhereParametersDto& where,
+                                   const PeriodRanges::Range& faixa) {
+    return lerLista<ColunasRelatorioVendas>(
+        db,
+        QStringLiteral("SELECT venda.id_venda, venda.codigo_venda, venda.codigo_dispositivo, venda.tipo_venda, "
+                       "venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config AS id_comanda, "
+                       "venda_atendimento.identificador, venda.valor_total_liquido, venda.data_hora_criado, "
+                       "venda.data_hora_finalizada, venda.cancelada_pelo_usuario, venda.nome_cliente FROM venda "
+                       "LEFT JOIN venda_atendimento ON venda_atendimento.id_venda = venda.id_venda %1 "
+                       "ORDER BY venda.data_hora_criado DESC, venda.codigo_venda DESC")
+            .arg(faixa.condition.isEmpty() ? where.where : where.where + QStringLiteral(" AND ") + faixa.condition),
+        where.parametros + faixa.arguments,
+        [](const SqlRowCursor& row, const ColunasRelatorioVendas& c, VendaSimpleDto& v) {
+            v.valorTotalLiquido = row.real(c.liquido);
+            v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, c.tipo));
+            v.identificador = row.text(c.identificador);
+            v.idMesa = row.text(c.mesa);
+            v.idComanda = row.text(c.comanda);
+        });
+}
+
 }  // namespace
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& ids, const QDateTime& inicio,
@@ -188,7 +204,6 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                                                             const QString& identificador) const {
     QStringList condicoes;
     QVariantList args;
-    periodo(condicoes, args, QStringLiteral("venda.data_hora_criado"), inicio, fim);
     if (!ids.isEmpty()) {
         condicoes << QStringLiteral("venda.id_venda IN (%1)").arg(QStringList(ids.size(), QStringLiteral("?")).join(", "));
         for (const QString& id : ids) args << id;
@@ -219,66 +234,76 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
     // without the look-up table it builds for a NOT IN list. The creation-time index with its
     // rowid hands the sales over in the list's order, so nothing is sorted. The sale's document
     // and the newest one referencing it are one row each; a sale without a document of its own
-    // looks for none referencing it.
-    QList<VendaSimpleDto> vendas;
-    std::optional<ColunasComuns> comuns;
-    std::optional<ColunasListaVendas> c;
-    qint64 vendaAtual = 0;
-    std::optional<qint64> sessaoAtual;
-    database()->forEachRow(
-        QStringLiteral(
-            "SELECT venda.rowid AS venda_rowid, venda.id_venda, venda.codigo_venda, venda.codigo_dispositivo, "
-            "venda.data_hora_criado, venda.data_hora_deletado, venda.data_hora_ultima_alteracao, "
-            "venda.data_hora_finalizada, venda.cancelada_pelo_usuario, venda.valor_total_liquido, "
-            "venda.valor_total_liquido_devolucoes, venda.valor_total, venda.cpf_cliente, venda.cnpj_cliente, "
-            "venda.nome_cliente, venda.observacao, venda.tipo_venda, venda.delivery_status, venda.delivery_ifood_id, "
-            "venda_atendimento.rowid AS atendimento_rowid, venda_atendimento.identificador, "
-            "venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config AS id_comanda, "
-            "nota_fiscal.serie AS nfce_serie, nota_fiscal.numero AS nfce_numero, nota_fiscal.modelo AS nfce_modelo, "
-            "nota_fiscal_referenciada.serie AS nfe_serie, nota_fiscal_referenciada.numero AS nfe_numero, "
-            "nota_fiscal_referenciada.modelo AS nfe_modelo, pagamento.forma_pagamento, pagamento.valor "
-            "FROM venda LEFT JOIN nota_fiscal ON venda.id_nota_fiscal = nota_fiscal.id_nota_fiscal "
-            "LEFT JOIN venda_atendimento ON %2 "
-            "LEFT JOIN nota_fiscal AS nota_fiscal_referenciada ON nota_fiscal_referenciada.id_nota_fiscal = "
-            "CASE WHEN venda.id_nota_fiscal IS NOT NULL THEN (SELECT r.id_nota_fiscal FROM nota_fiscal r "
-            "WHERE r.id_nota_fiscal_referenciada = venda.id_nota_fiscal ORDER BY r.data_hora_criado DESC LIMIT 1) END "
-            "LEFT JOIN venda_forma_pagamento AS pagamento ON pagamento.id_venda = venda.id_venda "
-            "AND (pagamento.data_hora_deletado IS NULL OR pagamento.pagamento_cancelado_pelo_usuario = 0) "
-            "AND pagamento.forma_pagamento <> 101 AND pagamento.forma_pagamento <> 102 "
-            "AND pagamento.forma_pagamento <> 103%1 "
-            "ORDER BY venda.data_hora_criado DESC, venda.rowid DESC, venda_atendimento.rowid, pagamento.rowid")
-            .arg(onde(condicoes), primeiraSessao),
-        args, [&](const SqlRowCursor& row) {
-            if (!c) {
-                comuns.emplace(row);
-                c.emplace(row);
-            }
-            const qint64 venda = row.integer(c->venda).value_or(0);
-            const std::optional<qint64> sessao = row.integer(c->sessao);
-            if (vendas.isEmpty() || venda != vendaAtual) {
-                vendaAtual = venda;
-                sessaoAtual = sessao;
-                VendaSimpleDto& v = vendas.emplaceBack();
-                linhaComum(row, *comuns, v);
-                linhaDaLista(row, *c, v);
-            } else if (sessao != sessaoAtual) {
-                return;
-            }
-            // Both columns are NOT NULL, so a NULL method is a sale without payments. The texts
-            // are SQLite's own for the stored numbers, as its group_concat writes them.
-            if (row.isNull(c->forma)) return;
-            VendaSimpleDto& v = vendas.last();
-            const QString forma = row.sqliteText(c->forma);
-            const QString valor = row.sqliteText(c->valor);
-            if (v.formaPagamento.isNull()) {
-                v.formaPagamento = forma;
-                v.valoresPagamento = valor;
-            } else {
-                v.formaPagamento.append(QLatin1Char(',')).append(forma);
-                v.valoresPagamento.append(QLatin1Char(',')).append(valor);
-            }
-        });
-    return vendas;
+    // looks for none referencing it. A long period is read in ranges at once; a sale lies in the
+    // range of its creation time, so its rows stay together.
+    const PeriodRanges faixas(QStringLiteral("venda.data_hora_criado"), inicio, fim);
+    return faixas.read<VendaSimpleDto>([&](DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+        QStringList todas = condicoes;
+        QVariantList todosArgs = args;
+        if (!faixa.condition.isEmpty()) {
+            todas.prepend(faixa.condition);
+            todosArgs = faixa.arguments + args;
+        }
+        QList<VendaSimpleDto> vendas;
+        std::optional<ColunasComuns> comuns;
+        std::optional<ColunasListaVendas> c;
+        qint64 vendaAtual = 0;
+        std::optional<qint64> sessaoAtual;
+        db.forEachRow(
+            QStringLiteral(
+                "SELECT venda.rowid AS venda_rowid, venda.id_venda, venda.codigo_venda, venda.codigo_dispositivo, "
+                "venda.data_hora_criado, venda.data_hora_deletado, venda.data_hora_ultima_alteracao, "
+                "venda.data_hora_finalizada, venda.cancelada_pelo_usuario, venda.valor_total_liquido, "
+                "venda.valor_total_liquido_devolucoes, venda.valor_total, venda.cpf_cliente, venda.cnpj_cliente, "
+                "venda.nome_cliente, venda.observacao, venda.tipo_venda, venda.delivery_status, venda.delivery_ifood_id, "
+                "venda_atendimento.rowid AS atendimento_rowid, venda_atendimento.identificador, "
+                "venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config AS id_comanda, "
+                "nota_fiscal.serie AS nfce_serie, nota_fiscal.numero AS nfce_numero, nota_fiscal.modelo AS nfce_modelo, "
+                "nota_fiscal_referenciada.serie AS nfe_serie, nota_fiscal_referenciada.numero AS nfe_numero, "
+                "nota_fiscal_referenciada.modelo AS nfe_modelo, pagamento.forma_pagamento, pagamento.valor "
+                "FROM venda LEFT JOIN nota_fiscal ON venda.id_nota_fiscal = nota_fiscal.id_nota_fiscal "
+                "LEFT JOIN venda_atendimento ON %2 "
+                "LEFT JOIN nota_fiscal AS nota_fiscal_referenciada ON nota_fiscal_referenciada.id_nota_fiscal = "
+                "CASE WHEN venda.id_nota_fiscal IS NOT NULL THEN (SELECT r.id_nota_fiscal FROM nota_fiscal r "
+                "WHERE r.id_nota_fiscal_referenciada = venda.id_nota_fiscal ORDER BY r.data_hora_criado DESC LIMIT 1) END "
+                "LEFT JOIN venda_forma_pagamento AS pagamento ON pagamento.id_venda = venda.id_venda "
+                "AND (pagamento.data_hora_deletado IS NULL OR pagamento.pagamento_cancelado_pelo_usuario = 0) "
+                "AND pagamento.forma_pagamento <> 101 AND pagamento.forma_pagamento <> 102 "
+                "AND pagamento.forma_pagamento <> 103%1 "
+                "ORDER BY venda.data_hora_criado DESC, venda.rowid DESC, venda_atendimento.rowid, pagamento.rowid")
+                .arg(onde(todas), primeiraSessao),
+            todosArgs, [&](const SqlRowCursor& row) {
+                if (!c) {
+                    comuns.emplace(row);
+                    c.emplace(row);
+                }
+                const qint64 venda = row.integer(c->venda).value_or(0);
+                const std::optional<qint64> sessao = row.integer(c->sessao);
+                if (vendas.isEmpty() || venda != vendaAtual) {
+                    vendaAtual = venda;
+                    sessaoAtual = sessao;
+                    VendaSimpleDto& v = vendas.emplaceBack();
+                    linhaComum(row, *comuns, v);
+                    linhaDaLista(row, *c, v);
+                } else if (sessao != sessaoAtual) {
+                    return;
+                }
+                // Both columns are NOT NULL, so a NULL method is a sale without payments. The texts
+                // are SQLite's own for the stored numbers, as its group_concat writes them.
+                if (row.isNull(c->forma)) return;
+                VendaSimpleDto& v = vendas.last();
+                const QString forma = row.sqliteText(c->forma);
+                const QString valor = row.sqliteText(c->valor);
+                if (v.formaPagamento.isNull()) {
+                    v.formaPagamento = forma;
+                    v.valoresPagamento = valor;
+                } else {
+                    v.formaPagamento.append(QLatin1Char(',')).append(forma);
+                    v.valoresPagamento.append(QLatin1Char(',')).append(valor);
+                }
+            });
+        return vendas;
+    });
 }
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimpleByIdList(const QStringList& ids) const {
@@ -286,23 +311,17 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimpleByIdList(const QStrin
 }
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioVendas(const VendaFiltrosDto& filtro) const {
-    const VendaFiltrosWhereParametersDto where = filtro.whereParams();
-    return lerLista<ColunasRelatorioVendas>(
-        *database(),
-        QStringLiteral("SELECT venda.id_venda, venda.codigo_venda, venda.codigo_dispositivo, venda.tipo_venda, "
-                       "venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config AS id_comanda, "
-                       "venda_atendimento.identificador, venda.valor_total_liquido, venda.data_hora_criado, "
-                       "venda.data_hora_finalizada, venda.cancelada_pelo_usuario, venda.nome_cliente FROM venda "
-                       "LEFT JOIN venda_atendimento ON venda_atendimento.id_venda = venda.id_venda %1 "
-                       "ORDER BY venda.data_hora_criado DESC, venda.codigo_venda DESC")
-            .arg(where.where),
-        where.parametros, [](const SqlRowCursor& row, const ColunasRelatorioVendas& c, VendaSimpleDto& v) {
-            v.valorTotalLiquido = row.real(c.liquido);
-            v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, c.tipo));
-            v.identificador = row.text(c.identificador);
-            v.idMesa = row.text(c.mesa);
-            v.idComanda = row.text(c.comanda);
-        });
+    // The period is the ranges' own, so that a long one is read in ranges at once.
+    VendaFiltrosDto semPeriodo = filtro;
+    semPeriodo.dataHoraInicial = QDateTime();
+    semPeriodo.dataHoraFinal = QDateTime();
+    const VendaFiltrosWhereParametersDto where = semPeriodo.whereParams();
+    const auto valida = [](const QDateTime& t) { return t.isValid() ? t : QDateTime(); };
+    const PeriodRanges faixas(QStringLiteral("venda.data_hora_criado"), valida(filtro.dataHoraInicial),
+                              valida(filtro.dataHoraFinal));
+    return faixas.read<VendaSimpleDto>([&](DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+        return lerRelatorio(db, where, faixa);
+    });
 }
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioDevolucaoVendas(const QDateTime& inicio, const QDateTime& fim,

@@ -4,6 +4,7 @@
 
 #include "app/app_schema.h"
 #include "app/modules/conta_pagar_receber/repositories/recebimento_pagamento_repository_local.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_child_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_forma_pagamento_repository_local.h"
@@ -747,6 +748,80 @@ TEST_F(VendaRepositoryLocalTest, TheListShowsASaleOnceWithItsFirstSessionAndItsT
     for (const VendaSimpleDto& v : repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, QStringLiteral("M2")))
         porIdentificador << v.observacao;
     EXPECT_TRUE(porIdentificador.isEmpty()) << "only the first session's identifier is matched";
+    tz.set({});
+    tzset();
+}
+
+// Every field of a list row, as text.
+QString campos(const VendaSimpleDto& v) {
+    const auto t = [](const QDateTime& d) { return d.toString(Qt::ISODateWithMs) + "/" + QString::number(d.timeSpec()); };
+    const auto n = [](const std::optional<double>& d) { return d ? QString::number(*d, 'g', 17) : QStringLiteral("-"); };
+    const auto e = [](const auto& o) { return o ? QString::number(int(*o)) : QStringLiteral("-"); };
+    return QStringList{v.base->id, t(v.base->dataHoraCriado), t(v.base->dataHoraDeletado),
+                       t(v.base->dataHoraUltimaAlteracao), QString::number(v.codigoVenda),
+                       QString::number(v.codigoDispositivo), t(v.dataHoraFinalizada), v.nomeCliente,
+                       QString::number(v.vendaCancelada), n(v.valorTotalLiquido), n(v.valorTotalDevolucoes),
+                       n(v.valorTotal), v.cpfCliente, v.cnpjCliente, v.observacao, e(v.tipoVenda), e(v.statusDelivery),
+                       v.idIFood, v.formaPagamento, v.valoresPagamento, v.identificador, v.idMesa, v.idComanda,
+                       QString::number(v.notaFiscalSerie), QString::number(v.notaFiscalNumero), e(v.notaFiscalModelo),
+                       QString::number(v.notaFiscalSubstitutaSerie), QString::number(v.notaFiscalSubstitutaNumero),
+                       e(v.notaFiscalSubstitutaModelo)}
+        .join(u'|');
+}
+
+QStringList campos(const QList<VendaSimpleDto>& vendas) {
+    QStringList linhas;
+    for (const VendaSimpleDto& v : vendas) linhas << campos(v);
+    return linhas;
+}
+
+// A list or report over months is read in ranges at once: it gives the rows the one read of the
+// same sales gives, in the same order, under the zone of Brazil across the changes of 2018 and
+// 2019, with sales made at the same time, sessions and payments, cancelled and deleted ones.
+TEST_F(VendaRepositoryLocalTest, AListOverMonthsReadInRangesIsTheOneReadsList) {
+    ScopedEnvironmentVariable tz("TZ");
+    tz.set("America/Sao_Paulo");
+    tzset();
+    const QDateTime primeira(QDate(2018, 10, 20), QTime(23, 30));
+    QStringList ids;
+    for (int i = 0; i < 60; ++i) {
+        const QString id = QStringLiteral("venda-%1").arg(i, 2, 10, QLatin1Char('0'));
+        ids << id;
+        // Two sales at each time, an hour apart from a day to the next, so some fall in the
+        // skipped midnight and the hour lived twice.
+        const QDateTime criado = primeira.addSecs(qint64(i / 2) * (7 * 24 + 1) * 3600);
+        const QString texto = BaseDtoTime::toIso(criado);
+        VendaBancoFixture::inserir(
+            *db(), "venda",
+            {{"id_venda", id}, {"codigo_venda", i + 1}, {"observacao", id}, {"nome_cliente", QStringLiteral("Cliente %1").arg(i % 7)},
+             {"data_hora_criado", texto}, {"data_hora_ultima_alteracao", texto},
+             {"data_hora_finalizada", BaseDtoTime::toIso(criado.addSecs(600))}, {"valor_total_liquido", 10.5 + i},
+             {"tipo_venda", i % 4}, {"data_hora_deletado", i % 9 == 4 ? QVariant(texto) : QVariant()},
+             {"cancelada_pelo_usuario", i % 18 == 4 ? 1 : 0}});
+        for (int s = 0; s < i % 3; ++s)
+            VendaBancoFixture::inserir(*db(), "venda_atendimento",
+                                       {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", id},
+                                        {"identificador", QStringLiteral("M%1").arg(i + s)}});
+        for (int p = 0; p < i % 4; ++p)
+            VendaBancoFixture::inserir(*db(), "venda_forma_pagamento",
+                                       {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", id},
+                                        {"forma_pagamento", p == 2 ? 101 : p}, {"valor", p == 1 ? 0.1 : 12.5 * i}});
+    }
+    const QDateTime inicio = primeira.addDays(-1);
+    const QDateTime fim = primeira.addDays(7 * 31);
+    const QList<VendaSimpleDto> emFaixas = repo.getVendasSimple({}, inicio, fim, {}, std::nullopt, {}, {}, {});
+    ASSERT_EQ(emFaixas.size(), ids.size());
+    EXPECT_EQ(campos(emFaixas), campos(repo.getVendasSimpleByIdList(ids)));
+    VendaFiltrosDto periodo;
+    periodo.dataHoraInicial = inicio;
+    periodo.dataHoraFinal = fim;
+    periodo.situacao = EnumVendaSituacao::qualquer;
+    VendaFiltrosDto tudo = periodo;
+    tudo.dataHoraInicial = QDateTime();
+    tudo.dataHoraFinal = QDateTime();
+    const QList<VendaSimpleDto> relatorio = repo.getRelatorioVendas(periodo);
+    EXPECT_GT(relatorio.size(), ids.size() / 2);
+    EXPECT_EQ(campos(relatorio), campos(repo.getRelatorioVendas(tudo)));
     tz.set({});
     tzset();
 }

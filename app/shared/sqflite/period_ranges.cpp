@@ -1,0 +1,68 @@
+#include "app/shared/sqflite/period_ranges.h"
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+
+#include "app/shared/dtos/base_dto_fields.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+
+namespace {
+
+constexpr qint64 kMsecsPerDay = 24LL * 60 * 60 * 1000;
+
+}  // namespace
+
+int PeriodRanges::defaultMaxRanges() { return int(std::clamp(std::thread::hardware_concurrency(), 1U, 4U)); }
+
+PeriodRanges::PeriodRanges(const QString& column, const QDateTime& inicio, const QDateTime& fim, int maxRanges) {
+    if (inicio.isNull() || fim.isNull()) {
+        if (!inicio.isNull()) ranges_ << Range{column + QStringLiteral(" >= ?"), {BaseDtoTime::toIso(inicio)}};
+        else if (!fim.isNull()) ranges_ << Range{column + QStringLiteral(" <= ?"), {BaseDtoTime::toIso(fim)}};
+        else ranges_ << Range{};
+        return;
+    }
+    const QString primeiro = BaseDtoTime::toIso(inicio);
+    const QString ultimo = BaseDtoTime::toIso(fim);
+    const qint64 span = inicio.msecsTo(fim);
+    const qint64 count = std::clamp<qint64>(span / kMsecsPerDay, 1, std::max(maxRanges, 1));
+    // The texts each range after the oldest starts at, rising; a split the clock made to go
+    // back (a range lying across the hour lived twice) is left out.
+    QStringList inicios;
+    for (qint64 i = 1; i < count; ++i) {
+        const QString texto = BaseDtoTime::toIso(inicio.addMSecs(span / count * i));
+        if (texto > (inicios.isEmpty() ? primeiro : inicios.last()) && texto < ultimo) inicios << texto;
+    }
+    if (inicios.isEmpty()) {
+        ranges_ << Range{column + QStringLiteral(" BETWEEN ? AND ?"), {primeiro, ultimo}};
+        return;
+    }
+    ranges_ << Range{column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" <= ?"), {inicios.last(), ultimo}};
+    for (qsizetype i = inicios.size() - 1; i > 0; --i)
+        ranges_ << Range{column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?"),
+                         {inicios.at(i - 1), inicios.at(i)}};
+    ranges_ << Range{column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?"), {primeiro, inicios.first()}};
+}
+
+void PeriodRanges::forEach(const std::function<void(qsizetype, DatabaseExecutor&, const Range&)>& read) const {
+    if (ranges_.size() == 1) {
+        read(0, *SQFLiteHelper().getDb(), ranges_.first());
+        return;
+    }
+    const std::vector<std::shared_ptr<SqliteDatabase>> readers = SQFLiteHelper().getDbsLeitura(int(ranges_.size()));
+    std::vector<std::exception_ptr> failures(readers.size());
+    const auto readRange = [&](qsizetype i) {
+        try {
+            read(i, *readers[std::size_t(i)], ranges_.at(i));
+        } catch (...) {
+            failures[std::size_t(i)] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> others;
+    others.reserve(readers.size() - 1);
+    for (qsizetype i = 1; i < ranges_.size(); ++i) others.emplace_back(readRange, i);
+    readRange(0);
+    for (std::thread& t : others) t.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+}
