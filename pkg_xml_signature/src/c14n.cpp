@@ -18,6 +18,7 @@ struct SignerTree {
     }
     static const std::vector<XmlNode>& children(const XmlNode& node) { return node.children(); }
     static bool isElement(const XmlNode& node) { return node.isElement(); }
+    static bool hasAttributes(const XmlNode& node) { return !node.attributes().isEmpty(); }
     // Canonical XML has no character-data sections: their content is written as text.
     static void writeText(XmlUtf8Writer& out, const XmlNode& node) {
         out.appendEscaped(node.value(), XmlUtf8Writer::canonicalText());

@@ -18,6 +18,7 @@
 //                                    writes them, namespace declarations included, in order;
 //   Tree::children(node)             its nodes, each either an element or a text;
 //   Tree::isElement(node);
+//   Tree::hasAttributes(node)        whether forEachAttribute would call f at all;
 //   Tree::writeText(out, node)       a text or character-data node, escaped;
 //   Tree::attributeEscapes()         the escaping of attribute values.
 // Declarations that repeat what the canonical parent put in scope are left out, as is an empty
@@ -135,6 +136,12 @@ void writeContentAndEndTag(XmlUtf8Writer& out, const Node& source, const Namespa
     for (const Node& child : Tree::children(source)) {
         if (!Tree::isElement(child)) {
             Tree::writeText(out, child);
+        } else if (!Tree::hasAttributes(child)) {
+            // Most elements of a document: nothing to declare, sort or escape in the start tag.
+            out.append('<');
+            out.append(Tree::name(child));
+            out.append('>');
+            writeContentAndEndTag<Tree>(out, child, scope);
         } else if (declaresNamespaces<Tree>(child)) {
             NamespaceScope childScope = scope;
             addDeclarations<Tree>(childScope, child);

@@ -233,6 +233,11 @@ QString SignatureHelper::normalisedText(const QString& text) {
     return signature_helper_impl::needsSimplifying(text) ? text.simplified() : text;
 }
 
+void SignatureHelper::normaliseText(QString& text) {
+    if (signature_helper_impl::needsSimplifying(text))
+        text = text.simplified();
+}
+
 QByteArray SignatureHelper::sign(const QByteArray& xml) const {
     return sign(XmlNode::fromXml(xml)).toXml();
 }

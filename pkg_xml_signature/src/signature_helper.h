@@ -38,6 +38,8 @@ public:
     // `text` trimmed and its inner runs of white space made one space, as signed documents
     // carry their texts; the same text, not a copy, when it is already so.
     static QString normalisedText(const QString& text);
+    // The same where the text stands; untouched when it is already so.
+    static void normaliseText(QString& text);
 
     // Base64 of the RSA/SHA-1 signature of the text's UTF-8 bytes. Deterministic.
     QString signText(const QString& text) const;

@@ -48,6 +48,9 @@ struct FiscalTree {
     }
     static const XmlElement::Nodes& children(const XmlElement& element) { return element.nodes(); }
     static bool isElement(const XmlElement& node) { return node.isElement(); }
+    static bool hasAttributes(const XmlElement& element) {
+        return !element.namespaceUri().isNull() || !element.attributes().isEmpty();
+    }
     static void writeText(XmlUtf8Writer& out, const XmlElement& node) {
         if (node.kind() == XmlElement::Kind::Text)
             return out.appendEscaped(node.textContent(), textEscapes());
@@ -130,33 +133,34 @@ bool XmlElementSigner::findPath(XmlElement& element, const QString& name, std::v
 
 void XmlElementSigner::normaliseTexts(XmlElement& element) {
     XmlElement::Nodes& nodes = element.nodes_;
-    size_t kept = 0;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        XmlElement& node = nodes[i];
-        if (node.kind_ == XmlElement::Kind::Text && kept > 0 && nodes[kept - 1].kind_ == XmlElement::Kind::Text) {
-            nodes[kept - 1].value_ += node.value_;
-            continue;
-        }
-        if (kept != i)
-            nodes[kept] = std::move(node);
-        ++kept;
-    }
-    nodes.resize(kept);
-    kept = 0;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        XmlElement& node = nodes[i];
-        if (node.kind_ == XmlElement::Kind::Text) {
-            node.value_ = SignatureHelper::normalisedText(node.value_);
-            if (node.value_.isEmpty())
+    const auto isText = [](const XmlElement& node) { return node.kind_ == XmlElement::Kind::Text; };
+    // Texts next to each other are joined first; most elements hold one text or none.
+    if (std::adjacent_find(nodes.begin(), nodes.end(), [&](const XmlElement& a, const XmlElement& b) {
+            return isText(a) && isText(b);
+        }) != nodes.end()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (kept > 0 && isText(nodes[i]) && isText(nodes[kept - 1])) {
+                nodes[kept - 1].value_ += nodes[i].value_;
                 continue;
+            }
+            if (kept != i)
+                nodes[kept] = std::move(nodes[i]);
+            ++kept;
+        }
+        nodes.resize(kept);
+    }
+    bool emptied = false;
+    for (XmlElement& node : nodes) {
+        if (isText(node)) {
+            SignatureHelper::normaliseText(node.value_);
+            emptied = emptied || node.value_.isEmpty();
         } else if (node.kind_ == XmlElement::Kind::Element) {
             normaliseTexts(node);
         }
-        if (kept != i)
-            nodes[kept] = std::move(node);
-        ++kept;
     }
-    nodes.resize(kept);
+    if (emptied)
+        std::erase_if(nodes, [&](const XmlElement& node) { return isText(node) && node.value_.isEmpty(); });
 }
 
 QByteArray XmlElementSigner::canonicalText(const std::vector<const XmlElement*>& ancestors, const XmlElement& target) {
