@@ -22,6 +22,8 @@ const char* const kXmllintCases[] = {
     "<r><![CDATA[<x>&amp; ]]> </r>",
     "<r xml:lang=\"pt-BR\" xmlns=\"urn:u\"><s xml:space=\"preserve\">a</s></r>",
     "<r>Ação &#233; &#x1F600; ok</r>",
+    // Names beyond ASCII at every place of a run of four, and long ASCII ones.
+    "<ação descrição=\"sim\" identificacaoDoEmitente=\"1\"><éx/><nomeçã>1</nomeçã><abcdefgé/><abcdé/><infAdic>t</infAdic></ação>",
     "<r\n   b = 'x'\n  a=\"y\"\n>\n  <s/>\n\t<s2>\r\n</s2>\n</r>\n",
 };
 

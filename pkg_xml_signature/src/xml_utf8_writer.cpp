@@ -23,7 +23,11 @@ XmlUtf8Writer::Escapes canonical(void (*write)(QString&, QStringView)) {
 
 } // namespace xml_utf8_writer_impl
 
-void XmlUtf8Writer::grow(qsizetype bytes) { out_.resize(std::max(used_ + bytes, 2 * out_.size() + 4096)); }
+void XmlUtf8Writer::grow(qsizetype bytes) {
+    out_.resize(std::max(used_ + bytes, 2 * capacity_ + 4096));
+    data_ = out_.data();
+    capacity_ = out_.size();
+}
 
 void XmlUtf8Writer::appendMarkupFrom(QStringView markup, qsizetype nonAscii) {
     used_ += nonAscii;
@@ -59,17 +63,19 @@ void XmlUtf8Writer::appendEscaped(QStringView text, const Escapes& escapes) {
             ++i;
             continue;
         }
-        used_ = to - out_.data();
+        used_ = to - data_;
         appendNonAscii(text.mid(i, end - i));
         to = reserve(6 * (text.size() - end));
         i = end;
     }
-    used_ = to - out_.data();
+    used_ = to - data_;
 }
 
 QByteArray XmlUtf8Writer::take() {
     out_.resize(used_);
     used_ = 0;
+    data_ = nullptr;
+    capacity_ = 0;
     return std::move(out_);
 }
 

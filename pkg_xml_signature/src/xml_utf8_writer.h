@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QStringView>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -20,16 +22,34 @@ public:
         bool dropsNonCharacters = false;
     };
 
-    // Markup as it is (names, fixed text).
+    XmlUtf8Writer() = default;
+    XmlUtf8Writer(const XmlUtf8Writer&) = delete;
+    XmlUtf8Writer& operator=(const XmlUtf8Writer&) = delete;
+
+    // Markup as it is (names, fixed text). Most markup is a short ASCII name, taken four
+    // characters at a time.
     void append(QStringView markup) {
-        char* to = reserve(markup.size());
-        for (qsizetype i = 0; i < markup.size(); ++i) {
-            const char16_t c = markup[i].unicode();
+        const qsizetype n = markup.size();
+        char* to = reserve(n);
+        const char16_t* from = markup.utf16();
+        qsizetype i = 0;
+        for (; i + 4 <= n; i += 4) {
+            static_assert(std::endian::native == std::endian::little);
+            std::uint64_t four;
+            std::memcpy(&four, from + i, sizeof four);
+            if (four & 0xff80ff80ff80ff80u)
+                return appendMarkupFrom(markup, i);
+            const std::uint32_t bytes = std::uint32_t((four & 0xff) | ((four >> 8) & 0xff00) |
+                                                      ((four >> 16) & 0xff0000) | ((four >> 24) & 0xff000000));
+            std::memcpy(to + i, &bytes, sizeof bytes);
+        }
+        for (; i < n; ++i) {
+            const char16_t c = from[i];
             if (c >= 0x80)
                 return appendMarkupFrom(markup, i);
             to[i] = char(c);
         }
-        used_ += markup.size();
+        used_ += n;
     }
     void append(char c) { *reserve(1) = c; ++used_; }
     void appendEscaped(QStringView text, const Escapes& escapes);
@@ -52,9 +72,9 @@ public:
 private:
     // Room for `bytes` more; the buffer doubles, so a document costs a few reallocations.
     char* reserve(qsizetype bytes) {
-        if (used_ + bytes > out_.size())
+        if (used_ + bytes > capacity_)
             grow(bytes);
-        return out_.data() + used_;
+        return data_ + used_;
     }
     void grow(qsizetype bytes);
     // Names outside ASCII are rare: from its first such character on, markup goes through the
@@ -63,5 +83,8 @@ private:
     void appendNonAscii(QStringView run);
 
     QByteArray out_;
+    // out_'s bytes and size, kept beside it so writing a byte asks the array nothing.
+    char* data_ = nullptr;
+    qsizetype capacity_ = 0;
     qsizetype used_ = 0;
 };

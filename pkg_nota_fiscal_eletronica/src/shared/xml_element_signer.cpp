@@ -25,43 +25,9 @@ XmlUtf8Writer::Escapes asWritten(XmlUtf8Writer::Escapes escapes) {
     return escapes;
 }
 
-const XmlUtf8Writer::Escapes& textEscapes() {
-    static const XmlUtf8Writer::Escapes escapes = asWritten(XmlUtf8Writer::canonicalText());
-    return escapes;
-}
-
-const XmlUtf8Writer::Escapes& attributeEscapes() {
-    static const XmlUtf8Writer::Escapes escapes = asWritten(XmlUtf8Writer::canonicalAttribute());
-    return escapes;
-}
-
-// How the fiscal tree reads for the canonical writer: it writes its own namespace as the first
-// attribute, "xmlns", before the others.
-struct FiscalTree {
-    static const QString& name(const XmlElement& element) { return element.name(); }
-    template <typename F>
-    static void forEachAttribute(const XmlElement& element, F f) {
-        if (!element.namespaceUri().isNull())
-            f(u"xmlns", element.namespaceUri());
-        for (const auto& [name, value] : element.attributes())
-            f(name, value);
-    }
-    static const XmlElement::Nodes& children(const XmlElement& element) { return element.nodes(); }
-    static bool isElement(const XmlElement& node) { return node.isElement(); }
-    static bool hasAttributes(const XmlElement& element) {
-        return !element.namespaceUri().isNull() || !element.attributes().isEmpty();
-    }
-    static void writeText(XmlUtf8Writer& out, const XmlElement& node) {
-        if (node.kind() == XmlElement::Kind::Text)
-            return out.appendEscaped(node.textContent(), textEscapes());
-        // A section is written as it is, so its line ends reach a reader as line feeds.
-        QString text = node.textContent();
-        if (text.contains(u'\r'))
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-        out.appendEscaped(text, textEscapes());
-    }
-    static const XmlUtf8Writer::Escapes& attributeEscapes() { return xml_element_signer_impl::attributeEscapes(); }
-};
+// Tables made once, as the library loads, so writing a text looks nothing up.
+const XmlUtf8Writer::Escapes kTextEscapes = asWritten(XmlUtf8Writer::canonicalText());
+const XmlUtf8Writer::Escapes kAttributeEscapes = asWritten(XmlUtf8Writer::canonicalAttribute());
 
 QString firstId(const XmlElement& element) {
     for (const auto& [name, value] : element.attributes())
@@ -87,10 +53,38 @@ std::vector<XmlNode> ancestorAttributes(const std::vector<const XmlElement*>& an
 
 } // namespace xml_element_signer_impl
 
+// How the fiscal tree reads for the canonical writer: it writes its own namespace as the first
+// attribute, "xmlns", before the others.
+struct XmlElementSigner::FiscalTree {
+    static const QString& name(const XmlElement& element) { return element.name(); }
+    template <typename F>
+    static void forEachAttribute(const XmlElement& element, F f) {
+        if (!element.namespaceUri().isNull())
+            f(u"xmlns", element.namespaceUri());
+        for (const auto& [name, value] : element.attributes())
+            f(name, value);
+    }
+    static const XmlElement::Nodes& children(const XmlElement& element) { return element.nodes(); }
+    static bool isElement(const XmlElement& node) { return node.isElement(); }
+    static bool hasAttributes(const XmlElement& element) {
+        return !element.namespaceUri().isNull() || !element.attributes().isEmpty();
+    }
+    static void writeText(XmlUtf8Writer& out, const XmlElement& node) {
+        namespace impl = xml_element_signer_impl;
+        if (node.kind() == XmlElement::Kind::Text)
+            return out.appendEscaped(node.value_, impl::kTextEscapes);
+        // A section is written as it is, so its line ends reach a reader as line feeds.
+        QString text = node.textContent();
+        if (text.contains(u'\r'))
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        out.appendEscaped(text, impl::kTextEscapes);
+    }
+    static const XmlUtf8Writer::Escapes& attributeEscapes() { return xml_element_signer_impl::kAttributeEscapes; }
+};
+
 XmlElementSigner::Written XmlElementSigner::write(const std::vector<const XmlElement*>& ancestors,
                                                    const XmlElement& target) {
     namespace impl = xml_element_signer_impl;
-    using impl::FiscalTree;
     const std::vector<XmlNode> shallow = impl::ancestorAttributes(ancestors);
     std::vector<const XmlNode*> chain;
     for (const XmlNode& node : shallow)

@@ -28,6 +28,9 @@ public:
     static QByteArray canonicalText(const std::vector<const XmlElement*>& ancestors, const XmlElement& target);
 
 private:
+    // How the fiscal tree reads for the canonical writer.
+    struct FiscalTree;
+
     // The signed element written once: as the document carries it (its start tag as toXml
     // writes it, then what follows as its canonical text has it), and the start tag its
     // canonical text has in place of the document's.

@@ -16,7 +16,7 @@ namespace xml_element_signer_test {
 // Trees whose canonical text has something to get wrong: namespaces inherited, redeclared,
 // undeclared and prefixed; attributes to sort by namespace and name; every character the two
 // escapings treat apart, characters XML cannot hold and characters beyond ASCII; empty
-// elements; character data beside text.
+// elements; character data beside text; names beyond ASCII.
 std::vector<XmlElement> awkwardTrees() {
     XmlElement built(QStringLiteral("NFe"), QStringLiteral("urn:nfe"));
     XmlElement& inf = built.appendChild(XmlElement(QStringLiteral("infNFe")));
@@ -40,6 +40,7 @@ std::vector<XmlElement> awkwardTrees() {
              "<a xmlns=\"urn:a\"><b xmlns=\"urn:a\"><c xmlns=\"\" k=\"1\"/></b></a>",
              "<p:a xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" q:k=\"1\" p:k=\"2\" k=\"3\"><p:b xml:lang=\"pt\"><c q:z=\"&#9;&#10;&#13;&quot;&lt;&gt;\"/></p:b></p:a>",
              "<a x=\"&#9;&#10;&#13;&quot;\">&#13;<![CDATA[]]>t<b/></a>",
+             "<raiz><ação descrição=\"é\" b=\"1\"><nomeçã>1</nomeçã><éx/></ação></raiz>",
          })
         trees.push_back(XmlElement::fromXml(xml));
     return trees;
@@ -119,7 +120,7 @@ TEST(XmlElementSignerTest, DigestIsTheOneOfTheCanonicalTextReadBackFromTheDocume
         {0, QStringLiteral("NFe")}, {0, QStringLiteral("infNFe")}, {0, QStringLiteral("outro")},
         {1, QStringLiteral("a")},   {1, QStringLiteral("b")},      {1, QStringLiteral("c")},
         {2, QStringLiteral("b")},   {2, QStringLiteral("c")},      {3, QStringLiteral("a")},
-        {3, QStringLiteral("b")},
+        {3, QStringLiteral("b")},   {4, QStringLiteral("ação")},
     };
     const std::vector<XmlElement> trees = awkwardTrees();
     for (const Case& c : cases) {
