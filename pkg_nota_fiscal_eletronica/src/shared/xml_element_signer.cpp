@@ -82,6 +82,16 @@ struct XmlElementSigner::FiscalTree {
     static const XmlUtf8Writer::Escapes& attributeEscapes() { return xml_element_signer_impl::kAttributeEscapes; }
 };
 
+// The signer owns the tree it writes: reading an element's nodes puts its texts as they are
+// sent, where they stand, while they are at hand to be written.
+struct XmlElementSigner::FiscalTreeAsSent : FiscalTree {
+    static const XmlElement::Nodes& children(const XmlElement& element) {
+        normaliseOwnTexts(const_cast<XmlElement&>(element));
+        return element.nodes();
+    }
+};
+
+template <typename Tree>
 XmlElementSigner::Written XmlElementSigner::write(const std::vector<const XmlElement*>& ancestors,
                                                    const XmlElement& target) {
     namespace impl = xml_element_signer_impl;
@@ -99,7 +109,7 @@ XmlElementSigner::Written XmlElementSigner::write(const std::vector<const XmlEle
     XmlElement::writeOpenStartTag(out, target);
     out.append('>');
     written.documentStartTag = out.size();
-    C14NWriter::writeContentAndEndTag<FiscalTree>(out, target, scope);
+    C14NWriter::writeContentAndEndTag<Tree>(out, target, scope);
     written.inDocument = out.take();
 
     // Standing alone, the element declares what it inherits, and the xml: attributes it does
@@ -125,7 +135,7 @@ bool XmlElementSigner::findPath(XmlElement& element, const QString& name, std::v
     return false;
 }
 
-void XmlElementSigner::normaliseTexts(XmlElement& element) {
+void XmlElementSigner::normaliseOwnTexts(XmlElement& element) {
     XmlElement::Nodes& nodes = element.nodes_;
     const auto isText = [](const XmlElement& node) { return node.kind_ == XmlElement::Kind::Text; };
     // Texts next to each other are joined first; most elements hold one text or none.
@@ -145,34 +155,49 @@ void XmlElementSigner::normaliseTexts(XmlElement& element) {
         nodes.resize(kept);
     }
     bool emptied = false;
-    for (XmlElement& node : nodes) {
+    for (XmlElement& node : nodes)
         if (isText(node)) {
             SignatureHelper::normaliseText(node.value_);
             emptied = emptied || node.value_.isEmpty();
-        } else if (node.kind_ == XmlElement::Kind::Element) {
-            normaliseTexts(node);
         }
-    }
     if (emptied)
         std::erase_if(nodes, [&](const XmlElement& node) { return isText(node) && node.value_.isEmpty(); });
 }
 
+void XmlElementSigner::normaliseTextsBeside(XmlElement& element, const QString& name, bool& found) {
+    normaliseOwnTexts(element);
+    for (XmlElement& node : element.nodes_) {
+        if (!node.isElement())
+            continue;
+        if (!found && node.name() == name)
+            found = true;
+        else
+            normaliseTextsBeside(node, name, found);
+    }
+}
+
 QByteArray XmlElementSigner::canonicalText(const std::vector<const XmlElement*>& ancestors, const XmlElement& target) {
-    const Written written = write(ancestors, target);
+    const Written written = write<FiscalTree>(ancestors, target);
     QByteArray text = written.canonicalStartTag;
     return text.append(written.rest());
 }
 
 void XmlElementSigner::sign(XmlElement& document, const SignatureHelper& helper) {
     namespace impl = xml_element_signer_impl;
-    normaliseTexts(document);
+    // Texts beside the signed element are put as they are sent first; the signed element's are,
+    // as it is written.
+    bool found = document.name() == helper.tagName();
+    if (!found)
+        normaliseTextsBeside(document, helper.tagName(), found);
+    if (!found)
+        throw XmlSignatureException(C14N::notFoundMessage(helper.tagName()));
 
     // The path from the document down to the signed element, both included.
     std::vector<XmlElement*> path{&document};
-    if (document.name() != helper.tagName() && !findPath(document, helper.tagName(), path))
-        throw XmlSignatureException(C14N::notFoundMessage(helper.tagName()));
+    if (document.name() != helper.tagName())
+        findPath(document, helper.tagName(), path);
     XmlElement& target = *path.back();
-    Written written = write(std::vector<const XmlElement*>(path.begin(), path.end() - 1), target);
+    Written written = write<FiscalTreeAsSent>(std::vector<const XmlElement*>(path.begin(), path.end() - 1), target);
     const QByteArrayView canonical[] = {written.canonicalStartTag, written.rest()};
 
     if (path.size() > 1)

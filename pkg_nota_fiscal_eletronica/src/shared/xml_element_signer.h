@@ -28,8 +28,10 @@ public:
     static QByteArray canonicalText(const std::vector<const XmlElement*>& ancestors, const XmlElement& target);
 
 private:
-    // How the fiscal tree reads for the canonical writer.
+    // How the fiscal tree reads for the canonical writer; the second puts each element's texts
+    // in the form they are sent in as it reads them, so signing walks the signed element once.
     struct FiscalTree;
+    struct FiscalTreeAsSent;
 
     // The signed element written once: as the document carries it (its start tag as toXml
     // writes it, then what follows as its canonical text has it), and the start tag its
@@ -42,9 +44,15 @@ private:
         // What follows the start tag, the same in both.
         QByteArrayView rest() const { return QByteArrayView(inDocument).sliced(documentStartTag); }
     };
+    template <typename Tree>
     static Written write(const std::vector<const XmlElement*>& ancestors, const XmlElement& target);
 
-    static void normaliseTexts(XmlElement& element);
+    // The element's own texts: those next to each other made one, trimmed and their inner runs
+    // of white space made one space, empty ones dropped.
+    static void normaliseOwnTexts(XmlElement& element);
+    // The same for every element below `element`, itself included, but the first named `name`
+    // and what it holds; `found` tells whether there was one.
+    static void normaliseTextsBeside(XmlElement& element, const QString& name, bool& found);
     // Appends to `path` the elements from below `element` down to its first descendant named
     // `name`, in document order; false, with `path` as it was, when there is none.
     static bool findPath(XmlElement& element, const QString& name, std::vector<XmlElement*>& path);

@@ -92,6 +92,8 @@ TEST(XmlElementSignerTest, SignsInPlaceAsTheSignerSignsTheText) {
     partes.appendText(QStringLiteral("  Teste "));
     emitente.appendTextChild(QStringLiteral("IE"), QStringLiteral("   "));
     emitente.appendTextChild(QStringLiteral("CRT"), QStringLiteral("1"));
+    // Texts beside the signed element are sent in the same form.
+    nfe.appendTextChild(QStringLiteral("depois"), QStringLiteral("  fora \t do   assinado "));
 
     const SignatureHelper helper = TestSigner::instance().helper(QStringLiteral("infNFe"));
     const QByteArray bySigner = XmlElement::fromSignerTree(helper.sign(XmlNode::fromXml(nfe.toXml()))).toXml();
