@@ -11,6 +11,7 @@
 #include "app/shared/components/default_list/default_list_base.h"
 #include "app/shared/components/default_list/default_list_view.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -36,8 +37,7 @@ protected:
         Modular::instance().navigate(QStringLiteral("/"));
     }
     void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        closeOpenDialogs();
         Modular::instance().stop();
         window.reset();
         DatabaseTest::TearDown();

@@ -9,6 +9,7 @@
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -99,8 +100,7 @@ protected:
         window_ = std::make_unique<MainWindow>();
     }
     void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        closeOpenDialogs();
         window_.reset();
         BackupDatabaseTest::TearDown();
     }

@@ -1,4 +1,5 @@
 #include "app/modules/configuracoes/pages/configuracoes_page.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +85,7 @@ protected:
         app->loadAppVersion();
     }
     void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        closeOpenDialogs();
         window.reset();
         Modular::instance().stop();
         workerPool()->waitForDone();

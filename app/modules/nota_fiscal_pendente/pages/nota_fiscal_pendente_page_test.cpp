@@ -1,4 +1,5 @@
 #include "app/modules/nota_fiscal_pendente/pages/nota_fiscal_pendente_page.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,7 @@ protected:
         AppTheme().apply(*qApp);
     }
     void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        closeOpenDialogs();
         page.reset();
         NotaFiscalPendenteTest::TearDown();
     }

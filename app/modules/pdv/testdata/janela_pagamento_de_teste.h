@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -28,8 +29,7 @@ public:
     QWidget* pagina() const { return janela_->currentPage(); }
     // Stops the tests' watchers and closes the dialogs still open.
     void fecharDialogos() {
-        ScreenTest::stopWatching();
-        while (DialogRoute* aberto = Navigator::instance().topDialog()) aberto->closeRoute();
+        closeOpenDialogs();
     }
 
 private:

@@ -19,6 +19,7 @@
 #include "app/modules/administrativo/operadores/testdata/operadores_database_test.h"
 #include "app/shared/components/default_list/default_list_base.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
@@ -73,8 +74,7 @@ protected:
         Modular::instance().navigate(QStringLiteral("/"));
     }
     void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        closeOpenDialogs();
         SolicitarPermissaoAdminDialog::setHandler({});
         Modular::instance().stop();
         window.reset();

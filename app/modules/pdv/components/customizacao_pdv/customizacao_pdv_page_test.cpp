@@ -14,6 +14,7 @@
 #include "app/modules/pdv/components/customizacao_pdv/customizacao_pdv_page.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -36,8 +37,7 @@ protected:
         ScreenTest::showAt(janela.get(), ScreenTest::kLandscape);
     }
     void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* aberto = Navigator::instance().topDialog()) aberto->closeRoute();
+        closeOpenDialogs();
         janela.reset();
         ProdutoDatabaseTest::TearDown();
     }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -35,11 +36,7 @@ protected:
     }
 
     void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
-        // The flows that awaited those routes resume on the next turn of the event loop: they
-        // run now, while the fixture they may write to still lives, and not in the next test.
-        QCoreApplication::sendPostedEvents();
+        closeOpenDialogs();
         window_.reset();
         WorkingFolderTest::TearDown();
     }

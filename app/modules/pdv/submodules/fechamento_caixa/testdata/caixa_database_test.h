@@ -16,6 +16,7 @@
 #include "app/testdata/app_database_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -129,8 +130,7 @@ protected:
     }
 
     void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* aberto = Navigator::instance().topDialog()) aberto->closeRoute();
+        closeOpenDialogs();
         ScreenTest::settle();
         janela.reset();
         CaixaDatabaseTest::TearDown();

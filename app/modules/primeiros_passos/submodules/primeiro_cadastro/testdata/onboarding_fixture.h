@@ -21,6 +21,7 @@
 #include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -65,8 +66,7 @@ protected:
     }
 
     void TearDown() override {
-        ScreenTest::stopWatching();
-        while (DialogRoute* open = Navigator::instance().topDialog()) open->closeRoute();
+        closeOpenDialogs();
         Modular::instance().stop();
         window.reset();
         app.reset();
