@@ -9,7 +9,6 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <sys/resource.h>
 
 namespace {
 
@@ -21,15 +20,13 @@ Danfe danfeDeItens(const QString& modelo, int itens) {
 }
 
 void picoDeMemoria(benchmark::State& state) {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    // The process's peak since the run began (see restartPeakMemory).
-    state.counters["process_peak_mb"] = double(usage.ru_maxrss) / 1024.0;
+    // The process's peak since the run began.
+    state.counters["process_peak_mb"] = PeakMemory::kb() / 1024.0;
 }
 
 // The whole generate: layout, drawing, the PDF written to the temporary folder.
 void BM_Danfe(benchmark::State& state, const QString& modelo) {
-    restartPeakMemory();
+    PeakMemory::restart();
     TempFolder pasta;
     const QString anterior = WorkingFolder::path();
     WorkingFolder::setPath(pasta.path());
@@ -44,7 +41,7 @@ void BM_Danfe(benchmark::State& state, const QString& modelo) {
 // The reference: as many text runs, in the same font and size, drawn at fixed places on a bare
 // PDF writer of the same page size, kept in memory.
 void BM_BarePdfWriter(benchmark::State& state, const QString& modelo) {
-    restartPeakMemory();
+    PeakMemory::restart();
     const int corridas = corridasDeTexto(modelo, int(state.range(0)));
     const bool rolo = modelo == u"65";
     QFont fonte(rolo ? PdfFontes::sans() : PdfFontes::serif());

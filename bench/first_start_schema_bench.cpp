@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <chrono>
 
@@ -18,7 +17,7 @@
 namespace {
 
 void BM_FirstStartCreatesNewDatabase(benchmark::State& state) {
-    restartPeakMemory();
+    PeakMemory::restart();
     const QString previous = WorkingFolder::path();
     double sqlitePeakKb = 0;
     for (auto _ : state) {
@@ -34,10 +33,8 @@ void BM_FirstStartCreatesNewDatabase(benchmark::State& state) {
         SQFLiteHelper::closeDb();
     }
     WorkingFolder::setPath(previous);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     state.counters["sqlite_peak_kb"] = sqlitePeakKb;
-    state.counters["process_peak_kb"] = double(usage.ru_maxrss);
+    state.counters["process_peak_kb"] = PeakMemory::kb();
 }
 
 }  // namespace

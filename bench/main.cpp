@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/app_schema.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "bench/shared_fixture.h"
 #include "pkg_utils/utils/date_time_utils.h"
@@ -29,13 +30,15 @@ private:
 
 // Every benchmark under bench/ runs here, file after file; `--benchmark_filter` picks some.
 // The process is set up as the application sets itself up (the time zone pinned, without which
-// the C library reads the zone file's status again for every local time it makes, and its theme
-// on the widgets), on the offscreen platform, with the test deployment settings the services read.
+// the C library reads the zone file's status again for every local time it makes, its theme on
+// the widgets, its schema for the files the shared connection opens), on the offscreen platform,
+// with the test deployment settings the services read.
 int main(int argc, char** argv) {
     DateTimeUtils::pinSystemTimeZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     AppTheme().apply(app);
+    AppSchema::registrar();
     TestDeploymentSettings::install();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -3,7 +3,6 @@
 // "peak_rss_mb" is the process's peak resident memory over the benchmark, the open included.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +32,7 @@ const QStringList kSalesHistory = {
 };
 
 void BM_LadderFromVersionOne(benchmark::State& state) {
-    restartPeakMemory();
+    PeakMemory::restart();
     QTemporaryDir folder;
     WorkingFolder::setPath(folder.path());
     const QString model = folder.filePath(QStringLiteral("versao1.db"));
@@ -51,9 +50,7 @@ void BM_LadderFromVersionOne(benchmark::State& state) {
         SQFLiteHelper::closeDb();
         state.ResumeTiming();
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_rss_mb"] = PeakMemory::kb() / 1024.0;
 }
 
 BENCHMARK(BM_LadderFromVersionOne)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,10 +2,24 @@
 
 #include <QFile>
 
-// Starts the process's peak resident memory (getrusage's ru_maxrss, VmHWM) again from what it
-// holds now: every benchmark runs in one process, so the peak would otherwise be whatever an
-// earlier benchmark reached.
-inline void restartPeakMemory() {
+// The process's peak resident memory over one benchmark. Every benchmark runs in one process, so
+// the peak since the process began would be whatever an earlier benchmark reached; and
+// getrusage's figure keeps the peak of every thread that has ended, which no restart clears.
+namespace PeakMemory {
+
+// The peak starts again from what the process holds now.
+inline void restart() {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     if (clearRefs.open(QIODevice::WriteOnly)) clearRefs.write("5");
 }
+
+// The peak since the last restart, in kB (VmHWM).
+inline double kb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble();
+    return 0;
+}
+
+}  // namespace PeakMemory

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <memory>
 
 // Every benchmark file runs in the one benchmark program, one file after the other. What a file
@@ -17,21 +19,24 @@ public:
         Live& live = current();
         live.asked = true;
         if (auto* held = dynamic_cast<Held<T>*>(live.fixture.get())) return held->value;
-        live.fixture.reset();
+        drop(live);
         auto made = std::make_unique<Held<T>>();
         T& value = made->value;
         live.fixture = std::move(made);
         return value;
     }
 
-    // Called after every benchmark.
+    // Called after every benchmark. What it freed, and the fixture if it goes, return to the
+    // system, so that the next benchmark's resident memory starts near where a process of its
+    // own would.
     static void benchmarkEnded() {
         Live& live = current();
         if (!live.asked) live.fixture.reset();
         live.asked = false;
+        malloc_trim(0);
     }
 
-    static void release() { current().fixture.reset(); }
+    static void release() { drop(current()); }
 
 private:
     struct Any {
@@ -45,6 +50,11 @@ private:
         std::unique_ptr<Any> fixture;
         bool asked = false;
     };
+    static void drop(Live& live) {
+        if (!live.fixture) return;
+        live.fixture.reset();
+        malloc_trim(0);
+    }
     static Live& current() {
         static Live live;
         return live;
