@@ -96,14 +96,24 @@ QByteArray sha1(std::span<const QByteArrayView> pieces) {
 // Whether simplified() would change the text: white space at an end, or any white space
 // but a single space inside. Most texts need nothing, and are then kept without a copy.
 bool needsSimplifying(const QString& text) {
-    if (text.isEmpty())
-        return false;
-    if (text.front().isSpace() || text.back().isSpace())
-        return true;
-    for (qsizetype i = 1; i + 1 < text.size(); ++i)
-        if (text[i].isSpace() && (text[i] != u' ' || text[i + 1].isSpace()))
+    // Most texts are printable ASCII with single spaces between words, told apart with two
+    // comparisons a character.
+    bool afterSpace = true; // a space at the start is one too many
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u > u' ' && u < 0x7f) {
+            afterSpace = false;
+        } else if (u == u' ') {
+            if (afterSpace)
+                return true;
+            afterSpace = true;
+        } else if (c.isSpace()) {
             return true;
-    return false;
+        } else {
+            afterSpace = false;
+        }
+    }
+    return afterSpace && !text.isEmpty();
 }
 
 // Texts trimmed, inner white space made one space, empty texts dropped; what is sent and what

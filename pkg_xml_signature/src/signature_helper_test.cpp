@@ -378,3 +378,33 @@ TEST_F(SignatureHelperTest, DigestAndValueMatchThoseOfXmlsec) {
                 << name.toStdString();
     }
 }
+
+// A text goes out trimmed with its inner runs of white space made one space, whatever white
+// space it holds and wherever; a text already so is kept as it is.
+TEST(SignatureHelperTextTest, TextsAreSentTrimmedWithSingleSpaces) {
+    const QString cases[] = {
+        QString(),
+        QStringLiteral(""),
+        QStringLiteral(" "),
+        QStringLiteral("a"),
+        QStringLiteral("a b c"),
+        QStringLiteral(" a"),
+        QStringLiteral("a "),
+        QStringLiteral("a  b"),
+        QStringLiteral("a \tb"),
+        QStringLiteral("a\tb"),
+        QStringLiteral("a\r\nb"),
+        QStringLiteral("x\r"),
+        QStringLiteral("\nx"),
+        QStringLiteral("ação à vista"),
+        QStringLiteral("ação\u00a0à vista"),
+        QStringLiteral("fim\u3000"),
+        QStringLiteral("~!{}\x7f"),
+    };
+    for (const QString& text : cases) {
+        EXPECT_EQ(SignatureHelper::normalisedText(text), text.simplified()) << text.toStdString();
+        QString inPlace = text;
+        SignatureHelper::normaliseText(inPlace);
+        EXPECT_EQ(inPlace, text.simplified()) << text.toStdString();
+    }
+}

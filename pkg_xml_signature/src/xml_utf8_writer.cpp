@@ -24,7 +24,7 @@ XmlUtf8Writer::Escapes canonical(void (*write)(QString&, QStringView)) {
 } // namespace xml_utf8_writer_impl
 
 void XmlUtf8Writer::grow(qsizetype bytes) {
-    out_.resize(std::max(used_ + bytes, 2 * capacity_ + 4096));
+    out_.resize(std::max(used_ + bytes + bytes / 8, 2 * capacity_ + 4096));
     data_ = out_.data();
     capacity_ = out_.size();
 }

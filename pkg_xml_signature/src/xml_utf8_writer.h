@@ -61,6 +61,12 @@ public:
 
     // How many bytes were written since the last take.
     qsizetype size() const { return used_; }
+    // Room for `bytes` in all, for a writer that knows about how long its text gets, so its
+    // buffer does not grow by doublings, each a copy of what was written.
+    void expect(qsizetype bytes) {
+        if (bytes > capacity_)
+            grow(bytes - used_);
+    }
 
     QByteArray take();
 
@@ -70,7 +76,8 @@ public:
     static const Escapes& canonicalAttribute();
 
 private:
-    // Room for `bytes` more; the buffer doubles, so a document costs a few reallocations.
+    // Room for `bytes` more; the buffer doubles, so a document costs a few reallocations, and
+    // a long piece written at once gets an eighth more, for what follows it.
     char* reserve(qsizetype bytes) {
         if (used_ + bytes > capacity_)
             grow(bytes);

@@ -106,11 +106,16 @@ XmlElementSigner::Written XmlElementSigner::write(const std::vector<const XmlEle
 
     Written written;
     XmlUtf8Writer out;
+    // A shop's documents are alike in length: room for the last one this thread signed spares
+    // the buffer its doublings.
+    thread_local qsizetype lastLength = 0;
+    out.expect(lastLength + lastLength / 8);
     XmlElement::writeOpenStartTag(out, target);
     out.append('>');
     written.documentStartTag = out.size();
     C14NWriter::writeContentAndEndTag<Tree>(out, target, scope);
     written.inDocument = out.take();
+    lastLength = written.inDocument.size();
 
     // Standing alone, the element declares what it inherits, and the xml: attributes it does
     // not set.
