@@ -3,6 +3,7 @@
 #include <QMutexLocker>
 
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
 #include "pkg_utils/exceptions/timeout_exception.h"
 
 StepStore::StepStore(QString label, QString labelLoading, OnError onError, Action action,
@@ -19,6 +20,10 @@ QString StepStore::labelLoading() const {
     QMutexLocker lock(&mutex_);
     return labelLoading_;
 }
+
+StepperLoadingController* StepStore::controller() const { return controller_.data(); }
+
+void StepStore::setController(StepperLoadingController* controller) { controller_ = controller; }
 
 EnumStepStatus StepStore::status() const {
     QMutexLocker lock(&mutex_);

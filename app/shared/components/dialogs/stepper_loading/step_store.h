@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -56,8 +57,9 @@ public:
     void setLabelLoading(const QString& labelLoading);
     void toggleShowMore();
 
-    StepperLoadingController* controller() const { return controller_; }
-    void setController(StepperLoadingController* controller) { controller_ = controller; }
+    // Null once the stepper is gone: a repair can finish after the operator closed it.
+    StepperLoadingController* controller() const;
+    void setController(StepperLoadingController* controller);
 
     // Pieces a kind of step shows with it: under a failure, under a running step, and at
     // the end of its row. A plain step has none.
@@ -75,7 +77,7 @@ private:
     const OnError onError_;
     const Action action_;
     const bool exibirTentarNovamente_;
-    StepperLoadingController* controller_ = nullptr;
+    QPointer<StepperLoadingController> controller_;
 
     mutable QMutex mutex_;
     QString labelLoading_;

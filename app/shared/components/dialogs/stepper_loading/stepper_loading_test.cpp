@@ -97,6 +97,18 @@ TEST_F(StepperLoadingControllerTest, FailingErrorHandlerReplacesTheStepFailure) 
     EXPECT_EQ(step->messageError(), QStringLiteral("Pedido já entregue"));
 }
 
+// A repair or a skip can end after the operator closed the stepper: the step must not reach
+// the controller that went with it.
+TEST_F(StepperLoadingControllerTest, AStepOutlivingItsStepperNoLongerReachesIt) {
+    Scenario s(2);
+    {
+        StepperLoadingController controller(true, s.steps.first(), s.steps);
+        for (const auto& step : s.steps) step->setController(&controller);
+        EXPECT_EQ(s.steps.last()->controller(), &controller);
+    }
+    for (const auto& step : s.steps) EXPECT_EQ(step->controller(), nullptr);
+}
+
 TEST(StepStoreTest, ErrorTextIsCleanedAndLongTextsFoldAt95) {
     const QString text95 = QString(95, QLatin1Char('a'));
     const QString text96 = QString(96, QLatin1Char('b'));
