@@ -4,6 +4,8 @@
 #include <exception>
 #include <thread>
 
+#include <QThread>
+
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 
@@ -13,7 +15,9 @@ constexpr qint64 kMsecsPerDay = 24LL * 60 * 60 * 1000;
 
 }  // namespace
 
-int PeriodRanges::defaultMaxRanges() { return int(std::clamp(std::thread::hardware_concurrency(), 1U, 4U)); }
+// The cores this process may run on, not those of the machine: a till's program may be held to
+// fewer, and more reads than cores only cost more processor time.
+int PeriodRanges::defaultMaxRanges() { return std::clamp(QThread::idealThreadCount(), 1, 4); }
 
 PeriodRanges::PeriodRanges(const QString& column, const QDateTime& inicio, const QDateTime& fim, int maxRanges) {
     if (inicio.isNull() || fim.isNull()) {

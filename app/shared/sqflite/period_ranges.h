@@ -22,7 +22,7 @@ public:
         QVariantList arguments;
     };
 
-    // A range covers at least a day; as many ranges as the machine has cores, up to four.
+    // A range covers at least a day; as many ranges as the process has cores, up to four.
     static int defaultMaxRanges();
 
     // One range for a period open at an end, shorter than two days, or with maxRanges 1.
