@@ -70,6 +70,8 @@ QByteArray signOurs(int items) {
 
 void BM_SignNfceOurs(benchmark::State& state) {
     const int items = int(state.range(0));
+    // The test authority's keys are made once, not inside the first timed signature.
+    signer();
     for (auto _ : state)
         benchmark::DoNotOptimize(signOurs(items));
     state.SetItemsProcessed(state.iterations());
