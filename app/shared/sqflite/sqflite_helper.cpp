@@ -260,6 +260,7 @@ void SQFLiteHelper::closeDb() {
 std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDbLeitura() { return getDbsLeitura(1).front(); }
 
 std::vector<std::shared_ptr<SqliteDatabase>> SQFLiteHelper::getDbsLeitura(int quantas) {
+    quantas = std::max(quantas, 1);
     getDb();
     SqfliteSharedState& state = sqfliteShared();
     std::lock_guard open(state.openLock);
@@ -267,7 +268,7 @@ std::vector<std::shared_ptr<SqliteDatabase>> SQFLiteHelper::getDbsLeitura(int qu
     std::lock_guard guard(state.stateMutex);
     while (int(state.readConnections.size()) < quantas)
         state.readConnections.push_back(SqliteDatabase::openReadOnly(getPath()));
-    return {state.readConnections.begin(), state.readConnections.begin() + std::max(quantas, 1)};
+    return {state.readConnections.begin(), state.readConnections.begin() + quantas};
 }
 
 std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDbSimple() const {

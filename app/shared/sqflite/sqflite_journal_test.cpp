@@ -157,6 +157,11 @@ TEST_F(JournalTest, ReadConnectionSeesCommitsWithoutHoldingUpTheWriterAndNeverWr
     writeNotas(3);
     auto leitura = SQFLiteHelper().getDbLeitura();
     EXPECT_EQ(SQFLiteHelper().getDbLeitura().get(), leitura.get()) << "one reader for the process";
+    for (const int asked : {0, -1}) {
+        const auto readers = SQFLiteHelper().getDbsLeitura(asked);
+        ASSERT_EQ(readers.size(), 1u) << asked;
+        EXPECT_EQ(readers.front().get(), leitura.get()) << asked;
+    }
     EXPECT_NE(leitura.get(), db().get());
     EXPECT_EQ(leitura->rawQuery("SELECT COUNT(*) FROM nota").first().first().toInt(), 3);
     EXPECT_THROW(leitura->execute("INSERT INTO nota (id_nota) VALUES ('x')"), DatabaseException);

@@ -15,18 +15,19 @@ VendaFiltrosDto VendaFiltrosDto::novo() {
     return filtro;
 }
 
+PeriodRanges VendaFiltrosDto::periodoCriado(int maxRanges) const {
+    const auto valida = [](const QDateTime& t) { return t.isValid() ? t : QDateTime(); };
+    return PeriodRanges(QStringLiteral("venda.data_hora_criado"), valida(dataHoraInicial), valida(dataHoraFinal),
+                        maxRanges);
+}
+
 VendaFiltrosWhereParametersDto VendaFiltrosDto::whereParams() const {
     QStringList condicoes;
     QVariantList parametros;
-    if (dataHoraInicial.isValid() && dataHoraFinal.isValid()) {
-        condicoes << QStringLiteral("venda.data_hora_criado BETWEEN ? AND ?");
-        parametros << BaseDtoTime::toIso(dataHoraInicial) << BaseDtoTime::toIso(dataHoraFinal);
-    } else if (dataHoraInicial.isValid()) {
-        condicoes << QStringLiteral("venda.data_hora_criado >= ?");
-        parametros << BaseDtoTime::toIso(dataHoraInicial);
-    } else if (dataHoraFinal.isValid()) {
-        condicoes << QStringLiteral("venda.data_hora_criado <= ?");
-        parametros << BaseDtoTime::toIso(dataHoraFinal);
+    const PeriodRanges::Range periodo = periodoCriado(1).ranges().first();
+    if (!periodo.condition.isEmpty()) {
+        condicoes << periodo.condition;
+        parametros << periodo.arguments;
     }
     if (!idCliente.isNull()) {
         condicoes << QStringLiteral("venda.id_cliente = ?");

@@ -7,6 +7,7 @@
 
 #include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_venda_situacao.h"
+#include "app/shared/sqflite/period_ranges.h"
 
 // A WHERE clause over the venda table and its bound arguments, in placeholder order.
 struct VendaFiltrosWhereParametersDto {
@@ -31,4 +32,7 @@ struct VendaFiltrosDto {
     // Never empty: "WHERE venda.data_hora_finalizada IS NOT NULL" at least. Every value is
     // bound; period bounds as local ISO-8601 text, compared as text with the stored times.
     VendaFiltrosWhereParametersDto whereParams() const;
+    // The creation-time period of whereParams (an invalid bound is an open end), in up to
+    // that many ranges to be read at once.
+    PeriodRanges periodoCriado(int maxRanges = PeriodRanges::defaultMaxRanges()) const;
 };

@@ -316,9 +316,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioVendas(const VendaFiltro
     semPeriodo.dataHoraInicial = QDateTime();
     semPeriodo.dataHoraFinal = QDateTime();
     const VendaFiltrosWhereParametersDto where = semPeriodo.whereParams();
-    const auto valida = [](const QDateTime& t) { return t.isValid() ? t : QDateTime(); };
-    const PeriodRanges faixas(QStringLiteral("venda.data_hora_criado"), valida(filtro.dataHoraInicial),
-                              valida(filtro.dataHoraFinal));
+    const PeriodRanges faixas = filtro.periodoCriado();
     return faixas.read<VendaSimpleDto>([&](DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
         return lerRelatorio(db, where, faixa);
     });
