@@ -183,8 +183,9 @@ function(oskel_add_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} oskel_testing_main oskel_testing)
   oskel_precompile(${name} oskel_test_pch)
   oskel_unity(${name} ${OSKEL_TEST_BATCH_SIZE})
-  # A program's tests run as shards of about eight test files each (GoogleTest's own sharding),
-  # so that one long program does not hold the end of the run while the other cores sit idle.
+  # A program's tests run as one shard for every eight test files (GoogleTest's own sharding,
+  # which deals the tests out one by one, so a shard holds tests of many files), so that one
+  # long program does not hold the end of the run while the other cores sit idle.
   list(LENGTH tests files)
   math(EXPR shards "(${files} + 7) / 8")
   set(environment "QT_QPA_PLATFORM=offscreen;OSKEL_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots")
