@@ -1,6 +1,7 @@
 #include "testing/loopback_http_server.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <chrono>
 #include <mutex>
 #include <stdexcept>
@@ -76,12 +77,14 @@ struct LoopbackHttpServer::State {
     // requests never waits for a handler.
     std::mutex handling;
     QMap<QPair<QString, QString>, LoopbackHandler> routes;
+    QList<std::tuple<QString, QRegularExpression, LoopbackHandler>> patterns;
     QList<LoopbackRequest> requests;
 
     void handle(const httplib::Request& req, httplib::Response& res) {
         LoopbackRequest recorded;
         recorded.method = QString::fromStdString(req.method);
         recorded.path = QString::fromStdString(req.path);
+        recorded.rawPath = QString::fromStdString(req.target.substr(0, req.target.find('?')));
         recorded.body = QByteArray::fromStdString(req.body);
         for (const auto& [name, value] : req.headers)
             recorded.headers.append({QByteArray::fromStdString(name), QByteArray::fromStdString(value)});
@@ -97,6 +100,14 @@ struct LoopbackHttpServer::State {
             std::lock_guard lock(mutex);
             requests.append(recorded);
             handler = routes.value({recorded.method, recorded.path});
+            for (auto it = patterns.cbegin(); !handler && it != patterns.cend(); ++it) {
+                const auto& [method, pattern, patternHandler] = *it;
+                if (method != recorded.method) continue;
+                const QRegularExpressionMatch match = pattern.match(recorded.rawPath);
+                if (!match.hasMatch()) continue;
+                recorded.captures = match.capturedTexts().mid(1);
+                handler = patternHandler;
+            }
         }
         if (handler) {
             LoopbackResponse response;
@@ -150,6 +161,12 @@ void LoopbackHttpServer::route(const QString& method, const QString& path, const
 void LoopbackHttpServer::route(const QString& method, const QString& path, LoopbackHandler handler) {
     std::lock_guard lock(state_->mutex);
     state_->routes.insert({method.toUpper(), path}, std::move(handler));
+}
+
+void LoopbackHttpServer::routePattern(const QString& method, const QString& pattern, LoopbackHandler handler) {
+    std::lock_guard lock(state_->mutex);
+    state_->patterns.append({method.toUpper(), QRegularExpression(QRegularExpression::anchoredPattern(pattern)),
+                             std::move(handler)});
 }
 
 void LoopbackHttpServer::start() {

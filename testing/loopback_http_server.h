@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -33,6 +34,9 @@ struct LoopbackRequest {
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
     QString clientCertificateSubject;  // one-line subject; empty when the client sent none
+    // The path as sent, still percent-encoded, and the captures of the pattern route it met.
+    QString rawPath;
+    QStringList captures;
 
     // First value of a header, matched without regard to case; null when absent.
     QByteArray header(const QByteArray& name) const;
@@ -61,6 +65,11 @@ public:
     void route(const QString& method, const QString& path, const LoopbackResponse& response);
     // Declares (or replaces) a route whose answer depends on the request (a stateful service).
     void route(const QString& method, const QString& path, LoopbackHandler handler);
+
+    // Declares a route for every path that `pattern` (a regular expression) matches whole,
+    // still percent-encoded; its captures reach the handler. Tried after the exact routes, in
+    // the order declared.
+    void routePattern(const QString& method, const QString& pattern, LoopbackHandler handler);
 
     // Binds an ephemeral port and serves on a thread of its own; throws when it cannot.
     void start();

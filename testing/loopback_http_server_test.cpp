@@ -81,6 +81,26 @@ TEST(LoopbackHttpServer, DroppedOrLateAnswersFailTheClient) {
     EXPECT_FALSE(client.Get("/late"));
 }
 
+TEST(LoopbackHttpServer, PatternRoutesMatchTheEncodedPathAfterTheExactRoutes) {
+    LoopbackHttpServer server;
+    LoopbackResponse exact;
+    exact.body = "exact";
+    server.route(QStringLiteral("GET"), QStringLiteral("/items/fixed"), exact);
+    server.routePattern(QStringLiteral("GET"), QStringLiteral("/items/([^/]+)"), [](const LoopbackRequest& request) {
+        LoopbackResponse response;
+        response.body = request.captures.join(u'|').toUtf8();
+        return response;
+    });
+    server.start();
+
+    httplib::Client client("127.0.0.1", server.port());
+    EXPECT_EQ(client.Get("/items/fixed")->body, "exact");
+    // An encoded "/" stays inside the one segment the pattern captures.
+    EXPECT_EQ(client.Get("/items/a%2Fb?x=1")->body, "a%2Fb");
+    EXPECT_EQ(client.Get("/items/a/b")->status, 404);
+    EXPECT_EQ(client.Post("/items/a", "", "text/plain")->status, 404);
+}
+
 TEST(LoopbackHttpServer, HandlerRoutesAnswerFromTheRequestAndKeepStateOneRequestAtATime) {
     LoopbackHttpServer server;
     // A read-then-write of plain state: requests handled at once would lose increments.

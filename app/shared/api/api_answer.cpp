@@ -1,5 +1,7 @@
 #include "app/shared/api/api_answer.h"
 
+#include "app/shared/api/api.h"
+
 namespace {
 
 // The error text the service put in its answer, if any.
@@ -15,28 +17,10 @@ QString serverMessage(const nlohmann::ordered_json& body) {
 
 }  // namespace
 
-// The server's reason phrase is English and stays out of the operator's message.
-QString ApiAnswer::statusMessage(int status) {
-    switch (status) {
-    case 400: return QStringLiteral("Requisição inválida.");
-    case 401: return QStringLiteral("Token inválido.");
-    case 403: return QStringLiteral("Acesso Negado.");
-    case 404:
-    case 502: return QStringLiteral("Não encontrado");
-    case 500: return QStringLiteral("Erro interno no servidor.");
-    default: return QStringLiteral("O servidor respondeu com o erro HTTP %1.").arg(status);
-    }
-}
+QString ApiAnswer::statusMessage(int status) { return Api::statusMessage(status); }
 
 ApiException ApiAnswer::fromNetworkFailure(const HttpNetworkException& failure) {
-    switch (failure.failure()) {
-    case HttpNetworkFailure::ServerUnreachable:
-        return ApiException(QStringLiteral("Não foi possível se comunicar com o servidor."),
-                            HttpNetworkException::kServerUnreachable);
-    case HttpNetworkFailure::NetworkUnreachable:
-        return ApiException(QStringLiteral("Conexão com a internet indisponível."), failure.code());
-    default: return ApiException(failure.message(), failure.code());
-    }
+    return Api::fromNetworkFailure(failure);
 }
 
 nlohmann::ordered_json ApiAnswer::read(const HttpResponse& response, bool unwrapData) {

@@ -1,0 +1,322 @@
+#include "app/shared/api/api.h"
+
+#include <QMutex>
+#include <QSysInfo>
+#include <QUrl>
+
+#include "app/shared/exceptions/csosn_invalido_exception.h"
+
+namespace api {
+namespace {
+
+QMutex deviceInformationMutex;
+std::function<HttpHeaders()> deviceInformationProvider;
+
+using Json = nlohmann::ordered_json;
+
+// A JSON value as the operator reads it: a text without its quotes, anything else as JSON.
+QString textOf(const Json& value) {
+    if (value.is_string()) return QString::fromStdString(value.get<std::string>());
+    return QString::fromStdString(value.dump());
+}
+
+QString joined(const Json& list, const QString& separator) {
+    QStringList texts;
+    for (const Json& item : list) texts.append(textOf(item));
+    return texts.join(separator);
+}
+
+std::optional<Json> parsed(const QByteArray& bytes) {
+    Json value = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
+// The body as data of an exception: its JSON, or its text when it is none.
+Json dataOf(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return nullptr;
+    if (std::optional<Json> value = parsed(bytes)) return *value;
+    return bytes.toStdString();
+}
+
+// The messages listed under errors → messages, when there are any.
+std::optional<Json> errorMessages(const Json& body) {
+    if (!body.is_object()) return std::nullopt;
+    const auto errors = body.find("errors");
+    if (errors == body.end() || !errors->is_object()) return std::nullopt;
+    const auto messages = errors->find("messages");
+    if (messages == errors->end() || !messages->is_array()) return std::nullopt;
+    return *messages;
+}
+
+// The server's reason phrase is English: the operator reads a Portuguese text instead.
+QString reasonOf(const HttpResponse& response) { return Api::statusMessage(response.status); }
+
+}  // namespace
+}  // namespace api
+
+using api::Json;
+
+const QList<int>& ApiException::networkUnreachableErrorCodes() {
+    static const QList<int> codes{HttpNetworkException::kNetworkUnreachableUnix,
+                                  HttpNetworkException::kNetworkUnreachable};
+    return codes;
+}
+
+std::optional<nlohmann::ordered_json> ApiException::toJson() const {
+    if (message().isEmpty()) return std::nullopt;
+    std::optional<Json> value = api::parsed(message().toUtf8());
+    if (!value || !value->is_object()) return std::nullopt;
+    return value;
+}
+
+void Api::setDeviceInformation(std::function<HttpHeaders()> provider) {
+    QMutexLocker lock(&api::deviceInformationMutex);
+    api::deviceInformationProvider = std::move(provider);
+}
+
+HttpHeaders Api::deviceInformation() {
+    {
+        QMutexLocker lock(&api::deviceInformationMutex);
+        if (api::deviceInformationProvider) return api::deviceInformationProvider();
+    }
+    // Until the shell provides the company's part, what the machine tells about itself.
+    return {{"operationalSystem", QSysInfo::kernelType().toUtf8()},
+            {"operationalSystemVersion", QSysInfo::prettyProductName().toUtf8()},
+            {"accessFrom", "desktop"},
+            {"appVersion", QByteArrayLiteral(OSKEL_APP_VERSION)}};
+}
+
+QString Api::statusMessage(int status) {
+    switch (status) {
+    case 400: return QStringLiteral("Requisição inválida.");
+    case 401: return QStringLiteral("Token inválido.");
+    case 403: return QStringLiteral("Acesso Negado.");
+    case 404:
+    case 502: return QStringLiteral("Não encontrado");
+    case 500: return QStringLiteral("Erro interno no servidor.");
+    default: return QStringLiteral("O servidor respondeu com o erro HTTP %1.").arg(status);
+    }
+}
+
+QString Api::urlOf(const QString& path, const QueryParameters& queryParameters) const {
+    QString url;
+    if (path.startsWith(QLatin1String("https://")) || path.startsWith(QLatin1String("http://"))) {
+        url = path;
+    } else {
+        url = baseAddress.endsWith(QLatin1Char('/')) ? baseAddress : baseAddress + QLatin1Char('/');
+        if (version > 0) url += QStringLiteral("v%1/").arg(version);
+        url += path;
+    }
+    // Each name and value is encoded whole, so an "&", "#" or "=" in a value stays in it.
+    QByteArray query;
+    for (const auto& [name, value] : queryParameters) {
+        if (!query.isEmpty()) query += '&';
+        query += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    if (!query.isEmpty()) url += (url.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?')) + QString::fromLatin1(query);
+    return url;
+}
+
+HttpResponse Api::send(const QByteArray& method, const QString& path, const std::optional<Json>& body,
+                       const Options& options, const QueryParameters& query) const {
+    HttpRequest request;
+    request.method = method;
+    request.url = urlOf(path, query);
+    request.headers = options.headers ? *options.headers : deviceInformation();
+    const auto has = [&request](const QByteArray& name) {
+        for (const auto& header : request.headers)
+            if (header.first.compare(name, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    if (options.withAuthentication) {
+        if (keyValue && keyHeaderName && !has(keyHeaderName->toUtf8()))
+            request.headers.append(qMakePair(keyHeaderName->toUtf8(), keyValue->toUtf8()));
+        if (bearerToken && !has("Authorization"))
+            request.headers.append(qMakePair(QByteArray("Authorization"), "Bearer " + bearerToken->toUtf8()));
+    }
+    for (auto& header : request.headers) header.second.replace('\r', ' ').replace('\n', ' ');
+    request.headers.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
+    if (body) {
+        try {
+            request.body = QByteArray::fromStdString(body->dump());
+        } catch (const nlohmann::json::exception&) {
+            throw ApiException(QStringLiteral("Não foi possível formar a requisição.\nValor: ") +
+                               QString::fromStdString(body->dump(-1, ' ', false, Json::error_handler_t::replace)));
+        }
+        request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+    }
+    const int timeout = options.timeoutMs.value_or(kDefaultTimeoutMs);
+    request.connectTimeoutMs = timeout;
+    request.timeoutMs = timeout;
+    HttpResponse response;
+    try {
+        response = HttpClient::send(request);
+    } catch (const HttpNetworkException& failure) {
+        throwable(failure);
+    }
+    if (response.status < 200 || response.status >= 300) throwable(response);
+    return response;
+}
+
+namespace api {
+namespace {
+
+// The answer of 200 as an object, unwrapped from "data" when it has one.
+Json objectOf(const HttpResponse& response) {
+    const std::optional<Json> body = parsed(response.body);
+    if (!body || !body->is_object()) throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status);
+    const auto data = body->find("data");
+    return data != body->end() ? *data : *body;
+}
+
+Json arrayOf(const HttpResponse& response) {
+    const std::optional<Json> body = parsed(response.body);
+    if (!body || !body->is_array()) throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status);
+    return *body;
+}
+
+// Every 2xx but 200 and 204 is a status the services never give on success.
+[[noreturn]] void unexpected(const HttpResponse& response, bool withData) {
+    throw ApiException(reasonOf(response), response.status, withData ? dataOf(response.body) : Json(nullptr));
+}
+
+}  // namespace
+}  // namespace api
+
+nlohmann::ordered_json Api::get(const QString& path, const Options& options) const {
+    const HttpResponse response = send("GET", path, std::nullopt, options, options.queryParameters);
+    if (response.status == 204) throw NoContentException();
+    if (response.status != 200) api::unexpected(response, false);
+    return api::objectOf(response);
+}
+
+nlohmann::ordered_json Api::getAll(const QString& path, const QueryParameters& queryParameters,
+                                   const Options& options) const {
+    Options authenticated = options;
+    authenticated.withAuthentication = true;
+    const HttpResponse response = send("GET", path, std::nullopt, authenticated, queryParameters);
+    if (response.status == 204) throw NoContentException();
+    if (response.status != 200) api::unexpected(response, false);
+    return api::arrayOf(response);
+}
+
+nlohmann::ordered_json Api::post(const QString& path, const std::optional<nlohmann::ordered_json>& body,
+                                 const Options& options) const {
+    std::optional<Json> sent = body;
+    if (sent && sent->is_object() && !options.queryParameters.isEmpty()) {
+        Json parameters = Json::object();
+        for (const auto& [name, value] : options.queryParameters) parameters[name.toStdString()] = value.toStdString();
+        (*sent)["queryParameters"] = parameters;
+    }
+    const HttpResponse response = send("POST", path, sent, options, {});
+    if (response.status == 204) return Json::object();
+    if (response.status != 200) api::unexpected(response, true);
+    return api::objectOf(response);
+}
+
+nlohmann::ordered_json Api::postAll(const QString& path, const nlohmann::ordered_json& list) const {
+    const HttpResponse response = send("POST", path, list, {}, {});
+    if (response.status == 204) return Json::array();
+    if (response.status != 200) api::unexpected(response, false);
+    return api::arrayOf(response);
+}
+
+nlohmann::ordered_json Api::put(const QString& path, const nlohmann::ordered_json& body, const Options& options) const {
+    Options authenticated = options;
+    authenticated.withAuthentication = true;
+    const HttpResponse response = send("PUT", path, body, authenticated, {});
+    if (response.status == 204) throw NoContentException();
+    if (response.status != 200) api::unexpected(response, false);
+    return api::objectOf(response);
+}
+
+nlohmann::ordered_json Api::patch(const QString& path, const nlohmann::ordered_json& body) const {
+    const HttpResponse response = send("PATCH", path, body, {}, {});
+    if (response.status == 204) throw NoContentException();
+    if (response.status != 200) api::unexpected(response, false);
+    return api::arrayOf(response);
+}
+
+nlohmann::ordered_json Api::del(const QString& path, const std::optional<nlohmann::ordered_json>& body,
+                                const Options& options) const {
+    Options authenticated = options;
+    authenticated.withAuthentication = true;
+    const HttpResponse response = send("DELETE", path, body, authenticated, {});
+    if (response.status == 204) return Json::object();
+    if (response.status != 200) api::unexpected(response, false);
+    return api::objectOf(response);
+}
+
+QString Api::badRequestMessage(const HttpResponse& response) {
+    const std::optional<Json> body = api::parsed(response.body);
+    if (!body) return QString::fromUtf8(response.body);
+    const auto errors = body->is_object() ? body->find("errors") : body->end();
+    if (!body->is_object() || errors == body->end()) {
+        if (body->is_object()) {
+            for (const char* key : {"Message", "message"}) {
+                const auto message = body->find(key);
+                if (message != body->end()) return api::textOf(*message);
+            }
+        }
+        return api::textOf(*body);
+    }
+    if (errors->is_object()) {
+        if (errors->empty()) return api::reasonOf(response);
+        QStringList lines;
+        for (const auto& [field, texts] : errors->items())
+            lines.append(texts.is_array() ? api::joined(texts, QStringLiteral(", ")) : api::textOf(texts));
+        return lines.join(QLatin1Char('\n'));
+    }
+    if (errors->is_array()) return api::joined(*errors, QStringLiteral("\n"));
+    return api::textOf(*errors);
+}
+
+void Api::throwable(const HttpResponse& response) {
+    const std::optional<Json> body = api::parsed(response.body);
+    switch (response.status) {
+    case 400: throw ApiException(badRequestMessage(response), 400, api::dataOf(response.body));
+    case 401: throw UnauthorizedException();
+    case 403: throw ApiNoPermissionAccess();
+    case 404: throw NotFoundException();
+    case 409: {
+        QString title = QStringLiteral("Já cadastrado.");
+        if (body && body->is_object()) {
+            for (const char* key : {"title", "Message"}) {
+                const auto found = body->find(key);
+                if (found != body->end() && !found->is_null()) {
+                    title = api::textOf(*found);
+                    break;
+                }
+            }
+        }
+        const std::optional<Json> messages = body ? api::errorMessages(*body) : std::nullopt;
+        throw ConflictException(title, messages ? api::joined(*messages, QStringLiteral("\n")) : QString());
+    }
+    case 415: throw CSOSNInvalidoException();
+    case 423: {
+        const std::optional<Json> messages = body ? api::errorMessages(*body) : std::nullopt;
+        if (messages && !messages->empty()) throw LockedException(api::textOf(messages->front()));
+        throw LockedException(QStringLiteral("Recurso indisponível no momento."));
+    }
+    case 426: throw AplicativoDesatualizadoParaSincronizar();
+    case 500: throw ApiException(QStringLiteral("Erro interno no servidor."), 500, api::dataOf(response.body));
+    case 502: throw BadGatewayException();
+    default: throw ApiException(api::reasonOf(response), response.status, api::dataOf(response.body));
+    }
+}
+
+ApiException Api::fromNetworkFailure(const HttpNetworkException& failure) {
+    switch (failure.failure()) {
+    case HttpNetworkFailure::ServerUnreachable:
+        return ApiException(QStringLiteral("Não foi possível se comunicar com o servidor."),
+                            HttpNetworkException::kServerUnreachable);
+    case HttpNetworkFailure::NetworkUnreachable:
+        return ApiException(QStringLiteral("Conexão com a internet indisponível."), failure.code());
+    case HttpNetworkFailure::HostNotFound:
+        return ApiException(QStringLiteral("%1: %2").arg(*failure.code()).arg(failure.message()), failure.code());
+    default: return ApiException(failure.message(), failure.code());
+    }
+}
+
+void Api::throwable(const HttpNetworkException& failure) { throw fromNetworkFailure(failure); }

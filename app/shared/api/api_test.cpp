@@ -1,0 +1,236 @@
+#include "app/shared/api/api.h"
+
+#include <gtest/gtest.h>
+
+#include "app/shared/exceptions/csosn_invalido_exception.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/test_deployment_settings.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// What a failed call raised: the class, its text and its code.
+struct Outcome {
+    QString kind;
+    QString text;
+    std::optional<int> code;
+    json data;
+};
+
+template <typename Call>
+Outcome outcomeOf(Call&& call) {
+    try {
+        call();
+    } catch (const ApiException& e) {
+        return {QStringLiteral("ApiException"), e.text(), e.statusCode(), e.data()};
+    } catch (const UnauthorizedException& e) {
+        return {QStringLiteral("Unauthorized"), e.text(), e.code(), nullptr};
+    } catch (const ApiNoPermissionAccess& e) {
+        return {QStringLiteral("NoPermission"), e.text(), e.code(), nullptr};
+    } catch (const NotFoundException& e) {
+        return {QStringLiteral("NotFound"), e.text(), e.code(), nullptr};
+    } catch (const BadGatewayException& e) {
+        return {QStringLiteral("BadGateway"), e.text(), e.code(), nullptr};
+    } catch (const NoContentException& e) {
+        return {QStringLiteral("NoContent"), e.text(), e.code(), nullptr};
+    } catch (const LockedException& e) {
+        return {QStringLiteral("Locked"), e.text(), e.code(), nullptr};
+    } catch (const ConflictException& e) {
+        return {QStringLiteral("Conflict"), e.text(), e.code(), nullptr};
+    } catch (const CSOSNInvalidoException& e) {
+        return {QStringLiteral("CSOSN"), e.text(), e.code(), nullptr};
+    } catch (const AplicativoDesatualizadoParaSincronizar& e) {
+        return {QStringLiteral("Desatualizado"), e.text(), e.code(), nullptr};
+    }
+    return {QStringLiteral("none"), {}, {}, nullptr};
+}
+
+LoopbackResponse answer(int status, const QByteArray& body = {}) {
+    LoopbackResponse response;
+    response.status = status;
+    response.body = body;
+    return response;
+}
+
+// The client against a route of the loopback HTTPS stand-in, whose authority it trusts.
+class ApiTest : public ::testing::Test {
+protected:
+    ApiTest() {
+        TestDeploymentSettings::install();
+        HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
+        api.baseAddress = server.baseUrl() + QStringLiteral("/svc/api/");
+    }
+
+    LoopbackRequest lastRequest() const {
+        const QList<LoopbackRequest> requests = server.requests();
+        return requests.isEmpty() ? LoopbackRequest() : requests.last();
+    }
+
+    OskelApiServer server;
+    Api api;
+};
+
+TEST_F(ApiTest, ErrorAnswersMapToTheirExceptionsAndMessages) {
+    struct Case {
+        int status;
+        QByteArray body;
+        QString kind;
+        QString text;
+        std::optional<int> code;
+    };
+    const QList<Case> cases{
+        {400, R"({"errors":{"nome":["curto","vazio"],"cpf":["inválido"]}})", "ApiException", "curto, vazio\ninválido", 400},
+        {400, R"({"errors":{}})", "ApiException", "Requisição inválida.", 400},
+        {400, R"({"errors":["um","dois"]})", "ApiException", "um\ndois", 400},
+        {400, R"({"Message":"grande"})", "ApiException", "grande", 400},
+        {400, R"({"message":"pequeno"})", "ApiException", "pequeno", 400},
+        {400, R"({"outro":1})", "ApiException", R"({"outro":1})", 400},
+        {400, "texto simples", "ApiException", "texto simples", 400},
+        {400, R"({"errors":7})", "ApiException", "7", 400},
+        {401, {}, "Unauthorized", "Token inválido.", std::nullopt},
+        {403, {}, "NoPermission", "Acesso Negado.", std::nullopt},
+        {404, {}, "NotFound", "Não encontrado", std::nullopt},
+        {409, R"({"errors":{"messages":["a","b"]}})", "Conflict", "Já cadastrado.\na\nb", std::nullopt},
+        {409, R"({"title":"Código repetido","Message":"x"})", "Conflict", "Código repetido", std::nullopt},
+        {409, R"({"Message":"Mensagem"})", "Conflict", "Mensagem", std::nullopt},
+        {415, {}, "CSOSN", "CSOSN inválido para produtos de produção própria.", std::nullopt},
+        {423, {}, "Locked", "Recurso indisponível no momento.", std::nullopt},
+        {423, R"({"errors":{"messages":[]}})", "Locked", "Recurso indisponível no momento.", std::nullopt},
+        {423, R"({"errors":{"messages":["Mesa em uso","x"]}})", "Locked", "Mesa em uso", std::nullopt},
+        {426, {}, "Desatualizado",
+         "A versão do sistema está inferior à versão dos demais dispositivos desta empresa.\nAtualize-o para continuar "
+         "com a sincronização.",
+         std::nullopt},
+        {500, R"({"detalhe":"pilha"})", "ApiException", "Erro interno no servidor.", 500},
+        {502, {}, "BadGateway", "Não encontrado", std::nullopt},
+        {503, {}, "ApiException", "O servidor respondeu com o erro HTTP 503.", 503},
+    };
+    for (const Case& c : cases) {
+        server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/falha"), answer(c.status, c.body));
+        const Outcome outcome = outcomeOf([&] { api.get(QStringLiteral("falha")); });
+        EXPECT_EQ(outcome.kind, c.kind) << c.status << " " << c.body.constData();
+        EXPECT_EQ(outcome.text, c.text) << c.status << " " << c.body.constData();
+        EXPECT_EQ(outcome.code, c.code) << c.status << " " << c.body.constData();
+    }
+    // The body of a server failure is kept for the callers that read it.
+    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/falha"), answer(500, R"({"detalhe":"pilha"})"));
+    EXPECT_EQ(outcomeOf([&] { api.get(QStringLiteral("falha")); }).data, (json{{"detalhe", "pilha"}}));
+}
+
+TEST_F(ApiTest, SuccessAnswersByOperation) {
+    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/embrulhado"), answer(200, R"({"data":{"id":1}})"));
+    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/inteiro"), answer(200, R"({"id":2,"nome":"x"})"));
+    EXPECT_EQ(api.get(QStringLiteral("embrulhado")), (json{{"id", 1}}));
+    EXPECT_EQ(api.get(QStringLiteral("inteiro")), (json{{"id", 2}, {"nome", "x"}}));
+
+    for (const char* method : {"GET", "PUT", "POST", "DELETE", "PATCH"})
+        server.route(QString::fromLatin1(method), QStringLiteral("/svc/api/vazio"), answer(204));
+    EXPECT_EQ(api.post(QStringLiteral("vazio"), json{{"a", 1}}), json::object());
+    EXPECT_EQ(api.del(QStringLiteral("vazio")), json::object());
+    EXPECT_EQ(api.postAll(QStringLiteral("vazio"), json::array({1})), json::array());
+    for (const auto& call : std::initializer_list<std::function<void()>>{
+             [&] { api.get(QStringLiteral("vazio")); },
+             [&] { api.put(QStringLiteral("vazio"), json::object()); },
+             [&] { api.getAll(QStringLiteral("vazio")); },
+             [&] { api.patch(QStringLiteral("vazio"), json::array()); }}) {
+        const Outcome outcome = outcomeOf(call);
+        EXPECT_EQ(outcome.kind, QStringLiteral("NoContent"));
+        EXPECT_EQ(outcome.text, QStringLiteral("Resposta vazia."));
+    }
+
+    server.route(QStringLiteral("PATCH"), QStringLiteral("/svc/api/lista"), answer(200, R"([{"Versao":3}])"));
+    EXPECT_EQ(api.patch(QStringLiteral("lista"), json::array()), json::parse(R"([{"Versao":3}])"));
+    // A success status the services never give is no success.
+    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/criado"), answer(201, R"({"id":9})"));
+    const Outcome created = outcomeOf([&] { api.post(QStringLiteral("criado"), json::object()); });
+    EXPECT_EQ(created.code, 201);
+    EXPECT_EQ(created.data, (json{{"id", 9}}));
+}
+
+TEST_F(ApiTest, BuildsTheAddressAndTheHeaders) {
+    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/v1/itens"), answer(200, "{}"));
+    api.version = 1;
+    api.keyHeaderName = QStringLiteral("Chave");
+    api.keyValue = QStringLiteral("k-1");
+    api.bearerToken = QStringLiteral("t-1");
+    Api::Options options;
+    options.queryParameters = {{QStringLiteral("filtro"), QStringLiteral("a&b=c#d")}};
+    api.get(QStringLiteral("itens"), options);
+    LoopbackRequest sent = lastRequest();
+    EXPECT_EQ(sent.path, QStringLiteral("/svc/api/v1/itens"));
+    EXPECT_EQ(sent.query, QStringLiteral("filtro=a&b=c#d"));  // decoded by the server: one value
+    EXPECT_EQ(sent.header("Chave"), "k-1");
+    EXPECT_EQ(sent.header("Authorization"), "Bearer t-1");
+    // Without a header map of its own, the call carries the device information.
+    EXPECT_FALSE(sent.header("operationalSystem").isEmpty());
+    EXPECT_FALSE(sent.header("appVersion").isEmpty());
+
+    // The caller's own "Authorization" and key header win; its map replaces the device's.
+    options.headers = HttpHeaders{{"Authorization", "Basic xyz"}, {"chave", "minha"}};
+    api.get(QStringLiteral("itens"), options);
+    sent = lastRequest();
+    EXPECT_EQ(sent.header("Authorization"), "Basic xyz");
+    EXPECT_EQ(sent.header("Chave"), "minha");
+    EXPECT_TRUE(sent.header("operationalSystem").isNull());
+
+    // Without authentication neither the key nor the token travels.
+    options = {};
+    options.withAuthentication = false;
+    api.get(QStringLiteral("itens"), options);
+    EXPECT_TRUE(lastRequest().header("Chave").isNull());
+    EXPECT_TRUE(lastRequest().header("Authorization").isNull());
+
+    // A base address without its final slash, version 0: exactly one slash is added.
+    Api plain;
+    plain.baseAddress = server.baseUrl() + QStringLiteral("/svc");
+    server.route(QStringLiteral("GET"), QStringLiteral("/svc/x"), answer(200, "{}"));
+    plain.get(QStringLiteral("x"));
+    EXPECT_EQ(lastRequest().path, QStringLiteral("/svc/x"));
+}
+
+TEST_F(ApiTest, PostCarriesItsQueryParametersInTheBody) {
+    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/p"), answer(200, "{}"));
+    Api::Options options;
+    options.queryParameters = {{QStringLiteral("appName"), QStringLiteral("BELTRO")}};
+    api.post(QStringLiteral("p"), json{{"cnpj", "1"}}, options);
+    LoopbackRequest sent = lastRequest();
+    EXPECT_TRUE(sent.query.isEmpty());
+    EXPECT_EQ(json::parse(sent.body.toStdString()), (json{{"cnpj", "1"}, {"queryParameters", {{"appName", "BELTRO"}}}}));
+
+    api.post(QStringLiteral("p"), std::nullopt, options);
+    sent = lastRequest();
+    EXPECT_TRUE(sent.query.isEmpty());
+    EXPECT_TRUE(sent.body.isEmpty());
+}
+
+TEST_F(ApiTest, NoAnswerGivesTheNetworkMessages) {
+    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/lento"), [] {
+        LoopbackResponse late = answer(200, "{}");
+        late.delayMs = 2000;
+        return late;
+    }());
+    Api::Options shortWait;
+    shortWait.timeoutMs = 200;
+    const Outcome late = outcomeOf([&] { api.get(QStringLiteral("lento"), shortWait); });
+    EXPECT_EQ(late.kind, QStringLiteral("ApiException"));
+    EXPECT_FALSE(late.text.isEmpty());
+
+    server.stop();
+    const Outcome refused = outcomeOf([&] { api.get(QStringLiteral("x")); });
+    EXPECT_EQ(refused.kind, QStringLiteral("ApiException"));
+    EXPECT_EQ(refused.text, QStringLiteral("Não foi possível se comunicar com o servidor."));
+    EXPECT_EQ(refused.code, 7);
+
+    EXPECT_TRUE(ApiException::networkUnreachableErrorCodes().contains(101));
+    EXPECT_TRUE(ApiException::networkUnreachableErrorCodes().contains(10051));
+}
+
+TEST(ApiException, ReadsItsMessageAsJsonOnlyWhenItIsAnObject) {
+    EXPECT_EQ(ApiException(QStringLiteral(R"({"codigo":3})")).toJson(), (json{{"codigo", 3}}));
+    EXPECT_EQ(ApiException(QStringLiteral("Falhou")).toJson(), std::nullopt);
+    EXPECT_EQ(ApiException(QStringLiteral("[1]")).toJson(), std::nullopt);
+    EXPECT_EQ(ApiException().toJson(), std::nullopt);
+}
+
+}  // namespace
