@@ -39,6 +39,7 @@ void forgetToken() {
 namespace {
 
 constexpr const char* kTokenPath = "token/generate";
+constexpr int kTokenRenewals = 3;
 
 HttpResponse send(HttpRequest request, const QString& path, const QList<QPair<QString, QString>>& queryParameters) {
     const QString base = baseUrl();
@@ -134,9 +135,13 @@ nlohmann::ordered_json post(const QString& path, const nlohmann::ordered_json& b
         HttpRequest authenticated = request;
         authenticated.headers.append({QByteArrayLiteral("token"), currentToken(options.timeoutMs).toUtf8()});
         HttpResponse response = send(authenticated, path, options.queryParameters);
-        if (response.status == 401 || response.status == 403) {
-            request.headers.append({QByteArrayLiteral("token"), newToken(options.timeoutMs).toUtf8()});
-            response = send(request, path, options.queryParameters);
+        // A refused token is renewed and the call repeated, as the other clients do at most
+        // three times: a service that keeps refusing must not keep the caller waiting forever.
+        for (int renewals = 0; (response.status == 401 || response.status == 403) && renewals < kTokenRenewals;
+             ++renewals) {
+            authenticated = request;
+            authenticated.headers.append({QByteArrayLiteral("token"), newToken(options.timeoutMs).toUtf8()});
+            response = send(authenticated, path, options.queryParameters);
         }
         return answerOf(response);
     } catch (const std::exception& failure) {

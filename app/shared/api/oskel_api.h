@@ -8,7 +8,7 @@
 // The maker's public application API: JSON over HTTPS, every request with the query parameter
 // "appName" and, unless told otherwise, the API token in the header "token". The token is
 // obtained from "token/generate" with the token secret (DeploymentSettings::kPublicApiTokenSecret) when none is held, kept for the
-// process, and renewed once when the service refuses it.
+// process, and renewed (at most three times for one call) when the service refuses it.
 namespace OskelApi {
 
 // Environment setting with the API's base address (an https address).

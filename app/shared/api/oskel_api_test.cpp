@@ -103,7 +103,7 @@ TEST_F(OskelApiTest, ErrorStatusesAndUnreadableAnswersFailWithTheOperatorsMessag
     EXPECT_TRUE(logText().contains(QStringLiteral("CNPJ já cadastrado")));
 }
 
-TEST_F(OskelApiTest, ARefusedTokenIsRenewedAndTheRequestRepeatedOnce) {
+TEST_F(OskelApiTest, ARefusedTokenIsRenewedAndTheRequestRepeatedAtMostThreeTimes) {
     for (int status : {401, 403}) {
         OskelApi::forgetToken();
         api.clearRequests();
@@ -111,12 +111,26 @@ TEST_F(OskelApiTest, ARefusedTokenIsRenewedAndTheRequestRepeatedOnce) {
         const ApiException e = failureOf(QStringLiteral("oskel/conta_ativada"));
         EXPECT_EQ(e.code(), status);
         EXPECT_EQ(e.message(), QStringLiteral("Sem permissão"));
-        // One token for the first try, a new one for the single repeat, and no more.
-        EXPECT_EQ(api.requestsTo(QStringLiteral("token/generate")).size(), 2) << status;
+        // One token for the first try, a new one for each of the three repeats, and no more.
+        EXPECT_EQ(api.requestsTo(QStringLiteral("token/generate")).size(), 4) << status;
         const QList<LoopbackRequest> calls = api.requestsTo(QStringLiteral("oskel/conta_ativada"));
-        ASSERT_EQ(calls.size(), 2) << status;
+        ASSERT_EQ(calls.size(), 4) << status;
         EXPECT_EQ(calls.last().header("token"), OskelApiStandIn::kToken);
     }
+}
+
+TEST_F(OskelApiTest, AfterARefusalTheRenewedTokenIsSentAndTheCallSucceeds) {
+    int refusals = 1;
+    api.route(QStringLiteral("POST"), OskelApiServer::pathOf(QStringLiteral("oskel/consultar")),
+              [&refusals](const LoopbackRequest&) {
+                  LoopbackResponse response;
+                  response.status = refusals-- > 0 ? 403 : 200;
+                  response.body = R"({"conta_ativada":true})";
+                  return response;
+              });
+    EXPECT_EQ(OskelApi::post(QStringLiteral("oskel/consultar"), {{"cnpj", "1"}}), (json{{"conta_ativada", true}}));
+    EXPECT_EQ(api.requestsTo(QStringLiteral("token/generate")).size(), 2);
+    EXPECT_EQ(api.requestsTo(QStringLiteral("oskel/consultar")).size(), 2);
 }
 
 TEST_F(OskelApiTest, ATokenAnswerWithoutTokenOrAFailedTokenRequestStopsTheRequest) {
