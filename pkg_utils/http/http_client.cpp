@@ -217,6 +217,11 @@ size_t receiveBody(char* data, size_t size, size_t count, void* user) {
     return length;
 }
 
+size_t readBodyFile(char* data, size_t size, size_t count, void* user) {
+    const qint64 read = static_cast<QFile*>(user)->read(data, qint64(size * count));
+    return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
+}
+
 bool looksLikeTls(const QString& detail) {
     return detail.contains(QLatin1String("SSL"), Qt::CaseInsensitive) ||
            detail.contains(QLatin1String("alert"), Qt::CaseInsensitive) ||
@@ -328,7 +333,16 @@ HttpResponse send(const HttpRequest& request) {
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
 
     const QByteArray method = request.method.toUpper();
-    if (method == "GET") {
+    QFile bodyFile(request.bodyFile);
+    if (!request.bodyFile.isEmpty()) {
+        if (!bodyFile.open(QIODevice::ReadOnly))
+            throw AppException(QStringLiteral("Não foi possível ler o arquivo ") + request.bodyFile);
+        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.constData());
+        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(bodyFile.size()));
+        curl_easy_setopt(c, CURLOPT_READFUNCTION, &hc::readBodyFile);
+        curl_easy_setopt(c, CURLOPT_READDATA, &bodyFile);
+    } else if (method == "GET") {
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     } else if (method == "HEAD") {
         curl_easy_setopt(c, CURLOPT_NOBODY, 1L);

@@ -22,6 +22,9 @@ struct HttpRequest {
     QString url;
     HttpHeaders headers;
     QByteArray body;
+    // When set, the body is this file's content, read while it is sent (never held whole in
+    // memory), with its size as the declared length; `body` is then ignored.
+    QString bodyFile;
     // 0 means no limit.
     int connectTimeoutMs = 30000;
     int timeoutMs = 0;
