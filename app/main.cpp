@@ -5,6 +5,8 @@
 
 #include "app/app_schema.h"
 #include "app/app_widget.h"
+#include "app/app_controller.h"
+#include "app/shared/components/dialogs/share/aws_download_dialog.h"
 #include "app/shared/components/dialogs/share/choose_share_dialog.h"
 #include "app/shared/plugins/plugin_manager.h"
 #include "app/shared/utils/export_target.h"
@@ -60,6 +62,12 @@ int main(int argc, char** argv) {
     // Exports and shares ask where the file goes through the share-target sheet of the
     // application's window.
     ChooseShareDialog::install(ExportTarget::processEnvironment());
+    // Download links are shown with their QR code and signed, on WhatsApp, with the company's data.
+    AwsDownloadDialog::install(ExportTarget::processEnvironment(), []() -> std::optional<AwsDownloadEmpresa> {
+        const std::optional<DadosEmpresaDto>& dados = AppController::instance().dadosEmpresa();
+        if (!dados) return std::nullopt;
+        return AwsDownloadEmpresa{dados->nome, dados->cpfCnpj, dados->endereco.enderecoCompleto()};
+    });
     // Restores replace the database under the running application: the whole shell is built
     // again, after the event that asked for it has ended.
     RestartAppUtils::setHandler([&build] { QTimer::singleShot(0, build); });

@@ -19,6 +19,7 @@
 #include "testing/escpos_decoder.h"
 #include "testing/loopback_http_server.h"
 #include "testing/network_printer_capture.h"
+#include "testing/stand_ins/aws/aws_bucket_server.h"
 #include "testing/stand_ins/balanca/balanca_serial_emulada.h"
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     oskelApi.serveTestCompany(company);
     oskelApi.serveLatestVersion(QStringLiteral(OSKEL_APP_VERSION));
     oskelApi.serveUsageReports();
+    // Cognito and the bucket that documents shared by download link go to, on the same server.
+    AwsBucketServer aws(oskelApi, oskelApi.baseUrl());
 
     // SEFAZ's homologation, played for the test company with a certificate of its own authority;
     // on request slower, or not knowing some NCM codes, to try what the application shows then.
@@ -122,6 +125,10 @@ int main(int argc, char** argv) {
     print("OSKEL_USAGE_API_URL", oskelApi.usageUrl());
     print("OSKEL_USAGE_API_KEY", QString::fromLatin1(OskelApiServer::kUsageKey));
     print("OSKEL_CONTA_DIGITAL_URL", contaDigital.url());
+    print("OSKEL_AWS_IDENTITY_POOL_ID", QString::fromLatin1(AwsBucketServer::kIdentityPoolId));
+    print("OSKEL_AWS_BUCKET", QString::fromLatin1(AwsBucketServer::kBucket));
+    print("OSKEL_AWS_COGNITO_URL", aws.cognitoUrl());
+    print("OSKEL_AWS_S3_URL", aws.s3Url());
     print("TEST_CONTA_DIGITAL_TOKEN", QString::fromLatin1(ContaDigitalServer::kToken));
     print(DeploymentSettings::kExtraCertificateAuthorityFile, autoridades);
     print(DeploymentSettings::kSefazHomologacaoStandInUrl, sefaz.baseUrl());

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/shared/aws/aws_shared.h"
 #include "app/shared/components/dialogs/file_picker_dialog.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/utils/file_picker_start_folder.h"
@@ -37,7 +38,21 @@ ShareEnvironment SharePluginFilePicker::defaultEnvironment() {
     };
     environment.askFolder = [](const QString& caption) { return share_plugin::askFolder(caption); };
     environment.openFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    environment.upload = [](const QStringList& files, const QString& title, EnumSharingMode mode) {
+        return AwsShared::shareFiles(files, title, mode);
+    };
     return environment;
+}
+
+QCoro::Task<std::optional<QString>> ShareEnvironment::uploadOffUiThread(QStringList files, QString title,
+                                                                         EnumSharingMode mode) const {
+    if (!upload) co_return std::nullopt;
+    std::optional<QString> link;
+    const std::exception_ptr failure =
+        co_await OffUiThread::outcomeOf([&link, send = upload, files, title, mode] { link = send(files, title, mode); });
+    if (failure) std::rethrow_exception(failure);
+    if (link && link->isEmpty()) co_return std::nullopt;
+    co_return link;
 }
 
 QCoro::Task<std::optional<SharePluginResponse>> SharePlugin::askAndShare(QStringList files, QString title) {
@@ -63,9 +78,17 @@ QCoro::Task<std::optional<SharePluginResponse>> SharePluginFilePicker::askAndSha
 
 QCoro::Task<std::optional<SharePluginResponse>> SharePluginFilePicker::shareFilesAsync(QStringList files, QString title,
                                                                                        EnumSharingMode mode) {
-    if (files.isEmpty() || mode == EnumSharingMode::AWS || mode == EnumSharingMode::AWS_SEM_COMPACTAR ||
-        !environment_.askSavePath)
-        co_return shareFiles(files, title, mode);
+    if (files.isEmpty()) co_return std::nullopt;
+    if (mode == EnumSharingMode::AWS || mode == EnumSharingMode::AWS_SEM_COMPACTAR) {
+        SharePluginResponse response;
+        response.mode = mode;
+        if (const std::optional<QString> link = co_await environment_.uploadOffUiThread(files, title, mode)) {
+            if (environment_.showDownloadLink) environment_.showDownloadLink(*link, title);
+            response.text = *link;
+        }
+        co_return std::optional<SharePluginResponse>(response);
+    }
+    if (!environment_.askSavePath) co_return shareFiles(files, title, mode);
     // Saved on this computer: the save picker is awaited here, on the user-interface thread.
     const QString source = sourceOf(files, title);
     const QString chosen =
@@ -101,9 +124,9 @@ std::optional<SharePluginResponse> SharePluginFilePicker::shareFiles(const QStri
     SharePluginResponse response;
     response.mode = *mode;
     if (*mode == EnumSharingMode::AWS || *mode == EnumSharingMode::AWS_SEM_COMPACTAR) {
-        if (!environment_.upload)
-            throw AppException(QStringLiteral("O compartilhamento pela nuvem não está disponível."));
-        const std::optional<QString> link = environment_.upload(files, title, *mode);
+        // Called from a worker (a backup being made): the upload runs right here.
+        const std::optional<QString> link =
+            environment_.upload ? environment_.upload(files, title, *mode) : std::optional<QString>();
         if (link && !link->isEmpty()) {
             if (environment_.showDownloadLink) environment_.showDownloadLink(*link, title);
             response.text = *link;

@@ -55,6 +55,10 @@ struct ShareEnvironment {
     std::function<void(const QString& path)> showOpenFile;
     // Opens a file with the system's default application; false when none can.
     std::function<bool(const QString& path)> openFile;
+
+    // On the user-interface thread: runs `upload` on a worker, so the screens stay alive while
+    // the file travels; its failure is raised here. None without an upload or a link.
+    QCoro::Task<std::optional<QString>> uploadOffUiThread(QStringList files, QString title, EnumSharingMode mode) const;
 };
 
 class SharePluginFilePicker : public SharePlugin {

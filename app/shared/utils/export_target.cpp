@@ -17,9 +17,8 @@ QCoro::Task<bool> ExportTarget::choose(QString file, QString name, ShareEnvironm
     const std::optional<EnumSharingMode> mode = co_await environment.askMode();
     if (!mode) co_return false;
     if (*mode == EnumSharingMode::SO) co_return true;
-    const std::optional<QString> link =
-        environment.upload ? environment.upload({file}, name, *mode) : std::optional<QString>();
-    if (!link || link->isEmpty()) throw AppException(QStringLiteral("Não foi possível gerar o link de download."));
+    const std::optional<QString> link = co_await environment.uploadOffUiThread({file}, name, *mode);
+    if (!link) throw AppException(QStringLiteral("Não foi possível gerar o link de download."));
     if (environment.showDownloadLink) environment.showDownloadLink(*link, name);
     co_return false;
 }

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -11,8 +10,8 @@
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/qr_code_pixmap.h"
 #include "app/shared/time/app_timer.h"
-#include "pkg_comprovante_impresso/blocos/comprovante_qr_code.h"
 
 QrCodePixWidget::QrCodePixWidget(QString payload, int total, int pagina, QString valor, Imprimir imprimir,
                                  QWidget* parent)
@@ -29,7 +28,7 @@ QrCodePixWidget::QrCodePixWidget(QString payload, int total, int pagina, QString
     coluna->setSpacing(4);
     auto* codigo = new QLabel;
     codigo->setObjectName(QStringLiteral("QrCodePix"));
-    codigo->setPixmap(desenhar(payload_, 232));
+    codigo->setPixmap(QrCodePixmap::draw(payload_, 232));
     codigo->setAlignment(Qt::AlignHCenter);
     coluna->addWidget(codigo, 0, Qt::AlignHCenter);
 
@@ -51,22 +50,6 @@ QrCodePixWidget::QrCodePixWidget(QString payload, int total, int pagina, QString
     imprimirBotao->setIcon(AppIcons::printer(18, AppTheme::current().colors().primary));
     connect(imprimirBotao, &QPushButton::clicked, this, &QrCodePixWidget::imprimir);
     coluna->addWidget(imprimirBotao, 0, Qt::AlignHCenter);
-}
-
-QPixmap QrCodePixWidget::desenhar(const QString& payload, int lado) {
-    const QList<QList<bool>> modulos = ComprovanteQrCode::modulos(payload);
-    const int n = static_cast<int>(modulos.size());
-    QPixmap imagem(lado, lado);
-    imagem.fill(Qt::white);
-    if (n == 0) return imagem;
-    // Four modules of quiet zone on each side, as readers expect.
-    const int modulo = std::max(1, lado / (n + 8));
-    const int margem = (lado - modulo * n) / 2;
-    QPainter p(&imagem);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x)
-            if (modulos[y][x]) p.fillRect(margem + x * modulo, margem + y * modulo, modulo, modulo, Qt::black);
-    return imagem;
 }
 
 void QrCodePixWidget::copiar() {

@@ -19,8 +19,6 @@ public:
                     QWidget* parent = nullptr);
 
     const QString& payload() const { return payload_; }
-    // The code drawn `lado` pixels wide, dark modules on white with a quiet zone.
-    static QPixmap desenhar(const QString& payload, int lado);
 
 private:
     void copiar();
