@@ -3,18 +3,24 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <unistd.h>
 
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/connectivity/connectivity_utils.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/http/http_client.h"
 #include "pkg_utils/http/http_network_exception.h"
+#include "pkg_utils/utils/custom_temporary_directory.h"
 
 ImportFileDownloadService::ImportFileDownloadService(OnlineCheck online)
     : online_(online ? std::move(online) : OnlineCheck([] { return ConnectivityUtils::isOnline(); })) {}
 
 QString ImportFileDownloadService::tipoPeloConteudo(const QByteArray& inicio) {
     if (inicio.startsWith(QByteArray("SQLite format 3\0", 16))) return QStringLiteral("db");
+    // Fewer than four bytes is no file of any kind, whatever its first bytes say.
+    if (inicio.size() < 4) return {};
     if (inicio.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8))) return QStringLiteral("png");
     if (inicio.startsWith(QByteArray("\xff\xd8\xff", 3))) return QStringLiteral("jpeg");
     if (inicio.startsWith("PK")) return QStringLiteral("zip");
@@ -46,26 +52,23 @@ std::optional<QString> ImportFileDownloadService::download(const QString& url) {
     default: return std::nullopt;
     }
 
-    const QString base = QDir::tempPath() + QStringLiteral("/download_") +
+    if (response.body.isEmpty()) throw AppException(QStringLiteral("Arquivo inválido vazio."));
+    const QString tipo = tipoPeloConteudo(response.body.left(16));
+    if (tipo.isEmpty())
+        throw AppException(QStringLiteral("Falha ao realizar o download do arquivo. Verifique o link de download."));
+    // Written to a file made for it alone in the application's own temporary folder (never an
+    // existing file or link someone else prepared), then given its name without replacing any.
+    const QString base = QDir::cleanPath(getCustomTemporaryDirectory()) + QStringLiteral("/download_") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    const QString parcial = base + QStringLiteral(".part");
-    try {
-        QFile file(parcial);
-        if (!file.open(QIODevice::WriteOnly) || file.write(response.body) != response.body.size())
-            throw AppException(QStringLiteral("Não foi possível gravar o arquivo baixado."));
-        file.close();
-        if (response.body.isEmpty()) throw AppException(QStringLiteral("Arquivo inválido vazio."));
-        const QString tipo = tipoPeloConteudo(response.body.left(16));
-        if (tipo.isEmpty())
-            throw AppException(
-                QStringLiteral("Falha ao realizar o download do arquivo. Verifique o link de download."));
-        const QString destino = base + QLatin1Char('.') + tipo;
-        QFile::remove(destino);
-        if (!QFile::rename(parcial, destino))
-            throw AppException(QStringLiteral("Não foi possível gravar o arquivo baixado."));
-        return destino;
-    } catch (...) {
-        QFile::remove(parcial);
-        throw;
+    QTemporaryFile parcial(base + QStringLiteral("_XXXXXX.part"));
+    if (!parcial.open() || parcial.write(response.body) != response.body.size() || !parcial.flush())
+        throw AppException(QStringLiteral("Não foi possível gravar o arquivo baixado."));
+    for (int n = 0; n < 100; ++n) {
+        const QString destino = (n == 0 ? base : QStringLiteral("%1_%2").arg(base).arg(n)) + QLatin1Char('.') + tipo;
+        // A hard link fails when the name is taken, so two downloads of one second keep apart.
+        if (::link(QFile::encodeName(parcial.fileName()).constData(), QFile::encodeName(destino).constData()) == 0)
+            return destino;
+        if (errno != EEXIST) break;
     }
+    throw AppException(QStringLiteral("Não foi possível gravar o arquivo baixado."));
 }

@@ -5,8 +5,9 @@
 
 #include "app/shared/services/i_import_file_download_service.h"
 
-// Downloads into the system's temporary folder as "download_<yyyyMMdd_HHmmss>.<kind>", the
-// kind told by the file's first bytes: a database, a PNG or JPEG image, a zip or an XML file.
+// Downloads into the application's temporary folder as "download_<yyyyMMdd_HHmmss>.<kind>"
+// (with "_<n>" when that name is taken), the kind told by the file's first bytes: a database,
+// a PNG or JPEG image, a zip or an XML file.
 class ImportFileDownloadService : public IImportFileDownloadService {
 public:
     using OnlineCheck = std::function<bool()>;
