@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+
+#include "app/shared/time/app_timer.h"
+
+// The base of a background job: one pass of work every 10 seconds on a worker thread, never
+// two at once (a tick that finds a pass still going is skipped, not queued). A failing pass is
+// written to the daily log's message file and the next tick tries again; the owner never sees
+// it. Lives on the user-interface thread.
+class Polling : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kDurationMs = 10000;
+
+    explicit Polling(QObject* parent = nullptr);
+    ~Polling() override;
+
+    // Starts the ticks; nothing when already running.
+    void start();
+    // No pass starts after this; one going on is let finish.
+    void stop();
+    // Stops and waits for a pass going on to end. A subclass whose pass reads its own members
+    // calls it in its destructor; the base's destructor calls it too.
+    void finish();
+
+    bool running() const { return running_; }
+    bool syncing() const { return syncing_; }
+
+protected:
+    // One pass of the job's work, on a worker thread; it may throw.
+    virtual void process() = 0;
+
+private:
+    void tick();
+    void sync();
+
+    QFuture<void> pass_;
+    bool running_ = false;
+    bool syncing_ = false;
+    AppTimer timer_;
+};
