@@ -34,24 +34,23 @@ QString siglaEstadoEmpresa(const std::optional<DadosEmpresaDto>& empresa) {
 
 // The usage report of a finished sale; it never holds the counter up nor fails it.
 void relatarVendaFinalizada(const VendaDto& venda, bool produtosEmGrid) {
-    QJsonObject detalhe = ColetaDados::detalhesPadrao();
-    detalhe.insert(QStringLiteral("valorTotal"), venda.valorTotal);
-    detalhe.insert(QStringLiteral("tipoVenda"),
-                   venda.tipoVenda ? EnumTipoVendaHelper::descricao(*venda.tipoVenda) : QString(QLatin1String("")));
-    detalhe.insert(QStringLiteral("finalizada"), venda.dataHoraFinalizada.isValid());
-    detalhe.insert(QStringLiteral("idVenda"), venda.base ? venda.base->id : QString());
-    detalhe.insert(QStringLiteral("modoVisualizacao"), produtosEmGrid ? QStringLiteral("Grid") : QStringLiteral("Lista"));
-    QJsonArray formas;
+    nlohmann::ordered_json detalhe = ColetaDados::detalhesPadrao();
+    detalhe["valorTotal"] = venda.valorTotal;
+    detalhe["tipoVenda"] = venda.tipoVenda ? EnumTipoVendaHelper::descricao(*venda.tipoVenda).toStdString() : std::string();
+    detalhe["finalizada"] = venda.dataHoraFinalizada.isValid();
+    detalhe["idVenda"] = (venda.base ? venda.base->id : QString()).toStdString();
+    detalhe["modoVisualizacao"] = produtosEmGrid ? "Grid" : "Lista";
+    nlohmann::ordered_json formas = nlohmann::ordered_json::array();
     for (const VendaFormaPagamentoDto& pagamento : venda.pagamento.formasPagamento())
-        formas.append(QJsonObject{{QStringLiteral("formaPagamento"),
-                                   pagamento.formaPagamento
-                                       ? QJsonValue(EnumFormaPagamentoExtension::descricao(*pagamento.formaPagamento))
-                                       : QJsonValue()}});
-    if (!formas.isEmpty()) detalhe.insert(QStringLiteral("formasPagamento"), formas);
-    detalhe.insert(QStringLiteral("totalOperacoes"),
-                   QJsonObject{{QStringLiteral("venda"), venda.valorTotalLiquido},
-                               {QStringLiteral("recebimento"), venda.valorTotalLiquidoRecebimentos},
-                               {QStringLiteral("devolucao"), venda.valorTotalLiquidoDevolucoes}});
+        formas.push_back({{"formaPagamento", pagamento.formaPagamento
+                                                 ? nlohmann::ordered_json(EnumFormaPagamentoExtension::descricao(
+                                                                              *pagamento.formaPagamento)
+                                                                              .toStdString())
+                                                 : nlohmann::ordered_json()}});
+    if (!formas.empty()) detalhe["formasPagamento"] = formas;
+    detalhe["totalOperacoes"] = {{"venda", venda.valorTotalLiquido},
+                                 {"recebimento", venda.valorTotalLiquidoRecebimentos},
+                                 {"devolucao", venda.valorTotalLiquidoDevolucoes}};
     try {
         ColetaDados::evento(QStringLiteral("Venda"), detalhe);
     } catch (const std::exception& e) {

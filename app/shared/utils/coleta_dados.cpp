@@ -1,6 +1,5 @@
 #include "app/shared/utils/coleta_dados.h"
 
-#include <QJsonDocument>
 #include <QSysInfo>
 #include <QtConcurrent>
 
@@ -18,31 +17,22 @@ QString coletaDadosIdentificado(const QString& valor) {
 }
 
 // The identity of this computer that every report carries, read afresh for each.
-QJsonObject coletaDadosDispositivo() {
+nlohmann::ordered_json coletaDadosDispositivo() {
     DeviceInfoPluginBase& dispositivo = DeviceInfoPluginBase::instance();
-    return {{QStringLiteral("versaoProduto"), dispositivo.appVersion()},
-            {QStringLiteral("serialDispositivo"), coletaDadosIdentificado(dispositivo.serial())},
-            {QStringLiteral("modeloDispositivo"), coletaDadosIdentificado(dispositivo.manufacturer())},
-            {QStringLiteral("sistemaOperacional"), QSysInfo::kernelType()},
-            {QStringLiteral("versaoSistemaOperacional"), QSysInfo::prettyProductName()}};
+    return {{"versaoProduto", dispositivo.appVersion().toStdString()},
+            {"serialDispositivo", coletaDadosIdentificado(dispositivo.serial()).toStdString()},
+            {"modeloDispositivo", coletaDadosIdentificado(dispositivo.manufacturer()).toStdString()},
+            {"sistemaOperacional", QSysInfo::kernelType().toStdString()},
+            {"versaoSistemaOperacional", QSysInfo::prettyProductName().toStdString()}};
 }
 
-// The report record: the device identity followed by the entity's own keys.
-QJsonObject coletaDadosCorpo(const QString& evento, const QJsonObject& detalhe) {
-    QJsonObject corpo = coletaDadosDispositivo();
-    corpo.insert(QStringLiteral("evento"), evento);
-    // The maker's customer number is not held by this build.
-    corpo.insert(QStringLiteral("idCliente"), QStringLiteral("0"));
-    corpo.insert(QStringLiteral("produto"), QStringLiteral("Oskel Vendas"));
-    corpo.insert(QStringLiteral("detalhe"), detalhe);
-    return corpo;
-}
-
-void coletaDadosEnviar(const QString& caminho, const QJsonObject& corpo) {
+void coletaDadosEnviar(const QString& caminho, const nlohmann::ordered_json& corpo) {
     const QString base = qEnvironmentVariable(ColetaDados::kBaseUrlSetting);
-    const QByteArray texto = QJsonDocument(corpo).toJson(QJsonDocument::Compact);
+    // A detail that has no JSON form loses the report, never the operation that raised it.
+    const QByteArray texto = QByteArray::fromStdString(corpo.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (base.isEmpty()) {
-        Logger::saveLogFile(corpo.value(QStringLiteral("evento")).toString() + QStringLiteral(": ") + QString::fromUtf8(texto),
+        Logger::saveLogFile(QString::fromStdString(corpo.value("evento", std::string())) + QStringLiteral(": ") +
+                                QString::fromUtf8(texto),
                             QString(), true);
         return;
     }
@@ -69,22 +59,31 @@ void coletaDadosEnviar(const QString& caminho, const QJsonObject& corpo) {
 
 namespace ColetaDados {
 
-QJsonObject detalhesPadrao() {
-    return {{QStringLiteral("nome"), QStringLiteral("BELTRO")},
-            {QStringLiteral("baseCentralizadaAtivada"), BaseCentralizadaState::ativada()}};
+nlohmann::ordered_json detalhesPadrao() {
+    return {{"nome", "BELTRO"}, {"baseCentralizadaAtivada", BaseCentralizadaState::ativada()}};
 }
 
-void evento(const QString& evento, const QJsonObject& detalhe) {
-    coletaDadosEnviar(QStringLiteral("Main/Inserir"), coletaDadosCorpo(evento, detalhe));
+nlohmann::ordered_json corpo(const QString& evento, const nlohmann::ordered_json& detalhe) {
+    nlohmann::ordered_json corpo = coletaDadosDispositivo();
+    corpo["evento"] = evento.toStdString();
+    // The maker's customer number is not held by this build.
+    corpo["idCliente"] = "0";
+    corpo["produto"] = "Oskel Vendas";
+    corpo["detalhe"] = detalhe;
+    return corpo;
 }
 
-void erro(const QString& evento, const QJsonObject& detalhe, const QString& erro, bool notificar,
+void evento(const QString& evento, const nlohmann::ordered_json& detalhe) {
+    coletaDadosEnviar(QStringLiteral("Main/Inserir"), corpo(evento, detalhe));
+}
+
+void erro(const QString& evento, const nlohmann::ordered_json& detalhe, const QString& erro, bool notificar,
           const QString& stackTrace) {
-    QJsonObject corpo = coletaDadosCorpo(evento, detalhe);
-    corpo.insert(QStringLiteral("erro"), erro);
-    corpo.insert(QStringLiteral("notificar"), notificar);
-    corpo.insert(QStringLiteral("stackTrace"), stackTrace.isEmpty() ? QStringLiteral("null") : stackTrace);
-    coletaDadosEnviar(QStringLiteral("Main/Erro"), corpo);
+    nlohmann::ordered_json relatorio = corpo(evento, detalhe);
+    relatorio["erro"] = erro.toStdString();
+    relatorio["notificar"] = notificar;
+    relatorio["stackTrace"] = stackTrace.isEmpty() ? std::string("null") : stackTrace.toStdString();
+    coletaDadosEnviar(QStringLiteral("Main/Erro"), relatorio);
 }
 
 }  // namespace ColetaDados

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QJsonObject>
 #include <QString>
+#include <nlohmann/json.hpp>
 
 // The one request that delivers a report to the maker's usage service. Reports are
 // fire-and-forget: the caller never waits for one and never fails because of one; a report
@@ -15,13 +15,17 @@ namespace ColetaDados {
 inline constexpr const char* kBaseUrlSetting = "OSKEL_USAGE_API_URL";
 inline constexpr const char* kChaveSetting = "OSKEL_USAGE_API_KEY";
 
+// The body of a report: the computer's identity, then "evento", "idCliente", "produto" and
+// "detalhe", in that order, as the service reads them.
+nlohmann::ordered_json corpo(const QString& evento, const nlohmann::ordered_json& detalhe);
+
 // A usage report ("Main/Inserir") of `evento` with its details.
-void evento(const QString& evento, const QJsonObject& detalhe);
+void evento(const QString& evento, const nlohmann::ordered_json& detalhe);
 // An error report ("Main/Erro"): the details, the error's message, whether the maker wants to
 // be alerted and the stack trace (empty for none).
-void erro(const QString& evento, const QJsonObject& detalhe, const QString& erro, bool notificar,
+void erro(const QString& evento, const nlohmann::ordered_json& detalhe, const QString& erro, bool notificar,
           const QString& stackTrace);
 // The details every report starts from; a report's own keys are added after them.
-QJsonObject detalhesPadrao();
+nlohmann::ordered_json detalhesPadrao();
 
 }  // namespace ColetaDados

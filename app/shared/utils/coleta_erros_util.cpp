@@ -1,5 +1,6 @@
 #include "app/shared/utils/coleta_erros_util.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -33,9 +34,11 @@ void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stack
 
 void fechamentoCaixa(const QVariantMap& caixaNovo, const QVariantMap& caixaAberto, const QString& stackTrace) {
     try {
-        QJsonObject detalhe = ColetaDados::detalhesPadrao();
+        nlohmann::ordered_json detalhe = ColetaDados::detalhesPadrao();
         for (const QVariantMap* caixa : {&caixaNovo, &caixaAberto})
-            for (auto it = caixa->cbegin(); it != caixa->cend(); ++it) detalhe.insert(it.key(), QJsonValue::fromVariant(it.value()));
+            for (auto it = caixa->cbegin(); it != caixa->cend(); ++it)
+                detalhe[it.key().toStdString()] = nlohmann::ordered_json::parse(
+                    QJsonDocument(QJsonArray{QJsonValue::fromVariant(it.value())}).toJson(QJsonDocument::Compact))[0];
         ColetaDados::erro(QStringLiteral("Fechamento de Caixa"), detalhe,
                           QStringLiteral("Já existe um caixa aberto para este dispositivo."), false, stackTrace);
     } catch (const std::exception& e) {

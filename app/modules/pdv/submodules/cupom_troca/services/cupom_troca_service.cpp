@@ -46,11 +46,11 @@ CupomTrocaDto CupomTrocaService::gerarCupom(const QString& idDispositivo, std::o
         cupom.codigoBarras = codigoBarras(codigoDispositivoVenda, numero);
         salvo = saveOrUpdateInTransaction(cupom, txn);
     });
-    QJsonObject detalhe = ColetaDados::detalhesPadrao();
-    detalhe.insert(QStringLiteral("idCupomTroca"), salvo.base ? salvo.base->id : QString());
-    detalhe.insert(QStringLiteral("idVendaItem"), salvo.idVendaItem);
-    detalhe.insert(QStringLiteral("dataHoraCriado"),
-                   salvo.base ? salvo.base->dataHoraCriado.toString(Qt::ISODateWithMs) : QString());
+    nlohmann::ordered_json detalhe = ColetaDados::detalhesPadrao();
+    detalhe["idCupomTroca"] = (salvo.base ? salvo.base->id : QString()).toStdString();
+    detalhe["idVendaItem"] = salvo.idVendaItem.toStdString();
+    detalhe["dataHoraCriado"] =
+        (salvo.base ? salvo.base->dataHoraCriado.toString(Qt::ISODateWithMs) : QString()).toStdString();
     try {
         ColetaDados::evento(QStringLiteral("CupomTroca"), detalhe);
     } catch (...) {
