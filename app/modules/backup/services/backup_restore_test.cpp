@@ -8,10 +8,17 @@
 #include "app/modules/backup/submodules/restaurar_backup/controllers/restaurar_backup_controller.h"
 #include "app/modules/backup/submodules/restaurar_backup/services/restaurar_backup_service.h"
 #include "app/modules/backup/testdata/backup_database_test.h"
+#include "app/shared/aws/aws_bucket.h"
+#include "app/shared/plugins/share_plugin.h"
 #include "app/shared/services/import_file_download_service.h"
 #include "app/shared/sqflite/sqflite_banco_dados_local.h"
 #include "app/shared/sqflite/sqflite_utils.h"
+#include "pkg_utils/http/http_client.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/aws/aws_bucket_server.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/test_deployment_settings.h"
 
 namespace {
 
@@ -134,6 +141,41 @@ TEST_F(BackupRestoreTest, RoundTripOnThisInstallationKeepsItsIdentity) {
     const QStringList aside = QDir(QFileInfo(SQFLiteHelper().getPath()).absolutePath())
                                   .entryList({"oskel_db_deletado_*.db"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
+}
+
+// A backup shared by download link goes to the bucket stand-in, and restoring from that link
+// downloads and restores it: in full (a copy, from memory) and reduced (the live file, streamed).
+TEST_F(BackupRestoreTest, ABackupSharedByLinkIsRestoredFromThatLink) {
+    TestDeploymentSettings::install();
+    OskelApiServer server;
+    AwsBucketServer bucket(server, server.baseUrl());
+    HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
+    ScopedEnvironmentVariable pool(AwsBucket::kIdentityPoolSetting), name(AwsBucket::kBucketSetting),
+        cognito(AwsBucket::kCognitoUrlSetting), s3(AwsBucket::kS3UrlSetting);
+    pool.set(AwsBucketServer::kIdentityPoolId);
+    name.set(AwsBucketServer::kBucket);
+    cognito.set(bucket.cognitoUrl().toUtf8());
+    s3.set(bucket.s3Url().toUtf8());
+
+    ShareEnvironment environment = SharePluginFilePicker::defaultEnvironment();
+    environment.hasScreen = [] { return true; };
+    QStringList links;
+    environment.showDownloadLink = [&links](const QString& link, const QString&) { links << link; };
+    SharePluginFilePicker share(environment);
+    for (const EnumSharingMode mode : {EnumSharingMode::AWS, EnumSharingMode::AWS_SEM_COMPACTAR}) {
+        BackupService(share, std::make_shared<SqfliteBancoDadosLocal>()).backup(mode);
+        ASSERT_FALSE(links.isEmpty());
+        EXPECT_TRUE(links.last().startsWith(bucket.s3Url() + QStringLiteral("/backup_")));
+        db()->execute("INSERT INTO venda VALUES ('depois-" + QString::number(int(mode)) + "', 5.0)");
+
+        const std::optional<QString> baixado = ImportFileDownloadService([] { return true; }).download(links.last());
+        ASSERT_TRUE(baixado.has_value());
+        EXPECT_TRUE(baixado->endsWith(QStringLiteral(".db")));
+        restaurador().restaurarBackup(*baixado);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM venda"), 1) << int(mode);
+    }
+    EXPECT_EQ(links.size(), 2);
+    EXPECT_TRUE(bucket.refusals().isEmpty());
 }
 
 TEST_F(BackupRestoreTest, BackupOfAnotherInstallationGetsANewIdentity) {
