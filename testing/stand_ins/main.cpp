@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
     oskelApi.serveUsageReports();
     // Cognito and the bucket that documents shared by download link go to, on the same server.
     AwsBucketServer aws(oskelApi, oskelApi.baseUrl());
+    // The app-linking service pairs any code typed with the kitchen display "L-1".
+    LoopbackResponse vinculado;
+    vinculado.body = R"({"idVinculacaoAplicativo":"L-1"})";
+    oskelApi.serveAppLinking(vinculado);
 
     // SEFAZ's homologation, played for the test company with a certificate of its own authority;
     // on request slower, or not knowing some NCM codes, to try what the application shows then.
@@ -125,6 +129,8 @@ int main(int argc, char** argv) {
     print("OSKEL_USAGE_API_URL", oskelApi.usageUrl());
     print("OSKEL_USAGE_API_KEY", QString::fromLatin1(OskelApiServer::kUsageKey));
     print("OSKEL_CONTA_DIGITAL_URL", contaDigital.url());
+    print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
+    print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
     print("OSKEL_AWS_IDENTITY_POOL_ID", QString::fromLatin1(AwsBucketServer::kIdentityPoolId));
     print("OSKEL_AWS_BUCKET", QString::fromLatin1(AwsBucketServer::kBucket));
     print("OSKEL_AWS_COGNITO_URL", aws.cognitoUrl());

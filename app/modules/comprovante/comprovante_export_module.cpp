@@ -7,6 +7,7 @@
 #include "app/modules/administrativo/ponto_impressao_config/services/ponto_impressao_config_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/modules/comprovante/services/comprovante_service.h"
+#include "app/shared/api/vinculacao_api.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> ComprovanteExportModule::binds() const {
@@ -22,10 +23,10 @@ std::vector<Binding> ComprovanteExportModule::binds() const {
         }).exportedBinding(),
         Bind::lazySingleton<PontoImpressaoConfigService>(As<IPontoImpressaoConfigService>{}, [](Injector& i) {
             std::weak_ptr<AppController> app = i.get<AppController>();
-            // The print points' sync service and the app-linking client are not part of this
-            // application yet: with the centralised base active, linking a monitor says so.
+            // The print points' sync service is not part of this application yet: with the
+            // centralised base active, unlinking a monitor says so.
             return std::make_shared<PontoImpressaoConfigService>(
-                i.get<IPontoImpressaoConfigRepository>(), nullptr, nullptr, [app] {
+                i.get<IPontoImpressaoConfigRepository>(), nullptr, std::make_shared<VinculacaoApi>(), [app] {
                     ContextoVinculacaoMonitorKds contexto;
                     const std::shared_ptr<AppController> controller = app.lock();
                     if (!controller) return contexto;

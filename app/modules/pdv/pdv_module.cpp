@@ -4,6 +4,7 @@
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
+#include "app/shared/api/geo_localizacao_api.h"
 #include "app/shared/components/address/i_cidade_service.h"
 
 #include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
@@ -81,7 +82,8 @@ std::vector<Binding> PdvModule::binds() const {
         Bind::lazySingleton<ProdFotoService>(
             [](Injector& i) { return std::make_shared<ProdFotoService>(i.get<ProdFotoRepositoryLocal>(), nullptr); }),
         // The settings of subsystems not built yet, read from this device's database.
-        Bind::lazySingleton<RovixService>(As<IRovixService>{}),
+        Bind::lazySingleton<RovixService>(As<IRovixService>{},
+                                          [](Injector&) { return std::make_shared<RovixService>(std::make_shared<GeoLocalizacaoApi>()); }),
         Bind::lazySingleton<ModoQuiosqueService>(As<IModoQuiosqueService>{}),
         Bind::lazySingleton<PixConfigService>(As<IPixConfigService>{}),
         // The cloud's side of a sale's version comes with the sync subsystem; until then an

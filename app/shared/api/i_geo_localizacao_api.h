@@ -3,9 +3,9 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
-// The maps provider's geocoding web API, reached by path and query under its address. A
-// failure of the request itself reaches the caller as ApiException; an answer with a body is
-// returned whatever its HTTP status, since the body's "status" says whether it worked.
+// The maps provider's geocoding web API, reached by path and query under its address. The
+// answer's "status" says whether the lookup worked; a failed request or an error status reaches
+// the caller as the cloud client's exceptions.
 class IGeoLocalizacaoApi {
 public:
     virtual ~IGeoLocalizacaoApi() = default;

@@ -163,6 +163,20 @@ QList<LoopbackRequest> OskelApiServer::paymentOrderRequestsTo(const QString& pat
     return found;
 }
 
+QString OskelApiServer::vinculacaoUrl() const { return baseUrl() + vinculacaoPathOf(QString()); }
+
+void OskelApiServer::serveAppLinking(const LoopbackResponse& answer) {
+    route(QStringLiteral("POST"), vinculacaoPathOf(QStringLiteral("v1/vinculacao-aplicativo")),
+          [answer](const LoopbackRequest& request) {
+              if (request.header("Chave") != kVinculacaoKey || request.header("appVersion").isEmpty()) {
+                  LoopbackResponse refused;
+                  refused.status = 401;
+                  return refused;
+              }
+              return answer;
+          });
+}
+
 QString OskelApiServer::usageUrl() const { return baseUrl() + usagePathOf(QString()); }
 
 void OskelApiServer::serveUsageReports(int status) {

@@ -134,6 +134,15 @@ public:
     // How many reports have had their answer.
     int usageReportsAnswered() const;
 
+    // The maker's app-linking service, on the same server below its own root.
+    static constexpr const char* kVinculacaoKey = "dGVzdGUtdmluY3VsYWNhby1jaGF2ZTE=";
+    // "https://127.0.0.1:<port>/vinculacao/api/", as the service's address is configured.
+    QString vinculacaoUrl() const;
+    static QString vinculacaoPathOf(const QString& path) { return QStringLiteral("/vinculacao/api/") + path; }
+    // "v1/vinculacao-aplicativo" answers `answer` to a request whose "Chave" is kVinculacaoKey
+    // and that carries the device-information header "appVersion", else 401.
+    void serveAppLinking(const LoopbackResponse& answer);
+
 private:
     struct PaymentOrders;
     std::shared_ptr<PaymentOrders> paymentOrders_;
