@@ -8,9 +8,9 @@ class IConsultaCepApi {
 public:
     virtual ~IConsultaCepApi() = default;
     // Given the 8 digits of a CEP: the answer's object with "logradouro", "complemento",
-    // "bairro", "cidade", "uf" and "codigoIbge". Throws NoContentException for an empty answer
-    // and ApiException (with its code) for network and HTTP failures. Blocks: run it off the
-    // user-interface thread.
+    // "bairro", "cidade", "uf" and "codigoIbge". Fails as the cloud client does:
+    // NoContentException for an empty answer, NotFoundException for 404, ApiException (with its
+    // code) for network and other HTTP failures. Blocks: run it off the user-interface thread.
     virtual nlohmann::ordered_json get(const QString& cepDigits) const = 0;
 };
 
@@ -19,7 +19,7 @@ public:
     // Environment settings of the service's base address (the digits follow it) and key.
     static constexpr const char* kBaseUrlSetting = "OSKEL_CEP_API_URL";
     static constexpr const char* kApiKeySetting = "OSKEL_CEP_API_KEY";
-    static constexpr const char* kApiKeyHeader = "x-api-key";
+    static constexpr const char* kApiKeyHeader = "Chave";
 
     // Empty arguments take the environment settings.
     explicit ConsultaCepApi(QString baseUrl = QString(), QString apiKey = QString());

@@ -150,7 +150,7 @@ TEST_F(AddressTest, CompletePostcodeFillsTheAddressOnceAndLeavesNumberAlone) {
 
     typeCep(QStringLiteral("01310100"));
     ASSERT_EQ(server_.requests().size(), 1);
-    EXPECT_EQ(server_.requests()[0].header("x-api-key"), QByteArray("chave-teste"));
+    EXPECT_EQ(server_.requests()[0].header("Chave"), QByteArray("chave-teste"));
     EXPECT_EQ(endereco_.cep(), QStringLiteral("01310-100"));
     EXPECT_EQ(endereco_.logradouro(), QStringLiteral("Avenida Paulista"));
     EXPECT_EQ(endereco_.complemento(), QStringLiteral("lado par"));
@@ -220,7 +220,8 @@ TEST_F(AddressTest, LookupFailuresFromTheRealServiceAreReportedOrSilent) {
     closed.stop();
     const Case cases[] = {
         {"no content", "00000000", server_.baseUrl() + "/cep", "CEP não encontrado."},
-        {"server error", "11111111", server_.baseUrl() + "/cep", "Serviço de CEP em manutenção."},
+        {"server error", "11111111", server_.baseUrl() + "/cep", "Erro interno no servidor."},
+        {"not found", "44444444", server_.baseUrl() + "/cep", "CEP não encontrado."},
         {"server unreachable (7)", "22222222", closedUrl, ""},
         {"host not found (11001)", "33333333", "http://cep.invalid", ""},
     };

@@ -201,6 +201,8 @@ void EnderecoWidget::showFailure(std::exception_ptr failure) {
         std::rethrow_exception(failure);
     } catch (const NoContentException&) {
         ErrorDialog::show(this, AppException(QStringLiteral("CEP não encontrado.")));
+    } catch (const NotFoundException&) {
+        ErrorDialog::show(this, AppException(QStringLiteral("CEP não encontrado.")));
     } catch (const ApiException& error) {
         if (isSilentNetworkFailure(error.code())) return;
         ErrorDialog::show(this, AppException(error.message()));
