@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <nlohmann/json.hpp>
 
+#include "app/shared/aws/aws_bucket.h"
 #include "pkg_balanca_checkout/leitura_balanca.h"
 #include "pkg_utils/http/http_client.h"
 #include "pkg_utils/utils/deployment_settings.h"
@@ -114,6 +115,24 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         fatura.headers.append(
             {QByteArrayLiteral("Authorization"), "Bearer " + settings.value(QStringLiteral("TEST_CONTA_DIGITAL_TOKEN")).toLatin1()});
         EXPECT_EQ(HttpClient::send(fatura).status, 404);
+        // A document shared by download link goes to the bucket the printed settings name, and
+        // its link opens it.
+        {
+            ScopedEnvironmentVariable pool(AwsBucket::kIdentityPoolSetting), bucket(AwsBucket::kBucketSetting),
+                cognito(AwsBucket::kCognitoUrlSetting), s3(AwsBucket::kS3UrlSetting);
+            pool.set(settings.value(QString::fromLatin1(AwsBucket::kIdentityPoolSetting)).toUtf8());
+            bucket.set(settings.value(QString::fromLatin1(AwsBucket::kBucketSetting)).toUtf8());
+            cognito.set(settings.value(QString::fromLatin1(AwsBucket::kCognitoUrlSetting)).toUtf8());
+            s3.set(settings.value(QString::fromLatin1(AwsBucket::kS3UrlSetting)).toUtf8());
+            TempFolder pasta;
+            QFile documento(pasta.file(QStringLiteral("a.pdf")));
+            ASSERT_TRUE(documento.open(QIODevice::WriteOnly));
+            documento.write("%PDF-1.4");
+            documento.close();
+            HttpRequest baixar;
+            baixar.url = AwsBucket::upload(documento.fileName(), QStringLiteral("teste/a.pdf"), EnumSharingMode::AWS);
+            EXPECT_EQ(HttpClient::send(baixar).body, "%PDF-1.4");
+        }
         extraCaSetting.set({});
 
         // The postcode the newcomer is told to type is found; any other is not.
