@@ -19,6 +19,7 @@
 #include "testing/screen_testing.h"
 #include "testing/temp_folder.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/stand_ins/stand_ins_settings.h"
 
 // The stand-ins' program as scripts/try.sh runs it: started with a pipe on its standard input,
 // it prints its settings, serves through them, and ends with its caller.
@@ -27,19 +28,7 @@ namespace {
 
 constexpr int kWaitMs = 30000;
 
-// Reads the program's "NAME=value" lines up to "READY"; empty when it never got ready.
-QMap<QString, QString> settingsOf(QProcess& program) {
-    QMap<QString, QString> settings;
-    while (program.canReadLine() || program.waitForReadyRead(kWaitMs)) {
-        while (program.canReadLine()) {
-            const QString line = QString::fromUtf8(program.readLine()).trimmed();
-            if (line == QLatin1String("READY")) return settings;
-            const qsizetype equals = line.indexOf(QLatin1Char('='));
-            if (equals > 0) settings.insert(line.left(equals), line.mid(equals + 1));
-        }
-    }
-    return {};
-}
+QMap<QString, QString> settingsOf(QProcess& program) { return standInsSettingsOf(program, kWaitMs); }
 
 QCoro::Task<> esperarNaBalanca(int ms) {
     QTimer timer;
