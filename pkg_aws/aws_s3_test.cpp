@@ -63,13 +63,7 @@ protected:
         HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
     }
 
-    QString file(const QString& name, const QByteArray& bytes) {
-        const QString path = folder.file(name);
-        QFile out(path);
-        out.open(QIODevice::WriteOnly);
-        out.write(bytes);
-        return path;
-    }
+    QString file(const QString& name, const QByteArray& bytes) const { return folder.write(name, bytes); }
 
     AwsCredentials credentials() const {
         return AwsCognitoIdentity(QString::fromLatin1(AwsBucketServer::kIdentityPoolId), QStringLiteral("sa-east-1"),

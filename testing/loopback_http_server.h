@@ -25,6 +25,14 @@ struct LoopbackResponse {
     // Declares the whole body's length but closes the connection after this many bytes of it
     // (a connection lost during a download). Negative: send everything.
     int dropAfterBytes = -1;
+
+    // A JSON answer with this status and body.
+    static LoopbackResponse of(int status, QByteArray body = {}) {
+        LoopbackResponse response;
+        response.status = status;
+        response.body = std::move(body);
+        return response;
+    }
 };
 
 struct LoopbackRequest {

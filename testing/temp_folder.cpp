@@ -1,5 +1,7 @@
 #include "testing/temp_folder.h"
 
+#include <QFile>
+
 #include <QDir>
 
 #include "pkg_utils/utils/working_folder.h"
@@ -10,6 +12,14 @@ TempFolder::TempFolder() : dir_(QDir::tempPath() + QStringLiteral("/oskel-test-X
 }
 
 QString TempFolder::file(const QString& relative) const { return path_ + QLatin1Char('/') + relative; }
+
+QString TempFolder::write(const QString& relative, const QByteArray& bytes) const {
+    const QString path = file(relative);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    return path;
+}
 
 void WorkingFolderTest::SetUp() {
     previous_ = WorkingFolder::path();

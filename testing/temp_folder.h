@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -12,6 +13,8 @@ public:
     const QString& path() const { return path_; }
     // Path of a file or folder inside it.
     QString file(const QString& relative) const;
+    // Writes `bytes` to the file `relative` inside it and answers its path.
+    QString write(const QString& relative, const QByteArray& bytes) const;
 
 private:
     QTemporaryDir dir_;

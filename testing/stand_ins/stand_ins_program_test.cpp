@@ -114,12 +114,9 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
             cognito.set(settings.value(QString::fromLatin1(AwsBucket::kCognitoUrlSetting)).toUtf8());
             s3.set(settings.value(QString::fromLatin1(AwsBucket::kS3UrlSetting)).toUtf8());
             TempFolder pasta;
-            QFile documento(pasta.file(QStringLiteral("a.pdf")));
-            ASSERT_TRUE(documento.open(QIODevice::WriteOnly));
-            documento.write("%PDF-1.4");
-            documento.close();
             HttpRequest baixar;
-            baixar.url = AwsBucket::upload(documento.fileName(), QStringLiteral("teste/a.pdf"), EnumSharingMode::AWS);
+            baixar.url = AwsBucket::upload(pasta.write(QStringLiteral("a.pdf"), "%PDF-1.4"), QStringLiteral("teste/a.pdf"),
+                                           EnumSharingMode::AWS);
             EXPECT_EQ(HttpClient::send(baixar).body, "%PDF-1.4");
         }
         extraCaSetting.set({});

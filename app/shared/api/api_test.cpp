@@ -46,13 +46,6 @@ Outcome outcomeOf(Call&& call) {
     return {QStringLiteral("none"), {}, {}, nullptr};
 }
 
-LoopbackResponse answer(int status, const QByteArray& body = {}) {
-    LoopbackResponse response;
-    response.status = status;
-    response.body = body;
-    return response;
-}
-
 // The client against a route of the loopback HTTPS stand-in, whose authority it trusts.
 class ApiTest : public ::testing::Test {
 protected:
@@ -107,25 +100,25 @@ TEST_F(ApiTest, ErrorAnswersMapToTheirExceptionsAndMessages) {
         {503, {}, "ApiException", "O servidor respondeu com o erro HTTP 503.", 503},
     };
     for (const Case& c : cases) {
-        server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/falha"), answer(c.status, c.body));
+        server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/falha"), LoopbackResponse::of(c.status, c.body));
         const Outcome outcome = outcomeOf([&] { api.get(QStringLiteral("falha")); });
         EXPECT_EQ(outcome.kind, c.kind) << c.status << " " << c.body.constData();
         EXPECT_EQ(outcome.text, c.text) << c.status << " " << c.body.constData();
         EXPECT_EQ(outcome.code, c.code) << c.status << " " << c.body.constData();
     }
     // The body of a server failure is kept for the callers that read it.
-    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/falha"), answer(500, R"({"detalhe":"pilha"})"));
+    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/falha"), LoopbackResponse::of(500, R"({"detalhe":"pilha"})"));
     EXPECT_EQ(outcomeOf([&] { api.get(QStringLiteral("falha")); }).data, (json{{"detalhe", "pilha"}}));
 }
 
 TEST_F(ApiTest, SuccessAnswersByOperation) {
-    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/embrulhado"), answer(200, R"({"data":{"id":1}})"));
-    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/inteiro"), answer(200, R"({"id":2,"nome":"x"})"));
+    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/embrulhado"), LoopbackResponse::of(200, R"({"data":{"id":1}})"));
+    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/inteiro"), LoopbackResponse::of(200, R"({"id":2,"nome":"x"})"));
     EXPECT_EQ(api.get(QStringLiteral("embrulhado")), (json{{"id", 1}}));
     EXPECT_EQ(api.get(QStringLiteral("inteiro")), (json{{"id", 2}, {"nome", "x"}}));
 
     for (const char* method : {"GET", "PUT", "POST", "DELETE", "PATCH"})
-        server.route(QString::fromLatin1(method), QStringLiteral("/svc/api/vazio"), answer(204));
+        server.route(QString::fromLatin1(method), QStringLiteral("/svc/api/vazio"), LoopbackResponse::of(204));
     EXPECT_EQ(api.post(QStringLiteral("vazio"), json{{"a", 1}}), json::object());
     EXPECT_EQ(api.del(QStringLiteral("vazio")), json::object());
     EXPECT_EQ(api.postAll(QStringLiteral("vazio"), json::array({1})), json::array());
@@ -139,17 +132,17 @@ TEST_F(ApiTest, SuccessAnswersByOperation) {
         EXPECT_EQ(outcome.text, QStringLiteral("Resposta vazia."));
     }
 
-    server.route(QStringLiteral("PATCH"), QStringLiteral("/svc/api/lista"), answer(200, R"([{"Versao":3}])"));
+    server.route(QStringLiteral("PATCH"), QStringLiteral("/svc/api/lista"), LoopbackResponse::of(200, R"([{"Versao":3}])"));
     EXPECT_EQ(api.patch(QStringLiteral("lista"), json::array()), json::parse(R"([{"Versao":3}])"));
     // A success status the services never give is no success.
-    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/criado"), answer(201, R"({"id":9})"));
+    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/criado"), LoopbackResponse::of(201, R"({"id":9})"));
     const Outcome created = outcomeOf([&] { api.post(QStringLiteral("criado"), json::object()); });
     EXPECT_EQ(created.code, 201);
     EXPECT_EQ(created.data, (json{{"id", 9}}));
 }
 
 TEST_F(ApiTest, BuildsTheAddressAndTheHeaders) {
-    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/v1/itens"), answer(200, "{}"));
+    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/v1/itens"), LoopbackResponse::of(200, "{}"));
     api.version = 1;
     api.keyHeaderName = QStringLiteral("Chave");
     api.keyValue = QStringLiteral("k-1");
@@ -184,13 +177,13 @@ TEST_F(ApiTest, BuildsTheAddressAndTheHeaders) {
     // A base address without its final slash, version 0: exactly one slash is added.
     Api plain;
     plain.baseAddress = server.baseUrl() + QStringLiteral("/svc");
-    server.route(QStringLiteral("GET"), QStringLiteral("/svc/x"), answer(200, "{}"));
+    server.route(QStringLiteral("GET"), QStringLiteral("/svc/x"), LoopbackResponse::of(200, "{}"));
     plain.get(QStringLiteral("x"));
     EXPECT_EQ(lastRequest().path, QStringLiteral("/svc/x"));
 }
 
 TEST_F(ApiTest, PostCarriesItsQueryParametersInTheBody) {
-    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/p"), answer(200, "{}"));
+    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/p"), LoopbackResponse::of(200, "{}"));
     Api::Options options;
     options.queryParameters = {{QStringLiteral("appName"), QStringLiteral("BELTRO")}};
     api.post(QStringLiteral("p"), json{{"cnpj", "1"}}, options);
@@ -206,7 +199,7 @@ TEST_F(ApiTest, PostCarriesItsQueryParametersInTheBody) {
 
 TEST_F(ApiTest, NoAnswerGivesTheNetworkMessages) {
     server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/lento"), [] {
-        LoopbackResponse late = answer(200, "{}");
+        LoopbackResponse late = LoopbackResponse::of(200, "{}");
         late.delayMs = 2000;
         return late;
     }());

@@ -12,13 +12,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-LoopbackResponse answered(int status, const QByteArray& body) {
-    LoopbackResponse response;
-    response.status = status;
-    response.body = body;
-    return response;
-}
-
 // The app-linking and geocoding clients against their routes of the stand-in.
 class OtherClientsTest : public ::testing::Test {
 protected:
@@ -40,15 +33,15 @@ TEST_F(OtherClientsTest, AppLinkingSendsTheBodyInOrderWithItsKeyAndReadsTheLink)
     const json body = json::parse(R"({"Codigo":"AB12","Aplicativo":2,"CpfCnpj":"1","Detalhes":{"NomeAplicativo":"X"}})");
     for (const QByteArray& reply : {QByteArray(R"({"idVinculacaoAplicativo":"L-1"})"),
                                        QByteArray(R"({"data":{"idVinculacaoAplicativo":"L-1"}})")}) {
-        server.serveAppLinking(answered(200, reply));
+        server.serveAppLinking(LoopbackResponse::of(200, reply));
         EXPECT_EQ(VinculacaoApi().post(body), (json{{"idVinculacaoAplicativo", "L-1"}}));
     }
     const LoopbackRequest sent = server.requests().last();
     EXPECT_EQ(sent.body, QByteArray::fromStdString(body.dump()));
 
-    server.serveAppLinking(answered(426, {}));
+    server.serveAppLinking(LoopbackResponse::of(426, {}));
     EXPECT_THROW(VinculacaoApi().post(body), AplicativoDesatualizadoParaSincronizar);
-    server.serveAppLinking(answered(400, R"({"message":"Código de vinculação inválido."})"));
+    server.serveAppLinking(LoopbackResponse::of(400, R"({"message":"Código de vinculação inválido."})"));
     try {
         VinculacaoApi().post(body);
         FAIL();
@@ -61,7 +54,7 @@ TEST_F(OtherClientsTest, AppLinkingSendsTheBodyInOrderWithItsKeyAndReadsTheLink)
 }
 
 TEST_F(OtherClientsTest, GeocodingGoesBelowItsRootWithTheQueryAsGiven) {
-    server.route(QStringLiteral("GET"), QStringLiteral("/geo/maps/api/geocode/json"), answered(200, R"({"status":"OK"})"));
+    server.route(QStringLiteral("GET"), QStringLiteral("/geo/maps/api/geocode/json"), LoopbackResponse::of(200, R"({"status":"OK"})"));
     EXPECT_EQ(GeoLocalizacaoApi().get(QStringLiteral("maps/api/geocode/json?address=Rua+A&key=k%26x")),
               (json{{"status", "OK"}}));
     const LoopbackRequest sent = server.requests().last();

@@ -28,13 +28,7 @@ protected:
         s3.set(bucket.s3Url().toUtf8());
     }
 
-    QString file(const QString& name, const QByteArray& bytes) {
-        const QString path = folder().file(name);
-        QFile out(path);
-        out.open(QIODevice::WriteOnly);
-        out.write(bytes);
-        return path;
-    }
+    QString file(const QString& name, const QByteArray& bytes) const { return folder().write(name, bytes); }
 
     // The key a link names, decoded.
     QString keyOf(const QString& link) const {

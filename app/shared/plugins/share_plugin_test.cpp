@@ -30,13 +30,7 @@ protected:
         return SharePluginFilePicker(environment);
     }
 
-    QString makeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = folder().file(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return path;
-    }
+    QString makeFile(const QString& name, const QByteArray& bytes) const { return folder().write(name, bytes); }
 
     std::optional<EnumSharingMode> chosenMode = EnumSharingMode::SO;
     QString savePath;
