@@ -101,6 +101,9 @@ AwsS3Object AwsS3::putObject(const AwsCredentials& credentials, const QString& f
         signedPut(credentials, key, detectContentType(key), AwsSigV4::hashBytes(request.body), now());
     request.url = signedRequest.url;
     request.headers = signedRequest.headers;
+    // The session token travels in a header of its own, which a redirect would carry to
+    // another host: a PUT goes to the address it was signed for or fails.
+    request.followRedirects = false;
     const HttpResponse response = HttpClient::send(request);
     if (response.status != 200)
         throw AwsS3Exception(QStringLiteral("S3 PutObject falhou"), response.status, QString::fromUtf8(response.body));
@@ -116,6 +119,7 @@ AwsS3Object AwsS3::putObjectStream(const AwsCredentials& credentials, const QStr
     request.bodyFile = filePath;
     request.url = signedRequest.url;
     request.headers = signedRequest.headers;
+    request.followRedirects = false;
     const HttpResponse response = HttpClient::send(request);
     if (response.status != 200 && response.status != 204)
         throw AwsS3Exception(QStringLiteral("S3 PutObject via Stream falhou"), response.status,

@@ -10,6 +10,7 @@
 #include "pkg_aws/aws_cognito_identity.h"
 #include "pkg_aws/aws_exception.h"
 #include "pkg_aws/aws_sig_v4.h"
+#include "testing/loopback_http_server.h"
 #include "testing/stand_ins/aws/aws_bucket_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/temp_folder.h"
@@ -142,6 +143,31 @@ TEST_F(AwsStandInTest, CognitoRefusalsNameTheirStep) {
     bucket.refuseCognito(0);
     EXPECT_THROW(wrongPool.getCredentials(), AwsCognitoException);
     EXPECT_FALSE(credentials().sessionToken.isEmpty());
+}
+
+// A redirect would carry the session token's header to the address it names: the PUT fails
+// with the redirect's status instead, from memory and streamed alike.
+TEST(AwsS3, ARedirectedPutFailsWithoutFollowingIt) {
+    LoopbackHttpServer server;
+    server.start();
+    LoopbackResponse moved = LoopbackResponse::of(307);
+    moved.headers = {{"Location", (server.baseUrl() + QStringLiteral("/elsewhere/k.pdf")).toUtf8()}};
+    server.route(QStringLiteral("PUT"), QStringLiteral("/balde/k.pdf"), moved);
+    server.route(QStringLiteral("PUT"), QStringLiteral("/elsewhere/k.pdf"), LoopbackResponse::of(200));
+    const AwsS3 s3(QStringLiteral("balde"), QStringLiteral("sa-east-1"), 86400, server.baseUrl() + QStringLiteral("/balde"));
+    TempFolder folder;
+    const QString path = folder.write(QStringLiteral("k.pdf"), "%PDF-1.4");
+    const AwsCredentials credentials{"AKID", "segredo", "token-de-sessao"};
+    for (const auto& put : {&AwsS3::putObject, &AwsS3::putObjectStream}) {
+        try {
+            (s3.*put)(credentials, path, QStringLiteral("k.pdf"));
+            ADD_FAILURE() << "a redirect is no success";
+        } catch (const AwsS3Exception& e) {
+            EXPECT_EQ(e.statusCode(), 307);
+        }
+    }
+    for (const LoopbackRequest& request : server.requests())
+        EXPECT_EQ(request.path, QStringLiteral("/balde/k.pdf"));
 }
 
 // botocore, AWS's own signer, signs the request the client signs and must reach the same
