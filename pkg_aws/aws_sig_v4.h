@@ -7,8 +7,7 @@
 // signed with.
 namespace AwsSigV4 {
 
-// Lower-case hex SHA-256 of the text's UTF-8 bytes, of the bytes, of a file's content (read in
-// pieces, never whole; throws AppException when it cannot be read).
+// Lower-case hex SHA-256 of the text's UTF-8 bytes, of the bytes.
 QString hashString(const QString& text);
 QString hashBytes(const QByteArray& bytes);
 
