@@ -3,8 +3,8 @@
 #include "pkg_comprovante_impresso/i_comprovante.h"
 
 // The builder of text-mode printers: the content as printer commands. Text goes without
-// diacritics, as UTF-8, cut after exactly the line's width in bytes (not at word boundaries);
-// codes and the logo go as bit-image bands.
+// diacritics and without control bytes, as UTF-8, cut after exactly the line's width in
+// characters (not at word boundaries); codes and the logo go as bit-image bands.
 class Comprovante : public IComprovante {
 public:
     Comprovante(int numeroColunas, ImpressoraConfig impressoraConfig);

@@ -15,7 +15,7 @@ QByteArray semInicio(const Comprovante& c) { return c.bytes().mid(c.impressoraCo
 
 const QByteArray kNormal("\x1b\x21\x00", 3);
 
-TEST(ComprovanteTest, TextIsWrappedAtTheWidthInBytesAlignedAndFollowedByTheNormalFont) {
+TEST(ComprovanteTest, TextIsWrappedAtTheWidthInCharactersAlignedAndFollowedByTheNormalFont) {
     struct Case {
         int colunas;
         QString texto;
@@ -33,8 +33,11 @@ TEST(ComprovanteTest, TextIsWrappedAtTheWidthInBytesAlignedAndFollowedByTheNorma
         {33, QString(18, u'y'), {.dobroLargura = true},
          QByteArray("\x1b\x21\x20", 3) + QByteArray(17, 'y') + "\ny\n" + kNormal},
         {32, "Ação\nçé", {.bold = true, .dobroAltura = true}, QByteArray("\x1b\x21\x18", 3) + "Acao\nce\n" + kNormal},
-        // Signs that are not letters with diacritics keep their UTF-8 bytes, counted as bytes.
-        {4, "1ºab", {}, QByteArray("1\xc2\xba") + "a\nb\n" + kNormal},
+        // Signs that are not letters with diacritics keep their UTF-8 bytes; the width counts
+        // characters, so a cut never splits one.
+        {4, "1ºab", {}, QByteArray("1\xc2\xba") + "ab\n" + kNormal},
+        {3, "ºººº", {.alignment = ComprovanteAlignment::right}, QByteArray("\xc2\xba\xc2\xba\xc2\xba\n  \xc2\xba\n") + kNormal},
+        {2, "a\U0001F600b", {}, QByteArray("a\xf0\x9f\x98\x80\nb\n") + kNormal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texto.toStdString());
@@ -53,6 +56,8 @@ TEST(ComprovanteTest, LeftAndRightTextsShareOneLineCuttingTheLeftOne) {
     const Case cases[] = {
         {"abcde", "12345678", "abcde" + QString(19, u' ') + "12345678"},
         {QString(30, u'L'), "12345678", QString(23, u'L') + " 12345678"},
+        // Lengths are characters: an emoji is one, and the cut never halves it.
+        {QStringLiteral("\U0001F600").repeated(30), "12345678", QStringLiteral("\U0001F600").repeated(23) + " 12345678"},
         {"abc", QString(40, u'R'), QString(32, u'R') + "\n" + QString(8, u'R')},
     };
     for (const Case& c : cases) {
@@ -61,6 +66,29 @@ TEST(ComprovanteTest, LeftAndRightTextsShareOneLineCuttingTheLeftOne) {
         comprovante.textLeftAndRight(c.left, c.right);
         EXPECT_EQ(semInicio(comprovante), c.linha.toUtf8() + "\n" + kNormal);
     }
+}
+
+TEST(ComprovanteTest, ControlBytesInStoredTextsPrintAsSpacesNeverAsCommands) {
+    // A description that would open the drawer (ESC p) and cut the paper (GS V) if sent as is.
+    const QString hostil = QString::fromLatin1("Coca\x1bp\x00\x19\xfa" "Cola\x1dV\x01\x7f", 17);
+    Comprovante comprovante(32, ImpressoraConfig(0));
+    comprovante.text(hostil);
+    comprovante.textLeftAndRight(hostil, QStringLiteral("1,00\t"));
+    comprovante.hr(QStringLiteral("\x1b"));
+    comprovante.text(QStringLiteral("\U0001F600"), {.alignment = ComprovanteAlignment::center});
+    QList<EscPosEvent> eventos;
+    ASSERT_NO_THROW(eventos = EscPosDecoder::decode(comprovante.bytes()));
+    for (const EscPosEvent& e : eventos) {
+        EXPECT_NE(e.tipo, EscPosEvent::Tipo::gaveta);
+        EXPECT_NE(e.tipo, EscPosEvent::Tipo::corte);
+    }
+    const QStringList linhas = EscPosDecoder::linhas(comprovante.bytes());
+    ASSERT_EQ(linhas.size(), 4);
+    EXPECT_EQ(linhas[0], QStringLiteral("Coca p  uCola V  "));
+    EXPECT_EQ(linhas[1], QStringLiteral("Coca p  uCola V  ") + QString(10, u' ') + QStringLiteral("1,00 "));
+    EXPECT_EQ(linhas[2], QString(32, u' '));
+    // An emoji is one character of the line and keeps its four bytes.
+    EXPECT_EQ(linhas[3], QString(16, u' ') + QStringLiteral("\U0001F600"));
 }
 
 TEST(ComprovanteTest, CommandsFollowTheCompatibilityMode) {

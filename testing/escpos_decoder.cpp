@@ -114,6 +114,9 @@ QList<EscPosEvent> EscPosDecoder::decode(const QByteArray& job) {
             linha.clear();
             linhaAberta = false;
             ++i;
+        } else if (c < 0x20 || c == 0x7f) {
+            // Any other control byte would be a command to a real printer.
+            throw std::runtime_error("control byte " + std::to_string(c) + " inside a text");
         } else {
             fecharImagem();
             linha.append(char(c));

@@ -21,7 +21,8 @@ struct EscPosEvent {
 
 class EscPosDecoder {
 public:
-    // Fails (std::runtime_error) on a command it does not know, so a stray byte is seen.
+    // Fails (std::runtime_error) on a command it does not know and on a control byte inside
+    // a text, so a stray byte is seen.
     static QList<EscPosEvent> decode(const QByteArray& job);
 
     // The text lines of a job, in order.
