@@ -397,7 +397,12 @@ struct SefazServer::Estado {
         const QString motivo = roteiro.xMotivo.isEmpty() ? motivoPadrao(cStat) : roteiro.xMotivo;
         const QString inicio = QStringLiteral("<tpAmb>2</tpAmb><verAplic>SEFAZ_TESTE_4.00</verAplic><nRec>%1</nRec>").arg(nRec);
         QString corpo;
-        if (doLote(cStat)) {
+        if (roteiro.semCabecalhoLote) {
+            if (!doLote(cStat)) {
+                lotes.remove(nRec);
+                corpo = processar(lote.section(u'|', 0, 0), cStat, motivo, lote.section(u'|', 1));
+            }
+        } else if (doLote(cStat)) {
             corpo = inicio + QStringLiteral("<cStat>%1</cStat><xMotivo>%2</xMotivo><cUF>%3</cUF><dhRecbto>%4</dhRecbto>")
                                  .arg(cStat, escapar(motivo), opcoes.cUF, agora());
         } else {
@@ -433,11 +438,14 @@ struct SefazServer::Estado {
             .arg(kNFe, cabecalho(cStat, motivo), chave, extra);
     }
 
-    QString retEnvEvento(const QString& idLote, const QString& retEvento) const {
+    QString retEnvEvento(const QString& idLote, const QString& retEvento,
+                         const QString& cStatLote = QStringLiteral("128")) const {
         return QStringLiteral("<retEnvEvento xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote><tpAmb>2</tpAmb>"
-                              "<verAplic>SEFAZ_TESTE_4.00</verAplic><cOrgao>%3</cOrgao><cStat>128</cStat>"
-                              "<xMotivo>Lote de Evento Processado</xMotivo>%4</retEnvEvento>")
-            .arg(sefaz_server::kNFe, idLote, opcoes.cUF, retEvento);
+                              "<verAplic>SEFAZ_TESTE_4.00</verAplic><cOrgao>%3</cOrgao><cStat>%5</cStat>"
+                              "<xMotivo>%6</xMotivo>%4</retEnvEvento>")
+            .arg(sefaz_server::kNFe, idLote, opcoes.cUF, retEvento, cStatLote,
+                 cStatLote == QLatin1String("128") ? QStringLiteral("Lote de Evento Processado")
+                                                   : sefaz_server::escapar(sefaz_server::motivoPadrao(cStatLote)));
     }
 
     // A financial reconciliation (110750) or its cancellation (110751), received by the state's
@@ -506,6 +514,8 @@ struct SefazServer::Estado {
         const QString idLote = texto(mensagem, {QStringLiteral("envEvento"), QStringLiteral("idLote")});
         // A state's event address takes the reconciliation as well (the NFC-e rows send it there).
         if (ehEconf(tpEvento)) return econf(mensagem, roteiro, false);
+        if (roteiro.semRetEvento)
+            return retEnvEvento(idLote, QString(), roteiro.cStat.isEmpty() ? QStringLiteral("135") : roteiro.cStat);
         auto nota = notas.find(chave);
         QString cStat = roteiro.cStat;
         if (cStat.isEmpty()) {
@@ -584,14 +594,15 @@ struct SefazServer::Estado {
             case SefazServico::Inutilizacao: resposta = inutilizacao(mensagem, roteiro); break;
             }
         }
-        response.body = (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+        const QString textoSoap = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
                                         "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
                                         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                                         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><soap:Body>"
                                         "<nfeResultMsg xmlns=\"%1/wsdl/%2\">%3</nfeResultMsg></soap:Body></soap:Envelope>")
-                             .arg(sefaz_server::kNFe, s.nome, resposta))
-                            .toUtf8();
-        response.contentType = "application/soap+xml; charset=utf-8";
+                                      .arg(sefaz_server::kNFe, s.nome, resposta);
+        response.body = roteiro.corpoLatin1 ? textoSoap.toLatin1() : textoSoap.toUtf8();
+        response.contentType = "application/soap+xml; charset=" +
+                               (roteiro.charsetAnunciado.isEmpty() ? QByteArray("utf-8") : roteiro.charsetAnunciado);
         if (roteiro.cortarCorpo) response.dropAfterBytes = int(response.body.size() / 2);
         return response;
     }

@@ -39,6 +39,16 @@ struct SefazRoteiro {
     bool cortarCorpo = false;
     // A SOAP answer whose body lacks the answer element.
     bool semElementoResposta = false;
+    // An event answer that carries `cStat` (135 when empty) as the batch's status but no
+    // retEvento; nothing is registered.
+    bool semRetEvento = false;
+    // A batch result with only the document's protocol (nothing at all for a batch status such
+    // as 105): no tpAmb, cStat, xMotivo or the rest of its header.
+    bool semCabecalhoLote = false;
+    // The charset the content type names ("utf-8" when empty), and a body sent in ISO-8859-1
+    // instead of UTF-8 (its XML declaration still saying utf-8).
+    QByteArray charsetAnunciado{};
+    bool corpoLatin1 = false;
 };
 
 // The state SEFAZ keeps for one access key.

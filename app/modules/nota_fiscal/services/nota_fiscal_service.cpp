@@ -66,10 +66,12 @@ RetEnviNFe lerRetorno(const QByteArray& xml) {
 QByteArray comoRetEnviNFe(RetEnviNFe retorno, const QByteArray& protNFeRecebido) {
     retorno.protNFe.reset();
     QByteArray xml = retorno.build().toXml();
-    if (!protNFeRecebido.isEmpty()) {
-        const qsizetype fim = xml.lastIndexOf("</retEnviNFe>");
-        if (fim >= 0) xml.insert(fim, protNFeRecebido);
-    }
+    if (protNFeRecebido.isEmpty()) return xml;
+    const qsizetype fim = xml.lastIndexOf("</retEnviNFe>");
+    if (fim >= 0) return xml.insert(fim, protNFeRecebido);
+    // A header with no field at all is written as an empty element.
+    const qsizetype vazio = xml.lastIndexOf("/>");
+    if (vazio >= 0) xml.replace(vazio, 2, ">" + protNFeRecebido + "</retEnviNFe>");
     return xml;
 }
 
@@ -263,6 +265,9 @@ NotaFiscalDto NotaFiscalService::consultarLoteNFe(NotaFiscalDto& nota) {
         const RespostaSefaz resposta = webService.consultarRetorno(consulta.build().toXml());
         RetEnviNFe retorno;
         retorno.parse(resposta.elemento);
+        // An answer that names no status at all cannot discard the document: ask for it by key.
+        const bool semStatus = retorno.cStat.isEmpty() && (!retorno.protNFe || retorno.protNFe->infProt.cStat.isEmpty());
+        if (semStatus) return atualizarPorChave(nota);
         nota.autorizacao.xmlRetornado = comoRetEnviNFe(retorno, protNFeDe(resposta.xml));
         verificaCStat(nota);
     } catch (const ExcLoteEmProcessamento&) {
@@ -499,6 +504,9 @@ NotaFiscalDto NotaFiscalService::cancelar(NotaFiscalDto& nota) {
                               : nullptr;
         const QString status = inf ? inf->cStat : retorno.cStat;
         const QString motivo = inf ? inf->xMotivo : retorno.xMotivo;
+        // A batch accepted without its event says nothing of this document: SEFAZ is asked.
+        if (!inf && (status == QLatin1String("135") || status == QLatin1String("136")))
+            throw AppException(QStringLiteral("A SEFAZ não devolveu o evento do cancelamento."));
         if (status != QLatin1String("135") && status != QLatin1String("136")) {
             if (status == QLatin1String("656"))
                 throw ExcRejeicaoConsumoIndevido(QStringLiteral("Consumo Indevido - ") + status + QStringLiteral(" - ") + motivo);

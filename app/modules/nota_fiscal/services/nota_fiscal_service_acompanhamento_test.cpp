@@ -197,6 +197,21 @@ TEST_F(AcompanhamentoTest, ALostCancellationAnswerIsResolvedByAskingSefaz) {
     EXPECT_EQ(armazenada(outra.chaveAcesso)->situacao, Situacao::autorizada);
 }
 
+TEST_F(AcompanhamentoTest, AnAcceptedEventBatchWithoutItsEventIsAFailureResolvedByAskingSefaz) {
+    qint64 numero = 84;
+    for (const char* cStat : {"135", "136"}) {
+        SCOPED_TRACE(cStat);
+        NotaFiscalDto nota = autorizada(numero++);
+        const int consultas = sefaz.mensagens(SefazServico::Consulta).size();
+        sefaz.roteirizar(SefazServico::Evento, SefazRoteiro{.cStat = QString::fromLatin1(cStat), .semRetEvento = true});
+        EXPECT_THROW(servico().cancelar(nota), AppException);
+        EXPECT_EQ(sefaz.mensagens(SefazServico::Consulta).size(), consultas + 1);
+        const NotaFiscalDto stored = *armazenada(nota.chaveAcesso);
+        EXPECT_EQ(stored.situacao, Situacao::autorizada);
+        EXPECT_FALSE(stored.cancelamento.protocolo.has_value() && *stored.cancelamento.protocolo > 0);
+    }
+}
+
 TEST_F(AcompanhamentoTest, FollowUpVoidsANumberSefazNeverGotAndCancelsOneItAuthorised) {
     NotaFiscalDto nuncaChegou = novaNota(90);
     nuncaChegou.situacao = Situacao::indefinida;

@@ -294,6 +294,28 @@ TEST_F(EmissaoTest, BatchNotFoundButAuthorisedUnderItsKeyIsKept) {
     EXPECT_EQ(armazenada(nota.chaveAcesso)->situacao, Situacao::autorizada);
 }
 
+TEST_F(EmissaoTest, ABatchResultWithoutItsHeaderStoresTheDocumentItsProtocolAuthorises) {
+    sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("103"));
+    sefaz.roteirizar(SefazServico::RetAutorizacao, SefazRoteiro{.semCabecalhoLote = true});
+    NotaFiscalDto nota = novaNota(91);
+    EXPECT_EQ(servico().emitir(nota).situacao, Situacao::autorizada);
+    const std::optional<NotaFiscalDto> stored = armazenada(nota.chaveAcesso);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->situacao, Situacao::autorizada);
+    EXPECT_EQ(QString::number(stored->autorizacao.protocolo.value_or(0)), sefaz.nota(nota.chaveAcesso)->nProt);
+    EXPECT_EQ(count("SELECT ultimo_numero_nfce FROM config_nfe"), 91);
+    EXPECT_NO_THROW(servico().gerarNfeProc(*stored));
+
+    // An answer with no status anywhere discards nothing: the document is asked for by its key.
+    sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("103"));
+    sefaz.roteirizar(SefazServico::RetAutorizacao, SefazRoteiro{.cStat = QStringLiteral("105"), .semCabecalhoLote = true});
+    NotaFiscalDto muda = novaNota(92);
+    sefaz.autorizarSemResposta(muda.chaveAcesso);
+    EXPECT_EQ(servico().emitir(muda).situacao, Situacao::autorizada);
+    EXPECT_EQ(armazenada(muda.chaveAcesso)->situacao, Situacao::autorizada);
+    EXPECT_EQ(count("SELECT ultimo_numero_nfce FROM config_nfe"), 92);
+}
+
 TEST_F(EmissaoTest, WithoutABatchResultServiceTheDocumentIsAskedForByItsKey) {
     apontarParaStandIn(QStringLiteral("SP"), false);
     sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("103"));
