@@ -4,6 +4,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <limits>
 #include <memory>
 
 #include <zip.h>
@@ -87,13 +89,25 @@ QString createWithDirectory(const QStringList& folders, const QString& name) {
 }
 
 QStringList extract(const QString& archivePath) {
+    return extract(archivePath, [] { return QStorageInfo(zip_utils::temporaryFolder()).bytesAvailable(); });
+}
+
+QStringList extract(const QString& archivePath, const std::function<qint64()>& bytesLivres) {
     const QString failure = QStringLiteral("Não foi possível extrair o arquivo compactado.");
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &error);
     if (!archive) throw AppException(failure);
     const std::unique_ptr<zip_t, decltype(&zip_discard)> closer(archive, &zip_discard);
     const QString root = zip_utils::temporaryFolder();
-    QStringList written;
+
+    struct Entrada {
+        zip_uint64_t index;
+        QString target;
+        zip_uint64_t tamanho;  // as the archive declares it
+    };
+    QList<Entrada> arquivos;
+    constexpr auto kMaior = zip_uint64_t(std::numeric_limits<qint64>::max());
+    zip_uint64_t total = 0;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* rawName = zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
@@ -105,21 +119,44 @@ QStringList extract(const QString& archivePath) {
             QDir().mkpath(target);
             continue;
         }
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        std::unique_ptr<zip_file_t, zip_utils::ZipFileClose> entry(zip_fopen_index(archive, zip_uint64_t(i), 0));
-        QFile out(target);
-        if (!entry || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw AppException(failure);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) throw AppException(failure);
+        arquivos.append({zip_uint64_t(i), target, st.size});
+        // Summed without wrapping: each term and the total stop at the largest size.
+        total = std::min(total + std::min(st.size, kMaior), kMaior);
+    }
+    // The archive's own sizes decide before anything is written: what would leave the disk
+    // without room for the database and its journal is refused.
+    const qint64 livres = bytesLivres();
+    if (total == kMaior || livres - qint64(total) < kEspacoLivreMinimo)
+        throw AppException(QStringLiteral("Não há espaço livre suficiente no disco para extrair o arquivo compactado."));
+
+    QStringList written;
+    const auto falhar = [&](QFile* parcial) {
+        if (parcial) {
+            parcial->close();
+            parcial->remove();
+        }
+        for (const QString& file : std::as_const(written)) QFile::remove(file);
+        throw AppException(failure);
+    };
+    for (const Entrada& e : std::as_const(arquivos)) {
+        QDir().mkpath(QFileInfo(e.target).absolutePath());
+        std::unique_ptr<zip_file_t, zip_utils::ZipFileClose> entry(zip_fopen_index(archive, e.index, 0));
+        QFile out(e.target);
+        if (!entry || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) falhar(nullptr);
         char buffer[64 * 1024];
+        zip_uint64_t escritos = 0;
         zip_int64_t read = 0;
-        while ((read = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) {
-            if (out.write(buffer, read) != read) throw AppException(failure);
+        // One byte past the declared size is asked for, so an entry that inflates beyond what
+        // it declares is seen and refused after at most one buffer.
+        while ((read = zip_fread(entry.get(), buffer, std::min<zip_uint64_t>(sizeof buffer, e.tamanho - escritos + 1))) > 0) {
+            escritos += zip_uint64_t(read);
+            if (escritos > e.tamanho || out.write(buffer, read) != read) falhar(&out);
         }
-        if (read < 0) {
-            out.close();
-            out.remove();
-            throw AppException(failure);
-        }
-        written << target;
+        if (read < 0) falhar(&out);
+        written << e.target;
     }
     return written;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Zip archives in the application's temporary folder (exports, shared logs, backups).
 namespace ZipUtils {
@@ -15,9 +16,18 @@ QString create(const QString& name, const QStringList& files);
 // entry named after its folder's own name followed by its path inside it.
 QString createWithDirectory(const QStringList& folders, const QString& name);
 
+// What an extraction must leave free on the disk of the temporary folder (the working
+// folder's disk, where the databases live).
+inline constexpr qint64 kEspacoLivreMinimo = qint64(1) << 30;
+
 // Writes the archive's file entries into the temporary folder under their relative paths and
 // returns them in archive order. Entries that would land outside the temporary folder
-// (".." parts, absolute paths, drive letters) are skipped.
+// (".." parts, absolute paths, drive letters) are skipped. An archive whose declared sizes
+// would leave less than kEspacoLivreMinimo free is refused before anything is written; an
+// entry that inflates past its declared size, or any other failure, removes every file this
+// extraction wrote.
 QStringList extract(const QString& archive);
+// The same with the disk's free bytes asked of `bytesLivres`.
+QStringList extract(const QString& archive, const std::function<qint64()>& bytesLivres);
 
 }  // namespace ZipUtils

@@ -39,6 +39,37 @@ QList<QPair<QString, int>> entriesOf(const QString& path) {
     return out;
 }
 
+// An archive of the given entries, Deflate-compressed as our own backups are.
+void writeArchive(const QString& path, const QList<QPair<const char*, QByteArray>>& entries) {
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    ASSERT_NE(archive, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+// Makes an entry declare another uncompressed size, in its local header and in the central
+// directory, as a crafted archive does to slip past a size check.
+void declararTamanho(const QString& path, const QByteArray& name, quint32 tamanho) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const auto u16 = [&bytes](qsizetype at) { return quint16(uchar(bytes[at]) | (uchar(bytes[at + 1]) << 8)); };
+    const auto put32 = [&bytes](qsizetype at, quint32 v) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = char((v >> (8 * i)) & 0xff);
+    };
+    int patched = 0;
+    for (qsizetype at = bytes.indexOf("PK\x03\x04"); at >= 0; at = bytes.indexOf("PK\x03\x04", at + 4))
+        if (bytes.mid(at + 30, u16(at + 26)) == name) put32(at + 22, tamanho), ++patched;
+    for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0; at = bytes.indexOf("PK\x01\x02", at + 4))
+        if (bytes.mid(at + 46, u16(at + 28)) == name) put32(at + 24, tamanho), ++patched;
+    ASSERT_EQ(patched, 2);
+    file.seek(0);
+    file.write(bytes);
+}
+
 }  // namespace
 
 class ZipUtilsTest : public WorkingFolderTest {
@@ -117,4 +148,30 @@ TEST_F(ZipUtilsTest, ExtractOfAFileThatIsNoArchiveFails) {
     const QString bogus = folder().file(QStringLiteral("bogus.zip"));
     writeText(bogus, "not a zip");
     EXPECT_THROW(ZipUtils::extract(bogus), AppException);
+}
+
+TEST_F(ZipUtilsTest, ExtractRefusesAnArchiveThatWouldLeaveLessThanOneGibibyteFree) {
+    const QString zip = folder().file(QStringLiteral("grande.zip"));
+    writeArchive(zip, {{"a.txt", QByteArray(600, 'a')}, {"b.txt", QByteArray(400, 'b')}});
+    // A highly compressed archive is judged by the sizes it declares, not by its own size.
+    try {
+        ZipUtils::extract(zip, [] { return ZipUtils::kEspacoLivreMinimo + 999; });
+        FAIL();
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Não há espaço livre suficiente no disco para extrair o arquivo compactado."));
+    }
+    EXPECT_FALSE(QFile::exists(temp() + QStringLiteral("/a.txt")));
+    EXPECT_FALSE(QFile::exists(temp() + QStringLiteral("/b.txt")));
+
+    EXPECT_EQ(ZipUtils::extract(zip, [] { return ZipUtils::kEspacoLivreMinimo + 1000; }).size(), 2);
+    EXPECT_EQ(readAll(temp() + QStringLiteral("/b.txt")), QByteArray(400, 'b'));
+}
+
+TEST_F(ZipUtilsTest, AnEntryInflatingPastItsDeclaredSizeFailsAndLeavesNoFileBehind) {
+    const QString zip = folder().file(QStringLiteral("bomba.zip"));
+    writeArchive(zip, {{"primeiro.txt", QByteArray("conteudo")}, {"bomba.bin", QByteArray(1 << 20, '\0')}});
+    declararTamanho(zip, "bomba.bin", 10);
+    EXPECT_THROW(ZipUtils::extract(zip), AppException);
+    EXPECT_FALSE(QFile::exists(temp() + QStringLiteral("/primeiro.txt")));
+    EXPECT_FALSE(QFile::exists(temp() + QStringLiteral("/bomba.bin")));
 }
