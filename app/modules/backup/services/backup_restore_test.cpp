@@ -204,6 +204,35 @@ TEST_F(BackupRestoreTest, BackupOfAnotherInstallationGetsANewIdentity) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM base_centralizada"), 1);
 }
 
+TEST_F(BackupRestoreTest, ARestoreKeepsThisDevicesFiscalAndPrinterRowsUnlessTheBackupBringsItsOwn) {
+    const auto configuracoes = [this] {
+        return db()->rawQuery("SELECT id_config_nfe || ':' || senha || ':' || csc FROM config_nfe").first().first().toString() +
+               '|' + db()->rawQuery("SELECT id_impressora_config || ':' || nome FROM impressora_config").first().first().toString();
+    };
+    const QString doDispositivo = configuracoes();
+    const QString proprio = backupTo("backup_proprio.db");
+    restaurador().restaurarBackup(proprio);
+    EXPECT_EQ(configuracoes(), doDispositivo);
+
+    const QString deOutra = backupTo("backup_de_outra.db");
+    db()->execute("UPDATE app_config SET serial_aplicativo = 'outro-serial'");
+    restaurador().restaurarBackup(deOutra);
+    EXPECT_EQ(configuracoes(), doDispositivo);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_nfe"), 1);
+
+    // A file that does carry settings brings them in place of the device's.
+    const QString comConfiguracoes = backupTo("backup_com_configuracoes.db");
+    {
+        auto copia = SqliteDatabase::open(comConfiguracoes);
+        copia->execute("INSERT INTO config_nfe VALUES ('n2', 'OUTRA-SENHA', 'OUTRO-CSC')");
+        copia->close();
+    }
+    restaurador().restaurarBackup(comConfiguracoes);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_nfe"), 1);
+    EXPECT_EQ(db()->rawQuery("SELECT id_config_nfe FROM config_nfe").first().first().toString(), "n2");
+    EXPECT_EQ(db()->rawQuery("SELECT nome FROM impressora_config").first().first().toString(), "Balcão");
+}
+
 TEST_F(BackupRestoreTest, UntrustedFilesAreRefusedAndTheLiveDatabaseStaysAsItWas) {
     const QString bom = backupTo("backup_bom.db");
     const QString corrompido = folder().file("backup_corrompido.db");

@@ -8,13 +8,6 @@
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 
-namespace {
-
-// Tables that must never leave the device in a backup copy.
-const QStringList kBackupTabelasEsvaziadas = {QStringLiteral("config_nfe"), QStringLiteral("impressora_config")};
-
-}  // namespace
-
 BackupService::BackupService(SharePlugin& share, std::shared_ptr<IBancoDadosLocal> banco)
     : share_(share), banco_(std::move(banco)) {}
 
@@ -32,7 +25,7 @@ QString BackupService::prepararArquivo(EnumSharingMode mode, const QDateTime& mo
     try {
         // The cleared rows must not stay readable in the copy's free pages.
         copia->execute(QStringLiteral("PRAGMA secure_delete = ON"));
-        for (const QString& table : kBackupTabelasEsvaziadas)
+        for (const QString& table : kTabelasDoDispositivo)
             if (SQFliteUtils::tableExists(*copia, table))
                 copia->execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(";"));
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,11 @@ class SharePlugin;
 class BackupService {
 public:
     BackupService(SharePlugin& share, std::shared_ptr<IBancoDadosLocal> banco);
+
+    // This device's own settings (the fiscal ones with certificate, password and CSC, and
+    // its printer): a backup carries these tables empty, and a restore keeps the device's rows.
+    inline static const QStringList kTabelasDoDispositivo = {QStringLiteral("config_nfe"),
+                                                             QStringLiteral("impressora_config")};
 
     // "backup_" + yyyyMMdd_HHmmss + ".db".
     static QString nomeArquivo(const QDateTime& momento);

@@ -3,8 +3,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "app/modules/administrativo/base_centralizada/factories/base_centralizada_factory.h"
+#include "app/modules/backup/services/backup_service.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/shared/sqflite/sqflite_helper.h"
@@ -73,6 +75,37 @@ QString RestaurarBackupService::serialDoBancoAtual(const QString& dbPath) {
     return serial;
 }
 
+QMap<QString, QList<SqlRow>> RestaurarBackupService::linhasDoDispositivo(const QString& dbPath) {
+    QMap<QString, QList<SqlRow>> linhas;
+    if (!QFile::exists(dbPath)) return linhas;
+    auto simples = SQFLiteHelper().getDbSimple();
+    for (const QString& tabela : BackupService::kTabelasDoDispositivo)
+        if (SQFliteUtils::tableExists(*simples, tabela))
+            linhas.insert(tabela, simples->rawQuery(QStringLiteral("SELECT * FROM ") + tabela));
+    simples->close();
+    return linhas;
+}
+
+// A backup leaves the device's settings behind, so restoring one (this installation's own
+// included) would leave the device unable to issue NFC-e or print: the device keeps its rows
+// unless the backup brings rows of its own.
+void RestaurarBackupService::manterLinhasDoDispositivo(DatabaseExecutor& txn, const QMap<QString, QList<SqlRow>>& linhas) {
+    for (auto it = linhas.cbegin(); it != linhas.cend(); ++it) {
+        const QString& tabela = it.key();
+        if (!SQFliteUtils::tableExists(txn, tabela)) continue;
+        if (txn.rawQuery(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).first().first().toInt() > 0) continue;
+        QSet<QString> colunas;
+        for (const SqlRow& coluna : txn.rawQuery(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabela}))
+            colunas.insert(coluna.value(QStringLiteral("name")).toString());
+        for (const SqlRow& linha : it.value()) {
+            ColumnMap valores;
+            for (auto c = linha.cbegin(); c != linha.cend(); ++c)
+                if (colunas.contains(c.key())) valores.insert(c.key(), c.value());
+            txn.insert(tabela, valores);
+        }
+    }
+}
+
 void RestaurarBackupService::restaurarBackup(const QString& arquivo) {
     if (!arquivo.endsWith(QStringLiteral(".db"))) throw AppException(QStringLiteral("O arquivo é inválido."));
 
@@ -83,7 +116,7 @@ void RestaurarBackupService::restaurarBackup(const QString& arquivo) {
     SqliteUntrustedCopy::prepare(arquivo, preparado);
     try {
         const QString dbPath = SQFLiteHelper().getPath();
-        prepararCopia(preparado, serialDoBancoAtual(dbPath));
+        prepararCopia(preparado, serialDoBancoAtual(dbPath), linhasDoDispositivo(dbPath));
         colocarNoLugar(preparado, dbPath);
     } catch (...) {
         restaurarDescartarBanco(preparado);
@@ -92,7 +125,8 @@ void RestaurarBackupService::restaurarBackup(const QString& arquivo) {
     restaurarDescartarBanco(preparado);
 }
 
-void RestaurarBackupService::prepararCopia(const QString& preparado, const QString& serialAtual) {
+void RestaurarBackupService::prepararCopia(const QString& preparado, const QString& serialAtual,
+                                           const QMap<QString, QList<SqlRow>>& doDispositivo) {
     // A 0-byte file or another program's database has no company table at all; it is not
     // given a schema of ours.
     {
@@ -114,8 +148,10 @@ void RestaurarBackupService::prepararCopia(const QString& preparado, const QStri
                 .first().first().toInt() == 0)
             throw AppException(kMensagemSemEmpresa);
         const QString serialRestaurado = lerSerialAplicativo(*copia);
-        if (serialAtual.isEmpty() || serialAtual != serialRestaurado)
-            copia->transaction([this](Transaction& txn) { adaptarDeOutraInstalacao(txn); });
+        copia->transaction([&](Transaction& txn) {
+            if (serialAtual.isEmpty() || serialAtual != serialRestaurado) adaptarDeOutraInstalacao(txn);
+            manterLinhasDoDispositivo(txn, doDispositivo);
+        });
         copia->close();
     } catch (const DatabaseException& e) {
         copia->close();

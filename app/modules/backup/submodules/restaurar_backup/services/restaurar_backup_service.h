@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/backup/submodules/restaurar_backup/services/i_restaurar_backup_service.h"
+#include "app/shared/sqflite/batch.h"
 
 class DatabaseExecutor;
 
@@ -42,7 +44,10 @@ public:
 private:
     static QString lerSerialAplicativo(DatabaseExecutor& db);
     static QString serialDoBancoAtual(const QString& dbPath);
-    void prepararCopia(const QString& preparado, const QString& serialAtual);
+    // The live rows of this device's own settings tables, by table.
+    static QMap<QString, QList<SqlRow>> linhasDoDispositivo(const QString& dbPath);
+    static void manterLinhasDoDispositivo(DatabaseExecutor& txn, const QMap<QString, QList<SqlRow>>& linhas);
+    void prepararCopia(const QString& preparado, const QString& serialAtual, const QMap<QString, QList<SqlRow>>& doDispositivo);
     void adaptarDeOutraInstalacao(DatabaseExecutor& txn);
     void colocarNoLugar(const QString& preparado, const QString& dbPath);
 
