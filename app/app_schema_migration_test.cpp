@@ -8,6 +8,7 @@
 #include "app/shared/sqflite/sqflite_hot_path_indexes.h"
 #include "app/shared/sqflite/sqflite_migration_steps.h"
 #include "app/shared/sqflite/sqflite_utils.h"
+#include "app/shared/sqflite/sqlite_schema_comparison.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 #include "app/shared/sqflite/testdata/version1_database.h"
 
@@ -512,3 +513,22 @@ TEST_F(MigracaoOskelCloudTest, FileWithoutIntegerKeysIsLeftAlone) {
 }
 
 }  // namespace
+
+// A restore compares a file with what a new file holds: a file that reached this version
+// through the whole ladder must pass, whatever it kept of its history.
+TEST_F(MigrationLadderTest, AFileMigratedFromVersionOneHasTheSchemaARestoreAccepts) {
+    Version1Database::write(path());
+    auto migrated = db();
+    SqfliteHotPathIndexes::criar(*migrated);
+    auto referencia = SQFLiteHelper::criarArquivoDeReferencia(folder().file("referencia.db"));
+    EXPECT_EQ(SqliteSchemaComparison::diferencas(*migrated, *referencia).join('\n').toStdString(), "");
+    referencia->close();
+}
+
+// And so must the live file of a new installation, with whatever its first open adds.
+TEST_F(MigrationLadderTest, ANewLiveFileHasTheSchemaARestoreAccepts) {
+    auto novo = db();
+    auto referencia = SQFLiteHelper::criarArquivoDeReferencia(folder().file("referencia.db"));
+    EXPECT_EQ(SqliteSchemaComparison::diferencas(*novo, *referencia).join('\n').toStdString(), "");
+    referencia->close();
+}

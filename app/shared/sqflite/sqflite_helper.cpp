@@ -303,6 +303,20 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::abrirArquivoAvulso(const QString&
     return db;
 }
 
+std::shared_ptr<SqliteDatabase> SQFLiteHelper::criarArquivoDeReferencia(const QString& path) {
+    const auto db = SqliteDatabase::open(path);
+    try {
+        Batch batch;
+        for (const TableCreator& creator : sqfliteCurrentSchema().tableCreators) creator(batch);
+        db->commit(batch);
+        SqfliteHotPathIndexes::criar(*db);
+    } catch (...) {
+        db->close();
+        throw;
+    }
+    return db;
+}
+
 void SQFLiteHelper::executeScripts(const QStringList& scripts) {
     if (scripts.isEmpty()) return;
     Batch batch;

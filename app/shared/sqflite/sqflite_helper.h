@@ -44,6 +44,9 @@ public:
     // without a schema version (not made by this application) or with a newer one is refused
     // with an AppException whose message the operator can read; nothing is created in it.
     static std::shared_ptr<SqliteDatabase> abrirArquivoAvulso(const QString& path);
+    // A new file at path holding the tables and indexes a new live file gets (without the
+    // seed rows), for a file from outside to be compared with.
+    static std::shared_ptr<SqliteDatabase> criarArquivoDeReferencia(const QString& path);
     inline static const QString kMensagemVersaoMaisNova = QStringLiteral(
         "Este banco de dados foi gerado por uma versão mais nova do aplicativo. Atualize o aplicativo e tente novamente.");
     inline static const QString kMensagemSemVersao =

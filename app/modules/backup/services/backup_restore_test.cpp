@@ -13,6 +13,7 @@
 #include "app/shared/services/import_file_download_service.h"
 #include "app/shared/sqflite/sqflite_banco_dados_local.h"
 #include "app/shared/sqflite/sqflite_utils.h"
+#include "app/shared/sqflite/sqlite_untrusted_copy.h"
 #include "pkg_utils/http/http_client.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 #include "testing/scoped_environment_variable.h"
@@ -231,6 +232,57 @@ TEST_F(BackupRestoreTest, ARestoreKeepsThisDevicesFiscalAndPrinterRowsUnlessTheB
     EXPECT_EQ(count("SELECT COUNT(*) FROM config_nfe"), 1);
     EXPECT_EQ(db()->rawQuery("SELECT id_config_nfe FROM config_nfe").first().first().toString(), "n2");
     EXPECT_EQ(db()->rawQuery("SELECT nome FROM impressora_config").first().first().toString(), "Balcão");
+}
+
+TEST_F(BackupRestoreTest, ABackupWhoseSchemaWasAlteredIsRefusedAndOneOnlyWrittenOtherwiseIsTaken) {
+    struct Caso {
+        const char* nome;
+        QStringList alteracao;
+        bool aceito;
+    };
+    const auto refazerVenda = [](const QString& definicao) {
+        return QStringList{"ALTER TABLE venda RENAME TO venda_antiga", definicao,
+                           "INSERT INTO venda (id_venda) SELECT id_venda FROM venda_antiga",
+                           "DROP TABLE venda_antiga"};
+    };
+    const Caso casos[] = {
+        // The sales it carries pass; every new one would be refused.
+        {"check that refuses every sale",
+         refazerVenda("CREATE TABLE venda (id_venda TEXT PRIMARY KEY, total REAL CHECK (total < 0 OR id_venda = 'v1'))"), false},
+        {"table check", refazerVenda("CREATE TABLE venda (id_venda TEXT PRIMARY KEY, total REAL, CHECK (id_venda = 'v1'))"), false},
+        {"column of its own with a foreign key",
+         refazerVenda("CREATE TABLE venda (id_venda TEXT PRIMARY KEY, total REAL, intrusa TEXT DEFAULT 'x' REFERENCES intrusa (id))"), false},
+        {"missing column", refazerVenda("CREATE TABLE venda (id_venda TEXT PRIMARY KEY)"), false},
+        {"unique index of its own", {"CREATE UNIQUE INDEX venda_total_ukey ON venda (total)"}, false},
+        {"table of its own", {"CREATE TABLE intrusa (id TEXT REFERENCES venda (id_venda))"}, false},
+        {"written otherwise", refazerVenda("create table \"VENDA\" ( ID_VENDA text primary key /* chave */ ,  TOTAL real )"), true},
+        {"older column with a default", {"ALTER TABLE venda ADD COLUMN antiga INTEGER NOT NULL DEFAULT 0"}, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString arquivo = backupTo(QStringLiteral("backup_alterado.db"));
+        {
+            auto copia = SqliteDatabase::open(arquivo);
+            for (const QString& sql : caso.alteracao) copia->execute(sql);
+            copia->close();
+        }
+        db()->execute("INSERT INTO venda (id_venda, total) VALUES ('depois', 5.0)");
+        const QByteArray antes = liveBytes();
+        const QString erro = restoreError(arquivo);
+        if (caso.aceito) {
+            EXPECT_EQ(erro, QString());
+            EXPECT_EQ(count("SELECT COUNT(*) FROM venda WHERE id_venda = 'depois'"), 0);
+            db()->execute("INSERT INTO venda (id_venda, total) VALUES ('nova', 7.0)");
+            db()->execute("DELETE FROM venda WHERE id_venda = 'nova'");
+        } else {
+            EXPECT_EQ(erro, SqliteUntrustedCopy::kMensagemArquivoInvalido);
+            EXPECT_EQ(liveBytes(), antes);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM venda WHERE id_venda = 'depois'"), 1);
+        }
+        db()->execute("DELETE FROM venda WHERE id_venda = 'depois'");
+        QFile::remove(arquivo);
+    }
+    EXPECT_TRUE(QDir(getCustomTemporaryDirectory()).entryList({"referencia_*"}, QDir::Files).isEmpty());
 }
 
 TEST_F(BackupRestoreTest, UntrustedFilesAreRefusedAndTheLiveDatabaseStaysAsItWas) {

@@ -10,8 +10,10 @@
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/sqflite/sqflite_hot_path_indexes.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/sqflite/sqlite_file_copy.h"
+#include "app/shared/sqflite/sqlite_schema_comparison.h"
 #include "app/shared/sqflite/sqlite_untrusted_copy.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
@@ -144,6 +146,7 @@ void RestaurarBackupService::prepararCopia(const QString& preparado, const QStri
         restaurarFalhaDoBanco(e, RestaurarBackupService::kMensagemBackupNaoAtualizado);
     }
     try {
+        conferirEsquema(*copia);
         if (copia->rawQuery(QStringLiteral("SELECT COUNT(*) FROM dados_empresa WHERE data_hora_deletado IS NULL"))
                 .first().first().toInt() == 0)
             throw AppException(kMensagemSemEmpresa);
@@ -160,6 +163,30 @@ void RestaurarBackupService::prepararCopia(const QString& preparado, const QStri
         copia->close();
         throw;
     }
+}
+
+// A file whose tables or indexes were altered (a CHECK that refuses every sale, an index of
+// its own) is refused before it can replace the live one.
+void RestaurarBackupService::conferirEsquema(SqliteDatabase& copia) {
+    SqfliteHotPathIndexes::criar(copia);
+    const QString caminho = getCustomTemporaryDirectory() + QStringLiteral("referencia_") + Uuid::v1() + QStringLiteral(".db");
+    QStringList diferencas;
+    {
+        const auto referencia = SQFLiteHelper::criarArquivoDeReferencia(caminho);
+        try {
+            diferencas = SqliteSchemaComparison::diferencas(copia, *referencia);
+        } catch (...) {
+            referencia->close();
+            restaurarDescartarBanco(caminho);
+            throw;
+        }
+        referencia->close();
+    }
+    restaurarDescartarBanco(caminho);
+    if (diferencas.isEmpty()) return;
+    Logger::saveLogFile(QStringLiteral("Arquivo de backup recusado, esquema diferente do aplicativo:\n") + diferencas.join(u'\n'),
+                        QString());
+    throw AppException(SqliteUntrustedCopy::kMensagemArquivoInvalido);
 }
 
 void RestaurarBackupService::adaptarDeOutraInstalacao(DatabaseExecutor& txn) {

@@ -48,6 +48,7 @@ private:
     static QMap<QString, QList<SqlRow>> linhasDoDispositivo(const QString& dbPath);
     static void manterLinhasDoDispositivo(DatabaseExecutor& txn, const QMap<QString, QList<SqlRow>>& linhas);
     void prepararCopia(const QString& preparado, const QString& serialAtual, const QMap<QString, QList<SqlRow>>& doDispositivo);
+    static void conferirEsquema(SqliteDatabase& copia);
     void adaptarDeOutraInstalacao(DatabaseExecutor& txn);
     void colocarNoLugar(const QString& preparado, const QString& dbPath);
 
