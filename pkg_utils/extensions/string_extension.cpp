@@ -116,6 +116,21 @@ bool isNullOrWhiteSpace(const QString& text) {
 
 bool notIsNullOrWhiteSpace(const QString& text) { return !isNullOrWhiteSpace(text); }
 
+QString repararUtf16(const QString& text) {
+    QString out = text;
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = out.at(i);
+        if (!c.isSurrogate()) continue;
+        if (c.isHighSurrogate() && i + 1 < n && out.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        out[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return out;
+}
+
 QString removerAcentos(const QString& text) {
     if (text.isNull()) return QStringLiteral("");
     // Most descriptions are plain ASCII: hand back the shared text without copying it.

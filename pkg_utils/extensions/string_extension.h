@@ -17,6 +17,10 @@ bool notIsNullOrWhiteSpace(const QString& text);
 // payloads, outside services, accent-insensitive search). Null gives "".
 QString removerAcentos(const QString& text);
 
+// The text with each lone UTF-16 surrogate (half of a cut emoji) replaced by U+FFFD, the form
+// its UTF-8 takes everywhere (regular expressions refuse such a text; toUtf8 would write "?").
+QString repararUtf16(const QString& text);
+
 namespace StringExtension {
 
 // A pattern of replaceAllList: a plain text or a regular expression.

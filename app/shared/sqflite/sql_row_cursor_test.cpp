@@ -8,6 +8,7 @@
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/shared/utils/log_redaction.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "testing/scoped_environment_variable.h"
 
@@ -194,6 +195,22 @@ TEST_F(SqlRowCursorTest, TheReaderMayRunStatementsAndWhatItThrowsLeavesTheStatem
         txn.forEachRow(sql, {}, [&](const SqlRowCursor&) { ++linhas; });
         EXPECT_EQ(linhas, 3);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// A bound text with half of an emoji is stored as U+FFFD, the form the log writes too, so the
+// row, the log and a search by the same text all agree.
+TEST_F(SqlRowCursorTest, ATextWithALoneSurrogateIsStoredInTheFormTheLogWrites) {
+    const QString cortado = QStringLiteral("Coca ") + QChar(0xD83D) + QStringLiteral(" Cola");
+    db()->execute("INSERT INTO valores (v) VALUES (?)", {cortado});
+    const QString lido = db()->rawQuery("SELECT v FROM valores").first().value("v").toString();
+    EXPECT_EQ(lido, QStringLiteral("Coca \uFFFD Cola"));
+    EXPECT_EQ(lido, LogRedaction::redact(cortado));
+    EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) FROM valores WHERE v = ?", {cortado}).first().first().toInt(), 1);
+    EXPECT_EQ(db()->rawQuery("SELECT hex(v) FROM valores").first().first().toString(), "436F636120EFBFBD20436F6C61");
 }
 
 }  // namespace

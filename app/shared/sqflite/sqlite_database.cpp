@@ -7,6 +7,7 @@
 #include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/utils/logger.h"
+#include "pkg_utils/extensions/string_extension.h"
 
 namespace {
 
@@ -183,7 +184,9 @@ void SqliteDatabase::bind(sqlite3_stmt* statement, const QString& sql,
             if (text.isNull()) {
                 code = sqlite3_bind_null(statement, index);
             } else {
-                const QByteArray utf8 = text.toUtf8();
+                // A lone surrogate is stored as U+FFFD, the form the log and every other
+                // UTF-8 copy of the text carry, never as "?".
+                const QByteArray utf8 = repararUtf16(text).toUtf8();
                 code = sqlite3_bind_text64(statement, index, utf8.constData(),
                                            sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
                                            SQLITE_UTF8);

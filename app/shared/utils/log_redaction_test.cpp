@@ -93,8 +93,36 @@ INSTANTIATE_TEST_SUITE_P(
                       "pwd=***&pin=***&access_key=***&shipping=5\nOcp-Apim-Subscription-Key: ***"},
         RedactionCase{"PinOnlyAsAWholeName", "{\"pin\": 1234, \"card_pin\": \"9\", \"pinpad\": \"x\", \"spin\": 2}",
                       "{\"pin\": \"***\", \"card_pin\": \"***\", \"pinpad\": \"x\", \"spin\": 2}"},
+        RedactionCase{"JsonQuotedInsideAStringWhoseSecretHoldsAQuote",
+                      "body: \"{\\\"senha\\\":\\\"a\\\\\\\"b\\\\\\\\\\\",\\\"id\\\":1}\"",
+                      "body: \"{\\\"senha\\\":\\\"***\\\",\\\"id\\\":1}\""},
         RedactionCase{"StackFramesStay", "#3 TokenService::refresh() at token_service.cpp:42",
                       "#3 TokenService::refresh() at token_service.cpp:42"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A cut emoji (a lone UTF-16 surrogate) once made every rule match nothing.
+TEST(LogRedactionRepairTest, ALoneSurrogateAnywhereIsRepairedAndTheSecretsStillMasked) {
+    for (const QChar metade : {QChar(0xD83D), QChar(0xDE00)}) {
+        const QString text = QStringLiteral("cliente ") + metade + QStringLiteral(" {\"senha\":\"s3cr3t\"} password=abc");
+        const QString redacted = LogRedaction::redact(text);
+        EXPECT_EQ(redacted, QStringLiteral("cliente \uFFFD {\"senha\":\"***\"} password=***"));
+    }
+    // A whole pair is no fault and stays.
+    EXPECT_EQ(LogRedaction::redact(QStringLiteral("ok \U0001F600 pwd=1")), QStringLiteral("ok \U0001F600 pwd=***"));
+}
+
+TEST(LogRedactionRepairTest, SecretsNestedDeeperThanAThousandLevelsAreMasked) {
+    constexpr int kNiveis = 5000;
+    const QString fundo = QString(kNiveis, u'[') + QStringLiteral("\"s3cr3t\"") + QString(kNiveis, u']');
+    const QString plain = QStringLiteral("{\"token\":") + fundo + QStringLiteral(",\"senha\":\"x\",\"id\":1}");
+    EXPECT_EQ(LogRedaction::redact(plain), QStringLiteral("{\"token\":\"***\",\"senha\":\"***\",\"id\":1}"));
+
+    QString quoted = QStringLiteral("body: \"{\\\"apiKey\\\":") + QString(kNiveis, u'{') + QStringLiteral("\\\"a\\\":1") +
+                     QString(kNiveis, u'}') + QStringLiteral(",\\\"id\\\":1}\"");
+    EXPECT_EQ(LogRedaction::redact(quoted), QStringLiteral("body: \"{\\\"apiKey\\\":\\\"***\\\",\\\"id\\\":1}\""));
+
+    // One that never closes hides everything after it.
+    EXPECT_EQ(LogRedaction::redact(QStringLiteral("{\"senha\":[[\"a\", \"cnpj\": 1")), QStringLiteral("{\"senha\":\"***\""));
+}
 
 }  // namespace
