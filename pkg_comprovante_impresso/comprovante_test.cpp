@@ -160,6 +160,19 @@ TEST(ComprovanteTest, BarcodesAndQrCodesPrintAsBandsThatReadBack) {
     }
 }
 
+TEST(ComprovanteTest, ABarcodeOfCharactersCode128CannotCarryIsRefusedWithAMessage) {
+    for (const QString& texto : {QStringLiteral("TROCA-Ação"), QStringLiteral("CUPOM\U0001F600")}) {
+        SCOPED_TRACE(texto.toStdString());
+        Comprovante comprovante(48, ImpressoraConfig(0));
+        try {
+            comprovante.barCode128(texto);
+            FAIL();
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("O código de barras não aceita o texto \"%1\".").arg(texto));
+        }
+    }
+}
+
 TEST(ComprovanteTest, PictureGeometryFollowsThePaper) {
     // 91 dots of bars give 4 bands; a picture of exactly 96 rows gets a fifth, blank one.
     const QImage barras = ComprovanteBarCode128("123456789012", 32, ImpressoraConfig(0)).barCodeImage();

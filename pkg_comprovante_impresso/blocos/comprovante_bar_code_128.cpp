@@ -5,6 +5,7 @@
 #include <ZXing/MultiFormatWriter.h>
 
 #include "pkg_comprovante_impresso/blocos/bandas_raster.h"
+#include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
 
 namespace comprovante_bar_code_128_impl {
@@ -13,8 +14,13 @@ namespace comprovante_bar_code_128_impl {
 // (code set C), which zxing's encoder chooses by itself for such a text, as it chooses the
 // sets of any other text.
 QList<bool> modulos(const QString& parte) {
-    const ZXing::BitMatrix matriz =
-        ZXing::MultiFormatWriter(ZXing::BarcodeFormat::Code128).setMargin(0).encode(parte.toStdWString(), 1, 1);
+    ZXing::BitMatrix matriz;
+    try {
+        matriz = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::Code128).setMargin(0).encode(parte.toStdWString(), 1, 1);
+    } catch (const std::exception&) {
+        // zxing refuses what Code 128 cannot carry (letters with accents, emoji).
+        throw AppException(QStringLiteral("O código de barras não aceita o texto \"%1\".").arg(parte));
+    }
     QList<bool> out;
     out.reserve(matriz.width());
     for (int x = 0; x < matriz.width(); ++x) out.append(matriz.get(x, 0));
