@@ -7,7 +7,7 @@
 
 namespace GZipUtils {
 
-QString unzip(const QByteArray& bytes) {
+QString unzip(const QByteArray& bytes, qsizetype limite) {
     z_stream stream{};
     // 16 + MAX_WBITS: gzip header and trailer only.
     if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
@@ -27,7 +27,7 @@ QString unzip(const QByteArray& bytes) {
         else if (status == Z_BUF_ERROR && stream.avail_in == 0)
             break; // truncated input
         // Checked while inflating: a few hundred kilobytes can expand to gigabytes.
-        if (out.size() > kMaxUnzippedSize) {
+        if (out.size() > limite) {
             tooLarge = true;
             break;
         }
@@ -35,7 +35,8 @@ QString unzip(const QByteArray& bytes) {
     inflateEnd(&stream);
     if (tooLarge)
         throw FormatException(
-            QStringLiteral("O documento descompactado passa de %1 MiB e não foi lido.")
+            (limite < kMaxUnzippedSize ? QStringLiteral("Os documentos descompactados da resposta passam de %1 MiB e não foram lidos.")
+                                       : QStringLiteral("O documento descompactado passa de %1 MiB e não foi lido."))
                 .arg(kMaxUnzippedSize / (1024 * 1024)));
     if (status != Z_STREAM_END)
         throw FormatException(QStringLiteral("Não foi possível descompactar o documento."));

@@ -6,11 +6,13 @@
 // The compressed documents of the DF-e distribution.
 namespace GZipUtils {
 
-// No fiscal document comes near this size; more is taken for a compression bomb.
+// No fiscal document comes near this size, nor a reply's documents together (a reply holds up
+// to 50); more is taken for a compression bomb.
 inline constexpr qsizetype kMaxUnzippedSize = 64 * 1024 * 1024;
 
 // Decompresses gzip data and decodes it as UTF-8; raises FormatException for data that is
-// not gzip, inflates past kMaxUnzippedSize or is not UTF-8.
-QString unzip(const QByteArray& bytes);
+// not gzip, inflates past `limite` bytes or is not UTF-8. A limit below kMaxUnzippedSize is
+// what is left of a whole reply's allowance, and its refusal says so.
+QString unzip(const QByteArray& bytes, qsizetype limite = kMaxUnzippedSize);
 
 } // namespace GZipUtils

@@ -6,18 +6,20 @@
 
 namespace doc_zip_impl {
 
-XmlElement decode(const XmlElement& entry) {
+XmlElement decode(const XmlElement& entry, qsizetype limite, qsizetype& tamanho) {
     const auto decoded = QByteArray::fromBase64Encoding(entry.textContent().trimmed().toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         throw FormatException(QStringLiteral("O conteúdo do documento distribuído não está em base64."));
-    return XmlElement::fromXml(GZipUtils::unzip(*decoded).toUtf8());
+    const QString texto = GZipUtils::unzip(*decoded, limite);
+    tamanho = texto.size();
+    return XmlElement::fromXml(texto.toUtf8());
 }
 
 template <typename T>
-std::optional<T> read(const XmlElement& entry) {
+std::optional<T> read(const XmlElement& entry, qsizetype limite, qsizetype& tamanho) {
     T document;
-    document.parse(decode(entry));
+    document.parse(decode(entry, limite, tamanho));
     return document;
 }
 
@@ -31,18 +33,21 @@ XmlElement DocZip::build(const XmlElement*) const {
     return e;
 }
 
-void DocZip::parse(const XmlElement& e) {
+void DocZip::parse(const XmlElement& e) { parse(e, GZipUtils::kMaxUnzippedSize); }
+
+void DocZip::parse(const XmlElement& e, qsizetype limite) {
     schema = e.attribute(QStringLiteral("schema"));
+    tamanhoDescompactado = 0;
     resNfe.reset();
     nfeProc.reset();
     resEvento.reset();
     const QString kind = schemaSemVersao();
     if (kind == u"resNFe")
-        resNfe = doc_zip_impl::read<ResNfe>(e);
+        resNfe = doc_zip_impl::read<ResNfe>(e, limite, tamanhoDescompactado);
     else if (kind == u"procNFe")
-        nfeProc = doc_zip_impl::read<NFeProc>(e);
+        nfeProc = doc_zip_impl::read<NFeProc>(e, limite, tamanhoDescompactado);
     else if (kind == u"resEvento")
-        resEvento = doc_zip_impl::read<ResEvento>(e);
+        resEvento = doc_zip_impl::read<ResEvento>(e, limite, tamanhoDescompactado);
     else if (kind == u"procEventoNFe")
-        doc_zip_impl::read<ProcEventoNFe>(e); // must be readable; the import has no use for it
+        doc_zip_impl::read<ProcEventoNFe>(e, limite, tamanhoDescompactado); // must be readable; the import has no use for it
 }

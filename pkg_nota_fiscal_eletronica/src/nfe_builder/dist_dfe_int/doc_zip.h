@@ -14,6 +14,8 @@ public:
     XmlElement build(const XmlElement* parent = nullptr) const override;
     // Raises for content of a known kind that cannot be decoded or read.
     void parse(const XmlElement& element) override;
+    // The same with the content allowed at most `limite` bytes once inflated.
+    void parse(const XmlElement& element, qsizetype limite);
 
     // The schema name without its version ("resNFe" of "resNFe_v1.01.xsd"); null without schema.
     QString schemaSemVersao() const;
@@ -22,4 +24,6 @@ public:
     std::optional<ResNfe> resNfe;
     std::optional<NFeProc> nfeProc;
     std::optional<ResEvento> resEvento;
+    // The size of the decoded content, in UTF-16 units; 0 for a kind not read.
+    qsizetype tamanhoDescompactado = 0;
 };
