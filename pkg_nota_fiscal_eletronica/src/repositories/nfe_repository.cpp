@@ -1,7 +1,6 @@
 #include "pkg_nota_fiscal_eletronica/src/repositories/nfe_repository.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <atomic>
 #include <nlohmann/json.hpp>
@@ -18,16 +17,12 @@ std::atomic<int> tempoLimite{NFeRepository::kTempoLimitePadraoMs};
 
 QString wsdlNamespace(const QString& servico) { return NFeLayout::namespaceNFe() + QStringLiteral("/wsdl/") + servico; }
 
-// The answer's text in the character set its content type names (ISO-8859-1 when none).
+// The answer's text as its bytes are: authorisers' headers name charsets their bodies do not
+// use, so UTF-8 that decodes is taken as UTF-8, and anything else as ISO-8859-1.
 QString decodificar(const HttpResponse& response) {
-    static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*\"?([A-Za-z0-9._:-]+)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = charset.match(QString::fromLatin1(response.header("content-type")));
-    if (match.hasMatch()) {
-        QStringDecoder decoder(match.captured(1).toLatin1().constData());
-        if (decoder.isValid()) return decoder.decode(response.body);
-    }
-    return QString::fromLatin1(response.body);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString texto = utf8.decode(response.body);
+    return utf8.hasError() ? QString::fromLatin1(response.body) : texto;
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ QString declarationText(const QPair<QString, QString>& declaration) {
 
 }  // namespace
 
-std::optional<QString> firstElement(const QString& document, const QString& localName) {
+// depth -1: at any depth; otherwise the number of ancestors the element has.
+std::optional<QString> sliceAt(const QString& document, const QString& localName, qsizetype depth) {
     QXmlStreamReader reader(document);
     QList<Declarations> stack;
     while (!reader.atEnd()) {
@@ -45,7 +46,7 @@ std::optional<QString> firstElement(const QString& document, const QString& loca
         Declarations own;
         for (const auto& d : reader.namespaceDeclarations())
             own << qMakePair(d.prefix().toString(), d.namespaceUri().toString());
-        if (reader.name() != localName) {
+        if (reader.name() != localName || (depth >= 0 && stack.size() != depth)) {
             stack << own;
             continue;
         }
@@ -74,6 +75,14 @@ std::optional<QString> firstElement(const QString& document, const QString& loca
         return slice;
     }
     return std::nullopt;
+}
+
+std::optional<QString> firstElement(const QString& document, const QString& localName) {
+    return sliceAt(document, localName, -1);
+}
+
+std::optional<QString> firstChildOfRoot(const QString& document, const QString& localName) {
+    return sliceAt(document, localName, 1);
 }
 
 }  // namespace XmlRawSlice

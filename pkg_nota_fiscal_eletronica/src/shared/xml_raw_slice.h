@@ -13,5 +13,8 @@ namespace XmlRawSlice {
 // The first element, anywhere in `document`, whose local name is `localName` (any prefix);
 // none when there is none or the document is not well-formed up to its end.
 std::optional<QString> firstElement(const QString& document, const QString& localName);
+// The first such element among the children of the document's root: the one a model that
+// reads the root's groups reads, whatever its descendants hold.
+std::optional<QString> firstChildOfRoot(const QString& document, const QString& localName);
 
 }  // namespace XmlRawSlice

@@ -31,4 +31,17 @@ TEST(XmlRawSliceTest, CutsTheElementAsWrittenWithTheNamespacesItInherits) {
     }
 }
 
+// An answer's protNFe is the one its model reads, a child of the root, not one a
+// descendant carries before it.
+TEST(XmlRawSliceTest, TheFirstChildOfTheRootIsTheOneAModelReads) {
+    const QString resposta = QStringLiteral(
+        "<retConsSitNFe xmlns=\"urn:n\"><cStat>100</cStat><procEventoNFe><retEvento><protNFe><nProt>falso</nProt></protNFe>"
+        "</retEvento></procEventoNFe><protNFe versao=\"4.00\"><nProt>1</nProt></protNFe></retConsSitNFe>");
+    EXPECT_EQ(XmlRawSlice::firstElement(resposta, QStringLiteral("protNFe")),
+              QStringLiteral("<protNFe xmlns=\"urn:n\"><nProt>falso</nProt></protNFe>"));
+    EXPECT_EQ(XmlRawSlice::firstChildOfRoot(resposta, QStringLiteral("protNFe")),
+              QStringLiteral("<protNFe xmlns=\"urn:n\" versao=\"4.00\"><nProt>1</nProt></protNFe>"));
+    EXPECT_FALSE(XmlRawSlice::firstChildOfRoot(QStringLiteral("<a><b><protNFe/></b></a>"), QStringLiteral("protNFe")));
+}
+
 }  // namespace xml_raw_slice_test

@@ -75,8 +75,9 @@ QByteArray comoRetEnviNFe(RetEnviNFe retorno, const QByteArray& protNFeRecebido)
     return xml;
 }
 
+// The protNFe the answer's model reads (a child of the answer element), as received.
 QByteArray protNFeDe(const QByteArray& resposta) {
-    const auto prot = XmlRawSlice::firstElement(QString::fromUtf8(resposta), QStringLiteral("protNFe"));
+    const auto prot = XmlRawSlice::firstChildOfRoot(QString::fromUtf8(resposta), QStringLiteral("protNFe"));
     return prot ? prot->toUtf8() : QByteArray();
 }
 

@@ -67,6 +67,30 @@ TEST_F(EmissaoTest, EveryAuthorisationStatusGivesItsMessageAndStoredState) {
     }
 }
 
+TEST_F(EmissaoTest, AnAnswerIsReadByItsBytesWhateverCharsetItsHeaderNames) {
+    struct Caso {
+        const char* nome;
+        SefazRoteiro roteiro;
+    };
+    const Caso casos[] = {
+        {"UTF-8 under an ISO-8859-1 header", {.cStat = QStringLiteral("109"), .charsetAnunciado = "iso-8859-1"}},
+        {"ISO-8859-1 under a UTF-8 header", {.cStat = QStringLiteral("109"), .corpoLatin1 = true}},
+        {"ISO-8859-1 under its own header", {.cStat = QStringLiteral("109"), .charsetAnunciado = "ISO-8859-1", .corpoLatin1 = true}},
+    };
+    qint64 numero = 20;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        sefaz.roteirizar(SefazServico::Autorizacao, caso.roteiro);
+        NotaFiscalDto nota = novaNota(numero++);
+        try {
+            servico().emitir(nota);
+            ADD_FAILURE() << "no refusal";
+        } catch (const ExcRejeicao& e) {
+            EXPECT_EQ(e.mensagem(), QStringLiteral("Rejeição 109: Serviço Paralisado sem Previsão"));
+        }
+    }
+}
+
 TEST_F(EmissaoTest, ConsumoIndevidoIsItsOwnRefusalWithoutCode) {
     sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("656"));
     NotaFiscalDto nota = novaNota(7);
