@@ -257,6 +257,7 @@ NotaFiscalDto NotaFiscalService::consultarLoteNFe(NotaFiscalDto& nota) {
     if (!ctx.webService) throw AppException(QStringLiteral("Endereço da SEFAZ não encontrado para o estado da empresa."));
     // Where the authoriser offers no batch-result service the document is asked for by its key.
     if (ctx.webService->enderecoNfeRetAutorizacao().value_or(QString()).isEmpty()) return atualizarPorChave(nota);
+    bool semStatus = false;
     try {
         const RetEnviNFe recebido = lerRetorno(nota.autorizacao.xmlRetornado);
         const QString nRec = recebido.infRec ? recebido.infRec->nRec : nota.nRec;
@@ -266,11 +267,11 @@ NotaFiscalDto NotaFiscalService::consultarLoteNFe(NotaFiscalDto& nota) {
         const RespostaSefaz resposta = webService.consultarRetorno(consulta.build().toXml());
         RetEnviNFe retorno;
         retorno.parse(resposta.elemento);
-        // An answer that names no status at all cannot discard the document: ask for it by key.
-        const bool semStatus = retorno.cStat.isEmpty() && (!retorno.protNFe || retorno.protNFe->infProt.cStat.isEmpty());
-        if (semStatus) return atualizarPorChave(nota);
-        nota.autorizacao.xmlRetornado = comoRetEnviNFe(retorno, protNFeDe(resposta.xml));
-        verificaCStat(nota);
+        semStatus = retorno.cStat.isEmpty() && (!retorno.protNFe || retorno.protNFe->infProt.cStat.isEmpty());
+        if (!semStatus) {
+            nota.autorizacao.xmlRetornado = comoRetEnviNFe(retorno, protNFeDe(resposta.xml));
+            verificaCStat(nota);
+        }
     } catch (const ExcLoteEmProcessamento&) {
         throw;
     } catch (const ExcLoteNaoLocalizado&) {
@@ -303,6 +304,9 @@ NotaFiscalDto NotaFiscalService::consultarLoteNFe(NotaFiscalDto& nota) {
         saveOrUpdateNotaFiscal(nota);
         throw;
     }
+    // An answer that names no status at all cannot discard the document: it is asked for by its
+    // key, and a refusal of that query leaves the document stored as it was.
+    if (semStatus) return atualizarPorChave(nota);
     return saveOrUpdateNotaFiscal(nota);
 }
 

@@ -338,6 +338,17 @@ TEST_F(EmissaoTest, ABatchResultWithoutItsHeaderStoresTheDocumentItsProtocolAuth
     EXPECT_EQ(servico().emitir(muda).situacao, Situacao::autorizada);
     EXPECT_EQ(armazenada(muda.chaveAcesso)->situacao, Situacao::autorizada);
     EXPECT_EQ(count("SELECT ultimo_numero_nfce FROM config_nfe"), 92);
+
+    // Nor does a refusal of the query by key that follows such an answer: SEFAZ may hold the
+    // document authorised, so it stays stored and keeps its number.
+    sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("103"));
+    sefaz.roteirizar(SefazServico::RetAutorizacao, SefazRoteiro{.cStat = QStringLiteral("105"), .semCabecalhoLote = true});
+    sefaz.roteirizar(SefazServico::Consulta, QStringLiteral("999"));
+    NotaFiscalDto recusada = novaNota(93);
+    EXPECT_THROW(servico().emitir(recusada), ExcRejeicao);
+    ASSERT_TRUE(armazenada(recusada.chaveAcesso));
+    EXPECT_EQ(armazenada(recusada.chaveAcesso)->situacao, Situacao::loteEmProcessamento);
+    EXPECT_EQ(count("SELECT ultimo_numero_nfce FROM config_nfe"), 93);
 }
 
 TEST_F(EmissaoTest, WithoutABatchResultServiceTheDocumentIsAskedForByItsKey) {
