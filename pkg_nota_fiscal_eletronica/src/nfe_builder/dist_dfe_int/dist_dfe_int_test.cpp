@@ -128,15 +128,20 @@ TEST(DistDFeIntTest, DocumentThatInflatesPastTheLimitIsRefused) {
 }
 
 TEST(DistDFeIntTest, AReplyWhoseDocumentsTogetherInflatePastTheLimitIsRefused) {
-    // Each document is under the limit of one; the reply's five together are not.
-    const QByteArray quinto = "<resNFe>" + QByteArray(GZipUtils::kMaxUnzippedSize / 5 + 1024, ' ') + "</resNFe>";
-    QByteArray entradas;
-    for (int i = 0; i < 5; ++i) entradas += entry("resNFe_v1.01.xsd", quinto);
-    try {
-        parsed<RetDistDFeInt>(reply(entradas));
-        FAIL() << "expected a refusal";
-    } catch (const FormatException& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Os documentos descompactados da resposta passam de 64 MiB e não foram lidos."));
+    // Each document is under the limit of one; the reply's five together are not, also when
+    // their characters take two bytes each.
+    for (const QByteArray& caractere : {QByteArray(" "), QByteArray("\xc3\xa3")}) {
+        SCOPED_TRACE(caractere.toStdString());
+        const QByteArray quinto = "<resNFe>" + caractere.repeated((GZipUtils::kMaxUnzippedSize / 5 + 1024) / caractere.size()) +
+                                  "</resNFe>";
+        QByteArray entradas;
+        for (int i = 0; i < 5; ++i) entradas += entry("resNFe_v1.01.xsd", quinto);
+        try {
+            parsed<RetDistDFeInt>(reply(entradas));
+            ADD_FAILURE() << "expected a refusal";
+        } catch (const FormatException& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Os documentos descompactados da resposta passam de 64 MiB e não foram lidos."));
+        }
     }
     EXPECT_EQ(parsed<RetDistDFeInt>(reply(entry("resNFe_v1.01.xsd", kResNFe) + entry("resNFe_v1.01.xsd", kResNFe)))
                   .loteDistDFeInt.docZip.size(),

@@ -11,9 +11,10 @@ XmlElement decode(const XmlElement& entry, qsizetype limite, qsizetype& tamanho)
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         throw FormatException(QStringLiteral("O conteúdo do documento distribuído não está em base64."));
-    const QString texto = GZipUtils::unzip(*decoded, limite);
-    tamanho = texto.size();
-    return XmlElement::fromXml(texto.toUtf8());
+    // Counted in bytes, as the limit is: UTF-16 units would count a non-Latin text short.
+    const QByteArray utf8 = GZipUtils::unzip(*decoded, limite).toUtf8();
+    tamanho = utf8.size();
+    return XmlElement::fromXml(utf8);
 }
 
 template <typename T>

@@ -24,6 +24,6 @@ public:
     std::optional<ResNfe> resNfe;
     std::optional<NFeProc> nfeProc;
     std::optional<ResEvento> resEvento;
-    // The size of the decoded content, in UTF-16 units; 0 for a kind not read.
+    // The size of the decoded content, in UTF-8 bytes; 0 for a kind not read.
     qsizetype tamanhoDescompactado = 0;
 };
