@@ -532,3 +532,48 @@ TEST_F(MigrationLadderTest, ANewLiveFileHasTheSchemaARestoreAccepts) {
     EXPECT_EQ(SqliteSchemaComparison::diferencas(*novo, *referencia).join('\n').toStdString(), "");
     referencia->close();
 }
+
+// A file the application created new at an older version holds some tables as that version's
+// own CREATE TABLE wrote them, where a file that came up the ladder holds the ladder's; the
+// upgrade keeps them as they are, and a restore must take that file too. Each case is a file at
+// one version with what its new-file definitions gave it and the ladder's did not.
+TEST_F(MigrationLadderTest, AFileCreatedNewAtAnOlderVersionHasTheSchemaARestoreAccepts) {
+    auto referencia = SQFLiteHelper::criarArquivoDeReferencia(folder().file("referencia.db"));
+    const auto definicao = [&referencia](const QString& nome) {
+        return referencia->rawQuery("SELECT sql FROM sqlite_master WHERE name = ?", {nome}).first().first().toString();
+    };
+    struct Caso {
+        int versao;
+        QStringList doArquivoNovo;
+    };
+    const Caso casos[] = {
+        // The table a later step creates only when it is missing, written by its repository.
+        {116, {definicao("config_dispositivo"), "ALTER TABLE config_dispositivo DROP COLUMN auditoria_habilitada"}},
+        // The partial unique index, bounded by the moment that file was made.
+        {120, {"DROP INDEX conta_pagar_receber_venda_forma_pagamento_ukey", definicao("conta_pagar_receber_venda_forma_pagamento_ukey")}},
+        // Columns later steps add only when they are missing, or that a later step drops.
+        {122, {"ALTER TABLE operador DROP COLUMN so_autenticacao"}},
+        {130, {"ALTER TABLE config_comprovantes ADD COLUMN habilitado_danfe_simplificado_nfe INTEGER NOT NULL DEFAULT 1"}},
+        {135, {"CREATE TABLE devolucao_fornecedor (id_devolucao_fornecedor TEXT PRIMARY KEY NOT NULL, id_dispositivo TEXT)"}},
+        {137,
+         {"ALTER TABLE devolucao_fornecedor ADD COLUMN id_dispositivo TEXT",
+          "CREATE INDEX idx_devolucao_dispositivo ON devolucao_fornecedor (id_dispositivo)"}},
+        {143, {"DROP TABLE config_conta_digital", definicao("config_conta_digital")}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.versao);
+        const QString arquivo = folder().file(QStringLiteral("novo_na_versao_%1.db").arg(caso.versao));
+        Version1Database::write(arquivo);
+        Version1Database::migrateTo(arquivo, caso.versao);
+        {
+            auto antigo = SqliteDatabase::open(arquivo);
+            for (const QString& sql : caso.doArquivoNovo) antigo->execute(sql);
+            antigo->close();
+        }
+        auto atualizado = SQFLiteHelper::abrirArquivoAvulso(arquivo);
+        SqfliteHotPathIndexes::criar(*atualizado);
+        EXPECT_EQ(SqliteSchemaComparison::diferencas(*atualizado, *referencia).join('\n').toStdString(), "");
+        atualizado->close();
+    }
+    referencia->close();
+}
