@@ -1,5 +1,5 @@
 // The closing check "Conferência de Caixa" of a cash session of 5,000 movement lines, built and
-// written as its A4 PDF report (boxed table, page breaks with the column titles again, totals
+// written as its A4 PDF report (header band, boxed and striped table, page numbers, totals
 // row). The reference, in the same run, writes the same text lines as plain paragraphs one
 // under the other through the same PDF means (QPdfWriter and the DANFE's layout pieces), with
 // page breaks and nothing else.
@@ -45,7 +45,7 @@ void BM_ConferenciaDeCaixaPdf(benchmark::State& state) {
     c.controller.setInfo(sessaoDeConferencia(int(state.range(0))), EnumFormaPagamento::dinheiro, QStringLiteral("Caixa 1"));
     qsizetype bytes = 0;
     for (auto _ : state) {
-        bytes = c.controller.gerarReport().gerarPdf().size();
+        bytes = c.controller.gerarReport().pdfReport().generatePdfDocument().size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = double(bytes);
@@ -55,11 +55,11 @@ void BM_ConferenciaDeCaixaPdf(benchmark::State& state) {
 void BM_PdfSimplesDasMesmasLinhas(benchmark::State& state) {
     Conferencia c;
     c.controller.setInfo(sessaoDeConferencia(int(state.range(0))), EnumFormaPagamento::dinheiro, QStringLiteral("Caixa 1"));
-    const Report r = c.controller.gerarReport();
+    const auto r = c.controller.gerarReport();
     QStringList linhas;
-    for (const auto& linha : r.linhas) {
+    for (const QVariantList& linha : r.rows()) {
         QStringList celulas;
-        for (int i = 0; i < linha.size(); ++i) celulas << r.celula(i, linha[i]);
+        for (int i = 0; i < linha.size(); ++i) celulas << r.columns[i].texto(linha[i]);
         linhas << celulas.join(QStringLiteral("  "));
     }
     qsizetype bytes = 0;

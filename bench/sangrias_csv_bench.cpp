@@ -1,7 +1,7 @@
 // A month of 3,000 withdrawals found by the withdrawals and deposits listing on a real file of
 // the application's schema, written as the CSV report (money cells formatted, texts quoted
 // where needed, the totals row). The reference, in the same run, writes the same rows' cell
-// texts joined by semicolons and line breaks, nothing checked or quoted.
+// texts joined by commas and line breaks, nothing checked or quoted.
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +57,7 @@ void BM_CsvSangriasDoMes(benchmark::State& state) {
     Mes& mes = Mes::get();
     qsizetype bytes = 0;
     for (auto _ : state) {
-        bytes = mes.listagem.gerarReport().gerarCsv().size();
+        bytes = mes.listagem.relatorio().csvReport().texto().size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = double(bytes);
@@ -65,17 +65,17 @@ void BM_CsvSangriasDoMes(benchmark::State& state) {
 
 void BM_EscritaSimplesDasMesmasLinhas(benchmark::State& state) {
     Mes& mes = Mes::get();
-    const Report r = mes.listagem.gerarReport();
+    const auto r = mes.listagem.relatorio();
     QList<QStringList> linhas;
-    for (const auto& linha : r.linhas) {
+    for (const QVariantList& linha : r.rows()) {
         QStringList celulas;
-        for (int i = 0; i < linha.size(); ++i) celulas << r.celula(i, linha[i]);
+        for (int i = 0; i < linha.size(); ++i) celulas << r.columns[i].texto(linha[i]);
         linhas << celulas;
     }
     qsizetype bytes = 0;
     for (auto _ : state) {
         QString saida;
-        for (const QStringList& celulas : linhas) saida += celulas.join(u';') + QStringLiteral("\r\n");
+        for (const QStringList& celulas : linhas) saida += celulas.join(u',') + QStringLiteral("\r\n");
         bytes = saida.toUtf8().size();
         benchmark::DoNotOptimize(bytes);
     }

@@ -73,11 +73,12 @@ public:
 
     static ShareEnvironment defaultEnvironment();
 
+    // Copies `source` to `chosen` (the operator's choice; empty when cancelled).
+    static SharePluginResponse saved(const QString& source, const QString& chosen, EnumSharingMode mode);
+
 private:
     // What a save asks for: the file itself, or the files zipped under the title.
     static QString sourceOf(const QStringList& files, const QString& title);
-    // Copies `source` to `chosen` (the operator's choice; empty when cancelled).
-    static SharePluginResponse saved(const QString& source, const QString& chosen, EnumSharingMode mode);
 
     ShareEnvironment environment_;
 };

@@ -4,43 +4,102 @@
 #include <QCoroTask>
 #include <QList>
 #include <QString>
-#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <optional>
 
+#include "app/shared/reports/csv/csv_report.h"
+#include "app/shared/reports/pdf/report/pdf_report.h"
 #include "app/shared/reports/report_column.h"
+#include "app/shared/reports/report_filter.h"
 
-// A tabular report: a title, the company line (and its logo when asked), filter lines, the
-// columns and one row of cell values per record, with a totals row when a column has one. It
-// is written as an A4 PDF through the DANFE's layout pieces, or as a CSV file, in the
-// application's temporary folder, and offered for sharing.
-class Report {
+class QWidget;
+struct ShareEnvironment;
+
+// A report a screen exports: as a PDF opened with the system's reader or sent to the cloud, or
+// as a CSV saved where the operator chooses or sent to the cloud.
+class IReport {
 public:
-    QString titulo;
-    QString nomeEmpresa;
-    QByteArray logoEmpresa;  // the picture's file bytes
-    bool imprimirLogo = false;
-    QList<ReportFilter> filtros;
-    QList<ReportColumn> colunas;
-    // A money column's values are doubles; a text column's are texts (or absent).
-    QList<QList<QVariant>> linhas;
+    virtual ~IReport() = default;
+    virtual QCoro::Task<> exportarParaPdf() = 0;
+    // `origem` is the screen element that asked.
+    virtual QCoro::Task<> exportarParaCsv(QWidget* origem) = 0;
+};
 
-    // The text of a cell as the report writes it.
-    QString celula(int coluna, const QVariant& valor) const;
-    // The totals row, empty when no column has a total.
-    QStringList totais() const;
+// The steps after a report's file is written.
+namespace ReportSharing {
 
-    QByteArray gerarPdf() const;
-    // Semicolon-separated UTF-8 with a BOM (spreadsheets of this locale read it so); fields
-    // holding a separator, a quote or a line break are quoted.
-    QByteArray gerarCsv() const;
+// Asks for the target: the cloud (its download link shown; "Não foi possível gerar o link de
+// download." when none comes back) or the system's PDF reader.
+QCoro::Task<> compartilharPdf(QString arquivo, QString title, ShareEnvironment& environment);
+// Asks for the target: the cloud, or a destination on this computer ("Selecione o local de
+// destino"), where the file is copied and offered to be opened.
+QCoro::Task<> compartilharCsv(QString arquivo, QString title, ShareEnvironment& environment);
+// Writes a report's file on a worker thread; its failure is rethrown here.
+QCoro::Task<QString> escrever(std::function<QString()> gerar);
 
-    // Writes the file in the temporary folder, named after the title and the moment: its path.
-    QString salvarPdf() const;
-    QString salvarCsv() const;
+}  // namespace ReportSharing
 
-    // Writes the file and asks the operator where it goes. Failures reach the caller.
-    QCoro::Task<> exportarParaPdf() const;
-    QCoro::Task<> exportarParaCsv() const;
+// The definition of one report over records of type T: its title, the shop's name and logo,
+// the filter lines applied, the columns, how a record becomes its row of raw values (one per
+// column, in column order) and the records, snapshotted as they were on screen.
+template <typename T>
+class Report : public IReport {
+public:
+    QString title;
+    QString companyName;
+    QList<ReportFilter> filters;
+    QList<ReportColumn> columns;
+    std::function<QVariantList(const T&)> rowMapper;
+    QList<T> data;
+    std::optional<QString> footnote;
+    QByteArray logo;  // the picture's file bytes
+    bool showLogo = false;
+    // Where the file goes after it is written; the process's share environment when unset.
+    ShareEnvironment* environment = nullptr;
+
+    QList<QVariantList> rows() const {
+        QList<QVariantList> linhas;
+        linhas.reserve(data.size());
+        for (const T& registro : data) linhas << rowMapper(registro);
+        return linhas;
+    }
+
+    // A flat, portrait PDF table.
+    PdfReport pdfReport() const {
+        PdfReport pdf;
+        pdf.title = title;
+        pdf.companyName = companyName;
+        pdf.footnote = footnote.value_or(QString());
+        pdf.filters = filters;
+        pdf.columns = columns;
+        pdf.rows = rows();
+        pdf.logo = logo;
+        pdf.showLogo = showLogo;
+        return pdf;
+    }
+
+    CsvReport csvReport() const { return CsvReport{title, columns, rows()}; }
+
+    QCoro::Task<> exportarParaPdf() override {
+        const PdfReport pdf = pdfReport();
+        const QString arquivo = co_await ReportSharing::escrever([pdf] { return pdf.generate(); });
+        co_await ReportSharing::compartilharPdf(arquivo, title, ambiente());
+    }
+
+    QCoro::Task<> exportarParaCsv(QWidget*) override {
+        const CsvReport csv = csvReport();
+        const QString arquivo = co_await ReportSharing::escrever([csv] { return csv.generate(); });
+        co_await ReportSharing::compartilharCsv(arquivo, title, ambiente());
+    }
 
 private:
-    QString salvar(const QByteArray& conteudo, const QString& extensao) const;
+    ShareEnvironment& ambiente();
 };
+
+ShareEnvironment& reportProcessEnvironment();
+
+template <typename T>
+ShareEnvironment& Report<T>::ambiente() {
+    return environment ? *environment : reportProcessEnvironment();
+}

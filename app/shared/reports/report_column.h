@@ -1,24 +1,42 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <functional>
 #include <optional>
 
-enum class ReportAlignment { center, centerLeft, centerRight };
-enum class TypeFormat { text, moneyWithoutSymbol };
+#include "app/shared/reports/type_format.h"
 
-// One column of a report: its title, its share of the width, where its cells sit, how its
-// values are written and what its totals cell holds (a fixed text, the column's sum, or none).
-struct ReportColumn {
-    QString titulo;
-    int flex = 1;
-    ReportAlignment alinhamento = ReportAlignment::centerLeft;
-    std::optional<QString> customTotalizador{};
-    bool totalizar = false;
-    TypeFormat typeFormat = TypeFormat::text;
+// Where a cell's text sits inside its PDF cell.
+enum class ReportAlignment {
+    topLeft,
+    topCenter,
+    topRight,
+    centerLeft,
+    center,
+    centerRight,
+    bottomLeft,
+    bottomCenter,
+    bottomRight
 };
 
-// One line under the report's header: a label and its value.
-struct ReportFilter {
-    QString label;
-    QString value;
+// One column of a report: its header, its share of the width (a column is the table's width
+// times its flex over the sum of all flexes), where its cells sit, how its values are written
+// and what its totals cell holds: a fixed text, the sum of its raw values, or nothing.
+// Built as ReportColumn{.title = ..., .flex = ..., .alignment = ..., .totalizar = true}.
+struct ReportColumn {
+    QString title;
+    int flex = 1;
+    ReportAlignment alignment = ReportAlignment::centerLeft;
+    bool totalizar = false;
+    std::optional<QString> customTotalizador{};
+    TypeFormat typeFormat = TypeFormat::text;
+    // Turns the raw value into the one written; none writes the raw value. Sums always take
+    // the raw value.
+    std::function<QVariant(const QVariant&)> getRowValue{};
+    // The column's position, given by the PDF writer when it takes the columns.
+    int index = 0;
+
+    // The cell text of one raw value.
+    QString texto(const QVariant& raw) const;
 };

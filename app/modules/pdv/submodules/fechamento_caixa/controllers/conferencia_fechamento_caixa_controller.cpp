@@ -57,50 +57,57 @@ std::function<void()> ConferenciaFechamentoCaixaController::impressaoConferencia
     };
 }
 
-Report ConferenciaFechamentoCaixaController::gerarReport() const {
+Report<FechamentoCaixaOperacaoItem> ConferenciaFechamentoCaixaController::gerarReport() const {
     validarOperacoes();
     const std::optional<DadosEmpresaDto> empresa = dadosEmpresaService_ ? dadosEmpresaService_->get() : std::nullopt;
     if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
     if (empresa->nome.trimmed().isEmpty())
         throw AppException(QStringLiteral("O nome da empresa não foi informado nos dados da empresa."));
     const ConfigComprovantesDto config = comprovantesCaixaService_->configComprovantes();
-    Report relatorio;
-    relatorio.titulo = QStringLiteral("Conferência de Caixa");
-    relatorio.nomeEmpresa = empresa->nome;
-    relatorio.logoEmpresa = empresa->logoEmpresa;
-    relatorio.imprimirLogo = config.habilitadoLogoEmpresa;
+    Report<FechamentoCaixaOperacaoItem> relatorio;
+    relatorio.title = QStringLiteral("Conferência de Caixa");
+    relatorio.companyName = empresa->nome;
+    relatorio.logo = empresa->logoEmpresa;
+    relatorio.showLogo = config.habilitadoLogoEmpresa;
     const QDateTime& abertura = fechamento_.dataAbertura;
     const QDateTime& fechamento = fechamento_.dataFechamento;
     if (!abertura.isNull() && !fechamento.isNull())
-        relatorio.filtros << ReportFilter{QStringLiteral("Período: "), DateTimeExtension::formatted(abertura) +
+        relatorio.filters << ReportFilter{QStringLiteral("Período: "), DateTimeExtension::formatted(abertura) +
                                                                            QStringLiteral(" até ") +
                                                                            DateTimeExtension::formatted(fechamento)};
     else if (!fechamento.isNull())
-        relatorio.filtros << ReportFilter{QStringLiteral("Período: "),
+        relatorio.filters << ReportFilter{QStringLiteral("Período: "),
                                           QStringLiteral("até ") + DateTimeExtension::formatted(fechamento)};
     else if (!abertura.isNull())
-        relatorio.filtros << ReportFilter{QStringLiteral("Período: "),
+        relatorio.filters << ReportFilter{QStringLiteral("Período: "),
                                           QStringLiteral("a partir de ") + DateTimeExtension::formatted(abertura)};
-    relatorio.filtros << ReportFilter{QStringLiteral("Forma de Pagamento: "),
+    relatorio.filters << ReportFilter{QStringLiteral("Forma de Pagamento: "),
                                       EnumFormaPagamentoExtension::descricao(formaPagamento_)};
-    if (!nomeDispositivo_.isEmpty()) relatorio.filtros << ReportFilter{QStringLiteral("Dispositivo: "), nomeDispositivo_};
-    relatorio.colunas = {
-        ReportColumn{QStringLiteral("Data"), 3, ReportAlignment::center},
-        ReportColumn{QStringLiteral("Descrição da operação"), 6, ReportAlignment::centerLeft,
-                     QStringLiteral("Qtd. de operações no período: ") + QString::number(operacoes_.size())},
-        ReportColumn{QStringLiteral("Total R$"), 3, ReportAlignment::centerRight, std::nullopt, true,
-                     TypeFormat::moneyWithoutSymbol}};
-    for (const FechamentoCaixaOperacaoItem& operacao : operacoes_) {
+    if (!nomeDispositivo_.isEmpty()) relatorio.filters << ReportFilter{QStringLiteral("Dispositivo: "), nomeDispositivo_};
+    relatorio.columns = {
+        ReportColumn{.title = QStringLiteral("Data"), .flex = 3, .alignment = ReportAlignment::center},
+        ReportColumn{.title = QStringLiteral("Descrição da operação"),
+                     .flex = 6,
+                     .alignment = ReportAlignment::centerLeft,
+                     .customTotalizador = QStringLiteral("Qtd. de operações no período: ") +
+                                          QString::number(operacoes_.size())},
+        ReportColumn{.title = QStringLiteral("Total R$"),
+                     .flex = 3,
+                     .alignment = ReportAlignment::centerRight,
+                     .totalizar = true,
+                     .typeFormat = TypeFormat::moneyWithoutSymbol}};
+    relatorio.rowMapper = [credito = formaPagamento_ == EnumFormaPagamento::cartaoCredito](
+                              const FechamentoCaixaOperacaoItem& operacao) {
         QString texto = descricao(operacao);
-        if (formaPagamento_ == EnumFormaPagamento::cartaoCredito)
+        if (credito)
             texto += QStringLiteral("  ") +
                      EnumFormaPagamentoCartaoCreditoExtension::descricao(
                          operacao.tipoCartaoCredito.value_or(EnumFormaPagamentoCartaoCredito::indefinido)) +
                      QStringLiteral(" ") + parcelasToDisplay(operacao);
-        relatorio.linhas << QList<QVariant>{operacao.dataHoraCriado.isNull()
-                                                ? QVariant()
-                                                : QVariant(DateTimeExtension::formatted(operacao.dataHoraCriado)),
-                                            texto, operacao.valor};
-    }
+        return QVariantList{operacao.dataHoraCriado.isNull() ? QVariant()
+                                                             : QVariant(DateTimeExtension::formatted(operacao.dataHoraCriado)),
+                            texto, operacao.valor};
+    };
+    relatorio.data = operacoes_;
     return relatorio;
 }

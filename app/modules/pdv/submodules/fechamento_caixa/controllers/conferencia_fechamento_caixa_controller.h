@@ -27,7 +27,7 @@ public:
 
     // The printing of the check, to run off the interface thread; refuses an empty list now.
     std::function<void()> impressaoConferencia() const;
-    Report gerarReport() const;
+    Report<FechamentoCaixaOperacaoItem> gerarReport() const;
 
     // "Troco/Saída da " for a negative sale line, the kind, and ": " with the sale's identifier.
     static QString descricao(const FechamentoCaixaOperacaoItem& operacao);

@@ -103,9 +103,9 @@ TEST_F(ConferenciaTest, TheReportsPeriodFollowsTheSessionsTimes) {
                           {{}, {}, nullptr}};
     for (const Caso& c : casos) {
         conferencia.setInfo(sessao(c.abertura, c.fechamento), F::dinheiro, "");
-        const Report r = conferencia.gerarReport();
+        const auto r = conferencia.gerarReport();
         QStringList filtros;
-        for (const auto& f : r.filtros) filtros << f.label + f.value;
+        for (const auto& f : r.filters) filtros << f.label + f.value;
         QStringList esperado;
         if (c.periodo) esperado << QStringLiteral("Período: ") + QString::fromUtf8(c.periodo);
         esperado << "Forma de Pagamento: Dinheiro";
@@ -115,7 +115,7 @@ TEST_F(ConferenciaTest, TheReportsPeriodFollowsTheSessionsTimes) {
 
 TEST_F(ConferenciaTest, TheExportedPdfReadsBackWithItsLinesCountAndSum) {
     conferencia.setInfo(sessao(dia(3, 8), dia(3, 18)), F::dinheiro, "Caixa 1");
-    const QString caminho = conferencia.gerarReport().salvarPdf();
+    const QString caminho = conferencia.gerarReport().pdfReport().generate();
     const QString texto = pdfTexto(caminho, true);
     ASSERT_FALSE(texto.isNull());
     for (const char* esperado :
@@ -125,10 +125,10 @@ TEST_F(ConferenciaTest, TheExportedPdfReadsBackWithItsLinesCountAndSum) {
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
 
     conferencia.setInfo(sessao(dia(3, 8), dia(3, 18)), F::cartaoCredito, "Caixa 1");
-    const Report cartao = conferencia.gerarReport();
-    ASSERT_EQ(cartao.linhas.size(), 1);
-    EXPECT_EQ(cartao.linhas[0][1].toString(), "Negociação: 1.5  Parcelado em 3X");
-    EXPECT_TRUE(pdfTexto(cartao.salvarPdf(), true).contains("Parcelado em 3X"));
+    const auto cartao = conferencia.gerarReport();
+    ASSERT_EQ(cartao.rows().size(), 1);
+    EXPECT_EQ(cartao.rows()[0][1].toString(), "Negociação: 1.5  Parcelado em 3X");
+    EXPECT_TRUE(pdfTexto(cartao.pdfReport().generate(), true).contains("Parcelado em 3X"));
 }
 
 TEST_F(ConferenciaTest, PrintingSendsTheCheckOfTheListedLinesToThePrinter) {

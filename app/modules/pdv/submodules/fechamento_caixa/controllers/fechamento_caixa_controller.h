@@ -79,7 +79,7 @@ public:
     // thread (the session is copied now).
     std::function<void()> impressaoFechamento() const;
     // The closing report "Fechamento de caixa" of the session shown; refuses without company.
-    Report relatorioFechamento() const;
+    Report<QVariantList> relatorioFechamento() const;
 
 private:
     void mostrar(std::unique_ptr<FechamentoCaixaStore> caixa);

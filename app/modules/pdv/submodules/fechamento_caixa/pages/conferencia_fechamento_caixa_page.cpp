@@ -74,7 +74,7 @@ QCoro::Task<> ConferenciaFechamentoCaixaPage::imprimir() {
 QCoro::Task<> ConferenciaFechamentoCaixaPage::compartilhar() {
     std::exception_ptr falha;
     try {
-        const Report relatorio = controller_->gerarReport();
+        auto relatorio = controller_->gerarReport();
         co_await relatorio.exportarParaPdf();
     } catch (...) {
         falha = std::current_exception();

@@ -303,7 +303,7 @@ QCoro::Task<> FechamentoCaixaPage::imprimir() {
 QCoro::Task<> FechamentoCaixaPage::compartilhar() {
     std::exception_ptr falha;
     try {
-        const Report relatorio = controller_->relatorioFechamento();
+        auto relatorio = controller_->relatorioFechamento();
         co_await relatorio.exportarParaPdf();
     } catch (...) {
         falha = std::current_exception();

@@ -25,7 +25,7 @@ private:
 }  // namespace pdv_listagem_sangria_suprimento_controller
 
 PdvListagemSangriaSuprimentoController::PdvListagemSangriaSuprimentoController(Servicos servicos, QObject* parent)
-    : ObservableStore(parent), s_(std::move(servicos)) {}
+    : ReportStore(parent), s_(std::move(servicos)) {}
 
 void PdvListagemSangriaSuprimentoController::filtrar(const Filtros& filtros) {
     sangrias_.clear();
@@ -113,29 +113,39 @@ QList<ReportFilter> PdvListagemSangriaSuprimentoController::filtros() const {
     return linhas;
 }
 
-Report PdvListagemSangriaSuprimentoController::gerarReport() const {
+Report<OperacaoSangriaSuprimento> PdvListagemSangriaSuprimentoController::relatorio() const {
     const std::optional<DadosEmpresaDto> empresa = s_.dadosEmpresaService ? s_.dadosEmpresaService->get() : std::nullopt;
     const ConfigComprovantesDto config = s_.comprovantesCaixaService->configComprovantes();
-    Report relatorio;
-    relatorio.titulo = EnumTipoOperacoesFiltradasExtension::descricao(ultimaBusca_.tipo);
-    relatorio.nomeEmpresa = empresa ? empresa->nome : QString();
-    if (empresa) relatorio.logoEmpresa = empresa->logoEmpresa;
-    relatorio.imprimirLogo = config.habilitadoLogoEmpresa;
-    relatorio.filtros = filtros();
-    relatorio.colunas = {
-        ReportColumn{QStringLiteral("Data"), 1, ReportAlignment::center,
-                     QStringLiteral("Qtd.: ") + QString::number(operacoes_.size())},
-        ReportColumn{QStringLiteral("Operação"), 4, ReportAlignment::centerLeft},
-        ReportColumn{QStringLiteral("Total R$"), 1, ReportAlignment::centerRight, std::nullopt, true,
-                     TypeFormat::moneyWithoutSymbol}};
-    for (const OperacaoSangriaSuprimento& o : operacoes_) {
+    Report<OperacaoSangriaSuprimento> relatorio;
+    relatorio.title = EnumTipoOperacoesFiltradasExtension::descricao(ultimaBusca_.tipo);
+    relatorio.companyName = empresa ? empresa->nome : QString();
+    if (empresa) relatorio.logo = empresa->logoEmpresa;
+    relatorio.showLogo = config.habilitadoLogoEmpresa;
+    relatorio.filters = filtros();
+    relatorio.columns = {
+        ReportColumn{.title = QStringLiteral("Data"),
+                     .flex = 1,
+                     .alignment = ReportAlignment::center,
+                     .customTotalizador = QStringLiteral("Qtd.: ") + QString::number(operacoes_.size())},
+        ReportColumn{.title = QStringLiteral("Operação"), .flex = 4},
+        ReportColumn{.title = QStringLiteral("Total R$"),
+                     .flex = 1,
+                     .alignment = ReportAlignment::centerRight,
+                     .totalizar = true,
+                     .typeFormat = TypeFormat::moneyWithoutSymbol}};
+    relatorio.rowMapper = [](const OperacaoSangriaSuprimento& o) {
         QString texto = o.sangria ? QStringLiteral("Sangria ") : QStringLiteral("Suprimento ");
         if (o.cancelada()) texto += o.sangria ? QStringLiteral("(cancelada)") : QStringLiteral("(cancelado)");
         if (!o.dto.motivoExclusao.trimmed().isEmpty()) texto += QStringLiteral("\nMotivo: ") + o.dto.motivoExclusao;
         if (!o.dto.observacao.trimmed().isEmpty()) texto += QStringLiteral("\nObservação: ") + o.dto.observacao;
-        relatorio.linhas << QList<QVariant>{DateTimeExtension::formatted(o.dataHoraCriado()), texto, o.dto.valor};
-    }
+        return QVariantList{DateTimeExtension::formatted(o.dataHoraCriado()), texto, o.dto.valor};
+    };
+    relatorio.data = operacoes_;
     return relatorio;
+}
+
+std::unique_ptr<IReport> PdvListagemSangriaSuprimentoController::gerarReport() {
+    return std::make_unique<Report<OperacaoSangriaSuprimento>>(relatorio());
 }
 
 void PdvListagemSangriaSuprimentoController::validarExclusao(const OperacaoSangriaSuprimento& operacao) const {

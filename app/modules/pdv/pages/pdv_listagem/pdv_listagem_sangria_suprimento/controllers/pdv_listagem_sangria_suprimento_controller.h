@@ -14,8 +14,7 @@
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/sangria/services/sangria_service.h"
 #include "app/modules/pdv/submodules/suprimento/services/suprimento_service.h"
-#include "app/shared/reports/report.h"
-#include "app/shared/stores/observable_store.h"
+#include "app/shared/reports/stores/report_store.h"
 
 class AppController;
 class StepStore;
@@ -35,7 +34,7 @@ struct OperacaoSangriaSuprimento {
 // The withdrawals and deposits listing: the search by period, operator, device, status and
 // kind, the balance of what was found (masked for operators who need authorisation), its
 // report, and the cancellation of one operation of this device's open session.
-class PdvListagemSangriaSuprimentoController : public ObservableStore {
+class PdvListagemSangriaSuprimentoController : public ReportStore {
     Q_OBJECT
 public:
     struct Servicos {
@@ -77,7 +76,8 @@ public:
     bool exibirBotaoVisualizarTotais() const;
 
     // The report of the last search (not of the filters being edited).
-    Report gerarReport() const;
+    Report<OperacaoSangriaSuprimento> relatorio() const;
+    std::unique_ptr<IReport> gerarReport() override;
     QList<ReportFilter> filtros() const;
 
     // Refuses, with the operator's message, an operation of another device or outside this

@@ -5,6 +5,7 @@
 #include "app/modules/pdv/submodules/fechamento_caixa/testdata/caixa_database_test.h"
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "testing/pdf_command_line_tools.h"
 
 namespace pdv_listagem_sangria_suprimento_controller_test {
 
@@ -108,22 +109,25 @@ TEST_F(ListagemSangriaSuprimentoTest, TheReportDescribesTheLastSearch) {
     movimento("suprimento", "sp1", 80, dia(3, 10));
     movimento("sangria", "sg2", -10, dia(3, 11));
     listagem.filtrar(hoje());
-    const Report r = listagem.gerarReport();
-    EXPECT_EQ(r.titulo, "Sangrias e Suprimentos");
-    EXPECT_EQ(r.nomeEmpresa, "Pão Quente");
-    ASSERT_EQ(r.linhas.size(), 3);
-    EXPECT_EQ(r.linhas[2][1].toString(), "Sangria (cancelada)\nMotivo: troco errado");
-    EXPECT_EQ(r.linhas[1][1].toString(), "Suprimento ");
-    EXPECT_EQ(r.totais(), (QStringList{"Qtd.: 3", "", QString::fromUtf8("20,00")}));
+    const auto r = listagem.relatorio();
+    EXPECT_EQ(r.title, "Sangrias e Suprimentos");
+    EXPECT_EQ(r.companyName, "Pão Quente");
+    const QList<QVariantList> linhas = r.rows();
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[2][1].toString(), "Sangria (cancelada)\nMotivo: troco errado");
+    EXPECT_EQ(linhas[1][1].toString(), "Suprimento ");
+    const QString pdf = pdfTexto(r.pdfReport().generate(), true);
+    EXPECT_TRUE(pdf.contains("Qtd.: 3")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("20,00")) << pdf.toStdString();
     QStringList filtros;
-    for (const auto& f : r.filtros) filtros << f.label + f.value;
+    for (const auto& f : r.filters) filtros << f.label + f.value;
     EXPECT_EQ(filtros, (QStringList{"Período: 03/01/2026 00:00 até 03/01/2026 23:59", "Situação das operações: Qualquer"}));
 
     Filtros soInicio;
     soInicio.dataInicial = dia(3, 0);
     listagem.filtrar(soInicio);
     EXPECT_EQ(listagem.filtros().first().value, "a partir de 03/01/2026 00:00");
-    const QString csv = QString::fromUtf8(listagem.gerarReport().gerarCsv());
+    const QString csv = QString::fromUtf8(listagem.relatorio().csvReport().texto());
     EXPECT_TRUE(csv.contains("\"Sangria (cancelada)\nMotivo: troco errado\"")) << csv.toStdString();
 }
 

@@ -291,7 +291,9 @@ void PdvListagemSangriaSuprimentoPage::dispor() {
 void PdvListagemSangriaSuprimentoPage::atualizar() {
     const PdvListagemSangriaSuprimentoController& c = *controller_;
     model_->setOperacoes(c.operacoes());
-    if (c.filtrando())
+    carregando_->setText(c.loadingReport() ? QStringLiteral("Gerando relatório")
+                                           : QStringLiteral("Buscando sangrias/suprimentos"));
+    if (c.filtrando() || c.loadingReport())
         corpo_->setCurrentWidget(carregando_);
     else
         corpo_->setCurrentIndex(c.operacoes().isEmpty() ? 0 : 1);
@@ -325,19 +327,18 @@ QCoro::Task<> PdvListagemSangriaSuprimentoPage::alternarTotais() {
 }
 
 QCoro::Task<> PdvListagemSangriaSuprimentoPage::exportar(bool pdf) {
+    QPointer<PdvListagemSangriaSuprimentoPage> self(this);
+    auto c = controller_;
     std::exception_ptr falha;
-    carregando_->setText(QStringLiteral("Gerando relatório"));
     try {
-        const Report relatorio = controller_->gerarReport();
         if (pdf)
-            co_await relatorio.exportarParaPdf();
+            co_await c->exportarParaPdf();
         else
-            co_await relatorio.exportarParaCsv();
+            co_await c->exportarParaCsv(exportarCsv_);
     } catch (...) {
         falha = std::current_exception();
     }
-    carregando_->setText(QStringLiteral("Buscando sangrias/suprimentos"));
-    if (falha) co_await ErrorDialog::show(this, falha);
+    if (falha && self) co_await ErrorDialog::show(self, falha);
 }
 
 QCoro::Task<> PdvListagemSangriaSuprimentoPage::abrirDetalhes(int linha) {

@@ -1,0 +1,27 @@
+#include "app/shared/reports/stores/report_store.h"
+
+#include <QPointer>
+
+void ReportStore::setLoadingReport(bool value) { set(loadingReport_, value); }
+
+QCoro::Task<> ReportStore::exportar(std::function<QCoro::Task<>(IReport&)> exportacao) {
+    QPointer<ReportStore> self(this);
+    setLoadingReport(true);
+    std::exception_ptr falha;
+    try {
+        std::unique_ptr<IReport> relatorio = gerarReport();
+        co_await exportacao(*relatorio);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (self) self->setLoadingReport(false);
+    if (falha) std::rethrow_exception(falha);
+}
+
+QCoro::Task<> ReportStore::exportarParaPdf() {
+    co_await exportar([](IReport& r) { return r.exportarParaPdf(); });
+}
+
+QCoro::Task<> ReportStore::exportarParaCsv(QWidget* origem) {
+    co_await exportar([origem](IReport& r) { return r.exportarParaCsv(origem); });
+}
