@@ -17,8 +17,9 @@ TextFormFieldOptions buscaTextOptions(const BuscaWidget::Options& o) {
         .enabled = o.enabled,
         .readOnly = true,
         // A disabled box is never in the way of its form.
-        .validator = [required = o.required, enabled = o.enabled](const QString& text) {
-            return enabled ? InputValidator({}, required).validate(text) : QString();
+        .validator = [required = o.required, enabled = o.enabled, own = o.validator](const QString& text) {
+            if (!enabled) return QString();
+            return own ? own(text) : InputValidator({}, required).validate(text);
         },
         .key = o.key,
     };
@@ -31,7 +32,7 @@ BuscaWidget::BuscaWidget(Options options, QWidget* parent)
     lineEdit()->setCursor(Qt::PointingHandCursor);
     lineEdit()->installEventFilter(this);
     auto* lupa = new QToolButton(lineEdit());
-    lupa->setIcon(QIcon(AppIcons::search(20, AppTheme::muted())));
+    lupa->setIcon(options_.icon.isNull() ? QIcon(AppIcons::search(20, AppTheme::muted())) : options_.icon);
     lupa->setAutoRaise(true);
     lupa->setFocusPolicy(Qt::NoFocus);
     lupa->setToolTip(QStringLiteral("Buscar"));

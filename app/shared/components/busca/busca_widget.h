@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <functional>
 
 #include "app/shared/components/form_fields/text_form_field_widget.h"
@@ -20,6 +21,10 @@ public:
         // The clear button is offered only when this is given.
         std::function<void()> onClear{};
         QString key{};
+        // The search icon when none is given.
+        QIcon icon{};
+        // Replaces the required rule when given.
+        std::function<QString(const QString&)> validator{};
     };
     explicit BuscaWidget(Options options, QWidget* parent = nullptr);
 

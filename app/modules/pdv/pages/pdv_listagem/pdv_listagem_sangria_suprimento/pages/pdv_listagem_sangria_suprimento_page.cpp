@@ -1,8 +1,6 @@
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/pages/pdv_listagem_sangria_suprimento_page.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -26,8 +24,12 @@
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
+#include "app/shared/components/filtros/filtro_opcoes_chip/filtro_opcoes_chip_widget.h"
+#include "app/shared/components/filtros/filtro_periodo/filtro_periodo_widget.h"
+#include "app/shared/components/filtros/filtros_widget.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/helpers/layout_manager.h"
 #include "app/shared/time/clock.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -35,34 +37,6 @@
 namespace pdv_listagem_sangria_suprimento_page {
 
 constexpr int kLarguraFiltros = 340;
-
-QButtonGroup* chips(QWidget* pai, QVBoxLayout* coluna, const QString& titulo, const QStringList& rotulos,
-                    const QString& chave) {
-    auto* rotulo = new QLabel(titulo, pai);
-    rotulo->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    coluna->addWidget(rotulo);
-    auto* linha = new QHBoxLayout;
-    auto* grupo = new QButtonGroup(pai);
-    grupo->setExclusive(true);
-    for (int id = 0; id < rotulos.size(); ++id) {
-        auto* chip = new QPushButton(rotulos[id], pai);
-        chip->setObjectName(chave + QLatin1Char(' ') + rotulos[id]);
-        chip->setCheckable(true);
-        // A background of its own, or the style fills the corners the radius leaves out; the
-        // height fixed at twice the radius keeps the ends round.
-        chip->setFixedHeight(28);
-        chip->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid %1; border-radius: 14px; "
-                                           "padding: 0px 12px; }"
-                                           "QPushButton:checked { background: %2; border-color: %2; color: white; }")
-                                .arg(AppTheme::lightGrey().name(), AppTheme::current().colors().primary.name()));
-        grupo->addButton(chip, id);
-        linha->addWidget(chip);
-    }
-    linha->addStretch(1);
-    grupo->button(2)->setChecked(true);
-    coluna->addLayout(linha);
-    return grupo;
-}
 
 QWidget* itemDetalhe(const QString& rotulo, const QString& valor, const QString& chave) {
     auto* item = new QWidget;
@@ -164,71 +138,57 @@ PdvListagemSangriaSuprimentoPage::PdvListagemSangriaSuprimentoPage(
 }
 
 QWidget* PdvListagemSangriaSuprimentoPage::painelFiltros() {
-    using namespace pdv_listagem_sangria_suprimento_page;
-    auto* painel = new QFrame;
-    painel->setObjectName(QStringLiteral("FiltrosSangriaSuprimentoWidget"));
-    painel->setStyleSheet(QStringLiteral("#FiltrosSangriaSuprimentoWidget { background: white; border-left: 1px solid %1; }")
-                              .arg(AppTheme::lightGrey().name()));
-    auto* coluna = new QVBoxLayout(painel);
-    coluna->setContentsMargins(15, 15, 15, 15);
-    coluna->setSpacing(8);
-    auto* periodo = new QLabel(QStringLiteral("Período"), painel);
-    periodo->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    coluna->addWidget(periodo);
-    const QDate hoje = Clock::current().now().date();
-    inicio_ = new QDateTimeEdit(QDateTime(hoje, QTime(0, 0, 0)), painel);
-    inicio_->setObjectName(QStringLiteral("Filtro Data Inicial"));
-    inicio_->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
-    fim_ = new QDateTimeEdit(QDateTime(hoje, QTime(23, 59, 59)), painel);
-    fim_->setObjectName(QStringLiteral("Filtro Data Final"));
-    fim_->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
-    coluna->addWidget(inicio_);
-    coluna->addWidget(fim_);
-    auto* usuario = new QLabel(QStringLiteral("Usuário"), painel);
-    usuario->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    coluna->addWidget(usuario);
-    operador_ = new QComboBox(painel);
-    operador_->setObjectName(QStringLiteral("Filtro Usuario"));
-    coluna->addWidget(operador_);
-    auto* dispositivo = new QLabel(QStringLiteral("Dispositivo"), painel);
-    dispositivo->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    coluna->addWidget(dispositivo);
-    dispositivo_ = new QComboBox(painel);
-    dispositivo_->setObjectName(QStringLiteral("Filtro Dispositivo"));
-    coluna->addWidget(dispositivo_);
-    status_ = chips(painel, coluna, QStringLiteral("Situação"),
-                    {QStringLiteral("Concluídas"), QStringLiteral("Canceladas"), QStringLiteral("Qualquer")},
-                    QStringLiteral("Chip Situacao"));
-    tipo_ = chips(painel, coluna, QStringLiteral("Operações"),
-                  {QStringLiteral("Sangrias"), QStringLiteral("Suprimentos"), QStringLiteral("Qualquer")},
-                  QStringLiteral("Chip Operacoes"));
-    coluna->addStretch(1);
-    ButtonWidgetOptions filtrarLook;
-    filtrarLook.key = QStringLiteral("Btn Filtrar");
-    auto* filtrarBotao = new ButtonWidget(
-        [this] {
-            if (gavetaAberta_) {
-                gavetaAberta_ = false;
-                dispor();
-            }
-            filtrar();
-        },
-        QStringLiteral("Filtrar"), filtrarLook, painel);
-    coluna->addWidget(filtrarBotao);
-    return painel;
+    periodo_ = new FiltroPeriodoController(this);
+    periodo_->setHoje();
+    status_ = new FiltroOpcoesChipController(
+        {{QStringLiteral("Concluídas"), int(EnumStatusOperacoesFiltradas::concluidas)},
+         {QStringLiteral("Canceladas"), int(EnumStatusOperacoesFiltradas::canceladas)},
+         {QStringLiteral("Qualquer"), int(EnumStatusOperacoesFiltradas::qualquer)}},
+        int(EnumStatusOperacoesFiltradas::qualquer), this);
+    tipo_ = new FiltroOpcoesChipController({{QStringLiteral("Sangrias"), int(EnumTipoOperacoesFiltradas::sangrias)},
+                                            {QStringLiteral("Suprimentos"), int(EnumTipoOperacoesFiltradas::suprimentos)},
+                                            {QStringLiteral("Qualquer"), int(EnumTipoOperacoesFiltradas::qualquer)}},
+                                           int(EnumTipoOperacoesFiltradas::qualquer), this);
+    const auto combo = [](const QString& titulo, const QString& chave, QComboBox*& caixa) {
+        auto* peca = new QWidget;
+        auto* coluna = new QVBoxLayout(peca);
+        coluna->setContentsMargins(0, 0, 0, 0);
+        coluna->setSpacing(6);
+        auto* rotulo = new QLabel(titulo, peca);
+        rotulo->setStyleSheet(QStringLiteral("font-weight: 600;"));
+        coluna->addWidget(rotulo);
+        caixa = new QComboBox(peca);
+        caixa->setObjectName(chave);
+        coluna->addWidget(caixa);
+        return peca;
+    };
+    QList<QWidget*> pecas{new FiltroPeriodoWidget(periodo_),
+                          combo(QStringLiteral("Usuário"), QStringLiteral("Filtro Usuario"), operador_),
+                          combo(QStringLiteral("Dispositivo"), QStringLiteral("Filtro Dispositivo"), dispositivo_),
+                          new FiltroOpcoesChipWidget(status_, QStringLiteral("Situação")),
+                          new FiltroOpcoesChipWidget(tipo_, QStringLiteral("Operações"))};
+    FiltrosWidget::Options opcoes;
+    opcoes.onFechar = [this] {
+        gavetaAberta_ = false;
+        dispor();
+    };
+    painelFiltros_ = new FiltrosWidget(std::move(pecas), [this] { filtrar(); }, FiltrosWidget::Orientation::landscape,
+                                       std::move(opcoes));
+    return painelFiltros_;
 }
 
 PdvListagemSangriaSuprimentoController::Filtros PdvListagemSangriaSuprimentoPage::filtrosNaTela() const {
     PdvListagemSangriaSuprimentoController::Filtros f;
-    f.dataInicial = inicio_->dateTime();
-    f.dataFinal = fim_->dateTime();
+    f.dataInicial = periodo_->dataHoraInicial().value_or(QDateTime());
+    f.dataFinal = periodo_->dataHoraFinal().value_or(QDateTime());
     const int operador = operador_->currentIndex() - 1;
     if (operador >= 0 && operador < operadores_.size()) f.operador = operadores_[operador];
     const int dispositivo = dispositivo_->currentIndex() - 1;
     if (dispositivo >= 0 && dispositivo < dispositivos_.size()) f.dispositivo = dispositivos_[dispositivo];
-    f.status = EnumStatusOperacoesFiltradasExtension::getByValue(status_->checkedId())
+    f.status = EnumStatusOperacoesFiltradasExtension::getByValue(status_->itemSelecionado())
                    .value_or(EnumStatusOperacoesFiltradas::qualquer);
-    f.tipo = EnumTipoOperacoesFiltradasExtension::getByValue(tipo_->checkedId()).value_or(EnumTipoOperacoesFiltradas::qualquer);
+    f.tipo = EnumTipoOperacoesFiltradasExtension::getByValue(tipo_->itemSelecionado())
+                 .value_or(EnumTipoOperacoesFiltradas::qualquer);
     return f;
 }
 
@@ -277,8 +237,11 @@ void PdvListagemSangriaSuprimentoPage::resizeEvent(QResizeEvent* event) {
 void PdvListagemSangriaSuprimentoPage::dispor() {
     const int largura = pdv_listagem_sangria_suprimento_page::kLarguraFiltros;
     // A wide screen keeps the panel beside the list; a narrow one opens it as a drawer.
-    const bool telaGrande = width() >= 1024;
+    const bool telaGrande = LayoutManager::telaGrande(this);
     botaoFiltros_->setVisible(!telaGrande);
+    painelFiltros_->setOrientation(telaGrande ? FiltrosWidget::Orientation::landscape
+                                              : FiltrosWidget::Orientation::portrait);
+    painelFiltros_->setPopOnAplicarFiltrosPressed(!telaGrande);
     const int topo = 56;
     filtros_->setGeometry(width() - largura, topo, largura, height() - topo);
     filtros_->setVisible(telaGrande || gavetaAberta_);

@@ -68,8 +68,8 @@ TEST_F(ListagemPageTest, TodaysOperationsWithTheirBalanceAndTheCancelledOneStruc
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("IconBtnVisualizarTotaisCaixa")));
     ScreenTest::saveScreenshot(QStringLiteral("sangrias_suprimentos_1366x768"));
 
-    ScreenTest::click(ScreenTest::find(QStringLiteral("Chip Operacoes Sangrias")));
-    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Filtrar")));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Chip Operações Sangrias")));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
     ASSERT_TRUE(ScreenTest::waitFor([this] { return listagem->operacoes().size() == 1; }));
     EXPECT_EQ(semNbsp(ScreenTest::find<QLabel>(QStringLiteral("Saldo"))->text()), "-R$ 50,00");
 }
@@ -98,8 +98,22 @@ TEST_F(ListagemPageTest, NoOperationSaysSoInPortrait) {
     abrir();
     EXPECT_TRUE(ScreenTest::find(QStringLiteral("NenhumRegistroWidget")));
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("Btn Exportar PDF")));
-    EXPECT_TRUE(ScreenTest::find(QStringLiteral("BtnFiltros")));
     ScreenTest::saveScreenshot(QStringLiteral("sangrias_suprimentos_vazio_768x1280"));
+
+    // The filters open as a drawer with its close button and shut once applied.
+    ASSERT_TRUE(ScreenTest::find(QStringLiteral("BtnFiltros")));
+    QWidget* painel = ScreenTest::find(QStringLiteral("FiltrosWidget"));
+    EXPECT_FALSE(painel && painel->isVisible());
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltros")));
+    painel = ScreenTest::find(QStringLiteral("FiltrosWidget"));
+    ASSERT_TRUE(painel && painel->isVisible());
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("BtnFecharFiltros"))->isVisible());
+    ScreenTest::saveScreenshot(QStringLiteral("sangrias_suprimentos_filtros_768x1280"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Chip Operações Suprimentos")));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
+    EXPECT_FALSE(painel->isVisible());
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return !listagem->filtrando(); }));
+    EXPECT_EQ(listagem->relatorio().title, "Suprimentos");
 }
 
 TEST_F(ListagemPageTest, TheDetailsCancelAWithdrawalWithItsReason) {

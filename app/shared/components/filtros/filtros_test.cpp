@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/shared/components/busca/busca_widget.h"
+#include "app/shared/components/buttons/button_widget.h"
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/components/filtros/filtro_chip.h"
+#include "app/shared/components/filtros/filtro_opcoes_chip/filtro_opcoes_chip_widget.h"
+#include "app/shared/components/filtros/filtro_periodo/filtro_periodo_widget.h"
+#include "app/shared/components/filtros/filtros_widget.h"
+#include "app/shared/components/testdata/empty_test_page.h"
+#include "app/shared/time/testdata/manual_clock.h"
+#include "testing/flow_testing.h"
+
+namespace filtros_test {
+
+// 14 December 2026, a Monday in the middle of the afternoon.
+const QDate kHoje(2026, 12, 14);
+QDateTime em(int diasAtras, QTime hora) { return QDateTime(kHoje.addDays(-diasAtras), hora); }
+const QTime kMeiaNoite(0, 0), kFimDoDia(23, 59, 59);
+
+TEST(FiltroPeriodoControllerTest, EachPresetSetsItsRangeAndItsCodeWhateverCameBefore) {
+    ManualClock clock{QDateTime(kHoje, QTime(15, 30, 12, 345))};
+    FiltroPeriodoController periodo;
+    EXPECT_FALSE(periodo.dataHoraInicial() || periodo.dataHoraFinal() || periodo.periodoSelecionado());
+    const struct {
+        std::function<void()> preset;
+        int dias, codigo;
+    } casos[] = {{[&] { periodo.setHoje(); }, 0, 0}, {[&] { periodo.set7D(); }, 7, 1},
+                 {[&] { periodo.set1M(); }, 30, 2},  {[&] { periodo.set3M(); }, 90, 3},
+                 {[&] { periodo.set6M(); }, 180, 4}, {[&] { periodo.set1A(); }, 360, 5}};
+    periodo.setDataHoraFinal(em(3, QTime(10, 0)));  // an end of another day first
+    for (const auto& c : casos) {
+        c.preset();
+        EXPECT_EQ(periodo.dataHoraInicial(), em(0, kMeiaNoite).addSecs(-qint64(c.dias) * 86400)) << c.codigo;
+        EXPECT_EQ(periodo.dataHoraFinal(), em(0, kFimDoDia)) << c.codigo;
+        EXPECT_EQ(periodo.dataHoraFinal()->time().msec(), 0);
+        EXPECT_EQ(periodo.periodoSelecionado(), c.codigo);
+    }
+    int avisos = 0;
+    QObject::connect(&periodo, &ObservableStore::changed, [&] { ++avisos; });
+    periodo.set7D();
+    EXPECT_EQ(avisos, 1) << "a preset notifies once";
+}
+
+// What the code becomes as the operator moves one end of a range.
+TEST(FiltroPeriodoControllerTest, TheCodeFollowsTheStartOnlyWhileTheRangeEndsToday) {
+    ManualClock clock{QDateTime(kHoje, QTime(15, 30))};
+    struct Caso {
+        const char* nome;
+        std::function<void(FiltroPeriodoController&)> acao;
+        std::optional<int> codigo;
+    };
+    const Caso casos[] = {
+        {"a start 30 days back with today's end is one month",
+         [](auto& p) { p.setDataHoraInicial(em(30, kMeiaNoite)); }, 2},
+        {"an end of yesterday keeps the highlighted chip",
+         [](auto& p) { p.setDataHoraFinal(em(1, QTime(23, 59, 59))); }, 1},
+        {"an end of today at 23:59:00 counts as today's end",
+         [](auto& p) { p.setDataHoraFinal(em(0, QTime(23, 59))); }, 1},
+        {"an end of today at 23:58 does not, and keeps the code",
+         [](auto& p) {
+             p.setDataHoraFinal(em(0, QTime(23, 58)));
+             p.setDataHoraInicial(em(30, kMeiaNoite));
+         },
+         1},
+        {"a start one second after midnight is no preset",
+         [](auto& p) { p.setDataHoraInicial(em(0, QTime(0, 0, 1))); }, 6},
+        {"no start is custom even with today's end", [](auto& p) { p.setDataHoraInicial(std::nullopt); }, 6},
+        {"the clear button leaves the code", [](auto& p) { p.setDataHoraInicialSemDerivar(std::nullopt); }, 1},
+        {"both cleared",
+         [](auto& p) {
+             p.setDataHoraInicial(std::nullopt);
+             p.setDataHoraFinal(std::nullopt);
+         },
+         6},
+    };
+    for (const Caso& c : casos) {
+        FiltroPeriodoController periodo;
+        periodo.set7D();
+        c.acao(periodo);
+        EXPECT_EQ(periodo.periodoSelecionado(), c.codigo) << c.nome;
+    }
+}
+
+TEST(FiltroPeriodoControllerTest, AStartASecondOrMoreAfterTheEndIsRefusedOnBothFields) {
+    ManualClock clock{QDateTime(kHoje, QTime(15, 30))};
+    FiltroPeriodoController periodo;
+    periodo.setDataHoraInicial(em(0, QTime(10, 0)));
+    periodo.setDataHoraFinal(em(0, QTime(10, 0)));
+    EXPECT_EQ(periodo.erroInicial(), "");
+    periodo.setDataHoraFinal(em(0, QTime(10, 0)).addMSecs(-999));
+    EXPECT_EQ(periodo.erroInicial(), "") << "less than a whole second";
+    periodo.setDataHoraFinal(em(0, QTime(9, 59, 59)));
+    EXPECT_EQ(periodo.erroInicial(), "Data inicial maior que a data final.");
+    EXPECT_EQ(periodo.erroFinal(), "Data final menor que a data inicial.");
+    EXPECT_EQ(periodo.toString(),
+              "dataHoraInicial: 2026-12-14T10:00:00.000\ndataHoraFinal: 2026-12-14T09:59:59.000\nperiodoSelecionado: 6");
+}
+
+class FiltrosWidgetTest : public DialogScreenTest {
+protected:
+    ManualClock clock{QDateTime(kHoje, QTime(15, 30))};
+    FiltroPeriodoController periodo;
+    FiltroOpcoesChipController situacao{{{"Autorizada", 1},
+                                         {"Não enviada", 0},
+                                         {"Denegada", 2},
+                                         {"Cancelada", 3},
+                                         {"Indefinida", 9},
+                                         {"Qualquer", 1000}},
+                                        1000};
+    int aplicados = 0;
+    int fechados = 0;
+    std::vector<int> ordem;
+
+    FiltrosWidget* mostrar(FiltrosWidget::Orientation orientacao, FiltrosWidget::Options opcoes = {}) {
+        QVBoxLayout* column = emptyColumn(page(), 0);
+        opcoes.onFechar = [this] {
+            ++fechados;
+            ordem.push_back(2);
+        };
+        auto* painel = new FiltrosWidget({new FiltroPeriodoWidget(&periodo), new FiltroOpcoesChipWidget(&situacao)},
+                                         [this] {
+                                             ++aplicados;
+                                             ordem.push_back(1);
+                                         },
+                                         orientacao, std::move(opcoes));
+        painel->setFixedWidth(340);
+        column->addWidget(painel, 1, Qt::AlignRight);
+        painel->show();
+        return painel;
+    }
+};
+
+TEST_F(FiltrosWidgetTest, AnInvertedPeriodStopsTheFiltersAndItsMessagesThenFollowEveryChange) {
+    periodo.setHoje();
+    FiltrosWidget* painel = mostrar(FiltrosWidget::Orientation::landscape);
+    EXPECT_FALSE(painel->closeButton()->isVisible());
+    auto* periodoWidget = painel->findChild<FiltroPeriodoWidget*>();
+    EXPECT_EQ(periodoWidget->campoInicial()->text(), "14/12/2026 00:00");
+    EXPECT_TRUE(periodoWidget->chips()[0]->escolhido());
+
+    periodo.setDataHoraInicial(em(-1, kMeiaNoite));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
+    EXPECT_EQ(aplicados, 0);
+    EXPECT_EQ(periodoWidget->campoInicial()->shownError(), "Data inicial maior que a data final.");
+    EXPECT_EQ(periodoWidget->campoFinal()->shownError(), "Data final menor que a data inicial.");
+    ScreenTest::saveScreenshot(QStringLiteral("filtros_periodo_invertido"));
+
+    periodo.setDataHoraInicial(em(2, kMeiaNoite));
+    EXPECT_EQ(periodoWidget->campoInicial()->shownError(), "");
+    EXPECT_EQ(periodoWidget->campoFinal()->shownError(), "");
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
+    EXPECT_EQ(aplicados, 1);
+    EXPECT_EQ(fechados, 0);
+}
+
+TEST_F(FiltrosWidgetTest, AsADrawerItClosesAfterApplyingAndADisabledButtonDoesNothing) {
+    FiltrosWidget* painel = mostrar(FiltrosWidget::Orientation::portrait, {.popOnAplicarFiltrosPressed = true});
+    EXPECT_TRUE(painel->closeButton()->isVisible());
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
+    EXPECT_EQ(ordem, (std::vector<int>{1, 2}));
+    ScreenTest::click(painel->closeButton());
+    EXPECT_EQ(fechados, 2);
+
+    painel->setFiltrarButtonEnabled(false);
+    EXPECT_TRUE(painel->filtrarButton()->inert());
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
+    EXPECT_FALSE(painel->aplicar());
+    EXPECT_EQ(aplicados, 1);
+}
+
+TEST_F(FiltrosWidgetTest, TheChipOfTheChosenOptionIsChosenAndATapChoosesAnother) {
+    FiltrosWidget* painel = mostrar(FiltrosWidget::Orientation::landscape);
+    auto* chips = painel->findChild<FiltroOpcoesChipWidget*>();
+    EXPECT_EQ(chips->titulo(), "Custo");
+    QStringList escolhidos;
+    for (FiltroChip* chip : chips->chips())
+        if (chip->escolhido()) escolhidos << chip->text();
+    EXPECT_EQ(escolhidos, QStringList{"Qualquer"});
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Chip Custo Denegada")));
+    EXPECT_EQ(situacao.itemSelecionado(), 2);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Chip Custo Denegada")));
+    EXPECT_EQ(situacao.itemSelecionado(), 2) << "the chosen chip stays chosen";
+    EXPECT_TRUE(chips->chips()[2]->escolhido());
+    EXPECT_FALSE(chips->chips()[5]->escolhido());
+}
+
+// A tap on a field opens the calendar, then the clock; a cancelled clock gives the start
+// midnight and the end 23:59:59, both seen as the ends of a preset.
+TEST_F(FiltrosWidgetTest, TheFieldsPickADateThenATime) {
+    periodo.set7D();
+    FiltrosWidget* painel = mostrar(FiltrosWidget::Orientation::landscape);
+    auto* periodoWidget = painel->findChild<FiltroPeriodoWidget*>();
+    const auto escolher = [&](bool inicial, QDate dia, std::optional<QTime> hora) {
+        ScreenTest::whenShown(QStringLiteral("Calendario"), [dia](QWidget* calendario) {
+            static_cast<QCalendarWidget*>(calendario)->setSelectedDate(dia);
+            ScreenTest::click(ScreenTest::find(QStringLiteral("btn ok data")));
+        });
+        ScreenTest::whenShown(QStringLiteral("HoraSelecionada"), [hora](QWidget* relogio) {
+            if (hora) {
+                static_cast<QTimeEdit*>(relogio)->setTime(*hora);
+                ScreenTest::saveScreenshot(QStringLiteral("filtro_periodo_hora"));
+                ScreenTest::click(ScreenTest::find(QStringLiteral("btn ok hora")));
+            } else {
+                ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+            }
+        });
+        ScreenTest::await(periodoWidget->escolher(inicial));
+    };
+    escolher(true, kHoje.addDays(-30), std::nullopt);
+    EXPECT_EQ(periodo.dataHoraInicial(), em(30, kMeiaNoite));
+    EXPECT_EQ(periodo.periodoSelecionado(), 2);
+    EXPECT_TRUE(periodoWidget->chips()[2]->escolhido());
+    EXPECT_EQ(periodoWidget->campoInicial()->text(), "14/11/2026 00:00");
+
+    escolher(false, kHoje.addDays(-1), QTime(18, 45));
+    EXPECT_EQ(periodo.dataHoraFinal(), em(1, QTime(18, 45, 59)));
+    EXPECT_EQ(periodo.periodoSelecionado(), 2);
+
+    // The clear button empties the field and keeps the chip.
+    ScreenTest::click(periodoWidget->campoFinal()->clearButton());
+    EXPECT_FALSE(periodo.dataHoraFinal());
+    EXPECT_EQ(periodoWidget->campoFinal()->text(), "");
+    EXPECT_EQ(periodo.periodoSelecionado(), 2);
+}
+
+}  // namespace filtros_test
