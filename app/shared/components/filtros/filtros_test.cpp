@@ -99,6 +99,10 @@ TEST(FiltroPeriodoControllerTest, AStartASecondOrMoreAfterTheEndIsRefusedOnBothF
     periodo.setDataHoraFinal(em(0, QTime(9, 59, 59)));
     EXPECT_EQ(periodo.erroInicial(), "Data inicial maior que a data final.");
     EXPECT_EQ(periodo.erroFinal(), "Data final menor que a data inicial.");
+    EXPECT_EQ(periodo.fimDaConsulta(), QDateTime(kHoje, QTime(9, 59, 59, 999)));
+    periodo.setDataHoraFinal(em(0, QTime(23, 59)));
+    EXPECT_EQ(periodo.fimDaConsulta(), QDateTime(kHoje, QTime(23, 59, 59, 999))) << "the whole last minute";
+    periodo.setDataHoraFinal(em(0, QTime(9, 59, 59)));
     EXPECT_EQ(periodo.toString(),
               "dataHoraInicial: 2026-12-14T10:00:00.000\ndataHoraFinal: 2026-12-14T09:59:59.000\nperiodoSelecionado: 6");
 }

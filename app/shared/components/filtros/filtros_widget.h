@@ -31,6 +31,7 @@ public:
 
     void setOrientation(Orientation orientation);
     void setPopOnAplicarFiltrosPressed(bool pop) { options_.popOnAplicarFiltrosPressed = pop; }
+    void setOnFechar(std::function<void()> onFechar) { options_.onFechar = std::move(onFechar); }
     void setFiltrarButtonEnabled(bool enabled);
 
     // What "Filtrar" does; false when a field refused.

@@ -81,6 +81,12 @@ QString FiltroPeriodoController::erroFinal() const {
     return invertido() ? QStringLiteral("Data final menor que a data inicial.") : QString();
 }
 
+std::optional<QDateTime> FiltroPeriodoController::fimDaConsulta() const {
+    if (!dataHoraFinal_) return std::nullopt;
+    const QTime hora = dataHoraFinal_->time();
+    return QDateTime(dataHoraFinal_->date(), QTime(hora.hour(), hora.minute(), 59, 999));
+}
+
 QString FiltroPeriodoController::toString() const {
     const auto texto = [](const std::optional<QDateTime>& d) {
         return d ? d->toString(Qt::ISODateWithMs) : QStringLiteral("null");

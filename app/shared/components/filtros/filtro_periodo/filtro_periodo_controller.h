@@ -45,6 +45,10 @@ public:
     QString erroInicial() const;
     QString erroFinal() const;
 
+    // The end as a query reads it: the whole of its last minute, up to …:59.999, so a record
+    // of the end's last second is never left out; none when the end is open.
+    std::optional<QDateTime> fimDaConsulta() const;
+
     QString toString() const;
 
 private:

@@ -1,83 +1,49 @@
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/components/menu_filtro_log_autenticacao.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/modules/administrativo/dispositivo_cliente/controllers/dispositivo_cliente_busca_controller.h"
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/shared/components/busca/busca_widget.h"
-#include "app/shared/components/buttons/button_widget.h"
-#include "app/shared/components/date_time/date_time_form_field_widget.h"
-#include "app/shared/components/date_time/periodo_widget.h"
+#include "app/shared/components/filtros/filtro_periodo/filtro_periodo_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
-#include "app/shared/components/form_fields/form_widget.h"
 #include "app/shared/router/modular.h"
-#include "app/shared/time/clock.h"
 
 MenuFiltroLogAutenticacao::MenuFiltroLogAutenticacao(std::shared_ptr<LogAutenticacaoController> controller,
                                                      OnFiltrar onFiltrar, QWidget* parent)
     : QWidget(parent), controller_(std::move(controller)), onFiltrar_(std::move(onFiltrar)) {
     setObjectName(QStringLiteral("MenuFiltroLogAutenticacao"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 16, 16, 16);
-    outer->setSpacing(8);
-    auto* titulo = new QLabel(QStringLiteral("Filtros"));
-    titulo->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
-    outer->addWidget(titulo);
-
-    form_ = new FormWidget;
-    auto* coluna = new QVBoxLayout(form_);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->setSpacing(4);
-    // A period takes in the whole of its last day.
-    periodo_ = new PeriodoWidget(
-        [this](const std::optional<QDate>& inicial) {
-            filtro_.dataHoraInicial = inicial ? QDateTime(*inicial, QTime(0, 0)) : QDateTime();
-        },
-        [this](const std::optional<QDate>& final) {
-            filtro_.dataHoraFinal = final ? QDateTime(*final, QTime(23, 59, 59, 999)) : QDateTime();
-        });
-    const QDate hoje = Clock::current().now().date();
-    periodo_->campoInicial()->updateDate(hoje);
-    periodo_->campoFinal()->updateDate(hoje);
-    coluna->addWidget(periodo_);
+    periodo_ = new FiltroPeriodoController(this);
+    periodo_->setHoje();
 
     const auto busca = [](const QString& label, const QString& key, std::function<void()> onTap,
                           std::function<void()> onClear) {
         return new BuscaWidget({.label = label, .onTap = std::move(onTap), .onClear = std::move(onClear), .key = key});
     };
     operador_ = busca(QStringLiteral("Operador"), QStringLiteral("FiltroOperador"), [this] { escolherOperador(false); },
-                      [this] {
-                          filtro_.idOperadorLogado.clear();
-                          operador_->setText(QString());
-                      });
+                      [this] { filtro_.idOperadorLogado.clear(); });
     autorizador_ = busca(QStringLiteral("Autorizador"), QStringLiteral("FiltroAutorizador"),
-                         [this] { escolherOperador(true); },
-                         [this] {
-                             filtro_.idOperadorAutorizador.clear();
-                             autorizador_->setText(QString());
-                         });
+                         [this] { escolherOperador(true); }, [this] { filtro_.idOperadorAutorizador.clear(); });
     dispositivo_ = busca(QStringLiteral("Dispositivo"), QStringLiteral("FiltroDispositivo"), [this] { escolherDispositivo(); },
-                         [this] {
-                             filtro_.idDispositivo.clear();
-                             dispositivo_->setText(QString());
-                         });
-    coluna->addWidget(operador_);
-    coluna->addWidget(autorizador_);
-    coluna->addWidget(dispositivo_);
+                         [this] { filtro_.idDispositivo.clear(); });
     negadas_ = new QCheckBox(QStringLiteral("Mostrar tentativas de autorização negadas"));
     negadas_->setObjectName(QStringLiteral("MostrarTentativasNegadas"));
     negadas_->setChecked(controller_->mostrarTentativasNegadas());
     connect(negadas_, &QCheckBox::toggled, this, [this](bool marcado) { controller_->setMostrarTentativasNegadas(marcado); });
-    coluna->addWidget(negadas_);
-    outer->addWidget(form_);
-    outer->addStretch(1);
 
-    ButtonWidgetOptions look;
-    look.key = QStringLiteral("Filtrar");
-    outer->addWidget(new ButtonWidget([this] { filtrar(); }, QStringLiteral("Filtrar"), look));
+    painel_ = new FiltrosWidget({new FiltroPeriodoWidget(periodo_), operador_, autorizador_, dispositivo_, negadas_},
+                                [this] { filtrar(); }, FiltrosWidget::Orientation::landscape, {});
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(painel_);
+}
+
+void MenuFiltroLogAutenticacao::setOrientation(FiltrosWidget::Orientation orientation, std::function<void()> onFechar) {
+    painel_->setOrientation(orientation);
+    painel_->setPopOnAplicarFiltrosPressed(orientation == FiltrosWidget::Orientation::portrait);
+    painel_->setOnFechar(std::move(onFechar));
 }
 
 QCoro::Task<> MenuFiltroLogAutenticacao::escolherOperador(bool autorizador) {
@@ -108,10 +74,7 @@ QCoro::Task<> MenuFiltroLogAutenticacao::escolherDispositivo() {
 }
 
 void MenuFiltroLogAutenticacao::filtrar() {
-    if (!form_->validate()) {
-        form_->setAutovalidate(true);
-        return;
-    }
-    form_->save();
+    filtro_.dataHoraInicial = periodo_->dataHoraInicial().value_or(QDateTime());
+    filtro_.dataHoraFinal = periodo_->fimDaConsulta().value_or(QDateTime());
     if (onFiltrar_) onFiltrar_(filtro_);
 }

@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/controllers/log_autenticacao_controller.h"
+#include "app/shared/components/filtros/filtros_widget.h"
 
 class BuscaWidget;
-class FormWidget;
-class PeriodoWidget;
+class FiltroPeriodoController;
 class QCheckBox;
 
 // The filters of the authorisation log ("Filtros"): the period (today at first), the logged-in
@@ -26,7 +26,10 @@ public:
     MenuFiltroLogAutenticacao(std::shared_ptr<LogAutenticacaoController> controller, OnFiltrar onFiltrar,
                               QWidget* parent = nullptr);
 
-    PeriodoWidget* periodo() const { return periodo_; }
+    FiltroPeriodoController* periodo() const { return periodo_; }
+    FiltrosWidget* painel() const { return painel_; }
+    // Beside the list or as a drawer, which `onFechar` shuts (also once the filters are applied).
+    void setOrientation(FiltrosWidget::Orientation orientation, std::function<void()> onFechar);
 
 private:
     QCoro::Task<> escolherOperador(bool autorizador);
@@ -35,8 +38,8 @@ private:
 
     std::shared_ptr<LogAutenticacaoController> controller_;
     OnFiltrar onFiltrar_;
-    FormWidget* form_;
-    PeriodoWidget* periodo_;
+    FiltrosWidget* painel_;
+    FiltroPeriodoController* periodo_;
     BuscaWidget* operador_;
     BuscaWidget* autorizador_;
     BuscaWidget* dispositivo_;

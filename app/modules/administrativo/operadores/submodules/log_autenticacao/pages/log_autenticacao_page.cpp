@@ -108,6 +108,8 @@ void LogAutenticacaoPage::dispor() {
     const int topo = busca_->height();
     const int largura = log_autenticacao_page::kLarguraFiltros;
     botaoFiltros_->setVisible(retrato());
+    filtros_->setOrientation(retrato() ? FiltrosWidget::Orientation::portrait : FiltrosWidget::Orientation::landscape,
+                             [this] { abrirGaveta(false); });
     const bool visivel = !retrato() || gavetaAberta_;
     gaveta_->setGeometry(width() - largura, topo, largura, height() - topo);
     gaveta_->setVisible(visivel);
@@ -135,7 +137,6 @@ void LogAutenticacaoPage::carregar(const FiltroRegistrosAutenticacao& filtro) {
         }
         controller_->aplicar(std::move(*lidos));
         atualizar();
-        if (retrato()) abrirGaveta(false);
     });
 }
 

@@ -35,7 +35,7 @@ protected:
         }
         return rows;
     }
-    static void filtrar() { clicar(QStringLiteral("Filtrar")); }
+    static void filtrar() { clicar(QStringLiteral("BtnFiltrosWidget")); }
 };
 
 TEST_F(LogAutenticacaoPageTest, NothingIsReadUntilFilteredThenTheGrantedAndOnRequestTheRefusedAreListedAndSearched) {

@@ -180,7 +180,7 @@ QWidget* PdvListagemSangriaSuprimentoPage::painelFiltros() {
 PdvListagemSangriaSuprimentoController::Filtros PdvListagemSangriaSuprimentoPage::filtrosNaTela() const {
     PdvListagemSangriaSuprimentoController::Filtros f;
     f.dataInicial = periodo_->dataHoraInicial().value_or(QDateTime());
-    f.dataFinal = periodo_->dataHoraFinal().value_or(QDateTime());
+    f.dataFinal = periodo_->fimDaConsulta().value_or(QDateTime());
     const int operador = operador_->currentIndex() - 1;
     if (operador >= 0 && operador < operadores_.size()) f.operador = operadores_[operador];
     const int dispositivo = dispositivo_->currentIndex() - 1;
