@@ -8,8 +8,9 @@
 
 #include "app/modules/administrativo/dispositivo_cliente/controllers/dispositivo_cliente_busca_controller.h"
 #include "app/modules/nota_fiscal_pendente/controllers/nota_fiscal_pendente_controller.h"
-#include "app/shared/components/buttons/button_widget.h"
-#include "app/shared/components/date_time/date_time_form_field_widget.h"
+#include "app/shared/components/filtros/filtro_numerico/filtro_numerico_widget.h"
+#include "app/shared/components/filtros/filtro_periodo/filtro_periodo_widget.h"
+#include "app/shared/components/filtros/filtros_widget.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
 
 namespace {
@@ -24,34 +25,23 @@ NotaFiscalPendenteFiltro::NotaFiscalPendenteFiltro(std::shared_ptr<NotaFiscalPen
                                                    std::function<void()> filtrar, QWidget* parent)
     : QWidget(parent), controller_(std::move(controller)), filtrar_(std::move(filtrar)) {
     setObjectName(QStringLiteral("FiltroNotasPendentes"));
-    setAutoFillBackground(true);
-    auto* coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(16, 16, 16, 16);
-    coluna->setSpacing(15);
-    auto* titulo = new QLabel(QStringLiteral("Filtros"));
-    titulo->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
-    coluna->addWidget(titulo);
+    periodo_ = new FiltroPeriodoController(this);
+    serieFiltro_ = new FiltroNumericoController(this);
 
-    // A period takes in the whole of its last day.
-    inicial_ = new DateTimeFormFieldWidget({.label = QStringLiteral("Inicial"), .key = QStringLiteral("Data inicial")});
-    final_ = new DateTimeFormFieldWidget({.label = QStringLiteral("Final"), .key = QStringLiteral("Data final")});
-    auto* periodo = new QHBoxLayout;
-    periodo->setSpacing(15);
-    periodo->addWidget(inicial_);
-    periodo->addWidget(final_);
-    coluna->addLayout(periodo);
-
-    coluna->addWidget(nota_pendente_rotulo(QStringLiteral("Nota fiscal")));
-    serie_ = new NumericUpDownFormFieldWidget(
-        {.label = QStringLiteral("Série"), .min = 0, .max = 999, .step = 1, .decimals = 0, .key = QStringLiteral("Série")});
-    coluna->addWidget(serie_);
+    auto* dispositivo = new QWidget;
+    auto* dispositivoColuna = new QVBoxLayout(dispositivo);
+    dispositivoColuna->setContentsMargins(0, 0, 0, 0);
     dispositivoLabel_ = new QLabel(QStringLiteral("Dispositivo"));
+    dispositivoLabel_->setStyleSheet(QStringLiteral("font-weight: 600;"));
     dispositivo_ = new QComboBox;
     dispositivo_->setObjectName(QStringLiteral("Dispositivo"));
-    coluna->addWidget(dispositivoLabel_);
-    coluna->addWidget(dispositivo_);
+    dispositivoColuna->addWidget(dispositivoLabel_);
+    dispositivoColuna->addWidget(dispositivo_);
 
-    coluna->addWidget(nota_pendente_rotulo(QStringLiteral("Opções")));
+    auto* exibicao = new QWidget;
+    auto* exibicaoColuna = new QVBoxLayout(exibicao);
+    exibicaoColuna->setContentsMargins(0, 0, 0, 0);
+    exibicaoColuna->addWidget(nota_pendente_rotulo(QStringLiteral("Opções")));
     auto* grupo = new QButtonGroup(this);
     const QList<std::pair<QString, FiltroExibicaoNotas>> opcoes{
         {QStringLiteral("Mostrar todas"), FiltroExibicaoNotas::Todas},
@@ -67,12 +57,16 @@ NotaFiscalPendenteFiltro::NotaFiscalPendenteFiltro(std::shared_ptr<NotaFiscalPen
             if (marcado) controller_->setFiltro(filtro);
         });
         // Its own width only: a radio button reacts to clicks on its box and text alone.
-        coluna->addWidget(radio, 0, Qt::AlignLeft);
+        exibicaoColuna->addWidget(radio, 0, Qt::AlignLeft);
     }
-    coluna->addStretch(1);
-    ButtonWidgetOptions look;
-    look.key = QStringLiteral("Filtrar");
-    coluna->addWidget(new ButtonWidget([this] { aplicar(); }, QStringLiteral("Filtrar"), look));
+
+    auto* serie = new FiltroNumericoWidget(serieFiltro_, {.titulo = QStringLiteral("Série"), .maximo = 999});
+    serie_ = serie->campo();
+    painel_ = new FiltrosWidget({new FiltroPeriodoWidget(periodo_), serie, dispositivo, exibicao}, [this] { aplicar(); },
+                                FiltrosWidget::Orientation::landscape, {});
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(painel_);
     refresh();
 }
 
@@ -88,11 +82,9 @@ void NotaFiscalPendenteFiltro::refresh() {
 }
 
 void NotaFiscalPendenteFiltro::aplicar() {
-    const auto inicio = inicial_->selected();
-    const auto fim = final_->selected();
-    controller_->setPeriodo(inicio ? QDateTime(*inicio, QTime(0, 0)) : QDateTime(),
-                            fim ? QDateTime(*fim, QTime(23, 59, 59, 999)) : QDateTime());
-    controller_->setSerieFiltro(serie_->hasValue() ? std::optional<double>(serie_->value()) : std::nullopt);
+    controller_->setPeriodo(periodo_->dataHoraInicial().value_or(QDateTime()),
+                            periodo_->fimDaConsulta().value_or(QDateTime()));
+    controller_->setSerieFiltro(serieFiltro_->valor());
     std::optional<DispositivoClienteDto> escolhido;
     if (!dispositivo_->isHidden() && dispositivo_->currentIndex() > 0)
         escolhido = controller_->dispositivos().value(dispositivo_->currentIndex() - 1);

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 
-class DateTimeFormFieldWidget;
+class FiltroNumericoController;
+class FiltroPeriodoController;
+class FiltrosWidget;
 class NotaFiscalPendenteController;
 class NumericUpDownFormFieldWidget;
 class QComboBox;
@@ -21,6 +23,8 @@ public:
                              QWidget* parent = nullptr);
 
     NumericUpDownFormFieldWidget* serie() const { return serie_; }
+    FiltroNumericoController* serieFiltro() const { return serieFiltro_; }
+    FiltrosWidget* painel() const { return painel_; }
     // Follows the controller: the device list and whether it shows.
     void refresh();
 
@@ -29,8 +33,9 @@ private:
 
     std::shared_ptr<NotaFiscalPendenteController> controller_;
     std::function<void()> filtrar_;
-    DateTimeFormFieldWidget* inicial_;
-    DateTimeFormFieldWidget* final_;
+    FiltrosWidget* painel_;
+    FiltroPeriodoController* periodo_;
+    FiltroNumericoController* serieFiltro_;
     NumericUpDownFormFieldWidget* serie_;
     QLabel* dispositivoLabel_;
     QComboBox* dispositivo_;

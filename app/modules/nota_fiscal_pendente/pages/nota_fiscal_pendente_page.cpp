@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "app/modules/nota_fiscal_pendente/components/nota_fiscal_pendente_filtro.h"
+#include "app/shared/components/filtros/filtro_numerico/filtro_numerico_controller.h"
+#include "app/shared/components/filtros/filtros_widget.h"
 #include "app/modules/nota_fiscal_pendente/components/nota_fiscal_pendente_item.h"
 #include "app/modules/nota_fiscal_pendente/components/notas_fiscais_selecionadas_opcoes_widget.h"
 #include "app/modules/nota_fiscal_pendente/models/nota_fiscal_pendente_list_model.h"
@@ -156,7 +158,7 @@ QCoro::Task<> NotaFiscalPendentePage::init(std::optional<qint64> serie, bool abr
         filtro_->refresh();
         if (abrirFiltrado) {
             if (serie) {
-                filtro_->serie()->setValue(double(*serie));
+                filtro_->serieFiltro()->setValor(double(*serie));
                 controller->setSerieFiltro(double(*serie));
             }
             auto aguardaCarregarNotasFiscais = controller->carregarNotasFiscais();
@@ -202,6 +204,12 @@ void NotaFiscalPendentePage::resizeEvent(QResizeEvent* event) {
 void NotaFiscalPendentePage::posicionar() {
     const bool retrato = !paisagem();
     botaoFiltro_->setVisible(retrato);
+    filtro_->painel()->setOrientation(retrato ? FiltrosWidget::Orientation::portrait
+                                              : FiltrosWidget::Orientation::landscape);
+    filtro_->painel()->setOnFechar([this] {
+        gavetaAberta_ = false;
+        posicionar();
+    });
     auto* linha = static_cast<QHBoxLayout*>(conteudo_->layout());
     if (retrato) {
         // The drawer lies over the list from the right-hand edge, on a surface of its own so

@@ -10,6 +10,9 @@
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/filtros/filtro_chip.h"
+#include "app/shared/components/filtros/filtro_numerico/filtro_numerico_widget.h"
+#include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
+#include "app/shared/components/shortcuts/shortcut_button.h"
 #include "app/shared/components/filtros/filtro_opcoes_chip/filtro_opcoes_chip_widget.h"
 #include "app/shared/components/filtros/filtro_periodo/filtro_periodo_widget.h"
 #include "app/shared/components/filtros/filtros_widget.h"
@@ -232,6 +235,27 @@ TEST_F(FiltrosWidgetTest, TheFieldsPickADateThenATime) {
     EXPECT_FALSE(periodo.dataHoraFinal());
     EXPECT_EQ(periodoWidget->campoFinal()->text(), "");
     EXPECT_EQ(periodo.periodoSelecionado(), 2);
+}
+
+// An emptied field restricts nothing; a typed 0 is a series like any other.
+TEST_F(FiltrosWidgetTest, TheNumericFilterStoresWhatIsTypedAndNothingWhenEmptied) {
+    FiltroNumericoController serie;
+    QVBoxLayout* column = emptyColumn(page(), 32);
+    auto* filtro = new FiltroNumericoWidget(&serie, {.titulo = QStringLiteral("Série"), .maximo = 999});
+    column->addWidget(filtro);
+    filtro->show();
+    QLineEdit* texto = filtro->campo()->lineEdit();
+    EXPECT_FALSE(serie.valor());
+    ScreenTest::type(texto, QStringLiteral("2"));
+    EXPECT_EQ(serie.valor(), 2.0);
+    texto->selectAll();
+    ScreenTest::press(texto, Qt::Key_Backspace);
+    EXPECT_FALSE(serie.valor()) << "an emptied field lists every series";
+    ScreenTest::type(texto, QStringLiteral("0"));
+    EXPECT_EQ(serie.valor(), 0.0);
+    serie.setValor(999);
+    EXPECT_EQ(texto->text(), "999");
+    EXPECT_FALSE(filtro->campo()->increaseButton()->button()->isEnabled());
 }
 
 }  // namespace filtros_test
