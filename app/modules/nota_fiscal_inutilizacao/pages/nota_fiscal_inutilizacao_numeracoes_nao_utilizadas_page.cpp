@@ -13,8 +13,8 @@
 
 #include "app/modules/nota_fiscal_inutilizacao/exceptions/nenhuma_nota_emitida_exception.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
-#include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/filtros/filtros_widget.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/navigation/navigator.h"
@@ -57,16 +57,6 @@ NotaFiscalInutilizacaoNumeracoesNaoUtilizadasPage::NotaFiscalInutilizacaoNumerac
     corpoLayout->setContentsMargins(15, 0, 15, 15);
     corpoLayout->addWidget(corpo_);
 
-    painel_ = new QWidget;
-    painel_->setObjectName(QStringLiteral("Filtros numerações"));
-    painel_->setAutoFillBackground(true);
-    painel_->setFixedWidth(320);
-    auto* painelLayout = new QVBoxLayout(painel_);
-    painelLayout->setContentsMargins(16, 16, 16, 16);
-    painelLayout->setSpacing(15);
-    auto* titulo = new QLabel(QStringLiteral("Filtros"));
-    titulo->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
-    painelLayout->addWidget(titulo);
     painelCorpo_ = new QStackedWidget;
     auto* campos = new QWidget;
     auto* camposLayout = new QVBoxLayout(campos);
@@ -108,11 +98,13 @@ NotaFiscalInutilizacaoNumeracoesNaoUtilizadasPage::NotaFiscalInutilizacaoNumerac
     auto* carregandoLayout = new QVBoxLayout(carregando);
     carregandoLayout->addWidget(new CircularProgressIndicator, 0, Qt::AlignCenter);
     painelCorpo_->addWidget(carregando);
-    painelLayout->addWidget(painelCorpo_, 1);
-    ButtonWidgetOptions look;
-    look.key = QStringLiteral("Filtrar");
-    filtrar_ = new ButtonWidget([this] { filtrar(); }, QStringLiteral("Filtrar"), look);
-    painelLayout->addWidget(filtrar_);
+    painel_ = new FiltrosWidget({painelCorpo_}, [this] { filtrar(); }, FiltrosWidget::Orientation::landscape,
+                                {.onFechar = [this] {
+                                    gavetaAberta_ = false;
+                                    posicionar();
+                                }});
+    painel_->setObjectName(QStringLiteral("Filtros numerações"));
+    painel_->setFixedWidth(320);
 
     conteudo_ = new QWidget;
     auto* linha = new QHBoxLayout(conteudo_);
@@ -147,7 +139,7 @@ void NotaFiscalInutilizacaoNumeracoesNaoUtilizadasPage::refresh() {
     considerarTexto_->setText(selecionada ? QStringLiteral("Considerar a partir da nota Nº ") + QString::number(selecionada->primeiroNumero) +
                                            QStringLiteral(" (1ª nota emitida).")
                                      : QStringLiteral("Nenhuma nota emitida"));
-    filtrar_->setEnabled(!series.isEmpty());
+    painel_->setFiltrarButtonEnabled(!series.isEmpty());
     numeros_->clear();
     for (qint64 numero : controller_->numeracoes()) {
         auto* item = new QStandardItem(QString::number(numero));
@@ -166,6 +158,7 @@ void NotaFiscalInutilizacaoNumeracoesNaoUtilizadasPage::resizeEvent(QResizeEvent
 void NotaFiscalInutilizacaoNumeracoesNaoUtilizadasPage::posicionar() {
     const bool retrato = width() <= height();
     botaoFiltro_->setVisible(retrato);
+    painel_->setOrientation(retrato ? FiltrosWidget::Orientation::portrait : FiltrosWidget::Orientation::landscape);
     auto* linha = static_cast<QHBoxLayout*>(conteudo_->layout());
     if (retrato) {
         linha->removeWidget(painel_);

@@ -6,7 +6,7 @@
 
 #include "app/modules/nota_fiscal_inutilizacao/controllers/nota_fiscal_inutilizacao_numeracoes_nao_utilizadas_controller.h"
 
-class ButtonWidget;
+class FiltrosWidget;
 class LoadWidget;
 class QCheckBox;
 class QComboBox;
@@ -39,13 +39,12 @@ private:
     QStackedWidget* corpo_;
     QListView* lista_;
     QStandardItemModel* numeros_;
-    QWidget* painel_;
+    FiltrosWidget* painel_;
     QStackedWidget* painelCorpo_;
     QComboBox* modelo_;
     QComboBox* series_;
     QCheckBox* considerar_;
     QLabel* considerarTexto_;
-    ButtonWidget* filtrar_;
     QToolButton* botaoFiltro_;
     QWidget* conteudo_;
     LoadWidget* load_;

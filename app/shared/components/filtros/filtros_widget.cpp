@@ -19,7 +19,7 @@ FiltrosWidget::FiltrosWidget(QList<QWidget*> filtros, std::function<void()> onAp
     : QFrame(parent), onAplicar_(std::move(onAplicarFiltrosPressed)), options_(std::move(options)) {
     setObjectName(QStringLiteral("FiltrosWidget"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#FiltrosWidget { background: white; border-left: 1px solid %1; }")
+    setStyleSheet(QStringLiteral("FiltrosWidget { background: white; border-left: 1px solid %1; }")
                       .arg(AppTheme::lightGrey().name()));
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 15);
