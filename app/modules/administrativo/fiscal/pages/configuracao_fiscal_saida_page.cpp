@@ -6,7 +6,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "app/modules/administrativo/fiscal/components/codigo_fiscal_picker_dialog.h"
+#include "app/modules/administrativo/fiscal/components/situacao_tributaria_icms_search_widget.h"
+#include "app/modules/administrativo/fiscal/components/situacao_tributaria_pis_cofins_search_widget.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/small_inputs/campo_percentual_widget.h"
@@ -123,23 +124,19 @@ void ConfiguracaoFiscalSaidaPage::montar(QWidget* holder) {
 }
 
 QCoro::Task<> ConfiguracaoFiscalSaidaPage::escolherCsosn() {
-    QStringList linhas;
-    for (const SituacaoTributariaIcmsDto& row : SituacaoTributariaIcmsDto::values()) linhas.append(row.display());
     QPointer<ConfiguracaoFiscalSaidaPage> self(this);
-    const std::optional<int> escolha = co_await CodigoFiscalPickerDialog::show(this, kCsosn, linhas);
+    const std::optional<SituacaoTributariaIcmsDto> escolha = co_await SituacaoTributariaIcmsSearchWidget::show();
     if (!self || !escolha) co_return;
-    controller_->setSitTribIcms(SituacaoTributariaIcmsDto::values().at(*escolha));
+    controller_->setSitTribIcms(*escolha);
     controller_->setFormChanged(true);
 }
 
 QCoro::Task<> ConfiguracaoFiscalSaidaPage::escolherCst() {
-    QStringList linhas;
-    for (const SituacaoTributariaPisCofinsDto& row : SituacaoTributariaPisCofinsDto::values())
-        linhas.append(row.display());
     QPointer<ConfiguracaoFiscalSaidaPage> self(this);
-    const std::optional<int> escolha = co_await CodigoFiscalPickerDialog::show(this, kCst, linhas);
+    const std::optional<SituacaoTributariaPisCofinsDto> escolha =
+        co_await SituacaoTributariaPisCofinsSearchWidget::show(SituacaoTributariaPisCofinsDto::values());
     if (!self || !escolha) co_return;
-    controller_->setSitTribPisCofins(SituacaoTributariaPisCofinsDto::values().at(*escolha));
+    controller_->setSitTribPisCofins(*escolha);
     controller_->setFormChanged(true);
 }
 

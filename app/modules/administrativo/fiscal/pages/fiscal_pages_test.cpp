@@ -48,14 +48,14 @@ protected:
     }
     // Taps the box `campo` and, in its picker, the row starting with `codigo` (none: closes it).
     static void escolher(const QString& campo, const QString& codigo, QStringList* linhas = nullptr) {
-        ScreenTest::whenShown(QStringLiteral("CodigoFiscalPickerDialog"), [codigo, linhas](QWidget*) {
-            auto* lista = ScreenTest::find<QListWidget>(QStringLiteral("CodigoFiscalPickerLista"));
+        ScreenTest::whenShown(QStringLiteral("CodigoFiscalSearchWidget"), [codigo, linhas](QWidget* pagina) {
+            auto* lista = ScreenTest::find<QListWidget>(QStringLiteral("CodigoFiscalSearchLista"));
             ASSERT_NE(lista, nullptr);
             if (linhas)
                 for (int i = 0; i < lista->count(); ++i) linhas->append(lista->item(i)->text());
             ScreenTest::saveScreenshot(QStringLiteral("configuracao_fiscal_picker_%1").arg(lista->count()));
             if (codigo.isEmpty()) {
-                ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+                ScreenTest::click(pagina->findChild<QWidget*>(QStringLiteral("AppBarBack")));
                 return;
             }
             for (int i = 0; i < lista->count(); ++i)
