@@ -172,30 +172,9 @@ QCoro::Task<> FechamentoCaixaController::abrirCaixaAction(QWidget* context) {
     if (self) self->mostrarCaixaAtual();
 }
 
-Report<QVariantList> FechamentoCaixaController::relatorioFechamento() const {
+ReceiptFechamentoCaixa FechamentoCaixaController::comprovanteFechamento() const {
     const std::optional<DadosEmpresaDto> empresa =
         s_.dadosEmpresaService ? s_.dadosEmpresaService->get() : std::nullopt;
     if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
-    Report<QVariantList> relatorio;
-    relatorio.title = QStringLiteral("Fechamento de caixa");
-    relatorio.companyName = empresa->nome;
-    relatorio.logo = empresa->logoEmpresa;
-    relatorio.showLogo = s_.comprovantesCaixaService->configComprovantes().habilitadoLogoEmpresa;
-    if (!current_->dataAbertura().isNull())
-        relatorio.filters << ReportFilter{QStringLiteral("Abertura: "), DateTimeExtension::formatted(current_->dataAbertura())};
-    if (!current_->dataFechamento().isNull())
-        relatorio.filters << ReportFilter{QStringLiteral("Fechamento: "),
-                                          DateTimeExtension::formatted(current_->dataFechamento())};
-    if (!nomeDispositivo_.isEmpty()) relatorio.filters << ReportFilter{QStringLiteral("Dispositivo: "), nomeDispositivo_};
-    relatorio.columns = {ReportColumn{.title = QStringLiteral("Forma de pagamento"), .flex = 4},
-                         ReportColumn{.title = QStringLiteral("Total R$"),
-                                      .flex = 2,
-                                      .alignment = ReportAlignment::centerRight,
-                                      .totalizar = true,
-                                      .typeFormat = TypeFormat::moneyWithoutSymbol}};
-    // The totals are read now: the session's stores change as the screen goes on.
-    relatorio.rowMapper = [](const QVariantList& linha) { return linha; };
-    for (const auto* total : current_->formasPagamento())
-        relatorio.data << QVariantList{EnumFormaPagamentoExtension::descricao(total->formaPagamento), total->valor()};
-    return relatorio;
+    return ReceiptFechamentoCaixa(*empresa, current_->toDto(), nomeDispositivo_);
 }

@@ -8,10 +8,10 @@
 
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
+#include "app/modules/comprovante_pdf/receipts/receipt_fechamento_caixa.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/comprovantes_caixa_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/stores/fechamento_caixa_store.h"
-#include "app/shared/reports/report.h"
 #include "app/shared/stores/observable_store.h"
 
 class AppController;
@@ -79,7 +79,7 @@ public:
     // thread (the session is copied now).
     std::function<void()> impressaoFechamento() const;
     // The closing report "Fechamento de caixa" of the session shown; refuses without company.
-    Report<QVariantList> relatorioFechamento() const;
+    ReceiptFechamentoCaixa comprovanteFechamento() const;
 
 private:
     void mostrar(std::unique_ptr<FechamentoCaixaStore> caixa);

@@ -16,6 +16,8 @@
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/reports/report.h"
+#include "app/shared/utils/pdf_utils.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/printer_error_dialog.h"
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
@@ -303,8 +305,9 @@ QCoro::Task<> FechamentoCaixaPage::imprimir() {
 QCoro::Task<> FechamentoCaixaPage::compartilhar() {
     std::exception_ptr falha;
     try {
-        auto relatorio = controller_->relatorioFechamento();
-        co_await relatorio.exportarParaPdf();
+        const ReceiptFechamentoCaixa recibo = controller_->comprovanteFechamento();
+        const QString arquivo = co_await ReportSharing::escrever([recibo] { return recibo.generate(); });
+        co_await PdfUtils::exportar(arquivo, QStringLiteral("Fechamento de caixa"));
     } catch (...) {
         falha = std::current_exception();
     }
