@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -12,6 +13,8 @@
 #include "app/modules/pdv/submodules/fechamento_caixa/pages/fechamento_caixa_page.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/testdata/caixa_database_test.h"
 #include "app/shared/components/buttons/button_widget.h"
+#include "app/shared/utils/export_target.h"
+#include "testing/pdf_command_line_tools.h"
 
 namespace fechamento_caixa_pages_test {
 
@@ -101,6 +104,32 @@ TEST_F(FechamentoCaixaPagesTest, TheWritablePageClosesOnlyTheLatestOpenSessionAn
     EXPECT_TRUE(ScreenTest::find(QStringLiteral("IconBtnCompartilhar")));
     EXPECT_EQ(texto("Valor Total"), "R$ 40,00");
     ScreenTest::saveScreenshot(QStringLiteral("totais_caixa_anterior_1366x768"));
+}
+
+// "Compartilhar" of a closed register opens the one-page closing receipt with the PDF reader.
+TEST_F(FechamentoCaixaPagesTest, SharingAClosedSessionOpensItsClosingReceipt) {
+    duasSessoes();
+    abrir({.idDispositivo = "d1"});
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Anterior")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("IconBtnCompartilhar")) != nullptr; }));
+    ShareEnvironment& ambiente = ExportTarget::processEnvironment();
+    const ShareEnvironment antes = ambiente;
+    QStringList abertos;
+    ambiente.hasScreen = [] { return true; };
+    ambiente.askMode = []() -> QCoro::Task<std::optional<EnumSharingMode>> { co_return EnumSharingMode::SO; };
+    ambiente.openFile = [&abertos](const QString& caminho) {
+        abertos << caminho;
+        return true;
+    };
+    ScreenTest::click(ScreenTest::find(QStringLiteral("IconBtnCompartilhar")));
+    const bool aberto = ScreenTest::waitFor([&abertos] { return !abertos.isEmpty(); });
+    ambiente = antes;
+    ASSERT_TRUE(aberto);
+    EXPECT_TRUE(QFileInfo(abertos.first()).fileName().startsWith("fechamento_de_caixa")) << abertos.first().toStdString();
+    EXPECT_EQ(pdfInfo(abertos.first()).paginas, 1);
+    const QString texto = pdfTexto(abertos.first(), true);
+    EXPECT_TRUE(texto.contains("FECHAMENTO DE CAIXA")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("TOTAL R$")) << texto.toStdString();
 }
 
 TEST_F(FechamentoCaixaPagesTest, AReadOnlyPageHasNoRegisterButton) {
