@@ -47,24 +47,24 @@ void FiltroPeriodoController::aplicarPreset(int codigo) {
     });
 }
 
+void FiltroPeriodoController::derivarCodigo(const std::optional<QDateTime>& inicio, const std::optional<QDateTime>& fim) {
+    const QDateTime agora = Clock::current().now();
+    if (!inicio || !fim)
+        set(periodoSelecionado_, std::optional<int>(kPersonalizado));
+    else if (fimDeHoje(*fim, agora))
+        set(periodoSelecionado_, std::optional<int>(codigoDe(*inicio, agora)));
+}
+
 void FiltroPeriodoController::setDataHoraInicial(const std::optional<QDateTime>& valor) {
     action([&] {
-        const QDateTime agora = Clock::current().now();
-        if (!dataHoraFinal_ || !valor)
-            set(periodoSelecionado_, std::optional<int>(kPersonalizado));
-        else if (fimDeHoje(*dataHoraFinal_, agora))
-            set(periodoSelecionado_, std::optional<int>(codigoDe(*valor, agora)));
+        derivarCodigo(valor, dataHoraFinal_);
         set(dataHoraInicial_, valor);
     });
 }
 
 void FiltroPeriodoController::setDataHoraFinal(const std::optional<QDateTime>& valor) {
     action([&] {
-        const QDateTime agora = Clock::current().now();
-        if (!valor || !dataHoraInicial_)
-            set(periodoSelecionado_, std::optional<int>(kPersonalizado));
-        else if (fimDeHoje(*valor, agora))
-            set(periodoSelecionado_, std::optional<int>(codigoDe(*dataHoraInicial_, agora)));
+        derivarCodigo(dataHoraInicial_, valor);
         set(dataHoraFinal_, valor);
     });
 }

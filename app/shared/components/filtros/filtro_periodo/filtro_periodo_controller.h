@@ -55,6 +55,9 @@ private:
     // The preset code whose start is `inicio`, against today of `agora`; 6 when none.
     static int codigoDe(const QDateTime& inicio, const QDateTime& agora);
     static bool fimDeHoje(const QDateTime& fim, const QDateTime& agora);
+    // The code of the range about to be stored: custom with an open end, the preset of the
+    // start while it ends today, else the code it had.
+    void derivarCodigo(const std::optional<QDateTime>& inicio, const std::optional<QDateTime>& fim);
     bool invertido() const;
 
     std::optional<QDateTime> dataHoraInicial_;
