@@ -1,4 +1,4 @@
-// The closing check "Conferência de Caixa" of a cash session of 5,000 movement lines, built and
+// The closing check "Conferência de Caixa" of a cash session of 10,000 and 100,000 movement lines, built and
 // written as its A4 PDF report (header band, boxed and striped table, page numbers, totals
 // row). The reference, in the same run, writes the same text lines as plain paragraphs one
 // under the other through the same PDF means (QPdfWriter and the DANFE's layout pieces), with
@@ -12,6 +12,7 @@
 
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/controllers/conferencia_fechamento_caixa_controller.h"
+#include "bench/peak_memory.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/layout/pdf_fontes.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/layout/pdf_texto.h"
 
@@ -44,11 +45,15 @@ void BM_ConferenciaDeCaixaPdf(benchmark::State& state) {
     Conferencia c;
     c.controller.setInfo(sessaoDeConferencia(int(state.range(0))), EnumFormaPagamento::dinheiro, QStringLiteral("Caixa 1"));
     qsizetype bytes = 0;
+    PeakMemory::restart();
+    const double antes = PeakMemory::kb();
     for (auto _ : state) {
         bytes = c.controller.gerarReport().pdfReport().generatePdfDocument().size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = double(bytes);
+    // What the document's pages cost in memory above the session's own records.
+    state.counters["peak_growth_kb"] = PeakMemory::kb() - antes;
 }
 
 // The same lines' texts, as paragraphs, through the same writer and text piece.
@@ -63,6 +68,8 @@ void BM_PdfSimplesDasMesmasLinhas(benchmark::State& state) {
         linhas << celulas.join(QStringLiteral("  "));
     }
     qsizetype bytes = 0;
+    PeakMemory::restart();
+    const double antes = PeakMemory::kb();
     for (auto _ : state) {
         QBuffer destino;
         destino.open(QIODevice::WriteOnly);
@@ -88,9 +95,10 @@ void BM_PdfSimplesDasMesmasLinhas(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = double(bytes);
+    state.counters["peak_growth_kb"] = PeakMemory::kb() - antes;
 }
 
-BENCHMARK(BM_ConferenciaDeCaixaPdf)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PdfSimplesDasMesmasLinhas)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConferenciaDeCaixaPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PdfSimplesDasMesmasLinhas)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
