@@ -83,6 +83,9 @@ PdvListagemSangriaSuprimentoPage::PdvListagemSangriaSuprimentoPage(
     lista_->setFrameShape(QFrame::NoFrame);
     lista_->setSelectionMode(QAbstractItemView::NoSelection);
     lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows follow the width of the list when the window narrows, never a sideways scroll.
+    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista_->setResizeMode(QListView::Adjust);
     // Free room below the last row, where the totals card lies over the list.
     lista_->setStyleSheet(QStringLiteral("QListView { padding-bottom: 90px; }"));
     model_ = new OperacoesSangriaSuprimentoModel(lista_);

@@ -67,6 +67,13 @@ TEST_F(ListagemPageTest, TodaysOperationsWithTheirBalanceAndTheCancelledOneStruc
     EXPECT_TRUE(ScreenTest::find(QStringLiteral("Btn Exportar PDF")));
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("IconBtnVisualizarTotaisCaixa")));
     ScreenTest::saveScreenshot(QStringLiteral("sangrias_suprimentos_1366x768"));
+    // From 992 pixels on the filters stand beside the list.
+    janela->resize(1024, 768);
+    ASSERT_TRUE(ScreenTest::settle());
+    QWidget* painel = ScreenTest::find(QStringLiteral("FiltrosWidget"));
+    ASSERT_TRUE(painel && painel->isVisible());
+    EXPECT_FALSE(painel->findChild<QWidget*>(QStringLiteral("BtnFecharFiltros"))->isVisible());
+    ScreenTest::saveScreenshot(QStringLiteral("sangrias_suprimentos_1024x768"));
 
     ScreenTest::click(ScreenTest::find(QStringLiteral("Chip Operações Sangrias")));
     ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
