@@ -1,5 +1,8 @@
 #include "app/shared/components/filtros/filtro_chip.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include "app/shared/components/theme/app_theme.h"
 
 namespace filtro_chip {
@@ -23,6 +26,31 @@ FiltroChip::FiltroChip(const QString& texto, const QString& key, QWidget* parent
 }
 
 void FiltroChip::setEscolhido(bool escolhido) { setChecked(escolhido); }
+
+QList<FiltroChip*> FiltroChip::grupo(QWidget* pai, const QString& titulo, const QList<FiltroOpcoesItem>& itens,
+                                     std::function<void(const FiltroOpcoesItem&, bool)> tocado, QWidget* cabecalho) {
+    auto* coluna = new QVBoxLayout(pai);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(8);
+    if (!cabecalho) {
+        auto* rotulo = new QLabel(titulo, pai);
+        rotulo->setObjectName(QStringLiteral("FiltroTitulo"));
+        rotulo->setStyleSheet(QStringLiteral("font-weight: 600;"));
+        cabecalho = rotulo;
+    }
+    coluna->addWidget(cabecalho);
+    auto* linha = new QWidget(pai);
+    auto* chips = new FiltroChipsLayout(linha);
+    QList<FiltroChip*> criados;
+    for (const FiltroOpcoesItem& item : itens) {
+        auto* chip = new FiltroChip(item.descricao, QStringLiteral("Chip ") + titulo + u' ' + item.descricao, linha);
+        QObject::connect(chip, &QPushButton::clicked, pai, [item, tocado](bool marcado) { tocado(item, marcado); });
+        chips->addWidget(chip);
+        criados << chip;
+    }
+    coluna->addWidget(linha);
+    return criados;
+}
 
 FiltroChipsLayout::FiltroChipsLayout(QWidget* parent) : QLayout(parent) {
     setContentsMargins(0, 0, 0, 0);

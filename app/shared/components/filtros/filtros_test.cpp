@@ -11,12 +11,15 @@
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/filtros/filtro_chip.h"
 #include "app/shared/components/filtros/filtro_numerico/filtro_numerico_widget.h"
+#include "app/shared/components/filtros/filtro_ordenacao/filtro_ordenacao_widget.h"
+#include "app/shared/components/filtros/filtro_varias_opcoes/filtro_varias_opcoes_chip_widget.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
 #include "app/shared/components/shortcuts/shortcut_button.h"
 #include "app/shared/components/filtros/filtro_opcoes_chip/filtro_opcoes_chip_widget.h"
 #include "app/shared/components/filtros/filtro_periodo/filtro_periodo_widget.h"
 #include "app/shared/components/filtros/filtros_widget.h"
 #include "app/shared/components/testdata/empty_test_page.h"
+#include "app/shared/components/popup_menu/testdata/popup_menu_fixture.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "testing/flow_testing.h"
 
@@ -256,6 +259,45 @@ TEST_F(FiltrosWidgetTest, TheNumericFilterStoresWhatIsTypedAndNothingWhenEmptied
     serie.setValor(999);
     EXPECT_EQ(texto->text(), "999");
     EXPECT_FALSE(filtro->campo()->increaseButton()->button()->isEnabled());
+}
+
+TEST_F(FiltrosWidgetTest, SeveralOptionsAreChosenInTheOrderTappedAndNoneMayBe) {
+    FiltroVariasOpcoesController status{{{"Aberto", 0}, {"Finalizado", 1}, {"Cancelado", 2}}, {0, 1, 2}};
+    QVBoxLayout* column = emptyColumn(page(), 32);
+    auto* filtro = new FiltroVariasOpcoesChipWidget(&status, QStringLiteral("Status"));
+    column->addWidget(filtro);
+    filtro->show();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Chip Status Aberto")));
+    EXPECT_EQ(status.itensSelecionados(), (QList<int>{1, 2}));
+    EXPECT_FALSE(filtro->chips()[0]->escolhido());
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Chip Status Aberto")));
+    EXPECT_EQ(status.itensSelecionados(), (QList<int>{1, 2, 0})) << "chosen again, at the end";
+    for (const char* chip : {"Chip Status Aberto", "Chip Status Finalizado", "Chip Status Cancelado"})
+        ScreenTest::click(ScreenTest::find(QString::fromUtf8(chip)));
+    EXPECT_TRUE(status.itensSelecionados().isEmpty());
+    status.setItemSelecionado(true, 2);
+    EXPECT_TRUE(filtro->chips()[2]->escolhido());
+}
+
+TEST_F(FiltrosWidgetTest, TheSortStartsAToZAndItsMenuTurnsItAround) {
+    FiltroOrdenacaoController ordem{{{"Nome", 0}, {"Código", 1}}, 0};
+    QVBoxLayout* column = emptyColumn(page(), 32);
+    auto* filtro = new FiltroOrdenacaoWidget(&ordem);
+    column->addWidget(filtro);
+    filtro->show();
+    EXPECT_TRUE(ordem.ascendente());
+    EXPECT_TRUE(filtro->direcao()->text().startsWith("A-Z"));
+    EXPECT_TRUE(filtro->chips()[0]->escolhido());
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Chip Ordenação Código")));
+    EXPECT_EQ(ordem.itemSelecionado(), 1);
+    whenMenuOpens([](QWidget*, QList<PopupMenuEntry*> entradas) {
+        ASSERT_EQ(entradas.size(), 2);
+        ScreenTest::saveScreenshot(QStringLiteral("filtro_ordenacao_menu"));
+        ScreenTest::click(entradas[1]);
+    });
+    ScreenTest::await(filtro->escolherDirecao());
+    EXPECT_FALSE(ordem.ascendente());
+    EXPECT_TRUE(filtro->direcao()->text().startsWith("Z-A"));
 }
 
 }  // namespace filtros_test

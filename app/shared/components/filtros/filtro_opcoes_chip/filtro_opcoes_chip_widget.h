@@ -24,5 +24,4 @@ private:
 
     QPointer<FiltroOpcoesChipController> controller_;
     QList<FiltroChip*> chips_;
-    class QLabel* titulo_;
 };
