@@ -72,6 +72,9 @@ QCoro::Task<> ConferenciaFechamentoCaixaPage::imprimir() {
 }
 
 QCoro::Task<> ConferenciaFechamentoCaixaPage::compartilhar() {
+    // The report is written off this thread and shared through the operator's answers: the
+    // page may be gone by the time either ends.
+    QPointer<ConferenciaFechamentoCaixaPage> self(this);
     std::exception_ptr falha;
     try {
         auto relatorio = controller_->gerarReport();
@@ -79,5 +82,5 @@ QCoro::Task<> ConferenciaFechamentoCaixaPage::compartilhar() {
     } catch (...) {
         falha = std::current_exception();
     }
-    if (falha) co_await ErrorDialog::show(this, falha);
+    if (falha && self) co_await ErrorDialog::show(self, falha);
 }

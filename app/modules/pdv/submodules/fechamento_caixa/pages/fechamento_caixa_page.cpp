@@ -16,14 +16,14 @@
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
-#include "app/shared/reports/report.h"
-#include "app/shared/utils/pdf_utils.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/printer_error_dialog.h"
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/reports/report.h"
+#include "app/shared/utils/pdf_utils.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento_cartao_credito.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -303,6 +303,9 @@ QCoro::Task<> FechamentoCaixaPage::imprimir() {
 }
 
 QCoro::Task<> FechamentoCaixaPage::compartilhar() {
+    // The receipt is written off this thread and shared through the operator's answers: the
+    // page may be gone by the time either ends.
+    QPointer<FechamentoCaixaPage> self(this);
     std::exception_ptr falha;
     try {
         const ReceiptFechamentoCaixa recibo = controller_->comprovanteFechamento();
@@ -311,7 +314,7 @@ QCoro::Task<> FechamentoCaixaPage::compartilhar() {
     } catch (...) {
         falha = std::current_exception();
     }
-    if (falha) co_await ErrorDialog::show(this, falha);
+    if (falha && self) co_await ErrorDialog::show(self, falha);
 }
 
 QCoro::Task<> FechamentoCaixaPage::abrirCaixa() {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoroSignal>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
@@ -130,6 +133,47 @@ TEST_F(FechamentoCaixaPagesTest, SharingAClosedSessionOpensItsClosingReceipt) {
     const QString texto = pdfTexto(abertos.first(), true);
     EXPECT_TRUE(texto.contains("FECHAMENTO DE CAIXA")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("TOTAL R$")) << texto.toStdString();
+}
+
+// The operator leaves the totals while the receipt is being shared: its failure then has no
+// page to tell, and nothing is shown over the page left on screen.
+TEST_F(FechamentoCaixaPagesTest, AShareThatFailsAfterThePageWasLeftShowsNothing) {
+    duasSessoes();
+    FechamentoCaixaPage* page = abrir({.idDispositivo = "d1"});
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Anterior")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("IconBtnCompartilhar")) != nullptr; }));
+    ShareEnvironment& ambiente = ExportTarget::processEnvironment();
+    const ShareEnvironment antes = ambiente;
+    bool perguntado = false;
+    ambiente.hasScreen = [] { return true; };
+    ambiente.askMode = [this, page, &perguntado]() -> QCoro::Task<std::optional<EnumSharingMode>> {
+        perguntado = true;
+        QPointer<FechamentoCaixaPage> aberta(page);
+        janela->popPage();
+        // The answer comes once the page is gone, on later turns of the event loop.
+        while (aberta) {
+            QTimer turno;
+            turno.setSingleShot(true);
+            turno.start(0);
+            co_await qCoro(&turno, &QTimer::timeout);
+        }
+        co_return EnumSharingMode::SO;
+    };
+    // No PDF reader: the share fails once the page is gone.
+    bool abrirPedido = false;
+    ambiente.openFile = [&abrirPedido](const QString&) {
+        abrirPedido = true;
+        return false;
+    };
+    ScreenTest::click(ScreenTest::find(QStringLiteral("IconBtnCompartilhar")));
+    QPointer<FechamentoCaixaPage> aberta(page);
+    const bool falhou = ScreenTest::waitFor([&perguntado, &aberta, &abrirPedido] {
+        return perguntado && !aberta && abrirPedido;
+    });
+    ASSERT_TRUE(falhou);
+    ASSERT_TRUE(ScreenTest::settle());
+    ambiente = antes;
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("ErrorDialog")), nullptr);
 }
 
 TEST_F(FechamentoCaixaPagesTest, AReadOnlyPageHasNoRegisterButton) {
