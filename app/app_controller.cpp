@@ -186,7 +186,7 @@ std::optional<DadosEmpresaDto> AppController::carregarDadosEmpresa() {
 }
 
 void AppController::carregarConfigMesasComandas() {
-    setConfigMesasComandasDto(ConfigMesasComandasRepositoryLocal::get(*SQFLiteHelper().getDb()));
+    setConfigMesasComandasDto(ConfigMesasComandasRepositoryLocal().get());
 }
 
 std::optional<ConfigMesasComandasDto> AppController::setConfigMesasComandasDto(

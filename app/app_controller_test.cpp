@@ -196,7 +196,7 @@ TEST_F(AppControllerTest, StartUpLoadRunsEveryTaskAndOneFailureStopsNoOther) {
     EXPECT_EQ(c.deviceInfo()["cnpj"], "12345678000195");
     ASSERT_TRUE(c.configMesasComandas());
     EXPECT_TRUE(c.configMesasComandas()->habilitado);
-    EXPECT_EQ(c.configMesasComandas()->tipoAtendimento, 1);
+    EXPECT_EQ(c.configMesasComandas()->tipoAtendimento, EnumTipoAtendimentoConfig::comandas);
     ASSERT_TRUE(c.permissoes());
     EXPECT_TRUE(c.permissoes()->validarCancelamentos);
     EXPECT_DOUBLE_EQ(c.permissoes()->valorMaximoDesconto, 12.5);

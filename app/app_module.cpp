@@ -60,6 +60,7 @@
 #include "app/modules/primeiros_passos/submodules/apresentacao_aplicativo/apresentacao_aplicativo_module.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/primeiro_cadastro_module.h"
 #include "app/modules/primeiros_passos/submodules/verificar_email/verificar_email_module.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
 #include "app/shared/guards/operador_logado_guard.h"
 #include "app/shared/router/injector.h"
@@ -89,9 +90,17 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<NotaFiscalRepositoryLocal>(),
         Bind::lazySingleton<NotaFiscalInutilizacaoRepositoryLocal>(),
         Bind::lazySingleton<ContaPagarReceberRepositoryLocal>(),
+        Bind::lazySingleton<ConfigMesasComandasRepositoryLocal>(),
         // Services.
         // The tables-and-tabs settings: the home screen's grid and the counter read them.
-        Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}),
+        Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}, [](Injector& i) {
+            std::shared_ptr<AppController> app = i.get<AppController>();
+            // Saves run off the user-interface thread; the application-wide copy lives on it.
+            return std::make_shared<ConfigMesasComandasService>(
+                i.get<ConfigMesasComandasRepositoryLocal>(), nullptr, [app](const ConfigMesasComandasDto& config) {
+                    OffUiThread::runOnThreadOf(app.get(), [&] { app->setConfigMesasComandasDto(config); });
+                });
+        }),
         // The customers a sale's fiscal document names.
         Bind::lazySingleton<ClienteService>(As<IClienteService>{}),
         Bind::lazySingleton<AppConfigService>(As<IAppConfigService>{}, [](Injector& i) {

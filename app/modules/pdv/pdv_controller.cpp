@@ -222,7 +222,7 @@ bool PdvController::atendimentoComCaixaAberto() const {
 
 bool PdvController::visibleFinalizarAtendimentos() const {
     return configMesasComandas_ && configMesasComandas_->habilitado &&
-           configMesasComandas_->tipoAtendimentoConfig() == EnumTipoAtendimentoConfig::comandas &&
+           configMesasComandas_->tipoAtendimento == EnumTipoAtendimentoConfig::comandas &&
            !venda_->finalizacaoAtendimentos;
 }
 

@@ -127,7 +127,7 @@ void PdvController::preencherComPedidoCliente(VendaStore& pedido) {
 QCoro::Task<> PdvController::solicitarLocalizacaoComanda() {
     if (!configMesasComandas_ || !configMesasComandas_->pedirLocalizacao) co_return;
     if (!venda_->atendimento() || !venda_->atendimento()->localizacao().isEmpty()) co_return;
-    if (configMesasComandas_->tipoAtendimentoConfig() != EnumTipoAtendimentoConfig::comandas || !isAtendimento()) co_return;
+    if (configMesasComandas_->tipoAtendimento != EnumTipoAtendimentoConfig::comandas || !isAtendimento()) co_return;
     QPointer<PdvController> self(this);
     const std::shared_ptr<VendaStore> venda = venda_;
     QCoro::Task<std::optional<IPdvDialogos::MesaEscolhida>> pagina = s_.dialogos->localizacaoComanda();

@@ -127,8 +127,8 @@ QCoro::Task<bool> PdvController::executarFinalizacao(bool finalizar, QPointer<QW
     // Consumption limit of a table or tab changed since it was loaded.
     if (a_.configMesasComandasService) {
         const std::optional<ConfigMesasComandasDto> config = a_.configMesasComandasService->get();
-        if (config && config->limiteConsumoHabilitado) {
-            const double limite = config->limiteConsumoValor;
+        if (config && config->limiteConsumo.limiteConsumoHabilitado) {
+            const double limite = config->limiteConsumo.limiteConsumoValor;
             const double restante = DoubleExtension::toRound(venda->valorRestante(), 2);
             if (restante > limite && venda->alterada() && isAtendimento()) {
                 const QString texto = QStringLiteral("O limite de consumo excedeu ") +

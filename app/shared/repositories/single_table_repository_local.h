@@ -6,7 +6,9 @@
 template <typename T>
 class SingleTableRepositoryLocal : public BaseRepositoryLocal<T> {
 public:
-    QList<T> getFull(const ReadOptions<T>& options = {}) const { return this->queryRecords(options); }
+    // Every read of the repository goes through here, so a table that fixes its rows' order
+    // does it once.
+    virtual QList<T> getFull(const ReadOptions<T>& options = {}) const { return this->queryRecords(options); }
 
     QList<T> getAll(ReadOptions<T> options = {}) const {
         options.id = QString();

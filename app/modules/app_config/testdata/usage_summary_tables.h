@@ -13,9 +13,9 @@
 inline void criarTabelasResumoDeUso(Batch& b) {
     CidadeRepositoryLocal::create(b);
     DadosEmpresaRepositoryLocal().create(b);
-    ConfigMesasComandasRepositoryLocal::create(b);
-    MesaConfigRepositoryLocal::create(b);
-    ComandaConfigRepositoryLocal::create(b);
+    ConfigMesasComandasRepositoryLocal().create(b);
+    MesaConfigRepositoryLocal().create(b);
+    ComandaConfigRepositoryLocal().create(b);
     const char* base = "(id TEXT PRIMARY KEY, data_hora_criado TEXT, data_hora_deletado TEXT, ";
     b.execute(QStringLiteral("CREATE TABLE config_nfe %1 nfc_habilitada INTEGER, ultimo_numero_nfe INTEGER)").arg(base));
     b.execute(QStringLiteral("CREATE TABLE config_ifood %1 ifood_habilitado INTEGER)").arg(base));

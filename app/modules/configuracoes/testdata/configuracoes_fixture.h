@@ -55,7 +55,7 @@ protected:
             [](Batch& b) { PixConfigRepositoryLocal::create(b); },
             [](Batch& b) { ConfiguracaoCatalogoRepositoryLocal().create(b); },
             [](Batch& b) { ConfiguracaoIFoodRepositoryLocal().create(b); },
-            [](Batch& b) { ConfigMesasComandasRepositoryLocal::create(b); },
+            [](Batch& b) { ConfigMesasComandasRepositoryLocal().create(b); },
             [](Batch& b) { ImpressoraConfigRepositoryLocal().create(b); },
             [](Batch& b) { BalancaCheckoutConfigRepositoryLocal().create(b); },
             [](Batch& b) { ConfigBalancaEtiquetadoraRepositoryLocal().create(b); },

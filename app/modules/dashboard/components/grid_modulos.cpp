@@ -76,7 +76,7 @@ QList<ModuloItem> GridModulos::itens() const {
          std::nullopt},
     };
     if (configMesasComandas_ && configMesasComandas_->habilitado) {
-        const bool mesas = configMesasComandas_->tipoAtendimentoConfig() == EnumTipoAtendimentoConfig::mesas;
+        const bool mesas = configMesasComandas_->tipoAtendimento == EnumTipoAtendimentoConfig::mesas;
         todos.insert(1, ModuloItem{mesas ? AppIcons::table : AppIcons::receipt,
                                    mesas ? QStringLiteral("Mesas") : QStringLiteral("Comandas"),
                                    QStringLiteral("BtnMesasComandas"),

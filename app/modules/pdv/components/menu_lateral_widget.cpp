@@ -322,9 +322,9 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensNegociacao() {
     cancelar.enable = venda->alterada();
     itens << cancelar;
     const bool mesas = c->configMesasComandas() &&
-                       c->configMesasComandas()->tipoAtendimentoConfig() == EnumTipoAtendimentoConfig::mesas;
+                       c->configMesasComandas()->tipoAtendimento == EnumTipoAtendimentoConfig::mesas;
     const bool comandas = c->configMesasComandas() &&
-                          c->configMesasComandas()->tipoAtendimentoConfig() == EnumTipoAtendimentoConfig::comandas;
+                          c->configMesasComandas()->tipoAtendimento == EnumTipoAtendimentoConfig::comandas;
     if (atendimento && mesas) {
         Item transferir{QStringLiteral("Transferir produtos"), acaoControlador(&PdvController::transferirProdutosOptionMenu)};
         transferir.enable = inalterada && !venda->itensNaoCancelados().isEmpty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/administrativo/config_mesas_comandas/dtos/limite_consumo_atendimento_dto.h"
 #include "app/modules/administrativo/config_mesas_comandas/enums/enum_tipo_atendimento_config.h"
 #include "app/shared/dtos/i_base_dto.h"
 
@@ -7,14 +8,8 @@
 class ConfigMesasComandasDto : public IBaseDto {
 public:
     bool habilitado = false;
-    // 0 serves by tables, 1 by tabs.
-    int tipoAtendimento = 0;
+    EnumTipoAtendimentoConfig tipoAtendimento = EnumTipoAtendimentoConfig::mesas;
+    // In tab mode, a tab's service is saved only once it is placed at a table.
     bool pedirLocalizacao = false;
-    bool limiteConsumoHabilitado = false;
-    double limiteConsumoValor = 0;
-
-    // An unknown stored value serves by tables, as a missing one does.
-    EnumTipoAtendimentoConfig tipoAtendimentoConfig() const {
-        return tipoAtendimento == 1 ? EnumTipoAtendimentoConfig::comandas : EnumTipoAtendimentoConfig::mesas;
-    }
+    LimiteConsumoAtendimentoDto limiteConsumo;
 };

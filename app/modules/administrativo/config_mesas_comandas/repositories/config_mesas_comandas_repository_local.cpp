@@ -2,9 +2,8 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
-#include "app/shared/sqflite/database_executor.h"
 
-void ConfigMesasComandasRepositoryLocal::create(Batch& batch) {
+void ConfigMesasComandasRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_mesas_comandas (
         id_config_mesas_comandas TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -18,17 +17,26 @@ void ConfigMesasComandasRepositoryLocal::create(Batch& batch) {
     );)sql"));
 }
 
-std::optional<ConfigMesasComandasDto> ConfigMesasComandasRepositoryLocal::get(DatabaseExecutor& db) {
-    const QList<SqlRow> rows =
-        db.rawQuery(QStringLiteral("SELECT * FROM config_mesas_comandas WHERE data_hora_deletado IS NULL LIMIT 1"));
-    if (rows.isEmpty()) return std::nullopt;
+ConfigMesasComandasDto ConfigMesasComandasRepositoryLocal::fromMap(const SqlRow& row) const {
     using namespace ColumnValues;
-    const SqlRow& row = rows.first();
     ConfigMesasComandasDto dto;
+    dto.base = baseFromMap(row);
     dto.habilitado = flag(row, QStringLiteral("habilitado"));
-    dto.tipoAtendimento = static_cast<int>(integer(row, QStringLiteral("tipo_atendimento")).value_or(0));
+    dto.tipoAtendimento = EnumTipoAtendimentoConfigHelper::getByValue(integer(row, QStringLiteral("tipo_atendimento")))
+                              .value_or(EnumTipoAtendimentoConfig::mesas);
     dto.pedirLocalizacao = flag(row, QStringLiteral("pedir_localizacao"));
-    dto.limiteConsumoHabilitado = flag(row, QStringLiteral("limite_consumo_habilitado"));
-    dto.limiteConsumoValor = real(row, QStringLiteral("limite_consumo_valor")).value_or(0);
+    dto.limiteConsumo.limiteConsumoHabilitado = flag(row, QStringLiteral("limite_consumo_habilitado"));
+    dto.limiteConsumo.limiteConsumoValor = real(row, QStringLiteral("limite_consumo_valor")).value_or(0);
     return dto;
+}
+
+ColumnMap ConfigMesasComandasRepositoryLocal::toMap(const ConfigMesasComandasDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("habilitado"), fromFlag(record.habilitado));
+    map.insert(QStringLiteral("tipo_atendimento"), EnumTipoAtendimentoConfigHelper::value(record.tipoAtendimento));
+    map.insert(QStringLiteral("pedir_localizacao"), fromFlag(record.pedirLocalizacao));
+    map.insert(QStringLiteral("limite_consumo_habilitado"), fromFlag(record.limiteConsumo.limiteConsumoHabilitado));
+    map.insert(QStringLiteral("limite_consumo_valor"), record.limiteConsumo.limiteConsumoValor);
+    return map;
 }

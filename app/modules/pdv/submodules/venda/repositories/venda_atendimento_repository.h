@@ -24,8 +24,9 @@ public:
     ColumnMap toMap(const VendaAtendimentoDto& atendimento) const override { return child_.toMap(atendimento); }
     VendaAtendimentoDto fromMap(const SqlRow& row) const override { return child_.fromMap(row); }
 
+    using SingleTableRepositoryLocal::getFull;
     // Every session, deleted ones included, in the database's order.
-    QList<VendaAtendimentoDto> getFull(DatabaseExecutor* txn = nullptr) const;
+    QList<VendaAtendimentoDto> getFull(DatabaseExecutor* txn) const;
     VendaAtendimentoDto updateEmFechamento(const VendaAtendimentoDto& atendimento) const {
         return child_.updateEmFechamento(atendimento);
     }

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         SchemaTableTest::SetUp();
         create({standInParents, [](Batch& b) { VendaFormaPagamentoTransacaoRepositoryLocal().create(b); }, [](Batch& b) { VendaAtendimentoRepository().create(b); },
-                TaxaServicoRepositoryLocal::create, [](Batch& b) { VendaTaxaServicoRepositoryLocal().create(b); },
+                [](Batch& b) { TaxaServicoRepositoryLocal().create(b); }, [](Batch& b) { VendaTaxaServicoRepositoryLocal().create(b); },
                 [](Batch& b) { VendaItemTransferenciaRepositoryLocal().create(b); }, [](Batch& b) { VendaOrdemPagamentoRepositoryLocal().create(b); },
                 TransacaoPendenteRepositoryLocal::create, [](Batch& b) { VendaItemDevolvidoRepositoryLocal().create(b); },
                 [](Batch& b) { CupomDeTrocaRepository().create(b); }, [](Batch& b) { VendaItemDevolvidoRepositoryLocal().createTrigger(b); }});

@@ -9,6 +9,7 @@
 #include "app/modules/administrativo/operadores/testdata/operadores_screen_test.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/busca/busca_widget.h"
+#include "app/shared/components/default_list/default_list_view.h"
 
 namespace log_autenticacao_page_test {
 

@@ -45,7 +45,7 @@ protected:
     BaseCentralizadaDeTeste base;
 };
 
-TEST_F(VendaAtendimentoServiceTest, ALooseServiceGetsOneFeePerLiveSettingAndAFreshSession) {
+TEST_F(VendaAtendimentoServiceTest, ALooseServiceGetsOneFeePerLiveSettingByNameAndAFreshSession) {
     VendaBancoFixture::inserir(*db(), "taxa_servico", {{"id_taxa_servico", "t1"}, {"nome", "Serviço"}, {"tipo", 1}, {"valor", 10}});
     VendaBancoFixture::inserir(*db(), "taxa_servico", {{"id_taxa_servico", "t2"}, {"nome", "Couvert"}, {"tipo", 2}, {"valor", 5}});
     VendaBancoFixture::inserir(*db(), "taxa_servico", {{"id_taxa_servico", "t3"}, {"nome", "Antiga"}, {"tipo", 2},
@@ -53,8 +53,8 @@ TEST_F(VendaAtendimentoServiceTest, ALooseServiceGetsOneFeePerLiveSettingAndAFre
     const std::shared_ptr<VendaStore> venda = servico().montarVendaComAtendimento(QString(), QString(), "VARANDA");
     EXPECT_EQ(venda->tipoVenda(), EnumTipoVenda::atendimento);
     ASSERT_EQ(venda->taxasServico().size(), 2);
-    EXPECT_EQ(venda->taxasServico()[0]->nome, QStringLiteral("Serviço"));
-    EXPECT_EQ(venda->taxasServico()[1]->nome, QStringLiteral("Couvert"));
+    EXPECT_EQ(venda->taxasServico()[0]->nome, QStringLiteral("Couvert"));
+    EXPECT_EQ(venda->taxasServico()[1]->nome, QStringLiteral("Serviço"));
     ASSERT_TRUE(venda->atendimento());
     EXPECT_TRUE(venda->atendimento()->avulso());
     EXPECT_EQ(venda->atendimento()->identificador(), QStringLiteral("VARANDA"));
