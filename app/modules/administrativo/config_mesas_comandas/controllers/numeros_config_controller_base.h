@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "app/shared/components/scaffold_form/i_form_controller.h"
+
+// The signals of the controllers of the configured tables and tabs (a template cannot declare
+// its own), and the checks their ranges share.
+class NumerosConfigControllerBase : public IFormController {
+    Q_OBJECT
+public:
+    using IFormController::IFormController;
+
+    // One add or remove covers at most this many numbers: a mistyped digit must not build a
+    // billion stores.
+    static constexpr qint64 kMaximoNumerosPorFaixa = 10000;
+
+    // Refuses a range that starts below 1, ends before it starts or is too long.
+    static void validarFaixa(int inicial, int final_);
+
+    // Nothing to ask: the list is saved as a whole, never deleted.
+    bool canDelete() const override { return false; }
+
+signals:
+    // The list of numbers changed (added, removed, loaded or saved).
+    void numerosChanged();
+};
