@@ -11,6 +11,8 @@
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
+#include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
+#include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/administrativo/configuracoes_pendentes_nfe/configuracoes_pendentes_nfe_module.h"
 #include "app/modules/administrativo/dados_empresa/dados_empresa_module.h"
@@ -91,8 +93,22 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<NotaFiscalInutilizacaoRepositoryLocal>(),
         Bind::lazySingleton<ContaPagarReceberRepositoryLocal>(),
         Bind::lazySingleton<ConfigMesasComandasRepositoryLocal>(),
+        // The configured service fees: a new table service takes them, and their settings edit them.
+        Bind::lazySingleton<TaxaServicoRepositoryLocal>(As<ITaxaServicoRepositoryLocal>{}),
         // Services.
         // The tables-and-tabs settings: the home screen's grid and the counter read them.
+        // The fees' cloud exchange is not bound yet: with the centralised base active a save is
+        // refused rather than kept on this device alone.
+        Bind::lazySingleton<TaxaServicoService>(As<ITaxaServicoService>{}, [](Injector& i) {
+            return std::make_shared<TaxaServicoService>(i.get<TaxaServicoRepositoryLocal>(), nullptr);
+        }),
+        // The open table and tab services: the counter and the tables-and-tabs settings ask them.
+        // The sessions' exchange with the centralised base is not bound yet: while it is active
+        // the checks that need it refuse instead of answering for this device alone.
+        Bind::lazySingleton<VendaAtendimentoService>(As<IVendaAtendimentoService>{}, [](Injector& i) {
+            return std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(), nullptr,
+                                                             i.get<ITaxaServicoRepositoryLocal>());
+        }),
         Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}, [](Injector& i) {
             std::shared_ptr<AppController> app = i.get<AppController>();
             // Saves run off the user-interface thread; the application-wide copy lives on it.

@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/config_mesas_comandas/config_mesas_comandas_module.h"
 #include "app/modules/administrativo/fiscal/fiscal_module.h"
 #include "app/modules/administrativo/ncm_config/ncm_produtos_invalidos_module.h"
 #include "app/modules/backup/backup_module.h"
@@ -71,9 +72,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         provisorio(QStringLiteral("/config_comprovantes"), QStringLiteral("Comprovantes"),
                    {QStringLiteral("/config_numero_atendimento")}),
         provisorio(QStringLiteral("/ponto_impressao_config"), QStringLiteral("Pontos de impressão"), cadastro),
-        provisorio(QStringLiteral("/mesas_comandas_config"), QStringLiteral("Mesas e comandas"),
-                   {QStringLiteral("/primeiros_passos"), QStringLiteral("/mesa_config"), QStringLiteral("/comanda_config"),
-                    QStringLiteral("/taxa_servico")}),
+        ModuleRoute::mount(QStringLiteral("/mesas_comandas_config"), std::make_shared<ConfigMesasComandasModule>()),
         provisorio(QStringLiteral("/autoatendimento_config"), QStringLiteral("Autoatendimento")),
         provisorio(QStringLiteral("/fornecedor"), QStringLiteral("Fornecedores"), cadastro),
         provisorio(QStringLiteral("/entregador"), QStringLiteral("Entregadores"), cadastro),

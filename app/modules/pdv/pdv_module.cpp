@@ -7,7 +7,6 @@
 #include "app/shared/api/geo_localizacao_api.h"
 #include "app/shared/components/address/i_cidade_service.h"
 
-#include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
 
 #include "app/app_controller.h"
@@ -103,13 +102,6 @@ std::vector<Binding> PdvModule::binds() const {
             };
             fontes.rovixService = i.get<IRovixService>();
             return std::make_shared<DeliveryController>(std::move(fontes));
-        }),
-        Bind::lazySingleton<TaxaServicoRepositoryLocal>(As<ITaxaServicoRepositoryLocal>{}),
-        // The sessions' exchange with the centralised base is not bound yet: while it is active
-        // the checks that need it refuse instead of answering for this device alone.
-        Bind::lazySingleton<VendaAtendimentoService>(As<IVendaAtendimentoService>{}, [](Injector& i) {
-            return std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(), nullptr,
-                                                             i.get<ITaxaServicoRepositoryLocal>());
         }),
         // The attendants' list stays between openings; each opening reads it again.
         Bind::lazySingleton<AdicionarOperadorVendaItemDialogController>(

@@ -34,12 +34,18 @@ public:
             if (!s->excluida()) ativos << s;
         return ativos;
     }
+    QList<int> numerosAtivos() const override {
+        QList<int> numeros;
+        for (const auto& s : numeros_)
+            if (!s->excluida()) numeros << s->numero();
+        return numeros;
+    }
     // The online-catalogue settings as loaded (the QR codes need the digital menu), or none.
-    const std::optional<ConfiguracaoCatalogoDto>& configuracaoCatalogoDto() const { return catalogo_dto_; }
+    const std::optional<ConfiguracaoCatalogoDto>& configuracaoCatalogoDto() const override { return catalogo_dto_; }
 
     // Adds the numbers from `inicial` to `final_`: a removed one comes back with its id, an
     // active one stays as it is.
-    void adicionar(int inicial, int final_) {
+    void adicionar(int inicial, int final_) override {
         validarFaixa(inicial, final_);
         const QHash<int, S*> porNumero = indice();
         for (int n = inicial;; ++n) {
@@ -57,7 +63,7 @@ public:
     }
 
     // Marks the listed numbers from `inicial` to `final_` as removed, as of now.
-    void remover(int inicial, int final_) {
+    void remover(int inicial, int final_) override {
         validarFaixa(inicial, final_);
         const QDateTime agora = BaseDtoTime::now();
         for (const auto& s : numeros_) {

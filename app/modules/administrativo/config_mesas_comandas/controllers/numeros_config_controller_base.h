@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <optional>
 
+#include "app/modules/administrativo/catalogo_online/dtos/configuracao_catalogo_dto.h"
 #include "app/shared/components/scaffold_form/i_form_controller.h"
 
 // The signals of the controllers of the configured tables and tabs (a template cannot declare
@@ -17,6 +20,12 @@ public:
 
     // Refuses a range that starts below 1, ends before it starts or is too long.
     static void validarFaixa(int inicial, int final_);
+
+    // What the list pages read and do, for tables and tabs alike.
+    virtual QList<int> numerosAtivos() const = 0;
+    virtual void adicionar(int inicial, int final_) = 0;
+    virtual void remover(int inicial, int final_) = 0;
+    virtual const std::optional<ConfiguracaoCatalogoDto>& configuracaoCatalogoDto() const = 0;
 
     // Nothing to ask: the list is saved as a whole, never deleted.
     bool canDelete() const override { return false; }

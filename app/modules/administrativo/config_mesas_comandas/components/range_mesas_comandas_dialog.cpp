@@ -1,0 +1,75 @@
+#include "app/modules/administrativo/config_mesas_comandas/components/range_mesas_comandas_dialog.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "app/shared/components/dialogs/default_dialog.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+QCoro::Task<std::optional<RangeMesasComandasResult>> RangeMesasComandasDialog::show(
+    QWidget* context, QString textoBotao, QString titulo, int valorFinal, int valorInicial, QWidget* subtitle,
+    bool valorInicialRequired) {
+    auto* route = new DialogRoute(context);
+    route->setObjectName(QStringLiteral("RangeMesasComandasDialog"));
+    QPointer<DialogRoute> self(route);
+    auto faixa = std::make_shared<RangeMesasComandasResult>(RangeMesasComandasResult{valorInicial, valorFinal});
+
+    auto* conteudo = new QWidget;
+    auto* layout = new QVBoxLayout(conteudo);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (subtitle) {
+        layout->addWidget(subtitle);
+        layout->addSpacing(15);
+    }
+    NumericUpDownFormFieldWidget::Options final_;
+    final_.label = QStringLiteral("Final");
+    final_.key = QStringLiteral("Final");
+    final_.required = true;
+    final_.initialValue = valorFinal;
+    final_.min = 1;
+    final_.max = kMaximo;
+    final_.onChanged = [faixa](double valor) { faixa->final_ = int(valor); };
+    auto* campoFinal = new NumericUpDownFormFieldWidget(final_);
+
+    NumericUpDownFormFieldWidget::Options inicial;
+    inicial.label = QStringLiteral("Inicial");
+    inicial.key = QStringLiteral("Inicial");
+    inicial.required = valorInicialRequired;
+    inicial.initialValue = valorInicial;
+    inicial.min = 1;
+    inicial.max = kMaximo;
+    inicial.onChanged = [faixa, campoFinal](double valor) {
+        faixa->inicial = int(valor);
+        if (faixa->final_ < faixa->inicial) {
+            faixa->final_ = faixa->inicial;
+            campoFinal->setValue(faixa->inicial);
+        }
+    };
+    layout->addWidget(new NumericUpDownFormFieldWidget(inicial));
+    layout->addSpacing(15);
+    layout->addWidget(campoFinal);
+
+    DefaultDialogOptions opcoes;
+    opcoes.title = titulo;
+    opcoes.width = 300;
+    opcoes.textCancelButton = QStringLiteral("CANCELAR");
+    opcoes.actions = QList<DialogAction>{DialogAction::textButton(textoBotao, QStringLiteral("btn confirmar faixa"), [self, faixa] {
+        if (!self || self->isClosed()) return;
+        if (faixa->final_ < faixa->inicial) {
+            ErrorDialog::show(self, AppException(QStringLiteral(
+                                        "A numeração final deve ser maior ou igual a numeração inicial.")));
+            return;
+        }
+        self->closeRoute(QVariant(QVariantList{faixa->inicial, faixa->final_}));
+    })};
+    route->setCard(new DefaultDialog(conteudo, opcoes));
+    const RouteAnswer resposta = co_await DialogRoute::launch(route);
+    if (!resposta) co_return std::nullopt;
+    const QVariantList valores = resposta->toList();
+    if (valores.size() != 2) co_return std::nullopt;
+    co_return RangeMesasComandasResult{valores[0].toInt(), valores[1].toInt()};
+}
