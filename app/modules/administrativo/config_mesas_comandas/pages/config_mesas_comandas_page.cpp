@@ -70,8 +70,6 @@ QString validarLimite(const QString& texto) {
 
 }  // namespace config_mesas_comandas_page
 
-using namespace config_mesas_comandas_page;
-
 ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComandasController> controller,
                                                  bool primeirosPassos, QWidget* parent)
     : QWidget(parent), controller_(std::move(controller)) {
@@ -86,7 +84,7 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
     habilitar_->setObjectName(QStringLiteral("Habilitar"));
     habilitar_->setFont(AppTheme::current().font(16, QFont::DemiBold));
     habilitarLayout->addWidget(habilitar_);
-    QLabel* habilitarSubtitulo = rotulo(QStringLiteral("Será possível definir Mesas ou Comandas e suas numerações, com um novo "
+    QLabel* habilitarSubtitulo = config_mesas_comandas_page::rotulo(QStringLiteral("Será possível definir Mesas ou Comandas e suas numerações, com um novo "
                                                        "módulo na tela inicial para lançar e controlar pedidos."),
                                         13);
     habilitarSubtitulo->setContentsMargins(26, 0, 0, 0);
@@ -99,7 +97,7 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
     auto* tipo = new QWidget;
     auto* tipoLayout = new QVBoxLayout(tipo);
     tipoLayout->setContentsMargins(0, 8, 0, 0);
-    tipoLayout->addWidget(rotulo(QStringLiteral("Tipo de atendimento"), 15, true));
+    tipoLayout->addWidget(config_mesas_comandas_page::rotulo(QStringLiteral("Tipo de atendimento"), 15, true));
     mesas_ = new QRadioButton(EnumTipoAtendimentoConfigHelper::descricao(EnumTipoAtendimentoConfig::mesas));
     comandas_ = new QRadioButton(EnumTipoAtendimentoConfigHelper::descricao(EnumTipoAtendimentoConfig::comandas));
     mesas_->setObjectName(QStringLiteral("Radio Mesas"));
@@ -116,12 +114,12 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
         });
     }
 
-    configurarMesas_ = linha(QStringLiteral("Configurar mesas"));
-    configurarComandas_ = linha(QStringLiteral("Configurar comandas"));
+    configurarMesas_ = config_mesas_comandas_page::linha(QStringLiteral("Configurar mesas"));
+    configurarComandas_ = config_mesas_comandas_page::linha(QStringLiteral("Configurar comandas"));
     auto* divisor = new QFrame;
     divisor->setFrameShape(QFrame::HLine);
     divisor->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::lightGrey().name()));
-    QPushButton* taxas = linha(QStringLiteral("Configurar taxas de serviço"));
+    QPushButton* taxas = config_mesas_comandas_page::linha(QStringLiteral("Configurar taxas de serviço"));
     connect(configurarMesas_, &QPushButton::clicked, this, [c] { c->configurarMesas(); });
     connect(configurarComandas_, &QPushButton::clicked, this, [c] { c->configurarComandas(); });
     connect(taxas, &QPushButton::clicked, this, [c] { c->configurarTaxasServico(); });
@@ -129,7 +127,7 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
     auto* opcoes = new QWidget;
     auto* opcoesLayout = new QVBoxLayout(opcoes);
     opcoesLayout->setContentsMargins(0, 12, 0, 0);
-    opcoesLayout->addWidget(rotulo(QStringLiteral("Opções"), 15, true));
+    opcoesLayout->addWidget(config_mesas_comandas_page::rotulo(QStringLiteral("Opções"), 15, true));
     limitar_ = new QCheckBox(QStringLiteral("Limitar consumo por atendimento"));
     limitar_->setObjectName(QStringLiteral("Limitar consumo por atendimento"));
     opcoesLayout->addWidget(limitar_);
@@ -144,7 +142,7 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
     limite.key = QStringLiteral("Limite de consumo");
     limite.formatter = std::shared_ptr<TextInputFormatter>(InputMasked::currency());
     limite.validator = [c](const QString& texto) {
-        return c->config().limiteConsumo().habilitado() ? validarLimite(texto) : QString();
+        return c->config().limiteConsumo().habilitado() ? config_mesas_comandas_page::validarLimite(texto) : QString();
     };
     limite.onChanged = [c](const QString& texto) {
         double valor = 0;
@@ -162,8 +160,8 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
     auto* limiteLayout = new QVBoxLayout(limiteCaixa);
     limiteLayout->setContentsMargins(0, 0, 0, 0);
     limiteLayout->addWidget(limite_);
-    limiteLayout->addWidget(rotulo(QStringLiteral("Ao ultrapassar o limite, será necessária autorização de administrador."), 12));
-    opcoesLayout->addWidget(recuado(limiteCaixa));
+    limiteLayout->addWidget(config_mesas_comandas_page::rotulo(QStringLiteral("Ao ultrapassar o limite, será necessária autorização de administrador."), 12));
+    opcoesLayout->addWidget(config_mesas_comandas_page::recuado(limiteCaixa));
 
     localizacao_ = new QWidget;
     auto* localizacaoLayout = new QVBoxLayout(localizacao_);
@@ -171,13 +169,13 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
     pedirLocalizacao_ = new QCheckBox(QStringLiteral("Solicitar localização da comanda"));
     pedirLocalizacao_->setObjectName(QStringLiteral("Solicitar localização da comanda"));
     pedirLocalizacaoSubtitulo_ =
-        rotulo(QStringLiteral("Será obrigatório vincular a comanda a uma mesa ao salvar o atendimento."), 13);
+        config_mesas_comandas_page::rotulo(QStringLiteral("Será obrigatório vincular a comanda a uma mesa ao salvar o atendimento."), 13);
     pedirLocalizacaoSubtitulo_->setContentsMargins(26, 0, 0, 0);
     localizacaoLayout->addWidget(pedirLocalizacao_);
     localizacaoLayout->addWidget(pedirLocalizacaoSubtitulo_);
-    configurarMesasLocalizacao_ = linha(QStringLiteral("Configurar mesas"));
+    configurarMesasLocalizacao_ = config_mesas_comandas_page::linha(QStringLiteral("Configurar mesas"));
     configurarMesasLocalizacao_->setObjectName(QStringLiteral("Configurar mesas da localização"));
-    localizacaoLayout->addWidget(recuado(configurarMesasLocalizacao_));
+    localizacaoLayout->addWidget(config_mesas_comandas_page::recuado(configurarMesasLocalizacao_));
     connect(pedirLocalizacao_, &QCheckBox::clicked, this, [this, c](bool marcado) {
         if (c->config().habilitado() && c->config().isComanda()) c->setPedirLocalizacao(marcado);
         refresh();

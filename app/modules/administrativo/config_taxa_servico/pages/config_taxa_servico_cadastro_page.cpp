@@ -62,8 +62,6 @@ QString validarValor(const QString& texto) {
 
 }  // namespace config_taxa_servico_cadastro_page
 
-using namespace config_taxa_servico_cadastro_page;
-
 ConfigTaxaServicoCadastroPage::ConfigTaxaServicoCadastroPage(std::shared_ptr<ConfigTaxaServicoCadastroController> controller,
                                                              const std::optional<TaxaServicoDto>& taxa, QWidget* parent)
     : QWidget(parent), controller_(std::move(controller)) {
@@ -97,7 +95,7 @@ ConfigTaxaServicoCadastroPage::ConfigTaxaServicoCadastroPage(std::shared_ptr<Con
     valor.required = true;
     valor.prefix = emReais ? QStringLiteral("R$") : QStringLiteral("%");
     valor.formatter = std::shared_ptr<TextInputFormatter>(InputMasked::currency());
-    valor.validator = validarValor;
+    valor.validator = config_taxa_servico_cadastro_page::validarValor;
     valor.onSaved = [c](const QString& texto) {
         c->taxa().setValor(texto.trimmed().isEmpty() ? 0 : StringExtension::convertToDouble(texto));
     };
@@ -131,15 +129,15 @@ ConfigTaxaServicoCadastroPage::ConfigTaxaServicoCadastroPage(std::shared_ptr<Con
         c->taxa().setGorjeta(marcado);
         c->setFormChanged(true);
     });
-    QWidget* linhaGorjeta = opcao(gorjeta, QStringLiteral("Ao selecionar, será informado o CFOP 5949 e CSOSN 900 na nota fiscal."));
+    QWidget* linhaGorjeta = config_taxa_servico_cadastro_page::opcao(gorjeta, QStringLiteral("Ao selecionar, será informado o CFOP 5949 e CSOSN 900 na nota fiscal."));
     linhaGorjeta->setVisible(c->exibirGorjeta());
 
-    QWidget* cobranca = cartao(QStringLiteral("Tipo de cobrança"), {percentual, valorMonetario, valor_});
+    QWidget* cobranca = config_taxa_servico_cadastro_page::cartao(QStringLiteral("Tipo de cobrança"), {percentual, valorMonetario, valor_});
     scaffold_ = new ScaffoldForm(
         QStringLiteral("Taxa de serviço"), controller_,
-        {cartao(QStringLiteral("Identificação"), {campoNome}), cobranca,
-         cartao(QStringLiteral("Opções"),
-                {opcao(obrigatoria, QStringLiteral("Para solicitar autenticação ao remover a taxa do atendimento quando o "
+        {config_taxa_servico_cadastro_page::cartao(QStringLiteral("Identificação"), {campoNome}), cobranca,
+         config_taxa_servico_cadastro_page::cartao(QStringLiteral("Opções"),
+                {config_taxa_servico_cadastro_page::opcao(obrigatoria, QStringLiteral("Para solicitar autenticação ao remover a taxa do atendimento quando o "
                                                    "usuário não for Administrador")),
                  linhaGorjeta})});
     auto* layout = new QVBoxLayout(this);
