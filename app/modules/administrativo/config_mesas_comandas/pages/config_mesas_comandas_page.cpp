@@ -184,7 +184,6 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
 
     ScaffoldFormOptions options;
     options.onLoaded = [this] { preencher(); };
-    options.crossAxisAlignment = Qt::AlignHCenter;
     if (primeirosPassos) {
         options.saveButtonText = QStringLiteral("Continuar");
         auto* pularBotao = new QToolButton;

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/modules/administrativo/config_mesas_comandas/components/grid_config_mesas_comandas.h"
+#include "app/modules/administrativo/config_mesas_comandas/config_mesas_comandas_module.h"
+#include "app/modules/administrativo/config_mesas_comandas/pages/numeros_config_page.h"
+#include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/services/comanda_config_service.h"
+#include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
+#include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
+#include "app/shared/router/injector.h"
+#include "app/shared/testdata/routed_screen_test.h"
+#include "app/testdata/app_database_test.h"
+
+namespace config_mesas_comandas_pages_test {
+
+// The settings module under the root bindings it reaches.
+class Raiz : public Module {
+public:
+    std::vector<Binding> binds() const override {
+        return {
+            Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}),
+            Bind::lazySingleton<VendaAtendimentoService>(As<IVendaAtendimentoService>{}, [](Injector&) {
+                return std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(), nullptr,
+                                                                 std::make_shared<TaxaServicoRepositoryLocal>());
+            }),
+            Bind::lazySingleton<ConfiguracaoCatalogoRepositoryLocal>(),
+        };
+    }
+    std::vector<ModuleRoute> routes() const override {
+        return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) { return new QWidget; }),
+                ModuleRoute::mount(QStringLiteral("/mesas_comandas_config"), std::make_shared<ConfigMesasComandasModule>())};
+    }
+};
+
+class ConfigMesasComandasPagesTest : public RoutedScreenTest<AppDatabaseTest> {
+protected:
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<Raiz>(); }
+
+    static bool visivel(const QString& chave) { return ScreenTest::find(chave) != nullptr; }
+    // On the box, as the operator ticks it.
+    static void marcar(const QString& chave) {
+        QWidget* caixa = ScreenTest::find(chave);
+        ASSERT_NE(caixa, nullptr) << chave.toStdString();
+        QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(8, caixa->height() / 2));
+    }
+    static void fotografar(const QString& nome) {
+        for (const auto& [tamanho, sufixo] : {std::pair{ScreenTest::kLandscape, "1366x768"}, std::pair{QSize(1024, 768), "1024x768"},
+                                              std::pair{QSize(768, 1366), "768x1366"}}) {
+            Navigator::instance().mainWindow()->resize(tamanho);
+            ScreenTest::waitFor([] { return false; }, 50);
+            ScreenTest::saveScreenshot(nome + QLatin1Char('_') + QString::fromLatin1(sufixo));
+        }
+        Navigator::instance().mainWindow()->resize(ScreenTest::kLandscape);
+    }
+};
+
+TEST_F(ConfigMesasComandasPagesTest, TheSettingsFollowTheSwitchAndTheModeAndSaveTheLimitTypedFromTheCents) {
+    Modular::instance().pushNamed(QStringLiteral("/mesas_comandas_config/"));
+    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("Habilitar")));
+    auto* comandas = ScreenTest::find<QRadioButton>(QStringLiteral("Radio Comandas"));
+    ASSERT_NE(comandas, nullptr);
+    EXPECT_FALSE(comandas->isEnabled()) << "the mode waits for the switch";
+    EXPECT_FALSE(ScreenTest::find<QCheckBox>(QStringLiteral("Limitar consumo por atendimento"))->isChecked());
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("Limite de consumo"))->isEnabled());
+    EXPECT_TRUE(visivel(QStringLiteral("Configurar mesas")));
+    EXPECT_FALSE(visivel(QStringLiteral("Configurar comandas")));
+
+    marcar(QStringLiteral("Habilitar"));
+    ASSERT_TRUE(comandas->isEnabled());
+    marcar(QStringLiteral("Radio Comandas"));
+    EXPECT_FALSE(visivel(QStringLiteral("Configurar mesas")));
+    EXPECT_TRUE(visivel(QStringLiteral("Configurar comandas")));
+    EXPECT_TRUE(visivel(QStringLiteral("Solicitar localização da comanda")));
+    auto* mesasDaLocalizacao = ScreenTest::find<QPushButton>(QStringLiteral("Configurar mesas da localização"));
+    ASSERT_NE(mesasDaLocalizacao, nullptr);
+    EXPECT_FALSE(mesasDaLocalizacao->isEnabled());
+    marcar(QStringLiteral("Solicitar localização da comanda"));
+    EXPECT_TRUE(mesasDaLocalizacao->isEnabled());
+
+    marcar(QStringLiteral("Limitar consumo por atendimento"));
+    digitar(QStringLiteral("Limite de consumo"), QStringLiteral("125"));
+    EXPECT_EQ(texto(QStringLiteral("Limite de consumo")), QStringLiteral("1,25"));
+    fotografar(QStringLiteral("config_mesas_comandas"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !visivel(QStringLiteral("ConfigMesasComandasPage")); }));
+    const std::optional<ConfigMesasComandasDto> salva = ConfigMesasComandasService().get();
+    ASSERT_TRUE(salva);
+    EXPECT_TRUE(salva->habilitado);
+    EXPECT_EQ(salva->tipoAtendimento, EnumTipoAtendimentoConfig::comandas);
+    EXPECT_TRUE(salva->pedirLocalizacao);
+    EXPECT_EQ(salva->limiteConsumo, (LimiteConsumoAtendimentoDto{true, 1.25}));
+}
+
+TEST_F(ConfigMesasComandasPagesTest, TabsAddedByARangeShowAsBlueCardsAndAreWrittenOnSave) {
+    Modular::instance().pushNamed(QStringLiteral("/mesas_comandas_config/comanda_config"));
+    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("ComandaConfigPage")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return visivel(QStringLiteral("Nenhum número cadastrado")); }));
+    ScreenTest::whenShown(QStringLiteral("RangeMesasComandasDialog"), [](QWidget*) {
+        auto* final_ = qobject_cast<NumericUpDownFormFieldWidget*>(ScreenTest::find(QStringLiteral("Final"))->parentWidget());
+        ASSERT_NE(final_, nullptr);
+        EXPECT_EQ(final_->value(), 1.0) << "an empty list starts at 1";
+        digitar(QStringLiteral("Final"), QStringLiteral("20"));
+        ScreenTest::saveScreenshot(QStringLiteral("comanda_config_adicionar"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar faixa")));
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Adicionar comandas")));
+    ASSERT_TRUE(ScreenTest::settle());
+    auto* grid = ScreenTest::find<GridConfigMesasComandas>(QStringLiteral("GridConfigMesasComandas"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->textos().size(), 20);
+    EXPECT_EQ(grid->textos().first(), QStringLiteral("1"));
+    EXPECT_EQ(grid->cores().first(), QColor(0, 133, 255));
+    fotografar(QStringLiteral("comanda_config"));
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !visivel(QStringLiteral("ComandaConfigPage")); }));
+    EXPECT_EQ(ComandaConfigService().getAll().size(), 20);
+}
+
+}  // namespace config_mesas_comandas_pages_test
