@@ -189,6 +189,8 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
         auto* pularBotao = new QToolButton;
         pularBotao->setText(QStringLiteral("PULAR"));
         pularBotao->setObjectName(QStringLiteral("btn pular config mesas/comandas"));
+        pularBotao->setAutoRaise(true);
+        pularBotao->setFont(AppTheme::current().font(15, QFont::DemiBold));
         connect(pularBotao, &QToolButton::clicked, this, [this] { pular(); });
         options.actions = {pularBotao};
     }
@@ -232,8 +234,8 @@ QCoro::Task<> ConfigMesasComandasPage::pular() {
         ConfirmDialogOptions opcoes;
         opcoes.textConfirmButton = QStringLiteral("PULAR");
         opcoes.confirmKey = QStringLiteral("btn confirma pular config mesas/comandas");
-        const bool pular =
-            co_await ConfirmDialog::confirm(this, QString(), QStringLiteral("Pular configuração de mesas e comandas?"), opcoes);
+        const QString pergunta = QStringLiteral("Pular configuração de mesas e comandas?");
+        const bool pular = co_await ConfirmDialog::confirm(this, QString(), pergunta, opcoes);
         if (!self || !pular) co_return;
     }
     try {

@@ -25,6 +25,8 @@ QToolButton* acao(const QString& texto, const QString& chave) {
     botao->setText(texto);
     botao->setObjectName(chave);
     botao->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    botao->setAutoRaise(true);
+    botao->setFont(AppTheme::current().font(15, QFont::DemiBold));
     botao->setCursor(Qt::PointingHandCursor);
     return botao;
 }
@@ -84,8 +86,10 @@ QCoro::Task<> NumerosConfigPage::adicionar() {
     const QList<int> ativos = controller_->numerosAtivos();
     const int proximo = ativos.isEmpty() ? 1 : std::min(ativos.last() + 1, RangeMesasComandasDialog::kMaximo);
     const QString plural = mesas_ ? QStringLiteral("mesas") : QStringLiteral("comandas");
-    const std::optional<RangeMesasComandasResult> faixa = co_await RangeMesasComandasDialog::show(
-        this, QStringLiteral("ADICIONAR"), QStringLiteral("Adicionar ") + plural, proximo, proximo, nullptr, false);
+    const QString botao = QStringLiteral("ADICIONAR");
+    const QString titulo = QStringLiteral("Adicionar ") + plural;
+    const std::optional<RangeMesasComandasResult> faixa =
+        co_await RangeMesasComandasDialog::show(this, botao, titulo, proximo, proximo, nullptr, false);
     if (!self || !faixa) co_return;
     try {
         controller_->adicionar(faixa->inicial, faixa->final_);
@@ -97,8 +101,9 @@ QCoro::Task<> NumerosConfigPage::adicionar() {
 QCoro::Task<> NumerosConfigPage::remover() {
     QPointer<NumerosConfigPage> self(this);
     const QString plural = mesas_ ? QStringLiteral("mesas") : QStringLiteral("comandas");
-    const std::optional<RangeMesasComandasResult> faixa =
-        co_await RangeMesasComandasDialog::show(this, QStringLiteral("REMOVER"), QStringLiteral("Remover ") + plural, 1, 1);
+    const QString botao = QStringLiteral("REMOVER");
+    const QString titulo = QStringLiteral("Remover ") + plural;
+    const std::optional<RangeMesasComandasResult> faixa = co_await RangeMesasComandasDialog::show(this, botao, titulo, 1, 1);
     if (!self || !faixa) co_return;
     try {
         controller_->remover(faixa->inicial, faixa->final_);
@@ -109,38 +114,47 @@ QCoro::Task<> NumerosConfigPage::remover() {
 
 QCoro::Task<> NumerosConfigPage::gerarQrcodes() {
     QPointer<NumerosConfigPage> self(this);
+    std::optional<QString> arquivo;
     try {
-        const std::optional<ConfiguracaoCatalogoDto>& catalogo = controller_->configuracaoCatalogoDto();
-        if (!catalogo || !catalogo->menuDigitalHabilitado)
-            throw AppException(QStringLiteral("Habilite o Menu Digital para gerar os QR Codes."));
-        const QList<int> ativos = controller_->numerosAtivos();
-        if (ativos.isEmpty())
-            throw AppException(QStringLiteral("Cadastre pelo menos uma ") + palavra() + QStringLiteral(" para gerar o QR Code."));
-        const QString subdominio = catalogo->subdominio;
-
-        auto* subtitulo = new QLabel(QStringLiteral("O QR Code servirá para abrir o Menu Digital e também para finalizar um pedido."));
-        subtitulo->setWordWrap(true);
-        subtitulo->setFont(AppTheme::current().font(13));
-        const std::optional<RangeMesasComandasResult> faixa = co_await RangeMesasComandasDialog::show(
-            this, QStringLiteral("GERAR"), QStringLiteral("Gerar QR Codes para o Menu Digital"), ativos.last(), 1, subtitulo);
-        if (!self || !faixa) co_return;
-
-        QList<QRCodeMesasComandasUtils::QRCodeContent> conteudos;
-        for (int n : ativos)
-            if (n >= faixa->inicial && n <= faixa->final_) conteudos << QRCodeMesasComandasUtils::QRCodeContent{subdominio, n, mesas_};
-        if (conteudos.isEmpty())
-            throw AppException(QStringLiteral("Nenhuma ") + palavra() + QStringLiteral(" encontrada nessa faixa de numeração."));
-
-        const QString arquivo = co_await LoadingDialog::inProgress(this, QStringLiteral("Gerando QR Codes..."),
-                                                                   [conteudos](LoadingDialogController&) {
-                                                                       return QRCodeMesasComandasUtils::gerarArquivo(conteudos);
-                                                                   });
-        if (!self) co_return;
-        const std::optional<SharePluginResponse> resposta =
-            co_await SharePlugin::instance().askAndShare({arquivo}, QStringLiteral("QR Codes"));
-        if (self && resposta && !resposta->text.trimmed().isEmpty() && resposta->mode == EnumSharingMode::SO)
-            SnackBarOpenFile::show(this, resposta->text);
+        arquivo = co_await prepararQrcodes();
     } catch (const std::exception& e) {
         if (self) ErrorDialog::show(this, e);
+        co_return;
     }
+    if (!self || !arquivo) co_return;
+    const QStringList arquivos{*arquivo};
+    const QString titulo = QStringLiteral("QR Codes");
+    const std::optional<SharePluginResponse> resposta = co_await SharePlugin::instance().askAndShare(arquivos, titulo);
+    if (self && resposta && !resposta->text.trimmed().isEmpty() && resposta->mode == EnumSharingMode::SO)
+        SnackBarOpenFile::show(this, resposta->text);
+}
+
+QCoro::Task<std::optional<QString>> NumerosConfigPage::prepararQrcodes() {
+    QPointer<NumerosConfigPage> self(this);
+    const std::optional<ConfiguracaoCatalogoDto>& catalogo = controller_->configuracaoCatalogoDto();
+    if (!catalogo || !catalogo->menuDigitalHabilitado)
+        throw AppException(QStringLiteral("Habilite o Menu Digital para gerar os QR Codes."));
+    const QList<int> ativos = controller_->numerosAtivos();
+    if (ativos.isEmpty())
+        throw AppException(QStringLiteral("Cadastre pelo menos uma ") + palavra() + QStringLiteral(" para gerar o QR Code."));
+    const QString subdominio = catalogo->subdominio;
+
+    auto* subtitulo = new QLabel(QStringLiteral("O QR Code servirá para abrir o Menu Digital e também para finalizar um pedido."));
+    subtitulo->setWordWrap(true);
+    subtitulo->setFont(AppTheme::current().font(13));
+    const QString botao = QStringLiteral("GERAR");
+    const QString titulo = QStringLiteral("Gerar QR Codes para o Menu Digital");
+    const std::optional<RangeMesasComandasResult> faixa =
+        co_await RangeMesasComandasDialog::show(this, botao, titulo, ativos.last(), 1, subtitulo);
+    if (!self || !faixa) co_return std::nullopt;
+
+    QList<QRCodeMesasComandasUtils::QRCodeContent> conteudos;
+    for (int n : ativos)
+        if (n >= faixa->inicial && n <= faixa->final_) conteudos << QRCodeMesasComandasUtils::QRCodeContent{subdominio, n, mesas_};
+    if (conteudos.isEmpty())
+        throw AppException(QStringLiteral("Nenhuma ") + palavra() + QStringLiteral(" encontrada nessa faixa de numeração."));
+
+    const QString mensagem = QStringLiteral("Gerando QR Codes...");
+    const auto gerar = [conteudos](LoadingDialogController&) { return QRCodeMesasComandasUtils::gerarArquivo(conteudos); };
+    co_return co_await LoadingDialog::inProgress(this, mensagem, gerar);
 }

@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "app/modules/administrativo/config_mesas_comandas/controllers/numeros_config_controller_base.h"
 
@@ -30,6 +31,9 @@ public:
     QCoro::Task<> gerarQrcodes();
 
 private:
+    // The checks, the range and the files: the archive or picture to share, none when the
+    // operator dismissed the range.
+    QCoro::Task<std::optional<QString>> prepararQrcodes();
     QString palavra() const;  // "mesa" or "comanda"
     void refresh();
 
