@@ -15,10 +15,13 @@
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/theme/app_theme.h"
-#include "pkg_utils/exceptions/valor_maximo_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/masked/input_masked.h"
+#include "pkg_utils/validators/double_validator.h"
+#include "pkg_utils/validators/greater_than_validator.h"
+#include "pkg_utils/validators/input_validator.h"
+#include "pkg_utils/validators/valor_maximo_validator.h"
 
 namespace config_mesas_comandas_page {
 
@@ -55,17 +58,12 @@ QWidget* recuado(QWidget* conteudo) {
     return caixa;
 }
 
-QString validarLimite(const QString& texto) {
-    if (texto.trimmed().isEmpty()) return QStringLiteral("Campo obrigatório");
-    double valor = 0;
-    try {
-        valor = StringExtension::convertToDouble(texto);
-    } catch (const std::exception&) {
-        return QStringLiteral("Formato inválido");
-    }
-    if (!(valor > 0)) return QStringLiteral("O valor deve ser maior que ") + DoubleExtension::formatted(0);
-    if (valor > kValorMaximo) return ValorMaximoException(kValorMaximo).text();
-    return QString();
+// Blank, not a number, not above 0, above the maximum: each with its own message.
+const InputValidator& validadorLimite() {
+    static const InputValidator validador({std::make_shared<DoubleValidator>(), std::make_shared<GreaterThanValidator>(0),
+                                           std::make_shared<ValorMaximoValidator>(kValorMaximo)},
+                                          true);
+    return validador;
 }
 
 }  // namespace config_mesas_comandas_page
@@ -142,7 +140,7 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
     limite.key = QStringLiteral("Limite de consumo");
     limite.formatter = std::shared_ptr<TextInputFormatter>(InputMasked::currency());
     limite.validator = [c](const QString& texto) {
-        return c->config().limiteConsumo().habilitado() ? config_mesas_comandas_page::validarLimite(texto) : QString();
+        return c->config().limiteConsumo().habilitado() ? config_mesas_comandas_page::validadorLimite().validate(texto) : QString();
     };
     limite.onChanged = [c](const QString& texto) {
         double valor = 0;

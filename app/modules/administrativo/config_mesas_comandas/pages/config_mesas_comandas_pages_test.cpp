@@ -11,6 +11,7 @@
 #include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/services/comanda_config_service.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
+#include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/testdata/app_database_test.h"
@@ -82,6 +83,23 @@ TEST_F(ConfigMesasComandasPagesTest, TheSettingsFollowTheSwitchAndTheModeAndSave
     EXPECT_TRUE(mesasDaLocalizacao->isEnabled());
 
     marcar(QStringLiteral("Limitar consumo por atendimento"));
+    auto* limite = qobject_cast<TextFormFieldWidget*>(ScreenTest::find(QStringLiteral("Limite de consumo"))->parentWidget());
+    ASSERT_NE(limite, nullptr);
+    const struct {
+        QString digitado;
+        QString erro;
+    } recusados[] = {{QString(), "Campo obrigatório"},
+                     {"0", "O valor deve ser maior que 0"},
+                     {"100000000000000", "O valor máximo é 999.999.999.999"}};
+    for (const auto& r : recusados) {
+        digitar(QStringLiteral("Limite de consumo"), r.digitado);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+        EXPECT_EQ(limite->shownError(), r.erro) << r.digitado.toStdString();
+        EXPECT_TRUE(visivel(QStringLiteral("ConfigMesasComandasPage")));
+    }
+    digitar(QStringLiteral("Limite de consumo"), QStringLiteral("1"));
+    EXPECT_EQ(texto(QStringLiteral("Limite de consumo")), QStringLiteral("0,01"));
+    EXPECT_TRUE(limite->shownError().isEmpty()) << "0,01 is accepted";
     digitar(QStringLiteral("Limite de consumo"), QStringLiteral("125"));
     EXPECT_EQ(texto(QStringLiteral("Limite de consumo")), QStringLiteral("1,25"));
     fotografar(QStringLiteral("config_mesas_comandas"));

@@ -11,10 +11,11 @@
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/theme/app_theme.h"
-#include "pkg_utils/exceptions/valor_maximo_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/masked/input_masked.h"
+#include "pkg_utils/validators/double_validator.h"
+#include "pkg_utils/validators/valor_maximo_validator.h"
 
 namespace config_taxa_servico_cadastro_page {
 
@@ -46,18 +47,6 @@ QWidget* opcao(QCheckBox* caixa, const QString& explicacao) {
     texto->setContentsMargins(26, 0, 0, 0);
     layout->addWidget(texto);
     return linha;
-}
-
-QString validarValor(const QString& texto) {
-    if (texto.trimmed().isEmpty()) return QStringLiteral("Campo obrigatório");
-    double valor = 0;
-    try {
-        valor = StringExtension::convertToDouble(texto);
-    } catch (const std::exception&) {
-        return QStringLiteral("Formato inválido");
-    }
-    if (valor > kValorMaximo) return ValorMaximoException(kValorMaximo).text();
-    return QString();
 }
 
 }  // namespace config_taxa_servico_cadastro_page
@@ -95,7 +84,8 @@ ConfigTaxaServicoCadastroPage::ConfigTaxaServicoCadastroPage(std::shared_ptr<Con
     valor.required = true;
     valor.prefix = emReais ? QStringLiteral("R$") : QStringLiteral("%");
     valor.formatter = std::shared_ptr<TextInputFormatter>(InputMasked::currency());
-    valor.validator = config_taxa_servico_cadastro_page::validarValor;
+    valor.validators = {std::make_shared<DoubleValidator>(),
+                        std::make_shared<ValorMaximoValidator>(config_taxa_servico_cadastro_page::kValorMaximo)};
     valor.onSaved = [c](const QString& texto) {
         c->taxa().setValor(texto.trimmed().isEmpty() ? 0 : StringExtension::convertToDouble(texto));
     };
