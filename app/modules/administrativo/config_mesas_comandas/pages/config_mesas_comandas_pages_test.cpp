@@ -9,6 +9,7 @@
 #include "app/modules/administrativo/config_mesas_comandas/pages/numeros_config_page.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/services/comanda_config_service.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
@@ -137,6 +138,39 @@ TEST_F(ConfigMesasComandasPagesTest, TabsAddedByARangeShowAsBlueCardsAndAreWritt
     ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
     ASSERT_TRUE(ScreenTest::waitFor([] { return !visivel(QStringLiteral("ComandaConfigPage")); }));
     EXPECT_EQ(ComandaConfigService().getAll().size(), 20);
+}
+
+TEST_F(ConfigMesasComandasPagesTest, OpenedToRegisterTheTablesListPresetsTheNextNumberAndRemovesARangeOnScreen) {
+    MesaConfigService mesas;
+    for (int n : {1, 2, 7}) mesas.saveOrUpdate(MesaConfigDto(std::nullopt, n));
+    const auto valorDe = [](const QString& campo) {
+        auto* f = qobject_cast<NumericUpDownFormFieldWidget*>(ScreenTest::find(campo)->parentWidget());
+        return f ? f->value() : -1.0;
+    };
+    ScreenTest::whenShown(QStringLiteral("RangeMesasComandasDialog"), [&](QWidget*) {
+        EXPECT_EQ(valorDe(QStringLiteral("Inicial")), 8.0);
+        EXPECT_EQ(valorDe(QStringLiteral("Final")), 8.0);
+        digitar(QStringLiteral("Inicial"), QStringLiteral("9"));
+        EXPECT_EQ(valorDe(QStringLiteral("Final")), 9.0) << "the last number follows the first up";
+        DialogRoute::closeRouteOf(ScreenTest::find(QStringLiteral("Inicial")));
+    });
+    Modular::instance().pushNamed(QStringLiteral("/mesas_comandas_config/mesa_config"), {{QStringLiteral("abrirCadastro"), true}});
+    ASSERT_TRUE(ScreenTest::settle());
+    auto* grid = ScreenTest::find<GridConfigMesasComandas>(QStringLiteral("GridConfigMesasComandas"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->textos(), (QStringList{"1", "2", "7"})) << "a dismissed dialog adds nothing";
+    EXPECT_EQ(grid->cores().first(), QColor(27, 164, 43));
+
+    ScreenTest::whenShown(QStringLiteral("RangeMesasComandasDialog"), [&](QWidget*) {
+        EXPECT_EQ(valorDe(QStringLiteral("Inicial")), 1.0);
+        digitar(QStringLiteral("Inicial"), QStringLiteral("2"));
+        digitar(QStringLiteral("Final"), QStringLiteral("7"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar faixa")));
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Remover mesas")));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(grid->textos(), QStringList{"1"});
+    EXPECT_EQ(mesas.getAll().size(), 3) << "nothing is written before the save";
 }
 
 }  // namespace config_mesas_comandas_pages_test
