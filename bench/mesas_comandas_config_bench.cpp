@@ -119,12 +119,14 @@ void BM_AdicionarFaixa10000(benchmark::State& state) {
 }
 BENCHMARK(BM_AdicionarFaixa10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+constexpr const char* kDominio = "menu.exemplo.test";
+
 // The reference: the same 300 framed pictures and their archive, written straight.
 void qrCodesSimples(const QString& pasta) {
     QStringList arquivos;
     for (int n = 1; n <= 300; ++n) {
         const std::wstring url = QStringLiteral("https://loja.%1/#/mesa/%2")
-                                     .arg(QLatin1String(QRCodeMesasComandasUtils::kDominioPadrao))
+                                     .arg(QLatin1String(kDominio))
                                      .arg(n)
                                      .toStdWString();
         const ZXing::BitMatrix m =
@@ -154,6 +156,7 @@ void qrCodesSimples(const QString& pasta) {
 
 void BM_Gerar300QRCodes(benchmark::State& state) {
     BenchDatabase database;
+    qputenv(QRCodeMesasComandasUtils::kDominioSetting, kDominio);
     QList<QRCodeMesasComandasUtils::QRCodeContent> conteudos;
     for (int n = 1; n <= 300; ++n) conteudos << QRCodeMesasComandasUtils::QRCodeContent{QStringLiteral("loja"), n, true};
     const QString pasta = getCustomTemporaryDirectory();

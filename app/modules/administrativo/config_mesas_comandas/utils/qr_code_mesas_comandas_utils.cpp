@@ -10,6 +10,7 @@
 #include "app/shared/utils/zip_utils.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
+#include "pkg_utils/utils/deployment_settings.h"
 
 namespace QRCodeMesasComandasUtils {
 
@@ -19,10 +20,7 @@ constexpr int kLadoSimbolo = kLadoImagem - 2 * kMargem;
 
 QString palavra(const QRCodeContent& conteudo) { return conteudo.mesa ? QStringLiteral("Mesa") : QStringLiteral("Comanda"); }
 
-QString dominio() {
-    const QString definido = qEnvironmentVariable(kDominioSetting).trimmed();
-    return definido.isEmpty() ? QString::fromLatin1(kDominioPadrao) : definido;
-}
+QString dominio() { return QString::fromLatin1(DeploymentSettings::required(kDominioSetting)).trimmed(); }
 
 QImage simbolo(const QRCodeContent& conteudo, const QString& url) {
     ZXing::BitMatrix matriz;

@@ -2,18 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "app/shared/utils/zip_utils.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/custom_temporary_directory.h"
+#include "pkg_utils/utils/deployment_settings.h"
 #include "testing/barcode_reader.h"
+#include "testing/scoped_environment_variable.h"
 #include "testing/temp_folder.h"
 
 namespace qr_code_mesas_comandas_utils_test {
 
 using namespace QRCodeMesasComandasUtils;
 
-class QRCodeMesasComandasUtilsTest : public WorkingFolderTest {};
+constexpr const char* kDominio = "menu.exemplo.test";
+
+class QRCodeMesasComandasUtilsTest : public WorkingFolderTest {
+protected:
+    void SetUp() override {
+        WorkingFolderTest::SetUp();
+        dominio_.set(kDominio);
+    }
+    ScopedEnvironmentVariable dominio_{kDominioSetting};
+};
 
 // No pixel of the 40-pixel frame is anything but white.
 bool bordaBranca(const QImage& imagem) {
@@ -26,7 +39,7 @@ bool bordaBranca(const QImage& imagem) {
 }
 
 TEST_F(QRCodeMesasComandasUtilsTest, EachCodeIsAFramedSquareThatReadsAsTheMenuAddressAtLevelL) {
-    const QString dominio = QString::fromLatin1(kDominioPadrao);
+    const QString dominio = QString::fromLatin1(kDominio);
     const struct {
         QRCodeContent conteudo;
         QString url;
@@ -56,6 +69,17 @@ TEST_F(QRCodeMesasComandasUtilsTest, ASubDomainThatIsNotOneLabelWritesNothing) {
     }
     EXPECT_THROW(montarUrl({QString(64, QLatin1Char('a')), 1, true}), AppException);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(gerarQRCode({QStringLiteral("loja"), 1, true})).dir().filePath("QR Codes.zip")));
+}
+
+TEST_F(QRCodeMesasComandasUtilsTest, WithoutTheDomainSettingNoCodeIsDrawn) {
+    dominio_.set(QByteArray());
+    try {
+        gerarArquivo({{QStringLiteral("loja"), 1, true}, {QStringLiteral("loja"), 2, true}});
+        FAIL() << "a code was drawn without the digital menu's domain";
+    } catch (const DeploymentSettingException& e) {
+        EXPECT_EQ(e.logText(), QStringLiteral("Configuração de implantação ausente: OSKEL_MENU_DIGITAL_DOMINIO."));
+    }
+    EXPECT_TRUE(QDir(getCustomTemporaryDirectory()).entryList({QStringLiteral("Mesa_*.png")}).isEmpty());
 }
 
 TEST_F(QRCodeMesasComandasUtilsTest, OneCodeTravelsAsItsPictureAndSeveralAsOneArchive) {
