@@ -9,6 +9,24 @@
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
+namespace range_mesas_comandas_dialog {
+
+// One of the two steppers, both keyed by their label and kept within the dialog's bounds.
+NumericUpDownFormFieldWidget* stepper(const QString& label, bool required, int initialValue,
+                                      std::function<void(double)> onChanged) {
+    NumericUpDownFormFieldWidget::Options options;
+    options.label = label;
+    options.key = label;
+    options.required = required;
+    options.initialValue = initialValue;
+    options.min = 1;
+    options.max = RangeMesasComandasDialog::kMaximo;
+    options.onChanged = std::move(onChanged);
+    return new NumericUpDownFormFieldWidget(options);
+}
+
+}  // namespace range_mesas_comandas_dialog
+
 QCoro::Task<std::optional<RangeMesasComandasResult>> RangeMesasComandasDialog::show(
     QWidget* context, QString textoBotao, QString titulo, int valorFinal, int valorInicial, QWidget* subtitle,
     bool valorInicialRequired) {
@@ -25,31 +43,16 @@ QCoro::Task<std::optional<RangeMesasComandasResult>> RangeMesasComandasDialog::s
         layout->addWidget(subtitle);
         layout->addSpacing(15);
     }
-    NumericUpDownFormFieldWidget::Options final_;
-    final_.label = QStringLiteral("Final");
-    final_.key = QStringLiteral("Final");
-    final_.required = true;
-    final_.initialValue = valorFinal;
-    final_.min = 1;
-    final_.max = kMaximo;
-    final_.onChanged = [faixa](double valor) { faixa->final_ = int(valor); };
-    auto* campoFinal = new NumericUpDownFormFieldWidget(final_);
-
-    NumericUpDownFormFieldWidget::Options inicial;
-    inicial.label = QStringLiteral("Inicial");
-    inicial.key = QStringLiteral("Inicial");
-    inicial.required = valorInicialRequired;
-    inicial.initialValue = valorInicial;
-    inicial.min = 1;
-    inicial.max = kMaximo;
-    inicial.onChanged = [faixa, campoFinal](double valor) {
-        faixa->inicial = int(valor);
-        if (faixa->final_ < faixa->inicial) {
-            faixa->final_ = faixa->inicial;
-            campoFinal->setValue(faixa->inicial);
-        }
-    };
-    layout->addWidget(new NumericUpDownFormFieldWidget(inicial));
+    NumericUpDownFormFieldWidget* campoFinal = range_mesas_comandas_dialog::stepper(
+        QStringLiteral("Final"), true, valorFinal, [faixa](double valor) { faixa->final_ = int(valor); });
+    layout->addWidget(range_mesas_comandas_dialog::stepper(
+        QStringLiteral("Inicial"), valorInicialRequired, valorInicial, [faixa, campoFinal](double valor) {
+            faixa->inicial = int(valor);
+            if (faixa->final_ < faixa->inicial) {
+                faixa->final_ = faixa->inicial;
+                campoFinal->setValue(faixa->inicial);
+            }
+        }));
     layout->addSpacing(15);
     layout->addWidget(campoFinal);
 
