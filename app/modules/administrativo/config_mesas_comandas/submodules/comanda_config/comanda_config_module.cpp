@@ -1,0 +1,27 @@
+#include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/comanda_config_module.h"
+
+#include "app/modules/administrativo/config_mesas_comandas/pages/numeros_config_page.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/controllers/comanda_config_controller.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/services/comanda_config_service.h"
+#include "app/shared/router/injector.h"
+
+std::vector<Binding> ComandaConfigModule::binds() const {
+    return {
+        Bind::lazySingleton<ComandaConfigRepositoryLocal>(),
+        // The tabs' cloud exchange is not bound yet: with the centralised base active a save is
+        // refused rather than kept on this device alone.
+        Bind::lazySingleton<ComandaConfigService>(As<IComandaConfigService>{}, [](Injector& i) {
+            return std::make_shared<ComandaConfigService>(i.get<ComandaConfigRepositoryLocal>(), nullptr);
+        }),
+        Bind::perPage<ComandaConfigController>([](Injector& i) {
+            return std::make_shared<ComandaConfigController>(i.get<IComandaConfigService>(),
+                                                             i.get<ConfiguracaoCatalogoRepositoryLocal>());
+        }),
+    };
+}
+
+std::vector<ModuleRoute> ComandaConfigModule::routes() const {
+    return {ModuleRoute::child(QStringLiteral("/"), [](Injector& i, const RouteArgs&) -> QWidget* {
+        return new NumerosConfigPage(i.get<ComandaConfigController>(), false);
+    })};
+}
