@@ -4,12 +4,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/app_controller.h"
 #include "app/modules/administrativo/config_mesas_comandas/components/grid_config_mesas_comandas.h"
 #include "app/modules/administrativo/config_mesas_comandas/config_mesas_comandas_module.h"
 #include "app/modules/administrativo/config_mesas_comandas/pages/numeros_config_page.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/services/comanda_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
+#include "app/modules/administrativo/config_taxa_servico/pages/config_taxa_servico_busca_page.h"
+#include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
@@ -30,6 +33,10 @@ public:
                                                                  std::make_shared<TaxaServicoRepositoryLocal>());
             }),
             Bind::lazySingleton<ConfiguracaoCatalogoRepositoryLocal>(),
+            Bind::lazySingleton<TaxaServicoService>(As<ITaxaServicoService>{}, [](Injector&) {
+                return std::make_shared<TaxaServicoService>(std::make_shared<TaxaServicoRepositoryLocal>(), nullptr);
+            }),
+            Bind::instance<AppController>(std::make_shared<AppController>()),
         };
     }
     std::vector<ModuleRoute> routes() const override {
@@ -171,6 +178,42 @@ TEST_F(ConfigMesasComandasPagesTest, OpenedToRegisterTheTablesListPresetsTheNext
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(grid->textos(), QStringList{"1"});
     EXPECT_EQ(mesas.getAll().size(), 3) << "nothing is written before the save";
+}
+
+TEST_F(ConfigMesasComandasPagesTest, AFeeTypedFromTheCentsIsStoredExactlyAndListedInItsUnit) {
+    Modular::instance().pushNamed(QStringLiteral("/mesas_comandas_config/taxa_servico/"));
+    auto* lista = ScreenTest::shownWhen<ConfigTaxaServicoBuscaPage>(QStringLiteral("ConfigTaxaServicoBuscaPage"));
+    ASSERT_NE(lista, nullptr);
+    const struct {
+        const char* nome;
+        const char* tipo;
+        const char* digitado;
+        const char* mostrado;
+        double guardado;
+        QString naLista;
+    } casos[] = {
+        {"Serviço", "Percentual", "1000", "10,00", 10.0, QStringLiteral("10,00%")},
+        {"Couvert", "Valor monetário", "1250", "12,50", 12.5, QStringLiteral("R$") + QChar(0xA0) + QStringLiteral("12,50")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Modular::instance().pushNamed(QStringLiteral("/mesas_comandas_config/taxa_servico/adicionar"));
+        ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("ConfigTaxaServicoCadastroPage")));
+        // Key by key, the accented letters too.
+        auto* nome = ScreenTest::find<QLineEdit>(QStringLiteral("Nome"));
+        ASSERT_NE(nome, nullptr);
+        for (const QChar letra : QString::fromUtf8(c.nome))
+            QTest::sendKeyEvent(QTest::Click, nome, Qt::Key_unknown, QString(letra), Qt::NoModifier);
+        marcar(QString::fromUtf8(c.tipo));
+        digitar(QStringLiteral("Valor"), QString::fromUtf8(c.digitado));
+        EXPECT_EQ(texto(QStringLiteral("Valor")), QString::fromUtf8(c.mostrado));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !visivel(QStringLiteral("ConfigTaxaServicoCadastroPage")); }));
+        const std::optional<TaxaServicoDto> guardada = TaxaServicoRepositoryLocal().getByDescription(QString::fromUtf8(c.nome));
+        ASSERT_TRUE(guardada);
+        EXPECT_EQ(guardada->valor, c.guardado);
+        EXPECT_EQ(ConfigTaxaServicoBuscaPage::item(*guardada).tile.trailing, c.naLista);
+    }
 }
 
 }  // namespace config_mesas_comandas_pages_test
