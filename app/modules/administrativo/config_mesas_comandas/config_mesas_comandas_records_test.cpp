@@ -6,6 +6,7 @@
 #include "app/modules/administrativo/config_mesas_comandas/testdata/sinc_numeros_gravado.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/testdata/app_database_test.h"
+#include "testing/app_exception_message.h"
 
 namespace config_mesas_comandas_records_test {
 
@@ -34,14 +35,6 @@ protected:
         QList<int> n;
         for (const T& r : records) n << r.numero;
         return n;
-    }
-    static QString mensagem(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const AppException& e) {
-            return e.message();
-        }
-        return QString();
     }
 
     BaseCentralizadaDeTeste base;
@@ -165,10 +158,10 @@ TEST_F(ConfigMesasComandasRecordsTest, WithTheCentralisedBaseATableGoesToItFirst
     EXPECT_FALSE(MesaConfigRepositoryLocal().getByNumero(3));
 
     sinc->falha = true;
-    EXPECT_EQ(mensagem([&] { service.saveOrUpdate(MesaConfigDto(std::nullopt, 4)); }), QStringLiteral("Servidor indisponível."));
+    EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(MesaConfigDto(std::nullopt, 4)); }), QStringLiteral("Servidor indisponível."));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM mesa_config WHERE numero = 4")), 0);
 
-    EXPECT_EQ(mensagem([&] { MesaConfigService().saveOrUpdate(MesaConfigDto(std::nullopt, 5)); }),
+    EXPECT_EQ(appExceptionMessage([&] { MesaConfigService().saveOrUpdate(MesaConfigDto(std::nullopt, 5)); }),
               QStringLiteral("A sincronização com a base centralizada não está disponível nesta versão do aplicativo."))
         << "no sync service bound: refused, never saved unsent";
 }

@@ -11,17 +11,9 @@
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/testdata/app_database_test.h"
+#include "testing/app_exception_message.h"
 
 namespace config_mesas_comandas_controllers_test {
-
-QString mensagem(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const AppException& e) {
-        return e.message();
-    }
-    return QString();
-}
 
 class ConfigMesasComandasControllerTest : public AppDatabaseTest {
 protected:
@@ -83,7 +75,7 @@ TEST_F(ConfigMesasComandasControllerTest, SavingRefusesToStopOrSwitchModeUnderOp
         ctrl.load();
         ctrl.setHabilitado(c.habilitado);
         ctrl.setTipoAtendimento(c.editado);
-        EXPECT_EQ(mensagem([&] { ctrl.save(); }), QString::fromUtf8(c.erro));
+        EXPECT_EQ(appExceptionMessage([&] { ctrl.save(); }), QString::fromUtf8(c.erro));
         const bool salvou = !*c.erro;
         EXPECT_EQ(guardada() && guardada()->tipoAtendimento == c.editado && guardada()->habilitado == c.habilitado, salvou);
         EXPECT_EQ(ctrl.config().tipoAtendimento(), c.editado) << "the screen keeps the edits";
@@ -102,7 +94,7 @@ TEST_F(ConfigMesasComandasControllerTest, TheFirstStepsSaveOnlyATurnedOnServiceA
     ctrl.setLimiteConsumoHabilitado(std::nullopt);
     EXPECT_FALSE(ctrl.config().limiteConsumo().habilitado()) << "no value turns the limit off";
     EXPECT_TRUE(ctrl.formChanged());
-    EXPECT_EQ(mensagem([&] { ctrl.save(); }), QString()) << "off in the first steps: no check, no save";
+    EXPECT_EQ(appExceptionMessage([&] { ctrl.save(); }), QString()) << "off in the first steps: no check, no save";
     EXPECT_FALSE(guardada());
 
     ctrl.setHabilitado(true);
@@ -114,7 +106,7 @@ TEST_F(ConfigMesasComandasControllerTest, TheFirstStepsSaveOnlyATurnedOnServiceA
     EXPECT_TRUE(guardada()->pedirLocalizacao);
     EXPECT_EQ(guardada()->limiteConsumo, (LimiteConsumoAtendimentoDto{false, 1.25}));
     EXPECT_FALSE(ctrl.config().base.dataHoraCriado.isNull()) << "the store is the saved record's";
-    EXPECT_EQ(mensagem([&] { ctrl.deleteRecord(); }), QStringLiteral("Não é possível excluir a configuração de mesas e comandas"));
+    EXPECT_EQ(appExceptionMessage([&] { ctrl.deleteRecord(); }), QStringLiteral("Não é possível excluir a configuração de mesas e comandas"));
 }
 
 using MesaSinc = SincGravado<IMesaConfigSincService, MesaConfigDto>;
@@ -163,7 +155,7 @@ TEST_F(MesaConfigControllerTest, ABadRangeChangesNothing) {
     ctrl.adicionar(1, 2);
     ctrl.setFormChanged(false);
     for (const Caso& c : casos) {
-        EXPECT_EQ(mensagem([&] { c.adicionar ? ctrl.adicionar(c.inicial, c.final_) : ctrl.remover(c.inicial, c.final_); }),
+        EXPECT_EQ(appExceptionMessage([&] { c.adicionar ? ctrl.adicionar(c.inicial, c.final_) : ctrl.remover(c.inicial, c.final_); }),
                   QString::fromUtf8(c.erro))
             << c.inicial << ".." << c.final_;
         EXPECT_EQ(numeros(ctrl.mesasAtivas()), (QList<int>{1, 2}));
@@ -221,7 +213,7 @@ TEST_F(MesaConfigControllerTest, SavingAgainAfterAFailureUpdatesWhatTheFirstAtte
     };
     MesaConfigController ctrl = novo();
     ctrl.adicionar(1, 4);
-    EXPECT_EQ(mensagem([&] { ctrl.save(); }), QStringLiteral("Servidor indisponível."));
+    EXPECT_EQ(appExceptionMessage([&] { ctrl.save(); }), QStringLiteral("Servidor indisponível."));
     EXPECT_EQ(guardadas(), (QStringList{"1", "2"}));
     ctrl.save();
     EXPECT_EQ(guardadas(), (QStringList{"1", "2", "3", "4"}));

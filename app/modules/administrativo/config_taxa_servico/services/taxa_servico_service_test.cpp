@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/config_mesas_comandas/testdata/sinc_numeros_gravado.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/testdata/app_database_test.h"
+#include "testing/app_exception_message.h"
 
 namespace taxa_servico_service_test {
 
@@ -28,14 +29,6 @@ protected:
         QStringList n;
         for (const TaxaServicoDto& t : taxas) n << t.nome;
         return n;
-    }
-    static QString mensagem(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const AppException& e) {
-            return e.message();
-        }
-        return QString();
     }
 
     std::shared_ptr<SincGravado<ITaxaServicoSincService, TaxaServicoDto>> sinc =
@@ -70,7 +63,7 @@ TEST_F(TaxaServicoServiceTest, RowsReadTheirTypeAndFlagsAsStored) {
         EXPECT_EQ(lida->valor, 10.0);
     }
     inserir(QStringLiteral("t9"), QStringLiteral("Estranha"), 9);
-    EXPECT_EQ(mensagem([&] { service.getAll(); }), QStringLiteral("Tipo de taxa de serviço inválida"));
+    EXPECT_EQ(appExceptionMessage([&] { service.getAll(); }), QStringLiteral("Tipo de taxa de serviço inválida"));
 }
 
 TEST_F(TaxaServicoServiceTest, EveryListIsInNameOrderAndADeletedFeeIsOnlyFoundByItsName) {
@@ -106,7 +99,7 @@ TEST_F(TaxaServicoServiceTest, ARefusedFeeIsNeitherWrittenNorSentToTheCentralise
     for (const bool ativa : {false, true}) {
         base.setAtivada(ativa);
         for (const Caso& c : casos)
-            EXPECT_EQ(mensagem([&] { service.saveOrUpdate(taxa(QString::fromUtf8(c.nome), c.valor)); }),
+            EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(taxa(QString::fromUtf8(c.nome), c.valor)); }),
                       QString::fromUtf8(c.erro))
                 << c.nome << " " << c.valor;
     }
@@ -117,7 +110,7 @@ TEST_F(TaxaServicoServiceTest, ARefusedFeeIsNeitherWrittenNorSentToTheCentralise
     EXPECT_EQ(sinc->chamadas, QStringList{QStringLiteral("post Serviço")}) << "a percentage above 100 is accepted";
     TaxaServicoDto zerada = salva;
     zerada.valor = 0;
-    EXPECT_EQ(mensagem([&] { service.saveOrUpdate(zerada); }), QStringLiteral("O valor da taxa deve ser maior que zero."));
+    EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(zerada); }), QStringLiteral("O valor da taxa deve ser maior que zero."));
     EXPECT_EQ(sinc->chamadas.size(), 1) << "an update is checked first too";
     EXPECT_EQ(service.getAll().first().valor, 150.0);
 }
