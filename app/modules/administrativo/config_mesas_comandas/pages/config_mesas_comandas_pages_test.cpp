@@ -60,7 +60,7 @@ protected:
         for (const auto& [tamanho, sufixo] : {std::pair{ScreenTest::kLandscape, "1366x768"}, std::pair{QSize(1024, 768), "1024x768"},
                                               std::pair{QSize(768, 1366), "768x1366"}}) {
             Navigator::instance().mainWindow()->resize(tamanho);
-            ScreenTest::waitFor([] { return false; }, 50);
+            ScreenTest::settle();
             ScreenTest::saveScreenshot(nome + QLatin1Char('_') + QString::fromLatin1(sufixo));
         }
         Navigator::instance().mainWindow()->resize(ScreenTest::kLandscape);
