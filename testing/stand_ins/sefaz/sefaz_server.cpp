@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -78,6 +79,8 @@ QString motivoPadrao(const QString& cStat) {
         {"613", "Rejeição: Chave de Acesso difere da existente em BD"},
         {"656", "Rejeição: Consumo Indevido"},
         {"778", "Rejeição: Informado NCM inexistente"},
+        {"206", "Rejeição: NF-e já está inutilizada na Base de dados da SEFAZ"},
+        {"629", "Rejeição: Valor do Produto difere do produto Valor Unitário de Comercialização e Quantidade Comercial"},
     };
     return textos.value(cStat, QStringLiteral("Rejeição: Status de teste"));
 }
@@ -140,6 +143,29 @@ QString itemComNcm(const QString& xml, const QStringList& ncms) {
         if (reader.readNext() != QXmlStreamReader::StartElement) continue;
         if (reader.name() == QLatin1String("det")) item = reader.attributes().value(QStringLiteral("nItem")).toString();
         if (reader.name() == QLatin1String("NCM") && ncms.contains(reader.readElementText())) return item;
+    }
+    return {};
+}
+
+// The number (nItem) of the first item whose qCom × vUnCom differs from its vProd by more than
+// a cent, as SEFAZ checks every line; empty when all match.
+QString itemComValorDivergente(const QString& xml) {
+    QXmlStreamReader reader(xml);
+    QString item;
+    bool noProduto = false;
+    double qCom = 0, vUnCom = 0;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement && reader.name() == QLatin1String("prod")) noProduto = false;
+        if (token != QXmlStreamReader::StartElement) continue;
+        const QStringView nome = reader.name();
+        if (nome == QLatin1String("det")) item = reader.attributes().value(QStringLiteral("nItem")).toString();
+        else if (nome == QLatin1String("prod")) noProduto = true;
+        else if (!noProduto) continue;
+        else if (nome == QLatin1String("qCom")) qCom = reader.readElementText().toDouble();
+        else if (nome == QLatin1String("vUnCom")) vUnCom = reader.readElementText().toDouble();
+        else if (nome == QLatin1String("vProd") && std::fabs(qCom * vUnCom - reader.readElementText().toDouble()) > 0.01 + 1e-9)
+            return item;
     }
     return {};
 }
@@ -361,6 +387,24 @@ struct SefazServer::Estado {
 
     static bool autorizaOuDenega(const QString& cStat) { return sefaz_server::autoriza(cStat) || sefaz_server::denega(cStat); }
 
+    // Whether the document's number lies inside a range voided for its company, model, series
+    // and year.
+    bool numeroInutilizado(const QString& mensagem, const QString& chave) const {
+        using namespace sefaz_server;
+        const QString ano = chave.mid(2, 2);
+        const QString cnpj = texto(mensagem, {QStringLiteral("emit"), QStringLiteral("CNPJ")});
+        const QString mod = texto(mensagem, {QStringLiteral("ide"), QStringLiteral("mod")});
+        const QString serie = texto(mensagem, {QStringLiteral("ide"), QStringLiteral("serie")});
+        const qint64 nNF = texto(mensagem, {QStringLiteral("ide"), QStringLiteral("nNF")}).toLongLong();
+        for (const QString& faixa : inutilizadas) {
+            const QStringList c = faixa.split(u'|');
+            if (c[0] == ano && c[1] == cnpj && c[2] == mod && c[3].toInt() == serie.toInt() && c[4].toLongLong() <= nNF &&
+                nNF <= c[5].toLongLong())
+                return true;
+        }
+        return false;
+    }
+
     QString autorizacao(const QString& mensagem, const SefazRoteiro& roteiro) {
         using namespace sefaz_server;
         const QString chave = atributo(mensagem, QStringLiteral("infNFe"), QStringLiteral("Id")).mid(3);
@@ -373,6 +417,12 @@ struct SefazServer::Estado {
             cStat = QStringLiteral("778");
             if (motivo.isEmpty()) motivo = motivoPadrao(cStat) + QStringLiteral(" [nItem:%1]").arg(itemNcm);
         }
+        const QString itemDivergente = cStat.isEmpty() ? itemComValorDivergente(mensagem) : QString();
+        if (!itemDivergente.isEmpty()) {
+            cStat = QStringLiteral("629");
+            if (motivo.isEmpty()) motivo = motivoPadrao(cStat) + QStringLiteral(" [nItem:%1]").arg(itemDivergente);
+        }
+        if (cStat.isEmpty() && numeroInutilizado(mensagem, chave)) cStat = QStringLiteral("206");
         if (cStat.isEmpty()) cStat = notas.contains(chave) ? QStringLiteral("204") : sincrono ? QStringLiteral("100") : QStringLiteral("103");
         if (motivo.isEmpty()) motivo = motivoPadrao(cStat);
         QString corpo;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/nota_fiscal/exceptions/exc_lote_nao_localizado.h"
+#include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao_consumo_indevido.h"
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
 #include "pkg_utils/exceptions/connection_exception.h"
@@ -89,6 +90,51 @@ TEST_F(EmissaoTest, AnAnswerIsReadByItsBytesWhateverCharsetItsHeaderNames) {
             EXPECT_EQ(e.mensagem(), QStringLiteral("Rejeição 109: Serviço Paralisado sem Previsão"));
         }
     }
+}
+
+TEST_F(EmissaoTest, SefazRefusesALineWhoseUnitPriceMissesItsTotalAndANumberItVoided) {
+    const auto linha = [](double qCom, double vUnCom, double vProd) {
+        Det det = nfceItem();
+        Prod::Args prod{.cProd = QStringLiteral("1"), .xProd = QStringLiteral("PRODUTO"), .NCM = QStringLiteral("21069090"),
+                        .CFOP = QStringLiteral("5102"), .uCom = QStringLiteral("UN"), .qCom = qCom, .vUnCom = vUnCom,
+                        .vProd = vProd, .uTrib = QStringLiteral("UN"), .qTrib = qCom, .vUnTrib = vUnCom};
+        det.nItem = QStringLiteral("2");
+        det.prod = Prod(prod);
+        return det;
+    };
+    struct Caso {
+        double qCom, vUnCom, vProd;
+        bool recusada;
+    };
+    const Caso casos[] = {{5, 1.00, 5.02, true}, {5, 1.005, 5.02, false}, {3, 0.3333333333, 1.00, false},
+                          {2, 2.50, 5.02, true}, {2, 2.50, 5.01, false}};
+    qint64 numero = 1;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.vUnCom);
+        NotaFiscalDto nota = novaNota(numero++, EnumModelo::NFCe, {nfceItem(), linha(caso.qCom, caso.vUnCom, caso.vProd)});
+        try {
+            servico().emitir(nota);
+            EXPECT_FALSE(caso.recusada);
+        } catch (const ExcRejeicao& e) {
+            EXPECT_TRUE(caso.recusada);
+            EXPECT_EQ(e.codigo(), QStringLiteral("629"));
+            EXPECT_TRUE(e.mensagem().endsWith(QStringLiteral("[nItem:2]"))) << e.mensagem().toStdString();
+        }
+    }
+
+    const NotaFiscalInutilizacaoDto faixa = faixaInutilizacao(10, 12);
+    inutilizacaoServico()->inutilizar(faixa);
+    for (const qint64 n : {10, 12}) {
+        NotaFiscalDto nota = novaNota(n);
+        try {
+            servico().emitir(nota);
+            ADD_FAILURE() << n << " accepted";
+        } catch (const ExcRejeicao& e) {
+            EXPECT_EQ(e.codigo(), QStringLiteral("206"));
+        }
+    }
+    NotaFiscalDto livre = novaNota(13);
+    EXPECT_EQ(servico().emitir(livre).situacao, Situacao::autorizada);
 }
 
 TEST_F(EmissaoTest, ConsumoIndevidoIsItsOwnRefusalWithoutCode) {

@@ -98,8 +98,8 @@ protected:
     }
 
     // A signed NFC-e (or NF-e) batch of the company, number `numero` of series 1, as the sale
-    // service hands it over.
-    NotaFiscalDto novaNota(qint64 numero, EnumModelo modelo = EnumModelo::NFCe) {
+    // service hands it over; `itens` replaces its one item of 10.00 when given.
+    NotaFiscalDto novaNota(qint64 numero, EnumModelo modelo = EnumModelo::NFCe, const QList<Det>& itens = {}) {
         Ide::Args ide = ideArgs();
         ide.nNF = QString::number(numero);
         ide.dhEmi = QDateTime::currentDateTime().addSecs(-60);
@@ -108,7 +108,9 @@ protected:
         if (!nfce) ide.tpImp = QStringLiteral("1");
         NFe nfe;
         Ide grupoIde(ide);
-        nfe.infNFe = InfNFe(grupoIde, documentArgs());
+        InfNFe::Args documento = documentArgs();
+        if (!itens.isEmpty()) documento.det = itens;
+        nfe.infNFe = InfNFe(grupoIde, documento);
         nfe.infNFe->infRespTec = InfRespTec(QString(), QString());
         if (nfce) nfe.infNFeSupl = parsed<InfNFeSupl>(kSupl);
         nfe.signatureHelper = SignatureHelper(QStringLiteral("infNFe"), certificado());
@@ -147,6 +149,20 @@ protected:
         return std::make_shared<NotaFiscalInutilizacaoService>(std::make_shared<NotaFiscalInutilizacaoRepositoryLocal>(),
                                                                dadosEmpresa, nfeConfig, webServices, notas,
                                                                [online] { return online; });
+    }
+
+    // A range of NFC-e numbers of series 1 to void, as the voiding page hands it over.
+    static NotaFiscalInutilizacaoDto faixaInutilizacao(qint64 inicial, qint64 final) {
+        NotaFiscalInutilizacaoDto faixa;
+        faixa.base = BaseDtoFields{};
+        faixa.numeracaoInicial = inicial;
+        faixa.numeracaoFinal = final;
+        faixa.modelo = EnumModelo::NFCe;
+        faixa.serie = 1;
+        faixa.justificativa = QStringLiteral("Numeração pulada por falha no sistema");
+        faixa.dataInutilizacao = BaseDtoTime::now();
+        faixa.idDispositivo = BaseCentralizadaState::idDispositivo();
+        return faixa;
     }
 
     // The stored row of the document's key, or none.

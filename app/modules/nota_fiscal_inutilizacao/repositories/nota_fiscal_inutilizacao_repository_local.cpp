@@ -97,6 +97,21 @@ QList<qint64> NotaFiscalInutilizacaoRepositoryLocal::numeracoesNaoUtilizadas(Enu
     return numeros;
 }
 
+qint64 NotaFiscalInutilizacaoRepositoryLocal::primeiroNumeroNaoInutilizado(EnumModelo modelo, qint64 serie,
+                                                                          qint64 numero) const {
+    // A range voided even after its row was deleted stays voided at SEFAZ; ranges may follow one
+    // another, so each end is asked again.
+    for (;;) {
+        const QList<SqlRow> rows = database()->rawQuery(
+            QStringLiteral("SELECT MAX(numeracao_final) AS fim FROM nota_fiscal_inutilizacao "
+                           "WHERE modelo = ? AND serie = ? AND ? BETWEEN numeracao_inicial AND numeracao_final"),
+            {EnumModeloHelper::value(modelo), serie, numero});
+        const QVariant fim = rows.isEmpty() ? QVariant() : rows.first().value(QStringLiteral("fim"));
+        if (fim.isNull() || fim.toLongLong() < numero) return numero;
+        numero = fim.toLongLong() + 1;
+    }
+}
+
 QList<NotaFiscalInutilizacaoDto> NotaFiscalInutilizacaoRepositoryLocal::getByFilters(const QDateTime& inicio,
                                                                                      const QDateTime& fim) const {
     ReadOptions<NotaFiscalInutilizacaoDto> options;

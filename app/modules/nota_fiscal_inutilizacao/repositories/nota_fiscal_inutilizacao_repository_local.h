@@ -22,6 +22,9 @@ public:
     // The numbers from `inicio` to `fim` that no document of the environment holds and no range
     // voids, ascending; a soft-deleted document holds its number unless it was a batch in process.
     QList<qint64> numeracoesNaoUtilizadas(EnumModelo modelo, qint64 serie, qint64 inicio, qint64 fim, bool producao) const;
+    // The first number from `numero` on that no range of the model and series voids: a voided
+    // number is spent at SEFAZ, so a document issued under it would be refused.
+    qint64 primeiroNumeroNaoInutilizado(EnumModelo modelo, qint64 serie, qint64 numero) const;
     // Live ranges voided between the two times.
     QList<NotaFiscalInutilizacaoDto> getByFilters(const QDateTime& inicio, const QDateTime& fim) const;
 };

@@ -4,6 +4,7 @@
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
+#include "app/modules/nota_fiscal_inutilizacao/repositories/nota_fiscal_inutilizacao_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/shared/router/injector.h"
 
@@ -41,6 +42,10 @@ std::vector<Binding> VendaExportModule::binds() const {
             d.configuracaoIFoodRepository = i.get<IConfiguracaoIFoodRepositoryLocal>();
             d.ultimoNumero = [notas = i.get<NotaFiscalService>()](qint64 serie, EnumModelo modelo) {
                 return notas->getUltimoNumeroBySerieModelo(serie, modelo);
+            };
+            d.primeiroNumeroLivre = [inutilizadas = i.get<NotaFiscalInutilizacaoRepositoryLocal>()](
+                                        qint64 serie, EnumModelo modelo, qint64 numero) {
+                return inutilizadas->primeiroNumeroNaoInutilizado(modelo, serie, numero);
             };
             const std::weak_ptr<AppController> app = i.get<AppController>();
             d.contexto.nfeConfig = [app]() -> std::optional<NfeConfigDto> {

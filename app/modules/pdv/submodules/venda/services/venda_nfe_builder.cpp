@@ -148,6 +148,7 @@ NFe VendaNFeBuilder::montarNFe(const VendaDto& venda, EnumModelo modelo, bool em
     const qint64 serie = m.nfce() ? m.config.serieNfce : m.config.serieNfe;
     const qint64 ultimo = std::max(d_.ultimoNumero ? d_.ultimoNumero(serie, modelo) : 0,
                                    m.nfce() ? m.config.ultimoNumeroNfce : m.config.ultimoNumeroNfe);
+    const qint64 numero = d_.primeiroNumeroLivre ? d_.primeiroNumeroLivre(serie, modelo, ultimo + 1) : ultimo + 1;
     const QString versaoApp = d_.contexto.versaoApp ? d_.contexto.versaoApp() : QString();
 
     const std::optional<Certificate> certificado = d_.contexto.certificado ? d_.contexto.certificado() : std::nullopt;
@@ -186,7 +187,7 @@ NFe VendaNFeBuilder::montarNFe(const VendaDto& venda, EnumModelo modelo, bool em
                       : QStringLiteral("Venda");
         a.mod = EnumModeloHelper::modelo(modelo);
         a.serie = QString::number(serie);
-        a.nNF = QString::number(ultimo + 1);
+        a.nNF = QString::number(numero);
         a.dhEmi = agora;
         if (!m.nfce()) a.dhSaiEnt = agora;
         a.tpNF = QStringLiteral("1");

@@ -56,6 +56,9 @@ public:
         std::shared_ptr<IConfiguracaoIFoodRepositoryLocal> configuracaoIFoodRepository;
         // The highest stored number of the series and model.
         std::function<qint64(qint64, EnumModelo)> ultimoNumero;
+        // The first number of the series and model from the given one on that no voided range
+        // holds.
+        std::function<qint64(qint64, EnumModelo, qint64)> primeiroNumeroLivre;
         Contexto contexto;
     };
 

@@ -134,6 +134,22 @@ TEST_F(VendaEmissaoTest, ARefusalNamingALineEndsWithThatLinesProduct) {
     }
 }
 
+// SEFAZ refuses a line whose quantity × unit price misses its total by more than a cent, and a
+// number it voided.
+TEST_F(VendaEmissaoTest, ASaleGoesOutUnderTheFirstNumberNoVoidedRangeHoldsWithItsUnitPricesDecimals) {
+    const NotaFiscalInutilizacaoDto faixa = faixaInutilizacao(1, 3);
+    auto inutilizacao = inutilizacaoServico();
+    inutilizacao->salvarInutilizada(inutilizacao->inutilizar(faixa));
+
+    VendaDto nova = venda({item("p1", "Arroz", 5, 1.005)}, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 5.025)});
+    VendaDto v = servico.saveOrUpdate(nova);
+    const NotaFiscalDto nota = servico.emitirNotaFiscal(v);
+    EXPECT_EQ(nota.situacao, Situacao::autorizada);
+    EXPECT_EQ(nota.numero, 4);
+    EXPECT_TRUE(nota.autorizacao.xmlEnviado.contains("<qCom>5.0000</qCom><vUnCom>1.005</vUnCom><vProd>5.02</vProd>"))
+        << nota.autorizacao.xmlEnviado.toStdString();
+}
+
 TEST_F(VendaEmissaoTest, ALostAnswerKeepsTheIndefiniteDocumentOnTheSaleUntilItIsResolved) {
     VendaDto v = vendaSalva();
     sefaz.roteirizar(SefazServico::Autorizacao, SefazRoteiro{.httpStatus = 500, .httpBody = "<soap:Fault/>"});

@@ -56,6 +56,9 @@ protected:
         d.configuracaoIFoodRepository = std::make_shared<ConfiguracaoIFoodRepositoryLocal>();
         auto notas = notaFiscalService;
         d.ultimoNumero = [notas](qint64 serie, EnumModelo modelo) { return notas->getUltimoNumeroBySerieModelo(serie, modelo); };
+        d.primeiroNumeroLivre = [](qint64 serie, EnumModelo modelo, qint64 numero) {
+            return NotaFiscalInutilizacaoRepositoryLocal().primeiroNumeroNaoInutilizado(modelo, serie, numero);
+        };
         d.contexto.certificado = [this]() -> std::optional<Certificate> { return certificado(); };
         d.contexto.versaoApp = [] { return QStringLiteral("1.0.0"); };
         return d;

@@ -37,6 +37,29 @@ TEST(ProdTest, WritesTheLayoutOrderWithFixedDecimalsAndOnlyTheAmountsGiven) {
               "<indTot>1</indTot></prod>");
 }
 
+TEST(ProdTest, UnitValuesKeepTheDecimalsOfThePriceUpToTenSoQuantityTimesPriceMatchesTheLine) {
+    struct Case {
+        double price;
+        const char* written;
+    };
+    const Case cases[] = {
+        {3.2, "3.20"},     {10, "10.00"},           {1.005, "1.005"},          {0.125, "0.125"},
+        {1.0 / 3, "0.3333333333"}, {2.4999999999999996, "2.50"}, {12.34567890129, "12.3456789013"},
+        {0, "0.00"},
+    };
+    for (const Case& c : cases) {
+        Prod::Args args = produto();
+        args.vUnCom = c.price;
+        args.vUnTrib = c.price;
+        const Prod prod(args);
+        EXPECT_EQ(prod.vUnCom.toStdString(), c.written) << c.price;
+        EXPECT_EQ(prod.vUnTrib.toStdString(), c.written) << c.price;
+    }
+    Prod::Args args = produto();
+    args.vUnTrib = 1.005;
+    EXPECT_EQ(Prod(args).vUnTrib, QStringLiteral("1.005"));
+}
+
 TEST(ProdTest, GtinIsSemGtinWhenBlankElseItsDigitsCutAtFourteen) {
     struct Case {
         QString given;

@@ -34,6 +34,18 @@ QString amount(const std::optional<double>& value) {
     return value ? DoubleExtension::toNFe(*value, 2) : QString();
 }
 
+// A unit price keeps the decimals it has, up to the layout's ten and at least two, so that
+// quantity × unit price matches the line's vProd as SEFAZ checks it (5 × 1.005 is 5.03, not 5.00).
+QString unitValue(double value) {
+    QString text = DoubleExtension::toNFe(value, 10);
+    const qsizetype point = text.indexOf(u'.');
+    qsizetype end = text.size();
+    while (end > point + 3 && text[end - 1] == u'0')
+        --end;
+    text.truncate(end);
+    return text;
+}
+
 } // namespace prod_impl
 
 Prod::Prod(const Args& a) {
@@ -49,7 +61,7 @@ Prod::Prod(const Args& a) {
     CFOP = toNFe(a.CFOP, Tipo::N, true, 4, 4, QStringLiteral("CFOP"));
     uCom = toNFeWhenGiven(a.uCom, Tipo::C, true, 1, 6, QStringLiteral("UN"));
     qCom = DoubleExtension::toNFe(a.qCom, 4);
-    vUnCom = DoubleExtension::toNFe(a.vUnCom, 2);
+    vUnCom = prod_impl::unitValue(a.vUnCom);
     vProd = DoubleExtension::toNFe(a.vProd, 2);
     // The taxable unit is mostly the commercial one: the same value under the same rule gives
     // the same text, so it is written once.
@@ -58,7 +70,7 @@ Prod::Prod(const Args& a) {
                 ? uCom
                 : toNFeWhenGiven(a.uTrib, Tipo::C, true, 1, 6, QStringLiteral("Unidade tributável"));
     qTrib = a.qTrib == a.qCom ? qCom : DoubleExtension::toNFe(a.qTrib, 4);
-    vUnTrib = a.vUnTrib == a.vUnCom ? vUnCom : DoubleExtension::toNFe(a.vUnTrib, 2);
+    vUnTrib = a.vUnTrib == a.vUnCom ? vUnCom : prod_impl::unitValue(a.vUnTrib);
     vFrete = prod_impl::amount(a.vFrete);
     vSeg = prod_impl::amount(a.vSeg);
     vDesc = prod_impl::amount(a.vDesc);
