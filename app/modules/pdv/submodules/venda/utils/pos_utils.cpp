@@ -29,7 +29,9 @@ EnumBandeiraCartaoPos POSUtils::bandeiraParaPOS(std::optional<EnumBandeiraCartao
 PagamentoPOS POSUtils::vendaFormaPagamentoToPagamentoPOS(const VendaFormaPagamentoStore& pagamento) {
     PagamentoPOS pos;
     pos.formaPagamento = pos_utils_cpp::formaPagamentoPos(pagamento.formaPagamento());
-    pos.valor = pagamento.valorVenda();
+    // The whole amount the customer pays on the card: a payment that also settles instalments
+    // is worth more than its part of the sale.
+    pos.valor = pagamento.valor();
     pos.dataHora = pagamento.base().dataHoraCriado.isNull() ? QDateTime::currentDateTime() : pagamento.base().dataHoraCriado;
     return pos;
 }

@@ -22,12 +22,14 @@ TEST(POSUtilsTest, PaymentMethodsTheTerminalTakes) {
         VendaFormaPagamentoStore::Campos campos;
         campos.base = BaseStoreFields(QStringLiteral("id-1"), criado);
         campos.formaPagamento = forma;
+        // A payment that also settles instalments: the terminal charges all of it.
+        campos.valor = 57.9;
         campos.valorVenda = 37.9;
         const VendaFormaPagamentoStore store(campos);
         if (esperado) {
             const PagamentoPOS pos = POSUtils::vendaFormaPagamentoToPagamentoPOS(store);
             EXPECT_EQ(pos.formaPagamento, *esperado);
-            EXPECT_EQ(pos.valor, 37.9);
+            EXPECT_EQ(pos.valor, 57.9);
             EXPECT_EQ(pos.dataHora, criado);
         } else {
             try {
