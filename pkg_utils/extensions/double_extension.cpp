@@ -123,6 +123,11 @@ double toRound(double value, int places) {
     return ded::withoutNegativeZero(std::round(value * factor)) / factor;
 }
 
+qint64 toCents(double value) {
+    ded::requireFinite(value);
+    return std::llround(value * 100);
+}
+
 double truncateFractionalDigits(double value, int places) {
     ded::requireFinite(value);
     const double factor = ded::powerOfTen(places);

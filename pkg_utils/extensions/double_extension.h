@@ -9,6 +9,9 @@ namespace DoubleExtension {
 // Rounds to `places` decimals (negative rounds to tens, hundreds...), halves away from
 // zero on the binary64 product value * 10^places. Throws RangeException for NaN/infinity.
 double toRound(double value, int places);
+// Whole cents of an amount, halves away from zero as toRound: money is summed in these, each
+// amount rounded as it is added, so a long list does not drift off the cent as doubles do.
+qint64 toCents(double value);
 // Cuts toward zero to `places` decimals. Throws RangeException for NaN/infinity.
 double truncateFractionalDigits(double value, int places);
 // Rounds to cents with ties to the even cent; NaN gives 0.

@@ -138,9 +138,29 @@ TEST_F(FechamentoCaixaServiceTest, LiveTotalsAreExactToTheCent) {
             movimento("sangria", -0.07, hoje(10));
         }
     });
-    const auto t = totais(*service.getCurrent("d1"));
+    const std::optional<FechamentoCaixaDto> caixa = service.getCurrent("d1");
+    const auto t = totais(*caixa);
     EXPECT_EQ(t[F::pix], 30.0);
     EXPECT_EQ(t[F::dinheiro], 109.0);
+    // Every total shown and stored is summed in cents: 300 × 0.07 added as doubles is not 21.
+    EXPECT_EQ(caixa->valorTotal(), 139.0);
+    const auto store = FechamentoCaixaStore::fromDto(caixa);
+    EXPECT_EQ(store->valorTotal(), 139.0);
+    EXPECT_EQ(store->valorEmCaixaDinheiro(), 109.0);
+    QMap<T, double> dinheiro;
+    for (const auto& linha : caixa->operacoesEmDinheiroSomadas()) dinheiro[linha.tipoOperacao] = linha.valor;
+    EXPECT_EQ(dinheiro[T::suprimento], 130.0);
+    EXPECT_EQ(dinheiro[T::sangria], -21.0);
+
+    QList<FechamentoCaixaOperacaoItem> credito;
+    for (int i = 0; i < 300; ++i) {
+        FechamentoCaixaOperacaoItem linha;
+        linha.formaPagamento = F::cartaoCredito;
+        linha.tipoCartaoCredito = EnumFormaPagamentoCartaoCredito::aVista;
+        linha.valor = 0.07;
+        credito << linha;
+    }
+    EXPECT_EQ(FechamentoCaixaOperacaoFactory::operacoesCartaoCreditoSomadas(credito).first().valor, 21.0);
 }
 
 TEST_F(FechamentoCaixaServiceTest, OpeningWritesTheSessionAndItsDepositTogetherOrNothing) {

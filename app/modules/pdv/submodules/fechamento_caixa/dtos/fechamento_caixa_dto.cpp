@@ -2,6 +2,7 @@
 
 #include "app/modules/pdv/submodules/fechamento_caixa/factories/fechamento_caixa_operacao_factory.h"
 #include "app/shared/time/clock.h"
+#include "pkg_utils/extensions/double_extension.h"
 
 FechamentoCaixaDto FechamentoCaixaDto::novo(const QString& idDispositivo) {
     FechamentoCaixaDto caixa;
@@ -12,9 +13,9 @@ FechamentoCaixaDto FechamentoCaixaDto::novo(const QString& idDispositivo) {
 }
 
 double FechamentoCaixaDto::valorTotal() const {
-    double total = 0;
-    for (const auto& forma : fechamentoCaixaFormaPagamentos) total += forma.valor;
-    return total;
+    qint64 centavos = 0;
+    for (const auto& forma : fechamentoCaixaFormaPagamentos) centavos += DoubleExtension::toCents(forma.valor);
+    return double(centavos) / 100;
 }
 
 QList<FechamentoCaixaOperacaoItem> FechamentoCaixaDto::operacoesCartaoCreditoSomadas() const {

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "pkg_utils/extensions/double_extension.h"
+
 namespace FechamentoCaixaOperacaoFactory {
 
 QList<FechamentoCaixaOperacaoItem> operacoesEmDinheiroSomadas(const QList<FechamentoCaixaOperacaoItem>& operacoes) {
@@ -13,23 +15,23 @@ QList<FechamentoCaixaOperacaoItem> operacoesEmDinheiroSomadas(const QList<Fecham
         linhas.append(zero);
     }
     QStringList chaves;
-    QList<double> somas;
+    QList<qint64> centavos;
     for (const auto& linha : linhas) {
         if (linha.formaPagamento != EnumFormaPagamento::dinheiro) continue;
         const QString chave = TipoOperacaoFechamentoCaixaEnumExtension::descricao(linha.tipoOperacao);
         const qsizetype i = chaves.indexOf(chave);
         if (i < 0) {
             chaves << chave;
-            somas << linha.valor;
+            centavos << DoubleExtension::toCents(linha.valor);
         } else {
-            somas[i] += linha.valor;
+            centavos[i] += DoubleExtension::toCents(linha.valor);
         }
     }
     QList<FechamentoCaixaOperacaoItem> resultado;
     for (qsizetype i = 0; i < chaves.size(); ++i) {
         FechamentoCaixaOperacaoItem soma;
         soma.tipoOperacao = *TipoOperacaoFechamentoCaixaEnumExtension::getByDescription(chaves[i]);
-        soma.valor = somas[i];
+        soma.valor = double(centavos[i]) / 100;
         resultado << soma;
     }
     return resultado;
@@ -42,9 +44,11 @@ QList<FechamentoCaixaOperacaoItem> operacoesCartaoCreditoSomadas(const QList<Fec
         FechamentoCaixaOperacaoItem soma;
         soma.formaPagamento = EnumFormaPagamento::cartaoCredito;
         soma.tipoCartaoCredito = tipo;
+        qint64 centavos = 0;
         for (const auto& linha : operacoes)
             if (linha.formaPagamento == EnumFormaPagamento::cartaoCredito && linha.tipoCartaoCredito == tipo)
-                soma.valor += linha.valor;
+                centavos += DoubleExtension::toCents(linha.valor);
+        soma.valor = double(centavos) / 100;
         resultado << soma;
     }
     return resultado;

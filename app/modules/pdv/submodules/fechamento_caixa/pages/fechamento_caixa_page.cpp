@@ -151,12 +151,13 @@ QWidget* FechamentoCaixaPage::linhaFormaPagamento(const FechamentoCaixaFormaPaga
         }
     } else if (forma == EnumFormaPagamento::cartaoCredito) {
         const QList<FechamentoCaixaOperacaoItem> somadas = caixa.operacoesCartaoCreditoSomadas();
-        valor = 0;
+        qint64 centavos = 0;
         habilitado = false;
         for (const auto& linha : somadas) {
-            valor += linha.valor;
+            centavos += DoubleExtension::toCents(linha.valor);
             habilitado = habilitado || linha.valor > 0;
         }
+        valor = double(centavos) / 100;
         if (valor > 0)
             for (const auto& linha : somadas) {
                 const bool indefinido = linha.tipoCartaoCredito == EnumFormaPagamentoCartaoCredito::indefinido;

@@ -10,6 +10,7 @@
 #include "app/shared/utils/coleta_erros_util.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/double_extension.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ std::optional<FechamentoCaixaDto> FechamentoCaixaService::getCurrent(const QStri
         QList<qint64> centavos(formas.size(), 0);
         for (const auto& linha : operacoes_) {
             const qsizetype indice = formas.indexOf(linha.formaPagamento);
-            if (indice >= 0) centavos[indice] += std::llround(linha.valor * 100);
+            if (indice >= 0) centavos[indice] += DoubleExtension::toCents(linha.valor);
         }
         for (qsizetype i = 0; i < formas.size(); ++i) {
             if (EnumFormaPagamentoExtension::isOperacao(formas[i])) continue;
@@ -87,20 +88,15 @@ void FechamentoCaixaService::reportarCaixaAberto(const FechamentoCaixaDto& novo,
     try {
         const std::optional<FechamentoCaixaDto> aberto = repository().getCaixaAberto(idDispositivo);
         if (!aberto) return;
-        auto total = [](const FechamentoCaixaDto& caixa) {
-            double soma = 0;
-            for (const auto& forma : caixa.fechamentoCaixaFormaPagamentos) soma += forma.valor;
-            return soma;
-        };
         auto iso = [](const QDateTime& momento) { return momento.isNull() ? QVariant() : QVariant(BaseDtoTime::toIso(momento)); };
         ColetaErrosUtil::fechamentoCaixa(
             {{QStringLiteral("idFechamentoCaixa"), novo.base ? novo.base->id : QString()},
              {QStringLiteral("dataAbertura"), iso(novo.dataAbertura)},
              {QStringLiteral("dataFechamento"), iso(novo.dataFechamento)},
-             {QStringLiteral("valorTotal"), total(novo)}},
+             {QStringLiteral("valorTotal"), novo.valorTotal()}},
             {{QStringLiteral("idCaixaAberto"), aberto->base ? aberto->base->id : QString()},
              {QStringLiteral("dataAberturaCaixaAberto"), iso(aberto->dataAbertura)},
-             {QStringLiteral("valorTotal"), total(*aberto)}},
+             {QStringLiteral("valorTotal"), aberto->valorTotal()}},
             QString());
     } catch (const std::exception& e) {
         Logger::saveLogFile(QStringLiteral("Falha ao reportar caixa aberto: ") + QString::fromUtf8(e.what()), QString(), true);

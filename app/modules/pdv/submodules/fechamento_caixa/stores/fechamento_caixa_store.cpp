@@ -2,6 +2,7 @@
 
 #include "app/modules/pdv/submodules/fechamento_caixa/factories/fechamento_caixa_operacao_factory.h"
 #include "app/shared/repositories/argument_error.h"
+#include "pkg_utils/extensions/double_extension.h"
 
 void FechamentoCaixaStore::setFormasPagamento(const QList<FechamentoCaixaFormaPagamentoStore*>& formas) {
     for (auto* antiga : formasPagamento_)
@@ -15,16 +16,16 @@ void FechamentoCaixaStore::setFormasPagamento(const QList<FechamentoCaixaFormaPa
 }
 
 double FechamentoCaixaStore::valorTotal() const {
-    double total = 0;
-    for (const auto* forma : formasPagamento_) total += forma->valor();
-    return total;
+    qint64 centavos = 0;
+    for (const auto* forma : formasPagamento_) centavos += DoubleExtension::toCents(forma->valor());
+    return double(centavos) / 100;
 }
 
 double FechamentoCaixaStore::valorEmCaixaDinheiro() const {
-    double total = 0;
+    qint64 centavos = 0;
     for (const auto* forma : formasPagamento_)
-        if (forma->formaPagamento == EnumFormaPagamento::dinheiro) total += forma->valor();
-    return total;
+        if (forma->formaPagamento == EnumFormaPagamento::dinheiro) centavos += DoubleExtension::toCents(forma->valor());
+    return double(centavos) / 100;
 }
 
 QList<FechamentoCaixaOperacaoItem> FechamentoCaixaStore::operacoesCartaoCreditoSomadas() const {
