@@ -174,6 +174,15 @@ struct ColunasDevolucoes {
     int devolucoes;
 };
 
+// The join condition that meets a sale's first table session alone (by its id_venda index).
+const QString& primeiraSessaoDaVenda() {
+    static const QString condicao = QStringLiteral(
+        "venda_atendimento.rowid = (SELECT a.rowid FROM venda_atendimento a WHERE a.id_venda = venda.id_venda "
+        "ORDER BY a.rowid LIMIT 1)");
+    return condicao;
+}
+
+// A sale comes once, with its first table session, however many it had.
 QList<VendaSimpleDto> lerRelatorio(DatabaseExecutor& db, const VendaFiltrosWhereParametersDto& where,
                                    const PeriodRanges::Range& faixa) {
     return lerLista<ColunasRelatorioVendas>(
@@ -182,9 +191,10 @@ QList<VendaSimpleDto> lerRelatorio(DatabaseExecutor& db, const VendaFiltrosWhere
                        "venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config AS id_comanda, "
                        "venda_atendimento.identificador, venda.valor_total_liquido, venda.data_hora_criado, "
                        "venda.data_hora_finalizada, venda.cancelada_pelo_usuario, venda.nome_cliente FROM venda "
-                       "LEFT JOIN venda_atendimento ON venda_atendimento.id_venda = venda.id_venda %1 "
+                       "LEFT JOIN venda_atendimento ON %2 %1 "
                        "ORDER BY venda.data_hora_criado DESC, venda.codigo_venda DESC")
-            .arg(faixa.condition.isEmpty() ? where.where : where.where + QStringLiteral(" AND ") + faixa.condition),
+            .arg(faixa.condition.isEmpty() ? where.where : where.where + QStringLiteral(" AND ") + faixa.condition,
+                 primeiraSessaoDaVenda()),
         where.parametros + faixa.arguments,
         [](const SqlRowCursor& row, const ColunasRelatorioVendas& c, VendaSimpleDto& v) {
             v.valorTotalLiquido = row.real(c.liquido);
@@ -225,8 +235,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
     const QString primeiraSessao =
         identificador.isNull()
             ? QStringLiteral("venda_atendimento.id_venda = venda.id_venda")
-            : QStringLiteral("venda_atendimento.rowid = (SELECT a.rowid FROM venda_atendimento a "
-                             "WHERE a.id_venda = venda.id_venda ORDER BY a.rowid LIMIT 1)");
+            : primeiraSessaoDaVenda();
     // One row per session and payment that counts (a sale without one still comes once, its
     // payment columns NULL), a sale's rows together and its payments in the order they were
     // written: the sale's own row is read once for them all, instead of a summary sub-select run

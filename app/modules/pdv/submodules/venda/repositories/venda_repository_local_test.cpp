@@ -744,6 +744,12 @@ TEST_F(VendaRepositoryLocalTest, TheListShowsASaleOnceWithItsFirstSessionAndItsT
     EXPECT_EQ(lista.at(0).base->dataHoraCriado, QDateTime(QDate(2019, 6, 10), QTime(10, 15), Qt::UTC).addSecs(3 * 3600));
     EXPECT_EQ(lista.at(0).dataHoraFinalizada.time(), QTime(10, 31, 7, 250));
 
+    // The report counts each sale once, with its first table session, however many it had.
+    const QList<VendaSimpleDto> relatorio = repo.getRelatorioVendas(VendaFiltrosDto());
+    ASSERT_EQ(relatorio.size(), vendas.size());
+    for (qsizetype i = 0; i < relatorio.size(); ++i)
+        EXPECT_EQ(relatorio.at(i).identificador, vendas.at(vendas.size() - 1 - i).sessoes.value(0)) << i;
+
     QStringList porIdentificador;
     for (const VendaSimpleDto& v : repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, QStringLiteral("M2")))
         porIdentificador << v.observacao;
