@@ -3,6 +3,7 @@
 #include "app/modules/nota_fiscal_inutilizacao/pages/nota_fiscal_inutilizacao_busca_page.h"
 #include "app/modules/nota_fiscal_inutilizacao/pages/nota_fiscal_inutilizacao_cadastro_page.h"
 #include "app/modules/nota_fiscal_inutilizacao/pages/nota_fiscal_inutilizacao_numeracoes_nao_utilizadas_page.h"
+#include "app/shared/components/dialogs/success_dialog.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/injector.h"
@@ -30,6 +31,7 @@ std::vector<Binding> NotaFiscalInutilizacaoModule::binds() const {
             };
             d.idDispositivoAtual = [] { return BaseCentralizadaState::idDispositivo(); };
             d.fechar = [] { Navigator::instance().popRoute(); };
+            d.informar = [](const QString& mensagem) { SuccessDialog::ok(Navigator::instance().mainWindow(), mensagem); };
             return std::make_shared<NotaFiscalInutilizacaoCadastroController>(std::move(d));
         }),
         Bind::perPage<NotaFiscalInutilizacaoNumeracoesNaoUtilizadasController>([](Injector& i) {

@@ -46,7 +46,28 @@ void NotaFiscalInutilizacaoCadastroController::afterSave() {
     notaInutilizada_ = NotaFiscalInutilizacaoStore::fromDto(*salva_);
     if (d_.lista) d_.lista->notifyOnDataChanged(*salva_, false);
     setFormChanged(false);
+    const QString protocolo = salva_->autorizacao && salva_->autorizacao->protocolo
+                                  ? QString::number(*salva_->autorizacao->protocolo)
+                                  : QString();
     if (d_.fechar) d_.fechar();
+    if (d_.informar) d_.informar(QStringLiteral("Numeração inutilizada na SEFAZ.\nProtocolo: ") + protocolo);
+}
+
+QString NotaFiscalInutilizacaoCadastroController::perguntaConfirmacao() const {
+    const NotaFiscalInutilizacaoStore& nota = *notaInutilizada_;
+    const QString modelo = nota.modelo() ? EnumModeloHelper::descricao(*nota.modelo()) : QString();
+    if (nota.numeracaoInicial() == nota.numeracaoFinal())
+        return QStringLiteral("O número %1 da série %2 de %3 será inutilizado na SEFAZ e não poderá mais ser usado. "
+                              "Deseja continuar?")
+            .arg(nota.numeracaoInicial())
+            .arg(nota.serie())
+            .arg(modelo);
+    return QStringLiteral("Os números de %1 a %2 da série %3 de %4 serão inutilizados na SEFAZ e não poderão mais ser "
+                          "usados. Deseja continuar?")
+        .arg(nota.numeracaoInicial())
+        .arg(nota.numeracaoFinal())
+        .arg(nota.serie())
+        .arg(modelo);
 }
 
 QCoro::Task<> NotaFiscalInutilizacaoCadastroController::numeracaoNaoUtilizada() {

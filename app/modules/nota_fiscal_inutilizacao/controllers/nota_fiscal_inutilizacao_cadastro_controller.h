@@ -27,6 +27,8 @@ public:
         std::function<QString()> idDispositivoAtual;
         // Closes the registration.
         std::function<void()> fechar;
+        // Tells the operator what SEFAZ answered once the range is voided and recorded.
+        std::function<void(const QString&)> informar;
     };
 
     explicit NotaFiscalInutilizacaoCadastroController(Dependencias d, QObject* parent = nullptr);
@@ -41,6 +43,8 @@ public:
 
     // Fills the form as a one-number range with the number picked among the unused ones.
     QCoro::Task<> numeracaoNaoUtilizada();
+    // What the operator confirms before the range goes to SEFAZ, which cannot give it back.
+    QString perguntaConfirmacao() const;
 
 private:
     Dependencias d_;

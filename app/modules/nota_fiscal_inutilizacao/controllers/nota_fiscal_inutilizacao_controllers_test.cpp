@@ -27,12 +27,14 @@ protected:
         d.abrirNumeracoesNaoUtilizadas = [escolha] { return RouteResult::given(escolha); };
         d.idDispositivoAtual = [] { return QStringLiteral("disp-atual"); };
         d.fechar = [this] { ++fechamentos; };
+        d.informar = [this](const QString& mensagem) { informado = mensagem; };
         return std::make_unique<NotaFiscalInutilizacaoCadastroController>(std::move(d));
     }
 
     std::shared_ptr<NotaFiscalInutilizacaoBuscaController> lista =
         std::make_shared<NotaFiscalInutilizacaoBuscaController>(inutilizacaoServico(), [] {});
     int fechamentos = 0;
+    QString informado;
 };
 
 TEST_F(InutilizacaoControllersTest, TheRegistrationStartsWithTheNfceSeriesAndRefusesWhatCannotBeSent) {
@@ -83,9 +85,13 @@ TEST_F(InutilizacaoControllersTest, AOneNumberRangeIsVoidedStoredAnnouncedAndThe
     nota.setNumeracaoInicial(7);
     nota.setNumeracaoFinal(7);
     nota.setJustificativa(QStringLiteral("Número pulado por falha de energia"));
+    EXPECT_EQ(c->perguntaConfirmacao(), QStringLiteral("O número 7 da série 1 de NFC-e será inutilizado na SEFAZ e não "
+                                                       "poderá mais ser usado. Deseja continuar?"));
     c->save();
     c->afterSave();
     ASSERT_TRUE(anunciada);
+    EXPECT_EQ(informado, QStringLiteral("Numeração inutilizada na SEFAZ.\nProtocolo: ") +
+                             QString::number(*anunciada->autorizacao->protocolo));
     EXPECT_EQ(anunciada->numeracaoInicial, 7);
     EXPECT_EQ(anunciada->idDispositivo, QStringLiteral("disp-atual"));
     EXPECT_TRUE(anunciada->autorizacao && anunciada->autorizacao->protocolo);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/form_fields/text_area_form_field_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
@@ -108,6 +109,15 @@ NotaFiscalInutilizacaoCadastroPage::NotaFiscalInutilizacaoCadastroPage(
     opcoes.actions = {buscar};
     opcoes.scaffoldKey = QStringLiteral("Inutilização de nota fiscal");
     opcoes.onLoaded = [this] { mostrarValores(); };
+    // A voided number is spent for good: the operator confirms the range before it leaves.
+    opcoes.confirmSave = [c = controller_, self = QPointer<QWidget>(this)]() -> QCoro::Task<bool> {
+        if (!self) co_return false;
+        ConfirmDialogOptions botoes;
+        botoes.textCancelButton = QStringLiteral("CANCELAR");
+        botoes.textConfirmButton = QStringLiteral("INUTILIZAR");
+        co_return co_await ConfirmDialog::confirm(self, QStringLiteral("Inutilizar numeração"), c->perguntaConfirmacao(),
+                                                  botoes);
+    };
     auto* frame = new ScaffoldForm(QStringLiteral("Inutilização de nota fiscal"), controller_, {coluna}, opcoes);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -88,8 +88,16 @@ TEST_F(InutilizacaoPagesTest, TheListShowsLiveRangesNewestFirstAndASavedRangeAtI
     EXPECT_TRUE(ScreenTest::waitFor([contador] { return contador->text() == QStringLiteral("Nº de caracteres: 31"); }))
         << contador->text().toStdString();
     ScreenTest::saveScreenshot(QStringLiteral("inutilizacao_cadastro"));
+    // Nothing leaves before the operator confirms; SEFAZ's protocol is shown once it is voided.
     ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::findButton(QStringLiteral("INUTILIZAR")) != nullptr; }));
+    EXPECT_TRUE(sefaz.mensagens(SefazServico::Inutilizacao).isEmpty());
+    ScreenTest::saveScreenshot(QStringLiteral("inutilizacao_confirmacao"));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("INUTILIZAR")));
     ASSERT_TRUE(ScreenTest::waitFor([&] { return view->isVisible() && view->model()->rowCount() == 3; }, 15000));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::findButton(QStringLiteral("OK")) != nullptr; }));
+    ScreenTest::saveScreenshot(QStringLiteral("inutilizacao_protocolo"));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
     EXPECT_TRUE(view->model()->index(0, 0).data().toString().contains(QStringLiteral("faixa Nº 9 até 9")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM nota_fiscal_inutilizacao WHERE numeracao_inicial = 9"), 1);
 }
