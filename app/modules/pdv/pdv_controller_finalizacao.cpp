@@ -298,6 +298,9 @@ QCoro::Task<bool> PdvController::executarFinalizacao(bool finalizar, QPointer<QW
                  modelo == EnumModelo::NFCe;
     }
 
+    // Refused before the sale takes stock or cash: its document could not be issued.
+    if (emitir) DadosEmpresaDto::validarParaNotaFiscal(dadosEmpresa_);
+
     QCoro::Task<bool> stepper = finalizarNegociacaoStepper(finalizar, modelo, emitir, registro);
     const bool salva = co_await std::move(stepper);
     if (!salva || !self) co_return false;

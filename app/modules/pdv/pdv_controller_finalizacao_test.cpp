@@ -145,6 +145,18 @@ TEST_F(PdvControllerFinalizacaoTest, ChecksBeforeSavingLeaveNothingSavedAndNoFin
     EXPECT_FALSE(finalizar());
 }
 
+// A sale that will issue a document is refused before it takes stock or cash when the company
+// lacks what the document's issuer needs, every missing field named at once.
+TEST_F(PdvControllerFinalizacaoTest, ACompanyWithoutIeOrAddressRefusesTheSaleBeforeAnythingIsSaved) {
+    db()->execute("UPDATE dados_empresa SET inscricao_estadual = NULL, numero = '', cep = NULL");
+    venda({{EnumFormaPagamento::dinheiro, 50}});
+    dialogos->respostas = {true};
+    EXPECT_EQ(erro(), "Para emitir notas fiscais, preencha nos dados da empresa: IE do emitente, Número, CEP.");
+    EXPECT_FALSE(controller->venda()->dataHoraFinalizada().isValid());
+    EXPECT_EQ(vendasSalvas(), 0);
+    EXPECT_TRUE(sefaz.mensagens(SefazServico::Autorizacao).isEmpty());
+}
+
 TEST_F(PdvControllerFinalizacaoTest, ARejectedNoteSkippedLeavesTheSaleSavedPrintedAndTheBannerPending) {
     sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("999"));
     venda({{EnumFormaPagamento::dinheiro, 50}});

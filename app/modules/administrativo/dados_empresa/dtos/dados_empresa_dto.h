@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "app/shared/dtos/endereco_dto.h"
 #include "app/shared/dtos/i_base_dto.h"
@@ -26,6 +27,11 @@ public:
     // A CNPJ: exactly 14 letters or digits once the mask is removed.
     bool isPessoaJuridica() const;
     bool isPessoaFisica() const { return !isPessoaJuridica(); }
+
+    // Refuses, naming every one at once, when a field the issuer's group of a fiscal document
+    // requires is empty (none: the company was never registered): SEFAZ would refuse the
+    // document after the sale had been finished.
+    static void validarParaNotaFiscal(const std::optional<DadosEmpresaDto>& empresa);
 
     // Installation setting: the one CNPJ whose documents in production ask for an extra
     // confirmation; empty, nobody's do.

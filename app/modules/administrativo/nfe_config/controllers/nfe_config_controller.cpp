@@ -118,6 +118,8 @@ void NfeConfigController::validate() const {
 
 void NfeConfigController::save() {
     validate();
+    if (nfeConfigStore_->isNfcHabilitada().value_or(false) && dadosEmpresa_)
+        DadosEmpresaDto::validarParaNotaFiscal(dadosEmpresa_->get());
     salvo_.reset();
     if (!nfeConfigStore_->isNfcHabilitada().value_or(false) && !service_->get()) return;
     if (!podeEmitirEmContingenciaNoEstado()) nfeConfigStore_->setTipoEmissaoNfce();

@@ -93,6 +93,21 @@ TEST_F(NfeConfigControllerTest, SavingChecksTheCertificateAndWritesOnlyWhatTheSw
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM config_nfe"), 0);
 
+    // Emission is not turned on for a company whose documents SEFAZ would refuse.
+    db()->execute("UPDATE dados_empresa SET inscricao_estadual = '', logradouro = NULL, numero = ' ', bairro = NULL, "
+                  "cep = NULL");
+    auto incompleta = aberto();
+    comCertificado(incompleta->nfeConfigStore());
+    try {
+        incompleta->save();
+        ADD_FAILURE() << "turned on";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Para emitir notas fiscais, preencha nos dados da empresa: IE do emitente, "
+                                           "Logradouro, Número, Bairro, CEP."));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_nfe"), 0);
+    empresa(QStringLiteral("sp"));
+
     auto ligado = aberto();
     comCertificado(ligado->nfeConfigStore());
     ligado->nfeConfigStore().setSerieNfce(3);

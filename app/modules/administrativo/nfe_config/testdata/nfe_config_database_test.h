@@ -28,7 +28,8 @@ protected:
                  const QString& ie = QStringLiteral("123456")) {
         db()->execute("DELETE FROM dados_empresa");
         db()->execute("INSERT INTO dados_empresa (id_dados_empresa, nome, razao_social, cpf_cnpj, inscricao_estadual, "
-                      "logradouro, id_cidade) VALUES ('e', 'Loja Teste', 'Loja Teste Ltda', ?, ?, ?, ?)",
+                      "logradouro, numero, bairro, cep, id_cidade) VALUES ('e', 'Loja Teste', 'Loja Teste Ltda', ?, ?, ?, "
+                      "'100', 'Centro', '01001-000', ?)",
                       {cnpj, ie, logradouro, idCidade});
     }
 
