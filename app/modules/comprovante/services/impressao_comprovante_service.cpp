@@ -82,17 +82,7 @@ void ImpressaoComprovanteService::abrirGaveta(const ImpressoraConfigDto& config,
     impressao_comprovante_service_impl::exigirHabilitada(config);
     if (!config.gavetaDinheiroHabilitado.value_or(false)) return;
     const auto modelo = config.gavetaModeloImpressora.value_or(EnumGavetaDinheiroImpressora::personalizado);
-    QString comando = command.trimmed();
-    if (comando.isEmpty()) comando = EnumGavetaDinheiroImpressoraHelper::comando(modelo).trimmed();
-    if (comando.isEmpty()) throw GavetaDinheiroException(QStringLiteral("Comando de abertura da gaveta não informado."));
-    auto plugin = PrinterPluginBase::instance().getPluginByPrinterType(config.tipoComunicacaoImpressora);
-    QByteArray bytes;
-    try {
-        bytes = ImpressoraConfig::converteComandoAbrirGavetaEmBytes(comando);
-    } catch (const FormatException&) {
-        throw GavetaDinheiroException(QStringLiteral(
-            "Comando de abertura da gaveta inválido. Utilize apenas números separados por vírgula. Ex.: 27,112,0,25,250"));
-    }
+    // The mini-PDV opens its own drawer through the terminal's call, without command bytes.
     if (config.isElginMiniPdv && modelo == EnumGavetaDinheiroImpressora::elgin) {
         try {
             PrinterElgin::instance().elginCashier();
@@ -106,6 +96,17 @@ void ImpressaoComprovanteService::abrirGaveta(const ImpressoraConfigDto& config,
             throw PrinterException(error.message());
         }
         return;
+    }
+    QString comando = command.trimmed();
+    if (comando.isEmpty()) comando = EnumGavetaDinheiroImpressoraHelper::comando(modelo).trimmed();
+    if (comando.isEmpty()) throw GavetaDinheiroException(QStringLiteral("Comando de abertura da gaveta não informado."));
+    auto plugin = PrinterPluginBase::instance().getPluginByPrinterType(config.tipoComunicacaoImpressora);
+    QByteArray bytes;
+    try {
+        bytes = ImpressoraConfig::converteComandoAbrirGavetaEmBytes(comando);
+    } catch (const FormatException&) {
+        throw GavetaDinheiroException(QStringLiteral(
+            "Comando de abertura da gaveta inválido. Utilize apenas números separados por vírgula. Ex.: 27,112,0,25,250"));
     }
     plugin->print({getStringConnectionImpressora(config), bytes, false});
 }

@@ -122,7 +122,8 @@ TEST(ImpressaoComprovanteServiceTest, TheMiniPdvDrawerGoesThroughTheTerminalOnly
     config.gavetaDinheiroHabilitado = true;
     config.isElginMiniPdv = true;
     config.gavetaModeloImpressora = EnumGavetaDinheiroImpressora::elgin;
-    ImpressaoComprovanteService::abrirGaveta(config, QStringLiteral("27,112"));
+    // Its model has no command of its own and none is typed: the terminal opens it all the same.
+    ImpressaoComprovanteService::abrirGaveta(config);
     EXPECT_EQ(canal->chamadas, QStringList{"elginCashier"});
     EXPECT_FALSE(impressora.esperarJobs(1, 200));
 
