@@ -125,7 +125,8 @@ private:
     std::shared_ptr<DispositivoClienteService> dispositivos_;
     std::shared_ptr<InstituicaoFinanceiraService> instituicoes_;
     std::shared_ptr<AutorizacaoObterXmlService> autorizacoes_;
-    std::shared_ptr<NfeConfigStore> nfeConfigStore_ = std::make_shared<NfeConfigStore>();
+    // A company without stored settings starts from the new-company defaults, which a save keeps.
+    std::shared_ptr<NfeConfigStore> nfeConfigStore_ = NfeConfigStoreFactory::novo();
     std::function<void(const NfeConfigStore&)> callback_;
     std::optional<DadosEmpresaDto> empresa_;
     std::optional<NfeConfigDto> carregado_;

@@ -114,6 +114,7 @@ TEST_F(NfeConfigControllerTest, SavingChecksTheCertificateAndWritesOnlyWhatTheSw
     ligado->save();
     EXPECT_EQ(count("SELECT nfc_habilitada FROM config_nfe"), 1);
     EXPECT_EQ(count("SELECT serie_nfce FROM config_nfe"), 3);
+    EXPECT_EQ(count("SELECT emitir_nfe_automaticamente_para_pessoa_juridica FROM config_nfe"), 1) << "its default kept";
 
     // Off again on a stored row: only the switch changes.
     auto desligado = aberto();
