@@ -35,6 +35,7 @@ const QList<SituacaoTributariaPisCofinsDto>& SituacaoTributariaPisCofinsDto::val
         {QStringLiteral("07"), QStringLiteral("Operação Isenta da Contribuição")},
         {QStringLiteral("08"), QStringLiteral("Operação Sem Incidência da Contribuição")},
         {QStringLiteral("09"), QStringLiteral("Operação com Suspensão da Contribuição")},
+        {QStringLiteral("49"), QStringLiteral("Outras Operações de Saída")},
         {QStringLiteral("99"), QStringLiteral("Outras Operações")},
     };
     return table;

@@ -105,7 +105,7 @@ TEST_F(FiscalPagesTest, TheStoredRulesOpenFromTheMenuAndTheEffectiveIcmsFieldsFo
     EXPECT_EQ(ScreenTest::find(QStringLiteral("Alíquota do ICMS efetiva")), nullptr) << "only CSOSN 500 shows them";
     linhas.clear();
     ASSERT_NO_FATAL_FAILURE(escolher(QStringLiteral("CST PIS/COFINS"), QStringLiteral("07"), &linhas));
-    EXPECT_EQ(linhas.size(), 10);
+    EXPECT_EQ(linhas.size(), 11) << "49, other exit operations, among them";
     ScreenTest::saveScreenshot(QStringLiteral("configuracao_fiscal_padrao_csosn102"));
 
     salvar();

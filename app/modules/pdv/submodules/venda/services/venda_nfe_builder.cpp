@@ -322,19 +322,22 @@ ProdutoDto nfeProdutoCompleto(const ProdutoRepositoryLocal& repository, const QS
     return lidos.first();
 }
 
+// 49 ("other exit operations") goes under the same group as 99 in the layout.
+bool nfeCstOutrasOperacoes(const QString& cst) { return cst == QStringLiteral("49") || cst == QStringLiteral("99"); }
+
 Pis nfePisDe(const QString& cst) {
     if (cst == QStringLiteral("01") || cst == QStringLiteral("02")) return Pis(std::make_shared<PisAliq>(cst));
     if (cst == QStringLiteral("03")) return Pis(std::make_shared<PisQtde>(cst));
     static const QStringList nt{"04", "05", "06", "07", "08", "09"};
     if (nt.contains(cst)) return Pis(std::make_shared<PisNt>(cst));
-    if (cst == QStringLiteral("99")) return Pis(std::make_shared<PisOutr>(cst));
+    if (nfeCstOutrasOperacoes(cst)) return Pis(std::make_shared<PisOutr>(cst));
     throw AppException(QStringLiteral("CST PIS inválido: ") + cst + QStringLiteral("."));
 }
 
 Cofins nfeCofinsDe(const QString& cst) {
     if (cst == QStringLiteral("01") || cst == QStringLiteral("02")) return Cofins(std::make_shared<CofinsAliq>(cst));
     if (cst == QStringLiteral("03")) return Cofins(std::make_shared<CofinsQtde>(cst));
-    if (cst == QStringLiteral("99")) return Cofins(std::make_shared<CofinsOutr>(cst));
+    if (nfeCstOutrasOperacoes(cst)) return Cofins(std::make_shared<CofinsOutr>(cst));
     return Cofins(std::make_shared<CofinsNt>(cst));
 }
 

@@ -331,6 +331,7 @@ TEST_F(VendaNFeBuilderTest, TaxGroupsByCsosnAndCst) {
     } casos[] = {
         {"102", "01", "<ICMSSN102>", "<PISAliq>"}, {"300", "03", "<ICMSSN102>", "<PISQtde>"},
         {"400", "07", "<ICMSSN102>", "<PISNT>"},   {"900", "99", "<ICMSSN900>", "<PISOutr>"},
+        {"102", "49", "<ICMSSN102>", "<PISOutr>"},
     };
     for (const Caso& c : casos) {
         db()->execute("UPDATE produto SET cst_icms = ?, cst_pis_cofins = ? WHERE id_produto = 'p1'", {c.csosn, c.cst});
@@ -338,6 +339,9 @@ TEST_F(VendaNFeBuilderTest, TaxGroupsByCsosnAndCst) {
         const QByteArray documento = xml(montar(v));
         EXPECT_TRUE(documento.contains(c.icms)) << c.csosn;
         EXPECT_TRUE(documento.contains(c.pis)) << c.cst;
+        // 49 is an "other operations" situation for COFINS as for PIS.
+        if (QByteArray(c.cst) == "49") EXPECT_TRUE(documento.contains("<COFINSOutr><CST>49</CST>"));
+        EXPECT_VALID_NFE_SCHEMA(xml(NFe(montar(v))), QStringLiteral("nfe_v4.00.xsd"));
         EXPECT_TRUE(documento.contains(QByteArray("<CSOSN>") + c.csosn + "</CSOSN>")) << c.csosn;
     }
     db()->execute("UPDATE produto SET cst_pis_cofins = '50' WHERE id_produto = 'p1'");
