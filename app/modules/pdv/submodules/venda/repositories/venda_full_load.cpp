@@ -116,6 +116,7 @@ QString VendaFullLoad::sql(bool deleted, bool porCliente, const QString& where, 
     if (!where.trimmed().isEmpty()) externas << QLatin1Char('(') + where + QLatin1Char(')');
     if (porId) externas << QStringLiteral("venda.id_venda = ?");
     if (!externas.isEmpty()) sql += QStringLiteral(" WHERE ") + externas.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY venda.data_hora_criado DESC, venda_item.data_hora_criado");
+    // Lines saved together share a creation time; their rowid keeps the order they were entered in.
+    sql += QStringLiteral(" ORDER BY venda.data_hora_criado DESC, venda_item.data_hora_criado, venda_item.rowid");
     return sql;
 }

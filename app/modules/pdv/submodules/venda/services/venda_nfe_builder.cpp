@@ -482,7 +482,8 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
                     v);
     };
 
-    QList<VendaItemDto> itens = AgruparItens::agruparItensVenda(venda.itens, venda.composicoes);
+    // In the order of the sale, the order the operator rang the lines up in.
+    QList<VendaItemDto> itens = AgruparItens::agruparItensVendaNaOrdem(venda.itens);
     itens.removeIf([](const VendaItemDto& item) { return item.cancelado; });
     m.det.reserve(itens.size() + venda.taxasServico.size() + 2);
     m.valores.reserve(m.det.capacity());

@@ -150,6 +150,19 @@ TEST_F(VendaEmissaoTest, ASaleGoesOutUnderTheFirstNumberNoVoidedRangeHoldsWithIt
         << nota.autorizacao.xmlEnviado.toStdString();
 }
 
+TEST_F(VendaEmissaoTest, TheDocumentListsTheLinesInTheOrderOfTheSale) {
+    VendaDto nova = venda({item("p2", "Refrigerante", 1, 30), item("p3", "Serviço de montagem", 1, 5), item("p1", "Arroz", 2, 10)},
+                          {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 55)});
+    VendaDto v = servico.saveOrUpdate(nova);
+    std::optional<VendaDto> lida = servico.getById(v.base->id);
+    ASSERT_TRUE(lida);
+    const NotaFiscalDto nota = servico.emitirNotaFiscal(*lida);
+    const QByteArray& xml = nota.autorizacao.xmlEnviado;
+    const qsizetype refrigerante = xml.indexOf("<cProd>2</cProd>"), montagem = xml.indexOf("<cProd>3</cProd>"),
+                    arroz = xml.indexOf("<cProd>1</cProd>");
+    EXPECT_TRUE(refrigerante >= 0 && refrigerante < montagem && montagem < arroz) << xml.toStdString();
+}
+
 TEST_F(VendaEmissaoTest, ALostAnswerKeepsTheIndefiniteDocumentOnTheSaleUntilItIsResolved) {
     VendaDto v = vendaSalva();
     sefaz.roteirizar(SefazServico::Autorizacao, SefazRoteiro{.httpStatus = 500, .httpBody = "<soap:Fault/>"});

@@ -43,8 +43,7 @@ void somar(VendaItemDto& anterior, const VendaItemDto& novo) {
 
 }  // namespace agrupar_itens_cpp
 
-QList<VendaItemDto> AgruparItens::agruparItensVenda(const QList<VendaItemDto>& itens,
-                                                    const QList<VendaItemComposicaoDto>& composicoes) {
+QList<VendaItemDto> AgruparItens::agruparItensVendaNaOrdem(const QList<VendaItemDto>& itens) {
     QList<VendaItemDto> result;
     result.reserve(itens.size());
     // Only lines of the same product can join, so each line is offered to the earlier lines of
@@ -67,6 +66,12 @@ QList<VendaItemDto> AgruparItens::agruparItensVenda(const QList<VendaItemDto>& i
             result.append(std::move(item));
         }
     }
+    return result;
+}
+
+QList<VendaItemDto> AgruparItens::agruparItensVenda(const QList<VendaItemDto>& itens,
+                                                    const QList<VendaItemComposicaoDto>& composicoes) {
+    QList<VendaItemDto> result = agruparItensVendaNaOrdem(itens);
     QHash<QString, QString> descricaoComposicao;
     for (auto c = composicoes.crbegin(); c != composicoes.crend(); ++c)
         descricaoComposicao.insert(c->base.id, c->descricao);

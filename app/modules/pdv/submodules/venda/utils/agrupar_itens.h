@@ -9,6 +9,10 @@
 // receipts, the fiscal document and the grouped item list. The given items are not changed.
 class AgruparItens {
 public:
+    // The lines sorted by description without accents, as the receipts show them.
     static QList<VendaItemDto> agruparItensVenda(const QList<VendaItemDto>& itens,
                                                  const QList<VendaItemComposicaoDto>& composicoes);
+    // The lines in the order they were sold, each merged line where its first item was, as the
+    // fiscal document lists them.
+    static QList<VendaItemDto> agruparItensVendaNaOrdem(const QList<VendaItemDto>& itens);
 };
