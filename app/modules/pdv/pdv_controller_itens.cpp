@@ -167,7 +167,8 @@ QCoro::Task<> PdvController::adicionarItemCodigoBarras(QString codigo) {
                 const std::optional<double> preco = co_await showDialogConfirmarPrecoVenda(linha);
                 if (!self) co_return;
                 if (!preco || !(*preco > 0)) throw AppException(QStringLiteral("Preço do produto deve ser informado."));
-                // Kept on the loaded product, so later labels of it are not asked again.
+                // The typed price is this label's line alone: the loaded product keeps its own.
+                produto = std::make_shared<ProdutoPdvDto>(*produto);
                 produto->precoVenda = *preco;
             }
             quantidade = quantidade / produto->precoVenda;

@@ -604,15 +604,21 @@ TEST_F(PdvControllerTest, LabelScaleBarcodesInBothModes) {
         EXPECT_EQ(erro(controller->adicionarItemCodigoBarras(caso.codigo)), caso.mensagem);
     }
 
-    // Mode Valor on a product without price: asked once, kept on the loaded product.
+    // Mode Valor on a product without price: each label asks, and the typed price is its line's
+    // alone, never written into the loaded product.
     db()->execute("UPDATE produto SET codigo_produto_balanca_etiquetadora = 77 WHERE id_produto = 'livre'");
     controller->filtrarProdutos(true);
     EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("2000077010009")), "Preço do produto deve ser informado.");
-    dialogos->precos = {10};
+    dialogos->precos = {10, 5};
     EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("2000077015009")), "(nenhum erro)");
     EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("2000077005009")), "(nenhum erro)");
-    EXPECT_EQ(quantidades(), (QList<double>{1.5, 1.5, 1.5, 0.5}));
-    EXPECT_EQ(dialogos->pedidos.count("preco"), 2);
+    EXPECT_EQ(quantidades(), (QList<double>{1.5, 1.5, 1.5, 1}));
+    EXPECT_EQ(dialogos->pedidos.count("preco"), 3);
+    ASSERT_TRUE(carregado("livre"));
+    EXPECT_EQ(carregado("livre")->precoVenda, 0);
+    const VendaItemStores itens = controller->venda()->itens();
+    EXPECT_EQ(itens.at(2)->valorUnitario(), 10);
+    EXPECT_EQ(itens.at(3)->valorUnitario(), 5);
 }
 
 TEST_F(PdvControllerTest, StockNotificationsPatchTheLoadedProducts) {
