@@ -19,7 +19,9 @@ public:
 
     // Refusals after which an NFC-e may be issued offline instead.
     static bool podeEmitirOfflineByCodigo(const std::optional<QString>& codigo) {
-        static const QStringList codigos = {"108", "109", "446", "777", "778", "779", "782", "783"};
+        // SEFAZ's service stopped: the other codes refuse the document's data, which contingency
+        // would only send again later to the same refusal.
+        static const QStringList codigos = {"108", "109"};
         return codigo && codigos.contains(*codigo);
     }
 

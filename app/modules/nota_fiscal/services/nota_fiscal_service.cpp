@@ -217,7 +217,8 @@ NotaFiscalDto NotaFiscalService::transmitir(NotaFiscalDto& entrada) {
         nota.situacao = nota.nRec.isEmpty() ? EnumSituacaoNotaFiscal::indefinida : EnumSituacaoNotaFiscal::loteEmProcessamento;
         saveOrUpdateNotaFiscal(nota);
         Logger::saveLogFile(e, QString(), true);
-        throw AppException(mensagemDeFalha(e));
+        // SEFAZ did not answer the document: a failure of communication, which contingency serves.
+        throw ConnectionException(mensagemDeFalha(e));
     }
     return saveOrUpdateNotaFiscal(nota);
 }

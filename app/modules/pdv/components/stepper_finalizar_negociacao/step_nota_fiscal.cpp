@@ -20,11 +20,11 @@
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "pkg_utils/exceptions/connection_exception.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
 #include "app/shared/utils/autoatendimento_utils.h"
 #include "app/shared/utils/xml_utils.h"
-#include "pkg_nota_fiscal_eletronica/src/shared/campo_obrigatorio_exception.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 
 namespace step_nota_fiscal {
@@ -79,14 +79,14 @@ bool StepNotaFiscal::podeHabilitarEmissaoOffline() const {
     using namespace step_nota_fiscal;
     if (o_.modelo != EnumModelo::NFCe) return false;
     if (!NfeConfigHelper::UfPodeEmitirOffline(o_.ufEmitente)) return false;
+    // Contingency is for a SEFAZ the counter cannot reach: a document it could not build or
+    // that SEFAZ refused would fail offline the same way.
     const std::exception_ptr erro = exception();
-    if (como<NoNcmException>(erro) || como<NoCestException>(erro) || como<CampoObrigatorioException>(erro)) return true;
     const ExcEmissaoNotaFiscal* emissao = como<ExcEmissaoNotaFiscal>(erro);
-    if (!emissao) return false;
-    if (const ExcRejeicao* rejeicao = como<ExcRejeicao>(emissao->cause()))
+    const std::exception_ptr causa = emissao ? emissao->cause() : erro;
+    if (const ExcRejeicao* rejeicao = como<ExcRejeicao>(causa))
         return ExcRejeicao::podeEmitirOfflineByCodigo(rejeicao->codigo());
-    if (como<ExpiredCertificateException>(emissao->cause()) || como<ExcDadosEmpresaInvalido>(emissao->cause())) return false;
-    return true;
+    return como<ConnectionException>(causa) != nullptr;
 }
 
 bool StepNotaFiscal::podeHabilitarPularPasso() const {

@@ -18,6 +18,7 @@
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/router/modular.h"
+#include "pkg_utils/exceptions/connection_exception.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "testing/flow_testing.h"
 
@@ -62,22 +63,26 @@ TEST_F(StepNotaFiscalTest, EachErrorOffersItsRepairs) {
         bool offline;
         QStringList menu;
     } casos[] = {
-        {"listed rejection", rejeicao("778"), EnumModelo::NFCe, "SP", true,
-         {"CONFIG. NFC-e", "EDITAR NCM", "COMPARTILHAR XML"}},
-        {"listed rejection in Ceará", rejeicao("778"), EnumModelo::NFCe, "ce", false,
+        // Contingency serves only a SEFAZ out of reach, never a refused or unbuildable document.
+        {"data rejection", rejeicao("778"), EnumModelo::NFCe, "SP", false,
          {"CONFIG. NFC-e", "EDITAR NCM", "COMPARTILHAR XML", "PULAR PASSO"}},
+        {"service stopped", rejeicao("108"), EnumModelo::NFCe, "SP", true, {"CONFIG. NFC-e", "COMPARTILHAR XML"}},
+        {"service stopped in Ceará", rejeicao("108"), EnumModelo::NFCe, "ce", false,
+         {"CONFIG. NFC-e", "COMPARTILHAR XML", "PULAR PASSO"}},
         {"other rejection", rejeicao("999"), EnumModelo::NFCe, "SP", false,
          {"CONFIG. NFC-e", "COMPARTILHAR XML", "PULAR PASSO"}},
         {"NF-e never offline", rejeicao("108"), EnumModelo::NFe, "SP", false,
          {"CONFIG. NF-e", "COMPARTILHAR XML", "PULAR PASSO"}},
-        {"connection failure", emissao(std::make_exception_ptr(AppException(QStringLiteral("Sem conexão")))),
+        {"connection failure", emissao(std::make_exception_ptr(ConnectionException(QStringLiteral("Sem conexão")))),
          EnumModelo::NFCe, "SP", true, {}},
+        {"other failure", emissao(std::make_exception_ptr(AppException(QStringLiteral("Campo inválido")))),
+         EnumModelo::NFCe, "SP", false, {"PULAR PASSO"}},
         {"expired certificate", emissao(std::make_exception_ptr(ExpiredCertificateException(QStringLiteral("Vencido")))),
          EnumModelo::NFCe, "SP", false, {"CONFIG. NFC-e", "PULAR PASSO"}},
         {"company data rejected", emissao(std::make_exception_ptr(ExcDadosEmpresaInvalido(QStringLiteral("IE")))),
          EnumModelo::NFCe, "SP", false, {"EDITAR DADOS DA EMPRESA", "PULAR PASSO"}},
-        {"product without NCM", std::make_exception_ptr(NoNcmException(ProdutoDto())), EnumModelo::NFCe, "SP", true,
-         {"CONFIG. NFC-e"}},
+        {"product without NCM", std::make_exception_ptr(NoNcmException(ProdutoDto())), EnumModelo::NFCe, "SP", false,
+         {"CONFIG. NFC-e", "PULAR PASSO"}},
         {"recipient is the company", std::make_exception_ptr(DestinatarioMesmoDoEmitenteNotaFiscalException(comCliente)),
          EnumModelo::NFCe, "SP", false, {"BUSCAR CLIENTE", "PULAR PASSO"}},
         {"NF-e recipient without identification", std::make_exception_ptr(NFeSemAIdentificacaoDoDestinatarioException(comCliente)),
