@@ -1,12 +1,30 @@
 #include "app/modules/produto/exceptions/produto_tributacao_exception.h"
 
 NoNcmException::NoNcmException(ProdutoDto produto)
-    : AppException(QStringLiteral("NCM não informado para o produto \"%1\"").arg(produto.descricao)),
-      produto_(std::move(produto)) {}
+    : NoNcmException(produto, mensagemCodigosFiscaisFaltando({produto.descricao}, {})) {}
+
+NoNcmException::NoNcmException(ProdutoDto produto, QString mensagem)
+    : AppException(std::move(mensagem)), produto_(std::move(produto)) {}
 
 NoCestException::NoCestException(ProdutoDto produto)
-    : AppException(QStringLiteral("CEST não informado para o produto \"%1\"").arg(produto.descricao)),
-      produto_(std::move(produto)) {}
+    : NoCestException(produto, mensagemCodigosFiscaisFaltando({}, {produto.descricao})) {}
+
+NoCestException::NoCestException(ProdutoDto produto, QString mensagem)
+    : AppException(std::move(mensagem)), produto_(std::move(produto)) {}
+
+QString mensagemCodigosFiscaisFaltando(const QStringList& descricoesSemNcm, const QStringList& descricoesSemCest) {
+    QStringList linhas;
+    for (const auto& [codigo, descricoes] : {std::pair{QStringLiteral("NCM"), descricoesSemNcm},
+                                             std::pair{QStringLiteral("CEST"), descricoesSemCest}}) {
+        if (descricoes.isEmpty()) continue;
+        QStringList citadas;
+        for (const QString& descricao : descricoes) citadas << u'"' + descricao + u'"';
+        linhas << codigo + (descricoes.size() == 1 ? QStringLiteral(" não informado para o produto ")
+                                                   : QStringLiteral(" não informado para os produtos ")) +
+                      citadas.join(QStringLiteral(", "));
+    }
+    return linhas.join(u'\n');
+}
 
 void lancarSeFaltaNcmOuCest(const QStringList& descricoesSemNcm,
                             const QStringList& descricoesSemCest) {

@@ -10,6 +10,9 @@
 class NoNcmException : public AppException {
 public:
     explicit NoNcmException(ProdutoDto produto);
+    // `mensagem` names every product of the document concerned; `produto` is the first, which
+    // the editing screen opens.
+    NoNcmException(ProdutoDto produto, QString mensagem);
     const ProdutoDto& produto() const { return produto_; }
 
 private:
@@ -19,11 +22,16 @@ private:
 class NoCestException : public AppException {
 public:
     explicit NoCestException(ProdutoDto produto);
+    NoCestException(ProdutoDto produto, QString mensagem);
     const ProdutoDto& produto() const { return produto_; }
 
 private:
     ProdutoDto produto_;
 };
+
+// One text naming every product without its NCM and every one without its CEST, each list
+// quoted and joined ("NCM não informado para os produtos \"A\", \"B\"").
+QString mensagemCodigosFiscaisFaltando(const QStringList& descricoesSemNcm, const QStringList& descricoesSemCest);
 
 // Found by the check of a document already built: the message lists every item concerned.
 class NcmXmlException : public AppException {

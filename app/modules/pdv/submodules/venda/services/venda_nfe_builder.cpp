@@ -489,6 +489,33 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
     m.valores.reserve(m.det.capacity());
 
     const NfeProdutos produtos = nfeProdutosDasLinhas(*d_.produtoRepository, itens);
+    // Every product without its NCM or CEST is named at once, before any line is built: one
+    // refusal per product and retry would make the operator fix them one at a time.
+    const auto situacaoIcms = [&m](const ProdutoDto& produto) -> std::optional<SituacaoTributariaIcmsDto> {
+        return produto.sitTribIcms ? produto.sitTribIcms : m.padrao ? m.padrao->sitTribIcms : std::nullopt;
+    };
+    {
+        QStringList semNcm, semCest;
+        QStringList idsSemNcm, idsSemCest;
+        for (const VendaItemDto& item : itens) {
+            const ProdutoDto* produto = produtos.find(item.idProduto);
+            if (!produto || (produto->produtoFinanceiro && !m.mei()) || m.offline) continue;
+            const std::optional<SituacaoTributariaIcmsDto> situacao = situacaoIcms(*produto);
+            if (produto->ncm.trimmed().isEmpty() && !m.mei() && !idsSemNcm.contains(item.idProduto)) {
+                idsSemNcm << item.idProduto;
+                semNcm << item.descricao;
+            }
+            if (produto->cest.trimmed().isEmpty() && situacao && situacao->codigo == QStringLiteral("500") &&
+                !idsSemCest.contains(item.idProduto)) {
+                idsSemCest << item.idProduto;
+                semCest << item.descricao;
+            }
+        }
+        const QString mensagem = mensagemCodigosFiscaisFaltando(semNcm, semCest);
+        if (!semNcm.isEmpty()) throw NoNcmException(nfeProdutoCompleto(*d_.produtoRepository, idsSemNcm.first()), mensagem);
+        if (!semCest.isEmpty())
+            throw NoCestException(nfeProdutoCompleto(*d_.produtoRepository, idsSemCest.first()), mensagem);
+    }
     for (const VendaItemDto& item : itens) {
         const ProdutoDto* encontrado = produtos.find(item.idProduto);
         if (!encontrado)
@@ -503,13 +530,8 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
                        item.valorTotalBruto, d, vFrete, vOutro);
             continue;
         }
-        const std::optional<SituacaoTributariaIcmsDto> situacao =
-            produto.sitTribIcms ? produto.sitTribIcms : m.padrao ? m.padrao->sitTribIcms : std::nullopt;
+        const std::optional<SituacaoTributariaIcmsDto> situacao = situacaoIcms(produto);
         const QString csosn = situacao ? situacao->codigo : QString();
-        if (produto.ncm.trimmed().isEmpty() && !m.offline && !m.mei())
-            throw NoNcmException(nfeProdutoCompleto(*d_.produtoRepository, item.idProduto));
-        if (produto.cest.trimmed().isEmpty() && csosn == QStringLiteral("500") && !m.offline)
-            throw NoCestException(nfeProdutoCompleto(*d_.produtoRepository, item.idProduto));
 
         EnumTipoCfop tipo = produto.producaoPropria                          ? EnumTipoCfop::VendaCompraProducaoPropriaNormal
                             : situacao && situacao->substituicaoTributaria ? EnumTipoCfop::VendaCompraSubstituicao

@@ -294,6 +294,30 @@ TEST_F(VendaNFeBuilderTest, AMissingTaxCodeCarriesTheWholeProductForItsEditingSc
     }
 }
 
+// Every product lacking a code is named in one refusal, not one per attempt; the first is the
+// one offered for editing.
+TEST_F(VendaNFeBuilderTest, EveryProductWithoutItsNcmOrCestIsNamedAtOnce) {
+    db()->execute("UPDATE produto SET cest = '', cst_icms = '500' WHERE id_produto IN ('p1', 'p2')");
+    VendaDto v = venda({item("p2", "Refrigerante", 1, 30), item("p1", "Arroz", 2, 10), item("p2", "Refrigerante", 1, 30)}, {},
+                       0, {pagamento(EnumFormaPagamento::dinheiro, 80)});
+    try {
+        montar(v);
+        ADD_FAILURE() << "built";
+    } catch (const NoCestException& e) {
+        EXPECT_EQ(e.message().toStdString(), "CEST não informado para os produtos \"Refrigerante\", \"Arroz\"");
+        EXPECT_EQ(e.produto().base->id, QStringLiteral("p2"));
+    }
+    db()->execute("UPDATE produto SET ncm = '' WHERE id_produto = 'p1'");
+    try {
+        montar(v);
+        ADD_FAILURE() << "built";
+    } catch (const NoNcmException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("NCM não informado para o produto \"Arroz\"\n"
+                                              "CEST não informado para os produtos \"Refrigerante\", \"Arroz\""));
+        EXPECT_EQ(e.produto().base->id, QStringLiteral("p1"));
+    }
+}
+
 TEST_F(VendaNFeBuilderTest, EveryLineFindsItsProductDeletedOrNotAndAnUnknownOneStopsTheDocument) {
     // More products than one read takes, a product sold on two lines, a deleted one.
     QList<VendaItemDto> itens;
