@@ -35,7 +35,7 @@ void ComprovanteItemBloco::caminhoSimples() {
     QList<VendaItemDto> itens;
     for (const VendaItemDto& item : vendaItens_)
         if (!item.cancelado || opcoes_.exibirCancelados) itens.append(item);
-    itens = AgruparItens::agruparItensVenda(itens, composicoes_);
+    itens = AgruparItens::agruparItensVenda(itens);
     for (qsizetype i = 0; i < itens.size(); ++i) {
         const bool ultima = i == itens.size() - 1;
         if (imprimirLinha(itens[i], ultima) && opcoes_.espacarItens && !ultima) comprovante_.line();
@@ -62,7 +62,7 @@ void ComprovanteItemBloco::caminhoAtendente() {
     }
     if (!semAtendente.isEmpty()) grupos.append(semAtendente);
     if (opcoes_.agruparItens)
-        for (QList<VendaItemDto>& grupo : grupos) grupo = AgruparItens::agruparItensVenda(grupo, composicoes_);
+        for (QList<VendaItemDto>& grupo : grupos) grupo = AgruparItens::agruparItensVenda(grupo);
 
     std::optional<QString> ultimoAtendente;
     bool cabecalhoSemAtendente = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
+#include "pkg_nota_fiscal_eletronica/testdata/danfe_fixture.h"
 #include "testing/screen_testing.h"
 
 namespace comprovante_service_venda_test {
@@ -111,6 +112,55 @@ TEST(ComprovanteServiceVendaTest, TheSaleReceiptListsItemsTotalsPaymentsChangeAn
         EXPECT_EQ(linhaQueComeca(linhas, QStringLiteral("NFC-e Nro.")), QStringLiteral("NFC-e Nro. 000000123 Serie 1"));
         EXPECT_TRUE(temTexto(linhas, QStringLiteral("Obrigado, volte sempre!")));
         guardar(impressora, QStringLiteral("venda_nao_fiscal_%1").arg(colunas));
+    }
+}
+
+// Where each description is first printed, in the order of the lines given; -1 when missing.
+QList<qsizetype> posicoes(const QStringList& linhas, const QStringList& descricoes) {
+    QList<qsizetype> encontradas;
+    for (const QString& descricao : descricoes) {
+        const auto linha = std::find_if(linhas.cbegin(), linhas.cend(), [&](const QString& l) { return l.contains(descricao); });
+        encontradas << (linha == linhas.cend() ? -1 : linha - linhas.cbegin());
+    }
+    return encontradas;
+}
+
+// The receipt and the fiscal document's receipt show the sale as it was rung up, not sorted
+// by description: the operator and the customer check one against the other line by line.
+TEST(ComprovanteServiceVendaTest, BothReceiptsListTheLinesInTheOrderOfTheSale) {
+    const QStringList ordem{QStringLiteral("Pao de queijo"), QStringLiteral("Coca-cola"), QStringLiteral("Agua")};
+    const auto crescente = [](const QList<qsizetype>& p) {
+        return !p.contains(-1) && std::is_sorted(p.cbegin(), p.cend());
+    };
+    {
+        NetworkPrinterCapture impressora;
+        Servico s;
+        s.impressora->dados = impressoraDeRede(impressora.endereco(), 48);
+        VendaDto venda = vendaDeBalcao();
+        venda.itens = {linha(ordem[0], 1, 32.5), linha(ordem[1], 1, 5), linha(ordem[2], 1, 3), linha(ordem[1], 1, 5)};
+        const QStringList produtos{QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3"), QStringLiteral("p2")};
+        for (qsizetype i = 0; i < venda.itens.size(); ++i) venda.itens[i].idProduto = produtos[i];
+        s.servico.imprimirVendaNaoFiscal(venda, std::nullopt, false);
+        const QStringList linhas = linhasDoJob(impressora);
+        EXPECT_TRUE(crescente(posicoes(linhas, ordem))) << linhas.join(u'\n').toStdString();
+        // The second Coca-cola joins the first line, where the first was sold.
+        EXPECT_TRUE(temTexto(linhas, QStringLiteral("2UN X 5,00 10,00")));
+    }
+    {
+        NetworkPrinterCapture impressora;
+        Servico s;
+        s.impressora->dados = impressoraDeRede(impressora.endereco(), 48);
+        const NFe nfe = documentoDanfe(QStringLiteral("65"), [&](Ide::Args&, InfNFe::Args& args) {
+            comItens(args, 3);
+            for (qsizetype i = 0; i < ordem.size(); ++i)
+                args.det[i] = danfeItem(int(i) + 1, ordem[i].toUpper(), 1, 10);
+        });
+        s.servico.imprimirDANFE(notaDe(nfe, EnumModelo::NFCe), false, std::nullopt, QString());
+        ASSERT_TRUE(impressora.esperarJobs(1));
+        const QStringList linhas = EscPosDecoder::linhas(impressora.jobs().first());
+        QStringList maiusculas;
+        for (const QString& descricao : ordem) maiusculas << descricao.toUpper();
+        EXPECT_TRUE(crescente(posicoes(linhas, maiusculas))) << linhas.join(u'\n').toStdString();
     }
 }
 

@@ -71,7 +71,7 @@ bool VendaDto::podeSerFinalizada() const {
            !recebimentosPagamentos.isEmpty() || !itensDevolvidos.isEmpty() || !taxasServicoSelecionadas().isEmpty();
 }
 
-QList<VendaItemDto> VendaDto::itensAgrupados() const { return AgruparItens::agruparItensVenda(itens, composicoes); }
+QList<VendaItemDto> VendaDto::itensAgrupados() const { return AgruparItens::agruparItensVenda(itens); }
 
 bool VendaDto::possuiConteudoParaComprovante() const {
     if (!itensNaoCancelados().isEmpty()) return true;

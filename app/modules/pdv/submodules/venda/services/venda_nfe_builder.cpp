@@ -483,7 +483,7 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
     };
 
     // In the order of the sale, the order the operator rang the lines up in.
-    QList<VendaItemDto> itens = AgruparItens::agruparItensVendaNaOrdem(venda.itens);
+    QList<VendaItemDto> itens = AgruparItens::agruparItensVenda(venda.itens);
     itens.removeIf([](const VendaItemDto& item) { return item.cancelado; });
     m.det.reserve(itens.size() + venda.taxasServico.size() + 2);
     m.valores.reserve(m.det.capacity());

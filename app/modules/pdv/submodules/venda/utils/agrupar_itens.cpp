@@ -3,8 +3,6 @@
 #include <QHash>
 #include <algorithm>
 
-#include "pkg_utils/extensions/string_extension.h"
-
 namespace agrupar_itens_cpp {
 
 bool mesmosComplementos(const VendaItemDto& novo, const VendaItemDto& anterior) {
@@ -43,7 +41,7 @@ void somar(VendaItemDto& anterior, const VendaItemDto& novo) {
 
 }  // namespace agrupar_itens_cpp
 
-QList<VendaItemDto> AgruparItens::agruparItensVendaNaOrdem(const QList<VendaItemDto>& itens) {
+QList<VendaItemDto> AgruparItens::agruparItensVenda(const QList<VendaItemDto>& itens) {
     QList<VendaItemDto> result;
     result.reserve(itens.size());
     // Only lines of the same product can join, so each line is offered to the earlier lines of
@@ -67,31 +65,4 @@ QList<VendaItemDto> AgruparItens::agruparItensVendaNaOrdem(const QList<VendaItem
         }
     }
     return result;
-}
-
-QList<VendaItemDto> AgruparItens::agruparItensVenda(const QList<VendaItemDto>& itens,
-                                                    const QList<VendaItemComposicaoDto>& composicoes) {
-    QList<VendaItemDto> result = agruparItensVendaNaOrdem(itens);
-    QHash<QString, QString> descricaoComposicao;
-    for (auto c = composicoes.crbegin(); c != composicoes.crend(); ++c)
-        descricaoComposicao.insert(c->base.id, c->descricao);
-    auto chave = [&](const VendaItemDto& item) {
-        const QString texto = item.idVendaItemComposicao.isNull() ? item.descricao
-                                                                  : descricaoComposicao.value(item.idVendaItemComposicao);
-        return removerAcentos(texto);
-    };
-    QList<QString> chaves;
-    QList<int> ordem;
-    chaves.reserve(result.size());
-    ordem.reserve(result.size());
-    for (int i = 0; i < result.size(); ++i) {
-        chaves.append(chave(result[i]));
-        ordem.append(i);
-    }
-    // Code unit order, as the receipts have always shown it (upper case before lower case).
-    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) { return chaves[a] < chaves[b]; });
-    QList<VendaItemDto> ordenado;
-    ordenado.reserve(result.size());
-    for (int i : ordem) ordenado.append(std::move(result[i]));
-    return ordenado;
 }

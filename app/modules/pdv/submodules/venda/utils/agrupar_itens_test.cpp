@@ -43,15 +43,15 @@ TEST(AgruparItensTest, WhichLinesMerge) {
         SCOPED_TRACE(c.name);
         VendaItemDto second = item("p1", "X-Burguer");
         c.changeSecond(second);
-        EXPECT_EQ(AgruparItens::agruparItensVenda({item("p1", "X-Burguer"), second}, {}).size(), c.lines);
+        EXPECT_EQ(AgruparItens::agruparItensVenda({item("p1", "X-Burguer"), second}).size(), c.lines);
     }
     // Same add-ons in another order still merge; same id with another description does not.
     VendaItemDto a = item("p1", "X"), b = item("p1", "X");
     a.vendaItemComplementoItems = {bacon, ovo};
     b.vendaItemComplementoItems = {ovo, bacon};
-    EXPECT_EQ(AgruparItens::agruparItensVenda({a, b}, {}).size(), 1);
+    EXPECT_EQ(AgruparItens::agruparItensVenda({a, b}).size(), 1);
     b.vendaItemComplementoItems = {ovo, complemento("c1", "Bacon extra")};
-    EXPECT_EQ(AgruparItens::agruparItensVenda({a, b}, {}).size(), 2);
+    EXPECT_EQ(AgruparItens::agruparItensVenda({a, b}).size(), 2);
 }
 
 TEST(AgruparItensTest, MergedLineSumsAndKeepsTheFirstLinesOtherFields) {
@@ -65,7 +65,7 @@ TEST(AgruparItensTest, MergedLineSumsAndKeepsTheFirstLinesOtherFields) {
     b.valorTotalComplementos = std::nullopt;
     a.base.id = QStringLiteral("primeiro");
     const QList<VendaItemDto> original = {a, b};
-    const QList<VendaItemDto> result = AgruparItens::agruparItensVenda(original, {});
+    const QList<VendaItemDto> result = AgruparItens::agruparItensVenda(original);
     ASSERT_EQ(result.size(), 1);
     const VendaItemDto& r = result[0];
     EXPECT_EQ(r.qtd, 5);
@@ -84,23 +84,21 @@ TEST(AgruparItensTest, MergedLineSumsAndKeepsTheFirstLinesOtherFields) {
     // Without add-ons total on the first line none appears after merging.
     VendaItemDto c = item("p1", "X"), d = item("p1", "X");
     d.valorTotalComplementos = 3;
-    EXPECT_FALSE(AgruparItens::agruparItensVenda({c, d}, {})[0].valorTotalComplementos.has_value());
+    EXPECT_FALSE(AgruparItens::agruparItensVenda({c, d})[0].valorTotalComplementos.has_value());
 }
 
-TEST(AgruparItensTest, CompositionsStayApartAndOrderFollowsTheirDescription) {
-    VendaItemComposicaoDto pizza;
-    pizza.base.id = QStringLiteral("comp1");
-    pizza.descricao = QStringLiteral("Pizza Média");
+TEST(AgruparItensTest, CompositionsStayApartAndTheLinesKeepTheOrderOfTheSale) {
     VendaItemDto metade1 = item("p9", "Calabresa"), metade2 = item("p9", "Calabresa");
     metade1.idVendaItemComposicao = metade2.idVendaItemComposicao = QStringLiteral("comp1");
-    const QList<VendaItemDto> itens = {item("p1", "água"), metade1, item("p2", "Ábaco"), metade2, item("p3", "Zebra"),
-                                       item("p4", QByteArray().constData())};
-    const QList<VendaItemDto> result = AgruparItens::agruparItensVenda(itens, {pizza});
+    // A merged line stays where its first item was, whatever the descriptions say.
+    const QList<VendaItemDto> itens = {item("p1", "água"), metade1, item("p2", "Ábaco"), metade2, item("p1", "água"),
+                                       item("p3", "Zebra"), item("p4", QByteArray().constData())};
+    const QList<VendaItemDto> result = AgruparItens::agruparItensVenda(itens);
     QStringList order;
     for (const VendaItemDto& i : result) order << i.descricao;
-    // Accents removed, then code units: "" < "Abaco" < "Calabresa"(Pizza) ... upper before lower.
-    EXPECT_EQ(order, (QStringList{QString(), QStringLiteral("Ábaco"), QStringLiteral("Calabresa"), QStringLiteral("Calabresa"),
-                                  QStringLiteral("Zebra"), QStringLiteral("água")}));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("água"), QStringLiteral("Calabresa"), QStringLiteral("Ábaco"),
+                                  QStringLiteral("Calabresa"), QStringLiteral("Zebra"), QString()}));
+    EXPECT_EQ(result.first().qtd, 2);
 }
 
 }  // namespace agrupar_itens_test
