@@ -257,6 +257,26 @@ QCoro::Task<bool> PdvController::executarFinalizacao(bool finalizar, QPointer<QW
         if (!self) co_return false;
     }
 
+    // The document the sale issues is settled before the charges, which change neither its
+    // customer nor its lines.
+    const VendaDto antes = venda->toDto();
+    QString documento = antes.cpfCnpjNotaFiscal;
+    if (documento.isEmpty() && antes.cliente)
+        documento = !antes.cliente->cpfCliente.isEmpty() ? antes.cliente->cpfCliente : antes.cliente->cnpjCliente;
+    const EnumModelo modelo = EnumModeloHelper::getModeloByRegra(
+        documento.isEmpty() ? std::nullopt : std::optional<QString>(documento), nfeConfig_);
+
+    bool emitir = notaFiscalHabilitada() && !isDelivery() && finalizar;
+    if (emitir && venda->itensNaoCancelados().isEmpty() && !(venda->valorTotalTaxas() > 0)) {
+        // Only receipts of the customer's debts: an NFC-e in Rio Grande do Sul alone.
+        emitir = venda->valorTotalLiquidoRecebimentos() > 0 && siglaEstadoEmpresa(dadosEmpresa_) == QStringLiteral("RS") &&
+                 modelo == EnumModelo::NFCe;
+    }
+
+    // Refused before a card is charged or the sale takes stock or cash: its document could not
+    // be issued.
+    if (emitir) DadosEmpresaDto::validarParaNotaFiscal(dadosEmpresa_);
+
     // Card payments first, then PIX, each still without its transaction.
     const auto semTransacao = [venda](bool cartao) {
         QList<std::shared_ptr<VendaFormaPagamentoStore>> lista;
@@ -284,22 +304,6 @@ QCoro::Task<bool> PdvController::executarFinalizacao(bool finalizar, QPointer<QW
 
     const VendaDto registro = venda->toDto();
     a_.vendaService->validarVenda(venda->toDto());
-
-    QString documento = registro.cpfCnpjNotaFiscal;
-    if (documento.isEmpty() && registro.cliente)
-        documento = !registro.cliente->cpfCliente.isEmpty() ? registro.cliente->cpfCliente : registro.cliente->cnpjCliente;
-    const EnumModelo modelo = EnumModeloHelper::getModeloByRegra(
-        documento.isEmpty() ? std::nullopt : std::optional<QString>(documento), nfeConfig_);
-
-    bool emitir = notaFiscalHabilitada() && !isDelivery() && finalizar;
-    if (emitir && venda->itensNaoCancelados().isEmpty() && !(venda->valorTotalTaxas() > 0)) {
-        // Only receipts of the customer's debts: an NFC-e in Rio Grande do Sul alone.
-        emitir = venda->valorTotalLiquidoRecebimentos() > 0 && siglaEstadoEmpresa(dadosEmpresa_) == QStringLiteral("RS") &&
-                 modelo == EnumModelo::NFCe;
-    }
-
-    // Refused before the sale takes stock or cash: its document could not be issued.
-    if (emitir) DadosEmpresaDto::validarParaNotaFiscal(dadosEmpresa_);
 
     QCoro::Task<bool> stepper = finalizarNegociacaoStepper(finalizar, modelo, emitir, registro);
     const bool salva = co_await std::move(stepper);

@@ -417,6 +417,16 @@ TEST_F(FinalizacaoComCobrancaTest, TheCardIsChargedBeforeSavingAndADeclinedOrAbo
         << "the cash payment takes no charge";
 }
 
+// The customer's card is not charged for a sale whose document the company cannot issue.
+TEST_F(FinalizacaoComCobrancaTest, ACompanyWithoutIeRefusesTheSaleBeforeTheCardIsCharged) {
+    db()->execute("UPDATE dados_empresa SET inscricao_estadual = NULL");
+    venda({{EnumFormaPagamento::dinheiro, 35}, {EnumFormaPagamento::cartaoDebito, 20}});
+    dialogos->respostas = {true};
+    EXPECT_EQ(erro(), "Para emitir notas fiscais, preencha nos dados da empresa: IE do emitente.");
+    EXPECT_TRUE(hub->pedidos.isEmpty());
+    EXPECT_EQ(vendasSalvas(), 0);
+}
+
 TEST_F(FinalizacaoComCobrancaTest, APaymentChargedInAStoppedRunIsNotChargedAgain) {
     PagamentoHubFake::Roteiro negada;
     negada.desfecho = PagamentoHubFake::Desfecho::recusada;
