@@ -36,10 +36,8 @@ void ComprovanteFechamentoCaixa::build() {
     if (!nomeDispositivo_.trimmed().isEmpty()) c.text(QStringLiteral("Dispositivo: ") + nomeDispositivo_);
     c.hr();
     c.text(QStringLiteral("Totais em caixa"), centro);
-    double total = 0;
     for (const FechamentoCaixaFormaPagamentoDto& forma : fechamentoCaixa_.fechamentoCaixaFormaPagamentos) {
         c.textLeftAndRight(EnumFormaPagamentoExtension::descricao(forma.formaPagamento), moneyWithoutSymbol(forma.valor));
-        total += forma.valor;
         if (forma.formaPagamento == EnumFormaPagamento::dinheiro)
             detalhamento(fechamentoCaixa_.operacoesEmDinheiroSomadas(), false);
         if (forma.formaPagamento == EnumFormaPagamento::cartaoCredito) {
@@ -50,7 +48,8 @@ void ComprovanteFechamentoCaixa::build() {
         }
     }
     c.line();
-    c.textLeftAndRight(QStringLiteral("TOTAL R$"), moneyWithoutSymbol(total));
+    // Summed in cents, as the register stores and shows it.
+    c.textLeftAndRight(QStringLiteral("TOTAL R$"), moneyWithoutSymbol(fechamentoCaixa_.valorTotal()));
     ComprovanteRodapeBloco(c, false, QString(), fonteAumentada(), true).build();
     imprimir();
 }
