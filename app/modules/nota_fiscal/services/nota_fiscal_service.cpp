@@ -194,9 +194,11 @@ NotaFiscalDto NotaFiscalService::transmitir(NotaFiscalDto& entrada) {
     validarXmlNcmCest(nota);
     validarEmissao(nota);
     const ContextoSefaz ctx = contexto(nota.modelo);
+    // Settings that name no SEFAZ address send nothing: not a failure of communication, which
+    // contingency would serve, but one the operator mends in the settings.
+    if (!ctx.webService) throw AppException(QStringLiteral("Endereço da SEFAZ não encontrado para o estado da empresa."));
 
     try {
-        if (!ctx.webService) throw AppException(QStringLiteral("Endereço da SEFAZ não encontrado para o estado da empresa."));
         const NFeWebService webService(ctx.certificado, ctx.webService);
         const RespostaSefaz resposta = webService.transmitir(nota.autorizacao.xmlEnviado);
         const RetEnviNFe retorno = lerRetorno(resposta.xml);

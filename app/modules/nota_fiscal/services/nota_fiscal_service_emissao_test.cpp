@@ -210,6 +210,17 @@ TEST_F(EmissaoTest, ChecksBeforeEmissionRefuseWithTheirMessagesAndStoreNothing) 
     } catch (const AppException& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Nota fiscal na situação \"\" não pode ser emitida."));
     }
+    // No SEFAZ address for the company's state: its own message, not a communication failure.
+    db()->execute("DELETE FROM nfe_web_service");
+    NotaFiscalDto semEndereco = novaNota(5);
+    try {
+        servico().emitir(semEndereco);
+        ADD_FAILURE();
+    } catch (const ConnectionException&) {
+        ADD_FAILURE() << "offered as a communication failure";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Endereço da SEFAZ não encontrado para o estado da empresa."));
+    }
     NfeConfigDto config = *nfeConfig->get();
     config.certificadoDigital->vencimento = QDateTime::currentDateTime().addDays(-1);
     NfeConfigService(nfeConfig).saveOrUpdate(config);
@@ -248,7 +259,8 @@ TEST_F(EmissaoTest, TransportFaultsStoreTheDocumentIndefiniteAndPending) {
         try {
             servico().emitir(nota);
             ADD_FAILURE() << "no failure";
-        } catch (const AppException& e) {
+        } catch (const ConnectionException& e) {
+            // No answer to the document: the counter may issue it in contingency.
             EXPECT_EQ(e.message(), QString::fromUtf8(caso.mensagem));
         }
         const std::optional<NotaFiscalDto> stored = armazenada(nota.chaveAcesso);
