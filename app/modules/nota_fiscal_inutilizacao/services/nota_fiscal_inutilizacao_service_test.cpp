@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
+#include "app/modules/nota_fiscal_inutilizacao/repositories/nota_fiscal_inutilizacao_repository_local.h"
 #include "pkg_nota_fiscal_eletronica/src/inut/inut_nfe.h"
 #include "pkg_utils/exceptions/connection_exception.h"
 
@@ -107,6 +108,28 @@ TEST_F(InutilizacaoTest, RefusalsAndMissingInternetStoreNothing) {
     }
     EXPECT_THROW(inutilizacaoServico(false)->inutilizar(faixa(33, 33)), ConnectionException);
     EXPECT_EQ(count("SELECT COUNT(*) FROM nota_fiscal_inutilizacao"), 0);
+}
+
+// The next document's number leaves out every voided range of its model and series, ranges
+// that follow one another and one whose row was deleted included: SEFAZ refuses a voided number.
+TEST_F(InutilizacaoTest, TheNextNumberSkipsEveryVoidedRangeOfItsModelAndSeries) {
+    db()->execute("INSERT INTO nota_fiscal_inutilizacao (id_nota_fiscal_inutilizacao, numeracao_inicial, numeracao_final, modelo, "
+                  "serie, justificativa, data_inutilizacao, id_dispositivo, data_hora_deletado) VALUES "
+                  "('a', 5, 7, 65, 1, 'x', '2024', 'd', NULL), ('b', 8, 8, 65, 1, 'x', '2024', 'd', NULL), "
+                  "('c', 10, 12, 65, 1, 'x', '2024', 'd', NULL), ('d', 13, 13, 65, 1, 'x', '2024', 'd', '2025'), "
+                  "('e', 1, 3, 55, 1, 'x', '2024', 'd', NULL), ('f', 1, 3, 65, 2, 'x', '2024', 'd', NULL)");
+    const NotaFiscalInutilizacaoRepositoryLocal repository;
+    struct Caso {
+        EnumModelo modelo;
+        qint64 serie, desde, esperado;
+    } casos[] = {
+        {EnumModelo::NFCe, 1, 1, 1},  {EnumModelo::NFCe, 1, 5, 9},   {EnumModelo::NFCe, 1, 7, 9},
+        {EnumModelo::NFCe, 1, 9, 9},  {EnumModelo::NFCe, 1, 10, 14}, {EnumModelo::NFCe, 1, 14, 14},
+        {EnumModelo::NFe, 1, 1, 4},   {EnumModelo::NFe, 1, 5, 5},    {EnumModelo::NFCe, 2, 2, 4},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(repository.primeiroNumeroNaoInutilizado(c.modelo, c.serie, c.desde), c.esperado)
+            << EnumModeloHelper::descricao(c.modelo).toStdString() << " " << c.serie << " " << c.desde;
 }
 
 TEST_F(InutilizacaoTest, UnusedNumbersLeaveOutHeldAndVoidedNumbers) {
