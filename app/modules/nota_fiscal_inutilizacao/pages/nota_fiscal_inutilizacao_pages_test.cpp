@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "app/app_module_provisorio.h"
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
@@ -96,6 +98,15 @@ TEST_F(InutilizacaoPagesTest, TheListShowsLiveRangesNewestFirstAndASavedRangeAtI
     ScreenTest::click(ScreenTest::findButton(QStringLiteral("INUTILIZAR")));
     ASSERT_TRUE(ScreenTest::waitFor([&] { return view->isVisible() && view->model()->rowCount() == 3; }, 15000));
     ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::findButton(QStringLiteral("OK")) != nullptr; }));
+    // Pictured once settled: the card draws no scrollbar beside a message that fits, which Qt
+    // hides only a moment after the card appears.
+    ASSERT_TRUE(ScreenTest::waitFor([] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* area = qobject_cast<QScrollArea*>(w);
+                area && area->isVisible() && area->objectName() == QStringLiteral("DialogScroll"))
+                return !area->verticalScrollBar()->isVisible();
+        return false;
+    }));
     ScreenTest::saveScreenshot(QStringLiteral("inutilizacao_protocolo"));
     ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
     EXPECT_TRUE(view->model()->index(0, 0).data().toString().contains(QStringLiteral("faixa Nº 9 até 9")));
