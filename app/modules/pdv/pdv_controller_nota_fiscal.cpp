@@ -59,11 +59,15 @@ QCoro::Task<bool> PdvController::informarCnpjCpfNotaAntesDeFinalizar() {
     // "EMITIR SEM CLIENTE": the document goes without the recipient's.
     if (resposta->documento.isEmpty()) co_return true;
     validarEmitenteEDestinatario(resposta->documento);
-    // A registered customer keeps the document on its record too; a failure changes nothing.
-    if (!cliente->idCliente.isEmpty() && a_.clienteService)
-        a_.clienteService->atualizarCnpjCpfCliente(resposta->documento, cliente->idCliente);
-    const QString digitos = StringExtension::removerMaskCpfCnpj(resposta->documento);
-    if (digitos.size() < 14)
+    // A registered customer keeps the document on its record too, and the sale takes the
+    // record's new copy; a failure changes nothing.
+    if (a_.clienteService) {
+        const std::shared_ptr<VendaClienteStore> atualizado =
+            a_.clienteService->atualizarCnpjCpfCliente(resposta->documento, cliente);
+        if (atualizado != cliente) venda_->setCliente(atualizado);
+        co_return true;
+    }
+    if (StringExtension::removerMaskCpfCnpj(resposta->documento).size() < 14)
         cliente->setCpf(resposta->documento);
     else
         cliente->setCnpj(resposta->documento);

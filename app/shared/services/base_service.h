@@ -32,14 +32,11 @@ public:
 
     // The hook's network call runs before the local transaction opens, so nobody waits on
     // the database while the central server answers; a hook failure writes nothing.
-    T saveOrUpdate(const T& record) {
-        const bool ativada = BaseCentralizadaState::ativada();
-        const bool novo = isNew(record);
-        T stored = writeThrough(record, ativada, novo, nullptr);
-        SQFLiteHelper().getDb()->transaction(
-            [&](Transaction& txn) { writeLocal(stored, ativada, novo, txn); });
-        return stored;
-    }
+    T saveOrUpdate(const T& record) { return write(record, isNew(record)); }
+
+    // For a record just read from its table: an update even when the row has no creation
+    // time (rows of older versions and of other writers may lack it).
+    T updateStored(const T& record) { return write(record, false); }
 
     T saveOrUpdateInTransaction(const T& record, DatabaseExecutor& txn) {
         const bool ativada = BaseCentralizadaState::ativada();
@@ -113,6 +110,14 @@ protected:
     static bool isNew(const T& record) {
         const BaseDtoFields* base = RecordBase::of(record);
         return base && base->dataHoraCriado.isNull();
+    }
+
+    T write(const T& record, bool novo) {
+        const bool ativada = BaseCentralizadaState::ativada();
+        T stored = writeThrough(record, ativada, novo, nullptr);
+        SQFLiteHelper().getDb()->transaction(
+            [&](Transaction& txn) { writeLocal(stored, ativada, novo, txn); });
+        return stored;
     }
 
     T writeThrough(const T& record, bool ativada, bool novo, DatabaseExecutor* txn) {

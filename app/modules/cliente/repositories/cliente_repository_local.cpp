@@ -5,6 +5,7 @@
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/database_executor.h"
 #include "app/shared/sqflite/sqlite_database.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 namespace cliente_repository_local {
 
@@ -13,6 +14,9 @@ QString semMascara(const QString& coluna) {
     return QStringLiteral("REPLACE(REPLACE(REPLACE(REPLACE(COALESCE(%1, ''), '.', ''), '-', ''), '/', ''), ' ', '')").arg(coluna);
 }
 
+
+// Customers by name; the id keeps equal names in a stable order.
+const QString kOrdemPorNome = QStringLiteral("ORDER BY nome, id_cliente");
 
 }  // namespace cliente_repository_local
 
@@ -78,6 +82,19 @@ void ClienteRepositoryLocal::createTrigger(Batch& batch) const {
     END;)sql"));
 }
 
+void ClienteRepositoryLocal::validate(const ClienteDto& cliente, bool) const {
+    if (cliente.nome.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe o nome do cliente."));
+    if (!cliente.cnpj.trimmed().isEmpty() && !cliente.rg.trimmed().isEmpty())
+        throw AppException(QStringLiteral("Pessoa jurídica não pode possuir RG."));
+    // The address table would refuse it too, but only in SQLite's English and after the
+    // customer row was written.
+    for (const ClienteEnderecoDto& endereco : cliente.clienteEnderecos) {
+        const bool deletado = endereco.base && endereco.base->isDeleted();
+        if (!deletado && (!endereco.endereco.cidade || !endereco.endereco.cidade->base))
+            throw AppException(QStringLiteral("Informe a cidade do endereço \"%1\".").arg(endereco.nome.trimmed()));
+    }
+}
+
 ClienteDto ClienteRepositoryLocal::fromMap(const SqlRow& row) const {
     using namespace ColumnValues;
     ClienteDto cliente;
@@ -110,6 +127,7 @@ QList<ClienteDto> ClienteRepositoryLocal::getFull(const ReadOptions<ClienteDto>&
     // once they are there.
     ReadOptions<ClienteDto> leitura = options;
     leitura.test = nullptr;
+    if (leitura.orderBy.isEmpty()) leitura.orderBy = QStringLiteral("nome, id_cliente");
     QList<ClienteDto> clientes = comEnderecos(queryRecords(leitura), options.deleted, options.txn);
     if (options.test) clientes.removeIf([&](const ClienteDto& cliente) { return !options.test(cliente); });
     return clientes;
@@ -133,10 +151,10 @@ QList<ClienteDto> ClienteRepositoryLocal::comEnderecos(QList<ClienteDto> cliente
 
 QList<ClienteDto> ClienteRepositoryLocal::getByTelefone(const QString& digitos, int limite) const {
     ReadOptions<ClienteDto> options;
-    // The stored phone without "(", ")", "-" and blanks holds the digits (sqflite_funcoes.h).
-    options.where = QStringLiteral("fone_contem(fone, ?) = 1");
+    // The stored phone without "(", ")", "-" and blanks holds the digits (sqflite_funcoes.h);
+    // no digits match every customer with a phone.
+    options.where = QStringLiteral("TRIM(fone) <> '' AND fone_contem(fone, ?) = 1");
     options.whereArgs = {digitos};
-    options.orderBy = QStringLiteral("nome, id_cliente");
     options.limit = limite;
     return getFull(options);
 }
@@ -145,20 +163,30 @@ std::optional<ClienteDto> ClienteRepositoryLocal::getByCpfCnpj(const QString& di
     using namespace cliente_repository_local;
     const QList<SqlRow> rows = database()->rawQuery(
         QStringLiteral("SELECT * FROM cliente WHERE data_hora_deletado IS NULL AND (") + semMascara(QStringLiteral("cpf")) +
-            QStringLiteral(" = ?1 OR ") + semMascara(QStringLiteral("cnpj")) +
-            QStringLiteral(" = ?1) ORDER BY data_hora_criado, id_cliente LIMIT 1"),
+            QStringLiteral(" = ?1 OR ") + semMascara(QStringLiteral("cnpj")) + QStringLiteral(" = ?1) ") +
+            kOrdemPorNome + QStringLiteral(" LIMIT 1"),
         {digitos});
     if (rows.isEmpty()) return std::nullopt;
     return fromMap(rows.first());
 }
 
-bool ClienteRepositoryLocal::atualizarCpfCnpj(const QString& idCliente, const QString& documento, bool cpf) const {
+QList<ClienteSimplesDto> ClienteRepositoryLocal::getAllSimple() const {
     using namespace ColumnValues;
-    // The change is stamped as every record's is (not while the central server owns the time).
-    BaseDtoFields alteracao;
-    alteracao.changeDataHoraUltimaAlteracao();
-    return database()->execute(QStringLiteral("UPDATE cliente SET ") + (cpf ? QStringLiteral("cpf") : QStringLiteral("cnpj")) +
-                                   QStringLiteral(" = ?, data_hora_ultima_alteracao = COALESCE(?, data_hora_ultima_alteracao) "
-                                                  "WHERE id_cliente = ? AND data_hora_deletado IS NULL"),
-                               {documento, fromDateTime(alteracao.dataHoraUltimaAlteracao), idCliente}) > 0;
+    using namespace cliente_repository_local;
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral("SELECT id_cliente, data_hora_criado, data_hora_deletado, data_hora_ultima_alteracao, nome, cnpj, "
+                       "cpf, fone FROM cliente WHERE data_hora_deletado IS NULL ") +
+        kOrdemPorNome);
+    QList<ClienteSimplesDto> clientes;
+    clientes.reserve(rows.size());
+    for (const SqlRow& row : rows) {
+        ClienteSimplesDto cliente;
+        cliente.base = baseFromMap(row);
+        cliente.nome = text(row, QStringLiteral("nome"));
+        cliente.cnpj = text(row, QStringLiteral("cnpj"));
+        cliente.cpf = text(row, QStringLiteral("cpf"));
+        cliente.fone = text(row, QStringLiteral("fone"));
+        clientes << std::move(cliente);
+    }
+    return clientes;
 }

@@ -20,17 +20,20 @@ public:
 
     ClienteDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const ClienteDto& record) const override;
+    // Refuses a customer without a name, a company with an identity card, and a live address
+    // without a city, before anything is written.
+    void validate(const ClienteDto& cliente, bool validacaoTolerante) const override;
     // Live customers (all with `deleted`), each with its live addresses (all with `deleted`).
     QList<ClienteDto> getFull(const ReadOptions<ClienteDto>& options = {}) const override;
 
     // Live customers whose phone, without "(", ")", "-" and blanks, holds `digitos`, by name;
-    // at most `limite`, with their addresses.
+    // at most `limite`, with their addresses. No digits match every customer with a phone.
     QList<ClienteDto> getByTelefone(const QString& digitos, int limite) const;
-    // The first live customer, by its creation, whose CPF or CNPJ without ".", "-", "/" and
-    // blanks is `digitos`; its addresses are not read.
+    // The first live customer by name whose CPF or CNPJ without ".", "-", "/" and blanks is
+    // `digitos` (stored forms are mixed: masked and bare); its addresses are not read.
     std::optional<ClienteDto> getByCpfCnpj(const QString& digitos) const;
-    // Writes `documento` as the live customer's CPF (`cpf`) or CNPJ; false when there is none.
-    bool atualizarCpfCnpj(const QString& idCliente, const QString& documento, bool cpf) const;
+    // The summaries of every live customer by name, without addresses.
+    QList<ClienteSimplesDto> getAllSimple() const;
 
 private:
     QList<ClienteDto> comEnderecos(QList<ClienteDto> clientes, bool deleted, DatabaseExecutor* txn) const;

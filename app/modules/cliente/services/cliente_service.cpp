@@ -1,19 +1,9 @@
 #include "app/modules/cliente/services/cliente_service.h"
 
+#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
-
-namespace {
-
-QString somenteDigitos(const QString& texto) {
-    QString digitos;
-    digitos.reserve(texto.size());
-    for (const QChar c : texto)
-        if (c.isDigit()) digitos += c;
-    return digitos;
-}
-
-}  // namespace
 
 std::optional<ClienteDto> ClienteService::getById(const QString& id, bool deleted) const {
     if (id.isEmpty()) return std::nullopt;
@@ -30,9 +20,7 @@ ClienteDto ClienteService::saveOrUpdate(const ClienteDto& cliente) {
 }
 
 QList<ClienteDto> ClienteService::getByTelefone(const QString& texto) const {
-    const QString digitos = somenteDigitos(texto);
-    if (digitos.isEmpty()) return {};
-    return repository().getByTelefone(digitos, kLimiteBuscaTelefone);
+    return repository().getByTelefone(StringExtension::extractNumbers(texto), kLimiteBuscaTelefone);
 }
 
 std::optional<ClienteDto> ClienteService::getByCpfCnpj(const QString& documento) const {
@@ -41,8 +29,40 @@ std::optional<ClienteDto> ClienteService::getByCpfCnpj(const QString& documento)
     return repository().getByCpfCnpj(digitos);
 }
 
-void ClienteService::atualizarCnpjCpfCliente(const QString& documento, const QString& idCliente) {
-    const bool cpf = StringExtension::removerMaskCpfCnpj(documento).size() < 14;
-    if (!repository().atualizarCpfCnpj(idCliente, documento, cpf))
-        throw AppException(QStringLiteral("Cliente não encontrado."));
+std::shared_ptr<VendaClienteStore> ClienteService::atualizarCnpjCpfCliente(const QString& cpfCnpj,
+                                                                           std::shared_ptr<VendaClienteStore> cliente) {
+    if (!cliente) throw ArgumentError::notNull(QStringLiteral("cliente"));
+    const bool cpf = StringExtension::removerMaskCpfCnpj(cpfCnpj).size() < 14;
+    if (cliente->idCliente.isEmpty()) {
+        if (cpf)
+            cliente->setCpf(cpfCnpj);
+        else
+            cliente->setCnpj(cpfCnpj);
+        return cliente;
+    }
+    std::optional<ClienteDto> registro = getById(cliente->idCliente);
+    if (!registro) throw AppException(QStringLiteral("Cliente não encontrado."));
+    (cpf ? registro->cpf : registro->cnpj) = cpfCnpj;
+    const ClienteDto salvo = updateStored(*registro);
+    return VendaClienteStoreFactory::fromClienteDto(salvo, cliente->idEnderecoSelecionado());
+}
+
+std::optional<ClienteDto> ClienteService::onPostBaseCentralizada(const ClienteDto& cliente) {
+    ClienteDto resposta = cliente;
+    resposta.base = sincServiceExigido(sinc_).post(cliente).base;
+    return resposta;
+}
+
+std::optional<ClienteDto> ClienteService::onPutBaseCentralizada(const ClienteDto& cliente, DatabaseExecutor*) {
+    ClienteDto resposta = cliente;
+    resposta.base = sincServiceExigido(sinc_).put(cliente).base;
+    return resposta;
+}
+
+std::optional<ClienteDto> ClienteService::onDeleteBaseCentralizada(const ClienteDto& cliente) {
+    ClienteDto deletado = cliente;
+    const QDateTime quando = deletado.base ? deletado.base->dataHoraDeletado : QDateTime();
+    for (ClienteEnderecoDto& endereco : deletado.clienteEnderecos)
+        if (endereco.base) endereco.base->dataHoraDeletado = quando;
+    return onPutBaseCentralizada(deletado, nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/cliente/testdata/cliente_endereco_builder.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
+#include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/testdata/app_database_test.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -18,6 +20,34 @@ protected:
     }
 
 
+    // The state the triggers and the service read: the table's row and the service's store.
+    void setBaseCentralizada(bool ativada) {
+        db()->execute("DELETE FROM base_centralizada");
+        db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', ?)", {ativada ? 1 : 0});
+        central.setAtivada(ativada);
+    }
+
+    // The operator's message of what `write` threw; empty when it threw nothing.
+    template <typename F>
+    static QString falha(F&& write) {
+        try {
+            write();
+        } catch (const AppException& e) {
+            return e.message();
+        }
+        return {};
+    }
+
+    static ClienteDto registro(const QString& nome, const QString& cpf = {}, const QString& cnpj = {},
+                               const QString& ie = {}) {
+        ClienteDto c;
+        c.nome = nome;
+        c.cpf = cpf;
+        c.cnpj = cnpj;
+        c.inscricaoEstadual = ie;
+        return c;
+    }
+
     ClienteDto novo(const QString& nome, const QString& fone, QList<ClienteEnderecoDto> enderecos = {}) {
         ClienteDto c;
         c.nome = nome;
@@ -32,6 +62,7 @@ protected:
         return found;
     }
 
+    BaseCentralizadaDeTeste central;
     ClienteService service;
 };
 
@@ -77,14 +108,118 @@ TEST_F(ClienteServiceTest, AnUpdateAddsChangesAndSoftDeletesAddressesInOneGo) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 1);
 }
 
-TEST_F(ClienteServiceTest, AnAddressWithoutCityIsRefusedAndNothingOfTheCustomerIsWritten) {
+TEST_F(ClienteServiceTest, AnAddressWithoutCityIsRefusedByItsNameAndNothingOfTheCustomerIsWritten) {
     ClienteDto c;
     c.nome = "Carla";
-    c.clienteEnderecos << enderecoDeCliente("Casa", "Rua A", false, "sp");
-    c.clienteEnderecos[0].endereco.cidade.reset();
-    EXPECT_THROW(service.saveOrUpdate(c), AppException);
+    c.clienteEnderecos << enderecoDeCliente("Casa", "Rua A", true, "sp") << enderecoDeCliente(" Principal ", "Rua B", false, "sp");
+    c.clienteEnderecos[1].endereco.cidade.reset();
+    EXPECT_EQ(falha([&] { service.saveOrUpdate(c); }), "Informe a cidade do endereço \"Principal\".");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco"), 0);
+
+    // Nor on an update: the stored customer keeps its one address.
+    c.clienteEnderecos.removeLast();
+    ClienteDto salvo = service.saveOrUpdate(c);
+    salvo.nome = "Carla Souza";
+    salvo.clienteEnderecos << enderecoDeCliente("Principal", "Rua B", false, "sp");
+    salvo.clienteEnderecos.last().endereco.cidade.reset();
+    EXPECT_EQ(falha([&] { service.saveOrUpdate(salvo); }), "Informe a cidade do endereço \"Principal\".");
+    EXPECT_EQ(service.getById(salvo.base->id)->nome, "Carla");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco"), 1);
+}
+
+TEST_F(ClienteServiceTest, TheRecordsOwnRulesComeBeforeAnyWrite) {
+    struct Caso {
+        ClienteDto cliente;
+        QString erro;
+    };
+    ClienteDto juridicaComRg = registro("Loja", {}, "12.345.678/0001-95");
+    juridicaComRg.rg = "1234567";
+    ClienteDto fisicaComRg = registro("Pessoa", "529.982.247-25");
+    fisicaComRg.rg = "1234567";
+    const QList<Caso> casos{
+        {registro(""), "Informe o nome do cliente."},
+        {registro("   "), "Informe o nome do cliente."},
+        {juridicaComRg, "Pessoa jurídica não pode possuir RG."},
+        {fisicaComRg, ""},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(falha([&] { service.saveOrUpdate(caso.cliente); }), caso.erro) << caso.cliente.nome.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 1);
+}
+
+// The duplicate triggers: name and CPF, name and CNPJ (names trimmed, case kept), and the
+// state registration alone; an insert passes them while the centralised base is on, an update
+// never does.
+TEST_F(ClienteServiceTest, DuplicatesAreRefusedByTheTriggersAsTheOperatorReadsThem) {
+    const QString cpfDuplicado = "Já existe um cliente cadastrado com este nome e CPF.";
+    const QString cnpjDuplicado = "Já existe um cliente cadastrado com este nome e CNPJ.";
+    const QString ieDuplicada = "Já existe um cliente cadastrado com essa Inscrição Estadual.";
+    service.saveOrUpdate(registro("Maria", "529.982.247-25"));
+    service.saveOrUpdate(registro("Loja", {}, "12.345.678/0001-95"));
+    service.saveOrUpdate(registro("Inscrita", {}, {}, "123"));
+    struct Caso {
+        const char* descricao;
+        ClienteDto cliente;
+        bool ativada;
+        QString erro;
+    };
+    const QList<Caso> casos{
+        {"a second Maria without document", registro("Maria"), false, ""},
+        {"same name and CPF", registro("Maria", "529.982.247-25"), false, cpfDuplicado},
+        {"the name with blanks around it", registro("  Maria ", "529.982.247-25"), false, cpfDuplicado},
+        {"the name in lower case", registro("maria", "529.982.247-25"), false, ""},
+        {"the CPF under another name", registro("Joana", "529.982.247-25"), false, ""},
+        {"same name and CNPJ", registro("Loja", {}, "12.345.678/0001-95"), false, cnpjDuplicado},
+        {"the state registration with blanks", registro("Outra", {}, {}, " 123 "), false, ieDuplicada},
+        {"a blank state registration", registro("Branca", {}, {}, "   "), false, ""},
+        {"a second blank one", registro("Branca 2", {}, {}, " "), false, ""},
+        {"a duplicate while the central base is on", registro("Maria", "529.982.247-25"), true, ""},
+    };
+    for (const Caso& caso : casos) {
+        setBaseCentralizada(caso.ativada);
+        // The write-through is not what is tested here: the device's own file is.
+        EXPECT_EQ(falha([&] {
+                      ClienteDto c = caso.cliente;
+                      c.base = BaseDtoFields{};
+                      ClienteRepositoryLocal().save(c, caso.ativada);
+                  }),
+                  caso.erro)
+            << caso.descricao;
+    }
+    setBaseCentralizada(true);
+    ClienteDto joana = service.getByCpfCnpj("529.982.247-25").value();
+    ASSERT_EQ(joana.nome, "Joana");
+    joana.nome = " Maria";
+    EXPECT_EQ(falha([&] { ClienteRepositoryLocal().update(joana, true); }), cpfDuplicado);
+}
+
+TEST_F(ClienteServiceTest, ACustomerWithLiveSalesIsNotDeletedUnlessTheCentralBaseOwnsIt) {
+    const ClienteDto comVenda = novo("Com venda", "", {enderecoDeCliente("Casa", "Rua A", true, "sp")});
+    const ClienteDto vendasApagadas = novo("Vendas apagadas", "");
+    // A sale row with the least the table asks for: only its customer and deletion matter.
+    const auto venda = [&](const QString& id, const QString& idCliente, const QVariant& deletado) {
+        db()->execute("INSERT INTO venda (id_venda, id_cliente, data_hora_deletado, codigo_venda, codigo_dispositivo, "
+                      "id_dispositivo, valor_total_bruto_itens, valor_total_complementos_itens, "
+                      "valor_total_desconto_reais_itens, valor_total_liquido_itens, desconto_percentual, desconto_reais, "
+                      "informado_desconto_percentual_ou_reais, valor_total_liquido, valor_total_liquido_recebimentos, "
+                      "valor_total, valor_pago, valor_troco) VALUES (?, ?, ?, 1, 1, 'd', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+                      {id, idCliente, deletado});
+    };
+    venda("v1", comVenda.base->id, QVariant());
+    venda("v2", vendasApagadas.base->id, QStringLiteral("2024-01-01"));
+
+    EXPECT_EQ(falha([&] { service.deleteCliente(comVenda); }),
+              "Não é possível excluir este cliente, pois existem negociações vinculadas a ele.");
+    EXPECT_TRUE(service.getById(comVenda.base->id));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 1);
+
+    EXPECT_EQ(falha([&] { service.deleteCliente(vendasApagadas); }), "");
+    EXPECT_FALSE(service.getById(vendasApagadas.base->id));
+
+    db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', 1)");
+    EXPECT_EQ(falha([&] { ClienteRepositoryLocal().deleteRecord(comVenda); }), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 0);
 }
 
 TEST_F(ClienteServiceTest, ThePhoneSearchMatchesDigitsWhateverTheMask) {
@@ -105,8 +240,9 @@ TEST_F(ClienteServiceTest, ThePhoneSearchMatchesDigitsWhateverTheMask) {
         {"(11) 99988", {"Beatriz", "Daniel"}},
         {"3456-78", {"Elisa"}},
         {"5555", {}},
-        {"   ", {}},
-        {"abc", {}},
+        // No digits: every customer with a phone.
+        {"   ", {"Beatriz", "Daniel", "Elisa"}},
+        {"abc", {"Beatriz", "Daniel", "Elisa"}},
     };
     for (const Caso& caso : casos)
         EXPECT_EQ(nomes(service.getByTelefone(caso.texto)), caso.esperados) << caso.texto;
@@ -119,6 +255,136 @@ TEST_F(ClienteServiceTest, ThePhoneSearchStopsAtTwoHundredCustomers) {
     const QList<ClienteDto> achados = service.getByTelefone("900");
     ASSERT_EQ(achados.size(), 200);
     EXPECT_EQ(achados.first().nome, "Cliente 000");
+}
+
+TEST_F(ClienteServiceTest, TheDocumentSearchIgnoresMasksAndAnswersTheFirstByName) {
+    // Stored forms are mixed: the screens store masks, older writers bare digits.
+    novo("Zélia", "");
+    db()->execute("INSERT INTO cliente (id_cliente, nome, cpf) VALUES ('z', 'Zuleica', '52998224725'), "
+                  "('b', 'Bruna', '529.982.247-25'), ('x', 'Apagada', '529.982.247-25')");
+    db()->execute("UPDATE cliente SET data_hora_deletado = '2024-01-01' WHERE id_cliente = 'x'");
+    db()->execute("INSERT INTO cliente (id_cliente, nome, cnpj) VALUES ('a', 'Açougue', '52998224725')");
+    struct Caso {
+        const char* documento;
+        QString esperado;
+    };
+    const QList<Caso> casos{
+        {"529.982.247-25", "Açougue"},  // its CNPJ column holds the same text: first by name
+        {"52998224725", "Açougue"},
+        {"111.111.111-11", ""},
+        {"", ""},
+        {"...-", ""},
+    };
+    for (const Caso& caso : casos) {
+        const std::optional<ClienteDto> achado = service.getByCpfCnpj(caso.documento);
+        EXPECT_EQ(achado ? achado->nome : QString(), caso.esperado) << caso.documento;
+    }
+}
+
+TEST_F(ClienteServiceTest, TheListSummariesAreEveryLiveCustomerByName) {
+    novo("Carlos", "(11) 1111-1111", {enderecoDeCliente("Casa", "Rua A", true, "sp")});
+    service.saveOrUpdate(registro("Ana", "529.982.247-25"));
+    ClienteDto apagado = novo("Bia", "");
+    service.deleteCliente(apagado);
+    const QList<ClienteSimplesDto> lista = service.getAllSimple();
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_EQ(lista[0].nome, "Ana");
+    EXPECT_EQ(lista[0].cpf, "529.982.247-25");
+    EXPECT_TRUE(lista[0].base && lista[0].base->dataHoraCriado.isValid());
+    EXPECT_EQ(lista[1].nome, "Carlos");
+    EXPECT_EQ(lista[1].fone, "(11) 1111-1111");
+    // The full read is by name too.
+    EXPECT_EQ(nomes(service.getAll()), (QStringList{"Ana", "Carlos"}));
+}
+
+TEST_F(ClienteServiceTest, TheSalesDocumentGoesToTheCopyOrToTheRegisteredCustomer) {
+    // A customer typed at the sale: only the copy changes.
+    for (const auto& [documento, cpf] : {std::pair{"529.982.247-25", true}, std::pair{"12.345.678/0001-95", false}}) {
+        auto digitado = std::make_shared<VendaClienteStore>("", "", "", "", "Balcão", "", nullptr, "", "");
+        const auto resposta = service.atualizarCnpjCpfCliente(documento, digitado);
+        EXPECT_EQ(resposta, digitado);
+        EXPECT_EQ(cpf ? resposta->cpf() : resposta->cnpj(), documento);
+        EXPECT_TRUE((cpf ? resposta->cnpj() : resposta->cpf()).isEmpty());
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 0);
+
+    // A registered company keeps its CNPJ and gains the CPF; the sale keeps its delivery address.
+    ClienteDto loja = service.saveOrUpdate(registro("Loja", {}, "12.345.678/0001-95"));
+    loja.clienteEnderecos << enderecoDeCliente("Casa", "Rua A", true, "sp") << enderecoDeCliente("Depósito", "Rua B", false, "cps");
+    loja = service.saveOrUpdate(loja);
+    const QString deposito = loja.clienteEnderecos[1].base->id;
+    auto copia = std::make_shared<VendaClienteStore>(loja.base->id, "", "12.345.678/0001-95", "", "Loja", deposito,
+                                                     nullptr, "", "");
+    const auto atualizada = service.atualizarCnpjCpfCliente("529.982.247-25", copia);
+    EXPECT_NE(atualizada, copia);
+    EXPECT_EQ(atualizada->cpf(), "529.982.247-25");
+    EXPECT_EQ(atualizada->cnpj(), "12.345.678/0001-95");
+    EXPECT_EQ(atualizada->idEnderecoSelecionado(), deposito);
+    const ClienteDto lida = service.getById(loja.base->id).value();
+    EXPECT_EQ(lida.cpf, "529.982.247-25");
+    EXPECT_EQ(lida.cnpj, "12.345.678/0001-95");
+
+    // A refusal of the triggers leaves the copy as it was.
+    service.saveOrUpdate(registro("Maria", "111.444.777-35"));
+    const ClienteDto outraMaria = service.saveOrUpdate(registro("Maria"));
+    auto daMaria = std::make_shared<VendaClienteStore>(outraMaria.base->id, "", "", "", "Maria", "", nullptr, "", "");
+    EXPECT_EQ(falha([&] { service.atualizarCnpjCpfCliente("111.444.777-35", daMaria); }),
+              "Já existe um cliente cadastrado com este nome e CPF.");
+    EXPECT_TRUE(daMaria->cpf().isEmpty());
+
+    // A row written without a creation time (older versions did) is updated, not inserted again.
+    db()->execute("INSERT INTO cliente (id_cliente, nome) VALUES ('antigo', 'Antigo')");
+    auto doAntigo = std::make_shared<VendaClienteStore>("antigo", "", "", "", "Antigo", "", nullptr, "", "");
+    EXPECT_EQ(service.atualizarCnpjCpfCliente("12.345.678/0001-95", doAntigo)->cnpj(), "12.345.678/0001-95");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente WHERE cnpj = '12.345.678/0001-95' AND id_cliente = 'antigo'"), 1);
+
+    service.deleteCliente(outraMaria);
+    EXPECT_EQ(falha([&] { service.atualizarCnpjCpfCliente("111.444.777-35", daMaria); }), "Cliente não encontrado.");
+}
+
+// The cloud's side of the customers, as the service hands it over: what it sent.
+class ClienteSincFake : public IClienteSincService {
+public:
+    ClienteDto post(const ClienteDto& cliente) override { return guardar(QStringLiteral("POST"), cliente); }
+    ClienteDto put(const ClienteDto& cliente) override { return guardar(QStringLiteral("PUT"), cliente); }
+
+    QList<std::pair<QString, ClienteDto>> enviados;
+
+private:
+    ClienteDto guardar(const QString& metodo, const ClienteDto& cliente) {
+        enviados << std::pair{metodo, cliente};
+        ClienteDto resposta = cliente;
+        resposta.base->dataHoraUltimaAlteracao = QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC);
+        return resposta;
+    }
+};
+
+TEST_F(ClienteServiceTest, WithTheCentralBaseOnACustomerTravelsFirstAndItsDeletionCarriesTheAddresses) {
+    // Without a cloud exchange an active base refuses the write instead of losing it.
+    setBaseCentralizada(true);
+    EXPECT_EQ(falha([&] { service.saveOrUpdate(registro("Ana")); }),
+              "A sincronização com a base centralizada não está disponível nesta versão do aplicativo.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 0);
+
+    auto sinc = std::make_shared<ClienteSincFake>();
+    ClienteService nuvem(std::make_shared<ClienteRepositoryLocal>(), sinc);
+    ClienteDto ana = registro("Ana");
+    ana.clienteEnderecos << enderecoDeCliente("Casa", "Rua A", true, "sp") << enderecoDeCliente("Loja", "Rua B", false, "cps");
+    ana = nuvem.saveOrUpdate(ana);
+    ASSERT_EQ(sinc->enviados.size(), 1);
+    EXPECT_EQ(sinc->enviados[0].first, "POST");
+    EXPECT_EQ(ana.base->dataHoraUltimaAlteracao, QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC));
+
+    nuvem.deleteCliente(nuvem.getById(ana.base->id).value());
+    ASSERT_EQ(sinc->enviados.size(), 2);
+    const auto& [metodo, enviado] = sinc->enviados[1];
+    EXPECT_EQ(metodo, "PUT");
+    ASSERT_TRUE(enviado.base->isDeleted());
+    ASSERT_EQ(enviado.clienteEnderecos.size(), 2);
+    for (const ClienteEnderecoDto& endereco : enviado.clienteEnderecos)
+        EXPECT_EQ(endereco.base->dataHoraDeletado, enviado.base->dataHoraDeletado);
+    EXPECT_FALSE(nuvem.getById(ana.base->id));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 0);
 }
 
 }  // namespace cliente_service_test

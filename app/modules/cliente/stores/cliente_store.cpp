@@ -41,14 +41,18 @@ ClienteDto ClienteStore::toDto() const {
     dto.base = base;
     dto.nome = nome;
     dto.email = email;
-    const bool cnpj = StringExtension::removerMaskCpfCnpj(cnpjOuCpf).size() >= 14;
-    (cnpj ? dto.cnpj : dto.cpf) = cnpjOuCpf.trimmed().isEmpty() ? QString() : cnpjOuCpf;
+    // The mask makes a complete CNPJ 18 characters and a complete CPF 14: an incomplete
+    // number is stored as no number at all.
+    if (cnpjOuCpf.size() == 18) dto.cnpj = cnpjOuCpf;
+    if (cnpjOuCpf.size() == 14) dto.cpf = cnpjOuCpf;
     dto.inscricaoEstadual = inscricaoEstadual;
     dto.rg = rg;
     dto.fone = fone;
     for (const auto& endereco : enderecos) dto.clienteEnderecos << endereco->toDto();
     return dto;
 }
+
+bool ClienteStore::isPessoaFisica() const { return StringExtension::removerMaskCpfCnpj(cnpjOuCpf).size() <= 11; }
 
 std::shared_ptr<ClienteEnderecoStore> ClienteStore::enderecoClienteSelecionado() const {
     for (const auto& endereco : enderecos)

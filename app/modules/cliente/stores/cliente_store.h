@@ -31,8 +31,11 @@ public:
     // cadastrado.".
     static std::shared_ptr<ClienteStore> fromNovoVendaClienteStore(const VendaClienteStore& cliente);
 
-    // The document goes to the CPF (fewer than 14 letters and digits) or to the CNPJ.
+    // The document as typed, mask included, goes to the CNPJ when it is 18 characters long,
+    // to the CPF when it is 14, else to neither.
     ClienteDto toDto() const;
+    // At most 11 letters and digits typed (none too): the RG field applies.
+    bool isPessoaFisica() const;
     // The first address marked `selecionado`; null when none is.
     std::shared_ptr<ClienteEnderecoStore> enderecoClienteSelecionado() const;
     void adicionarEndereco(std::shared_ptr<ClienteEnderecoStore> endereco) { enderecos << std::move(endereco); }
