@@ -1,7 +1,7 @@
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 
 #include "app/shared/repositories/column_values.h"
-#include "app/shared/repositories/single_table_repository_local.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 // The table as the shared repository base reads it.
 class CidadeRepositoryLocal::Tabela : public SingleTableRepositoryLocal<CidadeDto> {
@@ -20,6 +20,13 @@ public:
         return dto;
     }
 
+    void validate(const CidadeDto& cidade, bool) const override {
+        const int codigo = cidade.codigoCidade.value_or(0);
+        if (codigo < 1000000 || codigo > 9999999) throw AppException(QStringLiteral("Código IBGE inválido"));
+        if (cidade.descricao.isEmpty()) throw AppException(QStringLiteral("Descrição da cidade inválida"));
+        if (cidade.siglaEstado.isEmpty()) throw AppException(QStringLiteral("UF inválida"));
+    }
+
     ColumnMap toMap(const CidadeDto& record) const override {
         using namespace ColumnValues;
         ColumnMap map = baseToMap(record.base);
@@ -30,7 +37,7 @@ public:
     }
 };
 
-CidadeRepositoryLocal::CidadeRepositoryLocal() : tabela_(std::make_unique<Tabela>()) {}
+CidadeRepositoryLocal::CidadeRepositoryLocal() : tabela_(std::make_shared<Tabela>()) {}
 
 CidadeRepositoryLocal::~CidadeRepositoryLocal() = default;
 

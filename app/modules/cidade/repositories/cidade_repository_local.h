@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/shared/dtos/cidade_dto.h"
+#include "app/shared/repositories/single_table_repository_local.h"
 #include "app/shared/sqflite/batch.h"
 
 class DatabaseExecutor;
@@ -37,7 +38,11 @@ public:
     QList<CidadeDto> getByFilters(const QString& descricao, const QString& siglaEstado) const override;
     QList<CidadeDto> getAll() const override;
 
+    // The table as the entity service writes it: a city is checked before every insert and
+    // update ("Código IBGE inválido", "Descrição da cidade inválida", "UF inválida").
+    std::shared_ptr<SingleTableRepositoryLocal<CidadeDto>> tabela() const { return tabela_; }
+
 private:
     class Tabela;
-    std::unique_ptr<Tabela> tabela_;
+    std::shared_ptr<SingleTableRepositoryLocal<CidadeDto>> tabela_;
 };
