@@ -178,7 +178,7 @@ std::vector<TableCreator> AppTableCreators::all() {
         [](Batch& batch) { PontoImpressaoConfigRepositoryLocal().create(batch); },
         [](Batch& batch) { NotaFiscalCompraRepositoryLocal::create(batch); },
         [](Batch& batch) { ProdutoFornecedorRepositoryLocal::create(batch); },
-        [](Batch& batch) { FornecedorRepositoryLocal::create(batch); },
+        [](Batch& batch) { FornecedorRepositoryLocal().create(batch); },
         [](Batch& batch) { EntradaRepositoryLocal::create(batch); },
         [](Batch& batch) { EntradaItemRepositoryLocal::create(batch); },
         [](Batch& batch) { DfeConfigRepositoryLocal::create(batch); },

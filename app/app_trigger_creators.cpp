@@ -81,7 +81,7 @@ std::vector<TriggerCreator> AppTriggerCreators::all() {
         [](Batch& batch) { PontoImpressaoConfigRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { NotaFiscalCompraRepositoryLocal::createTrigger(batch); },
         [](Batch& batch) { ProdutoFornecedorRepositoryLocal::createTrigger(batch); },
-        [](Batch& batch) { FornecedorRepositoryLocal::createTrigger(batch); },
+        [](Batch& batch) { FornecedorRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { BalancoEstoqueRepositoryLocal::createTrigger(batch); },
         [](Batch& batch) { ConfiguracaoFiscalRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { AutorizacaoObterXmlRepositoryLocal().createTrigger(batch); },

@@ -1,10 +1,35 @@
 #pragma once
 
-class Batch;
+#include <memory>
+#include <optional>
 
-// The shop's suppliers.
-class FornecedorRepositoryLocal {
+#include "app/modules/cidade/repositories/cidade_repository_local.h"
+#include "app/modules/fornecedor/dtos/fornecedor_dto.h"
+#include "app/shared/repositories/single_table_repository_local.h"
+
+// The shop's suppliers, oldest first, each with its address and its live city.
+class FornecedorRepositoryLocal : public SingleTableRepositoryLocal<FornecedorDto> {
 public:
-    static void create(Batch& batch);
-    static void createTrigger(Batch& batch);
+    explicit FornecedorRepositoryLocal(std::shared_ptr<const ICidadeRepositoryLocal> cidades = std::make_shared<CidadeRepositoryLocal>())
+        : cidades_(std::move(cidades)) {}
+
+    QString getTableName() const override { return QStringLiteral("fornecedor"); }
+    void create(Batch& batch) const override;
+    void createTrigger(Batch& batch) const override;
+    FornecedorDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const FornecedorDto& record) const override;
+    // Refuses a blank trade name, then a blank company name, then a CPF/CNPJ without letters
+    // or digits, before anything is written.
+    void validate(const FornecedorDto& fornecedor, bool validacaoTolerante) const override;
+
+    // The oldest live supplier whose CPF/CNPJ is exactly this text.
+    std::optional<FornecedorDto> getByCpfCnpj(const QString& cpfCnpj) const;
+    // Every live supplier, oldest first.
+    QList<FornecedorDto> getAll() const;
+
+protected:
+    void fillRelated(FornecedorDto& fornecedor, DatabaseExecutor* txn) const override;
+
+private:
+    std::shared_ptr<const ICidadeRepositoryLocal> cidades_;
 };

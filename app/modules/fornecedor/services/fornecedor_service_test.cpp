@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/fornecedor/services/fornecedor_service.h"
+#include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
+#include "app/testdata/app_database_test.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+namespace fornecedor_service_test {
+
+// The suppliers of a real database file with the whole schema and its triggers, and one city.
+class FornecedorServiceTest : public AppDatabaseTest {
+protected:
+    void SetUp() override {
+        AppDatabaseTest::SetUp();
+        db()->execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) VALUES "
+                      "('cwb', 4106902, 'Curitiba', 'PR')");
+    }
+
+    static FornecedorDto fornecedor(const QString& fantasia, const QString& cpfCnpj, const QString& ie = {},
+                                    const QString& razao = QStringLiteral("Razão")) {
+        FornecedorDto f;
+        f.base = BaseDtoFields{};
+        f.nomeFantasia = fantasia;
+        f.razaoSocial = razao;
+        f.cpfCnpj = cpfCnpj;
+        f.inscricaoEstadual = ie;
+        return f;
+    }
+
+    template <typename F>
+    static QString falha(F&& write) {
+        try {
+            write();
+        } catch (const AppException& e) {
+            return e.message();
+        }
+        return {};
+    }
+
+    BaseCentralizadaDeTeste central;
+    FornecedorService service;
+};
+
+TEST_F(FornecedorServiceTest, ASupplierIsCheckedAndItsDocumentWithItsRegistrationIsUnique) {
+    const QString duplicado = "Já existe um fornecedor cadastrado com este CPF/CNPJ.";
+    service.saveOrUpdate(fornecedor("Distribuidora", "11444777000161", "123"));
+    const FornecedorDto apagado = service.saveOrUpdate(fornecedor("Antigo", "52998224725", "9"));
+    service.deleteRecord(apagado);
+    struct Caso {
+        const char* descricao;
+        FornecedorDto fornecedor;
+        QString erro;
+    };
+    const QList<Caso> casos{
+        {"all blank: the trade name first", fornecedor(" ", " ", {}, " "), "Informe o nome fantasia do fornecedor."},
+        {"no company name", fornecedor("Loja", "1", {}, ""), "Informe a razão social do fornecedor."},
+        {"a document of mask only", fornecedor("Loja", "../-"), "Informe o CPF/CNPJ do fornecedor."},
+        {"document and registration with blanks", fornecedor("Outra", " 11444777000161 ", " 123"), duplicado},
+        {"the document without registration", fornecedor("Sem IE", "11444777000161"), ""},
+        {"again without registration", fornecedor("Sem IE 2", "11444777000161"), ""},
+        {"another registration", fornecedor("Filial", "11444777000161", "456"), ""},
+        {"only a deleted one has them", fornecedor("Novo", "52998224725", "9"), ""},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(falha([&] { service.saveOrUpdate(caso.fornecedor); }), caso.erro) << caso.descricao;
+
+    // An update that keeps its document and registration is no duplicate of itself.
+    FornecedorDto distribuidora = service.getByCpfCnpj("11444777000161").value();
+    EXPECT_EQ(distribuidora.nomeFantasia, "Distribuidora");  // the oldest
+    distribuidora.fone = "(41) 3333-4444";
+    EXPECT_EQ(falha([&] { service.saveOrUpdate(distribuidora); }), "");
+    // The exact stored text: a masked document finds nothing.
+    EXPECT_FALSE(service.getByCpfCnpj("11.444.777/0001-61"));
+}
+
+TEST_F(FornecedorServiceTest, TheAddressComesBackWithItsLiveCityOnly) {
+    FornecedorDto comCidade = fornecedor("Com cidade", "1");
+    comCidade.endereco.emplace();
+    comCidade.endereco->logradouro = "Rua XV";
+    comCidade.endereco->cidade.emplace();
+    comCidade.endereco->cidade->base = BaseDtoFields{"cwb", {}, {}, {}};
+    comCidade = service.saveOrUpdate(comCidade);
+    service.saveOrUpdate(fornecedor("Sem endereço", "2"));
+
+    const QList<FornecedorDto> todos = service.getAll();
+    ASSERT_EQ(todos.size(), 2);
+    EXPECT_EQ(todos[0].endereco->logradouro, "Rua XV");
+    ASSERT_TRUE(todos[0].endereco->cidade);
+    EXPECT_EQ(todos[0].endereco->cidade->descricao, "Curitiba");
+    ASSERT_TRUE(todos[1].endereco);
+    EXPECT_TRUE(todos[1].endereco->isEmpty());
+
+    db()->execute("UPDATE cidade SET data_hora_deletado = '2024-01-01' WHERE id_cidade = 'cwb'");
+    EXPECT_FALSE(service.getById(comCidade.base->id)->endereco->cidade);
+}
+
+TEST_F(FornecedorServiceTest, WithTheCentralBaseOnWithoutItsExchangeNothingIsWritten) {
+    db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', 1)");
+    central.setAtivada(true);
+    EXPECT_EQ(falha([&] { service.saveOrUpdate(fornecedor("Loja", "1")); }),
+              "A sincronização com a base centralizada não está disponível nesta versão do aplicativo.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM fornecedor"), 0);
+}
+
+}  // namespace fornecedor_service_test
