@@ -13,6 +13,7 @@
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
+#include "app/modules/cliente/cliente_module.h"
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/administrativo/configuracoes_pendentes_nfe/configuracoes_pendentes_nfe_module.h"
 #include "app/modules/administrativo/dados_empresa/dados_empresa_module.h"
@@ -257,7 +258,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         emConstrucao("/dispositivo", QStringLiteral("Dispositivos"), {QStringLiteral("/buscar")}),
         emConstrucao("/base_centralizada", QStringLiteral("Sincronização")),
         ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>(), lock()),
-        emConstrucao("/cliente", QStringLiteral("Clientes"), {QStringLiteral("/buscar"), QStringLiteral("/atualizar")}),
+        ModuleRoute::mount(QStringLiteral("/cliente"), std::make_shared<ClienteModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<ConfiguracoesModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/delivery"), std::make_shared<DeliveryModule>(), lock()),
         // The kiosk runs inside the counter, so the counter is the one route the kiosk lock
