@@ -168,7 +168,7 @@ TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutO
     });
     ScreenTest::await(busca.select());
     ASSERT_NE(busca.cidade(), nullptr);
-    EXPECT_EQ(busca.cidade()->display(), QStringLiteral("São Paulo - SP"));
+    EXPECT_EQ(busca.cidade()->display(), QStringLiteral("São Paulo-SP"));
     EXPECT_EQ(busca.cidade()->codCidade, 3550308);
     EXPECT_FALSE(busca.cidade()->base->id.isEmpty());
     EXPECT_EQ(window->currentPageName(), QStringLiteral("/"));
@@ -181,7 +181,7 @@ TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutO
         tocar(page, QStringLiteral("Cidade 3509502"));
     });
     ScreenTest::await(busca.select());
-    EXPECT_EQ(busca.cidade()->display(), QStringLiteral("Campinas - SP"));
+    EXPECT_EQ(busca.cidade()->display(), QStringLiteral("Campinas-SP"));
 
     naPagina([](CidadeBuscaPage* page) {
         buscar(page, QStringLiteral("zzz"));
@@ -192,7 +192,7 @@ TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutO
     });
     ScreenTest::await(busca.select());
     ASSERT_NE(busca.cidade(), nullptr);
-    EXPECT_EQ(busca.cidade()->display(), QStringLiteral("Campinas - SP")) << "leaving without a choice changes nothing";
+    EXPECT_EQ(busca.cidade()->display(), QStringLiteral("Campinas-SP")) << "leaving without a choice changes nothing";
 }
 
 TEST_F(CidadeBuscaPageTest, TheListOpensTheRegistrationOfATappedOrNewCityAndOnlyAdministratorsAdd) {

@@ -34,10 +34,10 @@ public:
         return dto;
     }
 
-    // "São Paulo - SP"; none while the city has no name.
+    // "Curitiba-PR"; none while the city has no name.
     std::optional<QString> display() const {
         if (descricao.isEmpty()) return std::nullopt;
-        return descricao + QStringLiteral(" - ") + estado;
+        return descricao + QLatin1Char('-') + estado;
     }
 
 signals:

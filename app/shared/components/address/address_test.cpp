@@ -160,7 +160,7 @@ TEST_F(AddressTest, CompletePostcodeFillsTheAddressOnceAndLeavesNumberAlone) {
     EXPECT_EQ(endereco_.numero(), QStringLiteral("1578"));
     EXPECT_EQ(endereco_.pontoReferencia(), QStringLiteral("Em frente ao museu"));
     EXPECT_EQ(edit("Logradouro")->text(), QStringLiteral("Avenida Paulista"));
-    EXPECT_EQ(edit("Cidade")->text(), QStringLiteral("São Paulo - SP"));
+    EXPECT_EQ(edit("Cidade")->text(), QStringLiteral("São Paulo-SP"));
     EXPECT_EQ(edit("Número")->text(), QStringLiteral("1578"));
     EXPECT_TRUE(edit("Cep")->isEnabled());
     EXPECT_TRUE(ScreenTest::waitFor([&] { return edit("Logradouro")->hasFocus(); }));
@@ -187,7 +187,7 @@ TEST_F(AddressTest, UnknownIbgeCodeFallsBackToNameAndStateAndUnknownCityWritesNo
     typeCep(QStringLiteral("20040002"));
     ASSERT_NE(endereco_.cidade(), nullptr);
     EXPECT_EQ(endereco_.cidade()->codCidade, 3304557);
-    EXPECT_EQ(edit("Cidade")->text(), QStringLiteral("Rio de Janeiro - RJ"));
+    EXPECT_EQ(edit("Cidade")->text(), QStringLiteral("Rio de Janeiro-RJ"));
 
     endereco_.setCep(QString());
     endereco_.setLogradouro(QString());
@@ -339,7 +339,7 @@ TEST_F(AddressTest, RequiredMarksValidationAndClearingTheCity) {
     EXPECT_EQ(logradouro->shownError(), QStringLiteral("Campo obrigatório"));
     EXPECT_TRUE(controller_->unchanged) << "validating is not editing";
 
-    EXPECT_EQ(edit("Cidade")->text(), QStringLiteral("São Paulo - SP"));
+    EXPECT_EQ(edit("Cidade")->text(), QStringLiteral("São Paulo-SP"));
     QWidget* limpar = ScreenTest::find(QStringLiteral("Limpar"));
     ASSERT_NE(limpar, nullptr);
     ScreenTest::click(limpar);

@@ -124,7 +124,7 @@ EnderecoWidget::EnderecoWidget(EnderecoController* controller, EnderecoWidgetOpt
 }
 
 QString EnderecoWidget::cidadeText(const CidadeDto& cidade) {
-    return cidade.siglaEstado.isEmpty() ? cidade.descricao : cidade.descricao + QStringLiteral(" - ") + cidade.siglaEstado;
+    return cidade.siglaEstado.isEmpty() ? cidade.descricao : cidade.descricao + QLatin1Char('-') + cidade.siglaEstado;
 }
 
 void EnderecoWidget::updateTextControllers() {

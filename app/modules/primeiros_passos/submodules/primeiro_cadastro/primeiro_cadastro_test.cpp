@@ -254,7 +254,7 @@ TEST_F(PrimeiroCadastroTest, SignUpPageValidatesEveryFieldAndPicksTheCity) {
         auto* cidade = ScreenTest::find<QLineEdit>("TextForm cidade");
         return cidade && !cidade->text().isEmpty();
     }));
-    EXPECT_EQ(ScreenTest::find<QLineEdit>("TextForm cidade")->text(), QStringLiteral("Campinas - SP"));
+    EXPECT_EQ(ScreenTest::find<QLineEdit>("TextForm cidade")->text(), QStringLiteral("Campinas-SP"));
     EXPECT_EQ(controller()->primeiroCadastro()->dadosEmpresa().endereco.cidade->base->id, QStringLiteral("c-cps"));
     EXPECT_EQ(erroDe("TextForm cidade"), QString());
     ScreenTest::click(ScreenTest::find("Btn limpar"));
