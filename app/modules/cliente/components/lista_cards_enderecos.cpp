@@ -58,12 +58,13 @@ ListaCardsEnderecos::ListaCardsEnderecos(std::shared_ptr<ClienteStore> cliente, 
     cabecalho->addWidget(titulo, 1);
     auto* novo = new QPushButton(QIcon(AppIcons::add(18, AppTheme::current().colors().primary)),
                                  QStringLiteral("NOVO ENDEREÇO"), this);
-    novo->setObjectName(QStringLiteral("Btn novo endereco"));
+    novo->setObjectName(QStringLiteral("Btn criarEndereco"));
     novo->setFlat(true);
     connect(novo, &QPushButton::clicked, this, [this] {
+        // The first visible address of a customer is its main one.
         auto endereco = std::make_shared<ClienteEnderecoStore>(BaseDtoFields{}, nullptr,
                                                                cliente_->base ? cliente_->base->id : QString(), QString(),
-                                                               cliente_->enderecos.isEmpty());
+                                                               cliente_->enderecosVisiveis().isEmpty());
         editar(endereco, true);
     });
     cabecalho->addWidget(novo);
@@ -85,8 +86,7 @@ void ListaCardsEnderecos::redesenhar() {
         delete item;
     }
     bool algum = false;
-    for (const auto& endereco : cliente_->enderecos) {
-        if (endereco->deletado) continue;
+    for (const auto& endereco : cliente_->enderecosVisiveis()) {
         cards_->addWidget(card(endereco));
         algum = true;
     }
@@ -132,7 +132,7 @@ QWidget* ListaCardsEnderecos::card(const std::shared_ptr<ClienteEnderecoStore>& 
     });
     card->aoTocar = [this, endereco] {
         if (!selecao_) return;
-        for (const auto& e : cliente_->enderecos) e->selecionado = e == endereco;
+        for (const auto& e : cliente_->enderecosVisiveis()) e->selecionado = e == endereco;
         alterado();
     };
     return card;
@@ -143,13 +143,14 @@ QCoro::Task<> ListaCardsEnderecos::menu(std::shared_ptr<ClienteEnderecoStore> en
     DefaultPopupMenuItem principal = DefaultPopupMenuItem::text(QStringLiteral("Usar como principal"), [] { return QVariant(0); });
     DefaultPopupMenuItem editarItem = DefaultPopupMenuItem::text(QStringLiteral("Editar endereço"), [] { return QVariant(1); });
     DefaultPopupMenuItem excluir = DefaultPopupMenuItem::text(QStringLiteral("Excluir endereço"), [] { return QVariant(2); });
+    principal.enabled = !endereco->principal && !endereco->deletado;
     excluir.enabled = podeExcluir_;
     QCoro::Task<std::optional<QVariant>> aberto = showPopupMenu(this, {principal, editarItem, excluir}, posicao);
     const std::optional<QVariant> escolha = co_await std::move(aberto);
     if (!self || !escolha) co_return;
     switch (escolha->toInt()) {
         case 0:
-            for (const auto& e : cliente_->enderecos) e->principal = e == endereco;
+            for (const auto& e : cliente_->enderecosVisiveis()) e->principal = e == endereco;
             alterado();
             break;
         case 1: {
@@ -158,8 +159,7 @@ QCoro::Task<> ListaCardsEnderecos::menu(std::shared_ptr<ClienteEnderecoStore> en
             break;
         }
         case 2:
-            endereco->deletado = true;
-            endereco->selecionado = false;
+            cliente_->deleteEndereco(endereco);
             alterado();
             break;
         default: break;
@@ -177,17 +177,17 @@ QCoro::Task<> ListaCardsEnderecos::editar(std::shared_ptr<ClienteEnderecoStore> 
     auto* form = new FormWidget;
     auto* coluna = new QVBoxLayout(form);
     coluna->setContentsMargins(0, 0, 0, 0);
-    auto* nome = new TextFormFieldWidget({.label = QStringLiteral("Nome"),
+    auto* nome = new TextFormFieldWidget({.label = QStringLiteral("Nome do Endereço"),
                                           .required = true,
                                           .capitalizeSentences = true,
-                                          .key = QStringLiteral("TextForm nome endereco")},
+                                          .key = QStringLiteral("Nome Endereço")},
                                          form);
     nome->setText(endereco->nome.isEmpty() && novo ? (endereco->principal ? QStringLiteral("Principal") : QString())
                                                    : endereco->nome);
     coluna->addWidget(nome);
     auto* controller = new EnderecoController(
         cidadeService_, std::make_shared<ConsultaCepApi>(), copia.get(),
-        EnderecoRequired{.logradouroRequired = true, .numeroRequired = true, .cidadeRequired = true}, form);
+        EnderecoRequired{.cidadeRequired = true}, form);
     auto* cidades = new CidadeBuscaController({}, form);
     EnderecoWidgetOptions opcoes;
     opcoes.showPontoReferencia = true;
@@ -200,11 +200,11 @@ QCoro::Task<> ListaCardsEnderecos::editar(std::shared_ptr<ClienteEnderecoStore> 
     };
     coluna->addWidget(new EnderecoWidget(controller, opcoes, form));
     DefaultDialogOptions o;
-    o.title = novo ? QStringLiteral("Novo endereço") : QStringLiteral("Editar endereço");
-    o.width = 560;
+    o.title = QStringLiteral("Dados do endereço");
+    o.width = 600;
     o.canBeFullScreen = true;
     auto nomeDigitado = std::make_shared<QString>();
-    o.actions = QList<DialogAction>{DialogAction::textButton(QStringLiteral("SALVAR"), QStringLiteral("Btn salvar endereco"),
+    o.actions = QList<DialogAction>{DialogAction::textButton(QStringLiteral("ADICIONAR"), QStringLiteral("Btn adicionar"),
                                                              [rota, form, nome, nomeDigitado] {
                                                                  if (!rota || !form->validate()) return;
                                                                  form->save();
@@ -217,8 +217,8 @@ QCoro::Task<> ListaCardsEnderecos::editar(std::shared_ptr<ClienteEnderecoStore> 
     endereco->nome = *nomeDigitado;
     endereco->endereco = copia;
     if (novo) {
-        for (const auto& e : cliente_->enderecos) e->selecionado = false;
-        endereco->selecionado = true;
+        // A selectable list selects the first address added while none is selected.
+        endereco->selecionado = selecao_ && !cliente_->enderecoClienteSelecionado();
         cliente_->adicionarEndereco(endereco);
     }
     alterado();

@@ -56,6 +56,30 @@ bool ClienteStore::isPessoaFisica() const { return StringExtension::removerMaskC
 
 std::shared_ptr<ClienteEnderecoStore> ClienteStore::enderecoClienteSelecionado() const {
     for (const auto& endereco : enderecos)
-        if (endereco->selecionado) return endereco;
+        if (endereco->selecionado && !endereco->deletado) return endereco;
     return nullptr;
+}
+
+QList<std::shared_ptr<ClienteEnderecoStore>> ClienteStore::enderecosVisiveis() const {
+    QList<std::shared_ptr<ClienteEnderecoStore>> visiveis;
+    for (const auto& endereco : enderecos)
+        if (!endereco->deletado) visiveis << endereco;
+    return visiveis;
+}
+
+void ClienteStore::deleteEndereco(const std::shared_ptr<ClienteEnderecoStore>& endereco) {
+    const bool novo = !endereco->base || endereco->base->dataHoraCriado.isNull();
+    if (novo) {
+        enderecos.removeAll(endereco);
+    } else {
+        endereco->deletado = true;
+        endereco->base->dataHoraDeletado = BaseDtoTime::now();
+    }
+    const QList<std::shared_ptr<ClienteEnderecoStore>> visiveis = enderecosVisiveis();
+    if (!visiveis.isEmpty() && endereco->principal) {
+        visiveis.first()->principal = true;
+        if (endereco->selecionado) visiveis.first()->setSelecionado(true);
+    }
+    endereco->principal = false;
+    endereco->selecionado = false;
 }

@@ -22,6 +22,7 @@ public:
     QString inscricaoEstadual;
     QString rg;
     QString fone;
+    // Every address, those marked deleted included.
     QList<std::shared_ptr<ClienteEnderecoStore>> enderecos;
 
     // A registered customer; empty for none.
@@ -36,7 +37,13 @@ public:
     ClienteDto toDto() const;
     // At most 11 letters and digits typed (none too): the RG field applies.
     bool isPessoaFisica() const;
-    // The first address marked `selecionado`; null when none is.
+    // The first visible address marked `selecionado`; null when none is.
     std::shared_ptr<ClienteEnderecoStore> enderecoClienteSelecionado() const;
     void adicionarEndereco(std::shared_ptr<ClienteEnderecoStore> endereco) { enderecos << std::move(endereco); }
+    // The addresses not marked deleted, in list order.
+    QList<std::shared_ptr<ClienteEnderecoStore>> enderecosVisiveis() const;
+    // A new address leaves the list; a stored one stays, marked deleted with the current time,
+    // so the save soft-deletes its row. When it was the main one, the first visible address
+    // becomes main (and selected, when it was the selected one).
+    void deleteEndereco(const std::shared_ptr<ClienteEnderecoStore>& endereco);
 };

@@ -47,4 +47,39 @@ TEST(ClienteStoreTest, ARecordWithBothDocumentsShowsItsCnpj) {
     EXPECT_FALSE(ambos.isCpfOrCnpj());
 }
 
+std::shared_ptr<ClienteEnderecoStore> endereco(const QString& nome, bool guardado, bool principal = false) {
+    BaseDtoFields base;
+    if (guardado) base.dataHoraCriado = QDateTime(QDate(2024, 1, 1), QTime(8, 0));
+    return std::make_shared<ClienteEnderecoStore>(base, nullptr, QStringLiteral("c1"), nome, principal);
+}
+
+QStringList visiveis(const ClienteStore& store) {
+    QStringList nomes;
+    for (const auto& e : store.enderecosVisiveis()) nomes << e->nome + (e->principal ? QStringLiteral("*") : QString());
+    return nomes;
+}
+
+TEST(ClienteStoreTest, DeletingAStoredMainAddressKeepsItForTheSaveAndMakesTheNextOneMain) {
+    ClienteStore store;
+    for (const auto& e : {endereco("Casa", true, true), endereco("Loja", true), endereco("Sítio", true)})
+        store.adicionarEndereco(e);
+    store.enderecos[0]->setSelecionado(true);
+    store.deleteEndereco(store.enderecos[0]);
+    EXPECT_EQ(visiveis(store), (QStringList{"Loja*", "Sítio"}));
+    EXPECT_EQ(store.enderecoClienteSelecionado(), store.enderecos[1]);
+    const ClienteDto dto = store.toDto();
+    ASSERT_EQ(dto.clienteEnderecos.size(), 3);
+    EXPECT_TRUE(dto.clienteEnderecos[0].base->isDeleted());
+    EXPECT_FALSE(dto.clienteEnderecos[0].principal);
+
+    // A new address leaves the list for good; the last one leaves no main address.
+    store.adicionarEndereco(endereco("Nova", false));
+    store.deleteEndereco(store.enderecos.last());
+    EXPECT_EQ(store.toDto().clienteEnderecos.size(), 3);
+    store.deleteEndereco(store.enderecos[1]);
+    store.deleteEndereco(store.enderecos[2]);
+    EXPECT_TRUE(visiveis(store).isEmpty());
+    EXPECT_EQ(store.enderecoClienteSelecionado(), nullptr) << "a deleted address is never the selected one";
+}
+
 }  // namespace cliente_store_test

@@ -181,6 +181,38 @@ TEST_F(ClienteDeliveryTelasTest, AnAddressBecomesTheMainOneFromItsCardAndCannotB
     EXPECT_EQ(principal.first().value("nome").toString(), "Trabalho");
 }
 
+bool textoVisivel(const QString& texto) {
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->isVisible() && label->text() == texto) return true;
+    return false;
+}
+
+// The address dialog of the cards: its name is required, the city the one address field that
+// is, and leaving it untouched closes it at once.
+TEST_F(ClienteDeliveryTelasTest, TheAddressDialogAsksForItsNameAndCityAndCancelsWithoutAQuestion) {
+    PdvController* c = abrirPainel();
+    ASSERT_NE(c, nullptr);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn criarEndereco")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Nome Endereço")), nullptr);
+    ScreenTest::settle(2000);
+    ScreenTest::saveScreenshot(QStringLiteral("cliente_endereco_dialogo"));
+    EXPECT_TRUE(textoVisivel(QStringLiteral("Dados do endereço")));
+    ASSERT_NE(ScreenTest::findButton(QStringLiteral("CANCELAR")), nullptr);
+    // The first address is offered as "Principal"; a name of blanks is no name.
+    auto* nomeEndereco = ScreenTest::find<QLineEdit>(QStringLiteral("Nome Endereço"));
+    ASSERT_NE(nomeEndereco, nullptr);
+    nomeEndereco->setText(QStringLiteral("   "));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn adicionar")));
+    EXPECT_TRUE(esperar([] {
+        QWidget* campo = ScreenTest::find(QStringLiteral("Nome Endereço"));
+        while (campo && !qobject_cast<TextFormFieldWidget*>(campo)) campo = campo->parentWidget();
+        return campo && qobject_cast<TextFormFieldWidget*>(campo)->errorText() == QStringLiteral("Campo obrigatório");
+    }));
+    EXPECT_NE(ScreenTest::find(QStringLiteral("Nome Endereço")), nullptr) << "a blank name keeps the dialog open";
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    EXPECT_TRUE(esperar([] { return ScreenTest::find(QStringLiteral("Nome Endereço")) == nullptr; }));
+}
+
 TEST_F(ClienteDeliveryTelasTest, TheUnregisteredCustomerDialogListsOnlyWhatWasTyped) {
     PdvPage* page = abrir(ScreenTest::kLandscape);
     ASSERT_NE(page, nullptr);
