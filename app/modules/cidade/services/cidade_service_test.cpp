@@ -3,6 +3,7 @@
 #include "app/modules/cidade/services/cidade_service.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/testdata/app_database_test.h"
+#include "app/testdata/mensagem_de_falha.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace cidade_service_test {
@@ -18,16 +19,6 @@ protected:
         c.descricao = descricao;
         c.siglaEstado = uf;
         return c;
-    }
-
-    template <typename F>
-    static QString falha(F&& write) {
-        try {
-            write();
-        } catch (const AppException& e) {
-            return e.message();
-        }
-        return {};
     }
 
     BaseCentralizadaDeTeste central;
@@ -62,13 +53,13 @@ TEST_F(CidadeServiceTest, ACityIsCheckedBeforeItIsWrittenAndDuplicatesAreRefused
         {"only a deleted one has it", cidade(4113700, "Londrina", "PR"), ""},
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(falha([&] { service.saveOrUpdate(caso.cidade); }), caso.erro) << caso.descricao;
+        EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(caso.cidade); }), caso.erro) << caso.descricao;
     EXPECT_EQ(count("SELECT COUNT(*) FROM cidade WHERE codigo_cidade IN (999999, 10000000, 4100001, 4100003)"), 0);
 
     // An update that keeps its own name and code is no duplicate of itself.
     CidadeDto curitiba = service.getByFilters("Curitiba ", "PR").value(0);
     curitiba.siglaEstado = "PR";
-    EXPECT_EQ(falha([&] { service.saveOrUpdate(curitiba); }), "");
+    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(curitiba); }), "");
 }
 
 TEST_F(CidadeServiceTest, ACityInUseByACustomerOrTheCompanyIsNotDeleted) {
@@ -84,9 +75,9 @@ TEST_F(CidadeServiceTest, ACityInUseByACustomerOrTheCompanyIsNotDeleted) {
                   "VALUES ('f', 'F', 'F', '1', ?)",
                   {fornecedor.base->id});
 
-    EXPECT_EQ(falha([&] { service.deleteCidade(cliente); }), "Há cliente(s) utilizando esta cidade.");
-    EXPECT_EQ(falha([&] { service.deleteCidade(empresa); }), "A empresa está utilizando esta cidade.");
-    EXPECT_EQ(falha([&] { service.deleteCidade(fornecedor); }), "");
+    EXPECT_EQ(mensagemDeFalha([&] { service.deleteCidade(cliente); }), "Há cliente(s) utilizando esta cidade.");
+    EXPECT_EQ(mensagemDeFalha([&] { service.deleteCidade(empresa); }), "A empresa está utilizando esta cidade.");
+    EXPECT_EQ(mensagemDeFalha([&] { service.deleteCidade(fornecedor); }), "");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cidade WHERE data_hora_deletado IS NULL"), 2);
 }
 
@@ -108,7 +99,7 @@ private:
 TEST_F(CidadeServiceTest, WithTheCentralBaseOnACityTravelsFirstAndItsDeletionIsAnUpdate) {
     db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', 1)");
     central.setAtivada(true);
-    EXPECT_EQ(falha([&] { service.saveOrUpdate(cidade(4106902, "Curitiba", "PR")); }),
+    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(cidade(4106902, "Curitiba", "PR")); }),
               "A sincronização com a base centralizada não está disponível nesta versão do aplicativo.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cidade"), 0);
 

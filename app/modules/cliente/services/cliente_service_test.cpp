@@ -5,6 +5,7 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/testdata/app_database_test.h"
+#include "app/testdata/mensagem_de_falha.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace cliente_service_test {
@@ -19,23 +20,11 @@ protected:
                       "('sp', 3550308, 'São Paulo', 'SP'), ('cps', 3509502, 'Campinas', 'SP')");
     }
 
-
     // The state the triggers and the service read: the table's row and the service's store.
     void setBaseCentralizada(bool ativada) {
         db()->execute("DELETE FROM base_centralizada");
         db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', ?)", {ativada ? 1 : 0});
         central.setAtivada(ativada);
-    }
-
-    // The operator's message of what `write` threw; empty when it threw nothing.
-    template <typename F>
-    static QString falha(F&& write) {
-        try {
-            write();
-        } catch (const AppException& e) {
-            return e.message();
-        }
-        return {};
     }
 
     static ClienteDto registro(const QString& nome, const QString& cpf = {}, const QString& cnpj = {},
@@ -113,7 +102,7 @@ TEST_F(ClienteServiceTest, AnAddressWithoutCityIsRefusedByItsNameAndNothingOfThe
     c.nome = "Carla";
     c.clienteEnderecos << enderecoDeCliente("Casa", "Rua A", true, "sp") << enderecoDeCliente(" Principal ", "Rua B", false, "sp");
     c.clienteEnderecos[1].endereco.cidade.reset();
-    EXPECT_EQ(falha([&] { service.saveOrUpdate(c); }), "Informe a cidade do endereço \"Principal\".");
+    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(c); }), "Informe a cidade do endereço \"Principal\".");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco"), 0);
 
@@ -123,7 +112,7 @@ TEST_F(ClienteServiceTest, AnAddressWithoutCityIsRefusedByItsNameAndNothingOfThe
     salvo.nome = "Carla Souza";
     salvo.clienteEnderecos << enderecoDeCliente("Principal", "Rua B", false, "sp");
     salvo.clienteEnderecos.last().endereco.cidade.reset();
-    EXPECT_EQ(falha([&] { service.saveOrUpdate(salvo); }), "Informe a cidade do endereço \"Principal\".");
+    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(salvo); }), "Informe a cidade do endereço \"Principal\".");
     EXPECT_EQ(service.getById(salvo.base->id)->nome, "Carla");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco"), 1);
 }
@@ -144,7 +133,7 @@ TEST_F(ClienteServiceTest, TheRecordsOwnRulesComeBeforeAnyWrite) {
         {fisicaComRg, ""},
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(falha([&] { service.saveOrUpdate(caso.cliente); }), caso.erro) << caso.cliente.nome.toStdString();
+        EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(caso.cliente); }), caso.erro) << caso.cliente.nome.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 1);
 }
 
@@ -179,7 +168,7 @@ TEST_F(ClienteServiceTest, DuplicatesAreRefusedByTheTriggersAsTheOperatorReadsTh
     for (const Caso& caso : casos) {
         setBaseCentralizada(caso.ativada);
         // The write-through is not what is tested here: the device's own file is.
-        EXPECT_EQ(falha([&] {
+        EXPECT_EQ(mensagemDeFalha([&] {
                       ClienteDto c = caso.cliente;
                       c.base = BaseDtoFields{};
                       ClienteRepositoryLocal().save(c, caso.ativada);
@@ -191,7 +180,7 @@ TEST_F(ClienteServiceTest, DuplicatesAreRefusedByTheTriggersAsTheOperatorReadsTh
     ClienteDto joana = service.getByCpfCnpj("529.982.247-25").value();
     ASSERT_EQ(joana.nome, "Joana");
     joana.nome = " Maria";
-    EXPECT_EQ(falha([&] { ClienteRepositoryLocal().update(joana, true); }), cpfDuplicado);
+    EXPECT_EQ(mensagemDeFalha([&] { ClienteRepositoryLocal().update(joana, true); }), cpfDuplicado);
 }
 
 TEST_F(ClienteServiceTest, ACustomerWithLiveSalesIsNotDeletedUnlessTheCentralBaseOwnsIt) {
@@ -209,16 +198,16 @@ TEST_F(ClienteServiceTest, ACustomerWithLiveSalesIsNotDeletedUnlessTheCentralBas
     venda("v1", comVenda.base->id, QVariant());
     venda("v2", vendasApagadas.base->id, QStringLiteral("2024-01-01"));
 
-    EXPECT_EQ(falha([&] { service.deleteCliente(comVenda); }),
+    EXPECT_EQ(mensagemDeFalha([&] { service.deleteCliente(comVenda); }),
               "Não é possível excluir este cliente, pois existem negociações vinculadas a ele.");
     EXPECT_TRUE(service.getById(comVenda.base->id));
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 1);
 
-    EXPECT_EQ(falha([&] { service.deleteCliente(vendasApagadas); }), "");
+    EXPECT_EQ(mensagemDeFalha([&] { service.deleteCliente(vendasApagadas); }), "");
     EXPECT_FALSE(service.getById(vendasApagadas.base->id));
 
     db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', 1)");
-    EXPECT_EQ(falha([&] { ClienteRepositoryLocal().deleteRecord(comVenda); }), "");
+    EXPECT_EQ(mensagemDeFalha([&] { ClienteRepositoryLocal().deleteRecord(comVenda); }), "");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 0);
 }
 
@@ -328,7 +317,7 @@ TEST_F(ClienteServiceTest, TheSalesDocumentGoesToTheCopyOrToTheRegisteredCustome
     service.saveOrUpdate(registro("Maria", "111.444.777-35"));
     const ClienteDto outraMaria = service.saveOrUpdate(registro("Maria"));
     auto daMaria = std::make_shared<VendaClienteStore>(outraMaria.base->id, "", "", "", "Maria", "", nullptr, "", "");
-    EXPECT_EQ(falha([&] { service.atualizarCnpjCpfCliente("111.444.777-35", daMaria); }),
+    EXPECT_EQ(mensagemDeFalha([&] { service.atualizarCnpjCpfCliente("111.444.777-35", daMaria); }),
               "Já existe um cliente cadastrado com este nome e CPF.");
     EXPECT_TRUE(daMaria->cpf().isEmpty());
 
@@ -339,7 +328,7 @@ TEST_F(ClienteServiceTest, TheSalesDocumentGoesToTheCopyOrToTheRegisteredCustome
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente WHERE cnpj = '12.345.678/0001-95' AND id_cliente = 'antigo'"), 1);
 
     service.deleteCliente(outraMaria);
-    EXPECT_EQ(falha([&] { service.atualizarCnpjCpfCliente("111.444.777-35", daMaria); }), "Cliente não encontrado.");
+    EXPECT_EQ(mensagemDeFalha([&] { service.atualizarCnpjCpfCliente("111.444.777-35", daMaria); }), "Cliente não encontrado.");
 }
 
 // The cloud's side of the customers, as the service hands it over: what it sent.
@@ -362,7 +351,7 @@ private:
 TEST_F(ClienteServiceTest, WithTheCentralBaseOnACustomerTravelsFirstAndItsDeletionCarriesTheAddresses) {
     // Without a cloud exchange an active base refuses the write instead of losing it.
     setBaseCentralizada(true);
-    EXPECT_EQ(falha([&] { service.saveOrUpdate(registro("Ana")); }),
+    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(registro("Ana")); }),
               "A sincronização com a base centralizada não está disponível nesta versão do aplicativo.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 0);
 
