@@ -123,4 +123,27 @@ TEST_F(ClienteBuscaPageTest, PickingACustomerAnswersItsFullRecordAndOneDeletedMe
     EXPECT_FALSE(resposta && resposta->canConvert<ClienteDto>() && resposta->isValid());
 }
 
+// Reached from the dashboard, the list opens the registration of a tapped or a new customer;
+// until that screen is built each leads to the page that says so.
+TEST_F(ClienteBuscaPageTest, TheListOpensTheRegistrationOfATappedOrANewCustomer) {
+    Modular::instance().pushReplacementNamed(QStringLiteral("/cliente/"));
+    ClienteBuscaPage* page = pagina();
+    ASSERT_NE(page, nullptr);
+    QStringList abertas;
+    const auto registrarEVoltar = [this, &abertas] {
+        ScreenTest::whenShown(QStringLiteral("Pagina provisoria"), [this, &abertas](QWidget* provisoria) {
+            abertas << window->currentPageName() + QStringLiteral(" ") + provisoria->property("titulo").toString();
+            Navigator::instance().pop();
+        });
+    };
+    registrarEVoltar();
+    tocar(page, jose.base->id);
+    ASSERT_TRUE(ScreenTest::waitFor([&abertas] { return abertas.size() == 1; }));
+    registrarEVoltar();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
+    ASSERT_TRUE(ScreenTest::waitFor([&abertas] { return abertas.size() == 2; }));
+    EXPECT_EQ(abertas, (QStringList{"/cliente/atualizar Cliente", "/cliente/adicionar Cliente"}));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return window->currentPageName() == QStringLiteral("/cliente/"); }));
+}
+
 }  // namespace cliente_busca_page_test
