@@ -131,7 +131,8 @@ QWidget* ListaCardsEnderecos::card(const std::shared_ptr<ClienteEnderecoStore>& 
         if (botao) menu(endereco, botao->mapToGlobal(QPoint(0, botao->height())));
     });
     card->aoTocar = [this, endereco] {
-        if (!selecao_) return;
+        // The address already chosen tapped again is no change the operator would be asked about.
+        if (!selecao_ || endereco->selecionado) return;
         for (const auto& e : cliente_->enderecosVisiveis()) e->selecionado = e == endereco;
         alterado();
     };

@@ -40,11 +40,13 @@ protected:
     }
 
 
-    // Opens a delivery counter and its customer pane as the side menu's "Cliente" does.
-    PdvController* abrirPainel(QSize tamanho = ScreenTest::kLandscape) {
+    // Opens a delivery counter and its customer pane as the side menu's "Cliente" does, for a
+    // sale that already has `cliente` when one is given.
+    PdvController* abrirPainel(QSize tamanho = ScreenTest::kLandscape, std::shared_ptr<VendaClienteStore> cliente = nullptr) {
         PdvPage* page = abrir(tamanho, {{QStringLiteral("tipoVenda"), int(EnumTipoVenda::delivery)}});
         if (!page) return nullptr;
         PdvController* c = page->controller();
+        if (cliente) c->venda()->setCliente(std::move(cliente));
         [](PdvController* controller) -> QCoro::Task<> {
             QCoro::Task<> escolha = controller->selecionarCliente();
             co_await std::move(escolha);
@@ -179,6 +181,32 @@ TEST_F(ClienteDeliveryTelasTest, AnAddressBecomesTheMainOneFromItsCardAndCannotB
         db()->rawQuery("SELECT nome FROM cliente_endereco WHERE id_cliente = ? AND principal = 1", {idAna});
     ASSERT_EQ(principal.size(), 1);
     EXPECT_EQ(principal.first().value("nome").toString(), "Trabalho");
+}
+
+// Tapping the address the delivery already goes to changes nothing, so leaving asks nothing;
+// tapping another one is a change and leaving asks first.
+TEST_F(ClienteDeliveryTelasTest, TappingTheSelectedAddressAgainLeavesThePaneUnchanged) {
+    const ClienteDto ana = ClienteService().getById(idAna).value();
+    PdvController* c = abrirPainel(ScreenTest::kLandscape, VendaClienteStoreFactory::fromClienteDto(ana, QString()));
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(ScreenTest::find(QStringLiteral("Card endereco Casa"))->property("selecionado").toBool());
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Card endereco Casa")));
+    ASSERT_TRUE(ScreenTest::find(QStringLiteral("Card endereco Casa"))->property("selecionado").toBool());
+    Navigator::instance().pop();
+    EXPECT_TRUE(esperar([] { return !ScreenTest::find(QStringLiteral("PdvClienteDeliveryWidget")); }));
+    EXPECT_EQ(ScreenTest::findButton(QStringLiteral("Descartar")), nullptr);
+    EXPECT_EQ(c->venda()->cliente()->idCliente, idAna);
+
+    [](PdvController* controller) -> QCoro::Task<> {
+        QCoro::Task<> escolha = controller->selecionarCliente();
+        co_await std::move(escolha);
+    }(c);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Card endereco Trabalho")), nullptr);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Card endereco Trabalho")));
+    Navigator::instance().pop();
+    ASSERT_TRUE(esperar([] { return ScreenTest::findButton(QStringLiteral("Descartar")) != nullptr; }));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar")));
+    EXPECT_TRUE(esperar([] { return !ScreenTest::find(QStringLiteral("PdvClienteDeliveryWidget")); }));
 }
 
 bool textoVisivel(const QString& texto) {
