@@ -79,8 +79,9 @@ public:
             child.setParentId(parentId);
             BaseDtoFields* base = RecordBase::of(child);
             if (!base) continue;  // nothing to tell a stored child from a new one
-            const bool stored =
-                !base->dataHoraCriado.isNull() && !base->id.isNull() && this->dataExists(base->id, &txn);
+            const bool stored = !base->id.isNull() && (base->dataHoraCriado.isNull()
+                                                           ? storedUnder(base->id, parentId, txn)
+                                                           : this->dataExists(base->id, &txn));
             if (stored)
                 updateInTransaction(child, txn, validacaoTolerante);
             else  // new, or its row was removed: inserted again under the same id
@@ -122,4 +123,21 @@ public:
     }
 
     void deleteAllRows() const override { this->deleteAll(); }
+
+protected:
+    // The column holding the parent's id, for a table whose rows older versions wrote without
+    // a creation time: such a child, read from its row under this parent, is updated rather
+    // than inserted again. Empty (the default): a child without a creation time is new.
+    virtual QString parentIdColumnName() const { return QString(); }
+
+private:
+    bool storedUnder(const QString& id, const QString& parentId, DatabaseExecutor& txn) const {
+        const QString coluna = parentIdColumnName();
+        if (coluna.isEmpty()) return false;
+        return !txn.rawQuery(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 = ? LIMIT 1")
+                                 .arg(SqlText::identifier(this->getTableName()), SqlText::identifier(this->getIdColumnName()),
+                                      SqlText::identifier(coluna)),
+                             {id, parentId})
+                    .isEmpty();
+    }
 };

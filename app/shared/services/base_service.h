@@ -34,10 +34,6 @@ public:
     // the database while the central server answers; a hook failure writes nothing.
     T saveOrUpdate(const T& record) { return write(record, isNew(record)); }
 
-    // For a record just read from its table: an update even when the row has no creation
-    // time (rows of older versions and of other writers may lack it).
-    T updateStored(const T& record) { return write(record, false); }
-
     T saveOrUpdateInTransaction(const T& record, DatabaseExecutor& txn) {
         const bool ativada = BaseCentralizadaState::ativada();
         const bool novo = isNew(record);
@@ -112,6 +108,7 @@ protected:
         return base && base->dataHoraCriado.isNull();
     }
 
+    // A save whose caller has told a new record from a stored one.
     T write(const T& record, bool novo) {
         const bool ativada = BaseCentralizadaState::ativada();
         T stored = writeThrough(record, ativada, novo, nullptr);

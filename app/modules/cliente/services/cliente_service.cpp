@@ -16,7 +16,10 @@ ClienteDto ClienteService::saveOrUpdate(const ClienteDto& cliente) {
     if (!registro.base) registro.base = BaseDtoFields{};
     for (ClienteEnderecoDto& endereco : registro.clienteEnderecos)
         if (!endereco.base) endereco.base = BaseDtoFields{};
-    return BaseService::saveOrUpdate(registro);
+    // The first versions wrote customers without a creation time: one read from its row is
+    // updated, not inserted again under its own id.
+    const bool novo = isNew(registro) && (registro.base->id.isEmpty() || !repository().dataExists(registro.base->id));
+    return write(registro, novo);
 }
 
 QList<ClienteDto> ClienteService::getByTelefone(const QString& texto) const {
@@ -43,7 +46,7 @@ std::shared_ptr<VendaClienteStore> ClienteService::atualizarCnpjCpfCliente(const
     std::optional<ClienteDto> registro = getById(cliente->idCliente);
     if (!registro) throw AppException(QStringLiteral("Cliente não encontrado."));
     (cpf ? registro->cpf : registro->cnpj) = cpfCnpj;
-    const ClienteDto salvo = updateStored(*registro);
+    const ClienteDto salvo = saveOrUpdate(*registro);
     return VendaClienteStoreFactory::fromClienteDto(salvo, cliente->idEnderecoSelecionado());
 }
 

@@ -376,4 +376,32 @@ TEST_F(ClienteServiceTest, WithTheCentralBaseOnACustomerTravelsFirstAndItsDeleti
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 0);
 }
 
+
+// The first versions kept no creation time on customers, and their addresses moved out of
+// those rows without one: such a customer and its address, read and saved again, are updated
+// in place. An address of another customer under the same id is still never taken over.
+TEST_F(ClienteServiceTest, ACustomerOfTheFirstVersionsIsUpdatedWithItsAddressNotInsertedAgain) {
+    db()->execute("INSERT INTO cliente (id_cliente, nome) VALUES ('antigo', 'Antigo'), ('outro', 'Outro')");
+    db()->execute("INSERT INTO cliente_endereco (id_cliente_endereco, id_cliente, id_cidade, nome, principal, logradouro) "
+                  "VALUES ('e1', 'antigo', 'sp', 'Principal', 1, 'Rua A'), ('e2', 'outro', 'sp', 'Principal', 1, 'Rua B')");
+    const auto sala = std::make_shared<VendaClienteStore>("antigo", "", "", "", "Antigo", "e1", nullptr, "", "");
+    const auto atualizado = service.atualizarCnpjCpfCliente("529.982.247-25", sala);
+    EXPECT_EQ(atualizado->cpf(), "529.982.247-25");
+    EXPECT_EQ(atualizado->idEnderecoSelecionado(), "e1");
+
+    ClienteDto lido = service.getById("antigo").value();
+    ASSERT_EQ(lido.clienteEnderecos.size(), 1);
+    lido.nome = "Antigo Souza";
+    lido.clienteEnderecos[0].endereco.logradouro = "Rua C";
+    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(lido); }), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente WHERE id_cliente = 'antigo' AND nome = 'Antigo Souza' AND cpf = '529.982.247-25'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE id_cliente = 'antigo' AND logradouro = 'Rua C'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 2);
+
+    ClienteDto intruso = service.getById("antigo").value();
+    intruso.clienteEnderecos[0].base->id = "e2";
+    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(intruso); }), "Já existe um dado cadastrado.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE id_cliente_endereco = 'e2' AND id_cliente = 'outro' AND logradouro = 'Rua B'"), 1);
+}
+
 }  // namespace cliente_service_test

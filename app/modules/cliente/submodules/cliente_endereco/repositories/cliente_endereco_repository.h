@@ -20,4 +20,8 @@ public:
 
     // The addresses of these customers with their cities, by customer then main first.
     QList<ClienteEnderecoDto> getByClientes(const QStringList& idsClientes, bool deleted, DatabaseExecutor* txn) const;
+
+protected:
+    // Addresses moved out of the customer rows of the first versions carry no creation time.
+    QString parentIdColumnName() const override { return QStringLiteral("id_cliente"); }
 };
