@@ -19,6 +19,9 @@ ClienteDto ClienteService::saveOrUpdate(const ClienteDto& cliente) {
     // The first versions wrote customers without a creation time: one read from its row is
     // updated, not inserted again under its own id.
     const bool novo = isNew(registro) && (registro.base->id.isEmpty() || !repository().dataExists(registro.base->id));
+    // The centralised base is written before this device's file: it must get nothing the
+    // device would then refuse.
+    repository().validate(registro, BaseCentralizadaState::ativada());
     return write(registro, novo);
 }
 

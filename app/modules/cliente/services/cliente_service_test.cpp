@@ -357,6 +357,14 @@ TEST_F(ClienteServiceTest, WithTheCentralBaseOnACustomerTravelsFirstAndItsDeleti
 
     auto sinc = std::make_shared<ClienteSincFake>();
     ClienteService nuvem(std::make_shared<ClienteRepositoryLocal>(), sinc);
+    // What this device would refuse never travels.
+    ClienteDto semCidade = registro("Ana");
+    semCidade.clienteEnderecos << enderecoDeCliente("Casa", "Rua A", true, "sp");
+    semCidade.clienteEnderecos[0].endereco.cidade.reset();
+    EXPECT_EQ(mensagemDeFalha([&] { nuvem.saveOrUpdate(semCidade); }), "Informe a cidade do endereço \"Casa\".");
+    EXPECT_EQ(mensagemDeFalha([&] { nuvem.saveOrUpdate(registro(" ")); }), "Informe o nome do cliente.");
+    EXPECT_TRUE(sinc->enviados.isEmpty());
+
     ClienteDto ana = registro("Ana");
     ana.clienteEnderecos << enderecoDeCliente("Casa", "Rua A", true, "sp") << enderecoDeCliente("Loja", "Rua B", false, "cps");
     ana = nuvem.saveOrUpdate(ana);
