@@ -3,8 +3,8 @@
 #include "app/modules/cidade/services/cidade_service.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/testdata/app_database_test.h"
-#include "app/testdata/mensagem_de_falha.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "testing/app_exception_message.h"
 
 namespace cidade_service_test {
 
@@ -53,13 +53,13 @@ TEST_F(CidadeServiceTest, ACityIsCheckedBeforeItIsWrittenAndDuplicatesAreRefused
         {"only a deleted one has it", cidade(4113700, "Londrina", "PR"), ""},
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(caso.cidade); }), caso.erro) << caso.descricao;
+        EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(caso.cidade); }), caso.erro) << caso.descricao;
     EXPECT_EQ(count("SELECT COUNT(*) FROM cidade WHERE codigo_cidade IN (999999, 10000000, 4100001, 4100003)"), 0);
 
     // An update that keeps its own name and code is no duplicate of itself.
     CidadeDto curitiba = service.getByFilters("Curitiba ", "PR").value(0);
     curitiba.siglaEstado = "PR";
-    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(curitiba); }), "");
+    EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(curitiba); }), "");
 }
 
 TEST_F(CidadeServiceTest, ACityInUseByACustomerOrTheCompanyIsNotDeleted) {
@@ -75,9 +75,9 @@ TEST_F(CidadeServiceTest, ACityInUseByACustomerOrTheCompanyIsNotDeleted) {
                   "VALUES ('f', 'F', 'F', '1', ?)",
                   {fornecedor.base->id});
 
-    EXPECT_EQ(mensagemDeFalha([&] { service.deleteCidade(cliente); }), "Há cliente(s) utilizando esta cidade.");
-    EXPECT_EQ(mensagemDeFalha([&] { service.deleteCidade(empresa); }), "A empresa está utilizando esta cidade.");
-    EXPECT_EQ(mensagemDeFalha([&] { service.deleteCidade(fornecedor); }), "");
+    EXPECT_EQ(appExceptionMessage([&] { service.deleteCidade(cliente); }), "Há cliente(s) utilizando esta cidade.");
+    EXPECT_EQ(appExceptionMessage([&] { service.deleteCidade(empresa); }), "A empresa está utilizando esta cidade.");
+    EXPECT_EQ(appExceptionMessage([&] { service.deleteCidade(fornecedor); }), "");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cidade WHERE data_hora_deletado IS NULL"), 2);
 }
 
@@ -99,7 +99,7 @@ private:
 TEST_F(CidadeServiceTest, WithTheCentralBaseOnACityTravelsFirstAndItsDeletionIsAnUpdate) {
     db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', 1)");
     central.setAtivada(true);
-    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(cidade(4106902, "Curitiba", "PR")); }),
+    EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(cidade(4106902, "Curitiba", "PR")); }),
               "A sincronização com a base centralizada não está disponível nesta versão do aplicativo.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cidade"), 0);
 

@@ -5,8 +5,8 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/testdata/app_database_test.h"
-#include "app/testdata/mensagem_de_falha.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "testing/app_exception_message.h"
 
 namespace cliente_service_test {
 
@@ -102,7 +102,7 @@ TEST_F(ClienteServiceTest, AnAddressWithoutCityIsRefusedByItsNameAndNothingOfThe
     c.nome = "Carla";
     c.clienteEnderecos << enderecoDeCliente("Casa", "Rua A", true, "sp") << enderecoDeCliente(" Principal ", "Rua B", false, "sp");
     c.clienteEnderecos[1].endereco.cidade.reset();
-    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(c); }), "Informe a cidade do endereço \"Principal\".");
+    EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(c); }), "Informe a cidade do endereço \"Principal\".");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco"), 0);
 
@@ -112,7 +112,7 @@ TEST_F(ClienteServiceTest, AnAddressWithoutCityIsRefusedByItsNameAndNothingOfThe
     salvo.nome = "Carla Souza";
     salvo.clienteEnderecos << enderecoDeCliente("Principal", "Rua B", false, "sp");
     salvo.clienteEnderecos.last().endereco.cidade.reset();
-    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(salvo); }), "Informe a cidade do endereço \"Principal\".");
+    EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(salvo); }), "Informe a cidade do endereço \"Principal\".");
     EXPECT_EQ(service.getById(salvo.base->id)->nome, "Carla");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco"), 1);
 }
@@ -133,7 +133,7 @@ TEST_F(ClienteServiceTest, TheRecordsOwnRulesComeBeforeAnyWrite) {
         {fisicaComRg, ""},
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(caso.cliente); }), caso.erro) << caso.cliente.nome.toStdString();
+        EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(caso.cliente); }), caso.erro) << caso.cliente.nome.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 1);
 }
 
@@ -168,7 +168,7 @@ TEST_F(ClienteServiceTest, DuplicatesAreRefusedByTheTriggersAsTheOperatorReadsTh
     for (const Caso& caso : casos) {
         setBaseCentralizada(caso.ativada);
         // The write-through is not what is tested here: the device's own file is.
-        EXPECT_EQ(mensagemDeFalha([&] {
+        EXPECT_EQ(appExceptionMessage([&] {
                       ClienteDto c = caso.cliente;
                       c.base = BaseDtoFields{};
                       ClienteRepositoryLocal().save(c, caso.ativada);
@@ -180,7 +180,7 @@ TEST_F(ClienteServiceTest, DuplicatesAreRefusedByTheTriggersAsTheOperatorReadsTh
     ClienteDto joana = service.getByCpfCnpj("529.982.247-25").value();
     ASSERT_EQ(joana.nome, "Joana");
     joana.nome = " Maria";
-    EXPECT_EQ(mensagemDeFalha([&] { ClienteRepositoryLocal().update(joana, true); }), cpfDuplicado);
+    EXPECT_EQ(appExceptionMessage([&] { ClienteRepositoryLocal().update(joana, true); }), cpfDuplicado);
 }
 
 TEST_F(ClienteServiceTest, ACustomerWithLiveSalesIsNotDeletedUnlessTheCentralBaseOwnsIt) {
@@ -198,16 +198,16 @@ TEST_F(ClienteServiceTest, ACustomerWithLiveSalesIsNotDeletedUnlessTheCentralBas
     venda("v1", comVenda.base->id, QVariant());
     venda("v2", vendasApagadas.base->id, QStringLiteral("2024-01-01"));
 
-    EXPECT_EQ(mensagemDeFalha([&] { service.deleteCliente(comVenda); }),
+    EXPECT_EQ(appExceptionMessage([&] { service.deleteCliente(comVenda); }),
               "Não é possível excluir este cliente, pois existem negociações vinculadas a ele.");
     EXPECT_TRUE(service.getById(comVenda.base->id));
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 1);
 
-    EXPECT_EQ(mensagemDeFalha([&] { service.deleteCliente(vendasApagadas); }), "");
+    EXPECT_EQ(appExceptionMessage([&] { service.deleteCliente(vendasApagadas); }), "");
     EXPECT_FALSE(service.getById(vendasApagadas.base->id));
 
     db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', 1)");
-    EXPECT_EQ(mensagemDeFalha([&] { ClienteRepositoryLocal().deleteRecord(comVenda); }), "");
+    EXPECT_EQ(appExceptionMessage([&] { ClienteRepositoryLocal().deleteRecord(comVenda); }), "");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 0);
 }
 
@@ -317,7 +317,7 @@ TEST_F(ClienteServiceTest, TheSalesDocumentGoesToTheCopyOrToTheRegisteredCustome
     service.saveOrUpdate(registro("Maria", "111.444.777-35"));
     const ClienteDto outraMaria = service.saveOrUpdate(registro("Maria"));
     auto daMaria = std::make_shared<VendaClienteStore>(outraMaria.base->id, "", "", "", "Maria", "", nullptr, "", "");
-    EXPECT_EQ(mensagemDeFalha([&] { service.atualizarCnpjCpfCliente("111.444.777-35", daMaria); }),
+    EXPECT_EQ(appExceptionMessage([&] { service.atualizarCnpjCpfCliente("111.444.777-35", daMaria); }),
               "Já existe um cliente cadastrado com este nome e CPF.");
     EXPECT_TRUE(daMaria->cpf().isEmpty());
 
@@ -328,7 +328,7 @@ TEST_F(ClienteServiceTest, TheSalesDocumentGoesToTheCopyOrToTheRegisteredCustome
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente WHERE cnpj = '12.345.678/0001-95' AND id_cliente = 'antigo'"), 1);
 
     service.deleteCliente(outraMaria);
-    EXPECT_EQ(mensagemDeFalha([&] { service.atualizarCnpjCpfCliente("111.444.777-35", daMaria); }), "Cliente não encontrado.");
+    EXPECT_EQ(appExceptionMessage([&] { service.atualizarCnpjCpfCliente("111.444.777-35", daMaria); }), "Cliente não encontrado.");
 }
 
 // The cloud's side of the customers, as the service hands it over: what it sent.
@@ -351,7 +351,7 @@ private:
 TEST_F(ClienteServiceTest, WithTheCentralBaseOnACustomerTravelsFirstAndItsDeletionCarriesTheAddresses) {
     // Without a cloud exchange an active base refuses the write instead of losing it.
     setBaseCentralizada(true);
-    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(registro("Ana")); }),
+    EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(registro("Ana")); }),
               "A sincronização com a base centralizada não está disponível nesta versão do aplicativo.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 0);
 
@@ -361,8 +361,8 @@ TEST_F(ClienteServiceTest, WithTheCentralBaseOnACustomerTravelsFirstAndItsDeleti
     ClienteDto semCidade = registro("Ana");
     semCidade.clienteEnderecos << enderecoDeCliente("Casa", "Rua A", true, "sp");
     semCidade.clienteEnderecos[0].endereco.cidade.reset();
-    EXPECT_EQ(mensagemDeFalha([&] { nuvem.saveOrUpdate(semCidade); }), "Informe a cidade do endereço \"Casa\".");
-    EXPECT_EQ(mensagemDeFalha([&] { nuvem.saveOrUpdate(registro(" ")); }), "Informe o nome do cliente.");
+    EXPECT_EQ(appExceptionMessage([&] { nuvem.saveOrUpdate(semCidade); }), "Informe a cidade do endereço \"Casa\".");
+    EXPECT_EQ(appExceptionMessage([&] { nuvem.saveOrUpdate(registro(" ")); }), "Informe o nome do cliente.");
     EXPECT_TRUE(sinc->enviados.isEmpty());
 
     ClienteDto ana = registro("Ana");
@@ -401,14 +401,14 @@ TEST_F(ClienteServiceTest, ACustomerOfTheFirstVersionsIsUpdatedWithItsAddressNot
     ASSERT_EQ(lido.clienteEnderecos.size(), 1);
     lido.nome = "Antigo Souza";
     lido.clienteEnderecos[0].endereco.logradouro = "Rua C";
-    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(lido); }), "");
+    EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(lido); }), "");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente WHERE id_cliente = 'antigo' AND nome = 'Antigo Souza' AND cpf = '529.982.247-25'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE id_cliente = 'antigo' AND logradouro = 'Rua C'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 2);
 
     ClienteDto intruso = service.getById("antigo").value();
     intruso.clienteEnderecos[0].base->id = "e2";
-    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(intruso); }), "Já existe um dado cadastrado.");
+    EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(intruso); }), "Já existe um dado cadastrado.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE id_cliente_endereco = 'e2' AND id_cliente = 'outro' AND logradouro = 'Rua B'"), 1);
 }
 

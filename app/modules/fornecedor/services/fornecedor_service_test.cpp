@@ -3,8 +3,8 @@
 #include "app/modules/fornecedor/services/fornecedor_service.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/testdata/app_database_test.h"
-#include "app/testdata/mensagem_de_falha.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "testing/app_exception_message.h"
 
 namespace fornecedor_service_test {
 
@@ -53,13 +53,13 @@ TEST_F(FornecedorServiceTest, ASupplierIsCheckedAndItsDocumentWithItsRegistratio
         {"only a deleted one has them", fornecedor("Novo", "52998224725", "9"), ""},
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(caso.fornecedor); }), caso.erro) << caso.descricao;
+        EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(caso.fornecedor); }), caso.erro) << caso.descricao;
 
     // An update that keeps its document and registration is no duplicate of itself.
     FornecedorDto distribuidora = service.getByCpfCnpj("11444777000161").value();
     EXPECT_EQ(distribuidora.nomeFantasia, "Distribuidora");  // the oldest
     distribuidora.fone = "(41) 3333-4444";
-    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(distribuidora); }), "");
+    EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(distribuidora); }), "");
     // The exact stored text: a masked document finds nothing.
     EXPECT_FALSE(service.getByCpfCnpj("11.444.777/0001-61"));
 }
@@ -88,7 +88,7 @@ TEST_F(FornecedorServiceTest, TheAddressComesBackWithItsLiveCityOnly) {
 TEST_F(FornecedorServiceTest, WithTheCentralBaseOnWithoutItsExchangeNothingIsWritten) {
     db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', 1)");
     central.setAtivada(true);
-    EXPECT_EQ(mensagemDeFalha([&] { service.saveOrUpdate(fornecedor("Loja", "1")); }),
+    EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(fornecedor("Loja", "1")); }),
               "A sincronização com a base centralizada não está disponível nesta versão do aplicativo.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM fornecedor"), 0);
 }
