@@ -653,6 +653,9 @@ private:
     // --- Operations menu ---
     // The cancel right, or an authorisation for it; false when refused.
     QCoro::Task<bool> autorizarCancelamentoOperacoes();
+    // Settings an operator other than an administrator opens only with an authorisation;
+    // false when it was refused.
+    QCoro::Task<bool> autorizarConfiguracao(QString mensagem, QString textoPermissao);
     // The sale has a customer, chosen first when it had none; false when it still has none.
     QCoro::Task<bool> clienteDaVendaOuEscolhido();
     // Closing (`emFechamento`) or reopening the bill after its confirmations, stored; false

@@ -352,6 +352,12 @@ QCoro::Task<> PdvController::totaisEmCaixaOptionMenu() {
 
 QCoro::Task<> PdvController::configuracoesNfceOptionMenu() {
     QPointer<PdvController> self(this);
+    // The fiscal settings hold the CSC and the numbering: like the counter's own settings,
+    // anyone but an administrator opens them only with a supervisor's authorisation.
+    QCoro::Task<bool> autorizacao =
+        autorizarConfiguracao(QStringLiteral("É necessária permissão para alterar as configurações de nota fiscal."),
+                              QStringLiteral("Permissão concedida para alterar as configurações de nota fiscal."));
+    if (!co_await std::move(autorizacao) || !self) co_return;
     QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(QStringLiteral("/nfe_config/"), {});
     co_await std::move(pagina);
     if (self) carregarNfeConfig();
@@ -370,17 +376,20 @@ QCoro::Task<> PdvController::finalizarAtendimentosOptionMenu() {
     co_await std::move(pagina);
 }
 
+QCoro::Task<bool> PdvController::autorizarConfiguracao(QString mensagem, QString textoPermissao) {
+    AppController* app = s_.appController;
+    if (!app || !app->operador() || app->operador()->funcao == EnumFuncaoOperador::admin) co_return true;
+    QCoro::Task<std::optional<OperadorDto>> pedido =
+        s_.dialogos->solicitarPermissao(mensagem, textoPermissao, EnumTipoAutenticacao::configurarCustomizacaoPdv);
+    co_return (co_await std::move(pedido)).has_value();
+}
+
 QCoro::Task<> PdvController::customizacaoPDVOptionMenu() {
     QPointer<PdvController> self(this);
-    AppController* app = s_.appController;
-    if (app && app->operador() && app->operador()->funcao != EnumFuncaoOperador::admin) {
-        QCoro::Task<std::optional<OperadorDto>> pedido = s_.dialogos->solicitarPermissao(
-            QStringLiteral("É necessária permissão para alterar as configurações do PDV."),
-            QStringLiteral("Permissão concedida para alterar as configurações do PDV."),
-            EnumTipoAutenticacao::configurarCustomizacaoPdv);
-        const std::optional<OperadorDto> autorizado = co_await std::move(pedido);
-        if (!self || !autorizado) co_return;
-    }
+    QCoro::Task<bool> autorizacao =
+        autorizarConfiguracao(QStringLiteral("É necessária permissão para alterar as configurações do PDV."),
+                              QStringLiteral("Permissão concedida para alterar as configurações do PDV."));
+    if (!co_await std::move(autorizacao) || !self) co_return;
     QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(QStringLiteral("/pdv/customizacao_pdv"), {});
     const std::optional<QVariant> salvo = co_await std::move(pagina);
     if (self && salvo && salvo->isValid()) carregarCustomizacaoPDV();

@@ -697,3 +697,36 @@ TEST_F(PdvControllerOperacoesTest, MovingItemsNeedsASavedOpenTableAndTheRightAnd
 }
 
 }  // namespace pdv_controller_operacoes_test
+
+namespace pdv_controller_operacoes_test {
+
+TEST_F(PdvControllerOperacoesTest, TheFiscalSettingsOpenForACashierOnlyWithAnAuthorisation) {
+    OperadorDto operador;
+    operador.base = BaseDtoFields();
+    const QString pedido = "permissão: É necessária permissão para alterar as configurações de nota fiscal.";
+    struct Caso {
+        EnumFuncaoOperador funcao;
+        QList<bool> permissoes;
+        QStringList pedidos;
+        QStringList rotas;
+    };
+    const QList<Caso> casos{
+        {EnumFuncaoOperador::caixa, {false}, {pedido}, {}},
+        {EnumFuncaoOperador::caixa, {true}, {pedido}, {"abrir /nfe_config/"}},
+        {EnumFuncaoOperador::gerente, {false}, {pedido}, {}},
+        {EnumFuncaoOperador::admin, {}, {}, {"abrir /nfe_config/"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(static_cast<int>(caso.funcao));
+        operador.funcao = caso.funcao;
+        app.setOperador(operador);
+        telas->pedidos.clear();
+        telas->rotas.clear();
+        telas->permissoes = caso.permissoes;
+        ScreenTest::await(controller->configuracoesNfceOptionMenu());
+        EXPECT_EQ(telas->pedidos, caso.pedidos);
+        EXPECT_EQ(telas->rotas, caso.rotas);
+    }
+}
+
+}  // namespace pdv_controller_operacoes_test

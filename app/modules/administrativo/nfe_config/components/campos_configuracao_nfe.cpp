@@ -235,6 +235,13 @@ void CamposConfiguracaoNfe::refresh() {
     for (QWidget* w : comEmissao_) w->setEnabled(ligada);
     for (TextFormFieldWidget* w : textosComEmissao_) w->setFieldEnabled(ligada);
     motivoCancelamento_->setFieldEnabled(ligada);
+    if (!controller_->podeAlterarUltimosNumeros()) {
+        for (NumericUpDownFormFieldWidget* ultimo : {ultimoNfce_, ultimoNfe_}) {
+            ultimo->setFieldEnabled(false);
+            ultimo->decreaseButton()->setEnabled(false);
+            ultimo->increaseButton()->setEnabled(false);
+        }
+    }
     // The certificate box is read-only: only its tap opens the picker.
     certificado_->lineEdit()->setReadOnly(true);
     linhaCsc_->setVisible(store.versaoQrCode() == EnumVersaoQrCode::versao2);
@@ -249,6 +256,8 @@ void CamposConfiguracaoNfe::setCertificateCallback(const NfeConfigStore& store) 
                                                                           : certificado->sujeito());
     idCsc_->setText(store.idCsc() ? QString::number(*store.idCsc()) : QStringLiteral("1"));
     csc_->setText(store.csc());
+    // A saved CSC is the shop's secret with SEFAZ: it shows as dots and is only typed over.
+    csc_->lineEdit()->setEchoMode(store.csc().isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
 }
 
 QCoro::Task<> CamposConfiguracaoNfe::alternarEmissao() {

@@ -199,6 +199,11 @@ qint64 NfeConfigController::getUltimoNumeroNfe(qint64 serie) const {
     return notaFiscal_->getUltimoNumeroBySerieModelo(serie, EnumModelo::NFe);
 }
 
+bool NfeConfigController::podeAlterarUltimosNumeros() const {
+    const std::optional<OperadorDto>& operador = app_.operador();
+    return !operador || (operador->funcao != EnumFuncaoOperador::caixa && operador->funcao != EnumFuncaoOperador::atendente);
+}
+
 void NfeConfigController::setNfceHabilitada(std::optional<bool> value) {
     const std::optional<bool> atual = nfeConfigStore_->isNfcHabilitada();
     if (!atual) {

@@ -91,6 +91,10 @@ public:
     qint64 getUltimoNumeroNfce(qint64 serie) const;
     qint64 getUltimoNumeroNfe(qint64 serie) const;
 
+    // The last numbers decide the next document's number: a cashier or an attendant (even one
+    // let in by a supervisor) reads them but changes them not.
+    bool podeAlterarUltimosNumeros() const;
+
     // With no value the switch flips; a switch never set becomes off.
     void setNfceHabilitada(std::optional<bool> value = std::nullopt);
     void setCertificado(const Certificate& certificate);

@@ -556,4 +556,27 @@ TEST_F(NfeConfigPagesTest, ThePosPanelFollowsEmissionAndCardDataAndARequiredInst
     EXPECT_EQ(count("SELECT obrigatorio_informar_instituicao_financeira FROM config_nfe"), 1);
 }
 
+TEST_F(NfeConfigPagesTest, ASavedCscShowsMaskedAndACashierCannotChangeTheLastNumbers) {
+    configuracaoGravada();
+    OperadorDto operador;
+    operador.base = BaseDtoFields();
+    // Each page opens over the one before, which hides under it.
+    for (EnumFuncaoOperador funcao : {EnumFuncaoOperador::caixa, EnumFuncaoOperador::atendente, EnumFuncaoOperador::admin}) {
+        SCOPED_TRACE(static_cast<int>(funcao));
+        operador.funcao = funcao;
+        app->setOperador(operador);
+        ASSERT_NE(abrir(), nullptr);
+        auto* csc = ScreenTest::find<QLineEdit>(QStringLiteral("CSC"));
+        ASSERT_NE(csc, nullptr);
+        EXPECT_EQ(csc->text(), QStringLiteral("CSC-LOJA"));
+        EXPECT_EQ(csc->echoMode(), QLineEdit::Password);
+        EXPECT_NE(csc->displayText(), QStringLiteral("CSC-LOJA"));
+        const bool podeAlterar = funcao == EnumFuncaoOperador::admin;
+        EXPECT_EQ(habilitado(QStringLiteral("Último número NFC-e")), podeAlterar);
+        EXPECT_EQ(habilitado(QStringLiteral("Último número NF-e")), podeAlterar);
+        EXPECT_TRUE(habilitado(QStringLiteral("Série NFC-e")));
+        if (funcao == EnumFuncaoOperador::caixa) ScreenTest::saveScreenshot(QStringLiteral("nfe_config_caixa"));
+    }
+}
+
 }  // namespace nfe_config_pages_test
