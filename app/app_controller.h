@@ -190,6 +190,8 @@ public:
 
     const std::optional<OperadorDto>& operador() const { return operador_; }
     void setOperador(std::optional<OperadorDto> operador);
+    // Logs the operator out: no operator, no permissions.
+    void removerSessaoUsuario();
 
     // Nobody logged in counts as an administrator, and as neither a manager nor an attendant.
     bool operadorAdmin() const;
@@ -258,9 +260,6 @@ private:
     void startTask(std::function<void()> task);
     void carregarDeviceInfo();
     DeviceInfoPluginBase& deviceInfoPlugin() const;
-    // Logs the operator out: no operator, no permissions.
-    void removerSessaoUsuario();
-
     Services services_;
     std::unique_ptr<ConfigurationManager> config_;
     CustomizacaoApp customizacaoApp_ = CustomizacaoApp::padrao();

@@ -140,7 +140,7 @@ protected:
             return {ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>()),
                     placeholder("/configuracoes", QStringLiteral("Configurações"),
                                 {"/autoatendimento_config", "/nota_fiscal_pendente/by_serie"}),
-                    placeholder("/operador", QStringLiteral("Operadores"), {"/adicionar"}),
+                    placeholder("/operador", QStringLiteral("Operadores"), {"/adicionar", "/login"}),
                     placeholder("/pdv", QStringLiteral("PDV")),
                     placeholder("/cliente", QStringLiteral("Clientes")),
                     placeholder("/mesas_comandas", QStringLiteral("Mesas e comandas"))};
@@ -200,6 +200,29 @@ TEST_F(DashboardPageTest, TheGridLeadsToTheSettingsMenuAndBackAndATapWithin400ms
         EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/cliente/"); }));
         fechar();
     }
+}
+
+TEST_F(DashboardPageTest, TheLogoutStripShowsTheOperatorAndLogsHimOutToTheLoginPageAlone) {
+    abrir(ScreenTest::kLandscape);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("BtnLogoutApp")), nullptr) << "nobody logged in: no strip";
+    app->setOperador(operador(EnumFuncaoOperador::caixa));
+    auto* logout = ScreenTest::shownWhen<QToolButton>(QStringLiteral("BtnLogoutApp"));
+    ASSERT_NE(logout, nullptr);
+    EXPECT_EQ(logout->text(), QStringLiteral("Ana"));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_GT(logout->width(), logout->iconSize().width() + logout->fontMetrics().horizontalAdvance(logout->text()));
+    ScreenTest::saveScreenshot(QStringLiteral("dashboard_operador_logado"));
+    clock.advance(400);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnCaixa")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/pdv/"); }));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn voltar")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/dashboard/"); }));
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnLogoutApp")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return rotaAtual().startsWith(QStringLiteral("/operador/login")); }));
+    EXPECT_EQ(window->pageCount(), 1) << "no way back to the last operator's screens";
+    EXPECT_FALSE(app->operador().has_value());
+    EXPECT_FALSE(app->permissoes().has_value());
 }
 
 TEST_F(DashboardPageTest, TheCounterDoesNotOpenInKioskMode) {

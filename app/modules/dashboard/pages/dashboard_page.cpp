@@ -4,14 +4,18 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/app_controller.h"
 #include "app/modules/dashboard/components/dashboard_alertas.h"
 #include "app/modules/dashboard/components/grid_modulos.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/scroll_area.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/router/routing.h"
 
 DashboardPage::DashboardPage(AppController& app, std::shared_ptr<IConfigMesasComandasService> mesasComandas,
                              GridModulos::Autoatendimento autoatendimento,
@@ -25,6 +29,24 @@ DashboardPage::DashboardPage(AppController& app, std::shared_ptr<IConfigMesasCom
     title_->setObjectName(QStringLiteral("DashboardTitle"));
     barRow_->addWidget(title_, 1);
 
+    logoutStrip_ = new QWidget(this);
+    logoutStrip_->setFixedHeight(48);
+    logoutRow_ = new QHBoxLayout(logoutStrip_);
+    logout_ = new QToolButton(logoutStrip_);
+    logout_->setObjectName(QStringLiteral("BtnLogoutApp"));
+    logout_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    logout_->setAutoRaise(true);
+    logout_->setCursor(Qt::PointingHandCursor);
+    logout_->setToolTip(QStringLiteral("Sair"));
+    logout_->setIcon(QIcon(AppIcons::logout(22, AppTheme::current().colors().primary)));
+    logout_->setIconSize(QSize(22, 22));
+    logout_->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 8px; padding: 4px 8px; color: %1; "
+                                          "font-size: 15px; } QToolButton:hover, QToolButton:focus { background: #e6e8eb; }")
+                               .arg(AppTheme::current().colors().font.name()));
+    logoutRow_->addWidget(logout_);
+    logoutRow_->addStretch(1);
+    connect(logout_, &QToolButton::clicked, this, &DashboardPage::logout);
+
     auto* body = new QWidget;
     bodyRow_ = new QVBoxLayout(body);
     bodyRow_->addWidget(new GridModulos(app_, std::move(mesasComandas), std::move(autoatendimento)));
@@ -36,9 +58,9 @@ DashboardPage::DashboardPage(AppController& app, std::shared_ptr<IConfigMesasCom
         alertas_ = new DashboardAlertas(std::move(alertas));
         slotColumn->addWidget(alertas_);
         bodyRow_->addWidget(alertasSlot_);
-        connect(&app_, &AppController::operadorChanged, this, &DashboardPage::applyOperador);
-        applyOperador();
     }
+    connect(&app_, &AppController::operadorChanged, this, &DashboardPage::applyOperador);
+    applyOperador();
     bodyRow_->addStretch(1);
     QScrollArea* scroll = newScrollArea(body);
     scroll->setObjectName(QStringLiteral("DashboardScroll"));
@@ -47,6 +69,7 @@ DashboardPage::DashboardPage(AppController& app, std::shared_ptr<IConfigMesasCom
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(topBar_);
+    outer->addWidget(logoutStrip_);
     outer->addWidget(scroll, 1);
 
     connect(&app_, &AppController::customizacaoAppChanged, this, &DashboardPage::applyCustomizacao);
@@ -58,6 +81,7 @@ void DashboardPage::resizeEvent(QResizeEvent* event) {
     // The bar's row and the body's column stand centred, at most 800 wide, 16 in from their edges.
     const int side = std::max(0, (width() - kColumnWidth) / 2) + 16;
     barRow_->setContentsMargins(side, 0, side, 0);
+    logoutRow_->setContentsMargins(side, 0, side, 0);
     bodyRow_->setContentsMargins(side, 15, side, 35);
 }
 
@@ -68,8 +92,18 @@ void DashboardPage::showEvent(QShowEvent* event) {
 
 void DashboardPage::applyOperador() {
     const std::optional<OperadorDto>& operador = app_.operador();
-    alertasSlot_->setVisible(!operador || operador->funcao == EnumFuncaoOperador::admin ||
-                             operador->funcao == EnumFuncaoOperador::gerente);
+    logoutStrip_->setVisible(operador.has_value());
+    logout_->setText(operador ? operador->nome : QString());
+    if (alertasSlot_)
+        alertasSlot_->setVisible(!operador || operador->funcao == EnumFuncaoOperador::admin ||
+                                 operador->funcao == EnumFuncaoOperador::gerente);
+}
+
+void DashboardPage::logout() {
+    // The operator leaves for good: whoever logs in next starts from the login page, and
+    // nothing of this session (its permissions, its back history) stays behind.
+    app_.removerSessaoUsuario();
+    Modular::instance().navigate(route().module(QStringLiteral("operador")).page(QStringLiteral("login")).to());
 }
 
 void DashboardPage::applyCustomizacao() {

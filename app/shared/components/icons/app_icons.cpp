@@ -485,6 +485,13 @@ QPixmap lock(int size, const QColor& color) {
     });
 }
 
+QPixmap logout(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        p.drawPath(app_icons::polyline({{10, 4.5}, {5, 4.5}, {5, 19.5}, {10, 19.5}}));
+        app_icons::lines(p, {{9.5, 12, 20, 12}, {20, 12, 16, 8}, {20, 12, 16, 16}});
+    });
+}
+
 QPixmap document(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
         app_icons::page(p);

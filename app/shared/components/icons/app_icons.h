@@ -50,6 +50,8 @@ QPixmap sync(int size, const QColor& color);
 QPixmap people(int size, const QColor& color);
 QPixmap person(int size, const QColor& color);
 QPixmap lock(int size, const QColor& color);
+// A door frame with an arrow leaving it.
+QPixmap logout(int size, const QColor& color);
 QPixmap document(int size, const QColor& color);
 QPixmap documentCancelled(int size, const QColor& color);
 QPixmap cloudPending(int size, const QColor& color);
