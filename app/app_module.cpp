@@ -53,6 +53,7 @@
 #include "app/modules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_service.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_module.h"
 #include "app/modules/pdv/pdv_module.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_module.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/venda_export_module.h"
@@ -219,7 +220,7 @@ std::vector<Binding> AppModule::binds() const {
 // delivery board and the reports, so the root holds them once for all of them.
 std::vector<std::shared_ptr<Module>> AppModule::imports() const {
     return {std::make_shared<ComprovanteExportModule>(), std::make_shared<ProdutoExportModule>(),
-            std::make_shared<VendaExportModule>()};
+            std::make_shared<VendaExportModule>(), std::make_shared<FechamentoCaixaExportModule>()};
 }
 
 std::vector<ModuleRoute> AppModule::routes() const {

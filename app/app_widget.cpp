@@ -12,7 +12,11 @@
 #include "app/app_module.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog_controller.h"
+#include "app/modules/pdv/pages/pdv_page.h"
+#include "app/modules/pdv/pdv_controller.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/shared/components/main_window/main_window.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/plugins/fullscreen_plugin.h"
@@ -72,6 +76,26 @@ void BannerWidget::paintRibbon(QPainter& painter, const QString& text, const QCo
     painter.restore();
 }
 
+namespace app_widget {
+
+// Closing with the register open leaves the shift uncounted, and closing the counter with a sale
+// changed loses the sale: the operator confirms first. None while nothing would be lost.
+std::optional<QString> perguntaAoFechar(const MainWindow& window) {
+    for (const PdvPage* pdv : window.findChildren<PdvPage*>()) {
+        if (pdv->controller() && pdv->controller()->venda() && pdv->controller()->venda()->alterada())
+            return QStringLiteral("Há uma venda em andamento. Deseja realmente fechar o sistema?");
+    }
+    try {
+        if (Modular::get<IFechamentoCaixaService>()->temCaixaAberto(BaseCentralizadaState::idDispositivo()))
+            return QStringLiteral("O caixa está aberto. Deseja realmente fechar o sistema?");
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
+    return std::nullopt;
+}
+
+}  // namespace app_widget
+
 AppWidget::AppWidget() {
     // The root module first: its start builds AppController, which the window reads.
     Modular::instance().start(std::make_shared<AppModule>());
@@ -90,6 +114,8 @@ AppWidget::AppWidget() {
         return SolicitarPermissaoAdminDialog::abrir(Modular::get<SolicitarPermissaoAdminDialogController>(), solicitacao);
     });
     AutoatendimentoUtils::setKiosk(std::make_shared<AppAutoatendimentoKiosk>(app));
+
+    window_->setCloseQuestion([window = window_.data()] { return app_widget::perguntaAoFechar(*window); });
 
     app.loadAppVersion();
     app.load();

@@ -1,6 +1,10 @@
 #include "app/shared/components/main_window/main_window.h"
 
+#include <QCloseEvent>
+#include <QPointer>
 #include <QStackedWidget>
+
+#include "app/shared/components/dialogs/confirm_dialog.h"
 
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -69,3 +73,26 @@ QString MainWindow::pageName(int index) const {
 }
 
 int MainWindow::pageCount() const { return stack_->count(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    const std::optional<QString> question = closeConfirmed_ || !closeQuestion_ ? std::nullopt : closeQuestion_();
+    if (!question) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    // The answer comes later: the window stays until the operator confirms.
+    event->ignore();
+    if (!asking_) confirmClose(*question);
+}
+
+QCoro::Task<> MainWindow::confirmClose(QString question) {
+    QPointer<MainWindow> self(this);
+    asking_ = true;
+    QCoro::Task<bool> dialog = ConfirmDialog::confirm(this, QStringLiteral("Fechar o sistema"), std::move(question));
+    const bool confirmed = co_await std::move(dialog);
+    if (!self) co_return;
+    asking_ = false;
+    if (!confirmed) co_return;
+    closeConfirmed_ = true;
+    close();
+}

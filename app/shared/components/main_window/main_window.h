@@ -2,7 +2,10 @@
 
 #include <QMainWindow>
 #include <QVariant>
+#include <functional>
 #include <optional>
+
+#include <QCoroTask>
 
 class QStackedWidget;
 
@@ -29,9 +32,22 @@ public:
     QString pageName(int index) const;
     int pageCount() const;
 
+    // Asked when the window's close button is pressed: the question the operator confirms
+    // before the window closes, or none to close at once.
+    using CloseQuestion = std::function<std::optional<QString>()>;
+    void setCloseQuestion(CloseQuestion question) { closeQuestion_ = std::move(question); }
+
 signals:
     void pagePopped(QWidget* page, const std::optional<QVariant>& result);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    QCoro::Task<> confirmClose(QString question);
+
     QStackedWidget* stack_;
+    CloseQuestion closeQuestion_;
+    bool asking_ = false;
+    bool closeConfirmed_ = false;
 };
