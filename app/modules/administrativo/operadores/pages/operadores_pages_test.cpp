@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QThread>
+#include <QTest>
 #include <QToolButton>
 
 #include "app/modules/administrativo/operadores/pages/operador_busca_page.h"
@@ -12,6 +13,7 @@
 #include "app/modules/administrativo/operadores/submodules/login/services/login_service.h"
 #include "app/modules/administrativo/operadores/testdata/operadores_screen_test.h"
 #include "app/shared/components/default_list/default_list_view.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/components/form_fields/senha_form_field_widget.h"
 
 namespace operadores_pages_test {
@@ -90,6 +92,40 @@ TEST_F(OperadoresPagesTest, ARememberedPasswordStandsAsStarsAndLogsInWithoutTypi
     ASSERT_TRUE(app->operador());
     EXPECT_EQ(app->operador()->login, QStringLiteral("ana"));
     EXPECT_EQ(app->operador()->senha, OperadorSenha::armazenada("segredo")) << "only the stored form is held";
+}
+
+TEST_F(OperadoresPagesTest, TakingOverTheRegisterAnotherOperatorLeftOpenIsAskedAndDecliningLogsNobodyIn) {
+    const OperadorDto ana = cadastrar("Ana", "ana", "segredo");
+    cadastrar("Bruno", "bruno", "b", F::caixa);
+    lembrar(ana);
+    db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) "
+                  "VALUES ('c1', '2026-03-02T08:00:00.000', ?)",
+                  {BaseCentralizadaState::idDispositivo()});
+    ASSERT_NE(abrirLogin(), nullptr);
+    escolher(QStringLiteral("bruno"));
+    digitar(QStringLiteral("CampoSenhaFormField"), QStringLiteral("b"));
+
+    for (const bool assumir : {false, true}) {
+        SCOPED_TRACE(assumir);
+        QString pergunta;
+        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&pergunta, assumir](QWidget* dialogo) {
+            pergunta = mensagemDoErro(dialogo);
+            if (assumir)
+                ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar")));
+            else
+                QTest::keyClick(dialogo->window(), Qt::Key_Escape);
+        });
+        ScreenTest::press(senha(), Qt::Key_Return);
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_TRUE(pergunta.contains(QStringLiteral("O caixa deste dispositivo foi deixado aberto por Ana. Deseja continuar com esse caixa?")))
+            << pergunta.toStdString();
+        if (!assumir) {
+            EXPECT_FALSE(app->operador());
+            EXPECT_NE(visivel(QStringLiteral("LoginPage")), nullptr);
+        }
+    }
+    ASSERT_TRUE(noInicio());
+    EXPECT_EQ(app->operador()->login, QStringLiteral("bruno"));
 }
 
 TEST_F(OperadoresPagesTest, ATypedPasswordIsCheckedAndTheSmallWindowTakesTheWholeWidth) {

@@ -5,6 +5,7 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/operadores/utils/operador_senha.h"
 #include "app/shared/api/oskel_api.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
 #include "app/shared/time/clock.h"
@@ -41,11 +42,12 @@ void semInterromper(Action&& action) {
 LoginController::LoginController(std::shared_ptr<ILoginService> loginService,
                                  std::shared_ptr<IOperadorService> operadorService,
                                  std::shared_ptr<IAppConfigService> appConfigService, AppController& app,
-                                 QString cnpjIsento)
+                                 std::shared_ptr<IFechamentoCaixaService> caixas, QString cnpjIsento)
     : loginService_(std::move(loginService)),
       operadorService_(std::move(operadorService)),
       appConfigService_(std::move(appConfigService)),
       app_(app),
+      caixas_(std::move(caixas)),
       cnpjIsento_(std::move(cnpjIsento)) {}
 
 LoginController::Leitura LoginController::ler() const {
@@ -131,6 +133,16 @@ OperadorDto LoginController::conferir(const QString& login, const QString& senha
     if (!operador) throw AppException(QStringLiteral("Usuário não encontrado com este login e senha."));
     if (operador->funcao == EnumFuncaoOperador::supervisor) throw SupervisorNaoPodeFazerLoginException();
     return *operador;
+}
+
+std::optional<QString> LoginController::perguntaAssumirCaixa(const OperadorDto& operador) const {
+    // The register keeps no operator of its own: the last one to log in here is who left it open.
+    const QString anterior = settings_ ? settings_->idOperador : QString();
+    if (!caixas_ || anterior.isEmpty() || (operador.base && operador.base->id == anterior)) return std::nullopt;
+    if (!caixas_->temCaixaAberto(BaseCentralizadaState::idDispositivo())) return std::nullopt;
+    const std::optional<OperadorDto> dono = operadorService_->getById(anterior);
+    const QString nome = dono && !dono->nome.isEmpty() ? dono->nome : QStringLiteral("outro operador");
+    return QStringLiteral("O caixa deste dispositivo foi deixado aberto por %1. Deseja continuar com esse caixa?").arg(nome);
 }
 
 OperadorDto LoginController::concluirLogin(const OperadorDto& operador) {

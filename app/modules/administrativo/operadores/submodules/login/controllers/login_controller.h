@@ -9,6 +9,7 @@
 #include "app/modules/administrativo/operadores/submodules/login/services/login_service.h"
 #include "app/modules/administrativo/operadores/submodules/login/stores/login_store.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 
 class AppController;
 
@@ -25,6 +26,7 @@ public:
 
     LoginController(std::shared_ptr<ILoginService> loginService, std::shared_ptr<IOperadorService> operadorService,
                     std::shared_ptr<IAppConfigService> appConfigService, AppController& app,
+                    std::shared_ptr<IFechamentoCaixaService> caixas,
                     QString cnpjIsento = qEnvironmentVariable(kCnpjIsentoSetting));
 
     // What the list is made of, read from the database and nothing else: safe to read on a
@@ -69,6 +71,10 @@ public:
     OperadorDto realizarLogin() { return concluirLogin(conferir(login_, senhaArmazenada_)); }
     // The check alone: reads and compares, changes nothing, so it may run on a worker.
     OperadorDto conferir(const QString& login, const QString& senhaArmazenada) const;
+    // Before `operador` logs in: while this device's register is open and another operator was
+    // the last to log in here, the question whether he goes on with that register; none
+    // otherwise. Reads only.
+    std::optional<QString> perguntaAssumirCaixa(const OperadorDto& operador) const;
     // The rest of the login, on the screen thread: the remembered password, the settings, the
     // application's operator and its permissions.
     OperadorDto concluirLogin(const OperadorDto& operador);
@@ -94,6 +100,7 @@ private:
     std::shared_ptr<IOperadorService> operadorService_;
     std::shared_ptr<IAppConfigService> appConfigService_;
     AppController& app_;
+    std::shared_ptr<IFechamentoCaixaService> caixas_;
     QString cnpjIsento_;
 
     QList<LoginStore> operadores_;

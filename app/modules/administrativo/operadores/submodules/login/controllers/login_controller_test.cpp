@@ -2,6 +2,12 @@
 
 #include "app/modules/administrativo/operadores/submodules/login/controllers/login_controller.h"
 #include "app/modules/administrativo/operadores/testdata/operadores_database_test.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
+#include "app/modules/pdv/submodules/sangria/repositories/sangria_repository_local.h"
+#include "app/modules/pdv/submodules/suprimento/repositories/suprimento_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -14,7 +20,7 @@ class LoginControllerTest : public OperadoresDatabaseTest {
 protected:
     // The login page opened afresh, as at every start.
     LoginController& abrir(const QString& cnpjIsento = QString()) {
-        controller = std::make_unique<LoginController>(loginService, operadorService, appConfig(), *app, cnpjIsento);
+        controller = std::make_unique<LoginController>(loginService, operadorService, appConfig(), *app, caixas, cnpjIsento);
         controller->load();
         return *controller;
     }
@@ -36,6 +42,10 @@ protected:
 
     AppController::Services localServices = localAppControllerServices();
     std::shared_ptr<LoginService> loginService = std::make_shared<LoginService>();
+    std::shared_ptr<FechamentoCaixaService> caixas = std::make_shared<FechamentoCaixaService>(
+        std::make_shared<FechamentoCaixaRepositoryLocal>(),
+        FechamentoCaixaService::Fontes{std::make_shared<SuprimentoRepositoryLocal>(), std::make_shared<SangriaRepositoryLocal>(),
+                                       std::make_shared<VendaRepositoryLocal>()});
     std::unique_ptr<LoginController> controller;
 };
 
@@ -230,6 +240,29 @@ TEST_F(LoginControllerTest, TheRecoveryNeedsTheCompanyAndACodeInTheAnswer) {
     api.answer("operador/confirmar_email", QByteArray(R"({"mensagem":"ok"})"));
     EXPECT_EQ(falha([&] { c.enviarEmail(); }), "Não foi possível gerar o código de verificação.");
     EXPECT_EQ(appConfig()->get()->qtdReenvioEmailRecuperarSenha, 1) << "counted all the same";
+}
+
+TEST_F(LoginControllerTest, AnotherOperatorIsAskedBeforeTakingOverTheRegisterTheLastOneLeftOpen) {
+    const OperadorDto ana = cadastrar("Ana", "ana", "1");
+    const OperadorDto bia = cadastrar("Bia", "bia", "2", F::caixa);
+    abrir();
+    entrar("ana", "1", false);
+    abrir();
+    EXPECT_EQ(controller->perguntaAssumirCaixa(bia), std::nullopt) << "no register open";
+
+    caixas->abrirCaixa(BaseCentralizadaState::idDispositivo(), QDateTime(QDate(2026, 3, 2), QTime(8, 0)), 0);
+    EXPECT_EQ(controller->perguntaAssumirCaixa(bia),
+              QStringLiteral("O caixa deste dispositivo foi deixado aberto por Ana. Deseja continuar com esse caixa?"));
+    EXPECT_EQ(controller->perguntaAssumirCaixa(ana), std::nullopt) << "her own register";
+
+    // Once Bia took it over, she is the one who left it open.
+    entrar("bia", "2", false);
+    abrir();
+    EXPECT_EQ(controller->perguntaAssumirCaixa(bia), std::nullopt);
+    EXPECT_NE(controller->perguntaAssumirCaixa(ana), std::nullopt);
+
+    db()->execute("UPDATE fechamento_caixa SET data_fechamento = '2026-03-02T18:00:00.000'");
+    EXPECT_EQ(controller->perguntaAssumirCaixa(ana), std::nullopt) << "closed";
 }
 
 }  // namespace login_controller_test

@@ -210,6 +210,7 @@ QCoro::Task<> LoginPage::entrar() {
     form_->save();
     ocupado_ = true;
     std::exception_ptr failure;
+    bool assumir = true;
     try {
         // The check reads and compares on the worker; the operator becomes the application's
         // on the screen's thread, where every observer of the application controller lives.
@@ -219,7 +220,13 @@ QCoro::Task<> LoginPage::entrar() {
         };
         const OperadorDto operador =
             co_await LoadingDialog::inProgress(this, QStringLiteral("Realizando login..."), std::move(conferir));
-        if (self) controller_->concluirLogin(operador);
+        // Another operator's open register is taken over only knowingly; declining logs nobody in.
+        const std::optional<QString> pergunta = self ? controller_->perguntaAssumirCaixa(operador) : std::nullopt;
+        if (pergunta) {
+            QCoro::Task<bool> resposta = ConfirmDialog::confirm(this, QStringLiteral("Caixa aberto"), *pergunta);
+            assumir = co_await std::move(resposta);
+        }
+        if (self && assumir) controller_->concluirLogin(operador);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -229,7 +236,7 @@ QCoro::Task<> LoginPage::entrar() {
         ErrorDialog::show(this, failure);
         co_return;
     }
-    Modular::instance().navigate(QStringLiteral("/dashboard/"));
+    if (assumir) Modular::instance().navigate(QStringLiteral("/dashboard/"));
 }
 
 QCoro::Task<> LoginPage::esquecerSenha() {
