@@ -30,6 +30,20 @@ QString ErrorDialog::displayMessage(const QString& text) {
 
 RouteResult ErrorDialog::show(QWidget* context, const std::exception& error, const QString& stackTrace,
                               std::optional<DialogAction> details) {
+    return open(context, error, stackTrace, std::move(details), EnterKey::beeps);
+}
+
+RouteResult ErrorDialog::show(QWidget* context, std::exception_ptr error, const QString& stackTrace,
+                              std::optional<DialogAction> details) {
+    return open(context, std::move(error), stackTrace, std::move(details), EnterKey::beeps);
+}
+
+RouteResult ErrorDialog::show(QWidget* context, std::exception_ptr error, EnterKey enter) {
+    return open(context, std::move(error), QString(), std::nullopt, enter);
+}
+
+RouteResult ErrorDialog::open(QWidget* context, const std::exception& error, const QString& stackTrace,
+                              std::optional<DialogAction> details, EnterKey enter) {
     // Exactly the cancellation: the operator asked for it, there is nothing to tell.
     if (typeid(error) == typeid(LoadingDialogCancelException)) return RouteResult::given(std::nullopt);
     if (dynamic_cast<const PrinterException*>(&error)) return PrinterErrorDialog::show(context, error);
@@ -40,23 +54,23 @@ RouteResult ErrorDialog::show(QWidget* context, const std::exception& error, con
     const bool hidesDetail = detail != shown;
     if (hidesDetail) Logger::saveLogFile(detail, stackTrace, true);
     return launch(new ErrorDialog(context, shown, hidesDetail ? QString() : stackTrace,
-                                  std::move(details), PluginManager::getInstance().beep));
+                                  std::move(details), PluginManager::getInstance().beep, enter));
 }
 
-RouteResult ErrorDialog::show(QWidget* context, std::exception_ptr error, const QString& stackTrace,
-                              std::optional<DialogAction> details) {
+RouteResult ErrorDialog::open(QWidget* context, std::exception_ptr error, const QString& stackTrace,
+                              std::optional<DialogAction> details, EnterKey enter) {
     try {
         if (error) std::rethrow_exception(error);
     } catch (const std::exception& failure) {
-        return show(context, failure, stackTrace, std::move(details));
+        return open(context, failure, stackTrace, std::move(details), enter);
     } catch (...) {
-        return show(context, std::runtime_error("Erro desconhecido."), stackTrace, std::move(details));
+        return open(context, std::runtime_error("Erro desconhecido."), stackTrace, std::move(details), enter);
     }
     return RouteResult::given(std::nullopt);
 }
 
 ErrorDialog::ErrorDialog(QWidget* context, const QString& message, const QString& stackTrace,
-                         std::optional<DialogAction> details, BeepPlugin& beep)
+                         std::optional<DialogAction> details, BeepPlugin& beep, EnterKey enter)
     : DialogRoute(context), beep_(beep) {
     setObjectName(QStringLiteral("ErrorDialog"));
     if (!stackTrace.isNull()) Logger::saveLogFile(message, stackTrace, true);
@@ -73,10 +87,14 @@ ErrorDialog::ErrorDialog(QWidget* context, const QString& message, const QString
     options.actions = actions;
     options.showCancelButton = false;
     options.requestFocus = true;
-    options.onKey = [self](QKeyEvent* event) {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && !event->isAutoRepeat() && self) self->beep_.beepError();
-        return enter;
+    options.onKey = [self, enter](QKeyEvent* event) {
+        const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!isEnter || event->isAutoRepeat() || !self) return isEnter;
+        if (enter == EnterKey::closes)
+            self->closeRoute();
+        else
+            self->beep_.beepError();
+        return true;
     };
     setCard(new DefaultDialog(DialogTexts::message(displayMessage(message), true), options));
 }

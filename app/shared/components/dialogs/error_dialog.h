@@ -15,6 +15,10 @@ class BeepPlugin;
 class ErrorDialog : public DialogRoute {
     Q_OBJECT
 public:
+    // What Enter does: beeps again (where a scanner may type), or closes as "OK" does (where
+    // only the keyboard types, as on the login page, whose operator would else need the mouse).
+    enum class EnterKey { beeps, closes };
+
     // Shows the error and returns at once; the result is given when the dialog has closed
     // (at once when nothing is shown). Callable from inside a catch block.
     static RouteResult show(QWidget* context, const std::exception& error,
@@ -24,6 +28,7 @@ public:
     static RouteResult show(QWidget* context, std::exception_ptr error,
                             const QString& stackTrace = QString(),
                             std::optional<DialogAction> details = std::nullopt);
+    static RouteResult show(QWidget* context, std::exception_ptr error, EnterKey enter);
 
     // The text of an error as screens show it.
     static QString textOf(const std::exception& error);
@@ -31,12 +36,17 @@ public:
     static QString displayMessage(const QString& text);
 
     ErrorDialog(QWidget* context, const QString& message, const QString& stackTrace,
-                std::optional<DialogAction> details, BeepPlugin& beep);
+                std::optional<DialogAction> details, BeepPlugin& beep, EnterKey enter = EnterKey::beeps);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static RouteResult open(QWidget* context, const std::exception& error, const QString& stackTrace,
+                            std::optional<DialogAction> details, EnterKey enter);
+    static RouteResult open(QWidget* context, std::exception_ptr error, const QString& stackTrace,
+                            std::optional<DialogAction> details, EnterKey enter);
+
     BeepPlugin& beep_;
     bool beeped_ = false;
 };

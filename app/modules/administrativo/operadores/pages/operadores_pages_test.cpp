@@ -128,6 +128,24 @@ TEST_F(OperadoresPagesTest, TakingOverTheRegisterAnotherOperatorLeftOpenIsAskedA
     EXPECT_EQ(app->operador()->login, QStringLiteral("bruno"));
 }
 
+TEST_F(OperadoresPagesTest, EnterClosesTheRefusedLoginsErrorSoTheOperatorTypesOnWithoutTheMouse) {
+    cadastrar("Ana", "ana", "segredo");
+    cadastrar("Bruno", "bruno", "b", F::caixa);
+    ASSERT_NE(abrirLogin(), nullptr);
+    escolher(QStringLiteral("bruno"));
+    digitar(QStringLiteral("CampoSenhaFormField"), QStringLiteral("errada"));
+    bool mostrado = false;
+    ScreenTest::whenShown(QStringLiteral("dialog error"), [&mostrado](QWidget* dialogo) {
+        mostrado = true;
+        QTest::keyClick(dialogo->focusWidget() ? dialogo->focusWidget() : dialogo, Qt::Key_Return);
+    });
+    ScreenTest::press(senha(), Qt::Key_Return);
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_TRUE(mostrado);
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("dialog error")) == nullptr; }));
+    EXPECT_FALSE(app->operador());
+}
+
 TEST_F(OperadoresPagesTest, ATypedPasswordIsCheckedAndTheSmallWindowTakesTheWholeWidth) {
     cadastrar("Ana", "ana", "segredo");
     cadastrar("Bruno", "bruno", "b", F::caixa);

@@ -30,6 +30,8 @@ QCoro::Task<bool> DialogConfirmarHomologacao::show(QWidget* context, EnumModelo 
     DefaultDialogOptions options;
     options.width = 420;
     options.requestFocus = true;
+    // A notice with one answer: Enter gives it, as the button does.
+    options.isConfirmation = true;
     options.actions = QList<DialogAction>{DialogAction::textButton(QStringLiteral("CONFIRMAR"), QStringLiteral("Btn Confirmar"),
                                                                    [self] { if (self) self->closeRoute(true); })};
     route->setCard(new PopScopeWidget(new DefaultDialog(content, options), false));

@@ -166,7 +166,7 @@ QCoro::Task<> LoginPage::carregar() {
         }
     }
     atualizar();
-    if (failure) ErrorDialog::show(this, failure);
+    if (failure) ErrorDialog::show(this, failure, ErrorDialog::EnterKey::closes);
 }
 
 void LoginPage::atualizar() {
@@ -233,7 +233,7 @@ QCoro::Task<> LoginPage::entrar() {
     if (!self) co_return;
     ocupado_ = false;
     if (failure) {
-        ErrorDialog::show(this, failure);
+        ErrorDialog::show(this, failure, ErrorDialog::EnterKey::closes);
         co_return;
     }
     if (assumir) Modular::instance().navigate(QStringLiteral("/dashboard/"));
@@ -247,7 +247,7 @@ QCoro::Task<> LoginPage::esquecerSenha() {
     try {
         controller_->esquecerOperador();
     } catch (...) {
-        ErrorDialog::show(this, std::current_exception());
+        ErrorDialog::show(this, std::current_exception(), ErrorDialog::EnterKey::closes);
     }
     atualizar();
 }
@@ -274,7 +274,7 @@ QCoro::Task<> LoginPage::redefinirSenha() {
         if (!app_.operador()) throw AppException(QStringLiteral("Sua senha não foi alterada."));
         Modular::instance().pushReplacementNamed(QStringLiteral("/dashboard/"));
     } catch (...) {
-        if (self) ErrorDialog::show(this, std::current_exception());
+        if (self) ErrorDialog::show(this, std::current_exception(), ErrorDialog::EnterKey::closes);
     }
 }
 
