@@ -19,6 +19,7 @@
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/roda_sem_foco_filter.h"
 #include "app/shared/plugins/fullscreen_plugin.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/shortcut_manager_custom.h"
@@ -108,6 +109,7 @@ AppWidget::AppWidget() {
     connect(&app, &AppController::customizacaoAppChanged, this, &AppWidget::updateBanners);
     applyTheme();
     updateBanners();
+    qApp->installEventFilter(new RodaSemFocoFilter(this));
 
     // Restricted actions ask a supervisor through the authorisation dialog from now on.
     SolicitarPermissaoAdminDialog::setHandler([](const SolicitacaoPermissaoAdmin& solicitacao) {

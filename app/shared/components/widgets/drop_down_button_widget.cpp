@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QStylePainter>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include "app/shared/components/theme/app_theme.h"
 
@@ -36,15 +35,6 @@ protected:
         painter.setBrush(isEnabled() ? AppTheme::muted() : AppTheme::lightGrey());
         painter.drawPolygon(seta);
     }
-    // A wheel turned over the box while it is not focused scrolls the page under it instead
-    // of changing the choice.
-    void wheelEvent(QWheelEvent* event) override {
-        if (!hasFocus()) {
-            event->ignore();
-            return;
-        }
-        QComboBox::wheelEvent(event);
-    }
 };
 
 }  // namespace drop_down_button_widget
@@ -64,7 +54,7 @@ DropDownButtonWidget::DropDownButtonWidget(DropDownButtonOptions options, QWidge
     for (const DropDownItem& item : options_.items) combo_->addItem(item.text, item.value);
     setValue(options_.value);
     combo_->setEnabled(static_cast<bool>(options_.onChanged));
-    // Not focused by the wheel, so a page scrolled over it passes it by.
+    // Not focused by the wheel, so a page scrolled over it passes it by (RodaSemFocoFilter).
     combo_->setFocusPolicy(Qt::StrongFocus);
     combo_->setMinimumHeight(options_.dense ? 36 : 48);
     combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);

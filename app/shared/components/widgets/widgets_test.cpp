@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/shared/components/buttons/center_box.h"
@@ -20,6 +24,8 @@
 #include "app/shared/components/widgets/menu_item_widget.h"
 #include "app/shared/components/widgets/ordem_pagamento_icon_widget.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
+#include "app/shared/components/widgets/roda_sem_foco_filter.h"
+#include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/components/widgets/subtitle_item.h"
 #include "app/shared/components/widgets/title_group_widget.h"
 
@@ -104,6 +110,8 @@ TEST_F(WidgetsScreenTest, DropDownReportsPicksValidatesAndSavesItsValue) {
 }
 
 TEST_F(WidgetsScreenTest, TheWheelOverAnUnfocusedDropDownGoesOnToThePageAndChangesNothing) {
+    RodaSemFocoFilter filtro;
+    qApp->installEventFilter(&filtro);
     int mudancas = 0;
     auto* dropDown = new DropDownButtonWidget({.items = {{QStringLiteral("Simples Nacional"), 1}, {QStringLiteral("MEI"), 4}},
                                                .value = 1,
@@ -120,8 +128,7 @@ TEST_F(WidgetsScreenTest, TheWheelOverAnUnfocusedDropDownGoesOnToThePageAndChang
         QApplication::sendEvent(combo, &roda);
         return roda.isAccepted();
     };
-    // Left unaccepted, a turn of the wheel goes on to the scrolling page that holds the box.
-    EXPECT_FALSE(girar());
+    girar();
     EXPECT_EQ(dropDown->value(), QVariant(1));
     EXPECT_EQ(mudancas, 0);
     EXPECT_EQ(combo->focusPolicy(), Qt::StrongFocus) << "the wheel gives no focus";
@@ -129,6 +136,46 @@ TEST_F(WidgetsScreenTest, TheWheelOverAnUnfocusedDropDownGoesOnToThePageAndChang
     EXPECT_TRUE(girar());
     EXPECT_EQ(dropDown->value(), QVariant(4));
     EXPECT_EQ(mudancas, 1);
+}
+
+TEST_F(WidgetsScreenTest, TheWheelOverAnyUnfocusedComboOrSpinBoxScrollsThePageInstead) {
+    RodaSemFocoFilter filtro;
+    qApp->installEventFilter(&filtro);
+    auto* conteudo = new QWidget;
+    auto* coluna = new QVBoxLayout(conteudo);
+    auto* combo = new QComboBox;
+    combo->addItems({QStringLiteral("Simples Nacional"), QStringLiteral("MEI")});
+    combo->setFocusPolicy(Qt::StrongFocus);
+    auto* spin = new QSpinBox;
+    spin->setValue(5);
+    spin->setFocusPolicy(Qt::StrongFocus);
+    coluna->addWidget(combo);
+    coluna->addWidget(spin);
+    coluna->addSpacing(3000);
+    QScrollArea* pagina = newScrollArea(conteudo, page());
+    pagina->resize(400, 300);
+    pagina->show();
+    ASSERT_TRUE(ScreenTest::settle());
+
+    const auto girar = [](QWidget* alvo) {
+        const QPointF centro = QRectF(alvo->rect()).center();
+        QWheelEvent roda(centro, alvo->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(alvo, &roda);
+    };
+    // The spin box's own line edit is where the pointer is over most of it.
+    for (QWidget* alvo : QList<QWidget*>{combo, spin, spin->findChild<QLineEdit*>()}) {
+        SCOPED_TRACE(alvo->metaObject()->className());
+        const int antes = pagina->verticalScrollBar()->value();
+        girar(alvo);
+        EXPECT_GT(pagina->verticalScrollBar()->value(), antes) << "the page scrolls";
+    }
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(spin->value(), 5);
+
+    spin->setFocus();
+    girar(spin);
+    EXPECT_EQ(spin->value(), 4) << "a focused field still takes the wheel";
 }
 
 TEST(BlurPicture, BlursWithinTheBoundsUnderAWhiteVeil) {
