@@ -240,6 +240,29 @@ TEST_F(AddressTest, LookupFailuresFromTheRealServiceAreReportedOrSilent) {
     }
 }
 
+TEST_F(AddressTest, AFailedLookupKeepsWhatWasTypedAndAFoundOneReplacesOnlyWhatThePostcodeTells) {
+    server_.route(QStringLiteral("GET"), QStringLiteral("/cep/00000000"), answer({}, 204));
+    server_.route(QStringLiteral("GET"), QStringLiteral("/cep/01310100"), answer(kPaulista));
+    showBlock(realApi());
+    ScreenTest::type(edit("Logradouro"), QStringLiteral("Rua das Flores"));
+    ScreenTest::type(edit("Número"), QStringLiteral("12"));
+    ScreenTest::type(edit("Bairro"), QStringLiteral("Centro"));
+
+    expectDialog();
+    typeCep(QStringLiteral("00000000"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !messages_.back()->isEmpty(); }));
+    EXPECT_EQ(*messages_.back(), QStringLiteral("CEP não encontrado."));
+    EXPECT_EQ(edit("Logradouro")->text(), QStringLiteral("Rua das Flores"));
+    EXPECT_EQ(edit("Número")->text(), QStringLiteral("12"));
+    EXPECT_EQ(edit("Bairro")->text(), QStringLiteral("Centro"));
+
+    edit("Cep")->clear();
+    typeCep(QStringLiteral("01310100"));
+    EXPECT_EQ(edit("Logradouro")->text(), QStringLiteral("Avenida Paulista"));
+    EXPECT_EQ(edit("Bairro")->text(), QStringLiteral("Bela Vista"));
+    EXPECT_EQ(edit("Número")->text(), QStringLiteral("12")) << "the postcode tells no number";
+}
+
 TEST(ConsultaCepApiCodes, NetworkFailuresCarryTheCodesTheScreensTestFor) {
     LoopbackHttpServer closed;
     closed.start();

@@ -174,6 +174,15 @@ void EnderecoWidget::cepChanged(const QString& text) {
 
 void EnderecoWidget::procuraCep(const QString& cep, std::function<void()> finished) {
     searching_ = true;
+    // The fields reach the address only when the form saves, and the fields are written again
+    // from the address after the lookup: what was typed goes there first, so a failed lookup
+    // keeps it and a found one replaces only what the postcode tells.
+    EnderecoStore* endereco = controller_->endereco();
+    endereco->setLogradouro(logradouro_->text());
+    endereco->setNumero(numero_->text());
+    endereco->setComplemento(complemento_->text());
+    endereco->setBairro(bairro_->text());
+    if (pontoReferencia_) endereco->setPontoReferencia(pontoReferencia_->text());
     controller_->setEnabledCep(false);
     QWidget* host = window();
     auto* message = new QLabel(QStringLiteral("Procurando CEP"));
