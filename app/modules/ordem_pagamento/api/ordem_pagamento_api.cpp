@@ -4,6 +4,7 @@
 
 #include "app/shared/api/api_answer.h"
 #include "app/shared/utils/logger.h"
+#include "pkg_utils/utils/deployment_settings.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ HttpResponse send(const QByteArray& method, const QString& path, const nlohmann:
                   const QString& token) {
     const QString base = OrdemPagamentoApi::baseUrl();
     if (base.isEmpty())
-        throw ApiException(QStringLiteral("Endereço do serviço de ordens de pagamento não configurado (%1).")
-                               .arg(QString::fromLatin1(OrdemPagamentoApi::kBaseUrlSetting)));
+        throw DeploymentSettingException(QStringLiteral("Endereço do serviço de ordens de pagamento não configurado (%1).")
+                                             .arg(QString::fromLatin1(OrdemPagamentoApi::kBaseUrlSetting)));
     HttpRequest request;
     request.method = method;
     // Exactly one "/" between the base address and the path, whichever side brings one.

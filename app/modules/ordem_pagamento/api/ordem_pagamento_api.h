@@ -20,7 +20,8 @@ struct OrdemPagamentoEmpresa {
 // refuses as unauthorised gets a new token from "empresa/authenticate" and is repeated, up to
 // three times; then the refusal reaches the caller. Every failure is written to the daily log
 // (the path and the message only) and raised as ApiException with the HTTP status or the
-// network code.
+// network code; a missing base address is a DeploymentSettingException, whose setting name
+// only the log reads.
 class OrdemPagamentoApi {
 public:
     // Environment setting with the service's base address, an https address ending in "/api".

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pkg_utils/utils/deployment_settings.h"
+
 #include "app/modules/administrativo/sincronizacao/contracts/contract_type_exception.h"
 #include "app/modules/ordem_pagamento/testdata/ordem_pagamento_stand_in.h"
 
@@ -146,7 +148,7 @@ TEST_F(OrdemPagamentoApiServiceTest, RequestsGoBelowTheBaseAddressWithOneSlash) 
         for (const LoopbackRequest& r : servico.requests()) EXPECT_TRUE(esperados.contains(r.path)) << r.path.toStdString();
     }
     OrdemPagamentoApi::setBaseUrl({});
-    EXPECT_THROW(api.getById(3), ApiException) << "no address set";
+    EXPECT_THROW(api.getById(3), DeploymentSettingException) << "no address set";
 }
 
 }  // namespace

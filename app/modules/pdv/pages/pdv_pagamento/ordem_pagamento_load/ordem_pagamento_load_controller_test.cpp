@@ -9,6 +9,9 @@
 #include "app/modules/pdv/pages/pdv_pagamento/ordem_pagamento_load/ordem_pagamento_load_widget.h"
 #include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
 #include "app/modules/pdv/testdata/pdv_controller_transacao_fixture.h"
+#include "app/shared/utils/testdata/log_text.h"
+#include "pkg_utils/utils/deployment_settings.h"
+#include "testing/scoped_environment_variable.h"
 
 namespace ordem_pagamento_load_controller_test {
 
@@ -95,6 +98,16 @@ TEST_F(OrdemPagamentoLoadTest, TheCheckGivesTheOrdersStateAndAPaidOneBringsItsLi
     EXPECT_EQ(importado->transacao()->nsuTransacao, QStringLiteral("000123"));
     EXPECT_EQ(importado->transacao()->idVendaFormaPagamento, importado->base().id);
     EXPECT_TRUE(carga->importada());
+}
+
+TEST_F(OrdemPagamentoLoadTest, WithoutTheServicesAddressTheCardTellsASentenceAndOnlyTheLogNamesTheSetting) {
+    OrdemPagamentoApi::setBaseUrl({});
+    ScopedEnvironmentVariable endereco(OrdemPagamentoApi::kBaseUrlSetting);
+    qunsetenv(OrdemPagamentoApi::kBaseUrlSetting);
+    carregar();
+    EXPECT_EQ(carga->erro(), DeploymentSettingException::kMensagemOperador);
+    EXPECT_FALSE(carga->erro().contains(QLatin1String(OrdemPagamentoApi::kBaseUrlSetting)));
+    EXPECT_TRUE(logText().contains(QLatin1String(OrdemPagamentoApi::kBaseUrlSetting)));
 }
 
 TEST_F(OrdemPagamentoLoadTest, AnOrderTheServiceNoLongerKnowsShowsItsMessageAndARetryClearsIt) {
