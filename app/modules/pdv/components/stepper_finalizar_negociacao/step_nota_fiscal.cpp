@@ -147,7 +147,18 @@ QWidget* StepNotaFiscal::trailOptions(QWidget* parent) {
 }
 
 void StepNotaFiscal::retomar() {
-    if (controller()) controller()->start(false);
+    StepperLoadingController* stepper = controller();
+    if (!stepper) return;
+    // The failure shows before its run has ended, and a run still ending ignores a start: a
+    // repair chosen in that moment starts the next run at its end, or the finishing would stop
+    // at this step. Both the look and the end happen on the application's thread.
+    if (stepper->running()) {
+        QObject::connect(
+            stepper, &StepperLoadingController::runEnded, stepper, [stepper] { stepper->start(false); },
+            Qt::SingleShotConnection);
+        return;
+    }
+    stepper->start(false);
 }
 
 void StepNotaFiscal::concluir() {

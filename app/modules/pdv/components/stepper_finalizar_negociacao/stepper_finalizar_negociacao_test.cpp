@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <atomic>
 #include <QLabel>
 
 #include "app/app_module_provisorio.h"
@@ -115,6 +116,42 @@ TEST_F(StepNotaFiscalTest, AProductWithoutNcmOrCestOffersEditingTheProduct) {
         EXPECT_ANY_THROW(controller.init());
         EXPECT_EQ(step->opcoesMenu(), (QStringList{"CONFIG. NFC-e", "EDITAR PRODUTO"}));
     }
+}
+
+TEST_F(StepNotaFiscalTest, ARepairChosenBeforeTheFailedRunHasEndedStillResumesTheFinishing) {
+    VendaDto comCliente;
+    comCliente.cliente = VendaClienteDto();
+    std::atomic<int> emissoes{0};
+    StepNotaFiscal::Opcoes o;
+    o.modelo = EnumModelo::NFCe;
+    o.ufEmitente = QStringLiteral("SP");
+    o.podePularPasso = true;
+    // Refused for its recipient the first time; sent once the customer was picked again.
+    o.emitir = [&emissoes, comCliente](bool) {
+        if (emissoes++ == 0) throw DestinatarioMesmoDoEmitenteNotaFiscalException(comCliente);
+    };
+    o.emitirOffline = [] {};
+    o.trail.buscarCliente = [](VendaDto, bool) -> QCoro::Task<> { co_return; };
+    o.trail.editarCliente = [](VendaDto) -> QCoro::Task<> { co_return; };
+    auto fiscal = std::make_shared<StepNotaFiscal>(std::move(o));
+    std::atomic<int> impressoes{0};
+    auto imprimir = std::make_shared<StepStore>(QStringLiteral("Imprimir"), QStringLiteral("Imprimindo..."),
+                                                StepStore::OnError{}, [&impressoes](StepStore&, bool) { ++impressoes; });
+    StepperLoadingController stepper(true, fiscal, {fiscal, imprimir});
+    for (const auto& step : stepper.steps()) step->setController(&stepper);
+    // The operator picks the repair the moment the failure shows on the screen, while the run
+    // that failed is still ending (its end reaches the screen's thread after the failure).
+    bool escolhidoDuranteARodada = false;
+    QObject::connect(fiscal.get(), &StepStore::changed, &stepper, [&] {
+        if (!fiscal->statusError() || !stepper.running() || escolhidoDuranteARodada) return;
+        escolhidoDuranteARodada = true;
+        fiscal->executarOpcao(QStringLiteral("BUSCAR CLIENTE"), nullptr);
+    }, Qt::QueuedConnection);
+    stepper.start();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return stepper.operacaoFinalizada(); }, 5000));
+    EXPECT_TRUE(escolhidoDuranteARodada);
+    EXPECT_EQ(emissoes, 2);
+    EXPECT_EQ(impressoes, 1);
 }
 
 TEST(InformarJustificativaNfceOfflineTest, AJustificationNeedsFifteenCharactersAsTyped) {
