@@ -1,5 +1,6 @@
 #include "app/modules/administrativo/operadores/submodules/login/controllers/login_controller.h"
 
+#include <QThread>
 #include <algorithm>
 
 #include "app/app_controller.h"
@@ -193,35 +194,64 @@ OperadorDto LoginController::getOperador(const QString& login) const {
     return *operador;
 }
 
-bool LoginController::podeEnviarEmailRecuperarSenha() {
-    if (!settings_) settings_ = appConfigService_->get();
-    if (!settings_) throw AppException(QStringLiteral("Não foi possível carregar as informações."));
+AppConfigDto LoginController::registroDeEnvio() const {
+    const std::optional<AppConfigDto> registro = appConfigService_->get();
+    if (!registro) throw AppException(QStringLiteral("Não foi possível carregar as informações."));
+    return *registro;
+}
+
+void LoginController::verificarLimite(AppConfigDto& registro) const {
     const QDateTime agora = Clock::current().now();
-    const std::optional<DadosEmpresaDto>& empresa = app_.dadosEmpresa();
+    const std::optional<DadosEmpresaDto> empresa = app_.dadosEmpresa();
     const bool isento = empresa && !cnpjIsento_.isEmpty() &&
                         StringExtension::removerMaskCpfCnpj(empresa->cpfCnpj) ==
                             StringExtension::removerMaskCpfCnpj(cnpjIsento_);
-    if (settings_->isReenvioEmailRecuperacaoSenhaBloqueado(agora) && !isento) {
-        const qint64 minutos = settings_->tempoRestanteLiberacaoReenvioEmailRecuperacaoSenha(agora) / kUmMinutoUs;
+    if (registro.isReenvioEmailRecuperacaoSenhaBloqueado(agora) && !isento) {
+        const qint64 minutos = registro.tempoRestanteLiberacaoReenvioEmailRecuperacaoSenha(agora) / kUmMinutoUs;
         throw AppException(QStringLiteral("Você ultrapassou o limite permitido de reenvio de e-mails. Aguarde ") +
                            QString::number(minutos) + QStringLiteral(" minuto(s)."));
     }
-    if (settings_->qtdReenvioEmailRecuperarSenha > 2) {
-        settings_->qtdReenvioEmailRecuperarSenha = 0;
-        settings_ = appConfigService_->saveOrUpdate(*settings_);
+    if (registro.qtdReenvioEmailRecuperarSenha > 2) {
+        registro.qtdReenvioEmailRecuperarSenha = 0;
+        registro = appConfigService_->saveOrUpdate(registro);
     }
+}
+
+void LoginController::guardarContagem(const AppConfigDto& salvo) {
+    // The controller's copy of the settings belongs to the screen's thread, which reads and
+    // writes it for the login: the sending, on a worker, leaves it the count to take there.
+    const auto guardar = [this, quantidade = salvo.qtdReenvioEmailRecuperarSenha,
+                          ultimo = salvo.dataHoraUltimoReenvioEmailRecuperarSenha] {
+        if (!settings_) return;
+        settings_->qtdReenvioEmailRecuperarSenha = quantidade;
+        settings_->dataHoraUltimoReenvioEmailRecuperarSenha = ultimo;
+    };
+    if (QThread::currentThread() == thread())
+        guardar();
+    else
+        QMetaObject::invokeMethod(this, guardar, Qt::QueuedConnection);
+}
+
+bool LoginController::podeEnviarEmailRecuperarSenha() {
+    AppConfigDto registro = registroDeEnvio();
+    verificarLimite(registro);
+    guardarContagem(registro);
     return true;
 }
 
 QString LoginController::enviarEmail() {
     const std::optional<DadosEmpresaDto> empresa = app_.dadosEmpresa();
-    podeEnviarEmailRecuperarSenha();
+    // Read and written here, in the database, never through the screen's copy.
+    AppConfigDto registro = registroDeEnvio();
+    verificarLimite(registro);
+    guardarContagem(registro);
     if (!empresa) throw AppException(QStringLiteral("Não foi possível encontrar os dados da empresa."));
     const nlohmann::ordered_json resposta =
         OskelApi::post(QStringLiteral("operador/confirmar_email"), {{"cnpj", empresa->cpfCnpj.toStdString()}});
-    settings_->qtdReenvioEmailRecuperarSenha += 1;
-    settings_->dataHoraUltimoReenvioEmailRecuperarSenha = Clock::current().now();
-    settings_ = appConfigService_->saveOrUpdate(*settings_);
+    registro.qtdReenvioEmailRecuperarSenha += 1;
+    registro.dataHoraUltimoReenvioEmailRecuperarSenha = Clock::current().now();
+    registro = appConfigService_->saveOrUpdate(registro);
+    guardarContagem(registro);
     const auto code = resposta.is_object() ? resposta.find("code") : resposta.end();
     if (code != resposta.end()) {
         if (code->is_string()) return QString::fromStdString(code->get<std::string>());

@@ -95,6 +95,12 @@ signals:
 private:
     void usarEntrada(const std::optional<LoginStore>& entrada);
     AppConfigDto& settings();
+    // The recovery's own reading of the settings, from the database: may run on a worker.
+    AppConfigDto registroDeEnvio() const;
+    // Throws while the resend limit holds; a count above 2 starts again at 0, saved.
+    void verificarLimite(AppConfigDto& registro) const;
+    // The saved count reaches the controller's copy on the controller's thread.
+    void guardarContagem(const AppConfigDto& salvo);
 
     std::shared_ptr<ILoginService> loginService_;
     std::shared_ptr<IOperadorService> operadorService_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <thread>
+
 #include "app/modules/administrativo/operadores/submodules/login/controllers/login_controller.h"
 #include "app/modules/administrativo/operadores/testdata/operadores_database_test.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
@@ -227,6 +230,32 @@ TEST_F(LoginControllerTest, ThreeRecoveryEmailsAnHourAndThenTheExactMinutesLeft)
     EXPECT_FALSE(falha([&] { controller->enviarEmail(); }).isNull());
     // The exempt company is never held back.
     EXPECT_EQ(abrir("11222333000181").enviarEmail(), empresa.codigoEmail);
+}
+
+TEST_F(LoginControllerTest, RecoveryEmailsSentFromAWorkerReachTheLoginsCopyOfTheSettingsOnItsOwnThread) {
+    OskelApiStandIn api;
+    const OskelApiTestCompany empresa = OskelApiTestCompany::mercadoExemplo();
+    api.serveTestCompany(empresa);
+    DadosEmpresaDto dados;
+    dados.cpfCnpj = "11.222.333/0001-81";
+    app->setDadosEmpresa(dados);
+    ManualClock relogio(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    cadastrar("Ana", "ana", "1");
+    LoginController& c = abrir();
+
+    // As the recovery runs them: each send off the screen's thread, the screen turning meanwhile.
+    for (int i = 0; i < 3; ++i) {
+        QString codigo;
+        std::thread worker([&c, &codigo] { codigo = c.enviarEmail(); });
+        worker.join();
+        EXPECT_EQ(codigo, empresa.codigoEmail);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(appConfig()->get()->qtdReenvioEmailRecuperarSenha, 3);
+    // The login that follows saves its copy of the settings: the count it holds is the sent one.
+    entrar("ana", "1", false);
+    EXPECT_EQ(appConfig()->get()->qtdReenvioEmailRecuperarSenha, 3);
+    EXPECT_FALSE(falha([&] { c.enviarEmail(); }).isNull()) << "the fourth within the hour is refused";
 }
 
 TEST_F(LoginControllerTest, TheRecoveryNeedsTheCompanyAndACodeInTheAnswer) {
