@@ -63,8 +63,11 @@ public:
     }
 
     void close() override {
-        if (!socket_) return;
-        QMetaObject::invokeMethod(socket_, [socket = socket_] { socket->deleteLater(); }, Qt::QueuedConnection);
+        // The socket is looked at only on the application's thread, where it lives and may be
+        // deleted (its connection failing): from a worker it could go between the look and a
+        // call posted to it, and the call would then reach a deleted object.
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app) QMetaObject::invokeMethod(app, [socket = socket_] { if (socket) socket->deleteLater(); }, Qt::QueuedConnection);
         socket_.clear();
     }
 
@@ -115,5 +118,9 @@ std::unique_ptr<IBluetoothConexao> QtBluetoothSerial::connect(const QString& add
             });
             socket->connectToService(QBluetoothAddress(address), QBluetoothUuid(QBluetoothUuid::ServiceClassUuid::SerialPort));
         });
-    return std::make_unique<QtBluetoothConexao>(socket);
+    return conexao(socket);
+}
+
+std::unique_ptr<IBluetoothConexao> QtBluetoothSerial::conexao(QBluetoothSocket* socket) {
+    return std::make_unique<qt_bluetooth_serial_impl::QtBluetoothConexao>(socket);
 }
