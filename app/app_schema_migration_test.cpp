@@ -6,11 +6,11 @@
 #include "app/app_schema.h"
 #include "app/shared/sqflite/sqflite_migracao_oskel_cloud.h"
 #include "app/shared/sqflite/sqflite_hot_path_indexes.h"
-#include "app/shared/sqflite/sqflite_migration_steps.h"
+#include "app/app_migration_steps.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/sqflite/sqlite_schema_comparison.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "app/shared/sqflite/testdata/version1_database.h"
+#include "app/testdata/version1_database.h"
 
 namespace {
 

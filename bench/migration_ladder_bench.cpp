@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "app/shared/sqflite/sqflite_helper.h"
-#include "app/shared/sqflite/testdata/version1_database.h"
+#include "app/testdata/version1_database.h"
 #include "bench/peak_memory.h"
 #include "pkg_utils/utils/working_folder.h"
 

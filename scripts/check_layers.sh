@@ -53,7 +53,7 @@ violations=$(
       }' | sort -u
 )
 
-listed=$(if [ -f "$exceptions" ]; then grep -vE '^[[:space:]]*(#|$)' "$exceptions" | sort -u; fi)
+listed=$(if [ -f "$exceptions" ]; then { grep -vE '^[[:space:]]*(#|$)' "$exceptions" || true; } | sort -u; fi)
 # What is found and not listed, with the rule it breaks.
 new=$(awk -F'\t' 'NR == FNR { listed[$0] = 1; next } !($1 in listed) { print "  " $1 "  (" $2 ")" }' \
         <(printf '%s\n' "$listed") <(printf '%s\n' "$violations" | sed '/^$/d'))

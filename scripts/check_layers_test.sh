@@ -81,4 +81,9 @@ expect pass "a listed exception"
 plant app/shared/stores/endereco_store.h
 expect fail "a listed exception that is gone" "app/shared/stores/endereco_store.h -> app/modules/cidade/stores/cidade_store.h"
 
+reset_tree
+plant app/shared/stores/endereco_store.h
+printf '# nothing is listed any more\n' >"$tree/scripts/layer_exceptions.txt"
+expect pass "a list of exceptions with nothing but its comment"
+
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

@@ -60,6 +60,3 @@ struct SqfliteSchema {
     bool completeNewFile = false;
 };
 
-namespace SqfliteMigrationSteps {
-std::vector<MigrationStep> all();
-}

@@ -1,4 +1,4 @@
-#include "app/shared/sqflite/sqflite_migration_steps.h"
+#include "app/app_migration_steps.h"
 
 #include <QFile>
 #include <QHash>

@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/app_migration_steps.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/shared/plugins/plugin_manager.h"
-#include "app/shared/sqflite/sqflite_migration_steps.h"
 #include "app/shared/sqflite/sqlite_database.h"
 
 namespace MigrationLadder {

@@ -1,5 +1,5 @@
+#include "app/app_migration_steps.h"
 #include "app/shared/sqflite/sqflite_migracao_oskel_cloud.h"
-#include "app/shared/sqflite/sqflite_migration_steps.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/sqflite/sqlite_database.h"
 

@@ -1,7 +1,7 @@
+#include "app/app_migration_steps.h"
 #include "app/modules/app_config/dtos/app_config_dto.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
-#include "app/shared/sqflite/sqflite_migration_steps.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/sqflite/sqlite_database.h"
 

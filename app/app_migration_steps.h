@@ -8,6 +8,13 @@
 
 #include "app/shared/sqflite/sqflite_schema.h"
 
+// The ladder's steps in ascending order of target version: the schema's own, handed to the
+// database helper by the shell. They reach into the features (their records and repositories)
+// as the table creators do, so they live beside them.
+namespace SqfliteMigrationSteps {
+std::vector<MigrationStep> all();
+}
+
 // What the ladder's steps share: table texts one column per line (the column removal
 // rebuilds a table from its CREATE text line by line), the two kinds of rebuild, times,
 // identifiers and the published SEFAZ addresses.

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/shared/sqflite/sqflite_migration_steps.h"
+#include "app/app_migration_steps.h"
 #include "app/shared/sqflite/sqlite_database.h"
 
 // A database as the first release wrote it: integer keys filled by SQLite, the tables the
