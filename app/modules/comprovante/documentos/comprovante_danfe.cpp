@@ -9,6 +9,30 @@
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
 
+namespace comprovante_danfe {
+
+// The text in lines of whole words no wider than the receipt, so the printer's line never
+// ends inside a word or a group of the access key; a word wider than the line alone is left
+// to the printer's own break. Measured as printed, without accents.
+QString emLinhasDePalavras(const QString& texto, int colunas) {
+    QStringList linhas;
+    for (const QString& paragrafo : texto.split(u'\n')) {
+        QString linha;
+        for (const QString& palavra : paragrafo.split(u' ', Qt::SkipEmptyParts)) {
+            const qsizetype largura = removerAcentos(linha).size() + (linha.isEmpty() ? 0 : 1) + removerAcentos(palavra).size();
+            if (!linha.isEmpty() && largura > colunas) {
+                linhas << linha;
+                linha.clear();
+            }
+            linha += (linha.isEmpty() ? QString() : QStringLiteral(" ")) + palavra;
+        }
+        linhas << linha;
+    }
+    return linhas.join(u'\n');
+}
+
+}  // namespace comprovante_danfe
+
 ComprovanteDANFE::ComprovanteDANFE(DadosEmpresaDto dadosEmpresa, ImpressoraConfigDto impressora, bool logoHabilitada,
                                    Dados dados)
     : ComprovanteDocumento(std::move(dadosEmpresa), std::move(impressora), logoHabilitada), dados_(std::move(dados)) {}
@@ -16,6 +40,9 @@ ComprovanteDANFE::ComprovanteDANFE(DadosEmpresaDto dadosEmpresa, ImpressoraConfi
 void ComprovanteDANFE::build() {
     IComprovante& c = comprovante();
     const DadosEmpresaDto& e = dadosEmpresa();
+    const auto paragrafo = [&c, colunas = numeroColunas()](const QString& texto, const TextoOpcoes& opcoes = {}) {
+        c.text(comprovante_danfe::emLinhasDePalavras(texto, colunas), opcoes);
+    };
     const auto texto = [](const QString& v) { return v.isNull() ? QStringLiteral("") : v; };
     const TextoOpcoes centro{.alignment = ComprovanteAlignment::center};
     const TextoOpcoes destaque{.alignment = ComprovanteAlignment::center, .bold = true};
@@ -27,7 +54,7 @@ void ComprovanteDANFE::build() {
                    e.logoEmpresa, true, logoHabilitada(), false)
         .build();
     c.line();
-    c.text(QStringLiteral("Documento Auxiliar da Nota Fiscal de Consumidor Eletrônica"), centro);
+    paragrafo(QStringLiteral("Documento Auxiliar da Nota Fiscal de Consumidor Eletrônica"), centro);
     if (contingencia) ContingenciaBloco(c).build();
     c.line();
     c.textLeftAndRight(QStringLiteral("Cód"), QStringLiteral("Desc Qtd Un Vl Unit Vl Tot"), {.bold = true});
@@ -39,7 +66,7 @@ void ComprovanteDANFE::build() {
     c.text(QStringLiteral("Consulte pela Chave de Acesso em"), destaque);
     const QString urlChave = dados_.nfe.infNFeSupl ? dados_.nfe.infNFeSupl->urlChave : QString();
     c.text(texto(urlChave), centro);
-    c.text(StringExtension::wordWrap(infNFe.chaveAcesso()), centro);
+    paragrafo(StringExtension::wordWrap(infNFe.chaveAcesso()), centro);
     c.line();
     if (infNFe.dest)
         ConsumidorNFeBloco(c, *infNFe.dest).build();
@@ -59,25 +86,26 @@ void ComprovanteDANFE::build() {
     }
     if (infNFe.ide.tpAmb == QLatin1String("2")) {
         c.line();
-        c.text(QStringLiteral("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL"), destaque);
+        paragrafo(QStringLiteral("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL"), destaque);
     }
     if (!isNullOrWhiteSpace(dados_.mensagemSefaz)) {
         c.line();
-        c.text(dados_.mensagemSefaz, centro);
+        paragrafo(dados_.mensagemSefaz, centro);
     }
     c.line();
     if (dados_.nfe.infNFeSupl && !dados_.nfe.infNFeSupl->qrCode.isEmpty()) c.qrCode(dados_.nfe.infNFeSupl->qrCode);
     c.line();
     const QString vTotTrib = infNFe.total && infNFe.total->ICMSTot ? infNFe.total->ICMSTot->vTotTrib : QString();
-    c.text(QStringLiteral("Tributos Totais Incidentes (Lei Federal 12.741/2012): R$") +
-           DoubleExtension::moneyWithoutSymbol(DanfeFormat::numero(vTotTrib)));
-    c.text(QStringLiteral("Fonte: ") + dados_.fonteTributos);
+    paragrafo(QStringLiteral("Tributos Totais Incidentes (Lei Federal 12.741/2012): R$") +
+              DoubleExtension::moneyWithoutSymbol(DanfeFormat::numero(vTotTrib)));
+    // Without a source of the estimate there is nothing to credit.
+    if (!isNullOrWhiteSpace(dados_.fonteTributos)) paragrafo(QStringLiteral("Fonte: ") + dados_.fonteTributos);
     QString infCpl = infNFe.infAdic ? infNFe.infAdic->infCpl : QString();
     if (const qsizetype cerquilha = infCpl.indexOf(u'#'); cerquilha >= 0) infCpl.insert(cerquilha, QStringLiteral("\n\n"));
-    c.text(infCpl);
+    paragrafo(infCpl);
     c.line();
     c.text(QStringLiteral("Obrigado, volte sempre!"));
-    if (!isNullOrWhiteSpace(dados_.observacao)) c.text(QStringLiteral("Obs.: ") + dados_.observacao);
+    if (!isNullOrWhiteSpace(dados_.observacao)) paragrafo(QStringLiteral("Obs.: ") + dados_.observacao);
     if (dados_.numeroAtendimento) c.text(QStringLiteral("Nro. atendimento: ") + *dados_.numeroAtendimento);
     c.cut();
     imprimir();

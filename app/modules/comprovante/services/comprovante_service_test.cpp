@@ -272,6 +272,43 @@ TEST(ComprovanteServiceTest, AnOfflineNfceReceiptPrintsBothCopiesConsumersFirst)
     }
 }
 
+TEST(ComprovanteServiceTest, TheNfceReceiptBreaksLinesBetweenWordsAndKeyGroupsAndCreditsNoEmptySource) {
+    for (const int colunas : {32, 40, 48}) {
+        SCOPED_TRACE(colunas);
+        NetworkPrinterCapture impressora;
+        Servico s;
+        s.impressora->dados = impressoraDeRede(impressora.endereco(), colunas);
+        const NFe nfe = documentoDanfe(QStringLiteral("65"), [](Ide::Args& ide, InfNFe::Args& args) {
+            ide.tpAmb = QStringLiteral("2");
+            comItens(args, 1);
+        });
+        s.servico.imprimirDANFE(notaDe(nfe, EnumModelo::NFCe), false, std::nullopt, QString());
+        QStringList linhas;
+        for (const QString& linha : linhasDoUnico(impressora)) linhas << linha.trimmed();
+        // Whole sentences, each over as many lines as it needs, none cut inside a word.
+        const QString juntas = linhas.join(u' ');
+        for (const char* frase : {"EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL",
+                                  "Documento Auxiliar da Nota Fiscal de Consumidor Eletronica"})
+            EXPECT_TRUE(juntas.contains(QString::fromLatin1(frase))) << frase;
+        // The access key in groups of four, each group whole on its line.
+        const QString chave = nfe.infNFe->chaveAcesso();
+        QStringList grupos;
+        for (const QString& linha : linhas) {
+            const QStringList partes = linha.split(u' ', Qt::SkipEmptyParts);
+            if (partes.isEmpty() || !std::all_of(partes.cbegin(), partes.cend(), [&chave](const QString& p) {
+                    return p.size() <= 4 && chave.contains(p) && p.toULongLong() > 0;
+                }))
+                continue;
+            for (const QString& parte : partes) EXPECT_EQ(parte.size(), 4) << linha.toStdString();
+            grupos << partes;
+        }
+        EXPECT_EQ(grupos.join(QString()), chave);
+        EXPECT_FALSE(std::any_of(linhas.cbegin(), linhas.cend(), [](const QString& l) { return l.startsWith("Fonte:"); }))
+            << "no source of the tax estimate: no line for it";
+        salvar(impressora.jobs().first(), QStringLiteral("danfe_nfce_homologacao_%1").arg(colunas));
+    }
+}
+
 TEST(ComprovanteServiceTest, AnNfePrintsOneSimplifiedDanfeWhoseBarcodeIsTheAccessKey) {
     for (const int colunas : {32, 48}) {
         SCOPED_TRACE(colunas);
