@@ -19,7 +19,10 @@
 #include "app/shared/components/form_fields/telefone_form_field_widget.h"
 #include "app/shared/components/form_fields/uf_form_field_widget.h"
 #include "app/shared/components/testdata/empty_test_page.h"
+#include "app/shared/components/widgets/scroll_area.h"
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -111,6 +114,28 @@ TEST_F(FormFieldsScreenTest, FormValidatesEveryFieldAndThenRevalidatesOnEachEdit
     form->save();
     EXPECT_EQ(savedPhone, fone->text());
     EXPECT_TRUE(savedCheck);
+}
+
+TEST_F(FormFieldsScreenTest, ARefusedFieldBelowTheFoldScrollsIntoView) {
+    auto* form = new FormWidget;
+    auto* column = new QVBoxLayout(form);
+    column->addSpacing(2000);
+    auto* fone = new TelefoneFormFieldWidget({.required = true});
+    column->addWidget(fone);
+    column->addSpacing(600);
+    QScrollArea* scroll = newScrollArea(form, page());
+    scroll->resize(500, 400);
+    scroll->show();
+    ASSERT_TRUE(ScreenTest::settle());
+    ASSERT_EQ(scroll->verticalScrollBar()->value(), 0);
+
+    EXPECT_FALSE(form->validate());
+    const QRect naJanela(fone->mapTo(scroll->viewport(), QPoint(0, 0)), fone->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(naJanela)) << "the refused field stands in view";
+    ScreenTest::type(fone->lineEdit(), QStringLiteral("1187654321"));
+    scroll->verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(form->validate());
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0) << "a valid form stays where it is";
 }
 
 TEST_F(FormFieldsScreenTest, CheckboxRowTapsFlipOnlyWhenEnabled) {

@@ -1,6 +1,7 @@
 #include "app/shared/components/form_fields/form_widget.h"
 
 #include <QChildEvent>
+#include <QScrollArea>
 
 #include "app/shared/components/form_fields/form_field_widget.h"
 
@@ -10,7 +11,19 @@ QList<FormFieldWidget*> FormWidget::fields() const {
 
 bool FormWidget::validate() {
     bool valid = true;
-    for (FormFieldWidget* field : fields()) valid = field->validate() && valid;
+    FormFieldWidget* firstShownInvalid = nullptr;
+    for (FormFieldWidget* field : fields()) {
+        if (field->validate()) continue;
+        valid = false;
+        if (!firstShownInvalid && field->isVisible()) firstShownInvalid = field;
+    }
+    // A message below the fold tells nobody: the first refused field comes into view, in every
+    // scrolling area that holds it.
+    if (firstShownInvalid) {
+        for (QWidget* w = firstShownInvalid->parentWidget(); w; w = w->parentWidget()) {
+            if (auto* scroll = qobject_cast<QScrollArea*>(w)) scroll->ensureWidgetVisible(firstShownInvalid, 0, 24);
+        }
+    }
     return valid;
 }
 
