@@ -30,6 +30,16 @@ protected:
 
     std::shared_ptr<IAppConfigService> appConfig() { return localServices.appConfig; }
 
+    // The company of the stand-in's recovery e-mails, as the application knows it.
+    OskelApiTestCompany recuperacaoPelo(OskelApiStandIn& api) {
+        const OskelApiTestCompany empresa = OskelApiTestCompany::mercadoExemplo();
+        api.serveTestCompany(empresa);
+        DadosEmpresaDto dados;
+        dados.cpfCnpj = "11.222.333/0001-81";
+        app->setDadosEmpresa(dados);
+        return empresa;
+    }
+
     QStringList logins() const {
         QStringList lista;
         for (const LoginStore& e : controller->operadores()) lista << e.login + (e.lembrada() ? "*" : "");
@@ -206,11 +216,7 @@ TEST_F(LoginControllerTest, TheRecoveryFindsTheOperatorByItsExactLogin) {
 
 TEST_F(LoginControllerTest, ThreeRecoveryEmailsAnHourAndThenTheExactMinutesLeft) {
     OskelApiStandIn api;
-    const OskelApiTestCompany empresa = OskelApiTestCompany::mercadoExemplo();
-    api.serveTestCompany(empresa);
-    DadosEmpresaDto dados;
-    dados.cpfCnpj = "11.222.333/0001-81";
-    app->setDadosEmpresa(dados);
+    const OskelApiTestCompany empresa = recuperacaoPelo(api);
     ManualClock relogio(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
 
     LoginController& c = abrir();
@@ -234,11 +240,7 @@ TEST_F(LoginControllerTest, ThreeRecoveryEmailsAnHourAndThenTheExactMinutesLeft)
 
 TEST_F(LoginControllerTest, RecoveryEmailsSentFromAWorkerReachTheLoginsCopyOfTheSettingsOnItsOwnThread) {
     OskelApiStandIn api;
-    const OskelApiTestCompany empresa = OskelApiTestCompany::mercadoExemplo();
-    api.serveTestCompany(empresa);
-    DadosEmpresaDto dados;
-    dados.cpfCnpj = "11.222.333/0001-81";
-    app->setDadosEmpresa(dados);
+    const OskelApiTestCompany empresa = recuperacaoPelo(api);
     ManualClock relogio(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
     cadastrar("Ana", "ana", "1");
     LoginController& c = abrir();
