@@ -110,6 +110,11 @@ TEST_F(FormFieldsScreenTest, FormValidatesEveryFieldAndThenRevalidatesOnEachEdit
     EXPECT_GT(formChanges, 0);
     ScreenTest::click(check);
     EXPECT_TRUE(check->value());
+    // A text put in by the program is checked as well.
+    fone->setText(QString());
+    EXPECT_EQ(fone->shownError(), QStringLiteral("Campo obrigatório"));
+    fone->setText(QStringLiteral("11987654321"));
+    EXPECT_EQ(fone->shownError(), QString());
     ASSERT_TRUE(form->validate());
     form->save();
     EXPECT_EQ(savedPhone, fone->text());

@@ -105,6 +105,9 @@ void TextFormFieldWidget::setText(const QString& text) {
     edit_->setText(shown);
     last_ = TextEditingValue::atEnd(shown);
     formatting_ = false;
+    // A form checking as it changes checks a text put in for the operator (a postcode's street)
+    // too, or the message of the empty field would stay under the filled one.
+    if (autovalidate()) validate();
 }
 
 void TextFormFieldWidget::showText(const QString& text, int selectionStart, int selectionEnd) {
