@@ -656,6 +656,8 @@ private:
     // Settings an operator other than an administrator opens only with an authorisation;
     // false when it was refused.
     QCoro::Task<bool> autorizarConfiguracao(QString mensagem, QString textoPermissao);
+    // The fiscal settings (the CSC, the numbering), from the menu or from a failed document.
+    QCoro::Task<bool> autorizarConfiguracoesFiscais();
     // The sale has a customer, chosen first when it had none; false when it still has none.
     QCoro::Task<bool> clienteDaVendaOuEscolhido();
     // Closing (`emFechamento`) or reopening the bill after its confirmations, stored; false

@@ -426,6 +426,11 @@ QList<std::shared_ptr<StepStore>> PdvController::passosFinalizacao(const std::sh
         opcoes.trail.recarregarNfeConfig = [self]() -> std::optional<NfeConfigDto> {
             return self ? self->carregarNfeConfig() : std::nullopt;
         };
+        opcoes.trail.autorizarConfiguracaoFiscal = [self]() -> QCoro::Task<bool> {
+            if (!self) co_return false;
+            QCoro::Task<bool> autorizacao = self->autorizarConfiguracoesFiscais();
+            co_return co_await std::move(autorizacao);
+        };
         // A new customer for the document goes onto the sale, which is stored again.
         const auto trocarCliente = [self, contexto, vendas](std::shared_ptr<VendaClienteStore> cliente) {
             if (!self) return;

@@ -352,11 +352,7 @@ QCoro::Task<> PdvController::totaisEmCaixaOptionMenu() {
 
 QCoro::Task<> PdvController::configuracoesNfceOptionMenu() {
     QPointer<PdvController> self(this);
-    // The fiscal settings hold the CSC and the numbering: like the counter's own settings,
-    // anyone but an administrator opens them only with a supervisor's authorisation.
-    QCoro::Task<bool> autorizacao =
-        autorizarConfiguracao(QStringLiteral("É necessária permissão para alterar as configurações de nota fiscal."),
-                              QStringLiteral("Permissão concedida para alterar as configurações de nota fiscal."));
+    QCoro::Task<bool> autorizacao = autorizarConfiguracoesFiscais();
     if (!co_await std::move(autorizacao) || !self) co_return;
     QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(QStringLiteral("/nfe_config/"), {});
     co_await std::move(pagina);
@@ -382,6 +378,15 @@ QCoro::Task<bool> PdvController::autorizarConfiguracao(QString mensagem, QString
     QCoro::Task<std::optional<OperadorDto>> pedido =
         s_.dialogos->solicitarPermissao(mensagem, textoPermissao, EnumTipoAutenticacao::configurarCustomizacaoPdv);
     co_return (co_await std::move(pedido)).has_value();
+}
+
+QCoro::Task<bool> PdvController::autorizarConfiguracoesFiscais() {
+    // The fiscal settings hold the CSC and the numbering: like the counter's own settings,
+    // anyone but an administrator opens them only with a supervisor's authorisation.
+    QCoro::Task<bool> autorizacao =
+        autorizarConfiguracao(QStringLiteral("É necessária permissão para alterar as configurações de nota fiscal."),
+                              QStringLiteral("Permissão concedida para alterar as configurações de nota fiscal."));
+    co_return co_await std::move(autorizacao);
 }
 
 QCoro::Task<> PdvController::customizacaoPDVOptionMenu() {

@@ -248,6 +248,11 @@ QCoro::Task<> StepNotaFiscal::executarOpcao(QString opcao, QWidget* context) {
 
 QCoro::Task<> StepNotaFiscal::configNotaFiscal() {
     QPointer<StepNotaFiscal> self(this);
+    if (o_.trail.autorizarConfiguracaoFiscal) {
+        QCoro::Task<bool> autorizacao = o_.trail.autorizarConfiguracaoFiscal();
+        const bool autorizado = co_await std::move(autorizacao);
+        if (!self || !autorizado) co_return;
+    }
     RouteResult configuracao = Modular::instance().pushNamed(route().module(QStringLiteral("nfe_config")).to());
     co_await configuracao;
     if (!self || !self->o_.trail.recarregarNfeConfig) co_return;

@@ -15,6 +15,9 @@ class ProdutoService;
 struct StepNotaFiscalTrail {
     // The fiscal settings read again after the operator edited them; none without settings.
     std::function<std::optional<NfeConfigDto>()> recarregarNfeConfig;
+    // Asked before "CONFIG. NFC-e" opens the fiscal settings: false keeps them closed. None
+    // lets them open.
+    std::function<QCoro::Task<bool>()> autorizarConfiguracaoFiscal;
     // "BUSCAR CLIENTE": another customer for the sale of the recipient's failure, put on the
     // sale and the sale stored; `exigeCnpj` when the NF-e lacks the recipient's identification.
     std::function<QCoro::Task<>(VendaDto venda, bool exigeCnpj)> buscarCliente;

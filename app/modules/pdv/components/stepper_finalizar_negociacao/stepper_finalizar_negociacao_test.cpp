@@ -266,6 +266,40 @@ TEST_F(StepperFinalizarNegociacaoTest, TheRepairsThatLeadToAnotherScreenOpenItAb
     Modular::instance().stop();
 }
 
+TEST_F(StepperFinalizarNegociacaoTest, TheFiscalSettingsRepairOpensOnlyOnceAuthorised) {
+    Modular::instance().start(std::make_shared<TelasDosReparos>());
+    for (const bool autorizado : {false, true}) {
+        SCOPED_TRACE(autorizado);
+        StepNotaFiscal::Opcoes o;
+        o.modelo = EnumModelo::NFCe;
+        o.ufEmitente = QStringLiteral("SP");
+        o.emitir = [](bool) { std::rethrow_exception(rejeicao("999")); };
+        o.emitirOffline = [] {};
+        int pedidos = 0;
+        o.trail.autorizarConfiguracaoFiscal = [&pedidos, autorizado]() -> QCoro::Task<bool> {
+            ++pedidos;
+            co_return autorizado;
+        };
+        auto fiscal = std::make_shared<StepNotaFiscal>(std::move(o));
+        StepperLoadingController controller(true, fiscal, {fiscal});
+        EXPECT_ANY_THROW(controller.init());
+        RouteResult stepper = DialogRoute::showCard(page(), sampleStepperCard());
+        bool aberta = false;
+        ScreenTest::ifShown(QStringLiteral("Pagina provisoria"), [&aberta](QWidget* tela) {
+            aberta = true;
+            DialogRoute::closeRouteOf(tela);
+        }, 1000);
+        ScreenTest::await(fiscal->executarOpcao(QStringLiteral("CONFIG. NFC-e"), page()));
+        // Refused, nothing opens while the watcher waits out its time.
+        if (!autorizado) ScreenTest::waitFor([] { return false; }, 1100);
+        EXPECT_EQ(pedidos, 1);
+        EXPECT_EQ(aberta, autorizado);
+        Navigator::instance().topDialog()->closeRoute();
+        ScreenTest::await(stepper);
+    }
+    Modular::instance().stop();
+}
+
 TEST_F(StepperFinalizarNegociacaoTest, ProductionWaitsFiveSecondsBeforeItCanBeConfirmed) {
     QString aguarde;
     bool habilitadoNoInicio = true;
