@@ -45,7 +45,15 @@ public:
     ~QtBluetoothConexao() override { close(); }
 
     bool isConnected() const override {
-        return socket_ && socket_->state() == QBluetoothSocket::SocketState::ConnectedState;
+        // Asked by a print's worker while a failing connection may delete the socket on the
+        // application's thread: the state is read there, as the close does.
+        const auto conectado = [socket = socket_] {
+            return socket && socket->state() == QBluetoothSocket::SocketState::ConnectedState;
+        };
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app || QThread::currentThread() == app->thread()) return conectado();
+        return naThreadDaAplicacao<bool>(
+            [conectado](std::shared_ptr<std::promise<bool>> promise) { promise->set_value(conectado()); });
     }
 
     void write(const QByteArray& bytes) override {

@@ -33,4 +33,30 @@ TEST(QtBluetoothConexaoTest, ClosingFromAWorkerWhileTheSocketGoesOnTheApplicatio
     }
 }
 
+// A print's worker asks whether the link holds while the application's thread deletes the
+// socket: the answer comes from the application's thread, which alone looks at the socket.
+TEST(QtBluetoothConexaoTest, AskingFromAWorkerWhetherTheLinkHoldsWhileTheSocketGoesIsSafe) {
+    constexpr int kVezes = 300;
+    for (int i = 0; i < kVezes; ++i) {
+        auto* socket = new QBluetoothSocket(QBluetoothServiceInfo::RfcommProtocol);
+        std::unique_ptr<IBluetoothConexao> conexao = QtBluetoothSerial::conexao(socket);
+        std::atomic<bool> comecou{false};
+        std::atomic<bool> respondeu{false};
+        bool conectado = true;
+        std::thread worker([&conexao, &comecou, &respondeu, &conectado] {
+            comecou = true;
+            conectado = conexao->isConnected();
+            respondeu = true;
+        });
+        while (!comecou) std::this_thread::yield();
+        if (i % 2 == 0) delete socket;
+        // The worker's question is answered by this thread's event loop.
+        while (!respondeu) QCoreApplication::processEvents();
+        worker.join();
+        EXPECT_FALSE(conectado) << "a socket never connected, or gone, holds no link";
+        conexao.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 }  // namespace qt_bluetooth_serial_test
