@@ -285,15 +285,17 @@ TEST_F(StepperFinalizarNegociacaoTest, TheFiscalSettingsRepairOpensOnlyOnceAutho
         EXPECT_ANY_THROW(controller.init());
         RouteResult stepper = DialogRoute::showCard(page(), sampleStepperCard());
         bool aberta = false;
-        ScreenTest::ifShown(QStringLiteral("Pagina provisoria"), [&aberta](QWidget* tela) {
-            aberta = true;
-            DialogRoute::closeRouteOf(tela);
-        }, 1000);
+        // Authorised, the settings open and the repair waits for them to close; refused, the
+        // repair ends before anything opens, so nothing is left to see once it has ended.
+        if (autorizado)
+            ScreenTest::whenShown(QStringLiteral("Pagina provisoria"), [&aberta](QWidget* tela) {
+                aberta = true;
+                DialogRoute::closeRouteOf(tela);
+            });
         ScreenTest::await(fiscal->executarOpcao(QStringLiteral("CONFIG. NFC-e"), page()));
-        // Refused, nothing opens while the watcher waits out its time.
-        if (!autorizado) ScreenTest::waitFor([] { return false; }, 1100);
         EXPECT_EQ(pedidos, 1);
         EXPECT_EQ(aberta, autorizado);
+        EXPECT_EQ(ScreenTest::find(QStringLiteral("Pagina provisoria")), nullptr);
         Navigator::instance().topDialog()->closeRoute();
         ScreenTest::await(stepper);
     }
