@@ -16,6 +16,7 @@
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/modules/dashboard/dashboard_module.h"
+#include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -126,7 +127,8 @@ class DashboardPageTest : public AppDatabaseTest {
 protected:
     class RootModule : public Module {
     public:
-        explicit RootModule(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
+        explicit RootModule(std::shared_ptr<AppController> app, bool comLogin = true)
+            : app_(std::move(app)), comLogin_(comLogin) {}
         std::vector<Binding> binds() const override {
             return {Bind::instance(app_), Bind::lazySingleton<NotaFiscalRepositoryLocal>(),
                     Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}),
@@ -140,7 +142,8 @@ protected:
             return {ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>()),
                     placeholder("/configuracoes", QStringLiteral("Configurações"),
                                 {"/autoatendimento_config", "/nota_fiscal_pendente/by_serie"}),
-                    placeholder("/operador", QStringLiteral("Operadores"), {"/adicionar", "/login"}),
+                    placeholder("/operador", QStringLiteral("Operadores"),
+                                comLogin_ ? QStringList{"/adicionar", "/login"} : QStringList{"/adicionar"}),
                     placeholder("/pdv", QStringLiteral("PDV")),
                     placeholder("/cliente", QStringLiteral("Clientes")),
                     placeholder("/mesas_comandas", QStringLiteral("Mesas e comandas"))};
@@ -148,6 +151,7 @@ protected:
 
     private:
         std::shared_ptr<AppController> app_;
+        bool comLogin_;
     };
 
     void SetUp() override {
@@ -164,8 +168,8 @@ protected:
         Navigator::instance().setMainWindow(nullptr);
         window.reset();
     }
-    void abrir(QSize size) {
-        Modular::instance().start(std::make_shared<RootModule>(app));
+    void abrir(QSize size, bool comLogin = true) {
+        Modular::instance().start(std::make_shared<RootModule>(app, comLogin));
         window = std::make_unique<MainWindow>();
         Navigator::instance().setMainWindow(window.get());
         ScreenTest::showAt(window.get(), size);
@@ -223,6 +227,22 @@ TEST_F(DashboardPageTest, TheLogoutStripShowsTheOperatorAndLogsHimOutToTheLoginP
     EXPECT_EQ(window->pageCount(), 1) << "no way back to the last operator's screens";
     EXPECT_FALSE(app->operador().has_value());
     EXPECT_FALSE(app->permissoes().has_value());
+}
+
+TEST_F(DashboardPageTest, ALoginPageThatCannotOpenLeavesTheOperatorLoggedInAndSaysSo) {
+    abrir(ScreenTest::kLandscape, false);
+    app->setOperador(operador(EnumFuncaoOperador::caixa));
+    ASSERT_NE(ScreenTest::shownWhen<QToolButton>(QStringLiteral("BtnLogoutApp")), nullptr);
+    bool avisado = false;
+    ScreenTest::whenShown(QStringLiteral("dialog error"), [&avisado](QWidget* dialogo) {
+        avisado = true;
+        DialogRoute::closeRouteOf(dialogo);
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnLogoutApp")));
+    ASSERT_TRUE(ScreenTest::waitFor([&avisado] { return avisado; }));
+    EXPECT_EQ(rotaAtual(), QStringLiteral("/dashboard/"));
+    ASSERT_TRUE(app->operador().has_value()) << "still the cashier's screen, not an administrator's";
+    EXPECT_EQ(app->operador()->funcao, EnumFuncaoOperador::caixa);
 }
 
 TEST_F(DashboardPageTest, TheCounterDoesNotOpenInKioskMode) {

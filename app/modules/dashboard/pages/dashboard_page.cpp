@@ -11,6 +11,7 @@
 #include "app/app_controller.h"
 #include "app/modules/dashboard/components/dashboard_alertas.h"
 #include "app/modules/dashboard/components/grid_modulos.h"
+#include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/scroll_area.h"
@@ -102,8 +103,15 @@ void DashboardPage::applyOperador() {
 void DashboardPage::logout() {
     // The operator leaves for good: whoever logs in next starts from the login page, and
     // nothing of this session (its permissions, its back history) stays behind.
-    app_.removerSessaoUsuario();
-    Modular::instance().navigate(route().module(QStringLiteral("operador")).page(QStringLiteral("login")).to());
+    // The login page first: should it fail to open, the operator stays logged in on this
+    // screen (nobody logged in counts as an administrator here), told why, and no failure
+    // leaves the button's slot.
+    try {
+        Modular::instance().navigate(route().module(QStringLiteral("operador")).page(QStringLiteral("login")).to());
+        app_.removerSessaoUsuario();
+    } catch (...) {
+        ErrorDialog::show(this, std::current_exception());
+    }
 }
 
 void DashboardPage::applyCustomizacao() {
