@@ -70,6 +70,9 @@ protected:
 TEST_F(ConfigMesasComandasPagesTest, TheSettingsFollowTheSwitchAndTheModeAndSaveTheLimitTypedFromTheCents) {
     Modular::instance().pushNamed(QStringLiteral("/mesas_comandas_config/"));
     ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("Habilitar")));
+    // The load fills the fields once more when it has ended: done before anything is typed, as
+    // an operator's typing comes long after it.
+    ASSERT_TRUE(ScreenTest::settle());
     auto* comandas = ScreenTest::find<QRadioButton>(QStringLiteral("Radio Comandas"));
     ASSERT_NE(comandas, nullptr);
     EXPECT_FALSE(comandas->isEnabled()) << "the mode waits for the switch";
