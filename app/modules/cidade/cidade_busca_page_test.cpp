@@ -9,7 +9,7 @@
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
-#include "app/modules/cidade/controllers/cidade_busca_controller.h"
+#include "app/shared/components/busca/cidade_busca_controller/cidade_busca_controller.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_controller.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_page.h"
 #include "app/shared/components/default_list/default_list_view.h"

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/modules/cidade/controllers/cidade_busca_controller.h"
+#include "app/shared/components/busca/cidade_busca_controller/cidade_busca_controller.h"
 #include "app/modules/cliente/stores/cliente_store.h"
 #include "app/shared/api/consulta_cep_api.h"
 #include "app/shared/components/address/endereco_controller.h"

@@ -9,7 +9,7 @@
 
 #include "app/modules/administrativo/catalogo_online/components/logo_empresa_widget.h"
 #include "app/modules/administrativo/dados_empresa/controllers/dados_empresa_controller.h"
-#include "app/modules/cidade/controllers/cidade_busca_controller.h"
+#include "app/shared/components/busca/cidade_busca_controller/cidade_busca_controller.h"
 #include "app/shared/api/consulta_cep_api.h"
 #include "app/shared/components/address/endereco_controller.h"
 #include "app/shared/components/address/endereco_widget.h"

@@ -27,7 +27,7 @@ std::vector<ModuleRoute> PdvListagemModule::routes() const {
     return {ModuleRoute::child(QStringLiteral("/buscar_sangrias_suprimentos"), [](Injector& i, const RouteArgs&) -> QWidget* {
                 return new PdvListagemSangriaSuprimentoPage(
                     i.get<PdvListagemSangriaSuprimentoController>(),
-                    {i.get<IOperadorService>(), std::make_shared<DispositivoClienteRepositoryLocal>()},
+                    {std::make_shared<DispositivoClienteRepositoryLocal>()},
                     i.get<AppController>().get());
             }),
             // The list of sales and a customer's last orders are not built yet.

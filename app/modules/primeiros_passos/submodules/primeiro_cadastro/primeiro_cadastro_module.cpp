@@ -3,7 +3,7 @@
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/modules/cidade/cidade_export_module.h"
-#include "app/modules/cidade/controllers/cidade_busca_controller.h"
+#include "app/shared/components/busca/cidade_busca_controller/cidade_busca_controller.h"
 #include "app/shared/components/address/i_cidade_service.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/controllers/primeiro_cadastro_controller.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/pages/conta_existente_page.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/modules/cidade/controllers/cidade_busca_controller.h"
+#include "app/shared/components/busca/cidade_busca_controller/cidade_busca_controller.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/controllers/primeiro_cadastro_controller.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/pages/primeiro_cadastro_page.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/primeiro_cadastro_module.h"

@@ -1,7 +1,7 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/controllers/primeiro_cadastro_controller.h"
 
 #include "app/app_controller.h"
-#include "app/modules/cidade/controllers/cidade_busca_controller.h"
+#include "app/shared/components/busca/cidade_busca_controller/cidade_busca_controller.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/factories/primeiro_cadastro_store_factory.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/i_conta_existente_service.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/i_primeiro_cadastro_service.h"

@@ -1,6 +1,5 @@
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/pages/pdv_listagem_sangria_suprimento_page.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -12,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/dispositivo_cliente/components/dispositivo_busca/dispositivo_busca_widget.h"
 #include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
+#include "app/modules/administrativo/operadores/components/operador_busca/operador_busca_widget.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/components/dialog_motivo_cancelamento_sangria_suprimento.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/components/operacoes_sangria_suprimento_model.h"
@@ -152,22 +153,20 @@ QWidget* PdvListagemSangriaSuprimentoPage::painelFiltros() {
                                             {QStringLiteral("Suprimentos"), int(EnumTipoOperacoesFiltradas::suprimentos)},
                                             {QStringLiteral("Qualquer"), int(EnumTipoOperacoesFiltradas::qualquer)}},
                                            int(EnumTipoOperacoesFiltradas::qualquer), this);
-    const auto combo = [](const QString& titulo, const QString& chave, QComboBox*& caixa) {
-        auto* peca = new QWidget;
-        auto* coluna = new QVBoxLayout(peca);
-        coluna->setContentsMargins(0, 0, 0, 0);
-        coluna->setSpacing(6);
-        auto* rotulo = new QLabel(titulo, peca);
-        rotulo->setStyleSheet(QStringLiteral("font-weight: 600;"));
-        coluna->addWidget(rotulo);
-        caixa = new QComboBox(peca);
-        caixa->setObjectName(chave);
-        coluna->addWidget(caixa);
-        return peca;
-    };
-    QList<QWidget*> pecas{new FiltroPeriodoWidget(periodo_),
-                          combo(QStringLiteral("Usuário"), QStringLiteral("Filtro Usuario"), operador_),
-                          combo(QStringLiteral("Dispositivo"), QStringLiteral("Filtro Dispositivo"), dispositivo_),
+    operadorBusca_ = new OperadorBuscaWidgetController({}, this);
+    // Who is not an administrator sees only his own operations.
+    if (app_ && !app_->operadorAdmin() && app_->operador()) {
+        operadorBusca_->setOperador(*app_->operador());
+        operadorBusca_->setOperadorAdmin(false);
+    }
+    dispositivoBusca_ = new DispositivoBuscaWidgetController(
+        [app = QPointer<AppController>(app_)] { return app && app->baseCentralizada().ativada(); },
+        [dispositivos = fontes_.dispositivos] {
+            return dispositivos ? dispositivos->getAll() : QList<DispositivoClienteDto>();
+        },
+        {}, this);
+    QList<QWidget*> pecas{new FiltroPeriodoWidget(periodo_), new OperadorBuscaWidget(operadorBusca_, QStringLiteral("Usuário")),
+                          new DispositivoBuscaWidget(dispositivoBusca_),
                           new FiltroOpcoesChipWidget(status_, QStringLiteral("Situação")),
                           new FiltroOpcoesChipWidget(tipo_, QStringLiteral("Operações"))};
     FiltrosWidget::Options opcoes;
@@ -184,10 +183,8 @@ PdvListagemSangriaSuprimentoController::Filtros PdvListagemSangriaSuprimentoPage
     PdvListagemSangriaSuprimentoController::Filtros f;
     f.dataInicial = periodo_->dataHoraInicial().value_or(QDateTime());
     f.dataFinal = periodo_->fimDaConsulta().value_or(QDateTime());
-    const int operador = operador_->currentIndex() - 1;
-    if (operador >= 0 && operador < operadores_.size()) f.operador = operadores_[operador];
-    const int dispositivo = dispositivo_->currentIndex() - 1;
-    if (dispositivo >= 0 && dispositivo < dispositivos_.size()) f.dispositivo = dispositivos_[dispositivo];
+    f.operador = operadorBusca_->operador();
+    f.dispositivo = dispositivoBusca_->dispositivo();
     f.status = EnumStatusOperacoesFiltradasExtension::getByValue(status_->itemSelecionado())
                    .value_or(EnumStatusOperacoesFiltradas::qualquer);
     f.tipo = EnumTipoOperacoesFiltradasExtension::getByValue(tipo_->itemSelecionado())
@@ -201,28 +198,6 @@ void PdvListagemSangriaSuprimentoPage::showEvent(QShowEvent* event) {
     if (carregado_) return;
     carregado_ = true;
     QTimer::singleShot(0, this, [this] {
-        try {
-            operadores_ = fontes_.operadores ? fontes_.operadores->getAll() : QList<OperadorDto>();
-            dispositivos_ = fontes_.dispositivos ? fontes_.dispositivos->getAll() : QList<DispositivoClienteDto>();
-        } catch (const std::exception& e) {
-            ErrorDialog::show(this, e);
-        }
-        operador_->addItem(QStringLiteral("Todos"));
-        for (const OperadorDto& o : operadores_) operador_->addItem(o.nome);
-        dispositivo_->addItem(QStringLiteral("Todos"));
-        for (const DispositivoClienteDto& d : dispositivos_) dispositivo_->addItem(d.nome.value_or(d.idDispositivo));
-        // Who is neither administrator sees only his own operations.
-        if (app_ && !app_->operadorAdmin() && app_->operador()) {
-            const QString id = app_->operador()->base ? app_->operador()->base->id : QString();
-            for (int i = 0; i < operadores_.size(); ++i)
-                if (operadores_[i].base && operadores_[i].base->id == id) operador_->setCurrentIndex(i + 1);
-            if (operador_->currentIndex() <= 0) {
-                operadores_.prepend(*app_->operador());
-                operador_->insertItem(1, app_->operador()->nome);
-                operador_->setCurrentIndex(1);
-            }
-            operador_->setEnabled(false);
-        }
         try {
             controller_->loadPermissoes();
         } catch (const std::exception& e) {

@@ -4,16 +4,16 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
 
 class AppController;
+class DispositivoBuscaWidgetController;
+class OperadorBuscaWidgetController;
 class DispositivoClienteRepositoryLocal;
 class OperacoesSangriaSuprimentoModel;
 class FiltroOpcoesChipController;
 class FiltroPeriodoController;
 class FiltrosWidget;
-class QComboBox;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -28,7 +28,6 @@ class PdvListagemSangriaSuprimentoPage : public QWidget {
     Q_OBJECT
 public:
     struct Fontes {
-        std::shared_ptr<IOperadorService> operadores;
         std::shared_ptr<DispositivoClienteRepositoryLocal> dispositivos;
     };
 
@@ -44,6 +43,7 @@ public:
     QCoro::Task<bool> cancelar(QWidget* detalhes, OperacaoSangriaSuprimento operacao);
 
     PdvListagemSangriaSuprimentoController::Filtros filtrosNaTela() const;
+    DispositivoBuscaWidgetController& dispositivoBusca() const { return *dispositivoBusca_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,14 +61,12 @@ private:
     AppController* app_;
     bool carregado_ = false;
     bool gavetaAberta_ = false;
-    QList<OperadorDto> operadores_;
-    QList<DispositivoClienteDto> dispositivos_;
     QToolButton* botaoFiltros_;
     QWidget* filtros_;
     FiltrosWidget* painelFiltros_ = nullptr;
     FiltroPeriodoController* periodo_ = nullptr;
-    QComboBox* operador_;
-    QComboBox* dispositivo_;
+    OperadorBuscaWidgetController* operadorBusca_ = nullptr;
+    DispositivoBuscaWidgetController* dispositivoBusca_ = nullptr;
     FiltroOpcoesChipController* status_ = nullptr;
     FiltroOpcoesChipController* tipo_ = nullptr;
     QStackedWidget* corpo_;

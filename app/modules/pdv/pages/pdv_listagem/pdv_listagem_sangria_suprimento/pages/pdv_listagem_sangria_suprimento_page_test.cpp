@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/dispositivo_cliente/components/dispositivo_busca/dispositivo_busca_widget.h"
+#include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
+#include "app/modules/administrativo/operadores/components/operador_busca/operador_busca_widget.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/pages/pdv_listagem_sangria_suprimento_page.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/testdata/caixa_database_test.h"
+#include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "testing/flow_testing.h"
 
@@ -29,6 +33,7 @@ protected:
     }
     void TearDown() override {
         AppController::instance().setOperador(std::nullopt);
+        AppController::instance().baseCentralizada().setAtivada(false);
         CaixaTelaTest::TearDown();
     }
 
@@ -42,7 +47,8 @@ protected:
     }
 
     PdvListagemSangriaSuprimentoPage* abrir() {
-        auto* page = new PdvListagemSangriaSuprimentoPage(listagem, {}, &AppController::instance());
+        auto* page = new PdvListagemSangriaSuprimentoPage(listagem, {std::make_shared<DispositivoClienteRepositoryLocal>()},
+                                                          &AppController::instance());
         janela->pushPage(page, QStringLiteral("/pdv/buscar/buscar_sangrias_suprimentos"));
         // The first search runs a turn after the page shows.
         ScreenTest::waitFor([] { return false; }, 300);
@@ -91,14 +97,45 @@ TEST_F(ListagemPageTest, ACashierSeesOnlyHisOwnOperationsMaskedUntilTheEye) {
     db()->execute("UPDATE sangria SET id_operador = 'op1'");
     movimento("suprimento", "sp1", 80, dia(3, 10));  // someone else's
     abrir();
-    auto* operador = ScreenTest::find<QComboBox>(QStringLiteral("Filtro Usuario"));
+    auto* operador = ScreenTest::find<QLineEdit>(QStringLiteral("OperadorBuscaWidget"));
     ASSERT_TRUE(operador);
     EXPECT_FALSE(operador->isEnabled());
-    EXPECT_EQ(operador->currentText(), "Caixa");
+    EXPECT_EQ(operador->text(), "Caixa");
+    EXPECT_EQ(ScreenTest::find<OperadorBuscaWidget>(QStringLiteral("OperadorBuscaWidget Widget"))->busca()->clearButton(),
+              nullptr)
+        << "no way to clear his own name";
     EXPECT_EQ(listagem->operacoes().size(), 1);
     EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("Saldo"))->text(), "R$ •••••");
     EXPECT_TRUE(ScreenTest::find(QStringLiteral("IconBtnVisualizarTotaisCaixa")));
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("Btn Exportar PDF")));
+}
+
+TEST_F(ListagemPageTest, WithSeveralDevicesInTheCentralisedBaseTheDeviceBoxNarrowsTheList) {
+    movimento("sangria", "sg1", -50, dia(3, 9));
+    movimento("sangria", "sg2", -30, dia(3, 10));
+    db()->execute("UPDATE sangria SET id_dispositivo = 'd2' WHERE id_sangria = 'sg2'");
+    db()->execute("INSERT INTO dispositivo_cliente (id_dispositivo_cliente, nome, id_dispositivo) VALUES ('r1', 'Balcão', 'd1')");
+    // With one device there is nothing to choose between.
+    PdvListagemSangriaSuprimentoPage* page = abrir();
+    EXPECT_FALSE(page->findChild<DispositivoBuscaWidget*>()->isVisible());
+    janela->popPage();
+
+    db()->execute("INSERT INTO dispositivo_cliente (id_dispositivo_cliente, nome, id_dispositivo) VALUES ('r2', 'Caixa 2', 'd2')");
+    AppController::instance().baseCentralizada().setAtivada(true);
+    page = abrir();
+    EXPECT_EQ(listagem->operacoes().size(), 2);
+    ASSERT_TRUE(page->findChild<DispositivoBuscaWidget*>()->isVisible());
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("OperadorBuscaWidget"))->isEnabled()) << "an administrator picks anyone";
+    ScreenTest::saveScreenshot(QStringLiteral("sangrias_suprimentos_dispositivos_1366x768"));
+
+    // The operations are those recorded on the device chosen, by its centralised-base id.
+    DispositivoClienteDto caixa2(QStringLiteral("d2"), QStringLiteral("Caixa 2"));
+    caixa2.base = BaseDtoFields{QStringLiteral("r2"), {}, {}, {}};
+    page->dispositivoBusca().setDispositivo(caixa2);
+    EXPECT_EQ(ScreenTest::find<QLineEdit>(QStringLiteral("DispositivoBuscaWidget"))->text(), "Caixa 2");
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return listagem->operacoes().size() == 1; }));
+    EXPECT_EQ(semNbsp(ScreenTest::find<QLabel>(QStringLiteral("Saldo"))->text()), "-R$ 30,00");
 }
 
 TEST_F(ListagemPageTest, NoOperationSaysSoInPortrait) {

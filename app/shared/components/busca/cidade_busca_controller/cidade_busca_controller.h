@@ -24,6 +24,11 @@ public:
     explicit CidadeBuscaController(AbrirRota abrirRota = {}, QObject* parent = nullptr);
 
     CidadeStore* cidade() const { return cidade_; }
+    // The id of the chosen city's base fields; none without a city.
+    std::optional<QString> id() const {
+        if (!cidade_ || !cidade_->base) return std::nullopt;
+        return cidade_->base->id;
+    }
     void set(CidadeStore* cidade);
     // Opens the city search and keeps the city it answers with.
     QCoro::Task<> select();

@@ -1,4 +1,4 @@
-#include "app/modules/cidade/controllers/cidade_busca_controller.h"
+#include "app/shared/components/busca/cidade_busca_controller/cidade_busca_controller.h"
 
 #include "app/shared/router/modular.h"
 

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/modules/administrativo/dispositivo_cliente/components/dispositivo_busca/dispositivo_busca_widget.h"
+#include "app/shared/components/busca/busca_widget.h"
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/components/testdata/empty_test_page.h"
+#include "testing/screen_testing.h"
+
+namespace dispositivo_busca_widget_test {
+
+DispositivoClienteDto dispositivo(const QString& id, const QString& idDispositivo, const QString& nome) {
+    DispositivoClienteDto d(idDispositivo, nome);
+    d.base = BaseDtoFields{id, {}, {}, {}};
+    return d;
+}
+
+class DispositivoBuscaWidgetTest : public DialogScreenTest {
+protected:
+    bool baseAtivada = true;
+    QList<DispositivoClienteDto> dispositivos;
+    QStringList abertas;
+    RouteResult resposta;
+    DispositivoBuscaWidgetController controller{[this] { return baseAtivada; }, [this] { return dispositivos; },
+                                                [this](const QString& path) {
+                                                    abertas << path;
+                                                    return resposta;
+                                                }};
+
+    DispositivoBuscaWidget* mostrar() {
+        QVBoxLayout* column = emptyColumn(page(), 15);
+        auto* box = new DispositivoBuscaWidget(&controller);
+        box->setFixedWidth(340);
+        column->addWidget(box, 0, Qt::AlignTop);
+        EXPECT_TRUE(ScreenTest::settle());
+        return box;
+    }
+};
+
+TEST_F(DispositivoBuscaWidgetTest, ShowsOnlyWithTheCentralisedBaseOnAndTwoDevicesOrMore) {
+    const QList<DispositivoClienteDto> tres{dispositivo("r1", "d1", "Caixa 1"), dispositivo("r2", "d2", "Caixa 2"),
+                                            dispositivo("r3", "d3", "Caixa 3")};
+    const struct {
+        bool baseAtivada;
+        int dispositivos;
+        bool mostra;
+    } casos[] = {{false, 3, false}, {true, 0, false}, {true, 1, false}, {true, 2, true}, {true, 3, true}};
+    for (const auto& caso : casos) {
+        baseAtivada = caso.baseAtivada;
+        dispositivos = tres.mid(0, caso.dispositivos);
+        DispositivoBuscaWidget* box = mostrar();
+        EXPECT_EQ(controller.visibility(), caso.mostra) << caso.baseAtivada << " " << caso.dispositivos;
+        EXPECT_EQ(box->isVisible(), caso.mostra) << caso.baseAtivada << " " << caso.dispositivos;
+    }
+}
+
+TEST_F(DispositivoBuscaWidgetTest, TheChosenDevicesIdIsItsRecordsNotItsCentralisedBaseId) {
+    dispositivos = {dispositivo("r1", "d1", "Caixa 1"), dispositivo("r2", "d2", "Caixa 2")};
+    DispositivoBuscaWidget* box = mostrar();
+    ASSERT_TRUE(box->isVisible());
+    ScreenTest::click(box->busca()->lineEdit());
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return !abertas.isEmpty(); }));
+    EXPECT_EQ(abertas, QStringList{"/dispositivo/buscar"});
+    resposta.give(QVariant::fromValue(dispositivos[1]));
+    ASSERT_TRUE(ScreenTest::waitFor([box] { return box->busca()->text() == "Caixa 2"; }));
+    EXPECT_EQ(controller.idDispositivo(), "r2");
+    EXPECT_EQ(controller.dispositivo()->idDispositivo, "d2");
+    ScreenTest::saveScreenshot(QStringLiteral("dispositivo_busca_escolhido"));
+
+    // A device registered before it had a name reads as its id.
+    controller.setDispositivo(DispositivoClienteDto(QStringLiteral("d9")));
+    EXPECT_EQ(box->busca()->text(), "d9");
+}
+
+}  // namespace dispositivo_busca_widget_test

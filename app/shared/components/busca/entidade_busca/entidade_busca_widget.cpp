@@ -1,0 +1,62 @@
+#include "app/shared/components/busca/entidade_busca/entidade_busca_widget.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/shared/components/busca/busca_widget.h"
+#include "app/shared/components/busca/entidade_busca/entidade_busca_controller.h"
+
+EntidadeBuscaWidget::EntidadeBuscaWidget(const QString& rotulo, EntidadeBuscaController* controller,
+                                         const QString& key, QWidget* parent)
+    : QWidget(parent), rotulo_(rotulo), key_(key), controller_(controller) {
+    setObjectName(key + QStringLiteral(" Widget"));
+    coluna_ = new QVBoxLayout(this);
+    coluna_->setContentsMargins(0, 0, 0, 15);
+    coluna_->setSpacing(15);
+    auto* legenda = new QLabel(rotulo, this);
+    legenda->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    coluna_->addWidget(legenda);
+    montarBusca();
+    connect(controller_, &EntidadeBuscaController::changed, this, &EntidadeBuscaWidget::atualizar);
+    atualizar();
+}
+
+void EntidadeBuscaWidget::montarBusca() {
+    buscaEditavel_ = controller_->editavel();
+    BuscaWidget::Options options{.label = rotulo_, .enabled = buscaEditavel_, .key = key_};
+    if (buscaEditavel_) {
+        options.onTap = [this] {
+            if (controller_) controller_->selecionar();
+        };
+        options.onClear = [this] {
+            if (controller_) controller_->limpar();
+        };
+    }
+    auto* nova = new BuscaWidget(std::move(options), this);
+    if (busca_) {
+        coluna_->replaceWidget(busca_, nova);
+        delete busca_;
+    } else {
+        coluna_->addWidget(nova);
+    }
+    busca_ = nova;
+}
+
+void EntidadeBuscaWidget::atualizar() {
+    if (!controller_) return;
+    if (controller_->editavel() != buscaEditavel_) montarBusca();
+    busca_->setText(controller_->texto());
+    aplicarVisibilidade();
+}
+
+void EntidadeBuscaWidget::aplicarVisibilidade() {
+    if (!controller_->visivel()) {
+        hide();
+    } else if (parentWidget()) {
+        if (isHidden()) show();
+    } else {
+        // Not yet placed: shown now it would open as a window of its own. Undoing the hide
+        // lets the layout that takes it show it as any new piece.
+        setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    }
+}
