@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 #include "app/shared/dtos/i_base_dto.h"
@@ -20,3 +21,4 @@ public:
                rovixHabilitado == other.rovixHabilitado;
     }
 };
+Q_DECLARE_METATYPE(EntregadorConfigDto)

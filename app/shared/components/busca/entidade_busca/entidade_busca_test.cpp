@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -10,6 +11,7 @@
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/testdata/empty_test_page.h"
 #include "app/shared/dtos/i_base_dto.h"
+#include "pkg_utils/exceptions/app_exception.h"
 #include "testing/screen_testing.h"
 
 namespace entidade_busca_test {
@@ -106,6 +108,27 @@ TEST_F(EntidadeBuscaTest, ClearingEmptiesTheChoiceTypingChangesNothingAndTheHost
     EXPECT_EQ(busca->text(), "");
     EXPECT_FALSE(busca->clearButton()->isVisible());
     EXPECT_TRUE(rota.abertas.isEmpty()) << "clearing opens no search";
+}
+
+TEST_F(EntidadeBuscaTest, ASearchPageThatFailsIsShownAndKeepsTheChoice) {
+    EntidadeBusca<Registro> falha{QStringLiteral("/registro/buscar"), [](const Registro& r) { return r.nome; },
+                                  [](const QString&) -> RouteResult {
+                                      throw AppException(QStringLiteral("Não foi possível abrir a busca."));
+                                  },
+                                  nullptr};
+    falha.escolher(registro("r1", "Primeiro"));
+    QVBoxLayout* column = emptyColumn(page(), 15);
+    auto* box = new EntidadeBuscaWidget(QStringLiteral("Registro"), &falha, QStringLiteral("RegistroBusca"));
+    column->addWidget(box, 0, Qt::AlignTop);
+    QString mensagem;
+    ScreenTest::whenShown(QStringLiteral("ErrorDialog"), [&](QWidget* dialogo) {
+        for (QLabel* label : dialogo->findChildren<QLabel*>()) mensagem += label->text();
+    });
+    ScreenTest::click(box->busca()->lineEdit());
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !mensagem.isEmpty(); }));
+    EXPECT_TRUE(mensagem.contains("Não foi possível abrir a busca.")) << mensagem.toStdString();
+    EXPECT_EQ(falha.idEscolha(), "r1");
+    EXPECT_EQ(box->busca()->text(), "Primeiro");
 }
 
 }  // namespace entidade_busca_test

@@ -5,6 +5,7 @@
 
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/busca/entidade_busca/entidade_busca_controller.h"
+#include "app/shared/components/dialogs/error_dialog.h"
 
 EntidadeBuscaWidget::EntidadeBuscaWidget(const QString& rotulo, EntidadeBuscaController* controller,
                                          const QString& key, QWidget* parent)
@@ -25,9 +26,7 @@ void EntidadeBuscaWidget::montarBusca() {
     buscaEditavel_ = controller_->editavel();
     BuscaWidget::Options options{.label = rotulo_, .enabled = buscaEditavel_, .key = key_};
     if (buscaEditavel_) {
-        options.onTap = [this] {
-            if (controller_) controller_->selecionar();
-        };
+        options.onTap = [this] { tocar(); };
         options.onClear = [this] {
             if (controller_) controller_->limpar();
         };
@@ -40,6 +39,16 @@ void EntidadeBuscaWidget::montarBusca() {
         coluna_->addWidget(nova);
     }
     busca_ = nova;
+}
+
+QCoro::Task<> EntidadeBuscaWidget::tocar() {
+    QPointer<EntidadeBuscaWidget> self(this);
+    try {
+        co_await controller_->selecionar();
+    } catch (const std::exception& e) {
+        // The choice stays as it was.
+        if (self) ErrorDialog::show(self, e);
+    }
 }
 
 void EntidadeBuscaWidget::atualizar() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
 
@@ -9,7 +10,7 @@ class QVBoxLayout;
 
 // The search box of one entity in a filter panel or form: a caption above a read-only
 // `BuscaWidget` that shows the controller's choice and follows every change of it, opens the
-// entity's search page on a tap and clears the choice with "Limpar". While the controller
+// entity's search page on a tap (showing a failure of it in the error dialog) and clears the choice with "Limpar". While the controller
 // is not editable the box is greyed, ignores taps and offers no "Limpar"; while it is not
 // visible the whole piece is hidden.
 class EntidadeBuscaWidget : public QWidget {
@@ -23,6 +24,8 @@ public:
 
 private:
     void atualizar();
+    // Opens the search; a failure of the search page is shown and changes nothing.
+    QCoro::Task<> tocar();
     void aplicarVisibilidade();
     void montarBusca();
 
