@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -10,6 +11,7 @@
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/filtros/filtro_chip.h"
+#include "app/shared/components/filtros/filtro_intervalo_data_hora/filtro_intervalo_data_hora_widget.h"
 #include "app/shared/components/filtros/filtro_numerico/filtro_numerico_widget.h"
 #include "app/shared/components/filtros/filtro_ordenacao/filtro_ordenacao_widget.h"
 #include "app/shared/components/filtros/filtro_varias_opcoes/filtro_varias_opcoes_chip_widget.h"
@@ -298,6 +300,62 @@ TEST_F(FiltrosWidgetTest, TheSortStartsAToZAndItsMenuTurnsItAround) {
     ScreenTest::await(filtro->escolherDirecao());
     EXPECT_FALSE(ordem.ascendente());
     EXPECT_TRUE(filtro->direcao()->text().startsWith("Z-A"));
+}
+
+TEST_F(FiltrosWidgetTest, TheIntervalsKindChipsResetItsBoundsToTheKindsWholeRange) {
+    FiltroIntervaloDataHoraController intervalo;
+    auto* peca = new FiltroIntervaloDataHoraWidget(&intervalo);
+    peca->setFixedWidth(340);
+    emptyColumn(page(), 15)->addWidget(peca, 0, Qt::AlignTop | Qt::AlignRight);
+    peca->show();
+    const auto textos = [](QComboBox* campo) {
+        QStringList t;
+        for (int i = 0; i < campo->count(); ++i) t << campo->itemText(i);
+        return t;
+    };
+    EXPECT_EQ(intervalo.tipoIntervalo(), 0);
+    EXPECT_EQ(peca->inicial()->currentText(), "0 horas");
+    EXPECT_EQ(peca->final()->currentText(), "23 horas");
+    EXPECT_EQ(textos(peca->inicial()).value(1), "1 horas");
+    EXPECT_TRUE(peca->chips()[0]->escolhido());
+
+    const struct {
+        const char* chip;
+        int tipo, inicial, final;
+        const char *textoInicial, *textoFinal;
+        int entradas;
+    } casos[] = {{"Semana", 2, 0, 6, "Domingo", "Sábado", 7},
+                 {"Mês", 3, 1, 12, "Janeiro", "Dezembro", 12},
+                 {"Dia", 1, 1, 31, "dia 1", "dia 31", 31},
+                 {"Hora", 0, 0, 23, "0 horas", "23 horas", 24}};
+    for (const auto& caso : casos) {
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Chip Intervalo ") + QString::fromUtf8(caso.chip)));
+        EXPECT_EQ(intervalo.tipoIntervalo(), caso.tipo) << caso.chip;
+        EXPECT_EQ(intervalo.intervaloInicial(), caso.inicial) << caso.chip;
+        EXPECT_EQ(intervalo.intervaloFinal(), caso.final) << caso.chip;
+        EXPECT_EQ(peca->inicial()->currentText(), QString::fromUtf8(caso.textoInicial)) << caso.chip;
+        EXPECT_EQ(peca->final()->currentText(), QString::fromUtf8(caso.textoFinal)) << caso.chip;
+        EXPECT_EQ(peca->final()->count(), caso.entradas) << caso.chip;
+        if (caso.tipo == 2) ScreenTest::saveScreenshot(QStringLiteral("filtro_intervalo_semana"));
+    }
+
+    // A start after the end is kept as chosen; the chip of the kind chosen resets the range.
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Chip Intervalo Mês")));
+    emit peca->inicial()->activated(10);
+    emit peca->final()->activated(2);
+    EXPECT_EQ(intervalo.intervaloInicial(), 11);
+    EXPECT_EQ(intervalo.intervaloFinal(), 3);
+    EXPECT_EQ(peca->inicial()->currentText(), "Novembro");
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Chip Intervalo Mês")));
+    EXPECT_EQ(intervalo.intervaloInicial(), 1);
+    EXPECT_EQ(intervalo.intervaloFinal(), 12);
+    EXPECT_EQ(intervalo.toString(),
+              "tipoIntervalo: 3\nintervaloInicial: 1\nintervaloFinal: 12\nintervalo: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]");
+
+    EXPECT_EQ(intervalo.getDescricaoIntervalo(13), "") << "outside the kind's list";
+    intervalo.setTipoIntervalo(7);
+    EXPECT_EQ(intervalo.getDescricaoIntervalo(0), "") << "an unknown kind";
+    EXPECT_EQ(peca->inicial()->count(), 0);
 }
 
 }  // namespace filtros_test
