@@ -27,14 +27,23 @@ private:
 PdvListagemSangriaSuprimentoController::PdvListagemSangriaSuprimentoController(Servicos servicos, QObject* parent)
     : ReportStore(parent), s_(std::move(servicos)) {}
 
-void PdvListagemSangriaSuprimentoController::filtrar(const Filtros& filtros) {
+void PdvListagemSangriaSuprimentoController::filtrar(const Filtros& pedidos) {
     sangrias_.clear();
     suprimentos_.clear();
     operacoes_.clear();
+    Filtros filtros = pedidos;
+    // Who is not an administrator lists only his own operations, whatever the screen asked.
+    const bool soOsProprios = s_.appController && !s_.appController->operadorAdmin();
+    if (soOsProprios) filtros.operador = s_.appController->operador();
     ultimaBusca_ = filtros;
     pdv_listagem_sangria_suprimento_controller::FiltrandoSangriasSuprimentos f([this](bool v) { set(filtrando_, v); });
     const QString dispositivo = filtros.dispositivo ? filtros.dispositivo->idDispositivo : QString();
     const QString operador = filtros.operador && filtros.operador->base ? filtros.operador->base->id : QString();
+    // An empty id would list every operator's operations.
+    if (soOsProprios && operador.isEmpty()) {
+        notify();
+        return;
+    }
     QList<SangriaDto> sangrias;
     QList<SuprimentoDto> suprimentos;
     if (filtros.tipo != EnumTipoOperacoesFiltradas::suprimentos)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/testdata/caixa_database_test.h"
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
@@ -102,6 +103,49 @@ TEST_F(ListagemSangriaSuprimentoTest, TheSearchListsNewestFirstAndTotalsByKind) 
         EXPECT_EQ(listagem.operacoes().size(), c.quantos) << int(c.tipo) << " " << int(c.status);
     }
     EXPECT_FALSE(listagem.filtrando());
+}
+
+// The listing itself keeps a cashier to his own operations, not only the greyed box on screen.
+TEST_F(ListagemSangriaSuprimentoTest, ACashierListsOnlyHisOwnOperationsWhateverOperatorIsAskedFor) {
+    movimento("sangria", "sg1", -50, dia(3, 9));
+    movimento("suprimento", "sp1", 80, dia(3, 10), "op2");
+    struct Logado {
+        explicit Logado(std::optional<OperadorDto> o) { AppController::instance().setOperador(std::move(o)); }
+        ~Logado() { AppController::instance().setOperador(std::nullopt); }
+    };
+    OperadorDto op2;
+    op2.base = BaseDtoFields{QStringLiteral("op2"), {}, {}, {}};
+    op2.nome = QStringLiteral("op2");
+    const struct {
+        const char* caso;
+        std::optional<OperadorDto> logado;
+        std::optional<OperadorDto> pedido;
+        QStringList listadas;
+    } casos[] = {
+        {"cashier asking for anyone", operadorLogado("op1", EnumFuncaoOperador::caixa, "op1"), std::nullopt, {"sg1"}},
+        {"cashier asking for another", operadorLogado("op1", EnumFuncaoOperador::caixa, "op1"), op2, {"sg1"}},
+        {"manager asking for another", operadorLogado("op1", EnumFuncaoOperador::gerente, "op1"), op2, {"sg1"}},
+        {"cashier without an id", operadorLogado("op1", EnumFuncaoOperador::caixa), std::nullopt, {}},
+        {"administrator asking for anyone", operadorLogado("adm", EnumFuncaoOperador::admin, "adm"), std::nullopt,
+         {"sp1", "sg1"}},
+        {"administrator asking for another", operadorLogado("adm", EnumFuncaoOperador::admin, "adm"), op2, {"sp1"}},
+    };
+    for (const auto& c : casos) {
+        Logado logado(c.logado);
+        Filtros f = hoje();
+        f.operador = c.pedido;
+        listagem.filtrar(f);
+        QStringList ids;
+        for (const auto& o : listagem.operacoes()) ids << o.dto.base->id;
+        EXPECT_EQ(ids, c.listadas) << c.caso;
+    }
+    Logado caixa(operadorLogado("Caixa 1", EnumFuncaoOperador::caixa, "op1"));
+    Filtros f = hoje();
+    f.operador = op2;
+    listagem.filtrar(f);
+    QStringList filtros;
+    for (const auto& linha : listagem.filtros()) filtros << linha.label + linha.value;
+    EXPECT_TRUE(filtros.contains("Usuário: Caixa 1")) << filtros.join(" | ").toStdString();
 }
 
 TEST_F(ListagemSangriaSuprimentoTest, TheReportDescribesTheLastSearch) {
