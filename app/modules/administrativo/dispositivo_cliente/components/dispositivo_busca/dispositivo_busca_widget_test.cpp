@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -7,6 +9,7 @@
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/testdata/empty_test_page.h"
+#include "pkg_utils/exceptions/app_exception.h"
 #include "testing/screen_testing.h"
 
 namespace dispositivo_busca_widget_test {
@@ -54,6 +57,24 @@ TEST_F(DispositivoBuscaWidgetTest, ShowsOnlyWithTheCentralisedBaseOnAndTwoDevice
         EXPECT_EQ(controller.visibility(), caso.mostra) << caso.baseAtivada << " " << caso.dispositivos;
         EXPECT_EQ(box->isVisible(), caso.mostra) << caso.baseAtivada << " " << caso.dispositivos;
     }
+}
+
+TEST_F(DispositivoBuscaWidgetTest, ADeviceListThatCannotBeReadLeavesTheBoxHiddenAndLogged) {
+    DispositivoBuscaWidgetController falha{[] { return true; },
+                                           []() -> QList<DispositivoClienteDto> {
+                                               throw AppException(QStringLiteral("disk I/O error"));
+                                           }};
+    DispositivoBuscaWidget* box = nullptr;
+    ASSERT_NO_THROW(box = new DispositivoBuscaWidget(&falha));
+    emptyColumn(page(), 15)->addWidget(box, 0, Qt::AlignTop);
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_FALSE(box->isVisible());
+    QString log;
+    for (const QFileInfo& arquivo : QDir(folder().file(QStringLiteral("logs"))).entryInfoList(QDir::Files)) {
+        QFile f(arquivo.filePath());
+        if (f.open(QIODevice::ReadOnly)) log += QString::fromUtf8(f.readAll());
+    }
+    EXPECT_TRUE(log.contains("disk I/O error")) << log.toStdString();
 }
 
 TEST_F(DispositivoBuscaWidgetTest, TheChosenDevicesIdIsItsRecordsNotItsCentralisedBaseId) {
