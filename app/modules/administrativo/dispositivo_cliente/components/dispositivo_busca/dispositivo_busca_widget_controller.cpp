@@ -1,13 +1,13 @@
 #include "app/modules/administrativo/dispositivo_cliente/components/dispositivo_busca/dispositivo_busca_widget_controller.h"
 
+#include "app/modules/administrativo/dispositivo_cliente/controllers/dispositivo_cliente_busca_controller.h"
 #include "app/shared/utils/logger.h"
 
 DispositivoBuscaWidgetController::DispositivoBuscaWidgetController(
     std::function<bool()> baseAtivada, std::function<QList<DispositivoClienteDto>()> dispositivos,
     AbrirRota abrirRota, QObject* parent)
     : EntidadeBusca(
-          kRotaBusca, [](const DispositivoClienteDto& d) { return d.nome.value_or(d.idDispositivo); },
-          std::move(abrirRota), parent),
+          kRotaBusca, &DispositivoClienteBuscaController::nome, std::move(abrirRota), parent),
       baseAtivada_(std::move(baseAtivada)),
       dispositivos_(std::move(dispositivos)) {}
 

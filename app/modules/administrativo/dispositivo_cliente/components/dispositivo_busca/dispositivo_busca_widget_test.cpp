@@ -90,9 +90,13 @@ TEST_F(DispositivoBuscaWidgetTest, TheChosenDevicesIdIsItsRecordsNotItsCentralis
     EXPECT_EQ(controller.dispositivo()->idDispositivo, "d2");
     ScreenTest::saveScreenshot(QStringLiteral("dispositivo_busca_escolhido"));
 
-    // A device registered before it had a name reads as its id.
-    controller.setDispositivo(DispositivoClienteDto(QStringLiteral("d9")));
-    EXPECT_EQ(box->busca()->text(), "d9");
+    // A device registered before it had a name, or with a blank one, reads as its id.
+    for (const std::optional<QString>& nome : {std::optional<QString>(), std::optional<QString>(QStringLiteral("  "))}) {
+        DispositivoClienteDto semNome(QStringLiteral("d9"));
+        semNome.nome = nome;
+        controller.setDispositivo(semNome);
+        EXPECT_EQ(box->busca()->text(), "d9") << nome.value_or("(none)").toStdString();
+    }
 }
 
 }  // namespace dispositivo_busca_widget_test
