@@ -110,6 +110,22 @@ TEST_F(EntidadeBuscaTest, ClearingEmptiesTheChoiceTypingChangesNothingAndTheHost
     EXPECT_TRUE(rota.abertas.isEmpty()) << "clearing opens no search";
 }
 
+TEST_F(EntidadeBuscaTest, ASearchPageAnsweringAfterItsBoxIsGoneTouchesNothing) {
+    RotaDupla outra;
+    QVBoxLayout* column = emptyColumn(page(), 15);
+    auto* dono = new QWidget(page());
+    auto* doDono = new EntidadeBusca<Registro>(QStringLiteral("/registro/buscar"),
+                                               [](const Registro& r) { return r.nome; }, outra.abrir(), dono);
+    auto* box = new EntidadeBuscaWidget(QStringLiteral("Registro"), doDono, QStringLiteral("RegistroBusca"));
+    (new QVBoxLayout(dono))->addWidget(box);
+    column->addWidget(dono, 0, Qt::AlignTop);
+    ScreenTest::click(box->busca()->lineEdit());
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return outra.abertas.size() == 1; }));
+    delete dono;  // the screen is left while its search page is still open
+    outra.pendente.give(QVariant::fromValue(registro("r1", "Primeiro")));
+    EXPECT_TRUE(ScreenTest::settle());
+}
+
 TEST_F(EntidadeBuscaTest, ASearchPageThatFailsIsShownAndKeepsTheChoice) {
     EntidadeBusca<Registro> falha{QStringLiteral("/registro/buscar"), [](const Registro& r) { return r.nome; },
                                   [](const QString&) -> RouteResult {
