@@ -40,6 +40,7 @@
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/backup/submodules/restaurar_backup/restaurar_backup_module.h"
 #include "app/modules/comprovante/comprovante_export_module.h"
+#include "app/modules/comprovante_pdf/services/comprovantes_pdf_venda.h"
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/dashboard/dashboard_module.h"
@@ -187,6 +188,7 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<ContaPagarReceberService>([](Injector& i) {
             return std::make_shared<ContaPagarReceberService>(i.get<ContaPagarReceberRepositoryLocal>());
         }),
+        Bind::lazySingleton<ComprovantesPdfVenda>(As<IComprovantesPdfVenda>{}),
     };
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -10,6 +12,9 @@
 #include "app/modules/pdv/pages/pdv_page_landscape.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
+#include "app/shared/plugins/share_plugin.h"
+#include "app/shared/utils/export_target.h"
+#include "testing/pdf_command_line_tools.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
@@ -251,29 +256,47 @@ TEST_F(PdvResumoPageTest, UprightTheLastSaleCardOverTheProductsGrowsWithItsSucce
     ScreenTest::saveScreenshot(QStringLiteral("pdv_ultima_venda_retrato"));
 }
 
-TEST_F(PdvResumoPageTest, SharingTheLastSaleShowsThePagesOverlayUntilItsFailureIsShown) {
+TEST_F(PdvResumoPageTest, SharingTheLastSaleWithoutFiscalDocumentSavesItsReceiptUnderTheOverlay) {
     PdvPage* page = abrirComCaixa();
     ASSERT_NE(page, nullptr);
     PdvController& c = *page->controller();
-    c.ultimaVendaStore().setVenda(vendaDeUmItem(12));
+    // The receipt is named after the sale's creation, on the 24-hour clock.
+    std::shared_ptr<VendaStore> venda = vendaDeUmItem(12);
+    venda->setBase(BaseStoreFields(QStringLiteral("v-ultima"), QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5))));
+    c.ultimaVendaStore().setVenda(venda);
     ASSERT_TRUE(ScreenTest::waitFor([&] { return resumo(page)->ultimaVenda()->isVisible(); }));
     QList<bool> overlay;
     QObject::connect(&c.ultimaVendaStore(), &ObservableStore::changed, page,
                      [&] { overlay << c.ultimaVendaStore().loader(); });
 
-    // A sale without its fiscal document shares its receipts, which this build cannot make as
-    // PDF: the failure shows and the overlay goes.
+    // The operator saves the receipt on this computer; the save dialog answers a path.
+    ShareEnvironment& ambiente = ExportTarget::processEnvironment();
+    const ShareEnvironment antes = ambiente;
+    QString proposto;
+    const QString destino = QDir(QDir::tempPath()).filePath(QStringLiteral("comprovante_ultima_venda.pdf"));
+    QFile::remove(destino);
+    ambiente.hasScreen = [] { return true; };
+    ambiente.askMode = []() -> QCoro::Task<std::optional<EnumSharingMode>> { co_return EnumSharingMode::SO; };
+    ambiente.askSavePath = [&proposto, destino](const QString&, const QString& nome) -> QCoro::Task<QString> {
+        proposto = nome;
+        co_return destino;
+    };
+    ambiente.showOpenFile = [](const QString&) {};
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn compartilhar")));
-    QWidget* erro = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
-    ASSERT_NE(erro, nullptr);
-    bool mensagem = false;
-    for (QLabel* l : erro->findChildren<QLabel*>())
-        mensagem |= l->text().contains(QStringLiteral("Os comprovantes em PDF não estão disponíveis"));
-    EXPECT_TRUE(mensagem);
+    const bool salvo = ScreenTest::waitFor([&] { return !proposto.isEmpty() && !c.ultimaVendaStore().loader(); });
+    ambiente = antes;
+    if (QWidget* erro = ScreenTest::find(QStringLiteral("ErrorDialog")))
+        for (QLabel* l : erro->findChildren<QLabel*>()) ADD_FAILURE() << l->text().toStdString();
+    ASSERT_TRUE(salvo);
+    EXPECT_EQ(proposto, QStringLiteral("Comprovante nao fiscal 02-01-2026 15-04-05.pdf"));
     EXPECT_EQ(overlay, (QList<bool>{true, false}));
-    EXPECT_FALSE(c.ultimaVendaStore().loader());
-    ScreenTest::saveScreenshot(QStringLiteral("pdv_ultima_venda_compartilhar_erro"));
-    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    EXPECT_EQ(pdfInfo(destino).paginas, 1);
+    const QString texto = pdfTexto(destino, true);
+    EXPECT_TRUE(texto.contains(QStringLiteral("NÃO É UM DOCUMENTO FISCAL"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("12,00"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Obrigado, volte sempre!"))) << texto.toStdString();
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("ErrorDialog")), nullptr);
+    QFile::remove(destino);
 }
 
 }  // namespace pdv_resumo_page_test

@@ -77,6 +77,7 @@ std::vector<Binding> VendaExportModule::binds() const {
             d.nfeBuilder = i.get<VendaNFeBuilder>();
             d.comprovanteService = venda_export_module_detalhe::seVinculado<IComprovanteService>(i);
             d.configComprovantes = venda_export_module_detalhe::seVinculado<IConfigComprovantesService>(i);
+            d.comprovantesPdf = venda_export_module_detalhe::seVinculado<IComprovantesPdfVenda>(i);
             d.configuracaoCatalogo = i.get<ConfiguracaoCatalogoService>();
             d.rovix = venda_export_module_detalhe::seVinculado<IRovixService>(i);
             d.geolocalizacao = venda_export_module_detalhe::seVinculado<IGeolocalizacaoService>(i);

@@ -1,0 +1,32 @@
+#include "app/modules/comprovante_pdf/receipts/receipt_devolucao.h"
+
+#include "app/modules/comprovante_pdf/receipts/receipt_empresa_factory.h"
+#include "app/modules/comprovante_pdf/receipts/receipt_venda_blocos.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+ReceiptDevolucao::ReceiptDevolucao(const DadosEmpresaDto& dadosEmpresa, VendaDto venda)
+    : Receipt(ReceiptEmpresaFactory::fromDto(dadosEmpresa)), venda_(std::move(venda)) {}
+
+QString ReceiptDevolucao::nomeArquivo() const {
+    const QString id = venda_.base && !venda_.base->id.isEmpty() ? venda_.base->id
+                       : venda_.codigoVenda                      ? QString::number(*venda_.codigoVenda)
+                                                                 : QString();
+    return QStringLiteral("devolucao_venda_n") + id + QStringLiteral(".pdf");
+}
+
+void ReceiptDevolucao::corpo(ReceiptPagina& pagina) const {
+    pagina.titulo(QStringLiteral("Devolução").toUpper() + u' ' + venda_.codigoVendaDisplay());
+    if (venda_.cliente) {
+        ReceiptVendaBlocos::cliente(pagina, *venda_.cliente, true);
+        pagina.divisor();
+    }
+    ReceiptVendaBlocos::cabecalhoItens(pagina);
+    for (const VendaItemDevolvidoDto& item : venda_.itensDevolvidos) {
+        if (item.base.isDeleted()) continue;
+        ReceiptVendaBlocos::item(pagina, item.descricao, item.quantidade, item.unidade, item.precoVenda,
+                                 item.precoVenda * item.quantidade);
+    }
+    pagina.divisor();
+    pagina.linha(QStringLiteral("Total R$"), DoubleExtension::moneyWithoutSymbol(venda_.valorTotalLiquidoDevolucoes), 17,
+                 false, {10, 10, 3, 3});
+}
