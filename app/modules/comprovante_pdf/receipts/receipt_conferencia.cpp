@@ -5,7 +5,6 @@
 #include "app/modules/integracoes/delivery/enums/enum_delivery_forma_pagamento_entrega.h"
 #include "app/modules/integracoes/delivery/enums/enum_delivery_momento_cobranca.h"
 #include "app/modules/integracoes/delivery/enums/enum_delivery_tipo_entrega.h"
-#include "app/shared/time/clock.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 ReceiptConferencia::ReceiptConferencia(const DadosEmpresaDto& dadosEmpresa, VendaDto venda, QString observacaoConferencia)
@@ -14,9 +13,7 @@ ReceiptConferencia::ReceiptConferencia(const DadosEmpresaDto& dadosEmpresa, Vend
       observacaoConferencia_(std::move(observacaoConferencia)) {}
 
 QString ReceiptConferencia::nomeArquivo() const {
-    // The blank between the hour and the minutes is the name's own.
-    return QStringLiteral("conferencia") + Clock::current().now().toString(QStringLiteral("yyyyMMddHH mmss")) +
-           QStringLiteral(".pdf");
+    return nomeNoHorario(QStringLiteral("conferencia"));
 }
 
 void ReceiptConferencia::corpo(ReceiptPagina& pagina) const {

@@ -3,7 +3,6 @@
 #include "app/modules/comprovante_pdf/receipts/receipt_empresa_factory.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento_cartao_credito.h"
-#include "app/shared/time/clock.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -14,9 +13,7 @@ ReceiptFechamentoCaixa::ReceiptFechamentoCaixa(const DadosEmpresaDto& dadosEmpre
       nomeDispositivo_(std::move(nomeDispositivo)) {}
 
 QString ReceiptFechamentoCaixa::nomeArquivo() const {
-    // The blank between the hour and the minutes is the name's own.
-    return QStringLiteral("fechamento_de_caixa") + Clock::current().now().toString(QStringLiteral("yyyyMMddHH mmss")) +
-           QStringLiteral(".pdf");
+    return nomeNoHorario(QStringLiteral("fechamento_de_caixa"));
 }
 
 void ReceiptFechamentoCaixa::corpo(ReceiptPagina& pagina) const {

@@ -156,6 +156,10 @@ QByteArray Receipt::documento() const {
     return destino.data();
 }
 
+QString Receipt::nomeNoHorario(const QString& prefixo) {
+    return prefixo + Clock::current().now().toString(QStringLiteral("yyyyMMddHH mmss")) + QStringLiteral(".pdf");
+}
+
 QString Receipt::generate() const {
     const QByteArray bytes = documento();
     return ReportFile::gravarComo(nomeArquivo(), bytes);

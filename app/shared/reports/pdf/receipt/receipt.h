@@ -75,6 +75,8 @@ protected:
     virtual QString nomeArquivo() const = 0;
     virtual void corpo(ReceiptPagina& pagina) const = 0;
     virtual QString nota() const { return {}; }
+    // `prefixo`, the clock's time as "yyyyMMddHH mmss" (the blank is the name's own), ".pdf".
+    static QString nomeNoHorario(const QString& prefixo);
 
 private:
     ReceiptEmpresa empresa_;
