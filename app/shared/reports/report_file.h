@@ -14,7 +14,7 @@ QString nome(const QString& title, const QString& padraoHora, const QString& ext
 // Writes `conteudo` as that name in the temporary folder, replacing a file of that name: its path.
 QString gravar(const QString& title, const QString& padraoHora, const QString& extensao, const QByteArray& conteudo);
 
-// Writes `conteudo` as `nome` (a name inside the temporary folder) replacing one: its path.
+// Writes `conteudo` as `nome` (made a plain name inside the temporary folder) replacing one: its path.
 QString gravarComo(const QString& nome, const QByteArray& conteudo);
 
 }  // namespace ReportFile

@@ -7,6 +7,7 @@
 #include "app/modules/comprovante_pdf/receipts/receipt_devolucao.h"
 #include "app/modules/comprovante_pdf/receipts/receipt_venda_blocos.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "pkg_utils/utils/custom_temporary_directory.h"
 #include "testing/pdf_command_line_tools.h"
 #include "testing/temp_folder.h"
 
@@ -138,6 +139,15 @@ TEST_F(ReceiptVendaTest, TheSaleReceiptPrintsGroupedItemsCompositionsAddOnsAndOn
     EXPECT_FALSE(texto.contains("Nro. atendimento"));
     EXPECT_FALSE(texto.contains("Cliente"));
     EXPECT_EQ(texto.count("1/2"), 2) << "the composition prints once";
+}
+
+TEST_F(ReceiptVendaTest, ASaleIdThatCameFromOutsideNamesAFileInsideTheTemporaryFolder) {
+    VendaDto v = venda();
+    v.base->id = QStringLiteral("../../fora/x");
+    const QFileInfo escrito(ReceiptComprovanteNaoFiscalVenda(empresa(), v).generate());
+    EXPECT_EQ(escrito.absolutePath(), QFileInfo(getCustomTemporaryDirectory()).absolutePath());
+    EXPECT_EQ(escrito.fileName(), "venda_n.._.._fora_x.pdf");
+    EXPECT_TRUE(escrito.exists());
 }
 
 TEST_F(ReceiptVendaTest, AttendanceCustomerSubTotalAndNoQualifyingPayment) {
