@@ -1,6 +1,8 @@
 #include "app/shared/time/app_timer.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
 
 #include "app/shared/time/clock.h"
 
@@ -36,8 +38,11 @@ void AppTimer::fire() {
 
 void AppTimer::singleShot(int ms, QObject* context, std::function<void()> action) {
     // Not the context's child: the action may well delete the context, and with it the timer
-    // in the middle of its own signal.
-    auto* timer = new AppTimer;
+    // in the middle of its own signal. The application's, when made on its thread, so that one
+    // still waiting (a notice's four seconds) goes with the application.
+    QCoreApplication* application = QCoreApplication::instance();
+    auto* timer = new AppTimer(application && application->thread() == QThread::currentThread() ? application : nullptr);
+    timer->oneOff_ = true;
     timer->setSingleShot(true);
     connect(timer, &AppTimer::timeout, timer,
             [timer, context = QPointer<QObject>(context), guarded = context != nullptr, action = std::move(action)] {

@@ -25,7 +25,8 @@ public:
     void start(int ms);
     void stop();
 
-    // Runs `action` once, `ms` from now, unless `context` (when given) is gone by then.
+    // Runs `action` once, `ms` from now, unless `context` (when given) is gone by then. A clock
+    // that goes before the time came deletes the action with its timer.
     static void singleShot(int ms, QObject* context, std::function<void()> action);
 
 signals:
@@ -37,6 +38,8 @@ private:
 
     int interval_ = 0;
     bool singleShot_ = false;
+    // Made by singleShot: nothing but its clock holds it until it fires.
+    bool oneOff_ = false;
     // The clock it runs on while active.
     Clock* clock_ = nullptr;
     QTimer system_;

@@ -41,6 +41,9 @@ Clock* Clock::install(Clock* clock) { return clock_detail::installed().exchange(
 
 void Clock::fire(AppTimer& timer) { timer.fire(); }
 
-void Clock::forget(AppTimer& timer) { timer.clock_ = nullptr; }
+void Clock::forget(AppTimer& timer) {
+    timer.clock_ = nullptr;
+    if (timer.oneOff_) delete &timer;
+}
 
 QTimer& Clock::systemTimer(AppTimer& timer) { return timer.system_; }

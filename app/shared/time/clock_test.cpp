@@ -97,6 +97,21 @@ TEST(ManualClockTest, ASingleShotRunsOnceUnlessItsContextIsGoneAndATimerMayStart
     EXPECT_EQ(ran.size(), 3);
 }
 
+// What a pending single-shot holds (here a flow's state) goes with the clock, never to fire.
+TEST(ManualClockTest, AClockThatGoesDeletesTheSingleShotsItWasStillToFire) {
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = held;
+    bool ran = false;
+    {
+        ManualClock clock;
+        AppTimer::singleShot(500, nullptr, [held = std::move(held), &ran] { ran = true; });
+        clock.advance(100);
+        EXPECT_FALSE(watched.expired());
+    }
+    EXPECT_TRUE(watched.expired());
+    EXPECT_FALSE(ran);
+}
+
 TEST(ManualClockTest, QtsAnimationsRunOnTheManualClock) {
     ManualClock clock;
     QVariantAnimation opening;
