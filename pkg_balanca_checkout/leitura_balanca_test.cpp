@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QCoroSignal>
-#include <QTimer>
-
 #include "pkg_balanca_checkout/leitura_balanca.h"
 #include "testing/flow_testing.h"
 #include "testing/stand_ins/balanca/balanca_serial_emulada.h"
 
 namespace leitura_balanca_test {
-
-QCoro::Task<> esperar(int ms) {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(ms);
-    co_await qCoro(&timer, &QTimer::timeout);
-}
 
 const std::string kSemPeso =
     "Não foi possível obter o peso da balança.\nVerifique se existe peso sobre a balança e tente novamente.";
@@ -52,7 +42,7 @@ TEST(LeituraBalancaTest, ReadsTheScaleOnASerialPair) {
         config.porta = balanca.porta();
         config.sleep = 20;
         try {
-            const double peso = ScreenTest::await(LeituraBalanca::lerPeso(config, esperar));
+            const double peso = ScreenTest::await(LeituraBalanca::lerPeso(config, ScreenTest::realPause));
             ASSERT_TRUE(caso.peso) << "read " << peso;
             EXPECT_DOUBLE_EQ(peso, *caso.peso);
         } catch (const AppException& e) {
@@ -66,7 +56,7 @@ TEST(LeituraBalancaTest, AMissingPortSaysToCheckTheConnection) {
     BalancaConfig config;
     config.porta = QStringLiteral("/dev/nao-existe-balanca");
     try {
-        ScreenTest::await(LeituraBalanca::lerPeso(config, esperar));
+        ScreenTest::await(LeituraBalanca::lerPeso(config, ScreenTest::realPause));
         FAIL() << "read a missing port";
     } catch (const AppException& e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível iniciar a comunicação com a balança.")));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QCoroTimer>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -69,5 +71,10 @@ auto await(Given given, int timeoutMs = kFlowWaitMs) -> decltype(std::declval<ty
     if (outcome->failure) std::rethrow_exception(outcome->failure);
     return std::move(*outcome->value);
 }
+
+// A pause of real time, for code that takes its pause as a function (a scale's settling time
+// against a real serial port). QCoro's own timer wait, not a wait on QTimer's signal, whose
+// private argument QCoro reads through a null pointer.
+inline QCoro::Task<> realPause(int ms) { co_await QCoro::sleepFor(std::chrono::milliseconds(ms)); }
 
 }  // namespace ScreenTest

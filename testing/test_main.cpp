@@ -1,9 +1,40 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLocale>
+#include <QThreadPool>
 
+#include "pkg_utils/utils/worker_pool.h"
 #include "testing/kill_test_harness.h"
+
+namespace {
+
+// What a test leaves under way when it ends (a worker still finishing, a flow whose answer
+// came as its page went, an object deleted later) ends with it, as the application's own
+// event loop would carry it on, instead of staying suspended until the process exits.
+class PendingWorkEndsWithItsTest : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        constexpr int kWorkersMs = 10000;
+        QElapsedTimer waited;
+        waited.start();
+        // A worker may be waiting on this thread, so its events go on meanwhile.
+        do {
+            runQueued();
+        } while (!workerPool()->waitForDone(10) && waited.elapsed() < kWorkersMs);
+        // What the last ones handed back, and what that starts in turn.
+        for (int round = 0; round < 3; ++round) runQueued();
+    }
+
+private:
+    static void runQueued() {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace
 
 // Every test executable runs under one QApplication on the offscreen platform, so that
 // services, stores and screen pieces can all be exercised without a display. A process the
@@ -14,5 +45,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("oskel-tests"));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PendingWorkEndsWithItsTest);
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QCoroSignal>
 #include <QFile>
 #include <QMap>
-#include <QTimer>
 #include <QImage>
 #include <QProcess>
 #include <QTcpSocket>
@@ -29,13 +27,6 @@ namespace {
 constexpr int kWaitMs = 30000;
 
 QMap<QString, QString> settingsOf(QProcess& program) { return standInsSettingsOf(program, kWaitMs); }
-
-QCoro::Task<> esperarNaBalanca(int ms) {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(ms);
-    co_await qCoro(&timer, &QTimer::timeout);
-}
 
 }  // namespace
 
@@ -137,7 +128,7 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
             BalancaConfig balanca;
             balanca.porta = portaBalanca;
             balanca.sleep = 20;
-            EXPECT_DOUBLE_EQ(ScreenTest::await(LeituraBalanca::lerPeso(balanca, esperarNaBalanca)), 1.5);
+            EXPECT_DOUBLE_EQ(ScreenTest::await(LeituraBalanca::lerPeso(balanca, ScreenTest::realPause)), 1.5);
         }
 
         if (ending == Ending::InputClosed) program.closeWriteChannel();

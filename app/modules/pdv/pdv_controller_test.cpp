@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QCoroSignal>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include "app/app_controller.h"
 #include "app/testdata/app_controller_fixture.h"
@@ -107,13 +105,6 @@ public:
     }
     void liberarTela() override { ++liberacoes; }
 };
-
-QCoro::Task<> esperarDeVerdade(int ms) {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(ms);
-    co_await qCoro(&timer, &QTimer::timeout);
-}
 
 // A seeded catalogue on a real file, the company in São Paulo, this device "d1" and the
 // clock standing at 2 January 2026 10:00.
@@ -650,7 +641,7 @@ TEST_F(PdvControllerTest, StockNotificationsPatchTheLoadedProducts) {
 TEST_F(PdvControllerTest, TheCheckoutScaleGivesTheWeightOrTheOperatorTypesIt) {
     BalancaSerialEmulada balanca;
     if (!balanca.pronta()) GTEST_SKIP() << "socat is not available";
-    servicos.lerPeso = [](BalancaConfig c) { return LeituraBalanca::lerPeso(c, esperarDeVerdade); };
+    servicos.lerPeso = [](BalancaConfig c) { return LeituraBalanca::lerPeso(c, ScreenTest::realPause); };
     PdvController c(servicos);
     c.load(EnumTipoVenda::delivery);
     c.filtrarProdutos();
