@@ -20,9 +20,14 @@ public:
         QElapsedTimer waited;
         waited.start();
         // A worker may be waiting on this thread, so its events go on meanwhile.
+        bool done = false;
         do {
             runQueued();
-        } while (!workerPool()->waitForDone(10) && waited.elapsed() < kWorkersMs);
+            done = workerPool()->waitForDone(10);
+        } while (!done && waited.elapsed() < kWorkersMs);
+        // Work still running this long after its test is a hang the test would otherwise pass
+        // with, only slowly.
+        if (!done) ADD_FAILURE() << "work the test started was still running " << kWorkersMs / 1000 << " s after it ended";
         // What the last ones handed back, and what that starts in turn.
         for (int round = 0; round < 3; ++round) runQueued();
     }
