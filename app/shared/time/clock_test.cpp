@@ -112,6 +112,21 @@ TEST(ManualClockTest, AClockThatGoesDeletesTheSingleShotsItWasStillToFire) {
     EXPECT_FALSE(ran);
 }
 
+// A timer owned by nothing but a pending single-shot's action goes with that action, and the
+// clock never touches it afterwards (the sanitised suite reports the use after free).
+TEST(ManualClockTest, ATimerOwnedByAPendingSingleShotGoesWithItOnce) {
+    auto owned = std::make_shared<AppTimer>();
+    const std::weak_ptr<AppTimer> watched = owned;
+    {
+        ManualClock clock;
+        AppTimer::singleShot(500, nullptr, [owned] {});
+        owned->start(1000);
+        owned.reset();
+        EXPECT_EQ(clock.pending(), 2);
+    }
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST(ManualClockTest, QtsAnimationsRunOnTheManualClock) {
     ManualClock clock;
     QVariantAnimation opening;

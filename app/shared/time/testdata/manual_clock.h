@@ -22,7 +22,9 @@ public:
     ~ManualClock() override {
         animations_.uninstall();
         install(previous_);
-        for (const Pending& pending : pending_) forget(*pending.timer);
+        // One at a time off the list: a one-off deleted here takes its action's captures, and
+        // a timer they own, still waiting here, takes itself off the list as it goes.
+        while (!pending_.isEmpty()) forget(*pending_.takeFirst().timer);
     }
     ManualClock(const ManualClock&) = delete;
     ManualClock& operator=(const ManualClock&) = delete;
