@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QTimer>
+#include <chrono>
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
@@ -151,12 +151,9 @@ TEST_F(FechamentoCaixaPagesTest, AShareThatFailsAfterThePageWasLeftShowsNothing)
         QPointer<FechamentoCaixaPage> aberta(page);
         janela->popPage();
         // The answer comes once the page is gone, on later turns of the event loop.
-        while (aberta) {
-            QTimer turno;
-            turno.setSingleShot(true);
-            turno.start(0);
-            co_await qCoro(&turno, &QTimer::timeout);
-        }
+        // QCoro's own timer wait: its wait on QTimer's signal reads the signal's private
+        // argument through a null pointer.
+        while (aberta) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         co_return EnumSharingMode::SO;
     };
     // No PDF reader: the share fails once the page is gone.
