@@ -23,8 +23,13 @@ public:
 class Impressora : public IImpressoraConfigService {
 public:
     Impressora() : IImpressoraConfigService(nullptr) {}
-    std::optional<ImpressoraConfigDto> get() const override { return dados; }
+    std::optional<ImpressoraConfigDto> get() const override {
+        if (aoLer) aoLer();
+        return dados;
+    }
     std::optional<ImpressoraConfigDto> dados;
+    // Runs on the printing thread at each read: a test holds a print there while the screen moves on.
+    std::function<void()> aoLer;
 };
 
 class Comprovantes : public IConfigComprovantesService {

@@ -60,6 +60,8 @@ ConferenciaFechamentoCaixaPage::ConferenciaFechamentoCaixaPage(
 }
 
 QCoro::Task<> ConferenciaFechamentoCaixaPage::imprimir() {
+    // The check prints off this thread: the page may be gone by the time it ends.
+    QPointer<ConferenciaFechamentoCaixaPage> self(this);
     std::exception_ptr falha;
     try {
         auto trabalho = [impressao = controller_->impressaoConferencia()](LoadingDialogController&) { impressao(); };
@@ -68,7 +70,7 @@ QCoro::Task<> ConferenciaFechamentoCaixaPage::imprimir() {
     } catch (...) {
         falha = std::current_exception();
     }
-    if (falha) co_await ErrorDialog::show(this, falha);
+    if (falha && self) co_await ErrorDialog::show(self, falha);
 }
 
 QCoro::Task<> ConferenciaFechamentoCaixaPage::compartilhar() {

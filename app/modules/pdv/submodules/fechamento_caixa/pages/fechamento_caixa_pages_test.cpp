@@ -6,7 +6,9 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
+#include <atomic>
 #include <chrono>
+#include <future>
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
@@ -223,6 +225,35 @@ TEST_F(FechamentoCaixaPagesTest, TheCheckPageListsTheLinesOrSaysThereAreNone) {
                      QStringLiteral("/pdv/fechamento_caixa/conferencia_fechamento_caixa"));
     ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("NenhumRegistroWidget")); }));
     EXPECT_EQ(texto("NenhumRegistroWidget"), "Nenhuma operação realizada com a forma de pagamento selecionada.");
+}
+
+// The operator leaves the cash check while it prints, and the print then finds no printer: its
+// failure has no page to tell, and nothing is shown over the page left on screen.
+TEST_F(FechamentoCaixaPagesTest, APrintThatFailsAfterTheCheckPageWasLeftShowsNothing) {
+    duasSessoes();
+    const FechamentoCaixaDto caixa = *service->getCurrent("d1");
+    auto conferencia = std::make_shared<ConferenciaFechamentoCaixaController>(recibos.empresa, comprovantesCaixa);
+    auto* page = new ConferenciaFechamentoCaixaPage(conferencia, caixa, F::dinheiro, "Caixa 1");
+    janela->pushPage(page, QStringLiteral("/pdv/fechamento_caixa/conferencia_fechamento_caixa"));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("IconBtnImprimir")) != nullptr; }));
+    // The print holds at the printer's settings until the page is gone.
+    std::atomic<bool> imprimindo{false};
+    std::promise<void> deixada;
+    recibos.impressora->dados.reset();
+    recibos.impressora->aoLer = [&imprimindo, saida = deixada.get_future().share()] {
+        imprimindo = true;
+        saida.wait();
+    };
+    ScreenTest::click(ScreenTest::find(QStringLiteral("IconBtnImprimir")));
+    ASSERT_TRUE(ScreenTest::waitFor([&imprimindo] { return imprimindo.load(); }));
+    QPointer<ConferenciaFechamentoCaixaPage> aberta(page);
+    janela->popPage();
+    const bool saiu = ScreenTest::waitFor([&aberta] { return !aberta; });
+    deixada.set_value();
+    ASSERT_TRUE(saiu);
+    ASSERT_TRUE(ScreenTest::settle());
+    recibos.impressora->aoLer = nullptr;
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("ErrorDialog")), nullptr);
 }
 
 TEST_F(FechamentoCaixaPagesTest, TheDeviceSelectionSortsNamesAndMarksThisDevice) {
