@@ -17,6 +17,12 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
     return QDateTime(later.date(), later.time(), Qt::LocalTime);
 }
 
+QDateTime endOfMinute(const QDateTime& end) {
+    QDateTime last = end;
+    last.setTime(QTime(end.time().hour(), end.time().minute(), 59, 999));
+    return last;
+}
+
 void pinSystemTimeZone() {
     if (qEnvironmentVariableIsSet("TZ")) return;
     qputenv("TZ", ":/etc/localtime");

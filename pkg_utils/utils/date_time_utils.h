@@ -25,6 +25,10 @@ std::optional<std::pair<QDate, QTime>> storedForm(QByteArrayView utf8);
 // of giving an invalid value.
 QDateTime localDateTime(const QDate& date, const QTime& time);
 
+// The last instant of `end`'s minute (…:59.999), where a period's end stops: a period shows
+// its end to the minute, so a record of that minute's last second still falls inside it.
+QDateTime endOfMinute(const QDateTime& end);
+
 // Makes local times read the system's zone once per process instead of at every conversion:
 // without TZ, the C library looks the zone file up again each time Qt converts a local time
 // (a system call per QDateTime). Sets TZ to that same file when it is unset, so a change of

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/shared/time/clock.h"
+#include "pkg_utils/utils/date_time_utils.h"
 
 namespace filtro_periodo_controller {
 
@@ -83,8 +84,7 @@ QString FiltroPeriodoController::erroFinal() const {
 
 std::optional<QDateTime> FiltroPeriodoController::fimDaConsulta() const {
     if (!dataHoraFinal_) return std::nullopt;
-    const QTime hora = dataHoraFinal_->time();
-    return QDateTime(dataHoraFinal_->date(), QTime(hora.hour(), hora.minute(), 59, 999));
+    return DateTimeUtils::endOfMinute(*dataHoraFinal_);
 }
 
 QString FiltroPeriodoController::toString() const {

@@ -10,7 +10,7 @@ VendaFiltrosDto VendaFiltrosDto::novo() {
     const QDate hoje = Clock::current().now().date();
     VendaFiltrosDto filtro;
     filtro.dataHoraInicial = DateTimeUtils::localDateTime(hoje, QTime(0, 0, 0));
-    filtro.dataHoraFinal = DateTimeUtils::localDateTime(hoje, QTime(23, 59, 59));
+    filtro.dataHoraFinal = DateTimeUtils::endOfMinute(DateTimeUtils::localDateTime(hoje, QTime(23, 59)));
     filtro.situacao = EnumVendaSituacao::ativa;
     return filtro;
 }

@@ -63,7 +63,7 @@ TEST(VendaListagemDtosTest, ReportFilterBindsEveryValue) {
     ManualClock clock(QDateTime(QDate(2026, 5, 6), QTime(15, 30)));
     const VendaFiltrosDto hoje = VendaFiltrosDto::novo();
     EXPECT_EQ(hoje.dataHoraInicial, QDateTime(QDate(2026, 5, 6), QTime(0, 0)));
-    EXPECT_EQ(hoje.dataHoraFinal, QDateTime(QDate(2026, 5, 6), QTime(23, 59, 59)));
+    EXPECT_EQ(hoje.dataHoraFinal, QDateTime(QDate(2026, 5, 6), QTime(23, 59, 59, 999)));
     EXPECT_EQ(hoje.situacao, EnumVendaSituacao::ativa);
     EXPECT_FALSE(hoje.somenteValorPositivo);
 
@@ -110,7 +110,7 @@ TEST(VendaListagemDtosTest, ReportFilterBindsEveryValue) {
         {"hoje", hoje,
          QStringLiteral("WHERE venda.data_hora_criado BETWEEN ? AND ? AND venda.data_hora_finalizada IS NOT NULL AND "
                         "+venda.data_hora_deletado IS NULL"),
-         {QStringLiteral("2026-05-06T00:00:00.000"), QStringLiteral("2026-05-06T23:59:59.000")}},
+         {QStringLiteral("2026-05-06T00:00:00.000"), QStringLiteral("2026-05-06T23:59:59.999")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nome);

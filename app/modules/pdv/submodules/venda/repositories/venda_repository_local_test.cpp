@@ -19,6 +19,7 @@
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/time/testdata/manual_clock.h"
 #include "app/testdata/app_database_test.h"
 #include "pkg_utils/utils/date_time_utils.h"
 #include "testing/scoped_environment_variable.h"
@@ -614,6 +615,28 @@ TEST_F(VendaRepositoryLocalTest, SalesListsFollowTheSituationAndFinishedRules) {
     filtro.situacao = EnumVendaSituacao::ativa;
     EXPECT_EQ(repo.getRelatorioVendas(filtro).size(), 1);
     EXPECT_EQ(repo.getTotalVendasHoje(), (std::pair<int, double>{1, 10.0}));
+}
+
+// Today runs from midnight to the last instant of 23:59: a sale of the day's last second is in
+// the dashboard's total and today's list, one of the next midnight is not.
+TEST_F(VendaRepositoryLocalTest, TodayTakesInASaleOfItsLastSecond) {
+    const QDate hoje(2026, 5, 6);
+    ManualClock clock(QDateTime(hoje, QTime(15, 30)));
+    const auto gravar = [&](const QString& id, const QDateTime& criada, double valor) {
+        VendaBancoFixture::inserir(*db(), "venda",
+                                   {{"id_venda", id}, {"codigo_venda", 1}, {"valor_total_liquido", valor},
+                                    {"data_hora_criado", BaseDtoTime::toIso(criada)},
+                                    {"data_hora_finalizada", BaseDtoTime::toIso(criada)}});
+    };
+    gravar("meia-noite", QDateTime(hoje, QTime(0, 0)), 1);
+    gravar("ultimo-segundo", QDateTime(hoje, QTime(23, 59, 59, 500)), 2);
+    gravar("amanha", QDateTime(hoje.addDays(1), QTime(0, 0)), 4);
+    gravar("ontem", QDateTime(hoje.addDays(-1), QTime(23, 59, 59, 999)), 8);
+    EXPECT_EQ(repo.getTotalVendasHoje(), (std::pair<int, double>{2, 3.0}));
+    QStringList ids;
+    for (const VendaSimpleDto& v : repo.getRelatorioVendas(VendaFiltrosDto::novo())) ids << v.base->id;
+    ids.sort();
+    EXPECT_EQ(ids, QStringList({"meia-noite", "ultimo-segundo"}));
 }
 
 // The list names the sale's own document and the newest one referencing it, by creation time
