@@ -72,16 +72,18 @@ void PdvListagemSangriaSuprimentoController::loadPermissoes() {
     notify();
 }
 
+// The totals are summed in whole cents, each amount rounded as it is added, as the register's
+// own totals are: a day of small withdrawals added as doubles drifts off the cent.
 double PdvListagemSangriaSuprimentoController::valorTotalSangrias() const {
-    double total = 0;
-    for (const auto& s : sangrias_) total += s.valor;
-    return total;
+    qint64 centavos = 0;
+    for (const auto& s : sangrias_) centavos += DoubleExtension::toCents(s.valor);
+    return double(centavos) / 100;
 }
 
 double PdvListagemSangriaSuprimentoController::valorTotalSuprimentos() const {
-    double total = 0;
-    for (const auto& s : suprimentos_) total += s.valor;
-    return total;
+    qint64 centavos = 0;
+    for (const auto& s : suprimentos_) centavos += DoubleExtension::toCents(s.valor);
+    return double(centavos) / 100;
 }
 
 double PdvListagemSangriaSuprimentoController::valorTotalOperacoes() const {
@@ -90,7 +92,7 @@ double PdvListagemSangriaSuprimentoController::valorTotalOperacoes() const {
     case EnumTipoOperacoesFiltradas::suprimentos: return valorTotalSuprimentos();
     case EnumTipoOperacoesFiltradas::qualquer: break;
     }
-    return valorTotalSangrias() + valorTotalSuprimentos();
+    return double(DoubleExtension::toCents(valorTotalSangrias()) + DoubleExtension::toCents(valorTotalSuprimentos())) / 100;
 }
 
 bool PdvListagemSangriaSuprimentoController::exibirBotaoVisualizarTotais() const {

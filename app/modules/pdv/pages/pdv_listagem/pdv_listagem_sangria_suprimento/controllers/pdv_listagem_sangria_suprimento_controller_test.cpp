@@ -105,6 +105,21 @@ TEST_F(ListagemSangriaSuprimentoTest, TheSearchListsNewestFirstAndTotalsByKind) 
     EXPECT_FALSE(listagem.filtrando());
 }
 
+// Many small amounts total to the cent: 300 withdrawals of 0,07 added as doubles are not 21,00.
+TEST_F(ListagemSangriaSuprimentoTest, TheTotalsAreExactToTheCent) {
+    db()->transaction([&](Transaction&) {
+        for (int i = 0; i < 300; ++i) {
+            movimento("sangria", QStringLiteral("sg%1").arg(i), -0.07, dia(3, 9).addSecs(i));
+            movimento("suprimento", QStringLiteral("sp%1").arg(i), 0.1, dia(3, 10).addSecs(i));
+        }
+    });
+    listagem.filtrar(hoje());
+    ASSERT_EQ(listagem.operacoes().size(), 600);
+    EXPECT_EQ(listagem.valorTotalSangrias(), -21.0);
+    EXPECT_EQ(listagem.valorTotalSuprimentos(), 30.0);
+    EXPECT_EQ(listagem.valorTotalOperacoes(), 9.0);
+}
+
 // The listing itself keeps a cashier to his own operations, not only the greyed box on screen.
 TEST_F(ListagemSangriaSuprimentoTest, ACashierListsOnlyHisOwnOperationsWhateverOperatorIsAskedFor) {
     movimento("sangria", "sg1", -50, dia(3, 9));
