@@ -67,7 +67,9 @@ QList<std::shared_ptr<ClienteEnderecoStore>> ClienteStore::enderecosVisiveis() c
     return visiveis;
 }
 
-void ClienteStore::deleteEndereco(const std::shared_ptr<ClienteEnderecoStore>& endereco) {
+void ClienteStore::deleteEndereco(const std::shared_ptr<ClienteEnderecoStore>& aExcluir) {
+    // A copy of its own: the caller may hand the list's own entry, which the removal below frees.
+    const std::shared_ptr<ClienteEnderecoStore> endereco = aExcluir;
     const bool novo = !endereco->base || endereco->base->dataHoraCriado.isNull();
     if (novo) {
         enderecos.removeAll(endereco);
