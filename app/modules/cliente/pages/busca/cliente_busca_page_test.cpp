@@ -2,9 +2,11 @@
 
 #include "app/app_module_provisorio.h"
 #include "app/modules/cliente/cliente_module.h"
+#include "app/modules/cliente/components/cliente_busca/cliente_busca_widget.h"
 #include "app/modules/cliente/pages/busca/cliente_busca_controller.h"
 #include "app/modules/cliente/pages/busca/cliente_busca_page.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/testdata/routed_screen_test.h"
@@ -144,6 +146,32 @@ TEST_F(ClienteBuscaPageTest, TheListOpensTheRegistrationOfATappedOrANewCustomer)
     ASSERT_TRUE(ScreenTest::waitFor([&abertas] { return abertas.size() == 2; }));
     EXPECT_EQ(abertas, (QStringList{"/cliente/atualizar Cliente", "/cliente/adicionar Cliente"}));
     ASSERT_TRUE(ScreenTest::waitFor([this] { return window->currentPageName() == QStringLiteral("/cliente/"); }));
+}
+
+// The customer box of a filter panel picks on the customer list itself: the name shows, and
+// leaving the list without a tap keeps it.
+TEST_F(ClienteBuscaPageTest, TheCustomerBoxShowsTheCustomerPickedOnTheListAndKeepsItWhenTheListIsLeft) {
+    ClienteBuscaWidgetController controller;
+    auto* box = new ClienteBuscaWidget(&controller, window->currentPage());
+    box->setGeometry(20, 20, 340, box->sizeHint().height());
+    box->show();
+    for (bool escolhe : {true, false}) {
+        ScreenTest::whenShown(QStringLiteral("ClienteBuscaPage"), [&](QWidget*) {
+            ClienteBuscaPage* page = pagina();
+            ASSERT_NE(page, nullptr);
+            if (escolhe)
+                tocar(page, jose.base->id);
+            else
+                Navigator::instance().pop();
+        });
+        ScreenTest::click(box->busca()->lineEdit());
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return window->currentPageName() == QStringLiteral("/"); }));
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_EQ(box->busca()->text(), "José da Silva") << escolhe;
+        ASSERT_TRUE(controller.cliente());
+        EXPECT_EQ(controller.cliente()->base->id, jose.base->id);
+    }
+    ScreenTest::saveScreenshot(QStringLiteral("cliente_busca_widget"));
 }
 
 }  // namespace cliente_busca_page_test

@@ -6,6 +6,7 @@
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/busca/entidade_busca/entidade_busca_controller.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/widgets/visibilidade.h"
 
 EntidadeBuscaWidget::EntidadeBuscaWidget(const QString& rotulo, EntidadeBuscaController* controller,
                                          const QString& key, QWidget* parent)
@@ -55,17 +56,5 @@ void EntidadeBuscaWidget::atualizar() {
     if (!controller_) return;
     if (controller_->editavel() != buscaEditavel_) montarBusca();
     busca_->setText(controller_->texto());
-    aplicarVisibilidade();
-}
-
-void EntidadeBuscaWidget::aplicarVisibilidade() {
-    if (!controller_->visivel()) {
-        hide();
-    } else if (parentWidget()) {
-        if (isHidden()) show();
-    } else {
-        // Not yet placed: shown now it would open as a window of its own. Undoing the hide
-        // lets the layout that takes it show it as any new piece.
-        setAttribute(Qt::WA_WState_ExplicitShowHide, false);
-    }
+    aplicarVisibilidade(this, controller_->visivel());
 }

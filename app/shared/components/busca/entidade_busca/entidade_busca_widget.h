@@ -26,7 +26,6 @@ private:
     void atualizar();
     // Opens the search; a failure of the search page is shown and changes nothing.
     QCoro::Task<> tocar();
-    void aplicarVisibilidade();
     void montarBusca();
 
     QString rotulo_;
