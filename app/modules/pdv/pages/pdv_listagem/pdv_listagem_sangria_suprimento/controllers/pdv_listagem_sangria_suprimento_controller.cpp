@@ -1,5 +1,6 @@
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
 
+#include <QPointer>
 #include <algorithm>
 
 #include "app/app_controller.h"
@@ -10,53 +11,50 @@
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
 
-namespace pdv_listagem_sangria_suprimento_controller {
-
-// Clears the search flag however the read ends.
-class FiltrandoSangriasSuprimentos {
-public:
-    explicit FiltrandoSangriasSuprimentos(std::function<void(bool)> set) : set_(std::move(set)) { set_(true); }
-    ~FiltrandoSangriasSuprimentos() { set_(false); }
-
-private:
-    std::function<void(bool)> set_;
-};
-
-}  // namespace pdv_listagem_sangria_suprimento_controller
-
 PdvListagemSangriaSuprimentoController::PdvListagemSangriaSuprimentoController(Servicos servicos, QObject* parent)
-    : ReportStore(parent), s_(std::move(servicos)) {}
+    : ReportStore(parent), s_(std::move(servicos)), consultas_(s_.executarConsulta) {}
 
-void PdvListagemSangriaSuprimentoController::filtrar(const Filtros& pedidos) {
-    sangrias_.clear();
-    suprimentos_.clear();
-    operacoes_.clear();
-    Filtros filtros = pedidos;
+QCoro::Task<> PdvListagemSangriaSuprimentoController::filtrar(Filtros filtros) {
     // Who is not an administrator lists only his own operations, whatever the screen asked.
     const bool soOsProprios = s_.appController && !s_.appController->operadorAdmin();
     if (soOsProprios) filtros.operador = s_.appController->operador();
-    ultimaBusca_ = filtros;
-    pdv_listagem_sangria_suprimento_controller::FiltrandoSangriasSuprimentos f([this](bool v) { set(filtrando_, v); });
     const QString dispositivo = filtros.dispositivo ? filtros.dispositivo->idDispositivo : QString();
     const QString operador = filtros.operador && filtros.operador->base ? filtros.operador->base->id : QString();
-    // An empty id would list every operator's operations.
-    if (soOsProprios && operador.isEmpty()) {
-        notify();
-        return;
+    set(filtrando_, true);
+    std::function<Resultado()> consulta = [sangriaService = s_.sangriaService, suprimentoService = s_.suprimentoService,
+                                           filtros, dispositivo, operador, soOsProprios] {
+        Resultado r;
+        // An empty id would list every operator's operations.
+        if (soOsProprios && operador.isEmpty()) return r;
+        if (filtros.tipo != EnumTipoOperacoesFiltradas::suprimentos)
+            r.sangrias = sangriaService->getSangriasByDate(filtros.dataInicial, filtros.dataFinal, dispositivo, operador,
+                                                           filtros.status);
+        if (filtros.tipo != EnumTipoOperacoesFiltradas::sangrias)
+            r.suprimentos = suprimentoService->getSuprimentosByDate(filtros.dataInicial, filtros.dataFinal, dispositivo,
+                                                                    operador, filtros.status);
+        return r;
+    };
+    QPointer<PdvListagemSangriaSuprimentoController> self(this);
+    std::optional<Resultado> resultado;
+    try {
+        resultado = co_await consultas_.executar(std::move(consulta));
+    } catch (...) {
+        // The search started last failed: nothing is listed.
+        if (self) publicar(filtros, {});
+        throw;
     }
-    QList<SangriaDto> sangrias;
-    QList<SuprimentoDto> suprimentos;
-    if (filtros.tipo != EnumTipoOperacoesFiltradas::suprimentos)
-        sangrias = s_.sangriaService->getSangriasByDate(filtros.dataInicial, filtros.dataFinal, dispositivo, operador,
-                                                        filtros.status);
-    if (filtros.tipo != EnumTipoOperacoesFiltradas::sangrias)
-        suprimentos = s_.suprimentoService->getSuprimentosByDate(filtros.dataInicial, filtros.dataFinal, dispositivo,
-                                                                 operador, filtros.status);
-    sangrias_ = sangrias;
-    suprimentos_ = suprimentos;
+    // Left behind by a search started later, which lists instead.
+    if (!self || !resultado) co_return;
+    publicar(filtros, std::move(*resultado));
+}
+
+void PdvListagemSangriaSuprimentoController::publicar(const Filtros& filtros, Resultado resultado) {
+    ultimaBusca_ = filtros;
+    sangrias_ = resultado.sangrias;
+    suprimentos_ = resultado.suprimentos;
     QList<OperacaoSangriaSuprimento> lista;
-    for (const SangriaDto& s : sangrias) lista << OperacaoSangriaSuprimento{s, true};
-    for (const SuprimentoDto& s : suprimentos) lista << OperacaoSangriaSuprimento{s, false};
+    for (const SangriaDto& s : resultado.sangrias) lista << OperacaoSangriaSuprimento{s, true};
+    for (const SuprimentoDto& s : resultado.suprimentos) lista << OperacaoSangriaSuprimento{s, false};
     // Newest first; records without a creation time last.
     std::stable_sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) {
         if (a.dataHoraCriado().isNull() != b.dataHoraCriado().isNull()) return b.dataHoraCriado().isNull();
@@ -64,6 +62,7 @@ void PdvListagemSangriaSuprimentoController::filtrar(const Filtros& pedidos) {
     });
     filtroAtual_ = filtros.tipo;
     operacoes_ = lista;
+    filtrando_ = false;
     notify();
 }
 

@@ -14,6 +14,7 @@
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/sangria/services/sangria_service.h"
 #include "app/modules/pdv/submodules/suprimento/services/suprimento_service.h"
+#include "app/shared/components/filtros/ultima_consulta.h"
 #include "app/shared/reports/stores/report_store.h"
 
 class AppController;
@@ -45,6 +46,8 @@ public:
         std::shared_ptr<ComprovantesCaixaService> comprovantesCaixaService;
         std::shared_ptr<IPermissoesService> permissoesService;
         std::shared_ptr<IDadosEmpresaService> dadosEmpresaService{};
+        // How a search runs off the user-interface thread; the worker pool when not given.
+        UltimaConsulta::Executor executarConsulta{};
     };
 
     struct Filtros {
@@ -58,9 +61,10 @@ public:
 
     explicit PdvListagemSangriaSuprimentoController(Servicos servicos, QObject* parent = nullptr);
 
-    // Replaces the lists with the operations found, newest first; a failing read leaves them
-    // empty and reaches the caller.
-    void filtrar(const Filtros& filtros);
+    // Reads on a worker and replaces the lists with the operations found, newest first, unless
+    // a search started later has meanwhile taken over: only the one started last lists. A
+    // failing read of that one leaves the lists empty and reaches the caller.
+    QCoro::Task<> filtrar(Filtros filtros);
     void loadPermissoes();
     void toggleVisualizarTotaisSangriaSuprimento() {
         set(enableTotaisSangriaSuprimento_, !enableTotaisSangriaSuprimento_);
@@ -88,7 +92,14 @@ public:
     QList<std::shared_ptr<StepStore>> passosCancelamento(const OperacaoSangriaSuprimento& operacao);
 
 private:
+    struct Resultado {
+        QList<SangriaDto> sangrias;
+        QList<SuprimentoDto> suprimentos;
+    };
+    void publicar(const Filtros& filtros, Resultado resultado);
+
     Servicos s_;
+    UltimaConsulta consultas_;
     bool filtrando_ = false;
     QList<SangriaDto> sangrias_;
     QList<SuprimentoDto> suprimentos_;

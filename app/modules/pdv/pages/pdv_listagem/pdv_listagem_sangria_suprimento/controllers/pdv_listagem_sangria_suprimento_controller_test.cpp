@@ -4,8 +4,10 @@
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/testdata/caixa_database_test.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "testing/flow_testing.h"
 #include "testing/pdf_command_line_tools.h"
 
 namespace pdv_listagem_sangria_suprimento_controller_test {
@@ -81,7 +83,7 @@ TEST_F(ListagemSangriaSuprimentoTest, TheSearchListsNewestFirstAndTotalsByKind) 
     op1.base->id = QStringLiteral("op1");
     op1.nome = QStringLiteral("Maria");
     f.operador = op1;
-    listagem.filtrar(f);
+    ScreenTest::await(listagem.filtrar(f));
     QStringList ids;
     for (const auto& o : listagem.operacoes()) ids << o.dto.base->id;
     EXPECT_EQ(ids, (QStringList{"sp2", "sp1", "sg1"}));
@@ -98,7 +100,7 @@ TEST_F(ListagemSangriaSuprimentoTest, TheSearchListsNewestFirstAndTotalsByKind) 
                           Caso{T::qualquer, S::concluidas, 30, 2}, Caso{T::qualquer, S::canceladas, 20, 1}}) {
         f.tipo = c.tipo;
         f.status = c.status;
-        listagem.filtrar(f);
+        ScreenTest::await(listagem.filtrar(f));
         EXPECT_DOUBLE_EQ(listagem.valorTotalOperacoes(), c.saldo) << int(c.tipo) << " " << int(c.status);
         EXPECT_EQ(listagem.operacoes().size(), c.quantos) << int(c.tipo) << " " << int(c.status);
     }
@@ -113,11 +115,71 @@ TEST_F(ListagemSangriaSuprimentoTest, TheTotalsAreExactToTheCent) {
             movimento("suprimento", QStringLiteral("sp%1").arg(i), 0.1, dia(3, 10).addSecs(i));
         }
     });
-    listagem.filtrar(hoje());
+    ScreenTest::await(listagem.filtrar(hoje()));
     ASSERT_EQ(listagem.operacoes().size(), 600);
     EXPECT_EQ(listagem.valorTotalSangrias(), -21.0);
     EXPECT_EQ(listagem.valorTotalSuprimentos(), 30.0);
     EXPECT_EQ(listagem.valorTotalOperacoes(), 9.0);
+}
+
+// Applying the filters again while a slow search still reads: the search started last lists,
+// whether the one left behind ends later with rows or with a failure.
+TEST_F(ListagemSangriaSuprimentoTest, OnlyTheSearchStartedLastLists) {
+    movimento("sangria", "sg1", -50, dia(3, 9));
+    movimento("suprimento", "sp1", 80, dia(3, 10));
+    // Searches run on the worker pool, except the one held back, which reads only when let go.
+    struct Retida {
+        std::function<void()> leitura;
+        AsyncResult<std::exception_ptr> fim;
+    };
+    std::optional<Retida> retida;
+    bool reter = false;
+    const UltimaConsulta::Executor executor = [&](std::function<void()> leitura) {
+        if (!reter) return OffUiThread::outcomeOf(std::move(leitura));
+        retida = Retida{std::move(leitura), {}};
+        return retida->fim;
+    };
+    const auto soltar = [&](bool falha) {
+        std::exception_ptr erro;
+        try {
+            if (falha) throw AppException(QStringLiteral("database is locked"));
+            retida->leitura();  // on the real file, as it is now
+        } catch (...) {
+            erro = std::current_exception();
+        }
+        retida->fim.give(erro);
+    };
+    const auto ids = [](const PdvListagemSangriaSuprimentoController& c) {
+        QStringList found;
+        for (const auto& o : c.operacoes()) found << o.dto.base->id;
+        return found;
+    };
+
+    // Held alone, the search lists once it reads.
+    PdvListagemSangriaSuprimentoController sozinha{{sangrias, suprimentos, service, &AppController::instance(),
+                                                    comprovantesCaixa, permissoes, recibos.empresa, executor}};
+    reter = true;
+    QCoro::Task<> lenta = sozinha.filtrar(hoje(T::sangrias));
+    EXPECT_TRUE(sozinha.filtrando());
+    soltar(false);
+    ScreenTest::await(std::move(lenta));
+    EXPECT_EQ(ids(sozinha), QStringList{"sg1"});
+
+    for (bool falha : {false, true}) {
+        PdvListagemSangriaSuprimentoController c{{sangrias, suprimentos, service, &AppController::instance(),
+                                                  comprovantesCaixa, permissoes, recibos.empresa, executor}};
+        reter = true;
+        QCoro::Task<> primeira = c.filtrar(hoje(T::sangrias));
+        reter = false;
+        ScreenTest::await(c.filtrar(hoje(T::suprimentos)));
+        EXPECT_EQ(ids(c), QStringList{"sp1"}) << falha;
+        EXPECT_FALSE(c.filtrando()) << falha;
+        soltar(falha);
+        EXPECT_NO_THROW(ScreenTest::await(std::move(primeira))) << falha;
+        EXPECT_EQ(ids(c), QStringList{"sp1"}) << falha;
+        EXPECT_EQ(c.filtroAtual(), T::suprimentos) << falha;
+        EXPECT_EQ(c.relatorio().title, "Suprimentos") << falha;
+    }
 }
 
 // The listing itself keeps a cashier to his own operations, not only the greyed box on screen.
@@ -149,7 +211,7 @@ TEST_F(ListagemSangriaSuprimentoTest, ACashierListsOnlyHisOwnOperationsWhateverO
         Logado logado(c.logado);
         Filtros f = hoje();
         f.operador = c.pedido;
-        listagem.filtrar(f);
+        ScreenTest::await(listagem.filtrar(f));
         QStringList ids;
         for (const auto& o : listagem.operacoes()) ids << o.dto.base->id;
         EXPECT_EQ(ids, c.listadas) << c.caso;
@@ -157,7 +219,7 @@ TEST_F(ListagemSangriaSuprimentoTest, ACashierListsOnlyHisOwnOperationsWhateverO
     Logado caixa(operadorLogado("Caixa 1", EnumFuncaoOperador::caixa, "op1"));
     Filtros f = hoje();
     f.operador = op2;
-    listagem.filtrar(f);
+    ScreenTest::await(listagem.filtrar(f));
     QStringList filtros;
     for (const auto& linha : listagem.filtros()) filtros << linha.label + linha.value;
     EXPECT_TRUE(filtros.contains("Usuário: Caixa 1")) << filtros.join(" | ").toStdString();
@@ -167,7 +229,7 @@ TEST_F(ListagemSangriaSuprimentoTest, TheReportDescribesTheLastSearch) {
     movimento("sangria", "sg1", -50, dia(3, 9), "op1", "d1", dia(3, 9, 5), "troco errado");
     movimento("suprimento", "sp1", 80, dia(3, 10));
     movimento("sangria", "sg2", -10, dia(3, 11));
-    listagem.filtrar(hoje());
+    ScreenTest::await(listagem.filtrar(hoje()));
     const auto r = listagem.relatorio();
     EXPECT_EQ(r.title, "Sangrias e Suprimentos");
     EXPECT_EQ(r.companyName, "Pão Quente");
@@ -184,7 +246,7 @@ TEST_F(ListagemSangriaSuprimentoTest, TheReportDescribesTheLastSearch) {
 
     Filtros soInicio;
     soInicio.dataInicial = dia(3, 0);
-    listagem.filtrar(soInicio);
+    ScreenTest::await(listagem.filtrar(soInicio));
     EXPECT_EQ(listagem.filtros().first().value, "a partir de 03/01/2026 00:00");
     const QString csv = QString::fromUtf8(listagem.relatorio().csvReport().texto());
     EXPECT_TRUE(csv.contains("\"Sangria (cancelada)\nMotivo: troco errado\"")) << csv.toStdString();
@@ -197,7 +259,7 @@ TEST_F(ListagemSangriaSuprimentoTest, OnlyThisDevicesOperationsOfItsOpenSessionM
     movimento("sangria", "sg-outro", -5, dia(3, 9), "op1", "d2");
     movimento("suprimento", "sp200", 200, dia(3, 9));
     movimento("sangria", "sg50", -50, dia(3, 10));
-    listagem.filtrar(hoje());
+    ScreenTest::await(listagem.filtrar(hoje()));
     EXPECT_EQ(erro([&] { listagem.validarExclusao(operacao("sg-outro")); }),
               "Não é possível excluir uma sangria de outro dispositivo.");
     EXPECT_EQ(erro([&] { listagem.validarExclusao(operacao("sp-antes")); }),
@@ -213,7 +275,7 @@ TEST_F(ListagemSangriaSuprimentoTest, OnlyThisDevicesOperationsOfItsOpenSessionM
     EXPECT_EQ(passos[0]->label(), "Cancelar sangria");
     EXPECT_EQ(passos[0]->labelSuccess(), "Sangria cancelada");
     passos[0]->action()(*passos[0], false);
-    listagem.filtrar(hoje());
+    ScreenTest::await(listagem.filtrar(hoje()));
     EXPECT_TRUE(operacao("sg50").cancelada());
     EXPECT_EQ(erro([&] { listagem.validarExclusao(operacao("sp200")); }), "(nenhum erro)");
 
@@ -227,7 +289,7 @@ TEST_F(ListagemSangriaSuprimentoTest, ACancellationStoresItsReasonAndPrintsWhenA
     recibos.impressora->dados = comprovante_fixture::impressoraDeRede(impressora.endereco());
     sessao("c1", dia(3, 8));
     movimento("suprimento", "sp1", 40, dia(3, 9));
-    listagem.filtrar(hoje());
+    ScreenTest::await(listagem.filtrar(hoje()));
     OperacaoSangriaSuprimento o = operacao("sp1");
     o.dto.motivoExclusao = QStringLiteral("digitado a mais");
     const auto passos = listagem.passosCancelamento(o);

@@ -249,13 +249,15 @@ void PdvListagemSangriaSuprimentoPage::atualizar() {
 }
 
 QCoro::Task<> PdvListagemSangriaSuprimentoPage::filtrar() {
+    QPointer<PdvListagemSangriaSuprimentoPage> self(this);
+    auto c = controller_;
     std::exception_ptr falha;
     try {
-        controller_->filtrar(filtrosNaTela());
+        co_await c->filtrar(filtrosNaTela());
     } catch (...) {
         falha = std::current_exception();
     }
-    if (falha) co_await ErrorDialog::show(this, falha);
+    if (falha && self) co_await ErrorDialog::show(self, falha);
 }
 
 QCoro::Task<> PdvListagemSangriaSuprimentoPage::alternarTotais() {
