@@ -19,7 +19,6 @@
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
-#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 
@@ -123,21 +122,30 @@ void LogAutenticacaoPage::abrirGaveta(bool aberta) {
     dispor();
 }
 
-void LogAutenticacaoPage::carregar(const FiltroRegistrosAutenticacao& filtro) {
+QCoro::Task<> LogAutenticacaoPage::carregar(FiltroRegistrosAutenticacao filtro) {
+    QPointer<LogAutenticacaoPage> self(this);
+    auto c = controller_;
     // Only the read runs on the worker; the rows change here, on the page's thread.
-    auto lidos = std::make_shared<QList<RegistroAutenticacaoDto>>();
-    std::function<void()> ler = [c = controller_, filtro, negadas = controller_->mostrarTentativasNegadas(), lidos] {
-        *lidos = c->ler(filtro, negadas);
+    std::function<QList<RegistroAutenticacaoDto>()> ler = [c, filtro, negadas = c->mostrarTentativasNegadas()] {
+        return c->ler(filtro, negadas);
     };
-    OffUiThread::run(this, std::move(ler), [this, lidos](std::exception_ptr failure) {
-        if (failure) {
-            atualizar();
-            ErrorDialog::show(this, failure);
-            return;
-        }
-        controller_->aplicar(std::move(*lidos));
+    std::optional<QList<RegistroAutenticacaoDto>> lidos;
+    std::exception_ptr falha;
+    try {
+        lidos = co_await consultas_.executar(std::move(ler));
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (!self) co_return;
+    if (falha) {
         atualizar();
-    });
+        co_await ErrorDialog::show(self, falha);
+        co_return;
+    }
+    // Left behind by filters applied after it, whose read lists instead.
+    if (!lidos) co_return;
+    c->aplicar(std::move(*lidos));
+    atualizar();
 }
 
 void LogAutenticacaoPage::atualizar() { corpo_->setCurrentIndex(controller_->quantidadeExibida() == 0 ? 0 : 1); }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QWidget>
 #include <memory>
 
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/controllers/log_autenticacao_controller.h"
+#include "app/shared/components/filtros/ultima_consulta.h"
 
 class LogAutenticacaoModel;
 class MenuFiltroLogAutenticacao;
@@ -32,7 +34,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void carregar(const FiltroRegistrosAutenticacao& filtro);
+    // Only the read started last lists its rows or shows its failure.
+    QCoro::Task<> carregar(FiltroRegistrosAutenticacao filtro);
     void atualizar();
     bool retrato() const { return width() < height(); }
     void dispor();
@@ -47,4 +50,5 @@ private:
     MenuFiltroLogAutenticacao* filtros_;
     QWidget* gaveta_;
     bool gavetaAberta_ = false;
+    UltimaConsulta consultas_;
 };

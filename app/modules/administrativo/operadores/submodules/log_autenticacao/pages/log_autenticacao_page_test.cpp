@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QListView>
+#include <atomic>
+#include <future>
 
 #include "app/modules/administrativo/dispositivo_cliente/pages/dispositivo_cliente_busca_page.h"
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/components/log_item_delegate.h"
@@ -84,6 +86,55 @@ TEST_F(LogAutenticacaoPageTest, NothingIsReadUntilFilteredThenTheGrantedAndOnReq
     EXPECT_EQ(page->searchBar()->field()->text(), QStringLiteral("JOAO DES"));
     for (int i = 0; i < 8; ++i) QTest::keyClick(page, Qt::Key_Backspace);
     ASSERT_TRUE(ScreenTest::waitFor([page] { return page->lista()->model()->rowCount() == 2; }));
+}
+
+// The log on the real file, whose first read waits on its worker until the test lets it go.
+class PrimeiraLeituraRetida : public ILogAutenticacaoService {
+public:
+    LogAutenticacaoDto saveOrUpdate(const LogAutenticacaoDto& log) override { return real_.saveOrUpdate(log); }
+    QList<RegistroAutenticacaoDto> getRegistros(const FiltroRegistrosAutenticacao& filtro) const override {
+        if (iniciadas_++ == 0) solta_.wait();
+        QList<RegistroAutenticacaoDto> lidos = real_.getRegistros(filtro);
+        ++terminadas_;
+        return lidos;
+    }
+    void soltar() {
+        if (!soltou_.exchange(true)) sinal_.set_value();
+    }
+    int terminadas() const { return terminadas_; }
+
+private:
+    LogAutenticacaoService real_{std::make_shared<LogAutenticacaoRepositoryLocal>()};
+    std::promise<void> sinal_;
+    std::shared_future<void> solta_ = sinal_.get_future().share();
+    std::atomic<bool> soltou_{false};
+    mutable std::atomic<int> iniciadas_{0};
+    mutable std::atomic<int> terminadas_{0};
+};
+
+// "Filtrar" pressed again while the first read still runs: the second lists, and the first,
+// ending later, changes nothing.
+TEST_F(LogAutenticacaoPageTest, OnlyTheReadOfTheFiltersAppliedLastLists) {
+    cadastrar("Ana", "ana", "a");
+    const OperadorDto carla = cadastrar("Carla", "carla", "c", F::caixa);
+    const OperadorDto joao = cadastrar("João", "joao", "j", F::gerente);
+    registrar(carla, joao, EnumTipoAutenticacao::descontoVenda, QStringLiteral("Concedida"));
+    registrar(carla, std::nullopt, EnumTipoAutenticacao::abrirGaveta, QStringLiteral("Negada"));
+    auto servico = std::make_shared<PrimeiraLeituraRetida>();
+    // A failed check never leaves the read waiting.
+    const std::unique_ptr<void, std::function<void(void*)>> garantia(servico.get(), [servico](void*) { servico->soltar(); });
+    auto* page = new LogAutenticacaoPage(std::make_shared<LogAutenticacaoController>(servico));
+    window->replaceAll(page, QStringLiteral("/log_autenticacao/"));
+    ASSERT_TRUE(ScreenTest::settle());
+
+    filtrar();  // only the granted one, held back
+    marcar(QStringLiteral("MostrarTentativasNegadas"));
+    filtrar();
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->lista()->model()->rowCount() == 2; }));
+    servico->soltar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return servico->terminadas() == 2; }));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(page->lista()->model()->rowCount(), 2);
 }
 
 TEST_F(LogAutenticacaoPageTest, TheDeviceIsPickedFromTheCompanysLiveDevicesAndNarrowsTheList) {
