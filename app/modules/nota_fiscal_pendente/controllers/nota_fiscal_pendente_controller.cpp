@@ -141,14 +141,20 @@ QCoro::Task<> NotaFiscalPendenteController::carregarNotasFiscais() {
     const QDateTime inicio = dataHoraInicial_;
     const std::optional<bool> arquivada = FiltroExibicaoNotasHelper::arquivada(filtro_);
     const std::optional<qint64> serie = serie_ ? std::optional<qint64>(qint64(std::trunc(*serie_))) : std::nullopt;
-    auto lidas = std::make_shared<QList<NotaFiscalDto>>();
-    std::function<void()> ler = [service = d_.service, lidas, dispositivo, fim, inicio, arquivada, serie] {
-        *lidas = service->carregarNotasPendentes(dispositivo, fim, inicio, arquivada, serie);
+    std::function<QList<NotaFiscalDto>()> ler = [service = d_.service, dispositivo, fim, inicio, arquivada, serie] {
+        return service->carregarNotasPendentes(dispositivo, fim, inicio, arquivada, serie);
     };
-    auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(ler));
-    const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
-    if (!self) co_return;
-    if (!falha) substituirNotas(*lidas);
+    std::optional<QList<NotaFiscalDto>> lidas;
+    std::exception_ptr falha;
+    try {
+        lidas = co_await consultas_.executar(std::move(ler));
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    // A load left behind by one started later lists nothing: the later one lists, ends the
+    // loading and makes the first load's checks.
+    if (!self || (!falha && !lidas)) co_return;
+    if (lidas) substituirNotas(*lidas);
     setLoading(false);
     if (falha) std::rethrow_exception(falha);
     if (primeiraCarga_) {

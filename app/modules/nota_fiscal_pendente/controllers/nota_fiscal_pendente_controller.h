@@ -15,6 +15,7 @@
 #include "app/modules/nota_fiscal_pendente/stores/nota_fiscal_store.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/venda_nfe_builder.h"
+#include "app/shared/components/filtros/ultima_consulta.h"
 
 // The list of pending documents: loads them with the operator's filters, keeps the selection,
 // resolves on its first load the undetermined documents that were not issued offline, and runs
@@ -71,6 +72,8 @@ public:
     QString nomeDispositivoDaNota(const NotaFiscalStore& store) const;
 
     QCoro::Task<QList<DispositivoClienteDto>> carregarDispositivos();
+    // Lists what the filters find; while a load still reads, a later one takes over and only
+    // the load started last lists or fails.
     QCoro::Task<> carregarNotasFiscais();
     QCoro::Task<> tratarSituacaoIndefinidaNotasNaoOfflines();
     QCoro::Task<bool> transmitirNotaFiscal(NotaFiscalStore* store);
@@ -97,6 +100,7 @@ private:
     Dependencias d_;
     bool isLoading_ = false;
     QString loadingMessage_;
+    UltimaConsulta consultas_;
     QList<NotaFiscalStore*> notasFiscaisPendentes_;
     bool somenteDispositivoAtual_ = false;
     QList<DispositivoClienteDto> dispositivos_;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
 
 #include "app/modules/nota_fiscal_pendente/testdata/nota_fiscal_pendente_fixture.h"
 #include "pkg_nota_fiscal_eletronica/testdata/nfce_fixture.h"
 #include "testing/flow_testing.h"
+#include "testing/primeira_leitura_retida.h"
 
 namespace nota_fiscal_pendente_controller_test {
 
@@ -47,6 +50,54 @@ TEST_F(NotaFiscalPendenteControllerTest, OnlyOfflineDocumentsAreListedAndTheSele
     EXPECT_TRUE(c->temItensNaoArquivadosSelecionados());
     c->selecionarDesselecionarTodos();
     EXPECT_FALSE(c->temItensSelecionados());
+}
+
+// The pending documents on the real file, whose first read waits on its worker until the
+// test lets it go.
+class PendentesComPrimeiraLeituraRetida : public INotaFiscalPendenteService {
+public:
+    PendentesComPrimeiraLeituraRetida(std::shared_ptr<INotaFiscalPendenteService> real,
+                                      std::shared_ptr<PrimeiraLeituraRetida> portao)
+        : real_(std::move(real)), portao_(std::move(portao)) {}
+    QList<NotaFiscalDto> carregarNotasPendentes(const std::optional<QString>& idDispositivo, const QDateTime& fim,
+                                                const QDateTime& inicio, std::optional<bool> arquivada,
+                                                std::optional<qint64> serie) const override {
+        return portao_->ler([&] { return real_->carregarNotasPendentes(idDispositivo, fim, inicio, arquivada, serie); });
+    }
+    NotaFiscalDto transmitirNotaFiscal(NotaFiscalDto& nota) override { return real_->transmitirNotaFiscal(nota); }
+    NotaFiscalDto atualizarSituacaoBySefaz(NotaFiscalDto& nota) override { return real_->atualizarSituacaoBySefaz(nota); }
+    std::optional<NotaFiscalDto> tratarNotaFiscalIndefinida(NotaFiscalDto& nota) override {
+        return real_->tratarNotaFiscalIndefinida(nota);
+    }
+    NotaFiscalDto arquivarNotaFiscal(NotaFiscalDto& nota) override { return real_->arquivarNotaFiscal(nota); }
+    NotaFiscalDto desarquivarNotaFiscal(NotaFiscalDto& nota) override { return real_->desarquivarNotaFiscal(nota); }
+    std::optional<NotaFiscalDto> getById(const QString& id) const override { return real_->getById(id); }
+    void update(NotaFiscalDto& nota) override { real_->update(nota); }
+
+private:
+    std::shared_ptr<INotaFiscalPendenteService> real_;
+    std::shared_ptr<PrimeiraLeituraRetida> portao_;
+};
+
+// "Filtrar" pressed again while the first load still reads: the second lists and ends the
+// loading, and the first, ending later, changes nothing.
+TEST_F(NotaFiscalPendenteControllerTest, OnlyTheLoadStartedLastLists) {
+    guardar({.numero = 1, .serie = 1});
+    guardar({.numero = 2, .serie = 2});
+    auto portao = std::make_shared<PrimeiraLeituraRetida>();
+    const auto soltarAoSair = qScopeGuard([portao] { portao->soltar(); });
+    auto c = controller(QStringLiteral("disp-atual"), std::make_shared<PendentesComPrimeiraLeituraRetida>(pendentes, portao));
+    QCoro::Task<> primeira = c->carregarNotasFiscais();  // every series, held back
+    c->setSerieFiltro(2);
+    ScreenTest::await(c->carregarNotasFiscais());
+    ASSERT_EQ(c->notasFiscaisOfflines().size(), 1);
+    EXPECT_FALSE(c->isLoading());
+    portao->soltar();
+    ScreenTest::await(std::move(primeira));
+    EXPECT_EQ(portao->terminadas(), 2);
+    ASSERT_EQ(c->notasFiscaisOfflines().size(), 1);
+    EXPECT_EQ(c->notasFiscaisOfflines().first()->numero(), 2);
+    EXPECT_FALSE(c->isLoading());
 }
 
 TEST_F(NotaFiscalPendenteControllerTest, TheFiltersReachTheQuery) {

@@ -51,9 +51,11 @@ protected:
     std::shared_ptr<NotaFiscalPendenteService> pendentes =
         std::make_shared<NotaFiscalPendenteService>(notas, notaFiscalService);
 
-    std::unique_ptr<NotaFiscalPendenteController> controller(const QString& idAtual = QStringLiteral("disp-atual")) {
+    // Over `service` when given, the real pending documents' service otherwise.
+    std::unique_ptr<NotaFiscalPendenteController> controller(const QString& idAtual = QStringLiteral("disp-atual"),
+                                                             std::shared_ptr<INotaFiscalPendenteService> service = {}) {
         NotaFiscalPendenteController::Dependencias d;
-        d.service = pendentes;
+        d.service = service ? std::move(service) : pendentes;
         d.nfeConfigRepository = nfeConfig;
         d.notaFiscalService = notaFiscalService;
         d.dispositivoService =

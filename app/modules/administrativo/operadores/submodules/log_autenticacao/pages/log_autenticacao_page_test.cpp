@@ -2,8 +2,7 @@
 
 #include <QCheckBox>
 #include <QListView>
-#include <atomic>
-#include <future>
+#include <QScopeGuard>
 
 #include "app/modules/administrativo/dispositivo_cliente/pages/dispositivo_cliente_busca_page.h"
 #include "app/modules/administrativo/operadores/submodules/log_autenticacao/components/log_item_delegate.h"
@@ -12,6 +11,7 @@
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/default_list/default_list_view.h"
+#include "testing/primeira_leitura_retida.h"
 
 namespace log_autenticacao_page_test {
 
@@ -89,27 +89,17 @@ TEST_F(LogAutenticacaoPageTest, NothingIsReadUntilFilteredThenTheGrantedAndOnReq
 }
 
 // The log on the real file, whose first read waits on its worker until the test lets it go.
-class PrimeiraLeituraRetida : public ILogAutenticacaoService {
+class LogComPrimeiraLeituraRetida : public ILogAutenticacaoService {
 public:
+    explicit LogComPrimeiraLeituraRetida(std::shared_ptr<PrimeiraLeituraRetida> portao) : portao_(std::move(portao)) {}
     LogAutenticacaoDto saveOrUpdate(const LogAutenticacaoDto& log) override { return real_.saveOrUpdate(log); }
     QList<RegistroAutenticacaoDto> getRegistros(const FiltroRegistrosAutenticacao& filtro) const override {
-        if (iniciadas_++ == 0) solta_.wait();
-        QList<RegistroAutenticacaoDto> lidos = real_.getRegistros(filtro);
-        ++terminadas_;
-        return lidos;
+        return portao_->ler([&] { return real_.getRegistros(filtro); });
     }
-    void soltar() {
-        if (!soltou_.exchange(true)) sinal_.set_value();
-    }
-    int terminadas() const { return terminadas_; }
 
 private:
+    std::shared_ptr<PrimeiraLeituraRetida> portao_;
     LogAutenticacaoService real_{std::make_shared<LogAutenticacaoRepositoryLocal>()};
-    std::promise<void> sinal_;
-    std::shared_future<void> solta_ = sinal_.get_future().share();
-    std::atomic<bool> soltou_{false};
-    mutable std::atomic<int> iniciadas_{0};
-    mutable std::atomic<int> terminadas_{0};
 };
 
 // "Filtrar" pressed again while the first read still runs: the second lists, and the first,
@@ -120,10 +110,10 @@ TEST_F(LogAutenticacaoPageTest, OnlyTheReadOfTheFiltersAppliedLastLists) {
     const OperadorDto joao = cadastrar("João", "joao", "j", F::gerente);
     registrar(carla, joao, EnumTipoAutenticacao::descontoVenda, QStringLiteral("Concedida"));
     registrar(carla, std::nullopt, EnumTipoAutenticacao::abrirGaveta, QStringLiteral("Negada"));
-    auto servico = std::make_shared<PrimeiraLeituraRetida>();
-    // A failed check never leaves the read waiting.
-    const std::unique_ptr<void, std::function<void(void*)>> garantia(servico.get(), [servico](void*) { servico->soltar(); });
-    auto* page = new LogAutenticacaoPage(std::make_shared<LogAutenticacaoController>(servico));
+    auto portao = std::make_shared<PrimeiraLeituraRetida>();
+    const auto soltarAoSair = qScopeGuard([portao] { portao->soltar(); });
+    auto* page = new LogAutenticacaoPage(
+        std::make_shared<LogAutenticacaoController>(std::make_shared<LogComPrimeiraLeituraRetida>(portao)));
     window->replaceAll(page, QStringLiteral("/log_autenticacao/"));
     ASSERT_TRUE(ScreenTest::settle());
 
@@ -131,8 +121,8 @@ TEST_F(LogAutenticacaoPageTest, OnlyTheReadOfTheFiltersAppliedLastLists) {
     marcar(QStringLiteral("MostrarTentativasNegadas"));
     filtrar();
     ASSERT_TRUE(ScreenTest::waitFor([page] { return page->lista()->model()->rowCount() == 2; }));
-    servico->soltar();
-    ASSERT_TRUE(ScreenTest::waitFor([&] { return servico->terminadas() == 2; }));
+    portao->soltar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return portao->terminadas() == 2; }));
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(page->lista()->model()->rowCount(), 2);
 }
