@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
 #include "app/modules/nota_fiscal_inutilizacao/controllers/nota_fiscal_inutilizacao_busca_controller.h"
 #include "app/modules/nota_fiscal_inutilizacao/controllers/nota_fiscal_inutilizacao_cadastro_controller.h"
 #include "app/modules/nota_fiscal_inutilizacao/controllers/nota_fiscal_inutilizacao_numeracoes_nao_utilizadas_controller.h"
 #include "app/modules/nota_fiscal_inutilizacao/exceptions/nenhuma_nota_emitida_exception.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "testing/flow_testing.h"
+#include "testing/primeira_leitura_retida.h"
 
 namespace nota_fiscal_inutilizacao_controllers_test {
 
@@ -150,6 +154,29 @@ TEST_F(InutilizacaoControllersTest, TheUnusedNumbersRunFromTheFirstOrFromOneToTh
     c.setConsiderarNotasEmitidas(false);
     ScreenTest::await(c.filtrar());
     EXPECT_EQ(c.numeracoes(), (QList<qint64>{1, 2, 5, 7, 8}));
+}
+
+// Searched again while the first search still reads: the second lists, and the first,
+// ending later, changes nothing.
+TEST_F(InutilizacaoControllersTest, OnlyTheSearchStartedLastLists) {
+    for (qint64 n : {3, 4, 6, 9}) documento(n, 2);
+    auto portao = std::make_shared<PrimeiraLeituraRetida>();
+    const auto soltarAoSair = qScopeGuard([portao] { portao->soltar(); });
+    NotaFiscalInutilizacaoNumeracoesNaoUtilizadasController c(inutilizacaoServico(), [portao](std::function<void()> ler) {
+        return OffUiThread::outcomeOf([portao, ler] { portao->ler([&] { ler(); return true; }); });
+    });
+    c.setModelo(EnumModelo::NFCe);
+    ScreenTest::await(c.carregarSeries());
+    QCoro::Task<> primeira = c.filtrar();  // from the first stored number, held back
+    c.setConsiderarNotasEmitidas(false);
+    ScreenTest::await(c.filtrar());
+    EXPECT_EQ(c.numeracoes(), (QList<qint64>{1, 2, 5, 7, 8}));
+    EXPECT_FALSE(c.filtrando());
+    portao->soltar();
+    ScreenTest::await(std::move(primeira));
+    EXPECT_EQ(portao->terminadas(), 2);
+    EXPECT_EQ(c.numeracoes(), (QList<qint64>{1, 2, 5, 7, 8}));
+    EXPECT_FALSE(c.filtrando());
 }
 
 TEST_F(InutilizacaoControllersTest, AModelWithoutDocumentsHasNothingToSearch) {

@@ -6,8 +6,8 @@
 #include "app/shared/components/dialogs/off_ui_thread.h"
 
 NotaFiscalInutilizacaoNumeracoesNaoUtilizadasController::NotaFiscalInutilizacaoNumeracoesNaoUtilizadasController(
-    std::shared_ptr<NotaFiscalInutilizacaoService> service, QObject* parent)
-    : QObject(parent), service_(std::move(service)) {}
+    std::shared_ptr<NotaFiscalInutilizacaoService> service, UltimaConsulta::Executor executarConsulta, QObject* parent)
+    : QObject(parent), service_(std::move(service)), consultas_(std::move(executarConsulta)) {}
 
 std::optional<NotaFiscalSerieDto> NotaFiscalInutilizacaoNumeracoesNaoUtilizadasController::serieSelecionada() const {
     if (indexSerieUtilizada_ < 0 || indexSerieUtilizada_ >= seriesUtilizadas_.size()) return std::nullopt;
@@ -71,14 +71,19 @@ QCoro::Task<> NotaFiscalInutilizacaoNumeracoesNaoUtilizadasController::filtrar()
         throw NenhumaNotaEmitidaException();
     }
     const qint64 inicio = considerarPrimeiraNotaEmitida_ ? serie->primeiroNumero : 1;
-    auto lidos = std::make_shared<QList<qint64>>();
-    std::function<void()> ler = [service = service_, lidos, s = *serie, inicio] {
-        *lidos = service->numeracoesNaoUtilizadas(s.modelo, s.serie, inicio, s.ultimoNumero);
+    std::function<QList<qint64>()> ler = [service = service_, s = *serie, inicio] {
+        return service->numeracoesNaoUtilizadas(s.modelo, s.serie, inicio, s.ultimoNumero);
     };
-    auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(ler));
-    const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
-    if (!self) co_return;
-    if (!falha) numeracoes_ = *lidos;
+    std::optional<QList<qint64>> lidos;
+    std::exception_ptr falha;
+    try {
+        lidos = co_await consultas_.executar(std::move(ler));
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    // Left behind by a search started later, which lists and ends the search instead.
+    if (!self || (!falha && !lidos)) co_return;
+    if (lidos) numeracoes_ = *lidos;
     setFiltrando(false);
     if (falha) std::rethrow_exception(falha);
 }

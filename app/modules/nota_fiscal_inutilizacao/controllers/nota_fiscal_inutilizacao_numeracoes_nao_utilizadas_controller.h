@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/modules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_service.h"
+#include "app/shared/components/filtros/ultima_consulta.h"
 
 // The search for the numbers a series skipped: the series of the chosen model that hold
 // documents, and the numbers between the first stored one (or 1) and the highest stored one
@@ -14,8 +15,10 @@
 class NotaFiscalInutilizacaoNumeracoesNaoUtilizadasController : public QObject {
     Q_OBJECT
 public:
+    // Searches run on the worker pool unless `executarConsulta` says how.
     explicit NotaFiscalInutilizacaoNumeracoesNaoUtilizadasController(
-        std::shared_ptr<NotaFiscalInutilizacaoService> service, QObject* parent = nullptr);
+        std::shared_ptr<NotaFiscalInutilizacaoService> service, UltimaConsulta::Executor executarConsulta = {},
+        QObject* parent = nullptr);
 
     std::optional<EnumModelo> modelo() const { return modelo_; }
     int indexSerieUtilizada() const { return indexSerieUtilizada_; }
@@ -33,6 +36,7 @@ public:
     void setConsiderarNotasEmitidas(bool value);
 
     QCoro::Task<> carregarSeries();
+    // While a search still reads, a later one takes over: only the one started last lists.
     QCoro::Task<> filtrar();
 
 signals:
@@ -40,6 +44,7 @@ signals:
 
 private:
     std::shared_ptr<NotaFiscalInutilizacaoService> service_;
+    UltimaConsulta consultas_;
     std::optional<EnumModelo> modelo_;
     int indexSerieUtilizada_ = 0;
     QList<NotaFiscalSerieDto> seriesUtilizadas_;
