@@ -9,7 +9,7 @@
 #include "app/modules/nota_fiscal_inutilizacao/exceptions/nenhuma_nota_emitida_exception.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "testing/flow_testing.h"
-#include "testing/primeira_leitura_retida.h"
+#include "testing/leitura_retida.h"
 
 namespace nota_fiscal_inutilizacao_controllers_test {
 
@@ -160,11 +160,15 @@ TEST_F(InutilizacaoControllersTest, TheUnusedNumbersRunFromTheFirstOrFromOneToTh
 // ending later, changes nothing.
 TEST_F(InutilizacaoControllersTest, OnlyTheSearchStartedLastLists) {
     for (qint64 n : {3, 4, 6, 9}) documento(n, 2);
-    auto portao = std::make_shared<PrimeiraLeituraRetida>();
+    auto portao = std::make_shared<LeituraRetida>();
     const auto soltarAoSair = qScopeGuard([portao] { portao->soltar(); });
-    NotaFiscalInutilizacaoNumeracoesNaoUtilizadasController c(inutilizacaoServico(), [portao](std::function<void()> ler) {
-        return OffUiThread::outcomeOf([portao, ler] { portao->ler([&] { ler(); return true; }); });
-    });
+    // The first search submitted is held, whichever worker reaches its read first.
+    int submetidas = 0;
+    NotaFiscalInutilizacaoNumeracoesNaoUtilizadasController c(
+        inutilizacaoServico(), [portao, &submetidas](std::function<void()> ler) {
+            const bool reter = submetidas++ == 0;
+            return OffUiThread::outcomeOf([portao, ler, reter] { portao->ler(reter, [&] { ler(); return true; }); });
+        });
     c.setModelo(EnumModelo::NFCe);
     ScreenTest::await(c.carregarSeries());
     QCoro::Task<> primeira = c.filtrar();  // from the first stored number, held back

@@ -9,7 +9,7 @@
 #include "app/modules/nota_fiscal_pendente/testdata/nota_fiscal_pendente_fixture.h"
 #include "pkg_nota_fiscal_eletronica/testdata/nfce_fixture.h"
 #include "testing/flow_testing.h"
-#include "testing/primeira_leitura_retida.h"
+#include "testing/leitura_retida.h"
 
 namespace nota_fiscal_pendente_controller_test {
 
@@ -52,17 +52,18 @@ TEST_F(NotaFiscalPendenteControllerTest, OnlyOfflineDocumentsAreListedAndTheSele
     EXPECT_FALSE(c->temItensSelecionados());
 }
 
-// The pending documents on the real file, whose first read waits on its worker until the
-// test lets it go.
-class PendentesComPrimeiraLeituraRetida : public INotaFiscalPendenteService {
+// The pending documents on the real file, whose read of every series waits on its worker until
+// the test lets it go.
+class PendentesComLeituraDeTodasAsSeriesRetida : public INotaFiscalPendenteService {
 public:
-    PendentesComPrimeiraLeituraRetida(std::shared_ptr<INotaFiscalPendenteService> real,
-                                      std::shared_ptr<PrimeiraLeituraRetida> portao)
+    PendentesComLeituraDeTodasAsSeriesRetida(std::shared_ptr<INotaFiscalPendenteService> real,
+                                             std::shared_ptr<LeituraRetida> portao)
         : real_(std::move(real)), portao_(std::move(portao)) {}
     QList<NotaFiscalDto> carregarNotasPendentes(const std::optional<QString>& idDispositivo, const QDateTime& fim,
                                                 const QDateTime& inicio, std::optional<bool> arquivada,
                                                 std::optional<qint64> serie) const override {
-        return portao_->ler([&] { return real_->carregarNotasPendentes(idDispositivo, fim, inicio, arquivada, serie); });
+        return portao_->ler(!serie,
+                            [&] { return real_->carregarNotasPendentes(idDispositivo, fim, inicio, arquivada, serie); });
     }
     NotaFiscalDto transmitirNotaFiscal(NotaFiscalDto& nota) override { return real_->transmitirNotaFiscal(nota); }
     NotaFiscalDto atualizarSituacaoBySefaz(NotaFiscalDto& nota) override { return real_->atualizarSituacaoBySefaz(nota); }
@@ -76,7 +77,7 @@ public:
 
 private:
     std::shared_ptr<INotaFiscalPendenteService> real_;
-    std::shared_ptr<PrimeiraLeituraRetida> portao_;
+    std::shared_ptr<LeituraRetida> portao_;
 };
 
 // "Filtrar" pressed again while the first load still reads: the second lists and ends the
@@ -84,9 +85,10 @@ private:
 TEST_F(NotaFiscalPendenteControllerTest, OnlyTheLoadStartedLastLists) {
     guardar({.numero = 1, .serie = 1});
     guardar({.numero = 2, .serie = 2});
-    auto portao = std::make_shared<PrimeiraLeituraRetida>();
+    auto portao = std::make_shared<LeituraRetida>();
     const auto soltarAoSair = qScopeGuard([portao] { portao->soltar(); });
-    auto c = controller(QStringLiteral("disp-atual"), std::make_shared<PendentesComPrimeiraLeituraRetida>(pendentes, portao));
+    auto c = controller(QStringLiteral("disp-atual"),
+                        std::make_shared<PendentesComLeituraDeTodasAsSeriesRetida>(pendentes, portao));
     QCoro::Task<> primeira = c->carregarNotasFiscais();  // every series, held back
     c->setSerieFiltro(2);
     ScreenTest::await(c->carregarNotasFiscais());

@@ -11,7 +11,7 @@
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/default_list/default_list_view.h"
-#include "testing/primeira_leitura_retida.h"
+#include "testing/leitura_retida.h"
 
 namespace log_autenticacao_page_test {
 
@@ -88,17 +88,18 @@ TEST_F(LogAutenticacaoPageTest, NothingIsReadUntilFilteredThenTheGrantedAndOnReq
     ASSERT_TRUE(ScreenTest::waitFor([page] { return page->lista()->model()->rowCount() == 2; }));
 }
 
-// The log on the real file, whose first read waits on its worker until the test lets it go.
-class LogComPrimeiraLeituraRetida : public ILogAutenticacaoService {
+// The log on the real file, whose read of the granted requests alone waits on its worker until
+// the test lets it go.
+class LogComLeituraDosConcedidosRetida : public ILogAutenticacaoService {
 public:
-    explicit LogComPrimeiraLeituraRetida(std::shared_ptr<PrimeiraLeituraRetida> portao) : portao_(std::move(portao)) {}
+    explicit LogComLeituraDosConcedidosRetida(std::shared_ptr<LeituraRetida> portao) : portao_(std::move(portao)) {}
     LogAutenticacaoDto saveOrUpdate(const LogAutenticacaoDto& log) override { return real_.saveOrUpdate(log); }
     QList<RegistroAutenticacaoDto> getRegistros(const FiltroRegistrosAutenticacao& filtro) const override {
-        return portao_->ler([&] { return real_.getRegistros(filtro); });
+        return portao_->ler(!filtro.mostrarTentativasNegadas, [&] { return real_.getRegistros(filtro); });
     }
 
 private:
-    std::shared_ptr<PrimeiraLeituraRetida> portao_;
+    std::shared_ptr<LeituraRetida> portao_;
     LogAutenticacaoService real_{std::make_shared<LogAutenticacaoRepositoryLocal>()};
 };
 
@@ -110,10 +111,10 @@ TEST_F(LogAutenticacaoPageTest, OnlyTheReadOfTheFiltersAppliedLastLists) {
     const OperadorDto joao = cadastrar("João", "joao", "j", F::gerente);
     registrar(carla, joao, EnumTipoAutenticacao::descontoVenda, QStringLiteral("Concedida"));
     registrar(carla, std::nullopt, EnumTipoAutenticacao::abrirGaveta, QStringLiteral("Negada"));
-    auto portao = std::make_shared<PrimeiraLeituraRetida>();
+    auto portao = std::make_shared<LeituraRetida>();
     const auto soltarAoSair = qScopeGuard([portao] { portao->soltar(); });
     auto* page = new LogAutenticacaoPage(
-        std::make_shared<LogAutenticacaoController>(std::make_shared<LogComPrimeiraLeituraRetida>(portao)));
+        std::make_shared<LogAutenticacaoController>(std::make_shared<LogComLeituraDosConcedidosRetida>(portao)));
     window->replaceAll(page, QStringLiteral("/log_autenticacao/"));
     ASSERT_TRUE(ScreenTest::settle());
 
