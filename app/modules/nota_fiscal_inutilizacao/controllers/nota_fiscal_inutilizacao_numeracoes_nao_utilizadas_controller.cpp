@@ -74,16 +74,10 @@ QCoro::Task<> NotaFiscalInutilizacaoNumeracoesNaoUtilizadasController::filtrar()
     std::function<QList<qint64>()> ler = [service = service_, s = *serie, inicio] {
         return service->numeracoesNaoUtilizadas(s.modelo, s.serie, inicio, s.ultimoNumero);
     };
-    std::optional<QList<qint64>> lidos;
-    std::exception_ptr falha;
-    try {
-        lidos = co_await consultas_.executar(std::move(ler));
-    } catch (...) {
-        falha = std::current_exception();
-    }
+    const UltimaConsulta::Resposta<QList<qint64>> lidos = co_await consultas_.executar(std::move(ler));
     // Left behind by a search started later, which lists and ends the search instead.
-    if (!self || (!falha && !lidos)) co_return;
-    if (lidos) numeracoes_ = *lidos;
+    if (!self || lidos.substituida) co_return;
+    if (lidos.valor) numeracoes_ = *lidos.valor;
     setFiltrando(false);
-    if (falha) std::rethrow_exception(falha);
+    if (lidos.falha) std::rethrow_exception(lidos.falha);
 }

@@ -144,19 +144,13 @@ QCoro::Task<> NotaFiscalPendenteController::carregarNotasFiscais() {
     std::function<QList<NotaFiscalDto>()> ler = [service = d_.service, dispositivo, fim, inicio, arquivada, serie] {
         return service->carregarNotasPendentes(dispositivo, fim, inicio, arquivada, serie);
     };
-    std::optional<QList<NotaFiscalDto>> lidas;
-    std::exception_ptr falha;
-    try {
-        lidas = co_await consultas_.executar(std::move(ler));
-    } catch (...) {
-        falha = std::current_exception();
-    }
+    const UltimaConsulta::Resposta<QList<NotaFiscalDto>> lidas = co_await consultas_.executar(std::move(ler));
     // A load left behind by one started later lists nothing: the later one lists, ends the
     // loading and makes the first load's checks.
-    if (!self || (!falha && !lidas)) co_return;
-    if (lidas) substituirNotas(*lidas);
+    if (!self || lidas.substituida) co_return;
+    if (lidas.valor) substituirNotas(*lidas.valor);
     setLoading(false);
-    if (falha) std::rethrow_exception(falha);
+    if (lidas.falha) std::rethrow_exception(lidas.falha);
     if (primeiraCarga_) {
         auto aguardaTratarSituacaoIndefinidaNotasNaoOfflines = tratarSituacaoIndefinidaNotasNaoOfflines();
         co_await std::move(aguardaTratarSituacaoIndefinidaNotasNaoOfflines);

@@ -9,8 +9,9 @@
 #include "app/shared/extensions/async_result.h"
 
 // The queries of one listing, whose filters may be applied again while the previous query
-// still runs: each runs on a worker, and only the one started last gives its answer, so a slow
-// query never replaces the rows of one started after it.
+// still runs: each runs on a worker and comes back marked when another was started after it, so
+// only the one started last lists (or shows its failure) and a slow query never replaces the
+// rows of one started after it.
 class UltimaConsulta {
 public:
     // Runs a query's work off the user-interface thread and gives its failure (null on
@@ -20,19 +21,27 @@ public:
     // Without `executor` the work goes to the worker pool.
     explicit UltimaConsulta(Executor executor = {});
 
-    // The query's answer, or none once another query was started meanwhile. The failure of
-    // the query started last is rethrown; one of a query left behind is dropped with it.
+    // How a query ended: its answer or its failure, and whether another query was started
+    // meanwhile, in which case neither counts.
     template <typename T>
-    QCoro::Task<std::optional<T>> executar(std::function<T()> consulta) {
+    struct Resposta {
+        std::optional<T> valor;
+        std::exception_ptr falha;
+        bool substituida = false;
+    };
+
+    template <typename T>
+    QCoro::Task<Resposta<T>> executar(std::function<T()> consulta) {
         const std::shared_ptr<Estado> estado = estado_;
         const unsigned long long minha = ++estado->iniciadas;
-        auto resposta = std::make_shared<std::optional<T>>();
-        std::function<void()> trabalho = [consulta = std::move(consulta), resposta] { resposta->emplace(consulta()); };
+        auto valor = std::make_shared<std::optional<T>>();
+        std::function<void()> trabalho = [consulta = std::move(consulta), valor] { valor->emplace(consulta()); };
         AsyncResult<std::exception_ptr> fim = executor_(std::move(trabalho));
-        const std::exception_ptr falha = co_await fim;
-        if (estado->iniciadas != minha) co_return std::nullopt;
-        if (falha) std::rethrow_exception(falha);
-        co_return std::move(*resposta);
+        Resposta<T> resposta;
+        resposta.falha = co_await fim;
+        resposta.substituida = estado->iniciadas != minha;
+        if (!resposta.falha) resposta.valor = std::move(*valor);
+        co_return resposta;
     }
 
 private:

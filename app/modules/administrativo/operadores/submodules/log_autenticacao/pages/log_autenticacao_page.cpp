@@ -129,22 +129,15 @@ QCoro::Task<> LogAutenticacaoPage::carregar(FiltroRegistrosAutenticacao filtro) 
     std::function<QList<RegistroAutenticacaoDto>()> ler = [c, filtro, negadas = c->mostrarTentativasNegadas()] {
         return c->ler(filtro, negadas);
     };
-    std::optional<QList<RegistroAutenticacaoDto>> lidos;
-    std::exception_ptr falha;
-    try {
-        lidos = co_await consultas_.executar(std::move(ler));
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    if (!self) co_return;
-    if (falha) {
+    UltimaConsulta::Resposta<QList<RegistroAutenticacaoDto>> lidos = co_await consultas_.executar(std::move(ler));
+    // Left behind by filters applied after it, whose read lists instead.
+    if (!self || lidos.substituida) co_return;
+    if (lidos.falha) {
         atualizar();
-        co_await ErrorDialog::show(self, falha);
+        co_await ErrorDialog::show(self, lidos.falha);
         co_return;
     }
-    // Left behind by filters applied after it, whose read lists instead.
-    if (!lidos) co_return;
-    c->aplicar(std::move(*lidos));
+    c->aplicar(std::move(*lidos.valor));
     atualizar();
 }
 

@@ -35,17 +35,12 @@ QCoro::Task<> PdvListagemSangriaSuprimentoController::filtrar(Filtros filtros) {
         return r;
     };
     QPointer<PdvListagemSangriaSuprimentoController> self(this);
-    std::optional<Resultado> resultado;
-    try {
-        resultado = co_await consultas_.executar(std::move(consulta));
-    } catch (...) {
-        // The search started last failed: nothing is listed.
-        if (self) publicar(filtros, {});
-        throw;
-    }
+    UltimaConsulta::Resposta<Resultado> resposta = co_await consultas_.executar(std::move(consulta));
     // Left behind by a search started later, which lists instead.
-    if (!self || !resultado) co_return;
-    publicar(filtros, std::move(*resultado));
+    if (!self || resposta.substituida) co_return;
+    // A failed search lists nothing.
+    publicar(filtros, resposta.valor.value_or(Resultado{}));
+    if (resposta.falha) std::rethrow_exception(resposta.falha);
 }
 
 void PdvListagemSangriaSuprimentoController::publicar(const Filtros& filtros, Resultado resultado) {
