@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include "app/app_controller.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/testdata/caixa_database_test.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "testing/flow_testing.h"
 #include "testing/pdf_command_line_tools.h"
@@ -180,6 +183,29 @@ TEST_F(ListagemSangriaSuprimentoTest, OnlyTheSearchStartedLastLists) {
         EXPECT_EQ(c.filtroAtual(), T::suprimentos) << falha;
         EXPECT_EQ(c.relatorio().title, "Suprimentos") << falha;
     }
+
+    // The search started last fails (the file is locked for a backup while it reads): its
+    // failure reaches the screen and nothing lists, not even what the search it replaced
+    // reads afterwards.
+    PdvListagemSangriaSuprimentoController c{{sangrias, suprimentos, service, &AppController::instance(),
+                                              comprovantesCaixa, permissoes, recibos.empresa, executor}};
+    reter = false;
+    ScreenTest::await(c.filtrar(hoje()));
+    ASSERT_EQ(ids(c).size(), 2);
+    reter = true;
+    QCoro::Task<> primeira = c.filtrar(hoje(T::sangrias));
+    reter = false;
+    SQFLiteHelper::setBancoBloqueado(true);
+    const auto desbloquear = qScopeGuard([] { SQFLiteHelper::setBancoBloqueado(false); });
+    EXPECT_EQ(erro([&] { ScreenTest::await(c.filtrar(hoje(T::suprimentos))); }),
+              SQFLiteHelper::kMensagemBancoBloqueado.toStdString());
+    SQFLiteHelper::setBancoBloqueado(false);
+    EXPECT_TRUE(ids(c).isEmpty());
+    EXPECT_FALSE(c.filtrando());
+    soltar(false);
+    EXPECT_NO_THROW(ScreenTest::await(std::move(primeira)));
+    EXPECT_TRUE(ids(c).isEmpty());
+    EXPECT_EQ(c.filtroAtual(), T::suprimentos);
 }
 
 // The listing itself keeps a cashier to his own operations, not only the greyed box on screen.
