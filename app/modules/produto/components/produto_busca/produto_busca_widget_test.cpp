@@ -5,6 +5,8 @@
 #include <QToolButton>
 
 #include "app/modules/produto/components/produto_busca/produto_busca_widget.h"
+#include "app/modules/produto/submodules/prod_grupo/pages/prod_grupo_listagem_page.h"
+#include "app/modules/produto/testdata/catalogo_screen_test.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/testdata/routed_screen_test.h"
@@ -161,6 +163,44 @@ TEST_F(ProdutoBuscaWidgetTest, APickerThatFailsIsShownAndKeepsTheChoice) {
     ASSERT_TRUE(ScreenTest::waitFor([&] { return !mensagem.isEmpty(); }));
     EXPECT_TRUE(mensagem.contains("Não foi possível abrir a busca.")) << mensagem.toStdString();
     EXPECT_EQ(box->grupo()->text(), "Lanches");
+}
+
+// The group box on the catalogue's own group list, reached by its route through the module
+// router: the group tapped there shows, and leaving the list without a tap keeps it.
+class ProdutoBuscaNoCatalogoTest : public CatalogoScreenTest {};
+
+TEST_F(ProdutoBuscaNoCatalogoTest, TheGroupTappedOnTheGroupListShowsAndLeavingTheListKeepsIt) {
+    ProdGrupoDto bebidas;
+    bebidas.base = BaseDtoFields();
+    bebidas.descricao = QStringLiteral("Bebidas");
+    ProdSubgrupoDto sucos;
+    sucos.base = BaseDtoFields();
+    sucos.descricao = QStringLiteral("Sucos");
+    bebidas.prodSubgrupos << sucos;
+    ProdGrupoRepositoryLocal().save(bebidas, false);
+    ProdutoBuscaWidgetController controller{
+        std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), nullptr)};
+    auto* box = new ProdutoBuscaWidget(&controller, window->currentPage());
+    box->setGeometry(20, 20, 340, box->sizeHint().height());
+    box->show();
+    for (bool escolhe : {true, false}) {
+        ScreenTest::whenShown(QStringLiteral("ProdGrupoListagemPage"), [escolhe](QWidget*) {
+            ProdGrupoListagemPage* lista = CatalogoScreenTest::lista<ProdGrupoListagemPage>(
+                QStringLiteral("ProdGrupoListagemPage"), QStringLiteral("Grupo Bebidas"));
+            ASSERT_NE(lista, nullptr);
+            if (escolhe)
+                tocar(lista, QStringLiteral("Grupo Bebidas"));
+            else
+                Navigator::instance().pop();
+        });
+        ScreenTest::click(box->grupo()->lineEdit());
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return window->currentPageName() == QStringLiteral("/"); }));
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_EQ(box->grupo()->text(), "Bebidas") << escolhe;
+        ASSERT_TRUE(controller.grupo()) << escolhe;
+        EXPECT_EQ(controller.grupo()->base.id, bebidas.base->id) << escolhe;
+        EXPECT_TRUE(box->subgrupo()->lineEdit()->isEnabled()) << escolhe;
+    }
 }
 
 }  // namespace produto_busca_widget_test
