@@ -34,17 +34,21 @@ public:
     // Pushes the page; the position of the row tapped, none when it was left.
     static QCoro::Task<std::optional<int>> show(QString titulo, QString dica, QList<CodigoFiscalSearchItem> itens);
 
-    // The same over a table's own records, which have a text `codigo` and a `descricao`.
+    // The same over a table's own records, which have a `codigo` (text, or a number matched
+    // in its decimal form) and a `descricao`.
     template <typename Row>
     static QCoro::Task<std::optional<Row>> escolher(QString titulo, QString dica, QList<Row> rows) {
         QList<CodigoFiscalSearchItem> itens;
-        for (const Row& row : rows) itens << CodigoFiscalSearchItem{row.codigo, row.descricao};
+        for (const Row& row : rows) itens << CodigoFiscalSearchItem{comoTexto(row.codigo), row.descricao};
         const std::optional<int> escolhido = co_await show(std::move(titulo), std::move(dica), std::move(itens));
         if (!escolhido) co_return std::nullopt;
         co_return rows.at(*escolhido);
     }
 
 private:
+    static QString comoTexto(const QString& codigo) { return codigo; }
+    static QString comoTexto(int codigo) { return QString::number(codigo); }
+
     QList<CodigoFiscalSearchItem> itens_;
     QList<int> visiveis_;
     QListWidget* lista_;
