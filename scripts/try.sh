@@ -30,6 +30,10 @@ trap 'exit 130' INT TERM
 # their input.
 # Printed receipts stay after the run, as pictures.
 prints="$(mktemp -d "${TMPDIR:-/tmp}/oskel-impressoes-XXXXXX")"
+# So are the PDF and CSV files the application opens on this machine, through a sandbox
+# desktop whose reader copies them there.
+"$root/scripts/try_desktop.sh" "$sandbox/desktop" "$prints"
+export XDG_DATA_HOME="$sandbox/desktop/data" XDG_CONFIG_HOME="$sandbox/desktop/config"
 coproc STAND_INS { exec "$build/testing/stand_ins/oskel_stand_ins" "$prints"; }
 stand_ins_pid=$STAND_INS_PID
 ready=""
@@ -81,7 +85,8 @@ this machine.
   $pfx_password); documents then go to the SEFAZ stand-in.
   Addresses: the postcode $cep (or 01310-100) fills the street, district and city.
   For receipts, set up a network printer at $printer: every receipt it prints is
-  saved as a picture in $prints (kept after the run).
+  saved as a picture in $prints (kept after the run); PDF and CSV files
+  opened "here" (Compartilhar, the reports' exports) are copied there too.
   The digital account's charge service answers the token $conta_digital_token.
 Everything is removed when the application closes.
 EOF
