@@ -17,7 +17,9 @@ QCoro::Task<bool> ExportTarget::choose(QString file, QString name, ShareEnvironm
     const std::optional<EnumSharingMode> mode = co_await environment.askMode();
     if (!mode) co_return false;
     if (*mode == EnumSharingMode::SO) co_return true;
-    const std::optional<QString> link = co_await environment.uploadOffUiThread({file}, name, *mode);
+    // Named before it is awaited: GCC 12 refuses a braced list inside an awaited call.
+    const QStringList arquivos{file};
+    const std::optional<QString> link = co_await environment.uploadOffUiThread(arquivos, name, *mode);
     if (!link) throw AppException(QStringLiteral("Não foi possível gerar o link de download."));
     if (environment.showDownloadLink) environment.showDownloadLink(*link, name);
     co_return false;
