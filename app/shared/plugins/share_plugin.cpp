@@ -48,8 +48,10 @@ QCoro::Task<std::optional<QString>> ShareEnvironment::uploadOffUiThread(QStringL
                                                                          EnumSharingMode mode) const {
     if (!upload) co_return std::nullopt;
     std::optional<QString> link;
-    const std::exception_ptr failure =
-        co_await OffUiThread::outcomeOf([&link, send = upload, files, title, mode] { link = send(files, title, mode); });
+    // Named before it is awaited: GCC 12 frees the captures of a lambda written inside the
+    // awaited expression twice.
+    auto work = [&link, send = upload, files, title, mode] { link = send(files, title, mode); };
+    const std::exception_ptr failure = co_await OffUiThread::outcomeOf(std::move(work));
     if (failure) std::rethrow_exception(failure);
     if (link && link->isEmpty()) co_return std::nullopt;
     co_return link;

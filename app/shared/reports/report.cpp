@@ -29,7 +29,10 @@ QCoro::Task<QString> ReportSharing::escrever(std::function<QString()> gerar) {
     // The fonts are registered here, on the user-interface thread, before the worker draws.
     PdfFontes::sans();
     auto caminho = std::make_shared<QString>();
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf([gerar, caminho] { *caminho = gerar(); });
+    // Named before it is awaited: GCC 12 frees the captures of a lambda written inside the
+    // awaited expression twice.
+    auto trabalho = [gerar = std::move(gerar), caminho] { *caminho = gerar(); };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(trabalho));
     if (falha) std::rethrow_exception(falha);
     co_return *caminho;
 }

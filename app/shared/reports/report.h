@@ -82,14 +82,16 @@ public:
     CsvReport csvReport() const { return CsvReport{title, columns, rows()}; }
 
     QCoro::Task<> exportarParaPdf() override {
-        const PdfReport pdf = pdfReport();
-        const QString arquivo = co_await ReportSharing::escrever([pdf] { return pdf.generate(); });
+        // Named before it is awaited: GCC 12 frees the captures of a lambda written inside the
+        // awaited expression twice.
+        auto gerar = [pdf = pdfReport()] { return pdf.generate(); };
+        const QString arquivo = co_await ReportSharing::escrever(std::move(gerar));
         co_await ReportSharing::compartilharPdf(arquivo, title, ambiente());
     }
 
     QCoro::Task<> exportarParaCsv(QWidget*) override {
-        const CsvReport csv = csvReport();
-        const QString arquivo = co_await ReportSharing::escrever([csv] { return csv.generate(); });
+        auto gerar = [csv = csvReport()] { return csv.generate(); };
+        const QString arquivo = co_await ReportSharing::escrever(std::move(gerar));
         co_await ReportSharing::compartilharCsv(arquivo, title, ambiente());
     }
 

@@ -23,5 +23,7 @@ QCoro::Task<> ReportStore::exportarParaPdf() {
 }
 
 QCoro::Task<> ReportStore::exportarParaCsv(QWidget* origem) {
-    co_await exportar([origem](IReport& r) { return r.exportarParaCsv(origem); });
+    // Named before it is awaited, as every capturing lambda of a flow (see AsyncResult).
+    auto exportacao = [origem](IReport& r) { return r.exportarParaCsv(origem); };
+    co_await exportar(std::move(exportacao));
 }

@@ -309,8 +309,10 @@ QCoro::Task<> FechamentoCaixaPage::compartilhar() {
     QPointer<FechamentoCaixaPage> self(this);
     std::exception_ptr falha;
     try {
-        const ReceiptFechamentoCaixa recibo = controller_->comprovanteFechamento();
-        const QString arquivo = co_await ReportSharing::escrever([recibo] { return recibo.generate(); });
+        // Named before it is awaited: GCC 12 frees the captures of a lambda written inside the
+        // awaited expression twice.
+        auto gerar = [recibo = controller_->comprovanteFechamento()] { return recibo.generate(); };
+        const QString arquivo = co_await ReportSharing::escrever(std::move(gerar));
         co_await PdfUtils::exportar(arquivo, QStringLiteral("Fechamento de caixa"));
     } catch (...) {
         falha = std::current_exception();
