@@ -1,10 +1,13 @@
 #include "app/shared/reports/pdf/receipt/receipt.h"
 
 #include <QBuffer>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <map>
+#include <optional>
+#include <vector>
 
+#include "app/shared/reports/pdf/texto_disposto.h"
 #include "app/shared/reports/report_file.h"
 #include "app/shared/time/clock.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/layout/pdf_fontes.h"
@@ -27,57 +30,73 @@ QRectF unidades(const QRectF& r) {
     return QRectF(r.x() * kUnidades, r.y() * kUnidades, r.width() * kUnidades, r.height() * kUnidades);
 }
 
-// Measures and draws the blocks on a device of the writer's resolution.
+// One block laid out for the page's width: its height in points and the texts that draw it.
+struct Disposto {
+    double altura = 0;
+    std::optional<TextoDisposto> texto;  // a text block's text, a row's label
+    std::optional<TextoDisposto> valor;  // a row's value, on one line at the right
+    double larguraValor = 0;
+};
+
+// Lays the blocks out on the writer and draws them from those layouts.
 class Desenho {
 public:
     explicit Desenho(QPaintDevice* dispositivo) : dispositivo_(dispositivo) {}
 
-    double altura(const ReceiptPagina::Bloco& b, double largura) const {
+    Disposto dispor(const ReceiptPagina::Bloco& b, double largura) const {
         using Tipo = ReceiptPagina::Bloco::Tipo;
+        Disposto d;
         switch (b.tipo) {
-        case Tipo::divisor: return 16;
-        case Tipo::espaco: return b.tamanho;
+        case Tipo::divisor: d.altura = 16; return d;
+        case Tipo::espaco: d.altura = b.tamanho; return d;
         case Tipo::texto:
         case Tipo::linha: break;
         }
         const double util = largura - b.recuo.esquerda - b.recuo.direita;
-        const QFontMetricsF m(fonte(b.tamanho, b.negrito), dispositivo_);
-        double h = m.height();
-        if (b.tipo == Tipo::texto && !b.texto.isEmpty())
-            h = m.boundingRect(QRectF(0, 0, util * kUnidades, 1e9), int(b.alinhamento) | Qt::TextWordWrap, b.texto)
-                    .height();
-        else if (b.tipo == Tipo::linha) {
-            const double valor = m.horizontalAdvance(b.valor) / kUnidades + 8;
-            h = std::max(h, m.boundingRect(QRectF(0, 0, std::max(1.0, util - valor) * kUnidades, 1e9),
-                                           Qt::AlignLeft | Qt::TextWordWrap, b.texto)
-                                .height());
+        const QFont& f = fonte(b.tamanho, b.negrito);
+        double h = 0;
+        if (b.tipo == Tipo::texto) {
+            d.texto.emplace(b.texto, f, util * kUnidades, b.alinhamento);
+            h = d.texto->altura();
+        } else {
+            d.valor.emplace(b.valor, f, util * kUnidades, Qt::AlignRight | Qt::AlignTop);
+            d.larguraValor = d.valor->larguraNatural() / kUnidades;
+            d.texto.emplace(b.texto, f, std::max(1.0, util - d.larguraValor - 8) * kUnidades,
+                            Qt::AlignLeft | Qt::AlignTop);
+            // A row is at least a line high, its value's line.
+            h = std::max(d.valor->altura(), d.texto->altura());
         }
-        return h / kUnidades + b.recuo.acima + b.recuo.abaixo;
+        d.altura = h / kUnidades + b.recuo.acima + b.recuo.abaixo;
+        return d;
     }
 
-    void desenhar(QPainter& p, const ReceiptPagina::Bloco& b, const QRectF& r) const {
+    void desenhar(QPainter& p, const ReceiptPagina::Bloco& b, const Disposto& d, const QRectF& r) const {
         using Tipo = ReceiptPagina::Bloco::Tipo;
-        p.setPen(QPen(Qt::black, kUnidades));
         if (b.tipo == Tipo::divisor) {
             p.drawLine(QPointF(r.left(), r.center().y()) * kUnidades, QPointF(r.right(), r.center().y()) * kUnidades);
             return;
         }
         if (b.tipo == Tipo::espaco) return;
         const QRectF util = r.adjusted(b.recuo.esquerda, b.recuo.acima, -b.recuo.direita, -b.recuo.abaixo);
-        const QFont f = fonte(b.tamanho, b.negrito);
-        p.setFont(f);
         if (b.tipo == Tipo::texto) {
-            p.drawText(unidades(util), int(b.alinhamento) | Qt::TextWordWrap, b.texto);
+            d.texto->desenhar(p, unidades(util));
             return;
         }
-        const double valor = QFontMetricsF(f, dispositivo_).horizontalAdvance(b.valor) / kUnidades;
-        p.drawText(unidades(util), Qt::AlignRight | Qt::AlignTop, b.valor);
-        p.drawText(unidades(util.adjusted(0, 0, -(valor + 8), 0)), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   b.texto);
+        d.valor->desenhar(p, unidades(util));
+        d.texto->desenhar(p, unidades(util.adjusted(0, 0, -(d.larguraValor + 8), 0)));
     }
 
 private:
+    // The few sizes and weights of a receipt, each made once for the writer.
+    const QFont& fonte(double pontos, bool negrito) const {
+        const auto chave = std::pair{pontos, negrito};
+        auto f = fontes_.find(chave);
+        if (f == fontes_.end()) f = fontes_.emplace(chave, QFont(receipt::fonte(pontos, negrito), dispositivo_)).first;
+        return f->second;
+    }
+
     QPaintDevice* dispositivo_;
+    mutable std::map<std::pair<double, bool>, QFont> fontes_;
 };
 
 }  // namespace receipt
@@ -123,33 +142,31 @@ QByteArray Receipt::documento() const {
     pagina.espaco(14);
     if (!nota().isEmpty()) pagina.texto(nota());
 
+    // The page is as tall as its blocks: they are laid out on the writer before its page is
+    // set, and drawn from those same layouts.
     const double largura = kLargura - 2 * kMargem;
-    QList<double> alturas;
-    double total = 2 * kMargem;
-    {
-        QBuffer rascunho;
-        rascunho.open(QIODevice::WriteOnly);
-        QPdfWriter medida(&rascunho);
-        medida.setResolution(kResolucao);
-        const Desenho d(&medida);
-        for (const ReceiptPagina::Bloco& b : pagina.blocos()) {
-            alturas << d.altura(b, largura);
-            total += alturas.last();
-        }
-    }
     QBuffer destino;
     destino.open(QIODevice::WriteOnly);
     QPdfWriter writer(&destino);
     writer.setResolution(kResolucao);
+    const Desenho d(&writer);
+    std::vector<Disposto> dispostos;
+    dispostos.reserve(size_t(pagina.blocos().size()));
+    double total = 2 * kMargem;
+    for (const ReceiptPagina::Bloco& b : pagina.blocos()) {
+        dispostos.push_back(d.dispor(b, largura));
+        total += dispostos.back().altura;
+    }
     writer.setPageLayout(QPageLayout(QPageSize(QSizeF(kLargura, total), QPageSize::Point), QPageLayout::Portrait,
                                      QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer)) throw AppException(QStringLiteral("Não foi possível gerar o comprovante."));
-    const Desenho d(&writer);
+    painter.setPen(QPen(Qt::black, kUnidades));
     double y = kMargem;
     for (qsizetype i = 0; i < pagina.blocos().size(); ++i) {
-        d.desenhar(painter, pagina.blocos()[i], QRectF(kMargem, y, largura, alturas[i]));
-        y += alturas[i];
+        const Disposto& disposto = dispostos[size_t(i)];
+        d.desenhar(painter, pagina.blocos()[i], disposto, QRectF(kMargem, y, largura, disposto.altura));
+        y += disposto.altura;
     }
     if (!painter.end() || destino.data().isEmpty())
         throw AppException(QStringLiteral("Não foi possível gerar o comprovante."));

@@ -6,7 +6,9 @@
 #include <QMap>
 #include <QPainter>
 #include <QPdfWriter>
+#include <vector>
 
+#include "app/shared/reports/pdf/texto_disposto.h"
 #include "app/shared/reports/report_file.h"
 #include "app/shared/time/clock.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/layout/pdf_fontes.h"
@@ -52,6 +54,8 @@ public:
     Fluxo(QPdfWriter& writer, QPainter& painter, double largura, double altura)
         : writer_(writer), painter_(painter), largura_(largura), altura_(altura) {
         base_ = fonte(12, false);
+        celula_[0] = QFont(fonte(kTextoCelula, false), &writer_);
+        celula_[1] = QFont(fonte(kTextoCelula, true), &writer_);
         const double linhaRodape = QFontMetricsF(base_, &writer_).height() / kUnidadesPorPonto;
         fimConteudo_ = altura_ - kMargem - 8 - linhaRodape;
     }
@@ -118,20 +122,28 @@ public:
         texto(rodape, base_, Qt::AlignHCenter | Qt::AlignTop, QString::number(++pagina_));
     }
 
-    // One table row: a cell per column, every cell as tall as the row's tallest text.
+    // One table row: a cell per column, every cell as tall as the row's tallest text. Each
+    // cell's text is laid out once, for its height and then for its drawing.
     void linha(const QList<ReportColumn>& colunas, const QList<double>& larguras, const QList<Celula>& celulas,
                bool negrito, bool sombreada) {
-        const QFont f = fonte(kTextoCelula, negrito);
+        const QFont& f = celula_[negrito ? 1 : 0];
+        dispostos_.clear();
         double altura = 0;
-        for (qsizetype i = 0; i < colunas.size(); ++i)
-            altura = std::max(altura, alturaTexto(f, larguras[i] - 2 * kPadding, celulas[i].texto));
+        for (qsizetype i = 0; i < colunas.size(); ++i) {
+            dispostos_.emplace_back(celulas[i].texto, f, (larguras[i] - 2 * kPadding) * kUnidadesPorPonto,
+                                    celulas[i].alinhamento);
+            altura = std::max(altura, dispostos_.back().altura() / kUnidadesPorPonto);
+        }
         altura += 2 * kPadding;
         reservar(altura);
+        // The row's grey is laid once under all its cells, not cell by cell.
+        if (sombreada) painter_.fillRect(unidades(QRectF(kMargem, y_, larguraConteudo(), altura)), kCinza);
         double x = kMargem;
         for (qsizetype i = 0; i < colunas.size(); ++i) {
             const QRectF caixa(x, y_, larguras[i], altura);
-            quadro(caixa, sombreada);
-            texto(caixa.adjusted(kPadding, kPadding, -kPadding, -kPadding), f, celulas[i].alinhamento, celulas[i].texto);
+            // The border's black pen writes the text too.
+            quadro(caixa, false);
+            dispostos_[size_t(i)].desenhar(painter_, unidades(caixa.adjusted(kPadding, kPadding, -kPadding, -kPadding)));
             x += larguras[i];
         }
         y_ += altura;
@@ -156,6 +168,8 @@ private:
     double y_ = kMargem;
     int pagina_ = 0;
     QFont base_;
+    QFont celula_[2];  // a cell's text, normal and bold, made for the writer
+    std::vector<TextoDisposto> dispostos_;  // the cells of the row being written
 };
 
 // The running totals of one table: a column's total exists once it received a value.
