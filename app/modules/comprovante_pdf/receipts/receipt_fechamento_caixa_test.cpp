@@ -43,6 +43,15 @@ DadosEmpresaDto empresa(const QString& cpfCnpj, const QString& ie = {}) {
     return e;
 }
 
+// The receipt's file has the name and is one page of the receipt's width: its text.
+QString paginaUnica(const QString& caminho, const QString& nome) {
+    EXPECT_EQ(QFileInfo(caminho).fileName(), nome);
+    const PdfInfo info = pdfInfo(caminho);
+    EXPECT_EQ(info.paginas, 1) << info.saida.toStdString();
+    EXPECT_NEAR(info.tamanhos.value(0).width(), 595.28, 0.5);
+    return pdfTexto(caminho, true);
+}
+
 // Every expected line appears among the printed lines, in the given order, blanks collapsed.
 void esperaEmOrdem(const QString& texto, const QStringList& esperadas) {
     QStringList linhas;
@@ -77,31 +86,28 @@ protected:
 };
 
 TEST_F(ReceiptFechamentoCaixaTest, TheClosingIsOneTallPageWithItsTimesTotalsAndBreakdowns) {
-    const QString caminho = ReceiptFechamentoCaixa(empresa("12345678000199", "isento"), sessao(true), "Caixa 1").generate();
-    EXPECT_EQ(QFileInfo(caminho).fileName(), "fechamento_de_caixa2026121414 0509.pdf");
-    const PdfInfo info = pdfInfo(caminho);
-    ASSERT_EQ(info.paginas, 1) << info.saida.toStdString();
-    EXPECT_NEAR(info.tamanhos[0].width(), 595.28, 0.5);
-    const QString texto = pdfTexto(caminho, true);
+    const QString texto =
+        paginaUnica(ReceiptFechamentoCaixa(empresa("12345678000199", "isento"), sessao(true), "Caixa 1").generate(),
+                    "fechamento_de_caixa2026121414 0509.pdf");
     esperaEmOrdem(texto, {"Padaria Pão Quente Ltda",
-                                "NÃO É UM DOCUMENTO FISCAL",
-                                "FECHAMENTO DE CAIXA",
-                                "Abertura: 14/12/2026 08:00",
-                                "Fechamento: 14/12/2026 13:30",
-                                "Dispositivo: Caixa 1",
-                                "Totais em caixa",
-                                "Dinheiro 130,00",
-                                "Negociação 100,00",
-                                "Suprimento 50,00",
-                                "Sangria -\u00A020,00",
-                                "Cartão de crédito 200,00",
-                                "À vista 200,00",
-                                "Parcelado 0,00",
-                                "Indefinido 0,00",
-                                "Pix 15,50",
-                                "TOTAL R$ 345,50",
-                                "NÃO É UM DOCUMENTO FISCAL",
-                                "Data/Hora: 14/12/2026 14:05:09"});
+                          "NÃO É UM DOCUMENTO FISCAL",
+                          "FECHAMENTO DE CAIXA",
+                          "Abertura: 14/12/2026 08:00",
+                          "Fechamento: 14/12/2026 13:30",
+                          "Dispositivo: Caixa 1",
+                          "Totais em caixa",
+                          "Dinheiro 130,00",
+                          "Negociação 100,00",
+                          "Suprimento 50,00",
+                          "Sangria -\u00A020,00",
+                          "Cartão de crédito 200,00",
+                          "À vista 200,00",
+                          "Parcelado 0,00",
+                          "Indefinido 0,00",
+                          "Pix 15,50",
+                          "TOTAL R$ 345,50",
+                          "NÃO É UM DOCUMENTO FISCAL",
+                          "Data/Hora: 14/12/2026 14:05:09"});
     EXPECT_TRUE(texto.contains("CNPJ: 12345678000199 IE: ISENTO Maringá-PR")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Maringá-PR")) << texto.toStdString();
 }
@@ -151,15 +157,11 @@ protected:
 };
 
 TEST_F(ReceiptTotaisPorFormaPagamentoTest, TheTotalsAreOneTallPageWithTheFilterBreakdownsAndTotalToTheCent) {
-    const QString caminho =
+    const QString texto = paginaUnica(
         ReceiptTotaisPorFormaPagamento(empresa("12345678000199", "isento"), QDateTime(QDate(2026, 12, 1), QTime(0, 0)),
                                        QDateTime(QDate(2026, 12, 14), QTime(23, 59)), "Caixa 1", relatorio())
-            .generate();
-    EXPECT_EQ(QFileInfo(caminho).fileName(), "totais_por_forma_pagamento2026121414 0509.pdf");
-    const PdfInfo info = pdfInfo(caminho);
-    ASSERT_EQ(info.paginas, 1) << info.saida.toStdString();
-    EXPECT_NEAR(info.tamanhos[0].width(), 595.28, 0.5);
-    const QString texto = pdfTexto(caminho, true);
+            .generate(),
+        "totais_por_forma_pagamento2026121414 0509.pdf");
     esperaEmOrdem(texto, {"Padaria Pão Quente Ltda",
                           "NÃO É UM DOCUMENTO FISCAL",
                           "TOTAIS POR FORMA DE PAGAMENTO",
