@@ -6,8 +6,10 @@
 
 TextoDisposto::TextoDisposto(const QString& texto, const QFont& fonte, double largura, Qt::Alignment alinhamento)
     : alinhamento_(alinhamento) {
+    // The painter's own reading of a text: "\n" breaks the line, a carriage return or a tab
+    // (a pasted note, an imported description) is one blank.
     QString linhas = texto;
-    linhas.replace(u'\n', QChar::LineSeparator);
+    linhas.replace(u'\n', QChar::LineSeparator).replace(u'\r', u' ').replace(u'\t', u' ');
     // The font is the device's already: the layout takes it as it is.
     layout_ = std::make_unique<QTextLayout>(linhas, fonte);
     QTextOption opcao(alinhamento & Qt::AlignHorizontal_Mask);
