@@ -141,8 +141,9 @@ protected:
         return g;
     }
 
-    // Amounts that only sum to the cent when added in cents; the cash kinds in the order of
-    // their first line, the one without lines last.
+    // Amounts whose floating-point sums fall off the cent (ten of 0,10 less 0,30 is not 0,70
+    // in doubles), printed to the cent; the cash kinds in the order of their first line, the
+    // one without lines last.
     static QList<TotalPorFormaPagamentoRelDto> relatorio() {
         using T = TipoOperacaoFechamentoCaixaEnum;
         using C = EnumFormaPagamentoCartaoCredito;
