@@ -59,6 +59,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/venda_export_module.h"
 #include "app/modules/produto/produto_export_module.h"
+#include "app/modules/produto/produto_module.h"
 #include "app/modules/primeiros_passos/primeiros_passos_module.h"
 #include "app/modules/produto/submodules/prod_grupo/prod_grupo_module.h"
 #include "app/modules/produto/submodules/prod_unidade/prod_unidade_module.h"
@@ -272,7 +273,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/pdv/buscar"), std::make_shared<PdvListagemModule>(), lock()),
         emConstrucao("/pdv/pdv_taxa_servico", QStringLiteral("Taxas de serviço")),
         emConstrucao("/pdv/pdv_devolucao", QStringLiteral("Devolução")),
-        emConstrucao("/produto", QStringLiteral("Produtos")),
+        ModuleRoute::mount(QStringLiteral("/produto"), std::make_shared<ProdutoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/prod_grupo"), std::make_shared<ProdGrupoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/nfe_config"), std::make_shared<NfeConfigModule>(), lock()),

@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <type_traits>
 
@@ -55,6 +56,24 @@ auto groupBy(const Range& items, KeyOf&& keyOf) {
         }
     }
     return groups;
+}
+
+// Sorts a list in place by a key made once per element rather than at every comparison
+// (folding the accents of a long list's names per comparison costs far more than the sort);
+// equal keys keep their order.
+template <class T, class KeyOf>
+void sortByKey(QList<T>& items, KeyOf&& keyOf) {
+    using Key = std::decay_t<decltype(keyOf(std::declval<const T&>()))>;
+    QList<Key> keys;
+    keys.reserve(items.size());
+    for (const T& item : items) keys.append(keyOf(item));
+    QList<qsizetype> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
+    QList<T> sorted;
+    sorted.reserve(items.size());
+    for (const qsizetype i : order) sorted.append(std::move(items[i]));
+    items = std::move(sorted);
 }
 
 }  // namespace IterableExtension

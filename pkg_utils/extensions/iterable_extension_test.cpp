@@ -98,3 +98,15 @@ TEST(GenericExtension, ApplyRunsTheActionAndReturnsTheSameObject) {
 }
 
 }  // namespace iterable_extension_test
+
+TEST(IterableExtension, SortByKeyMakesEachKeyOnceAndKeepsTiesInOrder) {
+    QList<std::pair<int, char>> items = {{3, 'a'}, {1, 'b'}, {3, 'c'}, {2, 'd'}, {1, 'e'}};
+    int keysMade = 0;
+    IterableExtension::sortByKey(items, [&keysMade](const std::pair<int, char>& item) {
+        ++keysMade;
+        return item.first;
+    });
+    const QList<std::pair<int, char>> expected = {{1, 'b'}, {1, 'e'}, {2, 'd'}, {3, 'a'}, {3, 'c'}};
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(keysMade, 5);
+}

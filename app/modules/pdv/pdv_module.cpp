@@ -70,16 +70,12 @@ std::vector<Binding> PdvModule::binds() const {
     return {
         Bind::lazySingleton<BalancaCheckoutConfigRepositoryLocal>(),
         Bind::lazySingleton<ConfigBalancaEtiquetadoraRepositoryLocal>(),
-        Bind::lazySingleton<ProdFotoRepositoryLocal>(),
         Bind::lazySingleton<BalancaCheckoutConfigService>([](Injector& i) {
             return std::make_shared<BalancaCheckoutConfigService>(i.get<BalancaCheckoutConfigRepositoryLocal>());
         }),
         Bind::lazySingleton<ConfigBalancaEtiquetadoraService>([](Injector& i) {
             return std::make_shared<ConfigBalancaEtiquetadoraService>(i.get<ConfigBalancaEtiquetadoraRepositoryLocal>());
         }),
-        // The photos are read locally; their cloud exchange is not bound yet.
-        Bind::lazySingleton<ProdFotoService>(
-            [](Injector& i) { return std::make_shared<ProdFotoService>(i.get<ProdFotoRepositoryLocal>(), nullptr); }),
         // The settings of subsystems not built yet, read from this device's database.
         Bind::lazySingleton<RovixService>(As<IRovixService>{},
                                           [](Injector&) { return std::make_shared<RovixService>(std::make_shared<GeoLocalizacaoApi>()); }),

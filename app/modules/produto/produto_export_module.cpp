@@ -4,6 +4,7 @@
 #include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_item_service.h"
 #include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
 #include "app/modules/produto/submodules/prod_composicao/services/prod_composicao_service.h"
+#include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> ProdutoExportModule::binds() const {
@@ -33,6 +34,11 @@ std::vector<Binding> ProdutoExportModule::binds() const {
         Bind::lazySingleton<ProdGrupoRepositoryLocal>().exportedBinding(),
         Bind::lazySingleton<ProdGrupoService>([](Injector& i) {
             return std::make_shared<ProdGrupoService>(i.get<ProdGrupoRepositoryLocal>(), nullptr);
+        }).exportedBinding(),
+        Bind::lazySingleton<ProdFotoRepositoryLocal>().exportedBinding(),
+        // The photos are read locally; their cloud exchange is not bound yet.
+        Bind::lazySingleton<ProdFotoService>([](Injector& i) {
+            return std::make_shared<ProdFotoService>(i.get<ProdFotoRepositoryLocal>(), nullptr);
         }).exportedBinding(),
         Bind::lazySingleton<ProdutoService>([](Injector& i) {
             return std::make_shared<ProdutoService>(i.get<ProdutoRepositoryLocal>(), nullptr,

@@ -2,39 +2,41 @@
 
 #include "pkg_utils/extensions/string_extension.h"
 
-QList<ProdutoDto> FilterProdutoByText::filter(const QString& text,
-                                              const QList<ProdutoDto>& produtos) {
-    if (text.isEmpty()) return {};
-    const QString semAcentos = removerAcentos(text);
+namespace filter_produto_by_text {
 
-    const ProdutoDto* porCodigo = nullptr;
-    int encontradosPorCodigo = 0;
-    for (const ProdutoDto& produto : produtos) {
-        for (const ProdCodBarrasDto& codigo : produto.codigosBarras) {
-            if (codigo.codigoBarra == semAcentos) {
-                porCodigo = &produto;
-                ++encontradosPorCodigo;
-                break;
-            }
-        }
+// Barcodes stand between line breaks, so looking for "\n" + text + "\n" finds a code equal
+// to the whole text and never a part of one.
+constexpr QChar kEntreCodigos(u'\n');
+
+enum Coluna : qsizetype { kDescricao = 0, kCodigos = 1 };
+
+QStringList chave(const ProdutoDto& produto) {
+    QString codigos(kEntreCodigos);
+    for (const ProdCodBarrasDto& codigo : produto.codigosBarras) codigos += codigo.codigoBarra + kEntreCodigos;
+    return {removerAcentos(produto.descricao).toLower(), codigos};
+}
+
+std::optional<QList<qsizetype>> linhas(const SearchIndex& indice, const QString& texto) {
+    const QString semAcentos = removerAcentos(texto);
+    if (!semAcentos.isEmpty() && !semAcentos.contains(kEntreCodigos)) {
+        const QList<qsizetype> porCodigo =
+            indice.matching(QStringList{QString(), kEntreCodigos + semAcentos + kEntreCodigos});
+        if (porCodigo.size() == 1) return porCodigo;
     }
-    if (encontradosPorCodigo == 1) return {*porCodigo};
-
     QStringList palavras;
-    for (const QString& palavra : semAcentos.split(QLatin1Char(' '))) {
-        if (!palavra.isEmpty()) palavras << palavra.toLower();
-    }
-    QList<ProdutoDto> result;
-    for (const ProdutoDto& produto : produtos) {
-        const QString descricao = removerAcentos(produto.descricao).toLower();
-        bool todas = true;
-        for (const QString& palavra : palavras) {
-            if (!descricao.contains(palavra)) {
-                todas = false;
-                break;
-            }
-        }
-        if (todas) result << produto;
-    }
-    return result;
+    for (const QString& palavra : semAcentos.split(QLatin1Char(' '), Qt::SkipEmptyParts)) palavras << palavra.toLower();
+    if (palavras.isEmpty()) return std::nullopt;
+    return indice.matchingEvery(kDescricao, palavras);
+}
+
+}  // namespace filter_produto_by_text
+
+const PreparedSearch<ProdutoDto>& FilterProdutoByText::search() {
+    static const PreparedSearch<ProdutoDto> busca{filter_produto_by_text::chave, {}, filter_produto_by_text::linhas};
+    return busca;
+}
+
+QList<ProdutoDto> FilterProdutoByText::filter(const QString& text, const QList<ProdutoDto>& produtos) {
+    if (text.isEmpty()) return {};
+    return search().filter(produtos, text);
 }

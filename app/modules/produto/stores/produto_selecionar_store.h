@@ -12,7 +12,8 @@ public:
         : produto(std::move(produto)), selecionadoInicial(selecionadoInicial), selecionado_(selecionado) {}
 
     const ProdutoDto produto;
-    const bool selecionadoInicial;
+    // The tick the row opened with; a pre-ticked row gets true when the page loads.
+    bool selecionadoInicial;
 
     bool selecionado() const { return selecionado_; }
     void setSelecionado(bool selecionado) { set(selecionado_, selecionado); }

@@ -106,7 +106,7 @@ private:
     Shown matching() const {
         if (items_.isEmpty()) return {};
         const QString text = searchText_.value_or(QString());
-        if (prepared_) return {items_, index_.matching(prepared_->needlesFor(text))};
+        if (prepared_) return {items_, prepared_->rows(index_, text)};
         Shown shown{controller_->where(items_, text), {}};
         shown.rows.resize(shown.source.size());
         std::iota(shown.rows.begin(), shown.rows.end(), 0);

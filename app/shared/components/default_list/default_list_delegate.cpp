@@ -19,6 +19,7 @@ constexpr int kBadgePadY = 3;
 constexpr int kBadgeGap = 8;
 constexpr int kDivider = 1;
 constexpr int kIconGap = 4;
+constexpr int kCheckBox = 20;
 
 QFont titleFont(const QFont& base) {
     QFont font(base);
@@ -52,9 +53,12 @@ QColor tinted(QColor color, qreal alpha) {
 QSize DefaultListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     namespace d = default_list_delegate;
     const auto tile = index.data(default_list_roles::kTile).value<DefaultListTile>();
+    const int small = d::kLineGap + QFontMetrics(d::smallFont(option.font)).lineSpacing();
     int texts = QFontMetrics(d::titleFont(option.font)).lineSpacing();
-    if (!tile.subtitle.isEmpty()) texts += d::kLineGap + QFontMetrics(d::smallFont(option.font)).lineSpacing();
-    const int content = tile.avatar.isEmpty() ? texts : std::max(texts, d::kAvatar);
+    if (!tile.subtitle.isEmpty()) texts += small;
+    if (!tile.note.isEmpty() || tile.noteLine) texts += small;
+    const bool circle = !tile.avatar.isEmpty() || !tile.picture.isNull();
+    const int content = circle ? std::max(texts, d::kAvatar) : texts;
     return {option.rect.width(), 2 * d::kMarginY + content + d::kDivider};
 }
 
@@ -76,14 +80,45 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                       last ? AppTheme::background() : QColor(0xe6, 0xe8, 0xeb));
 
     QRect content = row.adjusted(d::kMarginX, d::kMarginY, -d::kMarginX, -d::kMarginY);
-    if (!tile.avatar.isEmpty()) {
+    if (tile.checked) {
+        const QRect box(content.left(), content.center().y() - d::kCheckBox / 2 + 1, d::kCheckBox, d::kCheckBox);
+        QPainterPath square;
+        square.addRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), 3, 3);
+        if (*tile.checked) {
+            painter->fillPath(square, primary);
+            painter->setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QPointF tick[] = {{box.left() + 5.0, box.top() + 10.5},
+                                    {box.left() + 8.5, box.top() + 14.0},
+                                    {box.left() + 15.0, box.top() + 6.5}};
+            painter->drawPolyline(tick, 3);
+        } else {
+            painter->setPen(QPen(AppTheme::muted(), 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawPath(square);
+        }
+        content.setLeft(box.right() + 1 + d::kAvatarGap);
+    }
+    if (!tile.avatar.isEmpty() || !tile.picture.isNull()) {
         const QRect circle(content.left(), content.center().y() - d::kAvatar / 2 + 1, d::kAvatar, d::kAvatar);
         painter->setPen(Qt::NoPen);
         painter->setBrush(d::tinted(primary, 0.15));
         painter->drawEllipse(circle);
-        painter->setPen(primary);
-        painter->setFont(d::titleFont(option.font));
-        painter->drawText(circle, Qt::AlignCenter, tile.avatar);
+        if (!tile.picture.isNull()) {
+            QPainterPath round;
+            round.addEllipse(circle);
+            painter->save();
+            painter->setClipPath(round);
+            const QSize filled = tile.picture.size().scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
+            painter->drawPixmap(QRect(QPoint(circle.center().x() - filled.width() / 2 + 1,
+                                             circle.center().y() - filled.height() / 2 + 1),
+                                      filled),
+                                tile.picture);
+            painter->restore();
+        } else {
+            painter->setPen(primary);
+            painter->setFont(d::titleFont(option.font));
+            painter->drawText(circle, Qt::AlignCenter, tile.avatar);
+        }
         content.setLeft(circle.right() + 1 + d::kAvatarGap);
     }
 
@@ -91,12 +126,28 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (!tile.trailing.isEmpty()) {
         const QFont font = d::trailingFont(option.font, tile.struckOut);
         const QFontMetrics metrics(font);
-        const QString text = metrics.elidedText(tile.trailing, Qt::ElideRight, std::max(0, content.width() / 2));
-        const int width = metrics.horizontalAdvance(text);
+        const int room = tile.trailingWidth > 0 ? std::min(tile.trailingWidth, content.width() / 2) : content.width() / 2;
+        const QString text = metrics.elidedText(tile.trailing, Qt::ElideRight, std::max(0, room));
+        const int width = tile.trailingWidth > 0 ? room : metrics.horizontalAdvance(text);
         painter->setFont(font);
         painter->setPen(ink);
-        painter->drawText(QRect(content.right() + 1 - width, content.top(), width, content.height()),
-                          Qt::AlignRight | Qt::AlignVCenter, text);
+        if (tile.trailingSubtitle.isEmpty()) {
+            painter->drawText(QRect(content.right() + 1 - width, content.top(), width, content.height()),
+                              Qt::AlignRight | Qt::AlignVCenter, text);
+        } else {
+            const QFont under = d::smallFont(option.font);
+            const QFontMetrics underMetrics(under);
+            const int both = metrics.lineSpacing() + d::kLineGap + underMetrics.lineSpacing();
+            const int top = content.top() + (content.height() - both) / 2;
+            painter->drawText(QRect(content.right() + 1 - width, top, width, metrics.lineSpacing()),
+                              Qt::AlignRight | Qt::AlignVCenter, text);
+            painter->setFont(under);
+            painter->setPen(AppTheme::muted());
+            painter->drawText(QRect(content.right() + 1 - width, top + metrics.lineSpacing() + d::kLineGap, width,
+                                    underMetrics.lineSpacing()),
+                              Qt::AlignRight | Qt::AlignVCenter,
+                              underMetrics.elidedText(tile.trailingSubtitle, Qt::ElideRight, width));
+        }
         content.setRight(content.right() - width - 2 * d::kBadgeGap);
     }
 
@@ -132,7 +183,8 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QFontMetrics titleMetrics(title);
     const int titleHeight = titleMetrics.lineSpacing();
     const int smallHeight = smallMetrics.lineSpacing();
-    const int texts = titleHeight + (tile.subtitle.isEmpty() ? 0 : d::kLineGap + smallHeight);
+    const int texts = titleHeight + (tile.subtitle.isEmpty() ? 0 : d::kLineGap + smallHeight) +
+                      (tile.note.isEmpty() && !tile.noteLine ? 0 : d::kLineGap + smallHeight);
     int top = content.top() + (content.height() - texts) / 2;
     int titleRoom = content.width();
     QString pillAfter;
@@ -161,6 +213,13 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->setPen(AppTheme::muted());
         painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                           smallMetrics.elidedText(tile.subtitle, Qt::ElideRight, line.width()));
+    }
+    if (!tile.note.isEmpty()) {
+        top += (tile.subtitle.isEmpty() ? titleHeight : smallHeight) + d::kLineGap;
+        painter->setFont(small);
+        painter->setPen(AppTheme::muted());
+        painter->drawText(QRect(content.left(), top, content.width(), smallHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                          smallMetrics.elidedText(tile.note, Qt::ElideRight, content.width()));
     }
     painter->restore();
 }

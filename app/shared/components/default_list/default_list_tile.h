@@ -4,6 +4,7 @@
 #include <QMetaType>
 #include <QPixmap>
 #include <QString>
+#include <optional>
 
 // What a list row shows, painted by the list's delegate rather than built as widgets, so a
 // list of any length costs only the rows on screen: an optional round badge with a letter,
@@ -11,8 +12,17 @@
 struct DefaultListTile {
     QString title;
     QString subtitle{};
+    // A tick box before everything, ticked or not: a row of a multi-selection.
+    std::optional<bool> checked{};
     // A letter (as a rule the name's first, upper-cased) in a circle before the texts.
     QString avatar{};
+    // A picture (a product's photo) filling that circle in place of the letter.
+    QPixmap picture{};
+    // A third line, under the one under the title ("Multissabor").
+    QString note{};
+    // Keeps the third line's room in a row without one: a list's rows are of one height, so
+    // a list some of whose rows have that line sets it on all of them.
+    bool noteLine = false;
     // A short word in a pill at the row's end ("Logado").
     QString badge{};
     // The pill's colour; the theme's primary colour when not given.
@@ -23,6 +33,10 @@ struct DefaultListTile {
     QPixmap subtitleIcon{};
     // A short value at the very end of the row, in medium weight ("R$ 12,50").
     QString trailing{};
+    // A small line under that value ("10 UN").
+    QString trailingSubtitle{};
+    // The end column's width, both values cut to it; 0: as wide as the value.
+    int trailingWidth = 0;
     // A cancelled record: the title and the value at the end red and struck through.
     bool struckOut = false;
 };

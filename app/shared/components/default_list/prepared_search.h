@@ -6,19 +6,24 @@
 #include <functional>
 #include <optional>
 
+#include "app/shared/components/default_list/search_index.h"
+
 // A search over texts worked out once per record instead of on every keystroke: folding the
 // accents of a whole catalogue per letter typed would cost far more than a frame. `keyOf`
 // gives what the search reads of a record, a text per column (made when the records load,
 // and again for a record that changes); `needlesFor` turns a typed text into the text to
 // look for in each column, or none when every record matches (a blank search). A record
 // matches when one of its columns holds that column's text; an empty text is never found.
+// A search of another shape (every word of the text, say) gives `rowsFor` instead, which
+// answers the positions from the keys laid end to end, or none for every record.
 // The list page searches the keys of all its records laid end to end (SearchIndex).
 template <class T>
 struct PreparedSearch {
     using Key = QStringList;
 
     std::function<Key(const T&)> keyOf;
-    std::function<std::optional<QStringList>(const QString&)> needlesFor;
+    std::function<std::optional<QStringList>(const QString&)> needlesFor{};
+    std::function<std::optional<QList<qsizetype>>(const SearchIndex&, const QString&)> rowsFor{};
 
     QList<Key> keysOf(const QList<T>& records) const {
         QList<Key> keys;
@@ -27,22 +32,23 @@ struct PreparedSearch {
         return keys;
     }
 
+    // The positions, in order, of the records of `index` that match the text.
+    QList<qsizetype> rows(const SearchIndex& index, const QString& text) const {
+        if (rowsFor) {
+            std::optional<QList<qsizetype>> found = rowsFor(index, text);
+            return found ? std::move(*found) : index.matching(std::nullopt);
+        }
+        return index.matching(needlesFor(text));
+    }
+
     // The records that match the text, in order: what a controller's `where` answers when
     // it searches this way, so the page and `where` never disagree.
     QList<T> filter(const QList<T>& records, const QString& text) const {
-        const std::optional<QStringList> needles = needlesFor(text);
-        if (!needles) return records;
-        QList<T> found;
-        for (const T& record : records) {
-            if (matches(keyOf(record), *needles)) found.append(record);
-        }
-        return found;
-    }
-
-    static bool matches(const Key& key, const QStringList& needles) {
-        for (qsizetype c = 0; c < key.size() && c < needles.size(); ++c) {
-            if (!needles[c].isEmpty() && key[c].contains(needles[c])) return true;
-        }
-        return false;
+        const QList<qsizetype> found = rows(SearchIndex(keysOf(records)), text);
+        if (found.size() == records.size()) return records;
+        QList<T> result;
+        result.reserve(found.size());
+        for (const qsizetype row : found) result.append(records[row]);
+        return result;
     }
 };

@@ -60,3 +60,28 @@ void SearchIndex::scan(const Column& column, const QString& needle, QList<bool>&
         from = column.starts[record + 1];
     }
 }
+
+QList<qsizetype> SearchIndex::matchingEvery(qsizetype column, const QStringList& words) const {
+    if (words.isEmpty()) return matching(std::nullopt);
+    if (column >= columns_.size()) return {};
+    const Column& texts = columns_[column];
+    QList<bool> found(records_, false);
+    scan(texts, words.front(), found);
+    QList<qsizetype> rows;
+    for (qsizetype i = 0; i < records_; ++i) {
+        if (found[i]) rows.append(i);
+    }
+    const QStringView text(texts.text);
+    for (qsizetype w = 1; w < words.size() && !rows.isEmpty(); ++w) {
+        const QString& word = words[w];
+        if (word.isEmpty() || word.contains(search_index::kSeparator)) return {};
+        const QStringMatcher matcher(word);
+        QList<qsizetype> left;
+        for (const qsizetype row : rows) {
+            const QStringView own = text.sliced(texts.starts[row], texts.starts[row + 1] - texts.starts[row]);
+            if (matcher.indexIn(own) >= 0) left.append(row);
+        }
+        rows = std::move(left);
+    }
+    return rows;
+}

@@ -39,3 +39,34 @@ TEST(SearchIndexTest, FindsTheRecordsWhoseColumnHoldsItsTextOnceEachAndNeverAcro
     EXPECT_TRUE(SearchIndex().matching(QStringList{"a"}).isEmpty());
     EXPECT_TRUE(SearchIndex().matching(std::nullopt).isEmpty());
 }
+
+TEST(SearchIndexTest, EveryWordMustStandInTheOneRecordsColumnInAnyOrder) {
+    // description, barcodes
+    const SearchIndex index({{"cafe sao joao", "\n789\n"},
+                             {"sao cafe", ""},
+                             {"cafe"},
+                             {"joao", "\ncafe\n"},
+                             {"cafecafe"}});
+    const struct {
+        QStringList words;
+        QList<qsizetype> rows;
+    } casos[] = {
+        {{}, {0, 1, 2, 3, 4}},
+        {{"cafe"}, {0, 1, 2, 4}},
+        {{"sao", "cafe"}, {0, 1}},
+        {{"cafe", "joao"}, {0}},  // "joao" alone and "cafe" in another column are no match
+        {{"cafe", "cafe"}, {0, 1, 2, 4}},
+        {{"fe sa"}, {0}},
+        {{"joao", "sao j"}, {0}},
+        {{"joao", "cafe"}, {0}},
+        {{"ecafe"}, {4}},
+        {{"fe", "eca"}, {4}},  // a later word is looked for in each record left, not across
+        {{"cafe", "xyz"}, {}},
+        {{"o j"}, {0}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.words.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(index.matchingEvery(0, caso.words), caso.rows);
+    }
+    EXPECT_TRUE(index.matchingEvery(5, {"cafe"}).isEmpty());
+}

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "app/app_module_provisorio.h"
+#include "app/modules/produto/pages/busca/produto_busca_controller.h"
+#include "app/modules/produto/pages/busca/produto_busca_page.h"
+#include "app/modules/produto/produto_module.h"
+#include "app/modules/produto/services/produto_service.h"
+#include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/shared/router/injector.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/testdata/routed_screen_test.h"
+
+namespace produto_busca_test {
+
+QStringList descricoes(const QList<ProdutoDto>& produtos) {
+    QStringList found;
+    for (const ProdutoDto& p : produtos) found << p.descricao;
+    return found;
+}
+
+// A small catalogue on a real database file: accents and capitals in the descriptions, one
+// barcode on one product, one shared by two, and a multi-flavour product.
+class CatalogoTest : public ProdutoDatabaseTest {
+protected:
+    void SetUp() override {
+        ProdutoDatabaseTest::SetUp();
+        const auto novo = [this](const QString& descricao, QStringList codigos, double preco, double estoque,
+                                 EnumTipoProdutoComposicao tipo = EnumTipoProdutoComposicao::normal) {
+            ProdutoDto p = novoProduto(descricao);
+            for (const QString& codigo : codigos) {
+                ProdCodBarrasDto c;
+                c.base = BaseDtoFields();
+                c.codigoBarra = codigo;
+                p.codigosBarras << c;
+            }
+            p.precoVenda = preco;
+            p.tipoProdutoComposicao = tipo;
+            if (tipo == EnumTipoProdutoComposicao::multissabor) p.multissabor = ProdMultissaborDto();
+            ProdutoDto salvo = salvar(p);
+            if (estoque != 0) {
+                db()->execute("UPDATE produto SET qtd_estoque = ? WHERE id_produto = ?", {estoque, salvo.base->id});
+                salvo = *repository.getById(salvo.base->id, true);
+            }
+            return salvo;
+        };
+        agua = novo("Água Mineral 500ml", {"7891000100103"}, 2.5, 10);
+        novo("abacaxi Pérola", {"555"}, 7.99, 3);
+        const ProdutoDto acucar = novo("Açúcar Refinado", {}, 4.35, 0);
+        // Two products with one code: the checks of a save refuse it, a catalogue shared through
+        // the centralised base may still hold it.
+        setBaseCentralizada(true);
+        db()->execute("INSERT INTO prod_cod_barras (id_prod_cod_barras, data_hora_criado, codigo_barra, id_produto) "
+                      "VALUES ('cb-555', '2025-01-01T10:00:00.000', '555', ?)",
+                      {acucar.base->id});
+        setBaseCentralizada(std::nullopt);
+        novo("banana prata", {}, 6, 12);
+        cafe = novo("Café Torrado SÃO João", {"7890000000001"}, 18.9, 4);
+        pizza = novo("PIZZA Calabresa", {}, 45, 0, EnumTipoProdutoComposicao::multissabor);
+    }
+
+    std::shared_ptr<ProdutoService> service =
+        std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
+    ProdutoBuscaController lista{service};
+    ProdutoDto agua, cafe, pizza;
+};
+
+const QStringList kEmOrdem = {"abacaxi Pérola",        "Açúcar Refinado", "Água Mineral 500ml", "banana prata",
+                              "Café Torrado SÃO João", "PIZZA Calabresa"};
+
+TEST_F(CatalogoTest, TheListOrdersByDescriptionIgnoringAccentsAndCaseAndSearchesByBarcodeOrEveryWord) {
+    const QList<ProdutoDto> todos = lista.fetch();
+    EXPECT_EQ(descricoes(todos), kEmOrdem);
+    struct Caso {
+        QString texto;
+        QStringList esperados;
+    };
+    const QList<Caso> casos{
+        {"", kEmOrdem},
+        {"   ", kEmOrdem},
+        // A barcode of exactly one product lists it alone, whatever the descriptions hold.
+        {"7891000100103", {"Água Mineral 500ml"}},
+        {"7890000000001", {"Café Torrado SÃO João"}},
+        // Shared by two products: the words decide, and no description holds it.
+        {"555", {}},
+        {"789100010010", {}},  // part of a code is not a code
+        {"cafe sao", {"Café Torrado SÃO João"}},
+        {"JOÃO  café", {"Café Torrado SÃO João"}},
+        {"agua", {"Água Mineral 500ml"}},
+        {"a", {"abacaxi Pérola", "Açúcar Refinado", "Água Mineral 500ml", "banana prata", "Café Torrado SÃO João",
+               "PIZZA Calabresa"}},
+        {"ra", {"Água Mineral 500ml", "banana prata", "Café Torrado SÃO João"}},
+        {"perola abacaxi", {"abacaxi Pérola"}},
+        {"pizza doce", {}},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(descricoes(lista.where(todos, caso.texto)), caso.esperados) << caso.texto.toStdString();
+    }
+}
+
+TEST_F(CatalogoTest, TheStockScreensSearchIsTheListsOneButGivesNothingForAnEmptyText) {
+    const QList<ProdutoDto> todos = lista.fetch();
+    EXPECT_TRUE(FilterProdutoByText::filter(QString(), todos).isEmpty());
+    for (const char* texto : {"   ", "7891000100103", "555", "cafe sao", "ra"}) {
+        EXPECT_EQ(descricoes(FilterProdutoByText::filter(QString::fromUtf8(texto), todos)),
+                  descricoes(lista.where(todos, QString::fromUtf8(texto))))
+            << texto;
+    }
+}
+
+// The list reached as the dashboard reaches it, with the real product module.
+class ProdutoBuscaPageTest : public RoutedScreenTest<CatalogoTest> {
+protected:
+    class RootModule : public Module {
+    public:
+        std::vector<ModuleRoute> routes() const override {
+            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
+                    ModuleRoute::mount(QStringLiteral("/produto"), std::make_shared<ProdutoModule>())};
+        }
+    };
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(); }
+
+    static ProdutoBuscaPage* pagina(qsizetype linhas = 6) {
+        return ScreenTest::shownWhen<ProdutoBuscaPage>(QStringLiteral("ProdutoBuscaPage"), [linhas](ProdutoBuscaPage* shown) {
+            return shown->filtered().size() == linhas;
+        });
+    }
+
+    static DefaultListTile tile(ProdutoBuscaPage* page, const QString& id) {
+        return page->model().data(page->indexOfKey(id), default_list_roles::kTile).value<DefaultListTile>();
+    }
+};
+
+TEST_F(ProdutoBuscaPageTest, EachRowShowsGroupPriceAndStockAndAMultiFlavourProductOnlyItsNote) {
+    Modular::instance().pushReplacementNamed(QStringLiteral("/produto/"));
+    ProdutoBuscaPage* page = pagina();
+    ASSERT_NE(page, nullptr);
+    const DefaultListTile linhaAgua = tile(page, agua.base->id);
+    EXPECT_EQ(linhaAgua.title, "Água Mineral 500ml");
+    EXPECT_EQ(linhaAgua.subtitle, agua.prodGrupo.descricao + " - " + agua.prodSubgrupo.descricao);
+    EXPECT_FALSE(agua.prodGrupo.descricao.isEmpty());
+    EXPECT_EQ(linhaAgua.trailing, QStringLiteral("R$\u00a02,50"));
+    EXPECT_EQ(linhaAgua.trailingSubtitle, "10 UN");
+    EXPECT_TRUE(linhaAgua.note.isEmpty());
+    const DefaultListTile linhaPizza = tile(page, pizza.base->id);
+    EXPECT_EQ(linhaPizza.note, "Multissabor");
+    EXPECT_TRUE(linhaPizza.trailing.isEmpty());
+    EXPECT_TRUE(linhaPizza.trailingSubtitle.isEmpty());
+    for (QSize size : {ScreenTest::kLandscape, QSize(1024, 768), ScreenTest::kPortrait}) {
+        window->resize(size);
+        ScreenTest::saveScreenshot(QStringLiteral("produto_busca_%1x%2").arg(size.width()).arg(size.height()));
+    }
+
+    // The page shows what the controller's `where` answers, through its prepared search.
+    for (const char* texto : {"cafe sao", "7891000100103", "555", "ra"}) {
+        buscar(page, QString::fromUtf8(texto));
+        EXPECT_EQ(descricoes(page->filtered()), descricoes(lista.where(page->items(), QString::fromUtf8(texto)))) << texto;
+    }
+    buscar(page, QStringLiteral("ÁGUA"));
+    EXPECT_EQ(descricoes(page->filtered()), QStringList{"Água Mineral 500ml"});
+    ScreenTest::saveScreenshot(QStringLiteral("produto_busca_filtrada"));
+
+    // A product saved on its form reaches the open list through the module's controller,
+    // searched and ordered as the others.
+    ProdutoDto renomeado = agua;
+    renomeado.descricao = QStringLiteral("Água com gás");
+    Modular::get<ProdutoBuscaController>()->notifyOnDataChanged(renomeado, false);
+    EXPECT_EQ(descricoes(page->filtered()), QStringList{"Água com gás"});
+    Modular::get<ProdutoBuscaController>()->notifyOnDataChanged(renomeado, true);
+    EXPECT_TRUE(page->filtered().isEmpty());
+    EXPECT_EQ(page->items().size(), 5);
+}
+
+// Until the product form is built each of its routes leads to the page that says so.
+TEST_F(ProdutoBuscaPageTest, ATappedRowOpensItsFormWithTheRecordAndTheAddButtonANewOne) {
+    Modular::instance().pushReplacementNamed(QStringLiteral("/produto/"));
+    ProdutoBuscaPage* page = pagina();
+    ASSERT_NE(page, nullptr);
+    QStringList abertas;
+    const auto registrarEVoltar = [this, &abertas] {
+        ScreenTest::whenShown(QStringLiteral("Pagina provisoria"), [this, &abertas](QWidget*) {
+            abertas << window->currentPageName();
+            Navigator::instance().pop();
+        });
+    };
+    registrarEVoltar();
+    tocar(page, cafe.base->id);
+    ASSERT_TRUE(ScreenTest::waitFor([&abertas] { return abertas.size() == 1; }));
+    registrarEVoltar();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
+    ASSERT_TRUE(ScreenTest::waitFor([&abertas] { return abertas.size() == 2; }));
+    EXPECT_EQ(abertas, (QStringList{"/produto/atualizar", "/produto/adicionar"}));
+}
+
+QCoro::Task<std::optional<QVariant>> escolher() { co_return co_await Modular::instance().pushNamed(QStringLiteral("/produto/buscar")); }
+
+TEST_F(ProdutoBuscaPageTest, PickingAProductAnswersItsRecord) {
+    ScreenTest::whenShown(QStringLiteral("ProdutoBuscaPage"), [&](QWidget*) {
+        ProdutoBuscaPage* page = pagina();
+        ASSERT_NE(page, nullptr);
+        buscar(page, QStringLiteral("7890000000001"));
+        tocar(page, cafe.base->id);
+    });
+    const std::optional<QVariant> resposta = ScreenTest::await(escolher());
+    ASSERT_TRUE(resposta && resposta->canConvert<ProdutoDto>());
+    EXPECT_EQ(resposta->value<ProdutoDto>().base->id, cafe.base->id);
+}
+
+}  // namespace produto_busca_test

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <memory>
+#include <optional>
+
+#include "app/modules/produto/pages/busca/selecionar/produto_selecionar_dto.h"
+#include "app/shared/components/default_list/search_index.h"
+
+class ProdutoService;
+
+// The rows of the product multi-selection: every live product offered (normal ones only
+// unless compositions are included, never one left out), by description without accents or
+// case, the caller's rows ticked. The search narrows the shown rows with the product text
+// search and never the selection: shown rows are the same objects as the loaded ones, and
+// saving hands over every loaded row.
+class ProdutoSelecionarController : public QObject {
+    Q_OBJECT
+public:
+    explicit ProdutoSelecionarController(std::shared_ptr<ProdutoService> service);
+
+    bool incluirProdutosCompostos = false;
+    QList<ProdutoDto> produtosIgnorados;
+
+    // Every row offered, in order.
+    const ProdutosSelecionar& produtos() const { return produtos_; }
+    const ProdutosSelecionar& produtosDisplayed() const { return produtosDisplayed_; }
+    bool isLoading() const { return isLoading_; }
+    bool onChanged() const { return onChanged_; }
+    const std::optional<QString>& searchValue() const { return searchValue_; }
+
+    // Reads the products on a worker, then makes the rows and ticks those of
+    // `produtosSelecionados` (tick and opening tick); a pre-ticked product that is not
+    // offered is skipped.
+    QCoro::Task<> load(ProdutosSelecionar produtosSelecionados);
+    void search(const QString& texto);
+    void filter(const QString& texto);
+    // The operator changed a tick.
+    bool setOnChanged();
+    // Ticks or unticks every shown row, and only those.
+    void selecionarTodos(bool selecionado);
+    // There is a shown row and none is unticked.
+    bool todosSelecionados() const;
+
+    // What `load` reads off the user-interface thread: the products offered in order, with
+    // what the search reads of each.
+    struct Oferta {
+        QList<ProdutoDto> produtos;
+        SearchIndex indice;
+    };
+    static Oferta ofertar(const ProdutoService& service, bool incluirProdutosCompostos,
+                          const QList<ProdutoDto>& produtosIgnorados);
+    // Makes the rows of an offer and ticks the chosen ones.
+    void aplicar(Oferta oferta, const ProdutosSelecionar& produtosSelecionados);
+
+signals:
+    void changed();
+
+private:
+    void setIsLoading(bool loading);
+
+    std::shared_ptr<ProdutoService> service_;
+    ProdutosSelecionar produtos_;
+    ProdutosSelecionar produtosDisplayed_;
+    SearchIndex indice_;
+    bool isLoading_ = false;
+    bool onChanged_ = false;
+    std::optional<QString> searchValue_;
+};

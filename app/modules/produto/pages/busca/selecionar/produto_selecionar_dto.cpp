@@ -1,0 +1,16 @@
+#include "app/modules/produto/pages/busca/selecionar/produto_selecionar_dto.h"
+
+#include "pkg_utils/extensions/double_extension.h"
+
+QString ProdutoSelecionarDto::preco(const ProdutoSelecionarStore& linha) const {
+    if (!plataformaVenda) return DoubleExtension::money(linha.produto.precoVenda);
+    switch (*plataformaVenda) {
+        case EnumPlataformaVenda::catalogoOnline:
+            return DoubleExtension::money(linha.produto.precoCatalogoOnline());
+        case EnumPlataformaVenda::menuDigital:
+            return DoubleExtension::money(linha.produto.precoMenuDigital());
+        case EnumPlataformaVenda::iFood:
+            return DoubleExtension::money(linha.produto.precoIFood());
+    }
+    return DoubleExtension::money(linha.produto.precoVenda);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "app/modules/produto/dtos/produto_dto.h"
+#include "app/modules/produto/stores/produto_selecionar_store.h"
+#include "app/modules/produto/submodules/prod_preco_plataforma/enums/enum_plataforma_venda.h"
+
+using ProdutosSelecionar = QList<std::shared_ptr<ProdutoSelecionarStore>>;
+
+// What a feature hands the product multi-selection: its texts, the rows to open ticked
+// (matched by product id), which products it never offers and which price the rows show.
+struct ProdutoSelecionarDto {
+    QString titulo;
+    QString subtitulo;
+    ProdutosSelecionar produtosSelecionados{};
+    // The product being edited, when the page serves the product form.
+    std::optional<ProdutoDto> produto{};
+    // False: only products of composition type normal are offered.
+    bool incluirProdutosCompostos = false;
+    // Never offered, by id; none means none.
+    std::optional<QList<ProdutoDto>> produtosIgnorados{};
+    // Whose price the rows show; none: the sale price.
+    std::optional<EnumPlataformaVenda> plataformaVenda{};
+
+    // The row's price as money: the platform's own price when it has one, else the sale price.
+    QString preco(const ProdutoSelecionarStore& linha) const;
+};

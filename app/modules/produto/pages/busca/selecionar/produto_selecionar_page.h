@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "app/modules/produto/pages/busca/selecionar/produto_selecionar_controller.h"
+#include "app/modules/produto/pages/busca/selecionar/produto_selecionar_dto.h"
+
+class QAbstractListModel;
+class QCheckBox;
+class QLabel;
+class QStackedWidget;
+class DefaultListView;
+
+// The product multi-selection: the caller's title and text, a search, "Selecionar todos"
+// over the shown rows and one tick-box row per product (its price and stock at the end for a
+// product that is not multi-flavour). The check mark hands every loaded row, with its tick
+// and opening tick, to `onSave` under "Salvando produtos..." and closes the page; a save
+// failing with OperationCanceledException keeps the page silently, any other failure is
+// shown and keeps it. Leaving after a tick change asks before discarding.
+class ProdutoSelecionarPage : public QWidget {
+    Q_OBJECT
+public:
+    using OnSave = std::function<QCoro::Task<>(ProdutosSelecionar linhas)>;
+
+    ProdutoSelecionarPage(std::shared_ptr<ProdutoSelecionarController> controller, ProdutoSelecionarDto dto,
+                          OnSave onSave, QWidget* parent = nullptr);
+
+    DefaultListView* view() const { return view_; }
+    QCheckBox* selecionarTodos() const { return todos_; }
+    // Toggles the shown row's tick, as a tap on it does.
+    void alternar(int linha);
+    QCoro::Task<> onSavePressed();
+
+private:
+    QCoro::Task<> init();
+    QCoro::Task<> leave(bool didPop);
+    void mostrar();
+
+    std::shared_ptr<ProdutoSelecionarController> controller_;
+    ProdutoSelecionarDto dto_;
+    OnSave onSave_;
+    QAbstractListModel* model_;
+    QStackedWidget* corpo_;
+    QLabel* subtitulo_;
+    QCheckBox* todos_;
+    DefaultListView* view_;
+};
+
+Q_DECLARE_METATYPE(ProdutoSelecionarDto)
+Q_DECLARE_METATYPE(ProdutoSelecionarPage::OnSave)

@@ -1,0 +1,60 @@
+#include "app/modules/produto/produto_module.h"
+
+#include "app/app_module_provisorio.h"
+#include "app/modules/produto/pages/busca/produto_busca_controller.h"
+#include "app/modules/produto/pages/busca/produto_busca_page.h"
+#include "app/modules/produto/pages/busca/selecionar/produto_selecionar_controller.h"
+#include "app/modules/produto/pages/busca/selecionar/produto_selecionar_page.h"
+#include "app/modules/produto/produto_export_module.h"
+#include "app/modules/produto/services/produto_service.h"
+#include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
+#include "app/shared/router/injector.h"
+
+std::vector<Binding> ProdutoModule::binds() const {
+    return {
+        // One list controller for the module's life: the form tells it of every save.
+        Bind::lazySingleton<ProdutoBuscaController>(
+            [](Injector& i) { return std::make_shared<ProdutoBuscaController>(i.get<ProdutoService>()); }),
+        Bind::perPage<ProdutoSelecionarController>(
+            [](Injector& i) { return std::make_shared<ProdutoSelecionarController>(i.get<ProdutoService>()); }),
+    };
+}
+
+std::vector<std::shared_ptr<Module>> ProdutoModule::imports() const { return {std::make_shared<ProdutoExportModule>()}; }
+
+std::vector<ModuleRoute> ProdutoModule::rotasCadastro() {
+    // The product form is not built yet.
+    const auto cadastro = [](const QString& caminho) {
+        return ModuleRoute::mount(caminho, std::make_shared<AppModuleProvisorio>(QStringLiteral("Produto")));
+    };
+    return {cadastro(QStringLiteral("/adicionar")), cadastro(QStringLiteral("/atualizar"))};
+}
+
+std::vector<ModuleRoute> ProdutoModule::routes() const {
+    const auto lista = [](bool returnItem) {
+        return [returnItem](Injector& i, const RouteArgs& args) -> QWidget* {
+            ProdutoBuscaPage::Opcoes opcoes;
+            opcoes.returnItem = returnItem;
+            std::shared_ptr<ProdutoBuscaController> controller =
+                args.data.value(QStringLiteral("controller")).value<std::shared_ptr<ProdutoBuscaController>>();
+            if (!controller) controller = i.get<ProdutoBuscaController>();
+            if (args.data.contains(QStringLiteral("visibilityFloatActionButton")))
+                opcoes.visibilityFloatActionButton = args.data.value(QStringLiteral("visibilityFloatActionButton")).toBool();
+            if (args.data.contains(QStringLiteral("info")))
+                opcoes.info = args.data.value(QStringLiteral("info")).value<DefaultListInfo>();
+            return new ProdutoBuscaPage(controller, i.get<ProdFotoService>(), opcoes);
+        };
+    };
+    const auto selecionar = [](Injector& i, const RouteArgs& args) -> QWidget* {
+        return new ProdutoSelecionarPage(i.get<ProdutoSelecionarController>(),
+                                         args.data.value(QStringLiteral("dto")).value<ProdutoSelecionarDto>(),
+                                         args.data.value(QStringLiteral("onSave")).value<ProdutoSelecionarPage::OnSave>());
+    };
+    std::vector<ModuleRoute> rotas = {
+        ModuleRoute::child(QStringLiteral("/"), lista(false)),
+        ModuleRoute::child(QStringLiteral("/buscar"), lista(true)),
+        ModuleRoute::child(QStringLiteral("/selecionar"), selecionar),
+    };
+    for (ModuleRoute& rota : rotasCadastro()) rotas.push_back(std::move(rota));
+    return rotas;
+}
