@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/confirmations/form_confirmation_widget.h"
 #include "app/shared/components/default_list/default_list_model.h"
@@ -101,11 +102,8 @@ ProdutoSelecionarPage::ProdutoSelecionarPage(std::shared_ptr<ProdutoSelecionarCo
                                              ProdutoSelecionarDto dto, OnSave onSave, QWidget* parent)
     : QWidget(parent), controller_(std::move(controller)), dto_(std::move(dto)), onSave_(std::move(onSave)) {
     setObjectName(QStringLiteral("ProdutoSelecionarPage"));
-    auto* salvar = new QToolButton;
-    salvar->setObjectName(QStringLiteral("Btn salvar"));
-    salvar->setToolTip(QStringLiteral("Salvar"));
-    salvar->setIcon(QIcon(AppIcons::check(24, Qt::white)));
-    salvar->setAutoRaise(true);
+    QToolButton* salvar =
+        AppBarWidget::iconButton(AppIcons::check(26, Qt::black), QStringLiteral("Salvar"), QStringLiteral("Btn salvar"));
     connect(salvar, &QToolButton::clicked, this, [this] { onSavePressed(); });
     SearchBarOptions barra;
     barra.actions = {salvar};
@@ -135,7 +133,7 @@ ProdutoSelecionarPage::ProdutoSelecionarPage(std::shared_ptr<ProdutoSelecionarCo
         controller_->selecionarTodos(marcado);
         static_cast<produto_selecionar_page::Modelo*>(model_)->mudaramTodas();
     });
-    listaLayout->addWidget(todos_);
+    listaLayout->addWidget(todos_, 0, Qt::AlignLeft);
     view_ = new DefaultListView(0);
     view_->setObjectName(QStringLiteral("ProdutosSelecionar"));
     model_ = new produto_selecionar_page::Modelo(controller_, dto_, view_);
