@@ -74,7 +74,9 @@ OSKEL_PUBLIC_API_TOKEN_SECRET="$(random_hex 16)"
 OSKEL_DATA_DIR="$sandbox/data"
 # A host under a reserved name, so the QR codes a try prints can never reach a real menu.
 OSKEL_MENU_DIGITAL_DOMINIO="menu-digital.invalid"
+OSKEL_FENMAR_URL="https://fenmar.invalid/"
 export OSKEL_SECRET_KEY OSKEL_SECRET_IV OSKEL_LOCAL_KEY_SECRET OSKEL_PUBLIC_API_TOKEN_SECRET OSKEL_DATA_DIR OSKEL_MENU_DIGITAL_DOMINIO
+export OSKEL_FENMAR_URL
 
 cat <<EOF
 Sandbox in $sandbox: a fresh data folder, the maker's API and SEFAZ's homologation played on

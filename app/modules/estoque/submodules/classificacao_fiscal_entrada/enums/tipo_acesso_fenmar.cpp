@@ -1,0 +1,30 @@
+#include "app/modules/estoque/submodules/classificacao_fiscal_entrada/enums/tipo_acesso_fenmar.h"
+
+#include "app/shared/utils/logger.h"
+#include "app/shared/utils/open_url_utils.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/deployment_settings.h"
+
+namespace tipo_acesso_fenmar {
+
+QUrl httpsAbsoluto(const QString& texto, const QString& origem) {
+    const QUrl endereco(texto.trimmed(), QUrl::StrictMode);
+    if (endereco.isValid() && !endereco.isRelative() && endereco.scheme() == QLatin1String("https") &&
+        !endereco.host().isEmpty())
+        return endereco;
+    Logger::saveLogFile(QStringLiteral("Endereço recusado (") + origem + QStringLiteral("): ") + texto);
+    throw AppException(QStringLiteral("O endereço informado pelo Fenmar não é válido."));
+}
+
+}  // namespace tipo_acesso_fenmar
+
+QUrl TipoAcessoFenmarHelper::getUrl(TipoAcessoFenmar tipo, const QString& link) {
+    const QUrl endereco = tipo_acesso_fenmar::httpsAbsoluto(link, QStringLiteral("link do Fenmar"));
+    if (tipo == TipoAcessoFenmar::acessar) return endereco;
+    QUrl publico = tipo_acesso_fenmar::httpsAbsoluto(
+        QString::fromUtf8(DeploymentSettings::required(kEnderecoPublicoSetting)), QString::fromLatin1(kEnderecoPublicoSetting));
+    publico.setQuery(endereco.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return publico;
+}
+
+void TipoAcessoFenmarHelper::abrir(TipoAcessoFenmar tipo, const QString& link) { OpenUrlUtils::open(getUrl(tipo, link)); }
