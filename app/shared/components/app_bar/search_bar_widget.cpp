@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/shared/components/app_bar/app_bar_widget.h"
@@ -104,6 +105,13 @@ void SearchBarWidget::follow(const std::optional<QString>& value) {
     placeActions(true);
     modes_->setCurrentWidget(openBar_);
     if (!field_->hasFocus()) field_->setFocus(Qt::OtherFocusReason);
+}
+
+void SearchBarWidget::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    QTimer::singleShot(0, field_, [this] {
+        if (isOpen() && isVisible() && !field_->hasFocus()) field_->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void SearchBarWidget::placeActions(bool open) {

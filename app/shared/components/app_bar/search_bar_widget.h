@@ -37,6 +37,11 @@ public:
     bool isOpen() const;
     QLineEdit* field() const { return field_; }
 
+protected:
+    // A page that opens with its search open takes the typing there: the focus asked for
+    // while the page was being built does not survive its being put on screen.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void follow(const std::optional<QString>& value);
     void closeSearch();

@@ -88,6 +88,8 @@ TEST_F(ProdutoBuscaPageTest, EachRowShowsGroupPriceAndStockAndAMultiFlavourProdu
     Modular::instance().pushReplacementNamed(QStringLiteral("/produto/"));
     ProdutoBuscaPage* page = pagina();
     ASSERT_NE(page, nullptr);
+    // The list opens with its search open, and what the operator types goes there.
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->searchBar()->field()->hasFocus(); }));
     const DefaultListTile linhaAgua = tile(page, agua.base->id);
     EXPECT_EQ(linhaAgua.title, "Água Mineral 500ml");
     EXPECT_EQ(linhaAgua.subtitle, agua.prodGrupo.descricao + " - " + agua.prodSubgrupo.descricao);
