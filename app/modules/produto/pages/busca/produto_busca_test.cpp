@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/app_module_provisorio.h"
 #include "app/modules/produto/classes/filter_produto_by_text.h"
 #include "app/modules/produto/pages/busca/produto_busca_controller.h"
 #include "app/modules/produto/pages/busca/produto_busca_page.h"
-#include "app/modules/produto/produto_module.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/testdata/produtos_lista_database_test.h"
 #include "app/shared/router/injector.h"
@@ -64,14 +62,7 @@ TEST_F(CatalogoTest, TheStockScreensSearchIsTheListsOneButGivesNothingForAnEmpty
 // The list reached as the dashboard reaches it, with the real product module.
 class ProdutoBuscaPageTest : public RoutedScreenTest<CatalogoTest> {
 protected:
-    class RootModule : public Module {
-    public:
-        std::vector<ModuleRoute> routes() const override {
-            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
-                    ModuleRoute::mount(QStringLiteral("/produto"), std::make_shared<ProdutoModule>())};
-        }
-    };
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(); }
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<ProdutoRotasTestModule>(); }
 
     static ProdutoBuscaPage* pagina(qsizetype linhas = 6) {
         return ScreenTest::shownWhen<ProdutoBuscaPage>(QStringLiteral("ProdutoBuscaPage"), [linhas](ProdutoBuscaPage* shown) {

@@ -2,10 +2,8 @@
 
 #include <QCheckBox>
 
-#include "app/app_module_provisorio.h"
 #include "app/modules/produto/pages/busca/selecionar/produto_selecionar_controller.h"
 #include "app/modules/produto/pages/busca/selecionar/produto_selecionar_page.h"
-#include "app/modules/produto/produto_module.h"
 #include "app/modules/produto/testdata/produtos_lista_database_test.h"
 #include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/default_list/default_list_tile.h"
@@ -100,14 +98,7 @@ TEST_F(SelecionarTest, TheSearchNarrowsTheShownRowsOnlyAndSelectingAllTicksJustT
 // The page reached as a settings screen reaches it, with the real product module.
 class ProdutoSelecionarPageTest : public RoutedScreenTest<SelecionarTest> {
 protected:
-    class RootModule : public Module {
-    public:
-        std::vector<ModuleRoute> routes() const override {
-            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
-                    ModuleRoute::mount(QStringLiteral("/produto"), std::make_shared<ProdutoModule>())};
-        }
-    };
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(); }
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<ProdutoRotasTestModule>(); }
 
     ProdutoSelecionarDto dto() const {
         ProdutoSelecionarDto d;
