@@ -37,6 +37,9 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // A customer's addresses are read with it: by id, and for each phone suggestion
         // (bench/telefone_cliente_busca_bench.cpp).
         {QStringLiteral("cliente_endereco"), QStringLiteral("idx_cliente_endereco_id_cliente"), QStringLiteral("id_cliente")},
+        // A product's photos are read through their product: the main one for each row the
+        // product list draws, all of them on its form.
+        {QStringLiteral("prod_foto"), QStringLiteral("idx_prod_foto_id_produto"), QStringLiteral("id_produto")},
     };
     return indexes;
 }
