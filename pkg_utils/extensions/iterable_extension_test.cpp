@@ -97,8 +97,6 @@ TEST(GenericExtension, ApplyRunsTheActionAndReturnsTheSameObject) {
     EXPECT_EQ(list, QStringList{QStringLiteral("x")});
 }
 
-}  // namespace iterable_extension_test
-
 TEST(IterableExtension, SortByKeyMakesEachKeyOnceAndKeepsTiesInOrder) {
     QList<std::pair<int, char>> items = {{3, 'a'}, {1, 'b'}, {3, 'c'}, {2, 'd'}, {1, 'e'}};
     int keysMade = 0;
@@ -110,3 +108,5 @@ TEST(IterableExtension, SortByKeyMakesEachKeyOnceAndKeepsTiesInOrder) {
     EXPECT_EQ(items, expected);
     EXPECT_EQ(keysMade, 5);
 }
+
+}  // namespace iterable_extension_test

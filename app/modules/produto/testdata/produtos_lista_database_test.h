@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/app_module_provisorio.h"
-#include "app/modules/produto/produto_module.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 
@@ -54,15 +52,4 @@ protected:
     std::shared_ptr<ProdutoService> service =
         std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
     ProdutoDto agua, acucar, cafe, pizza;
-};
-
-
-// The root the product screens are reached from in their tests: a start page and the real
-// product module at "/produto".
-class ProdutoRotasTestModule : public Module {
-public:
-    std::vector<ModuleRoute> routes() const override {
-        return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
-                ModuleRoute::mount(QStringLiteral("/produto"), std::make_shared<ProdutoModule>())};
-    }
 };

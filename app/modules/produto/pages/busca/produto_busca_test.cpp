@@ -4,6 +4,7 @@
 #include "app/modules/produto/pages/busca/produto_busca_controller.h"
 #include "app/modules/produto/pages/busca/produto_busca_page.h"
 #include "app/modules/produto/services/produto_service.h"
+#include "app/modules/produto/testdata/produto_rotas_test_module.h"
 #include "app/modules/produto/testdata/produtos_lista_database_test.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"

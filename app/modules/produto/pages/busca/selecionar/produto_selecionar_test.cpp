@@ -4,6 +4,7 @@
 
 #include "app/modules/produto/pages/busca/selecionar/produto_selecionar_controller.h"
 #include "app/modules/produto/pages/busca/selecionar/produto_selecionar_page.h"
+#include "app/modules/produto/testdata/produto_rotas_test_module.h"
 #include "app/modules/produto/testdata/produtos_lista_database_test.h"
 #include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/default_list/default_list_tile.h"
