@@ -1,13 +1,12 @@
 #include "app/modules/cidade/pages/busca/cidade_busca_controller.h"
 
 #include <QVariant>
-#include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "app/modules/cidade/services/cidade_service.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
+#include "pkg_utils/extensions/iterable_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
 
 namespace cidade_busca_page {
@@ -42,18 +41,10 @@ QList<CidadeDto> CidadeBuscaController::where(const QList<CidadeDto>& records, c
 }
 
 void CidadeBuscaController::sort(QList<CidadeDto>& records) const {
-    // Each name folded once rather than at every comparison; namesakes of several states by
-    // their state.
-    QList<std::pair<QString, QString>> keys;
-    keys.reserve(records.size());
-    for (const CidadeDto& cidade : records) keys.append({folded(cidade.descricao), cidade.siglaEstado});
-    QList<qsizetype> order(records.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
-    QList<CidadeDto> sorted;
-    sorted.reserve(records.size());
-    for (const qsizetype i : order) sorted.append(std::move(records[i]));
-    records = std::move(sorted);
+    // Namesakes of several states by their state.
+    IterableExtension::sortByKey(records, [](const CidadeDto& cidade) {
+        return std::pair<QString, QString>(folded(cidade.descricao), cidade.siglaEstado);
+    });
 }
 
 std::optional<PreparedSearch<CidadeDto>> CidadeBuscaController::preparedSearch() const { return cidadeSearch(); }

@@ -2,11 +2,11 @@
 
 #include <QVariant>
 #include <algorithm>
-#include <numeric>
 
 #include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
+#include "pkg_utils/extensions/iterable_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
 
 namespace cliente_busca_controller {
@@ -49,17 +49,7 @@ QList<ClienteSimplesDto> ClienteBuscaController::where(const QList<ClienteSimple
 }
 
 void ClienteBuscaController::sort(QList<ClienteSimplesDto>& records) const {
-    // Each name folded once rather than at every comparison.
-    QList<QString> chaves;
-    chaves.reserve(records.size());
-    for (const ClienteSimplesDto& cliente : records) chaves << cliente_busca_controller::chaveDeOrdem(cliente);
-    QList<qsizetype> ordem(records.size());
-    std::iota(ordem.begin(), ordem.end(), 0);
-    std::stable_sort(ordem.begin(), ordem.end(), [&chaves](qsizetype a, qsizetype b) { return chaves[a] < chaves[b]; });
-    QList<ClienteSimplesDto> ordenados;
-    ordenados.reserve(records.size());
-    for (const qsizetype i : ordem) ordenados << std::move(records[i]);
-    records = std::move(ordenados);
+    IterableExtension::sortByKey(records, cliente_busca_controller::chaveDeOrdem);
 }
 
 std::optional<ClienteDto> ClienteBuscaController::buscarClienteCompleto(const ClienteSimplesDto& resumo) const {
