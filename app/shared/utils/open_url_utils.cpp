@@ -5,7 +5,16 @@
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
+bool OpenUrlUtils::httpsAbsoluto(const QUrl& endereco) {
+    return endereco.isValid() && !endereco.isRelative() && endereco.scheme() == QLatin1String("https") &&
+           !endereco.host().isEmpty();
+}
+
 void OpenUrlUtils::open(const QUrl& endereco) {
+    if (!httpsAbsoluto(endereco)) {
+        Logger::saveLogFile(QStringLiteral("Endereço recusado para o navegador: ") + endereco.toString());
+        throw AppException(QStringLiteral("O endereço informado não é válido."));
+    }
     if (QDesktopServices::openUrl(endereco)) return;
     Logger::saveLogFile(QStringLiteral("Nenhum aplicativo abriu o endereço ") + endereco.toString());
     throw AppException(QStringLiteral("Não foi possível abrir o endereço no navegador."));

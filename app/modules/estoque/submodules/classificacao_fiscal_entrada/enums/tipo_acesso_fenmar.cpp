@@ -9,9 +9,7 @@ namespace tipo_acesso_fenmar {
 
 QUrl httpsAbsoluto(const QString& texto, const QString& origem) {
     const QUrl endereco(texto.trimmed(), QUrl::StrictMode);
-    if (endereco.isValid() && !endereco.isRelative() && endereco.scheme() == QLatin1String("https") &&
-        !endereco.host().isEmpty())
-        return endereco;
+    if (OpenUrlUtils::httpsAbsoluto(endereco)) return endereco;
     Logger::saveLogFile(QStringLiteral("Endereço recusado (") + origem + QStringLiteral("): ") + texto);
     throw AppException(QStringLiteral("O endereço informado pelo Fenmar não é válido."));
 }
