@@ -15,13 +15,13 @@
 #include <malloc.h>
 #include <map>
 #include <random>
-#include <sqlite3.h>
 #include <time.h>
 
 #include "app/app_schema.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "bench/catalogo_bench_writer.h"
 #include "bench/shared_fixture.h"
 #include "pkg_utils/utils/date_time_utils.h"
 #include "pkg_utils/utils/working_folder.h"
@@ -39,15 +39,6 @@ double cpuSeconds() {
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-void exec(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string text = error ? error : "";
-        sqlite3_free(error);
-        throw std::runtime_error(text + " in " + sql);
-    }
-}
-
 // One catalogue file per size: every product has a barcode, one in ten a catalogue price,
 // and `codigosBalanca` products take the label-scale codes 1.. with 999999 as the highest.
 class Catalogo {
@@ -58,78 +49,11 @@ public:
         SqfliteSchema schema = AppSchema::application();
         schema.completeNewFile = false;  // triggers come after the rows
         SQFLiteHelper::setSchemaForTesting(schema);
-        auto db = SQFLiteHelper().getDb();
-        const SqlRow ids = db->rawQuery("SELECT id_prod_grupo, id_prod_subgrupo, "
-                                        "(SELECT id_prod_unidade FROM prod_unidade WHERE descricao = 'UN') AS u "
-                                        "FROM prod_subgrupo LIMIT 1").first();
-        {
-            auto guard = db->lock();
-            sqlite3* h = db->handle();
-            exec(h, "BEGIN");
-            sqlite3_stmt* produto = nullptr;
-            sqlite3_prepare_v2(h,
-                               "INSERT INTO produto (id_produto, data_hora_criado, descricao, id_prod_unidade, "
-                               "id_prod_subgrupo, id_prod_grupo, preco_venda, qtd_estoque, origem_mercadoria, "
-                               "codigo_produto, codigo_produto_balanca_etiquetadora, "
-                               "codigo_produto_balanca_etiquetadora_habilitado, vendido_no_catalogo, cst_icms) "
-                               "VALUES (?, '2025-01-01T10:00:00.000', ?, ?, ?, ?, 9.9, 10, 0, ?, ?, ?, ?, '102')",
-                               -1, &produto, nullptr);
-            sqlite3_stmt* barras = nullptr;
-            sqlite3_prepare_v2(h,
-                               "INSERT INTO prod_cod_barras (id_prod_cod_barras, data_hora_criado, codigo_barra, "
-                               "id_produto) VALUES (?, '2025-01-01T10:00:00.000', ?, ?)",
-                               -1, &barras, nullptr);
-            sqlite3_stmt* preco = nullptr;
-            sqlite3_prepare_v2(h,
-                               "INSERT INTO prod_preco_plataforma (id_prod_preco_plataforma, data_hora_criado, "
-                               "plataforma_venda, preco_venda, id_produto) VALUES (?, '2025-01-01T10:00:00.000', 0, 8.5, ?)",
-                               -1, &preco, nullptr);
-            const QByteArray u = ids["u"].toString().toUtf8();
-            const QByteArray s = ids["id_prod_subgrupo"].toString().toUtf8();
-            const QByteArray g = ids["id_prod_grupo"].toString().toUtf8();
-            for (int i = 1; i <= produtos; ++i) {
-                const QByteArray id = Uuid::v1().toUtf8();
-                const QByteArray descricao = QStringLiteral("Produto %1").arg(i).toUtf8();
-                sqlite3_bind_text(produto, 1, id.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(produto, 2, descricao.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(produto, 3, u.constData(), -1, SQLITE_STATIC);
-                sqlite3_bind_text(produto, 4, s.constData(), -1, SQLITE_STATIC);
-                sqlite3_bind_text(produto, 5, g.constData(), -1, SQLITE_STATIC);
-                sqlite3_bind_int(produto, 6, i);
-                const bool balanca = i <= codigosBalanca;
-                if (balanca)
-                    sqlite3_bind_int(produto, 7, i == codigosBalanca ? 999999 : i);
-                else
-                    sqlite3_bind_null(produto, 7);
-                sqlite3_bind_int(produto, 8, balanca ? 1 : 0);
-                sqlite3_bind_int(produto, 9, i % 10 == 0 ? 1 : 0);
-                sqlite3_step(produto);
-                sqlite3_reset(produto);
-                const QByteArray codigo = QByteArray::number(7890000000000LL + i);
-                const QByteArray idBarras = Uuid::v1().toUtf8();
-                sqlite3_bind_text(barras, 1, idBarras.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(barras, 2, codigo.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(barras, 3, id.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_step(barras);
-                sqlite3_reset(barras);
-                if (i % 10 == 0) {
-                    const QByteArray idPreco = Uuid::v1().toUtf8();
-                    sqlite3_bind_text(preco, 1, idPreco.constData(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_text(preco, 2, id.constData(), -1, SQLITE_TRANSIENT);
-                    sqlite3_step(preco);
-                    sqlite3_reset(preco);
-                }
-                ids_.append(QString::fromUtf8(id));
-            }
-            sqlite3_finalize(produto);
-            sqlite3_finalize(barras);
-            sqlite3_finalize(preco);
-            exec(h, "COMMIT");
-        }
-        Batch triggers;
-        SQFLiteHelper::habilitarTriggers(triggers);
-        db->commit(triggers);
-        db->execute("ANALYZE");
+        CatalogoBenchWriter escritor;
+        escritor.produtos = produtos;
+        escritor.codigosBalanca = codigosBalanca;
+        escritor.cadaPrecoCatalogo = 10;
+        ids_ = escritor.escrever().ids;
         SQFLiteHelper::closeDb();
         // The reference copy: the same rows without any trigger on the product table.
         QFile::copy(SQFLiteHelper().getPath(), semTriggers());

@@ -14,7 +14,6 @@
 #include <QHash>
 #include <QTest>
 #include <chrono>
-#include <sqlite3.h>
 
 #include "app/modules/produto/pages/busca/produto_busca_controller.h"
 #include "app/modules/produto/pages/busca/produto_busca_page.h"
@@ -22,8 +21,8 @@
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
 #include "app/shared/components/default_list/default_list_view.h"
-#include "app/shared/dtos/uuid.h"
 #include "bench/bench_database.h"
+#include "bench/catalogo_bench_writer.h"
 #include "bench/shared_fixture.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/utils/date_time_utils.h"
@@ -33,15 +32,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double segundosDesde(Clock::time_point inicio) { return std::chrono::duration<double>(Clock::now() - inicio).count(); }
-
-void executar(sqlite3* db, const char* sql) {
-    char* erro = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &erro) != SQLITE_OK) {
-        const std::string texto = erro ? erro : "";
-        sqlite3_free(erro);
-        throw std::runtime_error(texto + " in " + sql);
-    }
-}
 
 constexpr int kProdutos = 300000;
 // One product in six has a second barcode.
@@ -59,69 +49,21 @@ struct Catalogo {
 
     Catalogo() {
         DateTimeUtils::pinSystemTimeZone();
-        auto db = SQFLiteHelper().getDb();
-        const SqlRow grupo = db->rawQuery("SELECT id_prod_grupo, id_prod_subgrupo, "
-                                          "(SELECT id_prod_unidade FROM prod_unidade WHERE descricao = 'UN') AS u "
-                                          "FROM prod_subgrupo LIMIT 1").first();
         const QStringList nomes = {"Café", "Pão", "Açúcar", "Feijão", "Maçã", "Limão", "Pêssego",
                                    "Coração", "Atum", "Óleo", "Macarrão", "Água", "Sabão", "Grão"};
         const QStringList marcas = {"São João", "Nossa Senhora", "Ouro Fino", "Três Corações", "Bom Preço", "Única"};
-        {
-            auto guard = db->lock();
-            sqlite3* h = db->handle();
-            executar(h, "BEGIN");
-            sqlite3_stmt* produto = nullptr;
-            sqlite3_prepare_v2(h,
-                               "INSERT INTO produto (id_produto, data_hora_criado, descricao, id_prod_unidade, "
-                               "id_prod_subgrupo, id_prod_grupo, preco_venda, qtd_estoque, origem_mercadoria, "
-                               "codigo_produto, cst_icms) VALUES (?, '2025-01-01T10:00:00.000', ?, ?, ?, ?, 9.9, 10, 0, "
-                               "?, '102')",
-                               -1, &produto, nullptr);
-            sqlite3_stmt* barras = nullptr;
-            sqlite3_prepare_v2(h,
-                               "INSERT INTO prod_cod_barras (id_prod_cod_barras, data_hora_criado, codigo_barra, "
-                               "id_produto) VALUES (?, '2025-01-01T10:00:00.000', ?, ?)",
-                               -1, &barras, nullptr);
-            const QByteArray u = grupo["u"].toString().toUtf8();
-            const QByteArray s = grupo["id_prod_subgrupo"].toString().toUtf8();
-            const QByteArray g = grupo["id_prod_grupo"].toString().toUtf8();
-            const auto codigo = [&](const QByteArray& id, qint64 numero) {
-                const QByteArray texto = QByteArray::number(numero);
-                const QByteArray idBarras = Uuid::v1().toUtf8();
-                sqlite3_bind_text(barras, 1, idBarras.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(barras, 2, texto.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(barras, 3, id.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_step(barras);
-                sqlite3_reset(barras);
-                ++codigos;
-            };
-            for (int i = 1; i <= kProdutos; ++i) {
-                const QByteArray id = Uuid::v1().toUtf8();
-                const QByteArray descricao = QStringLiteral("%1 %2 %3g nº %4")
-                                                 .arg(nomes[i % nomes.size()], marcas[(i / 7) % marcas.size()])
-                                                 .arg(100 + i % 900)
-                                                 .arg(i)
-                                                 .toUtf8();
-                sqlite3_bind_text(produto, 1, id.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(produto, 2, descricao.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(produto, 3, u.constData(), -1, SQLITE_STATIC);
-                sqlite3_bind_text(produto, 4, s.constData(), -1, SQLITE_STATIC);
-                sqlite3_bind_text(produto, 5, g.constData(), -1, SQLITE_STATIC);
-                sqlite3_bind_int(produto, 6, i);
-                sqlite3_step(produto);
-                sqlite3_reset(produto);
-                codigo(id, 7890000000000LL + i);
-                if (i % kCadaSegundoCodigo == 0) codigo(id, 2000000000000LL + i);
-                ids.append(QString::fromUtf8(id));
-            }
-            sqlite3_finalize(produto);
-            sqlite3_finalize(barras);
-            executar(h, "COMMIT");
-        }
-        Batch triggers;
-        SQFLiteHelper::habilitarTriggers(triggers);
-        db->commit(triggers);
-        db->execute("ANALYZE");
+        CatalogoBenchWriter escritor;
+        escritor.produtos = kProdutos;
+        escritor.cadaSegundoCodigo = kCadaSegundoCodigo;
+        escritor.descricao = [&nomes, &marcas](int i) {
+            return QStringLiteral("%1 %2 %3g nº %4")
+                .arg(nomes[i % nomes.size()], marcas[(i / 7) % marcas.size()])
+                .arg(100 + i % 900)
+                .arg(i);
+        };
+        const CatalogoBenchWriter::Escrito escrito = escritor.escrever();
+        ids = escrito.ids;
+        codigos = escrito.codigos;
     }
 
     // The real list page at a counter's size, its rows loaded, made once and gone before the
