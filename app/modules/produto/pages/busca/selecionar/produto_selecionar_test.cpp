@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 
 #include "app/modules/produto/pages/busca/selecionar/produto_selecionar_controller.h"
 #include "app/modules/produto/pages/busca/selecionar/produto_selecionar_page.h"
@@ -11,6 +12,7 @@
 #include "app/shared/exceptions/operation_canceled_exception.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/testdata/routed_screen_test.h"
+#include "pkg_utils/exceptions/app_exception.h"
 #include "testing/flow_testing.h"
 
 namespace produto_selecionar_test {
@@ -110,11 +112,14 @@ protected:
         return d;
     }
 
+    enum class Salvamento { salva, cancela, falha };
+
     // Opens the page; the answer is in `salvos` once saved.
-    void abrir(const ProdutoSelecionarDto& d, bool cancelar = false) {
-        ProdutoSelecionarPage::OnSave onSave = [this, cancelar](ProdutosSelecionar linhas) -> QCoro::Task<> {
+    void abrir(const ProdutoSelecionarDto& d, Salvamento salvamento = Salvamento::salva) {
+        ProdutoSelecionarPage::OnSave onSave = [this, salvamento](ProdutosSelecionar linhas) -> QCoro::Task<> {
             ++chamadas;
-            if (cancelar) throw OperationCanceledException();
+            if (salvamento == Salvamento::cancela) throw OperationCanceledException();
+            if (salvamento == Salvamento::falha) throw AppException(QStringLiteral("Falha ao salvar o ponto de impressão."));
             salvos = std::move(linhas);
             co_return;
         };
@@ -173,7 +178,7 @@ TEST_F(ProdutoSelecionarPageTest, SavingHandsEveryLoadedRowWithItsTicksAlsoThose
 }
 
 TEST_F(ProdutoSelecionarPageTest, ACancelledSaveKeepsThePageAndLeavingAfterAChangeAsksFirst) {
-    abrir(dto(), true);
+    abrir(dto(), Salvamento::cancela);
     ProdutoSelecionarPage* page = pagina(6);
     ASSERT_NE(page, nullptr);
     ScreenTest::clickRow(page->view(), page->view()->model()->index(0, 0));
@@ -190,6 +195,26 @@ TEST_F(ProdutoSelecionarPageTest, ACancelledSaveKeepsThePageAndLeavingAfterAChan
     ScreenTest::click(descartar);
     ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ProdutoSelecionarPage")) == nullptr; }));
     EXPECT_EQ(chamadas, 1);
+}
+
+TEST_F(ProdutoSelecionarPageTest, AFailedSaveIsShownAndKeepsThePageWithItsTicks) {
+    abrir(dto(), Salvamento::falha);
+    ProdutoSelecionarPage* page = pagina(6);
+    ASSERT_NE(page, nullptr);
+    ScreenTest::clickRow(page->view(), page->view()->model()->index(0, 0));
+    QString mensagem;
+    ScreenTest::whenShown(QStringLiteral("dialog error"), [&mensagem](QWidget* dialog) {
+        mensagem = dialog->findChild<QLabel*>(QStringLiteral("DialogMessage"))->text();
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    });
+    ScreenTest::click(page->findChild<QWidget*>(QStringLiteral("Btn salvar")));
+    ASSERT_TRUE(ScreenTest::waitFor([&mensagem] { return !mensagem.isEmpty(); }));
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("Falha ao salvar o ponto de impressão."))) << mensagem.toStdString();
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_NE(ScreenTest::find(QStringLiteral("ProdutoSelecionarPage")), nullptr);
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(tile(page, 0).checked, std::optional<bool>(true));
+    EXPECT_EQ(tile(page, 4).checked, std::optional<bool>(true));
 }
 
 TEST_F(ProdutoSelecionarPageTest, LeavingWithoutAChangeClosesAtOnceAndAnEmptyCatalogueSaysSo) {
