@@ -21,6 +21,7 @@
 #include "testing/network_printer_capture.h"
 #include "testing/stand_ins/aws/aws_bucket_server.h"
 #include "testing/stand_ins/balanca/balanca_serial_emulada.h"
+#include "testing/stand_ins/cep/cep_server.h"
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
@@ -105,26 +106,16 @@ int main(int argc, char** argv) {
 
     // The postcode lookup knows the addresses of the test company's city that the newcomer is
     // told to type; any other postcode is not found.
-    LoopbackHttpServer cep;
-    const auto endereco = [](const char* json) {
-        LoopbackResponse resposta;
-        resposta.body = QByteArray(json);
-        return resposta;
-    };
-    cep.route(QStringLiteral("GET"), QStringLiteral("/cep/01001000"),
-              endereco(R"({"data": {"logradouro": "Praça da Sé", "complemento": "lado ímpar", "bairro": "Sé",
-                          "cidade": "São Paulo", "uf": "SP", "codigoIbge": "3550308"}})"));
-    cep.route(QStringLiteral("GET"), QStringLiteral("/cep/01310100"),
-              endereco(R"({"data": {"logradouro": "Avenida Paulista", "complemento": "", "bairro": "Bela Vista",
-                          "cidade": "São Paulo", "uf": "SP", "codigoIbge": "3550308"}})"));
-    cep.start();
+    LoopbackHttpServer cepHttp;
+    CepServer cep(cepHttp);
+    cepHttp.start();
 
     // A checkout scale on a serial pair, with 1.5 kg on it; only where socat is installed.
     BalancaSerialEmulada balanca;
     balanca.responder({BalancaSerialEmulada::toledo("01500")});
 
     print("OSKEL_PUBLIC_API_URL", oskelApi.apiUrl());
-    print("OSKEL_CEP_API_URL", cep.baseUrl() + QStringLiteral("/cep"));
+    print("OSKEL_CEP_API_URL", cep.url());
     print("TEST_CEP", QStringLiteral("01001-000"));
     print("OSKEL_USAGE_API_URL", oskelApi.usageUrl());
     print("OSKEL_USAGE_API_KEY", QString::fromLatin1(OskelApiServer::kUsageKey));

@@ -18,6 +18,7 @@
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/stores/endereco_store.h"
 #include "testing/loopback_http_server.h"
+#include "testing/stand_ins/cep/cep_server.h"
 
 // A small city table searched the way the address block asks.
 class TableCidadeService : public ICidadeService {
@@ -66,16 +67,6 @@ private:
     std::exception_ptr failure_;
 };
 
-LoopbackResponse answer(const QByteArray& body, int status = 200) {
-    LoopbackResponse response;
-    response.status = status;
-    response.body = body;
-    return response;
-}
-
-const QByteArray kPaulista = R"({"data": {"logradouro": "Avenida Paulista", "complemento": "lado par",
-    "bairro": "Bela Vista", "cidade": "São Paulo", "uf": "SP", "codigoIbge": "3550308"}})";
-
 }  // namespace
 
 class AddressTest : public DialogScreenTest {
@@ -91,7 +82,7 @@ protected:
     }
 
     std::shared_ptr<IConsultaCepApi> realApi() const {
-        return std::make_shared<ConsultaCepApi>(server_.baseUrl() + QStringLiteral("/cep"), QStringLiteral("chave-teste"));
+        return std::make_shared<ConsultaCepApi>(cep_.url(), QStringLiteral("chave-teste"));
     }
 
     EnderecoWidget* showBlock(std::shared_ptr<IConsultaCepApi> api, EnderecoRequired required = {},
@@ -134,6 +125,7 @@ protected:
 
     std::shared_ptr<TableCidadeService> cidades_ = std::make_shared<TableCidadeService>();
     LoopbackHttpServer server_;
+    CepServer cep_{server_};
     EnderecoStore endereco_;
     EnderecoController* controller_ = nullptr;
     EnderecoWidget* block_ = nullptr;
@@ -142,7 +134,6 @@ protected:
 };
 
 TEST_F(AddressTest, CompletePostcodeFillsTheAddressOnceAndLeavesNumberAlone) {
-    server_.route(QStringLiteral("GET"), QStringLiteral("/cep/01310100"), answer(kPaulista));
     endereco_.setNumero(QStringLiteral("1578"));
     endereco_.setPontoReferencia(QStringLiteral("Em frente ao museu"));
     showBlock(realApi(), {}, {.showPontoReferencia = true});
@@ -167,8 +158,18 @@ TEST_F(AddressTest, CompletePostcodeFillsTheAddressOnceAndLeavesNumberAlone) {
     EXPECT_FALSE(controller_->unchanged);
 }
 
+TEST_F(AddressTest, ASlowLookupShowsItsWaitingLayerUntilTheAddressArrives) {
+    cep_.atrasar(600);
+    showBlock(realApi());
+    ScreenTest::type(edit("Cep"), QStringLiteral("01001000"));
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Procurando CEP")) != nullptr; }, 3000));
+    EXPECT_EQ(endereco_.logradouro(), QString()) << "nothing is filled before the answer";
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !block_->searching(); }, 10000));
+    EXPECT_EQ(endereco_.logradouro(), QStringLiteral("Praça da Sé"));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Procurando CEP")), nullptr);
+}
+
 TEST_F(AddressTest, IncompletePostcodeStartsNoLookup) {
-    server_.route(QStringLiteral("GET"), QStringLiteral("/cep/01310100"), answer(kPaulista));
     showBlock(realApi());
     typeCep(QStringLiteral("0131010"));
     EXPECT_EQ(edit("Cep")->text(), QStringLiteral("01310-10"));
@@ -177,12 +178,10 @@ TEST_F(AddressTest, IncompletePostcodeStartsNoLookup) {
 }
 
 TEST_F(AddressTest, UnknownIbgeCodeFallsBackToNameAndStateAndUnknownCityWritesNothing) {
-    server_.route(QStringLiteral("GET"), QStringLiteral("/cep/20040002"),
-                  answer(R"({"logradouro": "Rua da Assembleia", "complemento": "", "bairro": "Centro",
-                               "cidade": "Rio de Janeiro", "uf": "RJ", "codigoIbge": "9999999"})"));
-    server_.route(QStringLiteral("GET"), QStringLiteral("/cep/69900000"),
-                  answer(R"({"logradouro": "Rua Nova", "complemento": "", "bairro": "Bosque",
-                               "cidade": "Cidade Ausente", "uf": "AC", "codigoIbge": ""})"));
+    cep_.conhecer(QStringLiteral("20040002"), QStringLiteral("Rua da Assembleia"), QStringLiteral("Centro"),
+                  QStringLiteral("Rio de Janeiro"), QStringLiteral("RJ"), QStringLiteral("9999999"));
+    cep_.conhecer(QStringLiteral("69900000"), QStringLiteral("Rua Nova"), QStringLiteral("Bosque"),
+                  QStringLiteral("Cidade Ausente"), QStringLiteral("AC"), QString());
     showBlock(realApi());
     typeCep(QStringLiteral("20040002"));
     ASSERT_NE(endereco_.cidade(), nullptr);
@@ -211,17 +210,16 @@ TEST_F(AddressTest, LookupFailuresFromTheRealServiceAreReportedOrSilent) {
         QString baseUrl;
         QString expected;
     };
-    server_.route(QStringLiteral("GET"), QStringLiteral("/cep/00000000"), answer({}, 204));
-    server_.route(QStringLiteral("GET"), QStringLiteral("/cep/11111111"),
-                  answer(R"({"message": "Serviço de CEP em manutenção."})", 500));
+    cep_.responder(QStringLiteral("00000000"), LoopbackResponse::of(204));
+    cep_.responder(QStringLiteral("11111111"), LoopbackResponse::of(500, R"({"message": "Serviço de CEP em manutenção."})"));
     LoopbackHttpServer closed;
     closed.start();
     const QString closedUrl = closed.baseUrl();
     closed.stop();
     const Case cases[] = {
-        {"no content", "00000000", server_.baseUrl() + "/cep", "CEP não encontrado."},
-        {"server error", "11111111", server_.baseUrl() + "/cep", "Erro interno no servidor."},
-        {"not found", "44444444", server_.baseUrl() + "/cep", "CEP não encontrado."},
+        {"no content", "00000000", cep_.url(), "CEP não encontrado."},
+        {"server error", "11111111", cep_.url(), "Erro interno no servidor."},
+        {"not found", "44444444", cep_.url(), "CEP não encontrado."},
         {"server unreachable (7)", "22222222", closedUrl, ""},
         {"host not found (11001)", "33333333", "http://cep.invalid", ""},
     };
@@ -241,8 +239,7 @@ TEST_F(AddressTest, LookupFailuresFromTheRealServiceAreReportedOrSilent) {
 }
 
 TEST_F(AddressTest, AFailedLookupKeepsWhatWasTypedAndAFoundOneReplacesOnlyWhatThePostcodeTells) {
-    server_.route(QStringLiteral("GET"), QStringLiteral("/cep/00000000"), answer({}, 204));
-    server_.route(QStringLiteral("GET"), QStringLiteral("/cep/01310100"), answer(kPaulista));
+    cep_.responder(QStringLiteral("00000000"), LoopbackResponse::of(204));
     showBlock(realApi());
     ScreenTest::type(edit("Logradouro"), QStringLiteral("Rua das Flores"));
     ScreenTest::type(edit("Número"), QStringLiteral("12"));
@@ -290,14 +287,14 @@ TEST(ConsultaCepApiCodes, NetworkFailuresCarryTheCodesTheScreensTestFor) {
 
 TEST(ConsultaCepApiCodes, AnswerIsTheDataMemberOrTheWholeBodyAndOnlyDigitsReachThePath) {
     LoopbackHttpServer server;
-    server.route(QStringLiteral("GET"), QStringLiteral("/01310100"), answer(kPaulista));
-    server.route(QStringLiteral("GET"), QStringLiteral("/20040002"), answer(R"({"logradouro": "Rua X", "uf": "RJ"})"));
-    server.route(QStringLiteral("GET"), QStringLiteral("/00000000"), answer({}, 204));
+    CepServer cep(server);
+    cep.responder(QStringLiteral("20040002"), LoopbackResponse::of(200, R"({"logradouro": "Rua X", "uf": "RJ"})"));
+    cep.responder(QStringLiteral("00000000"), LoopbackResponse::of(204));
     server.start();
-    const ConsultaCepApi api(server.baseUrl(), QString());
+    const ConsultaCepApi api(cep.url(), QString());
     EXPECT_EQ(api.get(QStringLiteral("01310100"))["bairro"], "Bela Vista");
     EXPECT_EQ(api.get(QStringLiteral("20040-002/../x?y"))["logradouro"], "Rua X");
-    EXPECT_EQ(server.requests().back().path, QStringLiteral("/20040002"));
+    EXPECT_EQ(server.requests().back().path, QStringLiteral("/cep/20040002"));
     EXPECT_EQ(server.requests().back().query, QString());
     try {
         api.get(QStringLiteral("00000000"));

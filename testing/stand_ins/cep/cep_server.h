@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+#include "testing/loopback_http_server.h"
+
+// The postcode lookup played by a route of a loopback stand-in below its own root ("/cep/"):
+// GET "<root>/<8 digits>" answers a known postcode's address inside {"data"}, any other with
+// 404 and "CEP não encontrado.". It knows two addresses of São Paulo from the start (Praça da Sé,
+// 01001-000, and Avenida Paulista, 01310-100); tests add others or script a postcode's answer.
+class CepServer {
+public:
+    // Installs the route on `server`, which outlives this object.
+    explicit CepServer(LoopbackHttpServer& server);
+
+    // "<server's address>/cep", the address the client is pointed at (the digits follow it).
+    QString url() const;
+
+    // The postcode (digits) becomes known with this address; `ibge` names its city.
+    void conhecer(const QString& cep, const QString& logradouro, const QString& bairro, const QString& cidade,
+                  const QString& uf, const QString& ibge, const QString& complemento = QString());
+    // The postcode answers exactly this (a 204, a 500, an address of a city the device lacks).
+    void responder(const QString& cep, const LoopbackResponse& resposta);
+    // Every answer waits this long first (a slow service: the lookup's waiting layer shows).
+    void atrasar(int ms);
+    // How many lookups reached the service.
+    int consultas() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+    LoopbackHttpServer* server_;
+};
