@@ -90,9 +90,15 @@ public:
     }
 
     void deleteChildren(const P& parent, DatabaseExecutor& txn) const override {
+        QString parentId;
+        if constexpr (requires { RecordBase::of(parent); }) {
+            if (const BaseDtoFields* parentBase = RecordBase::of(parent)) parentId = parentBase->id;
+        }
         for (const C& child : getItens(parent)) {
             const BaseDtoFields* base = RecordBase::of(child);
-            if (!base || base->dataHoraCriado.isNull()) continue;  // never stored
+            if (!base || base->id.isNull()) continue;  // never stored
+            // Without a creation time it is stored only when an older version wrote its row.
+            if (base->dataHoraCriado.isNull() && !storedUnder(base->id, parentId, txn)) continue;
             this->deleteInTransaction(child, txn);
         }
     }

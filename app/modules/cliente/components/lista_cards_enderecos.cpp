@@ -226,6 +226,7 @@ QCoro::Task<> ListaCardsEnderecos::editar(std::shared_ptr<ClienteEnderecoStore> 
 }
 
 void ListaCardsEnderecos::alterado() {
+    cliente_->enderecosAlterados();
     redesenhar();
     if (aoAlterar_) aoAlterar_(true);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/cliente/stores/cliente_store.h"
 #include "app/modules/cliente/testdata/cliente_endereco_builder.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
@@ -410,6 +411,30 @@ TEST_F(ClienteServiceTest, ACustomerOfTheFirstVersionsIsUpdatedWithItsAddressNot
     intruso.clienteEnderecos[0].base->id = "e2";
     EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(intruso); }), "Já existe um dado cadastrado.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE id_cliente_endereco = 'e2' AND id_cliente = 'outro' AND logradouro = 'Rua B'"), 1);
+}
+
+// Such a customer and its addresses are deleted as any other: an address removed on the screen
+// stays in the edit for the save to delete its row, and deleting the customer deletes the
+// addresses the save left.
+TEST_F(ClienteServiceTest, ACustomerOfTheFirstVersionsAndItsAddressesAreDeletedWithTheirRows) {
+    db()->execute("INSERT INTO cliente (id_cliente, nome) VALUES ('antigo', 'Antigo')");
+    db()->execute("INSERT INTO cliente_endereco (id_cliente_endereco, id_cliente, id_cidade, nome, principal, logradouro) "
+                  "VALUES ('e1', 'antigo', 'sp', 'Principal', 1, 'Rua A'), ('e2', 'antigo', 'sp', 'Trabalho', 0, 'Rua B')");
+    const std::shared_ptr<ClienteStore> edicao = ClienteStore::fromDto(service.getById("antigo"));
+    EXPECT_TRUE(edicao->armazenado());
+    ASSERT_EQ(edicao->enderecosVisiveis().size(), 2);
+    edicao->deleteEndereco(edicao->enderecosVisiveis().first());
+    ASSERT_EQ(edicao->enderecosTodos().size(), 2) << "a stored address stays for the save to delete";
+    EXPECT_TRUE(edicao->enderecosVisiveis().first()->principal);
+    EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(edicao->toDto()); }), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE id_cliente_endereco = 'e1' AND data_hora_deletado IS NOT NULL"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE id_cliente_endereco = 'e2' AND principal = 1 AND data_hora_deletado IS NULL"), 1);
+
+    const ClienteDto lido = service.getById("antigo").value();
+    EXPECT_EQ(appExceptionMessage([&] { service.deleteCliente(lido); }), "");
+    EXPECT_FALSE(service.getById("antigo"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco"), 2) << "soft deletions only";
 }
 
 }  // namespace cliente_service_test

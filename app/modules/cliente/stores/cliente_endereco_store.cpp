@@ -13,6 +13,7 @@ std::shared_ptr<ClienteEnderecoStore> ClienteEnderecoStore::fromDto(const Client
     endereco->fromDto(dto.endereco);
     auto store = std::make_shared<ClienteEnderecoStore>(dto.base, std::move(endereco), dto.idCliente, dto.nome, dto.principal);
     store->deletado = dto.base && dto.base->isDeleted();
+    store->lidoDaTabela_ = dto.base && !dto.base->id.isEmpty();
     return store;
 }
 

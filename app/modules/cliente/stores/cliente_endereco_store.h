@@ -24,7 +24,13 @@ public:
     bool deletado = false;
 
     QString id() const { return base ? base->id : QString(); }
+    // It has a row: a creation time, or read from the table that the first versions filled
+    // without one. Deleting it must then delete the row.
+    bool armazenado() const { return base && (!base->dataHoraCriado.isNull() || lidoDaTabela_); }
     void setSelecionado(bool value) { selecionado = value; }
     // A deleted address carries its deletion time, so the save soft-deletes it.
     ClienteEnderecoDto toDto() const;
+
+private:
+    bool lidoDaTabela_ = false;
 };

@@ -24,8 +24,8 @@ TEST(ClienteStoreTest, TheDocumentFieldSplitsByTheLengthOfItsMaskedText) {
     };
     for (const Caso& caso : casos) {
         ClienteStore store;
-        store.nome = "Ana";
-        store.cnpjOuCpf = caso.digitado;
+        store.setNome("Ana");
+        store.setCnpjOuCpf(caso.digitado);
         const ClienteDto dto = store.toDto();
         EXPECT_EQ(dto.cpf, caso.cpf) << caso.digitado.toStdString();
         EXPECT_EQ(dto.cnpj, caso.cnpj) << caso.digitado.toStdString();
@@ -37,9 +37,9 @@ TEST(ClienteStoreTest, ARecordWithBothDocumentsShowsItsCnpj) {
     ClienteDto ambos;
     ambos.cpf = "529.982.247-25";
     ambos.cnpj = "12.345.678/0001-95";
-    EXPECT_EQ(ClienteStore::fromDto(ambos)->cnpjOuCpf, "12.345.678/0001-95");
+    EXPECT_EQ(ClienteStore::fromDto(ambos)->cnpjOuCpf(), "12.345.678/0001-95");
     ambos.cnpj = "  ";
-    EXPECT_EQ(ClienteStore::fromDto(ambos)->cnpjOuCpf, "529.982.247-25");
+    EXPECT_EQ(ClienteStore::fromDto(ambos)->cnpjOuCpf(), "529.982.247-25");
     EXPECT_TRUE(ambos.isCpfOrCnpj());
     ambos.cpf = "..-";
     EXPECT_FALSE(ambos.isCpfOrCnpj());
@@ -63,10 +63,10 @@ TEST(ClienteStoreTest, DeletingAStoredMainAddressKeepsItForTheSaveAndMakesTheNex
     ClienteStore store;
     for (const auto& e : {endereco("Casa", true, true), endereco("Loja", true), endereco("Sítio", true)})
         store.adicionarEndereco(e);
-    store.enderecos[0]->setSelecionado(true);
-    store.deleteEndereco(store.enderecos[0]);
+    store.enderecosTodos()[0]->setSelecionado(true);
+    store.deleteEndereco(store.enderecosTodos()[0]);
     EXPECT_EQ(visiveis(store), (QStringList{"Loja*", "Sítio"}));
-    EXPECT_EQ(store.enderecoClienteSelecionado(), store.enderecos[1]);
+    EXPECT_EQ(store.enderecoClienteSelecionado(), store.enderecosTodos()[1]);
     const ClienteDto dto = store.toDto();
     ASSERT_EQ(dto.clienteEnderecos.size(), 3);
     EXPECT_TRUE(dto.clienteEnderecos[0].base->isDeleted());
@@ -74,10 +74,10 @@ TEST(ClienteStoreTest, DeletingAStoredMainAddressKeepsItForTheSaveAndMakesTheNex
 
     // A new address leaves the list for good; the last one leaves no main address.
     store.adicionarEndereco(endereco("Nova", false));
-    store.deleteEndereco(store.enderecos.last());
+    store.deleteEndereco(store.enderecosTodos().last());
     EXPECT_EQ(store.toDto().clienteEnderecos.size(), 3);
-    store.deleteEndereco(store.enderecos[1]);
-    store.deleteEndereco(store.enderecos[2]);
+    store.deleteEndereco(store.enderecosTodos()[1]);
+    store.deleteEndereco(store.enderecosTodos()[2]);
     EXPECT_TRUE(visiveis(store).isEmpty());
     EXPECT_EQ(store.enderecoClienteSelecionado(), nullptr) << "a deleted address is never the selected one";
 }

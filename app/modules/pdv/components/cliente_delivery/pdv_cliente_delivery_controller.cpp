@@ -22,12 +22,12 @@ void PdvClienteDeliveryController::init() {
     } else {
         cliente_ = ClienteStore::fromDto(entrada_.clienteService->getById(venda->idCliente));
         const std::shared_ptr<EnderecoStore>& endereco = venda->endereco();
-        const bool conhecido = std::any_of(cliente_->enderecos.cbegin(), cliente_->enderecos.cend(),
+        const bool conhecido = std::any_of(cliente_->enderecosTodos().cbegin(), cliente_->enderecosTodos().cend(),
                                            [&](const auto& e) { return endereco && *e->endereco == *endereco; });
         if (endereco && !conhecido) {
             qsizetype principais = 0;
             bool idEmUso = false;
-            for (const auto& e : cliente_->enderecos) {
+            for (const auto& e : cliente_->enderecosTodos()) {
                 if (e->nome.toLower().contains(QStringLiteral("principal"))) ++principais;
                 if (!venda->idEnderecoSelecionado().isEmpty() && e->id() == venda->idEnderecoSelecionado()) idEmUso = true;
             }
@@ -44,11 +44,11 @@ void PdvClienteDeliveryController::init() {
             cliente_->adicionarEndereco(std::move(adicionado));
         }
     }
-    if (cliente_->enderecos.isEmpty()) return;
-    for (const auto& e : cliente_->enderecos)
+    if (cliente_->enderecosTodos().isEmpty()) return;
+    for (const auto& e : cliente_->enderecosTodos())
         if (!venda->idEnderecoSelecionado().isEmpty() && e->id() == venda->idEnderecoSelecionado()) e->selecionado = true;
     if (!cliente_->enderecoClienteSelecionado())
-        for (const auto& e : cliente_->enderecos)
+        for (const auto& e : cliente_->enderecosTodos())
             if (e->principal) {
                 e->selecionado = true;
                 break;
@@ -60,16 +60,16 @@ void PdvClienteDeliveryController::substituirCliente(const std::optional<Cliente
 }
 
 void PdvClienteDeliveryController::selecionarPrimeiroEndereco() {
-    if (cliente_->enderecos.isEmpty()) return;
-    for (const auto& e : cliente_->enderecos) e->selecionado = false;
-    cliente_->enderecos.first()->selecionado = true;
-    cliente_->enderecos.first()->principal = true;
+    if (cliente_->enderecosTodos().isEmpty()) return;
+    for (const auto& e : cliente_->enderecosTodos()) e->selecionado = false;
+    cliente_->enderecosTodos().first()->selecionado = true;
+    cliente_->enderecosTodos().first()->principal = true;
 }
 
 void PdvClienteDeliveryController::removerEnderecosDeletados() {
     const QString manter = entrada_.cliente ? entrada_.cliente->idEnderecoSelecionado() : QString();
-    cliente_->enderecos.removeIf(
-        [&](const auto& e) { return e->deletado && (manter.isEmpty() || e->id() != manter); });
+    cliente_->retirarEnderecos(
+        [&](const ClienteEnderecoStore& e) { return e.deletado && (manter.isEmpty() || e.id() != manter); });
 }
 
 ClienteDto PdvClienteDeliveryController::registroParaConfirmar() const {
@@ -91,7 +91,7 @@ std::shared_ptr<VendaClienteStore> PdvClienteDeliveryController::resposta(Client
     QString idSelecionado = selecionado ? selecionado->id() : QString();
     std::optional<EnderecoDto> enderecoSelecionado;
     if (selecionado) enderecoSelecionado = selecionado->endereco->toDto();
-    const qsizetype posicao = cliente_->enderecos.indexOf(selecionado);
+    const qsizetype posicao = cliente_->enderecosTodos().indexOf(selecionado);
     if (selecionado && posicao < registro.clienteEnderecos.size()) {
         const ClienteEnderecoDto& gravado = registro.clienteEnderecos[posicao];
         if (gravado.base) idSelecionado = gravado.base->id;

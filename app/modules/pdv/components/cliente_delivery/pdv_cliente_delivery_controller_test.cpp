@@ -65,7 +65,7 @@ protected:
 
     static QStringList enderecos(const PdvClienteDeliveryController& c) {
         QStringList linhas;
-        for (const auto& e : c.cliente()->enderecos)
+        for (const auto& e : c.cliente()->enderecosTodos())
             linhas << e->nome + (e->selecionado ? " *" : "") + (e->principal ? " (principal)" : "");
         return linhas;
     }
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(PainelClienteTest, ATypedCustomerOpensWithItsAddressAsPrincipalAndTheSwitchOff) {
     const PdvClienteDeliveryController c = painel(snapshot("", enderecoVenda("Rua Nova")));
-    EXPECT_EQ(c.cliente()->nome, "Bruno");
+    EXPECT_EQ(c.cliente()->nome(), "Bruno");
     EXPECT_EQ(enderecos(c), QStringList{"Principal * (principal)"});
     EXPECT_FALSE(c.salvarCliente());
 }
@@ -105,7 +105,7 @@ TEST_F(PainelClienteTest, ARegisteredCustomersOtherAddressIsAddedNumberedAfterIt
         EXPECT_EQ(enderecos(c), caso.esperado) << caso.caso;
         EXPECT_TRUE(c.salvarCliente()) << caso.caso;
         QStringList ids;
-        for (const auto& e : c.cliente()->enderecos)
+        for (const auto& e : c.cliente()->enderecosTodos())
             if (!e->id().isEmpty()) ids << e->id();
         EXPECT_EQ(ids.removeDuplicates(), 0) << caso.caso << ": two addresses under one id";
     }
@@ -116,16 +116,16 @@ TEST_F(PainelClienteTest, ADeletedAddressStaysListedOnlyWhenItIsTheSalesOwn) {
                   {idsEnderecos[2]});
     PdvClienteDeliveryController semEle = painel(snapshot(idAna, nullptr));
     semEle.removerEnderecosDeletados();
-    EXPECT_EQ(semEle.cliente()->enderecos.size(), 2);
+    EXPECT_EQ(semEle.cliente()->enderecosTodos().size(), 2);
     // The deleted one is read only when it is asked for: the pane reads live addresses.
     PdvClienteDeliveryController c = painel(snapshot(idAna, nullptr, idsEnderecos[0]));
-    c.cliente()->enderecos[1]->deletado = true;
+    c.cliente()->enderecosTodos()[1]->deletado = true;
     c.removerEnderecosDeletados();
     EXPECT_EQ(enderecos(c), (QStringList{"Principal * (principal)"}));
     PdvClienteDeliveryController daVenda = painel(snapshot(idAna, nullptr, idsEnderecos[0]));
-    daVenda.cliente()->enderecos[0]->deletado = true;
+    daVenda.cliente()->enderecosTodos()[0]->deletado = true;
     daVenda.removerEnderecosDeletados();
-    EXPECT_EQ(daVenda.cliente()->enderecos.size(), 2);
+    EXPECT_EQ(daVenda.cliente()->enderecosTodos().size(), 2);
 }
 
 TEST_F(PainelClienteTest, ConfirmingWithTheSwitchOffAnswersACustomerWithoutIdsButWithTheAddress) {
@@ -141,14 +141,14 @@ TEST_F(PainelClienteTest, ConfirmingWithTheSwitchOffAnswersACustomerWithoutIdsBu
     // Without a customer in the fiscal mode the switch starts off; the answer has no id.
     PdvClienteDeliveryController nota = painel(nullptr, true);
     EXPECT_FALSE(nota.salvarCliente());
-    nota.cliente()->nome = "Carlos";
+    nota.cliente()->setNome("Carlos");
     EXPECT_TRUE(nota.resposta(nota.gravar(nota.registroParaConfirmar()))->idCliente.isEmpty());
 }
 
 TEST_F(PainelClienteTest, ConfirmingWithTheSwitchOnRegistersTheCustomerAndAnswersItsNewAddress) {
     PdvClienteDeliveryController c = painel(snapshot("", enderecoVenda("Rua Nova")));
     c.setSalvarCliente(true);
-    c.cliente()->cnpjOuCpf = "12.345.678/0001-95";
+    c.cliente()->setCnpjOuCpf("12.345.678/0001-95");
     const std::shared_ptr<VendaClienteStore> resposta = c.resposta(c.gravar(c.registroParaConfirmar()));
     const QList<SqlRow> linhas = db()->rawQuery(
         "SELECT c.id_cliente, c.cnpj, c.cpf, e.id_cliente_endereco FROM cliente c JOIN cliente_endereco e "
@@ -166,15 +166,15 @@ TEST_F(PainelClienteTest, APickedCustomerReplacesTheFormWithItsFirstAddressSelec
     PdvClienteDeliveryController c = painel(snapshot("", enderecoVenda("Rua Nova")));
     c.substituirCliente(clientes->getById(idAna));
     c.selecionarPrimeiroEndereco();
-    EXPECT_EQ(c.cliente()->nome, "Ana");
-    EXPECT_EQ(c.cliente()->cnpjOuCpf, "529.982.247-25");
+    EXPECT_EQ(c.cliente()->nome(), "Ana");
+    EXPECT_EQ(c.cliente()->cnpjOuCpf(), "529.982.247-25");
     EXPECT_EQ(enderecos(c), (QStringList{"Principal * (principal)", "Principal antigo", "Trabalho"}));
     // A search left without a choice keeps the customer and still selects the first address.
-    c.cliente()->enderecos[0]->selecionado = false;
+    c.cliente()->enderecosTodos()[0]->selecionado = false;
     c.substituirCliente(std::nullopt);
     c.selecionarPrimeiroEndereco();
-    EXPECT_EQ(c.cliente()->nome, "Ana");
-    EXPECT_TRUE(c.cliente()->enderecos[0]->selecionado);
+    EXPECT_EQ(c.cliente()->nome(), "Ana");
+    EXPECT_TRUE(c.cliente()->enderecosTodos()[0]->selecionado);
 }
 
 }  // namespace pdv_cliente_delivery_controller_test

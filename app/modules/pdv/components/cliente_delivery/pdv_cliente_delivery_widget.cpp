@@ -111,14 +111,14 @@ PdvClienteDeliveryWidget::PdvClienteDeliveryWidget(PdvClienteDeliveryController:
         },
         [self](const QString& texto) {
             if (!self) return;
-            self->controller_.cliente()->fone = texto;
+            self->controller_.cliente()->setFone(texto);
             if (!self->preenchendo_) self->alterado();
         },
-        controller_.cliente()->fone, form_);
+        controller_.cliente()->fone(), form_);
     campos->addWidget(telefone_);
     nome_ = new TextFormFieldWidget({.label = QStringLiteral("Nome"),
                                      .required = true,
-                                     .onSaved = [this](const QString& texto) { controller_.cliente()->nome = texto.trimmed(); },
+                                     .onSaved = [this](const QString& texto) { controller_.cliente()->setNome(texto.trimmed()); },
                                      .onChanged = [this](const QString&) { alterado(); },
                                      .capitalizeSentences = true,
                                      .key = QStringLiteral("TextForm nome")},
@@ -128,8 +128,8 @@ PdvClienteDeliveryWidget::PdvClienteDeliveryWidget(PdvClienteDeliveryController:
         {.label = QStringLiteral("CPF/CNPJ"),
          .required = controller_.cpfCnpjRequerido(),
          .validators = {std::make_shared<CnpjCpfValidator>()},
-         .formatter = std::shared_ptr<TextInputFormatter>(InputMasked::cnpjCpf(controller_.cliente()->cnpjOuCpf)),
-         .onSaved = [this](const QString& texto) { controller_.cliente()->cnpjOuCpf = texto.trimmed(); },
+         .formatter = std::shared_ptr<TextInputFormatter>(InputMasked::cnpjCpf(controller_.cliente()->cnpjOuCpf())),
+         .onSaved = [this](const QString& texto) { controller_.cliente()->setCnpjOuCpf(texto.trimmed()); },
          .onChanged = [this](const QString&) { alterado(); },
          .key = QStringLiteral("TextForm CPF/CNPJ")},
         form_);
@@ -138,7 +138,7 @@ PdvClienteDeliveryWidget::PdvClienteDeliveryWidget(PdvClienteDeliveryController:
     ie_ = new TextFormFieldWidget(
         {.label = QStringLiteral("IE"),
          .validators = {std::make_shared<ValorMaximoValidator>(kIeMaxima)},
-         .onSaved = [this](const QString& texto) { controller_.cliente()->inscricaoEstadual = texto.trimmed(); },
+         .onSaved = [this](const QString& texto) { controller_.cliente()->setInscricaoEstadual(texto.trimmed()); },
          .onChanged = [this](const QString&) { alterado(); },
          .maxLength = 14,
          .key = QStringLiteral("TextForm IE")},
@@ -200,10 +200,10 @@ QCoro::Task<std::shared_ptr<VendaClienteStore>> PdvClienteDeliveryWidget::abrir(
 void PdvClienteDeliveryWidget::preencherCampos() {
     preenchendo_ = true;
     const ClienteStore& cliente = *controller_.cliente();
-    telefone_->field()->setText(cliente.fone);
-    nome_->setText(cliente.nome);
-    cpfCnpj_->setText(cliente.cnpjOuCpf);
-    ie_->setText(cliente.inscricaoEstadual);
+    telefone_->field()->setText(cliente.fone());
+    nome_->setText(cliente.nome());
+    cpfCnpj_->setText(cliente.cnpjOuCpf());
+    ie_->setText(cliente.inscricaoEstadual());
     preenchendo_ = false;
 }
 
