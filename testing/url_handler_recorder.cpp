@@ -11,3 +11,7 @@ UrlHandlerRecorder::~UrlHandlerRecorder() {
 }
 
 void UrlHandlerRecorder::abrir(const QUrl& endereco) { abertos.append(endereco); }
+
+void UrlHandlerRecorder::recusar() {
+    for (const QString& scheme : schemes_) QDesktopServices::setUrlHandler(scheme, this, "metodoInexistente");
+}

@@ -15,6 +15,11 @@ public:
                                                        QStringLiteral("file"), QStringLiteral("javascript")});
     ~UrlHandlerRecorder() override;
 
+    // From now on every address of its schemes fails to open, as on a system where nothing opens
+    // it: the handler names a method this class lacks, so QDesktopServices::openUrl answers false
+    // (and Qt logs one "No such method" warning for each such request).
+    void recusar();
+
     QList<QUrl> abertos;
 
 public slots:

@@ -1,17 +1,27 @@
 #include "app/modules/cliente/cliente_module.h"
 
-#include "app/app_module_provisorio.h"
+#include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cliente/pages/busca/cliente_busca_controller.h"
 #include "app/modules/cliente/pages/busca/cliente_busca_page.h"
+#include "app/modules/cliente/pages/cadastro/cliente_cadastro_controller.h"
+#include "app/modules/cliente/pages/cadastro/cliente_cadastro_page.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
+#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
+#include "app/shared/components/address/i_cidade_service.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> ClienteModule::binds() const {
     return {
         Bind::lazySingleton<ClienteBuscaController>(
             [](Injector& i) { return std::make_shared<ClienteBuscaController>(i.get<IClienteService>()); }),
+        Bind::perPage<ClienteCadastroController>([](Injector& i) {
+            return std::make_shared<ClienteCadastroController>(i.get<IClienteService>(), i.get<ClienteBuscaController>(),
+                                                               i.get<ICidadeService>(), i.get<ContaPagarReceberService>());
+        }),
     };
 }
+
+std::vector<std::shared_ptr<Module>> ClienteModule::imports() const { return {std::make_shared<CidadeExportModule>()}; }
 
 std::vector<ModuleRoute> ClienteModule::routes() const {
     const auto lista = [](bool selecionar) {
@@ -19,14 +29,16 @@ std::vector<ModuleRoute> ClienteModule::routes() const {
             return new ClienteBuscaPage(i.get<ClienteBuscaController>(), selecionar);
         };
     };
-    // The customer's registration form is not built yet.
-    const auto cadastro = [](const QString& caminho) {
-        return ModuleRoute::mount(caminho, std::make_shared<AppModuleProvisorio>(QStringLiteral("Cliente")));
+    const auto cadastro = [](Injector& i, const RouteArgs& args) -> QWidget* {
+        std::optional<ClienteDto> cliente;
+        const QVariant dado = args.data.value(QStringLiteral("cliente"));
+        if (dado.canConvert<ClienteDto>()) cliente = dado.value<ClienteDto>();
+        return new ClienteCadastroPage(QStringLiteral("Cliente"), i.get<ClienteCadastroController>(), cliente);
     };
     return {
         ModuleRoute::child(QStringLiteral("/"), lista(false)),
         ModuleRoute::child(QStringLiteral("/buscar"), lista(true)),
-        cadastro(QStringLiteral("/adicionar")),
-        cadastro(QStringLiteral("/atualizar")),
+        ModuleRoute::child(QStringLiteral("/adicionar"), cadastro),
+        ModuleRoute::child(QStringLiteral("/atualizar"), cadastro),
     };
 }

@@ -8,5 +8,6 @@
 class ClienteModule : public Module {
 public:
     std::vector<Binding> binds() const override;
+    std::vector<std::shared_ptr<Module>> imports() const override;
     std::vector<ModuleRoute> routes() const override;
 };

@@ -16,3 +16,12 @@ std::shared_ptr<RecebimentoPagamentoStore> RecebimentoPagamentoStoreFactory::fro
     store->valorLiquidado_ = dto.valorLiquidado;
     return store;
 }
+
+std::shared_ptr<RecebimentoPagamentoStore> RecebimentoPagamentoStoreFactory::novo(const ContaPagarReceberDto& conta,
+                                                                                  const QDateTime& liquidacao) {
+    auto store = std::make_shared<RecebimentoPagamentoStore>();
+    store->contaPagarReceber = conta;
+    store->valor = conta.valor;
+    store->dataLiquidacao = liquidacao;
+    return store;
+}

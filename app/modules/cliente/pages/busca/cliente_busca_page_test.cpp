@@ -6,6 +6,7 @@
 #include "app/modules/cliente/pages/busca/cliente_busca_controller.h"
 #include "app/modules/cliente/pages/busca/cliente_busca_page.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
@@ -78,7 +79,10 @@ protected:
     public:
         explicit RootModule(std::shared_ptr<ClienteService> service) : service_(std::move(service)) {}
         std::vector<Binding> binds() const override {
-            return {Bind::lazySingleton<ClienteService>(As<IClienteService>{}, [s = service_](Injector&) { return s; })};
+            return {Bind::lazySingleton<ClienteService>(As<IClienteService>{}, [s = service_](Injector&) { return s; }),
+                    Bind::lazySingleton<ContaPagarReceberService>([](Injector&) {
+                        return std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
+                    })};
         }
         std::vector<ModuleRoute> routes() const override {
             return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
@@ -125,16 +129,17 @@ TEST_F(ClienteBuscaPageTest, PickingACustomerAnswersItsFullRecordAndOneDeletedMe
     EXPECT_FALSE(resposta && resposta->canConvert<ClienteDto>() && resposta->isValid());
 }
 
-// Reached from the dashboard, the list opens the registration of a tapped or a new customer;
-// until that screen is built each leads to the page that says so.
+// Reached from the dashboard, the list opens the registration of a tapped customer on its
+// record and that of a new one empty.
 TEST_F(ClienteBuscaPageTest, TheListOpensTheRegistrationOfATappedOrANewCustomer) {
     Modular::instance().pushReplacementNamed(QStringLiteral("/cliente/"));
     ClienteBuscaPage* page = pagina();
     ASSERT_NE(page, nullptr);
     QStringList abertas;
     const auto registrarEVoltar = [this, &abertas] {
-        ScreenTest::whenShown(QStringLiteral("Pagina provisoria"), [this, &abertas](QWidget* provisoria) {
-            abertas << window->currentPageName() + QStringLiteral(" ") + provisoria->property("titulo").toString();
+        ScreenTest::whenShown(QStringLiteral("ClienteCadastroPage"), [this, &abertas](QWidget*) {
+            ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Nome")) != nullptr; }));
+            abertas << window->currentPageName() + QStringLiteral(" ") + texto(QStringLiteral("Nome"));
             Navigator::instance().pop();
         });
     };
@@ -144,7 +149,7 @@ TEST_F(ClienteBuscaPageTest, TheListOpensTheRegistrationOfATappedOrANewCustomer)
     registrarEVoltar();
     ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
     ASSERT_TRUE(ScreenTest::waitFor([&abertas] { return abertas.size() == 2; }));
-    EXPECT_EQ(abertas, (QStringList{"/cliente/atualizar Cliente", "/cliente/adicionar Cliente"}));
+    EXPECT_EQ(abertas, (QStringList{"/cliente/atualizar José da Silva", "/cliente/adicionar "}));
     ASSERT_TRUE(ScreenTest::waitFor([this] { return window->currentPageName() == QStringLiteral("/cliente/"); }));
 }
 

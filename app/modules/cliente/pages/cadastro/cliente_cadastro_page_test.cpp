@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QScrollArea>
+
+#include "app/app_module_provisorio.h"
+#include "app/modules/cliente/cliente_module.h"
+#include "app/modules/cliente/pages/busca/cliente_busca_page.h"
+#include "app/modules/cliente/pages/cadastro/cliente_cadastro_page.h"
+#include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/cliente/testdata/cliente_endereco_builder.h"
+#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
+#include "app/shared/api/consulta_cep_api.h"
+#include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/router/injector.h"
+#include "app/shared/testdata/routed_screen_test.h"
+#include "app/testdata/app_database_test.h"
+#include "testing/loopback_http_server.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/cep/cep_server.h"
+#include "testing/url_handler_recorder.h"
+
+namespace cliente_cadastro_page_test {
+
+// The registration reached from the customer list, over a real database file with the city of
+// São Paulo and the postcode stand-in the address dialog looks up.
+class ClienteCadastroPageTest : public RoutedScreenTest<AppDatabaseTest> {
+protected:
+    class RootModule : public Module {
+    public:
+        explicit RootModule(std::shared_ptr<ClienteService> service) : service_(std::move(service)) {}
+        std::vector<Binding> binds() const override {
+            return {Bind::lazySingleton<ClienteService>(As<IClienteService>{}, [s = service_](Injector&) { return s; }),
+                    Bind::lazySingleton<ContaPagarReceberService>([](Injector&) {
+                        return std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
+                    })};
+        }
+        std::vector<ModuleRoute> routes() const override {
+            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
+                    ModuleRoute::mount(QStringLiteral("/cliente"), std::make_shared<ClienteModule>())};
+        }
+
+    private:
+        std::shared_ptr<ClienteService> service_;
+    };
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(service); }
+
+    void SetUp() override {
+        RoutedScreenTest::SetUp();
+        db()->execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) VALUES "
+                      "('sp', 3550308, 'São Paulo', 'SP')");
+        cepHttp.start();
+        cepUrl.set(cep.url().toUtf8());
+    }
+    void TearDown() override {
+        RoutedScreenTest::TearDown();
+        cepHttp.stop();
+    }
+
+    ClienteDto novo(const QString& nome, const QString& cpf, QList<ClienteEnderecoDto> enderecos = {}) {
+        ClienteDto c;
+        c.nome = nome;
+        c.cpf = cpf;
+        c.clienteEnderecos = std::move(enderecos);
+        return service->saveOrUpdate(c);
+    }
+
+    ClienteBuscaPage* lista(int linhas) {
+        return ScreenTest::shownWhen<ClienteBuscaPage>(
+            QStringLiteral("ClienteBuscaPage"), [linhas](ClienteBuscaPage* p) { return p->filtered().size() == linhas; });
+    }
+    // The list, then the registration of the customer tapped (or of a new one).
+    ClienteCadastroPage* abrir(int linhas, const QString& idCliente = QString()) {
+        Modular::instance().pushReplacementNamed(QStringLiteral("/cliente/"));
+        ClienteBuscaPage* page = lista(linhas);
+        if (!page) return nullptr;
+        if (idCliente.isEmpty())
+            ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
+        else
+            tocar(page, idCliente);
+        return ScreenTest::shownWhen<ClienteCadastroPage>(QStringLiteral("ClienteCadastroPage"), [](ClienteCadastroPage*) {
+            return ScreenTest::find(QStringLiteral("ScaffoldFormForm")) && ScreenTest::find(QStringLiteral("ScaffoldFormForm"))->isVisible();
+        });
+    }
+
+    // Replaces a field's text key by key, accented letters too.
+    static void digitarAcentos(const QString& campo, const QString& texto) {
+        auto* edit = ScreenTest::find<QLineEdit>(campo);
+        ASSERT_NE(edit, nullptr) << campo.toStdString();
+        edit->selectAll();
+        ScreenTest::press(edit, Qt::Key_Backspace);
+        for (const QChar c : texto) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    // A piece of the page, also when it lies below the fold or is hidden.
+    static QWidget* naPagina(const QString& chave) {
+        QWidget* page = ScreenTest::find(QStringLiteral("ClienteCadastroPage"));
+        return page ? page->findChild<QWidget*>(chave) : nullptr;
+    }
+    static bool financeiroVisivel() {
+        QWidget* secao = naPagina(QStringLiteral("Financeiro"));
+        return secao && secao->isVisible();
+    }
+
+    static QString erroDe(const QString& campo) {
+        QWidget* w = ScreenTest::find(campo);
+        while (w && !qobject_cast<TextFormFieldWidget*>(w)) w = w->parentWidget();
+        return w ? qobject_cast<TextFormFieldWidget*>(w)->errorText() : QStringLiteral("<none>");
+    }
+
+    // Answers the error dialog the next action shows and keeps its message.
+    void esperarErro(QString* mensagem) {
+        ScreenTest::whenShown(QStringLiteral("dialog error"), [mensagem](QWidget*) {
+            *mensagem = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        });
+    }
+
+    void excluir() {
+        ScreenTest::whenShown(QStringLiteral("DeleteConfirmationWidget"),
+                              [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Deletar"))); });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Excluir")));
+    }
+
+    std::shared_ptr<ClienteService> service = std::make_shared<ClienteService>();
+    LoopbackHttpServer cepHttp;
+    CepServer cep{cepHttp};
+    ScopedEnvironmentVariable cepUrl{ConsultaCepApi::kBaseUrlSetting};
+};
+
+// A new customer with a CPF and an address found by its postcode is saved with the address in
+// one write, joins the list under its CPF without the list being read again, and opens again
+// as it was stored.
+TEST_F(ClienteCadastroPageTest, ANewCustomerWithAnAddressFromThePostcodeJoinsTheListAndOpensAgain) {
+    novo(QStringLiteral("Bruno"), QString());
+    for (QSize tamanho : {ScreenTest::kLandscape, QSize(1024, 768), ScreenTest::kPortrait}) {
+        window->resize(tamanho);
+        ASSERT_NE(abrir(1), nullptr);
+        ScreenTest::saveScreenshot(QStringLiteral("cliente_cadastro_novo_%1x%2").arg(tamanho.width()).arg(tamanho.height()));
+        EXPECT_EQ(ScreenTest::find(QStringLiteral("Excluir")), nullptr) << "a new customer has nothing to delete";
+        Navigator::instance().pop();
+        ASSERT_NE(lista(1), nullptr);
+    }
+    window->resize(ScreenTest::kLandscape);
+
+    ASSERT_NE(abrir(1), nullptr);
+    digitarAcentos(QStringLiteral("Nome"), QStringLiteral("José da Silva"));
+    digitar(QStringLiteral("CPF/CNPJ"), QStringLiteral("52998224725"));
+    EXPECT_EQ(texto(QStringLiteral("CPF/CNPJ")), QStringLiteral("529.982.247-25"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn criarEndereco")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Nome Endereço")), nullptr);
+    EXPECT_EQ(texto(QStringLiteral("Nome Endereço")), QStringLiteral("Principal"));
+    digitar(QStringLiteral("Cep"), QStringLiteral("01310100"));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return texto(QStringLiteral("Logradouro")) == QStringLiteral("Avenida Paulista"); }, 10000));
+    EXPECT_EQ(texto(QStringLiteral("Cidade")), QStringLiteral("São Paulo-SP"));
+    digitar(QStringLiteral("Número"), QStringLiteral("1578"));
+    ScreenTest::saveScreenshot(QStringLiteral("cliente_cadastro_endereco"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn adicionar")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Card endereco Principal")), nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("cliente_cadastro_preenchido"));
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    ClienteBuscaPage* page = lista(2);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->filtered()[0].nome, QStringLiteral("Bruno"));
+    EXPECT_EQ(page->filtered()[1].nome, QStringLiteral("José da Silva"));
+    EXPECT_EQ(page->filtered()[1].cpf, QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente WHERE nome = 'José da Silva' AND cpf = '529.982.247-25' "
+                    "AND cnpj IS NULL AND inscricao_estadual IS NULL"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco e JOIN cliente c ON c.id_cliente = e.id_cliente "
+                    "WHERE c.nome = 'José da Silva' AND e.nome = 'Principal' AND e.principal = 1 "
+                    "AND e.logradouro = 'Avenida Paulista' AND e.numero = '1578' AND e.id_cidade = 'sp'"),
+              1);
+    ScreenTest::saveScreenshot(QStringLiteral("cliente_cadastro_lista"));
+
+    const QString id = page->filtered()[1].base->id;
+    ASSERT_NE(abrir(2, id), nullptr);
+    EXPECT_EQ(texto(QStringLiteral("Nome")), QStringLiteral("José da Silva"));
+    EXPECT_EQ(texto(QStringLiteral("CPF/CNPJ")), QStringLiteral("529.982.247-25"));
+    EXPECT_NE(ScreenTest::find(QStringLiteral("Card endereco Principal")), nullptr);
+    EXPECT_NE(ScreenTest::find(QStringLiteral("Excluir")), nullptr);
+    EXPECT_FALSE(financeiroVisivel()) << "no open instalments";
+}
+
+// The fields refuse what the table could not take, each with its own message, and nothing is
+// written while one does.
+TEST_F(ClienteCadastroPageTest, FieldsRefuseWhatTheyCannotTakeAndNothingIsSaved) {
+    struct Caso {
+        const char* campo;
+        QString texto;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"Nome", QString(), QStringLiteral("Campo obrigatório")},
+        {"E-mail", QStringLiteral("ana@"), QStringLiteral("E-mail inválido")},
+        {"CPF/CNPJ", QStringLiteral("529982"), QStringLiteral("CPF/CNPJ inválido")},
+        {"CPF/CNPJ", QStringLiteral("52998224700"), QStringLiteral("CPF/CNPJ inválido")},
+        {"RG", QStringLiteral("1234567890123"), QStringLiteral("O valor máximo é 999.999.999.999")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        ASSERT_NE(abrir(0), nullptr);
+        digitar(QStringLiteral("Nome"), QStringLiteral("Ana"));
+        digitar(QString::fromUtf8(caso.campo), caso.texto);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return erroDe(QString::fromUtf8(caso.campo)) == caso.mensagem; }));
+        EXPECT_NE(ScreenTest::find(QStringLiteral("ClienteCadastroPage")), nullptr);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 0);
+        ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"),
+                              [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar"))); });
+        Navigator::instance().pop();
+        ASSERT_NE(lista(0), nullptr);
+    }
+
+    // Twelve nines are the most an identity card takes; an empty document is no document.
+    ASSERT_NE(abrir(0), nullptr);
+    digitar(QStringLiteral("Nome"), QStringLiteral("Ana"));
+    digitar(QStringLiteral("RG"), QStringLiteral("999999999999"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    ASSERT_NE(lista(1), nullptr);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente WHERE nome = 'Ana' AND rg = '999999999999' AND cpf IS NULL AND cnpj IS NULL"), 1);
+}
+
+// A company has no identity card: the RG field empties and greys as the twelfth letter or digit
+// of the document is typed, and comes back, empty, when the document is a CPF again.
+TEST_F(ClienteCadastroPageTest, TypingACnpjEmptiesAndDisablesTheRgField) {
+    ASSERT_NE(abrir(0), nullptr);
+    digitar(QStringLiteral("RG"), QStringLiteral("123456"));
+    auto* rg = ScreenTest::find<QLineEdit>(QStringLiteral("RG"));
+    auto* documento = ScreenTest::find<QLineEdit>(QStringLiteral("CPF/CNPJ"));
+    ScreenTest::type(documento, QStringLiteral("12345678901"));
+    EXPECT_TRUE(rg->isEnabled());
+    EXPECT_EQ(rg->text(), QStringLiteral("123456"));
+    ScreenTest::type(documento, QStringLiteral("2"));
+    EXPECT_FALSE(rg->isEnabled());
+    EXPECT_EQ(rg->text(), QString());
+    ScreenTest::saveScreenshot(QStringLiteral("cliente_cadastro_cnpj"));
+    ScreenTest::press(documento, Qt::Key_Backspace);
+    EXPECT_TRUE(rg->isEnabled());
+    EXPECT_EQ(rg->text(), QString());
+}
+
+// A stored customer owing instalments shows them with their total and is not deleted; one with
+// a live sale is refused by the database; one with neither leaves the list.
+TEST_F(ClienteCadastroPageTest, DeletingIsRefusedWhileInstalmentsOrSalesAreOpenAndOtherwiseLeavesTheList) {
+    const ClienteDto devedor = novo(QStringLiteral("Devedor"), QString(), {enderecoDeCliente("Casa", "Rua A", true)});
+    const ClienteDto comVenda = novo(QStringLiteral("Com venda"), QString());
+    const ClienteDto livre = novo(QStringLiteral("Livre"), QString(), {enderecoDeCliente("Casa", "Rua B", true)});
+    const auto conta = [&](const char* id, double valor, const char* vencimento, const char* documento) {
+        db()->execute("INSERT INTO conta_pagar_receber (id_conta_pagar_receber, data_hora_criado, id_cliente, tipo_conta, "
+                      "positiva_negativa, valor, vencimento, documento) VALUES (?, '2026-11-02T10:00:00.000', ?, 0, 1, ?, ?, ?)",
+                      {QString::fromUtf8(id), devedor.base->id, valor, QString::fromUtf8(vencimento), QString::fromUtf8(documento)});
+    };
+    conta("c1", 50.10, "2026-01-10T00:00:00.000", "001.7-1/2");
+    conta("c2", 49.95, "2099-02-10T00:00:00.000", "001.7-2/2");
+    db()->execute("INSERT INTO venda (id_venda, id_cliente, codigo_venda, codigo_dispositivo, "
+                  "id_dispositivo, valor_total_bruto_itens, valor_total_complementos_itens, "
+                  "valor_total_desconto_reais_itens, valor_total_liquido_itens, desconto_percentual, desconto_reais, "
+                  "informado_desconto_percentual_ou_reais, valor_total_liquido, valor_total_liquido_recebimentos, "
+                  "valor_total, valor_pago, valor_troco) VALUES ('v1', ?, 1, 1, 'd', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+                  {comVenda.base->id});
+
+    ASSERT_NE(abrir(3, devedor.base->id), nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return financeiroVisivel(); }));
+    EXPECT_EQ(qobject_cast<QLabel*>(naPagina(QStringLiteral("Total financeiro")))->text(), QStringLiteral("R$\u00a0100,05"));
+    QWidget* vencida = naPagina(QStringLiteral("Recebimento c1"));
+    QWidget* aVencer = naPagina(QStringLiteral("Recebimento c2"));
+    ASSERT_NE(vencida, nullptr);
+    ASSERT_NE(aVencer, nullptr);
+    EXPECT_TRUE(vencida->findChild<QLabel*>(QStringLiteral("Vencido")));
+    EXPECT_FALSE(aVencer->findChild<QLabel*>(QStringLiteral("Vencido")));
+    qobject_cast<QScrollArea*>(naPagina(QStringLiteral("ScaffoldFormScroll")))->ensureWidgetVisible(aVencer);
+    ScreenTest::saveScreenshot(QStringLiteral("cliente_cadastro_financeiro"));
+    QString mensagem;
+    esperarErro(&mensagem);
+    excluir();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !mensagem.isEmpty(); }));
+    EXPECT_EQ(mensagem, QStringLiteral("Existem contas a receber deste cliente."));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente WHERE data_hora_deletado IS NULL"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 2);
+    Navigator::instance().pop();
+
+    ASSERT_NE(abrir(3, comVenda.base->id), nullptr);
+    mensagem.clear();
+    esperarErro(&mensagem);
+    excluir();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !mensagem.isEmpty(); }));
+    EXPECT_EQ(mensagem, QStringLiteral("Não é possível excluir este cliente, pois existem negociações vinculadas a ele."));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente WHERE data_hora_deletado IS NULL"), 3);
+    Navigator::instance().pop();
+
+    ASSERT_NE(abrir(3, livre.base->id), nullptr);
+    excluir();
+    ClienteBuscaPage* page = lista(2);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->indexOfKey(livre.base->id).isValid());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente WHERE data_hora_deletado IS NULL"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 1);
+}
+
+// A refusal of the database reaches the screen with its own words and leaves what was typed.
+TEST_F(ClienteCadastroPageTest, ADuplicateIsRefusedWithTheTriggersTextAndTheFormKeepsItsData) {
+    novo(QStringLiteral("Maria"), QStringLiteral("529.982.247-25"));
+    ASSERT_NE(abrir(1), nullptr);
+    digitar(QStringLiteral("Nome"), QStringLiteral("Maria"));
+    digitar(QStringLiteral("CPF/CNPJ"), QStringLiteral("52998224725"));
+    QString mensagem;
+    esperarErro(&mensagem);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !mensagem.isEmpty(); }));
+    EXPECT_EQ(mensagem, QStringLiteral("Já existe um cliente cadastrado com este nome e CPF."));
+    EXPECT_EQ(texto(QStringLiteral("Nome")), QStringLiteral("Maria"));
+    EXPECT_EQ(texto(QStringLiteral("CPF/CNPJ")), QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), 1);
+}
+
+// "Enviar e-mail" shows once the address typed is valid and opens the system's mail on it; when
+// nothing can open it the operator is told so.
+TEST_F(ClienteCadastroPageTest, TheSendEmailButtonOpensTheMailApplicationOnAValidAddress) {
+    UrlHandlerRecorder email({QStringLiteral("mailto")});
+    ASSERT_NE(abrir(0), nullptr);
+    QWidget* botao = naPagina(QStringLiteral("Btn enviar email"));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_FALSE(botao->isVisible());
+    digitar(QStringLiteral("E-mail"), QStringLiteral("ana@"));
+    EXPECT_FALSE(botao->isVisible());
+    ScreenTest::type(ScreenTest::find(QStringLiteral("E-mail")), QStringLiteral("exemplo.com.br"));
+    EXPECT_TRUE(botao->isVisible());
+    ScreenTest::click(botao);
+    ASSERT_EQ(email.abertos.size(), 1);
+    EXPECT_EQ(email.abertos[0].toString(), QStringLiteral("mailto:ana@exemplo.com.br"));
+
+    email.recusar();
+    QString mensagem;
+    esperarErro(&mensagem);
+    ScreenTest::click(botao);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !mensagem.isEmpty(); }));
+    EXPECT_EQ(mensagem, QStringLiteral("Não foi possível abrir a aplicação de email."));
+    EXPECT_EQ(email.abertos.size(), 1);
+}
+
+}  // namespace cliente_cadastro_page_test

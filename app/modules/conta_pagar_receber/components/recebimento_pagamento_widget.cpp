@@ -1,0 +1,50 @@
+#include "app/modules/conta_pagar_receber/components/recebimento_pagamento_widget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/modules/conta_pagar_receber/stores/recebimento_pagamento_store.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+namespace recebimento_pagamento_widget {
+
+QString dataCurta(const QDateTime& momento) {
+    return momento.isValid() ? momento.toLocalTime().toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("-");
+}
+
+}  // namespace recebimento_pagamento_widget
+
+RecebimentoPagamentoWidget::RecebimentoPagamentoWidget(const RecebimentoPagamentoStore& recebimento, bool exibirEmissao,
+                                                       QDate hoje, QWidget* parent)
+    : QWidget(parent) {
+    const ContaPagarReceberDto& conta = recebimento.contaPagarReceber;
+    setObjectName(QStringLiteral("Recebimento ") + (conta.base ? conta.base->id : QString()));
+    auto* linha = new QHBoxLayout(this);
+    linha->setContentsMargins(0, 6, 0, 6);
+    auto* textos = new QVBoxLayout;
+    textos->setSpacing(2);
+    auto* topo = new QHBoxLayout;
+    auto* numero = new QLabel(conta.documento, this);
+    numero->setFont(AppTheme::current().font(13, QFont::DemiBold));
+    topo->addWidget(numero);
+    if (conta.vencimento.isValid() && conta.vencimento.toLocalTime().date() < hoje) {
+        auto* vencido = new QLabel(QStringLiteral("Vencido"), this);
+        vencido->setObjectName(QStringLiteral("Vencido"));
+        vencido->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 8px; padding: 1px 8px;")
+                                   .arg(AppTheme::error().name()));
+        topo->addWidget(vencido);
+    }
+    topo->addStretch(1);
+    textos->addLayout(topo);
+    auto* datas = new QHBoxLayout;
+    datas->addWidget(new QLabel(recebimento_pagamento_widget::dataCurta(conta.vencimento), this), 1);
+    if (exibirEmissao) datas->addWidget(new QLabel(recebimento_pagamento_widget::dataCurta(conta.base ? conta.base->dataHoraCriado : QDateTime()), this), 1);
+    textos->addLayout(datas);
+    linha->addLayout(textos, 1);
+    auto* valor = new QLabel(DoubleExtension::money(recebimento.valorLiquido()), this);
+    valor->setObjectName(QStringLiteral("Valor recebimento"));
+    valor->setFont(AppTheme::current().font(14, QFont::DemiBold));
+    linha->addWidget(valor, 0, Qt::AlignRight | Qt::AlignVCenter);
+}
