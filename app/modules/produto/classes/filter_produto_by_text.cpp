@@ -23,10 +23,12 @@ std::optional<QList<qsizetype>> linhas(const SearchIndex& indice, const QString&
             indice.matching(QStringList{QString(), kEntreCodigos + semAcentos + kEntreCodigos});
         if (porCodigo.size() == 1) return porCodigo;
     }
-    QStringList palavras;
-    for (const QString& palavra : semAcentos.split(QLatin1Char(' '), Qt::SkipEmptyParts)) palavras << palavra.toLower();
+    // Every word, in any order, in the description (its first column).
+    static_assert(kDescricao == 0);
+    QList<QStringList> palavras;
+    for (const QString& palavra : semAcentos.split(QLatin1Char(' '), Qt::SkipEmptyParts)) palavras << QStringList{palavra.toLower()};
     if (palavras.isEmpty()) return std::nullopt;
-    return indice.matchingEvery(kDescricao, palavras);
+    return indice.matchingEvery(palavras);
 }
 
 }  // namespace filter_produto_by_text

@@ -1,6 +1,7 @@
 #include "app/shared/components/default_list/search_index.h"
 
 #include <QStringMatcher>
+#include <algorithm>
 #include <numeric>
 
 namespace search_index {
@@ -61,25 +62,27 @@ void SearchIndex::scan(const Column& column, const QString& needle, QList<bool>&
     }
 }
 
-QList<qsizetype> SearchIndex::matchingEvery(qsizetype column, const QStringList& words) const {
-    if (words.isEmpty()) return matching(std::nullopt);
-    if (column >= columns_.size()) return {};
-    const Column& texts = columns_[column];
-    QList<bool> found(records_, false);
-    scan(texts, words.front(), found);
-    QList<qsizetype> rows;
-    for (qsizetype i = 0; i < records_; ++i) {
-        if (found[i]) rows.append(i);
-    }
-    const QStringView text(texts.text);
-    for (qsizetype w = 1; w < words.size() && !rows.isEmpty(); ++w) {
-        const QString& word = words[w];
-        if (word.isEmpty() || word.contains(search_index::kSeparator)) return {};
-        const QStringMatcher matcher(word);
+QList<qsizetype> SearchIndex::matchingEvery(const QList<QStringList>& sets) const {
+    if (sets.isEmpty()) return matching(std::nullopt);
+    struct Needle {
+        const Column* column;
+        QStringMatcher matcher;
+    };
+    QList<qsizetype> rows = matching(sets.front());
+    for (qsizetype s = 1; s < sets.size() && !rows.isEmpty(); ++s) {
+        QList<Needle> needles;
+        for (qsizetype c = 0; c < columns_.size() && c < sets[s].size(); ++c) {
+            const QString& needle = sets[s].at(c);
+            if (!needle.isEmpty() && !needle.contains(search_index::kSeparator)) needles.append({&columns_[c], QStringMatcher(needle)});
+        }
         QList<qsizetype> left;
         for (const qsizetype row : rows) {
-            const QStringView own = text.sliced(texts.starts[row], texts.starts[row + 1] - texts.starts[row]);
-            if (matcher.indexIn(own) >= 0) left.append(row);
+            const bool found = std::any_of(needles.cbegin(), needles.cend(), [row](const Needle& needle) {
+                const Column& column = *needle.column;
+                return needle.matcher.indexIn(QStringView(column.text).sliced(
+                           column.starts[row], column.starts[row + 1] - column.starts[row])) >= 0;
+            });
+            if (found) left.append(row);
         }
         rows = std::move(left);
     }

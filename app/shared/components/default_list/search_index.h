@@ -19,10 +19,11 @@ public:
     // The positions, in order, of the records that hold, in some column, that column's text
     // of `needles`; an empty text is never found. No needles at all: every record.
     QList<qsizetype> matching(const std::optional<QStringList>& needles) const;
-    // The positions, in order, of the records whose text in `column` holds every one of
-    // `words` (as any part of it, in any order); no words: every record. The first word is
-    // scanned for over the whole column, each further one only in the records left.
-    QList<qsizetype> matchingEvery(qsizetype column, const QStringList& words) const;
+    // The positions, in order, of the records that match every one of `sets` as `matching`
+    // matches its needles (a search of several words: one set per word, in any order); no
+    // sets: every record. The first set is scanned for over the whole columns, each further
+    // one only in the records left.
+    QList<qsizetype> matchingEvery(const QList<QStringList>& sets) const;
 
 private:
     struct Column {

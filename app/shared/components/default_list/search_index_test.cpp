@@ -41,6 +41,16 @@ TEST(SearchIndexTest, FindsTheRecordsWhoseColumnHoldsItsTextOnceEachAndNeverAcro
 }
 
 TEST(SearchIndexTest, EveryWordMustStandInTheOneRecordsColumnInAnyOrder) {
+    // One set per word, each word looked for in `column` only.
+    const auto naColuna = [](qsizetype column, const QStringList& words) {
+        QList<QStringList> sets;
+        for (const QString& word : words) {
+            QStringList needles(column + 1);
+            needles[column] = word;
+            sets << needles;
+        }
+        return sets;
+    };
     // description, barcodes
     const SearchIndex index({{"cafe sao joao", "\n789\n"},
                              {"sao cafe", ""},
@@ -66,7 +76,39 @@ TEST(SearchIndexTest, EveryWordMustStandInTheOneRecordsColumnInAnyOrder) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.words.join(QLatin1Char('|')).toStdString());
-        EXPECT_EQ(index.matchingEvery(0, caso.words), caso.rows);
+        EXPECT_EQ(index.matchingEvery(naColuna(0, caso.words)), caso.rows);
     }
-    EXPECT_TRUE(index.matchingEvery(5, {"cafe"}).isEmpty());
+    EXPECT_TRUE(index.matchingEvery(naColuna(5, {"cafe"})).isEmpty());
+}
+
+// Each word may stand in a column of its own (a customer's name, documents or phone), but
+// every word in the same record.
+TEST(SearchIndexTest, EveryWordMustStandInSomeColumnOfTheOneRecord) {
+    // name, documents, phone
+    const SearchIndex index({{"jose da silva", "52998224725", "(11) 98888-7777"},
+                             {"maria silva", "", "(21) 5299"},
+                             {"joao souza", "11222333000181"},
+                             {"silvana"}});
+    const auto emTodas = [](const QStringList& palavras) {
+        QList<QStringList> sets;
+        for (const QString& palavra : palavras) sets << QStringList{palavra, palavra, palavra};
+        return sets;
+    };
+    const struct {
+        QStringList words;
+        QList<qsizetype> rows;
+    } casos[] = {
+        {{}, {0, 1, 2, 3}},
+        {{"silva"}, {0, 1, 3}},
+        {{"silva", "5299"}, {0, 1}},  // the CPF of one, the phone of the other
+        {{"5299", "silva"}, {0, 1}},
+        {{"jo", "1122"}, {2}},
+        {{"silva", "souza"}, {}},  // two records, never one
+        {{"silva", "(21)"}, {1}},
+        {{"silva", ""}, {}},  // an empty text is never found
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.words.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(index.matchingEvery(emTodas(caso.words)), caso.rows);
+    }
 }

@@ -13,16 +13,6 @@ namespace cliente_busca_controller {
 
 QString chaveDeOrdem(const ClienteSimplesDto& cliente) { return removerAcentos(cliente.nome.trimmed().toLower()); }
 
-bool combina(const ClienteSimplesDto& cliente, const QString& nome, const QString& palavra) {
-    const QString minuscula = palavra.toLower();
-    if (nome.contains(minuscula)) return true;
-    const QString documento = StringExtension::removerMaskCpfCnpj(palavra).toLower();
-    if (!documento.isEmpty() && (StringExtension::removerMaskCpfCnpj(cliente.cnpj).toLower().contains(documento) ||
-                                 StringExtension::removerMaskCpfCnpj(cliente.cpf).toLower().contains(documento)))
-        return true;
-    return cliente.fone.toLower().contains(minuscula);
-}
-
 }  // namespace cliente_busca_controller
 
 ClienteBuscaController::ClienteBuscaController(std::shared_ptr<IClienteService> service) : service_(std::move(service)) {}
@@ -34,18 +24,31 @@ QList<ClienteSimplesDto> ClienteBuscaController::fetch() {
 }
 
 QList<ClienteSimplesDto> ClienteBuscaController::where(const QList<ClienteSimplesDto>& records, const QString& text) const {
-    using namespace cliente_busca_controller;
-    QStringList palavras = removerAcentos(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    palavras.removeIf([](const QString& palavra) { return palavra.trimmed().isEmpty(); });
-    if (palavras.isEmpty()) return records;
-    QList<ClienteSimplesDto> achados;
-    for (const ClienteSimplesDto& cliente : records) {
-        const QString nome = removerAcentos(cliente.nome).toLower();
-        if (std::all_of(palavras.cbegin(), palavras.cend(),
-                        [&](const QString& palavra) { return combina(cliente, nome, palavra); }))
-            achados << cliente;
-    }
-    return achados;
+    return preparedSearch()->filter(records, text);
+}
+
+std::optional<PreparedSearch<ClienteSimplesDto>> ClienteBuscaController::preparedSearch() const {
+    PreparedSearch<ClienteSimplesDto> busca;
+    busca.keyOf = [](const ClienteSimplesDto& cliente) {
+        // Both documents in one column: a word typed matches either. The blank between them
+        // is never part of a word's letters and digits.
+        return QStringList{removerAcentos(cliente.nome).toLower(),
+                           StringExtension::removerMaskCpfCnpj(cliente.cnpj).toLower() + QLatin1Char(' ') +
+                               StringExtension::removerMaskCpfCnpj(cliente.cpf).toLower(),
+                           cliente.fone.toLower()};
+    };
+    busca.rowsFor = [](const SearchIndex& index, const QString& text) -> std::optional<QList<qsizetype>> {
+        // Every word typed, in any order, in the name, the documents or the phone.
+        QList<QStringList> palavras;
+        for (const QString& palavra : removerAcentos(text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (palavra.trimmed().isEmpty()) continue;
+            const QString minuscula = palavra.toLower();
+            palavras << QStringList{minuscula, StringExtension::removerMaskCpfCnpj(palavra).toLower(), minuscula};
+        }
+        if (palavras.isEmpty()) return std::nullopt;
+        return index.matchingEvery(palavras);
+    };
+    return busca;
 }
 
 void ClienteBuscaController::sort(QList<ClienteSimplesDto>& records) const {

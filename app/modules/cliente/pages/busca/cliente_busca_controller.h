@@ -18,6 +18,9 @@ public:
     // Every live customer, by name.
     QList<ClienteSimplesDto> fetch() override;
     QList<ClienteSimplesDto> where(const QList<ClienteSimplesDto>& records, const QString& text) const override;
+    // The folded name, the documents' letters and digits and the phone as stored, worked out
+    // once per customer; each word typed is looked for in them.
+    std::optional<PreparedSearch<ClienteSimplesDto>> preparedSearch() const override;
     // By the name trimmed, in lower case and without accents; no name first.
     void sort(QList<ClienteSimplesDto>& records) const override;
     // Opens the customer's registration on its full record, unless it is gone.
