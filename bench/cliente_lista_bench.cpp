@@ -15,6 +15,7 @@
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/shared/components/default_list/default_list_view.h"
 #include "bench/bench_database.h"
+#include "bench/plain_search_loop.h"
 #include "bench/shared_fixture.h"
 #include "pkg_utils/extensions/string_extension.h"
 
@@ -131,27 +132,8 @@ void BM_ClientesKeystroke(benchmark::State& state, const char* texto) {
     c.page->search(QString());
 }
 
-// The list keystroke benchmark's reference: the positions of the records one of whose prepared
-// strings holds the text.
 void BM_ClientesPlainLoop(benchmark::State& state, const char* texto) {
-    const QList<QStringList>& keys = Clientes::get().keys;
-    const QString text = QString::fromUtf8(texto);
-    qsizetype found = 0;
-    for (auto _ : state) {
-        QList<qsizetype> rows;
-        rows.reserve(keys.size());
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            for (const QString& field : keys[i]) {
-                if (field.contains(text)) {
-                    rows.append(i);
-                    break;
-                }
-            }
-        }
-        found = rows.size();
-        benchmark::DoNotOptimize(found);
-    }
-    state.counters["rows"] = static_cast<double>(found);
+    plainSearchLoop(state, Clientes::get().keys, QString::fromUtf8(texto));
 }
 
 void BM_ClientesGetByCpfCnpj(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include "app/shared/components/default_list/default_list_view.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "bench/bench_database.h"
+#include "bench/plain_search_loop.h"
 #include "bench/shared_fixture.h"
 #include "pkg_utils/extensions/string_extension.h"
 
@@ -105,25 +106,6 @@ void keystroke(benchmark::State& state, DefaultList<T>& page, const QString& tex
     page.search(QString());
 }
 
-void plainLoop(benchmark::State& state, const QList<QStringList>& keys, const QString& text) {
-    qsizetype found = 0;
-    for (auto _ : state) {
-        QList<qsizetype> rows;
-        rows.reserve(keys.size());
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            for (const QString& field : keys[i]) {
-                if (field.contains(text)) {
-                    rows.append(i);
-                    break;
-                }
-            }
-        }
-        found = rows.size();
-        benchmark::DoNotOptimize(found);
-    }
-    state.counters["rows"] = static_cast<double>(found);
-}
-
 struct Cidades {
     BenchDatabase database;
     std::unique_ptr<DefaultList<CidadeDto>> page;
@@ -157,13 +139,13 @@ void BM_CitiesKeystroke(benchmark::State& state, const char* text) {
     keystroke(state, *Cidades::get().page, QString::fromUtf8(text));
 }
 void BM_CitiesPlainLoop(benchmark::State& state, const char* text) {
-    plainLoop(state, Cidades::get().keys, QString::fromUtf8(text));
+    plainSearchLoop(state, Cidades::get().keys, QString::fromUtf8(text));
 }
 void BM_ProductsKeystroke(benchmark::State& state, const char* text) {
     keystroke(state, *Produtos::get().page, QString::fromUtf8(text));
 }
 void BM_ProductsPlainLoop(benchmark::State& state, const char* text) {
-    plainLoop(state, Produtos::get().keys, QString::fromUtf8(text));
+    plainSearchLoop(state, Produtos::get().keys, QString::fromUtf8(text));
 }
 
 }  // namespace

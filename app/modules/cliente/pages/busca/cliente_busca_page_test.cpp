@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/app_module_provisorio.h"
-#include "app/modules/cliente/cliente_module.h"
 #include "app/modules/cliente/components/cliente_busca/cliente_busca_widget.h"
 #include "app/modules/cliente/pages/busca/cliente_busca_controller.h"
 #include "app/modules/cliente/pages/busca/cliente_busca_page.h"
 #include "app/modules/cliente/services/cliente_service.h"
-#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
+#include "app/modules/cliente/testdata/cliente_root_module.h"
 #include "app/shared/components/busca/busca_widget.h"
-#include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/testdata/app_database_test.h"
@@ -75,24 +72,7 @@ QCoro::Task<std::optional<QVariant>> escolher() { co_return co_await Modular::in
 
 class ClienteBuscaPageTest : public RoutedScreenTest<ClientesTest> {
 protected:
-    class RootModule : public Module {
-    public:
-        explicit RootModule(std::shared_ptr<ClienteService> service) : service_(std::move(service)) {}
-        std::vector<Binding> binds() const override {
-            return {Bind::lazySingleton<ClienteService>(As<IClienteService>{}, [s = service_](Injector&) { return s; }),
-                    Bind::lazySingleton<ContaPagarReceberService>([](Injector&) {
-                        return std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
-                    })};
-        }
-        std::vector<ModuleRoute> routes() const override {
-            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
-                    ModuleRoute::mount(QStringLiteral("/cliente"), std::make_shared<ClienteModule>())};
-        }
-
-    private:
-        std::shared_ptr<ClienteService> service_;
-    };
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(service); }
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<ClienteRootModule>(service); }
 
     static ClienteBuscaPage* pagina() {
         return ScreenTest::shownWhen<ClienteBuscaPage>(QStringLiteral("ClienteBuscaPage"), [](ClienteBuscaPage* shown) {

@@ -3,16 +3,13 @@
 #include <QLabel>
 #include <QScrollArea>
 
-#include "app/app_module_provisorio.h"
-#include "app/modules/cliente/cliente_module.h"
 #include "app/modules/cliente/pages/busca/cliente_busca_page.h"
 #include "app/modules/cliente/pages/cadastro/cliente_cadastro_page.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/cliente/testdata/cliente_root_module.h"
 #include "app/modules/cliente/testdata/cliente_endereco_builder.h"
-#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/shared/api/consulta_cep_api.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
-#include "app/shared/router/injector.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/testdata/app_database_test.h"
 #include "testing/loopback_http_server.h"
@@ -26,24 +23,7 @@ namespace cliente_cadastro_page_test {
 // São Paulo and the postcode stand-in the address dialog looks up.
 class ClienteCadastroPageTest : public RoutedScreenTest<AppDatabaseTest> {
 protected:
-    class RootModule : public Module {
-    public:
-        explicit RootModule(std::shared_ptr<ClienteService> service) : service_(std::move(service)) {}
-        std::vector<Binding> binds() const override {
-            return {Bind::lazySingleton<ClienteService>(As<IClienteService>{}, [s = service_](Injector&) { return s; }),
-                    Bind::lazySingleton<ContaPagarReceberService>([](Injector&) {
-                        return std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
-                    })};
-        }
-        std::vector<ModuleRoute> routes() const override {
-            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
-                    ModuleRoute::mount(QStringLiteral("/cliente"), std::make_shared<ClienteModule>())};
-        }
-
-    private:
-        std::shared_ptr<ClienteService> service_;
-    };
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(service); }
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<ClienteRootModule>(service); }
 
     void SetUp() override {
         RoutedScreenTest::SetUp();

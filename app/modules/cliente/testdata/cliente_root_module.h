@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "app/app_module_provisorio.h"
+#include "app/modules/cliente/cliente_module.h"
+#include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
+#include "app/shared/router/injector.h"
+
+// The customer module mounted at "/cliente" as the application mounts it, over the given
+// customer service and the receivables of the test's database, with a home page at "/".
+class ClienteRootModule : public Module {
+public:
+    explicit ClienteRootModule(std::shared_ptr<ClienteService> service) : service_(std::move(service)) {}
+    std::vector<Binding> binds() const override {
+        return {Bind::lazySingleton<ClienteService>(As<IClienteService>{}, [s = service_](Injector&) { return s; }),
+                Bind::lazySingleton<ContaPagarReceberService>([](Injector&) {
+                    return std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
+                })};
+    }
+    std::vector<ModuleRoute> routes() const override {
+        return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
+                ModuleRoute::mount(QStringLiteral("/cliente"), std::make_shared<ClienteModule>())};
+    }
+
+private:
+    std::shared_ptr<ClienteService> service_;
+};
