@@ -112,13 +112,25 @@ QWidget* ListaCardsEnderecos::card(const std::shared_ptr<ClienteEnderecoStore>& 
     linha->setContentsMargins(14, 10, 6, 10);
     auto* textos = new QVBoxLayout;
     textos->setSpacing(4);
-    auto* titulo = new QLabel(nome + (endereco->principal ? QStringLiteral(" (Principal)") : QString()), card);
+    auto* cabecalho = new QHBoxLayout;
+    cabecalho->setSpacing(8);
+    auto* titulo = new QLabel(nome, card);
     titulo->setFont(AppTheme::current().font(14, QFont::DemiBold));
     titulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cabecalho->addWidget(titulo);
+    if (endereco->principal && !endereco->deletado) {
+        auto* tag = new QLabel(QStringLiteral("Principal"), card);
+        tag->setObjectName(QStringLiteral("Tag principal"));
+        tag->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tag->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 1px 8px; font-size: 11px;")
+                               .arg(AppTheme::current().colors().fontInPrimary.name(), AppTheme::current().colors().primary.name()));
+        cabecalho->addWidget(tag);
+    }
+    cabecalho->addStretch(1);
     auto* texto = new QLabel(endereco->endereco->enderecoCompleto().replace(QStringLiteral("\n\n"), QStringLiteral("\n")).trimmed(), card);
     texto->setWordWrap(true);
     texto->setAttribute(Qt::WA_TransparentForMouseEvents);
-    textos->addWidget(titulo);
+    textos->addLayout(cabecalho);
     textos->addWidget(texto);
     linha->addLayout(textos, 1);
     auto* mais = new QToolButton(card);
