@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/modules/cliente/stores/cliente_store.h"
 
 namespace cliente_store_test {
@@ -80,6 +82,37 @@ TEST(ClienteStoreTest, DeletingAStoredMainAddressKeepsItForTheSaveAndMakesTheNex
     store.deleteEndereco(store.enderecosTodos()[2]);
     EXPECT_TRUE(visiveis(store).isEmpty());
     EXPECT_EQ(store.enderecoClienteSelecionado(), nullptr) << "a deleted address is never the selected one";
+}
+
+// The screen follows the model: every real change of a field or of the address list is told
+// once, a value written again is not.
+TEST(ClienteStoreTest, EveryRealChangeIsToldOnceAndARepeatedValueIsNot) {
+    ClienteStore store;
+    int avisos = 0;
+    QObject::connect(&store, &ClienteStore::changed, [&avisos] { ++avisos; });
+    struct Caso {
+        const char* campo;
+        std::function<QString(const QString&)> set;
+    };
+    const Caso casos[] = {
+        {"nome", [&](const QString& v) { return store.setNome(v); }},
+        {"email", [&](const QString& v) { return store.setEmail(v); }},
+        {"cnpjOuCpf", [&](const QString& v) { return store.setCnpjOuCpf(v); }},
+        {"inscricaoEstadual", [&](const QString& v) { return store.setInscricaoEstadual(v); }},
+        {"rg", [&](const QString& v) { return store.setRg(v); }},
+        {"fone", [&](const QString& v) { return store.setFone(v); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        avisos = 0;
+        EXPECT_EQ(caso.set(QStringLiteral("123")), QStringLiteral("123"));
+        EXPECT_EQ(caso.set(QStringLiteral("123")), QStringLiteral("123"));
+        EXPECT_EQ(avisos, 1);
+    }
+    avisos = 0;
+    store.adicionarEndereco(endereco("Casa", false, true));
+    store.deleteEndereco(store.enderecosTodos().first());
+    EXPECT_EQ(avisos, 2);
 }
 
 }  // namespace cliente_store_test
