@@ -104,11 +104,9 @@ int main(int argc, char** argv) {
         }
     });
 
-    // The postcode lookup knows the addresses of the test company's city that the newcomer is
-    // told to type; any other postcode is not found.
-    LoopbackHttpServer cepHttp;
-    CepServer cep(cepHttp);
-    cepHttp.start();
+    // The postcode lookup, below its own root on the same server, knows the addresses of the
+    // test company's city that the newcomer is told to type; any other postcode is not found.
+    CepServer cep(oskelApi);
 
     // A checkout scale on a serial pair, with 1.5 kg on it; only where socat is installed.
     BalancaSerialEmulada balanca;

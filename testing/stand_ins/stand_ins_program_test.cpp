@@ -110,10 +110,11 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
                                            EnumSharingMode::AWS);
             EXPECT_EQ(HttpClient::send(baixar).body, "%PDF-1.4");
         }
-        extraCaSetting.set({});
-
-        // The postcode the newcomer is told to type is found; any other is not.
+        // The postcode the newcomer is told to type is found, on the maker's server under the
+        // same authorities; any other is not.
         const QString cepUrl = settings.value(QStringLiteral("OSKEL_CEP_API_URL"));
+        EXPECT_TRUE(cepUrl.startsWith(settings.value(QStringLiteral("OSKEL_PUBLIC_API_URL")).section(u'/', 0, 2)))
+            << cepUrl.toStdString();
         HttpRequest cep;
         cep.url = cepUrl + QStringLiteral("/") + settings.value(QStringLiteral("TEST_CEP")).remove(u'-');
         const HttpResponse endereco = HttpClient::send(cep);
@@ -121,6 +122,8 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         EXPECT_TRUE(endereco.body.contains("3550308"));
         cep.url = cepUrl + QStringLiteral("/99999999");
         EXPECT_EQ(HttpClient::send(cep).status, 404);
+        extraCaSetting.set({});
+
 
         // The checkout scale, where socat is installed: read on the printed port.
         const QString portaBalanca = settings.value(QStringLiteral("TEST_SCALE_PORT"));
