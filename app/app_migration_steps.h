@@ -94,6 +94,6 @@ TableDef notaFiscal(bool withConstraint);
 
 std::vector<MigrationStep> steps003to050();
 std::vector<MigrationStep> steps051to100();
-std::vector<MigrationStep> steps101to144();
+std::vector<MigrationStep> steps101to150();
 
 }  // namespace MigrationLadder

@@ -73,7 +73,7 @@ protected:
 TEST_F(MigrationLadderTest, FileAtVersionOneReachesTheCurrentSchemaWithItsData) {
     Version1Database::write(path());
     auto db = this->db();
-    EXPECT_EQ(db->getVersion(), 144);
+    EXPECT_EQ(db->getVersion(), SQFLiteHelper::kSchemaVersion);
 
     // Integer keys became identifier texts on both ends of every relationship.
     EXPECT_EQ(count("SELECT COUNT(*) FROM produto WHERE id_produto = ? AND codigo_produto = 7",
@@ -143,7 +143,7 @@ TEST_F(MigrationLadderTest, FileAtVersionOneReachesTheCurrentSchemaWithItsData) 
                     "endereco_nfe_recepcao_evento NOT LIKE 'https://%' OR "
                     "endereco_nfe_inutilizacao NOT LIKE 'https://%' OR proxy_api IS NOT NULL"),
               0);
-    EXPECT_TRUE(logText().contains("Versão antiga: 1\nVersão nova: 144"));
+    EXPECT_TRUE(logText().contains(QStringLiteral("Versão antiga: 1\nVersão nova: %1").arg(SQFLiteHelper::kSchemaVersion)));
 }
 
 TEST_F(MigrationLadderTest, MigratedFileHasTheTablesColumnsAndTriggersOfANewFile) {
@@ -262,7 +262,7 @@ TEST_F(MigrationLadderTest, FailingStepLeavesTheFileAsItWasDespiteMidwayCommits)
 TEST_F(MigrationLadderTest, OlderReturnToSupplierTableWithDeviceColumnMigrates) {
     Version1Database::write(path(), {"CREATE TABLE devolucao_fornecedor (id_devolucao_fornecedor "
                                      "TEXT PRIMARY KEY NOT NULL, id_dispositivo TEXT)"});
-    EXPECT_EQ(db()->getVersion(), 144);
+    EXPECT_EQ(db()->getVersion(), SQFLiteHelper::kSchemaVersion);
     EXPECT_FALSE(ladderColumns(*db(), "devolucao_fornecedor").contains("id_dispositivo"));
     EXPECT_TRUE(ladderColumns(*db(), "devolucao_fornecedor").contains("id_operador"));
 }
@@ -278,12 +278,12 @@ TEST_F(MigrationLadderTest, DeviceColumnOfAReturnAtVersion137IsDroppedWithItsInd
                        "VALUES ('d1', 'x')");
         plain->close();
     }
-    EXPECT_EQ(db()->getVersion(), 144);
+    EXPECT_EQ(db()->getVersion(), SQFLiteHelper::kSchemaVersion);
     EXPECT_FALSE(ladderColumns(*db(), "devolucao_fornecedor").contains("id_dispositivo"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM devolucao_fornecedor WHERE id_devolucao_fornecedor = 'd1'"), 1);
 }
 
-TEST_F(MigrationLadderTest, FileAtVersion143RunsOnlyTheLastStepAndTheCommonWork) {
+TEST_F(MigrationLadderTest, FileAtVersion143RunsOnlyTheStepsAboveItAndTheCommonWork) {
     Version1Database::write(path());
     Version1Database::migrateTo(path(), 143);
     {
@@ -297,10 +297,12 @@ TEST_F(MigrationLadderTest, FileAtVersion143RunsOnlyTheLastStepAndTheCommonWork)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ncm_config"), 0);
     EXPECT_FALSE(ladderNames(*db, "trigger").contains("antiga"));
     EXPECT_TRUE(ladderColumns(*db, "config_conta_digital").contains("tipo_titular"));
+    EXPECT_TRUE(ladderNames(*db, "index").contains("idx_cliente_cpf_sem_mascara"));
+    EXPECT_TRUE(ladderNames(*db, "index").contains("idx_cliente_cnpj_sem_mascara"));
     const QString log = logText();
-    EXPECT_TRUE(log.contains("da versão 143 para a versão 144"));
+    EXPECT_TRUE(log.contains(QStringLiteral("da versão 143 para a versão %1").arg(SQFLiteHelper::kSchemaVersion)));
     EXPECT_TRUE(log.contains("Commit final da atualização do banco de dados"));
-    EXPECT_TRUE(log.contains("Versão antiga: 143\nVersão nova: 144"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Versão antiga: 143\nVersão nova: %1").arg(SQFLiteHelper::kSchemaVersion)));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -66,7 +66,7 @@ TEST_F(SqfliteOpenTest, FirstOpenCreatesTheFileAtTheCurrentVersion) {
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(*counting.creates, 1);
     EXPECT_TRUE(counting.stepsRun->isEmpty()) << "a new file is built at the current version";
-    EXPECT_EQ(connection->getVersion(), 144);
+    EXPECT_EQ(connection->getVersion(), SQFLiteHelper::kSchemaVersion);
     EXPECT_EQ(count("PRAGMA auto_vacuum"), 2) << "new files use incremental auto-vacuum";
     EXPECT_EQ(count("PRAGMA foreign_keys"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 0);
@@ -82,21 +82,21 @@ TEST_F(SqfliteOpenTest, NoOpenWithoutASchema) {
 
 TEST_F(SqfliteOpenTest, OlderFileRunsOnlyTheStepsAboveItsVersionInOrder) {
     writeOldFile(SQFLiteHelper().getPath(), 100);
-    SQFLiteHelper::setSchemaForTesting(counting.schema({144, 90, 101, 120, 100}));
+    SQFLiteHelper::setSchemaForTesting(counting.schema({SQFLiteHelper::kSchemaVersion, 90, 101, 120, 100}));
 
     auto connection = db();
     EXPECT_EQ(*counting.creates, 0);
-    EXPECT_EQ(*counting.stepsRun, QStringList({"101", "120", "144"}));
-    EXPECT_EQ(connection->getVersion(), 144);
+    EXPECT_EQ(*counting.stepsRun, QStringList({"101", "120", QString::number(SQFLiteHelper::kSchemaVersion)}));
+    EXPECT_EQ(connection->getVersion(), SQFLiteHelper::kSchemaVersion);
     EXPECT_EQ(count("PRAGMA auto_vacuum"), 0) << "an existing file keeps its mode";
     EXPECT_EQ(count("PRAGMA foreign_keys"), 1);
     EXPECT_TRUE(columnsOf(*connection, "nota").contains("c120"));
-    EXPECT_TRUE(logText().contains("da versão 100 para a versão 144"));
+    EXPECT_TRUE(logText().contains(QStringLiteral("da versão 100 para a versão %1").arg(SQFLiteHelper::kSchemaVersion)));
 }
 
 TEST_F(SqfliteOpenTest, FileAtTheCurrentVersionRunsNeitherCreateNorUpgrade) {
-    writeOldFile(SQFLiteHelper().getPath(), 144);
-    SQFLiteHelper::setSchemaForTesting(counting.schema({144}));
+    writeOldFile(SQFLiteHelper().getPath(), SQFLiteHelper::kSchemaVersion);
+    SQFLiteHelper::setSchemaForTesting(counting.schema({SQFLiteHelper::kSchemaVersion}));
     db();
     EXPECT_EQ(*counting.creates, 0);
     EXPECT_TRUE(counting.stepsRun->isEmpty());
@@ -118,7 +118,7 @@ TEST_F(SqfliteOpenTest, FailingUpgradeLeavesSchemaAndVersionAndTheNextOpenRetrie
         EXPECT_FALSE(columnsOf(*plain, "nota").contains("c110"));
     }
     SQFLiteHelper::setSchemaForTesting(counting.schema({110}));
-    EXPECT_EQ(db()->getVersion(), 144);
+    EXPECT_EQ(db()->getVersion(), SQFLiteHelper::kSchemaVersion);
     EXPECT_TRUE(columnsOf(*db(), "nota").contains("c110"));
 }
 

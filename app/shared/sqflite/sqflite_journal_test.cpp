@@ -72,7 +72,7 @@ TEST_F(JournalTest, EveryOpenUsesTheWriteAheadLogWithFullSync) {
         EXPECT_EQ(connection->rawQuery("PRAGMA journal_mode").first().first().toString(), "wal");
         EXPECT_EQ(count("PRAGMA synchronous"), 2) << "FULL";
         EXPECT_EQ(count("PRAGMA foreign_keys"), 1);
-        EXPECT_EQ(connection->getVersion(), 144);
+        EXPECT_EQ(connection->getVersion(), SQFLiteHelper::kSchemaVersion);
     }
     // A plain connection on the live file also syncs every commit.
     auto simple = SQFLiteHelper().getDbSimple();

@@ -14,7 +14,6 @@ QString semMascara(const QString& coluna) {
     return QStringLiteral("REPLACE(REPLACE(REPLACE(REPLACE(COALESCE(%1, ''), '.', ''), '-', ''), '/', ''), ' ', '')").arg(coluna);
 }
 
-
 // Customers by name; the id keeps equal names in a stable order.
 const QString kOrdemPorNome = QStringLiteral("ORDER BY nome, id_cliente");
 
@@ -38,6 +37,15 @@ void ClienteRepositoryLocal::create(Batch& batch) const {
         "  fone TEXT,\n"
         "  inscricao_estadual TEXT\n"
         ")"));
+    createDocumentIndexes(batch);
+}
+
+void ClienteRepositoryLocal::createDocumentIndexes(Batch& batch) {
+    using namespace cliente_repository_local;
+    // Over the very expressions `getByCpfCnpj` compares, which is what lets SQLite use them.
+    for (const QString& coluna : {QStringLiteral("cpf"), QStringLiteral("cnpj")})
+        batch.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_cliente_%1_sem_mascara ON cliente (%2)")
+                          .arg(coluna, semMascara(coluna)));
 }
 
 void ClienteRepositoryLocal::createTrigger(Batch& batch) const {
@@ -159,13 +167,15 @@ QList<ClienteDto> ClienteRepositoryLocal::getByTelefone(const QString& digitos, 
     return getFull(options);
 }
 
-std::optional<ClienteDto> ClienteRepositoryLocal::getByCpfCnpj(const QString& digitos) const {
+QString ClienteRepositoryLocal::consultaPorCpfCnpj() {
     using namespace cliente_repository_local;
-    const QList<SqlRow> rows = database()->rawQuery(
-        QStringLiteral("SELECT * FROM cliente WHERE data_hora_deletado IS NULL AND (") + semMascara(QStringLiteral("cpf")) +
-            QStringLiteral(" = ?1 OR ") + semMascara(QStringLiteral("cnpj")) + QStringLiteral(" = ?1) ") +
-            kOrdemPorNome + QStringLiteral(" LIMIT 1"),
-        {digitos});
+    return QStringLiteral("SELECT * FROM cliente WHERE data_hora_deletado IS NULL AND (") + semMascara(QStringLiteral("cpf")) +
+           QStringLiteral(" = ?1 OR ") + semMascara(QStringLiteral("cnpj")) + QStringLiteral(" = ?1) ") + kOrdemPorNome +
+           QStringLiteral(" LIMIT 1");
+}
+
+std::optional<ClienteDto> ClienteRepositoryLocal::getByCpfCnpj(const QString& digitos) const {
+    const QList<SqlRow> rows = database()->rawQuery(consultaPorCpfCnpj(), {digitos});
     if (rows.isEmpty()) return std::nullopt;
     return fromMap(rows.first());
 }

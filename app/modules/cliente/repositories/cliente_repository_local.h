@@ -16,6 +16,9 @@ public:
 
     QString getTableName() const override { return QStringLiteral("cliente"); }
     void create(Batch& batch) const override;
+    // The indexes of the mask-free CPF and CNPJ that `getByCpfCnpj` reads instead of every
+    // customer; the table's own, and the migration step's for files made before them.
+    static void createDocumentIndexes(Batch& batch);
     void createTrigger(Batch& batch) const override;
 
     ClienteDto fromMap(const SqlRow& row) const override;
@@ -32,6 +35,8 @@ public:
     // The first live customer by name whose CPF or CNPJ without ".", "-", "/" and blanks is
     // `digitos` (stored forms are mixed: masked and bare); its addresses are not read.
     std::optional<ClienteDto> getByCpfCnpj(const QString& digitos) const;
+    // Its statement, one argument (the digits).
+    static QString consultaPorCpfCnpj();
     // The summaries of every live customer by name, without addresses.
     QList<ClienteSimplesDto> getAllSimple() const;
 

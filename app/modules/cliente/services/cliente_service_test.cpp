@@ -271,6 +271,21 @@ TEST_F(ClienteServiceTest, TheDocumentSearchIgnoresMasksAndAnswersTheFirstByName
     }
 }
 
+// The look-up reads the indexes of the mask-free documents instead of every customer: the
+// plan of its very statement names both and scans nothing.
+TEST_F(ClienteServiceTest, TheDocumentSearchReadsTheMaskFreeIndexesInsteadOfEveryCustomer) {
+    for (int i = 0; i < 50; ++i)
+        db()->execute("INSERT INTO cliente (id_cliente, nome, cpf) VALUES (?, ?, ?)",
+                      {QString("c%1").arg(i), QString("Cliente %1").arg(i), QString("000.000.%1-00").arg(i, 3, 10, QChar('0'))});
+    QStringList plano;
+    for (const SqlRow& linha : db()->rawQuery("EXPLAIN QUERY PLAN " + ClienteRepositoryLocal::consultaPorCpfCnpj(), {"52998224725"}))
+        plano << linha.value("detail").toString();
+    const std::string texto = plano.join('\n').toStdString();
+    EXPECT_TRUE(plano.contains("SEARCH cliente USING INDEX idx_cliente_cpf_sem_mascara (<expr>=?)")) << texto;
+    EXPECT_TRUE(plano.contains("SEARCH cliente USING INDEX idx_cliente_cnpj_sem_mascara (<expr>=?)")) << texto;
+    EXPECT_FALSE(plano.join('\n').contains("SCAN cliente")) << texto;
+}
+
 TEST_F(ClienteServiceTest, TheListSummariesAreEveryLiveCustomerByName) {
     novo("Carlos", "(11) 1111-1111", {enderecoDeCliente("Casa", "Rua A", true, "sp")});
     service.saveOrUpdate(registro("Ana", "529.982.247-25"));

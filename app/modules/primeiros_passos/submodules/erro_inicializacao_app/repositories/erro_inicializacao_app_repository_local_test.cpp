@@ -84,7 +84,7 @@ TEST(CorruptedDatabaseRecoveryTest, RebuildsADamagedFileAndKeepsItAsideUnderADat
 
     EXPECT_EQ(integrity(path), QStringLiteral("ok"));
     auto db = SqliteDatabase::open(path);
-    EXPECT_EQ(db->getVersion(), 144);
+    EXPECT_EQ(db->getVersion(), SQFLiteHelper::kSchemaVersion);
     EXPECT_EQ(db->rawQuery("SELECT email_verificado FROM app_config;").first().first().toInt(), 1);
     EXPECT_GT(db->rawQuery("SELECT COUNT(*) FROM cidade;").first().first().toInt(), 5000);
     EXPECT_EQ(db->rawQuery("SELECT COUNT(*) FROM base_centralizada;").first().first().toInt(), 1);

@@ -2,6 +2,7 @@
 #include "app/modules/app_config/dtos/app_config_dto.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
+#include "app/modules/cliente/repositories/cliente_repository_local.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/sqflite/sqlite_database.h"
 
@@ -572,9 +573,11 @@ void step144(MigrationContext& c) {
                Stamps::None});
 }
 
+void step145(MigrationContext& c) { ClienteRepositoryLocal::createDocumentIndexes(c.batch()); }
+
 }  // namespace
 
-std::vector<MigrationStep> steps101to144() {
+std::vector<MigrationStep> steps101to150() {
     return {{101, step101}, {104, step104}, {105, step105}, {106, step106}, {107, step107},
             {108, step108}, {110, step110}, {112, step112}, {113, step113}, {114, step114},
             {115, step115}, {116, step116}, {117, step117}, {118, step118}, {119, step119},
@@ -582,7 +585,7 @@ std::vector<MigrationStep> steps101to144() {
             {126, step126}, {128, step128}, {129, step129}, {130, step130}, {131, step131},
             {134, step134}, {135, step135}, {136, step136}, {137, step137}, {138, step138},
             {139, step139}, {140, step140}, {141, step141}, {142, step142}, {143, step143},
-            {144, step144}};
+            {144, step144}, {145, step145}};
 }
 
 }  // namespace MigrationLadder
