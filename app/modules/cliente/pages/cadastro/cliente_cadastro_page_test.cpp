@@ -4,6 +4,7 @@
 #include <QScrollArea>
 
 #include "app/modules/cliente/pages/busca/cliente_busca_page.h"
+#include "app/modules/cliente/pages/cadastro/cliente_cadastro_controller.h"
 #include "app/modules/cliente/pages/cadastro/cliente_cadastro_page.h"
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/cliente/testdata/cliente_root_module.h"
@@ -12,6 +13,7 @@
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/testdata/app_database_test.h"
+#include "testing/app_exception_message.h"
 #include "testing/loopback_http_server.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/stand_ins/cep/cep_server.h"
@@ -277,6 +279,34 @@ TEST_F(ClienteCadastroPageTest, DeletingIsRefusedWhileInstalmentsOrSalesAreOpenA
     EXPECT_FALSE(page->indexOfKey(livre.base->id).isValid());
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente WHERE data_hora_deletado IS NULL"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 1);
+}
+
+// An address whose city has no name is sent without it, so the whole save is refused before
+// anything is written; the same address with its city's name is saved with the customer.
+TEST_F(ClienteCadastroPageTest, AnAddressWhoseCityHasNoNameIsRefusedAndNothingIsWritten) {
+    const auto contas = std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
+    struct Caso {
+        QString nomeDaCidade;
+        QString mensagem;
+        int linhas;
+    };
+    const Caso casos[] = {
+        {QString(), QStringLiteral("Informe a cidade do endereço \"Casa\"."), 0},
+        {QStringLiteral("São Paulo"), QString(), 1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nomeDaCidade.toStdString());
+        ClienteDto cliente;
+        cliente.nome = QStringLiteral("Ana");
+        ClienteEnderecoDto casa = enderecoDeCliente(QStringLiteral("Casa"), QStringLiteral("Rua A"), true);
+        casa.endereco.cidade->descricao = caso.nomeDaCidade;
+        cliente.clienteEnderecos << casa;
+        ClienteCadastroController controller(service, nullptr, nullptr, contas);
+        controller.setClienteStore(ClienteStore::fromDto(cliente));
+        EXPECT_EQ(appExceptionMessage([&] { controller.save(); }), caso.mensagem);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM cliente"), caso.linhas);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE id_cidade = 'sp'"), caso.linhas);
+    }
 }
 
 // A refusal of the database reaches the screen with its own words and leaves what was typed.
