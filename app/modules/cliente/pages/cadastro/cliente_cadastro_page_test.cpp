@@ -74,7 +74,7 @@ protected:
         for (const QChar c : texto) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
-    // A piece of the page, also when it lies below the fold or is hidden.
+    // A widget of the page, also when it lies below the fold or is hidden.
     static QWidget* naPagina(const QString& chave) {
         QWidget* page = ScreenTest::find(QStringLiteral("ClienteCadastroPage"));
         return page ? page->findChild<QWidget*>(chave) : nullptr;
