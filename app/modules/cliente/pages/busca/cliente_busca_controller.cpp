@@ -1,7 +1,6 @@
 #include "app/modules/cliente/pages/busca/cliente_busca_controller.h"
 
 #include <QVariant>
-#include <algorithm>
 
 #include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/shared/router/modular.h"
