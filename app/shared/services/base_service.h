@@ -117,8 +117,11 @@ protected:
         return stored;
     }
 
+    // The record is checked before it travels, as this device's write would check it: the
+    // central server must never store what this device then refuses.
     T writeThrough(const T& record, bool ativada, bool novo, DatabaseExecutor* txn) {
         if (!ativada) return record;
+        repository_->validate(record, ativada);
         const std::optional<T> answered =
             novo ? onPostBaseCentralizada(record) : onPutBaseCentralizada(record, txn);
         if (!answered) throw ArgumentError::notNull(QStringLiteral("record"));

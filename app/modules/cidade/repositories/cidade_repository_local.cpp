@@ -2,6 +2,22 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/string_extension.h"
+
+namespace cidade_repository_local {
+
+// A name as the name lookups compare it: without accents or apostrophes, in lower case.
+QString nomeComparavel(const QString& descricao) { return removerAcentos(descricao).remove(QLatin1Char('\'')).toLower(); }
+
+std::optional<CidadeDto> primeiraComNome(const QList<CidadeDto>& cidades, const QString& descricao) {
+    const QString procurado = nomeComparavel(descricao);
+    for (const CidadeDto& cidade : cidades) {
+        if (nomeComparavel(cidade.descricao) == procurado) return cidade;
+    }
+    return std::nullopt;
+}
+
+}  // namespace cidade_repository_local
 
 // The table as the shared repository base reads it.
 class CidadeRepositoryLocal::Tabela : public SingleTableRepositoryLocal<CidadeDto> {
@@ -74,6 +90,34 @@ QList<CidadeDto> CidadeRepositoryLocal::getByFilters(const QString& descricao, c
 }
 
 QList<CidadeDto> CidadeRepositoryLocal::getAll() const { return tabela_->getAll({}); }
+
+std::optional<CidadeDto> CidadeRepositoryLocal::getByCodigoCidade(int codigo) const {
+    ReadOptions<CidadeDto> options;
+    options.where = QStringLiteral("codigo_cidade = ?");
+    options.whereArgs = {codigo};
+    options.limit = 1;
+    const QList<CidadeDto> found = tabela_->getAll(options);
+    if (found.isEmpty()) return std::nullopt;
+    return found.first();
+}
+
+std::optional<CidadeDto> CidadeRepositoryLocal::getByDescription(const QString& descricao, const QString& siglaEstado) const {
+    ReadOptions<CidadeDto> options;
+    if (!siglaEstado.isEmpty()) {
+        options.where = QStringLiteral("sigla_estado = ?");
+        options.whereArgs = {siglaEstado};
+    }
+    return cidade_repository_local::primeiraComNome(tabela_->getAll(options), descricao);
+}
+
+std::optional<CidadeDto> CidadeRepositoryLocal::getByDescriptionStateDeleted(const QString& descricao,
+                                                                             const QString& siglaEstado) const {
+    ReadOptions<CidadeDto> options;
+    options.deleted = true;
+    options.where = QStringLiteral("sigla_estado = ? AND data_hora_deletado IS NOT NULL");
+    options.whereArgs = {siglaEstado};
+    return cidade_repository_local::primeiraComNome(tabela_->getAll(options), descricao);
+}
 
 void CidadeRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(

@@ -21,6 +21,14 @@ public:
     virtual QList<CidadeDto> getByFilters(const QString& descricao, const QString& siglaEstado) const = 0;
     // Every live city, in table order.
     virtual QList<CidadeDto> getAll() const = 0;
+    // The first live city, in table order, with this IBGE code.
+    virtual std::optional<CidadeDto> getByCodigoCidade(int codigo) const = 0;
+    // The first live city of the state (of any state when `siglaEstado` is empty) whose name
+    // equals `descricao` once both lose their accents and apostrophes and are lower-cased.
+    virtual std::optional<CidadeDto> getByDescription(const QString& descricao, const QString& siglaEstado) const = 0;
+    // The same match among the state's deleted cities only, so one can be revived.
+    virtual std::optional<CidadeDto> getByDescriptionStateDeleted(const QString& descricao,
+                                                                  const QString& siglaEstado) const = 0;
 };
 
 // Cities; the rows come from the shipped city list, loaded after the schema.
@@ -37,6 +45,10 @@ public:
     QList<CidadeDto> getContainsCodigoCidade(int codigo) const override;
     QList<CidadeDto> getByFilters(const QString& descricao, const QString& siglaEstado) const override;
     QList<CidadeDto> getAll() const override;
+    std::optional<CidadeDto> getByCodigoCidade(int codigo) const override;
+    std::optional<CidadeDto> getByDescription(const QString& descricao, const QString& siglaEstado) const override;
+    std::optional<CidadeDto> getByDescriptionStateDeleted(const QString& descricao,
+                                                          const QString& siglaEstado) const override;
 
     // The table as the entity service writes it: a city is checked before every insert and
     // update ("Código IBGE inválido", "Descrição da cidade inválida", "UF inválida").

@@ -25,6 +25,15 @@ public:
     }
     // Every live city, in table order.
     QList<CidadeDto> getAll() const { return cidades_->getAll(); }
+    std::optional<CidadeDto> getByCodigoCidade(int codigo) const { return cidades_->getByCodigoCidade(codigo); }
+    // By name whatever its accents, apostrophes and case, within the state when one is given.
+    std::optional<CidadeDto> getByDescription(const QString& descricao, const QString& siglaEstado) const {
+        return cidades_->getByDescription(descricao, siglaEstado);
+    }
+    // The same among the state's deleted cities.
+    std::optional<CidadeDto> getByDescriptionStateDeleted(const QString& descricao, const QString& siglaEstado) const {
+        return cidades_->getByDescriptionStateDeleted(descricao, siglaEstado);
+    }
     // A soft delete; the table refuses a city a customer's address or the company uses.
     void deleteCidade(const CidadeDto& cidade) { deleteRecord(cidade); }
 

@@ -96,6 +96,41 @@ private:
     }
 };
 
+TEST_F(CidadeServiceTest, TheLookupsByCodeAndByNameFollowTheirRulesAndBindWhatTheyAreGiven) {
+    db()->execute("INSERT INTO cidade (id_cidade, data_hora_deletado, codigo_cidade, descricao, sigla_estado) VALUES "
+                  "('sp', NULL, 3550308, 'Sao Paulo', 'SP'), "
+                  "('perola', NULL, 4119103, 'Pérola D''Oeste', 'PR'), "
+                  "('cwb', NULL, 4106902, 'Curitiba', 'PR'), "
+                  "('cwb-sc', NULL, 4200001, 'Curitiba', 'SC'), "
+                  "('espaco', NULL, 4200002, 'Lages ', 'SC'), "
+                  "('velha', '2024-01-01T00:00:00.000', 4100001, 'Londrina', 'PR'), "
+                  "('velha-2', '2024-01-01T00:00:00.000', 4100002, 'Maringá', 'PR'), "
+                  "('velha-sc', '2024-01-01T00:00:00.000', 4200003, 'Maringa', 'SC'), "
+                  "('cwb-velha', '2024-01-01T00:00:00.000', 4106902, 'Curitiba', 'PR')");
+    const auto id = [](const std::optional<CidadeDto>& c) { return c ? c->base->id : QStringLiteral("none"); };
+    struct Caso {
+        const char* descricao;
+        std::optional<CidadeDto> achada;
+        QString id;
+    };
+    const QList<Caso> casos{
+        {"code", service.getByCodigoCidade(4106902), "cwb"},
+        {"code of a deleted city only", service.getByCodigoCidade(4100001), "none"},
+        {"accents on the typed side", service.getByDescription("São Paulo", "SP"), "sp"},
+        {"apostrophe and case", service.getByDescription("perola doeste", "PR"), "perola"},
+        {"lower case, no state: the first in the table", service.getByDescription("curitiba", ""), "cwb"},
+        {"the state narrows it", service.getByDescription("Curitiba", "SC"), "cwb-sc"},
+        {"blanks are not trimmed", service.getByDescription("Lages", "SC"), "none"},
+        {"a deleted city is not found live", service.getByDescription("Londrina", "PR"), "none"},
+        {"a quote is bound, never SQL", service.getByDescription("x", "PR' OR '1'='1"), "none"},
+        {"deleted: among other deleted cities of the state", service.getByDescriptionStateDeleted("maringa", "PR"), "velha-2"},
+        {"deleted: another state's is not taken", service.getByDescriptionStateDeleted("Maringá", "RS"), "none"},
+        {"deleted: never a live one", service.getByDescriptionStateDeleted("Sao Paulo", "SP"), "none"},
+        {"deleted: beside a live namesake", service.getByDescriptionStateDeleted("CURITIBA", "PR"), "cwb-velha"},
+    };
+    for (const Caso& caso : casos) EXPECT_EQ(id(caso.achada), caso.id) << caso.descricao;
+}
+
 TEST_F(CidadeServiceTest, WithTheCentralBaseOnACityTravelsFirstAndItsDeletionIsAnUpdate) {
     db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', 1)");
     central.setAtivada(true);
@@ -105,6 +140,10 @@ TEST_F(CidadeServiceTest, WithTheCentralBaseOnACityTravelsFirstAndItsDeletionIsA
 
     auto sinc = std::make_shared<CidadeSincFake>();
     CidadeService nuvem(std::make_shared<CidadeRepositoryLocal>(), sinc);
+    // What this device would refuse never travels.
+    EXPECT_EQ(appExceptionMessage([&] { nuvem.saveOrUpdate(cidade(999999, "Seis", "PR")); }), "Código IBGE inválido");
+    EXPECT_EQ(appExceptionMessage([&] { nuvem.saveOrUpdate(cidade(4106902, "Curitiba", "")); }), "UF inválida");
+    EXPECT_TRUE(sinc->enviados.isEmpty());
     const CidadeDto curitiba = nuvem.saveOrUpdate(cidade(4106902, "Curitiba", "PR"));
     EXPECT_EQ(curitiba.base->dataHoraUltimaAlteracao, QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC));
     nuvem.deleteCidade(curitiba);

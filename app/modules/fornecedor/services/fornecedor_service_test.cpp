@@ -85,12 +85,45 @@ TEST_F(FornecedorServiceTest, TheAddressComesBackWithItsLiveCityOnly) {
     EXPECT_FALSE(service.getById(comCidade.base->id)->endereco->cidade);
 }
 
-TEST_F(FornecedorServiceTest, WithTheCentralBaseOnWithoutItsExchangeNothingIsWritten) {
+// The cloud's side of the suppliers: what it was sent, answered with the central server's time.
+class FornecedorSincFake : public IFornecedorSincService {
+public:
+    FornecedorDto post(const FornecedorDto& f) override { return guardar(QStringLiteral("POST"), f); }
+    FornecedorDto put(const FornecedorDto& f) override { return guardar(QStringLiteral("PUT"), f); }
+    QList<std::pair<QString, FornecedorDto>> enviados;
+
+private:
+    FornecedorDto guardar(const QString& metodo, FornecedorDto f) {
+        enviados << std::pair{metodo, f};
+        f.base->dataHoraUltimaAlteracao = QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC);
+        return f;
+    }
+};
+
+TEST_F(FornecedorServiceTest, WithTheCentralBaseOnASupplierIsCheckedBeforeItTravelsAndItsDeletionIsAnUpdate) {
     db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', 1)");
     central.setAtivada(true);
     EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(fornecedor("Loja", "1")); }),
               "A sincronização com a base centralizada não está disponível nesta versão do aplicativo.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM fornecedor"), 0);
+
+    auto sinc = std::make_shared<FornecedorSincFake>();
+    FornecedorService nuvem(std::make_shared<FornecedorRepositoryLocal>(), sinc);
+    EXPECT_EQ(appExceptionMessage([&] { nuvem.saveOrUpdate(fornecedor(" ", "1")); }), "Informe o nome fantasia do fornecedor.");
+    EXPECT_EQ(appExceptionMessage([&] { nuvem.saveOrUpdate(fornecedor("Loja", "./-")); }), "Informe o CPF/CNPJ do fornecedor.");
+    EXPECT_TRUE(sinc->enviados.isEmpty()) << "what this device would refuse never travels";
+
+    FornecedorDto loja = nuvem.saveOrUpdate(fornecedor("Loja", "11444777000161"));
+    EXPECT_EQ(loja.base->dataHoraUltimaAlteracao, QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    loja.nomeFantasia = "";
+    EXPECT_EQ(appExceptionMessage([&] { nuvem.saveOrUpdate(loja); }), "Informe o nome fantasia do fornecedor.");
+    EXPECT_EQ(sinc->enviados.size(), 1) << "nor does a refused change";
+    nuvem.deleteRecord(*nuvem.getById(loja.base->id));
+    ASSERT_EQ(sinc->enviados.size(), 2);
+    EXPECT_EQ(sinc->enviados[0].first, "POST");
+    EXPECT_EQ(sinc->enviados[1].first, "PUT");
+    EXPECT_TRUE(sinc->enviados[1].second.base->isDeleted());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM fornecedor WHERE data_hora_deletado IS NOT NULL"), 1);
 }
 
 }  // namespace fornecedor_service_test
