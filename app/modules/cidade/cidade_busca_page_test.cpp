@@ -204,11 +204,12 @@ TEST_F(CidadeBuscaPageTest, TheListOpensTheRegistrationOfATappedOrNewCityAndOnly
     ASSERT_TRUE(page->indexOfKey(QStringLiteral("Cidade 3304557")).isValid());
     ScreenTest::saveScreenshot(QStringLiteral("cidade_busca_portrait"));
 
-    // The registration pages are placeholders for now: each is left at once.
+    // Each registration page is left at once, with what its code field shows.
     QStringList abertas;
     const auto registrarEVoltar = [this, &abertas] {
-        ScreenTest::whenShown(QStringLiteral("Pagina provisoria"), [this, &abertas](QWidget* provisoria) {
-            abertas << window->currentPageName() + QStringLiteral(" ") + provisoria->property("titulo").toString();
+        ScreenTest::whenShown(QStringLiteral("CidadeCadastroPage"), [this, &abertas](QWidget*) {
+            abertas << window->currentPageName() + QStringLiteral(" ") +
+                           ScreenTest::find<QLineEdit>(QStringLiteral("Código IBGE"))->text();
             Navigator::instance().pop();
         });
     };
@@ -218,7 +219,7 @@ TEST_F(CidadeBuscaPageTest, TheListOpensTheRegistrationOfATappedOrNewCityAndOnly
     registrarEVoltar();
     ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
     ASSERT_TRUE(ScreenTest::waitFor([&abertas] { return abertas.size() == 2; }));
-    EXPECT_EQ(abertas, (QStringList{"/configuracoes/cidade/atualizar Cidade", "/configuracoes/cidade/adicionar Cidade"}));
+    EXPECT_EQ(abertas, (QStringList{"/configuracoes/cidade/atualizar 3304557", "/configuracoes/cidade/adicionar "}));
     ASSERT_TRUE(ScreenTest::waitFor([this] { return window->currentPageName() == QStringLiteral("/configuracoes/cidade/"); }));
 
     app->setOperador(operadorLogado(QStringLiteral("Ana"), EnumFuncaoOperador::caixa));

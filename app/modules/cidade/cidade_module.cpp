@@ -1,8 +1,9 @@
 #include "app/modules/cidade/cidade_module.h"
 
 #include "app/app_controller.h"
-#include "app/app_module_provisorio.h"
 #include "app/modules/cidade/cidade_export_module.h"
+#include "app/modules/cidade/pages/cadastro/cidade_cadastro_controller.h"
+#include "app/modules/cidade/pages/cadastro/cidade_cadastro_page.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_controller.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_page.h"
 #include "app/modules/cidade/services/cidade_service.h"
@@ -12,6 +13,10 @@ std::vector<Binding> CidadeModule::binds() const {
     return {
         Bind::lazySingleton<cidade_busca_page::CidadeBuscaController>([](Injector& i) {
             return std::make_shared<cidade_busca_page::CidadeBuscaController>(i.get<CidadeService>());
+        }),
+        Bind::perPage<CidadeCadastroController>([](Injector& i) {
+            return std::make_shared<CidadeCadastroController>(i.get<CidadeService>(),
+                                                              i.get<cidade_busca_page::CidadeBuscaController>());
         }),
     };
 }
@@ -25,14 +30,15 @@ std::vector<ModuleRoute> CidadeModule::routes() const {
                                        i.get<AppController>()->operadorAdmin());
         };
     };
-    // The city's registration form is not built yet.
-    const auto cadastro = [](const QString& caminho) {
-        return ModuleRoute::mount(caminho, std::make_shared<AppModuleProvisorio>(QStringLiteral("Cidade")));
+    const auto cadastro = [](Injector& i, const RouteArgs& args) -> QWidget* {
+        std::optional<CidadeDto> cidade;
+        if (args.data.contains(QStringLiteral("cidade"))) cidade = args.data.value(QStringLiteral("cidade")).value<CidadeDto>();
+        return new CidadeCadastroPage(QStringLiteral("Cidade"), i.get<CidadeCadastroController>(), cidade);
     };
     return {
         ModuleRoute::child(QStringLiteral("/"), lista(false)),
         ModuleRoute::child(QStringLiteral("/buscar"), lista(true)),
-        cadastro(QStringLiteral("/adicionar")),
-        cadastro(QStringLiteral("/atualizar")),
+        ModuleRoute::child(QStringLiteral("/adicionar"), cadastro),
+        ModuleRoute::child(QStringLiteral("/atualizar"), cadastro),
     };
 }

@@ -25,6 +25,10 @@ public:
         estado = dto.siglaEstado;
         emit changed();
     }
+    void setCodigoCidade(std::optional<int> codigo) { setField(codCidade, codigo); }
+    void setDescricao(const QString& texto) { setField(descricao, texto); }
+    void setSiglaEstado(const QString& sigla) { setField(estado, sigla); }
+
     CidadeDto toDto() const {
         CidadeDto dto;
         dto.base = base;
@@ -42,4 +46,12 @@ public:
 
 signals:
     void changed();
+
+private:
+    template <typename V>
+    void setField(V& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        emit changed();
+    }
 };
