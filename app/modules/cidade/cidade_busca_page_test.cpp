@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "app/app_controller.h"
-#include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/shared/components/busca/cidade_busca_controller/cidade_busca_controller.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_controller.h"
@@ -15,12 +14,11 @@
 #include "app/shared/components/default_list/default_list_view.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/cidade/services/cidade_service.h"
-#include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/data_loader/cidade_data_loader.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
-#include "app/shared/testdata/routed_screen_test.h"
+#include "app/modules/configuracoes/testdata/configuracoes_screen_test.h"
 #include "testing/flow_testing.h"
 
 namespace cidade_busca_page_test {
@@ -115,23 +113,8 @@ TEST_F(CidadesTest, TypedWildcardsAndQuotesMatchOnlyThemselvesAndDeletedCitiesSt
 
 // The application's routes to the city list: the settings module under a root that binds
 // the application controller, shown in a main window.
-class CidadeBuscaPageTest : public RoutedScreenTest<CidadesTest> {
+class CidadeBuscaPageTest : public ConfiguracoesScreenTest<CidadesTest> {
 protected:
-    class RootModule : public Module {
-    public:
-        explicit RootModule(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
-        std::vector<Binding> binds() const override { return {Bind::instance(app_)}; }
-        std::vector<ModuleRoute> routes() const override {
-            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
-                    ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<ConfiguracoesModule>())};
-        }
-
-    private:
-        std::shared_ptr<AppController> app_;
-    };
-
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(app); }
-
     // Runs `action` on the next city page once its first rows are on screen.
     static void naPagina(std::function<void(CidadeBuscaPage*)> action) {
         // The page closed last stays until the event loop deletes it.
@@ -151,8 +134,6 @@ protected:
         return page;
     }
     static QStringList linhas(CidadeBuscaPage* page) { return nomes(page->filtered()); }
-
-    std::shared_ptr<AppController> app = std::make_shared<AppController>();
 };
 
 TEST_F(CidadeBuscaPageTest, ChoosingACityHandsItToTheSearchBoxAndLeavingWithoutOneKeepsTheChoice) {

@@ -3,12 +3,9 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "app/app_controller.h"
-#include "app/app_module_provisorio.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_page.h"
-#include "app/modules/configuracoes/configuracoes_module.h"
+#include "app/modules/configuracoes/testdata/configuracoes_screen_test.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
-#include "app/shared/testdata/routed_screen_test.h"
 #include "app/testdata/app_database_test.h"
 #include "testing/flow_testing.h"
 
@@ -19,25 +16,10 @@ void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdSt
 
 // The city screens as the settings menu opens them, over the whole schema and its triggers
 // with three cities, one of them at a customer's address.
-class CidadeCadastroPageTest : public RoutedScreenTest<AppDatabaseTest> {
+class CidadeCadastroPageTest : public ConfiguracoesScreenTest<AppDatabaseTest> {
 protected:
-    class RootModule : public Module {
-    public:
-        explicit RootModule(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
-        std::vector<Binding> binds() const override { return {Bind::instance(app_)}; }
-        std::vector<ModuleRoute> routes() const override {
-            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
-                    ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<ConfiguracoesModule>())};
-        }
-
-    private:
-        std::shared_ptr<AppController> app_;
-    };
-
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(app); }
-
     void SetUp() override {
-        RoutedScreenTest::SetUp();
+        ConfiguracoesScreenTest::SetUp();
         db()->execute("INSERT INTO cidade (id_cidade, data_hora_criado, codigo_cidade, descricao, sigla_estado) VALUES "
                       "('cwb', '2024-01-01T00:00:00.000', 4106902, 'Curitiba', 'PR'), "
                       "('ldb', '2024-01-01T00:00:00.000', 4113700, 'Londrina', 'PR'), "
@@ -61,8 +43,6 @@ protected:
         return field ? field->shownError() : QStringLiteral("<none>");
     }
     static QComboBox* uf() { return ScreenTest::find<QComboBox>(QStringLiteral("Drop uf")); }
-
-    std::shared_ptr<AppController> app = std::make_shared<AppController>();
 };
 
 TEST_F(CidadeCadastroPageTest, AStoredCityOpensFilledAndANewOneIsCheckedBeforeItIsStoredInItsPlace) {

@@ -10,6 +10,7 @@
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
 #include "app/modules/configuracoes/pages/configuracoes_page.h"
 #include "app/modules/configuracoes/services/configuracoes_service.h"
+#include "app/modules/fornecedor/fornecedor_module.h"
 #include "app/modules/nota_fiscal_inutilizacao/nota_fiscal_inutilizacao_module.h"
 #include "app/modules/nota_fiscal_pendente/nota_fiscal_pendente_module.h"
 #include "app/modules/release_notes/release_notes_module.h"
@@ -74,7 +75,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         provisorio(QStringLiteral("/ponto_impressao_config"), QStringLiteral("Pontos de impressão"), cadastro),
         ModuleRoute::mount(QStringLiteral("/mesas_comandas_config"), std::make_shared<ConfigMesasComandasModule>()),
         provisorio(QStringLiteral("/autoatendimento_config"), QStringLiteral("Autoatendimento")),
-        provisorio(QStringLiteral("/fornecedor"), QStringLiteral("Fornecedores"), cadastro),
+        ModuleRoute::mount(QStringLiteral("/fornecedor"), std::make_shared<FornecedorModule>()),
         provisorio(QStringLiteral("/entregador"), QStringLiteral("Entregadores"), cadastro),
         provisorio(QStringLiteral("/entregador_config_route"), QStringLiteral("Rovix")),
         provisorio(QStringLiteral("/configuracao_dispositivo"), QStringLiteral("Configurações do dispositivo")),

@@ -17,9 +17,15 @@ void CidadeBuscaController::set(CidadeStore* cidade) {
 
 QCoro::Task<> CidadeBuscaController::select() {
     QPointer<CidadeBuscaController> self(this);
-    const RouteAnswer escolhida = co_await abrirRota_(kRotaBusca);
-    if (!self || !escolhida || !escolhida->canConvert<CidadeDto>()) co_return;
+    const std::optional<CidadeDto> escolhida = co_await escolher();
+    if (!self || !escolhida) co_return;
     auto* store = new CidadeStore(this);
-    store->fromDto(escolhida->value<CidadeDto>());
+    store->fromDto(*escolhida);
     set(store);
+}
+
+QCoro::Task<std::optional<CidadeDto>> CidadeBuscaController::escolher() {
+    const RouteAnswer escolhida = co_await abrirRota_(kRotaBusca);
+    if (!escolhida || !escolhida->canConvert<CidadeDto>()) co_return std::nullopt;
+    co_return escolhida->value<CidadeDto>();
 }

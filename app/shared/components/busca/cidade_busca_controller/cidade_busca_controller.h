@@ -32,6 +32,9 @@ public:
     void set(CidadeStore* cidade);
     // Opens the city search and keeps the city it answers with.
     QCoro::Task<> select();
+    // Opens the city search and answers the city chosen there, none when it was left without
+    // a choice; the selection stays as it was.
+    QCoro::Task<std::optional<CidadeDto>> escolher();
 
 signals:
     void cidadeChanged();
