@@ -1,11 +1,10 @@
 #include "app/modules/fornecedor/fornecedor_export_module.h"
 
-#include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/fornecedor/services/fornecedor_service.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> FornecedorExportModule::binds() const {
-    std::vector<Binding> binds{
+    return {
         Bind::lazySingleton<FornecedorRepositoryLocal>([](Injector& i) {
             return std::make_shared<FornecedorRepositoryLocal>(i.get<CidadeRepositoryLocal>());
         }).exportedBinding(),
@@ -13,6 +12,4 @@ std::vector<Binding> FornecedorExportModule::binds() const {
             return std::make_shared<FornecedorService>(i.get<FornecedorRepositoryLocal>());
         }).exportedBinding(),
     };
-    for (Binding& cidade : CidadeExportModule().binds()) binds.push_back(std::move(cidade));
-    return binds;
 }

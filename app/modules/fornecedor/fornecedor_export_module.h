@@ -2,8 +2,9 @@
 
 #include "app/shared/router/module.h"
 
-// What other features take from the suppliers: the supplier service and repository, and the
-// city service the supplier's address needs, exported to the modules that import this one.
+// What other features take from the suppliers: the supplier service and repository, exported
+// to the modules that import this one. The supplier's city is read through the cities' own
+// export, which the importing module imports beside this one.
 class FornecedorExportModule : public Module {
 public:
     std::vector<Binding> binds() const override;

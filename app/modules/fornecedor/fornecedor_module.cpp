@@ -1,5 +1,6 @@
 #include "app/modules/fornecedor/fornecedor_module.h"
 
+#include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cidade/services/cidade_service.h"
 #include "app/modules/fornecedor/fornecedor_export_module.h"
 #include "app/modules/fornecedor/pages/busca/fornecedor_busca_page.h"
@@ -18,7 +19,9 @@ std::vector<Binding> FornecedorModule::binds() const {
     };
 }
 
-std::vector<std::shared_ptr<Module>> FornecedorModule::imports() const { return {std::make_shared<FornecedorExportModule>()}; }
+std::vector<std::shared_ptr<Module>> FornecedorModule::imports() const {
+    return {std::make_shared<FornecedorExportModule>(), std::make_shared<CidadeExportModule>()};
+}
 
 std::vector<ModuleRoute> FornecedorModule::routes() const {
     const auto lista = [](bool selecionar) {
