@@ -2,6 +2,7 @@
 
 #include "app/modules/cidade/services/cidade_service.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
+#include "app/shared/services/testdata/sinc_service_fake.h"
 #include "app/testdata/app_database_test.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "testing/app_exception_message.h"
@@ -81,21 +82,6 @@ TEST_F(CidadeServiceTest, ACityInUseByACustomerOrTheCompanyIsNotDeleted) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM cidade WHERE data_hora_deletado IS NULL"), 2);
 }
 
-// The cloud's side of the cities: what it was sent, answered with the central server's time.
-class CidadeSincFake : public ICidadeSincService {
-public:
-    CidadeDto post(const CidadeDto& c) override { return guardar(QStringLiteral("POST"), c); }
-    CidadeDto put(const CidadeDto& c) override { return guardar(QStringLiteral("PUT"), c); }
-    QList<std::pair<QString, CidadeDto>> enviados;
-
-private:
-    CidadeDto guardar(const QString& metodo, CidadeDto c) {
-        enviados << std::pair{metodo, c};
-        c.base->dataHoraUltimaAlteracao = QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC);
-        return c;
-    }
-};
-
 TEST_F(CidadeServiceTest, TheLookupsByCodeAndByNameFollowTheirRulesAndBindWhatTheyAreGiven) {
     db()->execute("INSERT INTO cidade (id_cidade, data_hora_deletado, codigo_cidade, descricao, sigla_estado) VALUES "
                   "('sp', NULL, 3550308, 'Sao Paulo', 'SP'), "
@@ -131,6 +117,8 @@ TEST_F(CidadeServiceTest, TheLookupsByCodeAndByNameFollowTheirRulesAndBindWhatTh
     for (const Caso& caso : casos) EXPECT_EQ(id(caso.achada), caso.id) << caso.descricao;
 }
 
+using CidadeSincFake = SincServiceFake<ICidadeSincService, CidadeDto>;
+
 TEST_F(CidadeServiceTest, WithTheCentralBaseOnACityTravelsFirstAndItsDeletionIsAnUpdate) {
     db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', 1)");
     central.setAtivada(true);
@@ -145,7 +133,7 @@ TEST_F(CidadeServiceTest, WithTheCentralBaseOnACityTravelsFirstAndItsDeletionIsA
     EXPECT_EQ(appExceptionMessage([&] { nuvem.saveOrUpdate(cidade(4106902, "Curitiba", "")); }), "UF inválida");
     EXPECT_TRUE(sinc->enviados.isEmpty());
     const CidadeDto curitiba = nuvem.saveOrUpdate(cidade(4106902, "Curitiba", "PR"));
-    EXPECT_EQ(curitiba.base->dataHoraUltimaAlteracao, QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    EXPECT_EQ(curitiba.base->dataHoraUltimaAlteracao, CidadeSincFake::horaDoServidor());
     nuvem.deleteCidade(curitiba);
     ASSERT_EQ(sinc->enviados.size(), 2);
     EXPECT_EQ(sinc->enviados[0].first, "POST");

@@ -2,6 +2,7 @@
 
 #include "app/modules/fornecedor/services/fornecedor_service.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
+#include "app/shared/services/testdata/sinc_service_fake.h"
 #include "app/testdata/app_database_test.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "testing/app_exception_message.h"
@@ -85,20 +86,7 @@ TEST_F(FornecedorServiceTest, TheAddressComesBackWithItsLiveCityOnly) {
     EXPECT_FALSE(service.getById(comCidade.base->id)->endereco->cidade);
 }
 
-// The cloud's side of the suppliers: what it was sent, answered with the central server's time.
-class FornecedorSincFake : public IFornecedorSincService {
-public:
-    FornecedorDto post(const FornecedorDto& f) override { return guardar(QStringLiteral("POST"), f); }
-    FornecedorDto put(const FornecedorDto& f) override { return guardar(QStringLiteral("PUT"), f); }
-    QList<std::pair<QString, FornecedorDto>> enviados;
-
-private:
-    FornecedorDto guardar(const QString& metodo, FornecedorDto f) {
-        enviados << std::pair{metodo, f};
-        f.base->dataHoraUltimaAlteracao = QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC);
-        return f;
-    }
-};
+using FornecedorSincFake = SincServiceFake<IFornecedorSincService, FornecedorDto>;
 
 TEST_F(FornecedorServiceTest, WithTheCentralBaseOnASupplierIsCheckedBeforeItTravelsAndItsDeletionIsAnUpdate) {
     db()->execute("INSERT INTO base_centralizada (id_base_centralizada, ativada) VALUES ('b', 1)");
@@ -114,7 +102,7 @@ TEST_F(FornecedorServiceTest, WithTheCentralBaseOnASupplierIsCheckedBeforeItTrav
     EXPECT_TRUE(sinc->enviados.isEmpty()) << "what this device would refuse never travels";
 
     FornecedorDto loja = nuvem.saveOrUpdate(fornecedor("Loja", "11444777000161"));
-    EXPECT_EQ(loja.base->dataHoraUltimaAlteracao, QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    EXPECT_EQ(loja.base->dataHoraUltimaAlteracao, FornecedorSincFake::horaDoServidor());
     loja.nomeFantasia = "";
     EXPECT_EQ(appExceptionMessage([&] { nuvem.saveOrUpdate(loja); }), "Informe o nome fantasia do fornecedor.");
     EXPECT_EQ(sinc->enviados.size(), 1) << "nor does a refused change";

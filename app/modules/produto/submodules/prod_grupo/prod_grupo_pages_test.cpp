@@ -281,7 +281,7 @@ namespace prod_grupo_pages_test {
 
 TEST_F(ProdGrupoPagesTest, TheModulesBindWhatTheirPagesAndTheProductServiceNeedWithWholeFlavourProducts) {
     Injector injector;
-    injector.startModule(std::make_shared<RootModule>(app));
+    injector.startModule(rootModule());
     injector.startModule(std::make_shared<ProdGrupoModule>());
     EXPECT_NE(injector.get<ProdutoService>(), nullptr);
     EXPECT_NE(injector.get<ProdGrupoController>(), nullptr);
