@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
@@ -108,6 +109,9 @@ TEST_F(FornecedorPagesTest, ANewSupplierIsCheckedStoredWithoutMaskAndListedInTra
         digitar(QStringLiteral("IE"), QStringLiteral("123456789012"));
         escolherCidade(QStringLiteral("Cidade 3550308"));
         ASSERT_TRUE(ScreenTest::waitFor([] { return texto(QStringLiteral("Cidade")).contains(QStringLiteral("São Paulo")); }));
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_FALSE(ScreenTest::find<QLineEdit>(QStringLiteral("Nome fantasia"))->hasFocus())
+            << "back from the city list, the form stays where the city is";
         ScreenTest::saveScreenshot(QStringLiteral("fornecedor_cadastro_1366x768"));
         clicarSalvar();
     });

@@ -130,7 +130,11 @@ FornecedorCadastroPage::FornecedorCadastroPage(const QString& titulo, std::share
 
 FornecedorCadastroPage::~FornecedorCadastroPage() = default;
 
+// The trade name takes the focus when the page opens, not when it shows again after the city
+// list, which would scroll the form away from the city just picked.
 void FornecedorCadastroPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (aberta_) return;
+    aberta_ = true;
     QTimer::singleShot(0, nomeFantasia_->lineEdit(), [edit = nomeFantasia_->lineEdit()] { edit->setFocus(Qt::OtherFocusReason); });
 }

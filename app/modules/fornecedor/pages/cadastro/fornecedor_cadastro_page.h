@@ -35,4 +35,5 @@ private:
     ScaffoldForm* scaffold_;
     TextFormFieldWidget* nomeFantasia_;
     std::unique_ptr<CidadeBuscaController> cidadeBusca_;
+    bool aberta_ = false;
 };
