@@ -37,6 +37,10 @@ public:
     virtual ColumnMap toMap(const T& record) const = 0;
     // Refuses a record that must not be written, with a message for the operator.
     virtual void validate(const T&, bool /*validacaoTolerante*/) const {}
+    // The check a record passes before it travels to the central server, which must not store
+    // what this device would refuse. A table whose tolerant check only reports leaves it out:
+    // it reports once, on the record the server answered, as that record is written.
+    virtual void validateBeforeSending(const T& record) const { validate(record, true); }
 
     // The soft delete's columns: the record's own deletion time, or now; for
     // device-stamped records also the device (its own when it carries a deletion time).

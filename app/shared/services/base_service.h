@@ -121,7 +121,7 @@ protected:
     // central server must never store what this device then refuses.
     T writeThrough(const T& record, bool ativada, bool novo, DatabaseExecutor* txn) {
         if (!ativada) return record;
-        repository_->validate(record, ativada);
+        repository_->validateBeforeSending(record);
         const std::optional<T> answered =
             novo ? onPostBaseCentralizada(record) : onPutBaseCentralizada(record, txn);
         if (!answered) throw ArgumentError::notNull(QStringLiteral("record"));

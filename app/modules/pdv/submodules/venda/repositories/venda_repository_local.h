@@ -59,6 +59,8 @@ public:
     // With validacaoTolerante a broken rule is reported to the usage service and the write goes
     // on; otherwise it is thrown with the rule's message.
     void validate(const VendaDto& venda, bool validacaoTolerante) const override;
+    // Reported once, as the sale the central server answered is written.
+    void validateBeforeSending(const VendaDto&) const override {}
     // The soft delete also says whether the operator cancelled the sale.
     ColumnMap generateDeleteMap(const VendaDto& venda) const override;
 

@@ -27,6 +27,8 @@ public:
     // Refuses a group without live items or with impossible limits. Tolerant writes (the
     // central server already took them) report the refusal and go on.
     void validate(const ProdComplementoDto& record, bool validacaoTolerante) const override;
+    // Reported once, as the group the central server answered is written.
+    void validateBeforeSending(const ProdComplementoDto&) const override {}
 
     // Stores the marketplace id; fails with "Nenhum registro atualizado." when the row is missing.
     void updateIdIFood(const ProdComplementoDto& record) const;

@@ -100,6 +100,20 @@ TEST_F(ProdComplementoServicesTest, APartialUpdateStoresWhatTheCloudAnswers) {
     EXPECT_TRUE(itemRepository->getById("novo-da-nuvem").has_value());
 }
 
+// With the central server as the authority a group it took is stored even when this device
+// finds it broken, and the refusal is reported once, not again before it travels.
+TEST_F(ProdComplementoServicesTest, WithTheCentralBaseOnABrokenGroupIsStoredAndReportedOnce) {
+    BaseCentralizadaStore central;
+    central.setAtivada(true);
+    BaseCentralizadaState::setStore(&central);
+    const ProdComplementoDto vazio = service.saveOrUpdate(novoComplemento("Vazio", {}));
+    BaseCentralizadaState::setStore(nullptr);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM prod_complemento WHERE nome = 'Vazio'"), 1);
+    const QString log = logText();
+    EXPECT_EQ(log.count(QStringLiteral("O complemento 'Vazio' está sem itens.")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(vazio.base->id)) << log.toStdString();
+}
+
 TEST(ProdComplementoStoreTest, LimitsShowOnlyAboveOne) {
     struct Case {
         double minimo, maximo;
