@@ -25,8 +25,9 @@ void FornecedorCadastroController::save() {
         cidade && (!cidade->base || cidade->base->id.trimmed().isEmpty() || cidade->descricao.isEmpty()))
         cidade.reset();
     FornecedorDto salvo = service_->saveOrUpdate(fornecedor);
-    if (std::optional<CidadeDto>& cidade = salvo.endereco->cidade; cidade && cidade->base)
-        cidade = cidades_->getById(cidade->base->id);
+    // The central server's answer may come without an address.
+    if (salvo.endereco && salvo.endereco->cidade && salvo.endereco->cidade->base)
+        salvo.endereco->cidade = cidades_->getById(salvo.endereco->cidade->base->id);
     gravado_ = std::move(salvo);
 }
 
