@@ -31,7 +31,7 @@ protected:
     }
 
     static CidadeBuscaPage* lista(const QString& chave = QStringLiteral("Cidade 4106902")) {
-        return RoutedScreenTest::lista<CidadeBuscaPage>(QStringLiteral("CidadeBuscaPage"), chave);
+        return RoutedScreenTest::listaMostrando<CidadeBuscaPage>(QStringLiteral("CidadeBuscaPage"), chave);
     }
     static QStringList linhas(CidadeBuscaPage* page) {
         QStringList found;

@@ -43,7 +43,7 @@ protected:
     }
 
     FornecedorBuscaPage* lista(const QString& chave) {
-        return RoutedScreenTest::lista<FornecedorBuscaPage>(QStringLiteral("FornecedorBuscaPage"), chave);
+        return RoutedScreenTest::listaMostrando<FornecedorBuscaPage>(QStringLiteral("FornecedorBuscaPage"), chave);
     }
     QString chaveSol() const { return FornecedorBuscaPage::chave(solAtacado); }
     static QStringList linhas(FornecedorBuscaPage* page) {
@@ -59,7 +59,7 @@ protected:
     // Picks the city in the city list, which the city field opens.
     static void escolherCidade(const QString& chave) {
         ScreenTest::whenShown(QStringLiteral("CidadeBuscaPage"), [chave](QWidget*) {
-            auto* cidades = RoutedScreenTest::lista<DefaultListBase>(QStringLiteral("CidadeBuscaPage"), chave);
+            auto* cidades = RoutedScreenTest::listaMostrando<DefaultListBase>(QStringLiteral("CidadeBuscaPage"), chave);
             ASSERT_NE(cidades, nullptr);
             tocar(cidades, chave);
         });

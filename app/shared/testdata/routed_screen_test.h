@@ -77,7 +77,7 @@ protected:
 
     // The list page with this key once the row `chave` is on screen.
     template <typename Page>
-    static Page* lista(const QString& pagina, const QString& chave) {
+    static Page* listaMostrando(const QString& pagina, const QString& chave) {
         Page* page = ScreenTest::shownWhen<Page>(pagina, [&chave](Page* shown) { return shown->indexOfKey(chave).isValid(); });
         EXPECT_NE(page, nullptr) << chave.toStdString();
         return page;

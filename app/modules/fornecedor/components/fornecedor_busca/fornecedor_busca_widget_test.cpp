@@ -61,7 +61,7 @@ TEST_F(FornecedorBuscaNaListaTest, TheSupplierTappedOnTheSupplierListShowsAndLea
     for (bool escolhe : {true, false}) {
         ScreenTest::whenShown(QStringLiteral("FornecedorBuscaPage"), [escolhe, chave](QWidget*) {
             FornecedorBuscaPage* lista =
-                RoutedScreenTest::lista<FornecedorBuscaPage>(QStringLiteral("FornecedorBuscaPage"), chave);
+                RoutedScreenTest::listaMostrando<FornecedorBuscaPage>(QStringLiteral("FornecedorBuscaPage"), chave);
             ASSERT_NE(lista, nullptr);
             if (escolhe)
                 tocar(lista, chave);

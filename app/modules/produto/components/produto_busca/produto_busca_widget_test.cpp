@@ -185,7 +185,7 @@ TEST_F(ProdutoBuscaNoCatalogoTest, TheGroupTappedOnTheGroupListShowsAndLeavingTh
     box->show();
     for (bool escolhe : {true, false}) {
         ScreenTest::whenShown(QStringLiteral("ProdGrupoListagemPage"), [escolhe](QWidget*) {
-            ProdGrupoListagemPage* lista = CatalogoScreenTest::lista<ProdGrupoListagemPage>(
+            ProdGrupoListagemPage* lista = CatalogoScreenTest::listaMostrando<ProdGrupoListagemPage>(
                 QStringLiteral("ProdGrupoListagemPage"), QStringLiteral("Grupo Bebidas"));
             ASSERT_NE(lista, nullptr);
             if (escolhe)

@@ -54,7 +54,7 @@ protected:
         return nomes;
     }
     static ProdGrupoListagemPage* abrirLista(const QString& chave = QStringLiteral("Grupo Lanches")) {
-        return lista<ProdGrupoListagemPage>(QStringLiteral("ProdGrupoListagemPage"), chave);
+        return listaMostrando<ProdGrupoListagemPage>(QStringLiteral("ProdGrupoListagemPage"), chave);
     }
     // The subgroup rows of the open form, top to bottom.
     static QStringList subgruposNaTela() {

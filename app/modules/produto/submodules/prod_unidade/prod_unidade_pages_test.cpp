@@ -18,7 +18,7 @@ protected:
     }
     static QCheckBox* pesar() { return ScreenTest::find<QCheckBox>(QStringLiteral("Pesar no caixa")); }
     static ProdUnidadeListagemPage* abrirLista(const QString& chave = QStringLiteral("Unidade UN")) {
-        return lista<ProdUnidadeListagemPage>(QStringLiteral("ProdUnidadeListagemPage"), chave);
+        return listaMostrando<ProdUnidadeListagemPage>(QStringLiteral("ProdUnidadeListagemPage"), chave);
     }
 };
 
