@@ -1,12 +1,12 @@
 #include "app/modules/fornecedor/pages/busca/fornecedor_busca_controller.h"
 
 #include <QVariant>
-#include <algorithm>
 
 #include "app/modules/fornecedor/services/fornecedor_service.h"
 #include "app/modules/produto/utils/busca_por_palavras.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
+#include "pkg_utils/extensions/iterable_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
 
 namespace fornecedor_busca_controller {
@@ -36,9 +36,7 @@ QList<FornecedorDto> FornecedorBuscaController::where(const QList<FornecedorDto>
 }
 
 void FornecedorBuscaController::sort(QList<FornecedorDto>& records) const {
-    std::stable_sort(records.begin(), records.end(), [](const FornecedorDto& a, const FornecedorDto& b) {
-        return BuscaPorPalavras::normalizado(a.nomeFantasia) < BuscaPorPalavras::normalizado(b.nomeFantasia);
-    });
+    IterableExtension::sortByKey(records, [](const FornecedorDto& f) { return BuscaPorPalavras::normalizado(f.nomeFantasia); });
 }
 
 void FornecedorBuscaController::onTap(const FornecedorDto& record) {
