@@ -126,7 +126,8 @@ NotaFiscalInutilizacaoCadastroPage::NotaFiscalInutilizacaoCadastroPage(
 }
 
 void NotaFiscalInutilizacaoCadastroPage::arrumar() {
-    while (grade_->count() > 0) grade_->takeAt(0);
+    // The fields stay; only the layout's items for them are freed and made anew.
+    while (QLayoutItem* item = grade_->takeAt(0)) delete item;
     if (estreito_) {
         grade_->addWidget(modelo_, 0, 0);
         grade_->addWidget(serie_, 0, 1);

@@ -34,7 +34,8 @@ void EntidadeBuscaWidget::montarBusca() {
     }
     auto* nova = new BuscaWidget(std::move(options), this);
     if (busca_) {
-        coluna_->replaceWidget(busca_, nova);
+        // The layout hands back the old box's item, which is ours to free with the box.
+        delete coluna_->replaceWidget(busca_, nova);
         delete busca_;
     } else {
         coluna_->addWidget(nova);
