@@ -1,12 +1,11 @@
 #include "app/shared/sqflite/period_ranges.h"
 
 #include <algorithm>
-#include <exception>
-#include <thread>
 
 #include <QThread>
 
 #include "app/shared/dtos/base_dto_fields.h"
+#include "app/shared/sqflite/leituras_simultaneas.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 
 namespace {
@@ -53,20 +52,5 @@ void PeriodRanges::forEach(const std::function<void(qsizetype, DatabaseExecutor&
         read(0, *SQFLiteHelper().getDb(), ranges_.first());
         return;
     }
-    const std::vector<std::shared_ptr<SqliteDatabase>> readers = SQFLiteHelper().getDbsLeitura(int(ranges_.size()));
-    std::vector<std::exception_ptr> failures(readers.size());
-    const auto readRange = [&](qsizetype i) {
-        try {
-            read(i, *readers[std::size_t(i)], ranges_.at(i));
-        } catch (...) {
-            failures[std::size_t(i)] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> others;
-    others.reserve(readers.size() - 1);
-    for (qsizetype i = 1; i < ranges_.size(); ++i) others.emplace_back(readRange, i);
-    readRange(0);
-    for (std::thread& t : others) t.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure) std::rethrow_exception(failure);
+    lerAoMesmoTempo(ranges_.size(), [&](qsizetype i, DatabaseExecutor& db) { read(i, db, ranges_.at(i)); });
 }

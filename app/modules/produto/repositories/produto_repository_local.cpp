@@ -4,10 +4,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <tuple>
 
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/leituras_simultaneas.h"
+#include "app/shared/sqflite/period_ranges.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/sql_row_map_reader.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -918,6 +922,44 @@ int ProdutoRepositoryLocal::getCountProdutosOrcamentoDorvak() const {
     return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("total")).toInt();
 }
 
+namespace {
+
+// Products and barcodes the counter reads with an id each, those ids laid end to end as the
+// statement gave them: a barcode finds its product by the bytes without a text made per barcode.
+struct IdsLidosDoPdv {
+    QByteArray ids;
+    std::vector<qsizetype> fins;
+
+    void acrescentar(QByteArrayView id) {
+        ids.append(id);
+        fins.push_back(ids.size());
+    }
+    QByteArrayView id(qsizetype i) const {
+        const qsizetype inicio = i == 0 ? 0 : fins[size_t(i) - 1];
+        return QByteArrayView(ids.constData() + inicio, fins[size_t(i)] - inicio);
+    }
+    void juntar(IdsLidosDoPdv&& outros) {
+        const qsizetype deslocamento = ids.size();
+        ids.append(outros.ids);
+        for (const qsizetype fim : outros.fins) fins.push_back(deslocamento + fim);
+    }
+};
+
+struct ProdutosLidosDoPdv {
+    std::vector<ProdutoPdvDto> produtos;
+    IdsLidosDoPdv ids;
+};
+
+struct CodigosLidosDoPdv {
+    std::vector<QString> codigos;
+    IdsLidosDoPdv donos;
+};
+
+// A catalogue this long is read in parts at once, each of at least this many rows.
+constexpr qint64 kProdutosPorParteDoPdv = 20000;
+
+}  // namespace
+
 std::vector<ProdutoPdvDto> ProdutoRepositoryLocal::getProdutosPdv(const QString& where,
                                                                   const QVariantList& whereArgs) const {
     auto db = database();
@@ -941,73 +983,117 @@ std::vector<ProdutoPdvDto> ProdutoRepositoryLocal::getProdutosPdv(const QString&
                        grupos.insert(row.utf8(colunas->idGrupo).toByteArray(),
                                      std::make_shared<const ProdGrupoDto>(lerGrupo(row, *colunas)));
                    });
-    colunas.reset();
+    const QHash<QByteArray, std::shared_ptr<const ProdUnidadeDto>>& unidadesLidas = unidades;
+    const QHash<QByteArray, std::shared_ptr<const ProdGrupoDto>>& gruposLidos = grupos;
 
     QString sql = QStringLiteral("SELECT ") + kColunasProdutoPdv +
                   QStringLiteral("\nFROM produto\nWHERE produto.data_hora_deletado IS NULL");
     if (!where.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + where + QLatin1Char(')');
-    // Subgroup and print-point ids repeat from product to product: one text for each.
-    QHash<QByteArray, QString> idsRepetidos;
-    const auto idRepetido = [&](QByteArrayView bytes) {
-        if (bytes.isNull()) return QString();
-        auto it = idsRepetidos.constFind(chave(bytes));
-        if (it == idsRepetidos.cend()) it = idsRepetidos.insert(bytes.toByteArray(), QString::fromUtf8(bytes));
-        return *it;
+    const auto lerProdutos = [&](DatabaseExecutor& leitor, const QString& consulta, const QVariantList& argumentos,
+                                 ProdutosLidosDoPdv& lidos) {
+        std::optional<ColunasProduto> colunasDaParte;
+        // Subgroup and print-point ids repeat from product to product: one text for each.
+        QHash<QByteArray, QString> idsRepetidos;
+        const auto idRepetido = [&](QByteArrayView bytes) {
+            if (bytes.isNull()) return QString();
+            auto it = idsRepetidos.constFind(chave(bytes));
+            if (it == idsRepetidos.cend()) it = idsRepetidos.insert(bytes.toByteArray(), QString::fromUtf8(bytes));
+            return *it;
+        };
+        leitor.forEachRow(consulta, argumentos, [&](const SqlRowCursor& row) {
+            if (!colunasDaParte) colunasDaParte.emplace(row);
+            const ColunasProduto& c = *colunasDaParte;
+            const auto unidade = unidadesLidas.constFind(chave(row.utf8(c.idUnidade)));
+            const auto grupo = gruposLidos.constFind(chave(row.utf8(c.idGrupo)));
+            // As the full read's joins: a product whose unit or group is not stored is not listed.
+            if (unidade == unidadesLidas.cend() || grupo == gruposLidos.cend()) return;
+            ProdutoPdvDto& produto = lidos.produtos.emplace_back();
+            const QByteArrayView id = row.utf8(c.id);
+            produto.id = QString::fromUtf8(id);
+            lidos.ids.acrescentar(id);
+            lerCamposDoPdv(row, c, produto);
+            produto.unidade = *unidade;
+            produto.grupo = *grupo;
+            produto.idSubgrupo = idRepetido(row.utf8(c.idSubgrupo));
+            produto.idPontoImpressao = idRepetido(row.utf8(c.idPonto));
+        });
     };
-    std::vector<ProdutoPdvDto> produtos;
-    // Every listed product's id as the statement gave it, end to end, for its barcodes to
-    // find it by without a text made per barcode.
-    QByteArray ids;
-    std::vector<qsizetype> fimDosIds;
-    db->forEachRow(sql, whereArgs, [&](const SqlRowCursor& row) {
-        if (!colunas) colunas.emplace(row);
-        const ColunasProduto& c = *colunas;
-        const auto unidade = unidades.constFind(chave(row.utf8(c.idUnidade)));
-        const auto grupo = grupos.constFind(chave(row.utf8(c.idGrupo)));
-        // As the full read's joins: a product whose unit or group is not stored is not listed.
-        if (unidade == unidades.cend() || grupo == grupos.cend()) return;
-        ProdutoPdvDto& produto = produtos.emplace_back();
-        const QByteArrayView id = row.utf8(c.id);
-        produto.id = QString::fromUtf8(id);
-        ids.append(id);
-        fimDosIds.push_back(ids.size());
-        lerCamposDoPdv(row, c, produto);
-        produto.unidade = *unidade;
-        produto.grupo = *grupo;
-        produto.idSubgrupo = idRepetido(row.utf8(c.idSubgrupo));
-        produto.idPontoImpressao = idRepetido(row.utf8(c.idPonto));
-    });
+    // The barcodes in one statement of their own, instead of a list built per product.
+    const auto lerCodigos = [](DatabaseExecutor& leitor, CodigosLidosDoPdv& lidos) {
+        leitor.forEachRow(QStringLiteral("SELECT codigo_barra, id_produto FROM prod_cod_barras "
+                                         "WHERE data_hora_deletado IS NULL ORDER BY rowid"),
+                          {}, [&](const SqlRowCursor& row) {
+                              lidos.donos.acrescentar(row.utf8(1));
+                              lidos.codigos.push_back(row.text(0));
+                          });
+    };
 
-    const auto idDe = [&](qsizetype i) {
-        const qsizetype inicio = i == 0 ? 0 : fimDosIds[size_t(i) - 1];
-        return QByteArrayView(ids.constData() + inicio, fimDosIds[size_t(i)] - inicio);
-    };
+    // A long catalogue is read in parts of consecutive rowids at once, in rowid order each, the
+    // barcodes beside them, on read connections of their own; joined in order, the parts are the
+    // one read's rows. The first part is open below and the last above, so every row lies in one.
+    qint64 primeiro = 0, ultimo = -1;
+    db->forEachRow(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM produto"), {}, [&](const SqlRowCursor& row) {
+        primeiro = row.integer(0).value_or(0);
+        ultimo = row.integer(1).value_or(-1);
+    });
+    const int leituras = PeriodRanges::defaultMaxRanges();
+    const qint64 partes =
+        leituras < 2 ? 1 : std::clamp<qint64>((ultimo - primeiro + 1) / kProdutosPorParteDoPdv, 1, leituras - 1);
+    std::vector<ProdutosLidosDoPdv> lidos(static_cast<size_t>(partes));
+    CodigosLidosDoPdv codigos;
+    if (partes == 1) {
+        lerProdutos(*db, sql, whereArgs, lidos.front());
+        lerCodigos(*db, codigos);
+    } else {
+        const qint64 passo = (ultimo - primeiro + 1) / partes;
+        lerAoMesmoTempo(partes + 1, [&](qsizetype i, DatabaseExecutor& leitor) {
+            if (i == partes) return lerCodigos(leitor, codigos);
+            QString consulta = sql;
+            QVariantList argumentos = whereArgs;
+            if (i > 0) {
+                consulta += QStringLiteral(" AND produto.rowid >= ?");
+                argumentos << primeiro + passo * i;
+            }
+            if (i < partes - 1) {
+                consulta += QStringLiteral(" AND produto.rowid < ?");
+                argumentos << primeiro + passo * (i + 1);
+            }
+            lerProdutos(leitor, consulta + QStringLiteral(" ORDER BY produto.rowid"), argumentos, lidos[size_t(i)]);
+        });
+    }
+    ProdutosLidosDoPdv todos = std::move(lidos.front());
+    size_t total = todos.produtos.size();
+    for (size_t i = 1; i < lidos.size(); ++i) total += lidos[i].produtos.size();
+    todos.produtos.reserve(total);
+    for (size_t i = 1; i < lidos.size(); ++i) {
+        std::move(lidos[i].produtos.begin(), lidos[i].produtos.end(), std::back_inserter(todos.produtos));
+        todos.ids.juntar(std::move(lidos[i].ids));
+    }
+    std::vector<ProdutoPdvDto>& produtos = todos.produtos;
+
     // Made on the first barcode whose product is not the last one's or the next.
     QHash<QByteArray, qsizetype> porId;
     const auto procurar = [&](QByteArrayView id) -> qsizetype {
         if (porId.isEmpty())
-            for (qsizetype i = 0; i < qsizetype(produtos.size()); ++i) porId.insert(idDe(i).toByteArray(), i);
+            for (qsizetype i = 0; i < qsizetype(produtos.size()); ++i) porId.insert(todos.ids.id(i).toByteArray(), i);
         return porId.value(chave(id), -1);
     };
+    // A product's barcodes are mostly stored right after it, so they come in the products' order.
     qsizetype ultimoDono = 0;
-    // The barcodes in one statement of their own, instead of a list built per product. A
-    // product's barcodes are mostly stored right after it, so they come in the products' order.
-    db->forEachRow(QStringLiteral("SELECT codigo_barra, id_produto FROM prod_cod_barras "
-                                  "WHERE data_hora_deletado IS NULL ORDER BY rowid"),
-                   {}, [&](const SqlRowCursor& row) {
-                       const QByteArrayView id = row.utf8(1);
-                       qsizetype dono = -1;
-                       for (const qsizetype candidato : {ultimoDono, ultimoDono + 1})
-                           if (candidato < qsizetype(produtos.size()) && idDe(candidato) == id) {
-                               dono = candidato;
-                               break;
-                           }
-                       if (dono < 0) dono = procurar(id);
-                       if (dono < 0) return;
-                       ultimoDono = dono;
-                       produtos[size_t(dono)].codigosBarras << row.text(0);
-                   });
-    return produtos;
+    for (size_t k = 0; k < codigos.codigos.size(); ++k) {
+        const QByteArrayView id = codigos.donos.id(qsizetype(k));
+        qsizetype dono = -1;
+        for (const qsizetype candidato : {ultimoDono, ultimoDono + 1})
+            if (candidato < qsizetype(produtos.size()) && todos.ids.id(candidato) == id) {
+                dono = candidato;
+                break;
+            }
+        if (dono < 0) dono = procurar(id);
+        if (dono < 0) continue;
+        ultimoDono = dono;
+        produtos[size_t(dono)].codigosBarras << std::move(codigos.codigos[k]);
+    }
+    return std::move(produtos);
 }
 
 QHash<QString, double> ProdutoRepositoryLocal::getQtdEstoqueProdutos(const QString& where,

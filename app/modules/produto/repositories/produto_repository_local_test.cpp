@@ -713,6 +713,53 @@ TEST_F(ProdutoRepositoryTest, TheCountersReadMatchesTheFullReadOnTheFieldsItCarr
 }
 
 
+// A catalogue whose rowids span enough to be read in parts at once (these 3,000 products lie
+// twenty rowids apart, as after many deletions), its barcodes beside them, comes as one read
+// gives it: every live product once in the order stored, each with its live barcodes in the
+// order stored, also those stored long after it, and a condition holds in every part.
+TEST_F(ProdutoRepositoryTest, ALongCatalogueReadInPartsComesAsOneReadInTheOrderStored) {
+    const SqlRow ids = db()->rawQuery("SELECT id_prod_grupo, id_prod_subgrupo FROM prod_subgrupo LIMIT 1").first();
+    const QVariantList relacionados{unidade("UN").base->id, ids["id_prod_subgrupo"], ids["id_prod_grupo"]};
+    db()->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                  "INSERT INTO produto (rowid, id_produto, data_hora_criado, data_hora_deletado, descricao, id_prod_unidade, "
+                  "id_prod_subgrupo, id_prod_grupo, preco_venda, qtd_estoque, origem_mercadoria, codigo_produto, cst_icms) "
+                  "SELECT i * 20, 'p' || i, '2025-01-01T10:00:00.000', CASE WHEN i % 97 = 0 THEN '2026-01-01T00:00:00.000' END, "
+                  "'Produto ' || i, ?, ?, ?, i % 50, 1, 0, i, '102' FROM n",
+                  relacionados);
+    for (const char* sql : {"INSERT INTO prod_cod_barras (id_prod_cod_barras, data_hora_criado, data_hora_deletado, "
+                            "codigo_barra, id_produto) SELECT 'b' || i, '2025-01-01T10:00:00.000', CASE WHEN i % 101 = 0 "
+                            "THEN '2026-01-01T00:00:00.000' END, '789' || i, 'p' || i FROM n",
+                            // Given long after: these rows come after every product's first barcode.
+                            "INSERT INTO prod_cod_barras (id_prod_cod_barras, data_hora_criado, codigo_barra, id_produto) "
+                            "SELECT 'c' || i, '2025-01-01T10:00:00.000', '456' || i, 'p' || (3001 - i) FROM n WHERE i % 3 = 0"})
+        db()->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) ") +
+                      QString::fromUtf8(sql));
+
+    const auto conferir = [&](const QString& condicao, const QVariantList& argumentos) {
+        QStringList esperados;
+        for (const SqlRow& row : db()->rawQuery("SELECT id_produto FROM produto WHERE data_hora_deletado IS NULL" +
+                                                    (condicao.isEmpty() ? QString() : " AND " + condicao) + " ORDER BY rowid",
+                                                argumentos))
+            esperados << row["id_produto"].toString();
+        QHash<QString, QStringList> codigos;
+        for (const SqlRow& row : db()->rawQuery("SELECT id_produto, codigo_barra FROM prod_cod_barras "
+                                                "WHERE data_hora_deletado IS NULL ORDER BY rowid"))
+            codigos[row["id_produto"].toString()] << row["codigo_barra"].toString();
+        const std::vector<ProdutoPdvDto> lidos = repository.getProdutosPdv(condicao, argumentos);
+        QStringList idsLidos;
+        QStringList diferentes;
+        for (const ProdutoPdvDto& p : lidos) {
+            idsLidos << p.id;
+            if (p.codigosBarras != codigos.value(p.id) || p.descricao != "Produto " + p.id.mid(1)) diferentes << p.id;
+        }
+        EXPECT_TRUE(diferentes.isEmpty()) << diferentes.mid(0, 5).join(", ").toStdString();
+        EXPECT_EQ(idsLidos, esperados);
+        return lidos.size();
+    };
+    EXPECT_EQ(conferir({}, {}), 3000u - 3000 / 97);
+    EXPECT_GT(conferir("preco_venda > ?", {40}), 400u);
+}
+
 TEST_F(ProdutoRepositoryTest, TheFiscalReadMatchesTheFullReadOnTheFieldsItCarriesDeletedProductsIncluded) {
     ProdutoDto refrigerante = novoProduto("Refrigerante");
     refrigerante.ncm = "22021000";
