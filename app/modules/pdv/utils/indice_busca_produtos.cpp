@@ -1,8 +1,12 @@
 #include "app/modules/pdv/utils/indice_busca_produtos.h"
 
 #include <QStringMatcher>
+#include <QThread>
 #include <algorithm>
+#include <iterator>
 #include <numeric>
+#include <optional>
+#include <thread>
 
 #include "app/modules/produto/utils/busca_por_palavras.h"
 
@@ -45,7 +49,7 @@ Pedaco pedaco(QStringView texto, qsizetype inicio) {
 // catalogue's descriptions share long beginnings, and comparing whole texts read the large
 // text again at every comparison.
 template <typename Texto>
-std::vector<int> ordemDasDobradas(int total, const Texto& texto) {
+std::vector<int> ordemDasDobradas(int inicio, int fim, const Texto& texto) {
     struct Chave {
         Pedaco pedaco;
         int posicao;
@@ -53,8 +57,8 @@ std::vector<int> ordemDasDobradas(int total, const Texto& texto) {
             return pedaco != outra.pedaco ? pedaco < outra.pedaco : posicao < outra.posicao;
         }
     };
-    std::vector<Chave> chaves(static_cast<size_t>(total));
-    for (int i = 0; i < total; ++i) chaves[size_t(i)].posicao = i;
+    std::vector<Chave> chaves(static_cast<size_t>(fim - inicio));
+    for (int i = inicio; i < fim; ++i) chaves[size_t(i - inicio)].posicao = i;
     struct Trecho {
         size_t inicio, fim;
         qsizetype profundidade;
@@ -90,6 +94,41 @@ std::vector<int> ordemDasDobradas(int total, const Texto& texto) {
     for (const Chave& chave : chaves) ordem.push_back(chave.posicao);
     return ordem;
 }
+// A long catalogue is sorted as consecutive blocks at once, which are then merged in the same
+// order (code unit by code unit, a text before the longer ones it begins, equal texts by
+// position): a block holds lower positions than the next, so the merge keeps equal texts in
+// the order read.
+constexpr int kDobradasPorBloco = 20000;
+
+template <typename Texto>
+std::vector<int> ordemDasDobradasEmBlocos(int total, const Texto& texto) {
+    const int blocos = std::clamp(std::min(QThread::idealThreadCount(), total / kDobradasPorBloco), 1, 4);
+    if (blocos == 1) return ordemDasDobradas(0, total, texto);
+    std::vector<std::vector<int>> ordens(static_cast<size_t>(blocos));
+    const auto ordenarBloco = [&](int b) {
+        ordens[size_t(b)] = ordemDasDobradas(int(qint64(total) * b / blocos), int(qint64(total) * (b + 1) / blocos), texto);
+    };
+    {
+        std::vector<std::jthread> outros;
+        for (int b = 1; b < blocos; ++b) outros.emplace_back(ordenarBloco, b);
+        ordenarBloco(0);
+    }
+    const auto antes = [&](int a, int b) {
+        const QStringView x = texto(a), y = texto(b);
+        const auto [i, j] = std::mismatch(x.begin(), x.end(), y.begin(), y.end());
+        if (i != x.end() && j != y.end()) return i->unicode() < j->unicode();
+        return x.size() != y.size() ? x.size() < y.size() : a < b;
+    };
+    std::vector<int> ordem = std::move(ordens.front());
+    std::vector<int> juntas;
+    for (size_t b = 1; b < ordens.size(); ++b) {
+        juntas.clear();
+        juntas.reserve(ordem.size() + ordens[b].size());
+        std::merge(ordem.begin(), ordem.end(), ordens[b].begin(), ordens[b].end(), std::back_inserter(juntas), antes);
+        ordem.swap(juntas);
+    }
+    return ordem;
+}
 }  // namespace
 
 IndiceBuscaProdutos::IndiceBuscaProdutos(const QList<ProdutoPdv>& produtos) {
@@ -107,25 +146,36 @@ IndiceBuscaProdutos::IndiceBuscaProdutos(const QList<ProdutoPdv>& produtos) {
 
 IndiceBuscaProdutos::Ordenados IndiceBuscaProdutos::ordenar(std::vector<ProdutoPdvDto> lidos) {
     const int total = int(lidos.size());
+    Ordenados ordenados;
+    IndiceBuscaProdutos& indice = ordenados.indice;
+    // The barcodes are mapped to the records' places as read, where the records lie one after
+    // the other, while the descriptions are folded, sorted and laid out (the two touch nothing
+    // in common); the records keep their place when the list moves into its block below.
+    const ProdutoPdvDto* registros = lidos.data();
+    const auto mapearCodigos = [&indice, registros, total] {
+        qsizetype codigos = 0;
+        for (int lido = 0; lido < total; ++lido) codigos += registros[lido].codigosBarras.size();
+        indice.porCodigo_.reserve(codigos);
+        for (int lido = 0; lido < total; ++lido) indice.acrescentarCodigos(registros[lido], lido);
+    };
+    std::optional<std::jthread> codigosAoLado;
+    if (total >= kDobradasPorBloco && QThread::idealThreadCount() > 1) codigosAoLado.emplace(mapearCodigos);
+    else mapearCodigos();
     // The descriptions folded once, in the order read, into one text the sort compares in.
     QString dobradas;
     std::vector<qsizetype> inicios;
     inicios.reserve(size_t(total) + 1);
-    qsizetype codigos = 0;
     for (const ProdutoPdvDto& produto : lidos) {
         inicios.push_back(dobradas.size());
         BuscaPorPalavras::acrescentarNormalizado(dobradas, produto.descricao);
-        codigos += produto.codigosBarras.size();
     }
     inicios.push_back(dobradas.size());
     const auto dobrada = [&](int i) {
         return QStringView(dobradas.constData() + inicios[size_t(i)], inicios[size_t(i) + 1] - inicios[size_t(i)]);
     };
-    std::vector<int> ordem = ordemDasDobradas(total, dobrada);
+    std::vector<int> ordem = ordemDasDobradasEmBlocos(total, dobrada);
     // The records stay where they were read; only the list takes the sorted order.
     const auto bloco = std::make_shared<std::vector<ProdutoPdvDto>>(std::move(lidos));
-    Ordenados ordenados;
-    IndiceBuscaProdutos& indice = ordenados.indice;
     indice.texto_.reserve(dobradas.size() + total);
     indice.inicios_.reserve(size_t(total) + 1);
     indice.caracteres_.reserve(size_t(total));
@@ -138,11 +188,13 @@ IndiceBuscaProdutos::Ordenados IndiceBuscaProdutos::ordenar(std::vector<ProdutoP
         ordenados.produtos << ProdutoPdv(bloco, &(*bloco)[size_t(lido)]);
     }
     indice.inicios_.push_back(indice.texto_.size());
-    // The barcodes in the order read, where the records lie one after the other.
-    indice.porCodigo_.reserve(codigos);
-    for (int lido = 0; lido < total; ++lido)
-        indice.acrescentarCodigos((*bloco)[size_t(lido)], posicaoDoLido[size_t(lido)]);
-    for (QList<int>& donos : indice.repetidos_) std::sort(donos.begin(), donos.end());
+    codigosAoLado.reset();
+    // Each place as read becomes the record's place in the list.
+    for (int& dono : indice.porCodigo_) dono = posicaoDoLido[size_t(dono - 1)] + 1;
+    for (QList<int>& donos : indice.repetidos_) {
+        for (int& dono : donos) dono = posicaoDoLido[size_t(dono)];
+        std::sort(donos.begin(), donos.end());
+    }
     return ordenados;
 }
 

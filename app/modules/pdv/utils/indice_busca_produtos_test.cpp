@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <QSet>
 #include <numeric>
 #include <random>
 
@@ -67,46 +69,81 @@ TEST_F(IndiceBuscaProdutosTest, EveryWayOfSearchingGivesTheRulesProducts) {
     }
 }
 
-// Sorting what was read gives the order of the folded descriptions, equal ones in the order
-// read (as a stable sort), also for texts alike over long beginnings, a text that begins
-// another, characters beyond Latin-1 and line breaks; the sorted index finds what the rule
-// finds in that order and a shared barcode gives its products in that order.
-TEST_F(IndiceBuscaProdutosTest, SortingWhatWasReadKeepsTheRulesOrderAndFindings) {
-    const QStringList especiais = {"Pão de Forma Tradicional Integral", "Pao de forma tradicional integral",
-                                   "Pão de Forma Tradicional Integral 2", "Pão de Forma Tradicional Integral",
-                                   "Pão", "PÃO", "", "Łódź Ω", "linha\nquebrada", QStringLiteral("ab") + QChar(0),
-                                   "ab", QStringLiteral("ab") + QChar(0) + QChar(1), "Água Mineral Sem Gás 500ml nº 12"};
-    std::vector<ProdutoPdvDto> lidos;
-    for (const ProdutoPdv& produto : produtos) lidos.push_back(*produto);
-    for (int i = 0; i < int(especiais.size()); ++i) {
-        ProdutoPdvDto& especial = lidos.emplace_back();
-        especial.descricao = especiais[i];
-        especial.codigosBarras << "compartilhado";
-        if (i == 2) especial.codigosBarras << "compartilhado";  // twice on one product
-    }
+// The products read sorted as a stable sort of their folded descriptions sorts them (equal ones
+// in the order read), and every barcode giving exactly the products that carry it, in that order.
+IndiceBuscaProdutos::Ordenados conferirOrdenacao(std::vector<ProdutoPdvDto> lidos) {
     for (int i = 0; i < int(lidos.size()); ++i) lidos[size_t(i)].id = QString::number(i);
+    QStringList dobradas;
+    for (const ProdutoPdvDto& produto : lidos) dobradas << BuscaPorPalavras::normalizado(produto.descricao);
     std::vector<int> esperados(lidos.size());
     std::iota(esperados.begin(), esperados.end(), 0);
-    std::stable_sort(esperados.begin(), esperados.end(), [&](int a, int b) {
-        return BuscaPorPalavras::normalizado(lidos[size_t(a)].descricao) <
-               BuscaPorPalavras::normalizado(lidos[size_t(b)].descricao);
-    });
-
-    const IndiceBuscaProdutos::Ordenados ordenados = IndiceBuscaProdutos::ordenar(lidos);
+    std::stable_sort(esperados.begin(), esperados.end(), [&](int a, int b) { return dobradas[a] < dobradas[b]; });
+    IndiceBuscaProdutos::Ordenados ordenados = IndiceBuscaProdutos::ordenar(lidos);
     QStringList ids, idsEsperados;
     for (const ProdutoPdv& produto : ordenados.produtos) ids << produto->id;
     for (const int i : esperados) idsEsperados << QString::number(i);
-    ASSERT_EQ(ids, idsEsperados);
+    EXPECT_EQ(ids, idsEsperados);
+    QHash<QString, QList<int>> portadores;
+    for (int posicao = 0; posicao < int(ordenados.produtos.size()); ++posicao)
+        for (const QString& codigo : QSet<QString>(ordenados.produtos[posicao]->codigosBarras.cbegin(),
+                                                   ordenados.produtos[posicao]->codigosBarras.cend()))
+            portadores[codigo] << posicao;
+    for (auto it = portadores.cbegin(); it != portadores.cend(); ++it)
+        EXPECT_EQ(ordenados.indice.comCodigoBarras(it.key()), it.value()) << it.key().toStdString();
+    return ordenados;
+}
+
+const QStringList kDescricoesEspeciais = {"Pão de Forma Tradicional Integral", "Pao de forma tradicional integral",
+                                          "Pão de Forma Tradicional Integral 2", "Pão de Forma Tradicional Integral",
+                                          "Pão", "PÃO", "", "Łódź Ω", "linha\nquebrada", QStringLiteral("ab") + QChar(0),
+                                          "ab", QStringLiteral("ab") + QChar(0) + QChar(1),
+                                          "Água Mineral Sem Gás 500ml nº 12"};
+
+// Texts alike over long beginnings, a text that begins another, characters beyond Latin-1 and
+// line breaks sort as the rule sorts them; the sorted index finds what the rule finds in that
+// order and a barcode shared by several products, one of which carries it twice, gives them.
+TEST_F(IndiceBuscaProdutosTest, SortingWhatWasReadKeepsTheRulesOrderAndFindings) {
+    std::vector<ProdutoPdvDto> lidos;
+    for (const ProdutoPdv& produto : produtos) lidos.push_back(*produto);
+    for (int i = 0; i < int(kDescricoesEspeciais.size()); ++i) {
+        ProdutoPdvDto& especial = lidos.emplace_back();
+        especial.descricao = kDescricoesEspeciais[i];
+        especial.codigosBarras << "compartilhado";
+        if (i == 2) especial.codigosBarras << "compartilhado";  // twice on one product
+    }
+    const IndiceBuscaProdutos::Ordenados ordenados = conferirOrdenacao(lidos);
     for (const QString consulta : {"pao forma", "a", "ao", "integral 2", "lodz", "quebrada", "agua gas 500", "7"}) {
         SCOPED_TRACE(consulta.toStdString());
         EXPECT_EQ(ordenados.indice.comTodasAsPalavras(BuscaPorPalavras::palavras(consulta)),
                   pelaRegra(ordenados.produtos, consulta));
     }
-    QList<int> compartilhado;
-    for (int posicao = 0; posicao < int(ordenados.produtos.size()); ++posicao)
-        if (ordenados.produtos[posicao]->codigosBarras.contains("compartilhado")) compartilhado << posicao;
-    EXPECT_EQ(ordenados.indice.comCodigoBarras("compartilhado"), compartilhado);
     EXPECT_EQ(ordenados.indice.comCodigoBarras(produtos[5]->codigosBarras.first()).size(), 2);
+}
+
+// A catalogue long enough to be sorted in blocks at once and its barcodes mapped beside the sort
+// gives the same order and barcodes: equal texts read first, in the middle and last keep the
+// order read across the blocks, and barcodes shared by products of different blocks give them all.
+TEST(IndiceBuscaProdutosLongoTest, ALongCatalogueSortedInBlocksKeepsTheRulesOrderAndBarcodes) {
+    std::mt19937 aleatorio(3);
+    std::vector<ProdutoPdvDto> lidos;
+    const auto especiais = [&] {
+        for (const QString& descricao : kDescricoesEspeciais) {
+            ProdutoPdvDto& especial = lidos.emplace_back();
+            especial.descricao = descricao;
+            especial.codigosBarras << "especial";
+        }
+    };
+    especiais();
+    for (int i = 0; i < 90000; ++i) {
+        if (i == 45000) especiais();
+        ProdutoPdvDto& produto = lidos.emplace_back();
+        produto.descricao = kPalavrasDoCatalogo[int(aleatorio() % kPalavrasDoCatalogo.size())] + QLatin1Char(' ') +
+                            kPalavrasDoCatalogo[int(aleatorio() % kPalavrasDoCatalogo.size())] +
+                            QStringLiteral(" %1").arg(aleatorio() % 500);
+        produto.codigosBarras << QString::number(7890000 + i) << QString::number(100 + i % 40000);
+    }
+    especiais();
+    conferirOrdenacao(std::move(lidos));
 }
 
 TEST_F(IndiceBuscaProdutosTest, ABarcodeFindsEveryProductCarryingIt) {
