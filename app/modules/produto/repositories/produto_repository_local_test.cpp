@@ -734,6 +734,20 @@ TEST_F(ProdutoRepositoryTest, ALongCatalogueReadInPartsComesAsOneReadInTheOrderS
                             "SELECT 'c' || i, '2025-01-01T10:00:00.000', '456' || i, 'p' || (3001 - i) FROM n WHERE i % 3 = 0"})
         db()->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) ") +
                       QString::fromUtf8(sql));
+    // Every rowid around the middle taken, where a split in two falls: the rows on either side of
+    // it, live or deleted, with their barcodes, go to exactly one part.
+    db()->execute("WITH RECURSIVE r(i) AS (SELECT 29900 UNION ALL SELECT i + 1 FROM r WHERE i < 30100) "
+                  "INSERT INTO produto (rowid, id_produto, data_hora_criado, data_hora_deletado, descricao, id_prod_unidade, "
+                  "id_prod_subgrupo, id_prod_grupo, preco_venda, qtd_estoque, origem_mercadoria, codigo_produto, cst_icms) "
+                  "SELECT i, 'q' || i, '2025-01-01T10:00:00.000', CASE WHEN i % 7 = 0 THEN '2026-01-01T00:00:00.000' END, "
+                  "'Produto ' || i, ?, ?, ?, i % 50, 1, 0, i, '102' FROM r WHERE i % 20 <> 0",
+                  relacionados);
+    db()->execute("INSERT INTO prod_cod_barras (id_prod_cod_barras, data_hora_criado, data_hora_deletado, codigo_barra, "
+                  "id_produto) SELECT 'd' || rowid, '2025-01-01T10:00:00.000', CASE WHEN rowid % 11 = 0 "
+                  "THEN '2026-01-01T00:00:00.000' END, '123' || rowid, id_produto FROM produto WHERE id_produto LIKE 'q%'");
+    const size_t vivosNoMeio =
+        size_t(count("SELECT COUNT(*) FROM produto WHERE id_produto LIKE 'q%' AND data_hora_deletado IS NULL"));
+    ASSERT_GT(vivosNoMeio, 100u);
 
     const auto conferir = [&](const QString& condicao, const QVariantList& argumentos) {
         QStringList esperados;
@@ -756,7 +770,7 @@ TEST_F(ProdutoRepositoryTest, ALongCatalogueReadInPartsComesAsOneReadInTheOrderS
         EXPECT_EQ(idsLidos, esperados);
         return lidos.size();
     };
-    EXPECT_EQ(conferir({}, {}), 3000u - 3000 / 97);
+    EXPECT_EQ(conferir({}, {}), 3000u - 3000 / 97 + vivosNoMeio);
     EXPECT_GT(conferir("preco_venda > ?", {40}), 400u);
 }
 
