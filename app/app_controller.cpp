@@ -22,6 +22,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/configuration_manager.h"
+#include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/classes/novidades_da_versao.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
@@ -83,6 +84,14 @@ AppController::AppController(Services services)
     : services_(std::move(services)), permissoesService_(services_.permissoes) {
     app_controller::current = this;
     BaseCentralizadaState::setStore(&baseCentralizada_);
+    // The cloud client's calls run on workers: they read a copy of the state, renewed here.
+    connect(&baseCentralizada_, &BaseCentralizadaStore::registroChanged, this,
+            &AppController::publicarEstadoBaseCentralizada);
+    connect(&baseCentralizada_, &BaseCentralizadaStore::idDispositivoChanged, this,
+            &AppController::publicarEstadoBaseCentralizada);
+    connect(&sincInfo_, &SincronizacaoStore::changed, this, &AppController::publicarEstadoBaseCentralizada);
+    connect(this, &AppController::dadosEmpresaChanged, this, &AppController::publicarEstadoBaseCentralizada);
+    publicarEstadoBaseCentralizada();
     StepperLoadingDialog::setAutorizarReimpressaoTicket(&app_controller::autorizarReimpressaoTicket);
     const Services& s = services_;
     if (s.appConfig && s.nfeConfig && s.dadosEmpresa && s.baseCentralizada && s.configuracaoIFood &&
@@ -333,13 +342,19 @@ void AppController::pararSincronizacao() { atualizarInstanciaBaseCentralizada();
 void AppController::limparDadosCloud() {
     if (baseCentralizada_.ativada()) sincInfo_.reset();
     baseCentralizada_.fromDto(BaseCentralizadaDto());
+    BaseCentralizadaApi::setBearerToken(std::nullopt);
 }
 
 void AppController::verificarModoSomenteLeitura() const {
-    if (!sincInfo_.modoNuvemReadOnly()) return;
-    throw AppException(QStringLiteral(
-        "A sincronização está em modo somente leitura. Algumas operações não podem ser realizadas até "
-        "restabelecer a conexão com o Servidor Local."));
+    BaseCentralizadaApi::verificarModoSomenteLeitura(sincInfo_.modoNuvemReadOnly());
+}
+
+void AppController::publicarEstadoBaseCentralizada() {
+    BaseCentralizadaApi::setEstado({.redeLocal = baseCentralizada_.redeLocal(),
+                                    .ipServidorLocal = baseCentralizada_.ipServidorLocal(),
+                                    .modoNuvemReadOnly = sincInfo_.modoNuvemReadOnly(),
+                                    .idDispositivo = baseCentralizada_.idDispositivo(),
+                                    .cpfCnpjEmpresa = dadosEmpresa_ ? dadosEmpresa_->cpfCnpj : QString()});
 }
 
 void AppController::enviarLogsApi() {

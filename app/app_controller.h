@@ -119,6 +119,9 @@ public:
     void limparDadosCloud();
     // Throws while the cloud is read-only because the local server keeps failing.
     void verificarModoSomenteLeitura() const;
+    // Hands the cloud client a copy of where this device stands (environment, local server,
+    // read-only mode, device and company), as it changes.
+    void publicarEstadoBaseCentralizada();
 
     // Reports this run to the maker's usage record, on a worker; once one report succeeded
     // the later calls do nothing, and a failure is logged so the next call tries again.

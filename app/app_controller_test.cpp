@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "app/app_controller.h"
+#include "app/shared/api/base_centralizada_api.h"
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
@@ -253,10 +254,32 @@ TEST_F(AppControllerTest, ForgettingTheCloudLeavesAnEmptyInactiveState) {
     c.atualizarInstanciaBaseCentralizada(record);
     c.sincInfo().setQtdFalhasConexaoServidorLocal(3);
 
+    BaseCentralizadaApi::setBearerToken(QStringLiteral("token-antigo"));
     c.limparDadosCloud();
     EXPECT_FALSE(c.baseCentralizada().ativada());
     EXPECT_EQ(c.baseCentralizada().idDispositivo(), BaseCentralizadaStore::kIdDispositivoZero);
     EXPECT_FALSE(c.sincInfo().modoNuvemReadOnly());
+    EXPECT_EQ(BaseCentralizadaApi::bearerToken(), std::nullopt);
+}
+
+// The cloud client's calls run on workers, so they must see the store's changes in their copy.
+TEST_F(AppControllerTest, TheCloudClientFollowsTheLocalServerAndTheReadOnlyMode) {
+    AppController& c = controller();
+    BaseCentralizadaDto record;
+    record.ativada = true;
+    record.ambienteServidorCloud = EnumAmbienteServidorCloud::redeLocal;
+    record.ipServidorLocal = QStringLiteral("10.0.0.7");
+    c.atualizarInstanciaBaseCentralizada(record);
+    EXPECT_TRUE(BaseCentralizadaApi::urlRedeLocal().startsWith(QLatin1String("http://10.0.0.7:")));
+
+    c.sincInfo().setQtdFalhasConexaoServidorLocal(2);
+    try {
+        BaseCentralizadaApi::put(QStringLiteral("produtos"), nlohmann::ordered_json::object());
+        FAIL() << "read-only";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), BaseCentralizadaApi::kMensagemSomenteLeitura);
+    }
+    c.sincInfo().reset();
 }
 
 TEST_F(AppControllerTest, DataResetSetsTheFileAsideAndStartsOnAnEmptyDatabase) {

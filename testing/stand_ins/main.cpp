@@ -21,6 +21,7 @@
 #include "testing/network_printer_capture.h"
 #include "testing/stand_ins/aws/aws_bucket_server.h"
 #include "testing/stand_ins/balanca/balanca_serial_emulada.h"
+#include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
 #include "testing/stand_ins/cep/cep_server.h"
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
@@ -58,6 +59,13 @@ int main(int argc, char** argv) {
     LoopbackResponse vinculado;
     vinculado.body = R"({"idVinculacaoAplicativo":"L-1"})";
     oskelApi.serveAppLinking(vinculado);
+    // The company's centralised base, in the cloud and as the shop's local server; the sandbox's
+    // key is not known here, so the test company's token is handed out whatever password it sends.
+    FakeCentralizedBase baseCentralizada(oskelApi, oskelApi.baseUrl());
+    baseCentralizada.serveCompany(company.cnpj, QString());
+    LoopbackHttpServer servidorLocal;
+    servidorLocal.start();
+    baseCentralizada.serveAlsoOn(servidorLocal);
 
     // SEFAZ's homologation, played for the test company with a certificate of its own authority;
     // on request slower, or not knowing some NCM codes, to try what the application shows then.
@@ -118,6 +126,10 @@ int main(int argc, char** argv) {
     print("OSKEL_USAGE_API_URL", oskelApi.usageUrl());
     print("OSKEL_USAGE_API_KEY", QString::fromLatin1(OskelApiServer::kUsageKey));
     print("OSKEL_CONTA_DIGITAL_URL", contaDigital.url());
+    print("OSKEL_BASE_CENTRALIZADA_API_URL", baseCentralizada.url());
+    print("OSKEL_BASE_CENTRALIZADA_API_KEY", QString::fromLatin1(FakeCentralizedBase::kChave));
+    print("OSKEL_SERVIDOR_LOCAL_PORTA", QString::number(servidorLocal.port()));
+    print("OSKEL_ORDEM_PAGAMENTO_URL", oskelApi.ordemPagamentoUrl());
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
     print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
     print("OSKEL_AWS_IDENTITY_POOL_ID", QString::fromLatin1(AwsBucketServer::kIdentityPoolId));

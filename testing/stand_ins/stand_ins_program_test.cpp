@@ -85,6 +85,25 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         relatorio.headers.append({QByteArrayLiteral("Chave"), settings.value(QStringLiteral("OSKEL_USAGE_API_KEY")).toLatin1()});
         relatorio.body = R"({"evento":"Login"})";
         EXPECT_EQ(HttpClient::send(relatorio).status, 200);
+        // The centralised base hands the test company a token with the printed key, in the cloud
+        // and on the local server's port.
+        HttpRequest autenticar;
+        autenticar.method = "POST";
+        autenticar.headers.append({QByteArrayLiteral("Chave"),
+                                   settings.value(QStringLiteral("OSKEL_BASE_CENTRALIZADA_API_KEY")).toLatin1()});
+        autenticar.body = QByteArray::fromStdString(
+            nlohmann::ordered_json{{"cpfCnpj", settings.value(QStringLiteral("TEST_COMPANY_CNPJ")).toStdString()},
+                                   {"senha", "x"},
+                                   {"dispositivo", "d-1"}}
+                .dump());
+        for (const QString& base : {settings.value(QStringLiteral("OSKEL_BASE_CENTRALIZADA_API_URL")),
+                                    QStringLiteral("http://127.0.0.1:%1/api/")
+                                        .arg(settings.value(QStringLiteral("OSKEL_SERVIDOR_LOCAL_PORTA")))}) {
+            autenticar.url = base + QStringLiteral("v1/usuarios/autenticar");
+            const HttpResponse token = HttpClient::send(autenticar);
+            EXPECT_EQ(token.status, 200) << base.toStdString();
+            EXPECT_TRUE(token.body.contains("accessToken"));
+        }
         // The digital account's charge service, on TLS under the same authorities: a charge it
         // does not know is not found.
         const QString contaDigitalUrl = settings.value(QStringLiteral("OSKEL_CONTA_DIGITAL_URL"));

@@ -47,6 +47,9 @@ public:
         emit registroChanged();
     }
 
+    // The local server's address; empty when none was given.
+    const QString& ipServidorLocal() const { return registro_.ipServidorLocal; }
+
     // The central server runs on the shop's network rather than in the cloud.
     bool redeLocal() const { return registro_.ambienteServidorCloud != EnumAmbienteServidorCloud::nuvem; }
 

@@ -1,0 +1,148 @@
+#include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QUrl>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+namespace fake_centralized_base {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+LoopbackResponse jsonAnswer(int status, const json& body) {
+    LoopbackResponse response;
+    response.status = status;
+    response.body = QByteArray::fromStdString(body.dump());
+    return response;
+}
+
+QByteArray base64Url(const QByteArray& bytes) {
+    return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+std::string member(const json& body, const char* key) {
+    const auto found = body.is_object() ? body.find(key) : body.end();
+    return found != body.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+}  // namespace
+}  // namespace fake_centralized_base
+
+struct FakeCentralizedBase::State {
+    mutable std::mutex mutex;
+    QString cpfCnpj;
+    QString senha;
+    int expiredCalls = 0;
+    int refusedTokenRequests = 0;
+    QByteArray version = R"({"version":"2.0.17"})";
+    QStringList tokens;
+    QHash<QString, QList<LoopbackResponse>> scripts;
+    QList<LoopbackRequest> requests;
+
+    QString issueToken() {
+        const QByteArray header = fake_centralized_base::base64Url(R"({"alg":"HS256","typ":"JWT"})");
+        const nlohmann::ordered_json claims{{"nameid", kIdEmpresa}, {"unique_name", kIdUsuario},
+                                            {"jti", tokens.size() + 1}};
+        const QByteArray payload = fake_centralized_base::base64Url(QByteArray::fromStdString(claims.dump()));
+        const QString token = QString::fromLatin1(header + '.' + payload + '.' +
+                                                  fake_centralized_base::base64Url("stand-in-" + QByteArray::number(tokens.size())));
+        tokens.append(token);
+        return token;
+    }
+
+    LoopbackResponse answer(const LoopbackRequest& request, const QString& path) {
+        namespace f = fake_centralized_base;
+        const std::lock_guard lock(mutex);
+        LoopbackRequest kept = request;
+        kept.captures = {path};
+        requests.append(kept);
+        if (request.header("Chave") != kChave) return f::jsonAnswer(401, {{"message", "Chave inválida."}});
+        if (request.method == QLatin1String("POST") && path == QLatin1String("usuarios/autenticar")) {
+            if (refusedTokenRequests > 0) {
+                --refusedTokenRequests;
+                return f::jsonAnswer(401, {{"message", "Usuário ou senha inválidos."}});
+            }
+            const f::json body = f::json::parse(request.body.constData(), request.body.constData() + request.body.size(),
+                                                nullptr, false);
+            const bool known = !cpfCnpj.isEmpty() && QString::fromStdString(f::member(body, "cpfCnpj")) == cpfCnpj &&
+                               (senha.isEmpty() || QString::fromStdString(f::member(body, "senha")) == senha) &&
+                               !f::member(body, "dispositivo").empty();
+            if (!known) return f::jsonAnswer(401, {{"message", "Usuário ou senha inválidos."}});
+            return f::jsonAnswer(200, {{"accessToken", issueToken().toStdString()}});
+        }
+        const QByteArray authorization = request.header("Authorization");
+        const bool issued = authorization.startsWith("Bearer ") && tokens.contains(QString::fromLatin1(authorization.mid(7)));
+        if (!issued) return f::jsonAnswer(401, {{"message", "Token inválido."}});
+        if (expiredCalls > 0) {
+            --expiredCalls;
+            return f::jsonAnswer(401, {{"message", "Token expirado."}});
+        }
+        if (request.method == QLatin1String("GET") && path == QLatin1String("version")) {
+            LoopbackResponse response;
+            response.body = version;
+            return response;
+        }
+        auto script = scripts.find(request.method + QLatin1Char(' ') + path);
+        if (script == scripts.end() || script->isEmpty()) return f::jsonAnswer(404, {{"message", "Não encontrado."}});
+        return script->size() > 1 ? script->takeFirst() : script->first();
+    }
+};
+
+FakeCentralizedBase::FakeCentralizedBase(LoopbackHttpServer& server, QString baseUrl, QString root)
+    : state_(std::make_shared<State>()), baseUrl_(std::move(baseUrl)), root_(std::move(root)) {
+    install(server, root_);
+}
+
+void FakeCentralizedBase::install(LoopbackHttpServer& server, const QString& root) {
+    const QString pattern = QRegularExpression::escape(root + QStringLiteral("v1/")) + QStringLiteral("(.*)");
+    for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"}) {
+        server.routePattern(QString::fromLatin1(method), pattern, [state = state_](const LoopbackRequest& request) {
+            return state->answer(request, QUrl::fromPercentEncoding(request.captures.value(0).toUtf8()));
+        });
+    }
+}
+
+QString FakeCentralizedBase::url() const { return baseUrl_ + root_; }
+
+void FakeCentralizedBase::serveAlsoOn(LoopbackHttpServer& local) { install(local, QStringLiteral("/api/")); }
+
+void FakeCentralizedBase::serveCompany(const QString& cpfCnpj, const QString& senha) {
+    const std::lock_guard lock(state_->mutex);
+    state_->cpfCnpj = cpfCnpj;
+    state_->senha = senha;
+}
+
+void FakeCentralizedBase::expireTokens(int calls) {
+    const std::lock_guard lock(state_->mutex);
+    state_->expiredCalls = calls;
+}
+
+void FakeCentralizedBase::refuseTokenRequests(int tokenRequests) {
+    const std::lock_guard lock(state_->mutex);
+    state_->refusedTokenRequests = tokenRequests;
+}
+
+void FakeCentralizedBase::serveVersion(const QByteArray& body) {
+    const std::lock_guard lock(state_->mutex);
+    state_->version = body;
+}
+
+void FakeCentralizedBase::script(const QString& method, const QString& path, const QList<LoopbackResponse>& responses) {
+    const std::lock_guard lock(state_->mutex);
+    state_->scripts.insert(method + QLatin1Char(' ') + path, responses);
+}
+
+QList<LoopbackRequest> FakeCentralizedBase::requestsTo(const QString& path) const {
+    const std::lock_guard lock(state_->mutex);
+    QList<LoopbackRequest> found;
+    for (const LoopbackRequest& request : state_->requests)
+        if (path.isEmpty() || request.captures.value(0) == path) found.append(request);
+    return found;
+}
+
+QStringList FakeCentralizedBase::issuedTokens() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->tokens;
+}
