@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/shared/utils/encrypt.h"
+#include "app/shared/api/token_renewal.h"
 #include "app/shared/dtos/i_base_centralizada.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/deployment_settings.h"
@@ -43,17 +44,9 @@ Api api() {
 
 void checkWritable() { BaseCentralizadaApi::verificarModoSomenteLeitura(estado().modoNuvemReadOnly); }
 
-// Runs `call` (which makes its own read-only check and reads the token as it starts) and, while
-// it is refused with 401, gets a new token and runs it again, up to the limit.
+// Runs `call` (which makes its own read-only check) again with a new token while it is refused.
 Json renewing(int tentativas, const std::function<Json()>& call) {
-    for (;; ++tentativas) {
-        try {
-            return call();
-        } catch (const UnauthorizedException&) {
-            if (tentativas >= BaseCentralizadaApi::kMaxTentativasAutenticacao) throw;
-            BaseCentralizadaApi::gerarToken();
-        }
-    }
+    return TokenRenewal::renewing(tentativas, call, [] { BaseCentralizadaApi::gerarToken(); });
 }
 
 }  // namespace

@@ -21,8 +21,6 @@ inline constexpr const char* kBaseUrlSetting = "OSKEL_BASE_CENTRALIZADA_API_URL"
 inline constexpr const char* kKeySetting = "OSKEL_BASE_CENTRALIZADA_API_KEY";
 inline constexpr const char* kPortaServidorLocalSetting = "OSKEL_SERVIDOR_LOCAL_PORTA";
 inline constexpr int kPortaServidorLocal = 5185;
-// Past this many new tokens, a refusal reaches the caller.
-inline constexpr int kMaxTentativasAutenticacao = 3;
 inline constexpr int kTimeoutVersaoServidorLocalMs = 5000;
 inline constexpr const char* kCaminhoAutenticacao = "usuarios/autenticar";
 

@@ -82,9 +82,8 @@ TEST_F(OrdemPagamentoApiServiceTest, ARefusedTokenIsRenewedThreeTimesAtMost) {
             try {
                 api.getById(7);
                 ADD_FAILURE() << "expected the refusal";
-            } catch (const ApiException& e) {
-                EXPECT_EQ(e.code(), 401);
-                EXPECT_EQ(e.text(), "Não autorizado.");
+            } catch (const UnauthorizedException& e) {
+                EXPECT_EQ(e.text(), "Token inválido.");
             }
         }
         EXPECT_EQ(servico.paymentOrderRequestsTo(QStringLiteral("empresa/authenticate")).size(), c.autenticacoes);
@@ -100,9 +99,8 @@ TEST_F(OrdemPagamentoApiServiceTest, CancellingRemovesTheOrderWhateverTheService
     try {
         api.getById(11);
         ADD_FAILURE() << "a removed order is not found";
-    } catch (const ApiException& e) {
-        EXPECT_EQ(e.code(), 404);
-        EXPECT_EQ(e.text(), "Ordem de pagamento não encontrada.");
+    } catch (const NotFoundException& e) {
+        EXPECT_EQ(e.text(), "Não encontrado");
     }
 
     LoopbackResponse texto;

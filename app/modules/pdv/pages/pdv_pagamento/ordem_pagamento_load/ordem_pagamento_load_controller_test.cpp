@@ -75,7 +75,7 @@ TEST_F(OrdemPagamentoLoadTest, TheCheckGivesTheOrdersStateAndAPaidOneBringsItsLi
          0, QStringLiteral("Carregando..."), QStringLiteral("Forma de pagamento \"cartão de crédito\" não identificada."),
          EnumStatusOrdemPagamento::pendente, QString()},
         {"the service fails", ordemPendente(901), 500, QStringLiteral("Carregando..."),
-         QStringLiteral("Erro interno no serviço de ordens de pagamento."), EnumStatusOrdemPagamento::pendente, QString()},
+         QStringLiteral("Erro interno no servidor."), EnumStatusOrdemPagamento::pendente, QString()},
         {"paid", OrdemPagamentoStandIn::ordemPaga(901), 0, QStringLiteral("Finalizada"), QString(),
          EnumStatusOrdemPagamento::importada, QStringLiteral("Cartão de crédito 27.5")},
     };

@@ -58,7 +58,7 @@ TEST_F(VendaOrdemPagamentoServiceTest, FetchesAndCancelsTheOrderAtTheService) {
 
     service.removerOrdemPagamentoApi(42);
     EXPECT_EQ(servico.paymentOrderRequestsTo(QStringLiteral("ordemPagamento/42")).last().method, "DELETE");
-    EXPECT_THROW(service.removerOrdemPagamentoApi(42), ApiException) << "the service's not-found reaches the caller";
+    EXPECT_THROW(service.removerOrdemPagamentoApi(42), NotFoundException) << "the service's not-found reaches the caller";
 }
 
 }  // namespace
