@@ -106,7 +106,8 @@ QString Api::urlOf(const QString& path, const QueryParameters& queryParameters) 
     } else {
         url = baseAddress.endsWith(QLatin1Char('/')) ? baseAddress : baseAddress + QLatin1Char('/');
         if (version > 0) url += QStringLiteral("v%1/").arg(version);
-        url += path;
+        // Callers write some paths with a leading "/" ("/Auth/autenticar"): one "/" joins them.
+        url += path.startsWith(QLatin1Char('/')) ? path.mid(1) : path;
     }
     // Each name and value is encoded whole, so an "&", "#" or "=" in a value stays in it.
     QByteArray query;
@@ -246,6 +247,13 @@ nlohmann::ordered_json Api::del(const QString& path, const std::optional<nlohman
     if (response.status == 204) return Json::object();
     if (response.status != 200) api::unexpected(response, false);
     return api::objectOf(response);
+}
+
+void Api::delWithoutAnswer(const QString& path, const Options& options) const {
+    Options authenticated = options;
+    authenticated.withAuthentication = true;
+    const HttpResponse response = send("DELETE", path, std::nullopt, authenticated, {});
+    if (response.status != 200 && response.status != 204) api::unexpected(response, false);
 }
 
 QString Api::badRequestMessage(const HttpResponse& response) {

@@ -58,6 +58,9 @@ public:
     // As get, 204 an empty object.
     nlohmann::ordered_json del(const QString& path, const std::optional<nlohmann::ordered_json>& body = std::nullopt,
                                const Options& options = {}) const;
+    // As del for a caller that reads nothing of the answer: 200 or 204 is done, whatever the
+    // body holds.
+    void delWithoutAnswer(const QString& path, const Options& options = {}) const;
 
     // The exception an error answer (a status outside 200 to 299) maps to.
     [[noreturn]] static void throwable(const HttpResponse& response);

@@ -180,6 +180,9 @@ TEST_F(ApiTest, BuildsTheAddressAndTheHeaders) {
     server.route(QStringLiteral("GET"), QStringLiteral("/svc/x"), LoopbackResponse::of(200, "{}"));
     plain.get(QStringLiteral("x"));
     EXPECT_EQ(lastRequest().path, QStringLiteral("/svc/x"));
+    // A path written with its own leading slash still meets the base address at one slash.
+    plain.get(QStringLiteral("/x"));
+    EXPECT_EQ(lastRequest().path, QStringLiteral("/svc/x"));
 }
 
 TEST_F(ApiTest, PostCarriesItsQueryParametersInTheBody) {

@@ -1,6 +1,7 @@
 #include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
 
-#include <QHash>
+#include "testing/stand_ins/recording_double.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 #include <mutex>
@@ -38,8 +39,7 @@ struct FakeCentralizedBase::State {
     int refusedTokenRequests = 0;
     QByteArray version = R"({"version":"2.0.17"})";
     QStringList tokens;
-    QHash<QString, QList<LoopbackResponse>> scripts;
-    QList<LoopbackRequest> requests;
+    ScriptedAnswers answers;
 
     QString issueToken() {
         const QByteArray header = fake_centralized_base::base64Url(R"({"alg":"HS256","typ":"JWT"})");
@@ -55,9 +55,7 @@ struct FakeCentralizedBase::State {
     LoopbackResponse answer(const LoopbackRequest& request, const QString& path) {
         namespace f = fake_centralized_base;
         const std::lock_guard lock(mutex);
-        LoopbackRequest kept = request;
-        kept.captures = {path};
-        requests.append(kept);
+        answers.record(request, path);
         if (request.header("Chave") != kChave) return f::jsonAnswer(401, {{"message", "Chave inválida."}});
         if (request.method == QLatin1String("POST") && path == QLatin1String("usuarios/autenticar")) {
             if (refusedTokenRequests > 0) {
@@ -84,9 +82,7 @@ struct FakeCentralizedBase::State {
             response.body = version;
             return response;
         }
-        auto script = scripts.find(request.method + QLatin1Char(' ') + path);
-        if (script == scripts.end() || script->isEmpty()) return f::jsonAnswer(404, {{"message", "Não encontrado."}});
-        return script->size() > 1 ? script->takeFirst() : script->first();
+        return answers.next(request.method, path).value_or(f::jsonAnswer(404, {{"message", "Não encontrado."}}));
     }
 };
 
@@ -130,17 +126,10 @@ void FakeCentralizedBase::serveVersion(const QByteArray& body) {
 }
 
 void FakeCentralizedBase::script(const QString& method, const QString& path, const QList<LoopbackResponse>& responses) {
-    const std::lock_guard lock(state_->mutex);
-    state_->scripts.insert(method + QLatin1Char(' ') + path, responses);
+    state_->answers.script(method, path, responses);
 }
 
-QList<LoopbackRequest> FakeCentralizedBase::requestsTo(const QString& path) const {
-    const std::lock_guard lock(state_->mutex);
-    QList<LoopbackRequest> found;
-    for (const LoopbackRequest& request : state_->requests)
-        if (path.isEmpty() || request.captures.value(0) == path) found.append(request);
-    return found;
-}
+QList<LoopbackRequest> FakeCentralizedBase::requestsTo(const QString& path) const { return state_->answers.requestsTo(path); }
 
 QStringList FakeCentralizedBase::issuedTokens() const {
     const std::lock_guard lock(state_->mutex);

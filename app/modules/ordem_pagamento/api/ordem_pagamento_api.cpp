@@ -106,12 +106,7 @@ nlohmann::ordered_json OrdemPagamentoApi::post(const QString& path, const nlohma
 
 void OrdemPagamentoApi::remove(const QString& path, int tentativasAutenticacao) const {
     call(path, tentativasAutenticacao, [&](const Api& api, const Api::Options& o) {
-        try {
-            return api.del(path, std::nullopt, o);
-        } catch (const ApiException& e) {
-            // The order is gone once the service accepted its removal, whatever the body says.
-            if (e.statusCode() == 200) return nlohmann::ordered_json::object();
-            throw;
-        }
+        api.delWithoutAnswer(path, o);
+        return nlohmann::ordered_json();
     });
 }

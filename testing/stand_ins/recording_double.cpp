@@ -1,0 +1,71 @@
+#include "testing/stand_ins/recording_double.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QUrl>
+#include <mutex>
+
+struct ScriptedAnswers::State {
+    mutable std::mutex mutex;
+    QHash<QString, QList<LoopbackResponse>> scripts;
+    QList<LoopbackRequest> requests;
+};
+
+ScriptedAnswers::ScriptedAnswers() : state_(std::make_shared<State>()) {}
+
+void ScriptedAnswers::script(const QString& method, const QString& path, const QList<LoopbackResponse>& responses) {
+    const std::lock_guard lock(state_->mutex);
+    state_->scripts.insert(method + QLatin1Char(' ') + path, responses);
+}
+
+std::optional<LoopbackResponse> ScriptedAnswers::next(const QString& method, const QString& path) {
+    const std::lock_guard lock(state_->mutex);
+    auto script = state_->scripts.find(method + QLatin1Char(' ') + path);
+    if (script == state_->scripts.end() || script->isEmpty()) return std::nullopt;
+    return script->size() > 1 ? script->takeFirst() : script->first();
+}
+
+void ScriptedAnswers::record(const LoopbackRequest& request, const QString& path) {
+    const std::lock_guard lock(state_->mutex);
+    LoopbackRequest kept = request;
+    kept.captures = {path};
+    state_->requests.append(kept);
+}
+
+QList<LoopbackRequest> ScriptedAnswers::requestsTo(const QString& path) const {
+    const std::lock_guard lock(state_->mutex);
+    QList<LoopbackRequest> found;
+    for (const LoopbackRequest& request : state_->requests)
+        if (path.isEmpty() || request.captures.value(0) == path) found.append(request);
+    return found;
+}
+
+struct RecordingDouble::Required {
+    std::mutex mutex;
+    QList<QPair<QByteArray, QByteArray>> headers;
+};
+
+RecordingDouble::RecordingDouble(LoopbackHttpServer& server, QString baseUrl, QString root)
+    : required_(std::make_shared<Required>()), baseUrl_(std::move(baseUrl)), root_(std::move(root)) {
+    const QString pattern = QRegularExpression::escape(root_) + QStringLiteral("(.*)");
+    for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"}) {
+        server.routePattern(QString::fromLatin1(method), pattern,
+                            [required = required_, answers = answers_](const LoopbackRequest& request) mutable {
+                                const QString path = QUrl::fromPercentEncoding(request.captures.value(0).toUtf8());
+                                answers.record(request, path);
+                                {
+                                    const std::lock_guard lock(required->mutex);
+                                    for (const auto& [name, value] : required->headers)
+                                        if (request.header(name) != value)
+                                            return LoopbackResponse::of(401, R"({"message":"Não autorizado."})");
+                                }
+                                return answers.next(request.method, path)
+                                    .value_or(LoopbackResponse::of(404, R"({"message":"Não encontrado."})"));
+                            });
+    }
+}
+
+void RecordingDouble::requireHeader(const QByteArray& name, const QByteArray& value) {
+    const std::lock_guard lock(required_->mutex);
+    required_->headers.append({name, value});
+}
