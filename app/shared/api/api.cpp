@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QSysInfo>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/shared/exceptions/csosn_invalido_exception.h"
 
@@ -97,6 +98,11 @@ QString Api::statusMessage(int status) {
     case 500: return QStringLiteral("Erro interno no servidor.");
     default: return QStringLiteral("O servidor respondeu com o erro HTTP %1.").arg(status);
     }
+}
+
+QString Api::pathSegment(const QString& value) {
+    const bool onlyDots = !value.isEmpty() && std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c == u'.'; });
+    return QString::fromLatin1(QUrl::toPercentEncoding(value, {}, onlyDots ? "." : ""));
 }
 
 QString Api::urlOf(const QString& path, const QueryParameters& queryParameters) const {

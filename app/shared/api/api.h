@@ -73,6 +73,10 @@ public:
     // The Portuguese text for a status whose answer says nothing of its own.
     static QString statusMessage(int status);
 
+    // A value as one path segment: every character but the unreserved ones percent-encoded,
+    // and a segment of dots too, so an "/", "?", "#" or ".." in it cannot change the path.
+    static QString pathSegment(const QString& value);
+
     // The headers sent when a call gives none of its own: the installation's device information.
     static void setDeviceInformation(std::function<HttpHeaders()> provider);
     static HttpHeaders deviceInformation();

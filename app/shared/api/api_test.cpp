@@ -185,6 +185,18 @@ TEST_F(ApiTest, BuildsTheAddressAndTheHeaders) {
     EXPECT_EQ(lastRequest().path, QStringLiteral("/svc/x"));
 }
 
+TEST(ApiPathSegment, AValueStaysOneSegment) {
+    const QList<QPair<QString, QString>> cases{
+        {QStringLiteral("7891234567895"), QStringLiteral("7891234567895")},
+        {QStringLiteral("a/b"), QStringLiteral("a%2Fb")},
+        {QStringLiteral(".."), QStringLiteral("%2E%2E")},
+        {QStringLiteral("x?y#z&w"), QStringLiteral("x%3Fy%23z%26w")},
+        {QStringLiteral("São 1"), QStringLiteral("S%C3%A3o%201")},
+        {QStringLiteral("v1.2"), QStringLiteral("v1.2")},
+    };
+    for (const auto& [value, segment] : cases) EXPECT_EQ(Api::pathSegment(value), segment) << value.toStdString();
+}
+
 TEST_F(ApiTest, PostCarriesItsQueryParametersInTheBody) {
     server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/p"), LoopbackResponse::of(200, "{}"));
     Api::Options options;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+// The maker's product lookup by barcode over the cloud client: version 1, the lookup token in
+// the header "token", the default time-out. Failures are the cloud client's exceptions.
+// Blocking: run it off the user-interface thread.
+namespace ProdutoApi {
+
+// Environment settings: the service's address (an https address ending in "/api/") and its
+// token (244 Base64 characters).
+inline constexpr const char* kBaseUrlSetting = "OSKEL_PRODUTO_CONSULTA_API_URL";
+inline constexpr const char* kTokenSetting = "OSKEL_PRODUTO_CONSULTA_API_TOKEN";
+
+// "produtos/consulta/<UF>/<barcode>", the state in upper case, each one path segment.
+QString caminhoConsulta(const QString& uf, const QString& codigoBarras);
+
+// The product object the service answers for `path`.
+nlohmann::ordered_json get(const QString& path);
+
+}  // namespace ProdutoApi
