@@ -23,6 +23,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/configuration_manager.h"
 #include "app/shared/api/base_centralizada_api.h"
+#include "app/shared/api/oskel_api.h"
 #include "app/shared/classes/novidades_da_versao.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
@@ -92,6 +93,14 @@ AppController::AppController(Services services)
     connect(&sincInfo_, &SincronizacaoStore::changed, this, &AppController::publicarEstadoBaseCentralizada);
     connect(this, &AppController::dadosEmpresaChanged, this, &AppController::publicarEstadoBaseCentralizada);
     publicarEstadoBaseCentralizada();
+    // The public API's token outlives the run in the settings row.
+    if (const std::shared_ptr<AppConfigService> config = services_.appConfig) {
+        OskelApi::setTokenStore({[config]() -> std::optional<QString> {
+                                     const std::optional<AppConfigDto> row = config->get();
+                                     return row ? std::optional<QString>(row->tokenApi) : std::nullopt;
+                                 },
+                                 [config](const QString& token) { config->saveTokenApi(token); }});
+    }
     StepperLoadingDialog::setAutorizarReimpressaoTicket(&app_controller::autorizarReimpressaoTicket);
     const Services& s = services_;
     if (s.appConfig && s.nfeConfig && s.dadosEmpresa && s.baseCentralizada && s.configuracaoIFood &&
@@ -115,6 +124,7 @@ AppController::~AppController() {
     if (app_controller::current != this) return;
     app_controller::current = nullptr;
     BaseCentralizadaState::setStore(nullptr);
+    OskelApi::setTokenStore({});
     StepperLoadingDialog::setAutorizarReimpressaoTicket({});
 }
 

@@ -15,6 +15,7 @@ namespace {
 QMutex stateMutex;
 QString configuredBaseUrl;
 QString heldToken;
+OskelApi::TokenStore tokenStore;
 }  // namespace
 }  // namespace oskel_api
 
@@ -36,35 +37,52 @@ void forgetToken() {
     oskel_api::heldToken.clear();
 }
 
+void setTokenStore(TokenStore store) {
+    QMutexLocker lock(&oskel_api::stateMutex);
+    oskel_api::tokenStore = std::move(store);
+}
+
 namespace {
 
 constexpr const char* kTokenPath = "token/generate";
 constexpr int kTokenRenewals = 3;
 
-HttpResponse send(HttpRequest request, const QString& path, const QList<QPair<QString, QString>>& queryParameters) {
+// The caller's query parameters with "appName" added unless they name one.
+QList<QPair<QString, QString>> completed(QList<QPair<QString, QString>> parameters) {
+    const bool hasAppName = std::any_of(parameters.cbegin(), parameters.cend(),
+                                        [](const auto& p) { return p.first == QLatin1String("appName"); });
+    if (!hasAppName) parameters.append({QStringLiteral("appName"), QStringLiteral("BELTRO")});
+    return parameters;
+}
+
+// Sends to <base>/<path>, with `queryInAddress` in the address (every name and value
+// percent-encoded whole, so a typed "&" or "=" stays in its parameter).
+HttpResponse send(HttpRequest request, const QString& path, const QList<QPair<QString, QString>>& queryInAddress) {
     const QString base = baseUrl();
     if (base.isEmpty())
         throw ApiException(QStringLiteral("Endereço da API do aplicativo não configurado (%1).")
                                .arg(QString::fromLatin1(kBaseUrlSetting)));
-    // Every name and value is percent-encoded whole, so a typed text with "&" or "=" stays one
-    // parameter.
-    QList<QPair<QString, QString>> parameters = queryParameters;
-    const bool hasAppName = std::any_of(parameters.cbegin(), parameters.cend(),
-                                        [](const auto& p) { return p.first == QLatin1String("appName"); });
-    if (!hasAppName) parameters.append({QStringLiteral("appName"), QStringLiteral("BELTRO")});
     QByteArray query;
-    for (const auto& [name, value] : parameters) {
+    for (const auto& [name, value] : queryInAddress) {
         if (!query.isEmpty()) query += '&';
         query += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
     }
-    request.url = (base.endsWith(QLatin1Char('/')) ? base + path : base + QLatin1Char('/') + path) +
-                  QLatin1Char('?') + QString::fromLatin1(query);
+    request.url = base.endsWith(QLatin1Char('/')) ? base + path : base + QLatin1Char('/') + path;
+    if (!query.isEmpty()) request.url += QLatin1Char('?') + QString::fromLatin1(query);
     request.headers.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
     try {
         return HttpClient::send(request);
     } catch (const HttpNetworkException& failure) {
         throw ApiAnswer::fromNetworkFailure(failure);
     }
+}
+
+// The body with the completed query parameters as its member "queryParameters".
+nlohmann::ordered_json withQueryParameters(nlohmann::ordered_json body, const QList<QPair<QString, QString>>& parameters) {
+    nlohmann::ordered_json members = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : completed(parameters)) members[name.toStdString()] = value.toStdString();
+    body["queryParameters"] = members;
+    return body;
 }
 
 nlohmann::ordered_json answerOf(const HttpResponse& response, bool unwrapData = true) {
@@ -87,24 +105,45 @@ HttpRequest postRequest(const nlohmann::ordered_json& body, const nlohmann::orde
     return request;
 }
 
+OskelApi::TokenStore store() {
+    QMutexLocker lock(&oskel_api::stateMutex);
+    return oskel_api::tokenStore;
+}
+
 QString newToken(int timeoutMs) {
     const QByteArray secret = DeploymentSettings::required(DeploymentSettings::kPublicApiTokenSecret);
-    const nlohmann::ordered_json answer =
-        answerOf(send(postRequest({{"secret", secret.toStdString()}}, nlohmann::ordered_json::object(), timeoutMs),
-                      QString::fromLatin1(kTokenPath), {}));
+    const nlohmann::ordered_json answer = answerOf(send(
+        postRequest(withQueryParameters({{"secret", secret.toStdString()}}, {}), nlohmann::ordered_json::object(), timeoutMs),
+        QString::fromLatin1(kTokenPath), {}));
+    const OskelApi::TokenStore tokens = store();
+    if (tokens.read && !tokens.read())
+        throw ApiException(QStringLiteral("Erro ao carregar as informações do aplicativo para gerar o token."));
     const auto token = answer.find("token");
     if (token == answer.end() || !token->is_string() || token->get<std::string>().empty())
         throw ApiException(QStringLiteral("Token inválido"));
     QString value = QString::fromStdString(token->get<std::string>());
-    QMutexLocker lock(&oskel_api::stateMutex);
-    oskel_api::heldToken = value;
+    {
+        QMutexLocker lock(&oskel_api::stateMutex);
+        oskel_api::heldToken = value;
+    }
+    if (tokens.write) tokens.write(value);
     return value;
 }
 
+// The token held, else the stored one, else a new one.
 QString currentToken(int timeoutMs) {
     {
         QMutexLocker lock(&oskel_api::stateMutex);
         if (!oskel_api::heldToken.isEmpty()) return oskel_api::heldToken;
+    }
+    const OskelApi::TokenStore tokens = store();
+    if (tokens.read) {
+        const std::optional<QString> stored = tokens.read();
+        if (stored && !stored->isEmpty()) {
+            QMutexLocker lock(&oskel_api::stateMutex);
+            oskel_api::heldToken = *stored;
+            return *stored;
+        }
     }
     return newToken(timeoutMs);
 }
@@ -116,13 +155,31 @@ QString currentToken(int timeoutMs) {
     throw;
 }
 
+// Sends the request, with the token when authenticating. A refused token is renewed and the
+// call repeated, as the other clients do at most three times: a service that keeps refusing
+// must not keep the caller waiting forever.
+HttpResponse sendAs(const HttpRequest& request, const QString& path, const QList<QPair<QString, QString>>& queryInAddress,
+                    bool withAuthentication) {
+    if (!withAuthentication) return send(request, path, queryInAddress);
+    HttpRequest authenticated = request;
+    authenticated.headers.append({QByteArrayLiteral("token"), currentToken(request.timeoutMs).toUtf8()});
+    HttpResponse response = send(authenticated, path, queryInAddress);
+    for (int renewals = 0; (response.status == 401 || response.status == 403) && renewals < kTokenRenewals; ++renewals) {
+        authenticated = request;
+        authenticated.headers.append({QByteArrayLiteral("token"), newToken(request.timeoutMs).toUtf8()});
+        response = send(authenticated, path, queryInAddress);
+    }
+    return response;
+}
+
 }  // namespace
 
-nlohmann::ordered_json get(const QString& path) {
+nlohmann::ordered_json get(const QList<QPair<QString, QString>>& queryParameters, bool withAuthentication) {
+    const QString path = QStringLiteral("version/app");
     try {
         HttpRequest request;
         request.timeoutMs = kDefaultTimeoutMs;
-        return answerOf(send(request, path, {}), false);
+        return answerOf(sendAs(request, path, completed(queryParameters), withAuthentication), false);
     } catch (const std::exception& failure) {
         logAndRethrow(path, failure);
     }
@@ -130,20 +187,9 @@ nlohmann::ordered_json get(const QString& path) {
 
 nlohmann::ordered_json post(const QString& path, const nlohmann::ordered_json& body, const PostOptions& options) {
     try {
-        HttpRequest request = postRequest(body, options.headers, options.timeoutMs);
-        if (!options.withAuthentication) return answerOf(send(request, path, options.queryParameters));
-        HttpRequest authenticated = request;
-        authenticated.headers.append({QByteArrayLiteral("token"), currentToken(options.timeoutMs).toUtf8()});
-        HttpResponse response = send(authenticated, path, options.queryParameters);
-        // A refused token is renewed and the call repeated, as the other clients do at most
-        // three times: a service that keeps refusing must not keep the caller waiting forever.
-        for (int renewals = 0; (response.status == 401 || response.status == 403) && renewals < kTokenRenewals;
-             ++renewals) {
-            authenticated = request;
-            authenticated.headers.append({QByteArrayLiteral("token"), newToken(options.timeoutMs).toUtf8()});
-            response = send(authenticated, path, options.queryParameters);
-        }
-        return answerOf(response);
+        const HttpRequest request =
+            postRequest(withQueryParameters(body, options.queryParameters), options.headers, options.timeoutMs);
+        return answerOf(sendAs(request, path, {}, options.withAuthentication));
     } catch (const std::exception& failure) {
         logAndRethrow(path, failure);
     }

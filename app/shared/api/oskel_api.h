@@ -3,12 +3,16 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 // The maker's public application API: JSON over HTTPS, every request with the query parameter
-// "appName" and, unless told otherwise, the API token in the header "token". The token is
-// obtained from "token/generate" with the token secret (DeploymentSettings::kPublicApiTokenSecret) when none is held, kept for the
-// process, and renewed (at most three times for one call) when the service refuses it.
+// "appName" (in the address of a GET, in the body's "queryParameters" of a POST) and, unless
+// told otherwise, the API token in the header "token". The token is the one held, else the one
+// stored in the application's settings, else one obtained from "token/generate" with the token
+// secret (DeploymentSettings::kPublicApiTokenSecret), which is then stored; a refused token is
+// renewed (at most three times for one call). The token never reaches a log.
 namespace OskelApi {
 
 // Environment setting with the API's base address (an https address).
@@ -18,7 +22,8 @@ inline constexpr int kDefaultTimeoutMs = 180000;
 
 struct PostOptions {
     bool withAuthentication = true;
-    // Added to the address; "appName" = "BELTRO" is added unless one is given here.
+    // Sent in the body's member "queryParameters"; "appName" = "BELTRO" is added unless one is
+    // given here.
     QList<QPair<QString, QString>> queryParameters;
     // Each entry becomes one request header: texts as they are, other values as JSON, nulls
     // left out.
@@ -30,12 +35,22 @@ struct PostOptions {
 QString baseUrl();
 void setBaseUrl(const QString& url);
 
-// Forgets the held API token, so the next authenticated request gets a new one.
+// Forgets the held API token, so the next authenticated request reads the stored one (or
+// gets a new one).
 void forgetToken();
 
-// GET <base>/<path>?appName=BELTRO without authentication; the whole answer's JSON object,
-// failing like post.
-nlohmann::ordered_json get(const QString& path);
+// Where the token is kept between runs (the application's settings row). `read` answers the
+// stored token (empty when none), or none when there is no settings row; `write` replaces it.
+// Without a store the token lives in memory only.
+struct TokenStore {
+    std::function<std::optional<QString>()> read;
+    std::function<void(const QString&)> write;
+};
+void setTokenStore(TokenStore store);
+
+// GET <base>/version/app with the query parameters (completed with "appName") in the address;
+// the whole answer's JSON object, failing like post.
+nlohmann::ordered_json get(const QList<QPair<QString, QString>>& queryParameters = {}, bool withAuthentication = true);
 
 // POST of a JSON body to <base>/<path>. Answers the answer's "data" member when it has one,
 // else the whole answer, and an empty object for status 204. Every failure (no network, time-out,

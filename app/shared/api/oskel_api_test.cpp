@@ -43,7 +43,8 @@ TEST_F(OskelApiTest, GetsTheTokenOnceAndSendsItWithEveryAuthenticatedRequest) {
     const QList<LoopbackRequest> tokens = api.requestsTo(QStringLiteral("token/generate"));
     ASSERT_EQ(tokens.size(), 1);
     EXPECT_EQ(json::parse(tokens.first().body.toStdString()),
-              (json{{"secret", qEnvironmentVariable(DeploymentSettings::kPublicApiTokenSecret).toStdString()}}));
+              (json{{"secret", qEnvironmentVariable(DeploymentSettings::kPublicApiTokenSecret).toStdString()},
+                    {"queryParameters", {{"appName", "BELTRO"}}}}));
     EXPECT_TRUE(tokens.first().header("token").isNull());
 
     const QList<LoopbackRequest> calls = api.requestsTo(QStringLiteral("oskel/verificar_conta"));
@@ -51,11 +52,62 @@ TEST_F(OskelApiTest, GetsTheTokenOnceAndSendsItWithEveryAuthenticatedRequest) {
     for (const LoopbackRequest& r : calls) {
         EXPECT_EQ(r.header("token"), OskelApiStandIn::kToken);
         EXPECT_EQ(r.header("Content-Type"), "application/json");
-        EXPECT_EQ(json::parse(r.body.toStdString()), (json{{"cnpj", "12345678000195"}}));
+        EXPECT_TRUE(r.query.isEmpty()) << "the query parameters travel in the body";
     }
-    // A typed value stays one query parameter (the server lists what it decoded, by name).
-    EXPECT_EQ(calls[0].query, QStringLiteral("appName=BELTRO&cnpj=1 2&a=3"));
-    EXPECT_EQ(calls[1].query, QStringLiteral("appName=BELTRO"));
+    // The caller's parameters keep their values whole, the application's name after them.
+    EXPECT_EQ(json::parse(calls[0].body.toStdString()),
+              (json{{"cnpj", "12345678000195"}, {"queryParameters", {{"cnpj", "1 2&a=3"}, {"appName", "BELTRO"}}}}));
+    EXPECT_EQ(json::parse(calls[1].body.toStdString()),
+              (json{{"cnpj", "12345678000195"}, {"queryParameters", {{"appName", "BELTRO"}}}}));
+}
+
+// The token outlives the run in the settings row: read from there before any is asked for, and
+// stored when one is.
+TEST_F(OskelApiTest, TheTokenIsReadFromTheSettingsAndANewOneStoredThere) {
+    std::optional<QString> row = QStringLiteral("");
+    OskelApi::setTokenStore({[&row] { return row; }, [&row](const QString& token) { row = token; }});
+    api.answer(QStringLiteral("oskel/consultar"), R"({"ok":true})");
+
+    OskelApi::post(QStringLiteral("oskel/consultar"), {{"cnpj", "1"}});
+    EXPECT_EQ(row, QString::fromLatin1(OskelApiStandIn::kToken));
+    EXPECT_EQ(api.requestsTo(QStringLiteral("token/generate")).size(), 1);
+
+    // A later run finds it stored and asks for none.
+    OskelApi::forgetToken();
+    row = QStringLiteral("tok-guardado");
+    OskelApi::post(QStringLiteral("oskel/consultar"), {{"cnpj", "1"}});
+    EXPECT_EQ(api.requestsTo(QStringLiteral("oskel/consultar")).last().header("token"), "tok-guardado");
+    EXPECT_EQ(api.requestsTo(QStringLiteral("token/generate")).size(), 1);
+
+    // Refused, it is renewed and the new one stored.
+    api.answer(QStringLiteral("oskel/conta_ativada"), R"({"message":"Sem permissão"})", 403);
+    failureOf(QStringLiteral("oskel/conta_ativada"));
+    EXPECT_EQ(row, QString::fromLatin1(OskelApiStandIn::kToken));
+
+    // Without a settings row a token cannot be kept: the call fails with the reason, and a
+    // token answer without a token leaves the stored one as it was.
+    OskelApi::forgetToken();
+    row.reset();
+    EXPECT_EQ(failureOf(QStringLiteral("oskel/consultar")).message(),
+              QStringLiteral("Erro ao carregar as informações do aplicativo para gerar o token."));
+    row = QStringLiteral("");
+    api.answer(QStringLiteral("token/generate"), R"({"message":"sem token"})");
+    EXPECT_EQ(failureOf(QStringLiteral("oskel/consultar")).message(), QStringLiteral("Token inválido"));
+    EXPECT_EQ(row, QStringLiteral(""));
+    OskelApi::setTokenStore({});
+}
+
+TEST_F(OskelApiTest, TheVersionIsAskedWithTheTokenAndTheNameInTheAddress) {
+    api.serveLatestVersion(QStringLiteral("3.1.0"));
+    EXPECT_EQ(OskelApi::get({{QStringLiteral("canal"), QStringLiteral("beta&x")}}).value("windows", ""), "3.1.0");
+    const LoopbackRequest version = api.requestsTo(QStringLiteral("version/app")).last();
+    EXPECT_EQ(version.header("token"), OskelApiStandIn::kToken);
+    EXPECT_EQ(version.query, QStringLiteral("appName=BELTRO&canal=beta&x"));
+
+    OskelApi::get({{QStringLiteral("appName"), QStringLiteral("OUTRO")}}, false);
+    const LoopbackRequest plain = api.requestsTo(QStringLiteral("version/app")).last();
+    EXPECT_TRUE(plain.header("token").isNull());
+    EXPECT_EQ(plain.query, QStringLiteral("appName=OUTRO"));
 }
 
 TEST_F(OskelApiTest, AnswersTheDataMemberTheWholeObjectOrNothingFor204) {
@@ -151,7 +203,7 @@ TEST_F(OskelApiTest, WithoutAuthenticationNoTokenIsAskedForOrSent) {
               (json{{"code", "1234"}}));
     ASSERT_EQ(api.requests().size(), 1);
     EXPECT_TRUE(api.requests().first().header("token").isNull());
-    EXPECT_EQ(api.requests().first().query, QStringLiteral("appName=OUTRO"));
+    EXPECT_EQ(json::parse(api.requests().first().body.toStdString()).at("queryParameters"), (json{{"appName", "OUTRO"}}));
 }
 
 TEST_F(OskelApiTest, NoServerTimeOutAndMissingAddressFailWithTheirMessages) {

@@ -41,7 +41,7 @@ AutoUpdatePlugin& AutoUpdatePlugin::instance() {
 
 AutoUpdateEnvironment AutoUpdatePluginLinux::defaultEnvironment() {
     AutoUpdateEnvironment environment;
-    environment.fetchVersionInfo = [] { return OskelApi::get(QStringLiteral("version/app")); };
+    environment.fetchVersionInfo = [] { return OskelApi::get(); };
     environment.appVersion = [] { return DeviceInfoPluginBase::instance().appVersion(); };
     // The application settings are wired in by the shell at start-up; until then there are none.
     environment.readVersaoMinima = [] { return std::optional<QString>(); };

@@ -81,8 +81,8 @@ TEST_F(AutoUpdatePluginTest, LooksTheVersionUpOnceAndStoresTheMinimum) {
     EXPECT_TRUE(updater.hasToUpdate());
     EXPECT_EQ(updater.pathDownload(), api.baseUrl() + QStringLiteral("/files/setup.exe"));
     EXPECT_EQ(versionLookups(), 1);
-    ASSERT_FALSE(api.requests().isEmpty());
-    EXPECT_EQ(api.requests()[0].query, QStringLiteral("appName=BELTRO"));
+    ASSERT_FALSE(api.requestsTo(QStringLiteral("version/app")).isEmpty());
+    EXPECT_EQ(api.requestsTo(QStringLiteral("version/app"))[0].query, QStringLiteral("appName=BELTRO"));
 }
 
 TEST_F(AutoUpdatePluginTest, WithoutSettingsTheMinimumCannotBeTold) {

@@ -283,6 +283,14 @@ void AppConfigRepositoryLocal::validate(const AppConfigDto& record, bool) const 
         throw AppException(QStringLiteral("É necessário ter ao menos uma forma de pagamento habilitada."));
 }
 
+void AppConfigRepositoryLocal::saveTokenApi(const QString& token) const {
+    // The token itself never reaches a message: only the column names the failure.
+    translating(Operacao::Update, QStringLiteral("token_api"), [&] {
+        database()->execute(QStringLiteral("UPDATE app_config SET token_api = ?, data_hora_ultima_alteracao = ?"),
+                            {token, BaseDtoTime::toIso(BaseDtoTime::now())});
+    });
+}
+
 void AppConfigRepositoryLocal::saveExibirProdutosPDVEmGrid(bool exibir) const {
     translating(Operacao::Update, exibir ? QStringLiteral("true") : QStringLiteral("false"), [&] {
         database()->execute(

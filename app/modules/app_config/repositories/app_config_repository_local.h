@@ -11,6 +11,7 @@ public:
     ColumnMap toMap(const AppConfigDto& record) const override;
     void validate(const AppConfigDto& record, bool validacaoTolerante) const override;
     void saveExibirProdutosPDVEmGrid(bool exibir) const override;
+    void saveTokenApi(const QString& token) const override;
 
     // The JSON array text of stored payment-method values, in list order.
     static QString formasPagamentoJson(const QList<EnumFormaPagamento>& formas);

@@ -21,6 +21,7 @@ public:
         return BaseConfigService::saveOrUpdate(record);
     }
     void saveExibirProdutosPDVEmGrid(bool exibir) override;
+    void saveTokenApi(const QString& token) { repository().saveTokenApi(token); }
 
     // Sends this installation's usage summary to the maker's application API, with
     // `deviceInfo` (the map the shell gathered at start-up) as its source of the version and

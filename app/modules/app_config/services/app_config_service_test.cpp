@@ -74,16 +74,29 @@ TEST_F(AppConfigTest, EmptyPaymentListIsRefusedAndNothingWritten) {
     EXPECT_EQ(count("SELECT exibir_estoque FROM app_config"), 0);
 }
 
-TEST_F(AppConfigTest, GridFlagChangesOnlyItsColumn) {
-    const SqlRow antes = db()->rawQuery("SELECT * FROM app_config").first();
-    appConfigService->saveExibirProdutosPDVEmGrid(false);
-    const SqlRow depois = db()->rawQuery("SELECT * FROM app_config").first();
-    for (auto it = antes.begin(); it != antes.end(); ++it) {
-        if (it.key() == "exibir_produtos_pdv_em_grid" || it.key() == "data_hora_ultima_alteracao") continue;
-        EXPECT_EQ(depois.value(it.key()), it.value()) << it.key().toStdString();
+TEST_F(AppConfigTest, GridFlagAndApiTokenChangeOnlyTheirColumn) {
+    struct Case {
+        const char* coluna;
+        std::function<void()> gravar;
+        QVariant valor;
+    };
+    const Case cases[] = {
+        {"exibir_produtos_pdv_em_grid", [this] { appConfigService->saveExibirProdutosPDVEmGrid(false); }, 0},
+        {"token_api", [this] { appConfigService->saveTokenApi(QStringLiteral("tok-novo")); }, QStringLiteral("tok-novo")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coluna);
+        const SqlRow antes = db()->rawQuery("SELECT * FROM app_config").first();
+        c.gravar();
+        const SqlRow depois = db()->rawQuery("SELECT * FROM app_config").first();
+        for (auto it = antes.begin(); it != antes.end(); ++it) {
+            if (it.key() == c.coluna || it.key() == "data_hora_ultima_alteracao") continue;
+            EXPECT_EQ(depois.value(it.key()), it.value()) << it.key().toStdString();
+        }
+        EXPECT_EQ(depois.value(c.coluna).toString(), c.valor.toString());
+        EXPECT_FALSE(depois.value("data_hora_ultima_alteracao").isNull());
     }
-    EXPECT_EQ(depois.value("exibir_produtos_pdv_em_grid").toInt(), 0);
-    EXPECT_FALSE(depois.value("data_hora_ultima_alteracao").isNull());
+    EXPECT_EQ(appConfigService->get()->tokenApi, QStringLiteral("tok-novo"));
 }
 
 TEST_F(AppConfigTest, StoredValuesThatMatchNothingFailTheRead) {
@@ -188,8 +201,8 @@ TEST_F(EnviarLogApiTest, PostsTheCnpjWithTheUsageSummaryAsHeaders) {
     const LoopbackRequest& r = requests.last();
     EXPECT_EQ(r.header("token"), OskelApiStandIn::kToken);
     EXPECT_EQ(r.method, QStringLiteral("POST"));
-    EXPECT_EQ(r.query, QStringLiteral("appName=BELTRO"));
-    EXPECT_EQ(nlohmann::ordered_json::parse(r.body.toStdString()), (nlohmann::ordered_json{{"cnpj", "12ABC34501DE35"}}));
+    EXPECT_EQ(nlohmann::ordered_json::parse(r.body.toStdString()),
+              (nlohmann::ordered_json{{"cnpj", "12ABC34501DE35"}, {"queryParameters", {{"appName", "BELTRO"}}}}));
     EXPECT_EQ(r.header("appVersion"), "20.4.1");
     EXPECT_EQ(r.header("serialDispositivo"), "app-serial");
     EXPECT_EQ(r.header("cnpj"), "12ABC34501DE35");
