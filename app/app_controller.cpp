@@ -99,6 +99,8 @@ AppController::AppController(Services services)
                                      const std::optional<AppConfigDto> row = config->get();
                                      return row ? std::optional<QString>(row->tokenApi) : std::nullopt;
                                  },
+                                 // A fresh database has no settings row until the first
+                                 // registration: the token then stays in memory.
                                  [config](const QString& token) { config->saveTokenApi(token); }});
     }
     StepperLoadingDialog::setAutorizarReimpressaoTicket(&app_controller::autorizarReimpressaoTicket);

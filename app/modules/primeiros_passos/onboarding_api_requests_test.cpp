@@ -73,7 +73,6 @@ TEST_F(OnboardingApiRequestsTest, TheTypedNumberActivatesTheAccountAndTheStoredO
         QByteArray token;
     };
     const QList<Expected> expected = {
-        {QStringLiteral("token/generate"), QString(), QByteArray()},
         {QStringLiteral("oskel/verificar_conta"), digitado, token},
         {QStringLiteral("oskel/consultar"), digitado, token},
         {QStringLiteral("oskel/enviar_email_verificacao"), digitado, token},
@@ -86,8 +85,11 @@ TEST_F(OnboardingApiRequestsTest, TheTypedNumberActivatesTheAccountAndTheStoredO
     QList<Expected> sent;
     for (const LoopbackRequest& request : api.requests()) {
         const QString path = request.path.mid(OskelApiServer::pathOf(QString()).size());
-        // The update check and the usage report carry no account of their own here.
-        if (request.method != QLatin1String("POST") || path == QLatin1String("oskel/cadastrar_info_entrada")) continue;
+        // The update check and the usage report carry no account of their own here; the update
+        // check may ask for a token of its own at the same time as the first page.
+        if (request.method != QLatin1String("POST") || path == QLatin1String("oskel/cadastrar_info_entrada") ||
+            path == QLatin1String("token/generate"))
+            continue;
         sent.append({path, cnpjOf(request), request.header("token")});
     }
     QStringList paths;

@@ -115,9 +115,6 @@ QString newToken(int timeoutMs) {
     const nlohmann::ordered_json answer = answerOf(send(
         postRequest(withQueryParameters({{"secret", secret.toStdString()}}, {}), nlohmann::ordered_json::object(), timeoutMs),
         QString::fromLatin1(kTokenPath), {}));
-    const OskelApi::TokenStore tokens = store();
-    if (tokens.read && !tokens.read())
-        throw ApiException(QStringLiteral("Erro ao carregar as informações do aplicativo para gerar o token."));
     const auto token = answer.find("token");
     if (token == answer.end() || !token->is_string() || token->get<std::string>().empty())
         throw ApiException(QStringLiteral("Token inválido"));
@@ -126,7 +123,14 @@ QString newToken(int timeoutMs) {
         QMutexLocker lock(&oskel_api::stateMutex);
         oskel_api::heldToken = value;
     }
-    if (tokens.write) tokens.write(value);
+    // The stored copy only spares the next run a token request: failing to keep it must not
+    // fail the call that needed the token.
+    const OskelApi::TokenStore tokens = store();
+    try {
+        if (tokens.write) tokens.write(value);
+    } catch (const std::exception& failure) {
+        Logger::saveLogFile(QStringLiteral("OskelApi: o token não pôde ser guardado: %1").arg(AppException::logTextOf(failure)));
+    }
     return value;
 }
 
@@ -137,8 +141,13 @@ QString currentToken(int timeoutMs) {
         if (!oskel_api::heldToken.isEmpty()) return oskel_api::heldToken;
     }
     const OskelApi::TokenStore tokens = store();
-    if (tokens.read) {
-        const std::optional<QString> stored = tokens.read();
+    std::optional<QString> stored;
+    try {
+        if (tokens.read) stored = tokens.read();
+    } catch (const std::exception& failure) {
+        Logger::saveLogFile(QStringLiteral("OskelApi: o token guardado não pôde ser lido: %1").arg(AppException::logTextOf(failure)));
+    }
+    {
         if (stored && !stored->isEmpty()) {
             QMutexLocker lock(&oskel_api::stateMutex);
             oskel_api::heldToken = *stored;

@@ -40,8 +40,8 @@ void setBaseUrl(const QString& url);
 void forgetToken();
 
 // Where the token is kept between runs (the application's settings row). `read` answers the
-// stored token (empty when none), or none when there is no settings row; `write` replaces it.
-// Without a store the token lives in memory only.
+// stored token (empty or none when there is none); `write` replaces it. Without a store, or
+// while the store fails (logged), the token lives in memory only.
 struct TokenStore {
     std::function<std::optional<QString>()> read;
     std::function<void(const QString&)> write;

@@ -84,12 +84,16 @@ TEST_F(OskelApiTest, TheTokenIsReadFromTheSettingsAndANewOneStoredThere) {
     failureOf(QStringLiteral("oskel/conta_ativada"));
     EXPECT_EQ(row, QString::fromLatin1(OskelApiStandIn::kToken));
 
-    // Without a settings row a token cannot be kept: the call fails with the reason, and a
-    // token answer without a token leaves the stored one as it was.
+    // A store that cannot be read or written leaves the token in memory, and the call goes on.
     OskelApi::forgetToken();
-    row.reset();
-    EXPECT_EQ(failureOf(QStringLiteral("oskel/consultar")).message(),
-              QStringLiteral("Erro ao carregar as informações do aplicativo para gerar o token."));
+    OskelApi::setTokenStore({[]() -> std::optional<QString> { throw AppException(QStringLiteral("Erro no banco de dados.")); },
+                             [](const QString&) { throw AppException(QStringLiteral("Erro no banco de dados.")); }});
+    EXPECT_EQ(OskelApi::post(QStringLiteral("oskel/consultar"), {{"cnpj", "1"}}), (json{{"ok", true}}));
+    EXPECT_EQ(api.requestsTo(QStringLiteral("oskel/consultar")).last().header("token"), OskelApiStandIn::kToken);
+
+    // A token answer without a token leaves the stored one as it was.
+    OskelApi::forgetToken();
+    OskelApi::setTokenStore({[&row] { return row; }, [&row](const QString& token) { row = token; }});
     row = QStringLiteral("");
     api.answer(QStringLiteral("token/generate"), R"({"message":"sem token"})");
     EXPECT_EQ(failureOf(QStringLiteral("oskel/consultar")).message(), QStringLiteral("Token inválido"));

@@ -124,9 +124,16 @@ protected:
 
     QString currentRoute() const { return window ? window->currentPageName() : QString(); }
 
+    // The bodies as the pages made them: the client's own "queryParameters" (the application's
+    // name) is checked and left out.
     QList<json> bodiesSentTo(const QString& path) const {
         QList<json> bodies;
-        for (const LoopbackRequest& r : api.requestsTo(path)) bodies.append(json::parse(r.body.toStdString()));
+        for (const LoopbackRequest& r : api.requestsTo(path)) {
+            json body = json::parse(r.body.toStdString());
+            EXPECT_EQ(body.value("queryParameters", json()), (json{{"appName", "BELTRO"}})) << path.toStdString();
+            body.erase("queryParameters");
+            bodies.append(body);
+        }
         return bodies;
     }
 
