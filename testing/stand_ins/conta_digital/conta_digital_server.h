@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <nlohmann/json.hpp>
 #include <QString>
 #include <memory>
 
 #include "testing/loopback_http_server.h"
+#include "testing/stand_ins/recording_double.h"
 #include "testing/temp_folder.h"
 #include "testing/test_certificate_authority.h"
 
@@ -23,6 +25,11 @@ struct ServerCertificate {
 // throw-away authority, for as long as the object lives. The charges it knows answer
 // DELETE "/api/faturas/<number>" (cancelled once: a second DELETE is 404); every call needs
 // "Authorization: Bearer kToken", else it is refused with 401.
+// Its encrypted messages: GET "/api/jwks_e" publishes its key set; POST "/api/faturas" with
+// "X-Encrypted-Payload" decrypts the compact JWE body (401 with "X-Encrypted-Payload-Error"
+// when it was made for a key rotated away or cannot be read) and answers what it received,
+// encrypted for the request's "response_jwk" under "X-Encrypted-Response-Payload" when asked.
+// Other routes below "/api/" answer what the test scripted on canned().
 class ContaDigitalServer : private conta_digital_server::ServerCertificate, public LoopbackHttpServer {
 public:
     static constexpr const char* kToken = "tok-conta-digital-7e21";
@@ -44,7 +51,28 @@ public:
     // The numbers the service cancelled, in order.
     QList<qint64> cancelled() const;
 
+    // A new key pair becomes the published one; tokens made for the old one are refused.
+    void rotateKey();
+    // The published key pair (for an outside tool to decrypt what was captured).
+    QByteArray privateKeyPem() const;
+    // The next charge answers `status` with `body`, encrypted for the response key when
+    // `encrypted`; or its usual answer in plain JSON, without "X-Encrypted-Response-Payload".
+    // Each holds for one charge.
+    void answerNextCharge(int status, const QByteArray& body, bool encrypted);
+    void answerNextChargeInPlain();
+    // What the charge route received, decrypted, in order (without "response_jwk"), and the
+    // last encrypted body as it came.
+    QList<nlohmann::ordered_json> receivedCharges() const;
+    QByteArray lastEncryptedBody() const;
+
+    RecordingDouble& canned() { return canned_; }
+
 private:
     struct Charges;
     std::shared_ptr<Charges> charges_;
+    struct Encrypted;
+    std::shared_ptr<Encrypted> encrypted_;
+    RecordingDouble canned_;
+
+    void serveEncryptedMessages();
 };
