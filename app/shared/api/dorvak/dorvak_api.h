@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMutex>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <optional>
+
+#include "app/shared/api/dorvak/base_http.h"
+
+// The tax-data service's client: every request carries "sso" (Base64 of {"token","timestamp"}
+// with the integration token, null when there is none), its HMAC-SHA-256 signature "sig" under
+// the service's signing secret, and this device's name in "nomeDispositivoPdv". A 401 makes it
+// read the stored token again and, when that gave a new one, repeat the request once, newly
+// signed. Requests whose caller signs them itself keep their "sso" and "sig".
+class DorvakApi : public BaseHttp {
+public:
+    // Environment settings: the service's address (scheme and host) and its signing secret
+    // (50 characters).
+    static constexpr const char* kBaseUrlSetting = "OSKEL_DORVAK_API_URL";
+    static constexpr const char* kSecretSetting = "OSKEL_DORVAK_SIGNING_SECRET";
+    // Until this device's name is known, the application's.
+    static constexpr const char* kNomePadrao = "BELTRO";
+
+    struct Fontes {
+        // The integration token stored in the tax-data settings (empty when none); may throw.
+        std::function<QString()> tokenArmazenado;
+        // This device's name among the company's devices; none while it is not known.
+        std::function<std::optional<QString>()> nomeDispositivo;
+        // Milliseconds since 1970 (the injectable clock).
+        std::function<qint64()> agoraMs;
+    };
+
+    // Reads the stored token now; a failure to read it fails every request with that error.
+    explicit DorvakApi(Fontes fontes);
+
+    BaseHttpResponse request(const QString& path, HttpMethod method, const HttpHeaders& headers = {},
+                             const std::optional<nlohmann::ordered_json>& data = std::nullopt) override;
+
+    // 64 lower-case hexadecimal digits: HMAC-SHA-256 of the text under the signing secret.
+    static QString generateSig(const QString& text);
+    // The "sso" value of `content` (a JSON object): Base64 of its compact text.
+    static QString ssoOf(const nlohmann::ordered_json& content);
+    QString getNomeDispositivoPdv();
+
+    std::optional<QString> integrationToken() const;
+    void setIntegrationToken(const std::optional<QString>& token);
+    // True when the settings now hold a token other than the one in use, which becomes it.
+    bool recarregarToken();
+
+
+protected:
+    QString baseAddress() const override;
+    BaseHttpRequest onBeforeRequest(BaseHttpRequest request) override;
+    [[noreturn]] void onResponseError(const BaseHttpResponse& response) override;
+
+private:
+    Fontes fontes_;
+    std::exception_ptr falhaLeitura_;
+    mutable QMutex mutex_;
+    std::optional<QString> token_;
+    std::optional<QString> nomeDispositivo_;
+};

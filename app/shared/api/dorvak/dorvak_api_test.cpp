@@ -1,0 +1,142 @@
+#include "app/shared/api/dorvak/dorvak_api.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "app/shared/api/dorvak/sincronizacoes_resource.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/dorvak/dorvak_server.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/test_deployment_settings.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr qint64 kAgora = 1767000000123;
+
+// The signed client against the tax-data service's double on the HTTPS stand-in; the stored
+// token and the device name are the test's.
+class DorvakApiTest : public ::testing::Test {
+protected:
+    DorvakApiTest() {
+        TestDeploymentSettings::install();
+        HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
+        url.set(dorvak.url().toUtf8());
+        secret.set(DorvakServer::kSecret);
+        dorvak.acceptToken(QStringLiteral("tok-fiscal-1"));
+    }
+
+    DorvakApi::Fontes fontes() {
+        return {.tokenArmazenado = [this] { return armazenado; },
+                .nomeDispositivo = [this] { return nome; },
+                .agoraMs = [] { return kAgora; }};
+    }
+
+    static json ssoOf(const LoopbackRequest& request) {
+        return json::parse(QByteArray::fromBase64(request.header("sso")).toStdString());
+    }
+
+    template <typename Call>
+    static std::pair<QString, int> failureOf(Call&& call) {
+        try {
+            call();
+        } catch (const HttpException& e) {
+            return {e.text(), e.statusCode()};
+        } catch (const AppException& e) {
+            return {QStringLiteral("AppException: ") + e.text(), 0};
+        }
+        return {QStringLiteral("none"), 0};
+    }
+
+    OskelApiServer server;
+    DorvakServer dorvak{server, server.baseUrl()};
+    ScopedEnvironmentVariable url{DorvakApi::kBaseUrlSetting};
+    ScopedEnvironmentVariable secret{DorvakApi::kSecretSetting};
+    QString armazenado;
+    std::optional<QString> nome;
+};
+
+TEST_F(DorvakApiTest, WithoutATokenTheSsoCarriesNullAndItsSignatureIsTheHmacOfThatText) {
+    DorvakApi api(fontes());
+    EXPECT_EQ(failureOf([&] { SincronizacoesResource(api).polling(); }), std::make_pair(QStringLiteral("Token inválido."), 401));
+    const QList<LoopbackRequest> sent = dorvak.requestsTo(QStringLiteral("Sincronizacoes/Polling"));
+    ASSERT_EQ(sent.size(), 1) << "an unchanged stored token is not tried again";
+    EXPECT_EQ(QByteArray::fromBase64(sent[0].header("sso")), QByteArray(R"({"token":null,"timestamp":1767000000123})"));
+    EXPECT_EQ(sent[0].header("nomeDispositivoPdv"), DorvakApi::kNomePadrao);
+
+    // openssl recomputes the signature from the secret and the header as sent.
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-hmac"),
+                                              QString::fromLatin1(DorvakServer::kSecret)});
+    openssl.write(sent[0].header("sso"));
+    openssl.closeWriteChannel();
+    ASSERT_TRUE(openssl.waitForFinished(30000));
+    EXPECT_TRUE(openssl.readAllStandardOutput().trimmed().endsWith(sent[0].header("sig")));
+}
+
+TEST_F(DorvakApiTest, ARefusalReadsTheStoredTokenAgainAndRepeatsOnceWhenItChanged) {
+    armazenado = QStringLiteral("tok-antigo");
+    nome = QStringLiteral("Caixa 2");
+    DorvakApi api(fontes());
+    dorvak.setWaiting(4);
+    armazenado = QStringLiteral("tok-fiscal-1");
+    EXPECT_EQ(SincronizacoesResource(api).polling(), 4);
+    const QList<LoopbackRequest> sent = dorvak.requestsTo(QStringLiteral("Sincronizacoes/Polling"));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(ssoOf(sent[0]).at("token"), "tok-antigo");
+    EXPECT_EQ(ssoOf(sent[1]).at("token"), "tok-fiscal-1");
+    EXPECT_EQ(sent[1].header("nomeDispositivoPdv"), "Caixa 2");
+    EXPECT_EQ(api.integrationToken(), QStringLiteral("tok-fiscal-1"));
+
+    // A request its caller signed keeps that signature and is never repeated.
+    const QString sso = DorvakApi::ssoOf({{"token", "outro"}, {"timestamp", kAgora}});
+    armazenado = QStringLiteral("tok-novo");
+    const HttpHeaders proprios{{"sso", sso.toLatin1()}, {"sig", DorvakApi::generateSig(sso).toLatin1()}};
+    EXPECT_EQ(failureOf([&] { api.post(QStringLiteral("/Integracoes/ConfirmarVinculo"), json::object(), proprios); }).second,
+              401);
+    const QList<LoopbackRequest> vinculo = dorvak.requestsTo(QStringLiteral("Integracoes/ConfirmarVinculo"));
+    ASSERT_EQ(vinculo.size(), 1);
+    EXPECT_EQ(vinculo[0].header("sso"), sso.toLatin1());
+    EXPECT_EQ(vinculo[0].header("nomeDispositivoPdv"), "Caixa 2");
+}
+
+TEST_F(DorvakApiTest, ErrorAnswersAndLostConnectionsGiveTheirMessages) {
+    armazenado = QStringLiteral("tok-fiscal-1");
+    DorvakApi api(fontes());
+    struct Case {
+        int status;
+        QByteArray body;
+        QString text;
+    };
+    const QList<Case> cases{
+        {500, R"({"message":"Falha no serviço."})", QStringLiteral("Falha no serviço.")},
+        {400, R"({"errors":{"ncm":"NCM inválido."}})", QStringLiteral("NCM inválido.")},
+        {400, R"({"errors":["Produto sem nome."]})", QStringLiteral("Produto sem nome.")},
+        {422, "texto simples", QStringLiteral("texto simples")},
+        {400, R"({"errors":{"ncm":["lista"]}})", QStringLiteral("AppException: Resposta de erro do serviço fiscal em formato inesperado.")},
+        {500, "[1]", QStringLiteral("O serviço fiscal respondeu com o erro HTTP 500.")},
+    };
+    for (const Case& c : cases) {
+        dorvak.script(QStringLiteral("GET"), QStringLiteral("Dashboard/Integracao"), {LoopbackResponse::of(c.status, c.body)});
+        EXPECT_EQ(failureOf([&] { api.get(QStringLiteral("/Dashboard/Integracao")); }).first, c.text) << c.body.toStdString();
+    }
+    dorvak.script(QStringLiteral("DELETE"), QStringLiteral("Integracoes"), {LoopbackResponse::of(204)});
+    EXPECT_NO_THROW(api.del(QStringLiteral("/Integracoes")));
+
+    server.stop();
+    EXPECT_EQ(failureOf([&] { api.get(QStringLiteral("/Dashboard/Integracao")); }),
+              std::make_pair(QStringLiteral("Não foi possível se conectar com o servidor."), 500));
+}
+
+TEST_F(DorvakApiTest, UnreadableSettingsFailEveryRequest) {
+    DorvakApi api({.tokenArmazenado = []() -> QString { throw AppException(QStringLiteral("Erro no banco de dados.")); },
+                   .nomeDispositivo = {},
+                   .agoraMs = [] { return kAgora; }});
+    EXPECT_EQ(failureOf([&] { api.get(QStringLiteral("/Dashboard/Integracao")); }).first,
+              QStringLiteral("AppException: Erro no banco de dados."));
+    EXPECT_TRUE(dorvak.requestsTo().isEmpty());
+}
+
+}  // namespace
