@@ -104,6 +104,7 @@ AwsS3Object AwsS3::putObject(const AwsCredentials& credentials, const QString& f
     // The session token travels in a header of its own, which a redirect would carry to
     // another host: a PUT goes to the address it was signed for or fails.
     request.followRedirects = false;
+    request.timeoutMs = timeoutMs;
     const HttpResponse response = HttpClient::send(request);
     if (response.status != 200)
         throw AwsS3Exception(QStringLiteral("S3 PutObject falhou"), response.status, QString::fromUtf8(response.body));
@@ -120,6 +121,7 @@ AwsS3Object AwsS3::putObjectStream(const AwsCredentials& credentials, const QStr
     request.url = signedRequest.url;
     request.headers = signedRequest.headers;
     request.followRedirects = false;
+    request.timeoutMs = timeoutMs;
     const HttpResponse response = HttpClient::send(request);
     if (response.status != 200 && response.status != 204)
         throw AwsS3Exception(QStringLiteral("S3 PutObject via Stream falhou"), response.status,

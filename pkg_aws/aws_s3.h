@@ -49,6 +49,12 @@ public:
     static QString amzDate(const QDateTime& time);
     static QString detectContentType(const QString& key);
 
+    // An upload whose answer has not come by then fails with the network's time-out, so a
+    // stalled bucket never holds the operator's export for ever. Generous: a backup of a few
+    // hundred megabytes takes minutes on a shop's line.
+    static constexpr int kTimeoutMs = 30 * 60 * 1000;
+    int timeoutMs = kTimeoutMs;
+
     // The clock the signatures are dated by (UTC); the system's unless a test sets another.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
 

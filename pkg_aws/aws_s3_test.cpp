@@ -109,7 +109,11 @@ TEST_F(AwsStandInTest, ARefusedPutFailsWithItsMessageAndStatus) {
         AwsCredentials credentials;
         const char* refusal;
     };
-    const QList<Case> cases{{s3, forged, "SignatureDoesNotMatch"}, {stale, credentials(), "RequestTimeTooSkewed"}};
+    AwsCredentials unknownToken = credentials();
+    unknownToken.sessionToken += QLatin1Char('x');
+    const QList<Case> cases{{s3, forged, "SignatureDoesNotMatch"},
+                            {stale, credentials(), "RequestTimeTooSkewed"},
+                            {s3, unknownToken, "InvalidToken"}};
     for (const Case& c : cases) {
         try {
             c.client.putObject(c.credentials, path, QStringLiteral("k.pdf"));
@@ -121,12 +125,50 @@ TEST_F(AwsStandInTest, ARefusedPutFailsWithItsMessageAndStatus) {
             EXPECT_TRUE(e.logText().startsWith(QStringLiteral("AwsS3Exception: S3 PutObject falhou (HTTP 403)")));
         }
     }
+    // A body that is not the one its hash was signed for.
+    const AwsS3::SignedRequest signedPut = s3.signedPut(credentials(), QStringLiteral("k.pdf"), QStringLiteral("application/pdf"),
+                                                        AwsSigV4::hashBytes("outro"), QDateTime::currentDateTimeUtc());
+    HttpRequest wrongHash;
+    wrongHash.method = "PUT";
+    wrongHash.url = signedPut.url;
+    wrongHash.headers = signedPut.headers;
+    wrongHash.body = "conteudo";
+    const HttpResponse refused = HttpClient::send(wrongHash);
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_TRUE(refused.body.contains("XAmzContentSHA256Mismatch"));
     EXPECT_TRUE(bucket.keys().isEmpty());
 
     // 204 is no success for a PUT from memory; a streamed one takes it.
     bucket.answerPutsWith(204);
     EXPECT_THROW(s3.putObject(credentials(), path, QStringLiteral("k.pdf")), AwsS3Exception);
     EXPECT_NO_THROW(s3.putObjectStream(credentials(), path, QStringLiteral("k.pdf")));
+}
+
+// An answer that never comes, or is lost after the bucket stored the object, fails the upload
+// with the network's failure instead of holding it.
+TEST_F(AwsStandInTest, ASlowOrLostAnswerFailsTheUploadWithTheNetworkFailure) {
+    EXPECT_EQ(AwsS3(QString(), QString(), 0, QString()).timeoutMs, AwsS3::kTimeoutMs);
+    const QString path = file("a.pdf", "conteudo");
+    AwsS3 impatient = s3;
+    impatient.timeoutMs = 300;
+    bucket.answerPutsAfter(3000);
+    for (const bool streamed : {false, true}) {
+        try {
+            streamed ? impatient.putObjectStream(credentials(), path, QStringLiteral("lento.pdf"))
+                     : impatient.putObject(credentials(), path, QStringLiteral("lento.pdf"));
+            ADD_FAILURE() << "a slow answer";
+        } catch (const HttpNetworkException& e) {
+            EXPECT_EQ(e.failure(), HttpNetworkFailure::TimedOut) << streamed;
+        }
+    }
+    bucket.answerPutsAfter(0);
+    bucket.dropPutAnswers(true);
+    try {
+        s3.putObject(credentials(), path, QStringLiteral("perdido.pdf"));
+        ADD_FAILURE() << "a lost answer";
+    } catch (const HttpNetworkException& e) {
+        EXPECT_EQ(e.failure(), HttpNetworkFailure::ConnectionLost);
+    }
 }
 
 TEST_F(AwsStandInTest, CognitoRefusalsNameTheirStep) {

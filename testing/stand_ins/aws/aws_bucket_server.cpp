@@ -50,6 +50,8 @@ struct AwsBucketServer::State {
     QMap<QString, QByteArray> objects;
     QStringList refusals;
     int putStatus = 200;
+    int putDelayMs = 0;
+    bool dropPutAnswers = false;
     int cognitoStatus = 0;
 
     LoopbackResponse refuse(const QByteArray& code, int status = 403) {
@@ -102,7 +104,7 @@ struct AwsBucketServer::State {
         if (!match.hasMatch()) return refuse("AuthorizationHeaderMalformed", 400);
         const auto issued = credentials.constFind(match.captured(1));
         if (issued == credentials.cend()) return refuse("InvalidAccessKeyId");
-        if (request.header("x-amz-security-token") != issued->second) return refuse("InvalidToken", 400);
+        if (request.header("x-amz-security-token") != issued->second) return refuse("InvalidToken");
         const QByteArray stamp = request.header("x-amz-date");
         const QDateTime dated = QDateTime::fromString(QString::fromLatin1(stamp), QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
         if (!dated.isValid() || !stamp.startsWith(match.captured(2).toLatin1()) ||
@@ -110,7 +112,7 @@ struct AwsBucketServer::State {
             return refuse("RequestTimeTooSkewed");
         const QByteArray payloadHash = request.header("x-amz-content-sha256");
         if (payloadHash != "UNSIGNED-PAYLOAD" && payloadHash != aws_bucket_server::sha256Hex(request.body))
-            return refuse("XAmzContentSHA256Mismatch", 400);
+            return refuse("XAmzContentSHA256Mismatch");
 
         QByteArray canonicalHeaders;
         const QStringList signedHeaders = match.captured(4).split(u';');
@@ -131,6 +133,12 @@ struct AwsBucketServer::State {
         objects.insert(keyOf(request), request.body);
         LoopbackResponse response;
         response.status = putStatus;
+        response.delayMs = putDelayMs;
+        if (dropPutAnswers) {
+            // The answer's length is declared, then the connection closes before its body.
+            response.body = "<PutObjectResult/>";
+            response.dropAfterBytes = 0;
+        }
         response.headers = {{"ETag", '"' + aws_bucket_server::sha256Hex(request.body).left(32) + '"'}};
         return response;
     }
@@ -182,6 +190,16 @@ QStringList AwsBucketServer::refusals() const {
 void AwsBucketServer::answerPutsWith(int status) {
     QMutexLocker lock(&state_->mutex);
     state_->putStatus = status;
+}
+
+void AwsBucketServer::answerPutsAfter(int delayMs) {
+    QMutexLocker lock(&state_->mutex);
+    state_->putDelayMs = delayMs;
+}
+
+void AwsBucketServer::dropPutAnswers(bool drop) {
+    QMutexLocker lock(&state_->mutex);
+    state_->dropPutAnswers = drop;
 }
 
 void AwsBucketServer::refuseCognito(int status) {

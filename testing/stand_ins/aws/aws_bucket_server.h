@@ -11,8 +11,9 @@
 // stand-in below roots of their own ("/cognito/", "/s3/<bucket>/"). Cognito hands every new
 // guest identity fresh credentials; a PUT is accepted only when its Signature Version 4
 // signature, recomputed here with the secret handed out, matches, its payload hash is right (or
-// "UNSIGNED-PAYLOAD"), its session token was issued and its date is at most 15 minutes off; a GET
-// answers the stored object, as the bucket's public links do.
+// "UNSIGNED-PAYLOAD"), its session token was issued and its date is at most 15 minutes off
+// (each refusal a 403 naming its reason); a GET answers the stored object, as the bucket's
+// public links do.
 class AwsBucketServer {
 public:
     static constexpr const char* kIdentityPoolId = "sa-east-1:3f6c2a9e-8d41-4b7a-a0c5-1e9d7b2f4c68";
@@ -33,6 +34,10 @@ public:
 
     // Accepted PUTs answer `status` (200; 204 as some gateways do).
     void answerPutsWith(int status);
+    // Accepted PUTs are answered after `delayMs`; or, while dropped, the connection closes
+    // before the answer's body (a lost answer to an upload that was stored).
+    void answerPutsAfter(int delayMs);
+    void dropPutAnswers(bool drop);
     // Cognito's next calls answer `status` with an error document (0: served again).
     void refuseCognito(int status);
 
