@@ -4,6 +4,7 @@
 
 #include <QProcess>
 
+#include "app/shared/api/dorvak/produtos_resource.h"
 #include "app/shared/api/dorvak/sincronizacoes_resource.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/stand_ins/dorvak/dorvak_server.h"
@@ -137,6 +138,63 @@ TEST_F(DorvakApiTest, UnreadableSettingsFailEveryRequest) {
     EXPECT_EQ(failureOf([&] { api.get(QStringLiteral("/Dashboard/Integracao")); }).first,
               QStringLiteral("AppException: Erro no banco de dados."));
     EXPECT_TRUE(dorvak.requestsTo().isEmpty());
+}
+
+TEST(ProdutoDorvakContract, WritesEveryKeyInOrderAndReadsAMissingListAsEmpty) {
+    ProdutoDorvakContract produto;
+    produto.codigoExterno = QStringLiteral("produto_P-7");
+    produto.nome = QStringLiteral("Arroz");
+    produto.grupo = QStringLiteral("Mercearia");
+    produto.subgrupo = QStringLiteral("Grãos");
+    produto.aliquotaIcms = 18.0;
+    const json written = produto.toJson();
+    EXPECT_EQ(written.size(), 24u);
+    EXPECT_EQ(written.begin().key(), "idProduto");
+    EXPECT_EQ(written.at("codigosBarras"), json::array());
+    EXPECT_TRUE(written.at("ncm").is_null());
+    EXPECT_EQ(written.at("aliquotaIcms").dump(), "18.0");
+    EXPECT_EQ(ProdutoDorvakContract::fromJson(written).toJson(), written);
+
+    json semLista = written;
+    semLista.erase("codigosBarras");
+    EXPECT_TRUE(ProdutoDorvakContract::fromJson(semLista).codigosBarras.isEmpty());
+    json textoNoLugar = written;
+    textoNoLugar["aliquotaIcms"] = "18";
+    EXPECT_THROW(ProdutoDorvakContract::fromJson(textoNoLugar), DorvakJson::TypeException);
+
+    for (const auto& [codigo, id] : {std::pair{"produto_P-7", "P-7"}, std::pair{"P-8", "P-8"},
+                                     std::pair{"x_produto_9", "x_9"}}) {
+        produto.codigoExterno = QString::fromLatin1(codigo);
+        EXPECT_EQ(produto.codigoExternoId(), QString::fromLatin1(id)) << codigo;
+    }
+}
+
+TEST_F(DorvakApiTest, BatchesAndWaitingChangesTravelAsTheirContracts) {
+    armazenado = QStringLiteral("tok-fiscal-1");
+    DorvakApi api(fontes());
+    dorvak.script(QStringLiteral("POST"), QStringLiteral("Produtos/Lote"),
+                  {LoopbackResponse::of(200, R"([{"codigoExterno":"produto_1","status":"sucesso","idProduto":"D-1"},
+                                               {"codigoExterno":"produto_2","status":"produto_nao_encontrado","erro":"?"}])"),
+                   LoopbackResponse::of(200, R"([{"codigoExterno":"produto_3","status":"SUCESSO"}])")});
+    ProdutoDorvakContract produto;
+    produto.codigoExterno = QStringLiteral("produto_1");
+    const QList<ProdutoLoteResponseContract> verdicts = ProdutosResource(api).salvarLote({produto});
+    ASSERT_EQ(verdicts.size(), 2);
+    EXPECT_EQ(verdicts[0].status, EnumProdutoLoteStatusDorvak::sucesso);
+    EXPECT_EQ(verdicts[1].status, EnumProdutoLoteStatusDorvak::produtoNaoEncontrado);
+    EXPECT_EQ(json::parse(dorvak.requestsTo(QStringLiteral("Produtos/Lote")).last().body.toStdString()),
+              json::array({produto.toJson()}));
+    EXPECT_THROW(ProdutosResource(api).salvarLote({produto}), DorvakJson::TypeException) << "an unknown status";
+
+    dorvak.script(QStringLiteral("GET"), QStringLiteral("Sincronizacoes/Produtos"),
+                  {LoopbackResponse::of(200, QByteArray::fromStdString(
+                                                 json::array({{{"idSincronizacao", "S-1"}, {"produto", produto.toJson()}}}).dump()))});
+    dorvak.script(QStringLiteral("DELETE"), QStringLiteral("Sincronizacoes/Produtos/Processados"), {LoopbackResponse::of(204)});
+    const QList<SincronizacaoProdutoDorvakContract> changes = SincronizacoesResource(api).produtos();
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0].produto.codigoExternoId(), QStringLiteral("1"));
+    SincronizacoesResource(api).produtosProcessados({changes[0].idSincronizacao});
+    EXPECT_EQ(dorvak.requestsTo(QStringLiteral("Sincronizacoes/Produtos/Processados")).last().body, R"(["S-1"])");
 }
 
 }  // namespace
