@@ -16,7 +16,7 @@ using Json = nlohmann::ordered_json;
 
 QMutex stateMutex;
 BaseCentralizadaApi::Estado currentEstado;
-std::optional<QString> currentToken;
+TokenRenewal::HeldToken currentToken;
 
 BaseCentralizadaApi::Estado estado() {
     QMutexLocker lock(&stateMutex);
@@ -61,15 +61,9 @@ void setEstado(const Estado& estado) {
     s::currentEstado = estado;
 }
 
-void setBearerToken(const std::optional<QString>& token) {
-    QMutexLocker lock(&s::stateMutex);
-    s::currentToken = token;
-}
+void setBearerToken(const std::optional<QString>& token) { s::currentToken.set(token); }
 
-std::optional<QString> bearerToken() {
-    QMutexLocker lock(&s::stateMutex);
-    return s::currentToken;
-}
+std::optional<QString> bearerToken() { return s::currentToken.get(); }
 
 void verificarModoSomenteLeitura(bool modoNuvemReadOnly) {
     if (modoNuvemReadOnly) throw AppException(kMensagemSomenteLeitura);

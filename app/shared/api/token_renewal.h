@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QMutex>
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+
 #include "app/shared/api/api_exception.h"
 
 // How the service clients that hold a token of their own (the centralised base, the payment
@@ -23,6 +28,31 @@ auto renewing(int tentativas, Call&& call, Renew&& renew) -> decltype(call()) {
             renew();
         }
     }
+}
+
+// A service's bearer token, held for the process; each call reads it as it starts.
+class HeldToken {
+public:
+    std::optional<QString> get() const {
+        QMutexLocker lock(&mutex_);
+        return token_;
+    }
+    void set(std::optional<QString> token) {
+        QMutexLocker lock(&mutex_);
+        token_ = std::move(token);
+    }
+
+private:
+    mutable QMutex mutex_;
+    std::optional<QString> token_;
+};
+
+// The non-empty text under `key` of a token answer; ApiException "Token inválido" otherwise.
+inline QString tokenOf(const nlohmann::ordered_json& answer, const char* key = "token") {
+    const auto token = answer.is_object() ? answer.find(key) : answer.end();
+    if (token == answer.end() || !token->is_string() || token->get<std::string>().empty())
+        throw ApiException(QStringLiteral("Token inválido"));
+    return QString::fromStdString(token->get<std::string>());
 }
 
 }  // namespace TokenRenewal

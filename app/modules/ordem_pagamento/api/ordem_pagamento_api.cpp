@@ -11,7 +11,7 @@ namespace {
 
 QMutex stateMutex;
 QString configuredBaseUrl;
-std::optional<QString> heldToken;
+TokenRenewal::HeldToken heldToken;
 
 // The client of one call, with the token held when it starts.
 Api api() {
@@ -21,8 +21,7 @@ Api api() {
                                              .arg(QString::fromLatin1(OrdemPagamentoApi::kBaseUrlSetting)));
     Api client;
     client.baseAddress = base;
-    QMutexLocker lock(&stateMutex);
-    client.bearerToken = heldToken;
+    client.bearerToken = heldToken.get();
     return client;
 }
 
@@ -58,8 +57,7 @@ void OrdemPagamentoApi::setBaseUrl(const QString& url) {
 }
 
 void OrdemPagamentoApi::forgetToken() {
-    QMutexLocker lock(&op::stateMutex);
-    op::heldToken.reset();
+    op::heldToken.set(std::nullopt);
 }
 
 nlohmann::ordered_json OrdemPagamentoApi::autenticar() const {
@@ -72,11 +70,7 @@ nlohmann::ordered_json OrdemPagamentoApi::autenticar() const {
                                                             ? nlohmann::ordered_json()
                                                             : nlohmann::ordered_json(empresa.idCliente.toStdString())}};
         const nlohmann::ordered_json answer = op::api().post(path, body, op::options());
-        const auto token = answer.find("token");
-        if (token == answer.end() || !token->is_string() || token->get<std::string>().empty())
-            throw ApiException(QStringLiteral("Token inválido"));
-        QMutexLocker lock(&op::stateMutex);
-        op::heldToken = QString::fromStdString(token->get<std::string>());
+        op::heldToken.set(TokenRenewal::tokenOf(answer));
         return answer;
     } catch (const std::exception& failure) {
         op::logAndRethrow(path, failure);

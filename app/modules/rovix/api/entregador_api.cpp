@@ -1,6 +1,5 @@
 #include "app/modules/rovix/api/entregador_api.h"
 
-#include <QMutex>
 #include <functional>
 
 #include "app/shared/api/token_renewal.h"
@@ -11,8 +10,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-QMutex tokenMutex;
-std::optional<QString> heldToken;
+TokenRenewal::HeldToken heldToken;
 
 QString setting(const char* name) { return QString::fromUtf8(DeploymentSettings::required(name)); }
 
@@ -22,8 +20,7 @@ Api api(bool usarChaveConsulta = false) {
     client.baseAddress = setting(EntregadorApi::kBaseUrlSetting);
     client.keyHeaderName = QStringLiteral("Chave");
     client.keyValue = setting(usarChaveConsulta ? EntregadorApi::kConsultaKeySetting : EntregadorApi::kKeySetting);
-    QMutexLocker lock(&tokenMutex);
-    client.bearerToken = heldToken;
+    client.bearerToken = heldToken.get();
     return client;
 }
 
@@ -48,17 +45,12 @@ nlohmann::ordered_json autenticar() {
     const nlohmann::ordered_json body{
         {"ids", nlohmann::ordered_json::array()}, {"userRole", "Admin"}, {"chave", e::setting(kKeySetting).toStdString()}};
     const nlohmann::ordered_json answer = e::api().post(QStringLiteral("Auth/autenticar"), body, e::options());
-    const auto token = answer.find("token");
-    if (token == answer.end() || !token->is_string() || token->get<std::string>().empty())
-        throw ApiException(QStringLiteral("Token inválido"));
-    QMutexLocker lock(&e::tokenMutex);
-    e::heldToken = QString::fromStdString(token->get<std::string>());
+    e::heldToken.set(TokenRenewal::tokenOf(answer));
     return answer;
 }
 
 void forgetToken() {
-    QMutexLocker lock(&e::tokenMutex);
-    e::heldToken.reset();
+    e::heldToken.set(std::nullopt);
 }
 
 nlohmann::ordered_json get(const QString& path, const Api::QueryParameters& queryParameters, bool usarChaveConsulta,
