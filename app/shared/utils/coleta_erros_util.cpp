@@ -46,4 +46,52 @@ void fechamentoCaixa(const QVariantMap& caixaNovo, const QVariantMap& caixaAbert
     }
 }
 
+namespace {
+
+// The default details, then the event's own, sent without alerting anyone.
+void report(const QString& evento, const nlohmann::ordered_json& proprios, const QString& erro, const QString& stackTrace) {
+    nlohmann::ordered_json detalhe = ColetaDados::detalhesPadrao();
+    for (const auto& [chave, valor] : proprios.items()) detalhe[chave] = valor;
+    ColetaDados::erro(evento, detalhe, erro, false, stackTrace);
+}
+
+}  // namespace
+
+void consumirReservaEstoqueCatalogo(const QString& error, const QStringList& ids, const QString& stackTrace) {
+    nlohmann::ordered_json unicos = nlohmann::ordered_json::array();
+    QStringList vistos;
+    for (const QString& id : ids) {
+        if (vistos.contains(id)) continue;
+        vistos.append(id);
+        unicos.push_back(id.toStdString());
+    }
+    report(QStringLiteral("Consumir Reserva Estoque Catalogo"), {{"ids", unicos}}, error, stackTrace);
+}
+
+void deletarBancoClienteCloud(const QString& error, const QString& stackTrace) {
+    report(QStringLiteral("Excluir banco do Cloud"), nlohmann::ordered_json::object(), error, stackTrace);
+}
+
+void desabilitarReplicacaoRedeLocal(const QString& error, const QString& stackTrace) {
+    report(QStringLiteral("Desabilitar replicação"), nlohmann::ordered_json::object(), error, stackTrace);
+}
+
+void habilitarReplicacaoRedeLocal(const QString& error, const QString& stackTrace) {
+    report(QStringLiteral("Habilitar replicação"), nlohmann::ordered_json::object(), error, stackTrace);
+}
+
+void invalidarCachesAoTrocarDeAmbiente(const QString& error, const QString& stackTrace) {
+    report(QStringLiteral("Invalidação de caches ao trocar servidor da sincronização"), nlohmann::ordered_json::object(),
+           error, stackTrace);
+}
+
+void manifestacaoDfe(const QString& cStat, const QString& chaveAcesso, const QString& tipoManifestacao,
+                     const QString& stackTrace) {
+    report(QStringLiteral("Manifestação DFe"),
+           {{"chaveAcesso", chaveAcesso.toStdString()},
+            {"tipoManifestacao", tipoManifestacao.toStdString()},
+            {"cStat", cStat.toStdString()}},
+           QStringLiteral("cStat não tratado em Manifestação DFe"), stackTrace);
+}
+
 }  // namespace ColetaErrosUtil

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 // Error events for the maker's usage service. Until their transport sends them, the events
@@ -27,5 +28,20 @@ void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stack
 // `caixaAberto` the older one's "idCaixaAberto", "dataAberturaCaixaAberto" and "valorTotal"
 // (which replaces the new session's). Never fails its caller.
 void fechamentoCaixa(const QVariantMap& caixaNovo, const QVariantMap& caixaAberto, const QString& stackTrace);
+
+// "Consumir Reserva Estoque Catalogo": consuming the stock reservations of new online-catalogue
+// orders failed; "ids" lists the orders once each, in the order they first came.
+void consumirReservaEstoqueCatalogo(const QString& error, const QStringList& ids, const QString& stackTrace);
+
+// The centralised base's maintenance steps that failed, with no details of their own.
+void deletarBancoClienteCloud(const QString& error, const QString& stackTrace);
+void desabilitarReplicacaoRedeLocal(const QString& error, const QString& stackTrace);
+void habilitarReplicacaoRedeLocal(const QString& error, const QString& stackTrace);
+void invalidarCachesAoTrocarDeAmbiente(const QString& error, const QString& stackTrace);
+
+// "Manifestação DFe": SEFAZ answered a recipient manifestation with a status it does not
+// handle; the texts are sent as given, empty when the answer lacked them.
+void manifestacaoDfe(const QString& cStat, const QString& chaveAcesso, const QString& tipoManifestacao,
+                     const QString& stackTrace);
 
 }  // namespace ColetaErrosUtil

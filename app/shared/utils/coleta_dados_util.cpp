@@ -1,0 +1,46 @@
+#include "app/shared/utils/coleta_dados_util.h"
+
+#include "app/shared/utils/coleta_dados.h"
+
+namespace ColetaDadosUtil {
+
+namespace {
+
+// The default details, then the event's own in the order given.
+void report(const QString& evento, const nlohmann::ordered_json& proprios) {
+    nlohmann::ordered_json detalhe = ColetaDados::detalhesPadrao();
+    for (const auto& [chave, valor] : proprios.items()) detalhe[chave] = valor;
+    ColetaDados::evento(evento, detalhe);
+}
+
+}  // namespace
+
+void limparXmls(int quantidade) {
+    if (quantidade <= 0) return;
+    report(QStringLiteral("Limpar XMLs"), {{"qtdXmlsApagados", quantidade}});
+}
+
+void menuFiscalPAFNFCe(const QString& registro) {
+    report(QStringLiteral("Menu fiscal PAF-NFC-e"), {{"registro", registro.toStdString()}});
+}
+
+void catalogoOnlineDuplicado(const QString& idCatalogoOnline) {
+    report(QStringLiteral("Pedido do Catálogo Online duplicado"), {{"idCatalogoOnline", idCatalogoOnline.toStdString()}});
+}
+
+void consultaDFe(int quantidadeNotas) { report(QStringLiteral("Consulta DFe"), {{"quantidadeNotas", quantidadeNotas}}); }
+
+void balancoEstoqueSemContagemPularOuContinuar(bool editouAlgumItem, bool editouTodosItensManualmente, bool pulou,
+                                               bool zerouTodos) {
+    report(QStringLiteral("Balanco estoque - %1 sem contagem").arg(pulou ? QStringLiteral("Pulou") : QStringLiteral("Continuou")),
+           {{"zerouTodos", zerouTodos},
+            {"editouAlgumItem", editouAlgumItem},
+            {"editouTodosItensManualmente", editouTodosItensManualmente}});
+}
+
+void balancoEstoqueZerarTodos(const QString& grupos, int quantidadeItens) {
+    report(QStringLiteral("Balanco estoque - Zerou todos"),
+           {{"quantidadeItens", quantidadeItens}, {"grupos", grupos.toStdString()}});
+}
+
+}  // namespace ColetaDadosUtil

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The catalogue of usage reports the maker counts whose details are plain values; each is
+// handed to the usage transport (coleta_dados.h) without waiting and never fails its caller.
+namespace ColetaDadosUtil {
+
+// "Limpar XMLs" with "qtdXmlsApagados"; nothing when no file was deleted.
+void limparXmls(int quantidade);
+// "Menu fiscal PAF-NFC-e" with "registro", the function used.
+void menuFiscalPAFNFCe(const QString& registro);
+// "Pedido do Catálogo Online duplicado" with "idCatalogoOnline".
+void catalogoOnlineDuplicado(const QString& idCatalogoOnline);
+// "Consulta DFe" with "quantidadeNotas", the documents a query brought.
+void consultaDFe(int quantidadeNotas);
+// "Balanco estoque - Pulou sem contagem" (or "Continuou") with "zerouTodos", "editouAlgumItem"
+// and "editouTodosItensManualmente".
+void balancoEstoqueSemContagemPularOuContinuar(bool editouAlgumItem, bool editouTodosItensManualmente, bool pulou,
+                                               bool zerouTodos);
+// "Balanco estoque - Zerou todos" with "quantidadeItens" and "grupos".
+void balancoEstoqueZerarTodos(const QString& grupos, int quantidadeItens);
+
+}  // namespace ColetaDadosUtil
