@@ -4,6 +4,7 @@
 
 #include <QProcess>
 
+#include "app/shared/api/dorvak/dashboard_resource.h"
 #include "app/shared/api/dorvak/produtos_resource.h"
 #include "app/shared/api/dorvak/sincronizacoes_resource.h"
 #include "testing/scoped_environment_variable.h"
@@ -195,6 +196,36 @@ TEST_F(DorvakApiTest, BatchesAndWaitingChangesTravelAsTheirContracts) {
     EXPECT_EQ(changes[0].produto.codigoExternoId(), QStringLiteral("1"));
     SincronizacoesResource(api).produtosProcessados({changes[0].idSincronizacao});
     EXPECT_EQ(dorvak.requestsTo(QStringLiteral("Sincronizacoes/Produtos/Processados")).last().body, R"(["S-1"])");
+}
+
+TEST_F(DorvakApiTest, TheDashboardCardTellsItsStatusInTheOperatorsWords) {
+    armazenado = QStringLiteral("tok-fiscal-1");
+    DorvakApi api(fontes());
+    struct Case {
+        QByteArray body;
+        QString titulo;
+        QString subtitulo;
+    };
+    const QList<Case> cases{
+        {R"({"quantidade":0,"status":"correto","possuiRestricao":false,"urlRedirecionamento":"https://d"})",
+         QStringLiteral("Verificação fiscal concluída"), QStringLiteral("Todos os produtos foram classificados ou revisados.")},
+        {R"({"quantidade":0,"status":"correto","possuiRestricao":true,"urlRedirecionamento":"https://d"})",
+         QStringLiteral("Verificação fiscal concluída"),
+         QStringLiteral("Todos os produtos foram classificados ou revisados. Verifique os produtos com restrição de atualização.")},
+        {R"({"quantidade":7,"status":"em_revisao","possuiRestricao":null,"urlRedirecionamento":"https://d"})",
+         QStringLiteral("Produtos em revisão: 7"), QStringLiteral("Nossa equipe especializada está analisando manualmente os produtos.")},
+        {R"({"quantidade":3,"status":"pendente_aprovacao","urlRedirecionamento":"https://d"})",
+         QStringLiteral("Pendente de aprovação: 3"), QStringLiteral("Faça a revisão para manter a conformidade fiscal dos produtos.")},
+    };
+    for (const Case& c : cases) {
+        dorvak.script(QStringLiteral("GET"), QStringLiteral("Dashboard/Integracao"), {LoopbackResponse::of(200, c.body)});
+        const DashboardDorvakResponseContract card = DashboardResource(api).integracao();
+        EXPECT_EQ(card.titulo(), c.titulo) << c.body.toStdString();
+        EXPECT_EQ(card.subtitulo(), c.subtitulo) << c.body.toStdString();
+    }
+    dorvak.script(QStringLiteral("GET"), QStringLiteral("Dashboard/Integracao"),
+                  {LoopbackResponse::of(200, R"({"quantidade":1,"status":"revisado","urlRedirecionamento":"x"})")});
+    EXPECT_THROW(DashboardResource(api).integracao(), DorvakJson::TypeException);
 }
 
 }  // namespace
