@@ -83,9 +83,11 @@ QString DorvakApi::getNomeDispositivoPdv() {
     return *nomeDispositivo_;
 }
 
+qint64 DorvakApi::agoraMs() const { return fontes_.agoraMs ? fontes_.agoraMs() : QDateTime::currentMSecsSinceEpoch(); }
+
 BaseHttpRequest DorvakApi::onBeforeRequest(BaseHttpRequest request) {
     const std::optional<QString> token = integrationToken();
-    const qint64 now = fontes_.agoraMs ? fontes_.agoraMs() : QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = agoraMs();
     const QString sso = ssoOf({{"token", token ? nlohmann::ordered_json(token->toStdString()) : nlohmann::ordered_json()},
                                {"timestamp", now}});
     if (!dorvak_api::hasHeader(request.headers, "sso")) request.headers.append({QByteArrayLiteral("sso"), sso.toLatin1()});

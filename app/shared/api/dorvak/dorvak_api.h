@@ -47,6 +47,8 @@ public:
     void setIntegrationToken(const std::optional<QString>& token);
     // True when the settings now hold a token other than the one in use, which becomes it.
     bool recarregarToken();
+    // The client's clock, in milliseconds since 1970.
+    qint64 agoraMs() const;
 
 
 protected:

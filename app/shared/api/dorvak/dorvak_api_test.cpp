@@ -5,11 +5,13 @@
 #include <QProcess>
 
 #include "app/shared/api/dorvak/dashboard_resource.h"
+#include "app/shared/api/dorvak/integracoes_resource.h"
 #include "app/shared/api/dorvak/produtos_resource.h"
 #include "app/shared/api/dorvak/sincronizacoes_resource.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/stand_ins/dorvak/dorvak_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/temp_folder.h"
 #include "testing/test_deployment_settings.h"
 
 namespace {
@@ -20,7 +22,7 @@ constexpr qint64 kAgora = 1767000000123;
 
 // The signed client against the tax-data service's double on the HTTPS stand-in; the stored
 // token and the device name are the test's.
-class DorvakApiTest : public ::testing::Test {
+class DorvakApiTest : public WorkingFolderTest {
 protected:
     DorvakApiTest() {
         TestDeploymentSettings::install();
@@ -226,6 +228,26 @@ TEST_F(DorvakApiTest, TheDashboardCardTellsItsStatusInTheOperatorsWords) {
     dorvak.script(QStringLiteral("GET"), QStringLiteral("Dashboard/Integracao"),
                   {LoopbackResponse::of(200, R"({"quantidade":1,"status":"revisado","urlRedirecionamento":"x"})")});
     EXPECT_THROW(DashboardResource(api).integracao(), DorvakJson::TypeException);
+}
+
+TEST_F(DorvakApiTest, TheLinkIsConfirmedWithTheHandedTokenAndUnlinkingForgetsTheToken) {
+    DorvakApi api(fontes());
+    dorvak.acceptToken(QStringLiteral("tok-convite"));
+    dorvak.script(QStringLiteral("POST"), QStringLiteral("Integracoes/ConfirmarVinculo"),
+                  {LoopbackResponse::of(200, R"({"token":"tok-empresa"})")});
+    EXPECT_EQ(IntegracoesResource(api).confirmarVinculo({{"idClientePortal", "991"}}, QStringLiteral("tok-convite")),
+              QStringLiteral("tok-empresa"));
+    EXPECT_EQ(ssoOf(dorvak.requestsTo(QStringLiteral("Integracoes/ConfirmarVinculo")).last()),
+              json({{"token", "tok-convite"}, {"timestamp", kAgora}}));
+
+    dorvak.acceptToken(QStringLiteral("tok-empresa"));
+    for (const int status : {204, 500}) {
+        api.setIntegrationToken(QStringLiteral("tok-empresa"));
+        dorvak.script(QStringLiteral("DELETE"), QStringLiteral("Integracoes"), {LoopbackResponse::of(status)});
+        IntegracoesResource(api).desvincular();
+        EXPECT_EQ(api.integrationToken(), std::nullopt) << status;
+        EXPECT_EQ(ssoOf(dorvak.requestsTo(QStringLiteral("Integracoes")).last()).at("token"), "tok-empresa");
+    }
 }
 
 }  // namespace
