@@ -126,9 +126,12 @@ bool isKeyError(const HttpResponse& response) {
     return response.status == 401 && !response.header("X-Encrypted-Payload-Error").isNull();
 }
 
+enum class Answer { read, mustBeEncrypted, ignored };
+
 // Sends what `build` makes; a refusal for a key the service no longer holds drops the key set
 // and sends once more what `build` makes then, so an encrypted body is made for the new key.
-Json call(const QString& path, const std::function<Request()>& build, bool encryptResponse = false) {
+// An `ignored` answer is an empty object once its status says the call succeeded.
+Json call(const QString& path, const std::function<Request()>& build, Answer answer = Answer::read) {
     try {
         Request request = build();
         HttpResponse response = send(request);
@@ -138,7 +141,8 @@ Json call(const QString& path, const std::function<Request()>& build, bool encry
             response = send(request);
         }
         if (response.status < 200 || response.status >= 300) throwAnswerError(response, request);
-        if (encryptResponse && response.header("X-Encrypted-Response-Payload").isNull())
+        if (answer == Answer::ignored) return Json::object();
+        if (answer == Answer::mustBeEncrypted && response.header("X-Encrypted-Response-Payload").isNull())
             throw ApiException(QStringLiteral("Resposta não criptografada pelo servidor."), response.status);
         return answerOf(response, request);
     } catch (const std::exception& failure) {
@@ -231,11 +235,15 @@ nlohmann::ordered_json ContaDigitalApi::post(const QString& path, const QString&
             request.responsePrivateKey = sealed.privateKey;
             return request;
         },
-        responseEncrypted);
+        responseEncrypted ? cd::Answer::mustBeEncrypted : cd::Answer::read);
 }
 
 nlohmann::ordered_json ContaDigitalApi::del(const QString& path, const QString& token) {
     return cd::call(path, [&] { return cd::Request{.method = "DELETE", .path = path, .token = token}; });
 }
 
-void ContaDigitalApi::remove(const QString& path, const QString& token) { del(path, token); }
+void ContaDigitalApi::remove(const QString& path, const QString& token) {
+    // A cancellation the service accepted is done whatever its body says: reading it would
+    // leave a charge cancelled there open here, to be cancelled again and refused as unknown.
+    cd::call(path, [&] { return cd::Request{.method = "DELETE", .path = path, .token = token}; }, cd::Answer::ignored);
+}

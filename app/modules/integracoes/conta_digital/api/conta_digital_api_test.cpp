@@ -119,6 +119,24 @@ TEST_F(ContaDigitalApiTest, ErrorAnswersGiveTheServiceMessageOrTheStatusDefault)
     EXPECT_FALSE(refused.isEmpty());
 }
 
+// A cancellation the service accepted is done whatever its body; `del` reads the body as the
+// object it must be.
+TEST_F(ContaDigitalApiTest, AnAcceptedCancellationIsDoneWhateverItsAnswerSays) {
+    LoopbackResponse texto = LoopbackResponse::of(200, "Fatura cancelada");
+    texto.contentType = "text/plain";
+    for (const LoopbackResponse& answer : {texto, LoopbackResponse::of(200, ""), LoopbackResponse::of(204)}) {
+        conta.canned().script(QStringLiteral("DELETE"), QStringLiteral("faturas/77"), {answer});
+        EXPECT_NO_THROW(ContaDigitalApi::remove(QStringLiteral("/faturas/77"), kToken)) << answer.body.toStdString();
+    }
+    conta.canned().script(QStringLiteral("DELETE"), QStringLiteral("faturas/77"), {texto});
+    EXPECT_EQ(failureOf([] { ContaDigitalApi::del(QStringLiteral("/faturas/77"), kToken); }),
+              QStringLiteral("Resposta inválida do servidor."));
+    conta.canned().script(QStringLiteral("DELETE"), QStringLiteral("faturas/77"),
+                          {LoopbackResponse::of(404, R"({"message":"Fatura não encontrada."})")});
+    EXPECT_EQ(failureOf([] { ContaDigitalApi::remove(QStringLiteral("/faturas/77"), kToken); }),
+              QStringLiteral("Fatura não encontrada."));
+}
+
 // The openssl command line, apart from both sides, unwraps the content key of a captured
 // request, checks its tag and decrypts it (RFC 7516 with RSA-OAEP and A128CBC-HS256).
 TEST_F(ContaDigitalApiTest, TheOpensslToolReadsACapturedRequest) {
