@@ -45,8 +45,8 @@ struct RecordingDouble::Required {
     QList<QPair<QByteArray, QByteArray>> headers;
 };
 
-RecordingDouble::RecordingDouble(LoopbackHttpServer& server, QString baseUrl, QString root)
-    : required_(std::make_shared<Required>()), baseUrl_(std::move(baseUrl)), root_(std::move(root)) {
+RecordingDouble::RecordingDouble(LoopbackHttpServer& server, QString root)
+    : required_(std::make_shared<Required>()), server_(server), root_(std::move(root)) {
     const QString pattern = QRegularExpression::escape(root_) + QStringLiteral("(.*)");
     for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"}) {
         server.routePattern(QString::fromLatin1(method), pattern,

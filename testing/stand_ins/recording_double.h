@@ -34,10 +34,12 @@ private:
 // test scripted, else 404.
 class RecordingDouble {
 public:
-    RecordingDouble(LoopbackHttpServer& server, QString baseUrl, QString root);
+    // The server may start after this is made (a stand-in holding it as a member): its address
+    // is asked when url() is.
+    RecordingDouble(LoopbackHttpServer& server, QString root);
 
-    // "<baseUrl><root>", the client's configured address.
-    QString url() const { return baseUrl_ + root_; }
+    // "<the server's address><root>", the client's configured address.
+    QString url() const { return server_.baseUrl() + root_; }
 
     // Every request must carry header `name` = `value`, else it is refused with 401.
     void requireHeader(const QByteArray& name, const QByteArray& value);
@@ -50,6 +52,6 @@ private:
     struct Required;
     std::shared_ptr<Required> required_;
     ScriptedAnswers answers_;
-    QString baseUrl_;
+    const LoopbackHttpServer& server_;
     QString root_;
 };

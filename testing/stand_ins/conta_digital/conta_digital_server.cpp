@@ -51,7 +51,7 @@ ContaDigitalServer::ContaDigitalServer()
     : LoopbackHttpServer(LoopbackTlsOptions{certificate.certificatePemPath, certificate.privateKeyPemPath, {}}),
       charges_(std::make_shared<Charges>()),
       encrypted_(std::make_shared<Encrypted>()),
-      canned_(*this, baseUrl(), QStringLiteral("/api/")) {
+      canned_(*this, QStringLiteral("/api/")) {
     serveEncryptedMessages();
     start();
 }

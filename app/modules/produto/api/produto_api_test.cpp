@@ -27,7 +27,7 @@ protected:
     // 244 Base64 characters, as the service's tokens are.
     const QByteArray kToken = QByteArray("dGVzdGUtcHJvZHV0by1jb25zdWx0YQ").repeated(9).left(244);
     OskelApiServer server;
-    RecordingDouble lookup{server, server.baseUrl(), QStringLiteral("/produto-consulta/api/")};
+    RecordingDouble lookup{server, QStringLiteral("/produto-consulta/api/")};
     ScopedEnvironmentVariable url{ProdutoApi::kBaseUrlSetting};
     ScopedEnvironmentVariable token{ProdutoApi::kTokenSetting};
 };

@@ -33,7 +33,7 @@ protected:
     ~EntregadorApiTest() override { EntregadorApi::forgetToken(); }
 
     OskelApiServer server;
-    RecordingDouble app{server, server.baseUrl(), QStringLiteral("/entregador/api/")};
+    RecordingDouble app{server, QStringLiteral("/entregador/api/")};
     ScopedEnvironmentVariable url{EntregadorApi::kBaseUrlSetting};
     ScopedEnvironmentVariable chave{EntregadorApi::kKeySetting};
     ScopedEnvironmentVariable chaveConsulta{EntregadorApi::kConsultaKeySetting};
