@@ -10,8 +10,8 @@ namespace OpenUrlUtils {
 
 // Whether the browser may be handed the address: absolute, https, with a host.
 bool httpsAbsoluto(const QUrl& endereco);
-// Fails, with a message for the operator and the address in the log, when the address is not
-// absolute https or when no handler took it.
+// Fails, with a message for the operator and the address's scheme or host in the log, when
+// the address is not absolute https or when no handler took it.
 void open(const QUrl& endereco);
 
 }  // namespace OpenUrlUtils
