@@ -35,7 +35,8 @@ void ProdutoBuscaWidget::montarSubgrupo(bool habilitado) {
     options.onClear = [this] { guardar([c = controller_]() -> QCoro::Task<> { c->setSubgrupo(nullptr); co_return; }); };
     auto* novo = new BuscaWidget(std::move(options), this);
     if (subgrupo_) {
-        coluna_->replaceWidget(subgrupo_, novo);
+        // The layout hands back the old box's item, which is ours to free with the box.
+        delete coluna_->replaceWidget(subgrupo_, novo);
         delete subgrupo_;
     } else {
         coluna_->addWidget(novo);
