@@ -20,10 +20,13 @@ namespace {
 // Saves under the dialog on `page`, noting whether the work had ended when the flow went on.
 QCoro::Task<> saveOnPage(QPointer<QWidget> page, std::atomic<bool>& release, std::atomic<bool>& workEnded,
                          bool& endedAfterWork) {
-    co_await LoadingDialog::inProgress(page, QStringLiteral("Salvando..."), [&](LoadingDialogController&) {
+    // Named before it is awaited, as the flows do (GCC 12 destroys the captures of a lambda
+    // written inside the awaited call twice).
+    auto salvar = [&](LoadingDialogController&) {
         while (!release) QThread::msleep(2);
         workEnded = true;
-    });
+    };
+    co_await LoadingDialog::inProgress(page, QStringLiteral("Salvando..."), std::move(salvar));
     endedAfterWork = workEnded;
 }
 

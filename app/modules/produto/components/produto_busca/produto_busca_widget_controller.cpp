@@ -43,7 +43,9 @@ QCoro::Task<std::shared_ptr<ProdGrupoStore>> ProdutoBuscaWidgetController::selec
 QCoro::Task<std::shared_ptr<ProdSubgrupoStore>> ProdutoBuscaWidgetController::selecionarSubgrupo() {
     if (!grupo_) co_return {};
     QPointer<ProdutoBuscaWidgetController> self(this);
-    const RouteAnswer resposta = co_await abrirRota_(kRotaSubgrupo, {{kArgGrupo, QVariant::fromValue(grupo_->toDto())}});
+    // Named before it is awaited: GCC 12 does not compile a braced list inside the awaited call.
+    const QVariantMap argumentos{{kArgGrupo, QVariant::fromValue(grupo_->toDto())}};
+    const RouteAnswer resposta = co_await abrirRota_(kRotaSubgrupo, argumentos);
     if (!self || !resposta || !resposta->canConvert<ProdSubgrupoDto>()) co_return {};
     std::shared_ptr<ProdSubgrupoStore> subgrupo = ProdSubgrupoStoreFactory::fromDto(resposta->value<ProdSubgrupoDto>());
     setSubgrupo(subgrupo);

@@ -264,9 +264,13 @@ QCoro::Task<> FechamentoCaixaPage::alternarTotais() {
 
 QCoro::Task<> FechamentoCaixaPage::fecharCaixa() {
     QPointer<FechamentoCaixaPage> self(this);
+    // Named before it is awaited: GCC 12 destroys the members of a braced temporary written
+    // inside the awaited call twice.
+    ConfirmDialogOptions opcoes{.textConfirmButton = QStringLiteral("CONFIRMAR FECHAMENTO"),
+                                .confirmKey = QStringLiteral("Btn Confirmar fechamento")};
     const bool confirmado = co_await ConfirmDialog::confirm(
         this, QStringLiteral("Confirmar fechamento?"), QStringLiteral("Os totais em caixa serão zerados após o fechamento."),
-        {.textConfirmButton = QStringLiteral("CONFIRMAR FECHAMENTO"), .confirmKey = QStringLiteral("Btn Confirmar fechamento")});
+        std::move(opcoes));
     if (!confirmado || !self) co_return;
     QList<std::shared_ptr<StepStore>> passos;
     std::exception_ptr falha;

@@ -22,10 +22,13 @@ QCoro::Task<> VisualizacaoTotaisCaixa::validaPermissaoUsuarioVerTotais(QWidget* 
         ErrorDialog::show(context, e);
     }
     if (!pedirAutorizacao) co_return;
-    const std::optional<OperadorDto> autorizado = co_await SolicitarPermissaoAdminDialog::show(
-        {.context = context,
-         .mensagem = QStringLiteral("Usuário sem permissão para visualizar totais."),
-         .textoPermissao = textoPermissao,
-         .tipo = EnumTipoAutenticacao::visualizarTotais});
+    // Named before it is awaited: GCC 12 destroys the members of a braced temporary written
+    // inside the awaited call twice.
+    const SolicitacaoPermissaoAdmin solicitacao{
+        .context = context,
+        .mensagem = QStringLiteral("Usuário sem permissão para visualizar totais."),
+        .textoPermissao = textoPermissao,
+        .tipo = EnumTipoAutenticacao::visualizarTotais};
+    const std::optional<OperadorDto> autorizado = co_await SolicitarPermissaoAdminDialog::show(solicitacao);
     if (autorizado && tela) alternar();
 }

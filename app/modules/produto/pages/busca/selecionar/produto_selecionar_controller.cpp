@@ -68,10 +68,12 @@ QCoro::Task<> ProdutoSelecionarController::load(ProdutosSelecionar produtosSelec
     setIsLoading(true);
     QPointer<ProdutoSelecionarController> self(this);
     auto oferta = std::make_shared<Oferta>();
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(
-        [oferta, service = service_, incluir = incluirProdutosCompostos, ignorados = produtosIgnorados] {
-            *oferta = ofertar(*service, incluir, ignorados);
-        });
+    // Named before it is awaited: GCC 12 destroys the captures of a lambda written inside the
+    // awaited call twice.
+    auto ler = [oferta, service = service_, incluir = incluirProdutosCompostos, ignorados = produtosIgnorados] {
+        *oferta = ofertar(*service, incluir, ignorados);
+    };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
     // The page may have closed, and released this controller, while the products were read.
     if (!self) co_return;
     if (!falha) aplicar(std::move(*oferta), produtosSelecionados);

@@ -193,11 +193,12 @@ QCoro::Task<> ProdutoSelecionarPage::onSavePressed() {
     std::exception_ptr falha;
     try {
         // Every loaded row: a search narrows what is shown, never what is saved.
-        const ProdutosSelecionar linhas = controller_->produtos();
-        co_await LoadingDialog::whileAwaiting(this, QStringLiteral("Salvando produtos..."),
-                                              [onSave = onSave_, linhas](LoadingDialogController&) {
-                                                  return produto_selecionar_page::salvar(onSave, linhas);
-                                              });
+        // Named before it is awaited: GCC 12 destroys the captures of a lambda written inside the
+        // awaited call twice.
+        auto salvamento = [onSave = onSave_, linhas = controller_->produtos()](LoadingDialogController&) {
+            return produto_selecionar_page::salvar(onSave, linhas);
+        };
+        co_await LoadingDialog::whileAwaiting(this, QStringLiteral("Salvando produtos..."), std::move(salvamento));
         if (self) Navigator::instance().popRoute();
     } catch (const OperationCanceledException&) {
     } catch (...) {

@@ -364,16 +364,19 @@ QCoro::Task<bool> PdvListagemSangriaSuprimentoPage::cancelar(QWidget* detalhes, 
                            QStringLiteral(".");
         if (!operacao.dto.motivoExclusao.trimmed().isEmpty())
             mensagem += QStringLiteral("\nMotivo do cancelamento: ") + operacao.dto.motivoExclusao;
-        const std::optional<OperadorDto> autorizado = co_await SolicitarPermissaoAdminDialog::show(
-            {.context = detalhes,
-             .mensagem = mensagem,
-             .textoPermissao = QStringLiteral("Permissão concedida para cancelar ") + operacao.tipoComArtigo() +
-                               QStringLiteral(" no valor de ") + DoubleExtension::money(operacao.dto.valor) +
-                               QStringLiteral(", de ") + DateTimeExtension::formatted(operacao.dataHoraCriado()) +
-                               QStringLiteral("."),
-             .tipo = operacao.sangria ? EnumTipoAutenticacao::cancelamentoOperacaoSangria
-                                      : EnumTipoAutenticacao::cancelamentoOperacaoSuprimento,
-             .titulo = QStringLiteral("Autenticação necessária")});
+        // Named before it is awaited: GCC 12 destroys the members of a braced temporary written
+        // inside the awaited call twice.
+        const SolicitacaoPermissaoAdmin solicitacao{
+            .context = detalhes,
+            .mensagem = mensagem,
+            .textoPermissao = QStringLiteral("Permissão concedida para cancelar ") + operacao.tipoComArtigo() +
+                              QStringLiteral(" no valor de ") + DoubleExtension::money(operacao.dto.valor) +
+                              QStringLiteral(", de ") + DateTimeExtension::formatted(operacao.dataHoraCriado()) +
+                              QStringLiteral("."),
+            .tipo = operacao.sangria ? EnumTipoAutenticacao::cancelamentoOperacaoSangria
+                                     : EnumTipoAutenticacao::cancelamentoOperacaoSuprimento,
+            .titulo = QStringLiteral("Autenticação necessária")};
+        const std::optional<OperadorDto> autorizado = co_await SolicitarPermissaoAdminDialog::show(solicitacao);
         if (!autorizado || !self) {
             fecharDetalhes();
             co_return true;
