@@ -514,8 +514,6 @@ TEST_F(MigracaoOskelCloudTest, FileWithoutIntegerKeysIsLeftAlone) {
     EXPECT_EQ(db->rawQuery("SELECT sql FROM sqlite_master"), before);
 }
 
-}  // namespace
-
 // A restore compares a file with what a new file holds: a file that reached this version
 // through the whole ladder must pass, whatever it kept of its history.
 TEST_F(MigrationLadderTest, AFileMigratedFromVersionOneHasTheSchemaARestoreAccepts) {
@@ -579,3 +577,5 @@ TEST_F(MigrationLadderTest, AFileCreatedNewAtAnOlderVersionHasTheSchemaARestoreA
     }
     referencia->close();
 }
+
+}  // namespace

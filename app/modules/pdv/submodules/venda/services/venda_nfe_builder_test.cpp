@@ -364,7 +364,9 @@ TEST_F(VendaNFeBuilderTest, TaxGroupsByCsosnAndCst) {
         EXPECT_TRUE(documento.contains(c.icms)) << c.csosn;
         EXPECT_TRUE(documento.contains(c.pis)) << c.cst;
         // 49 is an "other operations" situation for COFINS as for PIS.
-        if (QByteArray(c.cst) == "49") EXPECT_TRUE(documento.contains("<COFINSOutr><CST>49</CST>"));
+        if (QByteArray(c.cst) == "49") {
+            EXPECT_TRUE(documento.contains("<COFINSOutr><CST>49</CST>"));
+        }
         EXPECT_VALID_NFE_SCHEMA(xml(NFe(montar(v))), QStringLiteral("nfe_v4.00.xsd"));
         EXPECT_TRUE(documento.contains(QByteArray("<CSOSN>") + c.csosn + "</CSOSN>")) << c.csosn;
     }
