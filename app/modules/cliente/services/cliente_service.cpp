@@ -25,6 +25,27 @@ ClienteDto ClienteService::saveOrUpdate(const ClienteDto& cliente) {
     return write(registro, novo);
 }
 
+void ClienteService::deleteCliente(const ClienteDto& cliente) {
+    // The central server's answer is awaited before the local transaction opens, so that nobody
+    // waits on the database meanwhile: the receivables are read just before it.
+    if (BaseCentralizadaState::ativada()) {
+        recusarComContasAReceber(cliente, nullptr);
+        deleteRecord(cliente);
+        return;
+    }
+    // Read inside the deletion's own transaction, so no instalment written in between is missed.
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        recusarComContasAReceber(cliente, &txn);
+        deleteRecord(cliente, &txn);
+    });
+}
+
+void ClienteService::recusarComContasAReceber(const ClienteDto& cliente, DatabaseExecutor* txn) const {
+    const QString id = cliente.base ? cliente.base->id : QString();
+    if (!id.isEmpty() && !contas_->get(id, QString(), txn).isEmpty())
+        throw AppException(QStringLiteral("Existem contas a receber deste cliente."));
+}
+
 QList<ClienteDto> ClienteService::getByTelefone(const QString& texto) const {
     return repository().getByTelefone(StringExtension::extractNumbers(texto), kLimiteBuscaTelefone);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/cliente/stores/cliente_store.h"
 #include "app/modules/cliente/testdata/cliente_endereco_builder.h"
@@ -400,6 +402,86 @@ TEST_F(ClienteServiceTest, WithTheCentralBaseOnACustomerTravelsFirstAndItsDeleti
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 0);
 }
 
+
+// Whatever a screen read before, the deletion reads the customer's instalments from the file:
+// one written after the record was read, or one whose receipt was undone, keeps the customer
+// and its addresses; paid or deleted ones do not. With the centralised base on nothing travels.
+TEST_F(ClienteServiceTest, ACustomerIsNotDeletedWhileTheDatabaseHoldsAnOpenInstalmentOfIt) {
+    // A sale without a customer to which the receipts belong, so no sale blocks the deletions.
+    db()->execute("INSERT INTO venda (id_venda, codigo_venda, codigo_dispositivo, id_dispositivo, "
+                  "valor_total_bruto_itens, valor_total_complementos_itens, valor_total_desconto_reais_itens, "
+                  "valor_total_liquido_itens, desconto_percentual, desconto_reais, "
+                  "informado_desconto_percentual_ou_reais, valor_total_liquido, valor_total_liquido_recebimentos, "
+                  "valor_total, valor_pago, valor_troco) VALUES ('recebe', 1, 1, 'd', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+    const auto conta = [&](const QString& id, const QString& idCliente, const QVariant& deletada) {
+        db()->execute("INSERT INTO conta_pagar_receber (id_conta_pagar_receber, data_hora_criado, data_hora_deletado, "
+                      "id_cliente, tipo_conta, positiva_negativa, valor, vencimento) "
+                      "VALUES (?, '2026-11-02T10:00:00.000', ?, ?, 0, 1, 25.5, '2026-12-10T00:00:00.000')",
+                      {id, deletada, idCliente});
+    };
+    const auto recebimento = [&](const QString& idConta, const QVariant& deletado) {
+        db()->execute("INSERT INTO recebimento_pagamento (id_recebimento_pagamento, data_hora_criado, data_hora_deletado, "
+                      "id_venda, id_conta_pagar_receber, valor, carencia, tipo_juros, juros_percentual, juros_reais, "
+                      "multa_percentual, multa_reais, valor_liquido, data_liquidacao, valor_liquidado) "
+                      "VALUES (?, '2026-11-20T10:00:00.000', ?, 'recebe', ?, 25.5, 0, 0, 0, 0, 0, 0, 25.5, "
+                      "'2026-11-20T10:00:00.000', 25.5)",
+                      {QStringLiteral("r-") + idConta, deletado, idConta});
+    };
+    const QString recusa = QStringLiteral("Existem contas a receber deste cliente.");
+    struct Caso {
+        QString nome;
+        std::function<void(const QString& idCliente)> contas;
+        QString mensagem;
+    };
+    const QList<Caso> casos = {
+        {"Sem contas", [](const QString&) {}, ""},
+        {"Contas pagas",
+         [&](const QString& idCliente) {
+             conta("paga1-" + idCliente, idCliente, QVariant());
+             conta("paga2-" + idCliente, idCliente, QVariant());
+             recebimento("paga1-" + idCliente, QVariant());
+             recebimento("paga2-" + idCliente, QVariant());
+         },
+         ""},
+        {"Conta apagada", [&](const QString& idCliente) { conta("apagada-" + idCliente, idCliente, "2026-11-03"); }, ""},
+        {"Uma em aberto",
+         [&](const QString& idCliente) {
+             conta("paga-" + idCliente, idCliente, QVariant());
+             recebimento("paga-" + idCliente, QVariant());
+             conta("aberta-" + idCliente, idCliente, QVariant());
+         },
+         recusa},
+        {"Recebimento desfeito",
+         [&](const QString& idCliente) {
+             conta("desfeita-" + idCliente, idCliente, QVariant());
+             recebimento("desfeita-" + idCliente, "2026-11-21");
+         },
+         recusa},
+    };
+    QString devedor;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome.toStdString());
+        // Read as the registration reads it when it opens, before the instalments are written.
+        const ClienteDto lido = novo(caso.nome, "", {enderecoDeCliente("Casa", "Rua A", true, "sp")});
+        if (caso.nome == "Uma em aberto") devedor = lido.base->id;
+        caso.contas(lido.base->id);
+        EXPECT_EQ(appExceptionMessage([&] { service.deleteCliente(lido); }), caso.mensagem);
+        const bool recusado = !caso.mensagem.isEmpty();
+        EXPECT_EQ(service.getById(lido.base->id).has_value(), recusado);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cliente_endereco WHERE id_cliente = '%1' AND "
+                                       "data_hora_deletado IS NULL")
+                            .arg(lido.base->id)),
+                  recusado ? 1 : 0);
+    }
+
+    setBaseCentralizada(true);
+    auto sinc = std::make_shared<ClienteSincFake>();
+    ClienteService nuvem(std::make_shared<ClienteRepositoryLocal>(), sinc);
+    const ClienteDto aberto = nuvem.getById(devedor).value();
+    EXPECT_EQ(appExceptionMessage([&] { nuvem.deleteCliente(aberto); }), recusa);
+    EXPECT_TRUE(sinc->enviados.isEmpty());
+    EXPECT_TRUE(nuvem.getById(aberto.base->id));
+}
 
 // The first versions kept no creation time on customers, and their addresses moved out of
 // those rows without one: such a customer and its address, read and saved again, are updated

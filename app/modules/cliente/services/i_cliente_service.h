@@ -20,8 +20,9 @@ public:
     // Inserts a new customer (ids and times given to it and to its new addresses) or updates a
     // stored one with its addresses, in one transaction; answers the stored record.
     virtual ClienteDto saveOrUpdate(const ClienteDto& cliente) = 0;
-    // Soft-deletes the customer with its stored addresses; the database refuses one with live
-    // sales.
+    // Soft-deletes the customer with its stored addresses. Refused with "Existem contas a
+    // receber deste cliente." while the database holds an instalment of it no receipt settled,
+    // whenever that instalment was written; the database refuses one with live sales.
     virtual void deleteCliente(const ClienteDto& cliente) = 0;
     // The live customers whose phone, without its mask, holds the digits of `texto`, by name,
     // at most 200, with their addresses; a text without digits matches every phone.

@@ -33,8 +33,9 @@ public:
     // The customer with its addresses in one transaction; an address whose city has no name
     // goes without it, so the database refuses the whole save.
     void save() override;
-    // Refused with "Existem contas a receber deste cliente." while an instalment is open; the
-    // database refuses a customer with live sales.
+    // Refused with "Existem contas a receber deste cliente." at once while the page shows an
+    // open instalment; the service refuses one written since, and the database a customer
+    // with live sales.
     void deleteRecord() override;
     // A customer read from the table, with or without a creation time.
     bool canDelete() const override { return clienteStore_->armazenado(); }

@@ -281,6 +281,32 @@ TEST_F(ClienteCadastroPageTest, DeletingIsRefusedWhileInstalmentsOrSalesAreOpenA
     EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 1);
 }
 
+// An instalment written after the page opened (a credit sale at another counter) shows no
+// financial section, yet the deletion is refused with the same message and the customer stays
+// on the list and in the file.
+TEST_F(ClienteCadastroPageTest, AnInstalmentWrittenAfterThePageOpenedStillRefusesTheDeletion) {
+    const ClienteDto cliente = novo(QStringLiteral("Fiado"), QString(), {enderecoDeCliente("Casa", "Rua A", true)});
+    ASSERT_NE(abrir(1, cliente.base->id), nullptr);
+    EXPECT_FALSE(financeiroVisivel());
+    db()->execute("INSERT INTO conta_pagar_receber (id_conta_pagar_receber, data_hora_criado, id_cliente, tipo_conta, "
+                  "positiva_negativa, valor, vencimento, documento) VALUES ('c1', '2026-11-02T10:00:00.000', ?, 0, 1, "
+                  "30, '2099-01-10T00:00:00.000', '002.9-1/1')",
+                  {cliente.base->id});
+
+    QString mensagem;
+    esperarErro(&mensagem);
+    excluir();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !mensagem.isEmpty(); }));
+    EXPECT_EQ(mensagem, QStringLiteral("Existem contas a receber deste cliente."));
+    EXPECT_NE(ScreenTest::find(QStringLiteral("ClienteCadastroPage")), nullptr);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente WHERE data_hora_deletado IS NULL"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE data_hora_deletado IS NULL"), 1);
+    Navigator::instance().pop();
+    ClienteBuscaPage* page = lista(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->indexOfKey(cliente.base->id).isValid());
+}
+
 // An address whose city has no name is sent without it, so the whole save is refused before
 // anything is written; the same address with its city's name is saved with the customer.
 TEST_F(ClienteCadastroPageTest, AnAddressWhoseCityHasNoNameIsRefusedAndNothingIsWritten) {
