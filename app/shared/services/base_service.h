@@ -42,6 +42,23 @@ public:
         return stored;
     }
 
+    // The two halves of saveOrUpdateInTransaction, for a save of several records whose
+    // network calls must all have ended before its one local transaction opens.
+    struct Envio {
+        T record;
+        bool ativada;
+        bool novo;
+    };
+    Envio enviarBaseCentralizada(const T& record) {
+        const bool ativada = BaseCentralizadaState::ativada();
+        const bool novo = isNew(record);
+        return Envio{writeThrough(record, ativada, novo, nullptr), ativada, novo};
+    }
+    T gravarInTransaction(Envio envio, DatabaseExecutor& txn) {
+        writeLocal(envio.record, envio.ativada, envio.novo, txn);
+        return std::move(envio.record);
+    }
+
     // `delete`: a soft delete, sent to the central server first while it is active.
     void deleteRecord(const T& record, DatabaseExecutor* txn = nullptr) {
         if (!BaseCentralizadaState::ativada()) {

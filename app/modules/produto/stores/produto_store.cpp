@@ -201,3 +201,63 @@ bool ProdutoStore::compare(const ProdutoStore& other) const {
            c_.origemMercadoria == o.origemMercadoria && c_.codigoProduto == o.codigoProduto &&
            c_.complementos == o.complementos;
 }
+
+void ProdutoStore::setIbsCbs(const QString& cClassTrib, std::optional<double> pIbsUf, std::optional<double> pRedAliqIbsUf,
+                             std::optional<double> pCbs, std::optional<double> pRedAliqCbs) {
+    action([&] {
+        set(c_.cClassTrib, cClassTrib);
+        set(c_.pIbsUf, pIbsUf);
+        set(c_.pRedAliqIbsUf, pRedAliqIbsUf);
+        set(c_.pCbs, pCbs);
+        set(c_.pRedAliqCbs, pRedAliqCbs);
+    });
+}
+
+void ProdutoStore::adicionarCodigoBarras(std::shared_ptr<ProdCodBarrasStore> codigo) {
+    action([&] {
+        c_.codigosBarras->append(std::move(codigo));
+        notify();
+    });
+}
+
+void ProdutoStore::removerCodigoBarras(const std::shared_ptr<ProdCodBarrasStore>& codigo) {
+    action([&] {
+        if (codigo->base.dataHoraCriado.isNull())
+            c_.codigosBarras->removeAll(codigo);
+        else
+            codigo->setDataHoraDeletado(BaseDtoTime::now());
+        notify();
+    });
+}
+
+void ProdutoStore::adicionarFoto(std::shared_ptr<ProdFotoStore> foto) {
+    action([&] {
+        fotos_.append(std::move(foto));
+        set(indexFotoSelecionada_, int(fotosVisiveis().size()) - 1);
+        notify();
+    });
+}
+
+void ProdutoStore::removerFoto(const std::shared_ptr<ProdFotoStore>& foto) {
+    action([&] {
+        const bool eraPrincipal = foto->principal();
+        if (foto->base()->dataHoraCriado.isNull()) {
+            fotos_.removeAll(foto);
+        } else {
+            foto->setPrincipal(false);
+            foto->deletar();
+        }
+        const QList<std::shared_ptr<ProdFotoStore>> visiveis = fotosVisiveis();
+        if (eraPrincipal && !visiveis.isEmpty()) visiveis.first()->setPrincipal(true);
+        set(indexFotoSelecionada_, visiveis.isEmpty() ? -1 : 0);
+        notify();
+    });
+}
+
+void ProdutoStore::setFotoPrincipal(const std::shared_ptr<ProdFotoStore>& foto) {
+    action([&] {
+        for (const auto& outra : fotos_) outra->setPrincipal(outra == foto);
+        set(indexFotoSelecionada_, int(fotosVisiveis().indexOf(foto)));
+        notify();
+    });
+}

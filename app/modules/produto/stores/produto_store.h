@@ -162,6 +162,24 @@ public:
         action([&] { set(c_.sitTribPisCofins, std::move(v)); });
     }
     void setNcm(const QString& v) { action([&] { set(c_.ncm, v); }); }
+    void setExTipi(const QString& v) { action([&] { set(c_.exTipi, v); }); }
+    void setCBenef(const QString& v) { action([&] { set(c_.cBenef, v); }); }
+    void setDescricaoDetalhada(const QString& v) { action([&] { set(c_.descricaoDetalhada, v); }); }
+    void setIngredientes(const QString& v) { action([&] { set(c_.ingredientes, v); }); }
+    void setModoPreparo(const QString& v) { action([&] { set(c_.modoPreparo, v); }); }
+    // The tax-reform classification and its four rates, together.
+    void setIbsCbs(const QString& cClassTrib, std::optional<double> pIbsUf, std::optional<double> pRedAliqIbsUf,
+                   std::optional<double> pCbs, std::optional<double> pRedAliqCbs);
+    // The stock the model was built with counts as none, so all of it is the change typed.
+    void setQtdEstoqueInicial(double v) { action([&] { set(c_.qtdEstoqueInicial, v); }); }
+    void adicionarCodigoBarras(std::shared_ptr<ProdCodBarrasStore> codigo);
+    // A stored barcode is marked deleted for the next save; one never stored leaves the list.
+    void removerCodigoBarras(const std::shared_ptr<ProdCodBarrasStore>& codigo);
+    // The selection follows the new photo.
+    void adicionarFoto(std::shared_ptr<ProdFotoStore> foto);
+    // As a barcode; the main flag passes to the first photo left.
+    void removerFoto(const std::shared_ptr<ProdFotoStore>& foto);
+    void setFotoPrincipal(const std::shared_ptr<ProdFotoStore>& foto);
     void setCest(const QString& v) { action([&] { set(c_.cest, v); }); }
     void setOrigemMercadoria(std::optional<OrigemMercadoriaDto> v) { action([&] { set(c_.origemMercadoria, std::move(v)); }); }
     // Switching a channel off also switches off its stock controls.

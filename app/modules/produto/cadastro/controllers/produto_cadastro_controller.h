@@ -1,0 +1,198 @@
+#pragma once
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "app/modules/administrativo/catalogo_online/dtos/configuracao_catalogo_dto.h"
+#include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
+#include "app/modules/administrativo/fiscal/dtos/configuracao_fiscal_dto.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
+#include "app/modules/produto/factories/produto_store_factory.h"
+#include "app/modules/produto/services/produto_service.h"
+#include "app/modules/produto/submodules/prod_ajuste_estoque/services/prod_ajuste_estoque_service.h"
+#include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
+#include "app/modules/produto/submodules/prod_complemento/stores/prod_complemento_store.h"
+#include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
+#include "app/modules/produto/submodules/prod_unidade/services/prod_unidade_service.h"
+#include "app/shared/components/scaffold_form/i_form_controller.h"
+
+// The product form's controller: the product being created or edited, the store's channels
+// and devices that decide which panels the form shows, the three "use the default fiscal
+// settings" switches, and the save that writes the product with its stock adjustment, photos
+// and add-on groups in one transaction.
+//
+// `load`, `save` and `deleteRecord` run off the user-interface thread (the form frame's
+// rule); the pickers, the clone and the fiscal switches run on it.
+class ProdutoCadastroController : public IFormController {
+    Q_OBJECT
+public:
+    struct Servicos {
+        std::shared_ptr<ProdutoService> produtos;
+        std::shared_ptr<ProdAjusteEstoqueService> ajustesEstoque;
+        std::shared_ptr<ProdGrupoService> grupos;
+        std::shared_ptr<ProdComplementoService> complementos;
+        std::shared_ptr<ProdUnidadeService> unidades;
+        std::shared_ptr<ProdComposicaoItemService> composicaoItens;
+        std::shared_ptr<ProdFotoService> fotos;
+    };
+
+    // What the controller reads of the store's settings and the application's state; each
+    // answers afresh on every call. An absent reader counts as "no settings".
+    struct Ambiente {
+        std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;
+        std::function<std::optional<ConfiguracaoFiscalDto>()> configFiscal;
+        // The fiscal-document settings carry a digital certificate.
+        std::function<bool()> possuiCertificado;
+        // Label-scale settings: none without a record, else `habilitadoBalancaEtiquetadora`.
+        std::function<std::optional<bool>()> balancaEtiquetadoraHabilitada;
+        std::function<std::optional<ConfiguracaoIFoodDto>()> configuracaoIFood;
+        std::function<std::optional<ConfiguracaoCatalogoDto>()> configuracaoCatalogo;
+        std::function<std::optional<bool>()> autoatendimentoHabilitado;
+        // The tax-data settings' `habilitado`; none without a record.
+        std::function<std::optional<bool>()> dorvakHabilitado;
+        std::function<bool()> baseCentralizadaAtivada;
+        std::function<QString()> idDispositivo;
+        // Queues a marketplace menu change, inside `txn` when given.
+        std::function<void(const QString& entidade, const QString& id, DatabaseExecutor* txn)> gerarSincronizacaoIFood;
+    };
+
+    // The screens the controller asks for a choice; each answers none when the operator left.
+    struct Seletores {
+        std::function<QCoro::Task<std::optional<ProdUnidadeDto>>()> unidade;
+        std::function<QCoro::Task<std::optional<ProdGrupoDto>>()> grupo;
+        std::function<QCoro::Task<std::optional<ProdSubgrupoDto>>(const ProdGrupoDto& grupo)> subgrupo;
+        std::function<QCoro::Task<std::optional<PontoImpressaoConfigDto>>()> pontoImpressao;
+        std::function<QCoro::Task<std::optional<ProdutoDto>>()> produto;
+    };
+
+    // Tells the product list behind the page of a saved or deleted product.
+    using NotificarLista = std::function<void(const ProdutoDto& produto, bool deletado)>;
+
+    ProdutoCadastroController(Servicos servicos, Ambiente ambiente, Seletores seletores = {},
+                              NotificarLista notificarLista = {});
+
+    // The model being edited. It is replaced as a whole (opening a product, a clone, after a
+    // save and when a save fails), with produtoChanged.
+    std::shared_ptr<ProdutoStore> produto() const;
+    void setProduto(std::shared_ptr<ProdutoStore> produto);
+    // The record the page was opened with; none for a new product.
+    const std::optional<ProdutoDto>& produtoInicial() const { return produtoInicial_; }
+    // Opens the form on a stored product: its model and the record saving compares with.
+    void abrir(const ProdutoDto& produto);
+
+    ProdAjusteEstoqueStore& ajusteEstoque() { return ajusteEstoque_; }
+    const QList<std::shared_ptr<ProdComplementoStore>>& complementos() const { return complementos_; }
+
+    // The form frame's operations.
+    void load() override;
+    void save() override;
+    void deleteRecord() override;
+    bool canDelete() const override;
+    void afterSave() override;
+    void afterDelete() override;
+    // The record the last save stored.
+    const std::optional<ProdutoDto>& produtoSalvo() const { return gravado_; }
+
+    // The defaults of a product in the form: "UN", the only group, origin 0, the subgroup's
+    // add-on groups and the three fiscal switches. On a stored product it only fills in.
+    void carregarConfiguracaoPadrao();
+
+    bool possuiNFCe() const { return possuiNFCe_; }
+    bool dorvakHabilitado() const { return dorvakHabilitado_; }
+    bool iFoodConfigurado() const { return iFoodConfigurado_; }
+    bool catalogoOnlineAtivado() const { return catalogoOnlineAtivado_; }
+    bool menuDigitalHabilitado() const { return menuDigitalHabilitado_; }
+    bool autoatendimentoHabilitado() const { return autoatendimentoHabilitado_; }
+    bool codigoProdutoBalancaEtiquetadoraHabilitado() const { return balancaEtiquetadoraHabilitado_; }
+    const std::optional<DadosEmpresaDto>& dadosEmpresa() const { return dadosEmpresa_; }
+    // The company's state makes every product show cBenef; elsewhere a product that has one.
+    bool deveExibirCBenef() const;
+    // The company is a legal entity: the form shows its fiscal section.
+    bool pessoaJuridica() const;
+
+    // The fiscal switches: on, the product carries the default's values (and is saved with
+    // none, so the default applies); off, the form's own values.
+    bool icmsConfigPadrao() const { return icmsConfigPadrao_; }
+    bool pisCofinsConfigPadrao() const { return pisCofinsConfigPadrao_; }
+    bool ibsCbsConfigPadrao() const { return ibsCbsConfigPadrao_; }
+    void setIcmsConfigPadrao(bool padrao);
+    void setPisCofinsConfigPadrao(bool padrao);
+    void setIbsCbsConfigPadrao(bool padrao);
+    void atualizarIcmsPadrao();
+    void atualizarPisCofinsPadrao();
+    void atualizarIbsCbsPadrao();
+    const std::optional<ConfiguracaoFiscalDto>& configuracaoFiscalPadraoDto() const { return configuracaoFiscalPadrao_; }
+
+    // Each returns the chosen model, or none when the operator left the picker.
+    QCoro::Task<std::shared_ptr<ProdUnidadeStore>> selecionarUnidade();
+    // A group with exactly one live subgroup brings it along; otherwise the subgroup empties.
+    QCoro::Task<std::shared_ptr<ProdGrupoStore>> selecionarGrupo();
+    QCoro::Task<std::shared_ptr<ProdSubgrupoStore>> selecionarSubgrupo();
+    QCoro::Task<std::shared_ptr<PontoImpressaoConfigStore>> selecionarPontoImpressao();
+
+    // Fills the new product from one the operator picks: its data without barcodes, stock
+    // adjustments, label-scale code, product code or marketplace id, under a new id.
+    // "Nenhum produto selecionado para clonar." when none was picked; nothing changes then.
+    QCoro::Task<> clonarProduto();
+    bool jaFoiClonado() const { return jaFoiClonado_; }
+
+    // The product's barcode list gets `codigo` (trimmed); refused blank, repeated here, or
+    // carried by another live product.
+    void adicionarCodigoBarras(const QString& codigo);
+    void removerCodigoBarras(const std::shared_ptr<ProdCodBarrasStore>& codigo);
+
+    // Photos: the first one added becomes the main one.
+    void adicionarFoto(const QByteArray& bytes);
+    void removerFoto(const std::shared_ptr<ProdFotoStore>& foto);
+    void setFotoPrincipal(const std::shared_ptr<ProdFotoStore>& foto);
+
+    void setOnAfterLoad(std::function<void()> callback) { onAfterLoad_ = std::move(callback); }
+
+signals:
+    void produtoChanged();
+    void configuracaoChanged();
+    void jaFoiClonadoChanged();
+
+private:
+    void aplicarPadroes(const ProdutoStore& produto);
+    void setGrupo(const std::shared_ptr<ProdGrupoStore>& grupo);
+    void carregarComplementos(const QString& idSubgrupo);
+    // Steps 7 and 8 of a save: a unit or group never saved is stored first; one whose row an
+    // earlier, failed attempt already stored is updated, so a retry does not collide.
+    void salvarUnidadeEGrupo(ProdutoStore& produto);
+    ProdutoDto gravar(ProdutoDto registro, const ProdutoDto& backup, const QList<ProdComposicaoItemDto>& antigos,
+                      const QList<ProdutoDto>& multissaboresIFood);
+    void sincronizarIFood(const QString& entidade, const QString& id, DatabaseExecutor* txn) const;
+
+    Servicos s_;
+    Ambiente ambiente_;
+    Seletores seletores_;
+    NotificarLista notificarLista_;
+
+    mutable std::mutex produtoMutex_;
+    std::shared_ptr<ProdutoStore> produto_;
+    std::optional<ProdutoDto> produtoInicial_;
+    ProdAjusteEstoqueStore ajusteEstoque_;
+    QList<std::shared_ptr<ProdComplementoStore>> complementos_;
+    std::optional<ConfiguracaoFiscalDto> configuracaoFiscalPadrao_;
+    std::optional<DadosEmpresaDto> dadosEmpresa_;
+    std::optional<ProdutoDto> gravado_;
+    bool deletado_ = false;
+    std::function<void()> onAfterLoad_;
+
+    bool possuiNFCe_ = false;
+    bool dorvakHabilitado_ = false;
+    bool iFoodConfigurado_ = false;
+    bool catalogoOnlineAtivado_ = false;
+    bool menuDigitalHabilitado_ = false;
+    bool autoatendimentoHabilitado_ = false;
+    bool balancaEtiquetadoraHabilitado_ = false;
+    bool icmsConfigPadrao_ = true;
+    bool pisCofinsConfigPadrao_ = true;
+    bool ibsCbsConfigPadrao_ = true;
+    bool jaFoiClonado_ = false;
+};
