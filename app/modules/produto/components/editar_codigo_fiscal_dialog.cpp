@@ -9,6 +9,7 @@
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/form_fields/form_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/components/teclado/numeric_keyboard_widget.h"
 
 QCoro::Task<std::optional<QString>> EditarCodigoFiscalDialog::show(QWidget* context, Opcoes opcoes) {
     auto* form = new FormWidget;
@@ -27,7 +28,29 @@ QCoro::Task<std::optional<QString>> EditarCodigoFiscalDialog::show(QWidget* cont
         QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(opcoes.digitos)), campo->lineEdit()));
     campo->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
     if (opcoes.inicial) campo->setText(*opcoes.inicial);
+    column->addSpacing(8);
     column->addWidget(campo);
+    column->addSpacing(8);
+    // The keypad replaces the field's text as a whole; a key that would pass the code's
+    // length is ignored, as the field itself does.
+    NumericKeyboardOptions teclado;
+    teclado.keySize = 25;
+    teclado.showDoubleZero = true;
+    const int digitos = opcoes.digitos;
+    auto* keypad = new NumericKeyboardWidget(
+        [campo, digitos](const std::optional<QString>& tecla) {
+            QString texto = campo->text();
+            if (!tecla) {
+                texto.chop(1);
+            } else {
+                if (texto.size() + tecla->size() > digitos) return;
+                texto += *tecla;
+            }
+            campo->setText(texto);
+        },
+        teclado);
+    keypad->setObjectName(QStringLiteral("Teclado numérico"));
+    column->addWidget(keypad);
 
     auto* route = new DialogRoute(context);
     route->setObjectName(opcoes.chave);

@@ -8,9 +8,9 @@
 
 class QWidget;
 
-// The frame the product's fiscal-code editors share (NCM, CEST): one digits-only field in the
-// standard dialog frame, whose "CONFIRMAR" (or Enter in the field) answers the typed code once
-// it passes its check.
+// The frame the product's fiscal-code editors share (NCM, CEST): one digits-only field over a
+// numeric keypad in the standard dialog frame, whose "CONFIRMAR" (or Enter in the field)
+// answers the typed code once it passes its check.
 class EditarCodigoFiscalDialog {
 public:
     struct Opcoes {

@@ -6,14 +6,14 @@
 QString EditarNcmDialog::validar(const QString& ncm) {
     const QString obrigatorio = InputValidator::required(ncm);
     if (!obrigatorio.isNull()) return obrigatorio;
-    if (ncm.trimmed().size() != 8) return QStringLiteral("O NCM deve conter 8 dígitos.");
+    if (ncm.trimmed().size() != 8) return QStringLiteral("NCM deve conter 8 dígitos.");
     return QString();
 }
 
 QCoro::Task<std::optional<QString>> EditarNcmDialog::show(QWidget* context, std::optional<QString> ncm) {
     EditarCodigoFiscalDialog::Opcoes opcoes;
-    opcoes.titulo = QStringLiteral("Editar NCM");
-    opcoes.rotulo = QStringLiteral("NCM");
+    opcoes.titulo = QStringLiteral("Digite o código do NCM");
+    opcoes.rotulo = QStringLiteral("Código NCM");
     opcoes.chave = QStringLiteral("EditarNcmDialog");
     opcoes.digitos = 8;
     opcoes.validar = &EditarNcmDialog::validar;

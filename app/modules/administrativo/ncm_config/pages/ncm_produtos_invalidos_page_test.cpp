@@ -83,7 +83,7 @@ TEST_F(NcmProdutosInvalidosPageTest, SelectedRowsTakeTheTypedNcmAndSavingReloads
     ScreenTest::saveScreenshot(QStringLiteral("ncm_produtos_invalidos_selecionados_1366x768"));
 
     ScreenTest::whenShown(QStringLiteral("EditarNcmDialog"), [](QWidget*) {
-        auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("NCM"));
+        auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("Código NCM"));
         ASSERT_NE(campo, nullptr);
         ScreenTest::type(campo, QStringLiteral("1006a3021999"));
         EXPECT_EQ(campo->text(), QStringLiteral("10063021")) << "digits only, eight at most";
@@ -108,7 +108,7 @@ TEST_F(NcmProdutosInvalidosPageTest, LeavingWithChangesAsksAndCancelKeepsThem) {
     ASSERT_TRUE(ScreenTest::waitFor([lista] { return lista->model()->rowCount() == 1; }));
     lista->model()->setData(lista->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     ScreenTest::whenShown(QStringLiteral("EditarNcmDialog"), [](QWidget*) {
-        ScreenTest::type(ScreenTest::find(QStringLiteral("NCM")), QStringLiteral("10063021"));
+        ScreenTest::type(ScreenTest::find(QStringLiteral("Código NCM")), QStringLiteral("10063021"));
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIRMAR")));
     });
     ScreenTest::click(ScreenTest::find(QStringLiteral("Editar NCM")));

@@ -10,20 +10,16 @@
 
 namespace {
 
-// Decodes straight to the thumbnail's size (cropped to fill it), which for a JPEG reads only
-// the scale it needs.
+// Decodes straight to the thumbnail's size, the whole picture fitted inside it (a wide one
+// is scaled to the box's width, never cropped), which for a JPEG reads only the scale it
+// needs.
 QImage decodificarMiniaturaFotoProduto(QByteArray bytes, QSize tamanho) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize original = reader.size();
-    if (original.isValid() && !original.isEmpty())
-        reader.setScaledSize(original.scaled(tamanho, Qt::KeepAspectRatioByExpanding));
-    QImage imagem = reader.read();
-    if (imagem.isNull()) return imagem;
-    const QRect centro((imagem.width() - tamanho.width()) / 2, (imagem.height() - tamanho.height()) / 2,
-                       tamanho.width(), tamanho.height());
-    return imagem.copy(centro.intersected(imagem.rect()));
+    if (original.isValid() && !original.isEmpty()) reader.setScaledSize(original.scaled(tamanho, Qt::KeepAspectRatio));
+    return reader.read();
 }
 
 }  // namespace
@@ -43,6 +39,7 @@ void FotoProdutoController::setIdProduto(const QString& idProduto) {
     if (idProduto == idProduto_ && (!foto_.isNull() || watcher_.isRunning())) return;
     idProduto_ = idProduto;
     foto_ = QPixmap();
+    bytes_.clear();
     if (watcher_.isRunning()) watcher_.cancel();
     if (!service_ || idProduto.isEmpty()) return;
     std::optional<ProdFotoDto> registro;
@@ -53,7 +50,24 @@ void FotoProdutoController::setIdProduto(const QString& idProduto) {
         return;
     }
     if (!registro || registro->foto.isEmpty()) return;
-    watcher_.setFuture(QtConcurrent::run(workerPool(), decodificarMiniaturaFotoProduto, registro->foto, tamanho_));
+    bytes_ = registro->foto;
+    decodificar(bytes_);
+}
+
+void FotoProdutoController::setFoto(const QByteArray& bytes) {
+    if (watcher_.isRunning()) watcher_.cancel();
+    bytes_ = bytes;
+    foto_ = QPixmap();
+    if (bytes.isEmpty())
+        emit fotoCarregada();
+    else
+        decodificar(bytes);
+    if (onFotoCarregada_) onFotoCarregada_(bytes_);
+}
+
+void FotoProdutoController::decodificar(const QByteArray& bytes) {
+    watcher_.setFuture(QtConcurrent::run(workerPool(), decodificarMiniaturaFotoProduto, bytes, tamanho_));
+    emit carregandoIniciado();
 }
 
 void FotoProdutoController::dispose() {

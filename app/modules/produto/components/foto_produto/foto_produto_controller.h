@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QSize>
+#include <functional>
 #include <memory>
 
 class ProdFotoService;
@@ -21,6 +22,11 @@ public:
     // Starts loading that product's photo; the one loading for another product is dropped.
     void setIdProduto(const QString& idProduto);
     const QString& idProduto() const { return idProduto_; }
+    // Shows these bytes (none: the stand-in picture) without asking the photo service,
+    // decoded on a worker like a stored photo; `onFotoCarregada` hears of them at once.
+    void setFoto(const QByteArray& bytes);
+    const QByteArray& bytes() const { return bytes_; }
+    void setOnFotoCarregada(std::function<void(const QByteArray&)> callback) { onFotoCarregada_ = std::move(callback); }
     // The photo loaded; null while loading and for a product without one.
     const QPixmap& foto() const { return foto_; }
     bool carregando() const { return watcher_.isRunning(); }
@@ -28,6 +34,8 @@ public:
 
 signals:
     void fotoCarregada();
+    // A photo started decoding: the thumbnail shimmers until fotoCarregada.
+    void carregandoIniciado();
 
 private:
     std::shared_ptr<ProdFotoService> service_;
@@ -35,4 +43,8 @@ private:
     QString idProduto_;
     QPixmap foto_;
     QFutureWatcher<QImage> watcher_;
+    QByteArray bytes_;
+    std::function<void(const QByteArray&)> onFotoCarregada_;
+    // Starts decoding `bytes` on a worker; the one decoding before is dropped.
+    void decodificar(const QByteArray& bytes);
 };

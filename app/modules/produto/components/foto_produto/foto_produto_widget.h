@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class FotoProdutoController;
 
 // A product's photo thumbnail of a fixed size, from its controller (set to a product with
-// setIdProduto); a neutral picture stands in while there is none. `pintar` draws the same
+// setIdProduto or setFoto), fitted inside it; a neutral picture stands in while there is none
+// and a shimmering block while it decodes. `pintar` draws the same
 // thumbnail where a list's painter needs it.
 class FotoProdutoWidget : public QWidget {
     Q_OBJECT
@@ -20,4 +22,6 @@ protected:
 
 private:
     QPointer<FotoProdutoController> controller_;
+    QTimer shimmer_;
+    int brilho_ = 0;
 };
