@@ -136,7 +136,7 @@ void ScaffoldForm::finishSave(bool stored, std::exception_ptr failure) {
     if (failure || !stored) saved_ = false;
     refresh();
     if (failure) {
-        ErrorDialog::show(this, failure);
+        if (!options_.onSaveFailure || !options_.onSaveFailure(failure)) ErrorDialog::show(this, failure);
         return;
     }
     if (stored) controller_->afterSave();

@@ -33,6 +33,9 @@ struct ScaffoldFormOptions {
     // record is deleted only when it answers true.
     std::function<QCoro::Task<bool>()> confirmDelete{};
     std::function<bool()> onSave{};
+    // Given a failed save on the user-interface thread; answers true when it showed the
+    // failure itself, false to leave it to the frame's error dialog.
+    std::function<bool(std::exception_ptr)> onSaveFailure{};
     // Asked on the user-interface thread once the form validated and its fields handed over
     // their values; the record is saved only when it answers true.
     std::function<QCoro::Task<bool>()> confirmSave{};

@@ -460,7 +460,6 @@ void ProdutoCadastroController::save() {
                            [](const ProdPrecoPlataformaDto& preco) { return preco.base && !preco.base->dataHoraDeletado.isNull(); }),
             notificado.precosPlataformas.end());
         gravado_ = notificado;
-        deletado_ = false;
     } catch (...) {
         setProduto(std::move(backup));
         throw;
@@ -553,6 +552,7 @@ void ProdutoCadastroController::sincronizarIFood(const QString& entidade, const 
 
 void ProdutoCadastroController::afterSave() {
     if (gravado_ && notificarLista_) notificarLista_(*gravado_, false);
+    if (fechar_) fechar_(gravado_);
 }
 
 // ---- delete ----------------------------------------------------------------------------------
@@ -562,9 +562,9 @@ void ProdutoCadastroController::deleteRecord() {
     s_.produtos->deleteRecord(registro);
     sincronizarIFood(QStringLiteral("produto"), registro.base->id, nullptr);
     gravado_ = registro;
-    deletado_ = true;
 }
 
 void ProdutoCadastroController::afterDelete() {
     if (gravado_ && notificarLista_) notificarLista_(*gravado_, true);
+    if (fechar_) fechar_(std::nullopt);
 }

@@ -151,6 +151,8 @@ public:
     void setFotoPrincipal(const std::shared_ptr<ProdFotoStore>& foto);
 
     void setOnAfterLoad(std::function<void()> callback) { onAfterLoad_ = std::move(callback); }
+    // Closes the page after a save (with the saved record) or a delete (with none).
+    void setOnFechar(std::function<void(const std::optional<ProdutoDto>&)> fechar) { fechar_ = std::move(fechar); }
 
 signals:
     void produtoChanged();
@@ -181,8 +183,8 @@ private:
     std::optional<ConfiguracaoFiscalDto> configuracaoFiscalPadrao_;
     std::optional<DadosEmpresaDto> dadosEmpresa_;
     std::optional<ProdutoDto> gravado_;
-    bool deletado_ = false;
     std::function<void()> onAfterLoad_;
+    std::function<void(const std::optional<ProdutoDto>&)> fechar_;
 
     bool possuiNFCe_ = false;
     bool dorvakHabilitado_ = false;

@@ -1,0 +1,355 @@
+#include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+#include "app/app_controller.h"
+#include "app/modules/produto/cadastro/components/produto_codigos_barras_widget.h"
+#include "app/modules/produto/exceptions/operador_nao_alterar_estoque_preco_venda_produto.h"
+#include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
+#include "app/modules/produto/cadastro/components/produto_fotos_cadastro_widget.h"
+#include "app/shared/components/busca/busca_widget.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/form_fields/text_area_form_field_widget.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/scaffold_form/scaffold_form.h"
+#include "app/shared/exceptions/csosn_invalido_exception.h"
+#include "app/shared/extensions/string_list_extension.h"
+#include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/extensions/string_extension.h"
+#include "pkg_utils/masked/currency_input_formatter.h"
+#include "pkg_utils/masked/decimal_input_formatter.h"
+
+namespace {
+
+double numeroDigitado(const QString& texto) {
+    const QString limpo = texto.trimmed();
+    if (limpo.isEmpty()) return 0;
+    return StringExtension::convertToDouble(QString(limpo).remove(QLatin1Char('.')));
+}
+
+QWidget* linhaDoFormulario(QWidget* a, QWidget* b) {
+    auto* linha = new QWidget;
+    auto* row = new QHBoxLayout(linha);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(a, 1);
+    row->addWidget(b, 1);
+    return linha;
+}
+
+TextFormFieldWidget* campoNumerico(const QString& rotulo, const QString& chave, const QString& prefixo,
+                                   std::shared_ptr<TextInputFormatter> mascara, std::function<void(double)> escrever,
+                                   std::function<void()> depois = {}) {
+    TextFormFieldOptions o;
+    o.label = rotulo;
+    o.key = chave;
+    o.prefix = prefixo;
+    o.formatter = std::move(mascara);
+    o.validator = [](const QString& texto) {
+        return numeroDigitado(texto) > 999999999999.0 ? QStringLiteral("O valor máximo é ") +
+                                                            DoubleExtension::numberFormat(999999999999.0, 0)
+                                                      : QString();
+    };
+    o.onChanged = [escrever, depois](const QString& texto) {
+        escrever(numeroDigitado(texto));
+        if (depois) depois();
+    };
+    o.onSaved = [escrever](const QString& texto) { escrever(numeroDigitado(texto)); };
+    auto* campo = new TextFormFieldWidget(o);
+    campo->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    return campo;
+}
+
+}  // namespace
+
+std::optional<PermissaoAlteracaoProduto> ProdutoCadastroPage::permissaoAlteracao(const ProdutoDto& aberto,
+                                                                                  const ProdutoStore& editado) {
+    const int casas = editado.numeroCasasDecimaisEstoque();
+    const bool estoqueMudou = editado.valorAjusteEstoque() != 0;
+    const bool precoMudou = DoubleExtension::toRound(editado.precoVenda(), 2) != DoubleExtension::toRound(aberto.precoVenda, 2);
+    if (!estoqueMudou && !precoMudou) return std::nullopt;
+    QStringList oque, mudanca, detalhes;
+    if (precoMudou) {
+        const QString de = DoubleExtension::money(aberto.precoVenda), para = DoubleExtension::money(editado.precoVenda());
+        oque << QStringLiteral("o preço de venda");
+        mudanca << QStringLiteral("o preço de venda de ") + de + QStringLiteral(" para ") + para;
+        detalhes << QStringLiteral("Preço de venda: ") + de + QStringLiteral(" para ") + para;
+    }
+    if (estoqueMudou) {
+        const QString de = DoubleExtension::numberFormat(editado.qtdEstoqueInicial(), casas);
+        const QString para = DoubleExtension::numberFormat(editado.qtdEstoque(), casas);
+        oque << QStringLiteral("a quantidade de estoque");
+        mudanca << QStringLiteral("a quantidade de estoque de ") + de + QStringLiteral(" para ") + para;
+        detalhes << QStringLiteral("Estoque: ") + de + QStringLiteral(" para ") + para;
+    }
+    PermissaoAlteracaoProduto p;
+    p.alteracoes = StringListExtension::joinWithAnE(oque);
+    p.mensagem = QStringLiteral("Usuário sem permissão para alterar ") + p.alteracoes + QStringLiteral(".");
+    p.textoPermissao = QStringLiteral("Permissão concedida para alterar ") + StringListExtension::joinWithAnE(mudanca) +
+                       QStringLiteral(" no produto ") + editado.descricao() + QStringLiteral(".");
+    p.detalhes = detalhes.join(QLatin1Char('\n'));
+    return p;
+}
+
+QString ProdutoCadastroPage::detalhesCsosnInvalido() {
+    return QStringLiteral("Na venda para consumidor final com produto de produção própria é possível utilizar os "
+                          "seguintes CSOSN:\n 102, 103, 300, 400 ou 900.");
+}
+
+ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroController> controller, AppController& app,
+                                         std::optional<ProdutoDto> produto, QWidget* parent)
+    : QWidget(parent), controller_(std::move(controller)), app_(app), produto_(std::move(produto)) {
+    setObjectName(QStringLiteral("ProdutoCadastroPage"));
+    if (produto_) controller_->abrir(*produto_);
+    const auto p = [c = controller_] { return c->produto(); };
+
+    fotos_ = new ProdutoFotosCadastroWidget(controller_);
+    TextFormFieldOptions descricao;
+    descricao.label = QStringLiteral("Descrição");
+    descricao.required = true;
+    descricao.capitalizeSentences = true;
+    descricao.key = QStringLiteral("TextForm descricao");
+    descricao.onChanged = [p](const QString& t) { p()->setDescricao(t); };
+    descricao.onSaved = [p](const QString& t) { p()->setDescricao(t.trimmed()); };
+    descricao_ = new TextFormFieldWidget(descricao);
+    TextFormFieldOptions detalhada;
+    detalhada.label = QStringLiteral("Descrição detalhada");
+    detalhada.capitalizeSentences = true;
+    detalhada.key = QStringLiteral("TextForm descricao detalhada");
+    detalhada.onSaved = [p](const QString& t) { p()->setDescricaoDetalhada(t); };
+    descricaoDetalhada_ = new TextAreaFormFieldWidget(detalhada, 4);
+
+    QPointer<ProdutoCadastroPage> self(this);
+    unidade_ = new BuscaWidget({.label = QStringLiteral("Unidade"),
+                                .required = true,
+                                .onTap = [this] {
+                                    [](QPointer<ProdutoCadastroPage> s) -> QCoro::Task<> {
+                                        auto u = co_await s->controller_->selecionarUnidade();
+                                        if (s && u) s->preencherCampos();
+                                    }(this);
+                                },
+                                .onClear = [this] {
+                                    controller_->produto()->setProdUnidade(ProdUnidadeStoreFactory::novo());
+                                    unidade_->setText(QString());
+                                },
+                                .key = QStringLiteral("Busca widget unidade")});
+    grupo_ = new BuscaWidget({.label = QStringLiteral("Grupo"),
+                              .required = true,
+                              .onTap = [this] { escolherGrupo(); },
+                              .onClear = [this] {
+                                  controller_->produto()->clearProdGrupo();
+                                  preencherCampos();
+                              },
+                              .key = QStringLiteral("Busca widget grupo")});
+    subgrupo_ = new BuscaWidget({.label = QStringLiteral("Subgrupo"),
+                                 .required = true,
+                                 .onTap = [this] {
+                                     [](QPointer<ProdutoCadastroPage> s) -> QCoro::Task<> {
+                                         try {
+                                             auto sg = co_await s->controller_->selecionarSubgrupo();
+                                             if (s && sg) s->preencherCampos();
+                                         } catch (const std::exception& e) {
+                                             if (s) ErrorDialog::show(s, e);
+                                         }
+                                     }(this);
+                                 },
+                                 .onClear = [this] {
+                                     controller_->produto()->clearProdSubgrupo();
+                                     preencherCampos();
+                                 },
+                                 .key = QStringLiteral("Busca widget subgrupo")});
+
+    const int casasEstoque = p()->numeroCasasDecimaisEstoque();
+    estoque_ = campoNumerico(QStringLiteral("Estoque"), QStringLiteral("TextForm estoque"), QString(),
+                             std::make_shared<DecimalInputFormatter>(casasEstoque), [p](double v) { p()->setQtdEstoque(v); });
+    estoqueMinimo_ = campoNumerico(QStringLiteral("Estoque mínimo"), QStringLiteral("TextForm estoque minimo"), QString(),
+                                   std::make_shared<DecimalInputFormatter>(p()->prodUnidade()->numeroCasasDecimais()),
+                                   [p](double v) { p()->setQtdEstoqueMinimo(v); });
+    auto refazerMargem = [this] {
+        if (margem_) margem_->setText(DoubleExtension::numberFormat(controller_->produto()->margem(), 2));
+    };
+    auto refazerPreco = [this] {
+        if (precoVenda_) precoVenda_->setText(DoubleExtension::moneyWithoutSymbol(controller_->produto()->precoVenda()).trimmed());
+    };
+    precoCusto_ = campoNumerico(QStringLiteral("Preço de custo"), QStringLiteral("TextForm preco custo"), QStringLiteral("R$"),
+                                std::make_shared<CurrencyInputFormatter>(), [p](double v) { p()->setPrecoCusto(v); },
+                                [p, refazerMargem] {
+                                    p()->calcularPrecoVenda(EnumOrigemCalculoPrecoVenda::PrecoCusto);
+                                    refazerMargem();
+                                });
+    outrosCustos_ = campoNumerico(QStringLiteral("Outros custos"), QStringLiteral("TextForm outros custos"), QStringLiteral("%"),
+                                  std::make_shared<DecimalInputFormatter>(2), [p](double v) { p()->setOutrosCustos(v); },
+                                  [p, refazerMargem] {
+                                      p()->calcularPrecoVenda(EnumOrigemCalculoPrecoVenda::OutrosCustos);
+                                      refazerMargem();
+                                  });
+    margem_ = campoNumerico(QStringLiteral("Margem"), QStringLiteral("TextForm margem"), QStringLiteral("%"),
+                            std::make_shared<DecimalInputFormatter>(2), [p](double v) { p()->setMargem(v); },
+                            [p, refazerPreco] {
+                                p()->calcularPrecoVenda(EnumOrigemCalculoPrecoVenda::Margem);
+                                refazerPreco();
+                            });
+    precoVenda_ = campoNumerico(QStringLiteral("Preço de venda"), QStringLiteral("TextForm preco venda"), QStringLiteral("R$"),
+                                std::make_shared<CurrencyInputFormatter>(), [p](double v) { p()->setPrecoVenda(v); },
+                                [p, refazerMargem] {
+                                    p()->calcularPrecoVenda(EnumOrigemCalculoPrecoVenda::PrecoVenda);
+                                    refazerMargem();
+                                });
+
+    codigosBarras_ = new ProdutoCodigosBarrasWidget(controller_);
+    pontoImpressao_ = new BuscaWidget({.label = QStringLiteral("Ponto de impressão"),
+                                       .onTap = [this] {
+                                           [](QPointer<ProdutoCadastroPage> s) -> QCoro::Task<> {
+                                               auto ponto = co_await s->controller_->selecionarPontoImpressao();
+                                               if (s && ponto) s->preencherCampos();
+                                           }(this);
+                                       },
+                                       .onClear = [this] {
+                                           controller_->produto()->setPontoImpressao(nullptr);
+                                           pontoImpressao_->setText(QString());
+                                       },
+                                       .key = QStringLiteral("Busca widget ponto impressao")});
+    fiscal_ = new ProdutoFiscalWidget(controller_);
+    fiscal_->setVisible(false);
+
+    QList<QWidget*> campos{fotos_,
+                           descricao_,
+                           descricaoDetalhada_,
+                           unidade_,
+                           grupo_,
+                           subgrupo_,
+                           linhaDoFormulario(estoque_, estoqueMinimo_),
+                           linhaDoFormulario(precoCusto_, outrosCustos_),
+                           linhaDoFormulario(margem_, precoVenda_),
+                           codigosBarras_,
+                           pontoImpressao_,
+                           fiscal_};
+
+    clonar_ = new QToolButton;
+    clonar_->setObjectName(QStringLiteral("Clonar produto"));
+    clonar_->setToolTip(QStringLiteral("Clonar produto"));
+    clonar_->setText(QStringLiteral("Clonar"));
+    clonar_->setVisible(!produto_);
+    connect(clonar_, &QToolButton::clicked, this, [this] { clonar(); });
+
+    ScaffoldFormOptions opcoes;
+    opcoes.scaffoldKey = QStringLiteral("scaffold");
+    opcoes.actions = {clonar_};
+    opcoes.onLoaded = [this] { preencherCampos(); };
+    opcoes.confirmSave = [this] { return validarPermissao(); };
+    opcoes.confirmDelete = [this] { return confirmarExclusao(); };
+    opcoes.onSaveFailure = [this](std::exception_ptr falha) {
+        try {
+            std::rethrow_exception(falha);
+        } catch (const CSOSNInvalidoException& e) {
+            ErrorDialog::show(this, e, QString(),
+                              DialogAction::textButton(QStringLiteral("DETALHES"), QStringLiteral("Btn detalhes"), [this] {
+                                  ErrorDialog::show(this, AppException(detalhesCsosnInvalido()));
+                              }));
+            return true;
+        } catch (...) {
+            return false;
+        }
+    };
+    scaffold_ = new ScaffoldForm(QStringLiteral("Produto"), controller_, campos, opcoes);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scaffold_);
+    ligarProduto();
+    connect(controller_.get(), &ProdutoCadastroController::produtoChanged, this, &ProdutoCadastroPage::ligarProduto,
+            Qt::QueuedConnection);
+    controller_->setOnFechar([self](const std::optional<ProdutoDto>& salvo) {
+        if (!self) return;
+        Navigator::instance().popRoute(salvo ? std::optional<QVariant>(QVariant::fromValue(*salvo)) : std::nullopt);
+    });
+}
+
+void ProdutoCadastroPage::ligarProduto() {
+    if (!controller_->isLoading()) preencherCampos();
+}
+
+void ProdutoCadastroPage::preencherCampos() {
+    const std::shared_ptr<ProdutoStore> p = controller_->produto();
+    const ProdutoStore::Campos& c = p->campos();
+    descricao_->setText(c.descricao);
+    descricaoDetalhada_->setText(c.descricaoDetalhada);
+    unidade_->setText(c.prodUnidade ? c.prodUnidade->descricao() : QString());
+    grupo_->setText(c.prodGrupo ? c.prodGrupo->descricao() : QString());
+    subgrupo_->setText(c.prodSubgrupo ? c.prodSubgrupo->descricao() : QString());
+    subgrupo_->setFieldEnabled(c.prodGrupo && !c.prodGrupo->descricao().isEmpty());
+    estoque_->setText(DoubleExtension::numberFormat(c.qtdEstoque, c.numeroCasasDecimaisEstoque));
+    estoqueMinimo_->setText(
+        DoubleExtension::numberFormat(c.qtdEstoqueMinimo, c.prodUnidade ? c.prodUnidade->numeroCasasDecimais() : 0));
+    precoCusto_->setText(DoubleExtension::moneyWithoutSymbol(c.precoCusto).trimmed());
+    outrosCustos_->setText(DoubleExtension::numberFormat(c.outrosCustos, 2));
+    margem_->setText(DoubleExtension::numberFormat(c.margem, 2));
+    precoVenda_->setText(DoubleExtension::moneyWithoutSymbol(c.precoVenda).trimmed());
+    for (QWidget* campo : {static_cast<QWidget*>(estoque_), static_cast<QWidget*>(estoqueMinimo_),
+                           static_cast<QWidget*>(precoCusto_), static_cast<QWidget*>(outrosCustos_),
+                           static_cast<QWidget*>(margem_), static_cast<QWidget*>(precoVenda_)})
+        static_cast<TextFormFieldWidget*>(campo)->setFieldEnabled(!c.multissaborHabilitado);
+    pontoImpressao_->setText(c.pontoImpressao ? c.pontoImpressao->valores.descricao : QString());
+    codigosBarras_->atualizar();
+    fotos_->atualizar();
+    fiscal_->setVisible(controller_->pessoaJuridica());
+    fiscal_->recarregar();
+    clonar_->setVisible(!produto_ && !controller_->jaFoiClonado());
+    controller_->setFormChanged(false);
+}
+
+QCoro::Task<> ProdutoCadastroPage::escolherGrupo() {
+    QPointer<ProdutoCadastroPage> self(this);
+    try {
+        std::shared_ptr<ProdGrupoStore> grupo = co_await controller_->selecionarGrupo();
+        if (!self || !grupo) co_return;
+        preencherCampos();
+        if (controller_->produto()->prodSubgrupo()->base.dataHoraCriado.isNull() && grupo->subgrupos().size() != 1) {
+            co_await controller_->selecionarSubgrupo();
+            if (self) preencherCampos();
+        }
+    } catch (const std::exception& e) {
+        if (self) ErrorDialog::show(self, e);
+    }
+}
+
+QCoro::Task<> ProdutoCadastroPage::clonar() {
+    QPointer<ProdutoCadastroPage> self(this);
+    try {
+        co_await controller_->clonarProduto();
+        if (self) preencherCampos();
+    } catch (const std::exception& e) {
+        if (self) ErrorDialog::show(self, e);
+    }
+}
+
+QCoro::Task<bool> ProdutoCadastroPage::validarPermissao() {
+    AppController& app = app_;
+    if (!produto_ || app.operadorAdmin()) co_return true;
+    const std::optional<PermissaoAlteracaoProduto> pedido = permissaoAlteracao(*produto_, *controller_->produto());
+    if (!pedido || !app.validarAlteracaoEstoquePrecoVendaProduto()) co_return true;
+    SolicitacaoPermissaoAdmin solicitacao;
+    solicitacao.mensagem = pedido->mensagem;
+    solicitacao.textoPermissao = pedido->textoPermissao;
+    solicitacao.tipo = EnumTipoAutenticacao::alterarProduto;
+    solicitacao.detalhes = pedido->detalhes;
+    const std::optional<OperadorDto> autorizado = co_await SolicitarPermissaoAdminDialog::show(solicitacao);
+    if (!autorizado) throw OperadorNaoAlterarEstoquePrecoVendaProduto(pedido->alteracoes);
+    co_return true;
+}
+
+QCoro::Task<bool> ProdutoCadastroPage::confirmarExclusao() {
+    AppController& app = app_;
+    if (app.operadorAdmin() || !app.validarExclusaoProduto()) co_return true;
+    SolicitacaoPermissaoAdmin solicitacao;
+    solicitacao.mensagem = QStringLiteral("Usuário sem permissão para excluir o produto.");
+    solicitacao.textoPermissao = QStringLiteral("Permissão concedida para excluir o produto ") +
+                                 (produto_ ? produto_->descricao : controller_->produto()->descricao()) + QStringLiteral(".");
+    solicitacao.tipo = EnumTipoAutenticacao::excluirProduto;
+    const std::optional<OperadorDto> autorizado = co_await SolicitarPermissaoAdminDialog::show(solicitacao);
+    co_return autorizado.has_value();
+}

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTest>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
+#include "app/modules/comprovante/comprovante_export_module.h"
+#include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
+#include "app/modules/produto/cadastro/components/produto_fotos_cadastro_widget.h"
+#include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
+#include "app/modules/produto/cadastro/produto_cadastro_route.h"
+#include "app/modules/produto/produto_export_module.h"
+#include "app/modules/produto/submodules/prod_unidade/prod_unidade_export_module.h"
+#include "app/modules/produto/testdata/catalogo_screen_test.h"
+#include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/components/scaffold_form/scaffold_form.h"
+#include "app/testdata/app_controller_fixture.h"
+
+namespace produto_cadastro_page_test {
+
+class ProdutoCadastroPageTest : public CatalogoScreenTest {
+protected:
+    class Raiz : public Module {
+    public:
+        explicit Raiz(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
+        std::vector<Binding> binds() const override {
+            return {Bind::instance(app_), Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{})};
+        }
+        std::vector<std::shared_ptr<Module>> imports() const override {
+            return {std::make_shared<ProdutoExportModule>(), std::make_shared<ProdUnidadeExportModule>(),
+                    std::make_shared<ComprovanteExportModule>()};
+        }
+        std::vector<ModuleRoute> routes() const override {
+            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
+                    ModuleRoute::child(QStringLiteral("/produto/adicionar"), produtoCadastroPage),
+                    ModuleRoute::child(QStringLiteral("/produto/atualizar"), produtoCadastroPage)};
+        }
+
+    private:
+        std::shared_ptr<AppController> app_;
+    };
+
+    void SetUp() override {
+        CatalogoScreenTest::SetUp();
+        db()->execute("INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj, nome) VALUES ('e1', '11222333000181', 'Loja')");
+    }
+
+    std::shared_ptr<Module> rootModule() override {
+        comApp = std::make_shared<AppController>(localAppControllerServices());
+        return std::make_shared<Raiz>(comApp);
+    }
+
+    ProdutoCadastroPage* abrirNovo() {
+        Modular::instance().pushNamed(QStringLiteral("/produto/adicionar"));
+        return ScreenTest::shownWhen<ProdutoCadastroPage>(QStringLiteral("ProdutoCadastroPage"), [](ProdutoCadastroPage* p) {
+            return !p->controller().isLoading() && !ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget unidade"))->text().isEmpty();
+        });
+    }
+
+    int count(const QString& sql, const QVariantList& args = {}) { return db()->rawQuery(sql, args).first().first().toInt(); }
+
+    std::shared_ptr<AppController> comApp;
+};
+
+// The first product of a shop: the unit "UN" and the only group come preset, the price is
+// typed as on a calculator, a barcode arrives with the keypad's Enter, the photos join, and
+// the save stores it all.
+TEST_F(ProdutoCadastroPageTest, ANewProductIsTypedAndSavedWithItsBarcodeAndPhotos) {
+    for (const QSize tamanho : {QSize(1366, 768), QSize(1024, 768), QSize(768, 1366)}) {
+        ScreenTest::showAt(window.get(), tamanho);
+        ProdutoCadastroPage* page = abrirNovo();
+        ASSERT_NE(page, nullptr);
+        const QString sufixo = QStringLiteral("%1x%2").arg(tamanho.width()).arg(tamanho.height());
+        EXPECT_EQ(ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget unidade"))->text(), "UN");
+        EXPECT_FALSE(ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget grupo"))->text().isEmpty());
+        EXPECT_TRUE(ScreenTest::find(QStringLiteral("Clonar produto"))->isVisible());
+        ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_novo_") + sufixo);
+
+        const QString descricao = QStringLiteral("Bolo de mel ") + sufixo;
+        digitar(QStringLiteral("TextForm descricao"), descricao);
+        digitar(QStringLiteral("TextForm preco venda"), QStringLiteral("1250"));
+        EXPECT_EQ(ScreenTest::find<QLineEdit>(QStringLiteral("TextForm preco venda"))->text(), QStringLiteral("12,50"));
+        const QString codigo = QStringLiteral("78910001%1").arg(tamanho.width());
+        digitar(QStringLiteral("TextForm codigo barras"), codigo);
+        QTest::keyClick(ScreenTest::find<QLineEdit>(QStringLiteral("TextForm codigo barras")), Qt::Key_Enter, Qt::KeypadModifier);
+        ASSERT_EQ(ScreenTest::find<QListWidget>(QStringLiteral("Lista codigos barras"))->count(), 1);
+        QImage imagem(64, 48, QImage::Format_RGB32);
+        imagem.fill(Qt::darkYellow);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        imagem.save(&buffer, "PNG");
+        page->findChild<ProdutoFotosCadastroWidget*>()->adicionarImagens({png, png, png});
+        ASSERT_TRUE(ScreenTest::settle());
+        ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_preenchido_") + sufixo);
+        page->scaffold()->scrollArea()->ensureWidgetVisible(ScreenTest::find(QStringLiteral("Fiscal")));
+        ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_fiscal_") + sufixo);
+
+        clicarSalvar();
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return count("SELECT COUNT(*) FROM produto WHERE descricao = ?", {descricao}) == 1; }));
+        const QString id = db()->rawQuery("SELECT id_produto FROM produto WHERE descricao = ?", {descricao}).first()["id_produto"].toString();
+        EXPECT_EQ(db()->rawQuery("SELECT preco_venda FROM produto WHERE id_produto = ?", {id}).first()["preco_venda"].toDouble(), 12.5);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM prod_cod_barras WHERE id_produto = ? AND codigo_barra = ?", {id, codigo}), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM prod_foto WHERE id_produto = ?", {id}), 3);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM prod_foto WHERE id_produto = ? AND principal = 1", {id}), 1);
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ProdutoCadastroPage")); })) << "the save closes the page";
+    }
+}
+
+// The fiscal section: CSOSN 500 shows the two effective fields and 102 hides them, and the
+// classification code takes digits only.
+TEST_F(ProdutoCadastroPageTest, TheFiscalSectionFollowsTheSwitchesAndTheCsosn) {
+    ProdutoCadastroPage* page = abrirNovo();
+    ASSERT_NE(page, nullptr);
+    ProdutoCadastroController& c = page->controller();
+    auto* fiscal = page->findChild<ProdutoFiscalWidget*>();
+    ASSERT_TRUE(fiscal->isVisibleTo(page)) << "a legal entity sees the fiscal section";
+    auto* icms = ScreenTest::find<QCheckBox>(QStringLiteral("Utilizar ICMS padrão"));
+    EXPECT_TRUE(icms->isChecked());
+    EXPECT_FALSE(ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget csosn"))->text().isEmpty()) << "the default's CSOSN";
+    ScreenTest::click(icms);
+    EXPECT_FALSE(c.icmsConfigPadrao());
+    EXPECT_TRUE(ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget csosn"))->text().isEmpty())
+        << "the product's own CSOSN, none, comes back";
+
+    auto* efetiva = page->findChild<QLineEdit*>(QStringLiteral("Redução da base de cálculo efetiva"));
+    ASSERT_NE(efetiva, nullptr);
+    for (const auto& [codigo, visivel] : {std::pair{"500", true}, std::pair{"102", false}}) {
+        for (const SituacaoTributariaIcmsDto& s : SituacaoTributariaIcmsDto::values())
+            if (s.codigo == codigo) c.produto()->setSitTribIcms(s);
+        fiscal->atualizar();
+        EXPECT_EQ(efetiva->isVisibleTo(page), visivel) << codigo;
+    }
+    EXPECT_EQ(c.produto()->pRedBcEfetIcms(), 0);
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Utilizar IBS/CBS padrão")));
+    auto* cClass = ScreenTest::find<QLineEdit>(QStringLiteral("Código de Classificação Tributária"));
+    ASSERT_TRUE(cClass->isEnabled());
+    cClass->clear();
+    ScreenTest::type(cClass, QStringLiteral("12,345"));
+    EXPECT_EQ(cClass->text(), QStringLiteral("12345")) << "the comma cannot be typed";
+    EXPECT_EQ(ProdutoFiscalWidget::validarCClassTrib(cClass->text()),
+              QStringLiteral("A classificação tributária deve ser composta por 6 dígitos"));
+    EXPECT_EQ(ProdutoFiscalWidget::validarCClassTrib(QString()), QStringLiteral("Campo obrigatório."));
+    ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_fiscal_proprio"));
+}
+
+TEST_F(ProdutoCadastroPageTest, PermissionAndRefusalTextsNameWhatChanged) {
+    ProdutoDto aberto = novoProduto("Café");
+    aberto.precoVenda = 10;
+    aberto.qtdEstoque = 10;
+    auto editado = ProdutoStoreFactory::fromDto(aberto);
+    EXPECT_FALSE(ProdutoCadastroPage::permissaoAlteracao(aberto, *editado)) << "nothing changed";
+    editado->setPrecoVenda(10.004);
+    EXPECT_FALSE(ProdutoCadastroPage::permissaoAlteracao(aberto, *editado)) << "the same cents";
+    editado->setPrecoVenda(12.5);
+    editado->setQtdEstoque(7);
+    const auto ambos = ProdutoCadastroPage::permissaoAlteracao(aberto, *editado);
+    ASSERT_TRUE(ambos);
+    EXPECT_EQ(ambos->mensagem, QStringLiteral("Usuário sem permissão para alterar o preço de venda e a quantidade de estoque."));
+    // Money is written with the currency's no-break space.
+    EXPECT_EQ(ambos->textoPermissao, QStringLiteral("Permissão concedida para alterar o preço de venda de R$\u00A010,00 para "
+                                                    "R$\u00A012,50 e a quantidade de estoque de 10 para 7 no produto Café."));
+    editado->setPrecoVenda(10);
+    const auto estoque = ProdutoCadastroPage::permissaoAlteracao(aberto, *editado);
+    ASSERT_TRUE(estoque);
+    EXPECT_EQ(estoque->detalhes, QStringLiteral("Estoque: 10 para 7"));
+    EXPECT_EQ(ProdutoCadastroPage::detalhesCsosnInvalido(),
+              QStringLiteral("Na venda para consumidor final com produto de produção própria é possível utilizar os "
+                             "seguintes CSOSN:\n 102, 103, 300, 400 ou 900."));
+}
+
+}  // namespace produto_cadastro_page_test
