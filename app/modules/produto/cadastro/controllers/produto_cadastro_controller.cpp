@@ -329,10 +329,9 @@ void ProdutoCadastroController::adicionarCodigoBarras(const QString& digitado) {
     for (const std::shared_ptr<ProdCodBarrasStore>& existente : p->codigosBarras())
         if (existente->dataHoraDeletado().isNull() && existente->codigoBarra() == codigo)
             throw AppException(QStringLiteral("Código de barras já informado neste produto."));
-    for (const ProdutoDto& outro : s_.produtos->getByCodigoBarras(codigo))
-        if (!outro.base || outro.base->id != p->base().id)
-            throw AppException(QStringLiteral("Código de barras já cadastrado no produto ") + outro.descricao +
-                               QStringLiteral("."));
+    const QString outro = s_.produtos->descricaoProdutoAtivoComCodigoBarras(codigo, p->base().id);
+    if (!outro.isNull())
+        throw AppException(QStringLiteral("Código de barras já cadastrado no produto ") + outro + QStringLiteral("."));
     p->adicionarCodigoBarras(std::make_shared<ProdCodBarrasStore>(std::nullopt, codigo, p->base().id));
     setFormChanged(true);
 }
