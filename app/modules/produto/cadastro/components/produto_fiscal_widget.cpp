@@ -8,6 +8,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "app/modules/produto/cadastro/components/linha_formulario.h"
 #include "app/modules/administrativo/fiscal/components/situacao_tributaria_icms_search_widget.h"
 #include "app/modules/administrativo/fiscal/components/situacao_tributaria_pis_cofins_search_widget.h"
 #include "app/modules/produto/components/editar_cest_dialog.h"
@@ -30,14 +31,6 @@ QLabel* tituloSecaoFiscal(const QString& texto) {
     return titulo;
 }
 
-QWidget* linhaFiscal(QWidget* a, QWidget* b) {
-    auto* linha = new QWidget;
-    auto* row = new QHBoxLayout(linha);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(a, 1);
-    row->addWidget(b, 1);
-    return linha;
-}
 
 }  // namespace
 
@@ -63,7 +56,7 @@ ProdutoFiscalWidget::ProdutoFiscalWidget(std::shared_ptr<ProdutoCadastroControll
                              .onTap = [this] { editarCest(); },
                              .onClear = [this] { controller_->produto()->setCest(QString()); atualizar(); },
                              .key = QStringLiteral("Busca widget cest")});
-    coluna->addWidget(linhaFiscal(ncm_, cest_));
+    coluna->addWidget(linhaFormularioProduto(ncm_, cest_));
     TextFormFieldOptions exTipi{.label = QStringLiteral("EX TIPI"), .maxLength = 3, .key = QStringLiteral("TextForm ex tipi")};
     exTipi.onSaved = [this](const QString& t) { controller_->produto()->setExTipi(t.trimmed()); };
     exTipi_ = new TextFormFieldWidget(exTipi);
@@ -71,7 +64,7 @@ ProdutoFiscalWidget::ProdutoFiscalWidget(std::shared_ptr<ProdutoCadastroControll
     TextFormFieldOptions cBenef{.label = QStringLiteral("cBenef"), .maxLength = 10, .key = QStringLiteral("TextForm cbenef")};
     cBenef.onSaved = [this](const QString& t) { controller_->produto()->setCBenef(t.trimmed()); };
     cBenef_ = new TextFormFieldWidget(cBenef);
-    coluna->addWidget(linhaFiscal(exTipi_, cBenef_));
+    coluna->addWidget(linhaFormularioProduto(exTipi_, cBenef_));
 
     // ICMS.
     icmsPadrao_ = new QCheckBox(QStringLiteral("Utilizar ICMS padrão"));
@@ -97,7 +90,7 @@ ProdutoFiscalWidget::ProdutoFiscalWidget(std::shared_ptr<ProdutoCadastroControll
          .onSaved = [this](std::optional<double> v) { controller_->produto()->setPAliqEfetIcms(v); },
          .onChanged = [this](std::optional<double> v) { copia_->setPAliqEfetIcms(v); },
          .key = QStringLiteral("Alíquota do ICMS efetiva")});
-    coluna->addWidget(linhaFiscal(reducaoEfetiva_, aliquotaEfetiva_));
+    coluna->addWidget(linhaFormularioProduto(reducaoEfetiva_, aliquotaEfetiva_));
 
     // PIS/COFINS.
     pisCofinsPadrao_ = new QCheckBox(QStringLiteral("Utilizar PIS/COFINS padrão"));
@@ -162,8 +155,8 @@ ProdutoFiscalWidget::ProdutoFiscalWidget(std::shared_ptr<ProdutoCadastroControll
     pRedAliqIbsUf_ = taxa(QStringLiteral("Redução IBS (UF)"), &ProdutoStore::Campos::pRedAliqIbsUf);
     pCbs_ = taxa(QStringLiteral("Alíquota CBS"), &ProdutoStore::Campos::pCbs);
     pRedAliqCbs_ = taxa(QStringLiteral("Redução CBS"), &ProdutoStore::Campos::pRedAliqCbs);
-    coluna->addWidget(linhaFiscal(pIbsUf_, pRedAliqIbsUf_));
-    coluna->addWidget(linhaFiscal(pCbs_, pRedAliqCbs_));
+    coluna->addWidget(linhaFormularioProduto(pIbsUf_, pRedAliqIbsUf_));
+    coluna->addWidget(linhaFormularioProduto(pCbs_, pRedAliqCbs_));
 
     connect(icmsPadrao_, &QCheckBox::clicked, this, [this] {
         alternar(icmsPadrao_, &ProdutoCadastroController::setIcmsConfigPadrao, controller_->icmsConfigPadrao(),

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
-#include "app/modules/produto/submodules/prod_composicao/repositories/prod_composicao_item_repository_local.h"
+#include "app/modules/produto/cadastro/testdata/produto_cadastro_servicos_locais.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "testing/flow_testing.h"
 
@@ -72,22 +72,8 @@ protected:
         return db()->rawQuery(sql, args).first().first().toInt();
     }
 
-    std::shared_ptr<ProdComposicaoItemService> composicao = std::make_shared<ProdComposicaoItemService>(
-        std::make_shared<ProdComposicaoItemRepositoryLocal>(
-            [produtos = std::make_shared<ProdutoRepositoryLocal>()](const QStringList& ids) { return produtos->getByIds(ids); }),
-        nullptr);
-    std::shared_ptr<ProdGrupoService> grupos =
-        std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), nullptr);
-    std::shared_ptr<ProdComplementoService> complementos =
-        std::make_shared<ProdComplementoService>(std::make_shared<ProdComplementoRepositoryLocal>());
-    ProdutoCadastroController::Servicos servicos{
-        std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, composicao, complementos, grupos),
-        std::make_shared<ProdAjusteEstoqueService>(std::make_shared<ProdAjusteEstoqueRepositoryLocal>()),
-        grupos,
-        complementos,
-        std::make_shared<ProdUnidadeService>(std::make_shared<ProdUnidadeRepositoryLocal>(), nullptr),
-        composicao,
-        std::make_shared<ProdFotoService>(std::make_shared<ProdFotoRepositoryLocal>(), nullptr)};
+    ProdutoCadastroServicosLocais locais;
+    ProdutoCadastroController::Servicos& servicos = locais.servicos;
 
 public:
     DadosEmpresaDto empresa;

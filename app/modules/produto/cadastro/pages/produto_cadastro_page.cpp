@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/modules/produto/cadastro/components/linha_formulario.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/app_controller.h"
 #include "app/modules/produto/cadastro/components/produto_codigos_barras_widget.h"
@@ -33,14 +34,6 @@ double numeroDigitado(const QString& texto) {
     return StringExtension::convertToDouble(QString(limpo).remove(QLatin1Char('.')));
 }
 
-QWidget* linhaDoFormulario(QWidget* a, QWidget* b) {
-    auto* linha = new QWidget;
-    auto* row = new QHBoxLayout(linha);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(a, 1);
-    row->addWidget(b, 1);
-    return linha;
-}
 
 TextFormFieldWidget* campoNumerico(const QString& rotulo, const QString& chave, const QString& prefixo,
                                    std::shared_ptr<TextInputFormatter> mascara, std::function<void(double)> escrever,
@@ -223,9 +216,9 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
                            unidade_,
                            grupo_,
                            subgrupo_,
-                           linhaDoFormulario(estoque_, estoqueMinimo_),
-                           linhaDoFormulario(precoCusto_, outrosCustos_),
-                           linhaDoFormulario(margem_, precoVenda_),
+                           linhaFormularioProduto(estoque_, estoqueMinimo_),
+                           linhaFormularioProduto(precoCusto_, outrosCustos_),
+                           linhaFormularioProduto(margem_, precoVenda_),
                            codigosBarras_,
                            pontoImpressao_,
                            fiscal_};
