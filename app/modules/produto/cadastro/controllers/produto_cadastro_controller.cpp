@@ -12,6 +12,22 @@ T lerAmbiente(const std::function<T()>& leitor, T padrao = T()) {
     return leitor ? leitor() : padrao;
 }
 
+// Every stored field of the add-on group and its items alike.
+bool complementoInalterado(const ProdComplementoDto& a, const ProdComplementoDto& b) {
+    if (a.base != b.base || a.idProdSubgrupo != b.idProdSubgrupo || a.nome != b.nome || a.limiteMinimo != b.limiteMinimo ||
+        a.limiteMaximo != b.limiteMaximo || a.tipoComplemento != b.tipoComplemento ||
+        a.idProdComplementoIFood != b.idProdComplementoIFood || a.itens.size() != b.itens.size())
+        return false;
+    for (qsizetype i = 0; i < a.itens.size(); ++i) {
+        const ProdComplementoItemDto& x = a.itens[i];
+        const ProdComplementoItemDto& y = b.itens[i];
+        if (x.base != y.base || x.idProdComplemento != y.idProdComplemento || x.descricao != y.descricao ||
+            x.preco != y.preco || x.idProdComplementoItemIFood != y.idProdComplementoItemIFood)
+            return false;
+    }
+    return true;
+}
+
 QString mensagemSaborSemDescricaoIFood(const QString& descricao) {
     return QStringLiteral("Preencha a descrição detalhada do sabor \"") + descricao + QStringLiteral("\" para venda no iFood.");
 }
@@ -138,9 +154,13 @@ void ProdutoCadastroController::aplicarPadroes(const ProdutoStore& produto) {
 
 void ProdutoCadastroController::carregarComplementos(const QString& idSubgrupo) {
     complementos_.clear();
+    complementosLidos_.clear();
     if (!s_.complementos) return;
-    for (const ProdComplementoDto& grupo : s_.complementos->getByIdSubgrupo(idSubgrupo))
+    complementosLidos_.clear();
+    for (const ProdComplementoDto& grupo : s_.complementos->getByIdSubgrupo(idSubgrupo)) {
         complementos_ << ComplementoStoreFactory::fromDto(grupo);
+        if (grupo.base) complementosLidos_.insert(grupo.base->id, grupo);
+    }
     if (!complementos_.isEmpty()) complementos_.first()->setSelecionado(true);
 }
 
@@ -486,9 +506,17 @@ ProdutoDto ProdutoCadastroController::gravar(ProdutoDto registro, const ProdutoD
         dto.idProduto = id;
         fotosEnviadas << s_.fotos->enviarBaseCentralizada(dto);
     }
-    QList<BaseService<ProdComplementoDto, ProdComplementoRepositoryLocal>::Envio> complementosEnviados;
-    for (const ProdComplementoDto& grupo : produtoEnviado.record.complementos)
-        complementosEnviados << s_.complementos->enviarBaseCentralizada(grupo);
+    // A group the form left as it was read is not written again: each save of a group rewrites
+    // all its items, and most saves of a product change none of its subgroup's add-ons.
+    // In the record's order; none marks a group kept as it was read.
+    QList<std::optional<BaseService<ProdComplementoDto, ProdComplementoRepositoryLocal>::Envio>> complementosEnviados;
+    for (const ProdComplementoDto& grupo : produtoEnviado.record.complementos) {
+        const auto lido = grupo.base ? complementosLidos_.constFind(grupo.base->id) : complementosLidos_.constEnd();
+        if (lido != complementosLidos_.constEnd() && complementoInalterado(grupo, *lido))
+            complementosEnviados << std::nullopt;
+        else
+            complementosEnviados << s_.complementos->enviarBaseCentralizada(grupo);
+    }
     using EnvioItem = BaseService<ProdComposicaoItemDto, ProdComposicaoItemRepositoryLocal>::Envio;
     QList<EnvioItem> itensEnviados;
     const QList<ProdComposicaoItemDto> itensAtuais =
@@ -519,8 +547,11 @@ ProdutoDto ProdutoCadastroController::gravar(ProdutoDto registro, const ProdutoD
         salvo = s_.produtos->gravarInTransaction(produtoEnviado, txn);
         if (ajusteEnviado) s_.ajustesEstoque->gravarInTransaction(*ajusteEnviado, txn);
         for (const auto& foto : fotosEnviadas) s_.fotos->gravarInTransaction(foto, txn);
-        for (const auto& grupo : complementosEnviados)
-            complementosSalvos << ComplementoStoreFactory::fromDto(s_.complementos->gravarInTransaction(grupo, txn));
+        for (qsizetype i = 0; i < complementosEnviados.size(); ++i) {
+            const auto& envio = complementosEnviados[i];
+            complementosSalvos << ComplementoStoreFactory::fromDto(
+                envio ? s_.complementos->gravarInTransaction(*envio, txn) : produtoEnviado.record.complementos[i]);
+        }
         if (!salvo.prodSubgrupo.idProdSubgrupoIFood.trimmed().isEmpty() && salvo.prodSubgrupo.base)
             sincronizarIFood(QStringLiteral("prod_subgrupo"), salvo.prodSubgrupo.base->id, &txn);
         for (const EnvioItem& item : itensEnviados) s_.composicaoItens->gravarInTransaction(item, txn);

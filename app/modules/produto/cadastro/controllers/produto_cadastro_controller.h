@@ -2,6 +2,8 @@
 
 #include <QCoroTask>
 
+#include <QHash>
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -180,6 +182,8 @@ private:
     std::optional<ProdutoDto> produtoInicial_;
     ProdAjusteEstoqueStore ajusteEstoque_;
     QList<std::shared_ptr<ProdComplementoStore>> complementos_;
+    // The subgroup's add-on groups as read, by id, so a save writes only those the form changed.
+    QHash<QString, ProdComplementoDto> complementosLidos_;
     std::optional<ConfiguracaoFiscalDto> configuracaoFiscalPadrao_;
     std::optional<DadosEmpresaDto> dadosEmpresa_;
     std::optional<ProdutoDto> gravado_;

@@ -74,6 +74,7 @@ protected:
 
     ProdutoCadastroServicosLocais locais;
     ProdutoCadastroController::Servicos& servicos = locais.servicos;
+    std::shared_ptr<ProdComplementoService>& complementos = locais.complementos;
 
 public:
     DadosEmpresaDto empresa;
@@ -457,6 +458,42 @@ TEST_F(ProdutoCadastroControllerTest, CBenefShowsForEveryProductOfTheListedState
     auto sp = controller();
     sp->load();
     EXPECT_TRUE(sp->deveExibirCBenef());
+}
+
+}  // namespace produto_cadastro_controller_test
+
+namespace produto_cadastro_controller_test {
+
+// The subgroup's add-on groups travel with the product; one the form left as it was read is
+// not written again, one it changed is, and both come back in their order.
+TEST_F(ProdutoCadastroControllerTest, OnlyTheAddOnGroupsTheFormChangedAreWritten) {
+    const QString subgrupo = db()->rawQuery("SELECT id_prod_subgrupo FROM prod_subgrupo LIMIT 1").first().first().toString();
+    for (const char* nome : {"Bordas", "Molhos"}) {
+        ProdComplementoDto grupo;
+        grupo.base = BaseDtoFields();
+        grupo.idProdSubgrupo = subgrupo;
+        grupo.nome = nome;
+        ProdComplementoItemDto item;
+        item.base = BaseDtoFields();
+        item.descricao = "Item";
+        grupo.itens << item;
+        complementos->saveOrUpdate(grupo);
+    }
+    db()->execute("UPDATE prod_complemento SET data_hora_ultima_alteracao = '2000-01-01T00:00:00.000'");
+    auto c = controller();
+    c->load();
+    ASSERT_EQ(c->complementos().size(), 2);
+    c->produto()->setDescricao("Pizza grande");
+    c->complementos().at(1)->setNome("Molhos especiais");
+    c->save();
+    const auto linhas = db()->rawQuery("SELECT nome, data_hora_ultima_alteracao FROM prod_complemento ORDER BY nome");
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0]["data_hora_ultima_alteracao"].toString(), "2000-01-01T00:00:00.000") << "Bordas was not rewritten";
+    EXPECT_EQ(linhas[1]["nome"].toString(), "Molhos especiais");
+    EXPECT_NE(linhas[1]["data_hora_ultima_alteracao"].toString(), "2000-01-01T00:00:00.000");
+    ASSERT_EQ(c->complementos().size(), 2);
+    EXPECT_EQ(c->complementos().at(0)->toDto().nome, "Bordas");
+    EXPECT_EQ(c->complementos().at(1)->toDto().nome, "Molhos especiais");
 }
 
 }  // namespace produto_cadastro_controller_test
