@@ -52,6 +52,9 @@ public:
     void setRequired(bool required);
     void setLabel(const QString& label);
     void setFieldEnabled(bool enabled);
+    // The next edits are shaped by this formatter (a quantity whose unit changed its decimals);
+    // the text shown stays until the program or the operator replaces it.
+    void setFormatter(std::shared_ptr<TextInputFormatter> formatter) { options_.formatter = std::move(formatter); }
 
     bool validate() override;
     void save() override;

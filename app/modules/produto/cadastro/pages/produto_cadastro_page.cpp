@@ -233,7 +233,12 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
     ScaffoldFormOptions opcoes;
     opcoes.scaffoldKey = QStringLiteral("scaffold");
     opcoes.actions = {clonar_};
-    opcoes.onLoaded = [this] { preencherCampos(); };
+    // Only the load's own filling leaves the form unchanged: a later one (a picked unit or
+    // group, a clone) keeps what the operator typed pending.
+    opcoes.onLoaded = [this] {
+        preencherCampos();
+        controller_->setFormChanged(false);
+    };
     opcoes.confirmSave = [this] { return validarPermissao(); };
     opcoes.confirmDelete = [this] { return confirmarExclusao(); };
     opcoes.onSaveFailure = [this](std::exception_ptr falha) {
@@ -275,9 +280,13 @@ void ProdutoCadastroPage::preencherCampos() {
     grupo_->setText(c.prodGrupo ? c.prodGrupo->descricao() : QString());
     subgrupo_->setText(c.prodSubgrupo ? c.prodSubgrupo->descricao() : QString());
     subgrupo_->setFieldEnabled(c.prodGrupo && !c.prodGrupo->descricao().isEmpty());
+    // The quantities take the decimals of the unit now chosen, so a product by the kilo is not
+    // held to whole units and one by the piece does not take fractions.
+    const int casasMinimo = c.prodUnidade ? c.prodUnidade->numeroCasasDecimais() : 0;
+    estoque_->setFormatter(std::make_shared<DecimalInputFormatter>(c.numeroCasasDecimaisEstoque));
+    estoqueMinimo_->setFormatter(std::make_shared<DecimalInputFormatter>(casasMinimo));
     estoque_->setText(DoubleExtension::numberFormat(c.qtdEstoque, c.numeroCasasDecimaisEstoque));
-    estoqueMinimo_->setText(
-        DoubleExtension::numberFormat(c.qtdEstoqueMinimo, c.prodUnidade ? c.prodUnidade->numeroCasasDecimais() : 0));
+    estoqueMinimo_->setText(DoubleExtension::numberFormat(c.qtdEstoqueMinimo, casasMinimo));
     precoCusto_->setText(DoubleExtension::moneyWithoutSymbol(c.precoCusto).trimmed());
     outrosCustos_->setText(DoubleExtension::numberFormat(c.outrosCustos, 2));
     margem_->setText(DoubleExtension::numberFormat(c.margem, 2));
@@ -292,7 +301,6 @@ void ProdutoCadastroPage::preencherCampos() {
     fiscal_->setVisible(controller_->pessoaJuridica());
     fiscal_->recarregar();
     clonar_->setVisible(!produto_ && !controller_->jaFoiClonado());
-    controller_->setFormChanged(false);
 }
 
 QCoro::Task<> ProdutoCadastroPage::escolherGrupo() {

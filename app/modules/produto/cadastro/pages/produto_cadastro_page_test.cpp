@@ -15,6 +15,7 @@
 #include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
 #include "app/modules/produto/cadastro/produto_cadastro_route.h"
 #include "app/modules/produto/produto_export_module.h"
+#include "app/modules/produto/submodules/prod_unidade/pages/prod_unidade_listagem_page.h"
 #include "app/modules/produto/submodules/prod_unidade/prod_unidade_export_module.h"
 #include "app/modules/produto/testdata/catalogo_screen_test.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
@@ -37,6 +38,7 @@ protected:
         }
         std::vector<ModuleRoute> routes() const override {
             return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
+                    ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>()),
                     ModuleRoute::child(QStringLiteral("/produto/adicionar"), produtoCadastroPage),
                     ModuleRoute::child(QStringLiteral("/produto/atualizar"), produtoCadastroPage)};
         }
@@ -148,6 +150,37 @@ TEST_F(ProdutoCadastroPageTest, TheFiscalSectionFollowsTheSwitchesAndTheCsosn) {
               QStringLiteral("A classificação tributária deve ser composta por 6 dígitos"));
     EXPECT_EQ(ProdutoFiscalWidget::validarCClassTrib(QString()), QStringLiteral("Campo obrigatório."));
     ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_fiscal_proprio"));
+}
+
+// A unit picked after typing keeps the typed text pending, and the stock then takes the
+// picked unit's decimals: "1500" by the kilo is 1,500 kg, stored as such.
+TEST_F(ProdutoCadastroPageTest, APickedUnitKeepsTheFormChangedAndGivesTheStockItsDecimals) {
+    ProdutoCadastroPage* page = abrirNovo();
+    ASSERT_NE(page, nullptr);
+    digitar(QStringLiteral("TextForm descricao"), QStringLiteral("Queijo minas"));
+    ASSERT_TRUE(page->controller().formChanged());
+    ScreenTest::whenShown(QStringLiteral("ProdUnidadeListagemPage"), [](QWidget*) {
+        auto* lista =
+            listaMostrando<ProdUnidadeListagemPage>(QStringLiteral("ProdUnidadeListagemPage"), QStringLiteral("Unidade KG"));
+        ASSERT_NE(lista, nullptr);
+        tocar(lista, QStringLiteral("Unidade KG"));
+    });
+    ScreenTest::click(ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget unidade")));
+    ASSERT_TRUE(ScreenTest::waitFor([] {
+        auto* unidade = ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget unidade"));
+        return unidade && unidade->isVisible() && unidade->text() == QStringLiteral("KG");
+    }));
+    EXPECT_TRUE(page->controller().formChanged()) << "leaving now must still ask";
+
+    digitar(QStringLiteral("TextForm estoque"), QStringLiteral("1500"));
+    EXPECT_EQ(ScreenTest::find<QLineEdit>(QStringLiteral("TextForm estoque"))->text(), QStringLiteral("1,500"));
+    clicarSalvar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return count("SELECT COUNT(*) FROM produto WHERE descricao = 'Queijo minas'") == 1; }));
+    const SqlRow salvo = db()->rawQuery("SELECT produto.qtd_estoque, prod_unidade.descricao AS unidade FROM produto "
+                                        "JOIN prod_unidade USING (id_prod_unidade) WHERE produto.descricao = 'Queijo minas'")
+                             .first();
+    EXPECT_EQ(salvo["unidade"].toString(), QStringLiteral("KG"));
+    EXPECT_DOUBLE_EQ(salvo["qtd_estoque"].toDouble(), 1.5);
 }
 
 TEST_F(ProdutoCadastroPageTest, PermissionAndRefusalTextsNameWhatChanged) {
