@@ -121,10 +121,10 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
     unidade_ = new BuscaWidget({.label = QStringLiteral("Unidade"),
                                 .required = true,
                                 .onTap = [this] {
-                                    [](QPointer<ProdutoCadastroPage> s) -> QCoro::Task<> {
-                                        auto u = co_await s->controller_->selecionarUnidade();
+                                    [](QPointer<ProdutoCadastroPage> s, std::shared_ptr<ProdutoCadastroController> c) -> QCoro::Task<> {
+                                        auto u = co_await c->selecionarUnidade();
                                         if (s && u) s->preencherCampos();
-                                    }(this);
+                                    }(this, controller_);
                                 },
                                 .onClear = [this] {
                                     controller_->produto()->setProdUnidade(ProdUnidadeStoreFactory::novo());
@@ -142,14 +142,14 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
     subgrupo_ = new BuscaWidget({.label = QStringLiteral("Subgrupo"),
                                  .required = true,
                                  .onTap = [this] {
-                                     [](QPointer<ProdutoCadastroPage> s) -> QCoro::Task<> {
+                                     [](QPointer<ProdutoCadastroPage> s, std::shared_ptr<ProdutoCadastroController> c) -> QCoro::Task<> {
                                          try {
-                                             auto sg = co_await s->controller_->selecionarSubgrupo();
+                                             auto sg = co_await c->selecionarSubgrupo();
                                              if (s && sg) s->preencherCampos();
                                          } catch (const std::exception& e) {
                                              if (s) ErrorDialog::show(s, e);
                                          }
-                                     }(this);
+                                     }(this, controller_);
                                  },
                                  .onClear = [this] {
                                      controller_->produto()->clearProdSubgrupo();
@@ -197,10 +197,10 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
     codigosBarras_ = new ProdutoCodigosBarrasWidget(controller_);
     pontoImpressao_ = new BuscaWidget({.label = QStringLiteral("Ponto de impressão"),
                                        .onTap = [this] {
-                                           [](QPointer<ProdutoCadastroPage> s) -> QCoro::Task<> {
-                                               auto ponto = co_await s->controller_->selecionarPontoImpressao();
+                                           [](QPointer<ProdutoCadastroPage> s, std::shared_ptr<ProdutoCadastroController> c) -> QCoro::Task<> {
+                                               auto ponto = co_await c->selecionarPontoImpressao();
                                                if (s && ponto) s->preencherCampos();
-                                           }(this);
+                                           }(this, controller_);
                                        },
                                        .onClear = [this] {
                                            controller_->produto()->setPontoImpressao(nullptr);
@@ -305,12 +305,13 @@ void ProdutoCadastroPage::preencherCampos() {
 
 QCoro::Task<> ProdutoCadastroPage::escolherGrupo() {
     QPointer<ProdutoCadastroPage> self(this);
+    const std::shared_ptr<ProdutoCadastroController> controller = controller_;
     try {
-        std::shared_ptr<ProdGrupoStore> grupo = co_await controller_->selecionarGrupo();
+        std::shared_ptr<ProdGrupoStore> grupo = co_await controller->selecionarGrupo();
         if (!self || !grupo) co_return;
         preencherCampos();
-        if (controller_->produto()->prodSubgrupo()->base.dataHoraCriado.isNull() && grupo->subgrupos().size() != 1) {
-            co_await controller_->selecionarSubgrupo();
+        if (controller->produto()->prodSubgrupo()->base.dataHoraCriado.isNull() && grupo->subgrupos().size() != 1) {
+            co_await controller->selecionarSubgrupo();
             if (self) preencherCampos();
         }
     } catch (const std::exception& e) {
@@ -320,8 +321,9 @@ QCoro::Task<> ProdutoCadastroPage::escolherGrupo() {
 
 QCoro::Task<> ProdutoCadastroPage::clonar() {
     QPointer<ProdutoCadastroPage> self(this);
+    const std::shared_ptr<ProdutoCadastroController> controller = controller_;
     try {
-        co_await controller_->clonarProduto();
+        co_await controller->clonarProduto();
         if (self) preencherCampos();
     } catch (const std::exception& e) {
         if (self) ErrorDialog::show(self, e);
