@@ -82,7 +82,13 @@ void ProdutoFotosCadastroWidget::atualizar() {
     vazia_->setVisible(visiveis.isEmpty());
     comFotos_->setVisible(!visiveis.isEmpty());
     faixa_->removeWidget(adicionar_);
-    qDeleteAll(miniaturas_);
+    // A tap on a thumbnail rebuilds the strip from inside that thumbnail's own mouse handler,
+    // so the old ones leave the layout now and are deleted once the event is over.
+    for (QWidget* antiga : miniaturas_) {
+        faixa_->removeWidget(antiga);
+        antiga->hide();
+        antiga->deleteLater();
+    }
     miniaturas_.clear();
     for (int i = 0; i < visiveis.size(); ++i) {
         auto* miniatura = new FotoProdutoController(nullptr, QSize(48, 48));

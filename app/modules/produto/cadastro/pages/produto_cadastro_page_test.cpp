@@ -183,6 +183,35 @@ TEST_F(ProdutoCadastroPageTest, APickedUnitKeepsTheFormChangedAndGivesTheStockIt
     EXPECT_DOUBLE_EQ(salvo["qtd_estoque"].toDouble(), 1.5);
 }
 
+// Tapping a thumbnail rebuilds the strip it sits in; the tapped one must outlive its own
+// press and release, and the photo it shows becomes the selected one.
+TEST_F(ProdutoCadastroPageTest, TappingAThumbnailSelectsItsPhoto) {
+    ProdutoCadastroPage* page = abrirNovo();
+    ASSERT_NE(page, nullptr);
+    QByteArrayList imagens;
+    for (const Qt::GlobalColor cor : {Qt::red, Qt::green, Qt::blue}) {
+        QImage imagem(40, 30, QImage::Format_RGB32);
+        imagem.fill(cor);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        imagem.save(&buffer, "PNG");
+        imagens << png;
+    }
+    page->findChild<ProdutoFotosCadastroWidget*>()->adicionarImagens(imagens);
+    ASSERT_TRUE(ScreenTest::settle());
+    for (const int escolhida : {1, 0, 2}) {
+        QWidget* miniatura = ScreenTest::find(QStringLiteral("Miniatura %1").arg(escolhida + 1));
+        ASSERT_NE(miniatura, nullptr);
+        ScreenTest::click(miniatura);
+        ASSERT_TRUE(ScreenTest::settle());
+        ASSERT_TRUE(page->controller().produto()->fotoSelecionada());
+        EXPECT_EQ(page->controller().produto()->fotoSelecionada()->foto(), imagens[escolhida]) << escolhida;
+        EXPECT_EQ(page->findChildren<QWidget*>(QStringLiteral("Miniatura %1").arg(escolhida + 1)).size(), 1)
+            << "the old strip is gone";
+    }
+}
+
 TEST_F(ProdutoCadastroPageTest, PermissionAndRefusalTextsNameWhatChanged) {
     ProdutoDto aberto = novoProduto("Café");
     aberto.precoVenda = 10;
