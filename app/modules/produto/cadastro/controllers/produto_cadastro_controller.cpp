@@ -344,14 +344,14 @@ QCoro::Task<> ProdutoCadastroController::clonarProduto() {
 
 void ProdutoCadastroController::adicionarCodigoBarras(const QString& digitado) {
     const QString codigo = digitado.trimmed();
-    if (codigo.isEmpty()) throw AppException(QStringLiteral("Informe o código de barras."));
+    if (codigo.isEmpty()) throw AppException(QStringLiteral("Campo obrigatório"));
     const std::shared_ptr<ProdutoStore> p = produto();
+    // A reader may send letters in either case; this product's own list counts them as one.
     for (const std::shared_ptr<ProdCodBarrasStore>& existente : p->codigosBarras())
-        if (existente->dataHoraDeletado().isNull() && existente->codigoBarra() == codigo)
-            throw AppException(QStringLiteral("Código de barras já informado neste produto."));
-    const QString outro = s_.produtos->descricaoProdutoAtivoComCodigoBarras(codigo, p->base().id);
-    if (!outro.isNull())
-        throw AppException(QStringLiteral("Código de barras já cadastrado no produto ") + outro + QStringLiteral("."));
+        if (existente->dataHoraDeletado().isNull() && existente->codigoBarra().compare(codigo, Qt::CaseInsensitive) == 0)
+            throw AppException(QStringLiteral("Código de barras já adicionado"));
+    if (!s_.produtos->descricaoProdutoAtivoComCodigoBarras(codigo, p->base().id).isNull())
+        throw AppException(QStringLiteral("Código de barras já cadastrado."));
     p->adicionarCodigoBarras(std::make_shared<ProdCodBarrasStore>(std::nullopt, codigo, p->base().id));
     setFormChanged(true);
 }

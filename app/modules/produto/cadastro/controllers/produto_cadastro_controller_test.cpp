@@ -392,15 +392,17 @@ TEST_F(ProdutoCadastroControllerTest, BarcodesAreRefusedWhenBlankRepeatedOrCarri
     auto c = controller();
     c->load();
     c->adicionarCodigoBarras(" 123 ");
+    c->adicionarCodigoBarras("ab7");
     const struct {
         const char* codigo;
         const char* mensagem;
-    } casos[] = {{"  ", "Informe o código de barras."},
-                 {"123", "Código de barras já informado neste produto."},
-                 {"789", "Código de barras já cadastrado no produto Outro."}};
+    } casos[] = {{"  ", "Campo obrigatório"},
+                 {"123", "Código de barras já adicionado"},
+                 {"AB7", "Código de barras já adicionado"},
+                 {"789", "Código de barras já cadastrado."}};
     for (const auto& caso : casos)
         EXPECT_EQ(falha([&] { c->adicionarCodigoBarras(caso.codigo); }), caso.mensagem) << caso.codigo;
-    ASSERT_EQ(c->produto()->codigosBarras().size(), 1);
+    ASSERT_EQ(c->produto()->codigosBarras().size(), 2);
     EXPECT_EQ(c->produto()->codigosBarras().first()->codigoBarra(), "123");
 }
 
