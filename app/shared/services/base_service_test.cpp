@@ -114,6 +114,42 @@ TEST_F(BaseServiceTest, HookFailureOrMissingAnswerWritesNothing) {
     EXPECT_EQ(service.calls.last(), "put") << "the put hook has run by then";
 }
 
+// A save of several records sends each one first and writes them all in one transaction
+// afterwards: a refusal of any leaves nothing written, and a failing transaction writes none
+// of what the server answered.
+TEST_F(BaseServiceTest, SplitSaveSendsEveryRecordBeforeOneTransactionWritesTheAnswers) {
+    central.setAtivada(true);
+    service.answer = [](const NotaTesteDto& n) -> std::optional<NotaTesteDto> {
+        if (n.descricao == "recusada") throw AppException("Servidor recusou.");
+        NotaTesteDto server = n;
+        server.descricao = n.descricao + " no servidor";
+        return server;
+    };
+    service.enviarBaseCentralizada(novaNota("primeira"));
+    EXPECT_THROW(service.enviarBaseCentralizada(novaNota("recusada")), AppException);
+    EXPECT_EQ(repo.getNumberOfRows(true), 0) << "sending writes nothing here";
+
+    auto a = service.enviarBaseCentralizada(novaNota("a"));
+    auto b = service.enviarBaseCentralizada(novaNota("b"));
+    EXPECT_THROW(SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        service.gravarInTransaction(a, txn);
+        service.gravarInTransaction(b, txn);
+        throw AppException("Falha depois das duas.");
+    }),
+                 AppException);
+    EXPECT_EQ(repo.getNumberOfRows(true), 0);
+
+    QString idA;
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        idA = service.gravarInTransaction(a, txn).base->id;
+        service.gravarInTransaction(b, txn);
+    });
+    EXPECT_EQ(repo.getNumberOfRows(), 2);
+    ASSERT_TRUE(repo.getById(idA));
+    EXPECT_EQ(repo.getById(idA)->descricao, "a no servidor");
+    EXPECT_EQ(service.calls, QStringList({"post", "post", "post", "post"})) << "writing called the server no more";
+}
+
 TEST_F(BaseServiceTest, DatabaseStaysUsableWhileTheHookWaitsOnTheServer) {
     central.setAtivada(true);
     std::promise<void> hookEntered;
