@@ -1,6 +1,6 @@
 #include "app/modules/produto/produto_module.h"
 
-#include "app/app_module_provisorio.h"
+#include "app/modules/produto/cadastro/produto_cadastro_route.h"
 #include "app/modules/produto/pages/busca/produto_busca_controller.h"
 #include "app/modules/produto/pages/busca/produto_busca_page.h"
 #include "app/modules/produto/pages/busca/selecionar/produto_selecionar_controller.h"
@@ -8,6 +8,7 @@
 #include "app/modules/produto/produto_export_module.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
+#include "app/modules/produto/submodules/prod_unidade/prod_unidade_export_module.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> ProdutoModule::binds() const {
@@ -20,14 +21,15 @@ std::vector<Binding> ProdutoModule::binds() const {
     };
 }
 
-std::vector<std::shared_ptr<Module>> ProdutoModule::imports() const { return {std::make_shared<ProdutoExportModule>()}; }
+// The form picks a unit from the units' own service; the application's controller, the
+// self-service settings and the print points come from the application's root.
+std::vector<std::shared_ptr<Module>> ProdutoModule::imports() const {
+    return {std::make_shared<ProdutoExportModule>(), std::make_shared<ProdUnidadeExportModule>()};
+}
 
 std::vector<ModuleRoute> ProdutoModule::rotasCadastro() {
-    // The product form is not built yet.
-    const auto cadastro = [](const QString& caminho) {
-        return ModuleRoute::mount(caminho, std::make_shared<AppModuleProvisorio>(QStringLiteral("Produto")));
-    };
-    return {cadastro(QStringLiteral("/adicionar")), cadastro(QStringLiteral("/atualizar"))};
+    return {ModuleRoute::child(QStringLiteral("/adicionar"), produtoCadastroPage),
+            ModuleRoute::child(QStringLiteral("/atualizar"), produtoCadastroPage)};
 }
 
 std::vector<ModuleRoute> ProdutoModule::routes() const {

@@ -9,6 +9,7 @@
 #include "app/modules/administrativo/config_autoatendimento/services/i_config_autoatendimento_service.h"
 #include "app/modules/administrativo/ponto_impressao_config/services/ponto_impressao_config_service.h"
 #include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
+#include "app/modules/produto/pages/busca/produto_busca_controller.h"
 #include "app/shared/components/popup_menu/default_popup_menu.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
@@ -16,8 +17,8 @@
 namespace {
 
 template <typename Dto>
-QCoro::Task<std::optional<Dto>> escolherPelaRota(QString rota) {
-    const RouteAnswer resposta = co_await Modular::instance().pushNamed(rota);
+QCoro::Task<std::optional<Dto>> escolherPelaRota(QString rota, QVariantMap argumentos = {}) {
+    const RouteAnswer resposta = co_await Modular::instance().pushNamed(rota, argumentos);
     if (!resposta || !resposta->canConvert<Dto>()) co_return std::nullopt;
     co_return resposta->value<Dto>();
 }
@@ -37,6 +38,7 @@ QCoro::Task<std::optional<Dto>> escolherNoMenu(QList<Dto> opcoes, std::function<
 
 QWidget* produtoCadastroPage(Injector& i, const RouteArgs& args) {
     std::shared_ptr<AppController> app = i.get<AppController>();
+    std::shared_ptr<ProdutoBuscaController> lista = i.get<ProdutoBuscaController>();
     auto fotos = std::make_shared<ProdFotoService>(std::make_shared<ProdFotoRepositoryLocal>(), nullptr);
     ProdutoCadastroController::Servicos servicos{
         i.get<ProdutoService>(),
@@ -87,9 +89,15 @@ QWidget* produtoCadastroPage(Injector& i, const RouteArgs& args) {
     s.pontoImpressao = [pontos] {
         return escolherNoMenu<PontoImpressaoConfigDto>(pontos->getAll(), [](const PontoImpressaoConfigDto& p) { return p.descricao; });
     };
-    s.produto = [] { return escolherPelaRota<ProdutoDto>(QStringLiteral("/produto/buscar")); };
+    // The picker lists on a copy of the module's list controller, so the product list behind
+    // the form keeps hearing of what the form saves.
+    s.produto = [lista] {
+        QVariantMap argumentos{{QStringLiteral("controller"), QVariant::fromValue(lista->clone())}};
+        return escolherPelaRota<ProdutoDto>(QStringLiteral("/produto/buscar"), std::move(argumentos));
+    };
 
-    auto controller = std::make_shared<ProdutoCadastroController>(servicos, a, s);
+    auto controller = std::make_shared<ProdutoCadastroController>(
+        servicos, a, s, [lista](const ProdutoDto& produto, bool deletado) { lista->notifyOnDataChanged(produto, deletado); });
     std::optional<ProdutoDto> produto;
     if (args.data.contains(QStringLiteral("produto"))) produto = args.data.value(QStringLiteral("produto")).value<ProdutoDto>();
     return new ProdutoCadastroPage(controller, *app, produto);

@@ -8,45 +8,19 @@
 #include <QTest>
 
 #include "app/app_controller.h"
-#include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
-#include "app/modules/comprovante/comprovante_export_module.h"
 #include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
 #include "app/modules/produto/cadastro/components/produto_fotos_cadastro_widget.h"
 #include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
-#include "app/modules/produto/cadastro/produto_cadastro_route.h"
-#include "app/modules/produto/produto_export_module.h"
 #include "app/modules/produto/submodules/prod_unidade/pages/prod_unidade_listagem_page.h"
-#include "app/modules/produto/submodules/prod_unidade/prod_unidade_export_module.h"
 #include "app/modules/produto/testdata/catalogo_screen_test.h"
+#include "app/modules/produto/testdata/produto_rotas_test_module.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
-#include "app/testdata/app_controller_fixture.h"
 
 namespace produto_cadastro_page_test {
 
 class ProdutoCadastroPageTest : public CatalogoScreenTest {
 protected:
-    class Raiz : public Module {
-    public:
-        explicit Raiz(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
-        std::vector<Binding> binds() const override {
-            return {Bind::instance(app_), Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{})};
-        }
-        std::vector<std::shared_ptr<Module>> imports() const override {
-            return {std::make_shared<ProdutoExportModule>(), std::make_shared<ProdUnidadeExportModule>(),
-                    std::make_shared<ComprovanteExportModule>()};
-        }
-        std::vector<ModuleRoute> routes() const override {
-            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
-                    ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>()),
-                    ModuleRoute::child(QStringLiteral("/produto/adicionar"), produtoCadastroPage),
-                    ModuleRoute::child(QStringLiteral("/produto/atualizar"), produtoCadastroPage)};
-        }
-
-    private:
-        std::shared_ptr<AppController> app_;
-    };
-
     void SetUp() override {
         CatalogoScreenTest::SetUp();
         db()->execute("INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj, nome) VALUES ('e1', '11222333000181', 'Loja')");
@@ -54,7 +28,7 @@ protected:
 
     std::shared_ptr<Module> rootModule() override {
         comApp = std::make_shared<AppController>(localAppControllerServices());
-        return std::make_shared<Raiz>(comApp);
+        return std::make_shared<ProdutoRotasTestModule>(comApp);
     }
 
     ProdutoCadastroPage* abrirNovo() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
+#include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
 #include "app/modules/produto/classes/filter_produto_by_text.h"
 #include "app/modules/produto/pages/busca/produto_busca_controller.h"
 #include "app/modules/produto/pages/busca/produto_busca_page.h"
@@ -118,25 +121,38 @@ TEST_F(ProdutoBuscaPageTest, EachRowShowsGroupPriceAndStockAndAMultiFlavourProdu
     EXPECT_EQ(page->items().size(), 5);
 }
 
-// Until the product form is built each of its routes leads to the page that says so.
+// A tapped row opens the product's form on that record, the add button a new product's form,
+// and a product saved there joins the list behind it.
 TEST_F(ProdutoBuscaPageTest, ATappedRowOpensItsFormWithTheRecordAndTheAddButtonANewOne) {
+    db()->execute("INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj, nome) VALUES ('e1', '11222333000181', 'Loja')");
     Modular::instance().pushReplacementNamed(QStringLiteral("/produto/"));
     ProdutoBuscaPage* page = pagina();
     ASSERT_NE(page, nullptr);
-    QStringList abertas;
-    const auto registrarEVoltar = [this, &abertas] {
-        ScreenTest::whenShown(QStringLiteral("Pagina provisoria"), [this, &abertas](QWidget*) {
-            abertas << window->currentPageName();
-            Navigator::instance().pop();
+    const auto formularioCom = [](const QString& descricao) {
+        return ScreenTest::shownWhen<ProdutoCadastroPage>(QStringLiteral("ProdutoCadastroPage"), [descricao](ProdutoCadastroPage* p) {
+            auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("TextForm descricao"));
+            return !p->controller().isLoading() && campo && campo->text() == descricao;
         });
     };
-    registrarEVoltar();
     tocar(page, cafe.base->id);
-    ASSERT_TRUE(ScreenTest::waitFor([&abertas] { return abertas.size() == 1; }));
-    registrarEVoltar();
+    ProdutoCadastroPage* aberto = formularioCom(cafe.descricao);
+    ASSERT_NE(aberto, nullptr);
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/produto/atualizar"));
+    EXPECT_EQ(aberto->controller().produto()->base().id, cafe.base->id);
+    Navigator::instance().pop();
+    ASSERT_EQ(pagina(), page);
+
     ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
-    ASSERT_TRUE(ScreenTest::waitFor([&abertas] { return abertas.size() == 2; }));
-    EXPECT_EQ(abertas, (QStringList{"/produto/atualizar", "/produto/adicionar"}));
+    ProdutoCadastroPage* novo = formularioCom(QString());
+    ASSERT_NE(novo, nullptr);
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/produto/adicionar"));
+    EXPECT_FALSE(novo->controller().canDelete());
+    digitar(QStringLiteral("TextForm descricao"), QStringLiteral("Bolo de milho"));
+    digitar(QStringLiteral("TextForm preco venda"), QStringLiteral("1250"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    ProdutoBuscaPage* depois = pagina(7);
+    ASSERT_EQ(depois, page) << "the form closed onto the same list, which now holds the product";
+    EXPECT_TRUE(descricoes(page->filtered()).contains(QStringLiteral("Bolo de milho")));
 }
 
 QCoro::Task<std::optional<QVariant>> escolher() { co_return co_await Modular::instance().pushNamed(QStringLiteral("/produto/buscar")); }
