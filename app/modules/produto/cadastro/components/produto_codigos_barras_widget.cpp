@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 
@@ -32,15 +34,26 @@ ProdutoCodigosBarrasWidget::ProdutoCodigosBarrasWidget(std::shared_ptr<ProdutoCa
     coluna->addWidget(lista_);
     // returnPressed comes for the main Enter and for the keypad's.
     connect(campo_->lineEdit(), &QLineEdit::returnPressed, this, &ProdutoCodigosBarrasWidget::adicionar);
-    connect(remover, &QPushButton::clicked, this, [this] {
-        const int linhaAtual = lista_->currentRow();
-        if (linhaAtual < 0) return;
-        QList<std::shared_ptr<ProdCodBarrasStore>> vivos;
-        for (const auto& codigo : controller_->produto()->codigosBarras())
-            if (codigo->dataHoraDeletado().isNull()) vivos << codigo;
-        if (linhaAtual < vivos.size()) controller_->removerCodigoBarras(vivos.at(linhaAtual));
-        atualizar();
-    });
+    connect(remover, &QPushButton::clicked, this, [this] { this->remover(); });
+    atualizar();
+}
+
+QCoro::Task<> ProdutoCodigosBarrasWidget::remover() {
+    const int linhaAtual = lista_->currentRow();
+    QList<std::shared_ptr<ProdCodBarrasStore>> vivos;
+    for (const auto& codigo : controller_->produto()->codigosBarras())
+        if (codigo->dataHoraDeletado().isNull()) vivos << codigo;
+    if (linhaAtual < 0 || linhaAtual >= vivos.size()) co_return;
+    const std::shared_ptr<ProdCodBarrasStore> codigo = vivos.at(linhaAtual);
+    QPointer<ProdutoCodigosBarrasWidget> self(this);
+    ConfirmDialogOptions opcoes;
+    opcoes.textConfirmButton = QStringLiteral("DELETAR");
+    opcoes.confirmKey = QStringLiteral("Btn deletar codigo barras");
+    const QString semTitulo;
+    const QString pergunta = QStringLiteral("Deletar código de barras '") + codigo->codigoBarra() + QStringLiteral("'?");
+    const bool deletar = co_await ConfirmDialog::confirm(this, semTitulo, pergunta, opcoes);
+    if (!self || !deletar) co_return;
+    controller_->removerCodigoBarras(codigo);
     atualizar();
 }
 

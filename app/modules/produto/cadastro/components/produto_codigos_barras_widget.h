@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+
 #include <QWidget>
 #include <memory>
 
@@ -10,7 +12,7 @@ class TextFormFieldWidget;
 
 // "Códigos de barras": a code typed or scanned into the field joins the product's list on
 // Enter (the keypad's Enter too, as a scanner sends it); a selected code is removed with
-// "Remover".
+// "Remover" once the operator confirms "Deletar código de barras '...'?".
 class ProdutoCodigosBarrasWidget : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +23,7 @@ public:
 
 private:
     void adicionar();
+    QCoro::Task<> remover();
 
     std::shared_ptr<ProdutoCadastroController> controller_;
     TextFormFieldWidget* campo_;

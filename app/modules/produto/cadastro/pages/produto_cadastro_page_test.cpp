@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
@@ -184,6 +185,30 @@ TEST_F(ProdutoCadastroPageTest, TappingAThumbnailSelectsItsPhoto) {
         EXPECT_EQ(page->findChildren<QWidget*>(QStringLiteral("Miniatura %1").arg(escolhida + 1)).size(), 1)
             << "the old strip is gone";
     }
+}
+
+// A barcode leaves the list only once the operator confirms; cancelling keeps it.
+TEST_F(ProdutoCadastroPageTest, RemovingABarcodeAsksFirst) {
+    ProdutoCadastroPage* page = abrirNovo();
+    ASSERT_NE(page, nullptr);
+    digitar(QStringLiteral("TextForm codigo barras"), QStringLiteral("7891000100103"));
+    QTest::keyClick(ScreenTest::find<QLineEdit>(QStringLiteral("TextForm codigo barras")), Qt::Key_Return);
+    auto* lista = ScreenTest::find<QListWidget>(QStringLiteral("Lista codigos barras"));
+    ASSERT_EQ(lista->count(), 1);
+    for (const char* resposta : {"CANCELAR", "DELETAR"}) {
+        QString pergunta;
+        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&pergunta, resposta](QWidget* dialog) {
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->text().startsWith(QStringLiteral("Deletar"))) pergunta = label->text();
+            ScreenTest::click(ScreenTest::findButton(QString::fromLatin1(resposta)));
+        });
+        lista->setCurrentRow(0);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn remover codigo barras")));
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_EQ(pergunta, QStringLiteral("Deletar código de barras '7891000100103'?")) << resposta;
+    }
+    EXPECT_EQ(lista->count(), 0) << "gone only after DELETAR";
+    EXPECT_TRUE(page->controller().produto()->codigosBarras().isEmpty()) << "never stored, so it leaves the model";
 }
 
 TEST_F(ProdutoCadastroPageTest, PermissionAndRefusalTextsNameWhatChanged) {
