@@ -13,6 +13,7 @@
 #include "app/modules/administrativo/fiscal/components/situacao_tributaria_pis_cofins_search_widget.h"
 #include "app/modules/produto/components/editar_cest_dialog.h"
 #include "app/modules/produto/components/editar_ncm_dialog.h"
+#include "app/modules/produto/components/origem_mercadoria_search_widget.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/small_inputs/campo_percentual_widget.h"
@@ -56,15 +57,26 @@ ProdutoFiscalWidget::ProdutoFiscalWidget(std::shared_ptr<ProdutoCadastroControll
                              .onTap = [this] { editarCest(); },
                              .onClear = [this] { controller_->produto()->setCest(QString()); atualizar(); },
                              .key = QStringLiteral("Busca widget cest")});
-    coluna->addWidget(linhaFormularioProduto(ncm_, cest_));
     TextFormFieldOptions exTipi{.label = QStringLiteral("EX TIPI"), .maxLength = 3, .key = QStringLiteral("TextForm ex tipi")};
     exTipi.onSaved = [this](const QString& t) { controller_->produto()->setExTipi(t.trimmed()); };
     exTipi_ = new TextFormFieldWidget(exTipi);
     exTipi_->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), exTipi_));
+    coluna->addWidget(linhaFormularioProduto(ncm_, exTipi_));
+    coluna->addWidget(cest_);
+    origem_ = new BuscaWidget({.label = QStringLiteral("Origem da mercadoria"),
+                               .required = true,
+                               .onTap = [this] { escolherOrigem(); },
+                               .onClear = [this] {
+                                   controller_->produto()->setOrigemMercadoria(std::nullopt);
+                                   controller_->setFormChanged(true);
+                                   atualizar();
+                               },
+                               .key = QStringLiteral("Busca widget origem mercadoria")});
+    coluna->addWidget(origem_);
     TextFormFieldOptions cBenef{.label = QStringLiteral("cBenef"), .maxLength = 10, .key = QStringLiteral("TextForm cbenef")};
     cBenef.onSaved = [this](const QString& t) { controller_->produto()->setCBenef(t.trimmed()); };
     cBenef_ = new TextFormFieldWidget(cBenef);
-    coluna->addWidget(linhaFormularioProduto(exTipi_, cBenef_));
+    coluna->addWidget(cBenef_);
 
     // ICMS.
     icmsPadrao_ = new QCheckBox(QStringLiteral("Utilizar ICMS padrão"));
@@ -212,6 +224,8 @@ void ProdutoFiscalWidget::atualizar() {
     ncm_->setText(c.ncm);
     cest_->setText(c.cest);
     exTipi_->setText(c.exTipi);
+    origem_->setText(c.origemMercadoria ? c.origemMercadoria->display() : QString());
+    origem_->setFieldEnabled(!financeiro);
     cBenef_->setText(c.cBenef);
     cBenef_->setVisible(controller_->deveExibirCBenef());
 
@@ -285,6 +299,15 @@ QCoro::Task<> ProdutoFiscalWidget::escolherPisCofins() {
     if (!self || !escolha) co_return;
     controller_->produto()->setSitTribPisCofins(escolha);
     copia_->setSitTribPisCofins(escolha);
+    controller_->setFormChanged(true);
+    atualizar();
+}
+
+QCoro::Task<> ProdutoFiscalWidget::escolherOrigem() {
+    QPointer<ProdutoFiscalWidget> self(this);
+    const std::optional<OrigemMercadoriaDto> escolha = co_await OrigemMercadoriaSearchWidget::show(OrigemMercadoriaDto::values());
+    if (!self || !escolha) co_return;
+    controller_->produto()->setOrigemMercadoria(escolha);
     controller_->setFormChanged(true);
     atualizar();
 }

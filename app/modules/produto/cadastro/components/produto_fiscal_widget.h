@@ -10,10 +10,10 @@ class CampoPercentualWidget;
 class QCheckBox;
 class TextFormFieldWidget;
 
-// The product form's fiscal section: NCM and CEST through their dialogs, EX TIPI, cBenef,
-// and the ICMS, PIS/COFINS and IBS/CBS panels, each with its "use the default" switch. The
-// operator's own values are kept in a copy of the product while a switch shows the default's,
-// so turning the switch off brings them back.
+// The product form's fiscal section: NCM and CEST through their dialogs, EX TIPI, the goods
+// origin through its picker, cBenef, and the ICMS, PIS/COFINS and IBS/CBS panels, each with its
+// "use the default" switch. The operator's own values are kept in a copy of the product while a
+// switch shows the default's, so turning the switch off brings them back.
 class ProdutoFiscalWidget : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +29,7 @@ public:
 private:
     QCoro::Task<> editarNcm();
     QCoro::Task<> editarCest();
+    QCoro::Task<> escolherOrigem();
     QCoro::Task<> escolherCsosn();
     QCoro::Task<> escolherPisCofins();
     void alternar(QCheckBox* chave, void (ProdutoCadastroController::*set)(bool), bool atual,
@@ -38,6 +39,7 @@ private:
     std::shared_ptr<ProdutoStore> copia_;
     BuscaWidget* ncm_;
     BuscaWidget* cest_;
+    BuscaWidget* origem_;
     TextFormFieldWidget* exTipi_;
     TextFormFieldWidget* cBenef_;
     QCheckBox* icmsPadrao_;

@@ -15,8 +15,11 @@
 #include "app/modules/produto/submodules/prod_unidade/pages/prod_unidade_listagem_page.h"
 #include "app/modules/produto/testdata/catalogo_screen_test.h"
 #include "app/modules/produto/testdata/produto_rotas_test_module.h"
+#include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
+#include "pkg_utils/extensions/string_extension.h"
 
 namespace produto_cadastro_page_test {
 
@@ -125,6 +128,56 @@ TEST_F(ProdutoCadastroPageTest, TheFiscalSectionFollowsTheSwitchesAndTheCsosn) {
               QStringLiteral("A classificação tributária deve ser composta por 6 dígitos"));
     EXPECT_EQ(ProdutoFiscalWidget::validarCClassTrib(QString()), QStringLiteral("Campo obrigatório."));
     ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_fiscal_proprio"));
+}
+
+// The goods origin comes preset with the first origin; the one picked on its full-page search is
+// what the product stores, and a cleared origin stops the save at the field.
+TEST_F(ProdutoCadastroPageTest, TheGoodsOriginIsPickedOnItsSearchAndIsRequired) {
+    ScreenTest::showAt(window.get(), QSize(1366, 768));
+    ProdutoCadastroPage* page = abrirNovo();
+    ASSERT_NE(page, nullptr);
+    auto* origem = ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget origem mercadoria"));
+    ASSERT_NE(origem, nullptr);
+    EXPECT_EQ(origem->text(), OrigemMercadoriaDto::getByCodigo(0)->display());
+    digitar(QStringLiteral("TextForm descricao"), QStringLiteral("Vinho tinto"));
+    digitar(QStringLiteral("TextForm preco venda"), QStringLiteral("4990"));
+
+    QString titulo;
+    const auto tocarOrigem = [page, origem] {
+        page->scaffold()->scrollArea()->ensureWidgetVisible(origem);
+        ScreenTest::click(origem);
+    };
+    naPagina(QStringLiteral("CodigoFiscalSearchWidget"), tocarOrigem, [&titulo](QWidget* pagina) {
+        titulo = pagina->findChild<AppBarWidget*>()->title();
+        auto* lista = pagina->findChild<QListWidget*>(QStringLiteral("CodigoFiscalSearchLista"));
+        ASSERT_EQ(lista->count(), 9);
+        ScreenTest::clickRow(lista, lista->model()->index(2, 0));
+    });
+    EXPECT_EQ(titulo, StringExtension::useCorrectEllipsis(QStringLiteral("Orig. Mercadoria")));
+    ASSERT_TRUE(ScreenTest::waitFor([origem] { return origem->isVisible() && origem->text().startsWith(QStringLiteral("2 - ")); }));
+    EXPECT_EQ(origem->text(), OrigemMercadoriaDto::getByCodigo(2)->display());
+    EXPECT_TRUE(page->controller().formChanged());
+    ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_origem_escolhida"));
+
+    BuscaWidget* campo = nullptr;
+    for (QWidget* w = origem; w && !campo; w = w->parentWidget()) campo = qobject_cast<BuscaWidget*>(w);
+    ASSERT_NE(campo, nullptr);
+    ScreenTest::click(campo->clearButton());
+    EXPECT_TRUE(origem->text().isEmpty());
+    EXPECT_FALSE(page->controller().produto()->origemMercadoria());
+    clicarSalvar();
+    ASSERT_TRUE(ScreenTest::waitFor([campo] { return campo->shownError() == QStringLiteral("Campo obrigatório"); }));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM produto WHERE descricao = 'Vinho tinto'"), 0) << "no origin, no save";
+    ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_origem_vazia"));
+
+    naPagina(QStringLiteral("CodigoFiscalSearchWidget"), tocarOrigem, [](QWidget* pagina) {
+        auto* lista = pagina->findChild<QListWidget*>(QStringLiteral("CodigoFiscalSearchLista"));
+        ScreenTest::clickRow(lista, lista->model()->index(2, 0));
+    });
+    ASSERT_TRUE(ScreenTest::waitFor([origem] { return origem->isVisible() && origem->text().startsWith(QStringLiteral("2 - ")); }));
+    clicarSalvar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return count("SELECT COUNT(*) FROM produto WHERE descricao = 'Vinho tinto'") == 1; }));
+    EXPECT_EQ(db()->rawQuery("SELECT origem_mercadoria FROM produto WHERE descricao = 'Vinho tinto'").first().first().toInt(), 2);
 }
 
 // A unit picked after typing keeps the typed text pending, and the stock then takes the
