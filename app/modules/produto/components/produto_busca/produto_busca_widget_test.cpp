@@ -7,6 +7,7 @@
 #include "app/modules/produto/components/produto_busca/produto_busca_widget.h"
 #include "app/modules/produto/submodules/prod_grupo/pages/prod_grupo_listagem_page.h"
 #include "app/modules/produto/testdata/catalogo_screen_test.h"
+#include "app/modules/produto/testdata/prod_grupo_builder.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/testdata/routed_screen_test.h"
@@ -34,16 +35,7 @@ protected:
     }
 
     ProdGrupoDto guardar(const QString& descricao, const QStringList& subgrupos) {
-        ProdGrupoDto g;
-        g.base = BaseDtoFields();
-        g.descricao = descricao;
-        for (const QString& nome : subgrupos) {
-            ProdSubgrupoDto s;
-            s.base = BaseDtoFields();
-            s.descricao = nome;
-            g.prodSubgrupos << s;
-        }
-        return service->saveOrUpdate(g);
+        return service->saveOrUpdate(novoGrupo(descricao, subgrupos));
     }
 
     ProdutoBuscaWidget* mostrar() {

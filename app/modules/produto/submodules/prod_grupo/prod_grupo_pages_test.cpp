@@ -8,6 +8,7 @@
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/submodules/prod_subgrupo/pages/prod_subgrupo_listagem_page.h"
 #include "app/modules/produto/testdata/catalogo_screen_test.h"
+#include "app/modules/produto/testdata/prod_grupo_builder.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 
@@ -29,15 +30,7 @@ protected:
     }
 
     ProdGrupoDto grupo(const QString& descricao, const QStringList& subgrupos) {
-        ProdGrupoDto g;
-        g.base = BaseDtoFields();
-        g.descricao = descricao;
-        for (const QString& nome : subgrupos) {
-            ProdSubgrupoDto s;
-            s.base = BaseDtoFields();
-            s.descricao = nome;
-            g.prodSubgrupos << s;
-        }
+        ProdGrupoDto g = novoGrupo(descricao, subgrupos);
         ProdGrupoRepositoryLocal().save(g, false);
         return g;
     }

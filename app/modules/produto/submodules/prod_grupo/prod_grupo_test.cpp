@@ -4,6 +4,7 @@
 #include "app/modules/produto/submodules/prod_grupo/services/prod_grupo_service.h"
 #include "app/modules/produto/submodules/prod_grupo/stores/prod_grupo_store.h"
 #include "app/modules/produto/submodules/prod_subgrupo/controllers/prod_subgrupo_controller.h"
+#include "app/modules/produto/testdata/prod_grupo_builder.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 
 namespace prod_grupo_test {
@@ -30,21 +31,6 @@ private:
 
 class ProdGrupoTest : public ProdutoDatabaseTest {
 protected:
-    static ProdSubgrupoDto subgrupo(const QString& descricao) {
-        ProdSubgrupoDto s;
-        s.base = BaseDtoFields();
-        s.descricao = descricao;
-        return s;
-    }
-
-    static ProdGrupoDto grupo(const QString& descricao, const QStringList& subgrupos) {
-        ProdGrupoDto g;
-        g.base = BaseDtoFields();
-        g.descricao = descricao;
-        for (const QString& s : subgrupos) g.prodSubgrupos << subgrupo(s);
-        return g;
-    }
-
     static QStringList nomes(const QList<ProdSubgrupoDto>& subgrupos) {
         QStringList n;
         for (const ProdSubgrupoDto& s : subgrupos) n << s.descricao;
@@ -78,7 +64,7 @@ TEST_F(ProdGrupoTest, AFreshDatabaseHasTheGeneralGroupAsDefaultUntilASecondOneEx
     ASSERT_TRUE(service.getGrupoPadrao().has_value());
     EXPECT_EQ(service.getGrupoPadrao()->base->id, todos[0].base->id);
 
-    service.saveOrUpdate(grupo("Bebidas", {"Refrigerantes"}));
+    service.saveOrUpdate(novoGrupo("Bebidas", {"Refrigerantes"}));
     EXPECT_FALSE(service.getGrupoPadrao().has_value());
 }
 
@@ -91,11 +77,11 @@ TEST_F(ProdGrupoTest, NamesAreUniqueAmongLiveGroupsTrimmedButCaseSensitiveUnless
     const QString duplicado = "Já existe um grupo cadastrado com esta descrição.";
     for (const Caso& caso : {Caso{"  Geral ", false, duplicado}, Caso{"GERAL", false, {}}, Caso{"  Geral ", true, {}}}) {
         setBaseCentralizada(caso.ativada);
-        ProdGrupoDto g = grupo(caso.descricao, {"Um"});
+        ProdGrupoDto g = novoGrupo(caso.descricao, {"Um"});
         EXPECT_EQ(falha([&] { grupos->save(g, caso.ativada); }), caso.erro) << caso.descricao << caso.ativada;
     }
     setBaseCentralizada(std::nullopt);
-    ProdGrupoDto bebidas = service.saveOrUpdate(grupo("Bebidas", {"Sucos"}));
+    ProdGrupoDto bebidas = service.saveOrUpdate(novoGrupo("Bebidas", {"Sucos"}));
     bebidas.descricao = "Bebidas";
     EXPECT_EQ(falha([&] { service.saveOrUpdate(bebidas); }), "");
     bebidas.descricao = "Geral";
@@ -104,9 +90,9 @@ TEST_F(ProdGrupoTest, NamesAreUniqueAmongLiveGroupsTrimmedButCaseSensitiveUnless
 }
 
 TEST_F(ProdGrupoTest, AGroupIsWrittenWithItsSubgroupsOrNotAtAll) {
-    ProdGrupoDto vazio = grupo("Vazio", {});
+    ProdGrupoDto vazio = novoGrupo("Vazio", {});
     EXPECT_EQ(falha([&] { service.saveOrUpdate(vazio); }), "Adicione pelo menos um subgrupo.");
-    ProdGrupoDto repetido = grupo("Lanches", {"Pizzas", " Pizzas"});
+    ProdGrupoDto repetido = novoGrupo("Lanches", {"Pizzas", " Pizzas"});
     EXPECT_EQ(falha([&] { service.saveOrUpdate(repetido); }),
               "Já existe um subgrupo cadastrado com esta descrição no mesmo grupo.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM prod_grupo WHERE descricao IN ('Vazio', 'Lanches')"), 0);
@@ -117,11 +103,11 @@ TEST_F(ProdGrupoTest, AGroupIsWrittenWithItsSubgroupsOrNotAtAll) {
     const ProdGrupoDto salvo = service.saveOrUpdate(repetido);
     EXPECT_EQ(nomes(service.getById(salvo.base->id)->prodSubgrupos), (QStringList{"PIZZAS", "Pizzas"}));
     // The same name is free in another group.
-    EXPECT_EQ(falha([&] { service.saveOrUpdate(grupo("Doces", {"Pizzas"})); }), "");
+    EXPECT_EQ(falha([&] { service.saveOrUpdate(novoGrupo("Doces", {"Pizzas"})); }), "");
 }
 
 TEST_F(ProdGrupoTest, DeletingAGroupWaitsForItsLiveProductsAndTakesItsSubgroups) {
-    ProdGrupoDto lanches = service.saveOrUpdate(grupo("Lanches", {"Pizzas", "Pastéis"}));
+    ProdGrupoDto lanches = service.saveOrUpdate(novoGrupo("Lanches", {"Pizzas", "Pastéis"}));
     ProdutoDto produto = novoProduto("Pizza");
     produto.prodGrupo.base->id = lanches.base->id;
     produto.prodSubgrupo.base->id = lanches.prodSubgrupos[1].base->id;
@@ -139,7 +125,7 @@ TEST_F(ProdGrupoTest, DeletingAGroupWaitsForItsLiveProductsAndTakesItsSubgroups)
 }
 
 TEST_F(ProdGrupoTest, ReadsLeaveOutGroupsWhoseSubgroupsAreAllDeletedAndKeepGroupsWithoutAny) {
-    ProdGrupoDto lanches = service.saveOrUpdate(grupo("Lanches", {"Pizzas"}));
+    ProdGrupoDto lanches = service.saveOrUpdate(novoGrupo("Lanches", {"Pizzas"}));
     db()->execute("UPDATE prod_subgrupo SET data_hora_deletado = '2025-02-01T10:00:00.000' WHERE id_prod_grupo = ?",
                   {lanches.base->id});
     db()->execute("INSERT INTO prod_grupo (id_prod_grupo, descricao) VALUES ('sozinho', 'Sem subgrupos')");
@@ -153,7 +139,7 @@ TEST_F(ProdGrupoTest, ReadsLeaveOutGroupsWhoseSubgroupsAreAllDeletedAndKeepGroup
     EXPECT_TRUE(service.getById("sozinho")->prodSubgrupos.isEmpty());
 
     // Limit and offset count groups, not their subgroups.
-    service.saveOrUpdate(grupo("Bebidas", {"Sucos", "Refrigerantes", "Águas"}));
+    service.saveOrUpdate(novoGrupo("Bebidas", {"Sucos", "Refrigerantes", "Águas"}));
     ReadOptions<ProdGrupoDto> pagina;
     pagina.limit = 2;
     EXPECT_EQ(grupos->getAll(pagina).size(), 2);
@@ -163,7 +149,7 @@ TEST_F(ProdGrupoTest, ReadsLeaveOutGroupsWhoseSubgroupsAreAllDeletedAndKeepGroup
 
 TEST_F(ProdGrupoTest, SubgroupsComeBackWholeWhateverTheirNamesHold) {
     const QString estranho = "Tudo ~!@#%^&*()? junto, \"aspas\" e NULL";
-    ProdGrupoDto g = grupo("Estranho", {estranho, "NULL"});
+    ProdGrupoDto g = novoGrupo("Estranho", {estranho, "NULL"});
     g.prodSubgrupos[0].idGrupoOpcoesSaboresPizzaIFood = "sabores";
     g = service.saveOrUpdate(g);
     const ProdGrupoDto lido = *service.getById(g.base->id);
@@ -176,7 +162,7 @@ TEST_F(ProdGrupoTest, SubgroupsComeBackWholeWhateverTheirNamesHold) {
 }
 
 TEST_F(ProdGrupoTest, MarketplaceReadsAndLookupsByName) {
-    ProdGrupoDto pizzas = grupo("Pizzas", {"Salgadas", "Doces"});
+    ProdGrupoDto pizzas = novoGrupo("Pizzas", {"Salgadas", "Doces"});
     pizzas.prodSubgrupos[0].idProdSubgrupoIFood = "ifood-salgadas";
     pizzas = service.saveOrUpdate(pizzas);
     const QList<ProdGrupoDto> comIFood = service.getGruposWithSubgrupoIFood();
@@ -194,7 +180,7 @@ TEST_F(ProdGrupoTest, MarketplaceReadsAndLookupsByName) {
 
 TEST_F(ProdGrupoTest, TheMarketplaceQueueTakesRenamesOnceButNotTheFirstIdItStored) {
     setBaseCentralizada(false);
-    ProdGrupoDto g = service.saveOrUpdate(grupo("Lanches", {"Pizzas"}));
+    ProdGrupoDto g = service.saveOrUpdate(novoGrupo("Lanches", {"Pizzas"}));
     ProdutoDto produto = novoProduto("X-Burguer");
     produto.prodGrupo.base->id = g.base->id;
     produto.prodSubgrupo.base->id = g.prodSubgrupos[0].base->id;
@@ -224,13 +210,13 @@ TEST_F(ProdGrupoTest, TheMarketplaceQueueTakesRenamesOnceButNotTheFirstIdItStore
     EXPECT_EQ(filaDoGrupo(), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sincronizacao_ifood"), 1);
 
-    ProdGrupoDto ausente = grupo("Ausente", {});
+    ProdGrupoDto ausente = novoGrupo("Ausente", {});
     ausente.base->id = "nao-existe";
     EXPECT_EQ(falha([&] { service.updateIdIFood(ausente); }), "Nenhum registro atualizado.");
 }
 
 TEST_F(ProdGrupoTest, ClearingMarketplaceIdsKeepsNamesAndTimes) {
-    ProdGrupoDto g = grupo("Pizzas", {"Salgadas"});
+    ProdGrupoDto g = novoGrupo("Pizzas", {"Salgadas"});
     g.idProdGrupoIFood = "categoria";
     g.prodSubgrupos[0].idProdSubgrupoIFood = "sub";
     g.prodSubgrupos[0].idItemPizzaIFood = "item";
@@ -252,7 +238,7 @@ TEST_F(ProdGrupoTest, ClearingMarketplaceIdsKeepsNamesAndTimes) {
 
 TEST_F(ProdGrupoTest, TheCentralBaseGetsWholeGroupsAndADeletionAsAnUpdateWithDeletedSubgroups) {
     setBaseCentralizada(true);
-    ProdGrupoDto g = service.saveOrUpdate(grupo("Lanches", {"Pizzas", "Pastéis"}));
+    ProdGrupoDto g = service.saveOrUpdate(novoGrupo("Lanches", {"Pizzas", "Pastéis"}));
     ASSERT_EQ(sinc->enviados.size(), 1);
     EXPECT_EQ(sinc->enviados[0].prodSubgrupos.size(), 2);
 
@@ -271,26 +257,26 @@ TEST_F(ProdGrupoTest, TheCentralBaseGetsWholeGroupsAndADeletionAsAnUpdateWithDel
 }
 
 TEST_F(ProdGrupoTest, AddingASubgroupFromTheProductScreensSavesTheGroupOrLeavesItAsItWas) {
-    ProdSubgrupoController subgrupos(service.saveOrUpdate(grupo("Lanches", {"Pizzas"})), std::make_shared<ProdGrupoService>(grupos, sinc));
-    EXPECT_EQ(falha([&] { subgrupos.saveOrUpdate(subgrupo(" Pizzas ")); }),
+    ProdSubgrupoController subgrupos(service.saveOrUpdate(novoGrupo("Lanches", {"Pizzas"})), std::make_shared<ProdGrupoService>(grupos, sinc));
+    EXPECT_EQ(falha([&] { subgrupos.saveOrUpdate(novoSubgrupo(" Pizzas ")); }),
               "Já existe um subgrupo cadastrado com esta descrição no mesmo grupo.");
     EXPECT_EQ(nomes(subgrupos.grupo().prodSubgrupos), QStringList{"Pizzas"});
-    const ProdSubgrupoDto pasteis = subgrupos.saveOrUpdate(subgrupo("Pastéis"));
+    const ProdSubgrupoDto pasteis = subgrupos.saveOrUpdate(novoSubgrupo("Pastéis"));
     EXPECT_FALSE(pasteis.base->dataHoraCriado.isNull());
     EXPECT_EQ(pasteis.idProdGrupo, subgrupos.grupo().base->id);
     EXPECT_EQ(nomes(subgrupos.fetch()), (QStringList{"Pastéis", "Pizzas"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM prod_subgrupo WHERE TRIM(descricao) = 'Pizzas'"), 1);
     // Words in any order, without accents or capitals, find a name that has them.
-    ProdSubgrupoDto composto = subgrupo("Pastéis Doces");
-    const QList<ProdSubgrupoDto> lista{composto, subgrupo("Pizzas")};
+    ProdSubgrupoDto composto = novoSubgrupo("Pastéis Doces");
+    const QList<ProdSubgrupoDto> lista{composto, novoSubgrupo("Pizzas")};
     EXPECT_EQ(nomes(subgrupos.where(lista, "doces pasteis")), QStringList{"Pastéis Doces"});
     EXPECT_TRUE(ProdSubgrupoController(ProdGrupoDto(), std::make_shared<ProdGrupoService>(grupos, sinc)).fetch().isEmpty());
 }
 
 TEST_F(ProdGrupoTest, TheSelectionTicksTheChosenGroupsKeepsGoneOnesAndSearchesOnlyGroupNames) {
-    const ProdGrupoDto bebidas = service.saveOrUpdate(grupo("Bebidas", {"Sucos"}));
-    const ProdGrupoDto acougue = service.saveOrUpdate(grupo("Açougue", {"Bovinos"}));
-    ProdGrupoDto antigo = service.saveOrUpdate(grupo("Antigo", {"Velho"}));
+    const ProdGrupoDto bebidas = service.saveOrUpdate(novoGrupo("Bebidas", {"Sucos"}));
+    const ProdGrupoDto acougue = service.saveOrUpdate(novoGrupo("Açougue", {"Bovinos"}));
+    ProdGrupoDto antigo = service.saveOrUpdate(novoGrupo("Antigo", {"Velho"}));
     service.deleteRecord(antigo);
     const auto linha = [](const ProdGrupoDto& g) { return std::make_shared<GrupoSelecionarStore>(g); };
     const auto estado = [](const GruposSelecionar& linhas) {
