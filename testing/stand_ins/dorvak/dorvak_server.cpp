@@ -3,7 +3,11 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QUrl>
+#include <algorithm>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +15,7 @@ struct DorvakServer::State {
     std::mutex mutex;
     QString token;
     int waiting = 0;
+    DorvakServer::Cartao cartao = DorvakServer::Cartao::classificado;
     ScriptedAnswers answers;
 };
 
@@ -23,6 +28,87 @@ QByteArray hmacHex(const QByteArray& text) {
     HMAC(EVP_sha256(), DorvakServer::kSecret, static_cast<int>(qstrlen(DorvakServer::kSecret)),
          reinterpret_cast<const unsigned char*>(text.constData()), text.size(), mac, &length);
     return QByteArray(reinterpret_cast<const char*>(mac), static_cast<int>(length)).toHex();
+}
+
+using json = nlohmann::ordered_json;
+
+// A small green disc with a white check, as the service's icons are.
+QByteArray iconeBase64() {
+    QImage imagem(20, 20, QImage::Format_ARGB32);
+    imagem.fill(Qt::transparent);
+    {
+        QPainter p(&imagem);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(0x2E, 0x7D, 0x32));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(1, 1, 18, 18));
+        p.setPen(QPen(Qt::white, 2.2));
+        p.drawPolyline(QPolygonF({QPointF(5.5, 10.5), QPointF(8.5, 13.5), QPointF(14.5, 6.5)}));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "PNG");
+    return png.toBase64();
+}
+
+json cartaoJson(DorvakServer::Cartao cartao) {
+    using Cartao = DorvakServer::Cartao;
+    json card{{"titulo", DorvakServer::kTituloClassificado},
+              {"subtitulo", "NCM, CEST e tributação revisados pela equipe fiscal."},
+              {"corFundo", "#E8F5E9"},
+              {"corTitulo", "#1B5E20"},
+              {"corSubtitulo", "DE212121"},
+              {"icone", iconeBase64().toStdString()},
+              {"nomeBotao", "Ver classificação"},
+              {"urlRedirecionamento", DorvakServer::kLinkClassificado},
+              {"corBotao", "#2E7D32"}};
+    switch (cartao) {
+    case Cartao::classificado: break;
+    case Cartao::iconeInvalido: card["icone"] = "isto não é uma imagem"; break;
+    case Cartao::corInvalida:
+        card["corFundo"] = "#12";
+        card["corTitulo"] = "azul";
+        card["corBotao"] = "#12345";
+        break;
+    case Cartao::linkEmBranco: card["urlRedirecionamento"] = "   "; break;
+    case Cartao::linkHttp: card["urlRedirecionamento"] = "http://fenmar.example/produtos?id=1"; break;
+    case Cartao::linkArquivo: card["urlRedirecionamento"] = "file:///etc/passwd"; break;
+    case Cartao::linkJavascript: card["urlRedirecionamento"] = "javascript:alert(1)"; break;
+    case Cartao::naoHabilitado: break;
+    }
+    return card;
+}
+
+// A demonstration names who asks and what it has; the others, the products themselves.
+bool corpoValido(const QString& path, const json& corpo) {
+    const auto produtoValido = [](const json& p) { return p.is_object() && p.value("codigoExterno", json()).is_string(); };
+    const auto produtosValidos = [&](const json& lista) {
+        return lista.is_array() && std::all_of(lista.begin(), lista.end(), produtoValido);
+    };
+    const auto clienteValido = [&] {
+        return corpo.is_object() && corpo.value("uf", json()).is_string() && corpo.value("regimeTributario", json()) == "simples_nacional" &&
+               corpo.value("cpfCnpj", json()).is_string() && corpo.value("idClientePortal", json()).is_string() &&
+               corpo.value("quantidadeProdutosBaseCliente", json()).is_number_integer();
+    };
+    if (path == QLatin1String("ClassificacoesFiscais/Produto")) return produtoValido(corpo);
+    if (path == QLatin1String("ClassificacoesFiscais/Produto/Demonstracao")) return clienteValido() && produtoValido(corpo.value("produto", json()));
+    if (path == QLatin1String("ClassificacoesFiscais/NotaEntrada"))
+        return corpo.is_object() && corpo.value("notaEntrada", json()).is_object() && produtosValidos(corpo.value("produtos", json()));
+    return clienteValido() && produtosValidos(corpo.value("produtos", json())) && corpo.value("origemAplicacao", json()) == "Oskel";
+}
+
+LoopbackResponse classificar(const QString& path, const json& corpo, DorvakServer::Cartao cartao) {
+    if (!corpoValido(path, corpo)) return LoopbackResponse::of(400, R"({"errors":{"corpo":"Requisição de classificação inválida."}})");
+    if (cartao == DorvakServer::Cartao::naoHabilitado) return LoopbackResponse::of(400, R"({"message":"O Fenmar não está habilitado."})");
+    json resposta = cartaoJson(cartao);
+    if (path.startsWith(QLatin1String("ClassificacoesFiscais/NotaEntrada"))) {
+        const std::size_t produtos = corpo.at("produtos").size();
+        resposta["quantidade"] = produtos;
+        resposta["corQuantidade"] = "#1B5E20";
+        resposta = json{{"itens", json::array({resposta})}, {"urlRedirecionamento", nullptr}, {"nomeBotao", nullptr}};
+    }
+    return LoopbackResponse::of(200, QByteArray::fromStdString(resposta.dump()));
 }
 
 }  // namespace
@@ -41,12 +127,19 @@ DorvakServer::DorvakServer(LoopbackHttpServer& server, QString baseUrl)
                 request.header("sig") != dorvak_server::hmacHex(sso) || request.header("nomeDispositivoPdv").isEmpty())
                 return LoopbackResponse::of(400, R"({"message":"Assinatura inválida."})");
             const std::lock_guard lock(state->mutex);
+            // A demonstration is asked before the company has a token: it must carry none.
+            const bool demonstracao = path.endsWith(QLatin1String("/Demonstracao"));
             const json token = content.value("token", json());
-            if (content.contains("token") && (!token.is_string() || QString::fromStdString(token.get<std::string>()) != state->token))
+            if (demonstracao && content.contains("token"))
+                return LoopbackResponse::of(400, R"({"message":"Assinatura inválida."})");
+            if (!demonstracao && (!token.is_string() || QString::fromStdString(token.get<std::string>()) != state->token))
                 return LoopbackResponse::of(401, R"({"message":"Token inválido."})");
+            if (std::optional<LoopbackResponse> scripted = state->answers.next(request.method, path)) return *scripted;
             if (request.method == QLatin1String("GET") && path == QLatin1String("Sincronizacoes/Polling"))
                 return LoopbackResponse::of(200, QByteArray::fromStdString(json{{"quantidadeSincronizacoes", state->waiting}}.dump()));
-            return state->answers.next(request.method, path).value_or(LoopbackResponse::of(404, R"({"message":"Não encontrado."})"));
+            if (request.method == QLatin1String("POST") && path.startsWith(QLatin1String("ClassificacoesFiscais/")))
+                return dorvak_server::classificar(path, json::parse(request.body.toStdString(), nullptr, false), state->cartao);
+            return LoopbackResponse::of(404, R"({"message":"Não encontrado."})");
         });
     }
 }
@@ -54,6 +147,11 @@ DorvakServer::DorvakServer(LoopbackHttpServer& server, QString baseUrl)
 void DorvakServer::acceptToken(const QString& token) {
     const std::lock_guard lock(state_->mutex);
     state_->token = token;
+}
+
+void DorvakServer::setCartao(Cartao cartao) {
+    const std::lock_guard lock(state_->mutex);
+    state_->cartao = cartao;
 }
 
 void DorvakServer::setWaiting(int count) {

@@ -10,7 +10,11 @@
 // request must carry "sso" (Base64 of a JSON object with "timestamp"), "sig" (the lower-case
 // hexadecimal HMAC-SHA-256 of that text under kSecret) and "nomeDispositivoPdv", else 400;
 // one whose sso names a token other than the accepted one (or none) is refused with 401.
-// GET "Sincronizacoes/Polling" answers the waiting count; other routes, what the test scripted.
+// GET "Sincronizacoes/Polling" answers the waiting count. The four POSTs below
+// "ClassificacoesFiscais/" answer the card of the face chosen (a product's and a demonstration's
+// one card, an invoice's list of lines); a demonstration must be signed with a timestamp only,
+// the others with the accepted token, and a body of the wrong shape is refused with 400. What
+// the test scripted for a route comes first.
 class DorvakServer {
 public:
     static constexpr const char* kSecret = "segredo-de-assinatura-do-servico-fiscal-teste-0001";
@@ -20,7 +24,23 @@ public:
     // "<baseUrl>/dorvak", the client's configured address.
     QString url() const { return baseUrl_ + QStringLiteral("/dorvak"); }
 
+    // The faces of a classification card: a valid one with a PNG icon and an https link, and
+    // the ones a client must survive.
+    enum class Cartao {
+        classificado,
+        iconeInvalido,   // "icone" is not Base64 of a picture
+        corInvalida,     // colours "#12" and "azul"
+        linkEmBranco,    // "nomeBotao" with a blank "urlRedirecionamento"
+        linkHttp,
+        linkArquivo,     // file:
+        linkJavascript,  // javascript:
+        naoHabilitado,   // 400 "O Fenmar não está habilitado."
+    };
+    static constexpr const char* kTituloClassificado = "Produto classificado";
+    static constexpr const char* kLinkClassificado = "https://fenmar.example/produtos?id=1&origem=beltro";
+
     void acceptToken(const QString& token);
+    void setCartao(Cartao cartao);
     void setWaiting(int count);
     void script(const QString& method, const QString& path, const QList<LoopbackResponse>& responses);
     QList<LoopbackRequest> requestsTo(const QString& path = {}) const;

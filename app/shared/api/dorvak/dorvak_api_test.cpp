@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
+#include <QTimeZone>
 
+#include "app/shared/api/dorvak/classificacoes_fiscais_resource.h"
 #include "app/shared/api/dorvak/dashboard_resource.h"
 #include "app/shared/api/dorvak/integracoes_resource.h"
 #include "app/shared/api/dorvak/produtos_resource.h"
@@ -247,6 +250,122 @@ TEST_F(DorvakApiTest, TheLinkIsConfirmedWithTheHandedTokenAndUnlinkingForgetsThe
         IntegracoesResource(api).desvincular();
         EXPECT_EQ(api.integrationToken(), std::nullopt) << status;
         EXPECT_EQ(ssoOf(dorvak.requestsTo(QStringLiteral("Integracoes")).last()).at("token"), "tok-empresa");
+    }
+}
+
+ProdutoDorvakContract produtoArroz(const char* id = "P-7") {
+    ProdutoDorvakContract produto;
+    produto.codigoExterno = QStringLiteral("produto_") + QString::fromLatin1(id);
+    produto.nome = QStringLiteral("Arroz");
+    produto.grupo = QStringLiteral("Mercearia");
+    produto.subgrupo = QStringLiteral("Grãos");
+    produto.ncm = QStringLiteral("10063021");
+    return produto;
+}
+
+ClassificacaoFiscalDemonstracao clienteDemonstracao() {
+    return {.uf = QStringLiteral("SP"),
+            .cpfCnpj = QStringLiteral("11222333000181"),
+            .idClientePortal = QStringLiteral("991"),
+            .quantidadeProdutosBaseCliente = 120};
+}
+
+TEST_F(DorvakApiTest, AProductsClassificationPostsItsRecordAndReadsTheCard) {
+    armazenado = QStringLiteral("tok-fiscal-1");
+    DorvakApi api(fontes());
+    const ClassificacaoFiscalProdutoResponseContract card = ClassificacoesFiscaisResource(api).produto(produtoArroz());
+    EXPECT_EQ(card.titulo, QString::fromLatin1(DorvakServer::kTituloClassificado));
+    EXPECT_EQ(card.urlRedirecionamento, QString::fromLatin1(DorvakServer::kLinkClassificado));
+    ASSERT_TRUE(card.icone.has_value());
+    EXPECT_EQ(QImage::fromData(QByteArray::fromBase64(card.icone->toLatin1())).size(), QSize(20, 20));
+    const LoopbackRequest sent = dorvak.requestsTo(QStringLiteral("ClassificacoesFiscais/Produto")).last();
+    EXPECT_EQ(json::parse(sent.body.toStdString()), produtoArroz().toJson());
+    EXPECT_EQ(ssoOf(sent).at("token"), "tok-fiscal-1");
+
+    dorvak.setCartao(DorvakServer::Cartao::naoHabilitado);
+    EXPECT_EQ(failureOf([&] { ClassificacoesFiscaisResource(api).produto(produtoArroz()); }),
+              std::make_pair(QStringLiteral("O Fenmar não está habilitado."), 400));
+
+    // The optional texts may be absent or null; a required one missing, or a text of another
+    // type, fails the answer as a whole.
+    const QList<std::pair<QByteArray, bool>> answers{
+        {R"({"titulo":"t","subtitulo":"s","corFundo":"#fff","corTitulo":"#000","corSubtitulo":"#000","nomeBotao":null})", true},
+        {R"({"titulo":"t","subtitulo":"s","corFundo":"#fff","corSubtitulo":"#000"})", false},
+        {R"({"titulo":"t","subtitulo":"s","corFundo":"#fff","corTitulo":"#000","corSubtitulo":"#000","icone":5})", false},
+        {R"([{"titulo":"t"}])", false},
+    };
+    for (const auto& [body, valid] : answers) {
+        dorvak.script(QStringLiteral("POST"), QStringLiteral("ClassificacoesFiscais/Produto"), {LoopbackResponse::of(200, body)});
+        if (valid) {
+            const ClassificacaoFiscalProdutoResponseContract read = ClassificacoesFiscaisResource(api).produto(produtoArroz());
+            EXPECT_EQ(read.nomeBotao, std::nullopt);
+            EXPECT_EQ(read.icone, std::nullopt);
+        } else {
+            EXPECT_THROW(ClassificacoesFiscaisResource(api).produto(produtoArroz()), DorvakJson::TypeException) << body.toStdString();
+        }
+    }
+}
+
+TEST_F(DorvakApiTest, DemonstrationsAreSignedWithATimestampOnlyAndNameTheCustomerFirst) {
+    DorvakApi api(fontes());
+    const ClassificacaoFiscalProdutoResponseContract card =
+        ClassificacoesFiscaisResource(api).produtoDemonstracao({clienteDemonstracao(), produtoArroz()});
+    EXPECT_EQ(card.titulo, QString::fromLatin1(DorvakServer::kTituloClassificado));
+    const LoopbackRequest produto = dorvak.requestsTo(QStringLiteral("ClassificacoesFiscais/Produto/Demonstracao")).last();
+    EXPECT_EQ(QByteArray::fromBase64(produto.header("sso")), QByteArray(R"({"timestamp":1767000000123})"));
+    EXPECT_EQ(QByteArray::fromStdString(json::parse(produto.body.toStdString()).dump()),
+              QByteArray(R"({"uf":"SP","regimeTributario":"simples_nacional","cpfCnpj":"11222333000181","idClientePortal":"991",)"
+                         R"("quantidadeProdutosBaseCliente":120,"produto":)") +
+                  QByteArray::fromStdString(produtoArroz().toJson().dump()) + '}');
+
+    const ClassificacaoFiscalResponseContract resumo = ClassificacoesFiscaisResource(api).notaEntradaDemonstracao(
+        {clienteDemonstracao(), {produtoArroz("P-1"), produtoArroz("P-2")}});
+    ASSERT_EQ(resumo.itens.size(), 1);
+    EXPECT_EQ(resumo.itens[0].quantidade, 2);
+    const json nota = json::parse(dorvak.requestsTo(QStringLiteral("ClassificacoesFiscais/NotaEntrada/Demonstracao")).last().body.toStdString());
+    EXPECT_EQ(nota.at("produtos").size(), 2u);
+    EXPECT_EQ((--nota.end()).key(), "origemAplicacao");
+    EXPECT_EQ(nota.at("origemAplicacao"), "Oskel");
+    EXPECT_FALSE(nota.contains("notaEntrada")) << "the invoice itself is not sent";
+}
+
+TEST_F(DorvakApiTest, AnInvoicesClassificationSendsItsDatesInLocalTimeAndReadsItsLines) {
+    armazenado = QStringLiteral("tok-fiscal-1");
+    DorvakApi api(fontes());
+    NotaEntradaDorvakContract nota;
+    nota.chaveAcesso = QStringLiteral("35251211222333000181550010000012341000012345");
+    nota.serie = 1;
+    nota.numero = 1234;
+    nota.emissaoEm = QDateTime(QDate(2025, 12, 20), QTime(9, 30), QTimeZone::utc()).toLocalTime();
+    nota.entradaEm = QDateTime(QDate(2025, 12, 22), QTime(14, 5, 7));
+    nota.cnpjFornecedor = QStringLiteral("11222333000181");
+    const ClassificacaoFiscalResponseContract resumo = ClassificacoesFiscaisResource(api).notaEntrada({nota, {produtoArroz()}});
+    ASSERT_EQ(resumo.itens.size(), 1);
+    EXPECT_EQ(resumo.itens[0].quantidade, 1);
+    EXPECT_EQ(resumo.itens[0].corQuantidade, QStringLiteral("#1B5E20"));
+    const json sent = json::parse(dorvak.requestsTo(QStringLiteral("ClassificacoesFiscais/NotaEntrada")).last().body.toStdString());
+    EXPECT_EQ(sent.at("notaEntrada").at("entradaEm"), "2025-12-22T14:05:07.000");
+    EXPECT_EQ(sent.at("notaEntrada").at("emissaoEm"),
+              nota.emissaoEm.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString());
+    EXPECT_EQ(sent.at("notaEntrada").at("serie"), 1);
+    EXPECT_TRUE(sent.at("notaEntrada").at("nomeFornecedor").is_null());
+    EXPECT_EQ(sent.at("produtos"), json::array({produtoArroz().toJson()}));
+
+    struct Case {
+        QByteArray body;
+        int itens;  // -1: a type error
+    };
+    const QList<Case> cases{{R"({})", 0},
+                            {R"({"itens":null,"nomeBotao":"Abrir"})", 0},
+                            {R"({"itens":{}})", -1},
+                            {R"({"itens":[{"quantidade":"2","titulo":"t","subtitulo":"s","corFundo":"#f","corTitulo":"#f","corSubtitulo":"#f"}]})", -1},
+                            {R"({"itens":[{"titulo":"t","subtitulo":"s","corFundo":"#f","corTitulo":"#f","corSubtitulo":"#f"}],"urlRedirecionamento":3})", -1}};
+    for (const Case& c : cases) {
+        dorvak.script(QStringLiteral("POST"), QStringLiteral("ClassificacoesFiscais/NotaEntrada"), {LoopbackResponse::of(200, c.body)});
+        if (c.itens < 0)
+            EXPECT_THROW(ClassificacoesFiscaisResource(api).notaEntrada({nota, {produtoArroz()}}), DorvakJson::TypeException) << c.body.toStdString();
+        else
+            EXPECT_EQ(ClassificacoesFiscaisResource(api).notaEntrada({nota, {produtoArroz()}}).itens.size(), c.itens) << c.body.toStdString();
     }
 }
 

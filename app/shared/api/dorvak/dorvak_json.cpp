@@ -1,5 +1,7 @@
 #include "app/shared/api/dorvak/dorvak_json.h"
 
+#include <limits>
+
 namespace DorvakJson {
 
 namespace {
@@ -30,6 +32,14 @@ std::optional<double> optionalDecimal(const nlohmann::ordered_json& object, cons
     if (!value) return std::nullopt;
     if (!value->is_number()) throw TypeException(QString::fromLatin1(key));
     return value->get<double>();
+}
+
+std::optional<int> optionalInteger(const nlohmann::ordered_json& object, const char* key) {
+    const nlohmann::ordered_json* value = member(object, key);
+    if (!value) return std::nullopt;
+    if (!value->is_number_integer() || *value > std::numeric_limits<int>::max() || *value < std::numeric_limits<int>::min())
+        throw TypeException(QString::fromLatin1(key));
+    return value->get<int>();
 }
 
 QStringList texts(const nlohmann::ordered_json& object, const char* key) {

@@ -25,6 +25,7 @@ private:
 std::optional<QString> optionalText(const nlohmann::ordered_json& object, const char* key);
 QString requiredText(const nlohmann::ordered_json& object, const char* key);
 std::optional<double> optionalDecimal(const nlohmann::ordered_json& object, const char* key);
+std::optional<int> optionalInteger(const nlohmann::ordered_json& object, const char* key);
 // An absent or null list reads as empty.
 QStringList texts(const nlohmann::ordered_json& object, const char* key);
 // The array the answer must be.
