@@ -44,6 +44,7 @@
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/dashboard/dashboard_module.h"
+#include "app/modules/dorvak/dorvak_bindings.h"
 #include "app/modules/integracoes/delivery/delivery_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
@@ -75,7 +76,7 @@
 // Each feature adds here the bindings of its own classes that other features share as it builds
 // them, repositories first, then services; a class is bound in one module only.
 std::vector<Binding> AppModule::sharedBinds() {
-    return {
+    std::vector<Binding> binds{
         // Repositories.
         Bind::lazySingleton<DadosEmpresaRepositoryLocal>(As<IDadosEmpresaRepositoryLocal>{}),
         Bind::lazySingleton<AppConfigRepositoryLocal>(As<IAppConfigRepository>{}),
@@ -191,6 +192,8 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         Bind::lazySingleton<ComprovantesPdfVenda>(As<IComprovantesPdfVenda>{}),
     };
+    for (Binding& binding : DorvakBindings::binds()) binds.push_back(std::move(binding));
+    return binds;
 }
 
 std::vector<Binding> AppModule::binds() const {

@@ -208,7 +208,7 @@ std::vector<TableCreator> AppTableCreators::all() {
         [](Batch& batch) { CupomDeTrocaRepository().create(batch); },
         [](Batch& batch) { AuditoriaRepositoryLocal::create(batch); },
         [](Batch& batch) { CatalogoCupomRepositoryLocal::create(batch); },
-        [](Batch& batch) { ConfigDorvakRepositoryLocal::create(batch); },
+        [](Batch& batch) { ConfigDorvakRepositoryLocal().create(batch); },
         [](Batch& batch) { SincronizacaoDorvakRepositoryLocal::create(batch); },
     };
 }

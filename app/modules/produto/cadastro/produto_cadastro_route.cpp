@@ -8,6 +8,7 @@
 #include "app/modules/administrativo/balanca_etiquetadora_config/services/config_balanca_etiquetadora_service.h"
 #include "app/modules/administrativo/config_autoatendimento/services/i_config_autoatendimento_service.h"
 #include "app/modules/administrativo/ponto_impressao_config/services/ponto_impressao_config_service.h"
+#include "app/modules/dorvak/services/dorvak_service.h"
 #include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
 #include "app/modules/produto/pages/busca/produto_busca_controller.h"
 #include "app/shared/components/popup_menu/default_popup_menu.h"
@@ -70,7 +71,13 @@ QWidget* produtoCadastroPage(Injector& i, const RouteArgs& args) {
         const auto c = autoatendimento->get();
         return c ? std::optional(c->habilitado) : std::nullopt;
     };
-    a.dorvakHabilitado = [app]() -> std::optional<bool> { return app->dorvakHabilitado(); };
+    a.dorvakHabilitado = [config = i.get<ConfigDorvakService>()]() -> std::optional<bool> {
+        const std::optional<ConfigDorvakDto> c = config->get();
+        return c ? std::optional(c->habilitado) : std::nullopt;
+    };
+    a.classificarProduto = [dorvak = i.get<DorvakService>()](const QString& idProduto) {
+        return dorvak->processarClassificacaoFiscalProduto(idProduto);
+    };
     a.baseCentralizadaAtivada = [app] { return app->baseCentralizada().ativada(); };
     a.idDispositivo = [app] { return app->baseCentralizada().idDispositivo(); };
     a.gerarSincronizacaoIFood = [app](const QString& entidade, const QString& id, DatabaseExecutor* txn) {

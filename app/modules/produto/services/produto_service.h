@@ -40,6 +40,9 @@ public:
     QList<ProdutoDto> getMultissaboresIFood(const std::optional<QStringList>& idsProdutos = std::nullopt) const;
     QList<ProdutoDto> getProdutosComNcmInvalido() const { return repository().getProdutosComNcmInvalido(); }
     int getCountProdutosOrcamentoDorvak() const { return repository().getCountProdutosOrcamentoDorvak(); }
+    QList<ProdutoDorvakDto> getProdutosDorvak(const QString& where = QString(), const QVariantList& whereArgs = {}) const {
+        return repository().getProdutosDorvak(where, whereArgs);
+    }
     bool existsProdutoAtivo(const QString& codBarras) const { return repository().existsProdutoAtivo(QString(), codBarras); }
     QList<ProdutoDto> getByCodigoBarras(const QString& codigo) const { return repository().getByFilters(codigo); }
     QString descricaoProdutoAtivoComCodigoBarras(const QString& codigo, const QString& idIgnorado) const {

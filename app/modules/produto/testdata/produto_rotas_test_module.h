@@ -2,6 +2,7 @@
 
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/comprovante/comprovante_export_module.h"
+#include "app/modules/dorvak/dorvak_bindings.h"
 #include "app/modules/produto/produto_module.h"
 #include "app/modules/produto/submodules/prod_unidade/prod_unidade_module.h"
 #include "app/testdata/app_controller_fixture.h"
@@ -10,7 +11,7 @@
 // The root the product screens are reached from in their tests: a start page, the real product
 // module at "/produto" and the unit list its form picks from, over what the application's root
 // gives the form (its controller on the test's database, the self-service settings and the
-// print points).
+// print points, the tax-data service).
 class ProdutoRotasTestModule : public RoutedRootModule {
 public:
     explicit ProdutoRotasTestModule(std::shared_ptr<AppController> app = nullptr)
@@ -21,6 +22,7 @@ public:
     std::vector<Binding> binds() const override {
         std::vector<Binding> binds = RoutedRootModule::binds();
         binds.push_back(Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}));
+        for (Binding& binding : DorvakBindings::binds()) binds.push_back(std::move(binding));
         return binds;
     }
     std::vector<std::shared_ptr<Module>> imports() const override { return {std::make_shared<ComprovanteExportModule>()}; }

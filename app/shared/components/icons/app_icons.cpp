@@ -746,6 +746,27 @@ QPixmap download(int size, const QColor& color) {
     });
 }
 
+QPixmap openInNew(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        app_icons::lines(p, {{11, 4.5, 4.5, 4.5}, {4.5, 4.5, 4.5, 19.5}, {4.5, 19.5, 19.5, 19.5}, {19.5, 19.5, 19.5, 13}});
+        app_icons::lines(p, {{11, 13, 19.5, 4.5}, {14, 4.5, 19.5, 4.5}, {19.5, 4.5, 19.5, 10}});
+    });
+}
+
+QPixmap fenmar(int size) {
+    return app_icons::paintIcon(size, [](QPainter& p) {
+        // A blue tile with a white "F" whose foot is a green leaf.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x00, 0x83, 0xB3));
+        p.drawRoundedRect(QRectF(2, 2, 20, 20), 5, 5);
+        p.setPen(app_icons::strokePen(Qt::white, 2.6));
+        app_icons::lines(p, {{8.5, 6.5, 16, 6.5}, {8.5, 6.5, 8.5, 17.5}, {8.5, 11.8, 14, 11.8}});
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x7C, 0xC5, 0x4A));
+        p.drawEllipse(QPointF(15.8, 16.4), 2.4, 2.4);
+    });
+}
+
 QPixmap creditCard(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
         p.drawRoundedRect(QRectF(3, 5.5, 18, 13), 2, 2);

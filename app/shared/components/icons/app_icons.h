@@ -81,6 +81,10 @@ QPixmap printer(int size, const QColor& color);
 QPixmap receipt(int size, const QColor& color);
 QPixmap monitor(int size, const QColor& color);
 QPixmap download(int size, const QColor& color);
+// A box with an arrow leaving it by its corner: opens somewhere outside the application.
+QPixmap openInNew(int size, const QColor& color);
+// The tax-data service's own mark, in its colours.
+QPixmap fenmar(int size);
 QPixmap creditCard(int size, const QColor& color);
 // A burger: a meal.
 QPixmap meal(int size, const QColor& color);

@@ -41,7 +41,7 @@ const QList<Named>& everyIcon() {
         {"inventory", AppIcons::inventory}, {"blocks", AppIcons::blocks}, {"ruler", AppIcons::ruler}, {"truck", AppIcons::truck},
         {"mapPin", AppIcons::mapPin}, {"pushPin", AppIcons::pushPin}, {"printer", AppIcons::printer}, {"receipt", AppIcons::receipt},
         {"monitor", AppIcons::monitor}, {"download", AppIcons::download}, {"creditCard", AppIcons::creditCard},
-        {"meal", AppIcons::meal}, {"restaurant", AppIcons::restaurant},
+        {"meal", AppIcons::meal}, {"restaurant", AppIcons::restaurant}, {"openInNew", AppIcons::openInNew},
     };
     return icons;
 }

@@ -11,6 +11,7 @@
 #include "app/modules/produto/cadastro/components/linha_formulario.h"
 #include "app/modules/administrativo/fiscal/components/situacao_tributaria_icms_search_widget.h"
 #include "app/modules/administrativo/fiscal/components/situacao_tributaria_pis_cofins_search_widget.h"
+#include "app/modules/produto/components/classificacao_fiscal_produto_card.h"
 #include "app/modules/produto/components/editar_cest_dialog.h"
 #include "app/modules/produto/components/editar_ncm_dialog.h"
 #include "app/modules/produto/components/origem_mercadoria_search_widget.h"
@@ -48,6 +49,12 @@ ProdutoFiscalWidget::ProdutoFiscalWidget(std::shared_ptr<ProdutoCadastroControll
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->addWidget(tituloSecaoFiscal(QStringLiteral("Fiscal")));
+    classificacao_ = new ClassificacaoFiscalProdutoCard([this] { mostrarDetalhesErroClassificacao(); }, [this] { abrirFenmar(); });
+    classificacao_->setVisible(false);
+    coluna->addWidget(classificacao_);
+    connect(controller_.get(), &ProdutoCadastroController::classificacaoFiscalProdutoStatusChanged, this, [this] {
+        classificacao_->setEstado(controller_->classificacaoFiscalProdutoStatus(), controller_->classificacaoFiscalProdutoResponse());
+    });
 
     ncm_ = new BuscaWidget({.label = QStringLiteral("Código NCM"),
                             .onTap = [this] { editarNcm(); },
@@ -217,9 +224,29 @@ void ProdutoFiscalWidget::recarregar() {
     atualizar();
 }
 
+void ProdutoFiscalWidget::classificar() {
+    [](std::shared_ptr<ProdutoCadastroController> c) -> QCoro::Task<> { co_await c->classificarProduto(); }(controller_);
+}
+
+void ProdutoFiscalWidget::abrirFenmar() {
+    const std::optional<ClassificacaoFiscalProdutoResponseContract>& resposta = controller_->classificacaoFiscalProdutoResponse();
+    if (!resposta || !resposta->urlRedirecionamento || resposta->urlRedirecionamento->trimmed().isEmpty()) return;
+    try {
+        TipoAcessoFenmarHelper::abrir(controller_->tipoAcessoFenmar(), resposta->urlRedirecionamento->trimmed());
+    } catch (const std::exception& e) {
+        ErrorDialog::show(this, e);
+    }
+}
+
+void ProdutoFiscalWidget::mostrarDetalhesErroClassificacao() {
+    if (const std::exception_ptr erro = controller_->classificacaoFiscalProdutoErro())
+        ErrorDialog::show(this, erro, controller_->classificacaoFiscalProdutoStackTrace());
+}
+
 void ProdutoFiscalWidget::atualizar() {
     const std::shared_ptr<ProdutoStore> p = controller_->produto();
     const ProdutoStore::Campos& c = p->campos();
+    classificacao_->setVisible(controller_->dorvakHabilitado());
     const bool financeiro = c.produtoFinanceiro;
     ncm_->setText(c.ncm);
     cest_->setText(c.cest);

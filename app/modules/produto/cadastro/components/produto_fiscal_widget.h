@@ -6,11 +6,13 @@
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
 
 class BuscaWidget;
+class ClassificacaoFiscalProdutoCard;
 class CampoPercentualWidget;
 class QCheckBox;
 class TextFormFieldWidget;
 
-// The product form's fiscal section: NCM and CEST through their dialogs, EX TIPI, the goods
+// The product form's fiscal section: the tax-data service's classification card (while the
+// service is on), NCM and CEST through their dialogs, EX TIPI, the goods
 // origin through its picker, cBenef, and the ICMS, PIS/COFINS and IBS/CBS panels, each with its
 // "use the default" switch. The operator's own values are kept in a copy of the product while a
 // switch shows the default's, so turning the switch off brings them back.
@@ -25,8 +27,12 @@ public:
     // The texts again from the product, and the copy taken afresh (a new product in the form).
     void recarregar();
     void atualizar();
+    // Asks the tax-data service where the product stands, for the classification card.
+    void classificar();
 
 private:
+    void abrirFenmar();
+    void mostrarDetalhesErroClassificacao();
     QCoro::Task<> editarNcm();
     QCoro::Task<> editarCest();
     QCoro::Task<> escolherOrigem();
@@ -37,6 +43,7 @@ private:
 
     std::shared_ptr<ProdutoCadastroController> controller_;
     std::shared_ptr<ProdutoStore> copia_;
+    ClassificacaoFiscalProdutoCard* classificacao_;
     BuscaWidget* ncm_;
     BuscaWidget* cest_;
     BuscaWidget* origem_;

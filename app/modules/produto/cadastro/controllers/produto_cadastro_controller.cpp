@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "app/modules/produto/submodules/prod_complemento/factories/complemento_store_factory.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace {
@@ -337,7 +338,52 @@ QCoro::Task<> ProdutoCadastroController::clonarProduto() {
     aplicarPadroes(*produto());
     jaFoiClonado_ = true;
     setFormChanged(true);
+    // The copy is a product never saved: the card must not keep the original's answer.
+    resetClassificacaoFiscalProduto();
     emit jaFoiClonadoChanged();
+}
+
+// ---- fiscal classification ------------------------------------------------------------------
+
+void ProdutoCadastroController::setClassificacaoStatus(EnumClassificacaoFiscalProdutoStatus status) {
+    classificacaoStatus_ = status;
+    emit classificacaoFiscalProdutoStatusChanged();
+}
+
+void ProdutoCadastroController::resetClassificacaoFiscalProduto() {
+    classificacaoResposta_ = std::nullopt;
+    classificacaoErro_ = nullptr;
+    classificacaoStackTrace_.clear();
+    setClassificacaoStatus(EnumClassificacaoFiscalProdutoStatus::defaultValue);
+}
+
+QCoro::Task<> ProdutoCadastroController::classificarProduto() {
+    using Status = EnumClassificacaoFiscalProdutoStatus;
+    if (!dorvakHabilitado_ || classificacaoStatus_ == Status::carregando || classificacaoStatus_ == Status::sucesso) co_return;
+    const std::shared_ptr<ProdutoStore> p = produto();
+    resetClassificacaoFiscalProduto();
+    if (p->base().dataHoraCriado.isNull() || !ambiente_.classificarProduto) co_return;
+    setClassificacaoStatus(Status::carregando);
+    std::optional<ClassificacaoFiscalProdutoResponseContract> resposta;
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(
+        [classificar = ambiente_.classificarProduto, id = p->base().id, &resposta] { resposta = classificar(id); });
+    if (falha) {
+        classificacaoErro_ = falha;
+        try {
+            std::rethrow_exception(falha);
+        } catch (const std::exception& e) {
+            classificacaoStackTrace_ = AppException::logTextOf(e);
+        } catch (...) {
+        }
+        setClassificacaoStatus(Status::erro);
+        co_return;
+    }
+    classificacaoResposta_ = resposta;
+    setClassificacaoStatus(Status::sucesso);
+}
+
+TipoAcessoFenmar ProdutoCadastroController::tipoAcessoFenmar() const {
+    return lerAmbiente(ambiente_.dorvakHabilitado) ? TipoAcessoFenmar::acessar : TipoAcessoFenmar::conhecer;
 }
 
 // ---- barcodes and photos ------------------------------------------------------------------

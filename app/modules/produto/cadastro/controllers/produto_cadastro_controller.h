@@ -13,6 +13,8 @@
 #include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/administrativo/fiscal/dtos/configuracao_fiscal_dto.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
+#include "app/modules/estoque/submodules/classificacao_fiscal_entrada/enums/tipo_acesso_fenmar.h"
+#include "app/modules/produto/enums/enum_classificacao_fiscal_produto_status.h"
 #include "app/modules/produto/factories/produto_store_factory.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/submodules/prod_ajuste_estoque/services/prod_ajuste_estoque_service.h"
@@ -20,6 +22,7 @@
 #include "app/modules/produto/submodules/prod_complemento/stores/prod_complemento_store.h"
 #include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
 #include "app/modules/produto/submodules/prod_unidade/services/prod_unidade_service.h"
+#include "app/shared/api/dorvak/classificacao_fiscal_contracts.h"
 #include "app/shared/components/scaffold_form/i_form_controller.h"
 
 // The product form's controller: the product being created or edited, the store's channels
@@ -56,6 +59,9 @@ public:
         std::function<std::optional<bool>()> autoatendimentoHabilitado;
         // The tax-data settings' `habilitado`; none without a record.
         std::function<std::optional<bool>()> dorvakHabilitado;
+        // The tax-data service's card for a stored product; blocking, run off the
+        // user-interface thread.
+        std::function<ClassificacaoFiscalProdutoResponseContract(const QString& idProduto)> classificarProduto;
         std::function<bool()> baseCentralizadaAtivada;
         std::function<QString()> idDispositivo;
         // Queues a marketplace menu change, inside `txn` when given.
@@ -129,6 +135,21 @@ public:
     void atualizarIbsCbsPadrao();
     const std::optional<ConfiguracaoFiscalDto>& configuracaoFiscalPadraoDto() const { return configuracaoFiscalPadrao_; }
 
+    // The tax-data service's classification of the stored product, for the fiscal card. Runs
+    // only while the service is on, and asks nothing while a classification runs or after one
+    // succeeded; a product never saved only resets. A failure is kept, never thrown.
+    QCoro::Task<> classificarProduto();
+    void resetClassificacaoFiscalProduto();
+    EnumClassificacaoFiscalProdutoStatus classificacaoFiscalProdutoStatus() const { return classificacaoStatus_; }
+    const std::optional<ClassificacaoFiscalProdutoResponseContract>& classificacaoFiscalProdutoResponse() const {
+        return classificacaoResposta_;
+    }
+    std::exception_ptr classificacaoFiscalProdutoErro() const { return classificacaoErro_; }
+    const QString& classificacaoFiscalProdutoStackTrace() const { return classificacaoStackTrace_; }
+    // How the card's link opens: the service's public site for a store without its settings,
+    // the link itself for a linked one (the settings are read again).
+    TipoAcessoFenmar tipoAcessoFenmar() const;
+
     // Each returns the chosen model, or none when the operator left the picker.
     QCoro::Task<std::shared_ptr<ProdUnidadeStore>> selecionarUnidade();
     // A group with exactly one live subgroup brings it along; otherwise the subgroup empties.
@@ -160,9 +181,11 @@ signals:
     void produtoChanged();
     void configuracaoChanged();
     void jaFoiClonadoChanged();
+    void classificacaoFiscalProdutoStatusChanged();
 
 private:
     void aplicarPadroes(const ProdutoStore& produto);
+    void setClassificacaoStatus(EnumClassificacaoFiscalProdutoStatus status);
     void setGrupo(const std::shared_ptr<ProdGrupoStore>& grupo);
     void carregarComplementos(const QString& idSubgrupo);
     // Steps 7 and 8 of a save: a unit or group never saved is stored first; one whose row an
@@ -201,4 +224,8 @@ private:
     bool pisCofinsConfigPadrao_ = true;
     bool ibsCbsConfigPadrao_ = true;
     bool jaFoiClonado_ = false;
+    EnumClassificacaoFiscalProdutoStatus classificacaoStatus_ = EnumClassificacaoFiscalProdutoStatus::defaultValue;
+    std::optional<ClassificacaoFiscalProdutoResponseContract> classificacaoResposta_;
+    std::exception_ptr classificacaoErro_;
+    QString classificacaoStackTrace_;
 };

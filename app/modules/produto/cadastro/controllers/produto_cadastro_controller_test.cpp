@@ -41,6 +41,10 @@ protected:
         a.configuracaoCatalogo = [this] { return catalogo; };
         a.autoatendimentoHabilitado = [this] { return autoatendimento; };
         a.dorvakHabilitado = [this] { return dorvak; };
+        a.classificarProduto = [this](const QString& id) {
+            classificacoesPedidas << id;
+            return classificacao(id);
+        };
         a.baseCentralizadaAtivada = [this] { return baseAtiva; };
         a.idDispositivo = [] { return QStringLiteral("disp-1"); };
         a.gerarSincronizacaoIFood = [this](const QString& entidade, const QString& id, DatabaseExecutor*) {
@@ -89,6 +93,9 @@ public:
     std::optional<ProdutoDto> escolhido;
     QStringList sincronizados;
     QList<QPair<ProdutoDto, bool>> notificados;
+    // The tax-data service's answer, on a worker thread.
+    std::function<ClassificacaoFiscalProdutoResponseContract(const QString&)> classificacao;
+    QStringList classificacoesPedidas;
 };
 
 TEST_F(ProdutoCadastroControllerTest, LoadTakesTheChannelAndDeviceFlagsFromTheSettings) {
@@ -496,6 +503,68 @@ TEST_F(ProdutoCadastroControllerTest, OnlyTheAddOnGroupsTheFormChangedAreWritten
     ASSERT_EQ(c->complementos().size(), 2);
     EXPECT_EQ(c->complementos().at(0)->toDto().nome, "Bordas");
     EXPECT_EQ(c->complementos().at(1)->toDto().nome, "Molhos especiais");
+}
+
+TEST_F(ProdutoCadastroControllerTest, ClassificationAsksForAStoredProductAgainAfterAFailureButNotAfterASuccess) {
+    using Status = EnumClassificacaoFiscalProdutoStatus;
+    dorvak = true;
+    const ProdutoDto origem = armazenado("Arroz");
+    auto c = controller();
+    c->abrir(origem);
+    c->load();
+    ASSERT_EQ(c->classificacaoFiscalProdutoStatus(), Status::defaultValue);
+
+    classificacao = [](const QString&) -> ClassificacaoFiscalProdutoResponseContract {
+        throw AppException(QStringLiteral("Tempo limite de conexão excedido."));
+    };
+    ScreenTest::await(c->classificarProduto());
+    EXPECT_EQ(c->classificacaoFiscalProdutoStatus(), Status::erro);
+    ASSERT_TRUE(c->classificacaoFiscalProdutoErro());
+    EXPECT_FALSE(c->classificacaoFiscalProdutoStackTrace().isEmpty());
+
+    ClassificacaoFiscalProdutoResponseContract card;
+    card.titulo = QStringLiteral("Produto classificado");
+    classificacao = [card](const QString&) { return card; };
+    QCoro::Task<> pedido = c->classificarProduto();
+    EXPECT_EQ(c->classificacaoFiscalProdutoStatus(), Status::carregando) << "until the worker's answer is handed back";
+    ScreenTest::await(c->classificarProduto());
+    ScreenTest::await(std::move(pedido));
+    EXPECT_EQ(c->classificacaoFiscalProdutoStatus(), Status::sucesso);
+    EXPECT_EQ(c->classificacaoFiscalProdutoResponse()->titulo, QStringLiteral("Produto classificado"));
+    EXPECT_FALSE(c->classificacaoFiscalProdutoErro()) << "the earlier failure is forgotten";
+    ScreenTest::await(c->classificarProduto());
+    EXPECT_EQ(classificacoesPedidas, QStringList({origem.base->id, origem.base->id}))
+        << "a second run while one loads, or after a success, asks nothing";
+
+    // A clone is a product never saved: it starts over and is not sent.
+    escolhido = origem;
+    ScreenTest::await(c->clonarProduto());
+    EXPECT_EQ(c->classificacaoFiscalProdutoStatus(), Status::defaultValue);
+    EXPECT_FALSE(c->classificacaoFiscalProdutoResponse());
+    ScreenTest::await(c->classificarProduto());
+    EXPECT_EQ(c->classificacaoFiscalProdutoStatus(), Status::defaultValue);
+    EXPECT_EQ(classificacoesPedidas.size(), 2);
+}
+
+TEST_F(ProdutoCadastroControllerTest, ClassificationRunsOnlyWhileTheServiceIsOnAndItsLinkOpensByTheSettings) {
+    const ProdutoDto origem = armazenado("Arroz");
+    classificacao = [](const QString&) { return ClassificacaoFiscalProdutoResponseContract(); };
+    struct Caso {
+        std::optional<bool> dorvak;
+        bool pede;
+        TipoAcessoFenmar acesso;
+    };
+    for (const Caso caso : {Caso{std::nullopt, true, TipoAcessoFenmar::conhecer}, Caso{true, true, TipoAcessoFenmar::acessar},
+                            Caso{false, false, TipoAcessoFenmar::acessar}}) {
+        dorvak = caso.dorvak;
+        classificacoesPedidas.clear();
+        auto c = controller();
+        c->abrir(origem);
+        c->load();
+        ScreenTest::await(c->classificarProduto());
+        EXPECT_EQ(classificacoesPedidas.size(), caso.pede ? 1 : 0) << caso.dorvak.value_or(-1);
+        EXPECT_EQ(c->tipoAcessoFenmar(), caso.acesso) << caso.dorvak.value_or(-1);
+    }
 }
 
 }  // namespace produto_cadastro_controller_test

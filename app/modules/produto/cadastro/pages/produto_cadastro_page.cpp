@@ -238,6 +238,7 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
     opcoes.onLoaded = [this] {
         preencherCampos();
         controller_->setFormChanged(false);
+        if (controller_->possuiNFCe()) fiscal_->classificar();
     };
     opcoes.confirmSave = [this] { return validarPermissao(); };
     opcoes.confirmDelete = [this] { return confirmarExclusao(); };

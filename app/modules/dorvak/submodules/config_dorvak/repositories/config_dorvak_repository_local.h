@@ -1,9 +1,14 @@
 #pragma once
 
-class Batch;
+#include "app/modules/dorvak/submodules/config_dorvak/dtos/config_dorvak_dto.h"
+#include "app/shared/repositories/base_config_repository_local.h"
 
-// The product-classification service settings: one live row; the token is stored encrypted.
-class ConfigDorvakRepositoryLocal {
+// The tax-data service settings: one live row; the token is stored under `Encrypt`, whose
+// deterministic form keeps an unchanged token's stored text unchanged.
+class ConfigDorvakRepositoryLocal : public BaseConfigRepositoryLocal<ConfigDorvakDto> {
 public:
-    static void create(Batch& batch);
+    QString getTableName() const override { return QStringLiteral("config_dorvak"); }
+    void create(Batch& batch) const override;
+    ColumnMap toMap(const ConfigDorvakDto& record) const override;
+    ConfigDorvakDto fromMap(const SqlRow& row) const override;
 };

@@ -1,6 +1,8 @@
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/repositories/sincronizacao_dorvak_repository_local.h"
 
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/sqflite/sqlite_database.h"
 
 void SincronizacaoDorvakRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE sincronizacao_dorvak (
@@ -92,4 +94,11 @@ void SincronizacaoDorvakRepositoryLocal::createTriggers(Batch& batch) {
     BEGIN
         DELETE FROM sincronizacao_dorvak;
     END;)sql"));
+}
+
+void SincronizacaoDorvakRepositoryLocal::deleteAgendamentosFuturosProdutos(const QString& idProduto, const QDateTime& agora) {
+    // The triggers write local time as "yyyy-MM-ddTHH:mm:ss.zzz", which orders as text.
+    SQFLiteHelper().getDb()->execute(
+        QStringLiteral("DELETE FROM sincronizacao_dorvak WHERE entidade = 'produto' AND id_entidade = ? AND data_hora_proximo_envio >= ?"),
+        {idProduto, agora.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))});
 }

@@ -1,0 +1,45 @@
+#include "app/modules/dorvak/dorvak_bindings.h"
+
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
+#include "app/modules/dorvak/services/dorvak_service.h"
+#include "app/modules/produto/services/produto_service.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/router/injector.h"
+#include "app/shared/time/clock.h"
+
+namespace DorvakBindings {
+
+std::vector<Binding> binds() {
+    return {
+        Bind::lazySingleton<ConfigDorvakService>([](Injector&) {
+            return std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>());
+        }),
+        Bind::lazySingleton<DorvakApi>([](Injector& i) {
+            std::shared_ptr<ConfigDorvakService> config = i.get<ConfigDorvakService>();
+            auto dispositivos = std::make_shared<DispositivoClienteService>(std::make_shared<DispositivoClienteRepositoryLocal>());
+            DorvakApi::Fontes fontes;
+            fontes.tokenArmazenado = [config] {
+                const std::optional<ConfigDorvakDto> c = config->get();
+                return c && c->token ? *c->token : QString();
+            };
+            fontes.nomeDispositivo = [dispositivos]() -> std::optional<QString> {
+                const std::optional<DispositivoClienteDto> d = dispositivos->getByIdDispositivo(BaseCentralizadaState::idDispositivo());
+                return d ? d->nome : std::nullopt;
+            };
+            fontes.agoraMs = [] { return Clock::current().now().toMSecsSinceEpoch(); };
+            return std::make_shared<DorvakApi>(std::move(fontes));
+        }),
+        Bind::lazySingleton<DorvakService>([](Injector& i) {
+            DorvakService::Dependencias d;
+            d.api = i.get<DorvakApi>();
+            d.config = i.get<ConfigDorvakService>();
+            d.produtos = i.get<ProdutoService>();
+            d.dadosEmpresa = [empresas = std::make_shared<DadosEmpresaRepositoryLocal>()] { return empresas->get(); };
+            d.agora = [] { return Clock::current().now(); };
+            return std::make_shared<DorvakService>(std::move(d));
+        }),
+    };
+}
+
+}  // namespace DorvakBindings

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "app/shared/router/binding.h"
+
+// The tax-data service's settings, its one signed client (every caller shares it, so a token
+// taken after a refusal serves them all) and the store's side of the service, as the root
+// binds them.
+namespace DorvakBindings {
+
+std::vector<Binding> binds();
+
+}  // namespace DorvakBindings

@@ -1,0 +1,167 @@
+#include "app/modules/dorvak/services/dorvak_service.h"
+
+#include <gtest/gtest.h>
+
+#include "app/modules/produto/services/produto_service.h"
+#include "app/modules/produto/testdata/produto_database_test.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/dorvak/dorvak_server.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/test_deployment_settings.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+const QDateTime kAgora(QDate(2026, 12, 28), QTime(10, 0));
+
+// The classification of a stored product, on a real database file, against the tax-data
+// service's double on the HTTPS stand-in.
+class DorvakServiceTest : public ProdutoDatabaseTest {
+protected:
+    void SetUp() override {
+        ProdutoDatabaseTest::SetUp();
+        TestDeploymentSettings::install();
+        HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
+        url.set(dorvak.url().toUtf8());
+        secret.set(DorvakServer::kSecret);
+        dorvak.acceptToken(QStringLiteral("tok-fiscal-1"));
+
+        ProdutoDto p = novoProduto(QStringLiteral("Arroz"));
+        p.ncm = QStringLiteral("10063021");
+        p.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo(QStringLiteral("102"));
+        p.cClassTrib = QStringLiteral(" 000001 ");
+        produto = salvar(p);
+        db()->execute("DELETE FROM sincronizacao_dorvak");
+        empresa.cpfCnpj = QStringLiteral("11.222.333/0001-81");
+        empresa.endereco.cidade = CidadeDto();
+        empresa.endereco.cidade->siglaEstado = QStringLiteral("SP");
+    }
+
+    DorvakService servico() {
+        DorvakService::Dependencias d;
+        d.api = std::make_shared<DorvakApi>(DorvakApi::Fontes{
+            .tokenArmazenado = [this] {
+                const std::optional<ConfigDorvakDto> c = config->get();
+                return c && c->token ? *c->token : QString();
+            },
+            .nomeDispositivo = {},
+            .agoraMs = [] { return kAgora.toMSecsSinceEpoch(); }});
+        d.config = config;
+        d.produtos = std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
+        d.dadosEmpresa = [this] { return std::optional(empresa); };
+        d.idClientePortal = [this] { return idClientePortal; };
+        d.agora = [] { return kAgora; };
+        return DorvakService(std::move(d));
+    }
+
+    void vincular(bool habilitado) {
+        ConfigDorvakDto c;
+        c.base = BaseDtoFields();
+        c.habilitado = habilitado;
+        c.token = QStringLiteral("tok-fiscal-1");
+        ConfigDorvakRepositoryLocal().save(c, false);
+    }
+
+    void agendar(const QString& idProduto, const QDateTime& quando) {
+        db()->execute("INSERT INTO sincronizacao_dorvak (data_hora_criado, entidade, id_entidade, operacao, data_hora_proximo_envio) "
+                      "VALUES (?, 'produto', ?, 'post', ?)",
+                      {quando.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")), idProduto,
+                       quando.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))});
+    }
+
+    QString falhaDe(const QString& id) {
+        try {
+            servico().processarClassificacaoFiscalProduto(id);
+        } catch (const AppException& e) {
+            return e.text();
+        }
+        return QStringLiteral("none");
+    }
+
+    OskelApiServer server;
+    DorvakServer dorvak{server, server.baseUrl()};
+    ScopedEnvironmentVariable url{DorvakApi::kBaseUrlSetting};
+    ScopedEnvironmentVariable secret{DorvakApi::kSecretSetting};
+    std::shared_ptr<ConfigDorvakService> config = std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>());
+    ProdutoDto produto;
+    DadosEmpresaDto empresa;
+    std::optional<qint64> idClientePortal = 991;
+};
+
+TEST_F(DorvakServiceTest, ALinkedStoreSendsTheProductAndDropsOnlyItsChangesDueFromNow) {
+    vincular(true);
+    EXPECT_NE(db()->rawQuery("SELECT token FROM config_dorvak").first()["token"].toString(), "tok-fiscal-1")
+        << "the token is stored encrypted";
+    const QString id = produto.base->id;
+    agendar(id, kAgora.addDays(-1));
+    agendar(id, kAgora.addSecs(300));
+    agendar(QStringLiteral("outro"), kAgora.addSecs(300));
+
+    const ClassificacaoFiscalProdutoResponseContract card = servico().processarClassificacaoFiscalProduto(id);
+    EXPECT_EQ(card.titulo, QString::fromLatin1(DorvakServer::kTituloClassificado));
+
+    const LoopbackRequest sent = dorvak.requestsTo(QStringLiteral("ClassificacoesFiscais/Produto")).last();
+    EXPECT_EQ(QByteArray::fromBase64(sent.header("sso")), QByteArray(R"({"token":"tok-fiscal-1","timestamp":)") +
+                                                              QByteArray::number(kAgora.toMSecsSinceEpoch()) + '}');
+    const json body = json::parse(sent.body.toStdString());
+    EXPECT_EQ(body.at("codigoExterno"), ("produto_" + id).toStdString());
+    EXPECT_EQ(body.at("nome"), "Arroz");
+    EXPECT_EQ(body.at("ncm"), "10063021");
+    EXPECT_EQ(body.at("csosnIcms"), "102");
+    EXPECT_EQ(body.at("cstCbsIbs"), "000");
+    EXPECT_EQ(body.at("codClassTribCbsIbs"), "000001");
+    EXPECT_EQ(body.at("aliquotaIbsMun"), 0.0);
+    EXPECT_EQ(body.at("codigosBarras"), json::array());
+    for (const char* nulo : {"idProduto", "idCliente", "cstIcms", "fcp", "cest", "motivoRestricao"})
+        EXPECT_TRUE(body.at(nulo).is_null()) << nulo;
+
+    QStringList restantes;
+    for (const SqlRow& row : db()->rawQuery("SELECT id_entidade, data_hora_proximo_envio FROM sincronizacao_dorvak ORDER BY 1, 2"))
+        restantes << row["id_entidade"].toString() + QLatin1Char('@') + row["data_hora_proximo_envio"].toString();
+    EXPECT_EQ(restantes, QStringList({id + QStringLiteral("@2026-12-27T10:00:00.000"), QStringLiteral("outro@2026-12-28T10:05:00.000")}));
+}
+
+TEST_F(DorvakServiceTest, AStoreWithoutSettingsAsksForADemonstrationSignedWithATimestampOnly) {
+    const ClassificacaoFiscalProdutoResponseContract card = servico().processarClassificacaoFiscalProduto(produto.base->id);
+    EXPECT_EQ(card.titulo, QString::fromLatin1(DorvakServer::kTituloClassificado));
+    const LoopbackRequest sent = dorvak.requestsTo(QStringLiteral("ClassificacoesFiscais/Produto/Demonstracao")).last();
+    EXPECT_EQ(QByteArray::fromBase64(sent.header("sso")), "{\"timestamp\":" + QByteArray::number(kAgora.toMSecsSinceEpoch()) + '}');
+    const json body = json::parse(sent.body.toStdString());
+    EXPECT_EQ(body.at("uf"), "SP");
+    EXPECT_EQ(body.at("cpfCnpj"), "11222333000181");
+    EXPECT_EQ(body.at("idClientePortal"), "991");
+    EXPECT_EQ(body.at("quantidadeProdutosBaseCliente"), 1);
+    EXPECT_EQ(body.at("produto").at("codigoExterno"), ("produto_" + produto.base->id).toStdString());
+}
+
+TEST_F(DorvakServiceTest, WhatTheClassificationCannotStartWithFailsBeforeAnyRequest) {
+    struct Case {
+        const char* nome;
+        std::function<void()> preparar;
+        QString id;  // empty: the stored product
+        QString mensagem;
+    };
+    const QList<Case> cases{
+        {"unknown product", [] {}, QStringLiteral("P-nenhum"), QStringLiteral("Produto não encontrado.")},
+        {"service off", [this] { vincular(false); }, {}, QStringLiteral("O Fenmar não está habilitado.")},
+        {"no state", [this] { empresa.endereco.cidade = std::nullopt; }, {},
+         QStringLiteral("UF não preenchida nos dados da empresa.")},
+        {"no CPF/CNPJ", [this] { empresa.cpfCnpj.clear(); }, {},
+         QStringLiteral("CPF/CNPJ não preenchido nos dados da empresa.")},
+        {"no portal id", [this] { idClientePortal = std::nullopt; }, {},
+         QStringLiteral("O código de cliente do portal não está disponível: não é possível demonstrar a classificação fiscal.")},
+    };
+    for (const Case& c : cases) {
+        db()->execute("DELETE FROM config_dorvak");
+        empresa.cpfCnpj = QStringLiteral("11.222.333/0001-81");
+        empresa.endereco.cidade = CidadeDto();
+        empresa.endereco.cidade->siglaEstado = QStringLiteral("SP");
+        idClientePortal = 991;
+        c.preparar();
+        EXPECT_EQ(falhaDe(c.id.isEmpty() ? produto.base->id : c.id), c.mensagem) << c.nome;
+    }
+    EXPECT_TRUE(dorvak.requestsTo().isEmpty());
+}
+
+}  // namespace
