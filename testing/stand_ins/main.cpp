@@ -24,6 +24,7 @@
 #include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
 #include "testing/stand_ins/cep/cep_server.h"
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
+#include "testing/stand_ins/dorvak/dorvak_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
 #include "testing/temp_folder.h"
@@ -85,6 +86,11 @@ int main(int argc, char** argv) {
                                                .csc = {},
                                                .pfx = certificado.pkcs12}});
 
+    // The tax-data service, on the same server: it classifies every product with the face that
+    // STAND_IN_DORVAK_CARTAO names (a valid card when unset), to try how the product form shows it.
+    DorvakServer dorvak(oskelApi, oskelApi.baseUrl());
+    dorvak.setCartao(DorvakServer::cartaoPorNome(qEnvironmentVariable("STAND_IN_DORVAK_CARTAO")));
+
     // The company's digital account: the charge service the counter's PIX charges are cancelled at.
     ContaDigitalServer contaDigital;
 
@@ -130,6 +136,8 @@ int main(int argc, char** argv) {
     print("OSKEL_BASE_CENTRALIZADA_API_KEY", QString::fromLatin1(FakeCentralizedBase::kChave));
     print("OSKEL_SERVIDOR_LOCAL_PORTA", QString::number(servidorLocal.port()));
     print("OSKEL_ORDEM_PAGAMENTO_URL", oskelApi.ordemPagamentoUrl());
+    print("OSKEL_DORVAK_API_URL", dorvak.url());
+    print("OSKEL_DORVAK_SIGNING_SECRET", QString::fromLatin1(DorvakServer::kSecret));
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
     print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
     print("OSKEL_AWS_IDENTITY_POOL_ID", QString::fromLatin1(AwsBucketServer::kIdentityPoolId));

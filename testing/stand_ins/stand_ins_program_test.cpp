@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <nlohmann/json.hpp>
 
+#include "app/shared/api/dorvak/classificacoes_fiscais_resource.h"
 #include "app/shared/aws/aws_bucket.h"
 #include "pkg_balanca_checkout/leitura_balanca.h"
 #include "pkg_utils/http/http_client.h"
@@ -128,6 +129,18 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
             baixar.url = AwsBucket::upload(pasta.write(QStringLiteral("a.pdf"), "%PDF-1.4"), QStringLiteral("teste/a.pdf"),
                                            EnumSharingMode::AWS);
             EXPECT_EQ(HttpClient::send(baixar).body, "%PDF-1.4");
+        }
+        // The tax-data service classifies a product of a store not yet linked, signed with the
+        // printed secret.
+        {
+            ScopedEnvironmentVariable dorvakUrl(DorvakApi::kBaseUrlSetting), segredo(DorvakApi::kSecretSetting);
+            dorvakUrl.set(settings.value(QString::fromLatin1(DorvakApi::kBaseUrlSetting)).toUtf8());
+            segredo.set(settings.value(QString::fromLatin1(DorvakApi::kSecretSetting)).toUtf8());
+            DorvakApi api({});
+            ClassificacaoFiscalProdutoDemonstracaoContract pedido;
+            pedido.cliente = {.uf = QStringLiteral("SP"), .cpfCnpj = QStringLiteral("11222333000181"), .idClientePortal = QStringLiteral("1")};
+            pedido.produto.codigoExterno = QStringLiteral("produto_1");
+            EXPECT_FALSE(ClassificacoesFiscaisResource(api).produtoDemonstracao(pedido).titulo.isEmpty());
         }
         // The postcode the newcomer is told to type is found, on the maker's server under the
         // same authorities; any other is not.

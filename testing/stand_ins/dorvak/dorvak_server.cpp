@@ -149,6 +149,17 @@ void DorvakServer::acceptToken(const QString& token) {
     state_->token = token;
 }
 
+DorvakServer::Cartao DorvakServer::cartaoPorNome(const QString& nome) {
+    static const QList<std::pair<const char*, Cartao>> nomes{
+        {"iconeInvalido", Cartao::iconeInvalido}, {"corInvalida", Cartao::corInvalida},     {"linkEmBranco", Cartao::linkEmBranco},
+        {"linkHttp", Cartao::linkHttp},           {"linkArquivo", Cartao::linkArquivo},     {"linkJavascript", Cartao::linkJavascript},
+        {"naoHabilitado", Cartao::naoHabilitado},
+    };
+    for (const auto& [texto, cartao] : nomes)
+        if (nome == QLatin1String(texto)) return cartao;
+    return Cartao::classificado;
+}
+
 void DorvakServer::setCartao(Cartao cartao) {
     const std::lock_guard lock(state_->mutex);
     state_->cartao = cartao;

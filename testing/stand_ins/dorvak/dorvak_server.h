@@ -39,6 +39,9 @@ public:
     static constexpr const char* kTituloClassificado = "Produto classificado";
     static constexpr const char* kLinkClassificado = "https://fenmar.example/produtos?id=1&origem=beltro";
 
+    // The face named as in the enumeration ("linkArquivo"); the valid card for any other name.
+    static Cartao cartaoPorNome(const QString& nome);
+
     void acceptToken(const QString& token);
     void setCartao(Cartao cartao);
     void setWaiting(int count);
