@@ -6,22 +6,32 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/app_controller.h"
+#include "app/modules/dorvak/submodules/config_dorvak/repositories/config_dorvak_repository_local.h"
 #include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
 #include "app/modules/produto/cadastro/components/produto_fotos_cadastro_widget.h"
 #include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
 #include "app/modules/produto/submodules/prod_unidade/pages/prod_unidade_listagem_page.h"
 #include "app/modules/produto/testdata/catalogo_screen_test.h"
 #include "app/modules/produto/testdata/produto_rotas_test_module.h"
+#include "app/shared/api/dorvak/dorvak_api.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "pkg_utils/extensions/string_extension.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/dorvak/dorvak_server.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/test_deployment_settings.h"
+#include "testing/url_handler_recorder.h"
 
 namespace produto_cadastro_page_test {
+
+using json = nlohmann::ordered_json;
 
 class ProdutoCadastroPageTest : public CatalogoScreenTest {
 protected:
@@ -287,6 +297,90 @@ TEST_F(ProdutoCadastroPageTest, PermissionAndRefusalTextsNameWhatChanged) {
     EXPECT_EQ(ProdutoCadastroPage::detalhesCsosnInvalido(),
               QStringLiteral("Na venda para consumidor final com produto de produção própria é possível utilizar os "
                              "seguintes CSOSN:\n 102, 103, 300, 400 ou 900."));
+}
+
+// A stored product of a shop issuing NFC-e is classified by the tax-data service as its form
+// opens; the card shows the service's answer and its button opens the answer's link, or the
+// failure, whose details open on "Conferir".
+TEST_F(ProdutoCadastroPageTest, AStoredProductsFormShowsTheTaxDataServicesCardAndItsActions) {
+    TestDeploymentSettings::install();
+    OskelApiServer server;
+    DorvakServer dorvak(server, server.baseUrl());
+    HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
+    ScopedEnvironmentVariable url(DorvakApi::kBaseUrlSetting), segredo(DorvakApi::kSecretSetting);
+    url.set(dorvak.url().toUtf8());
+    segredo.set(DorvakServer::kSecret);
+    dorvak.acceptToken(QStringLiteral("tok-fiscal-1"));
+    ConfigDorvakDto vinculo;
+    vinculo.base = BaseDtoFields();
+    vinculo.habilitado = true;
+    vinculo.token = QStringLiteral("tok-fiscal-1");
+    ConfigDorvakRepositoryLocal().save(vinculo, false);
+    db()->execute(
+        "INSERT INTO config_nfe (id_config_nfe, senha, certificado_digital_arquivo, id_csc, csc, motivo_cancelamento_nfce, "
+        "tipo_emissao_nfce, justificativa_contingencia_nfce, serie_nfce, ultimo_numero_nfce, serie_nfe, ultimo_numero_nfe, "
+        "nfc_habilitada) VALUES ('n', '', x'00', 1, '', '', 1, '', 1, 0, 1, 0, 1)");
+    ProdutoDto arroz = novoProduto(QStringLiteral("Arroz 5 kg"));
+    arroz.ncm = QStringLiteral("10063021");
+    arroz = salvar(arroz);
+    UrlHandlerRecorder navegador;
+
+    const auto abrirArroz = [&] {
+        Modular::instance().pushNamed(QStringLiteral("/produto/atualizar"), {{QStringLiteral("produto"), QVariant::fromValue(arroz)}});
+        return ScreenTest::shownWhen<ProdutoCadastroPage>(QStringLiteral("ProdutoCadastroPage"), [](ProdutoCadastroPage* p) {
+            const EnumClassificacaoFiscalProdutoStatus s = p->controller().classificacaoFiscalProdutoStatus();
+            return s == EnumClassificacaoFiscalProdutoStatus::sucesso || s == EnumClassificacaoFiscalProdutoStatus::erro;
+        });
+    };
+    const auto mostrarCard = [](ProdutoCadastroPage* page) {
+        QWidget* card = page->findChild<QWidget*>(QStringLiteral("Card classificação fiscal"));
+        page->findChild<QScrollArea*>()->ensureWidgetVisible(card);
+        return card;
+    };
+
+    ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
+    ProdutoCadastroPage* page = abrirArroz();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->controller().classificacaoFiscalProdutoStatus(), EnumClassificacaoFiscalProdutoStatus::sucesso);
+    QWidget* card = mostrarCard(page);
+    ASSERT_TRUE(card->isVisibleTo(page));
+    ASSERT_TRUE(ScreenTest::settle());
+    ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_classificacao_fiscal"));
+    EXPECT_EQ(card->findChild<QLabel*>(QStringLiteral("Título classificação fiscal"))->text(), DorvakServer::kTituloClassificado);
+    const json enviado = json::parse(dorvak.requestsTo(QStringLiteral("ClassificacoesFiscais/Produto")).last().body.toStdString());
+    EXPECT_EQ(enviado.at("codigoExterno"), ("produto_" + arroz.base->id).toStdString());
+    ScreenTest::click(card->findChild<QPushButton*>(QStringLiteral("Ver classificação")));
+    EXPECT_EQ(navegador.abertos, QList<QUrl>({QUrl(QString::fromLatin1(DorvakServer::kLinkClassificado))}))
+        << "a linked shop opens the link itself";
+
+    // A link that is not https is refused with a message, and nothing opens.
+    Navigator::instance().pop();
+    dorvak.setCartao(DorvakServer::Cartao::linkArquivo);
+    page = abrirArroz();
+    ASSERT_NE(page, nullptr);
+    ScreenTest::click(mostrarCard(page)->findChild<QPushButton*>(QStringLiteral("Ver classificação")));
+    QWidget* recusa = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
+    ASSERT_NE(recusa, nullptr);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    EXPECT_EQ(navegador.abertos.size(), 1);
+
+    // The service's refusal is kept for "Conferir".
+    Navigator::instance().pop();
+    dorvak.setCartao(DorvakServer::Cartao::naoHabilitado);
+    page = abrirArroz();
+    ASSERT_NE(page, nullptr);
+    card = mostrarCard(page);
+    EXPECT_EQ(card->findChild<QLabel*>(QStringLiteral("Título classificação fiscal"))->text(), QStringLiteral("Houve um erro"));
+    ASSERT_TRUE(ScreenTest::settle());
+    ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_classificacao_fiscal_erro"));
+    QStringList textos;
+    ScreenTest::whenShown(QStringLiteral("ErrorDialog"), [&](QWidget* erro) {
+        for (QLabel* l : erro->findChildren<QLabel*>()) textos << l->text();
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    });
+    ScreenTest::click(card->findChild<QPushButton*>(QStringLiteral("Conferir")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ErrorDialog")); }));
+    EXPECT_TRUE(textos.join('\n').contains(QStringLiteral("O Fenmar não está habilitado."))) << textos.join('\n').toStdString();
 }
 
 }  // namespace produto_cadastro_page_test
