@@ -86,6 +86,8 @@ struct LoopbackHttpServer::State {
         recorded.path = QString::fromStdString(req.path);
         recorded.rawPath = QString::fromStdString(req.target.substr(0, req.target.find('?')));
         recorded.body = QByteArray::fromStdString(req.body);
+        for (const auto& [name, part] : req.files)
+            recorded.formParts.append({QString::fromStdString(name), QString::fromStdString(part.filename), QByteArray::fromStdString(part.content)});
         for (const auto& [name, value] : req.headers)
             recorded.headers.append({QByteArray::fromStdString(name), QByteArray::fromStdString(value)});
         for (const auto& [name, value] : req.params) {

@@ -40,7 +40,13 @@ struct LoopbackRequest {
     QString path;               // without the query
     QString query;              // raw text after "?", empty when none
     QList<QPair<QByteArray, QByteArray>> headers;
-    QByteArray body;
+    QByteArray body;  // empty for a multipart form, whose parts are below
+    struct FormPart {
+        QString name;
+        QString fileName;
+        QByteArray content;
+    };
+    QList<FormPart> formParts;
     QString clientCertificateSubject;  // one-line subject; empty when the client sent none
     // The path as sent, still percent-encoded, and the captures of the pattern route it met.
     QString rawPath;

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <mutex>
+#include <zip.h>
 #include <nlohmann/json.hpp>
 
 struct DorvakServer::State {
@@ -16,6 +17,7 @@ struct DorvakServer::State {
     QString token;
     int waiting = 0;
     DorvakServer::Cartao cartao = DorvakServer::Cartao::classificado;
+    std::optional<DorvakServer::CargaInicial> cargaInicial;
     ScriptedAnswers answers;
 };
 
@@ -98,6 +100,33 @@ bool corpoValido(const QString& path, const json& corpo) {
     return clienteValido() && produtosValidos(corpo.value("produtos", json())) && corpo.value("origemAplicacao", json()) == "Oskel";
 }
 
+// The products of "produtos.json" inside the zip; none when it is not there or not an array.
+std::optional<json> produtosDoZip(const QByteArray& zip) {
+    zip_error_t erro;
+    zip_error_init(&erro);
+    zip_source_t* fonte = zip_source_buffer_create(zip.constData(), static_cast<zip_uint64_t>(zip.size()), 0, &erro);
+    zip_t* arquivo = fonte ? zip_open_from_source(fonte, ZIP_RDONLY, &erro) : nullptr;
+    zip_error_fini(&erro);
+    if (!arquivo) {
+        if (fonte) zip_source_free(fonte);
+        return std::nullopt;
+    }
+    std::optional<json> produtos;
+    zip_stat_t info;
+    if (zip_stat(arquivo, "produtos.json", 0, &info) == 0) {
+        if (zip_file_t* entrada = zip_fopen(arquivo, "produtos.json", 0)) {
+            QByteArray texto(static_cast<qsizetype>(info.size), '\0');
+            if (zip_fread(entrada, texto.data(), info.size) == static_cast<zip_int64_t>(info.size)) {
+                json lido = json::parse(texto.toStdString(), nullptr, false);
+                if (lido.is_array()) produtos = std::move(lido);
+            }
+            zip_fclose(entrada);
+        }
+    }
+    zip_close(arquivo);
+    return produtos;
+}
+
 LoopbackResponse classificar(const QString& path, const json& corpo, DorvakServer::Cartao cartao) {
     if (!corpoValido(path, corpo)) return LoopbackResponse::of(400, R"({"errors":{"corpo":"Requisição de classificação inválida."}})");
     if (cartao == DorvakServer::Cartao::naoHabilitado) return LoopbackResponse::of(400, R"({"message":"O Fenmar não está habilitado."})");
@@ -137,6 +166,15 @@ DorvakServer::DorvakServer(LoopbackHttpServer& server, QString baseUrl)
             if (std::optional<LoopbackResponse> scripted = state->answers.next(request.method, path)) return *scripted;
             if (request.method == QLatin1String("GET") && path == QLatin1String("Sincronizacoes/Polling"))
                 return LoopbackResponse::of(200, QByteArray::fromStdString(json{{"quantidadeSincronizacoes", state->waiting}}.dump()));
+            if (request.method == QLatin1String("POST") && path == QLatin1String("CargaInicial")) {
+                const auto arquivo = std::find_if(request.formParts.begin(), request.formParts.end(),
+                                                  [](const LoopbackRequest::FormPart& p) { return p.name == QLatin1String("file"); });
+                std::optional<json> produtos =
+                    arquivo != request.formParts.end() ? dorvak_server::produtosDoZip(arquivo->content) : std::nullopt;
+                if (!produtos) return LoopbackResponse::of(400, R"({"message":"Arquivo de carga inicial inválido."})");
+                state->cargaInicial = DorvakServer::CargaInicial{arquivo->fileName, std::move(*produtos)};
+                return LoopbackResponse::of(204);
+            }
             if (request.method == QLatin1String("POST") && path.startsWith(QLatin1String("ClassificacoesFiscais/")))
                 return dorvak_server::classificar(path, json::parse(request.body.toStdString(), nullptr, false), state->cartao);
             return LoopbackResponse::of(404, R"({"message":"Não encontrado."})");
@@ -163,6 +201,11 @@ DorvakServer::Cartao DorvakServer::cartaoPorNome(const QString& nome) {
 void DorvakServer::setCartao(Cartao cartao) {
     const std::lock_guard lock(state_->mutex);
     state_->cartao = cartao;
+}
+
+std::optional<DorvakServer::CargaInicial> DorvakServer::cargaInicial() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->cargaInicial;
 }
 
 void DorvakServer::setWaiting(int count) {

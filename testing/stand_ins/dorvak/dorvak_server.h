@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "testing/loopback_http_server.h"
 #include "testing/stand_ins/recording_double.h"
@@ -13,8 +15,10 @@
 // GET "Sincronizacoes/Polling" answers the waiting count. The four POSTs below
 // "ClassificacoesFiscais/" answer the card of the face chosen (a product's and a demonstration's
 // one card, an invoice's list of lines); a demonstration must be signed with a timestamp only,
-// the others with the accepted token, and a body of the wrong shape is refused with 400. What
-// the test scripted for a route comes first.
+// the others with the accepted token, and a body of the wrong shape is refused with 400. POST
+// "CargaInicial" takes a multipart form whose "file" is a zip holding "produtos.json", an array
+// of products (else 400), and keeps what it held. What the test scripted for a route comes
+// first.
 class DorvakServer {
 public:
     static constexpr const char* kSecret = "segredo-de-assinatura-do-servico-fiscal-teste-0001";
@@ -45,6 +49,12 @@ public:
     void acceptToken(const QString& token);
     void setCartao(Cartao cartao);
     void setWaiting(int count);
+    // The file name and products of the last initial upload taken; none before one.
+    struct CargaInicial {
+        QString nomeArquivo;
+        nlohmann::ordered_json produtos;
+    };
+    std::optional<CargaInicial> cargaInicial() const;
     void script(const QString& method, const QString& path, const QList<LoopbackResponse>& responses);
     QList<LoopbackRequest> requestsTo(const QString& path = {}) const;
 

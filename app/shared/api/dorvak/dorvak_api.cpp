@@ -98,8 +98,7 @@ BaseHttpRequest DorvakApi::onBeforeRequest(BaseHttpRequest request) {
     return request;
 }
 
-BaseHttpResponse DorvakApi::request(const QString& path, HttpMethod method, const HttpHeaders& headers,
-                                    const std::optional<nlohmann::ordered_json>& data) {
+BaseHttpResponse DorvakApi::request(const QString& path, HttpMethod method, const HttpHeaders& headers, const HttpBody& data) {
     if (falhaLeitura_) std::rethrow_exception(falhaLeitura_);
     BaseHttpResponse response = BaseHttp::request(path, method, headers, data);
     // A request its caller signed carries that signature; only the client's own are renewed.

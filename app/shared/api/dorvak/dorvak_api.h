@@ -35,7 +35,7 @@ public:
     explicit DorvakApi(Fontes fontes);
 
     BaseHttpResponse request(const QString& path, HttpMethod method, const HttpHeaders& headers = {},
-                             const std::optional<nlohmann::ordered_json>& data = std::nullopt) override;
+                             const HttpBody& data = {}) override;
 
     // 64 lower-case hexadecimal digits: HMAC-SHA-256 of the text under the signing secret.
     static QString generateSig(const QString& text);

@@ -6,11 +6,13 @@
 #include <QProcess>
 #include <QTimeZone>
 
+#include "app/shared/api/dorvak/carga_inicial_resource.h"
 #include "app/shared/api/dorvak/classificacoes_fiscais_resource.h"
 #include "app/shared/api/dorvak/dashboard_resource.h"
 #include "app/shared/api/dorvak/integracoes_resource.h"
 #include "app/shared/api/dorvak/produtos_resource.h"
 #include "app/shared/api/dorvak/sincronizacoes_resource.h"
+#include "app/shared/utils/zip_utils.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/stand_ins/dorvak/dorvak_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
@@ -238,10 +240,16 @@ TEST_F(DorvakApiTest, TheLinkIsConfirmedWithTheHandedTokenAndUnlinkingForgetsThe
     dorvak.acceptToken(QStringLiteral("tok-convite"));
     dorvak.script(QStringLiteral("POST"), QStringLiteral("Integracoes/ConfirmarVinculo"),
                   {LoopbackResponse::of(200, R"({"token":"tok-empresa"})")});
-    EXPECT_EQ(IntegracoesResource(api).confirmarVinculo({{"idClientePortal", "991"}}, QStringLiteral("tok-convite")),
-              QStringLiteral("tok-empresa"));
-    EXPECT_EQ(ssoOf(dorvak.requestsTo(QStringLiteral("Integracoes/ConfirmarVinculo")).last()),
-              json({{"token", "tok-convite"}, {"timestamp", kAgora}}));
+    const ConfirmacaoVinculoContract vinculo{.idClientePortal = QStringLiteral("991"),
+                                             .cpfCnpj = QStringLiteral("11.222.333/0001-81"),
+                                             .nome = QStringLiteral("Mercado Exemplo"),
+                                             .cidade = QStringLiteral("São Paulo"),
+                                             .uf = QStringLiteral("SP")};
+    EXPECT_EQ(IntegracoesResource(api).confirmarVinculo(vinculo, QStringLiteral("tok-convite")), QStringLiteral("tok-empresa"));
+    const LoopbackRequest confirmacao = dorvak.requestsTo(QStringLiteral("Integracoes/ConfirmarVinculo")).last();
+    EXPECT_EQ(ssoOf(confirmacao), json({{"token", "tok-convite"}, {"timestamp", kAgora}}));
+    EXPECT_EQ(confirmacao.body, QByteArray(R"({"idClientePortal":"991","cpfCnpj":"11.222.333/0001-81","nome":"Mercado Exemplo",)"
+                                           R"("regimeTributario":"simples_nacional","cidade":"São Paulo","uf":"SP"})"));
 
     dorvak.acceptToken(QStringLiteral("tok-empresa"));
     for (const int status : {204, 500}) {
@@ -367,6 +375,45 @@ TEST_F(DorvakApiTest, AnInvoicesClassificationSendsItsDatesInLocalTimeAndReadsIt
         else
             EXPECT_EQ(ClassificacoesFiscaisResource(api).notaEntrada({nota, {produtoArroz()}}).itens.size(), c.itens) << c.body.toStdString();
     }
+}
+
+TEST_F(DorvakApiTest, TheInitialUploadSendsTheZipAsTheFormsFileAndAFailureForgetsTheToken) {
+    DorvakApi api(fontes());
+    dorvak.acceptToken(QStringLiteral("tok-novo"));
+    const json produtos = json::array({produtoArroz("P-1").toJson(), produtoArroz("P-2").toJson()});
+    const QString zip = ZipUtils::create(QStringLiteral("produtos"),
+                                         {folder().write(QStringLiteral("produtos.json"), QByteArray::fromStdString(produtos.dump()))});
+    CargaInicialResource(api).enviar(zip, QStringLiteral("tok-novo"));
+    ASSERT_TRUE(dorvak.cargaInicial().has_value());
+    EXPECT_EQ(dorvak.cargaInicial()->nomeArquivo, QStringLiteral("produtos.zip"));
+    EXPECT_EQ(dorvak.cargaInicial()->produtos, produtos);
+    const LoopbackRequest sent = dorvak.requestsTo(QStringLiteral("CargaInicial")).last();
+    EXPECT_TRUE(sent.header("Content-Type").startsWith("multipart/form-data; charset=utf-8; boundary=")) << sent.header("Content-Type").toStdString();
+    EXPECT_EQ(ssoOf(sent).at("token"), "tok-novo");
+    EXPECT_EQ(api.integrationToken(), QStringLiteral("tok-novo")) << "later requests carry the new token";
+
+    // A zip without the products file is refused; the token is forgotten, so the next request
+    // is signed with none until the settings give one.
+    const QString vazio = ZipUtils::create(QStringLiteral("vazio"), {folder().write(QStringLiteral("outro.txt"), "x")});
+    EXPECT_EQ(failureOf([&] { CargaInicialResource(api).enviar(vazio, QStringLiteral("tok-novo")); }),
+              std::make_pair(QStringLiteral("Arquivo de carga inicial inválido."), 400));
+    EXPECT_EQ(api.integrationToken(), std::nullopt);
+    EXPECT_EQ(failureOf([&] { CargaInicialResource(api).enviar(folder().file(QStringLiteral("sumiu.zip")), QStringLiteral("tok-novo")); })
+                  .first,
+              QStringLiteral("AppException: Não foi possível ler o arquivo \"%1\" para o envio.").arg(folder().file(QStringLiteral("sumiu.zip"))));
+    EXPECT_EQ(api.integrationToken(), std::nullopt);
+    EXPECT_EQ(failureOf([&] { SincronizacoesResource(api).polling(); }).second, 401);
+    EXPECT_TRUE(ssoOf(dorvak.requestsTo(QStringLiteral("Sincronizacoes/Polling")).last()).at("token").is_null());
+}
+
+TEST(BaseHttpMultipart, NamesTheFileAfterTheLastSlashAndKeepsQuotesOutOfItsHeaders) {
+    TempFolder pasta;
+    const QString caminho = pasta.write(QStringLiteral("a\"b.zip"), "PK");
+    HttpFormData form;
+    form.files.insert(QStringLiteral("file"), caminho);
+    const QByteArray body = BaseHttp::multipart(form, "XYZ");
+    EXPECT_EQ(body, QByteArray("--XYZ\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a%22b.zip\"\r\n"
+                               "Content-Type: application/octet-stream\r\n\r\nPK\r\n--XYZ--\r\n"));
 }
 
 }  // namespace

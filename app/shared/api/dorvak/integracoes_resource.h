@@ -5,6 +5,7 @@
 
 #include "app/shared/api/dorvak/dorvak_api.h"
 #include "app/shared/api/dorvak/dorvak_json.h"
+#include "app/shared/api/dorvak/integracao_contracts.h"
 
 // The company's link with the tax-data service, through its signed client.
 class IntegracoesResource {
@@ -13,10 +14,10 @@ public:
 
     // POST "/Integracoes/ConfirmarVinculo" of the link's record, signed with the token the
     // service handed out before the company has one of its own; the answer's "token".
-    std::optional<QString> confirmarVinculo(const nlohmann::ordered_json& contrato, const QString& token) const {
+    std::optional<QString> confirmarVinculo(const ConfirmacaoVinculoContract& contrato, const QString& token) const {
         const QString sso = DorvakApi::ssoOf({{"token", token.toStdString()}, {"timestamp", api_.agoraMs()}});
         const HttpHeaders headers{{"sso", sso.toLatin1()}, {"sig", DorvakApi::generateSig(sso).toLatin1()}};
-        return DorvakJson::optionalText(api_.post(QStringLiteral("/Integracoes/ConfirmarVinculo"), contrato, headers), "token");
+        return DorvakJson::optionalText(api_.post(QStringLiteral("/Integracoes/ConfirmarVinculo"), contrato.toJson(), headers), "token");
     }
 
     // DELETE "/Integracoes": the link ends here whatever the service answers; a failure is
