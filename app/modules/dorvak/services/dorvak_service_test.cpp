@@ -4,10 +4,7 @@
 
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
-#include "testing/scoped_environment_variable.h"
-#include "testing/stand_ins/dorvak/dorvak_server.h"
-#include "testing/stand_ins/oskel_api/oskel_api_server.h"
-#include "testing/test_deployment_settings.h"
+#include "app/shared/api/testdata/dorvak_stand_in.h"
 
 namespace {
 
@@ -21,11 +18,7 @@ class DorvakServiceTest : public ProdutoDatabaseTest {
 protected:
     void SetUp() override {
         ProdutoDatabaseTest::SetUp();
-        TestDeploymentSettings::install();
-        HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
-        url.set(dorvak.url().toUtf8());
-        secret.set(DorvakServer::kSecret);
-        dorvak.acceptToken(QStringLiteral("tok-fiscal-1"));
+        standIn.emplace();
 
         ProdutoDto p = novoProduto(QStringLiteral("Arroz"));
         p.ncm = QStringLiteral("10063021");
@@ -59,7 +52,7 @@ protected:
         ConfigDorvakDto c;
         c.base = BaseDtoFields();
         c.habilitado = habilitado;
-        c.token = QStringLiteral("tok-fiscal-1");
+        c.token = QString::fromLatin1(DorvakStandIn::kToken);
         ConfigDorvakRepositoryLocal().save(c, false);
     }
 
@@ -79,10 +72,9 @@ protected:
         return QStringLiteral("none");
     }
 
-    OskelApiServer server;
-    DorvakServer dorvak{server, server.baseUrl()};
-    ScopedEnvironmentVariable url{DorvakApi::kBaseUrlSetting};
-    ScopedEnvironmentVariable secret{DorvakApi::kSecretSetting};
+    // Made once the working folder is set up: the settings it installs live there.
+    std::optional<DorvakStandIn> standIn;
+    DorvakServer& dorvak() { return standIn->dorvak; }
     std::shared_ptr<ConfigDorvakService> config = std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>());
     ProdutoDto produto;
     DadosEmpresaDto empresa;
@@ -101,7 +93,7 @@ TEST_F(DorvakServiceTest, ALinkedStoreSendsTheProductAndDropsOnlyItsChangesDueFr
     const ClassificacaoFiscalProdutoResponseContract card = servico().processarClassificacaoFiscalProduto(id);
     EXPECT_EQ(card.titulo, QString::fromLatin1(DorvakServer::kTituloClassificado));
 
-    const LoopbackRequest sent = dorvak.requestsTo(QStringLiteral("ClassificacoesFiscais/Produto")).last();
+    const LoopbackRequest sent = dorvak().requestsTo(QStringLiteral("ClassificacoesFiscais/Produto")).last();
     EXPECT_EQ(QByteArray::fromBase64(sent.header("sso")), QByteArray(R"({"token":"tok-fiscal-1","timestamp":)") +
                                                               QByteArray::number(kAgora.toMSecsSinceEpoch()) + '}');
     const json body = json::parse(sent.body.toStdString());
@@ -125,7 +117,7 @@ TEST_F(DorvakServiceTest, ALinkedStoreSendsTheProductAndDropsOnlyItsChangesDueFr
 TEST_F(DorvakServiceTest, AStoreWithoutSettingsAsksForADemonstrationSignedWithATimestampOnly) {
     const ClassificacaoFiscalProdutoResponseContract card = servico().processarClassificacaoFiscalProduto(produto.base->id);
     EXPECT_EQ(card.titulo, QString::fromLatin1(DorvakServer::kTituloClassificado));
-    const LoopbackRequest sent = dorvak.requestsTo(QStringLiteral("ClassificacoesFiscais/Produto/Demonstracao")).last();
+    const LoopbackRequest sent = dorvak().requestsTo(QStringLiteral("ClassificacoesFiscais/Produto/Demonstracao")).last();
     EXPECT_EQ(QByteArray::fromBase64(sent.header("sso")), "{\"timestamp\":" + QByteArray::number(kAgora.toMSecsSinceEpoch()) + '}');
     const json body = json::parse(sent.body.toStdString());
     EXPECT_EQ(body.at("uf"), "SP");
@@ -161,7 +153,7 @@ TEST_F(DorvakServiceTest, WhatTheClassificationCannotStartWithFailsBeforeAnyRequ
         c.preparar();
         EXPECT_EQ(falhaDe(c.id.isEmpty() ? produto.base->id : c.id), c.mensagem) << c.nome;
     }
-    EXPECT_TRUE(dorvak.requestsTo().isEmpty());
+    EXPECT_TRUE(dorvak().requestsTo().isEmpty());
 }
 
 }  // namespace

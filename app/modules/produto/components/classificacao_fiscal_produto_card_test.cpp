@@ -7,12 +7,9 @@
 #include <QVBoxLayout>
 
 #include "app/shared/api/dorvak/classificacoes_fiscais_resource.h"
-#include "testing/scoped_environment_variable.h"
+#include "app/shared/api/testdata/dorvak_stand_in.h"
 #include "testing/screen_testing.h"
-#include "testing/stand_ins/dorvak/dorvak_server.h"
-#include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/temp_folder.h"
-#include "testing/test_deployment_settings.h"
 
 namespace classificacao_fiscal_produto_card_test {
 
@@ -21,14 +18,6 @@ using Cartao = DorvakServer::Cartao;
 // The card's faces, fed with the cards the tax-data service's double answers.
 class ClassificacaoFiscalProdutoCardTest : public WorkingFolderTest {
 protected:
-    ClassificacaoFiscalProdutoCardTest() {
-        TestDeploymentSettings::install();
-        HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
-        url.set(dorvak.url().toUtf8());
-        secret.set(DorvakServer::kSecret);
-        dorvak.acceptToken(QStringLiteral("tok-fiscal-1"));
-    }
-
     ClassificacaoFiscalProdutoResponseContract resposta(Cartao cartao) {
         dorvak.setCartao(cartao);
         ProdutoDorvakContract produto;
@@ -51,11 +40,9 @@ protected:
     // The card's face colour, inside its padding, away from the rounded corners and the edge.
     static QRgb fundo(ClassificacaoFiscalProdutoCard* card) { return card->grab().toImage().pixel(40, 6); }
 
-    OskelApiServer server;
-    DorvakServer dorvak{server, server.baseUrl()};
-    ScopedEnvironmentVariable url{DorvakApi::kBaseUrlSetting};
-    ScopedEnvironmentVariable secret{DorvakApi::kSecretSetting};
-    DorvakApi api{{.tokenArmazenado = [] { return QStringLiteral("tok-fiscal-1"); }, .nomeDispositivo = {}, .agoraMs = {}}};
+    DorvakStandIn standIn;
+    DorvakServer& dorvak = standIn.dorvak;
+    DorvakApi api{{.tokenArmazenado = [] { return QString::fromLatin1(DorvakStandIn::kToken); }, .nomeDispositivo = {}, .agoraMs = {}}};
 };
 
 TEST_F(ClassificacaoFiscalProdutoCardTest, EachStatusShowsItsFaceAndTheServicesCardFallsBackOnWhatItCannotShow) {

@@ -42,18 +42,11 @@ ClassificacaoFiscalProdutoResponseContract ClassificacaoFiscalProdutoResponseCon
 }
 
 ClassificacaoFiscalItemResponseContract ClassificacaoFiscalItemResponseContract::fromJson(const nlohmann::ordered_json& json) {
-    using namespace DorvakJson;
-    return {optionalInteger(json, "quantidade"),
-            requiredText(json, "titulo"),
-            requiredText(json, "subtitulo"),
-            requiredText(json, "corFundo"),
-            optionalText(json, "corQuantidade"),
-            requiredText(json, "corTitulo"),
-            requiredText(json, "corSubtitulo"),
-            optionalText(json, "icone"),
-            optionalText(json, "nomeBotao"),
-            optionalText(json, "urlRedirecionamento"),
-            optionalText(json, "corBotao")};
+    ClassificacaoFiscalItemResponseContract item;
+    static_cast<ClassificacaoFiscalProdutoResponseContract&>(item) = ClassificacaoFiscalProdutoResponseContract::fromJson(json);
+    item.quantidade = DorvakJson::optionalInteger(json, "quantidade");
+    item.corQuantidade = DorvakJson::optionalText(json, "corQuantidade");
+    return item;
 }
 
 ClassificacaoFiscalResponseContract ClassificacaoFiscalResponseContract::fromJson(const nlohmann::ordered_json& json) {

@@ -26,19 +26,11 @@ struct ClassificacaoFiscalProdutoResponseContract {
     static ClassificacaoFiscalProdutoResponseContract fromJson(const nlohmann::ordered_json& json);
 };
 
-// One line of the summary the service answers for a purchase invoice's products.
-struct ClassificacaoFiscalItemResponseContract {
+// One line of the summary the service answers for a purchase invoice's products: a card with
+// the number of products it speaks of.
+struct ClassificacaoFiscalItemResponseContract : ClassificacaoFiscalProdutoResponseContract {
     std::optional<int> quantidade;
-    QString titulo;
-    QString subtitulo;
-    QString corFundo;
     std::optional<QString> corQuantidade;
-    QString corTitulo;
-    QString corSubtitulo;
-    std::optional<QString> icone;
-    std::optional<QString> nomeBotao;
-    std::optional<QString> urlRedirecionamento;
-    std::optional<QString> corBotao;
 
     static ClassificacaoFiscalItemResponseContract fromJson(const nlohmann::ordered_json& json);
 };

@@ -13,11 +13,8 @@
 #include "app/shared/api/dorvak/produtos_resource.h"
 #include "app/shared/api/dorvak/sincronizacoes_resource.h"
 #include "app/shared/utils/zip_utils.h"
-#include "testing/scoped_environment_variable.h"
-#include "testing/stand_ins/dorvak/dorvak_server.h"
-#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "app/shared/api/testdata/dorvak_stand_in.h"
 #include "testing/temp_folder.h"
-#include "testing/test_deployment_settings.h"
 
 namespace {
 
@@ -29,14 +26,6 @@ constexpr qint64 kAgora = 1767000000123;
 // token and the device name are the test's.
 class DorvakApiTest : public WorkingFolderTest {
 protected:
-    DorvakApiTest() {
-        TestDeploymentSettings::install();
-        HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
-        url.set(dorvak.url().toUtf8());
-        secret.set(DorvakServer::kSecret);
-        dorvak.acceptToken(QStringLiteral("tok-fiscal-1"));
-    }
-
     DorvakApi::Fontes fontes() {
         return {.tokenArmazenado = [this] { return armazenado; },
                 .nomeDispositivo = [this] { return nome; },
@@ -59,10 +48,9 @@ protected:
         return {QStringLiteral("none"), 0};
     }
 
-    OskelApiServer server;
-    DorvakServer dorvak{server, server.baseUrl()};
-    ScopedEnvironmentVariable url{DorvakApi::kBaseUrlSetting};
-    ScopedEnvironmentVariable secret{DorvakApi::kSecretSetting};
+    DorvakStandIn standIn;
+    OskelApiServer& server = standIn.server;
+    DorvakServer& dorvak = standIn.dorvak;
     QString armazenado;
     std::optional<QString> nome;
 };

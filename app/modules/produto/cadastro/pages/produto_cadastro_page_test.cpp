@@ -17,16 +17,12 @@
 #include "app/modules/produto/submodules/prod_unidade/pages/prod_unidade_listagem_page.h"
 #include "app/modules/produto/testdata/catalogo_screen_test.h"
 #include "app/modules/produto/testdata/produto_rotas_test_module.h"
-#include "app/shared/api/dorvak/dorvak_api.h"
+#include "app/shared/api/testdata/dorvak_stand_in.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "pkg_utils/extensions/string_extension.h"
-#include "testing/scoped_environment_variable.h"
-#include "testing/stand_ins/dorvak/dorvak_server.h"
-#include "testing/stand_ins/oskel_api/oskel_api_server.h"
-#include "testing/test_deployment_settings.h"
 #include "testing/url_handler_recorder.h"
 
 namespace produto_cadastro_page_test {
@@ -303,18 +299,12 @@ TEST_F(ProdutoCadastroPageTest, PermissionAndRefusalTextsNameWhatChanged) {
 // opens; the card shows the service's answer and its button opens the answer's link, or the
 // failure, whose details open on "Conferir".
 TEST_F(ProdutoCadastroPageTest, AStoredProductsFormShowsTheTaxDataServicesCardAndItsActions) {
-    TestDeploymentSettings::install();
-    OskelApiServer server;
-    DorvakServer dorvak(server, server.baseUrl());
-    HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
-    ScopedEnvironmentVariable url(DorvakApi::kBaseUrlSetting), segredo(DorvakApi::kSecretSetting);
-    url.set(dorvak.url().toUtf8());
-    segredo.set(DorvakServer::kSecret);
-    dorvak.acceptToken(QStringLiteral("tok-fiscal-1"));
+    DorvakStandIn standIn;
+    DorvakServer& dorvak = standIn.dorvak;
     ConfigDorvakDto vinculo;
     vinculo.base = BaseDtoFields();
     vinculo.habilitado = true;
-    vinculo.token = QStringLiteral("tok-fiscal-1");
+    vinculo.token = QString::fromLatin1(DorvakStandIn::kToken);
     ConfigDorvakRepositoryLocal().save(vinculo, false);
     db()->execute(
         "INSERT INTO config_nfe (id_config_nfe, senha, certificado_digital_arquivo, id_csc, csc, motivo_cancelamento_nfce, "

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/shared/api/dorvak/dorvak_api.h"
+#include "pkg_utils/http/http_client.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/dorvak/dorvak_server.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/test_deployment_settings.h"
+
+// The tax-data service's double on an HTTPS stand-in, with this test process pointed at it for
+// as long as the object lives: the HTTP client trusts the stand-in's authority, the client's
+// address and signing secret are the double's, and it accepts kToken.
+class DorvakStandIn {
+public:
+    static constexpr const char* kToken = "tok-fiscal-1";
+
+    DorvakStandIn() {
+        TestDeploymentSettings::install();
+        HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
+        url_.set(dorvak.url().toUtf8());
+        secret_.set(DorvakServer::kSecret);
+        dorvak.acceptToken(QString::fromLatin1(kToken));
+    }
+
+    OskelApiServer server;
+    DorvakServer dorvak{server, server.baseUrl()};
+
+private:
+    ScopedEnvironmentVariable url_{DorvakApi::kBaseUrlSetting};
+    ScopedEnvironmentVariable secret_{DorvakApi::kSecretSetting};
+};
