@@ -334,8 +334,16 @@ TEST_F(ProdutoCadastroPageTest, AStoredProductsFormShowsTheTaxDataServicesCardAn
     EXPECT_EQ(page->controller().classificacaoFiscalProdutoStatus(), EnumClassificacaoFiscalProdutoStatus::sucesso);
     QWidget* card = mostrarCard(page);
     ASSERT_TRUE(card->isVisibleTo(page));
-    ASSERT_TRUE(ScreenTest::settle());
-    ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_classificacao_fiscal"));
+    for (const QSize tamanho : {QSize(1366, 768), QSize(1024, 768), QSize(768, 1366)}) {
+        ScreenTest::showAt(window.get(), tamanho);
+        mostrarCard(page);
+        ASSERT_TRUE(ScreenTest::settle());
+        ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_classificacao_fiscal_%1x%2").arg(tamanho.width()).arg(tamanho.height()));
+        auto* botao = card->findChild<QPushButton*>(QStringLiteral("Ver classificação"));
+        EXPECT_TRUE(card->rect().contains(botao->geometry().translated(botao->parentWidget()->mapTo(card, QPoint())))) << tamanho.width();
+        EXPECT_LE(card->width(), tamanho.width()) << tamanho.width();
+    }
+    ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
     EXPECT_EQ(card->findChild<QLabel*>(QStringLiteral("Título classificação fiscal"))->text(), DorvakServer::kTituloClassificado);
     const json enviado = json::parse(dorvak.requestsTo(QStringLiteral("ClassificacoesFiscais/Produto")).last().body.toStdString());
     EXPECT_EQ(enviado.at("codigoExterno"), ("produto_" + arroz.base->id).toStdString());
