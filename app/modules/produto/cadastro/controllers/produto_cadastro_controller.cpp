@@ -354,6 +354,7 @@ void ProdutoCadastroController::resetClassificacaoFiscalProduto() {
     classificacaoResposta_ = std::nullopt;
     classificacaoErro_ = nullptr;
     classificacaoStackTrace_.clear();
+    ++classificacaoPedido_;
     setClassificacaoStatus(EnumClassificacaoFiscalProdutoStatus::defaultValue);
 }
 
@@ -364,9 +365,13 @@ QCoro::Task<> ProdutoCadastroController::classificarProduto() {
     resetClassificacaoFiscalProduto();
     if (p->base().dataHoraCriado.isNull() || !ambiente_.classificarProduto) co_return;
     setClassificacaoStatus(Status::carregando);
+    const int pedido = classificacaoPedido_;
     std::optional<ClassificacaoFiscalProdutoResponseContract> resposta;
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(
         [classificar = ambiente_.classificarProduto, id = p->base().id, &resposta] { resposta = classificar(id); });
+    // A reset while the service was asked (a clone took the form's place) makes this answer
+    // another product's: the card keeps what the reset left.
+    if (pedido != classificacaoPedido_) co_return;
     if (falha) {
         classificacaoErro_ = falha;
         try {

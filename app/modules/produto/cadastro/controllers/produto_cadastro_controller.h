@@ -228,4 +228,6 @@ private:
     std::optional<ClassificacaoFiscalProdutoResponseContract> classificacaoResposta_;
     std::exception_ptr classificacaoErro_;
     QString classificacaoStackTrace_;
+    // Raised by every reset, so an answer asked for before one is dropped.
+    int classificacaoPedido_ = 0;
 };

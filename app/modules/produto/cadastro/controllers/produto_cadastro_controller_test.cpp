@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
 #include "app/modules/produto/cadastro/testdata/produto_cadastro_servicos_locais.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
@@ -544,6 +546,31 @@ TEST_F(ProdutoCadastroControllerTest, ClassificationAsksForAStoredProductAgainAf
     ScreenTest::await(c->classificarProduto());
     EXPECT_EQ(c->classificacaoFiscalProdutoStatus(), Status::defaultValue);
     EXPECT_EQ(classificacoesPedidas.size(), 2);
+}
+
+TEST_F(ProdutoCadastroControllerTest, AnAnswerAskedForBeforeACloneNeverReachesTheClonesCard) {
+    using Status = EnumClassificacaoFiscalProdutoStatus;
+    dorvak = true;
+    const ProdutoDto origem = armazenado("Arroz");
+    auto c = controller();
+    c->abrir(origem);
+    c->load();
+    // The service answers only once the clone has taken the form.
+    auto liberar = std::make_shared<std::promise<void>>();
+    classificacao = [respondido = liberar->get_future().share()](const QString&) {
+        respondido.wait();
+        ClassificacaoFiscalProdutoResponseContract card;
+        card.titulo = QStringLiteral("Produto classificado");
+        return card;
+    };
+    QCoro::Task<> pedido = c->classificarProduto();
+    EXPECT_EQ(c->classificacaoFiscalProdutoStatus(), Status::carregando);
+    escolhido = origem;
+    ScreenTest::await(c->clonarProduto());
+    liberar->set_value();
+    ScreenTest::await(std::move(pedido));
+    EXPECT_EQ(c->classificacaoFiscalProdutoStatus(), Status::defaultValue);
+    EXPECT_FALSE(c->classificacaoFiscalProdutoResponse());
 }
 
 TEST_F(ProdutoCadastroControllerTest, ClassificationRunsOnlyWhileTheServiceIsOnAndItsLinkOpensByTheSettings) {
