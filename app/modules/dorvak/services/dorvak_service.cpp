@@ -59,10 +59,11 @@ ClassificacaoFiscalProdutoResponseContract DorvakService::processarClassificacao
 ClassificacaoFiscalProdutoResponseContract DorvakService::classificarProdutoDemonstracao(const ProdutoDorvakContract& produto) const {
     const std::optional<DadosEmpresaDto> empresa = d_.dadosEmpresa ? d_.dadosEmpresa() : std::nullopt;
     const std::optional<qint64> idClientePortal = d_.idClientePortal ? d_.idClientePortal() : std::nullopt;
+    if (!empresa) throw DadosEmpresaIncompletoException(QStringLiteral("Dados da empresa não encontrados."));
     ClassificacaoFiscalDemonstracao cliente;
-    cliente.uf = empresa && empresa->endereco.cidade ? empresa->endereco.cidade->siglaEstado : QString();
+    cliente.uf = empresa->endereco.cidade ? empresa->endereco.cidade->siglaEstado : QString();
     if (cliente.uf.trimmed().isEmpty()) throw DadosEmpresaIncompletoException(QStringLiteral("UF não preenchida nos dados da empresa."));
-    cliente.cpfCnpj = empresa ? StringExtension::removerMaskCpfCnpj(empresa->cpfCnpj) : QString();
+    cliente.cpfCnpj = StringExtension::removerMaskCpfCnpj(empresa->cpfCnpj);
     if (cliente.cpfCnpj.trimmed().isEmpty())
         throw DadosEmpresaIncompletoException(QStringLiteral("CPF/CNPJ não preenchido nos dados da empresa."));
     if (!idClientePortal)

@@ -42,7 +42,7 @@ protected:
             .agoraMs = [] { return kAgora.toMSecsSinceEpoch(); }});
         d.config = config;
         d.produtos = std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
-        d.dadosEmpresa = [this] { return std::optional(empresa); };
+        d.dadosEmpresa = [this] { return temEmpresa ? std::optional(empresa) : std::nullopt; };
         d.idClientePortal = [this] { return idClientePortal; };
         d.agora = [] { return kAgora; };
         return DorvakService(std::move(d));
@@ -78,6 +78,7 @@ protected:
     std::shared_ptr<ConfigDorvakService> config = std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>());
     ProdutoDto produto;
     DadosEmpresaDto empresa;
+    bool temEmpresa = true;
     std::optional<qint64> idClientePortal = 991;
 };
 
@@ -137,6 +138,7 @@ TEST_F(DorvakServiceTest, WhatTheClassificationCannotStartWithFailsBeforeAnyRequ
     const QList<Case> cases{
         {"unknown product", [] {}, QStringLiteral("P-nenhum"), QStringLiteral("Produto não encontrado.")},
         {"service off", [this] { vincular(false); }, {}, QStringLiteral("O Fenmar não está habilitado.")},
+        {"no company data", [this] { temEmpresa = false; }, {}, QStringLiteral("Dados da empresa não encontrados.")},
         {"no state", [this] { empresa.endereco.cidade = std::nullopt; }, {},
          QStringLiteral("UF não preenchida nos dados da empresa.")},
         {"no CPF/CNPJ", [this] { empresa.cpfCnpj.clear(); }, {},
@@ -150,6 +152,7 @@ TEST_F(DorvakServiceTest, WhatTheClassificationCannotStartWithFailsBeforeAnyRequ
         empresa.endereco.cidade = CidadeDto();
         empresa.endereco.cidade->siglaEstado = QStringLiteral("SP");
         idClientePortal = 991;
+        temEmpresa = true;
         c.preparar();
         EXPECT_EQ(falhaDe(c.id.isEmpty() ? produto.base->id : c.id), c.mensagem) << c.nome;
     }
