@@ -149,6 +149,8 @@ public:
     void setCustomizacao(const CustomizacaoApp& customizacao);
     const std::optional<DadosEmpresaDto>& dadosEmpresa() const { return dadosEmpresa_; }
     void setDadosEmpresa(std::optional<DadosEmpresaDto> dadosEmpresa);
+    // The city of the company's address, none while the company has none.
+    std::optional<CidadeDto> cidadeEmpresa() const { return dadosEmpresa_ ? dadosEmpresa_->endereco.cidade : std::nullopt; }
     const std::optional<NfeConfigDto>& nfeConfigDto() const { return nfeConfigDto_; }
     std::optional<NfeConfigDto> setNfeConfigDto(std::optional<NfeConfigDto> config);
     const std::optional<ConfigMesasComandasDto>& configMesasComandas() const { return configMesasComandas_; }

@@ -1,5 +1,6 @@
 #include "app/modules/cliente/cliente_module.h"
 
+#include "app/app_controller.h"
 #include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cliente/pages/busca/cliente_busca_controller.h"
 #include "app/modules/cliente/pages/busca/cliente_busca_page.h"
@@ -16,7 +17,8 @@ std::vector<Binding> ClienteModule::binds() const {
             [](Injector& i) { return std::make_shared<ClienteBuscaController>(i.get<IClienteService>()); }),
         Bind::perPage<ClienteCadastroController>([](Injector& i) {
             return std::make_shared<ClienteCadastroController>(i.get<IClienteService>(), i.get<ClienteBuscaController>(),
-                                                               i.get<ICidadeService>(), i.get<ContaPagarReceberService>());
+                                                               i.get<ICidadeService>(), i.get<ContaPagarReceberService>(),
+                                                               i.get<AppController>()->cidadeEmpresa());
         }),
     };
 }

@@ -13,7 +13,7 @@ std::vector<Binding> ConfigTaxaServicoModule::binds() const {
         Bind::perPage<ConfigTaxaServicoCadastroController>([](Injector& i) {
             const AppController& app = *i.get<AppController>();
             const bool nfce = app.nfeConfigDto() && app.nfeConfigDto()->nfcHabilitada.value_or(false);
-            const std::optional<CidadeDto> cidade = app.dadosEmpresa() ? app.dadosEmpresa()->endereco.cidade : std::nullopt;
+            const std::optional<CidadeDto> cidade = app.cidadeEmpresa();
             return std::make_shared<ConfigTaxaServicoCadastroController>(
                 i.get<ITaxaServicoService>(), i.get<ConfigTaxaServicoBuscaController>(), nfce,
                 cidade ? cidade->siglaEstado : QString());

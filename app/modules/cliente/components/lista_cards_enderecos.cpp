@@ -41,10 +41,11 @@ protected:
 }  // namespace
 
 ListaCardsEnderecos::ListaCardsEnderecos(std::shared_ptr<ClienteStore> cliente, std::shared_ptr<ICidadeService> cidadeService,
-                                         bool selecao, bool podeExcluir, std::function<void(bool)> aoAlterar, QWidget* parent)
+                                         std::optional<CidadeDto> cidadeNovoEndereco, bool selecao, bool podeExcluir, std::function<void(bool)> aoAlterar, QWidget* parent)
     : QWidget(parent),
       cliente_(std::move(cliente)),
       cidadeService_(std::move(cidadeService)),
+      cidadeNovoEndereco_(std::move(cidadeNovoEndereco)),
       selecao_(selecao),
       podeExcluir_(podeExcluir),
       aoAlterar_(std::move(aoAlterar)) {
@@ -65,6 +66,9 @@ ListaCardsEnderecos::ListaCardsEnderecos(std::shared_ptr<ClienteStore> cliente, 
         auto endereco = std::make_shared<ClienteEnderecoStore>(BaseDtoFields{}, nullptr,
                                                                cliente_->base ? cliente_->base->id : QString(), QString(),
                                                                cliente_->enderecosVisiveis().isEmpty());
+        EnderecoDto inicial;
+        inicial.cidade = cidadeNovoEndereco_;
+        endereco->endereco->fromDto(inicial);
         editar(endereco, true);
     });
     cabecalho->addWidget(novo);

@@ -4,6 +4,9 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "app/shared/dtos/cidade_dto.h"
 
 class ClienteEnderecoStore;
 class ClienteStore;
@@ -13,12 +16,13 @@ class QVBoxLayout;
 // "Endereço": one card per address of the customer being edited, a button to create one, and
 // on each card a menu to make it the main address, edit it or delete it. With selection on, a
 // tap on a card makes it the one selected address. Every change of the list is told through
-// `aoAlterar`.
+// `aoAlterar`. A new address starts in `cidadeNovoEndereco` (the shop's own city), since most
+// customers live where the shop is.
 class ListaCardsEnderecos : public QWidget {
     Q_OBJECT
 public:
     ListaCardsEnderecos(std::shared_ptr<ClienteStore> cliente, std::shared_ptr<ICidadeService> cidadeService,
-                        bool selecao, bool podeExcluir, std::function<void(bool)> aoAlterar, QWidget* parent = nullptr);
+                        std::optional<CidadeDto> cidadeNovoEndereco, bool selecao, bool podeExcluir, std::function<void(bool)> aoAlterar, QWidget* parent = nullptr);
 
     // Shows another customer's addresses (or the same ones after an outside change).
     void setCliente(std::shared_ptr<ClienteStore> cliente);
@@ -32,6 +36,7 @@ private:
 
     std::shared_ptr<ClienteStore> cliente_;
     std::shared_ptr<ICidadeService> cidadeService_;
+    std::optional<CidadeDto> cidadeNovoEndereco_;
     bool selecao_;
     bool podeExcluir_;
     std::function<void(bool)> aoAlterar_;

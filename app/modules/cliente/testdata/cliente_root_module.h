@@ -7,14 +7,19 @@
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/shared/router/injector.h"
+#include "app/testdata/app_controller_fixture.h"
 
 // The customer module mounted at "/cliente" as the application mounts it, over the given
-// customer service and the receivables of the test's database, with a home page at "/".
+// customer service, the application controller (one of its own unless given) and the
+// receivables of the test's database, with a home page at "/".
 class ClienteRootModule : public Module {
 public:
-    explicit ClienteRootModule(std::shared_ptr<ClienteService> service) : service_(std::move(service)) {}
+    explicit ClienteRootModule(std::shared_ptr<ClienteService> service, std::shared_ptr<AppController> app = nullptr)
+        : service_(std::move(service)),
+          app_(app ? std::move(app) : std::make_shared<AppController>(localAppControllerServices())) {}
     std::vector<Binding> binds() const override {
-        return {Bind::lazySingleton<ClienteService>(As<IClienteService>{}, [s = service_](Injector&) { return s; }),
+        return {Bind::instance(app_),
+                Bind::lazySingleton<ClienteService>(As<IClienteService>{}, [s = service_](Injector&) { return s; }),
                 Bind::lazySingleton<ContaPagarReceberService>([](Injector&) {
                     return std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
                 })};
@@ -26,4 +31,5 @@ public:
 
 private:
     std::shared_ptr<ClienteService> service_;
+    std::shared_ptr<AppController> app_;
 };

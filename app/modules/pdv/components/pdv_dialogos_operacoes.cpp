@@ -10,6 +10,7 @@
 #include "app/modules/pdv/components/desconto_dialog.h"
 #include "app/modules/pdv/components/observacao_venda_dialog.h"
 #include "app/modules/pdv/components/pdv_dialogos.h"
+#include "app/app_controller.h"
 #include "app/modules/pdv/components/selecionar_aplicativo_pos_vinculado_dialog.h"
 #include "app/shared/components/bottom_sheet/modal_bottom_sheet_configuration.h"
 #include "app/shared/components/buttons/button_widget.h"
@@ -139,6 +140,7 @@ QCoro::Task<std::shared_ptr<VendaClienteStore>> PdvDialogos::clienteDelivery(std
                                                                              bool modoNotaFiscal) {
     PdvClienteDeliveryController::Entrada entrada;
     entrada.cidadeService = cidades_;
+    if (catalogo_.app) entrada.cidadeEmpresa = catalogo_.app->cidadeEmpresa();
     entrada.clienteService = clientes_;
     entrada.camposRequeridos = std::move(camposRequeridos);
     entrada.cliente = std::move(cliente);

@@ -14,8 +14,13 @@
 ClienteCadastroController::ClienteCadastroController(std::shared_ptr<IClienteService> clientes,
                                                      std::shared_ptr<ClienteBuscaController> lista,
                                                      std::shared_ptr<ICidadeService> cidades,
-                                                     std::shared_ptr<ContaPagarReceberService> contas)
-    : clientes_(std::move(clientes)), lista_(std::move(lista)), cidades_(std::move(cidades)), contas_(std::move(contas)) {}
+                                                     std::shared_ptr<ContaPagarReceberService> contas,
+                                                     std::optional<CidadeDto> cidadeEmpresa)
+    : clientes_(std::move(clientes)),
+      lista_(std::move(lista)),
+      cidades_(std::move(cidades)),
+      contas_(std::move(contas)),
+      cidadeEmpresa_(std::move(cidadeEmpresa)) {}
 
 ClienteCadastroController::~ClienteCadastroController() = default;
 

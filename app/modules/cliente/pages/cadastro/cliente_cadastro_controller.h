@@ -21,12 +21,15 @@ class ClienteCadastroController : public IFormController {
     Q_OBJECT
 public:
     ClienteCadastroController(std::shared_ptr<IClienteService> clientes, std::shared_ptr<ClienteBuscaController> lista,
-                              std::shared_ptr<ICidadeService> cidades, std::shared_ptr<ContaPagarReceberService> contas);
+                              std::shared_ptr<ICidadeService> cidades, std::shared_ptr<ContaPagarReceberService> contas,
+                              std::optional<CidadeDto> cidadeEmpresa = std::nullopt);
     ~ClienteCadastroController() override;
 
     const std::shared_ptr<ClienteStore>& clienteStore() const { return clienteStore_; }
     void setClienteStore(std::shared_ptr<ClienteStore> cliente) { clienteStore_ = std::move(cliente); }
     const std::shared_ptr<ICidadeService>& cidadeService() const { return cidades_; }
+    // Where a new address of the customer starts.
+    const std::optional<CidadeDto>& cidadeEmpresa() const { return cidadeEmpresa_; }
 
     // Of a stored customer: its instalments no receipt settled yet, by due date, as received today.
     void load() override;
@@ -55,6 +58,7 @@ private:
     std::shared_ptr<ClienteBuscaController> lista_;
     std::shared_ptr<ICidadeService> cidades_;
     std::shared_ptr<ContaPagarReceberService> contas_;
+    std::optional<CidadeDto> cidadeEmpresa_;
     std::shared_ptr<ClienteStore> clienteStore_ = std::make_shared<ClienteStore>();
     QList<std::shared_ptr<RecebimentoPagamentoStore>> recebimentos_;
     // What the last save stored, or the last delete deleted, for the user-interface thread.

@@ -52,7 +52,8 @@ ClienteCadastroPage::ClienteCadastroPage(const QString& tituloPagina, std::share
     setObjectName(QStringLiteral("ClienteCadastroPage"));
     if (cliente) controller_->setClienteStore(ClienteStore::fromDto(cliente));
 
-    auto* enderecos = new ListaCardsEnderecos(controller_->clienteStore(), controller_->cidadeService(), false, true,
+    auto* enderecos = new ListaCardsEnderecos(controller_->clienteStore(), controller_->cidadeService(),
+                                              controller_->cidadeEmpresa(), false, true,
                                               [c = controller_](bool alterado) { c->setFormChanged(alterado); });
 
     financeiro_ = new QWidget;

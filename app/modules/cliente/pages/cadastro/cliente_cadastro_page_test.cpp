@@ -25,7 +25,7 @@ namespace cliente_cadastro_page_test {
 // São Paulo and the postcode stand-in the address dialog looks up.
 class ClienteCadastroPageTest : public RoutedScreenTest<AppDatabaseTest> {
 protected:
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<ClienteRootModule>(service); }
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<ClienteRootModule>(service, app); }
 
     void SetUp() override {
         RoutedScreenTest::SetUp();
@@ -105,6 +105,7 @@ protected:
     }
 
     std::shared_ptr<ClienteService> service = std::make_shared<ClienteService>();
+    std::shared_ptr<AppController> app = std::make_shared<AppController>(localAppControllerServices());
     LoopbackHttpServer cepHttp;
     CepServer cep{cepHttp};
     ScopedEnvironmentVariable cepUrl{ConsultaCepApi::kBaseUrlSetting};
@@ -163,6 +164,42 @@ TEST_F(ClienteCadastroPageTest, ANewCustomerWithAnAddressFromThePostcodeJoinsThe
     EXPECT_NE(ScreenTest::find(QStringLiteral("Card endereco Principal")), nullptr);
     EXPECT_NE(ScreenTest::find(QStringLiteral("Excluir")), nullptr);
     EXPECT_FALSE(financeiroVisivel()) << "no open instalments";
+}
+
+// A new address starts in the shop's own city, so most customers need no city picked; a shop
+// without a city leaves it to be picked.
+TEST_F(ClienteCadastroPageTest, ANewAddressStartsInTheCompanysCity) {
+    CidadeDto saoPaulo;  // the city of the fixture's file
+    saoPaulo.base = BaseDtoFields{QStringLiteral("sp"), {}, {}, {}};
+    saoPaulo.descricao = QStringLiteral("São Paulo");
+    saoPaulo.siglaEstado = QStringLiteral("SP");
+    const struct {
+        std::optional<CidadeDto> cidadeEmpresa;
+        QString cidadeMostrada;
+    } casos[] = {{std::nullopt, QString()}, {saoPaulo, QStringLiteral("São Paulo-SP")}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.cidadeMostrada.toStdString());
+        DadosEmpresaDto empresa;
+        empresa.endereco.cidade = caso.cidadeEmpresa;
+        app->setDadosEmpresa(empresa);
+        ASSERT_NE(abrir(0), nullptr);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn criarEndereco")));
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Nome Endereço")), nullptr);
+        EXPECT_EQ(texto(QStringLiteral("Cidade")), caso.cidadeMostrada);
+        if (!caso.cidadeEmpresa) {
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+            ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("Nome Endereço")); }));
+            Navigator::instance().pop();
+            ASSERT_NE(lista(0), nullptr);
+            continue;
+        }
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn adicionar")));
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Card endereco Principal")), nullptr);
+        digitar(QStringLiteral("Nome"), QStringLiteral("Ana"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+        ASSERT_NE(lista(1), nullptr);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco WHERE id_cidade = 'sp'"), 1);
+    }
 }
 
 // The fields refuse what the table could not take, each with its own message, and nothing is

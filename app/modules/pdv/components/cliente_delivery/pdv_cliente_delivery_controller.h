@@ -18,6 +18,8 @@ class PdvClienteDeliveryController {
 public:
     struct Entrada {
         std::shared_ptr<ICidadeService> cidadeService;
+        // Where a new address starts: the shop's own city.
+        std::optional<CidadeDto> cidadeEmpresa;
         std::shared_ptr<IClienteService> clienteService;
         QList<CampoRequerido> camposRequeridos;
         std::shared_ptr<VendaClienteStore> cliente;

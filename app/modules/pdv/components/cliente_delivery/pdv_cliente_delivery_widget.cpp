@@ -149,7 +149,8 @@ PdvClienteDeliveryWidget::PdvClienteDeliveryWidget(PdvClienteDeliveryController:
     coluna->addWidget(form_);
 
     controller_.removerEnderecosDeletados();
-    enderecos_ = new ListaCardsEnderecos(controller_.cliente(), controller_.entrada().cidadeService, true, false,
+    enderecos_ = new ListaCardsEnderecos(controller_.cliente(), controller_.entrada().cidadeService,
+                                         controller_.entrada().cidadeEmpresa, true, false,
                                          [this](bool) { alterado(); }, cartao);
     coluna->addWidget(enderecos_);
 
