@@ -1,6 +1,9 @@
 #include "app/shared/components/small_inputs/lista_emails_widget.h"
 
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +53,9 @@ ListaEmailsWidget::ListaEmailsWidget(QLineEdit* email, std::function<void()> onA
     // Scrolled by the wheel; a bar would take half of the strip.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // A tap on a chip would hand the focus to the first ancestor that takes it: the field
+    // would lose it, and the strip would hide under the operator's finger.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(chips);
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -73,6 +79,28 @@ QString ListaEmailsWidget::aplicarSugestao(const QString& text, const QString& s
     if (match.isEmpty()) return text + sugestao;
     QString result = text;
     return result.replace(result.indexOf(match), match.size(), sugestao);
+}
+
+void ListaEmailsWidget::mostrarSoComTeclado(std::function<bool()> tecladoVisivel) {
+    const bool primeiraVez = !tecladoVisivel_;
+    tecladoVisivel_ = tecladoVisivel ? std::move(tecladoVisivel) : [] { return QGuiApplication::inputMethod()->isVisible(); };
+    if (primeiraVez) {
+        if (email_) email_->installEventFilter(this);
+        connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &ListaEmailsWidget::atualizarVisibilidade);
+    }
+    atualizarVisibilidade();
+}
+
+void ListaEmailsWidget::atualizarVisibilidade() {
+    if (!tecladoVisivel_) return;
+    setVisible(email_ && email_->hasFocus() && tecladoVisivel_());
+}
+
+bool ListaEmailsWidget::eventFilter(QObject* watched, QEvent* event) {
+    // Focus moves before the widget that takes it is marked focused: decide once it settled.
+    if (watched == email_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        QMetaObject::invokeMethod(this, &ListaEmailsWidget::atualizarVisibilidade, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void ListaEmailsWidget::aplicar(const QString& sugestao) {

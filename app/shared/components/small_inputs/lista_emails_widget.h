@@ -24,9 +24,21 @@ public:
     // by it (so a Brazilian domain wins over its plain form), else it is appended.
     static QString aplicarSugestao(const QString& text, const QString& sugestao);
 
+    // From now on the strip shows only while its field has the focus and an on-screen keyboard
+    // takes the bottom of the window: typed by hand, the domains are no help, and placed at the
+    // bottom of its page the strip then rides just above the keyboard. `tecladoVisivel` stands
+    // in for the input method's answer where there is no on-screen keyboard (tests).
+    void mostrarSoComTeclado(std::function<bool()> tecladoVisivel = {});
+    // Shows or hides the strip as the rule above says.
+    void atualizarVisibilidade();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void aplicar(const QString& sugestao);
 
     QPointer<QLineEdit> email_;
     std::function<void()> onAfterPressed_;
+    std::function<bool()> tecladoVisivel_;
 };

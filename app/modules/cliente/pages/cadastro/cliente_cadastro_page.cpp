@@ -19,6 +19,7 @@
 #include "app/shared/components/form_fields/telefone_form_field_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
+#include "app/shared/components/small_inputs/lista_emails_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
@@ -95,7 +96,12 @@ ClienteCadastroPage::ClienteCadastroPage(const QString& tituloPagina, std::share
     scaffold_ = new ScaffoldForm(tituloPagina, controller_, {dadosPessoais(), enderecos, financeiro_}, opcoes);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scaffold_);
+    outer->setSpacing(0);
+    outer->addWidget(scaffold_, 1);
+    // At the page's foot, so it sits just above an on-screen keyboard.
+    sugestoesEmail_ = new ListaEmailsWidget(email_->lineEdit(), {}, this);
+    sugestoesEmail_->mostrarSoComTeclado();
+    outer->addWidget(sugestoesEmail_);
 }
 
 ClienteCadastroPage::~ClienteCadastroPage() = default;

@@ -12,6 +12,7 @@ class QToolButton;
 class QVBoxLayout;
 class ScaffoldForm;
 class TelefoneFormFieldWidget;
+class ListaEmailsWidget;
 class TextFormFieldWidget;
 
 // The customer registration ("Cliente"): "Dados pessoais" (name, e-mail with its "Enviar e-mail"
@@ -25,6 +26,7 @@ public:
     ~ClienteCadastroPage() override;
 
     ScaffoldForm* scaffold() const { return scaffold_; }
+    ListaEmailsWidget* sugestoesEmail() const { return sugestoesEmail_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,6 +43,7 @@ private:
     TextFormFieldWidget* nome_ = nullptr;
     TextFormFieldWidget* email_ = nullptr;
     QToolButton* enviarEmail_ = nullptr;
+    ListaEmailsWidget* sugestoesEmail_ = nullptr;
     TextFormFieldWidget* cpfCnpj_ = nullptr;
     TextFormFieldWidget* ie_ = nullptr;
     TextFormFieldWidget* rg_ = nullptr;

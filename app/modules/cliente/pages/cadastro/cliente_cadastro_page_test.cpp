@@ -11,6 +11,7 @@
 #include "app/modules/cliente/testdata/cliente_endereco_builder.h"
 #include "app/shared/api/consulta_cep_api.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/components/small_inputs/lista_emails_widget.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/testdata/app_database_test.h"
 #include "testing/app_exception_message.h"
@@ -411,6 +412,39 @@ TEST_F(ClienteCadastroPageTest, TheSendEmailButtonOpensTheMailApplicationOnAVali
     ASSERT_TRUE(ScreenTest::waitFor([&] { return !mensagem.isEmpty(); }));
     EXPECT_EQ(mensagem, QStringLiteral("Não foi possível abrir a aplicação de email."));
     EXPECT_EQ(email.abertos.size(), 1);
+}
+
+// While the e-mail is typed on an on-screen keyboard the domain strip rides at the page's foot
+// and a tap completes the address; elsewhere, or typed on a real keyboard, it stays away.
+TEST_F(ClienteCadastroPageTest, TheDomainStripShowsOnlyWhileTheEmailIsTypedOnAnOnScreenKeyboard) {
+    ClienteCadastroPage* page = abrir(0);
+    ASSERT_NE(page, nullptr);
+    ListaEmailsWidget* strip = page->sugestoesEmail();
+    bool teclado = false;
+    strip->mostrarSoComTeclado([&teclado] { return teclado; });
+    auto* email = ScreenTest::find<QLineEdit>(QStringLiteral("E-mail"));
+    auto* nome = ScreenTest::find<QLineEdit>(QStringLiteral("Nome"));
+    const struct {
+        QLineEdit* foco;
+        bool teclado;
+        bool visivel;
+    } casos[] = {{email, false, false}, {nome, true, false}, {email, true, true}};
+    for (const auto& caso : casos) {
+        teclado = caso.teclado;
+        caso.foco->setFocus(Qt::OtherFocusReason);
+        strip->atualizarVisibilidade();
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return strip->isVisible() == caso.visivel; }))
+            << caso.foco->objectName().toStdString() << " keyboard " << caso.teclado;
+    }
+    ScreenTest::type(email, QStringLiteral("ana"));
+    ScreenTest::saveScreenshot(QStringLiteral("cliente_cadastro_dominios_email"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("@gmail.com")));
+    EXPECT_EQ(email->text(), QStringLiteral("ana@gmail.com"));
+    EXPECT_TRUE(strip->isVisible() && email->hasFocus()) << "the field keeps the focus";
+    EXPECT_TRUE(naPagina(QStringLiteral("Btn enviar email"))->isVisible()) << "the completed address counts as typed";
+    EXPECT_GE(strip->mapTo(page, QPoint(0, strip->height())).y(), page->height() - 1) << "at the page's foot";
+    nome->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return !strip->isVisible(); }));
 }
 
 }  // namespace cliente_cadastro_page_test

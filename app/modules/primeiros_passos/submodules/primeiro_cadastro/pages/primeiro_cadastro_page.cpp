@@ -1,8 +1,6 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/pages/primeiro_cadastro_page.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -79,7 +77,6 @@ PrimeiroCadastroPage::PrimeiroCadastroPage(std::shared_ptr<PrimeiroCadastroContr
     });
     email_ = email->lineEdit();
     email_->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    email_->installEventFilter(this);
     fields->addWidget(email);
 
     cidade_ = new BuscaWidget({
@@ -126,7 +123,7 @@ PrimeiroCadastroPage::PrimeiroCadastroPage(std::shared_ptr<PrimeiroCadastroContr
     bodyLayout->addLayout(buttonRow);
 
     sugestoesEmail_ = new ListaEmailsWidget(email_);
-    sugestoesEmail_->hide();
+    sugestoesEmail_->mostrarSoComTeclado();
 
     auto* content = new QWidget;
     auto* contentLayout = new QVBoxLayout(content);
@@ -152,8 +149,6 @@ PrimeiroCadastroPage::PrimeiroCadastroPage(std::shared_ptr<PrimeiroCadastroContr
     };
     refreshLoading();
     connect(controller_.get(), &PrimeiroCadastroController::loadingChanged, this, refreshLoading);
-    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
-            &PrimeiroCadastroPage::atualizarSugestoesEmail);
     QTimer::singleShot(0, nome->lineEdit(), [edit = nome->lineEdit()] { edit->setFocus(); });
 }
 
@@ -164,19 +159,6 @@ bool PrimeiroCadastroPage::isCpf() const {
 QString PrimeiroCadastroPage::mensagem(bool isCpf) {
     return QStringLiteral("Não encontramos nenhum cadastro com esse ") +
            (isCpf ? QStringLiteral("CPF") : QStringLiteral("CNPJ")) + QStringLiteral(".\nVamos realizar o seu cadastro?");
-}
-
-bool PrimeiroCadastroPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == email_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        QMetaObject::invokeMethod(this, &PrimeiroCadastroPage::atualizarSugestoesEmail, Qt::QueuedConnection);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void PrimeiroCadastroPage::atualizarSugestoesEmail() {
-    // Only a touch keyboard covering the bottom of the window hides the domains otherwise
-    // typed by hand; the strip then rides above it.
-    sugestoesEmail_->setVisible(email_->hasFocus() && QGuiApplication::inputMethod()->isVisible());
 }
 
 QCoro::Task<> PrimeiroCadastroPage::selecionarCidade() {

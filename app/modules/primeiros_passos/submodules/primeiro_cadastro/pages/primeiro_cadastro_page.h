@@ -26,14 +26,10 @@ public:
     bool isCpf() const;
     static QString mensagem(bool isCpf);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void cadastrar();
     // Opens the city search; its choice fills the city field.
     QCoro::Task<> selecionarCidade();
-    void atualizarSugestoesEmail();
 
     std::shared_ptr<PrimeiroCadastroController> controller_;
     std::optional<QString> cpfCnpj_;
