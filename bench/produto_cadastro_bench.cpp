@@ -218,6 +218,7 @@ void BM_ProdutoCadastroCodigoBarras(benchmark::State& state) {
     timeServiceAgainstPlain(
         state, *db,
         [&] {
+            c.validarCodigoBarras(livre);
             c.adicionarCodigoBarras(livre);
             c.removerCodigoBarras(c.produto()->codigosBarras().last());
         },

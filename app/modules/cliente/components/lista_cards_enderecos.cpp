@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -23,22 +22,7 @@
 #include "app/shared/components/popup_menu/default_popup_menu.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
-
-namespace {
-
-// A card answers a tap anywhere on it.
-class CardEndereco : public QFrame {
-public:
-    std::function<void()> aoTocar;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && aoTocar) aoTocar();
-        QFrame::mouseReleaseEvent(event);
-    }
-};
-
-}  // namespace
+#include "app/shared/components/widgets/tappable_frame.h"
 
 ListaCardsEnderecos::ListaCardsEnderecos(std::shared_ptr<ClienteStore> cliente, std::shared_ptr<ICidadeService> cidadeService,
                                          std::optional<CidadeDto> cidadeNovoEndereco, bool selecao, bool podeExcluir, std::function<void(bool)> aoAlterar, QWidget* parent)
@@ -103,7 +87,7 @@ void ListaCardsEnderecos::redesenhar() {
 }
 
 QWidget* ListaCardsEnderecos::card(const std::shared_ptr<ClienteEnderecoStore>& endereco) {
-    auto* card = new CardEndereco;
+    auto* card = new TappableFrame;
     const QString nome = endereco->nome.isEmpty() ? QStringLiteral("Endereço") : endereco->nome;
     card->setObjectName(QStringLiteral("Card endereco ") + nome);
     card->setProperty("selecionado", endereco->selecionado);

@@ -1126,16 +1126,6 @@ bool ProdutoRepositoryLocal::existsProdutoAtivo(const QString& idSubgrupo, const
     return !rows.isEmpty() && rows.first().value(QStringLiteral("foo")).toInt() == 1;
 }
 
-QString ProdutoRepositoryLocal::descricaoProdutoAtivoComCodigoBarras(const QString& codigo, const QString& idIgnorado) const {
-    const QList<SqlRow> rows = database()->rawQuery(
-        QStringLiteral("SELECT produto.descricao FROM prod_cod_barras JOIN produto "
-                       "ON produto.id_produto = prod_cod_barras.id_produto "
-                       "WHERE prod_cod_barras.codigo_barra = ? AND prod_cod_barras.data_hora_deletado IS NULL "
-                       "AND produto.data_hora_deletado IS NULL AND produto.id_produto <> ? LIMIT 1"),
-        {codigo, idIgnorado});
-    return rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("descricao")).toString();
-}
-
 void ProdutoRepositoryLocal::updateCampoFiscal(const ProdutoDto& record, const QString& coluna,
                                                const QString& valor, DatabaseExecutor& txn) const {
     const QString id = idOf(record);

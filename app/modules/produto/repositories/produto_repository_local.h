@@ -74,9 +74,6 @@ public:
     QHash<QString, double> getQtdEstoqueProdutos(const QString& where = QString(),
                                                  const QVariantList& whereArgs = {}) const;
     bool existsProdutoAtivo(const QString& idSubgrupo = QString(), const QString& codBarras = QString()) const;
-    // The description of a live product other than `idIgnorado` carrying the live barcode;
-    // null when none does. One indexed lookup, for the form's check as a code is scanned.
-    QString descricaoProdutoAtivoComCodigoBarras(const QString& codigo, const QString& idIgnorado) const;
 
     // Targeted updates that never rewrite the whole product.
     void updateNcm(const ProdutoDto& record, DatabaseExecutor& txn) const;

@@ -45,9 +45,6 @@ public:
     }
     bool existsProdutoAtivo(const QString& codBarras) const { return repository().existsProdutoAtivo(QString(), codBarras); }
     QList<ProdutoDto> getByCodigoBarras(const QString& codigo) const { return repository().getByFilters(codigo); }
-    QString descricaoProdutoAtivoComCodigoBarras(const QString& codigo, const QString& idIgnorado) const {
-        return repository().descricaoProdutoAtivoComCodigoBarras(codigo, idIgnorado);
-    }
     QList<ProdutoDto> getProdutosByIdPontoImpressao(const QString& id) const {
         return repository().getProdutosByIdPontoImpressao(id);
     }

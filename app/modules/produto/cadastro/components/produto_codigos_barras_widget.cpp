@@ -2,15 +2,17 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/modules/produto/cadastro/components/adicionar_codigo_barras_dialog.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
-#include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/tappable_frame.h"
 
 ProdutoCodigosBarrasWidget::ProdutoCodigosBarrasWidget(std::shared_ptr<ProdutoCadastroController> controller, QWidget* parent)
     : QWidget(parent), controller_(std::move(controller)) {
@@ -20,31 +22,71 @@ ProdutoCodigosBarrasWidget::ProdutoCodigosBarrasWidget(std::shared_ptr<ProdutoCa
     auto* titulo = new QLabel(QStringLiteral("Códigos de barras"));
     titulo->setStyleSheet(QStringLiteral("font-weight: 600; margin-top: 8px;"));
     coluna->addWidget(titulo);
-    auto* linha = new QHBoxLayout;
-    campo_ = new TextFormFieldWidget({.label = QStringLiteral("Código de barras"), .maxLength = 60,
-                                      .key = QStringLiteral("TextForm codigo barras")});
-    linha->addWidget(campo_, 1);
-    auto* remover = new QPushButton(QStringLiteral("Remover"));
-    remover->setObjectName(QStringLiteral("Btn remover codigo barras"));
-    linha->addWidget(remover, 0, Qt::AlignBottom);
-    coluna->addLayout(linha);
-    lista_ = new QListWidget;
-    lista_->setObjectName(QStringLiteral("Lista codigos barras"));
-    lista_->setMaximumHeight(120);
-    coluna->addWidget(lista_);
-    // returnPressed comes for the main Enter and for the keypad's.
-    connect(campo_->lineEdit(), &QLineEdit::returnPressed, this, &ProdutoCodigosBarrasWidget::adicionar);
-    connect(remover, &QPushButton::clicked, this, [this] { this->remover(); });
+    auto* dica = new QLabel(QStringLiteral("Adicione códigos de barras ao produto, para facilitar a sua inserção no Caixa utilizando "
+                                           "um leitor de código de barras ou digitando no campo de busca."));
+    dica->setWordWrap(true);
+    dica->setFont(AppTheme::current().font(12));
+    coluna->addWidget(dica);
+    lista_ = new QVBoxLayout;
+    lista_->setContentsMargins(0, 0, 0, 0);
+    lista_->setSpacing(8);
+    coluna->addLayout(lista_);
+    auto* adicionar = new QPushButton(QIcon(AppIcons::add(18, AppTheme::current().colors().primary)),
+                                      QStringLiteral("Adicionar código de barras"));
+    adicionar->setObjectName(QStringLiteral("Btn add"));
+    adicionar->setFlat(true);
+    connect(adicionar, &QPushButton::clicked, this, [this] { editar(nullptr); });
+    coluna->addWidget(adicionar, 0, Qt::AlignLeft);
     atualizar();
 }
 
-QCoro::Task<> ProdutoCodigosBarrasWidget::remover() {
-    const int linhaAtual = lista_->currentRow();
-    QList<std::shared_ptr<ProdCodBarrasStore>> vivos;
-    for (const auto& codigo : controller_->produto()->codigosBarras())
-        if (codigo->dataHoraDeletado().isNull()) vivos << codigo;
-    if (linhaAtual < 0 || linhaAtual >= vivos.size()) co_return;
-    const std::shared_ptr<ProdCodBarrasStore> codigo = vivos.at(linhaAtual);
+QList<QWidget*> ProdutoCodigosBarrasWidget::linhas() const {
+    QList<QWidget*> linhas;
+    for (int i = 0; i < lista_->count(); ++i)
+        if (QWidget* w = lista_->itemAt(i)->widget()) linhas << w;
+    return linhas;
+}
+
+QWidget* ProdutoCodigosBarrasWidget::linha(const std::shared_ptr<ProdCodBarrasStore>& codigo) {
+    auto* linha = new TappableFrame;
+    linha->setObjectName(QStringLiteral("Codigo barras ") + codigo->codigoBarra());
+    linha->setProperty("linhaCodigoBarras", true);
+    linha->setCursor(Qt::PointingHandCursor);
+    linha->setStyleSheet(QStringLiteral("QFrame[linhaCodigoBarras=\"true\"] { background: #e0e0e0; border-radius: 4px; }"));
+    auto* layout = new QHBoxLayout(linha);
+    layout->setContentsMargins(16, 4, 4, 4);
+    auto* texto = new QLabel(codigo->codigoBarra(), linha);
+    texto->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(texto, 1);
+    auto* remover = new QToolButton(linha);
+    remover->setObjectName(QStringLiteral("Btn remover codigo barras"));
+    remover->setIcon(QIcon(AppIcons::remove(22, AppTheme::onSurface())));
+    remover->setToolTip(QStringLiteral("Remover"));
+    remover->setAutoRaise(true);
+    layout->addWidget(remover);
+    connect(remover, &QToolButton::clicked, this, [this, codigo] { this->remover(codigo); });
+    linha->aoTocar = [this, codigo] { editar(codigo); };
+    return linha;
+}
+
+QCoro::Task<> ProdutoCodigosBarrasWidget::editar(std::shared_ptr<ProdCodBarrasStore> codigo) {
+    QPointer<ProdutoCodigosBarrasWidget> self(this);
+    QCoro::Task<std::optional<QString>> dialogo =
+        AdicionarCodigoBarrasDialog::show(this, *controller_, codigo ? codigo->codigoBarra() : QString());
+    const std::optional<QString> texto = co_await std::move(dialogo);
+    if (!self || !texto) co_return;
+    try {
+        if (codigo)
+            controller_->alterarCodigoBarras(codigo, *texto);
+        else
+            controller_->adicionarCodigoBarras(*texto);
+    } catch (const std::exception& e) {
+        ErrorDialog::show(this, e);
+    }
+    atualizar();
+}
+
+QCoro::Task<> ProdutoCodigosBarrasWidget::remover(std::shared_ptr<ProdCodBarrasStore> codigo) {
     QPointer<ProdutoCodigosBarrasWidget> self(this);
     ConfirmDialogOptions opcoes;
     opcoes.textConfirmButton = QStringLiteral("DELETAR");
@@ -57,19 +99,11 @@ QCoro::Task<> ProdutoCodigosBarrasWidget::remover() {
     atualizar();
 }
 
-void ProdutoCodigosBarrasWidget::adicionar() {
-    try {
-        controller_->adicionarCodigoBarras(campo_->text());
-        campo_->setText(QString());
-    } catch (const std::exception& e) {
-        ErrorDialog::show(this, e);
-    }
-    atualizar();
-}
-
 void ProdutoCodigosBarrasWidget::atualizar() {
-    lista_->clear();
+    while (QLayoutItem* item = lista_->takeAt(0)) {
+        if (QWidget* w = item->widget()) w->deleteLater();
+        delete item;
+    }
     for (const auto& codigo : controller_->produto()->codigosBarras())
-        if (codigo->dataHoraDeletado().isNull()) lista_->addItem(codigo->codigoBarra());
-    lista_->setVisible(lista_->count() > 0);
+        if (codigo->dataHoraDeletado().isNull()) lista_->addWidget(linha(codigo));
 }

@@ -7,25 +7,26 @@
 
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
 
-class QListWidget;
-class TextFormFieldWidget;
+class QVBoxLayout;
 
-// "Códigos de barras": a code typed or scanned into the field joins the product's list on
-// Enter (the keypad's Enter too, as a scanner sends it); a selected code is removed with
-// "Remover" once the operator confirms "Deletar código de barras '...'?".
+// "Códigos de barras": one row per live barcode of the product. "Adicionar código de barras"
+// and a tap on a row open the barcode dialog (to add one, or to change the row's); a row's
+// "Remover" takes its code out once the operator confirms "Deletar código de barras '...'?".
 class ProdutoCodigosBarrasWidget : public QWidget {
     Q_OBJECT
 public:
     explicit ProdutoCodigosBarrasWidget(std::shared_ptr<ProdutoCadastroController> controller, QWidget* parent = nullptr);
 
     void atualizar();
-    QListWidget* lista() const { return lista_; }
+    // The rows shown, one per live barcode, in the product's order.
+    QList<QWidget*> linhas() const;
 
 private:
-    void adicionar();
-    QCoro::Task<> remover();
+    QWidget* linha(const std::shared_ptr<ProdCodBarrasStore>& codigo);
+    // Adds a barcode when `codigo` is none, else changes it.
+    QCoro::Task<> editar(std::shared_ptr<ProdCodBarrasStore> codigo);
+    QCoro::Task<> remover(std::shared_ptr<ProdCodBarrasStore> codigo);
 
     std::shared_ptr<ProdutoCadastroController> controller_;
-    TextFormFieldWidget* campo_;
-    QListWidget* lista_;
+    QVBoxLayout* lista_;
 };

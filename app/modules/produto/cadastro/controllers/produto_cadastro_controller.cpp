@@ -393,17 +393,19 @@ TipoAcessoFenmar ProdutoCadastroController::tipoAcessoFenmar() const {
 
 // ---- barcodes and photos ------------------------------------------------------------------
 
-void ProdutoCadastroController::adicionarCodigoBarras(const QString& digitado) {
-    const QString codigo = digitado.trimmed();
-    if (codigo.isEmpty()) throw AppException(QStringLiteral("Campo obrigatório"));
+void ProdutoCadastroController::validarCodigoBarras(const QString& codigo) const {
+    if (s_.produtos->existsProdutoAtivo(codigo)) throw AppException(QStringLiteral("Código de barras já cadastrado."));
+}
+
+void ProdutoCadastroController::adicionarCodigoBarras(const QString& codigo) {
     const std::shared_ptr<ProdutoStore> p = produto();
-    // A reader may send letters in either case; this product's own list counts them as one.
-    for (const std::shared_ptr<ProdCodBarrasStore>& existente : p->codigosBarras())
-        if (existente->dataHoraDeletado().isNull() && existente->codigoBarra().compare(codigo, Qt::CaseInsensitive) == 0)
-            throw AppException(QStringLiteral("Código de barras já adicionado"));
-    if (!s_.produtos->descricaoProdutoAtivoComCodigoBarras(codigo, p->base().id).isNull())
-        throw AppException(QStringLiteral("Código de barras já cadastrado."));
     p->adicionarCodigoBarras(std::make_shared<ProdCodBarrasStore>(std::nullopt, codigo, p->base().id));
+    setFormChanged(true);
+}
+
+void ProdutoCadastroController::alterarCodigoBarras(const std::shared_ptr<ProdCodBarrasStore>& existente,
+                                                    const QString& codigo) {
+    existente->setCodigoBarra(codigo);
     setFormChanged(true);
 }
 

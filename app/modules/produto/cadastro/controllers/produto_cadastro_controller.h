@@ -163,9 +163,12 @@ public:
     QCoro::Task<> clonarProduto();
     bool jaFoiClonado() const { return jaFoiClonado_; }
 
-    // The product's barcode list gets `codigo` (trimmed); refused blank, repeated here, or
-    // carried by another live product.
+    // "Código de barras já cadastrado." when a live product carries `codigo` among its stored
+    // barcodes, this product included: a code removed here stays stored until the save.
+    void validarCodigoBarras(const QString& codigo) const;
+    // The product's barcode list gets `codigo`, or `existente` takes it; checked beforehand.
     void adicionarCodigoBarras(const QString& codigo);
+    void alterarCodigoBarras(const std::shared_ptr<ProdCodBarrasStore>& existente, const QString& codigo);
     void removerCodigoBarras(const std::shared_ptr<ProdCodBarrasStore>& codigo);
 
     // Photos: the first one added becomes the main one.

@@ -389,30 +389,39 @@ TEST_F(ProdutoCadastroControllerTest, CloneWithoutAChoiceChangesNothing) {
     EXPECT_FALSE(c->jaFoiClonado());
 }
 
-TEST_F(ProdutoCadastroControllerTest, BarcodesAreRefusedWhenBlankRepeatedOrCarriedByAnotherProduct) {
-    ProdutoDto outro = armazenado("Outro");
-    ProdCodBarrasDto codigo;
-    codigo.base = BaseDtoFields();
-    codigo.codigoBarra = "789";
-    codigo.idProduto = outro.base->id;
-    outro.codigosBarras = {codigo};
-    repository.update(outro, false);
-
+// A barcode stored on any live product is refused, the product being edited included: a code
+// removed from it stays stored until the save, so it cannot be taken back before then.
+TEST_F(ProdutoCadastroControllerTest, ABarcodeStoredOnAnyLiveProductIsRefusedThisOneIncluded) {
+    const auto comCodigo = [&](const QString& descricao, const QString& codigoBarra) {
+        ProdutoDto produto = armazenado(descricao);
+        ProdCodBarrasDto codigo;
+        codigo.base = BaseDtoFields();
+        codigo.codigoBarra = codigoBarra;
+        codigo.idProduto = produto.base->id;
+        produto.codigosBarras = {codigo};
+        repository.update(produto, false);
+        return *repository.getById(produto.base->id, true);
+    };
+    comCodigo("Outro", "789");
+    const ProdutoDto editado = comCodigo("Editado", "456");
     auto c = controller();
+    c->abrir(editado);
     c->load();
-    c->adicionarCodigoBarras(" 123 ");
-    c->adicionarCodigoBarras("ab7");
+    c->removerCodigoBarras(c->produto()->codigosBarras().first());
     const struct {
         const char* codigo;
         const char* mensagem;
-    } casos[] = {{"  ", "Campo obrigatório"},
-                 {"123", "Código de barras já adicionado"},
-                 {"AB7", "Código de barras já adicionado"},
-                 {"789", "Código de barras já cadastrado."}};
+    } casos[] = {{"789", "Código de barras já cadastrado."},
+                 {"456", "Código de barras já cadastrado."},
+                 {"7890", ""},
+                 {"78", ""}};
     for (const auto& caso : casos)
-        EXPECT_EQ(falha([&] { c->adicionarCodigoBarras(caso.codigo); }), caso.mensagem) << caso.codigo;
+        EXPECT_EQ(falha([&] { c->validarCodigoBarras(caso.codigo); }), caso.mensagem) << caso.codigo;
+    c->adicionarCodigoBarras("7890");
     ASSERT_EQ(c->produto()->codigosBarras().size(), 2);
-    EXPECT_EQ(c->produto()->codigosBarras().first()->codigoBarra(), "123");
+    EXPECT_EQ(c->produto()->codigosBarras().last()->codigoBarra(), "7890");
+    EXPECT_EQ(c->produto()->codigosBarras().last()->idProduto(), editado.base->id);
+    EXPECT_TRUE(c->formChanged());
 }
 
 TEST_F(ProdutoCadastroControllerTest, PhotosAreSavedWithTheProductAndTheFirstIsTheMainOne) {

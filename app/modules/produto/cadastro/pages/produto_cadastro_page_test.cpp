@@ -11,9 +11,11 @@
 
 #include "app/app_controller.h"
 #include "app/modules/dorvak/submodules/config_dorvak/repositories/config_dorvak_repository_local.h"
+#include "app/modules/produto/cadastro/components/adicionar_codigo_barras_dialog.h"
 #include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
 #include "app/modules/produto/cadastro/components/produto_fotos_cadastro_widget.h"
 #include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
+#include "app/modules/produto/cadastro/testdata/codigo_barras_pelo_leitor.h"
 #include "app/modules/produto/submodules/prod_unidade/pages/prod_unidade_listagem_page.h"
 #include "app/modules/produto/testdata/catalogo_screen_test.h"
 #include "app/modules/produto/testdata/produto_rotas_test_module.h"
@@ -72,9 +74,8 @@ TEST_F(ProdutoCadastroPageTest, ANewProductIsTypedAndSavedWithItsBarcodeAndPhoto
         digitar(QStringLiteral("TextForm preco venda"), QStringLiteral("1250"));
         EXPECT_EQ(ScreenTest::find<QLineEdit>(QStringLiteral("TextForm preco venda"))->text(), QStringLiteral("12,50"));
         const QString codigo = QStringLiteral("78910001%1").arg(tamanho.width());
-        digitar(QStringLiteral("TextForm codigo barras"), codigo);
-        QTest::keyClick(ScreenTest::find<QLineEdit>(QStringLiteral("TextForm codigo barras")), Qt::Key_Enter, Qt::KeypadModifier);
-        ASSERT_EQ(ScreenTest::find<QListWidget>(QStringLiteral("Lista codigos barras"))->count(), 1);
+        ASSERT_TRUE(adicionarCodigoBarrasPeloLeitor(page, codigo));
+        ASSERT_EQ(page->findChild<ProdutoCodigosBarrasWidget*>()->linhas().size(), 1);
         QImage imagem(64, 48, QImage::Format_RGB32);
         imagem.fill(Qt::darkYellow);
         QByteArray png;
@@ -246,14 +247,84 @@ TEST_F(ProdutoCadastroPageTest, TappingAThumbnailSelectsItsPhoto) {
     }
 }
 
-// A barcode leaves the list only once the operator confirms; cancelling keeps it.
-TEST_F(ProdutoCadastroPageTest, RemovingABarcodeAsksFirst) {
+// The barcode dialog refuses, each with its own words and staying open: a blank field, a code the
+// product already has (in any letter case), and a code stored on another product; blanks typed
+// never reach the field.
+TEST_F(ProdutoCadastroPageTest, TheBarcodeDialogRefusesBlankRepeatedAndStoredCodes) {
+    ProdutoDto outro = salvar(novoProduto(QStringLiteral("Outro")));
+    ProdCodBarrasDto armazenado;
+    armazenado.base = BaseDtoFields();
+    armazenado.codigoBarra = QStringLiteral("789");
+    armazenado.idProduto = outro.base->id;
+    outro.codigosBarras = {armazenado};
+    repository.update(outro, false);
+
     ProdutoCadastroPage* page = abrirNovo();
     ASSERT_NE(page, nullptr);
-    digitar(QStringLiteral("TextForm codigo barras"), QStringLiteral("7891000100103"));
-    QTest::keyClick(ScreenTest::find<QLineEdit>(QStringLiteral("TextForm codigo barras")), Qt::Key_Return);
-    auto* lista = ScreenTest::find<QListWidget>(QStringLiteral("Lista codigos barras"));
-    ASSERT_EQ(lista->count(), 1);
+    ASSERT_TRUE(adicionarCodigoBarrasPeloLeitor(page, QStringLiteral("12")));
+    page->controller().produto()->codigosBarras().first()->setCodigoBarra(QStringLiteral("ab7"));
+    ScreenTest::click(page->findChild<ProdutoCodigosBarrasWidget*>()->findChild<QWidget*>(QStringLiteral("Btn add")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AdicionarCodigoBarrasDialog")), nullptr);
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("DialogTitle"))->text(), QStringLiteral("Adicionar código de barras"));
+    auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("TextForm codigo barras"));
+    const auto mensagemDoCampo = [campo] {
+        QWidget* w = campo;
+        while (w && !qobject_cast<TextFormFieldWidget*>(w)) w = w->parentWidget();
+        return w ? qobject_cast<TextFormFieldWidget*>(w)->errorText() : QString();
+    };
+    const struct {
+        const char* digitado;
+        const char* campo;
+        const char* erro;
+    } casos[] = {{"", "Campo obrigatório", ""},
+                 {"AB7", "Código de barras já adicionado", ""},
+                 {"7 8 9", "", "Código de barras já cadastrado."}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        campo->clear();
+        campo->setFocus();
+        QTest::keyClicks(campo, QString::fromUtf8(caso.digitado));
+        QString erro;
+        if (*caso.erro)
+            ScreenTest::whenShown(QStringLiteral("dialog error"), [&erro](QWidget*) {
+                erro = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
+                ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+            });
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("ADICIONAR")));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return mensagemDoCampo() == QString::fromUtf8(caso.campo) && erro == QString::fromUtf8(caso.erro); }))
+            << mensagemDoCampo().toStdString() << " / " << erro.toStdString();
+        EXPECT_NE(ScreenTest::find(QStringLiteral("AdicionarCodigoBarrasDialog")), nullptr) << "stays open";
+    }
+    EXPECT_EQ(campo->text(), QStringLiteral("789")) << "no blank reaches the field";
+    ScreenTest::saveScreenshot(QStringLiteral("produto_codigo_barras_dialogo"));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(page->controller().produto()->codigosBarras().size(), 1) << "nothing added";
+}
+
+// A tap on a row changes its code in a dialog titled "Alterar" that opens empty; its own code is
+// no repeat of itself; "Remover" asks first and only DELETAR takes the row away.
+TEST_F(ProdutoCadastroPageTest, ABarcodeRowIsChangedOnATapAndRemovedOnlyAfterConfirming) {
+    ProdutoCadastroPage* page = abrirNovo();
+    ASSERT_NE(page, nullptr);
+    auto* secao = page->findChild<ProdutoCodigosBarrasWidget*>();
+    ASSERT_TRUE(adicionarCodigoBarrasPeloLeitor(page, QStringLiteral("7891000100103")));
+    page->controller().setFormChanged(false);
+    ASSERT_EQ(secao->linhas().size(), 1);
+    ScreenTest::click(secao->linhas().first());
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AdicionarCodigoBarrasDialog")), nullptr);
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("DialogTitle"))->text(), QStringLiteral("Alterar código de barras"));
+    auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("TextForm codigo barras"));
+    EXPECT_TRUE(campo->text().isEmpty()) << "the change starts empty";
+    campo->setFocus();
+    QTest::keyClicks(campo, QStringLiteral("7891000100110"));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("ALTERAR")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("AdicionarCodigoBarrasDialog")); }));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return secao->linhas().size() == 1 && secao->linhas().first()->objectName().endsWith("110"); }));
+    EXPECT_EQ(page->controller().produto()->codigosBarras().first()->codigoBarra(), QStringLiteral("7891000100110"));
+    EXPECT_TRUE(page->controller().formChanged());
+    ScreenTest::saveScreenshot(QStringLiteral("produto_codigo_barras_lista"));
+
     for (const char* resposta : {"CANCELAR", "DELETAR"}) {
         QString pergunta;
         ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&pergunta, resposta](QWidget* dialog) {
@@ -261,13 +332,24 @@ TEST_F(ProdutoCadastroPageTest, RemovingABarcodeAsksFirst) {
                 if (label->text().startsWith(QStringLiteral("Deletar"))) pergunta = label->text();
             ScreenTest::click(ScreenTest::findButton(QString::fromLatin1(resposta)));
         });
-        lista->setCurrentRow(0);
-        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn remover codigo barras")));
+        ScreenTest::click(secao->linhas().first()->findChild<QWidget*>(QStringLiteral("Btn remover codigo barras")));
         ASSERT_TRUE(ScreenTest::settle());
-        EXPECT_EQ(pergunta, QStringLiteral("Deletar código de barras '7891000100103'?")) << resposta;
+        EXPECT_EQ(pergunta, QStringLiteral("Deletar código de barras '7891000100110'?")) << resposta;
     }
-    EXPECT_EQ(lista->count(), 0) << "gone only after DELETAR";
-    EXPECT_TRUE(page->controller().produto()->codigosBarras().isEmpty()) << "never stored, so it leaves the model";
+    EXPECT_TRUE(secao->linhas().isEmpty()) << "gone only after DELETAR";
+}
+
+TEST(AdicionarCodigoBarrasDialog, KeypadKeysGoAtTheEndAndBackspaceDropsTheLast) {
+    const struct {
+        const char* texto;
+        std::optional<QString> tecla;
+        const char* depois;
+    } casos[] = {{"12", QStringLiteral("00"), "1200"}, {"", QStringLiteral("7"), "7"},
+                 {"123", std::nullopt, "12"},      {"1", std::nullopt, ""},
+                 {"", std::nullopt, ""}};
+    for (const auto& caso : casos)
+        EXPECT_EQ(AdicionarCodigoBarrasDialog::aplicarTecla(QString::fromUtf8(caso.texto), caso.tecla), QString::fromUtf8(caso.depois))
+            << caso.texto;
 }
 
 TEST_F(ProdutoCadastroPageTest, PermissionAndRefusalTextsNameWhatChanged) {
