@@ -12,6 +12,7 @@
 #include "app/shared/components/form_fields/cep_form_field_widget.h"
 #include "app/shared/components/form_fields/checkbox_form_field.h"
 #include "app/shared/components/form_fields/form_widget.h"
+#include "app/shared/components/form_fields/maiusculas_validator.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
 #include "app/shared/components/form_fields/numeric_up_down_formatter.h"
 #include "app/shared/components/shortcuts/shortcut_button.h"
@@ -52,6 +53,21 @@ TEST(FormFieldRules, PhoneAndPostcodeMessages) {
                                     ? TelefoneFormFieldWidget::validateTelefone(c.text, c.required)
                                     : CepFormFieldWidget::validateCep(c.text, c.required);
         EXPECT_EQ(message, c.expected) << c.kind << " '" << c.text.toStdString() << "' required=" << c.required;
+    }
+}
+
+// Letters turn to capitals as typed, and what the pattern refuses never reaches the field.
+TEST(FormFieldRules, CapitalsValidatorTurnsLettersUpBeforeThePatternJudges) {
+    QLineEdit edit;
+    edit.setValidator(new MaiusculasValidator(QRegularExpression(QStringLiteral("[A-Z0-9]{0,10}")), &edit));
+    const struct {
+        const char* digitado;
+        const char* campo;
+    } casos[] = {{"pr800001", "PR800001"}, {"sp-12 /3", "SP123"}, {"abcdefghijkl", "ABCDEFGHIJ"}};
+    for (const auto& caso : casos) {
+        edit.clear();
+        QTest::keyClicks(&edit, QString::fromUtf8(caso.digitado));
+        EXPECT_EQ(edit.text(), QString::fromUtf8(caso.campo)) << caso.digitado;
     }
 }
 

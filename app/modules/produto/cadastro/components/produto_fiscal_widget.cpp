@@ -17,6 +17,7 @@
 #include "app/modules/produto/components/origem_mercadoria_search_widget.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/form_fields/maiusculas_validator.h"
 #include "app/shared/components/small_inputs/campo_percentual_widget.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -80,9 +81,12 @@ ProdutoFiscalWidget::ProdutoFiscalWidget(std::shared_ptr<ProdutoCadastroControll
                                },
                                .key = QStringLiteral("Busca widget origem mercadoria")});
     coluna->addWidget(origem_);
-    TextFormFieldOptions cBenef{.label = QStringLiteral("cBenef"), .maxLength = 10, .key = QStringLiteral("TextForm cbenef")};
+    TextFormFieldOptions cBenef{.label = QStringLiteral("Código de benefício fiscal - cBenef"),
+                                .maxLength = 10,
+                                .key = QStringLiteral("TextForm cbenef")};
     cBenef.onSaved = [this](const QString& t) { controller_->produto()->setCBenef(t.trimmed()); };
     cBenef_ = new TextFormFieldWidget(cBenef);
+    cBenef_->lineEdit()->setValidator(new MaiusculasValidator(QRegularExpression(QStringLiteral("[A-Z0-9]{0,10}")), cBenef_));
     coluna->addWidget(cBenef_);
 
     // ICMS.
