@@ -16,6 +16,17 @@
 #include "app/shared/components/teclado/numeric_keyboard_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 
+namespace adicionar_codigo_barras_dialog {
+
+// The refusal, then the focus back on the keypad, so the reader's next code reaches it.
+QCoro::Task<> recusar(QPointer<QWidget> dialogo, QPointer<QWidget> teclado, std::exception_ptr erro) {
+    RouteResult fechado = ErrorDialog::show(dialogo, erro);
+    co_await fechado;
+    if (teclado) teclado->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace adicionar_codigo_barras_dialog
+
 QString AdicionarCodigoBarrasDialog::validarCampo(const ProdutoCadastroController& controller, const QString& texto,
                                                   const QString& atual) {
     if (texto.trimmed().isEmpty()) return QStringLiteral("Campo obrigatório");
@@ -79,11 +90,11 @@ QCoro::Task<std::optional<QString>> AdicionarCodigoBarrasDialog::show(QWidget* c
         if (!self || self->isClosed()) return;
         try {
             c->validarCodigoBarras(campo->text());
-        } catch (const std::exception& e) {
+        } catch (...) {
             // Enter on the error dialog must not come back here as a second save.
             if (QWidget* foco = form->focusWidget()) foco->clearFocus();
             keypad->clearFocus();
-            ErrorDialog::show(self, e);
+            adicionar_codigo_barras_dialog::recusar(self.data(), keypad, std::current_exception());
             return;
         }
         if (!form->validate()) {

@@ -18,7 +18,7 @@ ProdutoCodigosBarrasWidget::ProdutoCodigosBarrasWidget(std::shared_ptr<ProdutoCa
     : QWidget(parent), controller_(std::move(controller)) {
     setObjectName(QStringLiteral("Códigos de barras"));
     auto* coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setContentsMargins(0, 0, 0, 12);
     auto* titulo = new QLabel(QStringLiteral("Códigos de barras"));
     titulo->setStyleSheet(QStringLiteral("font-weight: 600; margin-top: 8px;"));
     coluna->addWidget(titulo);

@@ -296,6 +296,10 @@ TEST_F(ProdutoCadastroPageTest, TheBarcodeDialogRefusesBlankRepeatedAndStoredCod
         EXPECT_NE(ScreenTest::find(QStringLiteral("AdicionarCodigoBarrasDialog")), nullptr) << "stays open";
     }
     EXPECT_EQ(campo->text(), QStringLiteral("789")) << "no blank reaches the field";
+    EXPECT_TRUE(ScreenTest::waitFor([] {
+        QWidget* teclado = ScreenTest::find(QStringLiteral("Teclado numérico"));
+        return teclado && teclado->hasFocus();
+    })) << "after the refusal a reader's next code reaches the keypad";
     ScreenTest::saveScreenshot(QStringLiteral("produto_codigo_barras_dialogo"));
     ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
     ASSERT_TRUE(ScreenTest::settle());
