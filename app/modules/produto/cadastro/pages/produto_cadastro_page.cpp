@@ -10,6 +10,7 @@
 #include "app/modules/produto/cadastro/components/linha_formulario.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/app_controller.h"
+#include "app/modules/produto/cadastro/components/produto_cadastro_tour.h"
 #include "app/modules/produto/cadastro/components/produto_codigos_barras_widget.h"
 #include "app/modules/produto/exceptions/operador_nao_alterar_estoque_preco_venda_produto.h"
 #include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
@@ -233,6 +234,8 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
     ScaffoldFormOptions opcoes;
     opcoes.scaffoldKey = QStringLiteral("scaffold");
     opcoes.actions = {clonar_};
+    auto* tour = new ProdutoCadastroTour(this, app_);
+    opcoes.onBack = [tour] { tour->aoSair(); };
     // Only the load's own filling leaves the form unchanged: a later one (a picked unit or
     // group, a clone) keeps what the operator typed pending.
     opcoes.onLoaded = [this] {

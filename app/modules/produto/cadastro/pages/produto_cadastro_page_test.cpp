@@ -8,10 +8,12 @@
 #include <QScrollArea>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/app_controller.h"
 #include "app/modules/dorvak/submodules/config_dorvak/repositories/config_dorvak_repository_local.h"
 #include "app/modules/produto/cadastro/components/adicionar_codigo_barras_dialog.h"
+#include "app/modules/produto/cadastro/components/produto_cadastro_tour.h"
 #include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
 #include "app/modules/produto/cadastro/components/produto_fotos_cadastro_widget.h"
 #include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
@@ -24,6 +26,7 @@
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
+#include "app/shared/components/tour/tour_guiado_overlay.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "testing/url_handler_recorder.h"
 
@@ -341,6 +344,43 @@ TEST_F(ProdutoCadastroPageTest, ABarcodeRowIsChangedOnATapAndRemovedOnlyAfterCon
         EXPECT_EQ(pergunta, QStringLiteral("Deletar código de barras '7891000100110'?")) << resposta;
     }
     EXPECT_TRUE(secao->linhas().isEmpty()) << "gone only after DELETAR";
+}
+
+// The form's tour shows once per installation, a moment after the form, around its
+// automatic-registration button; a tap ends it, and so does leaving the form, both as seen.
+TEST_F(ProdutoCadastroPageTest, TheTourShowsOnceAroundTheAutomaticRegistrationButton) {
+    ASSERT_EQ(count("SELECT COUNT(*) FROM app_config"), 1);
+    db()->execute("UPDATE app_config SET serial_hardware = 'hw', serial_aplicativo = 'app'");
+    const auto visto = [this] { return count("SELECT COUNT(*) FROM app_config WHERE tutorial_cadastro_automatico_produto = 1") == 1; };
+    const auto novaPagina = [] {
+        auto* pagina = new QWidget;
+        pagina->resize(1024, 768);
+        auto* botao = new QToolButton(pagina);
+        botao->setObjectName(QString::fromLatin1(ProdutoCadastroTour::kChaveBotao));
+        botao->setGeometry(900, 10, 32, 32);
+        return std::unique_ptr<QWidget>(pagina);
+    };
+
+    std::unique_ptr<QWidget> pagina = novaPagina();
+    auto* tour = new ProdutoCadastroTour(pagina.get(), *comApp);
+    pagina->show();
+    ASSERT_TRUE(ScreenTest::waitFor([tour] { return tour->overlay() && tour->overlay()->isVisible(); })) << "shown after the form";
+    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("TourGuiadoTitulo"))->text(), QStringLiteral("Cadastre seus produtos automaticamente"));
+    EXPECT_TRUE(tour->overlay()->circulo().contains(QPoint(916, 26))) << "around the button";
+    ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_tour"));
+    ScreenTest::click(tour->overlay());
+    ASSERT_TRUE(ScreenTest::waitFor([tour] { return !tour->overlay(); }));
+    EXPECT_TRUE(visto());
+
+    std::unique_ptr<QWidget> outra = novaPagina();
+    outra->show();
+    EXPECT_FALSE(ProdutoCadastroTour(outra.get(), *comApp).mostrar()) << "seen once, never again";
+
+    db()->execute("UPDATE app_config SET tutorial_cadastro_automatico_produto = 0");
+    auto* deNovo = new ProdutoCadastroTour(outra.get(), *comApp);
+    ASSERT_TRUE(deNovo->mostrar());
+    deNovo->aoSair();
+    EXPECT_TRUE(visto()) << "leaving the form ends it as seen";
 }
 
 TEST(AdicionarCodigoBarrasDialog, KeypadKeysGoAtTheEndAndBackspaceDropsTheLast) {
