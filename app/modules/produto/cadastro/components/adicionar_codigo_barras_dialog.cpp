@@ -15,6 +15,7 @@
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/teclado/numeric_keyboard_widget.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
 
 namespace adicionar_codigo_barras_dialog {
 
@@ -118,7 +119,8 @@ QCoro::Task<std::optional<QString>> AdicionarCodigoBarrasDialog::show(QWidget* c
     };
     dialogo.actions = QList<DialogAction>{DialogAction::textButton(alterando ? QStringLiteral("ALTERAR") : QStringLiteral("ADICIONAR"),
                                                                    QStringLiteral("Btn salvar codigo barras"), salvar)};
-    route->setCard(new DefaultDialog(form, dialogo));
+    // A stray tap beside the card must not throw away a code already typed or scanned.
+    route->setCard(new DefaultDialog(new PopScopeWidget(form, false), dialogo));
     const RouteAnswer resposta = co_await DialogRoute::launch(route);
     if (!resposta) co_return std::nullopt;
     co_return resposta->toString();

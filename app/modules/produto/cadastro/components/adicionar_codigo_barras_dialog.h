@@ -11,7 +11,8 @@ class QWidget;
 // The dialog that adds a barcode to the product of the form, or changes one: the code is typed,
 // tapped on the keypad or sent by a reader (digits and Enter reach the keypad, which holds the
 // focus). A code already among the product's own is refused in the field, one stored on any
-// active product in an error dialog; the dialog stays open on both.
+// active product in an error dialog; the dialog stays open on both, and a tap beside it
+// leaves it open too (only CANCELAR drops what was typed).
 class AdicionarCodigoBarrasDialog {
 public:
     // `atual` is the code being changed (blank to add one); the field starts empty either way.

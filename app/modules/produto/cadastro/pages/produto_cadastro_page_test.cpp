@@ -24,6 +24,7 @@
 #include "app/shared/api/testdata/dorvak_stand_in.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/busca/busca_widget.h"
+#include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/tour/tour_guiado_overlay.h"
@@ -299,6 +300,12 @@ TEST_F(ProdutoCadastroPageTest, TheBarcodeDialogRefusesBlankRepeatedAndStoredCod
         EXPECT_NE(ScreenTest::find(QStringLiteral("AdicionarCodigoBarrasDialog")), nullptr) << "stays open";
     }
     EXPECT_EQ(campo->text(), QStringLiteral("789")) << "no blank reaches the field";
+    // A tap on the barrier is answered within the press: a route let go is closed on return.
+    auto* rota = ScreenTest::find<DialogRoute>(QStringLiteral("AdicionarCodigoBarrasDialog"));
+    ASSERT_NE(rota, nullptr);
+    QTest::mouseClick(rota, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(rota->isClosed()) << "a tap beside it keeps what was typed";
+    EXPECT_EQ(campo->text(), QStringLiteral("789"));
     EXPECT_TRUE(ScreenTest::waitFor([] {
         QWidget* teclado = ScreenTest::find(QStringLiteral("Teclado numérico"));
         return teclado && teclado->hasFocus();
