@@ -394,7 +394,9 @@ TipoAcessoFenmar ProdutoCadastroController::tipoAcessoFenmar() const {
 // ---- barcodes and photos ------------------------------------------------------------------
 
 void ProdutoCadastroController::validarCodigoBarras(const QString& codigo) const {
-    if (s_.produtos->existsProdutoAtivo(codigo)) throw AppException(QStringLiteral("Código de barras já cadastrado."));
+    // A null text would be taken as "any barcode" and refuse every code while one product exists.
+    const QString procurado = codigo.isNull() ? QStringLiteral("") : codigo;
+    if (s_.produtos->existsProdutoAtivo(procurado)) throw AppException(QStringLiteral("Código de barras já cadastrado."));
 }
 
 void ProdutoCadastroController::adicionarCodigoBarras(const QString& codigo) {

@@ -417,6 +417,7 @@ TEST_F(ProdutoCadastroControllerTest, ABarcodeStoredOnAnyLiveProductIsRefusedThi
                  {"78", ""}};
     for (const auto& caso : casos)
         EXPECT_EQ(falha([&] { c->validarCodigoBarras(caso.codigo); }), caso.mensagem) << caso.codigo;
+    EXPECT_EQ(falha([&] { c->validarCodigoBarras(QString()); }), "") << "no text is no stored code";
     c->adicionarCodigoBarras("7890");
     ASSERT_EQ(c->produto()->codigosBarras().size(), 2);
     EXPECT_EQ(c->produto()->codigosBarras().last()->codigoBarra(), "7890");
