@@ -351,6 +351,7 @@ TEST_F(ProdutoCadastroPageTest, ABarcodeRowIsChangedOnATapAndRemovedOnlyAfterCon
         EXPECT_EQ(pergunta, QStringLiteral("Deletar código de barras '7891000100110'?")) << resposta;
     }
     EXPECT_TRUE(secao->linhas().isEmpty()) << "gone only after DELETAR";
+    EXPECT_TRUE(page->controller().produto()->codigosBarras().isEmpty()) << "never stored, so it leaves the model";
 }
 
 // The form's tour shows once per installation, a moment after the form, around its
@@ -388,6 +389,33 @@ TEST_F(ProdutoCadastroPageTest, TheTourShowsOnceAroundTheAutomaticRegistrationBu
     ASSERT_TRUE(deNovo->mostrar());
     deNovo->aoSair();
     EXPECT_TRUE(visto()) << "leaving the form ends it as seen";
+}
+
+// Without its button on the form (not built, or hidden) the tour stays away and is not taken
+// as seen, so it still shows once the button is there.
+TEST_F(ProdutoCadastroPageTest, WithoutItsButtonTheTourNeitherShowsNorCountsAsSeen) {
+    db()->execute("UPDATE app_config SET serial_hardware = 'hw', serial_aplicativo = 'app'");
+    const struct {
+        const char* caso;
+        bool comBotao;
+    } casos[] = {{"no button", false}, {"hidden button", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        QWidget pagina;
+        pagina.resize(1024, 768);
+        if (caso.comBotao) {
+            auto* botao = new QToolButton(&pagina);
+            botao->setObjectName(QString::fromLatin1(ProdutoCadastroTour::kChaveBotao));
+            botao->hide();
+        }
+        pagina.show();
+        ProdutoCadastroTour tour(&pagina, *comApp);
+        EXPECT_FALSE(tour.mostrar());
+        EXPECT_EQ(tour.overlay(), nullptr);
+        EXPECT_EQ(pagina.findChild<TourGuiadoOverlay*>(), nullptr) << "nothing darkens the form";
+        tour.aoSair();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM app_config WHERE tutorial_cadastro_automatico_produto = 1"), 0);
+    }
 }
 
 TEST(AdicionarCodigoBarrasDialog, KeypadKeysGoAtTheEndAndBackspaceDropsTheLast) {
