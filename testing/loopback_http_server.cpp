@@ -14,6 +14,7 @@
 #include <openssl/bio.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <sys/socket.h>
 
 namespace loopback_http_server {
 namespace {
@@ -118,6 +119,15 @@ struct LoopbackHttpServer::State {
                 response = handler(recorded);
             }
             // Outside the lock: a delayed answer must not hold up the other routes.
+            if (response.closeWithoutAnswer && req.ssl) {
+                if (response.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
+                // The session ends before a byte of the answer; the server's own write then
+                // fails on the closed session instead of reaching the socket.
+                SSL* session = const_cast<SSL*>(req.ssl);
+                SSL_shutdown(session);
+                ::shutdown(SSL_get_fd(session), SHUT_RDWR);
+                return;
+            }
             loopback_http_server::answer(response, res);
         } else {
             res.status = 404;

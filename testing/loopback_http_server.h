@@ -25,6 +25,9 @@ struct LoopbackResponse {
     // Declares the whole body's length but closes the connection after this many bytes of it
     // (a connection lost during a download). Negative: send everything.
     int dropAfterBytes = -1;
+    // Closes the connection before the status line, as a server that dies on the request
+    // (HTTPS only: the TLS session is ended cleanly, so the client reads an empty answer).
+    bool closeWithoutAnswer = false;
 
     // A JSON answer with this status and body.
     static LoopbackResponse of(int status, QByteArray body = {}) {

@@ -1,6 +1,10 @@
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 
+#include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
+
 #include <QHash>
+#include <QRegularExpression>
+#include <QUrl>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -325,4 +329,24 @@ void OskelApiServer::serveCertificateCopies(const QString& cnpj, const QList<Osk
 void OskelApiServer::serveLatestVersion(const QString& version) {
     const oskel_api_server::json latest{{"windows", version.toStdString()}, {"minimum_version", version.toStdString()}};
     answer(QStringLiteral("version/app"), oskel_api_server::jsonResponse(latest), QStringLiteral("GET"));
+}
+
+QString OskelApiServer::produtoConsultaUrl() const { return baseUrl() + produtoConsultaPathOf(QString()); }
+
+void OskelApiServer::serveProductLookup() {
+    // Still encoded: a segment holding an encoded "/" stays one segment.
+    const QString pattern = QRegularExpression::escape(produtoConsultaPathOf(QStringLiteral("v1/produtos/consulta/"))) +
+                            QStringLiteral("([^/]+)/([^/]+)");
+    routePattern(QStringLiteral("GET"), pattern, [](const LoopbackRequest& request) {
+        if (request.header("token") != ProdutoConsultaCatalogo::token())
+            return LoopbackResponse::of(401, R"({"message":"Token inválido."})");
+        return ProdutoConsultaCatalogo::resposta(QUrl::fromPercentEncoding(request.captures.value(1).toUtf8()));
+    });
+}
+
+QList<LoopbackRequest> OskelApiServer::produtoConsultaRequests() const {
+    QList<LoopbackRequest> found;
+    for (const LoopbackRequest& request : requests())
+        if (request.path.startsWith(produtoConsultaPathOf(QString()))) found.append(request);
+    return found;
 }

@@ -143,6 +143,17 @@ public:
     // and that carries the device-information header "appVersion", else 401.
     void serveAppLinking(const LoopbackResponse& answer);
 
+    // The maker's product lookup, on the same server below its own root:
+    // "https://127.0.0.1:<port>/produto-consulta/api/", as the service's address is configured.
+    QString produtoConsultaUrl() const;
+    static QString produtoConsultaPathOf(const QString& path) { return QStringLiteral("/produto-consulta/api/") + path; }
+    // "v1/produtos/consulta/<UF>/<barcode>" answers ProdutoConsultaCatalogo's answer for the
+    // barcode (one path segment, decoded) to a request whose header "token" is
+    // ProdutoConsultaCatalogo::token(), else 401.
+    void serveProductLookup();
+    // What reached the lookup, in the order it came.
+    QList<LoopbackRequest> produtoConsultaRequests() const;
+
 private:
     struct PaymentOrders;
     std::shared_ptr<PaymentOrders> paymentOrders_;

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 // The maker's product lookup by barcode over the cloud client: version 1, the lookup token in
-// the header "token", the default time-out. Failures are the cloud client's exceptions.
-// Blocking: run it off the user-interface thread.
+// the header "token", the device-information headers, 180 s to connect and to answer.
+// Failures are the cloud client's exceptions, but for an answer that never came (closed before
+// its status, cut short or late), which is "Sem resposta do servidor.".
+// Blocking: run it off the user-interface thread. The token is never logged.
 namespace ProdutoApi {
 
 // Environment settings: the service's address (an https address ending in "/api/") and its
@@ -13,10 +15,12 @@ namespace ProdutoApi {
 inline constexpr const char* kBaseUrlSetting = "OSKEL_PRODUTO_CONSULTA_API_URL";
 inline constexpr const char* kTokenSetting = "OSKEL_PRODUTO_CONSULTA_API_TOKEN";
 
+inline constexpr int kTimeoutMs = 180000;
+
 // "produtos/consulta/<UF>/<barcode>", the state in upper case, each one path segment.
 QString caminhoConsulta(const QString& uf, const QString& codigoBarras);
 
 // The product object the service answers for `path`.
-nlohmann::ordered_json get(const QString& path);
+nlohmann::ordered_json get(const QString& path, int timeoutMs = kTimeoutMs);
 
 }  // namespace ProdutoApi

@@ -4,14 +4,16 @@
 
 #include "app/shared/api/api_exception.h"
 #include "pkg_utils/http/http_client.h"
+#include "testing/app_exception_message.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
-#include "testing/stand_ins/recording_double.h"
+#include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
 #include "testing/test_deployment_settings.h"
 
-namespace {
+namespace produto_api_test {
 
 using json = nlohmann::ordered_json;
+namespace Catalogo = ProdutoConsultaCatalogo;
 
 // The lookup against its double on the HTTPS stand-in, which refuses any other token.
 class ProdutoApiTest : public ::testing::Test {
@@ -19,41 +21,71 @@ protected:
     ProdutoApiTest() {
         TestDeploymentSettings::install();
         HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
-        lookup.requireHeader("token", kToken);
-        url.set(lookup.url().toUtf8());
-        token.set(kToken);
+        server.serveProductLookup();
+        url.set(server.produtoConsultaUrl().toUtf8());
+        token.set(Catalogo::token());
     }
 
-    // 244 Base64 characters, as the service's tokens are.
-    const QByteArray kToken = QByteArray("dGVzdGUtcHJvZHV0by1jb25zdWx0YQ").repeated(9).left(244);
+    static QString caminho(const QString& codigo) { return ProdutoApi::caminhoConsulta(QStringLiteral("sp"), codigo); }
+
     OskelApiServer server;
-    RecordingDouble lookup{server, QStringLiteral("/produto-consulta/api/")};
     ScopedEnvironmentVariable url{ProdutoApi::kBaseUrlSetting};
     ScopedEnvironmentVariable token{ProdutoApi::kTokenSetting};
 };
 
-TEST_F(ProdutoApiTest, ABarcodeIsLookedUpForTheStateWithTheTokenBareOrWrapped) {
-    lookup.script(QStringLiteral("GET"), QStringLiteral("v1/produtos/consulta/SP/7891234567895"),
-                  {LoopbackResponse::of(200, R"({"descricao":"Arroz"})"),
-                   LoopbackResponse::of(200, R"({"data":{"descricao":"Feijão"}})")});
-    const QString path = ProdutoApi::caminhoConsulta(QStringLiteral("sp"), QStringLiteral("7891234567895"));
-    EXPECT_EQ(ProdutoApi::get(path), json({{"descricao", "Arroz"}}));
-    EXPECT_EQ(ProdutoApi::get(path), json({{"descricao", "Feijão"}}));
+TEST_F(ProdutoApiTest, ABarcodeIsLookedUpForTheStateWithTheTokenAndTheDeviceHeadersBareOrWrapped) {
+    EXPECT_EQ(ProdutoApi::get(caminho(Catalogo::kComFoto)).value("descricao", ""), "Leite condensado 395g");
+    EXPECT_EQ(ProdutoApi::get(caminho(Catalogo::kCsosn500SemFoto)).value("descricao", ""), "Refrigerante cola 2L");
+
+    const QList<LoopbackRequest> pedidos = server.produtoConsultaRequests();
+    ASSERT_EQ(pedidos.size(), 2);
+    EXPECT_EQ(pedidos[0].path, OskelApiServer::produtoConsultaPathOf(QStringLiteral("v1/produtos/consulta/SP/")) +
+                                   QString::fromLatin1(Catalogo::kComFoto));
+    EXPECT_EQ(pedidos[0].header("token"), Catalogo::token());
+    EXPECT_FALSE(pedidos[0].header("appVersion").isEmpty());
 
     token.set("outro");
-    EXPECT_THROW(ProdutoApi::get(path), UnauthorizedException);
+    EXPECT_THROW(ProdutoApi::get(caminho(Catalogo::kComFoto)), UnauthorizedException);
 }
 
 TEST_F(ProdutoApiTest, ABarcodeWithPathCharactersArrivesAsOneSegment) {
-    for (const QString& codigo : {QStringLiteral("12/34"), QStringLiteral(".."), QStringLiteral("5?x=1#y")}) {
-        lookup.script(QStringLiteral("GET"), QStringLiteral("v1/produtos/consulta/SP/") + codigo,
-                      {LoopbackResponse::of(200, R"({"ok":true})")});
-        EXPECT_EQ(ProdutoApi::get(ProdutoApi::caminhoConsulta(QStringLiteral("SP"), codigo)), json({{"ok", true}}))
-            << codigo.toStdString();
-    }
-    lookup.script(QStringLiteral("GET"), QStringLiteral("v1/produtos/consulta/SP/404"), {LoopbackResponse::of(404)});
-    EXPECT_THROW(ProdutoApi::get(ProdutoApi::caminhoConsulta(QStringLiteral("SP"), QStringLiteral("404"))),
-                 NotFoundException);
+    EXPECT_EQ(ProdutoApi::get(caminho(QString::fromUtf8(Catalogo::kComCaracteresDeCaminho))).value("descricao", ""),
+              "Segmento único");
+    // A bare "..", which a client would otherwise resolve away, is one segment too.
+    EXPECT_EQ(ProdutoApi::get(caminho(QStringLiteral(".."))), json::object());
 }
 
-}  // namespace
+TEST_F(ProdutoApiTest, EveryFailureOfTheServiceReachesTheCallerInTheOperatorsWords) {
+    struct Caso {
+        const char* codigo;
+        QString mensagem;
+    } const casos[] = {
+        {Catalogo::kStatus204, QStringLiteral("Resposta vazia.")},
+        {Catalogo::kStatus401, QStringLiteral("Token inválido.")},
+        {Catalogo::kStatus403, QStringLiteral("Acesso Negado.")},
+        {Catalogo::kStatus404, QStringLiteral("Não encontrado")},
+        {Catalogo::kStatus426, AplicativoDesatualizadoParaSincronizar().message()},
+        {Catalogo::kStatus500, QStringLiteral("Erro interno no servidor.")},
+        {Catalogo::kFecharSemResposta, QStringLiteral("Sem resposta do servidor.")},
+        {Catalogo::kCortada, QStringLiteral("Sem resposta do servidor.")},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(appExceptionMessage([&] { ProdutoApi::get(caminho(QString::fromLatin1(c.codigo))); }), c.mensagem)
+            << c.codigo;
+    EXPECT_THROW(ProdutoApi::get(caminho(Catalogo::kStatus204)), NoContentException);
+    EXPECT_THROW(ProdutoApi::get(caminho(Catalogo::kStatus426)), AplicativoDesatualizadoParaSincronizar);
+}
+
+TEST_F(ProdutoApiTest, ALateAnswerIsNoAnswerPastTheTimeOutButArrivesWithinTheServicesOwn) {
+    EXPECT_EQ(appExceptionMessage([] { ProdutoApi::get(caminho(Catalogo::kAtrasada), 200); }),
+              QStringLiteral("Sem resposta do servidor."));
+    EXPECT_EQ(ProdutoApi::get(caminho(Catalogo::kAtrasada)).value("descricao", ""), "Leite condensado 395g");
+}
+
+TEST_F(ProdutoApiTest, AServiceThatIsNotListeningCannotBeReached) {
+    server.stop();
+    EXPECT_EQ(appExceptionMessage([] { ProdutoApi::get(caminho(Catalogo::kComFoto)); }),
+              QStringLiteral("Não foi possível se comunicar com o servidor."));
+}
+
+}  // namespace produto_api_test
