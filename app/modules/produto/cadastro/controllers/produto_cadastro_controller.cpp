@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "app/modules/produto/api/produto_api.h"
+#include "app/modules/produto/cadastro/cadastro_automatico/cadastro_automatico_produto.h"
 #include "app/modules/produto/submodules/prod_complemento/factories/complemento_store_factory.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -414,6 +416,39 @@ void ProdutoCadastroController::alterarCodigoBarras(const std::shared_ptr<ProdCo
 void ProdutoCadastroController::removerCodigoBarras(const std::shared_ptr<ProdCodBarrasStore>& codigo) {
     produto()->removerCodigoBarras(codigo);
     setFormChanged(true);
+}
+
+// ---- automatic registration -------------------------------------------------------------
+
+QCoro::Task<std::shared_ptr<ProdutoStore>> ProdutoCadastroController::escanearCodigoBarras(QString codigoBarras) {
+    setIsLoading(true);
+    try {
+        CadastroAutomaticoProduto::validarCodigoBarras(codigoBarras);
+        const QString uf = CadastroAutomaticoProduto::siglaEstado(lerAmbiente(ambiente_.dadosEmpresa));
+        auto resposta = std::make_shared<nlohmann::ordered_json>();
+        const QString idEditado = produto()->base().id;
+        const std::exception_ptr falha = co_await OffUiThread::outcomeOf(
+            [produtos = s_.produtos, resposta, codigoBarras, idEditado, uf] {
+                CadastroAutomaticoProduto::verificarDuplicado(*produtos, codigoBarras, idEditado, true);
+                *resposta = ProdutoApi::get(ProdutoApi::caminhoConsulta(uf, codigoBarras));
+            });
+        if (falha) std::rethrow_exception(falha);
+        std::shared_ptr<ProdutoStore> encontrado = CadastroAutomaticoProduto::produtoFromResponse(
+            *resposta, codigoBarras, *produto(), {*s_.produtos, *s_.unidades, *s_.grupos});
+        if (std::optional<QString> momento = CadastroAutomaticoProduto::dataUltimaVerificacao(*resposta))
+            setDataUltimaVerificacao(std::move(momento));
+        setIsLoading(false);
+        co_return encontrado;
+    } catch (...) {
+        setIsLoading(false);
+        throw;
+    }
+}
+
+void ProdutoCadastroController::setDataUltimaVerificacao(std::optional<QString> momento) {
+    if (dataUltimaVerificacao_ == momento) return;
+    dataUltimaVerificacao_ = std::move(momento);
+    emit dataUltimaVerificacaoChanged();
 }
 
 void ProdutoCadastroController::adicionarFoto(const QByteArray& bytes) {

@@ -171,6 +171,15 @@ public:
     void alterarCodigoBarras(const std::shared_ptr<ProdCodBarrasStore>& existente, const QString& codigo);
     void removerCodigoBarras(const std::shared_ptr<ProdCodBarrasStore>& codigo);
 
+    // Automatic registration: the product the lookup service knows by `codigoBarras`, for the
+    // company's state, built beside the edited one (CadastroAutomaticoProduto) and not applied;
+    // isLoading while it runs. The lookup itself runs off the user-interface thread.
+    QCoro::Task<std::shared_ptr<ProdutoStore>> escanearCodigoBarras(QString codigoBarras);
+    // When the service last checked the looked-up product's tax data, ready to show; the
+    // summary of the lookup clears it when it closes.
+    const std::optional<QString>& dataUltimaVerificacao() const { return dataUltimaVerificacao_; }
+    void setDataUltimaVerificacao(std::optional<QString> momento);
+
     // Photos: the first one added becomes the main one.
     void adicionarFoto(const QByteArray& bytes);
     void removerFoto(const std::shared_ptr<ProdFotoStore>& foto);
@@ -185,6 +194,7 @@ signals:
     void configuracaoChanged();
     void jaFoiClonadoChanged();
     void classificacaoFiscalProdutoStatusChanged();
+    void dataUltimaVerificacaoChanged();
 
 private:
     void aplicarPadroes(const ProdutoStore& produto);
@@ -213,6 +223,7 @@ private:
     std::optional<ConfiguracaoFiscalDto> configuracaoFiscalPadrao_;
     std::optional<DadosEmpresaDto> dadosEmpresa_;
     std::optional<ProdutoDto> gravado_;
+    std::optional<QString> dataUltimaVerificacao_;
     std::function<void()> onAfterLoad_;
     std::function<void(const std::optional<ProdutoDto>&)> fechar_;
 
