@@ -150,7 +150,9 @@ LoopbackResponse ProdutoConsultaCatalogo::resposta(const QString& codigoBarras) 
         return cortada;
     }
     if (codigo == kAtrasada) {
-        LoopbackResponse atrasada = jsonAnswer(leiteCondensado());
+        json maior = leiteCondensado();
+        maior["descricao"] = "Leite condensado 790g";
+        LoopbackResponse atrasada = jsonAnswer(maior);
         atrasada.delayMs = kAtrasoMs;
         return atrasada;
     }

@@ -42,8 +42,8 @@ inline constexpr const char* kDesconhecido = "7891001000007";
 inline constexpr const char* kComCaracteresDeCaminho = "1234567/../x?y=1";
 
 // Faults: the status in the name; kFecharSemResposta closes before the status line, kCortada
-// declares its body and closes half-way through it, kAtrasada answers kComFoto after
-// kAtrasoMs.
+// declares its body and closes half-way through it, kAtrasada answers kComFoto's data as
+// "Leite condensado 790g" after kAtrasoMs.
 inline constexpr const char* kStatus204 = "7890000000204";
 inline constexpr const char* kStatus401 = "7890000000401";
 inline constexpr const char* kStatus403 = "7890000000403";

@@ -79,7 +79,7 @@ TEST_F(ProdutoApiTest, EveryFailureOfTheServiceReachesTheCallerInTheOperatorsWor
 TEST_F(ProdutoApiTest, ALateAnswerIsNoAnswerPastTheTimeOutButArrivesWithinTheServicesOwn) {
     EXPECT_EQ(appExceptionMessage([] { ProdutoApi::get(caminho(Catalogo::kAtrasada), 200); }),
               QStringLiteral("Sem resposta do servidor."));
-    EXPECT_EQ(ProdutoApi::get(caminho(Catalogo::kAtrasada)).value("descricao", ""), "Leite condensado 395g");
+    EXPECT_EQ(ProdutoApi::get(caminho(Catalogo::kAtrasada)).value("descricao", ""), "Leite condensado 790g");
 }
 
 TEST_F(ProdutoApiTest, AServiceThatIsNotListeningCannotBeReached) {

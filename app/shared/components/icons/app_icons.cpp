@@ -314,6 +314,18 @@ QPixmap qrCode(int size, const QColor& color) {
     });
 }
 
+QPixmap barcodeSearch(int size, const QColor& color) {
+    return app_icons::paintIcon(size, [&](QPainter& p) {
+        app_icons::fill(p, color);
+        for (const auto& [x, width] : {std::pair(2.0, 1.6), std::pair(4.6, 0.8), std::pair(6.4, 1.6), std::pair(9.0, 0.8),
+                                       std::pair(10.8, 1.2)})
+            p.drawRect(QRectF(x, 3, width, 12));
+        app_icons::stroke(p, color, 2);
+        p.drawEllipse(QPointF(16, 13), 4.5, 4.5);
+        p.drawLine(QPointF(19.4, 16.4), QPointF(22, 19));
+    });
+}
+
 QPixmap add(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, 2.2, [&](QPainter& p) {
         p.drawLine(QPointF(12, 5), QPointF(12, 19));

@@ -33,6 +33,8 @@ QPixmap share(int size, const QColor& color);
 // One stem forking in two: splitting a line of the bill into shares.
 QPixmap callSplit(int size, const QColor& color);
 QPixmap qrCode(int size, const QColor& color);
+// A barcode under a magnifier: a product's data fetched by its barcode.
+QPixmap barcodeSearch(int size, const QColor& color);
 QPixmap add(int size, const QColor& color);
 QPixmap remove(int size, const QColor& color);
 QPixmap backspace(int size, const QColor& color);

@@ -26,7 +26,7 @@ const QList<Named>& everyIcon() {
         {"deleteOutline", AppIcons::deleteOutline}, {"check", AppIcons::check}, {"infoOutline", AppIcons::infoOutline},
         {"visibility", AppIcons::visibility}, {"visibilityOff", AppIcons::visibilityOff}, {"share", AppIcons::share},
         {"callSplit", AppIcons::callSplit},
-        {"qrCode", AppIcons::qrCode}, {"add", AppIcons::add}, {"remove", AppIcons::remove},
+        {"qrCode", AppIcons::qrCode}, {"barcodeSearch", AppIcons::barcodeSearch}, {"add", AppIcons::add}, {"remove", AppIcons::remove},
         {"backspace", AppIcons::backspace}, {"scooter", AppIcons::scooter}, {"backup", AppIcons::backup},
         {"folderOpen", AppIcons::folderOpen}, {"cloudDownload", AppIcons::cloudDownload},
         {"contentPaste", AppIcons::contentPaste}, {"errorOutline", AppIcons::errorOutline},

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/modules/produto/cadastro/cadastro_automatico/cadastro_automatico_produto_dialog.h"
 #include "app/modules/produto/cadastro/components/linha_formulario.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/app_controller.h"
@@ -18,6 +19,7 @@
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/form_fields/text_area_form_field_widget.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/exceptions/csosn_invalido_exception.h"
@@ -231,9 +233,29 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
     clonar_->setVisible(!produto_);
     connect(clonar_, &QToolButton::clicked, this, [this] { clonar(); });
 
+    auto* importar = new QToolButton;
+    importar->setObjectName(QStringLiteral("Importar produto através do código de barras"));
+    importar->setToolTip(importar->objectName());
+    importar->setIcon(AppIcons::barcodeSearch(20, palette().color(QPalette::WindowText)));
+    importar->setIconSize(QSize(20, 20));
+    connect(importar, &QToolButton::clicked, this, [this] {
+        [](QPointer<ProdutoCadastroPage> s, std::shared_ptr<ProdutoCadastroController> c) -> QCoro::Task<> {
+            QString codigo;
+            for (const std::shared_ptr<ProdCodBarrasStore>& existente : c->produto()->codigosBarras())
+                if (existente->dataHoraDeletado().isNull()) {
+                    codigo = existente->codigoBarra();
+                    break;
+                }
+            const std::optional<bool> aceito = co_await CadastroAutomaticoProdutoDialog::show(s, c, codigo);
+            if (!s || !aceito.value_or(false)) co_return;
+            s->preencherCampos();
+            c->setFormChanged(true);
+        }(this, controller_);
+    });
+
     ScaffoldFormOptions opcoes;
     opcoes.scaffoldKey = QStringLiteral("scaffold");
-    opcoes.actions = {clonar_};
+    opcoes.actions = {clonar_, importar};
     auto* tour = new ProdutoCadastroTour(this, app_);
     opcoes.onBack = [tour] { tour->aoSair(); };
     // Only the load's own filling leaves the form unchanged: a later one (a picked unit or
