@@ -45,10 +45,13 @@ pfx=""
 pfx_password=""
 scale=""
 conta_digital_token=""
+produto_com_foto=""
+produto_csosn_500=""
+produto_desconhecido=""
 while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
   case "$name" in
     READY) ready=yes; break ;;
-    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL | OSKEL_USAGE_API_URL | OSKEL_USAGE_API_KEY | OSKEL_CONTA_DIGITAL_URL | OSKEL_CONNECTIVITY_PROBE_HOST | OSKEL_AWS_IDENTITY_POOL_ID | OSKEL_AWS_BUCKET | OSKEL_AWS_COGNITO_URL | OSKEL_AWS_S3_URL | OSKEL_VINCULACAO_API_URL | OSKEL_VINCULACAO_API_KEY | OSKEL_BASE_CENTRALIZADA_API_URL | OSKEL_BASE_CENTRALIZADA_API_KEY | OSKEL_SERVIDOR_LOCAL_PORTA | OSKEL_ORDEM_PAGAMENTO_URL | OSKEL_DORVAK_API_URL | OSKEL_DORVAK_SIGNING_SECRET)
+    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL | OSKEL_USAGE_API_URL | OSKEL_USAGE_API_KEY | OSKEL_CONTA_DIGITAL_URL | OSKEL_CONNECTIVITY_PROBE_HOST | OSKEL_AWS_IDENTITY_POOL_ID | OSKEL_AWS_BUCKET | OSKEL_AWS_COGNITO_URL | OSKEL_AWS_S3_URL | OSKEL_VINCULACAO_API_URL | OSKEL_VINCULACAO_API_KEY | OSKEL_BASE_CENTRALIZADA_API_URL | OSKEL_BASE_CENTRALIZADA_API_KEY | OSKEL_SERVIDOR_LOCAL_PORTA | OSKEL_ORDEM_PAGAMENTO_URL | OSKEL_DORVAK_API_URL | OSKEL_DORVAK_SIGNING_SECRET | OSKEL_PRODUTO_CONSULTA_API_URL | OSKEL_PRODUTO_CONSULTA_API_TOKEN)
       export "$name=$value" ;;
     TEST_CEP) cep="$value" ;;
     TEST_COMPANY_CNPJ) cnpj="$value" ;;
@@ -58,6 +61,9 @@ while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
     TEST_COMPANY_CERTIFICATE_PASSWORD) pfx_password="$value" ;;
     TEST_SCALE_PORT) scale="$value" ;;
     TEST_CONTA_DIGITAL_TOKEN) conta_digital_token="$value" ;;
+    TEST_PRODUTO_COM_FOTO) produto_com_foto="$value" ;;
+    TEST_PRODUTO_CSOSN_500) produto_csosn_500="$value" ;;
+    TEST_PRODUTO_DESCONHECIDO) produto_desconhecido="$value" ;;
   esac
 done
 if [ -z "$ready" ]; then
@@ -90,6 +96,8 @@ this machine.
   saved as a picture in $prints (kept after the run); PDF and CSV files
   opened "here" (Compartilhar, the reports' exports) are copied there too.
   The digital account's charge service answers the token $conta_digital_token.
+  On a product's form, "Importar produto através do código de barras" finds $produto_com_foto
+  (with a photo) and $produto_csosn_500 (CSOSN 500, no photo); $produto_desconhecido is unknown.
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then

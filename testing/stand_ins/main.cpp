@@ -26,6 +26,7 @@
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/dorvak/dorvak_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
 #include "testing/temp_folder.h"
 
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
     LoopbackResponse vinculado;
     vinculado.body = R"({"idVinculacaoAplicativo":"L-1"})";
     oskelApi.serveAppLinking(vinculado);
+    // The product lookup answers its catalogue's barcodes (any other is not known).
+    oskelApi.serveProductLookup();
     // The company's centralised base, in the cloud and as the shop's local server; the sandbox's
     // key is not known here, so the test company's token is handed out whatever password it sends.
     FakeCentralizedBase baseCentralizada(oskelApi, oskelApi.baseUrl());
@@ -140,6 +143,11 @@ int main(int argc, char** argv) {
     print("OSKEL_DORVAK_SIGNING_SECRET", QString::fromLatin1(DorvakServer::kSecret));
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
     print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
+    print("OSKEL_PRODUTO_CONSULTA_API_URL", oskelApi.produtoConsultaUrl());
+    print("OSKEL_PRODUTO_CONSULTA_API_TOKEN", QString::fromLatin1(ProdutoConsultaCatalogo::token()));
+    print("TEST_PRODUTO_COM_FOTO", QString::fromLatin1(ProdutoConsultaCatalogo::kComFoto));
+    print("TEST_PRODUTO_CSOSN_500", QString::fromLatin1(ProdutoConsultaCatalogo::kCsosn500SemFoto));
+    print("TEST_PRODUTO_DESCONHECIDO", QString::fromLatin1(ProdutoConsultaCatalogo::kDesconhecido));
     print("OSKEL_AWS_IDENTITY_POOL_ID", QString::fromLatin1(AwsBucketServer::kIdentityPoolId));
     print("OSKEL_AWS_BUCKET", QString::fromLatin1(AwsBucketServer::kBucket));
     print("OSKEL_AWS_COGNITO_URL", aws.cognitoUrl());

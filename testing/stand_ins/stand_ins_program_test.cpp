@@ -154,6 +154,15 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         EXPECT_TRUE(endereco.body.contains("3550308"));
         cep.url = cepUrl + QStringLiteral("/99999999");
         EXPECT_EQ(HttpClient::send(cep).status, 404);
+        // The product lookup, with the printed token, finds the product with a photo.
+        HttpRequest consulta;
+        consulta.url = settings.value(QStringLiteral("OSKEL_PRODUTO_CONSULTA_API_URL")) +
+                       QStringLiteral("v1/produtos/consulta/SP/") + settings.value(QStringLiteral("TEST_PRODUTO_COM_FOTO"));
+        consulta.headers.append({QByteArrayLiteral("token"), settings.value(QStringLiteral("OSKEL_PRODUTO_CONSULTA_API_TOKEN")).toLatin1()});
+        const HttpResponse produto = HttpClient::send(consulta);
+        EXPECT_EQ(produto.status, 200) << consulta.url.toStdString();
+        EXPECT_TRUE(produto.body.contains("\"foto\""));
+        EXPECT_FALSE(settings.value(QStringLiteral("TEST_PRODUTO_DESCONHECIDO")).isEmpty());
         extraCaSetting.set({});
 
 
