@@ -12,8 +12,8 @@ using json = nlohmann::ordered_json;
 
 LoopbackResponse jsonAnswer(const json& body) { return LoopbackResponse::of(200, QByteArray::fromStdString(body.dump())); }
 
-// A picture as a shop's product photo is: large and not trivially compressible, so it travels
-// well over 25 KB of PNG.
+// A picture as a shop's product photo is: 800x600 and not trivially compressible, so it
+// travels as some tens of KB of PNG.
 QByteArray desenharFoto() {
     QImage imagem(800, 600, QImage::Format_RGB32);
     QPainter pintor(&imagem);
@@ -25,11 +25,11 @@ QByteArray desenharFoto() {
     pintor.drawRoundedRect(250, 120, 300, 380, 40, 40);
     pintor.end();
     quint32 semente = 12345;
-    for (int y = 0; y < 600; y += 2)
-        for (int x = 0; x < 800; x += 2) {
+    for (int y = 0; y < 600; y += 4)
+        for (int x = 0; x < 800; x += 4) {
             semente = semente * 1103515245u + 12345u;
             const QRgb cor = imagem.pixel(x, y);
-            const int ruido = int((semente >> 16) % 24) - 12;
+            const int ruido = int((semente >> 16) % 12) - 6;
             imagem.setPixel(x, y, qRgb(qBound(0, qRed(cor) + ruido, 255), qBound(0, qGreen(cor) + ruido, 255),
                                        qBound(0, qBlue(cor) + ruido, 255)));
         }
@@ -64,6 +64,12 @@ json leiteCondensado() {
               {"data_hora_conferencia", "2024-05-10 14:03:00"}}}};
 }
 
+// Its answer is made once: its photo's Base64 is most of it.
+const LoopbackResponse& respostaLeiteCondensado() {
+    static const LoopbackResponse resposta = jsonAnswer(leiteCondensado());
+    return resposta;
+}
+
 json sabonete() {
     return {{"descricao", "Sabonete 90g"},  {"unidade", "UN"},   {"numero_casas_decimais", 0}, {"grupo", "Higiene"},
             {"subgrupo", nullptr},          {"ncm", "34011190"}, {"cst_pis_cofins", "01"}};
@@ -89,7 +95,7 @@ const QByteArray& ProdutoConsultaCatalogo::foto() {
 LoopbackResponse ProdutoConsultaCatalogo::resposta(const QString& codigoBarras) {
     using namespace produto_consulta_catalogo;
     const QByteArray codigo = codigoBarras.toUtf8();
-    if (codigo == kComFoto) return jsonAnswer(leiteCondensado());
+    if (codigo == kComFoto) return respostaLeiteCondensado();
     if (codigo == kCsosn500SemFoto)
         return jsonAnswer({{"data",
                             {{"descricao", "Refrigerante cola 2L"},
@@ -145,7 +151,7 @@ LoopbackResponse ProdutoConsultaCatalogo::resposta(const QString& codigoBarras) 
         return fechada;
     }
     if (codigo == kCortada) {
-        LoopbackResponse cortada = jsonAnswer(leiteCondensado());
+        LoopbackResponse cortada = respostaLeiteCondensado();
         cortada.dropAfterBytes = int(cortada.body.size() / 2);
         return cortada;
     }

@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/produto/cadastro/testdata/produto_consulta_stand_in.h"
 #include "app/shared/api/api_exception.h"
-#include "pkg_utils/http/http_client.h"
 #include "testing/app_exception_message.h"
-#include "testing/scoped_environment_variable.h"
-#include "testing/stand_ins/oskel_api/oskel_api_server.h"
-#include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
-#include "testing/test_deployment_settings.h"
 
 namespace produto_api_test {
 
@@ -18,19 +14,11 @@ namespace Catalogo = ProdutoConsultaCatalogo;
 // The lookup against its double on the HTTPS stand-in, which refuses any other token.
 class ProdutoApiTest : public ::testing::Test {
 protected:
-    ProdutoApiTest() {
-        TestDeploymentSettings::install();
-        HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
-        server.serveProductLookup();
-        url.set(server.produtoConsultaUrl().toUtf8());
-        token.set(Catalogo::token());
-    }
-
     static QString caminho(const QString& codigo) { return ProdutoApi::caminhoConsulta(QStringLiteral("sp"), codigo); }
 
-    OskelApiServer server;
-    ScopedEnvironmentVariable url{ProdutoApi::kBaseUrlSetting};
-    ScopedEnvironmentVariable token{ProdutoApi::kTokenSetting};
+    ProdutoConsultaStandIn consulta;
+    OskelApiServer& server = consulta.server;
+    ScopedEnvironmentVariable& token = consulta.token;
 };
 
 TEST_F(ProdutoApiTest, ABarcodeIsLookedUpForTheStateWithTheTokenAndTheDeviceHeadersBareOrWrapped) {

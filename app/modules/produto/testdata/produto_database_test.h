@@ -51,6 +51,18 @@ protected:
         return p;
     }
 
+    // The same, carrying these barcodes.
+    ProdutoDto novoProduto(const QString& descricao, const QStringList& codigosBarras) {
+        ProdutoDto p = novoProduto(descricao);
+        for (const QString& codigo : codigosBarras) {
+            ProdCodBarrasDto c;
+            c.base = BaseDtoFields();
+            c.codigoBarra = codigo;
+            p.codigosBarras << c;
+        }
+        return p;
+    }
+
     // Saves and answers the stored record as read back.
     ProdutoDto salvar(ProdutoDto p) {
         const QString id = repository.save(p);

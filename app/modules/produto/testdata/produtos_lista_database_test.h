@@ -11,13 +11,7 @@ protected:
         ProdutoDatabaseTest::SetUp();
         const auto novo = [this](const QString& descricao, QStringList codigos, double preco, double estoque,
                                  EnumTipoProdutoComposicao tipo = EnumTipoProdutoComposicao::normal) {
-            ProdutoDto p = novoProduto(descricao);
-            for (const QString& codigo : codigos) {
-                ProdCodBarrasDto c;
-                c.base = BaseDtoFields();
-                c.codigoBarra = codigo;
-                p.codigosBarras << c;
-            }
+            ProdutoDto p = novoProduto(descricao, codigos);
             p.precoVenda = preco;
             p.tipoProdutoComposicao = tipo;
             if (tipo == EnumTipoProdutoComposicao::multissabor) p.multissabor = ProdMultissaborDto();

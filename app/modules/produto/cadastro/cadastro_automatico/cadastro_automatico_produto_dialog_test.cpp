@@ -4,20 +4,12 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/app_controller.h"
-#include "app/modules/produto/api/produto_api.h"
 #include "app/modules/produto/cadastro/cadastro_automatico/cadastro_automatico_resumo_produto.h"
-#include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
+#include "app/modules/produto/cadastro/testdata/produto_cadastro_screen_test.h"
+#include "app/modules/produto/cadastro/testdata/produto_consulta_stand_in.h"
 #include "app/modules/produto/components/foto_produto/foto_produto_controller.h"
-#include "app/modules/produto/testdata/catalogo_screen_test.h"
-#include "app/modules/produto/testdata/produto_rotas_test_module.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
-#include "pkg_utils/http/http_client.h"
-#include "testing/scoped_environment_variable.h"
-#include "testing/stand_ins/oskel_api/oskel_api_server.h"
-#include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
-#include "testing/test_deployment_settings.h"
 
 namespace cadastro_automatico_produto_dialog_test {
 
@@ -25,31 +17,14 @@ namespace Catalogo = ProdutoConsultaCatalogo;
 
 // The product form of a shop in São Paulo, with the lookup's stand-in behind its
 // "Importar produto através do código de barras".
-class CadastroAutomaticoProdutoDialogTest : public CatalogoScreenTest {
+class CadastroAutomaticoProdutoDialogTest : public ProdutoCadastroScreenTest {
 protected:
     void SetUp() override {
-        CatalogoScreenTest::SetUp();
-        TestDeploymentSettings::install();
-        HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
-        server.serveProductLookup();
-        url.set(server.produtoConsultaUrl().toUtf8());
-        token.set(Catalogo::token());
+        ProdutoCadastroScreenTest::SetUp();
         db()->execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) VALUES "
                       "('sp', 3550308, 'São Paulo', 'SP')");
         db()->execute("INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj, nome, id_cidade) "
                       "VALUES ('e1', '11222333000181', 'Loja', 'sp')");
-    }
-
-    std::shared_ptr<Module> rootModule() override {
-        comApp = std::make_shared<AppController>(localAppControllerServices());
-        return std::make_shared<ProdutoRotasTestModule>(comApp);
-    }
-
-    ProdutoCadastroPage* abrirNovo() {
-        Modular::instance().pushNamed(QStringLiteral("/produto/adicionar"));
-        return ScreenTest::shownWhen<ProdutoCadastroPage>(QStringLiteral("ProdutoCadastroPage"), [](ProdutoCadastroPage* p) {
-            return !p->controller().isLoading() && !ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget unidade"))->text().isEmpty();
-        });
     }
 
     static QWidget* abrirCadastroAutomatico() {
@@ -85,12 +60,8 @@ protected:
         });
     }
 
-    int count(const QString& sql, const QVariantList& args = {}) { return db()->rawQuery(sql, args).first().first().toInt(); }
-
-    OskelApiServer server;
-    ScopedEnvironmentVariable url{ProdutoApi::kBaseUrlSetting};
-    ScopedEnvironmentVariable token{ProdutoApi::kTokenSetting};
-    std::shared_ptr<AppController> comApp;
+    ProdutoConsultaStandIn consulta;
+    OskelApiServer& server = consulta.server;
 };
 
 // A new product filled from the lookup and saved: the code on the keypad, its Enter, the

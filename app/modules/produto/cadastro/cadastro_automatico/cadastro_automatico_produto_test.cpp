@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/modules/produto/api/produto_api.h"
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
 #include "app/modules/produto/cadastro/testdata/produto_cadastro_servicos_locais.h"
+#include "app/modules/produto/cadastro/testdata/produto_consulta_stand_in.h"
 #include "app/modules/produto/exceptions/cadastro_automatico_produto_nao_encontrado_exception.h"
 #include "app/modules/produto/testdata/prod_grupo_builder.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
-#include "pkg_utils/http/http_client.h"
 #include "testing/flow_testing.h"
-#include "testing/scoped_environment_variable.h"
-#include "testing/stand_ins/oskel_api/oskel_api_server.h"
-#include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
-#include "testing/test_deployment_settings.h"
 
 namespace cadastro_automatico_produto_test {
 
@@ -24,11 +19,6 @@ class CadastroAutomaticoProdutoTest : public ProdutoDatabaseTest {
 protected:
     void SetUp() override {
         ProdutoDatabaseTest::SetUp();
-        TestDeploymentSettings::install();
-        HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
-        server.serveProductLookup();
-        url.set(server.produtoConsultaUrl().toUtf8());
-        token.set(Catalogo::token());
         empresa.cpfCnpj = "11222333000181";
         empresa.endereco.cidade = CidadeDto();
         empresa.endereco.cidade->siglaEstado = "sp";
@@ -63,19 +53,11 @@ protected:
     }
 
     ProdutoDto armazenado(const QString& descricao, const QStringList& codigosBarras) {
-        ProdutoDto p = novoProduto(descricao);
-        for (const QString& codigo : codigosBarras) {
-            ProdCodBarrasDto c;
-            c.base = BaseDtoFields();
-            c.codigoBarra = codigo;
-            p.codigosBarras << c;
-        }
-        return salvar(p);
+        return salvar(novoProduto(descricao, codigosBarras));
     }
 
-    OskelApiServer server;
-    ScopedEnvironmentVariable url{ProdutoApi::kBaseUrlSetting};
-    ScopedEnvironmentVariable token{ProdutoApi::kTokenSetting};
+    ProdutoConsultaStandIn consulta;
+    OskelApiServer& server = consulta.server;
     ProdutoCadastroServicosLocais locais;
     DadosEmpresaDto empresa;
     ConfiguracaoFiscalDto fiscal;

@@ -18,6 +18,7 @@
 #include "app/modules/produto/cadastro/components/produto_fotos_cadastro_widget.h"
 #include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
 #include "app/modules/produto/cadastro/testdata/codigo_barras_pelo_leitor.h"
+#include "app/modules/produto/cadastro/testdata/produto_cadastro_screen_test.h"
 #include "app/modules/produto/submodules/prod_unidade/pages/prod_unidade_listagem_page.h"
 #include "app/modules/produto/testdata/catalogo_screen_test.h"
 #include "app/modules/produto/testdata/produto_rotas_test_module.h"
@@ -35,28 +36,12 @@ namespace produto_cadastro_page_test {
 
 using json = nlohmann::ordered_json;
 
-class ProdutoCadastroPageTest : public CatalogoScreenTest {
+class ProdutoCadastroPageTest : public ProdutoCadastroScreenTest {
 protected:
     void SetUp() override {
-        CatalogoScreenTest::SetUp();
+        ProdutoCadastroScreenTest::SetUp();
         db()->execute("INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj, nome) VALUES ('e1', '11222333000181', 'Loja')");
     }
-
-    std::shared_ptr<Module> rootModule() override {
-        comApp = std::make_shared<AppController>(localAppControllerServices());
-        return std::make_shared<ProdutoRotasTestModule>(comApp);
-    }
-
-    ProdutoCadastroPage* abrirNovo() {
-        Modular::instance().pushNamed(QStringLiteral("/produto/adicionar"));
-        return ScreenTest::shownWhen<ProdutoCadastroPage>(QStringLiteral("ProdutoCadastroPage"), [](ProdutoCadastroPage* p) {
-            return !p->controller().isLoading() && !ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget unidade"))->text().isEmpty();
-        });
-    }
-
-    int count(const QString& sql, const QVariantList& args = {}) { return db()->rawQuery(sql, args).first().first().toInt(); }
-
-    std::shared_ptr<AppController> comApp;
 };
 
 // The first product of a shop: the unit "UN" and the only group come preset, the price is
