@@ -1,8 +1,9 @@
 // The product lookup by barcode on loopback TLS, beside a bare libcurl GET of the same address
 // with the same token, each on a connection of its own, in the same run; the answer carries an
-// 800x600 photo. Goals: the client's GET at most 1.2 times the bare one ("get_over_curl"), the
-// mapping of the answer into the new product on top of it ("mapping_ms", with the photo's Base64
-// decoded and the unit and group looked up in the database).
+// 800x600 photo. Goal: at most 1.2 times the bare GET plus the mapping. Counters: the lookup's
+// GET with its JSON read ("get_over_curl"), the transport alone ("send_over_curl"), reading the
+// answer's JSON ("parse_ms") and the mapping into the new product ("mapping_ms": the photo's
+// Base64 decoded, the unit, group and barcode looked up in the database).
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +59,10 @@ void BM_ConsultaProdutoBesideABareCurlGet(benchmark::State& state) {
         return;
     }
 
-    qint64 getNs = 0, mapeamentoNs = 0, curlNs = 0;
+    HttpRequest pedido;
+    pedido.url = QString::fromUtf8(endereco);
+    pedido.headers = {{"token", ProdutoConsultaCatalogo::token()}};
+    qint64 getNs = 0, mapeamentoNs = 0, curlNs = 0, sendNs = 0, parseNs = 0;
     for (auto _ : state) {
         QElapsedTimer relogio;
         relogio.start();
@@ -74,12 +78,22 @@ void BM_ConsultaProdutoBesideABareCurlGet(benchmark::State& state) {
         relogio.restart();
         if (!getCurl(endereco, autoridade)) state.SkipWithError("the bare GET failed");
         curlNs += relogio.nsecsElapsed();
+        // Where the client's time goes: its transport alone, and reading the answer's JSON.
+        relogio.restart();
+        const HttpResponse resposta2 = HttpClient::send(pedido);
+        sendNs += relogio.nsecsElapsed();
+        relogio.restart();
+        benchmark::DoNotOptimize(nlohmann::ordered_json::parse(resposta2.body.constData(),
+                                                               resposta2.body.constData() + resposta2.body.size()));
+        parseNs += relogio.nsecsElapsed();
         state.ResumeTiming();
     }
     const double n = double(state.iterations());
     state.counters["get_over_curl"] = double(getNs) / double(curlNs);
     state.counters["curl_ms"] = double(curlNs) / 1e6 / n;
     state.counters["mapping_ms"] = double(mapeamentoNs) / 1e6 / n;
+    state.counters["send_over_curl"] = double(sendNs) / double(curlNs);
+    state.counters["parse_ms"] = double(parseNs) / 1e6 / n;
     state.counters["answer_kb"] = double(ProdutoConsultaCatalogo::foto().size()) * 4 / 3 / 1024;
 }
 BENCHMARK(BM_ConsultaProdutoBesideABareCurlGet)->Unit(benchmark::kMillisecond)->Iterations(40);
