@@ -6,6 +6,7 @@
 
 #include "app/modules/produto/cadastro/cadastro_automatico/cadastro_automatico_resumo_produto.h"
 #include "app/modules/produto/cadastro/testdata/produto_cadastro_screen_test.h"
+#include "app/modules/produto/cadastro/testdata/produto_cadastro_servicos_locais.h"
 #include "app/modules/produto/cadastro/testdata/produto_consulta_stand_in.h"
 #include "app/modules/produto/components/foto_produto/foto_produto_controller.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
@@ -197,6 +198,22 @@ TEST_F(CadastroAutomaticoProdutoDialogTest, AnUnknownCodeOrADeclinedSummaryLeave
     ScreenTest::saveScreenshot(QStringLiteral("cadastro_automatico_sem_icms"));
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn utilizar dados")));
     ASSERT_TRUE(ScreenTest::waitFor([] { return texto(QStringLiteral("TextForm descricao")) == "Sabonete 90g"; }));
+}
+
+// A found product equal to the edited one offers nothing to take: "Entendi" answers false, and
+// the summary's end clears the verification moment.
+TEST_F(CadastroAutomaticoProdutoDialogTest, AFoundProductEqualToTheEditedOneIsShownAsUpToDate) {
+    ProdutoCadastroServicosLocais locais;
+    auto controller = std::make_shared<ProdutoCadastroController>(locais.servicos, ProdutoCadastroController::Ambiente{});
+    controller->setDataUltimaVerificacao(QStringLiteral("10/05/2024 14:03:00"));
+    ScreenTest::whenShown(QStringLiteral("CadastroAutomaticoResumoProduto"), [](QWidget*) {
+        EXPECT_TRUE(mostra(QStringLiteral("CadastroAutomaticoResumoProduto"),
+                           "O produto já está atualizado de acordo com o nosso banco de dados."));
+        EXPECT_EQ(ScreenTest::find(QStringLiteral("Btn utilizar dados")), nullptr);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn entendi")));
+    });
+    EXPECT_FALSE(ScreenTest::await(CadastroAutomaticoResumoProduto::show(controller, controller->produto(), controller->produto())));
+    EXPECT_EQ(controller->dataUltimaVerificacao(), std::nullopt);
 }
 
 TEST(CadastroAutomaticoResumoProdutoTest, RatesShowWithTwoDecimalsAfterThePercentSign) {
