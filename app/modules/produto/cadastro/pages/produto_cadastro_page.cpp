@@ -247,7 +247,13 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
                     break;
                 }
             const std::optional<bool> aceito = co_await CadastroAutomaticoProdutoDialog::show(s, c, codigo);
-            if (!s || !aceito.value_or(false)) co_return;
+            if (!s) co_return;
+            // A lookup that found the product put its code on the edited one, taken or not: the
+            // list shows it, so what a later "Salvar" stores is what the operator sees.
+            if (!aceito.value_or(false)) {
+                s->codigosBarras_->atualizar();
+                co_return;
+            }
             s->preencherCampos();
             c->setFormChanged(true);
         }(this, controller_);
