@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/modules/produto/cadastro/cadastro_automatico/cadastro_automatico_resumo_produto.h"
+#include "app/modules/produto/cadastro/components/produto_cadastro_tour.h"
 #include "app/modules/produto/cadastro/components/produto_codigos_barras_widget.h"
 #include "app/modules/produto/cadastro/testdata/produto_cadastro_screen_test.h"
 #include "app/modules/produto/cadastro/testdata/produto_cadastro_servicos_locais.h"
@@ -30,7 +31,7 @@ protected:
     }
 
     static QWidget* abrirCadastroAutomatico() {
-        ScreenTest::click(ScreenTest::find(QStringLiteral("Importar produto através do código de barras")));
+        ScreenTest::click(ScreenTest::find(QString::fromLatin1(ProdutoCadastroTour::kChaveBotao)));
         return ScreenTest::shownWhen<QWidget>(QStringLiteral("CadastroAutomaticoProdutoDialog"));
     }
     static QLineEdit* campoCodigo() { return ScreenTest::find<QLineEdit>(QStringLiteral("TextForm codigo barras cadastro automatico")); }

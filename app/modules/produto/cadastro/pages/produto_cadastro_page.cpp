@@ -234,8 +234,10 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
     connect(clonar_, &QToolButton::clicked, this, [this] { clonar(); });
 
     auto* importar = new QToolButton;
-    importar->setObjectName(QStringLiteral("Importar produto através do código de barras"));
-    importar->setToolTip(importar->objectName());
+    // The form's tour finds the button by this name.
+    importar->setObjectName(QString::fromLatin1(ProdutoCadastroTour::kChaveBotao));
+    importar->setToolTip(QStringLiteral("Importar produto através do código de barras"));
+    importar->setAccessibleName(importar->toolTip());
     importar->setIcon(AppIcons::barcodeSearch(20, palette().color(QPalette::WindowText)));
     importar->setIconSize(QSize(20, 20));
     connect(importar, &QToolButton::clicked, this, [this] {

@@ -403,6 +403,30 @@ TEST_F(ProdutoCadastroPageTest, WithoutItsButtonTheTourNeitherShowsNorCountsAsSe
     }
 }
 
+// On the form itself the tour finds "Importar produto através do código de barras" and
+// darkens the page around it, whatever the window's shape.
+TEST_F(ProdutoCadastroPageTest, TheTourCirclesTheFormsAutomaticRegistrationButton) {
+    db()->execute("UPDATE app_config SET serial_hardware = 'hw', serial_aplicativo = 'app'");
+    for (const QSize tamanho : {QSize(1366, 768), QSize(768, 1366)}) {
+        db()->execute("UPDATE app_config SET tutorial_cadastro_automatico_produto = 0");
+        ScreenTest::showAt(window.get(), tamanho);
+        ProdutoCadastroPage* page = abrirNovo();
+        ASSERT_NE(page, nullptr);
+        TourGuiadoOverlay* overlay = nullptr;
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return (overlay = page->findChild<TourGuiadoOverlay*>()) && overlay->isVisible(); }));
+        auto* botao = page->findChild<QToolButton*>(QString::fromLatin1(ProdutoCadastroTour::kChaveBotao));
+        ASSERT_NE(botao, nullptr);
+        EXPECT_EQ(botao->toolTip(), QStringLiteral("Importar produto através do código de barras"));
+        EXPECT_TRUE(overlay->circulo().contains(botao->mapTo(overlay->parentWidget(), botao->rect().center())))
+            << tamanho.width() << "x" << tamanho.height();
+        ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_tour_formulario_%1x%2").arg(tamanho.width()).arg(tamanho.height()));
+        ScreenTest::click(overlay);
+        ASSERT_TRUE(ScreenTest::waitFor([page] { return !page->findChild<TourGuiadoOverlay*>(); }));
+        Navigator::instance().pop();
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ProdutoCadastroPage")); }));
+    }
+}
+
 TEST(AdicionarCodigoBarrasDialog, KeypadKeysGoAtTheEndAndBackspaceDropsTheLast) {
     const struct {
         const char* texto;
