@@ -6,15 +6,18 @@
 #include "app/modules/produto/submodules/prod_subgrupo/controllers/prod_subgrupo_controller.h"
 #include "app/modules/produto/submodules/prod_subgrupo/stores/prod_subgrupo_store.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 
 namespace adicionar_subgrupo_produto_dialog {
 
 QCoro::Task<> salvar(QPointer<QWidget> context, std::shared_ptr<ProdSubgrupoController> controller, QString texto) {
     auto store = ProdSubgrupoStoreFactory::novo();
+    if (controller->grupo().base) store->idProdGrupo = controller->grupo().base->id;
     store->setDescricao(texto);
     const ProdSubgrupoDto novo = store->toDto();
     auto salvarNoGrupo = [controller, novo](LoadingDialogController&) { return controller->saveOrUpdate(novo); };
-    const ProdSubgrupoDto salvo = co_await LoadingDialog::inProgress(context, QStringLiteral("Salvando..."), std::move(salvarNoGrupo));
+    const QString mensagem = BaseCentralizadaState::ativada() ? QStringLiteral("Salvando na nuvem") : QStringLiteral("Salvando");
+    const ProdSubgrupoDto salvo = co_await LoadingDialog::inProgress(context, mensagem, std::move(salvarNoGrupo));
     controller->notifyOnDataChanged(salvo, false);
 }
 
