@@ -139,7 +139,7 @@ void ProdutoCadastroController::carregarConfiguracaoPadrao() {
         if (std::optional<ProdGrupoDto> grupo = s_.grupos->getGrupoPadrao()) setGrupo(ProdGrupoStoreFactory::fromDto(*grupo));
     }
     if (!p->origemMercadoria()) p->setOrigemMercadoria(OrigemMercadoriaDto::values().first());
-    if (!p->prodSubgrupo()->base.id.isEmpty()) carregarComplementos(p->prodSubgrupo()->base.id);
+    if (!p->prodSubgrupo()->base.id.isEmpty()) carregarComplementos(p->prodSubgrupo()->base.id, true);
     if (p->tipoProdutoComposicao() == EnumTipoProdutoComposicao::multissabor && p->multissabor()) {
         ProdMultissaborDto multissabor = *p->multissabor();
         multissabor.produtosComposicao = s_.composicaoItens->getByProdutoComposicao(p->base().id);
@@ -155,16 +155,17 @@ void ProdutoCadastroController::aplicarPadroes(const ProdutoStore& produto) {
     setIbsCbsConfigPadrao(c.cClassTrib.isEmpty());
 }
 
-void ProdutoCadastroController::carregarComplementos(const QString& idSubgrupo) {
+void ProdutoCadastroController::carregarComplementos(const QString& idSubgrupo, bool selecionarPrimeiro) {
     complementos_.clear();
     complementosLidos_.clear();
-    if (!s_.complementos) return;
-    complementosLidos_.clear();
-    for (const ProdComplementoDto& grupo : s_.complementos->getByIdSubgrupo(idSubgrupo)) {
-        complementos_ << ComplementoStoreFactory::fromDto(grupo);
-        if (grupo.base) complementosLidos_.insert(grupo.base->id, grupo);
+    if (s_.complementos) {
+        for (const ProdComplementoDto& grupo : s_.complementos->getByIdSubgrupo(idSubgrupo)) {
+            complementos_ << ComplementoStoreFactory::fromDto(grupo);
+            if (grupo.base) complementosLidos_.insert(grupo.base->id, grupo);
+        }
     }
-    if (!complementos_.isEmpty()) complementos_.first()->setSelecionado(true);
+    if (selecionarPrimeiro && !complementos_.isEmpty()) complementos_.first()->setSelecionado(true);
+    emit complementosChanged();
 }
 
 // ---- fiscal defaults ----------------------------------------------------------------------
@@ -245,6 +246,7 @@ void ProdutoCadastroController::setGrupo(const std::shared_ptr<ProdGrupoStore>& 
     } else {
         p->clearProdSubgrupo();
         complementos_.clear();
+        emit complementosChanged();
     }
 }
 
@@ -661,6 +663,7 @@ ProdutoDto ProdutoCadastroController::gravar(ProdutoDto registro, const ProdutoD
         }
     });
     complementos_ = complementosSalvos;
+    emit complementosChanged();
     // The stored stock moved by the adjustment's trigger; the record answers what is stored.
     if (std::optional<ProdutoDto> lido = s_.produtos->getById(id, true)) return *lido;
     return salvo;

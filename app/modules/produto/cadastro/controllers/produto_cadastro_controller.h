@@ -185,6 +185,35 @@ public:
     void removerFoto(const std::shared_ptr<ProdFotoStore>& foto);
     void setFotoPrincipal(const std::shared_ptr<ProdFotoStore>& foto);
 
+    // ---- the add-on groups of the product's subgroup (shared by every product in it) ----
+    // The first group marked selected; none without one.
+    std::shared_ptr<ProdComplementoStore> complementoSelecionado() const;
+    int posicaoComplementoItemSelecionado() const { return posicaoComplementoItemSelecionado_; }
+    void setPosicaoComplementoItemSelecionado(int posicao) { posicaoComplementoItemSelecionado_ = posicao; }
+    // The selected group's limits; 0 and nothing written without a selected group.
+    double limiteMinimo() const;
+    double limiteMaximo() const;
+    void setLimiteMinimo(double limite);
+    void setLimiteMaximo(double limite);
+    void selecionarComplemento(const std::shared_ptr<ProdComplementoStore>& grupo);
+    void setComplementoNome(const QString& nome);
+    void setTipoComplemento(EnumTipoComplemento tipo);
+    // Marks the selected group deleted and selects the last live one.
+    void removerComplemento();
+    // Marks the selected group's item at that position of its list deleted.
+    void removeItem(int posicao);
+    // The group dialog's confirmation: a new group (selected) or the selected one changed.
+    // Refused when another live group has the name (trimmed, any case) or the dough or crust kind.
+    void adicionarComplemento(const QString& nome, EnumTipoComplemento tipo);
+    void alterarComplemento(const std::shared_ptr<ProdComplementoStore>& grupo, const QString& nome,
+                            EnumTipoComplemento tipo);
+    // The item dialog's confirmation in the selected group: a new item refused when a live
+    // one has the description (trimmed, any case), and a removed one of exactly that
+    // description brought back with the price; a changed item is not checked.
+    void adicionarItemComplemento(const QString& descricao, double preco);
+    void alterarItemComplemento(const std::shared_ptr<ProdComplementoItemStore>& item, const QString& descricao,
+                                double preco);
+
     void setOnAfterLoad(std::function<void()> callback) { onAfterLoad_ = std::move(callback); }
     // Closes the page after a save (with the saved record) or a delete (with none).
     void setOnFechar(std::function<void(const std::optional<ProdutoDto>&)> fechar) { fechar_ = std::move(fechar); }
@@ -195,12 +224,15 @@ signals:
     void jaFoiClonadoChanged();
     void classificacaoFiscalProdutoStatusChanged();
     void dataUltimaVerificacaoChanged();
+    // The add-on groups, the selection or an item changed, or the list was replaced.
+    void complementosChanged();
 
 private:
     void aplicarPadroes(const ProdutoStore& produto);
     void setClassificacaoStatus(EnumClassificacaoFiscalProdutoStatus status);
     void setGrupo(const std::shared_ptr<ProdGrupoStore>& grupo);
-    void carregarComplementos(const QString& idSubgrupo);
+    // On opening the form the first group comes selected; on another subgroup, none.
+    void carregarComplementos(const QString& idSubgrupo, bool selecionarPrimeiro = false);
     // Steps 7 and 8 of a save: a unit or group never saved is stored first; one whose row an
     // earlier, failed attempt already stored is updated, so a retry does not collide.
     void salvarUnidadeEGrupo(ProdutoStore& produto);
@@ -220,6 +252,7 @@ private:
     QList<std::shared_ptr<ProdComplementoStore>> complementos_;
     // The subgroup's add-on groups as read, by id, so a save writes only those the form changed.
     QHash<QString, ProdComplementoDto> complementosLidos_;
+    int posicaoComplementoItemSelecionado_ = 0;
     std::optional<ConfiguracaoFiscalDto> configuracaoFiscalPadrao_;
     std::optional<DadosEmpresaDto> dadosEmpresa_;
     std::optional<ProdutoDto> gravado_;

@@ -12,6 +12,7 @@
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/app_controller.h"
 #include "app/modules/produto/cadastro/components/produto_cadastro_tour.h"
+#include "app/modules/produto/cadastro/components/complementos/produto_complementos_expanded.h"
 #include "app/modules/produto/cadastro/components/produto_codigos_barras_widget.h"
 #include "app/modules/produto/exceptions/operador_nao_alterar_estoque_preco_venda_produto.h"
 #include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
@@ -198,6 +199,7 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
                                 });
 
     codigosBarras_ = new ProdutoCodigosBarrasWidget(controller_);
+    complementos_ = new ProdutoComplementosExpanded(controller_);
     pontoImpressao_ = new BuscaWidget({.label = QStringLiteral("Ponto de impressão"),
                                        .onTap = [this] {
                                            [](QPointer<ProdutoCadastroPage> s, std::shared_ptr<ProdutoCadastroController> c) -> QCoro::Task<> {
@@ -222,6 +224,7 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
                            linhaFormularioProduto(estoque_, estoqueMinimo_),
                            linhaFormularioProduto(precoCusto_, outrosCustos_),
                            linhaFormularioProduto(margem_, precoVenda_),
+                           complementos_,
                            codigosBarras_,
                            pontoImpressao_,
                            fiscal_};
@@ -330,6 +333,7 @@ void ProdutoCadastroPage::preencherCampos() {
                            static_cast<QWidget*>(margem_), static_cast<QWidget*>(precoVenda_)})
         static_cast<TextFormFieldWidget*>(campo)->setFieldEnabled(!c.multissaborHabilitado);
     pontoImpressao_->setText(c.pontoImpressao ? c.pontoImpressao->valores.descricao : QString());
+    complementos_->atualizar();
     codigosBarras_->atualizar();
     fotos_->atualizar();
     fiscal_->setVisible(controller_->pessoaJuridica());

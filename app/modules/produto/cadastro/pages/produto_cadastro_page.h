@@ -10,6 +10,7 @@
 
 class AppController;
 class BuscaWidget;
+class ProdutoComplementosExpanded;
 class ProdutoCodigosBarrasWidget;
 class ProdutoFiscalWidget;
 class ProdutoFotosCadastroWidget;
@@ -71,6 +72,7 @@ private:
     TextFormFieldWidget* margem_ = nullptr;
     TextFormFieldWidget* precoVenda_ = nullptr;
     ProdutoCodigosBarrasWidget* codigosBarras_ = nullptr;
+    ProdutoComplementosExpanded* complementos_ = nullptr;
     BuscaWidget* pontoImpressao_ = nullptr;
     ProdutoFiscalWidget* fiscal_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
@@ -549,6 +550,72 @@ TEST_F(ProdutoCadastroPageTest, AStoredProductsFormShowsTheTaxDataServicesCardAn
     ScreenTest::click(card->findChild<QPushButton*>(QStringLiteral("Conferir")));
     ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ErrorDialog")); }));
     EXPECT_TRUE(textos.join('\n').contains(QStringLiteral("O Fenmar não está habilitado."))) << textos.join('\n').toStdString();
+}
+
+}  // namespace produto_cadastro_page_test
+
+namespace produto_cadastro_page_test {
+
+// The add-on section of a new product: a group and an item typed in their dialogs, a
+// repeated group refused on screen, and the save storing both for the subgroup, which is
+// where the counter reads them.
+TEST_F(ProdutoCadastroPageTest, AddOnGroupsAreTypedInTheirDialogsRefusedOnScreenAndStored) {
+    // The subgroup keeps the first run's group, so the second takes the other single kind.
+    for (const auto& [tamanho, tipo] : {std::pair{QSize(1366, 768), 3}, std::pair{QSize(768, 1366), 2}}) {
+        ScreenTest::showAt(window.get(), tamanho);
+        ProdutoCadastroPage* page = abrirNovo();
+        ASSERT_NE(page, nullptr);
+        const QString sufixo = QStringLiteral("%1x%2").arg(tamanho.width()).arg(tamanho.height());
+        const QString nomeGrupo = QStringLiteral("Bordas ") + sufixo;
+        digitar(QStringLiteral("TextForm descricao"), QStringLiteral("Pizza ") + sufixo);
+        auto* secao = ScreenTest::find(QStringLiteral("Complementos do subgrupo"));
+        ASSERT_NE(secao, nullptr);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Complementos do subgrupo header")));
+        page->scaffold()->scrollArea()->ensureWidgetVisible(secao);
+        ASSERT_TRUE(mostra(QStringLiteral("Complementos do subgrupo"),
+                           QStringLiteral("As mudanças realizadas irão afetar todos os produtos que utilizam este subgrupo.")));
+
+        const auto novoGrupo = [](const QString& nome, const QString& tipo) {
+            ScreenTest::whenShown(QStringLiteral("AdicionarComplementoDialog"), [nome, tipo](QWidget* dialogo) {
+                ScreenTest::type(dialogo->findChild<QLineEdit*>(QStringLiteral("TextForm nome complemento")), nome);
+                dialogo->findChild<QAbstractButton*>(QStringLiteral("Tipo ") + tipo)->click();
+                ScreenTest::click(dialogo->findChild<QWidget*>(QStringLiteral("Btn confirma")));
+            });
+            ScreenTest::click(ScreenTest::find(QStringLiteral("Btn adicionar complemento")));
+        };
+        novoGrupo(nomeGrupo, tipo == 3 ? QStringLiteral("Borda") : QStringLiteral("Massa"));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return ScreenTest::find(QStringLiteral("Chip complemento ") + nomeGrupo); }));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::findButton(QStringLiteral("Adicionar item ao complemento")); }));
+
+        ScreenTest::whenShown(QStringLiteral("AdicionarItemComplementoDialog"), [](QWidget* dialogo) {
+            ScreenTest::type(dialogo->findChild<QLineEdit*>(QStringLiteral("TextForm descricao")), QStringLiteral("Catupiry"));
+            auto* preco = dialogo->findChild<QLineEdit*>(QStringLiteral("TextForm preco"));
+            EXPECT_EQ(preco->text(), QStringLiteral("0,00"));
+            preco->selectAll();
+            ScreenTest::press(preco, Qt::Key_Backspace);
+            ScreenTest::type(preco, QStringLiteral("350"));
+            EXPECT_EQ(preco->text(), QStringLiteral("3,50"));
+            ScreenTest::press(preco, Qt::Key_Enter, Qt::KeypadModifier);
+        });
+        // The limits' increase buttons carry the same key.
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("Adicionar item ao complemento")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Item complemento Catupiry")); }));
+
+        QString mensagem;
+        aoErro(mensagem);
+        novoGrupo(QStringLiteral(" ") + nomeGrupo.toLower(), QStringLiteral("Outro"));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !mensagem.isEmpty(); }));
+        EXPECT_TRUE(mensagem.contains(QStringLiteral("Complemento já inserido."))) << mensagem.toStdString();
+        page->scaffold()->scrollArea()->ensureWidgetVisible(ScreenTest::findButton(QStringLiteral("Adicionar item ao complemento")));
+        ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_complementos_") + sufixo);
+
+        clicarSalvar();
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ProdutoCadastroPage")); }));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM prod_complemento_item JOIN prod_complemento USING (id_prod_complemento) "
+                        "WHERE nome = ? AND tipo_complemento = ? AND descricao = 'Catupiry' AND preco = 3.5",
+                        {nomeGrupo, tipo}),
+                  1);
+    }
 }
 
 }  // namespace produto_cadastro_page_test

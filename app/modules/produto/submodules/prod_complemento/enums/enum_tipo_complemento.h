@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <optional>
 
 // The kind of an add-on group, stored by its value. The marketplace's pizza menu reads the
@@ -14,4 +16,17 @@ inline std::optional<EnumTipoComplemento> getByValue(std::optional<int> value) {
     return std::nullopt;
 }
 inline int value(EnumTipoComplemento tipo) { return static_cast<int>(tipo); }
+// In the order the group dialog offers them.
+inline QList<EnumTipoComplemento> values() {
+    return {EnumTipoComplemento::outro, EnumTipoComplemento::massa, EnumTipoComplemento::borda};
+}
+// As the group dialog and its refusals name the kind.
+inline QString displayName(EnumTipoComplemento tipo) {
+    switch (tipo) {
+        case EnumTipoComplemento::massa: return QStringLiteral("Massa");
+        case EnumTipoComplemento::borda: return QStringLiteral("Borda");
+        case EnumTipoComplemento::outro: break;
+    }
+    return QStringLiteral("Outro");
+}
 }  // namespace EnumTipoComplementoHelper
