@@ -22,6 +22,11 @@ public:
     // The platform's last order id when the store moved to it (read only, never written back):
     // the platform refuses status changes of older orders.
     QString ultimoIdPedidoMigracao;
+    // The channels' stock switches as the table holds them (read only, never written back):
+    // the product form tells where to switch them on.
+    bool controleEstoqueCatalogoOnlineHabilitado = false;
+    bool avisoEscassezCatalogoOnlineHabilitado = false;
+    bool controleEstoqueMenuDigitalHabilitado = false;
 
     // Switches both channels at once.
     void setHabilitar(bool habilitar) {

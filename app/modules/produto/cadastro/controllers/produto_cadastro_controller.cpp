@@ -90,6 +90,9 @@ void ProdutoCadastroController::load() {
             catalogoOnlineAtivado_ = false;
             menuDigitalHabilitado_ = false;
         }
+        controleEstoqueCatalogoOnline_ = catalogo && catalogo->controleEstoqueCatalogoOnlineHabilitado;
+        avisoEscassezCatalogoOnline_ = catalogo && catalogo->avisoEscassezCatalogoOnlineHabilitado;
+        controleEstoqueMenuDigital_ = catalogo && catalogo->controleEstoqueMenuDigitalHabilitado;
         autoatendimentoHabilitado_ = lerAmbiente(ambiente_.autoatendimentoHabilitado).value_or(false);
         dorvakHabilitado_ = lerAmbiente(ambiente_.dorvakHabilitado).value_or(true);
 
@@ -102,6 +105,7 @@ void ProdutoCadastroController::load() {
 
         for (const std::shared_ptr<ProdPrecoPlataformaStore>& preco : p->precosPlataformas())
             if (!preco->base()->isDeleted()) preco->setUsarPrecoDiferente(true);
+        lerPrecosPlataformas();
 
         if (!p->base().dataHoraCriado.isNull() && s_.fotos) {
             QList<std::shared_ptr<ProdFotoStore>> fotos;

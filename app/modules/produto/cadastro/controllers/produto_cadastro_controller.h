@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -214,6 +215,32 @@ public:
     void alterarItemComplemento(const std::shared_ptr<ProdComplementoItemStore>& item, const QString& descricao,
                                 double preco);
 
+    // ---- sales platforms and the product's own price on each ----
+    // A live record of the platform flagged as the product's own price.
+    bool usarPrecoDiferente(EnumPlataformaVenda plataforma) const;
+    // Taking the product off a platform drops its own price there.
+    void setVendidoNoIFood(std::optional<bool> vendido);
+    void setVendidoNoCatalogo(std::optional<bool> vendido);
+    void setExibidoNoMenuDigital(std::optional<bool> exibido);
+    // On: the platform's record is live again, or made at the counter price; off: a record
+    // never stored leaves the list, a stored one is marked deleted, and the price text shows
+    // the counter price again.
+    void setUsarPrecoDiferente(EnumPlataformaVenda plataforma, std::optional<bool> usar);
+    // A typed platform price: into the platform's text and its first record (made when none).
+    void setPrecoDiferentePlataforma(const QString& texto, EnumPlataformaVenda plataforma);
+    // Records without an own price follow an edited counter price.
+    void acompanharPrecoVendaNasPlataformas();
+    // The text of the platform's price field, kept for the life of the form.
+    QString precoPlataformaTexto(EnumPlataformaVenda plataforma) const;
+    // The online-catalogue settings as read at load.
+    bool controleEstoqueCatalogoOnlineHabilitado() const { return controleEstoqueCatalogoOnline_; }
+    bool avisoEscassezCatalogoOnlineHabilitado() const { return avisoEscassezCatalogoOnline_; }
+    bool controleEstoqueMenuDigitalHabilitado() const { return controleEstoqueMenuDigital_; }
+    // The channels' stock and scarcity boxes: a change the form would otherwise lose silently.
+    void setControleEstoqueCatalogoOnline(std::optional<bool> habilitado);
+    void setAvisoEscassezCatalogoOnline(std::optional<bool> habilitado);
+    void setControleEstoqueMenuDigital(std::optional<bool> habilitado);
+
     void setOnAfterLoad(std::function<void()> callback) { onAfterLoad_ = std::move(callback); }
     // Closes the page after a save (with the saved record) or a delete (with none).
     void setOnFechar(std::function<void(const std::optional<ProdutoDto>&)> fechar) { fechar_ = std::move(fechar); }
@@ -226,6 +253,8 @@ signals:
     void dataUltimaVerificacaoChanged();
     // The add-on groups, the selection or an item changed, or the list was replaced.
     void complementosChanged();
+    // A platform's offer, own price or price text changed.
+    void plataformasChanged();
 
 private:
     void aplicarPadroes(const ProdutoStore& produto);
@@ -233,6 +262,7 @@ private:
     void setGrupo(const std::shared_ptr<ProdGrupoStore>& grupo);
     // On opening the form the first group comes selected; on another subgroup, none.
     void carregarComplementos(const QString& idSubgrupo, bool selecionarPrimeiro = false);
+    void lerPrecosPlataformas();
     // Steps 7 and 8 of a save: a unit or group never saved is stored first; one whose row an
     // earlier, failed attempt already stored is updated, so a retry does not collide.
     void salvarUnidadeEGrupo(ProdutoStore& produto);
@@ -253,6 +283,11 @@ private:
     // The subgroup's add-on groups as read, by id, so a save writes only those the form changed.
     QHash<QString, ProdComplementoDto> complementosLidos_;
     int posicaoComplementoItemSelecionado_ = 0;
+    // By the platform's stored value.
+    std::array<QString, 3> precoPlataformaTexto_;
+    bool controleEstoqueCatalogoOnline_ = false;
+    bool avisoEscassezCatalogoOnline_ = false;
+    bool controleEstoqueMenuDigital_ = false;
     std::optional<ConfiguracaoFiscalDto> configuracaoFiscalPadrao_;
     std::optional<DadosEmpresaDto> dadosEmpresa_;
     std::optional<ProdutoDto> gravado_;

@@ -1,4 +1,4 @@
-// The form controller's add-on groups, on a real database file.
+// The form controller's add-on groups and platform prices, on a real database file.
 #include <gtest/gtest.h>
 
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
@@ -28,6 +28,8 @@ protected:
             return std::optional(e);
         };
         a.configFiscal = [] { return std::optional(ConfiguracaoFiscalDto()); };
+        a.configuracaoCatalogo = [this] { return catalogo; };
+        a.baseCentralizadaAtivada = [] { return true; };
         return std::make_unique<ProdutoCadastroController>(locais.servicos, a);
     }
 
@@ -42,6 +44,7 @@ protected:
     int contar(const QString& sql, const QVariantList& args = {}) { return db()->rawQuery(sql, args).first().first().toInt(); }
 
     ProdutoCadastroServicosLocais locais;
+    std::optional<ConfiguracaoCatalogoDto> catalogo;
 };
 
 TEST_F(ProdutoCadastroSecoesTest, GroupsAreRefusedByNameAndByTheDoughAndCrustKindsAmongLiveGroups) {
@@ -146,6 +149,75 @@ TEST_F(ProdutoCadastroSecoesTest, GroupsAreStoredWithTheProductAndTheirLimitsChe
     ASSERT_EQ(lidos[0].itens.size(), 2);
     EXPECT_EQ(lidos[0].itens[1].preco, 4.5);
     EXPECT_EQ(c->complementoSelecionado(), nullptr) << "after a save none is selected";
+}
+
+TEST_F(ProdutoCadastroSecoesTest, AnOwnPlatformPriceFollowsItsCheckboxAndTheCounterPriceFollowsTheOthers) {
+    auto c = controller();
+    c->load();
+    const auto p = c->produto();
+    p->setDescricao("Suco");
+    p->setPrecoVenda(8);
+    c->acompanharPrecoVendaNasPlataformas();
+    EXPECT_EQ(c->precoPlataformaTexto(EnumPlataformaVenda::catalogoOnline), "8,00");
+    EXPECT_FALSE(c->usarPrecoDiferente(EnumPlataformaVenda::catalogoOnline));
+
+    c->setVendidoNoCatalogo(true);
+    c->setUsarPrecoDiferente(EnumPlataformaVenda::catalogoOnline, true);
+    EXPECT_TRUE(c->usarPrecoDiferente(EnumPlataformaVenda::catalogoOnline));
+    c->setPrecoDiferentePlataforma("", EnumPlataformaVenda::catalogoOnline);
+    EXPECT_DOUBLE_EQ(p->precoVendaCatalogoOnline(), 0) << "a cleared field, as the operator retypes it";
+    c->setPrecoDiferentePlataforma("9,50", EnumPlataformaVenda::catalogoOnline);
+    EXPECT_DOUBLE_EQ(p->precoVendaCatalogoOnline(), 9.5);
+    p->setPrecoVenda(10);
+    c->acompanharPrecoVendaNasPlataformas();
+    EXPECT_EQ(c->precoPlataformaTexto(EnumPlataformaVenda::catalogoOnline), "9,50") << "an own price stays";
+    EXPECT_EQ(c->precoPlataformaTexto(EnumPlataformaVenda::iFood), "10,00");
+    c->save();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM prod_preco_plataforma WHERE data_hora_deletado IS NULL"), 1)
+        << "records without an own price are not stored";
+
+    // The stored product again: unticking and ticking keeps the one record.
+    auto d = controller();
+    d->abrir(*locais.servicos.produtos->getById(p->base().id, true));
+    d->load();
+    ASSERT_TRUE(d->usarPrecoDiferente(EnumPlataformaVenda::catalogoOnline));
+    EXPECT_EQ(d->precoPlataformaTexto(EnumPlataformaVenda::catalogoOnline), "9,50");
+    const auto registro = d->produto()->precosPlataformas().first();
+    d->setUsarPrecoDiferente(EnumPlataformaVenda::catalogoOnline, false);
+    EXPECT_EQ(d->precoPlataformaTexto(EnumPlataformaVenda::catalogoOnline), "10,00") << "the counter price shows again";
+    d->setUsarPrecoDiferente(EnumPlataformaVenda::catalogoOnline, true);
+    EXPECT_EQ(d->produto()->precosPlataformas().size(), 1);
+    EXPECT_EQ(d->produto()->precosPlataformas().first(), registro);
+    EXPECT_FALSE(registro->base()->isDeleted());
+
+    // Taking the product off the catalogue drops the own price and the catalogue's boxes.
+    d->setControleEstoqueCatalogoOnline(true);
+    d->setAvisoEscassezCatalogoOnline(true);
+    d->setVendidoNoCatalogo(false);
+    EXPECT_FALSE(d->usarPrecoDiferente(EnumPlataformaVenda::catalogoOnline));
+    EXPECT_FALSE(d->produto()->controleEstoqueProdutoCatalogoOnlineHabilitado());
+    EXPECT_FALSE(d->produto()->avisoEscassezProdutoCatalogoOnlineHabilitado());
+    d->save();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM prod_preco_plataforma WHERE data_hora_deletado IS NOT NULL"), 1)
+        << "the stored record is kept as deleted";
+}
+
+TEST_F(ProdutoCadastroSecoesTest, TheStockAndScarcityBoxesCountAsChangesAndTheSettingsAreRead) {
+    catalogo = ConfiguracaoCatalogoDto();
+    catalogo->habilitado = true;
+    catalogo->controleEstoqueCatalogoOnlineHabilitado = true;
+    auto c = controller();
+    c->load();
+    EXPECT_TRUE(c->catalogoOnlineAtivado());
+    EXPECT_TRUE(c->controleEstoqueCatalogoOnlineHabilitado());
+    EXPECT_FALSE(c->avisoEscassezCatalogoOnlineHabilitado());
+    for (const auto& marcar : std::vector<std::function<void()>>{[&] { c->setControleEstoqueCatalogoOnline(true); },
+                                                                 [&] { c->setAvisoEscassezCatalogoOnline(true); },
+                                                                 [&] { c->setControleEstoqueMenuDigital(true); }}) {
+        c->setFormChanged(false);
+        marcar();
+        EXPECT_TRUE(c->formChanged());
+    }
 }
 
 }  // namespace produto_cadastro_controller_secoes_test

@@ -13,6 +13,7 @@
 #include "app/app_controller.h"
 #include "app/modules/produto/cadastro/components/produto_cadastro_tour.h"
 #include "app/modules/produto/cadastro/components/complementos/produto_complementos_expanded.h"
+#include "app/modules/produto/cadastro/components/plataformas/produto_plataformas_venda_expanded.h"
 #include "app/modules/produto/cadastro/components/produto_codigos_barras_widget.h"
 #include "app/modules/produto/exceptions/operador_nao_alterar_estoque_preco_venda_produto.h"
 #include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
@@ -193,13 +194,15 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
                             });
     precoVenda_ = campoNumerico(QStringLiteral("Preço de venda"), QStringLiteral("TextForm preco venda"), QStringLiteral("R$"),
                                 std::make_shared<CurrencyInputFormatter>(), [p](double v) { p()->setPrecoVenda(v); },
-                                [p, refazerMargem] {
+                                [this, p, refazerMargem] {
                                     p()->calcularPrecoVenda(EnumOrigemCalculoPrecoVenda::PrecoVenda);
                                     refazerMargem();
+                                    controller_->acompanharPrecoVendaNasPlataformas();
                                 });
 
     codigosBarras_ = new ProdutoCodigosBarrasWidget(controller_);
     complementos_ = new ProdutoComplementosExpanded(controller_);
+    plataformas_ = new ProdutoPlataformasVendaExpanded(controller_);
     pontoImpressao_ = new BuscaWidget({.label = QStringLiteral("Ponto de impressão"),
                                        .onTap = [this] {
                                            [](QPointer<ProdutoCadastroPage> s, std::shared_ptr<ProdutoCadastroController> c) -> QCoro::Task<> {
@@ -225,6 +228,7 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
                            linhaFormularioProduto(precoCusto_, outrosCustos_),
                            linhaFormularioProduto(margem_, precoVenda_),
                            complementos_,
+                           plataformas_,
                            codigosBarras_,
                            pontoImpressao_,
                            fiscal_};
@@ -334,6 +338,7 @@ void ProdutoCadastroPage::preencherCampos() {
         static_cast<TextFormFieldWidget*>(campo)->setFieldEnabled(!c.multissaborHabilitado);
     pontoImpressao_->setText(c.pontoImpressao ? c.pontoImpressao->valores.descricao : QString());
     complementos_->atualizar();
+    plataformas_->atualizar();
     codigosBarras_->atualizar();
     fotos_->atualizar();
     fiscal_->setVisible(controller_->pessoaJuridica());

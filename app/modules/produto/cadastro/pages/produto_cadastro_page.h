@@ -11,6 +11,7 @@
 class AppController;
 class BuscaWidget;
 class ProdutoComplementosExpanded;
+class ProdutoPlataformasVendaExpanded;
 class ProdutoCodigosBarrasWidget;
 class ProdutoFiscalWidget;
 class ProdutoFotosCadastroWidget;
@@ -73,6 +74,7 @@ private:
     TextFormFieldWidget* precoVenda_ = nullptr;
     ProdutoCodigosBarrasWidget* codigosBarras_ = nullptr;
     ProdutoComplementosExpanded* complementos_ = nullptr;
+    ProdutoPlataformasVendaExpanded* plataformas_ = nullptr;
     BuscaWidget* pontoImpressao_ = nullptr;
     ProdutoFiscalWidget* fiscal_ = nullptr;
 };

@@ -618,4 +618,48 @@ TEST_F(ProdutoCadastroPageTest, AddOnGroupsAreTypedInTheirDialogsRefusedOnScreen
     }
 }
 
+// With the marketplace set up the platform section shows its row; a second live record of
+// one platform, which the form itself never makes, is refused by the save on screen.
+TEST_F(ProdutoCadastroPageTest, APlatformPriceIsTickedTypedAndASecondOneIsRefusedOnScreen) {
+    db()->execute("INSERT INTO config_ifood (id_config_ifood, access_token, refresh_token, ifood_habilitado) "
+                  "VALUES ('i', 'token', 'refresh', 1)");
+    ProdutoCadastroPage* page = abrirNovo();
+    ASSERT_NE(page, nullptr);
+    digitar(QStringLiteral("TextForm descricao"), QStringLiteral("Refrigerante"));
+    digitar(QStringLiteral("TextForm preco venda"), QStringLiteral("600"));
+    auto* secao = page->findChild<QWidget*>(QStringLiteral("Plataformas de venda"));
+    ASSERT_TRUE(secao->isVisibleTo(page));
+    page->scaffold()->scrollArea()->ensureWidgetVisible(secao);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Plataformas de venda header")));
+    EXPECT_FALSE(page->findChild<QWidget*>(QStringLiteral("Plataforma Catálogo Online"))->isVisibleTo(page))
+        << "the catalogue needs the centralised base";
+    page->findChild<QAbstractButton*>(QStringLiteral("Switch iFood"))->click();
+    auto* preco = page->findChild<QLineEdit*>(QStringLiteral("TextForm preco iFood"));
+    ASSERT_TRUE(preco->isVisibleTo(page));
+    EXPECT_EQ(preco->text(), QStringLiteral("6,00")) << "the counter price until an own one";
+    EXPECT_FALSE(preco->isEnabled());
+    page->findChild<QAbstractButton*>(QStringLiteral("Preço diferente iFood"))->click();
+    ASSERT_TRUE(preco->isEnabled());
+    preco->selectAll();
+    ScreenTest::press(preco, Qt::Key_Backspace);
+    ScreenTest::type(preco, QStringLiteral("750"));
+    EXPECT_DOUBLE_EQ(page->controller().produto()->precoVendaIFood(), 7.5);
+    page->scaffold()->scrollArea()->ensureWidgetVisible(preco);
+    ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_plataformas"));
+
+    auto base = std::make_shared<BaseStoreFields>();
+    base->fromBaseDtoFields(std::nullopt);
+    auto segundo = std::make_shared<ProdPrecoPlataformaStore>(base, page->controller().produto()->base().id,
+                                                              EnumPlataformaVenda::iFood, 9);
+    segundo->setUsarPrecoDiferente(true);
+    page->controller().produto()->precosPlataformas() << segundo;
+    QString mensagem;
+    aoErro(mensagem);
+    clicarSalvar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !mensagem.isEmpty(); }));
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("Esse produto já possui um preço diferente para essa plataforma.")))
+        << mensagem.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM produto WHERE descricao = 'Refrigerante'"), 0);
+}
+
 }  // namespace produto_cadastro_page_test
