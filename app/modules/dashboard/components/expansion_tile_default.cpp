@@ -25,9 +25,9 @@ ExpansionTileDefault::ExpansionTileDefault(ExpansionTileDefaultOptions options, 
     auto* headerRow = new QHBoxLayout(header_);
     headerRow->setContentsMargins(options.headerPadding);
     headerRow->setSpacing(12);
-    auto* icon = new QLabel;
-    icon->setPixmap(options.icon);
-    headerRow->addWidget(icon);
+    icon_ = new QLabel;
+    icon_->setPixmap(options.icon);
+    headerRow->addWidget(icon_);
     auto* title = new QLabel(options.title);
     title->setObjectName(objectName() + QStringLiteral(" title"));
     title->setStyleSheet(QStringLiteral("font-weight: 600;"));
@@ -39,7 +39,7 @@ ExpansionTileDefault::ExpansionTileDefault(ExpansionTileDefaultOptions options, 
     headerRow->addStretch(1);
     arrow_ = new QLabel;
     headerRow->addWidget(arrow_);
-    for (QLabel* label : {icon, title, arrow_}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QLabel* label : {icon_, title, arrow_}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(header_, &QToolButton::clicked, this, &ExpansionTileDefault::toggle);
 
     body_ = new QWidget;
@@ -92,7 +92,10 @@ void ExpansionTileDefault::setToggleEnabled(bool enabled) {
 void ExpansionTileDefault::toggle() {
     if (!toggleEnabled_ || children_ == 0) return;
     setExpanded(!expanded_);
+    emit expansionChanged(expanded_);
 }
+
+void ExpansionTileDefault::setIcon(const QPixmap& icon) { icon_->setPixmap(icon); }
 
 void ExpansionTileDefault::refreshArrow() {
     arrow_->setPixmap(expanded_ ? arrowUp_ : arrowDown_);

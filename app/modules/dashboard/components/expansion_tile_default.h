@@ -34,11 +34,18 @@ public:
     bool isToggleEnabled() const { return toggleEnabled_; }
     void setToggleEnabled(bool enabled);
     void toggle();
+    // Replaces the leading icon (a section drawn in colour only while open).
+    void setIcon(const QPixmap& icon);
+
+signals:
+    // The operator opened or closed the section.
+    void expansionChanged(bool expanded);
 
 private:
     void refreshArrow();
 
     QToolButton* header_;
+    QLabel* icon_;
     QLabel* arrow_;
     QWidget* titleTrailing_ = nullptr;
     QWidget* body_;

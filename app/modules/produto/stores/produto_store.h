@@ -209,6 +209,9 @@ public:
     void setCodigoProdutoBalancaEtiquetadora(std::optional<qint64> v) {
         action([&] { set(c_.codigoProdutoBalancaEtiquetadora, v); });
     }
+    void setCodigoProdutoBalancaEtiquetadoraHabilitado(bool v) {
+        action([&] { set(c_.codigoProdutoBalancaEtiquetadoraHabilitado, v); });
+    }
 
     ProdutoDto toDto() const;
     // Shares the children a screen edits in place; copies the platform prices and photos.

@@ -477,6 +477,15 @@ void ProdutoCadastroController::setFotoPrincipal(const std::shared_ptr<ProdFotoS
     setFormChanged(true);
 }
 
+// ---- label scale and self-service ----------------------------------------------------------
+
+void ProdutoCadastroController::setCodigoProdutoBalancaEtiquetadoraHabilitado(bool habilitado) {
+    produto()->setCodigoProdutoBalancaEtiquetadoraHabilitado(habilitado);
+    setFormChanged(true);
+}
+
+void ProdutoCadastroController::setExibidoAutoatendimento(bool exibido) { produto()->setExbidoNoAutoatendimento(exibido); }
+
 // ---- save ------------------------------------------------------------------------------------
 
 void ProdutoCadastroController::salvarUnidadeEGrupo(ProdutoStore& produto) {

@@ -241,6 +241,12 @@ public:
     void setAvisoEscassezCatalogoOnline(std::optional<bool> habilitado);
     void setControleEstoqueMenuDigital(std::optional<bool> habilitado);
 
+    // ---- label scale and self-service ----
+    void setCodigoProdutoBalancaEtiquetadoraHabilitado(bool habilitado);
+    void setExibidoAutoatendimento(bool exibido);
+    bool balancaTileAberto() const { return balancaTileAberto_; }
+    void setBalancaTileAberto(bool aberto) { balancaTileAberto_ = aberto; }
+
     void setOnAfterLoad(std::function<void()> callback) { onAfterLoad_ = std::move(callback); }
     // Closes the page after a save (with the saved record) or a delete (with none).
     void setOnFechar(std::function<void(const std::optional<ProdutoDto>&)> fechar) { fechar_ = std::move(fechar); }
@@ -288,6 +294,7 @@ private:
     bool controleEstoqueCatalogoOnline_ = false;
     bool avisoEscassezCatalogoOnline_ = false;
     bool controleEstoqueMenuDigital_ = false;
+    bool balancaTileAberto_ = false;
     std::optional<ConfiguracaoFiscalDto> configuracaoFiscalPadrao_;
     std::optional<DadosEmpresaDto> dadosEmpresa_;
     std::optional<ProdutoDto> gravado_;

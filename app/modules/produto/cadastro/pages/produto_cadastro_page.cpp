@@ -12,9 +12,13 @@
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/app_controller.h"
 #include "app/modules/produto/cadastro/components/produto_cadastro_tour.h"
+#include "app/modules/produto/cadastro/components/codigo_produto_balanca_etiquetadora_expanded.h"
 #include "app/modules/produto/cadastro/components/complementos/produto_complementos_expanded.h"
 #include "app/modules/produto/cadastro/components/plataformas/produto_plataformas_venda_expanded.h"
+#include "app/modules/produto/cadastro/components/ponto_impressao_expanded.h"
+#include "app/modules/produto/cadastro/components/produto_autoatendimento_expanded.h"
 #include "app/modules/produto/cadastro/components/produto_codigos_barras_widget.h"
+#include "app/modules/produto/cadastro/components/produto_producao_expanded.h"
 #include "app/modules/produto/exceptions/operador_nao_alterar_estoque_preco_venda_produto.h"
 #include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
 #include "app/modules/produto/cadastro/components/produto_fotos_cadastro_widget.h"
@@ -203,18 +207,21 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
     codigosBarras_ = new ProdutoCodigosBarrasWidget(controller_);
     complementos_ = new ProdutoComplementosExpanded(controller_);
     plataformas_ = new ProdutoPlataformasVendaExpanded(controller_);
-    pontoImpressao_ = new BuscaWidget({.label = QStringLiteral("Ponto de impressão"),
-                                       .onTap = [this] {
-                                           [](QPointer<ProdutoCadastroPage> s, std::shared_ptr<ProdutoCadastroController> c) -> QCoro::Task<> {
-                                               auto ponto = co_await c->selecionarPontoImpressao();
-                                               if (s && ponto) s->preencherCampos();
-                                           }(this, controller_);
-                                       },
-                                       .onClear = [this] {
-                                           controller_->produto()->setPontoImpressao(nullptr);
-                                           pontoImpressao_->setText(QString());
-                                       },
-                                       .key = QStringLiteral("Busca widget ponto impressao")});
+    balanca_ = new CodigoProdutoBalancaEtiquetadoraExpanded(controller_);
+    autoatendimento_ = new ProdutoAutoatendimentoExpanded(controller_);
+    pontoImpressao_ = new PontoImpressaoExpanded(
+        [this] {
+            [](QPointer<ProdutoCadastroPage> s, std::shared_ptr<ProdutoCadastroController> c) -> QCoro::Task<> {
+                auto ponto = co_await c->selecionarPontoImpressao();
+                if (s && ponto) s->preencherCampos();
+            }(this, controller_);
+        },
+        [this] {
+            controller_->produto()->setPontoImpressao(nullptr);
+            pontoImpressao_->setDescricao(QString());
+        });
+    producao_ = new ProdutoProducaoExpanded([p](const QString& t) { p()->setIngredientes(t); },
+                                            [p](const QString& t) { p()->setModoPreparo(t); });
     fiscal_ = new ProdutoFiscalWidget(controller_);
     fiscal_->setVisible(false);
 
@@ -229,8 +236,11 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
                            linhaFormularioProduto(margem_, precoVenda_),
                            complementos_,
                            plataformas_,
+                           balanca_,
+                           autoatendimento_,
                            codigosBarras_,
                            pontoImpressao_,
+                           producao_,
                            fiscal_};
 
     clonar_ = new QToolButton;
@@ -336,9 +346,12 @@ void ProdutoCadastroPage::preencherCampos() {
                            static_cast<QWidget*>(precoCusto_), static_cast<QWidget*>(outrosCustos_),
                            static_cast<QWidget*>(margem_), static_cast<QWidget*>(precoVenda_)})
         static_cast<TextFormFieldWidget*>(campo)->setFieldEnabled(!c.multissaborHabilitado);
-    pontoImpressao_->setText(c.pontoImpressao ? c.pontoImpressao->valores.descricao : QString());
+    pontoImpressao_->setDescricao(c.pontoImpressao ? c.pontoImpressao->valores.descricao : QString());
+    producao_->setTextos(c.ingredientes, c.modoPreparo);
     complementos_->atualizar();
     plataformas_->atualizar();
+    balanca_->atualizar();
+    autoatendimento_->atualizar();
     codigosBarras_->atualizar();
     fotos_->atualizar();
     fiscal_->setVisible(controller_->pessoaJuridica());

@@ -10,8 +10,12 @@
 
 class AppController;
 class BuscaWidget;
+class CodigoProdutoBalancaEtiquetadoraExpanded;
+class PontoImpressaoExpanded;
+class ProdutoAutoatendimentoExpanded;
 class ProdutoComplementosExpanded;
 class ProdutoPlataformasVendaExpanded;
+class ProdutoProducaoExpanded;
 class ProdutoCodigosBarrasWidget;
 class ProdutoFiscalWidget;
 class ProdutoFotosCadastroWidget;
@@ -75,6 +79,9 @@ private:
     ProdutoCodigosBarrasWidget* codigosBarras_ = nullptr;
     ProdutoComplementosExpanded* complementos_ = nullptr;
     ProdutoPlataformasVendaExpanded* plataformas_ = nullptr;
-    BuscaWidget* pontoImpressao_ = nullptr;
+    CodigoProdutoBalancaEtiquetadoraExpanded* balanca_ = nullptr;
+    ProdutoAutoatendimentoExpanded* autoatendimento_ = nullptr;
+    PontoImpressaoExpanded* pontoImpressao_ = nullptr;
+    ProdutoProducaoExpanded* producao_ = nullptr;
     ProdutoFiscalWidget* fiscal_ = nullptr;
 };

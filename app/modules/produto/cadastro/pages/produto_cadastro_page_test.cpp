@@ -618,6 +618,56 @@ TEST_F(ProdutoCadastroPageTest, AddOnGroupsAreTypedInTheirDialogsRefusedOnScreen
     }
 }
 
+// The label-scale section shows only while the scale is on in its settings: a code of zeros
+// stops the save at the field, "007" is stored as 7, and another product's code is refused
+// by the save with its message.
+TEST_F(ProdutoCadastroPageTest, TheLabelScaleCodeIsCheckedAtTheFieldAndByTheSave) {
+    db()->execute("INSERT INTO config_balanca_etiquetadora (id_config_balanca_etiquetadora, casas_decimais, "
+                  "habilitado_balanca_etiquetadora, modo_utilizacao, modelo_balanca_etiquetadora) VALUES ('b', 3, 1, 0, 0)");
+    db()->execute("INSERT INTO config_autoatendimento (id_config_autoatendimento, habilitado) VALUES ('a', 1)");
+    ProdutoCadastroPage* page = abrirNovo();
+    ASSERT_NE(page, nullptr);
+    digitar(QStringLiteral("TextForm descricao"), QStringLiteral("Queijo prato"));
+    ASSERT_TRUE(page->findChild<QWidget*>(QStringLiteral("Balança etiquetadora"))->isVisibleTo(page));
+    ASSERT_TRUE(page->findChild<QWidget*>(QStringLiteral("Autoatendimento"))->isVisibleTo(page));
+    page->scaffold()->scrollArea()->ensureWidgetVisible(page->findChild<QWidget*>(QStringLiteral("Balança etiquetadora")));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Balança etiquetadora header")));
+    EXPECT_TRUE(page->controller().balancaTileAberto());
+    auto* codigo = page->findChild<QLineEdit*>(QStringLiteral("TextForm codigo balanca etiquetadora"));
+    EXPECT_FALSE(codigo->isVisibleTo(page));
+    page->findChild<QAbstractButton*>(QStringLiteral("Switch balanca etiquetadora"))->click();
+    ASSERT_TRUE(codigo->isVisibleTo(page));
+    ScreenTest::type(codigo, QStringLiteral("000"));
+    clicarSalvar();
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_TRUE(mostra(QStringLiteral("Balança etiquetadora"),
+                       QStringLiteral("O código do produto da balança etiquetadora não pode ser zero.")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM produto WHERE descricao = 'Queijo prato'"), 0);
+    page->scaffold()->scrollArea()->ensureWidgetVisible(codigo);
+    ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_balanca_zero"));
+
+    db()->execute("INSERT INTO produto (id_produto, data_hora_criado, descricao, id_prod_unidade, id_prod_grupo, "
+                  "id_prod_subgrupo, origem_mercadoria, codigo_produto, codigo_produto_balanca_etiquetadora_habilitado, "
+                  "codigo_produto_balanca_etiquetadora) SELECT 'outro', datetime('now'), 'Mussarela', id_prod_unidade, "
+                  "id_prod_grupo, id_prod_subgrupo, 0, 900, 1, 8 FROM prod_subgrupo, prod_unidade WHERE prod_unidade.descricao = 'UN'");
+    codigo->selectAll();
+    ScreenTest::press(codigo, Qt::Key_Backspace);
+    ScreenTest::type(codigo, QStringLiteral("8"));
+    QString mensagem;
+    aoErro(mensagem);
+    clicarSalvar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !mensagem.isEmpty(); }));
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("Código do produto da balança etiquetadora já existe. Por favor, insira um código único.")))
+        << mensagem.toStdString();
+
+    codigo->selectAll();
+    ScreenTest::press(codigo, Qt::Key_Backspace);
+    ScreenTest::type(codigo, QStringLiteral("007"));
+    clicarSalvar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return count("SELECT COUNT(*) FROM produto WHERE descricao = 'Queijo prato'") == 1; }));
+    EXPECT_EQ(count("SELECT codigo_produto_balanca_etiquetadora FROM produto WHERE descricao = 'Queijo prato'"), 7);
+}
+
 // With the marketplace set up the platform section shows its row; a second live record of
 // one platform, which the form itself never makes, is refused by the save on screen.
 TEST_F(ProdutoCadastroPageTest, APlatformPriceIsTickedTypedAndASecondOneIsRefusedOnScreen) {
