@@ -7,11 +7,17 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/repositories/testdata/sample_repositories.h"
 #include "app/shared/services/base_service.h"
+#include "app/modules/produto/cadastro/testdata/produto_cadastro_servicos_locais.h"
+#include "app/modules/produto/submodules/prod_complemento/testdata/complemento_builders.h"
 #include "bench/bench_database.h"
+#include "bench/catalogo_bench_writer.h"
+#include "bench/inserir_linha.h"
 #include "bench/service_against_plain.h"
 
 namespace {
@@ -84,5 +90,214 @@ BENCHMARK(BM_ParentChildSaveOrUpdate)
     ->ArgNames({"children", "audit"})
     ->ArgsProduct({{1, 50, 500}, {0, 1}})
     ->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// ---- a product whose subgroup has 20 add-on groups of 30 items, in a 300,000-product file ----
+
+namespace {
+
+constexpr int kProdutosNoArquivo = 300000;
+constexpr int kGrupos = 20;
+constexpr int kItensPorGrupo = 30;
+
+struct ServicosComplementosBench : ProdutoCadastroServicosLocais {
+    ProdutoCadastroController::Ambiente ambiente() const {
+        ProdutoCadastroController::Ambiente a;
+        a.dadosEmpresa = [] {
+            DadosEmpresaDto e;
+            e.cpfCnpj = "11222333000181";
+            return std::optional(e);
+        };
+        a.configFiscal = [] { return std::optional(ConfiguracaoFiscalDto()); };
+        return a;
+    }
+};
+
+// A file holding a busy shop's catalogue, written before its triggers as such a file grew.
+struct ArquivoComCatalogo {
+    BenchDatabase database{[] {
+        SqfliteSchema schema = AppSchema::application();
+        schema.completeNewFile = false;
+        return schema;
+    }()};
+    ArquivoComCatalogo() {
+        CatalogoBenchWriter escritor;
+        escritor.produtos = kProdutosNoArquivo;
+        escritor.escrever();
+    }
+};
+
+QString novoSubgrupo(SqliteDatabase& db, const QString& idGrupo, int n) {
+    const QString id = Uuid::v1();
+    db.execute("INSERT INTO prod_subgrupo (id_prod_subgrupo, data_hora_criado, id_prod_grupo, descricao) "
+               "VALUES (?, '2025-01-01T00:00:00.000', ?, ?)",
+               {id, idGrupo, QStringLiteral("Subgrupo %1").arg(n)});
+    return id;
+}
+
+// The form's save of a new product whose groups and items were all typed on it.
+void BM_ProdutoComComplementosSave(benchmark::State& state) {
+    ArquivoComCatalogo arquivo;
+    ServicosComplementosBench s;
+    auto db = SQFLiteHelper().getDb();
+    const SqlRow ids = db->rawQuery("SELECT id_prod_grupo, id_prod_subgrupo FROM prod_subgrupo LIMIT 1").first();
+    const QString unidade = db->rawQuery("SELECT id_prod_unidade FROM prod_unidade WHERE descricao = 'UN'").first().first().toString();
+    const QString idGrupo = ids["id_prod_grupo"].toString();
+    ProdutoRepositoryLocal produtos;
+    ProdComplementoRepositoryLocal complementos;
+    ProdComplementoItemRepositoryLocal itens;
+    using Clock = std::chrono::steady_clock;
+    double salvar = 0, plano = 0;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++n;
+        ProdutoCadastroController c(s.servicos, s.ambiente());
+        c.load();
+        const auto p = c.produto();
+        p->setDescricao(QStringLiteral("Lanche %1").arg(n));
+        ProdSubgrupoDto subgrupo;
+        subgrupo.base = BaseDtoFields{novoSubgrupo(*db, idGrupo, 2 * n), BaseDtoTime::now(), {}, {}};
+        subgrupo.descricao = QStringLiteral("Subgrupo %1").arg(2 * n);
+        p->setProdSubgrupo(ProdSubgrupoStoreFactory::fromDto(subgrupo));
+        for (int g = 0; g < kGrupos; ++g) {
+            c.adicionarComplemento(QStringLiteral("Grupo %1").arg(g), EnumTipoComplemento::outro);
+            for (int i = 0; i < kItensPorGrupo; ++i) c.adicionarItemComplemento(QStringLiteral("Item %1").arg(i), 1.5);
+        }
+        const QString subgrupoPlano = novoSubgrupo(*db, idGrupo, 2 * n + 1);
+        state.ResumeTiming();
+        const auto inicio = Clock::now();
+        c.save();
+        const auto meio = Clock::now();
+        {
+            auto guard = db->lock();
+            sqlite3* handle = db->handle();
+            sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            ProdutoDto produto = ProdutoDto::novo();
+            produto.base = BaseDtoFields{Uuid::v1(), BaseDtoTime::now(), {}, {}};
+            produto.descricao = QStringLiteral("Lanche plano %1").arg(n);
+            produto.prodUnidade.base = BaseDtoFields{unidade, {}, {}, {}};
+            produto.prodGrupo.base = BaseDtoFields{idGrupo, {}, {}, {}};
+            produto.prodSubgrupo.base = BaseDtoFields{subgrupoPlano, {}, {}, {}};
+            produto.origemMercadoria = OrigemMercadoriaDto::getByCodigo(0);
+            produto.codigoProduto = kProdutosNoArquivo + 100000 + n;
+            inserirLinha(handle, produtos.getTableName(), produtos.toMap(produto));
+            for (int g = 0; g < kGrupos; ++g) {
+                ProdComplementoDto grupo;
+                grupo.base = BaseDtoFields{Uuid::v1(), BaseDtoTime::now(), {}, {}};
+                grupo.idProdSubgrupo = subgrupoPlano;
+                grupo.nome = QStringLiteral("Grupo %1").arg(g);
+                grupo.limiteMinimo = 0;
+                grupo.limiteMaximo = 0;
+                inserirLinha(handle, complementos.getTableName(), complementos.toMap(grupo));
+                for (int i = 0; i < kItensPorGrupo; ++i) {
+                    ProdComplementoItemDto item;
+                    item.base = BaseDtoFields{Uuid::v1(), BaseDtoTime::now(), {}, {}};
+                    item.idProdComplemento = grupo.base->id;
+                    item.descricao = QStringLiteral("Item %1").arg(i);
+                    item.preco = 1.5;
+                    inserirLinha(handle, itens.getTableName(), itens.toMap(item));
+                }
+            }
+            sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        const auto fim = Clock::now();
+        const double t = std::chrono::duration<double>(meio - inicio).count();
+        salvar += t;
+        plano += std::chrono::duration<double>(fim - meio).count();
+        state.SetIterationTime(t);
+    }
+    state.counters["plain_ms"] = plano * 1e3 / double(state.iterations());
+    state.counters["ratio"] = plano > 0 ? salvar / plano : 0;
+    state.counters["rows"] = 1 + kGrupos * (1 + kItensPorGrupo);
+}
+BENCHMARK(BM_ProdutoComComplementosSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Reads the statement's rows with the C API.
+void lerTudo(sqlite3* handle, const char* sql, const QByteArray& argumento) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, argumento.constData(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+    sqlite3_finalize(stmt);
+}
+
+// Opening that product's form (the record read by id, then the form's load of its subgroup's
+// groups) beside plain SELECTs of the same rows; "scans" counts the whole-table scans of the
+// add-on tables in the plans of the form's reads.
+void BM_ProdutoComComplementosLoad(benchmark::State& state) {
+    ArquivoComCatalogo arquivo;
+    ServicosComplementosBench s;
+    auto db = SQFLiteHelper().getDb();
+    const SqlRow ids = db->rawQuery("SELECT id_prod_grupo, id_prod_subgrupo FROM prod_subgrupo LIMIT 1").first();
+    const QString unidade = db->rawQuery("SELECT id_prod_unidade FROM prod_unidade WHERE descricao = 'UN'").first().first().toString();
+    // Other subgroups' groups, so a scan would cost what it does in a real file.
+    for (int k = 0; k < 50; ++k) {
+        const QString outro = novoSubgrupo(*db, ids["id_prod_grupo"].toString(), 1000 + k);
+        for (int g = 0; g < kGrupos; ++g) s.complementos->saveOrUpdate(novoComplemento(QStringLiteral("Outro %1").arg(g), {"A", "B", "C"}, outro));
+    }
+    ProdutoCadastroController c(s.servicos, s.ambiente());
+    c.load();
+    c.produto()->setDescricao(QStringLiteral("Lanche"));
+    ProdSubgrupoDto subgrupo;
+    subgrupo.base = BaseDtoFields{ids["id_prod_subgrupo"].toString(), BaseDtoTime::now(), {}, {}};
+    subgrupo.descricao = QStringLiteral("Geral");
+    c.produto()->setProdSubgrupo(ProdSubgrupoStoreFactory::fromDto(subgrupo));
+    for (int g = 0; g < kGrupos; ++g) {
+        c.adicionarComplemento(QStringLiteral("Grupo %1").arg(g), EnumTipoComplemento::outro);
+        for (int i = 0; i < kItensPorGrupo; ++i) c.adicionarItemComplemento(QStringLiteral("Item %1").arg(i), 1.5);
+    }
+    c.save();
+    const QString id = c.produtoSalvo()->base->id;
+    const QByteArray idProduto = id.toUtf8();
+    const QByteArray idSubgrupo = ids["id_prod_subgrupo"].toString().toUtf8();
+
+    // The statements the form's read of the groups runs, caught as SQLite prepares them, and
+    // their plans.
+    QStringList lidas;
+    {
+        auto guard = db->lock();
+        sqlite3_trace_v2(
+            db->handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* destino, void*, void* sql) {
+                static_cast<QStringList*>(destino)->append(QString::fromUtf8(static_cast<const char*>(sql)));
+                return 0;
+            },
+            &lidas);
+    }
+    s.complementos->getByIdSubgrupo(ids["id_prod_subgrupo"].toString());
+    {
+        auto guard = db->lock();
+        sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+    }
+    int scans = 0;
+    for (const QString& sql : lidas) {
+        const QVariantList argumentos(sql.count(QLatin1Char('?')), QStringLiteral("x"));
+        for (const SqlRow& linha : db->rawQuery(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, argumentos)) {
+            const QString detalhe = linha.value(QStringLiteral("detail")).toString();
+            if (detalhe.startsWith(QStringLiteral("SCAN prod_complemento"))) ++scans;
+        }
+    }
+
+    timeServiceAgainstPlain(
+        state, *db,
+        [&] {
+            ProdutoCadastroController form(s.servicos, s.ambiente());
+            form.abrir(*s.servicos.produtos->getById(id, true));
+            form.load();
+            benchmark::DoNotOptimize(form.complementos().size());
+        },
+        [&](sqlite3* handle) {
+            lerTudo(handle, "SELECT * FROM produto WHERE id_produto = ?", idProduto);
+            lerTudo(handle,
+                    "SELECT * FROM prod_complemento LEFT JOIN prod_complemento_item USING (id_prod_complemento) "
+                    "WHERE prod_complemento.id_prod_subgrupo = ? AND prod_complemento.data_hora_deletado IS NULL",
+                    idSubgrupo);
+        });
+    state.counters["scans"] = scans;
+}
+BENCHMARK(BM_ProdutoComComplementosLoad)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "app/shared/components/crop/crop_image_store.h"
 #include "app/shared/dtos/uuid.h"
 #include "bench/bench_database.h"
+#include "bench/inserir_linha.h"
 #include "bench/service_against_plain.h"
 
 namespace {
@@ -38,38 +39,6 @@ struct ServicosCadastroBench : ProdutoCadastroServicosLocais {
         return a;
     }
 };
-
-// Writes the record's row as the repository maps it, with one prepared INSERT.
-void inserirLinha(sqlite3* db, const QString& tabela, const ColumnMap& valores) {
-    QStringList colunas, marcas;
-    for (auto it = valores.begin(); it != valores.end(); ++it) {
-        colunas << it.key();
-        marcas << QStringLiteral("?");
-    }
-    const QByteArray sql =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(','), marcas.join(',')).toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
-    int i = 1;
-    for (auto it = valores.begin(); it != valores.end(); ++it, ++i) {
-        const QVariant& v = it.value();
-        if (v.isNull()) {
-            sqlite3_bind_null(stmt, i);
-        } else if (v.typeId() == QMetaType::QByteArray) {
-            const QByteArray b = v.toByteArray();
-            sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        } else if (v.typeId() == QMetaType::Double) {
-            sqlite3_bind_double(stmt, i, v.toDouble());
-        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Bool) {
-            sqlite3_bind_int64(stmt, i, v.toLongLong());
-        } else {
-            const QByteArray t = v.toString().toUtf8();
-            sqlite3_bind_text(stmt, i, t.constData(), -1, SQLITE_TRANSIENT);
-        }
-    }
-    sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-}
 
 QByteArray fotoDe(int bytes) {
     QByteArray foto(bytes, '\0');

@@ -40,6 +40,12 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // A product's photos are read through their product: the main one for each row the
         // product list draws, all of them on its form.
         {QStringLiteral("prod_foto"), QStringLiteral("idx_prod_foto_id_produto"), QStringLiteral("id_produto")},
+        // A subgroup's add-on groups, with their items, are read on every product form and every
+        // sale line that offers them (bench/parent_child_save_bench.cpp).
+        {QStringLiteral("prod_complemento"), QStringLiteral("idx_prod_complemento_id_prod_subgrupo"),
+         QStringLiteral("id_prod_subgrupo")},
+        {QStringLiteral("prod_complemento_item"), QStringLiteral("idx_prod_complemento_item_id_prod_complemento"),
+         QStringLiteral("id_prod_complemento")},
     };
     return indexes;
 }
