@@ -101,19 +101,6 @@ constexpr int kProdutosNoArquivo = 300000;
 constexpr int kGrupos = 20;
 constexpr int kItensPorGrupo = 30;
 
-struct ServicosComplementosBench : ProdutoCadastroServicosLocais {
-    ProdutoCadastroController::Ambiente ambiente() const {
-        ProdutoCadastroController::Ambiente a;
-        a.dadosEmpresa = [] {
-            DadosEmpresaDto e;
-            e.cpfCnpj = "11222333000181";
-            return std::optional(e);
-        };
-        a.configFiscal = [] { return std::optional(ConfiguracaoFiscalDto()); };
-        return a;
-    }
-};
-
 // A file holding a busy shop's catalogue, written before its triggers as such a file grew.
 struct ArquivoComCatalogo {
     BenchDatabase database{[] {
@@ -139,7 +126,7 @@ QString novoSubgrupo(SqliteDatabase& db, const QString& idGrupo, int n) {
 // The form's save of a new product whose groups and items were all typed on it.
 void BM_ProdutoComComplementosSave(benchmark::State& state) {
     ArquivoComCatalogo arquivo;
-    ServicosComplementosBench s;
+    ProdutoCadastroServicosLocais s;
     auto db = SQFLiteHelper().getDb();
     const SqlRow ids = db->rawQuery("SELECT id_prod_grupo, id_prod_subgrupo FROM prod_subgrupo LIMIT 1").first();
     const QString unidade = db->rawQuery("SELECT id_prod_unidade FROM prod_unidade WHERE descricao = 'UN'").first().first().toString();
@@ -229,7 +216,7 @@ void lerTudo(sqlite3* handle, const char* sql, const QByteArray& argumento) {
 // add-on tables in the plans of the form's reads.
 void BM_ProdutoComComplementosLoad(benchmark::State& state) {
     ArquivoComCatalogo arquivo;
-    ServicosComplementosBench s;
+    ProdutoCadastroServicosLocais s;
     auto db = SQFLiteHelper().getDb();
     const SqlRow ids = db->rawQuery("SELECT id_prod_grupo, id_prod_subgrupo FROM prod_subgrupo LIMIT 1").first();
     const QString unidade = db->rawQuery("SELECT id_prod_unidade FROM prod_unidade WHERE descricao = 'UN'").first().first().toString();

@@ -27,19 +27,6 @@
 
 namespace {
 
-struct ServicosCadastroBench : ProdutoCadastroServicosLocais {
-    ProdutoCadastroController::Ambiente ambiente() const {
-        ProdutoCadastroController::Ambiente a;
-        a.dadosEmpresa = [] {
-            DadosEmpresaDto e;
-            e.cpfCnpj = "11222333000181";
-            return std::optional(e);
-        };
-        a.configFiscal = [] { return std::optional(ConfiguracaoFiscalDto()); };
-        return a;
-    }
-};
-
 QByteArray fotoDe(int bytes) {
     QByteArray foto(bytes, '\0');
     for (int i = 0; i < bytes; ++i) foto[i] = char((i * 131) & 0xff);
@@ -48,7 +35,7 @@ QByteArray fotoDe(int bytes) {
 
 void BM_ProdutoCadastroSave(benchmark::State& state) {
     BenchDatabase database;
-    ServicosCadastroBench s;
+    ProdutoCadastroServicosLocais s;
     auto db = SQFLiteHelper().getDb();
     const SqlRow ids = db->rawQuery("SELECT id_prod_grupo, id_prod_subgrupo FROM prod_subgrupo LIMIT 1").first();
     const QString idSubgrupo = ids["id_prod_subgrupo"].toString();
@@ -165,7 +152,7 @@ BENCHMARK(BM_ProdutoCadastroSave)->UseManualTime()->Unit(benchmark::kMillisecond
 
 void BM_ProdutoCadastroCodigoBarras(benchmark::State& state) {
     BenchDatabase database;
-    ServicosCadastroBench s;
+    ProdutoCadastroServicosLocais s;
     auto db = SQFLiteHelper().getDb();
     const int quantidade = int(state.range(0));
     const SqlRow ids = db->rawQuery("SELECT id_prod_grupo, id_prod_subgrupo FROM prod_subgrupo LIMIT 1").first();

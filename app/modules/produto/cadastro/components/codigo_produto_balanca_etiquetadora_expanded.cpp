@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/modules/produto/cadastro/components/nota_pequena.h"
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/icons/app_icons.h"
@@ -33,10 +34,7 @@ CodigoProdutoBalancaEtiquetadoraExpanded::CodigoProdutoBalancaEtiquetadoraExpand
     auto* conteudo = new QWidget;
     auto* coluna = new QVBoxLayout(conteudo);
     coluna->setContentsMargins(16, 0, 16, 8);
-    auto* dica = new QLabel(QStringLiteral("Habilite para que o sistema gere o código que será usado na balança etiquetadora."));
-    dica->setWordWrap(true);
-    dica->setStyleSheet(QStringLiteral("font-size: 12px;"));
-    coluna->addWidget(dica);
+    coluna->addWidget(notaPequena(QStringLiteral("Habilite para que o sistema gere o código que será usado na balança etiquetadora.")));
     switch_ = new QCheckBox(QStringLiteral("Habilitar"));
     switch_->setObjectName(QStringLiteral("Switch balanca etiquetadora"));
     coluna->addWidget(switch_);
@@ -52,11 +50,8 @@ CodigoProdutoBalancaEtiquetadoraExpanded::CodigoProdutoBalancaEtiquetadoraExpand
     codigo_->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), codigo_));
     codigo_->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
     coluna->addWidget(codigo_);
-    nota_ = new QLabel(QStringLiteral("Caso o código do produto não seja informado, ele será gerado automaticamente. O código "
-                                      "deve conter no máximo 6 dígitos."));
-    nota_->setWordWrap(true);
-    nota_->setAlignment(Qt::AlignLeft);
-    nota_->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    nota_ = notaPequena(QStringLiteral("Caso o código do produto não seja informado, ele será gerado automaticamente. O código "
+                                       "deve conter no máximo 6 dígitos."));
     coluna->addWidget(nota_);
     addChild(conteudo);
 

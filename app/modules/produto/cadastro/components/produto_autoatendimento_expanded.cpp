@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/modules/produto/cadastro/components/nota_pequena.h"
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/menus/menu_item_habilitado_widget.h"
@@ -24,9 +25,7 @@ ProdutoAutoatendimentoExpanded::ProdutoAutoatendimentoExpanded(std::shared_ptr<P
     auto* conteudo = new QWidget;
     auto* coluna = new QVBoxLayout(conteudo);
     coluna->setContentsMargins(16, 0, 16, 8);
-    auto* dica = new QLabel(QStringLiteral("Mostre o produto no Autoatendimento."));
-    dica->setStyleSheet(QStringLiteral("font-size: 12px;"));
-    coluna->addWidget(dica);
+    coluna->addWidget(notaPequena(QStringLiteral("Mostre o produto no Autoatendimento.")));
     switch_ = new QCheckBox(QStringLiteral("Habilitar"));
     switch_->setObjectName(QStringLiteral("Switch autoatendimento"));
     coluna->addWidget(switch_);

@@ -21,13 +21,7 @@ std::string recusa(const std::function<void()>& acao) {
 class ProdutoCadastroSecoesTest : public ProdutoDatabaseTest {
 protected:
     std::unique_ptr<ProdutoCadastroController> controller() {
-        ProdutoCadastroController::Ambiente a;
-        a.dadosEmpresa = [] {
-            DadosEmpresaDto e;
-            e.cpfCnpj = "11222333000181";
-            return std::optional(e);
-        };
-        a.configFiscal = [] { return std::optional(ConfiguracaoFiscalDto()); };
+        ProdutoCadastroController::Ambiente a = ProdutoCadastroServicosLocais::ambiente();
         a.configuracaoCatalogo = [this] { return catalogo; };
         a.baseCentralizadaAtivada = [] { return true; };
         return std::make_unique<ProdutoCadastroController>(locais.servicos, a);

@@ -24,4 +24,16 @@ struct ProdutoCadastroServicosLocais {
         std::make_shared<ProdUnidadeService>(std::make_shared<ProdUnidadeRepositoryLocal>(), nullptr),
         composicao,
         std::make_shared<ProdFotoService>(std::make_shared<ProdFotoRepositoryLocal>(), nullptr)};
+
+    // A legal entity with the default fiscal settings and nothing else set up.
+    static ProdutoCadastroController::Ambiente ambiente() {
+        ProdutoCadastroController::Ambiente a;
+        a.dadosEmpresa = [] {
+            DadosEmpresaDto e;
+            e.cpfCnpj = "11222333000181";
+            return std::optional(e);
+        };
+        a.configFiscal = [] { return std::optional(ConfiguracaoFiscalDto()); };
+        return a;
+    }
 };

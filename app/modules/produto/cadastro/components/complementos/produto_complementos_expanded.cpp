@@ -10,6 +10,7 @@
 
 #include "app/modules/produto/cadastro/components/complementos/adicionar_complemento_dialog.h"
 #include "app/modules/produto/cadastro/components/complementos/adicionar_item_complemento_dialog.h"
+#include "app/modules/produto/cadastro/components/nota_pequena.h"
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
@@ -18,17 +19,6 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/validators/valor_maximo_validator.h"
-
-namespace {
-
-QLabel* notaPequena(const QString& texto) {
-    auto* nota = new QLabel(texto);
-    nota->setWordWrap(true);
-    nota->setStyleSheet(QStringLiteral("font-size: 12px;"));
-    return nota;
-}
-
-}  // namespace
 
 ProdutoComplementosExpanded::ProdutoComplementosExpanded(std::shared_ptr<ProdutoCadastroController> controller, QWidget* parent)
     : ExpansionTileDefault({.icon = AppIcons::add(24, AppTheme::onSurface()),

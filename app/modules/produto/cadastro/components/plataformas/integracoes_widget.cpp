@@ -7,19 +7,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/modules/produto/cadastro/components/nota_pequena.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "pkg_utils/masked/currency_input_formatter.h"
 #include "pkg_utils/validators/double_validator.h"
 #include "pkg_utils/validators/valor_maximo_validator.h"
 
 namespace {
-
-QLabel* notaDaPlataforma() {
-    auto* nota = new QLabel;
-    nota->setWordWrap(true);
-    nota->setStyleSheet(QStringLiteral("font-size: 12px;"));
-    return nota;
-}
 
 bool ler(const std::function<bool()>& f) { return f && f(); }
 
@@ -59,10 +53,10 @@ IntegracoesWidget::IntegracoesWidget(Opcoes opcoes, QWidget* parent) : QWidget(p
 
     controleEstoque_ = new QCheckBox(QStringLiteral("Habilitar controle de estoque"));
     controleEstoque_->setObjectName(QStringLiteral("Controle estoque ") + o_.titulo);
-    notaControleEstoque_ = notaDaPlataforma();
+    notaControleEstoque_ = notaPequena();
     avisoEscassez_ = new QCheckBox(QStringLiteral("Exibir produto com indicação de escassez"));
     avisoEscassez_->setObjectName(QStringLiteral("Aviso escassez ") + o_.titulo);
-    notaAvisoEscassez_ = notaDaPlataforma();
+    notaAvisoEscassez_ = notaPequena();
     for (QWidget* w : {static_cast<QWidget*>(controleEstoque_), static_cast<QWidget*>(notaControleEstoque_),
                        static_cast<QWidget*>(avisoEscassez_), static_cast<QWidget*>(notaAvisoEscassez_)}) {
         w->setContentsMargins(24, 0, 0, 0);

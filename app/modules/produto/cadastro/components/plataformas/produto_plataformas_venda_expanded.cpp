@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/modules/produto/cadastro/components/nota_pequena.h"
 #include "app/modules/produto/cadastro/components/plataformas/integracoes_widget.h"
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
 #include "app/shared/components/icons/app_icons.h"
@@ -10,11 +11,26 @@
 
 namespace {
 
-QLabel* notaPlataformas(const QString& texto) {
-    auto* nota = new QLabel(texto);
-    nota->setWordWrap(true);
-    nota->setStyleSheet(QStringLiteral("font-size: 12px;"));
-    return nota;
+// What every platform row reads and does: whether the store set the platform up, whether the
+// product is offered there, and its own price there, allowed for a single-flavour product.
+IntegracoesWidget::Opcoes opcoesDaPlataforma(const std::shared_ptr<ProdutoCadastroController>& c, const QString& titulo,
+                                             EnumPlataformaVenda plataforma, bool (ProdutoCadastroController::*configurada)() const,
+                                             bool (ProdutoStore::*vendido)() const,
+                                             void (ProdutoCadastroController::*setVendido)(std::optional<bool>)) {
+    IntegracoesWidget::Opcoes o;
+    o.titulo = titulo;
+    o.mostrar = [c, configurada] { return (c.get()->*configurada)(); };
+    o.vendido = [c, vendido] { return (c->produto().get()->*vendido)(); };
+    o.onVendido = [c, setVendido](bool v) {
+        (c.get()->*setVendido)(v);
+        c->setFormChanged(true);
+    };
+    o.precoDiferentePermitido = [c] { return !c->produto()->multissaborHabilitado(); };
+    o.usarPrecoDiferente = [c, plataforma] { return c->usarPrecoDiferente(plataforma); };
+    o.onUsarPrecoDiferente = [c, plataforma](bool v) { c->setUsarPrecoDiferente(plataforma, v); };
+    o.precoTexto = [c, plataforma] { return c->precoPlataformaTexto(plataforma); };
+    o.onPreco = [c, plataforma](const QString& t) { c->setPrecoDiferentePlataforma(t, plataforma); };
+    return o;
 }
 
 }  // namespace
@@ -31,42 +47,22 @@ ProdutoPlataformasVendaExpanded::ProdutoPlataformasVendaExpanded(std::shared_ptr
     auto* conteudo = new QWidget;
     auto* coluna = new QVBoxLayout(conteudo);
     coluna->setContentsMargins(16, 0, 16, 8);
-    coluna->addWidget(notaPlataformas(QStringLiteral("Compartilhe este produto com outras plataformas de venda.")));
+    coluna->addWidget(notaPequena(QStringLiteral("Compartilhe este produto com outras plataformas de venda.")));
     auto c = controller_;
     const auto naoMultissabor = [c] { return !c->produto()->multissaborHabilitado(); };
 
-    IntegracoesWidget::Opcoes iFood;
-    iFood.titulo = QStringLiteral("iFood");
-    iFood.mostrar = [c] { return c->iFoodConfigurado(); };
-    iFood.vendido = [c] { return c->produto()->vendidoNoIFood(); };
-    iFood.onVendido = [c](bool v) {
-        c->setVendidoNoIFood(v);
-        c->setFormChanged(true);
-    };
-    iFood.precoDiferentePermitido = naoMultissabor;
-    iFood.usarPrecoDiferente = [c] { return c->usarPrecoDiferente(EnumPlataformaVenda::iFood); };
-    iFood.onUsarPrecoDiferente = [c](bool v) { c->setUsarPrecoDiferente(EnumPlataformaVenda::iFood, v); };
-    iFood.precoTexto = [c] { return c->precoPlataformaTexto(EnumPlataformaVenda::iFood); };
-    iFood.onPreco = [c](const QString& t) { c->setPrecoDiferentePlataforma(t, EnumPlataformaVenda::iFood); };
+    IntegracoesWidget::Opcoes iFood = opcoesDaPlataforma(c, QStringLiteral("iFood"), EnumPlataformaVenda::iFood,
+                                                         &ProdutoCadastroController::iFoodConfigurado,
+                                                         &ProdutoStore::vendidoNoIFood, &ProdutoCadastroController::setVendidoNoIFood);
     iFood_ = new IntegracoesWidget(iFood);
     coluna->addWidget(iFood_);
     notaMultissaborIFood_ =
-        notaPlataformas(QStringLiteral("O preço de venda do multissabor no iFood será considerado \"Maior preço\"."));
+        notaPequena(QStringLiteral("O preço de venda do multissabor no iFood será considerado \"Maior preço\"."));
     coluna->addWidget(notaMultissaborIFood_);
 
-    IntegracoesWidget::Opcoes catalogo;
-    catalogo.titulo = QStringLiteral("Catálogo Online");
-    catalogo.mostrar = [c] { return c->catalogoOnlineAtivado(); };
-    catalogo.vendido = [c] { return c->produto()->vendidoNoCatalogo(); };
-    catalogo.onVendido = [c](bool v) {
-        c->setVendidoNoCatalogo(v);
-        c->setFormChanged(true);
-    };
-    catalogo.precoDiferentePermitido = naoMultissabor;
-    catalogo.usarPrecoDiferente = [c] { return c->usarPrecoDiferente(EnumPlataformaVenda::catalogoOnline); };
-    catalogo.onUsarPrecoDiferente = [c](bool v) { c->setUsarPrecoDiferente(EnumPlataformaVenda::catalogoOnline, v); };
-    catalogo.precoTexto = [c] { return c->precoPlataformaTexto(EnumPlataformaVenda::catalogoOnline); };
-    catalogo.onPreco = [c](const QString& t) { c->setPrecoDiferentePlataforma(t, EnumPlataformaVenda::catalogoOnline); };
+    IntegracoesWidget::Opcoes catalogo = opcoesDaPlataforma(
+        c, QStringLiteral("Catálogo Online"), EnumPlataformaVenda::catalogoOnline, &ProdutoCadastroController::catalogoOnlineAtivado,
+        &ProdutoStore::vendidoNoCatalogo, &ProdutoCadastroController::setVendidoNoCatalogo);
     catalogo.mostrarControleEstoque = naoMultissabor;
     catalogo.controleEstoque = [c] { return c->produto()->controleEstoqueProdutoCatalogoOnlineHabilitado(); };
     catalogo.onControleEstoque = [c](bool v) { c->setControleEstoqueCatalogoOnline(v); };
@@ -86,19 +82,10 @@ ProdutoPlataformasVendaExpanded::ProdutoPlataformasVendaExpanded(std::shared_ptr
     catalogo_ = new IntegracoesWidget(catalogo);
     coluna->addWidget(catalogo_);
 
-    IntegracoesWidget::Opcoes menu;
-    menu.titulo = QStringLiteral("Menu Digital");
-    menu.mostrar = [c] { return c->menuDigitalHabilitado(); };
-    menu.vendido = [c] { return c->produto()->exibidoNoMenuDigital(); };
-    menu.onVendido = [c](bool v) {
-        c->setExibidoNoMenuDigital(v);
-        c->setFormChanged(true);
-    };
-    menu.precoDiferentePermitido = naoMultissabor;
-    menu.usarPrecoDiferente = [c] { return c->usarPrecoDiferente(EnumPlataformaVenda::menuDigital); };
-    menu.onUsarPrecoDiferente = [c](bool v) { c->setUsarPrecoDiferente(EnumPlataformaVenda::menuDigital, v); };
-    menu.precoTexto = [c] { return c->precoPlataformaTexto(EnumPlataformaVenda::menuDigital); };
-    menu.onPreco = [c](const QString& t) { c->setPrecoDiferentePlataforma(t, EnumPlataformaVenda::menuDigital); };
+    IntegracoesWidget::Opcoes menu = opcoesDaPlataforma(c, QStringLiteral("Menu Digital"), EnumPlataformaVenda::menuDigital,
+                                                        &ProdutoCadastroController::menuDigitalHabilitado,
+                                                        &ProdutoStore::exibidoNoMenuDigital,
+                                                        &ProdutoCadastroController::setExibidoNoMenuDigital);
     menu.mostrarControleEstoque = naoMultissabor;
     menu.controleEstoque = [c] {
         return !c->produto()->multissaborHabilitado() && c->produto()->controleEstoqueProdutoMenuDigitalHabilitado();
