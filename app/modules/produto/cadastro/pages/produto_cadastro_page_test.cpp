@@ -692,10 +692,22 @@ TEST_F(ProdutoCadastroPageTest, APlatformPriceIsTickedTypedAndASecondOneIsRefuse
     ASSERT_TRUE(preco->isEnabled());
     preco->selectAll();
     ScreenTest::press(preco, Qt::Key_Backspace);
-    ScreenTest::type(preco, QStringLiteral("750"));
+    ScreenTest::type(preco, QStringLiteral("7x5,0"));
+    EXPECT_EQ(preco->text(), QStringLiteral("7,50")) << "a key the mask cannot read does not get in";
     EXPECT_DOUBLE_EQ(page->controller().produto()->precoVendaIFood(), 7.5);
     page->scaffold()->scrollArea()->ensureWidgetVisible(preco);
     ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_plataformas"));
+
+    // A cleared own price is refused at its field, never stored as a price of nothing.
+    preco->selectAll();
+    ScreenTest::press(preco, Qt::Key_Backspace);
+    ASSERT_TRUE(preco->text().isEmpty());
+    clicarSalvar();
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_TRUE(mostra(QStringLiteral("Plataformas de venda"), QStringLiteral("Formato inválido")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM produto WHERE descricao = 'Refrigerante'"), 0);
+    ScreenTest::type(preco, QStringLiteral("750"));
+    EXPECT_DOUBLE_EQ(page->controller().produto()->precoVendaIFood(), 7.5);
 
     auto base = std::make_shared<BaseStoreFields>();
     base->fromBaseDtoFields(std::nullopt);

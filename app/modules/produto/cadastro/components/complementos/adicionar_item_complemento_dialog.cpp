@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "app/modules/produto/submodules/prod_complemento/stores/prod_complemento_item_store.h"
@@ -33,6 +34,8 @@ QCoro::Task<std::optional<AdicionarItemComplementoDialog::Resultado>> AdicionarI
     auto* preco = new TextFormFieldWidget(precoOpcoes);
     preco->setText(DoubleExtension::moneyWithoutSymbol(item && item->preco() ? *item->preco() : 0).trimmed());
     preco->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // Only what the currency mask can read gets in: any other key would make the mask fail.
+    preco->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), preco));
     coluna->addWidget(descricao);
     coluna->addWidget(preco);
 

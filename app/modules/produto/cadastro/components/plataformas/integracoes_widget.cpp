@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -33,9 +34,11 @@ IntegracoesWidget::IntegracoesWidget(Opcoes opcoes, QWidget* parent) : QWidget(p
     precoDiferente_ = new QCheckBox(QStringLiteral("Preço diferente"));
     precoDiferente_->setObjectName(QStringLiteral("Preço diferente ") + o_.titulo);
     TextFormFieldOptions preco{.label = QStringLiteral("Preço diferente")};
-    // A platform the product is not offered on leaves its field blank, which the save accepts.
-    preco.validator = [](const QString& texto) {
-        if (texto.trimmed().isEmpty()) return QString();
+    // Only a price in use is checked: a platform the product is not offered on, or one that
+    // follows the counter price, may leave its field blank. A cleared field in use is refused
+    // rather than stored as a price of nothing.
+    preco.validator = [this](const QString& texto) {
+        if (!(ler(o_.vendido) && ler(o_.precoDiferentePermitido) && ler(o_.usarPrecoDiferente))) return QString();
         return InputValidator({std::make_shared<DoubleValidator>(), std::make_shared<ValorMaximoValidator>(999999999999.0)})
             .validate(texto);
     };
@@ -47,6 +50,8 @@ IntegracoesWidget::IntegracoesWidget(Opcoes opcoes, QWidget* parent) : QWidget(p
     };
     preco_ = new TextFormFieldWidget(preco);
     preco_->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // Only what the currency mask can read gets in: any other key would make the mask fail.
+    preco_->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), preco_));
     linha->addWidget(precoDiferente_, 0, Qt::AlignBottom);
     linha->addWidget(preco_, 1);
     coluna->addWidget(linhaPreco_);
