@@ -39,10 +39,16 @@ CodigoProdutoBalancaEtiquetadoraExpanded::CodigoProdutoBalancaEtiquetadoraExpand
     switch_->setObjectName(QStringLiteral("Switch balanca etiquetadora"));
     coluna->addWidget(switch_);
     TextFormFieldOptions codigo{.label = QStringLiteral("Código do produto"), .required = true};
-    codigo.validator = &CodigoProdutoBalancaEtiquetadoraExpanded::validarCodigo;
+    auto c = controller_;
+    // A field the operator cannot see stops no save: the code is checked only while the scale
+    // is on in its settings and for the product.
+    codigo.validator = [c](const QString& texto) {
+        if (!c->codigoProdutoBalancaEtiquetadoraHabilitado() || !c->produto()->campos().codigoProdutoBalancaEtiquetadoraHabilitado)
+            return QString();
+        return validarCodigo(texto);
+    };
     codigo.maxLength = 6;
     codigo.key = QStringLiteral("TextForm codigo balanca etiquetadora");
-    auto c = controller_;
     codigo.onChanged = [c](const QString& texto) {
         c->produto()->setCodigoProdutoBalancaEtiquetadora(texto.isEmpty() ? std::nullopt : std::optional<qint64>(texto.toLongLong()));
     };

@@ -668,6 +668,25 @@ TEST_F(ProdutoCadastroPageTest, TheLabelScaleCodeIsCheckedAtTheFieldAndByTheSave
     EXPECT_EQ(count("SELECT codigo_produto_balanca_etiquetadora FROM produto WHERE descricao = 'Queijo prato'"), 7);
 }
 
+// A code the operator can no longer see, the scale switched off for the product, stops no
+// save.
+TEST_F(ProdutoCadastroPageTest, AHiddenLabelScaleCodeStopsNoSave) {
+    db()->execute("INSERT INTO config_balanca_etiquetadora (id_config_balanca_etiquetadora, casas_decimais, "
+                  "habilitado_balanca_etiquetadora, modo_utilizacao, modelo_balanca_etiquetadora) VALUES ('b', 3, 1, 0, 0)");
+    ProdutoCadastroPage* page = abrirNovo();
+    ASSERT_NE(page, nullptr);
+    digitar(QStringLiteral("TextForm descricao"), QStringLiteral("Queijo minas"));
+    page->scaffold()->scrollArea()->ensureWidgetVisible(page->findChild<QWidget*>(QStringLiteral("Balança etiquetadora")));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Balança etiquetadora header")));
+    auto* habilitar = page->findChild<QAbstractButton*>(QStringLiteral("Switch balanca etiquetadora"));
+    habilitar->click();
+    ScreenTest::type(page->findChild<QLineEdit*>(QStringLiteral("TextForm codigo balanca etiquetadora")), QStringLiteral("00"));
+    habilitar->click();
+    clicarSalvar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return count("SELECT COUNT(*) FROM produto WHERE descricao = 'Queijo minas'") == 1; }));
+    EXPECT_EQ(count("SELECT codigo_produto_balanca_etiquetadora_habilitado FROM produto WHERE descricao = 'Queijo minas'"), 0);
+}
+
 // With the marketplace set up the platform section shows its row; a second live record of
 // one platform, which the form itself never makes, is refused by the save on screen.
 TEST_F(ProdutoCadastroPageTest, APlatformPriceIsTickedTypedAndASecondOneIsRefusedOnScreen) {
