@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "app/modules/produto/submodules/prod_grupo/pages/prod_grupo_cadastro_page.h"
 #include "app/modules/produto/submodules/prod_grupo/pages/grupo_selecionar_model.h"
 #include "app/modules/produto/submodules/prod_unidade/controllers/prod_unidade_cadastro_controller.h"
@@ -8,8 +10,10 @@
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/submodules/prod_subgrupo/pages/prod_subgrupo_listagem_page.h"
 #include "app/modules/produto/testdata/catalogo_screen_test.h"
+#include "app/modules/produto/testdata/grupo_sinc_fake.h"
 #include "app/modules/produto/testdata/prod_grupo_builder.h"
 #include "app/shared/router/injector.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 
 namespace prod_grupo_pages_test {
@@ -340,6 +344,55 @@ TEST_F(ProdGrupoPagesTest, TheSubgroupPickerAddsASubgroupToTheGroupAndHandsTheTa
     EXPECT_EQ(calzones.descricao, QStringLiteral("Calzones"));
     EXPECT_FALSE(calzones.base->dataHoraCriado.isNull());
     EXPECT_EQ(nomesSubgrupos(*service->getById(lanches.base->id)), (QStringList{"Calzones", "Pastéis", "Pizzas"}));
+}
+
+}  // namespace prod_grupo_pages_test
+
+namespace prod_grupo_pages_test {
+
+// Reads the waiting dialog's message as it shows, before the work under it can end.
+class MensagemDeEspera : public QObject {
+public:
+    QStringList vistas;
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show && objeto->objectName() == QStringLiteral("LoadingDialog"))
+            if (auto* mensagem = objeto->findChild<QLabel*>(QStringLiteral("LoadingMessage"))) vistas << mensagem->text();
+        return false;
+    }
+};
+
+TEST_F(ProdGrupoPagesTest, AddingASubgroupWaitsUnderTheCloudMessageOnlyWhileTheCentralisedBaseIsActive) {
+    for (const bool ativada : {false, true}) {
+        setBaseCentralizada(ativada);
+        ASSERT_EQ(BaseCentralizadaState::ativada(), ativada);
+        auto nuvem = std::make_shared<GrupoSincFake>();
+        auto service = std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), nuvem);
+        ProdGrupoDto lanches;
+        for (const ProdGrupoDto& g : service->getAll())
+            if (g.descricao == "Lanches") lanches = g;
+        const QString nome = ativada ? QStringLiteral("Calzones") : QStringLiteral("Esfihas");
+        MensagemDeEspera espera;
+        qApp->installEventFilter(&espera);
+        auto* page = new ProdSubgrupoListagemPage(std::make_shared<ProdSubgrupoController>(lanches, service));
+        ScreenTest::whenShown(QStringLiteral("ProdSubgrupoListagemPage"), [page, nome](QWidget*) {
+            ASSERT_TRUE(ScreenTest::waitFor([page] { return page->indexOfKey(QStringLiteral("Subgrupo Pizzas")).isValid(); }));
+            ScreenTest::whenShown(QStringLiteral("AdicionarSubgrupoDialog"), [nome](QWidget* dialogo) {
+                digitar(QStringLiteral("Descrição do subgrupo"), nome);
+                ScreenTest::click(dialogo->findChild<QWidget*>(QStringLiteral("ADICIONAR")));
+            });
+            ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
+            ASSERT_TRUE(ScreenTest::waitFor([page, nome] { return page->indexOfKey(QStringLiteral("Subgrupo ") + nome).isValid(); }));
+            tocar(page, QStringLiteral("Subgrupo ") + nome);
+        });
+        const std::optional<QVariant> escolhido = ScreenTest::await(Navigator::instance().push(page, QStringLiteral("/buscar_subgrupo")));
+        qApp->removeEventFilter(&espera);
+        ASSERT_TRUE(escolhido.has_value());
+        EXPECT_EQ(escolhido->value<ProdSubgrupoDto>().idProdGrupo, lanches.base->id) << "the new subgroup carries its group";
+        EXPECT_EQ(espera.vistas, QStringList{ativada ? QStringLiteral("Salvando na nuvem") : QStringLiteral("Salvando")});
+        EXPECT_EQ(nuvem->enviados.size(), ativada ? 1 : 0);
+    }
+    setBaseCentralizada(std::nullopt);
 }
 
 }  // namespace prod_grupo_pages_test

@@ -4,30 +4,11 @@
 #include "app/modules/produto/submodules/prod_grupo/services/prod_grupo_service.h"
 #include "app/modules/produto/submodules/prod_grupo/stores/prod_grupo_store.h"
 #include "app/modules/produto/submodules/prod_subgrupo/controllers/prod_subgrupo_controller.h"
+#include "app/modules/produto/testdata/grupo_sinc_fake.h"
 #include "app/modules/produto/testdata/prod_grupo_builder.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 
 namespace prod_grupo_test {
-
-// The central server's side of the groups: keeps what it was sent and answers it back.
-class GrupoSincFake : public IGrupoSincService {
-public:
-    QList<ProdGrupoDto> enviados;
-    QList<JsonPatchDocument> patches;
-
-    ProdGrupoDto post(const ProdGrupoDto& grupo) override { return guardar(grupo); }
-    ProdGrupoDto put(const ProdGrupoDto& grupo) override { return guardar(grupo); }
-    ProdGrupoDto updatePatch(const JsonPatchDocument& documento) override {
-        patches << documento;
-        return ProdGrupoDto();
-    }
-
-private:
-    ProdGrupoDto guardar(const ProdGrupoDto& grupo) {
-        enviados << grupo;
-        return grupo;
-    }
-};
 
 class ProdGrupoTest : public ProdutoDatabaseTest {
 protected:
