@@ -68,11 +68,7 @@ TEST_F(PdvPageTest, TheCounterOpensBehindItsRouteAndSwitchesLayoutWithTheWindows
 }
 
 TEST_F(PdvPageTest, TheCounterOffersToOpenTheRegisterAndTheBarFollowsIt) {
-    Modular::instance().start(std::make_shared<RootModule>(app));
-    window = std::make_unique<MainWindow>();
-    Navigator::instance().setMainWindow(window.get());
-    ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
-    Modular::instance().navigate(QStringLiteral("/pdv/"));
+    navegarAoPdv(ScreenTest::kLandscape);
     QWidget* dialogo = ScreenTest::shownWhen(QStringLiteral("AberturaCaixaDialog"));
     ASSERT_NE(dialogo, nullptr) << "a counter sale offers to open the register after loading";
     ScreenTest::saveScreenshot(QStringLiteral("pdv_abertura_caixa"));
@@ -96,6 +92,37 @@ TEST_F(PdvPageTest, TheCounterOffersToOpenTheRegisterAndTheBarFollowsIt) {
     ScreenTest::click(ScreenTest::find(QStringLiteral("btn fechar step")));
     ASSERT_TRUE(ScreenTest::waitFor([bar] { return bar->conteudo() == QStringList{"F9 - Pagamento"}; }));
     EXPECT_EQ(db()->rawQuery("SELECT id_dispositivo FROM fechamento_caixa").size(), 1);
+}
+
+// A scanner types its digits and Enter into whatever holds the keyboard: the first code read
+// after the register opened belongs to the sale, not to the opening's outcome still on screen.
+TEST_F(PdvPageTest, TheFirstCodeScannedAfterTheRegisterOpenedGoesIntoTheSale) {
+    navegarAoPdv(ScreenTest::kLandscape);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AberturaCaixaDialog")), nullptr);
+    PdvPage* page = ScreenTest::find<PdvPage>(QStringLiteral("PdvPage"));
+    ASSERT_NE(page, nullptr);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] {
+        QAbstractButton* ok = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
+        return ok && ok->isEnabled() && db()->rawQuery("SELECT 1 FROM fechamento_caixa").size() == 1;
+    })) << "the register opened";
+
+    // Two seconds later the first item is scanned: its keys reach whatever holds the keyboard,
+    // the newest route open or else the window, as the window system hands them on.
+    relogio.advance(2000);
+    ScreenTest::waitFor([] { return Navigator::instance().topDialog() == nullptr; }, 3000);
+    const auto teclar = [this](Qt::Key key, const QString& texto) {
+        QWidget* janela = Navigator::instance().topDialog();
+        if (!janela) janela = window.get();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, texto);
+        QApplication::sendEvent(janela->focusWidget() ? janela->focusWidget() : janela, &press);
+    };
+    for (const QChar digito : QStringLiteral("7890002")) teclar(Qt::Key(Qt::Key_0 + digito.digitValue()), QString(digito));
+    teclar(Qt::Key_Return, QString());
+    PdvController& c = *page->controller();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return c.venda()->itens().size() == 1; }, 3000));
+    EXPECT_EQ(c.venda()->itens().first()->descricao(), "Suco de Uva 1L");
+    EXPECT_EQ(Navigator::instance().topDialog(), nullptr) << "the opening's outcome is gone from the screen";
 }
 
 TEST_F(PdvPageTest, KeysGoToTheSearchWhileNoTextBoxHoldsTheFocus) {

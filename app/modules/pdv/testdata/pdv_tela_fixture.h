@@ -102,14 +102,19 @@ protected:
                       "VALUES ('fc1', 'd1', '2026-01-02T08:00:00.000')");
     }
 
-    // Opens "/pdv/" with `dados` in a window of `size` and waits until the counter loaded; the
-    // offer to open the register is cancelled when it comes.
-    PdvPage* abrir(QSize size, const QVariantMap& dados = {}) {
+    // Goes to "/pdv/" with `dados` in a window of `size`, as the shell does.
+    void navegarAoPdv(QSize size, const QVariantMap& dados = {}) {
         Modular::instance().start(std::make_shared<RootModule>(app));
         window = std::make_unique<MainWindow>();
         Navigator::instance().setMainWindow(window.get());
         ScreenTest::showAt(window.get(), size);
         Modular::instance().navigate(QStringLiteral("/pdv/"), dados);
+    }
+
+    // Opens "/pdv/" with `dados` in a window of `size` and waits until the counter loaded; the
+    // offer to open the register is cancelled when it comes.
+    PdvPage* abrir(QSize size, const QVariantMap& dados = {}) {
+        navegarAoPdv(size, dados);
         PdvPage* page = ScreenTest::shownWhen<PdvPage>(QStringLiteral("PdvPage"), [](PdvPage* p) {
             return !p->controller()->isLoading();
         });

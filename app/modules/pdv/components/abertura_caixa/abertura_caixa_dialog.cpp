@@ -72,6 +72,9 @@ QCoro::Task<> AberturaCaixaDialog::salvar() {
         co_await ErrorDialog::show(this, falha);
         co_return;
     }
-    co_await StepperLoadingDialog::show(this, etapas, std::nullopt, false);
+    // A register that opened clears its outcome from the screen by itself: the cashier's next act
+    // is scanning the first item, and a scanner's Enter pressed on the outcome's OK would lose that
+    // code. A failure stays until the cashier has read it.
+    co_await StepperLoadingDialog::show(this, etapas, std::nullopt, true);
     if (self) self->closeRoute();
 }
