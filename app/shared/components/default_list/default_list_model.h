@@ -31,6 +31,14 @@ public:
         return parent.isValid() ? 0 : static_cast<int>(rows_.size());
     }
 
+    // The view lays out every row through here when the rows change (twice a row): the base's
+    // checks would ask rowCount and columnCount again each time, most of a keystroke's cost on a
+    // long list.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override {
+        if (parent.isValid() || column != 0 || row < 0 || row >= rows_.size()) return {};
+        return createIndex(row, column);
+    }
+
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rows_.size()) return {};
         switch (role) {
