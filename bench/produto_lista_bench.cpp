@@ -115,7 +115,7 @@ void BM_ProdutoListaAbrir(benchmark::State& state) {
     for (auto _ : state) {
         const auto inicio = Clock::now();
         const QList<ProdutoDto> produtos = controller.fetch();
-        const SearchIndex indice(controller.preparedSearch()->keysOf(produtos));
+        const SearchIndex indice = controller.preparedSearch()->index(controller.preparedSearch()->keysOf(produtos));
         const double s = segundosDesde(inicio);
         nosso += s;
         state.SetIterationTime(s);

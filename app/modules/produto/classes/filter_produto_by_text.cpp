@@ -4,8 +4,7 @@
 
 namespace filter_produto_by_text {
 
-// Barcodes stand between line breaks, so looking for "\n" + text + "\n" finds a code equal
-// to the whole text and never a part of one.
+// Barcodes stand between line breaks: each is a whole term of the index, found only as a whole.
 constexpr QChar kEntreCodigos(u'\n');
 
 enum Coluna : qsizetype { kDescricao = 0, kCodigos = 1 };
@@ -19,8 +18,7 @@ QStringList chave(const ProdutoDto& produto) {
 std::optional<QList<qsizetype>> linhas(const SearchIndex& indice, const QString& texto) {
     const QString semAcentos = removerAcentos(texto);
     if (!semAcentos.isEmpty() && !semAcentos.contains(kEntreCodigos)) {
-        const QList<qsizetype> porCodigo =
-            indice.matching(QStringList{QString(), kEntreCodigos + semAcentos + kEntreCodigos});
+        const QList<qsizetype> porCodigo = indice.withTerm(semAcentos);
         if (porCodigo.size() == 1) return porCodigo;
     }
     // Every word, in any order, in the description (its first column).
@@ -34,7 +32,8 @@ std::optional<QList<qsizetype>> linhas(const SearchIndex& indice, const QString&
 }  // namespace filter_produto_by_text
 
 const PreparedSearch<ProdutoDto>& FilterProdutoByText::search() {
-    static const PreparedSearch<ProdutoDto> busca{filter_produto_by_text::chave, {}, filter_produto_by_text::linhas};
+    static const PreparedSearch<ProdutoDto> busca{filter_produto_by_text::chave, {}, filter_produto_by_text::linhas,
+                                                  filter_produto_by_text::kCodigos};
     return busca;
 }
 

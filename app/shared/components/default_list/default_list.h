@@ -53,7 +53,7 @@ public:
                 fetched->records = controller->fetch();
                 if (prepared) {
                     fetched->keys = prepared->keysOf(fetched->records);
-                    fetched->index = SearchIndex(fetched->keys);
+                    fetched->index = prepared->index(fetched->keys);
                 }
             },
             [this, fetched](std::exception_ptr failure) { loaded(std::move(*fetched), failure); });
@@ -84,7 +84,7 @@ public:
             if (prepared_) keys_.append(prepared_->keyOf(record));
             sortKeepingKeys();
         }
-        if (prepared_) index_ = SearchIndex(keys_);
+        if (prepared_) index_ = prepared_->index(keys_);
         if (loaded_) showRecords(!items_.isEmpty());
         const Shown shown = matching();
         model_->update(shown.source, shown.rows, record.base ? std::optional<QString>(record.base->id) : std::nullopt);

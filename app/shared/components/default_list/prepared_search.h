@@ -24,6 +24,11 @@ struct PreparedSearch {
     std::function<Key(const T&)> keyOf;
     std::function<std::optional<QStringList>(const QString&)> needlesFor{};
     std::function<std::optional<QList<qsizetype>>(const SearchIndex&, const QString&)> rowsFor{};
+    // The key's column that lists whole terms between line breaks (SearchIndex::withTerm).
+    std::optional<qsizetype> termsColumn{};
+
+    // The index a list searches its records' keys in.
+    SearchIndex index(const QList<Key>& keys) const { return SearchIndex(keys, termsColumn); }
 
     QList<Key> keysOf(const QList<T>& records) const {
         QList<Key> keys;
@@ -44,7 +49,7 @@ struct PreparedSearch {
     // The records that match the text, in order: what a controller's `where` answers when
     // it searches this way, so the page and `where` never disagree.
     QList<T> filter(const QList<T>& records, const QString& text) const {
-        const QList<qsizetype> found = rows(SearchIndex(keysOf(records)), text);
+        const QList<qsizetype> found = rows(index(keysOf(records)), text);
         if (found.size() == records.size()) return records;
         QList<T> result;
         result.reserve(found.size());

@@ -9,10 +9,12 @@ namespace search_index {
 // Stands between two records' texts, so no text is found across them; typed texts never
 // hold it.
 constexpr QChar kSeparator(u'\0');
+// Stands between two terms of the terms column.
+constexpr QChar kTermSeparator(u'\n');
 
 }  // namespace search_index
 
-SearchIndex::SearchIndex(const QList<QStringList>& keys) : records_(keys.size()) {
+SearchIndex::SearchIndex(const QList<QStringList>& keys, std::optional<qsizetype> termsColumn) : records_(keys.size()) {
     qsizetype columns = 0;
     for (const QStringList& key : keys) columns = std::max(columns, key.size());
     columns_.resize(columns);
@@ -29,6 +31,27 @@ SearchIndex::SearchIndex(const QList<QStringList>& keys) : records_(keys.size())
         }
         column.starts.append(column.text.size());
     }
+    if (!termsColumn || *termsColumn < 0 || *termsColumn >= columns) return;
+    const Column& column = columns_[*termsColumn];
+    const QStringView text(column.text);
+    terms_.reserve(column.text.size() / 8);
+    for (qsizetype record = 0; record < records_; ++record) {
+        const QStringView own = text.sliced(column.starts[record], column.starts[record + 1] - column.starts[record] - 1);
+        qsizetype from = 0;
+        while (from <= own.size()) {
+            qsizetype end = own.indexOf(search_index::kTermSeparator, from);
+            if (end < 0) end = own.size();
+            if (end > from) terms_.insert(own.sliced(from, end - from), record);
+            from = end + 1;
+        }
+    }
+}
+
+QList<qsizetype> SearchIndex::withTerm(const QString& term) const {
+    QList<qsizetype> rows = terms_.values(QStringView(term));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 QList<qsizetype> SearchIndex::matching(const std::optional<QStringList>& needles) const {

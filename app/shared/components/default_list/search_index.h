@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QList>
+#include <QMultiHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 // The texts a long list searches, laid end to end: one text of every record per column, so
 // a keystroke scans each column once instead of asking every record's text in turn. A scan
-// that finds the typed text in a record goes on at the next record.
+// that finds the typed text in a record goes on at the next record. One column may list whole
+// terms (a product's barcodes) that are looked up as a whole in a hash instead.
 class SearchIndex {
 public:
     SearchIndex() = default;
     // `keys`: per record, its text in each column (a missing column counts as empty).
-    explicit SearchIndex(const QList<QStringList>& keys);
+    // `termsColumn`: the column whose texts are terms between line breaks, for `withTerm`.
+    explicit SearchIndex(const QList<QStringList>& keys, std::optional<qsizetype> termsColumn = std::nullopt);
 
     qsizetype size() const { return records_; }
 
@@ -24,6 +28,8 @@ public:
     // sets: every record. The first set is scanned for over the whole columns, each further
     // one only in the records left.
     QList<qsizetype> matchingEvery(const QList<QStringList>& sets) const;
+    // The positions, in order, of the records whose terms column lists exactly `term`.
+    QList<qsizetype> withTerm(const QString& term) const;
 
 private:
     struct Column {
@@ -35,4 +41,7 @@ private:
 
     qsizetype records_ = 0;
     QList<Column> columns_;
+    // Each term of the terms column, a view into that column's text (which is never changed
+    // once made, so the views stay valid in every copy), to the records that list it.
+    QMultiHash<QStringView, qsizetype> terms_;
 };

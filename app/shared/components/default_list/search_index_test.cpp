@@ -112,3 +112,33 @@ TEST(SearchIndexTest, EveryWordMustStandInSomeColumnOfTheOneRecord) {
         EXPECT_EQ(index.matchingEvery(emTodas(caso.words)), caso.rows);
     }
 }
+
+TEST(SearchIndexTest, FindsAWholeTermOfTheTermsColumnAndNeverAPartOfOne) {
+    // description, barcodes between line breaks
+    const SearchIndex index({{"agua", "\n789001\n789002\n"},
+                             {"suco", "\n789001\n"},
+                             {"cafe", "\n7890\n"},
+                             {"pao"},
+                             {"sal", "\n\n555\n555\n"}},
+                            1);
+    const struct {
+        QString term;
+        QList<qsizetype> rows;
+    } casos[] = {
+        {"789002", {0}},
+        {"789001", {0, 1}},
+        {"7890", {2}},
+        {"789", {}},
+        {"89001", {}},
+        {"555", {4}},
+        {"", {}},
+        {"agua", {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.term.toStdString());
+        EXPECT_EQ(index.withTerm(caso.term), caso.rows);
+    }
+    EXPECT_TRUE(SearchIndex({{"agua", "\n789001\n"}}).withTerm("789001").isEmpty()) << "no terms column, no terms";
+    const SearchIndex copia = [] { return SearchIndex({{"agua", "\n789001\n"}}, 1); }();
+    EXPECT_EQ(copia.withTerm("789001"), QList<qsizetype>{0}) << "the terms outlive the index they were made in";
+}

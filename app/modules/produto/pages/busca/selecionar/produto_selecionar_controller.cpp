@@ -34,7 +34,7 @@ ProdutoSelecionarController::Oferta ProdutoSelecionarController::ofertar(const P
         oferta.produtos.append(std::move(produto));
     }
     IterableExtension::sortByKey(oferta.produtos, ProdutoBuscaController::chaveDeOrdem);
-    oferta.indice = SearchIndex(FilterProdutoByText::search().keysOf(oferta.produtos));
+    oferta.indice = FilterProdutoByText::search().index(FilterProdutoByText::search().keysOf(oferta.produtos));
     return oferta;
 }
 
