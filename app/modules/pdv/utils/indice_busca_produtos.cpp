@@ -3,6 +3,7 @@
 #include <QStringMatcher>
 #include <QThread>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <numeric>
 #include <optional>
@@ -100,6 +101,20 @@ std::vector<int> ordemDasDobradas(int inicio, int fim, const Texto& texto) {
 // the order read.
 constexpr int kDobradasPorBloco = 20000;
 
+// Where two texts first differ (the shorter one's size when it begins the other), four code
+// units at a time over the long beginnings a catalogue's descriptions share.
+qsizetype primeiraDiferenca(QStringView x, QStringView y) {
+    const qsizetype comum = std::min(x.size(), y.size());
+    qsizetype i = 0;
+    for (quint64 a = 0, b = 0; i + 4 <= comum; i += 4) {
+        std::memcpy(&a, x.data() + i, sizeof a);
+        std::memcpy(&b, y.data() + i, sizeof b);
+        if (a != b) break;
+    }
+    while (i < comum && x[i] == y[i]) ++i;
+    return i;
+}
+
 template <typename Texto>
 std::vector<int> ordemDasDobradasEmBlocos(int total, const Texto& texto) {
     const int blocos = std::clamp(std::min(QThread::idealThreadCount(), total / kDobradasPorBloco), 1, 4);
@@ -115,19 +130,31 @@ std::vector<int> ordemDasDobradasEmBlocos(int total, const Texto& texto) {
     }
     const auto antes = [&](int a, int b) {
         const QStringView x = texto(a), y = texto(b);
-        const auto [i, j] = std::mismatch(x.begin(), x.end(), y.begin(), y.end());
-        if (i != x.end() && j != y.end()) return i->unicode() < j->unicode();
+        const qsizetype i = primeiraDiferenca(x, y);
+        if (i < x.size() && i < y.size()) return x[i].unicode() < y[i].unicode();
         return x.size() != y.size() ? x.size() < y.size() : a < b;
     };
-    std::vector<int> ordem = std::move(ordens.front());
-    std::vector<int> juntas;
-    for (size_t b = 1; b < ordens.size(); ++b) {
-        juntas.clear();
-        juntas.reserve(ordem.size() + ordens[b].size());
-        std::merge(ordem.begin(), ordem.end(), ordens[b].begin(), ordens[b].end(), std::back_inserter(juntas), antes);
-        ordem.swap(juntas);
+    // Neighbouring blocks are merged in pairs, the pairs of a round at once.
+    while (ordens.size() > 1) {
+        std::vector<std::vector<int>> juntas((ordens.size() + 1) / 2);
+        const auto juntar = [&](size_t par) {
+            if (2 * par + 1 == ordens.size()) {
+                juntas[par] = std::move(ordens[2 * par]);
+                return;
+            }
+            const std::vector<int>& x = ordens[2 * par];
+            const std::vector<int>& y = ordens[2 * par + 1];
+            juntas[par].reserve(x.size() + y.size());
+            std::merge(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(juntas[par]), antes);
+        };
+        {
+            std::vector<std::jthread> outros;
+            for (size_t par = 1; par < juntas.size(); ++par) outros.emplace_back(juntar, par);
+            juntar(0);
+        }
+        ordens.swap(juntas);
     }
-    return ordem;
+    return std::move(ordens.front());
 }
 }  // namespace
 

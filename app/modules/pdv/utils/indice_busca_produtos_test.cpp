@@ -123,27 +123,31 @@ TEST_F(IndiceBuscaProdutosTest, SortingWhatWasReadKeepsTheRulesOrderAndFindings)
 // A catalogue long enough to be sorted in blocks at once and its barcodes mapped beside the sort
 // gives the same order and barcodes: equal texts read first, in the middle and last keep the
 // order read across the blocks, and barcodes shared by products of different blocks give them all.
+// Four blocks merge in two rounds of pairs; three leave one block over in the first round.
 TEST(IndiceBuscaProdutosLongoTest, ALongCatalogueSortedInBlocksKeepsTheRulesOrderAndBarcodes) {
-    std::mt19937 aleatorio(3);
-    std::vector<ProdutoPdvDto> lidos;
-    const auto especiais = [&] {
-        for (const QString& descricao : kDescricoesEspeciais) {
-            ProdutoPdvDto& especial = lidos.emplace_back();
-            especial.descricao = descricao;
-            especial.codigosBarras << "especial";
+    for (const int total : {90000, 65000}) {
+        SCOPED_TRACE(total);
+        std::mt19937 aleatorio(3);
+        std::vector<ProdutoPdvDto> lidos;
+        const auto especiais = [&] {
+            for (const QString& descricao : kDescricoesEspeciais) {
+                ProdutoPdvDto& especial = lidos.emplace_back();
+                especial.descricao = descricao;
+                especial.codigosBarras << "especial";
+            }
+        };
+        especiais();
+        for (int i = 0; i < total; ++i) {
+            if (i == total / 2) especiais();
+            ProdutoPdvDto& produto = lidos.emplace_back();
+            produto.descricao = kPalavrasDoCatalogo[int(aleatorio() % kPalavrasDoCatalogo.size())] + QLatin1Char(' ') +
+                                kPalavrasDoCatalogo[int(aleatorio() % kPalavrasDoCatalogo.size())] +
+                                QStringLiteral(" %1").arg(aleatorio() % 500);
+            produto.codigosBarras << QString::number(7890000 + i) << QString::number(100 + i % 40000);
         }
-    };
-    especiais();
-    for (int i = 0; i < 90000; ++i) {
-        if (i == 45000) especiais();
-        ProdutoPdvDto& produto = lidos.emplace_back();
-        produto.descricao = kPalavrasDoCatalogo[int(aleatorio() % kPalavrasDoCatalogo.size())] + QLatin1Char(' ') +
-                            kPalavrasDoCatalogo[int(aleatorio() % kPalavrasDoCatalogo.size())] +
-                            QStringLiteral(" %1").arg(aleatorio() % 500);
-        produto.codigosBarras << QString::number(7890000 + i) << QString::number(100 + i % 40000);
+        especiais();
+        conferirOrdenacao(std::move(lidos));
     }
-    especiais();
-    conferirOrdenacao(std::move(lidos));
 }
 
 TEST_F(IndiceBuscaProdutosTest, ABarcodeFindsEveryProductCarryingIt) {

@@ -1058,6 +1058,8 @@ std::vector<ProdutoPdvDto> ProdutoRepositoryLocal::getProdutosPdv(const QString&
                 consulta += QStringLiteral(" AND produto.rowid < ?");
                 argumentos << primeiro + passo * (i + 1);
             }
+            // Room for every rowid of the part: a record grown into its place is not moved again.
+            lidos[size_t(i)].produtos.reserve(size_t(i < partes - 1 ? passo : ultimo - primeiro + 1 - passo * i));
             lerProdutos(leitor, consulta + QStringLiteral(" ORDER BY produto.rowid"), argumentos, lidos[size_t(i)]);
         });
     }
