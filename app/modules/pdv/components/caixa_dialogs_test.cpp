@@ -10,6 +10,7 @@
 #include "app/modules/pdv/submodules/suprimento/services/suprimento_service.h"
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "testing/flow_testing.h"
 
@@ -176,6 +177,56 @@ TEST_F(CaixaDialogsTest, AnUnsavedWithdrawalFailsItsStepWithoutDrawerOrReceipt) 
     const auto passos = dialogo.passos(std::nullopt);
     EXPECT_THROW(passos[0]->action()(*passos[0], false), AppException);
     EXPECT_FALSE(impressora.esperarJobs(1, 300));
+}
+
+// A deposit recorded leaves the screen to the counter by itself, its outcome in a notice that
+// takes no key; a refused one keeps its outcome until the cashier closes it, then leaves too.
+TEST_F(CaixaDialogsTest, ARecordedDepositLeavesItsOutcomeInANoticeAndARefusedOneWaitsForTheCashier) {
+    service->abrirCaixa("d1", dia(3, 8), 0);
+    for (const bool recusado : {false, true}) {
+        SCOPED_TRACE(recusado ? "refused" : "recorded");
+        SangriaSuprimentoDialog::Servicos s = servicosPdv();
+        if (recusado) {
+            s.registrar = [](SangriaSuprimentoType, const QString&, double) {
+                throw AppException(QStringLiteral("Não é possível salvar um suprimento de outro dispositivo."));
+            };
+        }
+        SangriaSuprimentoDialog::show(pagina(), SangriaSuprimentoType::Suprimento, 150, s);
+        auto* dialogo = ScreenTest::shownWhen<SangriaSuprimentoDialog>(QStringLiteral("SangriaSuprimentoDialog"));
+        ASSERT_NE(dialogo, nullptr);
+        teclar(*dialogo, "5000");
+        ScreenTest::whenShown(QStringLiteral("ObservationDialog"), [](QWidget*) {
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIRMAR")));
+        });
+        ScreenTest::click(dialogo->findChild<QWidget*>(QStringLiteral("Btn Confirmar")));
+        ASSERT_TRUE(ScreenTest::waitFor([] {
+            auto* fechar = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
+            return fechar && fechar->isEnabled();
+        })) << "the step ended";
+        // Time passes on the counter well beyond the stepper's closing delay.
+        for (int vez = 0; vez < 5; ++vez) {
+            QCoreApplication::processEvents();
+            relogio.advance(StepperLoadingDialog::kAutoCloseDelayMs);
+        }
+        if (recusado) {
+            EXPECT_NE(ScreenTest::find(QStringLiteral("StepperLoadingDialog")), nullptr) << "the refusal waits to be read";
+            ScreenTest::click(ScreenTest::find(QStringLiteral("btn fechar step")));
+        }
+        EXPECT_TRUE(ScreenTest::waitFor([] {
+            return !ScreenTest::find(QStringLiteral("StepperLoadingDialog")) &&
+                   !ScreenTest::find(QStringLiteral("SangriaSuprimentoDialog"));
+        })) << "the deposit dialog closed";
+        QLabel* aviso = janela->findChild<QLabel*>(QStringLiteral("Toast"));
+        if (recusado) {
+            EXPECT_EQ(aviso, nullptr) << "a refusal is no news to leave on screen";
+        } else {
+            ASSERT_NE(aviso, nullptr);
+            EXPECT_EQ(aviso->text(), "Suprimento confirmado");
+            EXPECT_TRUE(aviso->isVisible());
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM suprimento"), 1);
+        delete aviso;
+    }
 }
 
 TEST_F(CaixaDialogsTest, TheCashAvailableIsMaskedUntilTheEyeShowsIt) {

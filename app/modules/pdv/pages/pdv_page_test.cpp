@@ -123,6 +123,13 @@ TEST_F(PdvPageTest, TheFirstCodeScannedAfterTheRegisterOpenedGoesIntoTheSale) {
     ASSERT_TRUE(ScreenTest::waitFor([&] { return c.venda()->itens().size() == 1; }, 3000));
     EXPECT_EQ(c.venda()->itens().first()->descricao(), "Suco de Uva 1L");
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr) << "the opening's outcome is gone from the screen";
+    // Its text is still there to read, in a notice that takes neither keys nor clicks.
+    const QLabel* aviso = window->findChild<QLabel*>(QStringLiteral("Toast"));
+    ASSERT_NE(aviso, nullptr) << "the opening's outcome is still readable";
+    EXPECT_EQ(aviso->text(), "Caixa aberto sem suprimento.");
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->focusPolicy(), Qt::NoFocus);
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_caixa_aberto_aviso"));
 }
 
 TEST_F(PdvPageTest, KeysGoToTheSearchWhileNoTextBoxHoldsTheFocus) {

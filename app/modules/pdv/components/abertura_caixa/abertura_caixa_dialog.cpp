@@ -1,13 +1,11 @@
 #include "app/modules/pdv/components/abertura_caixa/abertura_caixa_dialog.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
-#include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/time/clock.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -60,7 +58,6 @@ QList<std::shared_ptr<StepStore>> AberturaCaixaDialog::passos(double valor) cons
 }
 
 QCoro::Task<> AberturaCaixaDialog::salvar() {
-    QPointer<AberturaCaixaDialog> self(this);
     QList<std::shared_ptr<StepStore>> etapas;
     std::exception_ptr falha;
     try {
@@ -72,9 +69,5 @@ QCoro::Task<> AberturaCaixaDialog::salvar() {
         co_await ErrorDialog::show(this, falha);
         co_return;
     }
-    // A register that opened clears its outcome from the screen by itself: the cashier's next act
-    // is scanning the first item, and a scanner's Enter pressed on the outcome's OK would lose that
-    // code. A failure stays until the cashier has read it.
-    co_await StepperLoadingDialog::show(this, etapas, std::nullopt, true);
-    if (self) self->closeRoute();
+    co_await executarPassos(std::move(etapas));
 }

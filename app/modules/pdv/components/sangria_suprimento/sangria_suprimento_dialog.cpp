@@ -16,7 +16,6 @@
 #include "app/shared/components/dialogs/observation_dialog.h"
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
-#include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -185,6 +184,5 @@ QCoro::Task<> SangriaSuprimentoDialog::salvar() {
         co_await ErrorDialog::show(this, falha);
         co_return;
     }
-    co_await StepperLoadingDialog::show(this, etapas, std::nullopt, false);
-    if (self) self->closeRoute();
+    co_await executarPassos(std::move(etapas));
 }

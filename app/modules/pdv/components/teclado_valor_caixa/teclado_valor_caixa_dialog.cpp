@@ -5,12 +5,16 @@
 #include <QBoxLayout>
 #include <QPointer>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/stepper_loading/step_store.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/components/shortcuts/shortcut_button.h"
 #include "app/shared/components/teclado/numeric_keyboard_widget.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
+#include "app/shared/plugins/toast.h"
 #include "pkg_utils/exceptions/valor_maximo_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -94,6 +98,17 @@ void TecladoValorCaixaDialog::montar(QWidget* painel) {
 
 void TecladoValorCaixaDialog::atualizarBotoes() {
     if (QAbstractButton* botao = confirm_.button()) botao->setEnabled(podeConfirmar());
+}
+
+QCoro::Task<> TecladoValorCaixaDialog::executarPassos(QList<std::shared_ptr<StepStore>> passos) {
+    QPointer<TecladoValorCaixaDialog> self(this);
+    const QPointer<QWidget> janela = hostWindow();
+    co_await StepperLoadingDialog::show(this, passos);
+    const bool concluidos = !passos.isEmpty() && std::all_of(passos.cbegin(), passos.cend(), [](const auto& passo) {
+        return passo->statusSuccess();
+    });
+    if (self) self->closeRoute();
+    if (concluidos) Toast::show(passos.front()->labelSuccess(), Toast::kDefaultBackground, Toast::kDefaultDurationMs, janela);
 }
 
 QCoro::Task<> TecladoValorCaixaDialog::confirmar() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "app/shared/components/dialogs/dialog_action.h"
 #include "app/shared/components/dialogs/dialog_route.h"
@@ -11,6 +13,7 @@ class NumericKeyboardWidget;
 class QBoxLayout;
 class QLabel;
 class ShortcutButton;
+class StepStore;
 
 // The frame of the counter's cash dialogs: an amount keyed on the keypad as a string of digits
 // counting cents (1, 2, 3, 4 is 12,34), an amount panel beside it (landscape) or above it
@@ -44,6 +47,12 @@ protected:
     // Redraws the amount panel after a change.
     virtual void atualizar() = 0;
     void atualizarBotoes();
+    // Runs the confirmation's steps under the stepper, then closes this dialog whatever their
+    // outcome. Steps that all succeeded close the stepper by themselves and leave the first
+    // step's outcome in a notice that takes no key: the cashier's next act is scanning an item,
+    // and a scanner's digits and Enter pressed on the outcome's OK would lose that code. A
+    // failure stays in the stepper until the cashier has read it and closed it.
+    QCoro::Task<> executarPassos(QList<std::shared_ptr<StepStore>> passos);
 
 private:
     QCoro::Task<> aoTeclar(std::optional<QString> tecla);
