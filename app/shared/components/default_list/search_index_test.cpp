@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/shared/components/default_list/search_index.h"
 
 TEST(SearchIndexTest, FindsTheRecordsWhoseColumnHoldsItsTextOnceEachAndNeverAcrossTwoRecords) {
@@ -141,4 +143,12 @@ TEST(SearchIndexTest, FindsAWholeTermOfTheTermsColumnAndNeverAPartOfOne) {
     EXPECT_TRUE(SearchIndex({{"agua", "\n789001\n"}}).withTerm("789001").isEmpty()) << "no terms column, no terms";
     const SearchIndex copia = [] { return SearchIndex({{"agua", "\n789001\n"}}, 1); }();
     EXPECT_EQ(copia.withTerm("789001"), QList<qsizetype>{0}) << "the terms outlive the index they were made in";
+    // A list keeps a copy of its index while the one it was copied from is replaced and dropped.
+    auto original = std::make_unique<SearchIndex>(QList<QStringList>{{"agua", "\n789001\n"}, {"suco", "\n789002\n"}}, 1);
+    SearchIndex guardado = *original;
+    *original = SearchIndex({{"cafe", "\n789003\n"}}, 1);
+    EXPECT_EQ(original->withTerm("789003"), QList<qsizetype>{0});
+    original.reset();
+    EXPECT_EQ(guardado.withTerm("789002"), QList<qsizetype>{1}) << "a copy's terms stay valid once the original is gone";
+    EXPECT_TRUE(guardado.withTerm("789003").isEmpty());
 }
