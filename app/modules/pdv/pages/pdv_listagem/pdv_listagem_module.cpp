@@ -3,13 +3,20 @@
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/controllers/pdv_listagem_controller.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/pages/pdv_listagem_sangria_suprimento_page.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> PdvListagemModule::binds() const {
+    // The services come from the root and counter modules; only the pages' controllers are bound here.
     return {
+        Bind::perPage<PdvListagemController>([](Injector& i) {
+            return std::make_shared<PdvListagemController>(PdvListagemController::Servicos{
+                i.get<IVendaService>(), i.get<AppController>().get(), i.get<IConfigComprovantesService>(),
+                i.get<IPermissoesService>()});
+        }),
         Bind::perPage<PdvListagemSangriaSuprimentoController>([](Injector& i) {
             return std::make_shared<PdvListagemSangriaSuprimentoController>(PdvListagemSangriaSuprimentoController::Servicos{
                 i.get<SangriaService>(), i.get<SuprimentoService>(), i.get<IFechamentoCaixaService>(),

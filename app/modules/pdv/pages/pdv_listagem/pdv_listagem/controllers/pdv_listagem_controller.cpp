@@ -1,0 +1,167 @@
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/controllers/pdv_listagem_controller.h"
+
+#include <QPointer>
+#include <QScopeGuard>
+
+#include "app/app_controller.h"
+#include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento.h"
+#include "pkg_utils/extensions/date_time_extension.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+PdvListagemController::PdvListagemController(Servicos servicos, QObject* parent)
+    : ReportStore(parent), s_(std::move(servicos)), consultas_(s_.executarConsulta) {}
+
+void PdvListagemController::load() {
+    set(isLoading_, true);
+    const auto fim = qScopeGuard([this] { set(isLoading_, false); });
+    permissoes_ = s_.permissoesService ? s_.permissoesService->get() : std::nullopt;
+    notify();
+}
+
+QCoro::Task<> PdvListagemController::filtrar(Filtros filtros) {
+    set(filtrando_, true);
+    const QString idCliente = filtros.cliente && filtros.cliente->base ? filtros.cliente->base->id : QString();
+    const QString idOperador = filtros.operador && filtros.operador->base ? filtros.operador->base->id : QString();
+    const QString idDispositivo = filtros.dispositivo ? filtros.dispositivo->idDispositivo : QString();
+    std::function<QList<VendaSimpleDto>()> consulta = [vendaService = s_.vendaService, filtros, idCliente, idOperador,
+                                                       idDispositivo] {
+        return vendaService->getVendasSimple(filtros.dataHoraInicial, filtros.dataHoraFinal, idCliente, filtros.situacao,
+                                             idDispositivo, idOperador, filtros.identificador.value_or(QString()));
+    };
+    QPointer<PdvListagemController> self(this);
+    UltimaConsulta::Resposta<QList<VendaSimpleDto>> resposta = co_await consultas_.executar(std::move(consulta));
+    // Left behind by a search started later, which lists instead.
+    if (!self || resposta.substituida) co_return;
+    if (resposta.valor) {
+        vendas_ = std::move(*resposta.valor);
+        filtrosListados_ = std::move(filtros);
+    }
+    filtrando_ = false;
+    notify();
+    if (resposta.falha) std::rethrow_exception(resposta.falha);
+}
+
+// In whole cents, each amount rounded as it is added: a day of sales added as doubles drifts
+// off the cent.
+double PdvListagemController::valorTotalNegociacoes() const {
+    qint64 centavos = 0;
+    for (const VendaSimpleDto& v : vendas_) centavos += DoubleExtension::toCents(v.valorTotal.value_or(0));
+    return double(centavos) / 100;
+}
+
+bool PdvListagemController::exibirBotaoVisualizarTotais() const {
+    if (!s_.appController || s_.appController->operadorAdmin() || s_.appController->operadorGerente()) return false;
+    return permissoes_ && permissoes_->validarVisualizacaoTotaisCaixa;
+}
+
+QStringList PdvListagemController::resumoPagamentos(const VendaSimpleDto& venda) {
+    struct Entrada {
+        QString descricao;
+        qint64 centavos;
+    };
+    const QStringList formas = venda.formaPagamento.isEmpty() ? QStringList() : venda.formaPagamento.split(QLatin1Char(','));
+    const QStringList valores =
+        venda.valoresPagamento.isEmpty() ? QStringList() : venda.valoresPagamento.split(QLatin1Char(','));
+    QList<Entrada> entradas;
+    qint64 soma = 0;
+    qint64 dinheiro = 0;
+    int quantasDinheiro = 0;
+    for (int i = 0; i < formas.size(); ++i) {
+        const qint64 centavos = DoubleExtension::toCents(i < valores.size() ? valores[i].trimmed().toDouble() : 0);
+        soma += centavos;
+        bool ok = false;
+        const int codigo = formas[i].trimmed().toInt(&ok);
+        const std::optional<EnumFormaPagamento> forma =
+            ok ? EnumFormaPagamentoExtension::getByValue(codigo) : std::nullopt;
+        if (!forma) continue;
+        entradas << Entrada{EnumFormaPagamentoExtension::descricao(*forma), centavos};
+        if (*forma == EnumFormaPagamento::dinheiro) {
+            dinheiro += centavos;
+            ++quantasDinheiro;
+        }
+    }
+    const qint64 troco = soma - DoubleExtension::toCents(venda.valorTotal.value_or(0));
+    const QString descricaoDinheiro = EnumFormaPagamentoExtension::descricao(EnumFormaPagamento::dinheiro);
+    QStringList ordem;
+    QHash<QString, QPair<int, qint64>> grupos;
+    for (Entrada e : entradas) {
+        // The change went back in cash: each cash entry carries its share of what stayed.
+        if (e.descricao == descricaoDinheiro && !venda.vendaCancelada)
+            e.centavos = DoubleExtension::toCents(double(dinheiro - troco) / 100 / quantasDinheiro);
+        if (e.centavos <= 0) continue;
+        if (!grupos.contains(e.descricao)) ordem << e.descricao;
+        auto& [quantas, centavos] = grupos[e.descricao];
+        ++quantas;
+        centavos += e.centavos;
+    }
+    QStringList textos;
+    for (const QString& descricao : ordem) {
+        const auto [quantas, centavos] = grupos.value(descricao);
+        textos << descricao + (quantas >= 2 ? QStringLiteral(" (%1)").arg(quantas) : QString()) + QLatin1Char(' ') +
+                      DoubleExtension::money(double(centavos) / 100);
+    }
+    return textos;
+}
+
+QList<ReportFilter> PdvListagemController::filtros() const {
+    QList<ReportFilter> linhas;
+    const Filtros& f = filtrosListados_;
+    if (!f.dataHoraInicial.isNull() && !f.dataHoraFinal.isNull())
+        linhas << ReportFilter{QStringLiteral("Período: "), DateTimeExtension::formatted(f.dataHoraInicial) +
+                                                                QStringLiteral(" até ") +
+                                                                DateTimeExtension::formatted(f.dataHoraFinal)};
+    else if (!f.dataHoraFinal.isNull())
+        linhas << ReportFilter{QStringLiteral("Período: "), QStringLiteral("até ") + DateTimeExtension::formatted(f.dataHoraFinal)};
+    else if (!f.dataHoraInicial.isNull())
+        linhas << ReportFilter{QStringLiteral("Período: "),
+                               QStringLiteral("a partir de ") + DateTimeExtension::formatted(f.dataHoraInicial)};
+    if (f.cliente) linhas << ReportFilter{QStringLiteral("Cliente: "), f.cliente->nome};
+    if (f.operador) linhas << ReportFilter{QStringLiteral("Usuário: "), f.operador->nome};
+    if (f.dispositivo) linhas << ReportFilter{QStringLiteral("Dispositivo: "), f.dispositivo->nome.value_or(QString())};
+    const QString situacao = EnumVendaSituacaoHelper::descricao(f.situacao);
+    if (!situacao.trimmed().isEmpty()) linhas << ReportFilter{QStringLiteral("Situação da venda: "), situacao};
+    return linhas;
+}
+
+Report<VendaSimpleDto> PdvListagemController::relatorio() const {
+    const std::optional<DadosEmpresaDto> empresa = s_.appController ? s_.appController->dadosEmpresa() : std::nullopt;
+    const std::optional<ConfigComprovantesDto> config =
+        s_.configComprovantesService ? s_.configComprovantesService->get() : std::nullopt;
+    const QString titulo = QStringLiteral("Negociações");
+    Report<VendaSimpleDto> relatorio;
+    relatorio.title = titulo;
+    relatorio.companyName = empresa ? empresa->nome : QString();
+    if (empresa) relatorio.logo = empresa->logoEmpresa;
+    relatorio.showLogo = config && config->habilitadoLogoEmpresa;
+    relatorio.filters = filtros();
+    relatorio.columns = {
+        ReportColumn{.title = QStringLiteral("Negociação"),
+                     .flex = 3,
+                     .customTotalizador = QStringLiteral("Qtd. de ") + titulo.toLower() + QStringLiteral(": ") +
+                                          QString::number(vendas_.size())},
+        ReportColumn{.title = QStringLiteral("Data"), .flex = 3, .alignment = ReportAlignment::center},
+        ReportColumn{.title = QStringLiteral("Cliente"), .flex = 6},
+        ReportColumn{.title = QStringLiteral("Pagamento"), .flex = 4},
+        ReportColumn{.title = QStringLiteral("Total R$"),
+                     .flex = 3,
+                     .alignment = ReportAlignment::centerRight,
+                     .totalizar = true,
+                     .typeFormat = TypeFormat::moneyWithoutSymbol}};
+    relatorio.rowMapper = [](const VendaSimpleDto& v) {
+        QString negociacao = v.codigoVendaDisplay();
+        if (v.tipoVenda == EnumTipoVenda::delivery)
+            negociacao += QStringLiteral(" (delivery)");
+        else if (v.tipoVenda == EnumTipoVenda::atendimento)
+            negociacao += QLatin1Char(' ') + v.tipoVendaDisplay();
+        if ((v.base && !v.base->dataHoraDeletado.isNull()) || v.vendaCancelada) negociacao += QStringLiteral(" Canc.");
+        const QDateTime criado = v.base ? v.base->dataHoraCriado : QDateTime();
+        return QVariantList{negociacao, criado.isNull() ? QString() : DateTimeExtension::formatted(criado), v.nomeCliente,
+                            resumoPagamentos(v).join(QStringLiteral("\r\n")), v.valorTotal.value_or(0)};
+    };
+    relatorio.data = vendas_;
+    return relatorio;
+}
+
+std::unique_ptr<IReport> PdvListagemController::gerarReport() {
+    return std::make_unique<Report<VendaSimpleDto>>(relatorio());
+}
