@@ -3,7 +3,9 @@
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
+#include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/controllers/pdv_listagem_controller.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/pages/pdv_listagem_page.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/pages/pdv_listagem_sangria_suprimento_page.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
@@ -31,13 +33,19 @@ std::vector<std::shared_ptr<Module>> PdvListagemModule::imports() const {
 }
 
 std::vector<ModuleRoute> PdvListagemModule::routes() const {
-    return {ModuleRoute::child(QStringLiteral("/buscar_sangrias_suprimentos"), [](Injector& i, const RouteArgs&) -> QWidget* {
+    return {ModuleRoute::child(QStringLiteral("/"), [](Injector& i, const RouteArgs&) -> QWidget* {
+                return new PdvListagemPage(i.get<PdvListagemController>(),
+                                           {std::make_shared<DispositivoClienteRepositoryLocal>(),
+                                            i.get<IConfigMesasComandasService>()},
+                                           i.get<AppController>().get());
+            }),
+            ModuleRoute::child(QStringLiteral("/buscar_sangrias_suprimentos"), [](Injector& i, const RouteArgs&) -> QWidget* {
                 return new PdvListagemSangriaSuprimentoPage(
                     i.get<PdvListagemSangriaSuprimentoController>(),
                     {std::make_shared<DispositivoClienteRepositoryLocal>()},
                     i.get<AppController>().get());
             }),
-            // The list of sales and a customer's last orders are not built yet.
-            ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(
-                                                        QStringLiteral("Negociações"), QStringList{QStringLiteral("/pedidos_cliente")}))};
+            // A customer's last orders are not built yet.
+            ModuleRoute::mount(QStringLiteral("/pedidos_cliente"),
+                               std::make_shared<AppModuleProvisorio>(QStringLiteral("Últimas negociações")))};
 }
