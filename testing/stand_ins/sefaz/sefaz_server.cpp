@@ -243,6 +243,7 @@ struct SefazServer::Estado {
     QMap<QString, SefazNota> notas;
     QMap<QString, SefazEconf> econfs;  // "<key>|<sequence>" -> the reconciliation registered
     QMap<QString, QString> lotes;  // nRec -> access key
+    QMap<QString, QStringList> referencias;  // access key -> the keys its refNFe name
     QStringList inutilizadas;
     QMap<SefazServico, QList<QByteArray>> mensagens;
     int proxy = 0;
@@ -403,6 +404,22 @@ struct SefazServer::Estado {
                 return true;
         }
         return false;
+    }
+
+    // An NF-e issued in place of an NFC-e names it in refNFe: SEFAZ must know that key as an
+    // authorised model-65 document.
+    void conferirReferencias(const sefaz_server::Servico& s, const QString& mensagem) {
+        using namespace sefaz_server;
+        const QString chave = atributo(mensagem, QStringLiteral("infNFe"), QStringLiteral("Id")).mid(3);
+        const QStringList refs = textos(mensagem, {QStringLiteral("NFref"), QStringLiteral("refNFe")});
+        if (refs.isEmpty()) return;
+        referencias.insert(chave, refs);
+        for (const QString& ref : refs) {
+            const auto nota = notas.constFind(ref);
+            if (ref.mid(20, 2) != QLatin1String("65") || nota == notas.cend() ||
+                nota->situacao != SefazNota::Situacao::Autorizada)
+                violar(s, QStringLiteral("refNFe %1 não é uma NFC-e autorizada").arg(ref));
+        }
     }
 
     QString autorizacao(const QString& mensagem, const SefazRoteiro& roteiro) {
@@ -636,7 +653,10 @@ struct SefazServer::Estado {
         QString resposta;
         if (!roteiro.semElementoResposta && !mensagem.isNull()) {
             switch (servico) {
-            case SefazServico::Autorizacao: resposta = autorizacao(mensagem, roteiro); break;
+            case SefazServico::Autorizacao:
+                conferirReferencias(s, mensagem);
+                resposta = autorizacao(mensagem, roteiro);
+                break;
             case SefazServico::RetAutorizacao: resposta = retornoLote(mensagem, roteiro); break;
             case SefazServico::Consulta: resposta = consulta(mensagem, roteiro); break;
             case SefazServico::Evento: resposta = evento(mensagem, roteiro); break;
@@ -758,6 +778,11 @@ void SefazServer::atrasarRespostas(int ms) {
 void SefazServer::desconhecerNcms(const QStringList& ncms) {
     std::lock_guard lock(estado_->mutex);
     estado_->ncmsDesconhecidos = ncms;
+}
+
+QStringList SefazServer::referencias(const QString& chave) const {
+    std::lock_guard lock(estado_->mutex);
+    return estado_->referencias.value(chave);
 }
 
 std::optional<SefazNota> SefazServer::nota(const QString& chave) const {

@@ -127,6 +127,9 @@ public:
     void desconhecerNcms(const QStringList& ncms);
     // The state of an access key; none while SEFAZ does not know it.
     std::optional<SefazNota> nota(const QString& chave) const;
+    // The keys the document of `chave` named in refNFe, as sent; a refNFe naming no authorised
+    // NFC-e is a violation.
+    QStringList referencias(const QString& chave) const;
     // Makes SEFAZ know a key as authorised (a document that reached it although the client
     // never got the answer).
     void autorizarSemResposta(const QString& chave);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 // The SEFAZ environment of a fiscal document, with its tpAmb code.
@@ -12,4 +14,8 @@ inline std::optional<EnumAmbiente> getByValue(int value) {
     return std::nullopt;
 }
 inline int value(EnumAmbiente ambiente) { return static_cast<int>(ambiente); }
+// "Produção" or "Homologação".
+inline QString descricao(EnumAmbiente ambiente) {
+    return ambiente == EnumAmbiente::producao ? QStringLiteral("Produção") : QStringLiteral("Homologação");
+}
 }  // namespace EnumAmbienteHelper

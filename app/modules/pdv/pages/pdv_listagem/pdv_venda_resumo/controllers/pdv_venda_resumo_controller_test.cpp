@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/nota_fiscal/exceptions/exc_lote_em_processamento.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
+#include "app/modules/pdv/submodules/venda/services/testdata/venda_nota_fiscal_fixture.h"
+#include "app/shared/exceptions/venda_cliente_nota_fiscal_exception.h"
+#include "testing/flow_testing.h"
+
+namespace pdv_venda_resumo_controller_test {
+
+using S = EnumSituacaoNotaFiscal;
+
+// The summary of sales stored through the sale service, their documents sent to the SEFAZ
+// stand-in by the real fiscal document service.
+class PdvVendaResumoControllerTest : public VendaNotaFiscalTest {
+protected:
+    void SetUp() override {
+        VendaNotaFiscalTest::SetUp();
+        app.setNfeConfigDto(NfeConfigService(nfeConfig).get());
+    }
+
+    VendaDto vendaSalva() {
+        VendaDto v = venda({item("p1", "Arroz", 2, 10), item("p2", "Refrigerante", 1, 30)}, {}, 0,
+                           {pagamento(EnumFormaPagamento::dinheiro, 50)});
+        return vendas->saveOrUpdate(v);
+    }
+
+    PdvVendaResumoController::Servicos servicos() {
+        PdvVendaResumoController::Servicos s;
+        s.vendaService = vendas;
+        s.notaFiscalService = notaFiscalService;
+        s.nfeConfigService = std::make_shared<NfeConfigService>(nfeConfig);
+        s.clienteService = std::make_shared<ClienteService>();
+        s.appController = &app;
+        s.online = [this] { return online; };
+        s.autorizarCancelamento = [this]() -> QCoro::Task<bool> {
+            ++autorizacoes;
+            co_return autorizar;
+        };
+        s.excluirNegociacao = [this](QWidget*, VendaDto v) -> QCoro::Task<VendaDto> {
+            ++exclusoes;
+            v.vendaCancelada = true;
+            co_return v;
+        };
+        s.abrirPdf = [this](const QString& arquivo) {
+            abertos << arquivo;
+            return true;
+        };
+        return s;
+    }
+
+    std::unique_ptr<PdvVendaResumoController> aberto(const QString& idVenda) {
+        auto c = std::make_unique<PdvVendaResumoController>(servicos());
+        ScreenTest::await(c->load(idVenda));
+        return c;
+    }
+
+    static std::string erro(const std::function<void()>& acao) {
+        try {
+            acao();
+        } catch (const AppException& e) {
+            return e.message().toStdString();
+        }
+        return "(nenhum erro)";
+    }
+
+    AppController app;
+    BaseCentralizadaDeTeste base;
+    std::shared_ptr<VendaService> vendas = std::make_shared<VendaService>(vendaService());
+    bool online = true;
+    bool autorizar = true;
+    int autorizacoes = 0;
+    int exclusoes = 0;
+    QStringList abertos;
+};
+
+// The NF-e issued in place of an authorised NFC-e: it names the NFC-e, its batch is asked
+// for again from the menu until SEFAZ authorises it, and the two are cancelled NF-e first.
+TEST_F(PdvVendaResumoControllerTest, ASubstituteNfeReferencesTheNfceAndIsCancelledBeforeIt) {
+    VendaDto v = vendaSalva();
+    const NotaFiscalDto nfce = vendas->emitirNotaFiscal(v);
+    ASSERT_EQ(nfce.situacao, S::autorizada);
+    auto c = aberto(v.base->id);
+    ASSERT_TRUE(c->temNotaFiscal());
+    EXPECT_EQ(c->modeloNotaFiscalDisplay(), "NFC-e");
+    EXPECT_TRUE(c->mostraOpcoesNotaFiscalSubstituta());
+    EXPECT_TRUE(c->podeEmitirNotaFiscalSubstituta());
+    EXPECT_TRUE(c->podeCancelarNotaFiscal());
+    EXPECT_FALSE(c->mostrarImprimirDanfeNotaFiscal());
+    EXPECT_EQ(erro([&] { c->validarEmissaoNotaFiscalSubstituta(); }), "(nenhum erro)");
+
+    // Without the recipient the work stops at its check.
+    std::optional<NotaFiscalDto> emProcessamento;
+    EXPECT_EQ(erro([&] { c->trabalhoNotaFiscalSubstituta(emProcessamento); }), "Nenhum cliente informado.");
+    // SEFAZ takes the batch and is still processing it when first asked.
+    db()->execute("UPDATE nfe_web_service SET transmissao_sincrona = 0 WHERE modelo = '55'");
+    sefaz.roteirizar(SefazServico::RetAutorizacao, QStringLiteral("105"));
+    c->setClienteNFe(clienteComEndereco("cli2", "", "11.222.333/0001-81"));
+    EXPECT_THROW(c->trabalhoNotaFiscalSubstituta(emProcessamento), ExcLoteEmProcessamento);
+    ASSERT_TRUE(emProcessamento);
+    c->setNFe(emProcessamento);
+    EXPECT_TRUE(c->notaFiscalSubstitutaLoteEmProcessamento());
+    EXPECT_FALSE(c->podeEmitirNotaFiscalSubstituta());
+    const QString nfe = emProcessamento->chaveAcesso;
+    EXPECT_EQ(sefaz.referencias(nfe), QStringList{nfce.chaveAcesso});
+    // Sent as SEFAZ takes its texts, without accents.
+    const QString xml = QString::fromUtf8(emProcessamento->autorizacao.xmlEnviado);
+    EXPECT_TRUE(xml.contains("<natOp>Lancamento efetuado em decorrencia de emissao de NFC-e</natOp>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<infCpl>Nota fiscal referente a venda numero 001.12. Nota fiscal ref. N- %1 serie 1")
+                                 .arg(nfce.numero)))
+        << xml.toStdString();
+
+    // Reopened, the summary finds the batch and offers its query.
+    c = aberto(v.base->id);
+    ASSERT_TRUE(c->notaFiscalSubstitutaLoteEmProcessamento());
+    online = false;
+    EXPECT_EQ(erro([&] { c->validarConsultaLoteNotaFiscalSubstituta(); }), "Sem comunicação com a internet.");
+    online = true;
+    EXPECT_EQ(erro([&] { c->validarConsultaLoteNotaFiscalSubstituta(); }), "(nenhum erro)");
+    c->setNFe(c->consultarLoteNotaFiscalSubstituta());
+    EXPECT_TRUE(c->podeCancelarNotaFiscalSubstituta());
+    EXPECT_EQ(sefaz.nota(nfe)->situacao, SefazNota::Situacao::Autorizada);
+    EXPECT_EQ(erro([&] { c->validarEmissaoNotaFiscalSubstituta(); }), "Já existe uma NF-e emitida para essa venda.");
+
+    // The NFC-e waits for its NF-e; refused the cancellation check, nothing reaches SEFAZ.
+    EXPECT_EQ(erro([&] { ScreenTest::await(c->cancelarNotaFiscal()); }),
+              "É necessário cancelar a NF-e antes de cancelar a NFC-e.");
+    autorizar = false;
+    ScreenTest::await(c->cancelarNFe());
+    EXPECT_EQ(autorizacoes, 1);
+    EXPECT_TRUE(sefaz.mensagens(SefazServico::Evento).isEmpty());
+    EXPECT_TRUE(c->podeCancelarNotaFiscalSubstituta());
+    autorizar = true;
+    ScreenTest::await(c->cancelarNFe());
+    EXPECT_TRUE(c->notaFiscalSubstitutaCancelada());
+    EXPECT_EQ(sefaz.nota(nfe)->situacao, SefazNota::Situacao::Cancelada);
+    ScreenTest::await(c->cancelarNotaFiscal());
+    EXPECT_TRUE(c->notaFiscalCancelada());
+    EXPECT_EQ(sefaz.nota(nfce.chaveAcesso)->situacao, SefazNota::Situacao::Cancelada);
+    EXPECT_EQ(autorizacoes, 3);
+    EXPECT_FALSE(c->loading().isLoading());
+    EXPECT_EQ(c->loading().message(), "Aguarde...");
+}
+
+// What the menu may offer follows the document's model and situation, its substitute and the
+// sale's own state.
+TEST_F(PdvVendaResumoControllerTest, TheMenuFollowsTheDocumentItsSubstituteAndTheSale) {
+    const auto nota = [&](const QString& id, EnumModelo modelo, S situacao, const QString& referenciada = {},
+                          bool offline = false, const QString& criado = "2026-01-01T10:00:00.000") {
+        VendaBancoFixture::inserir(*db(), "nota_fiscal",
+                                   {{"id_nota_fiscal", id}, {"modelo", EnumModeloHelper::modelo(modelo)},
+                                    {"situacao", EnumSituacaoNotaFiscalHelper::value(situacao)}, {"is_offline", offline ? 1 : 0},
+                                    {"id_nota_fiscal_referenciada", referenciada.isEmpty() ? QVariant() : QVariant(referenciada)},
+                                    {"data_hora_criado", criado}, {"data_hora_emissao", criado}, {"numero", 7},
+                                    {"serie", 1}});
+    };
+    struct Caso {
+        const char* caso;
+        std::function<void(const QString& idVenda)> montar;
+        // emitir, imprimir, cancelar, danfe, substituir, consultar lote, cancelar NF-e
+        std::array<bool, 7> menu;
+    };
+    int n = 0;
+    const auto ligar = [&](const QString& idVenda, const QString& idNota) {
+        db()->execute("UPDATE venda SET id_nota_fiscal = ? WHERE id_venda = ?", {idNota, idVenda});
+    };
+    const Caso casos[] = {
+        {"no document", [](const QString&) {}, {true, true, false, false, false, false, false}},
+        {"authorised NFC-e", [&](const QString& v) { nota("a" + v, EnumModelo::NFCe, S::autorizada); ligar(v, "a" + v); },
+         {false, true, true, false, true, false, false}},
+        {"authorised NF-e", [&](const QString& v) { nota("b" + v, EnumModelo::NFe, S::autorizada); ligar(v, "b" + v); },
+         {false, true, true, true, false, false, false}},
+        // The substitute's own check then refuses an NFC-e that is not authorised.
+        {"cancelled NFC-e", [&](const QString& v) { nota("c" + v, EnumModelo::NFCe, S::cancelada); ligar(v, "c" + v); },
+         {true, false, false, false, true, false, false}},
+        {"unsent offline NFC-e", [&](const QString& v) {
+             nota("d" + v, EnumModelo::NFCe, S::naoEnviada, {}, true);
+             ligar(v, "d" + v);
+         }, {false, true, false, false, true, false, false}},
+        {"document not found", [&](const QString& v) {
+             nota("x" + v, EnumModelo::NFCe, S::autorizada);
+             ligar(v, "x" + v);
+             db()->execute("UPDATE nota_fiscal SET data_hora_deletado = '2026-01-03T10:00:00.000' WHERE id_nota_fiscal = ?",
+                           {"x" + v});
+         }, {true, false, false, false, false, false, false}},
+        {"NFC-e with its NF-e in processing, an older undefined one ignored", [&](const QString& v) {
+             nota("e" + v, EnumModelo::NFCe, S::autorizada);
+             nota("f" + v, EnumModelo::NFe, S::loteEmProcessamento, "e" + v);
+             nota("g" + v, EnumModelo::NFe, S::indefinida, "e" + v, false, "2026-01-02T10:00:00.000");
+             ligar(v, "e" + v);
+         }, {false, true, true, false, false, true, false}},
+        {"NFC-e with an authorised NF-e", [&](const QString& v) {
+             nota("h" + v, EnumModelo::NFCe, S::autorizada);
+             nota("i" + v, EnumModelo::NFe, S::autorizada, "h" + v);
+             ligar(v, "h" + v);
+         }, {false, true, true, false, false, false, true}},
+        {"NFC-e with a cancelled NF-e", [&](const QString& v) {
+             nota("j" + v, EnumModelo::NFCe, S::autorizada);
+             nota("k" + v, EnumModelo::NFe, S::cancelada, "j" + v);
+             ligar(v, "j" + v);
+         }, {false, true, true, false, true, false, false}},
+        {"deleted sale with an authorised NFC-e", [&](const QString& v) {
+             nota("l" + v, EnumModelo::NFCe, S::autorizada);
+             ligar(v, "l" + v);
+             db()->execute("UPDATE venda SET data_hora_deletado = '2026-01-03T10:00:00.000' WHERE id_venda = ?", {v});
+         }, {false, false, true, false, false, false, false}},
+        {"sale cancelled by the user", [&](const QString& v) {
+             db()->execute("UPDATE venda SET data_hora_deletado = '2026-01-03T10:00:00.000', cancelada_pelo_usuario = 1 "
+                           "WHERE id_venda = ?", {v});
+         }, {false, false, false, false, false, false, false}},
+    };
+    for (const Caso& k : casos) {
+        VendaDto v = vendaSalva();
+        k.montar(v.base->id);
+        auto c = aberto(v.base->id);
+        ++n;
+        const std::array<bool, 7> menu{c->podeEmitirNotaFiscal(), c->podeImprimirVenda(), c->podeCancelarNotaFiscal(),
+                                       c->podeImprimirDanfeNotaFiscal(), c->podeEmitirNotaFiscalSubstituta(),
+                                       c->notaFiscalSubstitutaLoteEmProcessamento(), c->podeCancelarNotaFiscalSubstituta()};
+        EXPECT_EQ(menu, k.menu) << k.caso;
+        EXPECT_EQ(c->podeEmitirEconfNotaFiscal(), c->podeCancelarNotaFiscal()) << k.caso;
+        EXPECT_EQ(c->qtdItens(), 2) << k.caso;
+    }
+    // A sale that is not stored leaves an empty one.
+    auto c = aberto(QStringLiteral("nenhuma"));
+    EXPECT_EQ(c->qtdItens(), 0);
+    EXPECT_TRUE(c->podeImprimirVenda());
+    EXPECT_TRUE(c->podeEmitirNotaFiscal());
+    EXPECT_FALSE(c->temNotaFiscal());
+}
+
+// Each refusal is the summary's own: the counter's deletion is never asked.
+TEST_F(PdvVendaResumoControllerTest, TheFiveDeletionRefusalsNeverReachTheCounter) {
+    const struct {
+        const char* mensagem;
+        std::function<void(const QString& idVenda)> montar;
+    } casos[] = {
+        {"Não é possível excluir uma negociação criada por outro dispositivo.",
+         [&](const QString& v) { db()->execute("UPDATE venda SET id_dispositivo = 'outro' WHERE id_venda = ?", {v}); }},
+        {"Não é possível excluir uma negociação que possua crediários liquidados.",
+         [&](const QString& v) {
+             VendaBancoFixture::inserir(*db(), "conta_pagar_receber", {{"id_conta_pagar_receber", "cr-" + v}, {"id_venda", v}});
+             VendaBancoFixture::inserir(*db(), "recebimento_pagamento",
+                                        {{"id_recebimento_pagamento", "rp-" + v}, {"id_conta_pagar_receber", "cr-" + v}});
+         }},
+        {"Não é possível excluir uma negociação já incluída em um fechamento de caixa.",
+         [&](const QString& v) { db()->execute("UPDATE venda SET data_hora_finalizada = '2019-12-31T10:00:00.000' WHERE id_venda = ?", {v}); }},
+        {"Não é possível excluir uma negociação com nota fiscal na situação \"Não enviada\" ou \"Denegada\".",
+         [&](const QString& v) {
+             VendaBancoFixture::inserir(*db(), "nota_fiscal", {{"id_nota_fiscal", "n-" + v}, {"modelo", "65"},
+                                                               {"situacao", EnumSituacaoNotaFiscalHelper::value(S::naoEnviada)},
+                                                               {"data_hora_emissao", "2026-01-01T10:00:00.000"}});
+             db()->execute("UPDATE venda SET id_nota_fiscal = ? WHERE id_venda = ?", {"n-" + v, v});
+         }},
+        {"É necessário cancelar a NF-e antes de excluir a venda.",
+         [&](const QString& v) {
+             VendaBancoFixture::inserir(*db(), "nota_fiscal", {{"id_nota_fiscal", "m-" + v}, {"modelo", "65"},
+                                                               {"situacao", EnumSituacaoNotaFiscalHelper::value(S::autorizada)},
+                                                               {"data_hora_emissao", "2026-01-01T10:00:00.000"}});
+             VendaBancoFixture::inserir(*db(), "nota_fiscal", {{"id_nota_fiscal", "s-" + v}, {"modelo", "55"},
+                                                               {"situacao", EnumSituacaoNotaFiscalHelper::value(S::autorizada)},
+                                                               {"id_nota_fiscal_referenciada", "m-" + v},
+                                                               {"data_hora_emissao", "2026-01-01T10:00:00.000"}});
+             db()->execute("UPDATE venda SET id_nota_fiscal = ? WHERE id_venda = ?", {"m-" + v, v});
+         }},
+    };
+    for (const auto& k : casos) {
+        VendaDto v = vendaSalva();
+        k.montar(v.base->id);
+        auto c = aberto(v.base->id);
+        EXPECT_EQ(erro([&] { ScreenTest::await(c->excluir(nullptr)); }), k.mensagem);
+    }
+    EXPECT_EQ(exclusoes, 0);
+    // A sale of this device's open register goes to the counter's deletion.
+    VendaDto v = vendaSalva();
+    auto c = aberto(v.base->id);
+    EXPECT_TRUE(ScreenTest::await(c->excluir(nullptr)).vendaCancelada.value_or(false));
+    EXPECT_EQ(exclusoes, 1);
+}
+
+// The recipient of the NF-e is the sale's customer: one document, however it is written.
+TEST_F(PdvVendaResumoControllerTest, TheRecipientIsComparedWithTheSaleByItsDigits) {
+    VendaDto v = vendaSalva();
+    db()->execute("UPDATE venda SET cpf_nota_fiscal = '11.222.333/0001-81' WHERE id_venda = ?", {v.base->id});
+    auto c = aberto(v.base->id);
+    struct Caso {
+        const char* caso;
+        std::optional<VendaClienteDto> cliente;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {"none", std::nullopt, "Nenhum cliente informado."},
+        {"same CNPJ bare", clienteComEndereco("cli2", "", "11222333000181"), "(nenhum erro)"},
+        {"same CNPJ masked", clienteComEndereco("cli2", "", "11.222.333/0001-81"), "(nenhum erro)"},
+        {"another CNPJ", clienteComEndereco("cli2", "", "22.333.444/0001-50"),
+         "CPF/CNPJ do cliente é diferente do que foi informado na venda."},
+    };
+    for (const Caso& k : casos) {
+        c->setClienteNFe(k.cliente);
+        EXPECT_EQ(erro([&] { c->validarCliente(); }), k.mensagem) << k.caso;
+    }
+    // The customer deleted from the registry stops the NF-e flows.
+    db()->execute("UPDATE cliente SET cnpj = '11222333000181', data_hora_deletado = '2026-01-01T00:00:00.000' "
+                  "WHERE id_cliente = 'cli2'");
+    db()->execute("UPDATE venda SET id_cliente = 'cli2', nome_cliente = 'Oficina Ltda' WHERE id_venda = ?", {v.base->id});
+    c = aberto(v.base->id);
+    EXPECT_THROW(c->carregarClienteDoCadastro(), VendaClienteNotaFiscalException);
+}
+
+// A document from homologation is never substituted in production, and the message says both.
+TEST_F(PdvVendaResumoControllerTest, TheSubstituteKeepsTheEnvironmentOfTheNfce) {
+    VendaDto v = vendaSalva();
+    const NotaFiscalDto nfce = vendas->emitirNotaFiscal(v);
+    NfeConfigDto producao = *app.nfeConfigDto();
+    producao.ambiente = EnumAmbiente::producao;
+    app.setNfeConfigDto(producao);
+    auto c = aberto(v.base->id);
+    EXPECT_EQ(erro([&] { c->validarEmissaoNotaFiscalSubstituta(); }),
+              "Ambiente de emissão da NF-e não pode ser diferente da NFC-e.\nNFC-e: Homologação\nNF-e: Produção.");
+    db()->execute("UPDATE config_nfe SET nfc_habilitada = 0");
+    c = aberto(v.base->id);
+    EXPECT_EQ(erro([&] { c->validarEmissaoNotaFiscalSubstituta(); }),
+              "A emissão de notas fiscais está desativada. Acesse as configurações para ativar.");
+    EXPECT_FALSE(c->mostraOpcaoNotaFiscal());
+    EXPECT_FALSE(c->podeEmitirNotaFiscal());
+    (void)nfce;
+}
+
+}  // namespace pdv_venda_resumo_controller_test
