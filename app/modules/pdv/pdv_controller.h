@@ -610,6 +610,9 @@ public:
     // transactions, then the cancellation receipt. The record comes back with `vendaCancelada`
     // telling whether it was cancelled; backing out returns it untouched.
     QCoro::Task<VendaDto> excluirNegociacao(QWidget* context, VendaDto venda);
+    // The cancellation check: the operator's permission to cancel or, without it, a
+    // supervisor's authorisation of a sale's cancellation; true lets it go on.
+    QCoro::Task<bool> autorizarCancelamentoOperacoes();
     // Leaving the payment page: cancels the running PIX charges and POS transactions of the
     // current sale (`apenasNovos`: of its unsaved payments, which are then removed) under a
     // progress dialog; ends when it closes, whatever the outcome.
@@ -651,8 +654,6 @@ private:
     // The driver-app setting the driver pages take; none without the settings.
     std::optional<bool> rovixHabilitado() const;
     // --- Operations menu ---
-    // The cancel right, or an authorisation for it; false when refused.
-    QCoro::Task<bool> autorizarCancelamentoOperacoes();
     // Settings an operator other than an administrator opens only with an authorisation;
     // false when it was refused.
     QCoro::Task<bool> autorizarConfiguracao(QString mensagem, QString textoPermissao);

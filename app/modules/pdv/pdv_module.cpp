@@ -1,5 +1,12 @@
 #include "app/modules/pdv/pdv_module.h"
 
+#include "app/modules/pdv/components/cliente_delivery/pdv_cliente_delivery_widget.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/pages/pdv_venda_resumo_page.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/utils/export_target.h"
+
 #include "app/modules/administrativo/pix_config/services/pix_config_service.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/cidade/cidade_export_module.h"
@@ -160,6 +167,26 @@ std::vector<Binding> PdvModule::binds() const {
                 return empresa;
             }));
         }),
+        // The summary's controller takes the counter's cancellation check and deletion from the
+        // counter controller of its own page.
+        Bind::perPage<PdvVendaResumoController>([](Injector& i) {
+            PdvVendaResumoController::Servicos s;
+            s.vendaService = i.get<IVendaService>();
+            s.notaFiscalService = i.get<NotaFiscalService>();
+            s.nfeConfigService = i.get<NfeConfigService>();
+            s.clienteService = i.get<IClienteService>();
+            s.appController = i.get<AppController>().get();
+            const std::shared_ptr<PdvController> pdv = i.get<PdvController>();
+            s.autorizarCancelamento = [pdv] { return pdv->autorizarCancelamentoOperacoes(); };
+            s.excluirNegociacao = [pdv](QWidget* context, VendaDto venda) {
+                return pdv->excluirNegociacao(context, std::move(venda));
+            };
+            s.abrirPdf = [](const QString& arquivo) {
+                const ShareEnvironment& ambiente = ExportTarget::processEnvironment();
+                return ambiente.openFile && ambiente.openFile(arquivo);
+            };
+            return std::make_shared<PdvVendaResumoController>(std::move(s));
+        }),
         Bind::perPage<PdvController>([](Injector& i) {
             PdvController::Servicos s;
             s.dadosEmpresaService = i.get<DadosEmpresaService>();
@@ -246,6 +273,33 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                            }),
         // The counter's own controller comes in the arguments: the page would otherwise get a
         // new one of its own. Opened without it (from the delivery list) it gets a fresh one.
+        ModuleRoute::child(QStringLiteral("/pdv_venda_resumo"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               MenuLateraResumoVendaSelecionadaWidget::Acoes acoes;
+                               acoes.editarCliente = [cidades = i.get<ICidadeService>(), clientes = i.get<IClienteService>()](
+                                                         std::optional<VendaClienteDto> cliente)
+                                   -> QCoro::Task<std::optional<VendaClienteDto>> {
+                                   PdvClienteDeliveryController::Entrada entrada;
+                                   entrada.cidadeService = cidades;
+                                   entrada.clienteService = clientes;
+                                   entrada.camposRequeridos = {CampoRequerido::cpfCnpj, CampoRequerido::endereco};
+                                   entrada.cliente = VendaClienteStoreFactory::fromDto(cliente);
+                                   entrada.modoNotaFiscal = true;
+                                   const std::shared_ptr<VendaClienteStore> escolhido =
+                                       co_await PdvClienteDeliveryWidget::abrir(std::move(entrada));
+                                   if (!escolhido) co_return std::nullopt;
+                                   co_return escolhido->toDto();
+                               };
+                               acoes.voltarParaListagem = [] { Navigator::instance().popUntil(QStringLiteral("/pdv/buscar/")); };
+                               acoes.abrirRota = [](const QString& rota, const QVariantMap& dados) {
+                                   Modular::instance().pushNamed(rota, dados);
+                               };
+                               const QVariant menu = args.data.value(QStringLiteral("podeExibirMenu"));
+                               return new PdvVendaResumoPage(
+                                   i.get<PdvVendaResumoController>(), i.get<AppController>().get(),
+                                   args.data.value(QStringLiteral("idVenda")).toString(),
+                                   menu.isValid() ? std::optional<bool>(menu.toBool()) : std::nullopt, std::move(acoes));
+                           }),
         ModuleRoute::child(QStringLiteral("/pdv_pagamento"),
                            [](Injector& i, const RouteArgs& args) -> QWidget* {
                                PdvPagamentoPage::Partes partes;

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/pages/pdv_venda_resumo_page.h"
+#include "app/modules/pdv/submodules/venda/services/testdata/venda_nota_fiscal_fixture.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "testing/flow_testing.h"
+#include "testing/screen_testing.h"
+
+namespace pdv_venda_resumo_page_test {
+
+QString semNbsp(QString texto) { return texto.replace(QChar(0xA0), u' '); }
+
+class PdvVendaResumoPageTest : public VendaNotaFiscalTest {
+protected:
+    void SetUp() override {
+        VendaNotaFiscalTest::SetUp();
+        app.setNfeConfigDto(NfeConfigService(nfeConfig).get());
+        AppTheme().apply(*qApp);
+        janela = std::make_unique<MainWindow>();
+        auto* pagina = new QWidget;
+        janela->replaceAll(pagina, QStringLiteral("/pdv/buscar/"));
+        ScreenTest::showAt(janela.get());
+    }
+
+    void TearDown() override {
+        closeOpenDialogs();
+        ScreenTest::settle();
+        janela.reset();
+        VendaNotaFiscalTest::TearDown();
+    }
+
+    PdvVendaResumoPage* abrir(const QString& idVenda, std::optional<bool> menu = std::nullopt) {
+        PdvVendaResumoController::Servicos s;
+        s.vendaService = vendas;
+        s.notaFiscalService = notaFiscalService;
+        s.nfeConfigService = std::make_shared<NfeConfigService>(nfeConfig);
+        s.clienteService = std::make_shared<ClienteService>();
+        s.appController = &app;
+        controller = std::make_shared<PdvVendaResumoController>(s);
+        auto* page = new PdvVendaResumoPage(controller, &app, idVenda, menu, {});
+        janela->pushPage(page, QStringLiteral("/pdv/pdv_venda_resumo"));
+        EXPECT_TRUE(ScreenTest::waitFor([this] { return controller->venda().base.has_value(); }));
+        ScreenTest::settle();
+        return page;
+    }
+
+    static QPushButton* entrada(const QString& chave) {
+        for (QWidget* w : ScreenTest::visibleWidgets(QStringLiteral("QPushButton")))
+            if (w->objectName() == QStringLiteral("Menu ") + chave) return qobject_cast<QPushButton*>(w);
+        return nullptr;
+    }
+
+    AppController app;
+    BaseCentralizadaDeTeste base;
+    std::shared_ptr<VendaService> vendas = std::make_shared<VendaService>(vendaService());
+    std::shared_ptr<PdvVendaResumoController> controller;
+    std::unique_ptr<MainWindow> janela;
+};
+
+TEST_F(PdvVendaResumoPageTest, TheSummaryShowsTheSaleItsNfceAndTheMenuOffersWhatTheDocumentAllows) {
+    VendaDto v = venda({item("p1", "Arroz", 2, 10), item("p2", "Refrigerante", 1, 30)}, {}, 0,
+                       {pagamento(EnumFormaPagamento::dinheiro, 60)});
+    v.observacao = QStringLiteral("Entregar no balcão");
+    v = vendas->saveOrUpdate(v);
+    vendas->emitirNotaFiscal(v);
+    PdvVendaResumoPage* page = abrir(v.base->id);
+    EXPECT_TRUE(page->menuAoLado());
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("CardNotaFiscal")));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("CardNotaFiscalSubstituta")));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("CardCliente")));
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("CardObservacao")));
+    EXPECT_EQ(semNbsp(ScreenTest::find<QLabel>(QStringLiteral("ValorTotal"))->text()), "R$ 50,00");
+    // An authorised NFC-e: cancel it, its reconciliation, or an NF-e in its place.
+    for (const char* habilitada : {"Excluir", "Cancelar nota fiscal", "ECONF", "Emitir NF-e"}) {
+        QPushButton* b = entrada(QString::fromLatin1(habilitada));
+        ASSERT_TRUE(b) << habilitada;
+        EXPECT_TRUE(b->isEnabled()) << habilitada;
+    }
+    EXPECT_EQ(entrada("Cancelar nota fiscal")->text(), "Cancelar NFC-e");
+    for (const char* desabilitada : {"Consultar Lote NF-e", "Cancelar NF-e", "Exportar DANFE NF-e"}) {
+        QPushButton* b = entrada(QString::fromLatin1(desabilitada));
+        ASSERT_TRUE(b) << desabilitada;
+        EXPECT_FALSE(b->isEnabled()) << desabilitada;
+    }
+    EXPECT_FALSE(entrada("Exportar DANFE")) << "the NFC-e has no DANFE entry of its own";
+    ScreenTest::saveScreenshot(QStringLiteral("resumo_venda_1366x768"));
+    janela->resize(1024, 768);
+    ASSERT_TRUE(ScreenTest::settle());
+    ScreenTest::saveScreenshot(QStringLiteral("resumo_venda_1024x768"));
+    // Portrait: one column, and the menu behind its button.
+    janela->resize(768, 1366);
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_FALSE(page->menuAoLado());
+    EXPECT_FALSE(entrada("Excluir"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnMenu")));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_TRUE(entrada("Excluir"));
+    ScreenTest::saveScreenshot(QStringLiteral("resumo_venda_768x1366"));
+}
+
+TEST_F(PdvVendaResumoPageTest, FromACustomersOrdersTheSummaryHasNoMenu) {
+    VendaDto v = venda({item("p1", "Arroz", 2, 10)}, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 20)});
+    v = vendas->saveOrUpdate(v);
+    PdvVendaResumoPage* page = abrir(v.base->id, false);
+    EXPECT_FALSE(page->menuAoLado());
+    EXPECT_FALSE(page->menuEmGaveta());
+    EXPECT_FALSE(entrada("Excluir"));
+    EXPECT_FALSE(page->findChild<QWidget*>(QStringLiteral("BtnMenu"))->isVisible());
+}
+
+}  // namespace pdv_venda_resumo_page_test
