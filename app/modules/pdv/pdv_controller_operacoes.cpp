@@ -517,8 +517,9 @@ QCoro::Task<bool> PdvController::ultimasNegociacoesOptionMenu() {
     QCoro::Task<bool> cliente = clienteDaVendaOuEscolhido();
     const bool temCliente = co_await std::move(cliente);
     if (!temCliente) co_return false;
-    QVariantMap argumentos{{QStringLiteral("id_cliente"), venda->cliente()->idCliente.isNull() ? QString(QLatin1String(""))
-                                                                                             : venda->cliente()->idCliente}};
+    // The customer's id as a text, empty (never null) for a customer not in the registry.
+    QVariantMap argumentos{{QStringLiteral("idCliente"), venda->cliente()->idCliente.isNull() ? QString(QLatin1String(""))
+                                                                                            : venda->cliente()->idCliente}};
     QCoro::Task<std::optional<QVariant>> pagina =
         s_.dialogos->abrirRota(QStringLiteral("/pdv/buscar/pedidos_cliente"), std::move(argumentos));
     const std::optional<QVariant> escolhido = co_await std::move(pagina);

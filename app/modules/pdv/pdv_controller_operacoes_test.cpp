@@ -611,7 +611,7 @@ TEST_F(PdvControllerOperacoesTest, WhatTheMenusPagesAnswerGoesIntoTheSale) {
         return std::nullopt;
     };
     EXPECT_TRUE(ScreenTest::await(controller->ultimasNegociacoesOptionMenu()));
-    EXPECT_EQ(argumentos.value("id_cliente").toString(), "c1");
+    EXPECT_EQ(argumentos.value("idCliente").toString(), "c1");
     ASSERT_EQ(controller->venda()->itens().size(), 1);
     EXPECT_EQ(controller->venda()->itens().first()->descricao(), "Arroz");
     EXPECT_NE(controller->venda()->itens().first()->base().id, "item-antigo");

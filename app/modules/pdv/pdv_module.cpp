@@ -291,9 +291,6 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                                    co_return escolhido->toDto();
                                };
                                acoes.voltarParaListagem = [] { Navigator::instance().popUntil(QStringLiteral("/pdv/buscar/")); };
-                               acoes.abrirRota = [](const QString& rota, const QVariantMap& dados) {
-                                   Modular::instance().pushNamed(rota, dados);
-                               };
                                const QVariant menu = args.data.value(QStringLiteral("podeExibirMenu"));
                                return new PdvVendaResumoPage(
                                    i.get<PdvVendaResumoController>(), i.get<AppController>().get(),

@@ -1,6 +1,7 @@
 #include "app/shared/utils/coleta_dados_util.h"
 
 #include "app/shared/utils/coleta_dados.h"
+#include "pkg_utils/extensions/double_extension.h"
 
 namespace ColetaDadosUtil {
 
@@ -41,6 +42,13 @@ void balancoEstoqueSemContagemPularOuContinuar(bool editouAlgumItem, bool editou
 void balancoEstoqueZerarTodos(const QString& grupos, int quantidadeItens) {
     report(QStringLiteral("Balanco estoque - Zerou todos"),
            {{"quantidadeItens", quantidadeItens}, {"grupos", grupos.toStdString()}});
+}
+
+void vendaCopiada(double valorTotal, const QString& tipoVenda, const QString& idVenda, int qtdItens) {
+    report(QStringLiteral("Venda copiada"), {{"valorTotal", DoubleExtension::toRound(valorTotal, 2)},
+                                             {"tipoVenda", tipoVenda.toStdString()},
+                                             {"idVenda", idVenda.toStdString()},
+                                             {"qtdItens", qtdItens}});
 }
 
 }  // namespace ColetaDadosUtil

@@ -21,4 +21,8 @@ void balancoEstoqueSemContagemPularOuContinuar(bool editouAlgumItem, bool editou
 // "Balanco estoque - Zerou todos" with "quantidadeItens" and "grupos".
 void balancoEstoqueZerarTodos(const QString& grupos, int quantidadeItens);
 
+// "Venda copiada" with "valorTotal" (to the cent), "tipoVenda" (its description), "idVenda" and
+// "qtdItens": an old order's items copied into the sale at the counter.
+void vendaCopiada(double valorTotal, const QString& tipoVenda, const QString& idVenda, int qtdItens);
+
 }  // namespace ColetaDadosUtil

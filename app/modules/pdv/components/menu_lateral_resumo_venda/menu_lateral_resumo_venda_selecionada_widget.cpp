@@ -110,12 +110,8 @@ QList<MenuLateraResumoVendaSelecionadaWidget::Entrada> MenuLateraResumoVendaSele
                  c.mostraOpcaoNotaFiscal(), c.podeEmitirNotaFiscal(), {}};
     e << Entrada{QStringLiteral("Exportar DANFE"), QStringLiteral("Exportar DANFE"), false, c.mostrarImprimirDanfeNotaFiscal(),
                  c.podeImprimirDanfeNotaFiscal(), [self] { return self->controller_->exportarDanfeNotaFiscal(); }};
-    e << Entrada{QStringLiteral("ECONF"), QStringLiteral("ECONF"), false, true, c.podeEmitirEconfNotaFiscal(), [self]() -> QCoro::Task<> {
-                     if (self->controller_->notaFiscal() && self->acoes_.abrirRota)
-                         self->acoes_.abrirRota(QStringLiteral("/econf/"),
-                                                {{QStringLiteral("chave"), self->controller_->notaFiscal()->chaveAcesso}});
-                     co_return;
-                 }};
+    // The reconciliation events open from the fiscal documents' screens; not from here yet.
+    e << Entrada{QStringLiteral("ECONF"), QStringLiteral("ECONF"), false, true, c.podeEmitirEconfNotaFiscal(), {}};
     const bool substituta = c.mostraOpcoesNotaFiscalSubstituta();
     e << Entrada{QString(), QStringLiteral("Divisor"), false, substituta, false, {}};
     e << Entrada{QStringLiteral("Emitir NF-e"), QStringLiteral("Emitir NF-e"), false, substituta, c.podeEmitirNotaFiscalSubstituta(),

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include <QVariantMap>
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_cliente_dto.h"
 
@@ -27,8 +26,6 @@ public:
         std::function<QCoro::Task<std::optional<VendaClienteDto>>(std::optional<VendaClienteDto>)> editarCliente;
         // Back to the sales listing once the sale is cancelled.
         std::function<void()> voltarParaListagem;
-        // Opens a route (ECONF) on top.
-        std::function<void(const QString&, const QVariantMap&)> abrirRota;
         // Closes the drawer the menu stands in.
         std::function<void()> fechar;
     };

@@ -6,6 +6,7 @@
 #include "app/modules/pdv/components/credito_ou_debito_dialog.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/autoatendimento/components/autoatendimento_pagina_widget.h"
+#include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/navigation/navigator.h"

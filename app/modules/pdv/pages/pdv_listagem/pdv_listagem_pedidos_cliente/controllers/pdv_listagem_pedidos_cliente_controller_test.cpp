@@ -11,7 +11,12 @@
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/submodules/prod_complemento/repositories/prod_complemento_repository_local.h"
 #include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_pedidos_cliente/pages/pdv_listagem_pedidos_cliente_page.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/theme/app_theme.h"
 #include "app/testdata/app_database_test.h"
+#include "testing/screen_testing.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "testing/flow_testing.h"
 
@@ -84,7 +89,9 @@ protected:
         return v.base->id;
     }
 
-    Controller controller(bool comEstoque = false) {
+    Controller controller(bool comEstoque = false) { return Controller(servicos(comEstoque)); }
+
+    Controller::Servicos servicos(bool comEstoque = false) {
         Controller::Servicos s;
         s.vendaService = vendas;
         s.produtoService = std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr,
@@ -92,7 +99,7 @@ protected:
         s.prodComplementoService = std::make_shared<ProdComplementoService>(std::make_shared<ProdComplementoRepositoryLocal>());
         s.apenasProdutosComEstoque = [comEstoque] { return comEstoque; };
         s.recalcularItensMultissabor = [this](VendaItemComposicaoStore& c) { recalculadas << c.idProduto; };
-        return Controller(s);
+        return s;
     }
 
     static QStringList produtos(const VendaStore& venda) {
@@ -230,6 +237,41 @@ TEST_F(PedidosClienteTest, TheWarningsOfAnOrdersLines) {
     EXPECT_EQ(avisos(false, 40.03), (QStringList{"Este produto foi deletado.", alterado, "", sabores, sabores}));
     db()->execute("UPDATE produto SET qtd_estoque = 0 WHERE id_produto = 'mussarela'");
     EXPECT_EQ(avisos(true, 40).mid(2), (QStringList{"Este produto está sem estoque.", "", ""}));
+}
+
+// The page: a card per order, "COPIAR ITENS" asking "Pedido incompleto" first where lines are
+// left out, and the copy handed back when the operator goes on; declined, nothing is handed.
+TEST_F(PedidosClienteTest, ThePageCopiesAnOrderAfterTheIncompleteOrderDialog) {
+    db()->execute("UPDATE produto SET data_hora_deletado = '2026-01-01T00:00:00.000' WHERE id_produto = 'arroz'");
+    pedido({item("arroz", 10), item("feijao", 8)});
+    AppTheme().apply(*qApp);
+    auto janela = std::make_unique<MainWindow>();
+    janela->replaceAll(new QWidget, QStringLiteral("/pdv/"));
+    ScreenTest::showAt(janela.get());
+    auto c = std::make_shared<Controller>(servicos());
+    QList<std::shared_ptr<VendaStore>> devolvidas;
+    PdvListagemPedidosClientePage::Acoes acoes;
+    acoes.fechar = [&](std::shared_ptr<VendaStore> v) { devolvidas << v; };
+    acoes.abrirRota = [](const QString&, const QVariantMap&) { return RouteResult(); };
+    janela->pushPage(new PdvListagemPedidosClientePage(c, QStringLiteral("ana"), acoes), QStringLiteral("/pdv/buscar/pedidos_cliente"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return c->vendas().size() == 1 && !c->loading(); }));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("CardPedido")));
+    ScreenTest::saveScreenshot(QStringLiteral("ultimas_negociacoes"));
+    for (bool continuar : {false, true}) {
+        ScreenTest::whenShown(QStringLiteral("PedidoIncompleto"), [continuar](QWidget* dialogo) {
+            if (continuar)
+                ScreenTest::click(dialogo->findChild<QWidget*>(QStringLiteral("Btn CONTINUAR")));
+            else
+                qobject_cast<DialogRoute*>(dialogo)->closeRoute();
+        });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Copiar Itens")));
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_EQ(devolvidas.size(), continuar ? 1 : 0);
+    }
+    ASSERT_EQ(devolvidas.size(), 1);
+    EXPECT_EQ(produtos(*devolvidas.first()), QStringList{"feijao"});
+    closeOpenDialogs();
 }
 
 }  // namespace pdv_listagem_pedidos_cliente_controller_test

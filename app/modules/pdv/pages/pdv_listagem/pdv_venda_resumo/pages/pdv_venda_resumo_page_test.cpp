@@ -81,7 +81,7 @@ TEST_F(PdvVendaResumoPageTest, TheSummaryShowsTheSaleItsNfceAndTheMenuOffersWhat
     EXPECT_TRUE(ScreenTest::find(QStringLiteral("CardObservacao")));
     EXPECT_EQ(semNbsp(ScreenTest::find<QLabel>(QStringLiteral("ValorTotal"))->text()), "R$ 50,00");
     // An authorised NFC-e: cancel it, its reconciliation, or an NF-e in its place.
-    for (const char* habilitada : {"Excluir", "Cancelar nota fiscal", "ECONF", "Emitir NF-e"}) {
+    for (const char* habilitada : {"Excluir", "Cancelar nota fiscal", "Emitir NF-e"}) {
         QPushButton* b = entrada(QString::fromLatin1(habilitada));
         ASSERT_TRUE(b) << habilitada;
         EXPECT_TRUE(b->isEnabled()) << habilitada;
