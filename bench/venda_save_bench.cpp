@@ -19,7 +19,10 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_forma_pagamento_repository_local.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/components/vendas_listagem_model.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/controllers/pdv_listagem_controller.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/shared/dtos/uuid.h"
 #include "bench/bench_database.h"
 #include "bench/service_against_plain.h"
@@ -402,5 +405,54 @@ void BM_TotalVendasHojeUmMilhao(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TotalVendasHojeUmMilhao)->Unit(benchmark::kMillisecond);
+
+// The sales listing's search of the active sales of the last state.range(0) days: the read
+// through the sale service, the rows handed to the list model with their total, and every
+// row's payment summary (what painting the whole list asks for), beside the repository's plain
+// read of the same rows ("read_ms"). Goal: at most twice the read.
+void BM_PdvListagemFiltrarUmMilhao(benchmark::State& state) {
+    MilhaoDeVendas& fixture = MilhaoDeVendas::get();
+    const auto repository = std::make_shared<VendaRepositoryLocal>();
+    PdvListagemController::Servicos servicos;
+    servicos.vendaService = std::make_shared<VendaService>(VendaService::Dependencias{.repository = repository});
+    // The search runs here, on the benchmark's thread, so the flow ends before it returns.
+    servicos.executarConsulta = [](std::function<void()> trabalho) {
+        std::exception_ptr falha;
+        try {
+            trabalho();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        return AsyncResult<std::exception_ptr>::given(falha);
+    };
+    PdvListagemController controller(servicos);
+    VendasListagemModel model;
+    PdvListagemController::Filtros filtros;
+    filtros.dataHoraFinal = fixture.agora;
+    filtros.dataHoraInicial = fixture.agora.addDays(-state.range(0));
+    filtros.situacao = EnumVendaSituacao::ativa;
+    double leitura = 0;
+    qsizetype linhas = 0;
+    for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        QCoro::Task<> busca = controller.filtrar(filtros);
+        model.setVendas(controller.vendas());
+        double total = controller.valorTotalNegociacoes();
+        for (const VendaSimpleDto& v : controller.vendas()) total += PdvListagemController::resumoPagamentos(v).size();
+        benchmark::DoNotOptimize(total);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+        linhas = controller.vendas().size();
+        const auto referencia = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(
+            repository->getVendasSimple({}, filtros.dataHoraInicial, filtros.dataHoraFinal, {}, EnumVendaSituacao::ativa, {}, {}, {})
+                .size());
+        leitura += std::chrono::duration<double>(std::chrono::steady_clock::now() - referencia).count();
+        malloc_trim(0);
+    }
+    state.counters["rows"] = double(linhas);
+    state.counters["read_ms"] = leitura * 1e3 / double(state.iterations());
+}
+
+BENCHMARK(BM_PdvListagemFiltrarUmMilhao)->ArgName("days")->Arg(30)->Arg(365)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

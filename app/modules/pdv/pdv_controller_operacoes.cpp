@@ -517,9 +517,11 @@ QCoro::Task<bool> PdvController::ultimasNegociacoesOptionMenu() {
     QCoro::Task<bool> cliente = clienteDaVendaOuEscolhido();
     const bool temCliente = co_await std::move(cliente);
     if (!temCliente) co_return false;
-    // The customer's id as a text, empty (never null) for a customer not in the registry.
+    // The customer's id as a text, empty (never null) for a customer not in the registry, and
+    // this controller, whose setting and products the copy of an order uses.
     QVariantMap argumentos{{QStringLiteral("idCliente"), venda->cliente()->idCliente.isNull() ? QString(QLatin1String(""))
-                                                                                            : venda->cliente()->idCliente}};
+                                                                                            : venda->cliente()->idCliente},
+                           {QStringLiteral("controller"), QVariant::fromValue(this)}};
     QCoro::Task<std::optional<QVariant>> pagina =
         s_.dialogos->abrirRota(QStringLiteral("/pdv/buscar/pedidos_cliente"), std::move(argumentos));
     const std::optional<QVariant> escolhido = co_await std::move(pagina);

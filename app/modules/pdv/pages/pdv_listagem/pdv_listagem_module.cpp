@@ -23,13 +23,9 @@ std::vector<Binding> PdvListagemModule::binds() const {
                 i.get<IVendaService>(), i.get<AppController>().get(), i.get<IConfigComprovantesService>(),
                 i.get<IPermissoesService>()});
         }),
-        // The counter's setting and multi-flavour rule come from the counter controller of this page.
         Bind::perPage<PdvListagemPedidosClienteController>([](Injector& i) {
-            const std::shared_ptr<PdvController> pdv = i.get<PdvController>();
             return std::make_shared<PdvListagemPedidosClienteController>(PdvListagemPedidosClienteController::Servicos{
-                i.get<IVendaService>(), i.get<ProdutoService>(), i.get<ProdComplementoService>(),
-                [pdv] { return pdv->apenasProdutosComEstoque(); },
-                [pdv](VendaItemComposicaoStore& composicao) { pdv->recalcularItensMultissabor(composicao); }});
+                i.get<IVendaService>(), i.get<ProdutoService>(), i.get<ProdComplementoService>()});
         }),
         Bind::perPage<PdvListagemSangriaSuprimentoController>([](Injector& i) {
             return std::make_shared<PdvListagemSangriaSuprimentoController>(PdvListagemSangriaSuprimentoController::Servicos{
@@ -57,9 +53,16 @@ std::vector<ModuleRoute> PdvListagemModule::routes() const {
                     {std::make_shared<DispositivoClienteRepositoryLocal>()},
                     i.get<AppController>().get());
             }),
-            // The customer's id travels as the text under "idCliente" (empty for a sale without one).
+            // The customer's id travels as the text under "idCliente" (empty for a sale without one),
+            // beside the counter's controller, whose setting and loaded products the copy uses.
             ModuleRoute::child(QStringLiteral("/pedidos_cliente"), [](Injector& i, const RouteArgs& args) -> QWidget* {
-                return new PdvListagemPedidosClientePage(i.get<PdvListagemPedidosClienteController>(),
-                                                         args.data.value(QStringLiteral("idCliente")).toString(), {});
+                const std::shared_ptr<PdvListagemPedidosClienteController> controller =
+                    i.get<PdvListagemPedidosClienteController>();
+                const QPointer<PdvController> pdv = args.data.value(QStringLiteral("controller")).value<PdvController*>();
+                controller->setContador({[pdv] { return pdv && pdv->apenasProdutosComEstoque(); },
+                                         [pdv](VendaItemComposicaoStore& composicao) {
+                                             if (pdv) pdv->recalcularItensMultissabor(composicao);
+                                         }});
+                return new PdvListagemPedidosClientePage(controller, args.data.value(QStringLiteral("idCliente")).toString(), {});
             })};
 }

@@ -106,15 +106,7 @@ QStringList PdvListagemController::resumoPagamentos(const VendaSimpleDto& venda)
 QList<ReportFilter> PdvListagemController::filtros() const {
     QList<ReportFilter> linhas;
     const Filtros& f = filtrosListados_;
-    if (!f.dataHoraInicial.isNull() && !f.dataHoraFinal.isNull())
-        linhas << ReportFilter{QStringLiteral("Período: "), DateTimeExtension::formatted(f.dataHoraInicial) +
-                                                                QStringLiteral(" até ") +
-                                                                DateTimeExtension::formatted(f.dataHoraFinal)};
-    else if (!f.dataHoraFinal.isNull())
-        linhas << ReportFilter{QStringLiteral("Período: "), QStringLiteral("até ") + DateTimeExtension::formatted(f.dataHoraFinal)};
-    else if (!f.dataHoraInicial.isNull())
-        linhas << ReportFilter{QStringLiteral("Período: "),
-                               QStringLiteral("a partir de ") + DateTimeExtension::formatted(f.dataHoraInicial)};
+    if (const auto periodo = ReportFilter::periodo(f.dataHoraInicial, f.dataHoraFinal)) linhas << *periodo;
     if (f.cliente) linhas << ReportFilter{QStringLiteral("Cliente: "), f.cliente->nome};
     if (f.operador) linhas << ReportFilter{QStringLiteral("Usuário: "), f.operador->nome};
     if (f.dispositivo) linhas << ReportFilter{QStringLiteral("Dispositivo: "), f.dispositivo->nome.value_or(QString())};

@@ -25,6 +25,7 @@
 #include "app/shared/components/filtros/filtro_periodo/filtro_periodo_widget.h"
 #include "app/shared/components/filtros/filtros_widget.h"
 #include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/helpers/layout_manager.h"
 #include "app/shared/router/modular.h"
@@ -55,11 +56,7 @@ PdvListagemPage::PdvListagemPage(std::shared_ptr<PdvListagemController> controll
     auto* barra = new AppBarWidget(kNegociacoes, {.actions = {botaoFiltros_}});
 
     corpo_ = new QStackedWidget;
-    auto* vazio = new QLabel(QStringLiteral("Nenhum registro encontrado."));
-    vazio->setObjectName(QStringLiteral("NenhumRegistroWidget"));
-    vazio->setAlignment(Qt::AlignCenter);
-    vazio->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(AppTheme::muted().name()));
-    corpo_->addWidget(vazio);
+    corpo_->addWidget(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum registro encontrado.")));
     lista_ = new QListView;
     lista_->setObjectName(QStringLiteral("Lista Negociacoes"));
     lista_->setFrameShape(QFrame::NoFrame);

@@ -12,11 +12,12 @@
 #include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 
-PdvListagemPedidosClienteController::PdvListagemPedidosClienteController(Servicos servicos, QObject* parent)
-    : ObservableStore(parent), s_(std::move(servicos)) {}
+PdvListagemPedidosClienteController::PdvListagemPedidosClienteController(Servicos servicos, Contador contador,
+                                                                         QObject* parent)
+    : ObservableStore(parent), s_(std::move(servicos)), contador_(std::move(contador)) {}
 
 bool PdvListagemPedidosClienteController::apenasProdutosComEstoque() const {
-    return s_.apenasProdutosComEstoque && s_.apenasProdutosComEstoque();
+    return contador_.apenasProdutosComEstoque && contador_.apenasProdutosComEstoque();
 }
 
 QCoro::Task<> PdvListagemPedidosClienteController::load(QString idCliente) {
@@ -165,8 +166,8 @@ void PdvListagemPedidosClienteController::concluirCopia(VendaAtualizada& params)
             for (const auto& item : itens)
                 if (item->composicao != composicao) restantes << item;
             itens = restantes;
-        } else if (s_.recalcularItensMultissabor) {
-            s_.recalcularItensMultissabor(*composicao);
+        } else if (contador_.recalcularItensMultissabor) {
+            contador_.recalcularItensMultissabor(*composicao);
         }
     }
     venda.setItens(itens);

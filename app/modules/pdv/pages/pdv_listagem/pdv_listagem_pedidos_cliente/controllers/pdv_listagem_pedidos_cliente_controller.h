@@ -26,7 +26,11 @@ public:
         std::shared_ptr<IVendaService> vendaService;
         std::shared_ptr<ProdutoService> produtoService;
         std::shared_ptr<ProdComplementoService> prodComplementoService;
-        // The counter's only-with-stock setting and its recomputation of a multi-flavour line.
+    };
+
+    // What the copy takes from the counter that opened the page: its only-with-stock setting
+    // and its recomputation of a multi-flavour line from the products it loaded.
+    struct Contador {
         std::function<bool()> apenasProdutosComEstoque;
         std::function<void(VendaItemComposicaoStore&)> recalcularItensMultissabor;
     };
@@ -45,7 +49,8 @@ public:
         int copiaveis = 0;
     };
 
-    explicit PdvListagemPedidosClienteController(Servicos servicos, QObject* parent = nullptr);
+    explicit PdvListagemPedidosClienteController(Servicos servicos, Contador contador = Contador(), QObject* parent = nullptr);
+    void setContador(Contador contador) { contador_ = std::move(contador); }
 
     // The customer's last finished orders, newest first, and every product, read on a worker.
     QCoro::Task<> load(QString idCliente);
@@ -74,6 +79,7 @@ private:
     void atualizarComplemento(VendaItemComplementoItemDto& complemento);
 
     Servicos s_;
+    Contador contador_;
     bool loading_ = false;
     QList<VendaDto> vendas_;
     QList<ProdutoDto> produtos_;

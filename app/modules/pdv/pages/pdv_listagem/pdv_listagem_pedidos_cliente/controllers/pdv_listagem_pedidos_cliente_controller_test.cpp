@@ -89,16 +89,19 @@ protected:
         return v.base->id;
     }
 
-    Controller controller(bool comEstoque = false) { return Controller(servicos(comEstoque)); }
+    Controller controller(bool comEstoque = false) { return Controller(servicos(), contador(comEstoque)); }
 
-    Controller::Servicos servicos(bool comEstoque = false) {
+    Controller::Contador contador(bool comEstoque) {
+        return {[comEstoque] { return comEstoque; },
+                [this](VendaItemComposicaoStore& composicao) { recalculadas << composicao.idProduto; }};
+    }
+
+    Controller::Servicos servicos() {
         Controller::Servicos s;
         s.vendaService = vendas;
         s.produtoService = std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr,
                                                              nullptr, nullptr);
         s.prodComplementoService = std::make_shared<ProdComplementoService>(std::make_shared<ProdComplementoRepositoryLocal>());
-        s.apenasProdutosComEstoque = [comEstoque] { return comEstoque; };
-        s.recalcularItensMultissabor = [this](VendaItemComposicaoStore& c) { recalculadas << c.idProduto; };
         return s;
     }
 
@@ -248,7 +251,7 @@ TEST_F(PedidosClienteTest, ThePageCopiesAnOrderAfterTheIncompleteOrderDialog) {
     auto janela = std::make_unique<MainWindow>();
     janela->replaceAll(new QWidget, QStringLiteral("/pdv/"));
     ScreenTest::showAt(janela.get());
-    auto c = std::make_shared<Controller>(servicos());
+    auto c = std::make_shared<Controller>(servicos(), contador(false));
     QList<std::shared_ptr<VendaStore>> devolvidas;
     PdvListagemPedidosClientePage::Acoes acoes;
     acoes.fechar = [&](std::shared_ptr<VendaStore> v) { devolvidas << v; };

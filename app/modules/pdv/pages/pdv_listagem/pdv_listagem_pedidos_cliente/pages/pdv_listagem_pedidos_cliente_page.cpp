@@ -21,6 +21,7 @@
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
@@ -39,11 +40,7 @@ PdvListagemPedidosClientePage::PdvListagemPedidosClientePage(std::shared_ptr<Pdv
     setStyleSheet(QStringLiteral("#PdvListagemPedidosClientePage { background: %1; }").arg(AppTheme::background().name()));
     auto* barra = new AppBarWidget(QStringLiteral("Últimas ") + QStringLiteral("Negociações").toLower());
     corpo_ = new QStackedWidget;
-    auto* vazio = new QLabel(QStringLiteral("Nenhum registro encontrado."));
-    vazio->setObjectName(QStringLiteral("NenhumRegistroWidget"));
-    vazio->setAlignment(Qt::AlignCenter);
-    vazio->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(AppTheme::muted().name()));
-    corpo_->addWidget(vazio);
+    corpo_->addWidget(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum registro encontrado.")));
     lista_ = new QScrollArea;
     lista_->setObjectName(QStringLiteral("Lista Pedidos"));
     lista_->setWidgetResizable(true);

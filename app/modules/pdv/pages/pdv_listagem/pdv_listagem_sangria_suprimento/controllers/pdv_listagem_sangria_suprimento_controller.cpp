@@ -100,16 +100,7 @@ bool PdvListagemSangriaSuprimentoController::hideTotaisSangriaSuprimento() const
 
 QList<ReportFilter> PdvListagemSangriaSuprimentoController::filtros() const {
     QList<ReportFilter> linhas;
-    const QDateTime& inicio = ultimaBusca_.dataInicial;
-    const QDateTime& fim = ultimaBusca_.dataFinal;
-    if (!inicio.isNull() && !fim.isNull())
-        linhas << ReportFilter{QStringLiteral("Período: "), DateTimeExtension::formatted(inicio) + QStringLiteral(" até ") +
-                                                                DateTimeExtension::formatted(fim)};
-    else if (!fim.isNull())
-        linhas << ReportFilter{QStringLiteral("Período: "), QStringLiteral("até ") + DateTimeExtension::formatted(fim)};
-    else if (!inicio.isNull())
-        linhas << ReportFilter{QStringLiteral("Período: "),
-                               QStringLiteral("a partir de ") + DateTimeExtension::formatted(inicio)};
+    if (const auto periodo = ReportFilter::periodo(ultimaBusca_.dataInicial, ultimaBusca_.dataFinal)) linhas << *periodo;
     if (ultimaBusca_.operador) linhas << ReportFilter{QStringLiteral("Usuário: "), ultimaBusca_.operador->nome};
     if (ultimaBusca_.dispositivo)
         linhas << ReportFilter{QStringLiteral("Dispositivo: "), ultimaBusca_.dispositivo->nome.value_or(QString())};
