@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <QVarLengthArray>
+#include <algorithm>
 
 #include "app/app_controller.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento.h"
@@ -55,51 +57,63 @@ bool PdvListagemController::exibirBotaoVisualizarTotais() const {
 }
 
 QStringList PdvListagemController::resumoPagamentos(const VendaSimpleDto& venda) {
+    // Read in place and grouped by method (a sale has a handful of entries): painting a long
+    // list asks every row for its summary.
     struct Entrada {
-        QString descricao;
+        EnumFormaPagamento forma;
         qint64 centavos;
     };
-    const QStringList formas = venda.formaPagamento.isEmpty() ? QStringList() : venda.formaPagamento.split(QLatin1Char(','));
-    const QStringList valores =
-        venda.valoresPagamento.isEmpty() ? QStringList() : venda.valoresPagamento.split(QLatin1Char(','));
-    QList<Entrada> entradas;
+    QVarLengthArray<Entrada, 8> entradas;
     qint64 soma = 0;
     qint64 dinheiro = 0;
     int quantasDinheiro = 0;
-    for (int i = 0; i < formas.size(); ++i) {
-        const qint64 centavos = DoubleExtension::toCents(i < valores.size() ? valores[i].trimmed().toDouble() : 0);
+    const QStringView formas(venda.formaPagamento);
+    const QStringView valores(venda.valoresPagamento);
+    qsizetype posicaoValor = 0;
+    for (const QStringView codigo : formas.tokenize(u',', Qt::SkipEmptyParts)) {
+        qsizetype fimValor = valores.indexOf(u',', posicaoValor);
+        if (fimValor < 0) fimValor = valores.size();
+        const qint64 centavos =
+            posicaoValor < valores.size()
+                ? DoubleExtension::toCents(valores.mid(posicaoValor, fimValor - posicaoValor).trimmed().toDouble())
+                : 0;
+        posicaoValor = fimValor + 1;
         soma += centavos;
         bool ok = false;
-        const int codigo = formas[i].trimmed().toInt(&ok);
-        const std::optional<EnumFormaPagamento> forma =
-            ok ? EnumFormaPagamentoExtension::getByValue(codigo) : std::nullopt;
+        const int valor = codigo.trimmed().toInt(&ok);
+        const std::optional<EnumFormaPagamento> forma = ok ? EnumFormaPagamentoExtension::getByValue(valor) : std::nullopt;
         if (!forma) continue;
-        entradas << Entrada{EnumFormaPagamentoExtension::descricao(*forma), centavos};
+        entradas.append(Entrada{*forma, centavos});
         if (*forma == EnumFormaPagamento::dinheiro) {
             dinheiro += centavos;
             ++quantasDinheiro;
         }
     }
     const qint64 troco = soma - DoubleExtension::toCents(venda.valorTotal.value_or(0));
-    const QString descricaoDinheiro = EnumFormaPagamentoExtension::descricao(EnumFormaPagamento::dinheiro);
-    QStringList ordem;
-    QHash<QString, QPair<int, qint64>> grupos;
+    struct Grupo {
+        EnumFormaPagamento forma;
+        int quantas;
+        qint64 centavos;
+    };
+    QVarLengthArray<Grupo, 8> grupos;
     for (Entrada e : entradas) {
         // The change went back in cash: each cash entry carries its share of what stayed.
-        if (e.descricao == descricaoDinheiro && !venda.vendaCancelada)
+        if (e.forma == EnumFormaPagamento::dinheiro && !venda.vendaCancelada)
             e.centavos = DoubleExtension::toCents(double(dinheiro - troco) / 100 / quantasDinheiro);
         if (e.centavos <= 0) continue;
-        if (!grupos.contains(e.descricao)) ordem << e.descricao;
-        auto& [quantas, centavos] = grupos[e.descricao];
-        ++quantas;
-        centavos += e.centavos;
+        auto grupo = std::find_if(grupos.begin(), grupos.end(), [&](const Grupo& g) { return g.forma == e.forma; });
+        if (grupo == grupos.end()) {
+            grupos.append(Grupo{e.forma, 1, e.centavos});
+        } else {
+            ++grupo->quantas;
+            grupo->centavos += e.centavos;
+        }
     }
     QStringList textos;
-    for (const QString& descricao : ordem) {
-        const auto [quantas, centavos] = grupos.value(descricao);
-        textos << descricao + (quantas >= 2 ? QStringLiteral(" (%1)").arg(quantas) : QString()) + QLatin1Char(' ') +
-                      DoubleExtension::money(double(centavos) / 100);
-    }
+    for (const Grupo& g : grupos)
+        textos << EnumFormaPagamentoExtension::descricao(g.forma) +
+                      (g.quantas >= 2 ? QStringLiteral(" (%1)").arg(g.quantas) : QString()) + QLatin1Char(' ') +
+                      DoubleExtension::money(double(g.centavos) / 100);
     return textos;
 }
 
