@@ -175,6 +175,8 @@ std::vector<Binding> PdvModule::binds() const {
             s.notaFiscalService = i.get<NotaFiscalService>();
             s.nfeConfigService = i.get<NfeConfigService>();
             s.clienteService = i.get<IClienteService>();
+            s.dadosEmpresaService = i.get<DadosEmpresaService>();
+            s.contaPagarReceberService = i.get<ContaPagarReceberService>();
             s.appController = i.get<AppController>().get();
             const std::shared_ptr<PdvController> pdv = i.get<PdvController>();
             s.autorizarCancelamento = [pdv] { return pdv->autorizarCancelamentoOperacoes(); };

@@ -16,6 +16,7 @@
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/snackbar/snack_bar_open_file.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -99,7 +100,7 @@ QList<MenuLateraResumoVendaSelecionadaWidget::Entrada> MenuLateraResumoVendaSele
     auto self = this;
     QList<Entrada> e;
     e << Entrada{QStringLiteral("Compartilhar"), QStringLiteral("Compartilhar"), false, true,
-                 conteudo && v.podeSerCompartilhada.value_or(false), {}};
+                 conteudo && v.podeSerCompartilhada.value_or(false), [self] { return self->compartilhar(); }};
     e << Entrada{QStringLiteral("Excluir"), QStringLiteral("Excluir"), true, true, !v.vendaCancelada.value_or(false),
                  [self] { return self->excluir(); }};
     e << Entrada{QStringLiteral("Cancelar ") + (c.temNotaFiscal() ? c.modeloNotaFiscalDisplay() : QStringLiteral("nota fiscal")),
@@ -278,6 +279,16 @@ QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::cancelarNFe() {
     opcoes.textCancelButton = QStringLiteral("VOLTAR");
     if (!co_await ConfirmDialog::confirm(this, QString(), QStringLiteral("Cancelar NF-e?"), opcoes) || !self) co_return;
     co_await c->cancelarNFe();
+}
+
+QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::compartilhar() {
+    QPointer<MenuLateraResumoVendaSelecionadaWidget> self(this);
+    const std::optional<SharePluginResponse> resposta = co_await controller_->compartilhar();
+    if (!self) co_return;
+    // Saved to a folder of this computer: the snack bar offers to open it.
+    if (resposta && resposta->mode == EnumSharingMode::SO && !resposta->text.trimmed().isEmpty())
+        SnackBarOpenFile::show(this, resposta->text);
+    if (gaveta_ && acoes_.fechar) acoes_.fechar();
 }
 
 QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::excluir() {

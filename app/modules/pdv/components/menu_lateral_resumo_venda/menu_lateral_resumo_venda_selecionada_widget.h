@@ -39,6 +39,7 @@ public:
     QCoro::Task<> cancelarNotaFiscal();
     QCoro::Task<> cancelarNFe();
     QCoro::Task<> excluir();
+    QCoro::Task<> compartilhar();
 
 private:
     struct Entrada {

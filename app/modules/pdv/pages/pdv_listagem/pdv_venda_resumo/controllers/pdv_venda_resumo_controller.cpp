@@ -4,7 +4,9 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
+#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/modules/nota_fiscal/enums/enum_ambiente.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
@@ -236,6 +238,22 @@ QCoro::Task<> PdvVendaResumoController::exportarDanfe(bool substituta) {
     });
     if (!s_.abrirPdf || !s_.abrirPdf(*arquivo))
         throw AppException(QStringLiteral("Nenhum aplicativo leitor de pdf instalado no aparelho."));
+}
+
+QCoro::Task<std::optional<SharePluginResponse>> PdvVendaResumoController::compartilhar() {
+    const Servicos s = s_;
+    const VendaDto venda = venda_;
+    auto resposta = std::make_shared<std::optional<SharePluginResponse>>();
+    co_await executar(QStringLiteral("Compartilhando venda..."), [s, venda, resposta] {
+        const std::optional<DadosEmpresaDto> empresa = s.dadosEmpresaService ? s.dadosEmpresaService->get() : std::nullopt;
+        if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
+        const QList<ContaPagarReceberDto> contas =
+            s.contaPagarReceberService && venda.base ? s.contaPagarReceberService->get(QString(), venda.base->id)
+                                                     : QList<ContaPagarReceberDto>();
+        *resposta = venda.idNotaFiscal.trimmed().isEmpty() ? s.vendaService->compartilharVendaNaoFiscal(*empresa, contas, venda)
+                                                           : s.vendaService->compartilharNFCeOuRecebimento(venda, *empresa, contas);
+    });
+    co_return *resposta;
 }
 
 void PdvVendaResumoController::validarExclusao() const {

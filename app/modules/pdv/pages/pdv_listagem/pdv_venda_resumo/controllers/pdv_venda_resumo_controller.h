@@ -6,13 +6,16 @@
 #include <memory>
 #include <optional>
 
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/nfe_config/dtos/nfe_config_dto.h"
 #include "app/modules/nota_fiscal/dtos/nota_fiscal_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
+#include "app/shared/plugins/share_plugin.h"
 #include "app/shared/stores/loading_store.h"
 #include "app/shared/stores/observable_store.h"
 
 class AppController;
+class ContaPagarReceberService;
 class IClienteService;
 class IVendaService;
 class NfeConfigService;
@@ -30,6 +33,8 @@ public:
         std::shared_ptr<NotaFiscalService> notaFiscalService;
         std::shared_ptr<NfeConfigService> nfeConfigService;
         std::shared_ptr<IClienteService> clienteService;
+        std::shared_ptr<IDadosEmpresaService> dadosEmpresaService{};
+        std::shared_ptr<ContaPagarReceberService> contaPagarReceberService{};
         AppController* appController = nullptr;
         // Whether the internet is reachable; the connectivity probe when not given.
         std::function<bool()> online{};
@@ -68,6 +73,9 @@ public:
     QCoro::Task<> cancelarNFe();
     QCoro::Task<> exportarDanfeNotaFiscal();
     QCoro::Task<> exportarDanfeNotaFiscalSubstituta();
+    // The sale's documents (its fiscal document, the NF-e issued in its place) and receipts
+    // handed to the share dialog; none when the operator closed it.
+    QCoro::Task<std::optional<SharePluginResponse>> compartilhar();
     // Refuses, with the operator's message, what the counter must never be asked to delete;
     // otherwise hands the sale to the counter's deletion and answers what it gave back.
     QCoro::Task<VendaDto> excluir(QWidget* context);

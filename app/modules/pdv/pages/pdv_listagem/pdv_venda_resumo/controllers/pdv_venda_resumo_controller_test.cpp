@@ -329,4 +329,34 @@ TEST_F(PdvVendaResumoControllerTest, TheSubstituteKeepsTheEnvironmentOfTheNfce) 
     (void)nfce;
 }
 
+// Sharing hands the document's DANFE and XML to the share dialog; without company data it
+// says so and shares nothing.
+TEST_F(PdvVendaResumoControllerTest, SharingHandsTheDocumentsFilesOver) {
+    QList<QStringList> compartilhados;
+    vendas = std::make_shared<VendaService>(vendaService([&](VendaService::Dependencias& d) {
+        d.compartilhar = [&](const QStringList& arquivos, const QString&) -> std::optional<SharePluginResponse> {
+            compartilhados << arquivos;
+            return SharePluginResponse{QStringLiteral("/tmp/pasta"), EnumSharingMode::SO};
+        };
+    }));
+    VendaDto v = vendaSalva();
+    vendas->emitirNotaFiscal(v);
+    PdvVendaResumoController::Servicos s = servicos();
+    s.dadosEmpresaService = dadosEmpresa;
+    auto c = std::make_unique<PdvVendaResumoController>(s);
+    ScreenTest::await(c->load(v.base->id));
+    const std::optional<SharePluginResponse> resposta = ScreenTest::await(c->compartilhar());
+    ASSERT_TRUE(resposta);
+    EXPECT_EQ(resposta->text, "/tmp/pasta");
+    ASSERT_EQ(compartilhados.size(), 1);
+    EXPECT_TRUE(compartilhados.first().first().endsWith(".pdf")) << compartilhados.first().join(' ').toStdString();
+    EXPECT_FALSE(c->loading().isLoading());
+
+    s.dadosEmpresaService = nullptr;
+    c = std::make_unique<PdvVendaResumoController>(s);
+    ScreenTest::await(c->load(v.base->id));
+    EXPECT_EQ(erro([&] { ScreenTest::await(c->compartilhar()); }), "Não foi possível carregar os dados da empresa.");
+    EXPECT_EQ(compartilhados.size(), 1);
+}
+
 }  // namespace pdv_venda_resumo_controller_test
