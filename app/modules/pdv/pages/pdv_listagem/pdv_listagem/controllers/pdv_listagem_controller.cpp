@@ -96,11 +96,17 @@ QStringList PdvListagemController::resumoPagamentos(const VendaSimpleDto& venda)
         qint64 centavos;
     };
     QVarLengthArray<Grupo, 8> grupos;
+    // The change went back in cash: the cash entries share what stayed, the odd cents going to
+    // the first ones, so that the cash group sums to exactly what stayed.
+    const qint64 dinheiroFicou = dinheiro - troco;
+    int dinheiroVisto = 0;
     for (Entrada e : entradas) {
-        // The change went back in cash: each cash entry carries its share of what stayed.
-        if (e.forma == EnumFormaPagamento::dinheiro && !venda.vendaCancelada)
-            e.centavos = DoubleExtension::toCents(double(dinheiro - troco) / 100 / quantasDinheiro);
-        if (e.centavos <= 0) continue;
+        if (e.forma == EnumFormaPagamento::dinheiro && !venda.vendaCancelada) {
+            if (dinheiroFicou <= 0) continue;
+            e.centavos = dinheiroFicou / quantasDinheiro + (dinheiroVisto++ < dinheiroFicou % quantasDinheiro ? 1 : 0);
+        } else if (e.centavos <= 0) {
+            continue;
+        }
         auto grupo = std::find_if(grupos.begin(), grupos.end(), [&](const Grupo& g) { return g.forma == e.forma; });
         if (grupo == grupos.end()) {
             grupos.append(Grupo{e.forma, 1, e.centavos});
