@@ -154,6 +154,12 @@ void PdvVendaResumoController::validarConsultaLoteNotaFiscalSubstituta() const {
 NotaFiscalDto PdvVendaResumoController::trabalhoNotaFiscalSubstituta(std::optional<NotaFiscalDto>& emProcessamento) const {
     using namespace pdv_venda_resumo_controller;
     validarCliente();
+    // A batch an earlier attempt of this dialog left in processing is asked for again: the
+    // retry must never send a second NF-e for the same sale.
+    if (emProcessamento) {
+        NotaFiscalDto copia = *emProcessamento;
+        return s_.vendaService->consultarLoteNFe(copia);
+    }
     if (notaFiscalSubstitutaLoteEmProcessamento()) return consultarLoteNotaFiscalSubstituta();
     NotaFiscalDto nota = s_.vendaService->montarNotaFiscal(venda_, EnumModelo::NFe, false, clienteNFe_, notaFiscal_);
     std::exception_ptr falha;

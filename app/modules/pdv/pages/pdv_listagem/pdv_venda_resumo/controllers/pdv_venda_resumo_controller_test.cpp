@@ -143,6 +143,29 @@ TEST_F(PdvVendaResumoControllerTest, ASubstituteNfeReferencesTheNfceAndIsCancell
     EXPECT_EQ(autorizacoes, 3);
     EXPECT_FALSE(c->loading().isLoading());
     EXPECT_EQ(c->loading().message(), "Aguarde...");
+    EXPECT_TRUE(sefaz.violations().isEmpty()) << sefaz.violations().join('\n').toStdString();
+}
+
+// The stepper's retry after a batch left in processing asks for that batch: SEFAZ gets one
+// NF-e for the sale, not two.
+TEST_F(PdvVendaResumoControllerTest, ARetryAfterABatchInProcessingQueriesItInsteadOfSendingAgain) {
+    VendaDto v = vendaSalva();
+    const NotaFiscalDto nfce = vendas->emitirNotaFiscal(v);
+    ASSERT_EQ(nfce.situacao, S::autorizada);
+    auto c = aberto(v.base->id);
+    db()->execute("UPDATE nfe_web_service SET transmissao_sincrona = 0 WHERE modelo = '55'");
+    sefaz.roteirizar(SefazServico::RetAutorizacao, QStringLiteral("105"));
+    c->setClienteNFe(clienteComEndereco("cli2", "", "11.222.333/0001-81"));
+    std::optional<NotaFiscalDto> emProcessamento;
+    EXPECT_THROW(c->trabalhoNotaFiscalSubstituta(emProcessamento), ExcLoteEmProcessamento);
+    ASSERT_TRUE(emProcessamento);
+    const qsizetype enviadas = sefaz.mensagens(SefazServico::Autorizacao).size();
+
+    const NotaFiscalDto nota = c->trabalhoNotaFiscalSubstituta(emProcessamento);
+    EXPECT_EQ(nota.chaveAcesso, emProcessamento->chaveAcesso);
+    EXPECT_EQ(nota.situacao, S::autorizada);
+    EXPECT_EQ(sefaz.mensagens(SefazServico::Autorizacao).size(), enviadas);
+    EXPECT_TRUE(sefaz.violations().isEmpty()) << sefaz.violations().join('\n').toStdString();
 }
 
 // What the menu may offer follows the document's model and situation, its substitute and the
