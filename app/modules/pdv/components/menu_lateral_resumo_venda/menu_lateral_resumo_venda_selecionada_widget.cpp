@@ -8,6 +8,7 @@
 
 #include "app/app_controller.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_homologacao.h"
+#include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_producao.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/default_dialog.h"
@@ -226,6 +227,11 @@ QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::emitirNotaFiscalSubstituta
     }
     if (app_ && app_->modoHomologacao() && !co_await DialogConfirmarHomologacao::show(this, EnumModelo::NFe)) co_return;
     if (!self) co_return;
+    // The company marked for it confirms, with its countdown, that the NF-e goes to production.
+    if (app_ && app_->dadosEmpresa() && app_->dadosEmpresa()->deveMostrarDialogProducao(app_->modoHomologacao())) {
+        QCoro::Task<bool> producao = DialogConfirmarProducao::show(this, EnumModelo::NFe);
+        if (!co_await std::move(producao) || !self) co_return;
+    }
     auto resultado = std::make_shared<std::optional<NotaFiscalDto>>();
     auto emProcessamento = std::make_shared<std::optional<NotaFiscalDto>>();
     auto passo = std::make_shared<StepStore>(
