@@ -273,8 +273,6 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                                partes.abertura = {i.get<IFechamentoCaixaService>(), i.get<ComprovantesCaixaService>()};
                                return new PdvPage(std::move(partes), args.data);
                            }),
-        // The counter's own controller comes in the arguments: the page would otherwise get a
-        // new one of its own. Opened without it (from the delivery list) it gets a fresh one.
         ModuleRoute::child(QStringLiteral("/pdv_venda_resumo"),
                            [](Injector& i, const RouteArgs& args) -> QWidget* {
                                MenuLateraResumoVendaSelecionadaWidget::Acoes acoes;
@@ -299,6 +297,8 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                                    args.data.value(QStringLiteral("idVenda")).toString(),
                                    menu.isValid() ? std::optional<bool>(menu.toBool()) : std::nullopt, std::move(acoes));
                            }),
+        // The counter's own controller comes in the arguments: the page would otherwise get a
+        // new one of its own. Opened without it (from the delivery list) it gets a fresh one.
         ModuleRoute::child(QStringLiteral("/pdv_pagamento"),
                            [](Injector& i, const RouteArgs& args) -> QWidget* {
                                PdvPagamentoPage::Partes partes;
