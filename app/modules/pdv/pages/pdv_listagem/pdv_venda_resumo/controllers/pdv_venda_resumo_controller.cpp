@@ -63,6 +63,7 @@ QCoro::Task<> PdvVendaResumoController::load(QString idVenda) {
     };
     auto lido = std::make_shared<Lido>();
     const Servicos s = s_;
+    QPointer<PdvVendaResumoController> self(this);
     co_await executar(LoadingStore::kMensagemPadrao, [s, lido, idVenda] {
         lido->config = s.nfeConfigService->get();
         lido->venda = s.vendaService->getById(idVenda, true).value_or(VendaDto());
@@ -71,6 +72,8 @@ QCoro::Task<> PdvVendaResumoController::load(QString idVenda) {
         if (lido->nota && lido->nota->base)
             lido->substituta = s.notaFiscalService->getByIdNotaFiscalReferenciada(lido->nota->base->id);
     });
+    // The summary may have closed while the sale was read.
+    if (!self) co_return;
     nfeConfigDto_ = std::move(lido->config);
     venda_ = std::move(lido->venda);
     notaFiscal_ = std::move(lido->nota);
@@ -232,6 +235,7 @@ QCoro::Task<> PdvVendaResumoController::exportarDanfe(bool substituta) {
     const std::optional<int> atendimento = venda_.numeroAtendimento;
     auto servico = s_.notaFiscalService;
     auto arquivo = std::make_shared<QString>();
+    QPointer<PdvVendaResumoController> self(this);
     co_await executar(QStringLiteral("Exportando DANFE..."), [=] {
         if (idNotaFiscal.trimmed().isEmpty())
             throw AppException(QStringLiteral("Nenhuma nota fiscal emitida para esta venda."));
@@ -242,6 +246,8 @@ QCoro::Task<> PdvVendaResumoController::exportarDanfe(bool substituta) {
         *arquivo = servico->gerarArquivosDanfe(nota->base->id, observacao, atendimento).danfe;
         if (arquivo->isEmpty()) throw AppException(QStringLiteral("Não foi possível carregar o PDF da DANFE."));
     });
+    // Closed meanwhile: nothing is opened over a summary no longer shown.
+    if (!self) co_return;
     if (!s_.abrirPdf || !s_.abrirPdf(*arquivo))
         throw AppException(QStringLiteral("Nenhum aplicativo leitor de pdf instalado no aparelho."));
 }

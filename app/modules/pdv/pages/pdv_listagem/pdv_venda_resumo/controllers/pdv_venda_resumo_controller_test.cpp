@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "app/app_controller.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/cliente/services/cliente_service.h"
@@ -166,6 +168,29 @@ TEST_F(PdvVendaResumoControllerTest, ARetryAfterABatchInProcessingQueriesItInste
     EXPECT_EQ(nota.situacao, S::autorizada);
     EXPECT_EQ(sefaz.mensagens(SefazServico::Autorizacao).size(), enviadas);
     EXPECT_TRUE(sefaz.violations().isEmpty()) << sefaz.violations().join('\n').toStdString();
+}
+
+// The DANFE is written from the stored document and opened; a summary closed while it is being
+// written opens nothing.
+TEST_F(PdvVendaResumoControllerTest, TheDanfeOfTheStoredDocumentOpensUnlessTheSummaryClosed) {
+    VendaDto semNota = vendaSalva();
+    auto c = aberto(semNota.base->id);
+    EXPECT_EQ(erro([&] { ScreenTest::await(c->exportarDanfeNotaFiscal()); }), "Nenhuma nota fiscal emitida para esta venda.");
+
+    VendaDto v = vendaSalva();
+    ASSERT_EQ(vendas->emitirNotaFiscal(v).situacao, S::autorizada);
+    c = aberto(v.base->id);
+    EXPECT_EQ(erro([&] { ScreenTest::await(c->exportarDanfeNotaFiscalSubstituta()); }), "DANFE não encontrada.");
+    ScreenTest::await(c->exportarDanfeNotaFiscal());
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(QFileInfo(abertos.first()).size() > 0) << abertos.first().toStdString();
+    EXPECT_FALSE(c->loading().isLoading());
+
+    abertos.clear();
+    QCoro::Task<> exportacao = c->exportarDanfeNotaFiscal();
+    c.reset();
+    ScreenTest::await(std::move(exportacao));
+    EXPECT_TRUE(abertos.isEmpty());
 }
 
 // What the menu may offer follows the document's model and situation, its substitute and the
