@@ -16,6 +16,7 @@
 #include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
 #include "app/modules/administrativo/operadores/components/operador_busca/operador_busca_widget.h"
 #include "app/modules/cliente/components/cliente_busca/cliente_busca_widget.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/components/venda_listagem_delegate.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/components/vendas_listagem_model.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/utils/visualizacao_totais_caixa.h"
 #include "app/modules/relatorios/components/exportar_button_widget.h"
