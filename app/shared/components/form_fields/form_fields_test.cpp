@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QUrlQuery>
@@ -21,6 +22,8 @@
 #include "app/shared/components/form_fields/uf_form_field_widget.h"
 #include "app/shared/components/testdata/empty_test_page.h"
 #include "app/shared/components/widgets/scroll_area.h"
+#include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "pkg_utils/masked/currency_input_formatter.h"
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -96,6 +99,26 @@ TEST_F(FormFieldsScreenTest, TypedPostcodeIsMaskedAndRequiredLabelIsMarked) {
     EXPECT_TRUE(cep->validate());
     cep->save();
     EXPECT_EQ(saved, QStringLiteral("01310-100"));
+}
+
+TEST_F(FormFieldsScreenTest, AKeyAPriceMaskCannotReadIsRefusedAndTheFieldKeepsWhatItHad) {
+    std::vector<QString> changes;
+    TextFormFieldOptions o;
+    o.label = QStringLiteral("Preço de venda");
+    o.formatter = std::make_shared<CurrencyInputFormatter>();
+    o.onChanged = [&](const QString& text) { changes.push_back(text); };
+    auto* preco = new TextFormFieldWidget(o, page());
+    preco->show();
+    // A letter among the digits, as a slip on a hardware keyboard gives it.
+    ScreenTest::type(preco->lineEdit(), QStringLiteral("12x3"));
+    EXPECT_EQ(preco->text(), QStringLiteral("1,23"));
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back(), QStringLiteral("1,23"));
+    // A pasted text that is no number leaves the price as it was.
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    preco->lineEdit()->selectAll();
+    QTest::keyClick(preco->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(preco->text(), QStringLiteral("1,23"));
 }
 
 TEST_F(FormFieldsScreenTest, FormValidatesEveryFieldAndThenRevalidatesOnEachEdit) {

@@ -8,6 +8,7 @@
 
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/values/styles/default_styles.h"
+#include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/masked/text_input_formatter.h"
 
 QString TextFormFieldWidget::capitalizeSentences(const QString& text) {
@@ -148,7 +149,15 @@ void TextFormFieldWidget::refreshLabel() {
 void TextFormFieldWidget::edited(const QString& text) {
     TextEditingValue next = TextEditingValue::collapsed(text, edit_->cursorPosition());
     if (options_.capitalizeSentences) next.text = capitalizeSentences(next.text);
-    if (options_.formatter) next = options_.formatter->formatEditUpdate(last_, next);
+    if (options_.formatter) {
+        // A key the mask cannot read (a letter in a price) is refused, leaving the field as it was:
+        // letting the mask's failure out of this handler would end the program.
+        try {
+            next = options_.formatter->formatEditUpdate(last_, next);
+        } catch (const FormatException&) {
+            next = last_;
+        }
+    }
     if (next.text != text || next.caret() != edit_->cursorPosition()) {
         formatting_ = true;
         edit_->setText(next.text);
