@@ -83,7 +83,10 @@ EconfPagamentoPage::EconfPagamentoPage(std::shared_ptr<EconfPagamentoStore> paga
     valor.enabled = editavel;
     valor.formatter = std::make_shared<CurrencyInputFormatter>();
     valor.validators = {std::make_shared<ValorMaximoValidator>(999999999999.0)};
-    valor.onChanged = [p](const QString& texto) { p->setValor(StringExtension::convertToDouble(texto)); };
+    // The field is not required: emptied, it holds no amount rather than a text that fails to read.
+    valor.onChanged = [p](const QString& texto) {
+        p->setValor(texto.trimmed().isEmpty() ? 0 : StringExtension::convertToDouble(texto));
+    };
     valor.onSaved = valor.onChanged;
     auto* campoValor = new TextFormFieldWidget(valor);
     campoValor->setText(DoubleExtension::moneyWithoutSymbol(p->valor()));

@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QTest>
 
 #include "app/app_module_provisorio.h"
 #include "app/modules/nota_fiscal/submodules/econf/econf_module.h"
 #include "app/modules/nota_fiscal/submodules/econf/pages/econf_pagamento_page.h"
 #include "app/modules/nota_fiscal/submodules/econf/repositories/econf_repository_local.h"
 #include "app/modules/nota_fiscal/submodules/econf/services/econf_service.h"
+#include "app/modules/nota_fiscal/submodules/econf/stores/econf_pagamento_store_factory.h"
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
 #include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/navigation/navigator.h"
@@ -210,6 +212,23 @@ TEST_F(EconfPagesTest, LeavingAChangedLineAsksAndDiscardingKeepsTheEventsLine) {
     ScreenTest::settle();
     EXPECT_TRUE(ScreenTest::find(QStringLiteral("EconfPage")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM econf"), 0);
+}
+
+TEST_F(EconfPagesTest, AnEmptiedAmountReadsAsNoAmount) {
+    auto linhaDe10 = EconfPagamentoStoreFactory::novo();
+    linhaDe10->setValor(10);
+    EconfPagamentoPage pagina(linhaDe10, true);
+    pagina.show();
+    auto* valor = ScreenTest::find<QLineEdit>(QStringLiteral("Valor"));
+    ASSERT_TRUE(valor);
+    EXPECT_EQ(valor->text(), QStringLiteral("10,00"));
+    valor->setFocus();
+    valor->selectAll();
+    QTest::keyClick(valor, Qt::Key_Backspace);
+    EXPECT_EQ(valor->text(), QString());
+    EXPECT_DOUBLE_EQ(pagina.pagamento().valor(), 0);
+    ScreenTest::type(valor, QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(pagina.pagamento().valor(), 0.05);
 }
 
 }  // namespace econf_pages_test
