@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
 
@@ -22,6 +23,11 @@ TextEditingValue DecimalInputFormatter::shiftIn(const TextEditingValue& newValue
     digits.remove(QLatin1Char('.'));
     digits.remove(QLatin1Char(','));
     const double number = StringExtension::convertToDouble(digits);
+    // The reader also takes "NaN" and "Infinity"; neither is an amount, and the "∞" one would
+    // show could not be read back by the field's owner.
+    if (!std::isfinite(number)) {
+        throw FormatException(QStringLiteral("Formato inválido: \"%1\" não é um número.").arg(newValue.text));
+    }
     const int decimals = std::max(fractionDigits, 0);
     return TextEditingValue::atEnd(
         DoubleExtension::numberFormat(number / std::pow(10.0, decimals), decimals));

@@ -193,6 +193,19 @@ TEST(InputMaskedTest, AmountsShiftInFromTheRight) {
     EXPECT_THROW(big.type(QStringLiteral("x")), FormatException);
 }
 
+// Texts the number reader takes but that are no amount a form could keep.
+TEST(InputMaskedTest, AnAmountThatIsNoFiniteNumberIsRefused) {
+    const QString notAmounts[] = {QStringLiteral("NaN"), QStringLiteral("Infinity"), QStringLiteral("-Infinity")};
+    for (const int decimals : {2, 3}) {
+        const auto formatter = InputMasked::decimal(decimals);
+        for (const QString& text : notAmounts) {
+            EXPECT_THROW(formatter->formatEditUpdate({}, TextEditingValue::atEnd(text)), FormatException)
+                << decimals << " " << text.toStdString();
+        }
+    }
+    EXPECT_THROW(MaskedField(*InputMasked::currency()).paste(QStringLiteral("Infinity")), FormatException);
+}
+
 TEST(InputMaskedTest, QuantitiesWithTheirDecimals) {
     const struct {
         int decimals;

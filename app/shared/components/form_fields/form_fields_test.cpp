@@ -114,11 +114,15 @@ TEST_F(FormFieldsScreenTest, AKeyAPriceMaskCannotReadIsRefusedAndTheFieldKeepsWh
     EXPECT_EQ(preco->text(), QStringLiteral("1,23"));
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back(), QStringLiteral("1,23"));
-    // A pasted text that is no number leaves the price as it was.
-    QApplication::clipboard()->setText(QStringLiteral("abc"));
-    preco->lineEdit()->selectAll();
-    QTest::keyClick(preco->lineEdit(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(preco->text(), QStringLiteral("1,23"));
+    // A pasted text that is no number leaves the price as it was, a word the number reader
+    // would take as infinite too.
+    for (const QString& clip : {QStringLiteral("abc"), QStringLiteral("Infinity")}) {
+        QApplication::clipboard()->setText(clip);
+        preco->lineEdit()->selectAll();
+        QTest::keyClick(preco->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(preco->text(), QStringLiteral("1,23")) << clip.toStdString();
+        EXPECT_EQ(changes.back(), QStringLiteral("1,23")) << clip.toStdString();
+    }
 }
 
 TEST_F(FormFieldsScreenTest, FormValidatesEveryFieldAndThenRevalidatesOnEachEdit) {
