@@ -125,6 +125,20 @@ TEST_F(FormFieldsScreenTest, AKeyAPriceMaskCannotReadIsRefusedAndTheFieldKeepsWh
     }
 }
 
+TEST_F(FormFieldsScreenTest, AValueTheProgramGivesThatIsNoNumberLeavesAMaskedFieldEmpty) {
+    TextFormFieldOptions o;
+    o.formatter = std::make_shared<CurrencyInputFormatter>();
+    auto* margem = new TextFormFieldWidget(o, page());
+    for (const QString& computed : {QStringLiteral("∞"), QStringLiteral("NaN"), QStringLiteral("1,5x")}) {
+        margem->setText(QStringLiteral("12,50"));
+        EXPECT_NO_THROW(margem->setText(computed)) << computed.toStdString();
+        EXPECT_EQ(margem->text(), QString()) << computed.toStdString();
+    }
+    // The operator types on from the emptied field as from any other.
+    ScreenTest::type(margem->lineEdit(), QStringLiteral("5"));
+    EXPECT_EQ(margem->text(), QStringLiteral("0,05"));
+}
+
 TEST_F(FormFieldsScreenTest, FormValidatesEveryFieldAndThenRevalidatesOnEachEdit) {
     auto* form = new FormWidget(page());
     auto* column = new QVBoxLayout(form);

@@ -101,7 +101,13 @@ void TextFormFieldWidget::setText(const QString& text) {
     formatting_ = true;
     QString shown = text;
     if (options_.formatter) {
-        shown = options_.formatter->formatEditUpdate(TextEditingValue{}, TextEditingValue::atEnd(text)).text;
+        // A value the program computed as no number (a margin over a cost of nothing shows "∞")
+        // leaves the field empty: shown, it would fail the field's own checks and handlers.
+        try {
+            shown = options_.formatter->formatEditUpdate(TextEditingValue{}, TextEditingValue::atEnd(text)).text;
+        } catch (const FormatException&) {
+            shown.clear();
+        }
     }
     edit_->setText(shown);
     last_ = TextEditingValue::atEnd(shown);
