@@ -79,15 +79,15 @@ void BM_ProdutoCadastroSave(benchmark::State& state) {
         auto p = c.produto();
         p->setDescricao(QStringLiteral("Pizza %1").arg(++n));
         p->setMultissaborHabilitado(true);
-        ProdMultissaborDto multissabor = *p->multissabor();
+        QList<ProdComposicaoItemDto> itensPizza;
         for (const auto& sabor : sabores) {
             ProdComposicaoItemDto item;
             item.base = BaseDtoFields();
             item.produtoItem = sabor;
             item.qtd = 1;
-            multissabor.produtosComposicao << item;
+            itensPizza << item;
         }
-        p->setMultissabor(multissabor);
+        p->multissabor()->setProdutosComposicao(itensPizza);
         for (int i = 0; i < 5; ++i) c.adicionarFoto(foto);
         state.ResumeTiming();
         const auto inicio = Clock::now();

@@ -11,6 +11,7 @@
 #include "app/modules/dorvak/services/dorvak_service.h"
 #include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
 #include "app/modules/produto/pages/busca/produto_busca_controller.h"
+#include "app/modules/produto/pages/busca/selecionar/produto_selecionar_page.h"
 #include "app/shared/components/popup_menu/default_popup_menu.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
@@ -36,6 +37,19 @@ QCoro::Task<std::optional<Dto>> escolherNoMenu(QList<Dto> opcoes, std::function<
 }
 
 }  // namespace
+
+ProdutoCadastroController::Seletores seletoresClassificacaoProduto() {
+    ProdutoCadastroController::Seletores s;
+    s.unidade = [] { return escolherPelaRota<ProdUnidadeDto>(QStringLiteral("/prod_unidade/buscar")); };
+    s.grupo = [] { return escolherPelaRota<ProdGrupoDto>(QStringLiteral("/prod_grupo/buscar")); };
+    s.subgrupo = [](const ProdGrupoDto& grupo) {
+        QList<ProdSubgrupoDto> vivos;
+        for (const ProdSubgrupoDto& sg : grupo.prodSubgrupos)
+            if (!sg.base || sg.base->dataHoraDeletado.isNull()) vivos << sg;
+        return escolherNoMenu<ProdSubgrupoDto>(vivos, [](const ProdSubgrupoDto& sg) { return sg.descricao; });
+    };
+    return s;
+}
 
 QWidget* produtoCadastroPage(Injector& i, const RouteArgs& args) {
     std::shared_ptr<AppController> app = i.get<AppController>();
@@ -84,15 +98,7 @@ QWidget* produtoCadastroPage(Injector& i, const RouteArgs& args) {
         app->gerarSincronizacaoIFood(entidade, id, txn);
     };
 
-    ProdutoCadastroController::Seletores s;
-    s.unidade = [] { return escolherPelaRota<ProdUnidadeDto>(QStringLiteral("/prod_unidade/buscar")); };
-    s.grupo = [] { return escolherPelaRota<ProdGrupoDto>(QStringLiteral("/prod_grupo/buscar")); };
-    s.subgrupo = [](const ProdGrupoDto& grupo) {
-        QList<ProdSubgrupoDto> vivos;
-        for (const ProdSubgrupoDto& sg : grupo.prodSubgrupos)
-            if (!sg.base || sg.base->dataHoraDeletado.isNull()) vivos << sg;
-        return escolherNoMenu<ProdSubgrupoDto>(vivos, [](const ProdSubgrupoDto& sg) { return sg.descricao; });
-    };
+    ProdutoCadastroController::Seletores s = seletoresClassificacaoProduto();
     s.pontoImpressao = [pontos] {
         return escolherNoMenu<PontoImpressaoConfigDto>(pontos->getAll(), [](const PontoImpressaoConfigDto& p) { return p.descricao; });
     };
@@ -101,6 +107,12 @@ QWidget* produtoCadastroPage(Injector& i, const RouteArgs& args) {
     s.produto = [lista] {
         QVariantMap argumentos{{QStringLiteral("controller"), QVariant::fromValue(lista->clone())}};
         return escolherPelaRota<ProdutoDto>(QStringLiteral("/produto/buscar"), std::move(argumentos));
+    };
+
+    s.produtos = [](ProdutoSelecionarDto dto, ProdutoSelecionarPage::OnSave onSave) -> QCoro::Task<> {
+        QVariantMap argumentos{{QStringLiteral("dto"), QVariant::fromValue(std::move(dto))},
+                               {QStringLiteral("onSave"), QVariant::fromValue(std::move(onSave))}};
+        co_await Modular::instance().pushNamed(QStringLiteral("./selecionar"), std::move(argumentos));
     };
 
     auto controller = std::make_shared<ProdutoCadastroController>(

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
+
 class Injector;
 struct RouteArgs;
 
@@ -9,3 +11,7 @@ struct RouteArgs;
 // product, without it it creates one. Its controller is made for this opening alone and tells
 // the module's product list (ProdutoBuscaController) of each product it saves or deletes.
 QWidget* produtoCadastroPage(Injector& injector, const RouteArgs& args);
+
+// The unit, group and subgroup pickers a product's screens share: the unit and group lists,
+// and a menu of the group's live subgroups.
+ProdutoCadastroController::Seletores seletoresClassificacaoProduto();

@@ -1,4 +1,5 @@
 #include "app/modules/produto/factories/produto_store_factory.h"
+#include "app/modules/produto/submodules/prod_composicao/submodules/prod_multissabor/factories/prod_multissabor_store_factory.h"
 
 std::unique_ptr<ProdutoStore> ProdutoStoreFactory::fromDto(const ProdutoDto& record) {
     ProdutoStore::Campos c;
@@ -49,7 +50,7 @@ std::unique_ptr<ProdutoStore> ProdutoStoreFactory::fromDto(const ProdutoDto& rec
     c.descricaoDetalhada = record.descricaoDetalhada;
     c.exibidoNoMenuDigital = record.exibidoNoMenuDigital;
     c.exibidoNoAutoatendimento = record.exibidoNoAutoatendimento;
-    c.multissabor = record.multissabor;
+    c.multissabor = ProdMultissaborStoreFactory::fromDto(record.multissabor);
     c.multissaborHabilitado = record.multissabor.has_value();
     c.tipoProdutoComposicao = record.tipoProdutoComposicao;
     c.numeroCasasDecimaisEstoque = record.numeroCasasDecimaisEstoque();

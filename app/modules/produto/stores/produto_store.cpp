@@ -104,15 +104,14 @@ void ProdutoStore::setMultissaborHabilitado(bool habilitado) {
         set(c_.multissaborHabilitado, habilitado);
         if (habilitado) {
             setTipoProdutoComposicao(EnumTipoProdutoComposicao::multissabor);
-            ProdMultissaborDto multissabor;
-            multissabor.idProduto = c_.base.id.isNull() ? QStringLiteral("") : c_.base.id;
-            setMultissabor(multissabor);
+            setMultissabor(std::make_shared<ProdMultissaborStore>(c_.base.id.isNull() ? QStringLiteral("") : c_.base.id,
+                                                                  QList<ProdComposicaoItemDto>()));
             setControleEstoqueProdutoCatalogoOnlineHabilitado(false);
             setAvisoEscassezProdutoCatalogoOnlineHabilitado(false);
             setControleEstoqueProdutoMenuDigitalHabilitado(false);
         } else {
             setTipoProdutoComposicao(EnumTipoProdutoComposicao::normal);
-            setMultissabor(std::nullopt);
+            setMultissabor(nullptr);
         }
         setQtdEstoque(0);
         setQtdEstoqueMinimo(0);
@@ -164,7 +163,7 @@ ProdutoDto ProdutoStore::toDto() const {
     p.exibidoNoMenuDigital = c_.exibidoNoMenuDigital;
     p.exibidoNoAutoatendimento = c_.exibidoNoAutoatendimento;
     p.descricaoDetalhada = c_.descricaoDetalhada;
-    p.multissabor = c_.multissabor;
+    if (c_.multissabor) p.multissabor = c_.multissabor->toDto();
     p.tipoProdutoComposicao = c_.tipoProdutoComposicao;
     for (const auto& preco : c_.precosPlataformas) p.precosPlataformas << preco->toDto();
     if (c_.pontoImpressao) p.pontoImpressao = c_.pontoImpressao->toDto();

@@ -7,6 +7,7 @@
 #include "app/modules/produto/enums/enum_origem_calculo_preco_venda.h"
 #include "app/modules/produto/submodules/prod_ajuste_estoque/stores/prod_ajuste_estoque_store.h"
 #include "app/modules/produto/submodules/prod_cod_barras/stores/prod_cod_barras_store.h"
+#include "app/modules/produto/submodules/prod_composicao/submodules/prod_multissabor/stores/prod_multissabor_store.h"
 #include "app/modules/produto/submodules/prod_foto/stores/prod_foto_store.h"
 #include "app/modules/produto/submodules/prod_grupo/stores/prod_grupo_store.h"
 #include "app/modules/produto/submodules/prod_preco_plataforma/stores/prod_preco_plataforma_store.h"
@@ -64,8 +65,8 @@ public:
         bool exibidoNoAutoatendimento = false;
         QString descricaoDetalhada;
         bool multissaborHabilitado = false;
-        // The multi-flavour settings as a record until their edit model is on hand.
-        std::optional<ProdMultissaborDto> multissabor;
+        // Present exactly while the product is multi-flavour; shared with the model's copies.
+        std::shared_ptr<ProdMultissaborStore> multissabor;
         EnumTipoProdutoComposicao tipoProdutoComposicao = EnumTipoProdutoComposicao::normal;
         int numeroCasasDecimaisEstoque = 0;
         std::shared_ptr<QList<ProdComplementoDto>> complementos;
@@ -111,7 +112,7 @@ public:
     bool exibidoNoAutoatendimento() const { return c_.exibidoNoAutoatendimento; }
     bool vendidoNoIFood() const { return c_.vendidoNoIFood; }
     bool multissaborHabilitado() const { return c_.multissaborHabilitado; }
-    const std::optional<ProdMultissaborDto>& multissabor() const { return c_.multissabor; }
+    const std::shared_ptr<ProdMultissaborStore>& multissabor() const { return c_.multissabor; }
     EnumTipoProdutoComposicao tipoProdutoComposicao() const { return c_.tipoProdutoComposicao; }
     int numeroCasasDecimaisEstoque() const { return c_.numeroCasasDecimaisEstoque; }
     bool controleEstoqueProdutoCatalogoOnlineHabilitado() const { return c_.controleEstoqueProdutoCatalogoOnlineHabilitado; }
@@ -188,12 +189,7 @@ public:
     void setExbidoNoAutoatendimento(bool v) { action([&] { set(c_.exibidoNoAutoatendimento, v); }); }
     // Switches between normal and multi-flavour, zeroing prices and stock either way.
     void setMultissaborHabilitado(bool habilitado);
-    void setMultissabor(std::optional<ProdMultissaborDto> v) {
-        action([&] {
-            c_.multissabor = std::move(v);
-            notify();
-        });
-    }
+    void setMultissabor(std::shared_ptr<ProdMultissaborStore> v) { action([&] { set(c_.multissabor, std::move(v)); }); }
     void setTipoProdutoComposicao(EnumTipoProdutoComposicao v) { action([&] { set(c_.tipoProdutoComposicao, v); }); }
     void setControleEstoqueProdutoCatalogoOnlineHabilitado(std::optional<bool> v) {
         action([&] { set(c_.controleEstoqueProdutoCatalogoOnlineHabilitado, v.value_or(false)); });

@@ -54,7 +54,7 @@ TEST(ProdutoStoreTest, MultiFlavourSwitchZeroesPricesAndStockEitherWay) {
     EXPECT_EQ(spy.count(), 1);  // one action, one notification
     EXPECT_EQ(store->tipoProdutoComposicao(), EnumTipoProdutoComposicao::multissabor);
     ASSERT_TRUE(store->multissabor());
-    EXPECT_EQ(store->multissabor()->idProduto, "prod-1");
+    EXPECT_EQ(store->multissabor()->idProduto(), "prod-1");
     EXPECT_DOUBLE_EQ(store->precoVenda(), 0);
     EXPECT_DOUBLE_EQ(store->qtdEstoque(), 0);
     EXPECT_FALSE(store->controleEstoqueProdutoMenuDigitalHabilitado());

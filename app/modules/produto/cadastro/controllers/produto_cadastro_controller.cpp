@@ -5,6 +5,7 @@
 #include "app/modules/produto/api/produto_api.h"
 #include "app/modules/produto/cadastro/cadastro_automatico/cadastro_automatico_produto.h"
 #include "app/modules/produto/submodules/prod_complemento/factories/complemento_store_factory.h"
+#include "app/modules/produto/submodules/prod_composicao/submodules/prod_multissabor/factories/prod_multissabor_store_factory.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -144,11 +145,8 @@ void ProdutoCadastroController::carregarConfiguracaoPadrao() {
     }
     if (!p->origemMercadoria()) p->setOrigemMercadoria(OrigemMercadoriaDto::values().first());
     if (!p->prodSubgrupo()->base.id.isEmpty()) carregarComplementos(p->prodSubgrupo()->base.id, true);
-    if (p->tipoProdutoComposicao() == EnumTipoProdutoComposicao::multissabor && p->multissabor()) {
-        ProdMultissaborDto multissabor = *p->multissabor();
-        multissabor.produtosComposicao = s_.composicaoItens->getByProdutoComposicao(p->base().id);
-        p->setMultissabor(multissabor);
-    }
+    if (p->tipoProdutoComposicao() == EnumTipoProdutoComposicao::multissabor && p->multissabor())
+        p->multissabor()->setProdutosComposicao(s_.composicaoItens->getByProdutoComposicao(p->base().id));
     aplicarPadroes(*p);
 }
 
@@ -313,7 +311,7 @@ QCoro::Task<> ProdutoCadastroController::clonarProduto() {
             item.idProdutoComposto = id;
             multissabor.produtosComposicao << item;
         }
-        clone->setMultissabor(multissabor);
+        clone->setMultissabor(ProdMultissaborStoreFactory::fromDto(multissabor));
     }
     for (const ProdPrecoPlataformaDto& preco : escolhido->precosPlataformas) {
         auto novo = std::make_shared<ProdPrecoPlataformaStore>(nullptr, id, preco.plataformaVenda, preco.precoVenda);
@@ -531,10 +529,10 @@ void ProdutoCadastroController::save() {
         if (!p->base().dataHoraDeletado.isNull())
             throw AppException(QStringLiteral("Não é possível editar um produto deletado"));
         if (p->tipoProdutoComposicao() == EnumTipoProdutoComposicao::multissabor) {
-            if (!p->multissabor() || p->multissabor()->produtosComposicao.isEmpty())
+            if (!p->multissabor() || p->multissabor()->produtosComposicao().isEmpty())
                 throw AppException(QStringLiteral("Informe pelo menos um produto para o multissabor."));
             if (p->vendidoNoIFood()) {
-                for (const ProdComposicaoItemDto& item : p->multissabor()->produtosComposicao)
+                for (const ProdComposicaoItemDto& item : p->multissabor()->produtosComposicao())
                     if (item.produtoItem && item.produtoItem->descricaoDetalhada.trimmed().isEmpty())
                         throw AppException(mensagemSaborSemDescricaoIFood(item.produtoItem->descricao));
             }

@@ -17,6 +17,7 @@
 #include "app/modules/estoque/submodules/classificacao_fiscal_entrada/enums/tipo_acesso_fenmar.h"
 #include "app/modules/produto/enums/enum_classificacao_fiscal_produto_status.h"
 #include "app/modules/produto/factories/produto_store_factory.h"
+#include "app/modules/produto/pages/busca/selecionar/produto_selecionar_dto.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/submodules/prod_ajuste_estoque/services/prod_ajuste_estoque_service.h"
 #include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
@@ -76,6 +77,10 @@ public:
         std::function<QCoro::Task<std::optional<ProdSubgrupoDto>>(const ProdGrupoDto& grupo)> subgrupo;
         std::function<QCoro::Task<std::optional<PontoImpressaoConfigDto>>()> pontoImpressao;
         std::function<QCoro::Task<std::optional<ProdutoDto>>()> produto;
+        // The product multi-selection with these arguments; ends when it closes, after handing
+        // `onSave` its rows when the operator confirmed there.
+        std::function<QCoro::Task<>(ProdutoSelecionarDto dto, std::function<QCoro::Task<>(ProdutosSelecionar)> onSave)>
+            produtos;
     };
 
     // Tells the product list behind the page of a saved or deleted product.
@@ -246,6 +251,15 @@ public:
     void setExibidoAutoatendimento(bool exibido);
     bool balancaTileAberto() const { return balancaTileAberto_; }
     void setBalancaTileAberto(bool aberto) { balancaTileAberto_ = aberto; }
+
+    // The "Multissabor" section: the switch (on, the own prices on the sales platforms go
+    // off too), the flavour pick on the multi-selection and the removal of one flavour.
+    void setMultissaborHabilitado(bool habilitado);
+    QCoro::Task<> selecionarProdutosMultissabor();
+    // The pick's rows: unticked products leave the flavours, rows ticked since the page opened
+    // join at the end with quantity 1, and the others keep their place.
+    void aplicarSelecaoMultissabor(const ProdutosSelecionar& linhas);
+    void removerSabor(int indice);
 
     void setOnAfterLoad(std::function<void()> callback) { onAfterLoad_ = std::move(callback); }
     // Closes the page after a save (with the saved record) or a delete (with none).

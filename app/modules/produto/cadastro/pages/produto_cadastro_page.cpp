@@ -22,6 +22,7 @@
 #include "app/modules/produto/exceptions/operador_nao_alterar_estoque_preco_venda_produto.h"
 #include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
 #include "app/modules/produto/cadastro/components/produto_fotos_cadastro_widget.h"
+#include "app/modules/produto/cadastro/components/produto_multissabor_expanded.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/form_fields/text_area_form_field_widget.h"
@@ -204,6 +205,8 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
                                     controller_->acompanharPrecoVendaNasPlataformas();
                                 });
 
+    multissabor_ = new ProdutoMultissaborExpanded(controller_);
+    connect(multissabor_, &ProdutoMultissaborExpanded::habilitadoAlterado, this, &ProdutoCadastroPage::preencherCampos);
     codigosBarras_ = new ProdutoCodigosBarrasWidget(controller_);
     complementos_ = new ProdutoComplementosExpanded(controller_);
     plataformas_ = new ProdutoPlataformasVendaExpanded(controller_);
@@ -234,6 +237,7 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
                            linhaFormularioProduto(estoque_, estoqueMinimo_),
                            linhaFormularioProduto(precoCusto_, outrosCustos_),
                            linhaFormularioProduto(margem_, precoVenda_),
+                           multissabor_,
                            complementos_,
                            plataformas_,
                            balanca_,

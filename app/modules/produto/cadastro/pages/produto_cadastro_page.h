@@ -19,6 +19,7 @@ class ProdutoProducaoExpanded;
 class ProdutoCodigosBarrasWidget;
 class ProdutoFiscalWidget;
 class ProdutoFotosCadastroWidget;
+class ProdutoMultissaborExpanded;
 class QToolButton;
 class ScaffoldForm;
 class TextAreaFormFieldWidget;
@@ -76,6 +77,7 @@ private:
     TextFormFieldWidget* outrosCustos_ = nullptr;
     TextFormFieldWidget* margem_ = nullptr;
     TextFormFieldWidget* precoVenda_ = nullptr;
+    ProdutoMultissaborExpanded* multissabor_ = nullptr;
     ProdutoCodigosBarrasWidget* codigosBarras_ = nullptr;
     ProdutoComplementosExpanded* complementos_ = nullptr;
     ProdutoPlataformasVendaExpanded* plataformas_ = nullptr;

@@ -1,0 +1,68 @@
+#include <QPointer>
+#include <QSet>
+
+#include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
+#include "app/shared/dtos/uuid.h"
+
+void ProdutoCadastroController::setMultissaborHabilitado(bool habilitado) {
+    setFormChanged(true);
+    const std::shared_ptr<ProdutoStore> p = produto();
+    p->setMultissaborHabilitado(habilitado);
+    // A multi-flavour product is priced from its flavours, on every platform too.
+    if (habilitado)
+        for (const std::shared_ptr<ProdPrecoPlataformaStore>& preco : p->precosPlataformas()) preco->setUsarPrecoDiferente(false);
+}
+
+QCoro::Task<> ProdutoCadastroController::selecionarProdutosMultissabor() {
+    const std::shared_ptr<ProdutoStore> p = produto();
+    ProdutoSelecionarDto dto;
+    dto.titulo = QStringLiteral("Produtos");
+    dto.subtitulo = QStringLiteral("Selecione os produtos para formar os sabores.");
+    if (const std::shared_ptr<ProdMultissaborStore>& multissabor = p->multissabor()) {
+        for (const ProdComposicaoItemDto& item : multissabor->produtosComposicao())
+            if (item.produtoItem) dto.produtosSelecionados << std::make_shared<ProdutoSelecionarStore>(*item.produtoItem, true, true);
+    }
+    const ProdutoDto editado = p->toDto();
+    dto.produto = editado;
+    dto.incluirProdutosCompostos = false;
+    dto.produtosIgnorados = QList<ProdutoDto>{editado};
+    if (!seletores_.produtos) co_return;
+    // The page outlives nothing of ours: a closed form drops the callback's work.
+    QPointer<ProdutoCadastroController> self(this);
+    co_await seletores_.produtos(std::move(dto), [self](ProdutosSelecionar linhas) -> QCoro::Task<> {
+        if (self) self->aplicarSelecaoMultissabor(linhas);
+        co_return;
+    });
+}
+
+void ProdutoCadastroController::aplicarSelecaoMultissabor(const ProdutosSelecionar& linhas) {
+    setFormChanged(true);
+    const std::shared_ptr<ProdutoStore> p = produto();
+    const std::shared_ptr<ProdMultissaborStore> multissabor = p->multissabor();
+    if (!multissabor) return;
+    QSet<QString> desmarcados;
+    for (const auto& linha : linhas)
+        if (!linha->selecionado() && linha->produto.base) desmarcados.insert(linha->produto.base->id);
+    QList<ProdComposicaoItemDto> itens;
+    for (const ProdComposicaoItemDto& item : multissabor->produtosComposicao())
+        if (!desmarcados.contains(item.idProdutoItem())) itens << item;
+    for (const auto& linha : linhas) {
+        if (!linha->selecionado() || linha->selecionadoInicial) continue;
+        ProdComposicaoItemDto novo;
+        novo.base = BaseDtoFields{Uuid::v1(), {}, {}, {}};
+        novo.idProdutoComposto = p->base().id;
+        novo.produtoItem = std::make_shared<const ProdutoDto>(linha->produto);
+        novo.qtd = 1;
+        itens << novo;
+    }
+    multissabor->setProdutosComposicao(std::move(itens));
+}
+
+void ProdutoCadastroController::removerSabor(int indice) {
+    setFormChanged(true);
+    const std::shared_ptr<ProdMultissaborStore> multissabor = produto()->multissabor();
+    if (!multissabor || indice < 0 || indice >= multissabor->produtosComposicao().size()) return;
+    QList<ProdComposicaoItemDto> itens = multissabor->produtosComposicao();
+    itens.removeAt(indice);
+    multissabor->setProdutosComposicao(std::move(itens));
+}
