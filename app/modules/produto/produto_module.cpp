@@ -1,6 +1,8 @@
 #include "app/modules/produto/produto_module.h"
 
 #include "app/modules/produto/cadastro/produto_cadastro_route.h"
+#include "app/modules/produto/cadastro/simplificado/produto_cadastro_simplificado_controller.h"
+#include "app/modules/produto/cadastro/simplificado/produto_cadastro_simplificado_dialog.h"
 #include "app/modules/produto/pages/busca/produto_busca_controller.h"
 #include "app/modules/produto/pages/busca/produto_busca_page.h"
 #include "app/modules/produto/pages/busca/selecionar/produto_selecionar_controller.h"
@@ -16,8 +18,20 @@ std::vector<Binding> ProdutoModule::binds() const {
         // One list controller for the module's life: the form tells it of every save.
         Bind::lazySingleton<ProdutoBuscaController>(
             [](Injector& i) { return std::make_shared<ProdutoBuscaController>(i.get<ProdutoService>()); }),
-        Bind::perPage<ProdutoSelecionarController>(
-            [](Injector& i) { return std::make_shared<ProdutoSelecionarController>(i.get<ProdutoService>()); }),
+        Bind::perPage<ProdutoSelecionarController>([](Injector& i) {
+            auto controller = std::make_shared<ProdutoSelecionarController>(i.get<ProdutoService>());
+            // Each opening of the quick registration starts from a new controller, a new product.
+            ProdutoCadastroSimplificadoController::Servicos servicos{i.get<ProdutoService>(), i.get<ProdUnidadeService>(),
+                                                                     i.get<ProdGrupoService>(), i.get<ProdFotoService>()};
+            std::shared_ptr<ProdutoBuscaController> lista = i.get<ProdutoBuscaController>();
+            controller->setCadastroRapido([servicos, lista](QWidget* contexto, const ProdutoDto& base) {
+                auto cadastro = std::make_shared<ProdutoCadastroSimplificadoController>(
+                    servicos, seletoresClassificacaoProduto(),
+                    [lista](const ProdutoDto& produto, bool deletado) { lista->notifyOnDataChanged(produto, deletado); });
+                return ProdutoCadastroSimplificadoDialog::show(contexto, cadastro, base);
+            });
+            return controller;
+        }),
     };
 }
 

@@ -90,6 +90,10 @@ void ProdutoSelecionarController::filter(const QString& texto) {
     } else {
         mostrados.reserve(linhas.size());
         for (const qsizetype linha : linhas) mostrados.append(produtos_[linha]);
+        // Rows registered on the page came after the index: each is searched on its own.
+        const bool todos = texto.trimmed().isEmpty();
+        for (qsizetype i = indice_.size(); i < produtos_.size(); ++i)
+            if (todos || !FilterProdutoByText::filter(texto, {produtos_[i]->produto}).isEmpty()) mostrados.append(produtos_[i]);
     }
     produtosDisplayed_ = std::move(mostrados);
     setIsLoading(false);
@@ -116,4 +120,20 @@ bool ProdutoSelecionarController::todosSelecionados() const {
     if (produtosDisplayed_.isEmpty()) return false;
     return std::all_of(produtosDisplayed_.cbegin(), produtosDisplayed_.cend(),
                        [](const auto& linha) { return linha->selecionado(); });
+}
+
+void ProdutoSelecionarController::adicionarCadastrado(ProdutoDto produto) {
+    auto linha = std::make_shared<ProdutoSelecionarStore>(std::move(produto), true, false);
+    produtos_.append(linha);
+    produtosDisplayed_.append(linha);
+    emit changed();
+}
+
+QCoro::Task<bool> ProdutoSelecionarController::abrirCadastroRapido(QWidget* contexto, ProdutoDto produtoBase) {
+    if (!cadastroRapido_) co_return false;
+    QPointer<ProdutoSelecionarController> self(this);
+    const std::optional<ProdutoDto> salvo = co_await cadastroRapido_(contexto, produtoBase);
+    if (!self || !salvo) co_return false;
+    adicionarCadastrado(*salvo);
+    co_return true;
 }

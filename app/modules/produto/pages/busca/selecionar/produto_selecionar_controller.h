@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "app/shared/components/default_list/search_index.h"
 
 class ProdutoService;
+class QWidget;
 
 // The rows of the product multi-selection: every live product offered (normal ones only
 // unless compositions are included, never one left out), by description without accents or
@@ -43,6 +45,18 @@ public:
     // There is a shown row and none is unticked.
     bool todosSelecionados() const;
 
+    // The quick registration of a product, shown over `contexto` from `produtoBase`; none when
+    // the operator cancelled.
+    using CadastroRapido =
+        std::function<QCoro::Task<std::optional<ProdutoDto>>(QWidget* contexto, const ProdutoDto& produtoBase)>;
+    void setCadastroRapido(CadastroRapido cadastroRapido) { cadastroRapido_ = std::move(cadastroRapido); }
+    bool cadastroRapidoDisponivel() const { return bool(cadastroRapido_); }
+    // Runs the quick registration; a saved product is listed last, ticked (not as a change of
+    // the operator's: it is stored already), whatever the search. True when one was added.
+    QCoro::Task<bool> abrirCadastroRapido(QWidget* contexto, ProdutoDto produtoBase);
+    // Lists a product stored elsewhere last, ticked, in the loaded and the shown rows.
+    void adicionarCadastrado(ProdutoDto produto);
+
     // What `load` reads off the user-interface thread: the products offered in order, with
     // what the search reads of each.
     struct Oferta {
@@ -67,4 +81,5 @@ private:
     bool isLoading_ = false;
     bool onChanged_ = false;
     std::optional<QString> searchValue_;
+    CadastroRapido cadastroRapido_;
 };

@@ -11,6 +11,7 @@
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/confirmations/form_confirmation_widget.h"
+#include "app/shared/components/default_list/default_list_base.h"
 #include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/default_list/default_list_tile.h"
 #include "app/shared/components/default_list/default_list_view.h"
@@ -154,6 +155,14 @@ ProdutoSelecionarPage::ProdutoSelecionarPage(std::shared_ptr<ProdutoSelecionarCo
     fora->setContentsMargins(0, 0, 0, 0);
     fora->addWidget(guarda);
 
+    if (dto_.produto && controller_->cadastroRapidoDisponivel()) {
+        novoProduto_ = DefaultListBase::standardAddButton([this] { abrirCadastroRapido(); }, QStringLiteral("Novo produto"));
+        novoProduto_->setToolTip(QStringLiteral("Novo produto"));
+        novoProduto_->setAccessibleName(QStringLiteral("Novo produto"));
+        novoProduto_->setParent(this);
+        novoProduto_->show();
+    }
+
     connect(controller_.get(), &ProdutoSelecionarController::changed, this, &ProdutoSelecionarPage::mostrar);
     controller_->produtosIgnorados = dto_.produtosIgnorados.value_or(QList<ProdutoDto>());
     controller_->incluirProdutosCompostos = dto_.incluirProdutosCompostos;
@@ -225,4 +234,28 @@ QCoro::Task<> ProdutoSelecionarPage::leave(bool didPop) {
         co_return;
     }
     if (descartado) Navigator::instance().popRoute();
+}
+
+void ProdutoSelecionarPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!novoProduto_) return;
+    constexpr int kMargem = 16;
+    const QSize tamanho = novoProduto_->sizeHint().expandedTo(novoProduto_->minimumSize());
+    novoProduto_->setGeometry(width() - tamanho.width() - kMargem, height() - tamanho.height() - kMargem, tamanho.width(),
+                              tamanho.height());
+    novoProduto_->raise();
+}
+
+QCoro::Task<> ProdutoSelecionarPage::abrirCadastroRapido() {
+    if (!dto_.produto) co_return;
+    QPointer<ProdutoSelecionarPage> self(this);
+    const std::shared_ptr<ProdutoSelecionarController> controller = controller_;
+    try {
+        const bool adicionado = co_await controller->abrirCadastroRapido(this, *dto_.produto);
+        if (!self || !adicionado) co_return;
+        // The new row is the last one: the list goes to its end to show it.
+        view_->scrollToBottom();
+    } catch (...) {
+        if (self) ErrorDialog::show(self, std::current_exception());
+    }
 }

@@ -19,7 +19,8 @@ class DefaultListView;
 // product that is not multi-flavour). The check mark hands every loaded row, with its tick
 // and opening tick, to `onSave` under "Salvando produtos..." and closes the page; a save
 // failing with OperationCanceledException keeps the page silently, any other failure is
-// shown and keeps it. Leaving after a tick change asks before discarding.
+// shown and keeps it. Leaving after a tick change asks before discarding. Given the product
+// being edited, it offers "Novo produto", the quick registration.
 class ProdutoSelecionarPage : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,12 @@ public:
     // Toggles the shown row's tick, as a tap on it does.
     void alternar(int linha);
     QCoro::Task<> onSavePressed();
+    // "Novo produto": the quick registration from the caller's product; the saved product
+    // comes into view at the end of the list, ticked.
+    QCoro::Task<> abrirCadastroRapido();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QCoro::Task<> init();
@@ -47,6 +54,7 @@ private:
     QLabel* subtitulo_;
     QCheckBox* todos_;
     DefaultListView* view_;
+    QWidget* novoProduto_ = nullptr;
 };
 
 Q_DECLARE_METATYPE(ProdutoSelecionarDto)

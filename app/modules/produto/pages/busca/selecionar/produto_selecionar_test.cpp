@@ -99,6 +99,39 @@ TEST_F(SelecionarTest, TheSearchNarrowsTheShownRowsOnlyAndSelectingAllTicksJustT
 }
 
 // The page reached as a settings screen reaches it, with the real product module.
+// A product made by the quick registration is listed last and ticked, whatever the search
+// shows, without counting as the operator's change; later searches find it like any other.
+TEST_F(SelecionarTest, AQuickRegisteredProductIsListedLastAndTicked) {
+    carregar({});
+    const QStringList carregados = nomes(controller.produtos());
+    std::optional<ProdutoDto> devolvido;
+    ProdutoDto recebido;
+    controller.setCadastroRapido([&](QWidget*, const ProdutoDto& base) -> QCoro::Task<std::optional<ProdutoDto>> {
+        recebido = base;
+        co_return devolvido;
+    });
+    controller.search(QStringLiteral("banana"));
+    ASSERT_EQ(nomes(controller.produtosDisplayed()), QStringList{"banana prata"});
+
+    EXPECT_FALSE(ScreenTest::await(controller.abrirCadastroRapido(nullptr, pizza))) << "cancelled";
+    EXPECT_EQ(nomes(controller.produtos()), carregados);
+    EXPECT_EQ(recebido.descricao, pizza.descricao) << "the dialog's base product";
+
+    devolvido = novoProduto(QStringLiteral("Portuguesa"));
+    EXPECT_TRUE(ScreenTest::await(controller.abrirCadastroRapido(nullptr, pizza)));
+    EXPECT_EQ(nomes(controller.produtosDisplayed()), (QStringList{"banana prata", "Portuguesa"}));
+    EXPECT_EQ(controller.produtos().last()->produto.descricao, "Portuguesa");
+    EXPECT_EQ(marcadas(controller.produtos()), QStringList{"Portuguesa"}) << "ticked, not as an opening tick";
+    EXPECT_FALSE(controller.onChanged()) << "it is stored already: leaving need not ask";
+
+    for (const auto& [texto, mostrados] : {std::pair{QStringLiteral("portug"), QStringList{"Portuguesa"}},
+                                           std::pair{QStringLiteral("banana"), QStringList{"banana prata"}},
+                                           std::pair{QString(), carregados + QStringList{"Portuguesa"}}}) {
+        controller.search(texto);
+        EXPECT_EQ(nomes(controller.produtosDisplayed()), mostrados) << texto.toStdString();
+    }
+}
+
 class ProdutoSelecionarPageTest : public RoutedScreenTest<SelecionarTest> {
 protected:
     std::shared_ptr<Module> rootModule() override { return std::make_shared<ProdutoRotasTestModule>(); }
