@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/pdv/components/multissabor/informar_produtos_multissabor_controller.h"
+#include "app/modules/produto/cadastro/testdata/produto_cadastro_servicos_locais.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_composicao_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store_factory.h"
 #include "app/modules/pdv/testdata/pdv_controller_banco_fixture.h"
@@ -535,6 +536,46 @@ TEST_F(PdvControllerComplementosTest, TheMultiFlavourSectionCanBeHidden) {
     EXPECT_EQ(multissabores, (QStringList{"Pizza Grande", "Pizza Média", "Pizza sem sabores"}));
     EXPECT_FALSE(controller->setVisibleMultissabores());
     EXPECT_TRUE(controller->setVisibleMultissabores());
+}
+
+// A pizza as the product form stores it, with the flavours ticked on its multi-selection,
+// is sold at the counter with two of them, priced by the rule the form chose.
+TEST_F(PdvControllerComplementosTest, APizzaRegisteredOnTheProductFormSellsWithTwoFlavours) {
+    ProdutoCadastroServicosLocais locais;
+    ProdutoCadastroController::Ambiente ambiente;
+    ambiente.dadosEmpresa = [] {
+        DadosEmpresaDto empresa;
+        empresa.cpfCnpj = "11222333000181";
+        return std::optional(empresa);
+    };
+    ambiente.configFiscal = [] { return std::optional(ConfiguracaoFiscalDto()); };
+    ProdutoCadastroController form(locais.servicos, ambiente);
+    form.load();
+    form.produto()->setDescricao("Pizza da casa");
+    auto pizzas = ProdGrupoStoreFactory::fromDto(*locais.grupos->getById("pizzas"));
+    form.produto()->setProdGrupo(pizzas);
+    form.produto()->setProdSubgrupo(pizzas->subgrupos().first());
+    form.setMultissaborHabilitado(true);
+    ProdutosSelecionar linhas;
+    for (const QString& id : {QStringLiteral("calabresa"), QStringLiteral("atum"), QStringLiteral("frango")})
+        linhas << std::make_shared<ProdutoSelecionarStore>(*locais.servicos.produtos->getById(id), true, false);
+    form.aplicarSelecaoMultissabor(linhas);
+    form.produto()->multissabor()->setFormaCalculoMultissabor(EnumFormaCalculoMultissabor::maiorPreco);
+    form.save();
+    const QString pizza = form.produtoSalvo()->base->id;
+
+    controller = std::make_unique<PdvController>(servicos(dialogos));
+    controller->load(EnumTipoVenda::delivery);
+    controller->filtrarProdutos();
+    ASSERT_TRUE(carregado(pizza));
+    escolherSabores({"calabresa", "frango"});
+    ASSERT_EQ(erro(controller->adicionarProduto(carregado(pizza))), "(nenhum erro)");
+    EXPECT_TRUE(confirmouEscolha);
+    // The dearest flavour's price shared to the cent: the first share gives up the odd cent.
+    EXPECT_EQ(this->linhas(), (QList<Linha>{{"Calabresa", 0.5, 49.98}, {"Frango", 0.5, 49.99}}));
+    EXPECT_DOUBLE_EQ(totalLiquido(), 49.99) << "the dearest flavour's price";
+    ASSERT_TRUE(controller->venda()->itens().first()->composicao);
+    EXPECT_EQ(controller->venda()->itens().first()->composicao->idProduto, pizza);
 }
 
 }  // namespace pdv_controller_complementos_test
