@@ -6,7 +6,8 @@
 
 #include "app/shared/sqflite/batch.h"
 
-// Writes the record's row as the repository maps it, with one prepared INSERT.
+// The plain reference of a repository's write: the record's row as the repository maps it,
+// written with one prepared INSERT of SQLite's C API.
 inline void inserirLinha(sqlite3* db, const QString& tabela, const ColumnMap& valores) {
     QStringList colunas, marcas;
     for (auto it = valores.begin(); it != valores.end(); ++it) {
@@ -37,4 +38,3 @@ inline void inserirLinha(sqlite3* db, const QString& tabela, const ColumnMap& va
     sqlite3_step(stmt);
     sqlite3_finalize(stmt);
 }
-

@@ -288,3 +288,175 @@ void BM_ProdutoComComplementosLoad(benchmark::State& state) {
 BENCHMARK(BM_ProdutoComComplementosLoad)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The flavours of a multi-flavour product, in a shop of 300,000 products of which 2,000 are
+// pizzas of 20 flavours each:
+// - saving a new pizza with 50 flavours through the product form, beside its row and its 50
+//   flavour rows written with SQLite's C API in one transaction ("ratio", goal <= 2);
+// - opening the form on such a pizza (the record by id, then the form's load with its
+//   flavours), beside the plain SELECTs of the row, its flavour rows and their products
+//   ("ratio", goal <= 2); "scans" counts the plans of the flavour reads and the flavour
+//   insert's guard that scan prod_composicao_item (goal 0).
+namespace {
+
+struct CatalogoComPizzas {
+    // Written with plain statements before the triggers are created.
+    BenchDatabase database{[] {
+        SqfliteSchema schema = AppSchema::application();
+        schema.completeNewFile = false;
+        return schema;
+    }()};
+    ProdutoCadastroServicosLocais locais;
+    QList<ProdutoDto> sabores;
+    QString idSubgrupo;
+
+    CatalogoComPizzas() {
+        CatalogoBenchWriter escritor;
+        escritor.produtos = 300000;
+        const QStringList ids = escritor.escrever().ids;
+        auto db = SQFLiteHelper().getDb();
+        idSubgrupo = db->rawQuery("SELECT id_prod_subgrupo FROM prod_subgrupo LIMIT 1").first().first().toString();
+        // 2,000 pizzas that already have their flavours, as years of a pizzeria leave them.
+        db->execute("UPDATE produto SET tipo_produto_composicao = 2 WHERE codigo_produto > 298000");
+        {
+            auto guard = db->lock();
+            sqlite3* h = db->handle();
+            CatalogoBenchWriter::executar(h, "BEGIN");
+            ProdComposicaoItemRepositoryLocal itens;
+            for (int pizza = 298001; pizza <= 300000; ++pizza)
+                for (int f = 0; f < 20; ++f) {
+                    ProdComposicaoItemDto item;
+                    item.base = BaseDtoFields{Uuid::v1(), BaseDtoTime::now(), {}, {}};
+                    item.idProdutoComposto = ids[pizza - 1];
+                    auto sabor = std::make_shared<ProdutoDto>();
+                    sabor->base = BaseDtoFields{ids[(pizza * 20 + f) % 200000], {}, {}, {}};
+                    item.produtoItem = sabor;
+                    item.qtd = 1;
+                    inserirLinha(h, itens.getTableName(), itens.toMap(item));
+                }
+            CatalogoBenchWriter::executar(h, "COMMIT");
+        }
+        db->execute("ANALYZE");
+        sabores = ProdutoRepositoryLocal().getByIds(ids.mid(1000, 50));
+    }
+
+    ProdutosSelecionar linhas() const {
+        ProdutosSelecionar r;
+        for (const ProdutoDto& sabor : sabores) r << std::make_shared<ProdutoSelecionarStore>(sabor, true, false);
+        return r;
+    }
+};
+
+// How many of these statements' plans scan the flavour table instead of searching it.
+int varredurasComposicao(SqliteDatabase& db) {
+    const char* consultas[] = {
+        "SELECT * FROM prod_composicao_item WHERE id_produto_composto = 'x' AND data_hora_deletado IS NULL",
+        "SELECT * FROM prod_composicao_item WHERE id_produto_item = 'x'",
+        "SELECT 1 FROM prod_composicao_item WHERE data_hora_deletado IS NULL AND id_produto_item = 'x'",
+        "UPDATE prod_composicao_item SET data_hora_deletado = 'y' WHERE id_produto_composto = 'x' AND data_hora_deletado IS NULL",
+    };
+    int varreduras = 0;
+    for (const char* consulta : consultas)
+        for (const SqlRow& passo : db.rawQuery(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(consulta)))
+            if (passo.value(QStringLiteral("detail")).toString().startsWith(QStringLiteral("SCAN prod_composicao_item")))
+                ++varreduras;
+    return varreduras;
+}
+
+void BM_ProdutoMultissaborSave(benchmark::State& state) {
+    CatalogoComPizzas catalogo;
+    auto db = SQFLiteHelper().getDb();
+    ProdutoRepositoryLocal produtos;
+    ProdComposicaoItemRepositoryLocal itens;
+    int n = 0;
+    using Clock = std::chrono::steady_clock;
+    double salvar = 0, plano = 0;
+    for (auto _ : state) {
+        // The form as the operator leaves it; only the save is timed.
+        state.PauseTiming();
+        ProdutoCadastroController c(catalogo.locais.servicos, ProdutoCadastroServicosLocais::ambiente());
+        c.load();
+        c.produto()->setDescricao(QStringLiteral("Pizza %1").arg(++n));
+        c.setMultissaborHabilitado(true);
+        c.aplicarSelecaoMultissabor(catalogo.linhas());
+        ProdutoDto plana = c.produto()->toDto();
+        plana.base = BaseDtoFields{Uuid::v1(), BaseDtoTime::now(), {}, {}};
+        plana.descricao = QStringLiteral("Pizza plana %1").arg(n);
+        plana.codigoProduto = 400000 + n;
+        state.ResumeTiming();
+        const auto inicio = Clock::now();
+        c.save();
+        const auto meio = Clock::now();
+        {
+            auto guard = db->lock();
+            sqlite3* h = db->handle();
+            CatalogoBenchWriter::executar(h, "BEGIN IMMEDIATE");
+            inserirLinha(h, produtos.getTableName(), produtos.toMap(plana));
+            for (ProdComposicaoItemDto item : plana.multissabor->produtosComposicao) {
+                item.base = BaseDtoFields{Uuid::v1(), BaseDtoTime::now(), {}, {}};
+                item.idProdutoComposto = plana.base->id;
+                inserirLinha(h, itens.getTableName(), itens.toMap(item));
+            }
+            CatalogoBenchWriter::executar(h, "COMMIT");
+        }
+        const auto fim = Clock::now();
+        const double t = std::chrono::duration<double>(meio - inicio).count();
+        salvar += t;
+        plano += std::chrono::duration<double>(fim - meio).count();
+        state.SetIterationTime(t);
+    }
+    state.counters["plain_ms"] = plano * 1e3 / double(state.iterations());
+    state.counters["ratio"] = plano > 0 ? salvar / plano : 0;
+    state.counters["scans"] = varredurasComposicao(*db);
+}
+BENCHMARK(BM_ProdutoMultissaborSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_ProdutoMultissaborLoad(benchmark::State& state) {
+    CatalogoComPizzas catalogo;
+    auto db = SQFLiteHelper().getDb();
+    ProdutoCadastroController nova(catalogo.locais.servicos, ProdutoCadastroServicosLocais::ambiente());
+    nova.load();
+    nova.produto()->setDescricao(QStringLiteral("Pizza da casa"));
+    nova.setMultissaborHabilitado(true);
+    nova.aplicarSelecaoMultissabor(catalogo.linhas());
+    nova.save();
+    const QString id = nova.produtoSalvo()->base->id;
+    using Clock = std::chrono::steady_clock;
+    double abrir = 0, plano = 0;
+    int lidos = 0;
+    for (auto _ : state) {
+        const auto inicio = Clock::now();
+        {
+            ProdutoCadastroController c(catalogo.locais.servicos, ProdutoCadastroServicosLocais::ambiente());
+            c.abrir(*catalogo.locais.servicos.produtos->getById(id));
+            c.load();
+            lidos = int(c.produto()->multissabor()->produtosComposicao().size());
+        }
+        const auto meio = Clock::now();
+        {
+            const SqlRow linha = db->rawQuery("SELECT * FROM produto WHERE id_produto = ?", {id}).first();
+            const QList<SqlRow> itens = db->rawQuery(
+                "SELECT * FROM prod_composicao_item WHERE id_produto_composto = ? AND data_hora_deletado IS NULL", {id});
+            QStringList ids;
+            for (const SqlRow& item : itens) ids << item.value(QStringLiteral("id_produto_item")).toString();
+            QStringList marcas(ids.size(), QStringLiteral("?"));
+            QVariantList args;
+            for (const QString& i : ids) args << i;
+            benchmark::DoNotOptimize(
+                db->rawQuery(QStringLiteral("SELECT * FROM produto WHERE id_produto IN (%1)").arg(marcas.join(',')), args));
+            benchmark::DoNotOptimize(linha);
+        }
+        const auto fim = Clock::now();
+        const double t = std::chrono::duration<double>(meio - inicio).count();
+        abrir += t;
+        plano += std::chrono::duration<double>(fim - meio).count();
+        state.SetIterationTime(t);
+    }
+    state.counters["flavours"] = lidos;
+    state.counters["plain_ms"] = plano * 1e3 / double(state.iterations());
+    state.counters["ratio"] = plano > 0 ? abrir / plano : 0;
+    state.counters["scans"] = varredurasComposicao(*db);
+}
+BENCHMARK(BM_ProdutoMultissaborLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+}  // namespace

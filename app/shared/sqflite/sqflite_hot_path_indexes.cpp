@@ -46,6 +46,16 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
          QStringLiteral("id_prod_subgrupo")},
         {QStringLiteral("prod_complemento_item"), QStringLiteral("idx_prod_complemento_item_id_prod_complemento"),
          QStringLiteral("id_prod_complemento")},
+        // A pizza's flavours are read, and soft-deleted by its triggers, through the pizza; a
+        // flavour's uses through the flavour, by the form's checks and by the guard of every
+        // flavour written (bench/parent_child_save_bench.cpp).
+        {QStringLiteral("prod_composicao_item"), QStringLiteral("idx_prod_composicao_item_id_produto_composto"),
+         QStringLiteral("id_produto_composto")},
+        {QStringLiteral("prod_composicao_item"), QStringLiteral("idx_prod_composicao_item_id_produto_item"),
+         QStringLiteral("id_produto_item")},
+        // Every product inserted reads the next product code (the greatest one) and its guard
+        // looks the code up (bench/parent_child_save_bench.cpp).
+        {QStringLiteral("produto"), QStringLiteral("idx_produto_codigo_produto"), QStringLiteral("codigo_produto")},
     };
     return indexes;
 }

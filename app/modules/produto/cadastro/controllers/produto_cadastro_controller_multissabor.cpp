@@ -4,6 +4,16 @@
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
 #include "app/shared/dtos/uuid.h"
 
+namespace produto_cadastro_controller_multissabor {
+
+// The multi-selection's save: its rows reach the form while the form is still open.
+QCoro::Task<> aplicarSeAberto(QPointer<ProdutoCadastroController> controller, ProdutosSelecionar linhas) {
+    if (controller) controller->aplicarSelecaoMultissabor(linhas);
+    co_return;
+}
+
+}  // namespace produto_cadastro_controller_multissabor
+
 void ProdutoCadastroController::setMultissaborHabilitado(bool habilitado) {
     setFormChanged(true);
     const std::shared_ptr<ProdutoStore> p = produto();
@@ -27,12 +37,12 @@ QCoro::Task<> ProdutoCadastroController::selecionarProdutosMultissabor() {
     dto.incluirProdutosCompostos = false;
     dto.produtosIgnorados = QList<ProdutoDto>{editado};
     if (!seletores_.produtos) co_return;
-    // The page outlives nothing of ours: a closed form drops the callback's work.
+    // A form closed while the page is open drops the page's rows.
     QPointer<ProdutoCadastroController> self(this);
-    co_await seletores_.produtos(std::move(dto), [self](ProdutosSelecionar linhas) -> QCoro::Task<> {
-        if (self) self->aplicarSelecaoMultissabor(linhas);
-        co_return;
-    });
+    std::function<QCoro::Task<>(ProdutosSelecionar)> aplicar = [self](ProdutosSelecionar linhas) {
+        return produto_cadastro_controller_multissabor::aplicarSeAberto(self, std::move(linhas));
+    };
+    co_await seletores_.produtos(std::move(dto), std::move(aplicar));
 }
 
 void ProdutoCadastroController::aplicarSelecaoMultissabor(const ProdutosSelecionar& linhas) {
