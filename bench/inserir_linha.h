@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <QStringList>
+#include <stdexcept>
+#include <string>
 
 #include "app/shared/sqflite/batch.h"
 
@@ -35,6 +37,18 @@ inline void inserirLinha(sqlite3* db, const QString& tabela, const ColumnMap& va
             sqlite3_bind_text(stmt, i, t.constData(), -1, SQLITE_TRANSIENT);
         }
     }
-    sqlite3_step(stmt);
+    const int passo = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
+    // A refused row would time less work than the service did.
+    if (passo != SQLITE_DONE) throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " in " + sql.toStdString());
+}
+
+// The next product code, read in the inserting transaction as the product repository does.
+inline qint64 proximoCodigoProduto(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT COALESCE(MAX(codigo_produto), 0) + 1 FROM produto", -1, &stmt, nullptr);
+    sqlite3_step(stmt);
+    const qint64 codigo = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return codigo;
 }

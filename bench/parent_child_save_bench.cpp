@@ -168,7 +168,7 @@ void BM_ProdutoComComplementosSave(benchmark::State& state) {
             produto.prodGrupo.base = BaseDtoFields{idGrupo, {}, {}, {}};
             produto.prodSubgrupo.base = BaseDtoFields{subgrupoPlano, {}, {}, {}};
             produto.origemMercadoria = OrigemMercadoriaDto::getByCodigo(0);
-            produto.codigoProduto = kProdutosNoArquivo + 100000 + n;
+            produto.codigoProduto = proximoCodigoProduto(handle);
             inserirLinha(handle, produtos.getTableName(), produtos.toMap(produto));
             for (int g = 0; g < kGrupos; ++g) {
                 ProdComplementoDto grupo;
@@ -382,7 +382,6 @@ void BM_ProdutoMultissaborSave(benchmark::State& state) {
         ProdutoDto plana = c.produto()->toDto();
         plana.base = BaseDtoFields{Uuid::v1(), BaseDtoTime::now(), {}, {}};
         plana.descricao = QStringLiteral("Pizza plana %1").arg(n);
-        plana.codigoProduto = 400000 + n;
         state.ResumeTiming();
         const auto inicio = Clock::now();
         c.save();
@@ -391,6 +390,7 @@ void BM_ProdutoMultissaborSave(benchmark::State& state) {
             auto guard = db->lock();
             sqlite3* h = db->handle();
             CatalogoBenchWriter::executar(h, "BEGIN IMMEDIATE");
+            plana.codigoProduto = proximoCodigoProduto(h);
             inserirLinha(h, produtos.getTableName(), produtos.toMap(plana));
             for (ProdComposicaoItemDto item : plana.multissabor->produtosComposicao) {
                 item.base = BaseDtoFields{Uuid::v1(), BaseDtoTime::now(), {}, {}};

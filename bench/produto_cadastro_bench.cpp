@@ -106,7 +106,7 @@ void BM_ProdutoCadastroSave(benchmark::State& state) {
                 p.origemMercadoria = OrigemMercadoriaDto::getByCodigo(0);
                 p.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
                 p.multissabor = ProdMultissaborDto();
-                p.codigoProduto = 100000 + n;
+                p.codigoProduto = proximoCodigoProduto(handle);
                 inserirLinha(handle, produtos.getTableName(), produtos.toMap(p));
                 for (int i = 0; i < 5; ++i) {
                     ProdFotoDto f;

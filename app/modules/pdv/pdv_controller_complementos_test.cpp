@@ -542,14 +542,7 @@ TEST_F(PdvControllerComplementosTest, TheMultiFlavourSectionCanBeHidden) {
 // is sold at the counter with two of them, priced by the rule the form chose.
 TEST_F(PdvControllerComplementosTest, APizzaRegisteredOnTheProductFormSellsWithTwoFlavours) {
     ProdutoCadastroServicosLocais locais;
-    ProdutoCadastroController::Ambiente ambiente;
-    ambiente.dadosEmpresa = [] {
-        DadosEmpresaDto empresa;
-        empresa.cpfCnpj = "11222333000181";
-        return std::optional(empresa);
-    };
-    ambiente.configFiscal = [] { return std::optional(ConfiguracaoFiscalDto()); };
-    ProdutoCadastroController form(locais.servicos, ambiente);
+    ProdutoCadastroController form(locais.servicos, ProdutoCadastroServicosLocais::ambiente());
     form.load();
     form.produto()->setDescricao("Pizza da casa");
     auto pizzas = ProdGrupoStoreFactory::fromDto(*locais.grupos->getById("pizzas"));

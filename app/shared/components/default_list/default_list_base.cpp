@@ -62,9 +62,11 @@ QWidget* DefaultListBase::standardAddButton(std::function<void()> onAdd, const Q
     button->setIconSize(QSize(28, 28));
     button->setFixedSize(56, 56);
     button->setCursor(Qt::PointingHandCursor);
+    // A key with blanks ("Novo produto") is still one name to the style sheet.
+    const QString seletor = QString(key).replace(QLatin1Char(' '), QStringLiteral("\\ "));
     button->setStyleSheet(QStringLiteral("QToolButton#%3 { background: %1; border: none; border-radius: 16px; }"
                                          "QToolButton#%3:hover, QToolButton#%3:focus { background: %2; }")
-                              .arg(colors.secondary.name(), colors.secondary.lighter(130).name(), key));
+                              .arg(colors.secondary.name(), colors.secondary.lighter(130).name(), seletor));
     QObject::connect(button, &QToolButton::clicked, button, std::move(onAdd));
     return button;
 }

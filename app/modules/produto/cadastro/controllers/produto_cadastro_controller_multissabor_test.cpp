@@ -12,20 +12,14 @@ namespace produto_cadastro_controller_multissabor_test {
 class ProdutoCadastroControllerMultissaborTest : public ProdutoDatabaseTest {
 protected:
     std::unique_ptr<ProdutoCadastroController> controller() {
-        ProdutoCadastroController::Ambiente a;
-        a.dadosEmpresa = [] {
-            DadosEmpresaDto empresa;
-            empresa.cpfCnpj = "11222333000181";
-            return std::optional(empresa);
-        };
-        a.configFiscal = [] { return std::optional(ConfiguracaoFiscalDto()); };
         ProdutoCadastroController::Seletores seletores;
         seletores.produtos = [this](ProdutoSelecionarDto dto,
                                     std::function<QCoro::Task<>(ProdutosSelecionar)> onSave) -> QCoro::Task<> {
             aberta = dto;
             if (naPagina) co_await onSave(naPagina(dto));
         };
-        return std::make_unique<ProdutoCadastroController>(locais.servicos, a, seletores);
+        return std::make_unique<ProdutoCadastroController>(locais.servicos, ProdutoCadastroServicosLocais::ambiente(),
+                                                           seletores);
     }
 
     ProdutoDto armazenado(const QString& descricao, double preco = 10) {
