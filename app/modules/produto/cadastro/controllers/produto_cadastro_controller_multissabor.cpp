@@ -1,5 +1,6 @@
 #include <QPointer>
 #include <QSet>
+#include <algorithm>
 
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
 #include "app/shared/dtos/uuid.h"
@@ -18,9 +19,19 @@ void ProdutoCadastroController::setMultissaborHabilitado(bool habilitado) {
     setFormChanged(true);
     const std::shared_ptr<ProdutoStore> p = produto();
     p->setMultissaborHabilitado(habilitado);
-    // A multi-flavour product is priced from its flavours, on every platform too.
-    if (habilitado)
-        for (const std::shared_ptr<ProdPrecoPlataformaStore>& preco : p->precosPlataformas()) preco->setUsarPrecoDiferente(false);
+    if (!habilitado) return;
+    // A multi-flavour product is priced from its flavours, on every platform too: an own price
+    // never stored goes, a stored one is marked deleted so the save drops it.
+    QList<std::shared_ptr<ProdPrecoPlataformaStore>>& precos = p->precosPlataformas();
+    precos.erase(std::remove_if(precos.begin(), precos.end(),
+                                [](const std::shared_ptr<ProdPrecoPlataformaStore>& preco) {
+                                    return preco->base()->dataHoraCriado.isNull();
+                                }),
+                 precos.end());
+    for (const std::shared_ptr<ProdPrecoPlataformaStore>& preco : precos) {
+        if (!preco->base()->isDeleted()) preco->base()->dataHoraDeletado = BaseDtoTime::now();
+        preco->setUsarPrecoDiferente(false);
+    }
 }
 
 QCoro::Task<> ProdutoCadastroController::selecionarProdutosMultissabor() {

@@ -3,6 +3,7 @@
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
 #include "app/modules/produto/cadastro/testdata/produto_cadastro_servicos_locais.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/shared/dtos/uuid.h"
 #include "testing/flow_testing.h"
 
 namespace produto_cadastro_controller_multissabor_test {
@@ -145,7 +146,7 @@ TEST_F(ProdutoCadastroControllerMultissaborTest, TheSwitchAndTheLimitReachTheSto
     c->setFormChanged(false);
     c->setMultissaborHabilitado(true);
     EXPECT_TRUE(c->formChanged());
-    EXPECT_FALSE(p->precosPlataformas().first()->usarPrecoDiferente());
+    EXPECT_TRUE(p->precosPlataformas().isEmpty()) << "an own price never stored goes";
     EXPECT_DOUBLE_EQ(p->precoVenda(), 0);
     ASSERT_TRUE(p->multissabor());
     EXPECT_EQ(p->multissabor()->formaCalculoMultissabor(), EnumFormaCalculoMultissabor::proporcional);
@@ -172,6 +173,47 @@ TEST_F(ProdutoCadastroControllerMultissaborTest, TheSwitchAndTheLimitReachTheSto
     EXPECT_TRUE(sabores(*reaberto->produto()).isEmpty()) << "off and on again starts empty";
     EXPECT_EQ(reaberto->produto()->multissabor()->formaCalculoMultissabor(), EnumFormaCalculoMultissabor::proporcional);
     EXPECT_FALSE(reaberto->produto()->multissabor()->limiteSabores());
+}
+
+// A stored product turned into a pizza loses its stored own prices on the platforms: they are
+// marked deleted when the form saves, so no platform keeps selling it at its old price.
+TEST_F(ProdutoCadastroControllerMultissaborTest, TurningAStoredProductIntoAPizzaDeletesItsOwnPlatformPrices) {
+    const ProdutoDto atum = armazenado("Atum");
+    ProdutoDto produto = novoProduto("Pizza de sempre");
+    for (const EnumPlataformaVenda plataforma : {EnumPlataformaVenda::iFood, EnumPlataformaVenda::catalogoOnline}) {
+        ProdPrecoPlataformaDto preco;
+        preco.base = BaseDtoFields{Uuid::v1(), {}, {}, {}};
+        preco.idProduto = produto.base->id;
+        preco.plataformaVenda = plataforma;
+        preco.precoVenda = 55;
+        produto.precosPlataformas << preco;
+    }
+    const ProdutoDto gravado = salvar(produto);
+    const QString contarVivos = "SELECT COUNT(*) FROM prod_preco_plataforma WHERE id_produto = ? AND data_hora_deletado IS NULL";
+    ASSERT_EQ(db()->rawQuery(contarVivos, {gravado.base->id}).first().first().toInt(), 2);
+
+    auto c = controller();
+    c->abrir(*repository.getById(gravado.base->id));
+    c->load();
+    c->setMultissaborHabilitado(true);
+    for (const auto& preco : c->produto()->precosPlataformas()) {
+        EXPECT_FALSE(preco->usarPrecoDiferente());
+        EXPECT_TRUE(preco->base()->isDeleted());
+    }
+    c->aplicarSelecaoMultissabor({std::make_shared<ProdutoSelecionarStore>(atum, true, false)});
+    c->save();
+    EXPECT_EQ(db()->rawQuery(contarVivos, {gravado.base->id}).first().first().toInt(), 0);
+    EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) FROM prod_preco_plataforma WHERE id_produto = ?", {gravado.base->id})
+                  .first()
+                  .first()
+                  .toInt(),
+              2)
+        << "marked deleted, not removed, so the deletion reaches the other devices";
+
+    auto reaberto = controller();
+    reaberto->abrir(*repository.getById(gravado.base->id));
+    reaberto->load();
+    for (const auto& preco : reaberto->produto()->precosPlataformas()) EXPECT_FALSE(preco->usarPrecoDiferente());
 }
 
 // A product that is already a flavour of a pizza cannot get flavours of its own while the
