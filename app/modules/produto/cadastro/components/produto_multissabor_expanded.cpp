@@ -218,8 +218,9 @@ void ProdutoMultissaborExpanded::montarSabores() {
         const QString descricao = item.produtoItem ? item.produtoItem->descricao : QString();
         auto* linha = new QFrame;
         linha->setObjectName(QStringLiteral("Sabor ") + descricao);
-        linha->setStyleSheet(QStringLiteral("QFrame#%1 { background: #e0e0e0; border-radius: 4px; }")
-                                 .arg(QString(linha->objectName()).replace(QLatin1Char(' '), QStringLiteral("\\ "))));
+        // The row alone, not its labels (a QLabel is a QFrame too); the product's description
+        // stays out of the style sheet, where a bracket or a quote would void it.
+        linha->setStyleSheet(QStringLiteral(".QFrame { background: #e0e0e0; border-radius: 4px; }"));
         auto* fila = new QHBoxLayout(linha);
         fila->setContentsMargins(16, 4, 4, 4);
         auto* nome = new QLabel(descricao);

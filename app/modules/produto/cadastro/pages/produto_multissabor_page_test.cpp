@@ -235,6 +235,23 @@ TEST_F(ProdutoMultissaborPageTest, CancellingRemovingAndAnEmptyLimit) {
     EXPECT_TRUE(page->controller().produto()->multissabor()->produtosComposicao().isEmpty());
 }
 
+// A flavour row keeps its grey tile whatever its product's description holds: brackets and
+// quotes in a name are text, not part of the row's style.
+TEST_F(ProdutoMultissaborPageTest, AFlavourRowIsGreyWhateverItsName) {
+    const QStringList nomes{QStringLiteral("Calabresa"), QStringLiteral("Quatro \"queijos\" (grande) {x}")};
+    ProdutosSelecionar linhas;
+    for (const QString& nome : nomes) linhas << std::make_shared<ProdutoSelecionarStore>(armazenado(nome, 40), true, false);
+    ProdutoCadastroPage* page = abrir();
+    ASSERT_NE(page, nullptr);
+    tocar(QStringLiteral("Multissabor Habilitar"));
+    page->controller().aplicarSelecaoMultissabor(linhas);
+    for (const QString& nome : nomes) {
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return ScreenTest::find(QStringLiteral("Sabor ") + nome) != nullptr; }));
+        QWidget* linha = ScreenTest::find(QStringLiteral("Sabor ") + nome);
+        EXPECT_EQ(linha->grab().toImage().pixelColor(8, linha->height() / 2), QColor(0xe0, 0xe0, 0xe0)) << nome.toStdString();
+    }
+}
+
 // A product already used as a flavour cannot become a pizza with flavours: the save shows
 // why and stores nothing.
 TEST_F(ProdutoMultissaborPageTest, TheRefusalOfAFlavourWithFlavoursIsShown) {
