@@ -98,7 +98,6 @@ TEST_F(SelecionarTest, TheSearchNarrowsTheShownRowsOnlyAndSelectingAllTicksJustT
     EXPECT_FALSE(controller.todosSelecionados());
 }
 
-// The page reached as a settings screen reaches it, with the real product module.
 // A product made by the quick registration is listed last and ticked, whatever the search
 // shows, without counting as the operator's change; later searches find it like any other.
 TEST_F(SelecionarTest, AQuickRegisteredProductIsListedLastAndTicked) {
@@ -132,6 +131,7 @@ TEST_F(SelecionarTest, AQuickRegisteredProductIsListedLastAndTicked) {
     }
 }
 
+// The page reached as a settings screen reaches it, with the real product module.
 class ProdutoSelecionarPageTest : public RoutedScreenTest<SelecionarTest> {
 protected:
     std::shared_ptr<Module> rootModule() override { return std::make_shared<ProdutoRotasTestModule>(); }
