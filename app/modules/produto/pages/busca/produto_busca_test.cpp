@@ -12,6 +12,7 @@
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/testdata/routed_screen_test.h"
+#include "testing/flow_testing.h"
 
 namespace produto_busca_test {
 
