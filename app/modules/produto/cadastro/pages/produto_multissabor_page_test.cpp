@@ -172,6 +172,15 @@ TEST_F(ProdutoMultissaborPageTest, APizzaIsRegisteredWithAFlavourCreatedOnTheWay
         EXPECT_NE(ScreenTest::find(QStringLiteral("Sabor Calabresa")), nullptr);
         ASSERT_TRUE(ScreenTest::settle());
         mostrar(QStringLiteral("Sabor ") + sabor);
+        ASSERT_TRUE(ScreenTest::settle());
+        // The flavours arrived while the form was under the multi-selection: back on screen, the
+        // section and its rows get their whole height, nothing clipped.
+        auto* secao = page->findChild<ProdutoMultissaborExpanded*>();
+        EXPECT_GE(secao->height(), secao->minimumSizeHint().height()) << sufixo.toStdString();
+        for (const QString& nome : {QStringLiteral("Calabresa"), sabor}) {
+            QWidget* linha = ScreenTest::find(QStringLiteral("Sabor ") + nome);
+            EXPECT_GE(linha->height(), linha->minimumSizeHint().height()) << nome.toStdString();
+        }
         ScreenTest::saveScreenshot(QStringLiteral("produto_multissabor_sabores_") + sufixo);
 
         clicarSalvar();
