@@ -1,6 +1,5 @@
 #include <QPointer>
 #include <QSet>
-#include <algorithm>
 
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
 #include "app/shared/dtos/uuid.h"
@@ -20,18 +19,10 @@ void ProdutoCadastroController::setMultissaborHabilitado(bool habilitado) {
     const std::shared_ptr<ProdutoStore> p = produto();
     p->setMultissaborHabilitado(habilitado);
     if (!habilitado) return;
-    // A multi-flavour product is priced from its flavours, on every platform too: an own price
-    // never stored goes, a stored one is marked deleted so the save drops it.
-    QList<std::shared_ptr<ProdPrecoPlataformaStore>>& precos = p->precosPlataformas();
-    precos.erase(std::remove_if(precos.begin(), precos.end(),
-                                [](const std::shared_ptr<ProdPrecoPlataformaStore>& preco) {
-                                    return preco->base()->dataHoraCriado.isNull();
-                                }),
-                 precos.end());
-    for (const std::shared_ptr<ProdPrecoPlataformaStore>& preco : precos) {
-        if (!preco->base()->isDeleted()) preco->base()->dataHoraDeletado = BaseDtoTime::now();
-        preco->setUsarPrecoDiferente(false);
-    }
+    // A multi-flavour product is priced from its flavours, on every platform too.
+    for (const EnumPlataformaVenda plataforma :
+         {EnumPlataformaVenda::catalogoOnline, EnumPlataformaVenda::menuDigital, EnumPlataformaVenda::iFood})
+        setUsarPrecoDiferente(plataforma, false);
 }
 
 QCoro::Task<> ProdutoCadastroController::selecionarProdutosMultissabor() {
