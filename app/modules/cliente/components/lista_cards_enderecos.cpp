@@ -13,6 +13,7 @@
 #include "app/shared/components/address/endereco_controller.h"
 #include "app/shared/components/address/endereco_widget.h"
 #include "app/shared/components/address/i_cidade_service.h"
+#include "app/shared/components/confirmations/form_confirmation_widget.h"
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -23,6 +24,32 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/components/widgets/tappable_frame.h"
+
+namespace lista_cards_enderecos {
+
+// Leaving the address dialog with something typed asks first: saving confirms it as
+// "ADICIONAR" does, discarding closes it with nothing, and cancelling the question keeps it.
+QCoro::Task<> cancelar(QPointer<DialogRoute> rota, QPointer<EnderecoController> endereco, std::function<void()> adicionar) {
+    if (!rota || !endereco) co_return;
+    if (endereco->unchanged) {
+        rota->closeRoute();
+        co_return;
+    }
+    auto querSalvar = std::make_shared<bool>(false);
+    FormConfirmationWidget folha;
+    folha.showSave = true;
+    // The fields are checked on the user-interface thread once the sheet has closed.
+    folha.onSave = [querSalvar] { *querSalvar = true; };
+    QCoro::Task<bool> pergunta = folha.show(rota);
+    const bool descartado = co_await std::move(pergunta);
+    if (!rota) co_return;
+    if (*querSalvar)
+        adicionar();
+    else if (descartado)
+        rota->closeRoute();
+}
+
+}  // namespace lista_cards_enderecos
 
 ListaCardsEnderecos::ListaCardsEnderecos(std::shared_ptr<ClienteStore> cliente, std::shared_ptr<ICidadeService> cidadeService,
                                          std::optional<CidadeDto> cidadeNovoEndereco, bool selecao, bool podeExcluir, std::function<void(bool)> aoAlterar, QWidget* parent)
@@ -178,17 +205,19 @@ QCoro::Task<> ListaCardsEnderecos::editar(std::shared_ptr<ClienteEnderecoStore> 
     auto* form = new FormWidget;
     auto* coluna = new QVBoxLayout(form);
     coluna->setContentsMargins(0, 0, 0, 0);
+    auto* controller = new EnderecoController(
+        cidadeService_, std::make_shared<ConsultaCepApi>(), copia.get(),
+        EnderecoRequired{.cidadeRequired = true}, form);
+    QPointer<EnderecoController> painel(controller);
     auto* nome = new TextFormFieldWidget({.label = QStringLiteral("Nome do Endereço"),
                                           .required = true,
+                                          .onChanged = [painel](const QString&) { if (painel) painel->unchanged = false; },
                                           .capitalizeSentences = true,
                                           .key = QStringLiteral("Nome Endereço")},
                                          form);
     nome->setText(endereco->nome.isEmpty() && novo ? (endereco->principal ? QStringLiteral("Principal") : QString())
                                                    : endereco->nome);
     coluna->addWidget(nome);
-    auto* controller = new EnderecoController(
-        cidadeService_, std::make_shared<ConsultaCepApi>(), copia.get(),
-        EnderecoRequired{.cidadeRequired = true}, form);
     auto* cidades = new CidadeBuscaController({}, form);
     EnderecoWidgetOptions opcoes;
     opcoes.showPontoReferencia = true;
@@ -204,14 +233,19 @@ QCoro::Task<> ListaCardsEnderecos::editar(std::shared_ptr<ClienteEnderecoStore> 
     o.title = QStringLiteral("Dados do endereço");
     o.width = 600;
     o.canBeFullScreen = true;
+    o.showCancelButton = false;
     auto nomeDigitado = std::make_shared<QString>();
-    o.actions = QList<DialogAction>{DialogAction::textButton(QStringLiteral("ADICIONAR"), QStringLiteral("Btn adicionar"),
-                                                             [rota, form, nome, nomeDigitado] {
-                                                                 if (!rota || !form->validate()) return;
-                                                                 form->save();
-                                                                 *nomeDigitado = nome->text().trimmed();
-                                                                 rota->closeRoute(true);
-                                                             })};
+    const std::function<void()> adicionar = [rota, form, nome, nomeDigitado] {
+        if (!rota || !form->validate()) return;
+        form->save();
+        *nomeDigitado = nome->text().trimmed();
+        rota->closeRoute(true);
+    };
+    o.actions = QList<DialogAction>{
+        DialogAction::textButton(QStringLiteral("CANCELAR"), QString(),
+                                 [rota, painel, adicionar] { lista_cards_enderecos::cancelar(rota, painel, adicionar); },
+                                 DialogTextButton::Tone::Cancel),
+        DialogAction::textButton(QStringLiteral("ADICIONAR"), QStringLiteral("Btn adicionar"), adicionar)};
     route->setCard(new DefaultDialog(new PopScopeWidget(form, false), o));
     const RouteAnswer answer = co_await DialogRoute::launch(route);
     if (!self || !answer || !answer->toBool()) co_return;

@@ -203,6 +203,77 @@ TEST_F(ClienteCadastroPageTest, ANewAddressStartsInTheCompanysCity) {
     }
 }
 
+// "CANCELAR" closes an untouched address dialog at once; once something was typed it asks
+// first, and only saving adds the address, as "ADICIONAR" would (main, in the shop's city).
+TEST_F(ClienteCadastroPageTest, CancellingTheAddressDialogAsksFirstWhenSomethingWasTyped) {
+    CidadeDto saoPaulo;
+    saoPaulo.base = BaseDtoFields{QStringLiteral("sp"), {}, {}, {}};
+    saoPaulo.descricao = QStringLiteral("São Paulo");
+    saoPaulo.siglaEstado = QStringLiteral("SP");
+    DadosEmpresaDto empresa;
+    empresa.endereco.cidade = saoPaulo;
+    app->setDadosEmpresa(empresa);
+    const struct {
+        const char* caso;
+        std::optional<QString> nomeDigitado;  // none: nothing typed
+        QString escolha;                      // the key of the sheet's answer; empty when no sheet may show
+        bool dialogoFica;
+        QString erroNome;
+        int guardados;
+    } casos[] = {
+        {"nothing typed", std::nullopt, QString(), false, QString(), 0},
+        {"discarded", QStringLiteral("Casa"), QStringLiteral("Btn descartar"), false, QString(), 0},
+        {"saved", QStringLiteral("Casa"), QStringLiteral("Btn salvar"), false, QString(), 1},
+        {"sheet cancelled", QStringLiteral("Casa"), QStringLiteral("Btn cancelar"), true, QString(), 0},
+        {"saved with a blank name", QString(), QStringLiteral("Btn salvar"), true, QStringLiteral("Campo obrigatório"), 0},
+    };
+    int clientes = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ASSERT_NE(abrir(clientes), nullptr);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn criarEndereco")));
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Nome Endereço")), nullptr);
+        if (caso.nomeDigitado) digitar(QStringLiteral("Nome Endereço"), *caso.nomeDigitado);
+        bool perguntou = false;
+        if (!caso.escolha.isEmpty()) {
+            ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"), [&perguntou, escolha = caso.escolha](QWidget*) {
+                perguntou = true;
+                ScreenTest::click(ScreenTest::find(escolha));
+            });
+        }
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+        if (caso.dialogoFica) {
+            ASSERT_TRUE(ScreenTest::waitFor([&] { return perguntou && !ScreenTest::find(QStringLiteral("FormConfirmationWidget")); }));
+            EXPECT_TRUE(ScreenTest::waitFor([&] { return erroDe(QStringLiteral("Nome Endereço")) == caso.erroNome; }));
+            EXPECT_EQ(texto(QStringLiteral("Nome Endereço")), *caso.nomeDigitado);
+            // Leaves it without the address, as the operator would.
+            ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"),
+                                  [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar"))); });
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+        }
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("Nome Endereço")); }));
+        EXPECT_EQ(perguntou, !caso.escolha.isEmpty());
+        EXPECT_EQ(ScreenTest::find(QStringLiteral("FormConfirmationWidget")), nullptr);
+        if (caso.guardados == 1)
+            EXPECT_TRUE(ScreenTest::waitFor([] { return naPagina(QStringLiteral("Card endereco Casa")) != nullptr; }));
+        else
+            EXPECT_EQ(naPagina(QStringLiteral("Card endereco Casa")), nullptr);
+
+        const QString cliente = QStringLiteral("Cliente %1").arg(clientes);
+        digitar(QStringLiteral("Nome"), cliente);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+        ASSERT_NE(lista(++clientes), nullptr);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco e JOIN cliente c ON c.id_cliente = e.id_cliente "
+                        "WHERE c.nome = ?",
+                        {cliente}),
+                  caso.guardados);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM cliente_endereco e JOIN cliente c ON c.id_cliente = e.id_cliente "
+                        "WHERE c.nome = ? AND e.nome = 'Casa' AND e.principal = 1 AND e.id_cidade = 'sp'",
+                        {cliente}),
+                  caso.guardados);
+    }
+}
+
 // The fields refuse what the table could not take, each with its own message, and nothing is
 // written while one does.
 TEST_F(ClienteCadastroPageTest, FieldsRefuseWhatTheyCannotTakeAndNothingIsSaved) {
