@@ -56,9 +56,16 @@ ClassificacaoFiscalProdutoResponseContract DorvakService::processarClassificacao
     return card;
 }
 
+std::optional<bool> DorvakService::classificacaoHabilitada() const {
+    const std::optional<ConfigDorvakDto> config = d_.config->get();
+    if (config) return config->habilitado;
+    if (!idClientePortal()) return false;
+    return std::nullopt;
+}
+
 ClassificacaoFiscalProdutoResponseContract DorvakService::classificarProdutoDemonstracao(const ProdutoDorvakContract& produto) const {
     const std::optional<DadosEmpresaDto> empresa = d_.dadosEmpresa ? d_.dadosEmpresa() : std::nullopt;
-    const std::optional<qint64> idClientePortal = d_.idClientePortal ? d_.idClientePortal() : std::nullopt;
+    const std::optional<qint64> idClientePortal = this->idClientePortal();
     if (!empresa) throw DadosEmpresaIncompletoException(QStringLiteral("Dados da empresa não encontrados."));
     ClassificacaoFiscalDemonstracao cliente;
     cliente.uf = empresa->endereco.cidade ? empresa->endereco.cidade->siglaEstado : QString();

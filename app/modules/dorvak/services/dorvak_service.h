@@ -34,10 +34,16 @@ public:
     // store without the service's settings. "O Fenmar não está habilitado." when they say off.
     ClassificacaoFiscalProdutoResponseContract processarClassificacaoFiscalProduto(const QString& idProduto) const;
 
+    // Whether the card may ask for a classification: the settings' `habilitado` where they
+    // exist; none without them while a demonstration can be asked; false when it cannot, the
+    // portal's customer id being unknown, so that no product shows a card that can only fail.
+    std::optional<bool> classificacaoHabilitada() const;
+
     // The product as the service knows it.
     static ProdutoDorvakContract montaProdutoDorvakContract(const ProdutoDorvakDto& produto);
 
 private:
+    std::optional<qint64> idClientePortal() const { return d_.idClientePortal ? d_.idClientePortal() : std::nullopt; }
     ClassificacaoFiscalProdutoResponseContract classificarProdutoDemonstracao(const ProdutoDorvakContract& produto) const;
 
     Dependencias d_;

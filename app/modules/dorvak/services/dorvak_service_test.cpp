@@ -159,4 +159,40 @@ TEST_F(DorvakServiceTest, WhatTheClassificationCannotStartWithFailsBeforeAnyRequ
     EXPECT_TRUE(dorvak().requestsTo().isEmpty());
 }
 
+// The card asks only what can be answered: a store without settings gets its demonstration
+// while the portal's customer id is known, and no card at all without it.
+TEST_F(DorvakServiceTest, TheCardIsOfferedOnlyWhereAClassificationCanBeAsked) {
+    struct Case {
+        const char* nome;
+        std::optional<bool> configuracao;  // none: no settings row
+        std::optional<qint64> portal;
+        std::optional<bool> habilitada;
+        const char* caminho;  // the request a stored product's card then sends; none when hidden
+    };
+    const Case cases[] = {
+        {"settings on, portal id", true, 991, true, "ClassificacoesFiscais/Produto"},
+        {"settings on, no portal id", true, std::nullopt, true, "ClassificacoesFiscais/Produto"},
+        {"settings off, portal id", false, 991, false, nullptr},
+        {"settings off, no portal id", false, std::nullopt, false, nullptr},
+        {"no settings, portal id", std::nullopt, 991, std::nullopt, "ClassificacoesFiscais/Produto/Demonstracao"},
+        {"no settings, no portal id", std::nullopt, std::nullopt, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        db()->execute("DELETE FROM config_dorvak");
+        if (c.configuracao) vincular(*c.configuracao);
+        idClientePortal = c.portal;
+        const qsizetype antes = dorvak().requestsTo().size();
+        const DorvakService s = servico();
+        EXPECT_EQ(s.classificacaoHabilitada(), c.habilitada) << c.nome;
+        // The card's own rule: no settings count as on.
+        if (!s.classificacaoHabilitada().value_or(true)) continue;
+        EXPECT_EQ(s.processarClassificacaoFiscalProduto(produto.base->id).titulo, QString::fromLatin1(DorvakServer::kTituloClassificado))
+            << c.nome;
+        QStringList caminhos;
+        for (const LoopbackRequest& r : dorvak().requestsTo().mid(antes)) caminhos << r.path;
+        EXPECT_EQ(caminhos.size(), 1) << c.nome;
+        EXPECT_TRUE(caminhos.value(0).endsWith(QLatin1String(c.caminho))) << c.nome << caminhos.join(' ').toStdString();
+    }
+}
+
 }  // namespace

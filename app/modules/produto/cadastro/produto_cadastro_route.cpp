@@ -85,13 +85,9 @@ QWidget* produtoCadastroPage(Injector& i, const RouteArgs& args) {
         const auto c = autoatendimento->get();
         return c ? std::optional(c->habilitado) : std::nullopt;
     };
-    a.dorvakHabilitado = [config = i.get<ConfigDorvakService>()]() -> std::optional<bool> {
-        const std::optional<ConfigDorvakDto> c = config->get();
-        return c ? std::optional(c->habilitado) : std::nullopt;
-    };
-    a.classificarProduto = [dorvak = i.get<DorvakService>()](const QString& idProduto) {
-        return dorvak->processarClassificacaoFiscalProduto(idProduto);
-    };
+    std::shared_ptr<DorvakService> dorvak = i.get<DorvakService>();
+    a.dorvakHabilitado = [dorvak] { return dorvak->classificacaoHabilitada(); };
+    a.classificarProduto = [dorvak](const QString& idProduto) { return dorvak->processarClassificacaoFiscalProduto(idProduto); };
     a.baseCentralizadaAtivada = [app] { return app->baseCentralizada().ativada(); };
     a.idDispositivo = [app] { return app->baseCentralizada().idDispositivo(); };
     a.gerarSincronizacaoIFood = [app](const QString& entidade, const QString& id, DatabaseExecutor* txn) {

@@ -59,7 +59,8 @@ public:
         std::function<std::optional<ConfiguracaoIFoodDto>()> configuracaoIFood;
         std::function<std::optional<ConfiguracaoCatalogoDto>()> configuracaoCatalogo;
         std::function<std::optional<bool>()> autoatendimentoHabilitado;
-        // The tax-data settings' `habilitado`; none without a record.
+        // The tax-data settings' `habilitado`; none without a record, false too without one
+        // while the card could not ask for its demonstration.
         std::function<std::optional<bool>()> dorvakHabilitado;
         // The tax-data service's card for a stored product; blocking, run off the
         // user-interface thread.

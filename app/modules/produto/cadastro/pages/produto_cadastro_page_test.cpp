@@ -552,6 +552,49 @@ TEST_F(ProdutoCadastroPageTest, AStoredProductsFormShowsTheTaxDataServicesCardAn
     EXPECT_TRUE(textos.join('\n').contains(QStringLiteral("O Fenmar não está habilitado."))) << textos.join('\n').toStdString();
 }
 
+// No account state gives the portal's customer id yet, so a shop without the service's
+// settings could only be shown a failed demonstration: it sees no card and nothing is asked.
+TEST_F(ProdutoCadastroPageTest, WithoutThePortalIdTheCardShowsOnlyForAShopWithTheServiceOn) {
+    DorvakStandIn standIn;
+    db()->execute(
+        "INSERT INTO config_nfe (id_config_nfe, senha, certificado_digital_arquivo, id_csc, csc, motivo_cancelamento_nfce, "
+        "tipo_emissao_nfce, justificativa_contingencia_nfce, serie_nfce, ultimo_numero_nfce, serie_nfe, ultimo_numero_nfe, "
+        "nfc_habilitada) VALUES ('n', '', x'00', 1, '', '', 1, '', 1, 0, 1, 0, 1)");
+    const ProdutoDto arroz = salvar(novoProduto(QStringLiteral("Arroz 5 kg")));
+    ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
+
+    const struct {
+        const char* nome;
+        std::optional<bool> configuracao;  // none: no settings row
+        bool card;
+    } casos[] = {{"settings on", true, true}, {"settings off", false, false}, {"no settings", std::nullopt, false}};
+    for (const auto& caso : casos) {
+        db()->execute("DELETE FROM config_dorvak");
+        if (caso.configuracao) {
+            ConfigDorvakDto vinculo;
+            vinculo.base = BaseDtoFields();
+            vinculo.habilitado = *caso.configuracao;
+            vinculo.token = QString::fromLatin1(DorvakStandIn::kToken);
+            ConfigDorvakRepositoryLocal().save(vinculo, false);
+        }
+        const qsizetype antes = standIn.dorvak.requestsTo().size();
+        Modular::instance().pushNamed(QStringLiteral("/produto/atualizar"), {{QStringLiteral("produto"), QVariant::fromValue(arroz)}});
+        ProdutoCadastroPage* page = ScreenTest::shownWhen<ProdutoCadastroPage>(
+            QStringLiteral("ProdutoCadastroPage"), [card = caso.card](ProdutoCadastroPage* p) {
+                const EnumClassificacaoFiscalProdutoStatus s = p->controller().classificacaoFiscalProdutoStatus();
+                return !p->controller().isLoading() && (!card || s == EnumClassificacaoFiscalProdutoStatus::sucesso);
+            });
+        ASSERT_NE(page, nullptr) << caso.nome;
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("Card classificação fiscal"))->isVisibleTo(page), caso.card) << caso.nome;
+        EXPECT_EQ(standIn.dorvak.requestsTo().size() - antes, caso.card ? 1 : 0) << caso.nome;
+        EXPECT_EQ(page->controller().classificacaoFiscalProdutoStatus(),
+                  caso.card ? EnumClassificacaoFiscalProdutoStatus::sucesso : EnumClassificacaoFiscalProdutoStatus::defaultValue)
+            << caso.nome;
+        Navigator::instance().pop();
+    }
+}
+
 }  // namespace produto_cadastro_page_test
 
 namespace produto_cadastro_page_test {
