@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -38,7 +41,9 @@ TEST(PrinterUsbSerialTest, DevicesThatCannotTakeTheJobFailWithTheirTexts) {
     };
     const Case cases[] = {
         {QString(), "A porta serial não foi informada."},
-        {"/dev/usb/lp-nao-existe", "A conexão serial não foi iniciada."},
+        // A path that names no device: nothing there, a folder.
+        {"/dev/usb/lp-nao-existe", "Não foi possível realizar a comunicação com a impressora."},
+        {"/tmp", "Não foi possível realizar a comunicação com a impressora."},
         // Another job holds the printer.
         {ocupada.slavePath(), "A conexão serial não foi iniciada."},
         // Opens, then refuses every write.
@@ -54,6 +59,24 @@ TEST(PrinterUsbSerialTest, DevicesThatCannotTakeTheJobFailWithTheirTexts) {
         }
     }
     ::close(trava);
+}
+
+// A mistyped port naming a document (the database, say) must never be overwritten.
+TEST(PrinterUsbSerialTest, ARegularFileIsRefusedAndKeepsItsBytes) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("dados.db"));
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("SQLite format 3");
+    arquivo.close();
+    try {
+        PrinterUsbSerial().print({caminho, QByteArray("\x1b@hello\n"), true});
+        ADD_FAILURE() << "printed";
+    } catch (const PrinterException& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Não foi possível realizar a comunicação com a impressora."));
+    }
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), QByteArray("SQLite format 3"));
 }
 
 TEST(PrinterUsbSerialTest, ListsOnePrinterForPathsSharingThePartBeforeTheBrace) {

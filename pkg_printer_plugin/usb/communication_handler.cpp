@@ -7,20 +7,34 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 bool CommunicationHandler::openConnection(const QString& port) {
     closeConnection();
+    naoEhDispositivo_ = false;
     const QByteArray path = QFile::encodeName(port);
     int fd = -1;
+    // Opened without waiting, so a FIFO without a reader cannot hold the print; the checks
+    // below run on what was opened, never on a path that may change in between.
     do {
-        fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
+        naoEhDispositivo_ = errno == ENOENT || errno == ENOTDIR || errno == EISDIR || errno == ENXIO;
         qCDebug(usbPrinterLog) << "open" << port << "failed, errno" << errno;
         return false;
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISCHR(info.st_mode)) {
+        naoEhDispositivo_ = true;
+        qCDebug(usbPrinterLog) << "refused" << port << ": not a character device";
+        ::close(fd);
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         qCDebug(usbPrinterLog) << "lock" << port << "failed, errno" << errno;
         ::close(fd);

@@ -13,10 +13,11 @@ public:
     CommunicationHandler(const CommunicationHandler&) = delete;
     CommunicationHandler& operator=(const CommunicationHandler&) = delete;
 
-    // Opens the device; false when it does not exist, is refused or is locked by another job.
-    // A device without a reader (a FIFO nobody reads) keeps the call waiting: the print
-    // dispatch bounds the whole USB print in time.
+    // Opens the device; false when it does not exist, is refused, is locked by another job or
+    // is no character device (a mistyped path to a document or folder is never written to).
     bool openConnection(const QString& port);
+    // The last open failed because the path names no device: missing, or not a character device.
+    bool naoEhDispositivo() const { return naoEhDispositivo_; }
     void closeConnection();
     bool isOpen() const { return handle_ >= 0; }
     // Opens and closes at once: whether the device opens now.
@@ -34,4 +35,5 @@ private:
     bool writeAll(const char* data, qsizetype size);
 
     int handle_ = -1;
+    bool naoEhDispositivo_ = false;
 };

@@ -25,7 +25,10 @@ bool UsbSerial::connect(bool fastWrite, const QString& port) {
     if (!port.isEmpty()) port_ = port;
     if (port_.isEmpty()) throw UsbSerialException(portaNaoInformada());
     qCDebug(usbPrinterLog) << "connecting to" << port_;
-    if (!handler_.openConnection(port_)) throw UsbSerialException(conexaoNaoIniciada());
+    if (!handler_.openConnection(port_)) {
+        if (handler_.naoEhDispositivo()) throw PrinterCommunicationErrorException();
+        throw UsbSerialException(conexaoNaoIniciada());
+    }
     handler_.closeConnection();
     return isConnected();
 }

@@ -29,6 +29,16 @@ void catalogoOnlineDuplicado(const QString& idCatalogoOnline) {
     report(QStringLiteral("Pedido do Catálogo Online duplicado"), {{"idCatalogoOnline", idCatalogoOnline.toStdString()}});
 }
 
+void impressoraConfig(const nlohmann::ordered_json& impressora, const nlohmann::ordered_json& gaveta) {
+    report(QStringLiteral("Impressora"), {{"impressora", impressora}, {"gaveta", gaveta}});
+}
+
+void pontoImpressao(const nlohmann::ordered_json& ponto, int quantidadeProdutos) {
+    nlohmann::ordered_json proprios = ponto;
+    proprios["quantidadeProdutos"] = quantidadeProdutos;
+    report(QStringLiteral("Ponto de impressão"), proprios);
+}
+
 void consultaDFe(int quantidadeNotas) { report(QStringLiteral("Consulta DFe"), {{"quantidadeNotas", quantidadeNotas}}); }
 
 void balancoEstoqueSemContagemPularOuContinuar(bool editouAlgumItem, bool editouTodosItensManualmente, bool pulou,

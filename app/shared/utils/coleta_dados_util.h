@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <nlohmann/json.hpp>
 
 // The catalogue of usage reports the maker counts whose details are plain values; each is
 // handed to the usage transport (coleta_dados.h) without waiting and never fails its caller.
@@ -18,6 +19,11 @@ void consultaDFe(int quantidadeNotas);
 // and "editouTodosItensManualmente".
 void balancoEstoqueSemContagemPularOuContinuar(bool editouAlgumItem, bool editouTodosItensManualmente, bool pulou,
                                                bool zerouTodos);
+// "Impressora" with the groups "impressora" and "gaveta" the printer settings make of
+// themselves.
+void impressoraConfig(const nlohmann::ordered_json& impressora, const nlohmann::ordered_json& gaveta);
+// "Ponto de impressão" with the point's own details and "quantidadeProdutos".
+void pontoImpressao(const nlohmann::ordered_json& ponto, int quantidadeProdutos);
 // "Balanco estoque - Zerou todos" with "quantidadeItens" and "grupos".
 void balancoEstoqueZerarTodos(const QString& grupos, int quantidadeItens);
 

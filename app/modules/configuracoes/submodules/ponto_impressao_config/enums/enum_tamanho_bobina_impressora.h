@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 
 // A receipt printer's paper-roll width in millimetres; stored by value.
@@ -12,4 +13,8 @@ inline std::optional<EnumTamanhoBobinaImpressora> getByValue(std::optional<int> 
     return std::nullopt;
 }
 inline int value(EnumTamanhoBobinaImpressora tamanho) { return static_cast<int>(tamanho); }
+// "58MM" or "80MM", as the width drop-downs list them.
+inline QString description(EnumTamanhoBobinaImpressora tamanho) {
+    return tamanho == EnumTamanhoBobinaImpressora::bobina58MM ? QStringLiteral("58MM") : QStringLiteral("80MM");
+}
 }  // namespace EnumTamanhoBobinaImpressoraHelper
