@@ -4,6 +4,7 @@
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/config_mesas_comandas/config_mesas_comandas_module.h"
 #include "app/modules/administrativo/fiscal/fiscal_module.h"
+#include "app/modules/administrativo/impressora_config/impressora_config_module.h"
 #include "app/modules/administrativo/ncm_config/ncm_produtos_invalidos_module.h"
 #include "app/modules/backup/backup_module.h"
 #include "app/modules/cidade/cidade_module.h"
@@ -67,7 +68,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/backup"), std::make_shared<BackupModule>()),
         ModuleRoute::mount(QStringLiteral("/release_notes"), std::make_shared<ReleaseNotesModule>()),
         provisorio(QStringLiteral("/configuracao_ifood"), QStringLiteral("iFood"), {QStringLiteral("/cardapio_ifood")}),
-        provisorio(QStringLiteral("/impressora_config"), QStringLiteral("Impressora")),
+        ModuleRoute::mount(QStringLiteral("/impressora_config"), std::make_shared<ImpressoraConfigModule>()),
         provisorio(QStringLiteral("/balanca_checkout_config"), QStringLiteral("Balança de checkout")),
         provisorio(QStringLiteral("/config_balanca_etiquetadora"), QStringLiteral("Balança etiquetadora")),
         provisorio(QStringLiteral("/config_comprovantes"), QStringLiteral("Comprovantes"),
