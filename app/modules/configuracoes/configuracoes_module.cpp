@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/config_comprovantes/config_comprovantes_module.h"
 #include "app/modules/administrativo/config_mesas_comandas/config_mesas_comandas_module.h"
 #include "app/modules/administrativo/fiscal/fiscal_module.h"
 #include "app/modules/administrativo/impressora_config/impressora_config_module.h"
@@ -71,8 +72,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/impressora_config"), std::make_shared<ImpressoraConfigModule>()),
         provisorio(QStringLiteral("/balanca_checkout_config"), QStringLiteral("Balança de checkout")),
         provisorio(QStringLiteral("/config_balanca_etiquetadora"), QStringLiteral("Balança etiquetadora")),
-        provisorio(QStringLiteral("/config_comprovantes"), QStringLiteral("Comprovantes"),
-                   {QStringLiteral("/config_numero_atendimento")}),
+        ModuleRoute::mount(QStringLiteral("/config_comprovantes"), std::make_shared<ConfigComprovantesModule>()),
         provisorio(QStringLiteral("/ponto_impressao_config"), QStringLiteral("Pontos de impressão"), cadastro),
         ModuleRoute::mount(QStringLiteral("/mesas_comandas_config"), std::make_shared<ConfigMesasComandasModule>()),
         provisorio(QStringLiteral("/autoatendimento_config"), QStringLiteral("Autoatendimento")),
