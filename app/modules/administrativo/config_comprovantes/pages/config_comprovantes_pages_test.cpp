@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "app/modules/administrativo/config_comprovantes/controllers/config_numero_atendimento_controller.h"
 #include "app/modules/administrativo/impressora_config/testdata/impressao_screen_test.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 
@@ -96,6 +97,56 @@ TEST_F(ConfigComprovantesPagesTest, TheOrderTicketsOptionsGreyWithItAndKeepTheir
                     "habilitado_exibir_valores_itens = 1 AND habilitado_agrupamento_dos_itens = 1 AND "
                     "observacao_conferencia = 'Confira o troco'"),
               1);
+}
+
+TEST_F(ConfigComprovantesPagesTest, TheAttendanceNumberIsCheckedOnlyWhileOnAndTheCountersOnSavedStoresIt) {
+    db()->execute("UPDATE config_comprovantes SET habilitado_numero_atendimento = 0, proximo_numero_atendimento = NULL");
+    auto entregue = std::make_shared<std::optional<ConfigComprovantesDto>>();
+    const OnSavedConfigComprovantes onSaved = [entregue](const ConfigComprovantesDto& config) {
+        *entregue = config;
+        Navigator::instance().popRoute();
+    };
+    const auto abrir = [onSaved] {
+        Modular::instance().pushNamed(QStringLiteral("/configuracoes/config_comprovantes/config_numero_atendimento"),
+                                      {{QStringLiteral("onSaved"), QVariant::fromValue(onSaved)}});
+    };
+    naPagina(QStringLiteral("ConfigNumeroAtendimentoPage"), abrir, [this](QWidget*) {
+        ASSERT_NE(aberta(QStringLiteral("ConfigNumeroAtendimentoPage"), QStringLiteral("Próximo número")), nullptr);
+        ASSERT_TRUE(ScreenTest::waitFor([] { return texto(QStringLiteral("Próximo número")) == QStringLiteral("1"); }));
+        EXPECT_FALSE(ScreenTest::find<QLineEdit>(QStringLiteral("Próximo número"))->isEnabled()) << "numbering is off";
+        EXPECT_FALSE(ScreenTest::find<QToolButton>(QStringLiteral("Reiniciar"))->isEnabled());
+        caixa(QStringLiteral("Habilitar"))->click();
+        digitar(QStringLiteral("Próximo número"), QString());
+        clicarSalvar();
+        EXPECT_EQ(erro(QStringLiteral("Próximo número")), QStringLiteral("Campo obrigatório"));
+        digitar(QStringLiteral("Próximo número"), QStringLiteral("0"));
+        clicarSalvar();
+        EXPECT_EQ(erro(QStringLiteral("Próximo número")), QStringLiteral("Próximo número deve ser maior que zero."));
+        digitar(QStringLiteral("Próximo número"), QStringLiteral("57"));
+        for (const QSize tamanho : {QSize(1024, 768), QSize(768, 1366), ScreenTest::kLandscape}) {
+            ScreenTest::showAt(window.get(), tamanho);
+            ScreenTest::saveScreenshot(QStringLiteral("config_numero_atendimento_%1x%2").arg(tamanho.width()).arg(tamanho.height()));
+        }
+        clicarSalvar();
+    });
+    ASSERT_TRUE(entregue->has_value());
+    EXPECT_TRUE((*entregue)->habilitadoNumeroAtendimento);
+    EXPECT_EQ((*entregue)->proximoNumeroAtendimento, 57);
+    EXPECT_EQ(coluna("habilitado_numero_atendimento"), 0) << "the counter saves, not the screen";
+
+    // Opened from the settings, "Reiniciar" then saving stores 1 itself.
+    db()->execute("UPDATE config_comprovantes SET habilitado_numero_atendimento = 1, proximo_numero_atendimento = 80");
+    naPagina(QStringLiteral("ConfigNumeroAtendimentoPage"),
+             [] { Modular::instance().pushNamed(QStringLiteral("/configuracoes/config_comprovantes/config_numero_atendimento")); },
+             [](QWidget*) {
+                 ASSERT_NE(aberta(QStringLiteral("ConfigNumeroAtendimentoPage"), QStringLiteral("Próximo número")), nullptr);
+                 ASSERT_TRUE(ScreenTest::waitFor([] { return texto(QStringLiteral("Próximo número")) == QStringLiteral("80"); }));
+                 ScreenTest::click(ScreenTest::find(QStringLiteral("Reiniciar")));
+                 EXPECT_EQ(texto(QStringLiteral("Próximo número")), QStringLiteral("1"));
+                 clicarSalvar();
+             });
+    EXPECT_EQ(coluna("proximo_numero_atendimento"), 1);
+    EXPECT_EQ(coluna("habilitado_numero_atendimento"), 1);
 }
 
 }  // namespace config_comprovantes_pages_test
