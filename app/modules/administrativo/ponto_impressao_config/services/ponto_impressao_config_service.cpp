@@ -1,7 +1,11 @@
 #include "app/modules/administrativo/ponto_impressao_config/services/ponto_impressao_config_service.h"
 
+#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/administrativo/sincronizacao/submodules/ponto_impressao_config/services/i_ponto_impressao_config_sinc_service.h"
+#include "app/modules/produto/services/produto_service.h"
 #include "app/shared/api/i_vinculacao_api.h"
+#include "app/shared/classes/json_patch_document.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace {
@@ -18,11 +22,54 @@ nlohmann::ordered_json textoJson(const QString& s) { return s.toStdString(); }
 PontoImpressaoConfigService::PontoImpressaoConfigService(std::shared_ptr<IPontoImpressaoConfigRepository> repository,
                                                          std::shared_ptr<IPontoImpressaoConfigSincService> sinc,
                                                          std::shared_ptr<IVinculacaoApi> vinculacao,
-                                                         std::function<ContextoVinculacaoMonitorKds()> contexto)
+                                                         std::function<ContextoVinculacaoMonitorKds()> contexto,
+                                                         std::shared_ptr<ProdutoService> produtos)
     : IPontoImpressaoConfigService(std::move(repository)),
       sinc_(std::move(sinc)),
       vinculacao_(std::move(vinculacao)),
-      contexto_(std::move(contexto)) {}
+      contexto_(std::move(contexto)),
+      produtos_(std::move(produtos)) {}
+
+std::optional<PontoImpressaoConfigDto> PontoImpressaoConfigService::onPostBaseCentralizada(const PontoImpressaoConfigDto& ponto) {
+    return sincServiceExigido(sinc_).post(ponto);
+}
+
+std::optional<PontoImpressaoConfigDto> PontoImpressaoConfigService::onPutBaseCentralizada(const PontoImpressaoConfigDto& ponto,
+                                                                                         DatabaseExecutor*) {
+    return sincServiceExigido(sinc_).put(ponto);
+}
+
+std::optional<PontoImpressaoConfigDto> PontoImpressaoConfigService::onDeleteBaseCentralizada(const PontoImpressaoConfigDto& ponto) {
+    return sincServiceExigido(sinc_).put(ponto);
+}
+
+QList<ProdutoDto> PontoImpressaoConfigService::getProdutosByIdPontoImpressao(const QString& id) const {
+    if (!produtos_) semClienteDaNuvem("produtos");
+    return produtos_->getProdutosByIdPontoImpressao(id);
+}
+
+QList<ProdutoDto> PontoImpressaoConfigService::produtosConfiguradosEmOutroPontoImpressao(const QString& id) const {
+    if (!produtos_) semClienteDaNuvem("produtos");
+    return produtos_->produtosConfiguradosEmOutroPontoImpressao(id);
+}
+
+void PontoImpressaoConfigService::saveOrUpdateProdutosModificados(const QList<ProdutoDto>& produtos) {
+    if (produtos.isEmpty()) return;
+    if (!produtos_) semClienteDaNuvem("produtos");
+    if (BaseCentralizadaState::ativada()) {
+        QList<Operations> operacoes;
+        for (const ProdutoDto& produto : produtos) {
+            const nlohmann::ordered_json ponto =
+                produto.pontoImpressao ? nlohmann::ordered_json(produto.pontoImpressao->base.id.toStdString()) : nlohmann::ordered_json();
+            operacoes << Operations(QStringLiteral("IdConfigPontoImpressao"), ponto, produto.base ? produto.base->id : QString());
+        }
+        produtos_->updatePatch(std::move(operacoes));
+        return;
+    }
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        for (const ProdutoDto& produto : produtos) produtos_->saveOrUpdateInTransaction(produto, txn);
+    });
+}
 
 PontoImpressaoConfigDto PontoImpressaoConfigService::vincularMonitorKDS(const QString& codigo,
                                                                         const PontoImpressaoConfigDto& ponto) {

@@ -10,6 +10,8 @@
 
 class IPontoImpressaoConfigSincService;
 class IVinculacaoApi;
+class ProdutoService;
+class ProdutoDto;
 
 class IPontoImpressaoConfigService : public BaseService<PontoImpressaoConfigDto, IPontoImpressaoConfigRepository> {
 public:
@@ -45,7 +47,16 @@ public:
     PontoImpressaoConfigService(std::shared_ptr<IPontoImpressaoConfigRepository> repository,
                                 std::shared_ptr<IPontoImpressaoConfigSincService> sinc,
                                 std::shared_ptr<IVinculacaoApi> vinculacao,
-                                std::function<ContextoVinculacaoMonitorKds()> contexto);
+                                std::function<ContextoVinculacaoMonitorKds()> contexto,
+                                std::shared_ptr<ProdutoService> produtos = nullptr);
+
+    // The live products printed on the point.
+    QList<ProdutoDto> getProdutosByIdPontoImpressao(const QString& id) const;
+    // The live products printed on some other point (any point, for a point not stored yet).
+    QList<ProdutoDto> produtosConfiguradosEmOutroPontoImpressao(const QString& id) const;
+    // Stores each product's new point (or none): one partial update through the centralised
+    // base while it is active, else one local transaction for them all. Nothing to do for none.
+    void saveOrUpdateProdutosModificados(const QList<ProdutoDto>& produtos);
 
     // Links the point to the monitor that shows `codigo`; answers the stored point with its
     // link id, or the given one when the point was never stored.
@@ -54,8 +65,16 @@ public:
     // stored point, none when it does not exist.
     std::optional<PontoImpressaoConfigDto> desvincularMonitorKDS(const PontoImpressaoConfigDto& ponto);
 
+protected:
+    // While the centralised base is active the point goes to the cloud first; without the
+    // print points' sync service the save is refused.
+    std::optional<PontoImpressaoConfigDto> onPostBaseCentralizada(const PontoImpressaoConfigDto& ponto) override;
+    std::optional<PontoImpressaoConfigDto> onPutBaseCentralizada(const PontoImpressaoConfigDto& ponto, DatabaseExecutor* txn) override;
+    std::optional<PontoImpressaoConfigDto> onDeleteBaseCentralizada(const PontoImpressaoConfigDto& ponto) override;
+
 private:
     std::shared_ptr<IPontoImpressaoConfigSincService> sinc_;
     std::shared_ptr<IVinculacaoApi> vinculacao_;
     std::function<ContextoVinculacaoMonitorKds()> contexto_;
+    std::shared_ptr<ProdutoService> produtos_;
 };

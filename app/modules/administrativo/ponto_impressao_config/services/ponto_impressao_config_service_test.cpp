@@ -23,6 +23,8 @@ public:
 
 class SincGravada : public IPontoImpressaoConfigSincService {
 public:
+    PontoImpressaoConfigDto post(const PontoImpressaoConfigDto& ponto) override { return ponto; }
+    PontoImpressaoConfigDto put(const PontoImpressaoConfigDto& ponto) override { return ponto; }
     void desvincularMonitorKds(const PontoImpressaoConfigDto& ponto) override {
         if (falha) throw AppException(QStringLiteral("Servidor indisponível."));
         desvinculados << ponto.base.id;
