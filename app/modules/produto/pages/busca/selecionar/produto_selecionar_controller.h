@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/modules/produto/pages/busca/selecionar/produto_selecionar_dto.h"
+#include "app/modules/produto/dtos/produto_selecionar_dto.h"
 #include "app/shared/components/default_list/search_index.h"
 
 class ProdutoService;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/modules/produto/pages/busca/selecionar/produto_selecionar_controller.h"
-#include "app/modules/produto/pages/busca/selecionar/produto_selecionar_dto.h"
+#include "app/modules/produto/dtos/produto_selecionar_dto.h"
 
 class QAbstractListModel;
 class QCheckBox;
@@ -24,7 +24,7 @@ class DefaultListView;
 class ProdutoSelecionarPage : public QWidget {
     Q_OBJECT
 public:
-    using OnSave = std::function<QCoro::Task<>(ProdutosSelecionar linhas)>;
+    using OnSave = ProdutoSelecionarOnSave;
 
     ProdutoSelecionarPage(std::shared_ptr<ProdutoSelecionarController> controller, ProdutoSelecionarDto dto,
                           OnSave onSave, QWidget* parent = nullptr);
@@ -57,5 +57,4 @@ private:
     QWidget* novoProduto_ = nullptr;
 };
 
-Q_DECLARE_METATYPE(ProdutoSelecionarDto)
-Q_DECLARE_METATYPE(ProdutoSelecionarPage::OnSave)
+

@@ -1,4 +1,4 @@
-#include "app/modules/produto/pages/busca/selecionar/produto_selecionar_dto.h"
+#include "app/modules/produto/dtos/produto_selecionar_dto.h"
 
 #include "pkg_utils/extensions/double_extension.h"
 

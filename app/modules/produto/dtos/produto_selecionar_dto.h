@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QList>
+#include <QMetaType>
+#include <functional>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -10,6 +13,9 @@
 #include "app/modules/produto/submodules/prod_preco_plataforma/enums/enum_plataforma_venda.h"
 
 using ProdutosSelecionar = QList<std::shared_ptr<ProdutoSelecionarStore>>;
+// What the multi-selection page hands its caller on "Salvar": every loaded row with its tick
+// and opening tick; OperationCanceledException keeps the page open silently.
+using ProdutoSelecionarOnSave = std::function<QCoro::Task<>(ProdutosSelecionar linhas)>;
 
 // What a feature hands the product multi-selection: its texts, the rows to open ticked
 // (matched by product id), which products it never offers and which price the rows show.
@@ -29,3 +35,6 @@ struct ProdutoSelecionarDto {
     // The row's price as money: the platform's own price when it has one, else the sale price.
     QString preco(const ProdutoSelecionarStore& linha) const;
 };
+
+Q_DECLARE_METATYPE(ProdutoSelecionarDto)
+Q_DECLARE_METATYPE(ProdutoSelecionarOnSave)
