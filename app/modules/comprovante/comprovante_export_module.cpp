@@ -4,10 +4,9 @@
 #include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/impressora_config/services/impressora_config_service.h"
-#include "app/modules/administrativo/ponto_impressao_config/services/ponto_impressao_config_service.h"
+#include "app/modules/administrativo/ponto_impressao_config/services/ponto_impressao_config_service_factory.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/modules/comprovante/services/comprovante_service.h"
-#include "app/shared/api/vinculacao_api.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> ComprovanteExportModule::binds() const {
@@ -22,21 +21,7 @@ std::vector<Binding> ComprovanteExportModule::binds() const {
             return std::make_shared<ConfigComprovantesService>(i.get<IConfigComprovantesRepositoryLocal>());
         }).exportedBinding(),
         Bind::lazySingleton<PontoImpressaoConfigService>(As<IPontoImpressaoConfigService>{}, [](Injector& i) {
-            std::weak_ptr<AppController> app = i.get<AppController>();
-            // The print points' sync service is not part of this application yet: with the
-            // centralised base active, unlinking a monitor says so.
-            return std::make_shared<PontoImpressaoConfigService>(
-                i.get<IPontoImpressaoConfigRepository>(), nullptr, std::make_shared<VinculacaoApi>(), [app] {
-                    ContextoVinculacaoMonitorKds contexto;
-                    const std::shared_ptr<AppController> controller = app.lock();
-                    if (!controller) return contexto;
-                    contexto.dadosEmpresa = controller->dadosEmpresa();
-                    contexto.nomeAplicativo = controller->customizacaoApp().appName;
-                    const BaseCentralizadaDto base = controller->baseCentralizada().toDto();
-                    contexto.redeLocal = controller->baseCentralizada().redeLocal();
-                    contexto.hostServidorLocal = base.ipServidorLocal;
-                    return contexto;
-                });
+            return novoPontoImpressaoConfigService(i);
         }).exportedBinding(),
         Bind::lazySingleton<ComprovanteService>(As<IComprovanteService>{}, [](Injector& i) {
             std::weak_ptr<AppController> app = i.get<AppController>();

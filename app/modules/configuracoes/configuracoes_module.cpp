@@ -7,6 +7,7 @@
 #include "app/modules/administrativo/fiscal/fiscal_module.h"
 #include "app/modules/administrativo/impressora_config/impressora_config_module.h"
 #include "app/modules/administrativo/ncm_config/ncm_produtos_invalidos_module.h"
+#include "app/modules/administrativo/ponto_impressao_config/ponto_impressao_config_module.h"
 #include "app/modules/backup/backup_module.h"
 #include "app/modules/cidade/cidade_module.h"
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
@@ -73,7 +74,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         provisorio(QStringLiteral("/balanca_checkout_config"), QStringLiteral("Balança de checkout")),
         provisorio(QStringLiteral("/config_balanca_etiquetadora"), QStringLiteral("Balança etiquetadora")),
         ModuleRoute::mount(QStringLiteral("/config_comprovantes"), std::make_shared<ConfigComprovantesModule>()),
-        provisorio(QStringLiteral("/ponto_impressao_config"), QStringLiteral("Pontos de impressão"), cadastro),
+        ModuleRoute::mount(QStringLiteral("/ponto_impressao_config"), std::make_shared<PontoImpressaoConfigModule>()),
         ModuleRoute::mount(QStringLiteral("/mesas_comandas_config"), std::make_shared<ConfigMesasComandasModule>()),
         provisorio(QStringLiteral("/autoatendimento_config"), QStringLiteral("Autoatendimento")),
         ModuleRoute::mount(QStringLiteral("/fornecedor"), std::make_shared<FornecedorModule>()),

@@ -16,6 +16,7 @@
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/dtos/i_base_dto.h"
+#include "app/shared/repositories/record_base.h"
 
 // The standard page listing the stored records of one kind: search in the bar, add button,
 // loading, empty and error states. It is also a picker: in selection mode a tap closes the
@@ -24,7 +25,7 @@
 // callback and updates the rows without fetching again.
 template <class T>
 class DefaultList : public DefaultListBase {
-    static_assert(std::is_base_of_v<IBaseDto, T>, "a list shows stored records");
+    static_assert(RecordWithBase<T>, "a list shows stored records");
 
 public:
     using Controller = IDefaultListController<T>;
@@ -73,7 +74,9 @@ public:
     // The controller's news of a record saved (removed false) or deleted elsewhere.
     void onDataChanged(const T& record, bool removed) {
         const auto same = std::find_if(items_.begin(), items_.end(), [&record](const T& item) {
-            return item.base && record.base && item.base->id == record.base->id;
+            const BaseDtoFields* a = RecordBase::of(item);
+            const BaseDtoFields* b = RecordBase::of(record);
+            return a && b && a->id == b->id;
         });
         if (same != items_.end()) {
             if (prepared_) keys_.removeAt(same - items_.begin());
@@ -87,7 +90,8 @@ public:
         if (prepared_) index_ = prepared_->index(keys_);
         if (loaded_) showRecords(!items_.isEmpty());
         const Shown shown = matching();
-        model_->update(shown.source, shown.rows, record.base ? std::optional<QString>(record.base->id) : std::nullopt);
+        const BaseDtoFields* base = RecordBase::of(record);
+        model_->update(shown.source, shown.rows, base ? std::optional<QString>(base->id) : std::nullopt);
     }
 
 private:
@@ -123,11 +127,12 @@ private:
         QHash<QString, typename PreparedSearch<T>::Key> byId;
         byId.reserve(items_.size());
         for (qsizetype i = 0; i < items_.size(); ++i) {
-            if (items_[i].base) byId.insert(items_[i].base->id, keys_[i]);
+            if (const BaseDtoFields* base = RecordBase::of(items_[i])) byId.insert(base->id, keys_[i]);
         }
         controller_->sort(items_);
         for (qsizetype i = 0; i < items_.size(); ++i) {
-            const auto known = items_[i].base ? byId.constFind(items_[i].base->id) : byId.constEnd();
+            const BaseDtoFields* base = RecordBase::of(items_[i]);
+            const auto known = base ? byId.constFind(base->id) : byId.constEnd();
             keys_[i] = known != byId.constEnd() ? *known : prepared_->keyOf(items_[i]);
         }
     }

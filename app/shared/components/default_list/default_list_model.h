@@ -7,6 +7,7 @@
 
 #include "app/shared/components/default_list/default_list_item.h"
 #include "app/shared/dtos/i_base_dto.h"
+#include "app/shared/repositories/record_base.h"
 
 // The roles every list model answers, whatever its records, so one delegate and one view
 // serve every list.
@@ -85,7 +86,7 @@ public:
         // The changed record is never one of the unchanged rows.
         const auto unchanged = [&](qsizetype oldRow, qsizetype newRow) {
             const T& record = source[rows[newRow]];
-            return sameRecord(source_[rows_[oldRow]], record) && record.base->id != changedId;
+            return sameRecord(source_[rows_[oldRow]], record) && RecordBase::of(record)->id != changedId;
         };
         const qsizetype before = rows_.size();
         const qsizetype after = rows.size();
@@ -105,13 +106,18 @@ public:
     }
 
 private:
-    static bool sameRecord(const T& a, const T& b) { return a.base && b.base && a.base->id == b.base->id; }
+    static bool sameRecord(const T& a, const T& b) {
+        const BaseDtoFields* x = RecordBase::of(a);
+        const BaseDtoFields* y = RecordBase::of(b);
+        return x && y && x->id == y->id;
+    }
 
     static qsizetype positionOf(const QList<T>& source, const QList<qsizetype>& rows, const std::optional<QString>& id) {
         if (!id) return -1;
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const T& record = source[rows[i]];
-            if (record.base && record.base->id == *id) return i;
+            const BaseDtoFields* base = RecordBase::of(record);
+            if (base && base->id == *id) return i;
         }
         return -1;
     }
