@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QSlider>
 #include <QVBoxLayout>
 
 #include "app/modules/administrativo/impressora_config/components/dispositivos_impressora_dialogs.h"
+#include "app/modules/administrativo/impressora_config/components/numero_colunas_widget.h"
 #include "app/modules/administrativo/impressora_config/components/tamanho_bobina_impressora_widget.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/buttons/center_box.h"
@@ -59,12 +59,6 @@ const QList<EnumPrinterMode>& modosOferecidos() {
                                               EnumPrinterMode::modo3};
     return modos;
 }
-
-// Slider stops: 32..42 on 58 mm paper (or none), 48..64 on 80 mm, in five steps.
-std::pair<int, int> faixaColunas(std::optional<EnumTamanhoBobinaImpressora> bobina) {
-    return bobina == EnumTamanhoBobinaImpressora::bobina80MM ? std::pair{48, 64} : std::pair{32, 42};
-}
-constexpr int kDivisoes = 5;
 
 QString comandoMostrado(const ImpressoraConfigStore& s) {
     const auto modelo = s.gavetaModeloImpressora.value_or(EnumGavetaDinheiroImpressora::personalizado);
@@ -190,29 +184,10 @@ QWidget* ImpressoraConfigPage::cartaoImpressora() {
         c->setFormChanged(true);
     });
 
-    auto* colunas = new QWidget;
-    auto* colunasLayout = new QVBoxLayout(colunas);
-    colunasLayout->setContentsMargins(0, 0, 0, 0);
-    colunasLayout->addWidget(new QLabel(QStringLiteral("Número de colunas")));
-    auto* linha = new QHBoxLayout;
-    colunas_ = new QSlider(Qt::Horizontal);
-    colunas_->setObjectName(QStringLiteral("Slider colunas"));
-    colunas_->setRange(0, kDivisoes);
-    colunas_->setPageStep(1);
-    colunas_->setTickPosition(QSlider::TicksBelow);
-    colunasTexto_ = new QLabel;
-    colunasTexto_->setObjectName(QStringLiteral("Número de colunas valor"));
-    colunasTexto_->setMinimumWidth(40);
-    linha->addWidget(colunas_, 1);
-    linha->addWidget(colunasTexto_);
-    colunasLayout->addLayout(linha);
-    connect(colunas_, &QSlider::valueChanged, this, [s](int passo) {
-        const auto [minimo, maximo] = faixaColunas(s->tamanhoBobinaImpressora);
-        s->setQtdNumeroColunas(qRound(minimo + passo * double(maximo - minimo) / kDivisoes));
-    });
+    colunas_ = new NumeroColunasWidget([s](double valor) { s->setQtdNumeroColunas(qRound(valor)); });
 
     return cartao({titulo(QStringLiteral("Impressora")), habilitar_, usb_, rede_, painelBluetooth_, painelUsb_, painelRede_,
-                   bobina_, modo_, dicaModo_, fonte_, colunas});
+                   bobina_, modo_, dicaModo_, fonte_, colunas_});
 }
 
 QWidget* ImpressoraConfigPage::cartaoGaveta() {
@@ -321,7 +296,7 @@ void ImpressoraConfigPage::refresh() {
     dicaModo_->setVisible(ligada);
     fonte_->setChecked(s.aumentarFonteImpressao.value_or(false));
     fonte_->setEnabled(ligada);
-    setColunasDoSlider();
+    colunas_->mostrar(s.tamanhoBobinaImpressora, s.numeroColunas.value_or(32));
     colunas_->setEnabled(ligada);
 
     const bool gaveta = s.gavetaDinheiroHabilitado && ligada;
@@ -333,18 +308,6 @@ void ImpressoraConfigPage::refresh() {
     if (comando_->text() != comando) comando_->setText(comando);
     comando_->setFieldEnabled(s.isGavetaModeloImpressoraPersonalizado() && s.gavetaDinheiroHabilitado);
     teste_->setEnabled(s.impressoraProntaParaImprimir());
-}
-
-void ImpressoraConfigPage::setColunasDoSlider() {
-    using namespace impressora_config_page;
-    const ImpressoraConfigStore& s = controller_->impressora();
-    const auto [minimo, maximo] = faixaColunas(s.tamanhoBobinaImpressora);
-    const int colunas = s.numeroColunas.value_or(32);
-    // A stored count off this paper's stops shows at the nearest stop, and stays stored as it is.
-    const int passo = std::clamp(qRound((colunas - minimo) * double(kDivisoes) / (maximo - minimo)), 0, kDivisoes);
-    const QSignalBlocker bloqueio(colunas_);
-    colunas_->setValue(passo);
-    colunasTexto_->setText(QString::number(colunas));
 }
 
 QCoro::Task<> ImpressoraConfigPage::escolherPortaUsb(QPointer<ImpressoraConfigPage> page) {

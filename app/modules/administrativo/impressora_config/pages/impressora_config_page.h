@@ -8,11 +8,11 @@
 
 class BuscaWidget;
 class DropDownButtonWidget;
+class NumeroColunasWidget;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 class QWidget;
 class ScaffoldForm;
 class TamanhoBobinaImpressoraWidget;
@@ -35,7 +35,6 @@ private:
     void refresh();
     // After each load: the panels' texts from the stored settings.
     void preencher();
-    void setColunasDoSlider();
     static QCoro::Task<> escolherPortaUsb(QPointer<ImpressoraConfigPage> page);
     static QCoro::Task<> escolherBluetooth(QPointer<ImpressoraConfigPage> page);
     static QCoro::Task<> imprimirTeste(QPointer<ImpressoraConfigPage> page);
@@ -56,8 +55,7 @@ private:
     DropDownButtonWidget* modo_ = nullptr;
     QLabel* dicaModo_ = nullptr;
     QCheckBox* fonte_ = nullptr;
-    QSlider* colunas_ = nullptr;
-    QLabel* colunasTexto_ = nullptr;
+    NumeroColunasWidget* colunas_ = nullptr;
     QCheckBox* gaveta_ = nullptr;
     DropDownButtonWidget* modelo_ = nullptr;
     TextFormFieldWidget* comando_ = nullptr;

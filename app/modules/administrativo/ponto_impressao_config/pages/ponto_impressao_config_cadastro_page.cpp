@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSlider>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "app/modules/administrativo/catalogo_online/components/habilitar_base_dialog.h"
+#include "app/modules/administrativo/impressora_config/components/numero_colunas_widget.h"
 #include "app/modules/administrativo/impressora_config/components/tamanho_bobina_impressora_widget.h"
 #include "app/modules/administrativo/ponto_impressao_config/components/produtos_cadastrados_outro_ponto_impressao_dialog.h"
 #include "app/shared/components/buttons/center_box.h"
@@ -45,11 +45,6 @@ QWidget* cartao(const QString& titulo, const QList<QWidget*>& filhos) {
         layout->addWidget(filho, 0, qobject_cast<QCheckBox*>(filho) ? Qt::AlignLeft : Qt::Alignment());
     return new CenterBox(conteudo, {.behavior = BoxBehavior::card, .margin = {0, 0, 0, 15}});
 }
-
-std::pair<int, int> faixa(EnumTamanhoBobinaImpressora bobina) {
-    return bobina == EnumTamanhoBobinaImpressora::bobina58MM ? std::pair{32, 42} : std::pair{48, 64};
-}
-constexpr int kDivisoes = 5;
 
 QString contagem(int n) {
     if (n == 0) return QStringLiteral("Nenhum produto selecionado.");
@@ -155,33 +150,16 @@ QWidget* PontoImpressaoConfigCadastroPage::cartaoImpressao() {
     fonte_->setObjectName(QStringLiteral("Aumentar fonte da impressão"));
     connect(fonte_, &QCheckBox::clicked, this, [c](bool marcado) { c->setAumentarFonteImpressao(marcado); });
 
-    auto* colunas = new QWidget;
-    auto* colunasLayout = new QVBoxLayout(colunas);
-    colunasLayout->setContentsMargins(0, 0, 0, 0);
-    colunasLayout->addWidget(new QLabel(QStringLiteral("Número de colunas")));
-    auto* deslizar = new QHBoxLayout;
-    colunas_ = new QSlider(Qt::Horizontal);
-    colunas_->setObjectName(QStringLiteral("Slider colunas"));
-    colunas_->setRange(0, kDivisoes);
-    colunas_->setPageStep(1);
-    colunas_->setTickPosition(QSlider::TicksBelow);
-    colunasTexto_ = new QLabel;
-    colunasTexto_->setObjectName(QStringLiteral("Número de colunas valor"));
-    colunasTexto_->setFixedWidth(40);
-    deslizar->addWidget(colunas_, 1);
-    deslizar->addWidget(colunasTexto_);
-    colunasLayout->addLayout(deslizar);
-    connect(colunas_, &QSlider::valueChanged, this, [this, c](int passo) {
-        const auto [minimo, maximo] = faixa(c->pontoImpressaoConfig().valores.tamanhoBobinaImpressora);
-        c->setNumeroColunas(minimo + passo * double(maximo - minimo) / kDivisoes);
-        colunasTexto_->setText(QString::number(c->pontoImpressaoConfig().valores.numeroColunas));
+    colunas_ = new NumeroColunasWidget([this, c](double valor) {
+        c->setNumeroColunas(valor);
+        colunas_->mostrar(c->pontoImpressaoConfig().valores.tamanhoBobinaImpressora, c->pontoImpressaoConfig().valores.numeroColunas);
     });
 
     teste_ = new QPushButton(QStringLiteral("Imprimir teste"));
     teste_->setObjectName(QStringLiteral("Imprimir teste"));
     teste_->setMinimumHeight(40);
     connect(teste_, &QPushButton::clicked, this, [this] { imprimirTeste(this); });
-    return cartao(QStringLiteral("Impressão"), {imprimir_, endereco, bobina_, fonte_, colunas, teste_});
+    return cartao(QStringLiteral("Impressão"), {imprimir_, endereco, bobina_, fonte_, colunas_, teste_});
 }
 
 QWidget* PontoImpressaoConfigCadastroPage::cartaoMonitor() {
@@ -257,13 +235,7 @@ void PontoImpressaoConfigCadastroPage::refresh() {
     bobina_->setHabilitado(ligada);
     fonte_->setChecked(v.aumentarFonteImpressao);
     fonte_->setEnabled(ligada);
-    const auto [minimo, maximo] = faixa(v.tamanhoBobinaImpressora);
-    {
-        // A count off this paper's stops shows at the nearest one and stays as stored.
-        const QSignalBlocker bloqueio(colunas_);
-        colunas_->setValue(std::clamp(qRound((v.numeroColunas - minimo) * double(kDivisoes) / (maximo - minimo)), 0, kDivisoes));
-    }
-    colunasTexto_->setText(QString::number(v.numeroColunas));
+    colunas_->mostrar(v.tamanhoBobinaImpressora, v.numeroColunas);
     colunas_->setEnabled(ligada);
     teste_->setEnabled(ligada);
 

@@ -12,7 +12,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QSlider;
+class NumeroColunasWidget;
 class QStackedWidget;
 class TamanhoBobinaImpressoraWidget;
 class TextFormFieldWidget;
@@ -51,8 +51,7 @@ private:
     TextFormFieldWidget* porta_ = nullptr;
     TamanhoBobinaImpressoraWidget* bobina_ = nullptr;
     QCheckBox* fonte_ = nullptr;
-    QSlider* colunas_ = nullptr;
-    QLabel* colunasTexto_ = nullptr;
+    NumeroColunasWidget* colunas_ = nullptr;
     QPushButton* teste_ = nullptr;
     QCheckBox* monitor_ = nullptr;
     QStackedWidget* faces_ = nullptr;
