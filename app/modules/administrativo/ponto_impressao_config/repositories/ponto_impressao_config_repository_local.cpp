@@ -98,3 +98,12 @@ void PontoImpressaoConfigRepositoryLocal::desvincularMonitorKds(const QString& i
                                        "data_hora_ultima_alteracao = ? WHERE id_config_ponto_impressao = ?"),
                         {BaseDtoTime::toIso(BaseDtoTime::now()), idPonto});
 }
+
+void PontoImpressaoConfigRepositoryLocal::vincularProdutos(const QList<std::pair<QString, QString>>& produtoPonto,
+                                                           DatabaseExecutor& txn) const {
+    const QString agora = BaseDtoTime::toIso(BaseDtoTime::now());
+    for (const auto& [produto, ponto] : produtoPonto)
+        txn.execute(QStringLiteral("UPDATE produto SET id_config_ponto_impressao = ?, data_hora_ultima_alteracao = ? "
+                                   "WHERE id_produto = ?"),
+                    {ponto.isEmpty() ? QVariant() : QVariant(ponto), agora, produto});
+}

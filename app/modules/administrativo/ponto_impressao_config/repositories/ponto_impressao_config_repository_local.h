@@ -10,6 +10,10 @@ public:
     virtual bool temPontoImpressaoConfigurado() const = 0;
     // Clears the point's kitchen display link id and marks the row changed now.
     virtual void desvincularMonitorKds(const QString& idPonto) const = 0;
+    // Binds each product (by id) to its point (none: no point) and marks it changed now, in
+    // `txn`: only that column moves, so thousands of products move at the cost of one UPDATE
+    // each instead of a whole product write.
+    virtual void vincularProdutos(const QList<std::pair<QString, QString>>& produtoPonto, DatabaseExecutor& txn) const = 0;
 };
 
 // The print points: network printers of production areas that receive order items.
@@ -24,4 +28,5 @@ public:
     QList<PontoImpressaoConfigDto> getAllPontosImpressaoComImpressaoHabilitada() const override;
     bool temPontoImpressaoConfigurado() const override;
     void desvincularMonitorKds(const QString& idPonto) const override;
+    void vincularProdutos(const QList<std::pair<QString, QString>>& produtoPonto, DatabaseExecutor& txn) const override;
 };

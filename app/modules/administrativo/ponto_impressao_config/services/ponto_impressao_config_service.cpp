@@ -55,8 +55,8 @@ QList<ProdutoDto> PontoImpressaoConfigService::produtosConfiguradosEmOutroPontoI
 
 void PontoImpressaoConfigService::saveOrUpdateProdutosModificados(const QList<ProdutoDto>& produtos) {
     if (produtos.isEmpty()) return;
-    if (!produtos_) semClienteDaNuvem("produtos");
     if (BaseCentralizadaState::ativada()) {
+        if (!produtos_) semClienteDaNuvem("produtos");
         QList<Operations> operacoes;
         for (const ProdutoDto& produto : produtos) {
             const nlohmann::ordered_json ponto =
@@ -66,9 +66,12 @@ void PontoImpressaoConfigService::saveOrUpdateProdutosModificados(const QList<Pr
         produtos_->updatePatch(std::move(operacoes));
         return;
     }
-    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
-        for (const ProdutoDto& produto : produtos) produtos_->saveOrUpdateInTransaction(produto, txn);
-    });
+    QList<std::pair<QString, QString>> vinculos;
+    vinculos.reserve(produtos.size());
+    for (const ProdutoDto& produto : produtos)
+        vinculos.append({produto.base ? produto.base->id : QString(),
+                         produto.pontoImpressao ? produto.pontoImpressao->base.id : QString()});
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) { repository().vincularProdutos(vinculos, txn); });
 }
 
 PontoImpressaoConfigDto PontoImpressaoConfigService::vincularMonitorKDS(const QString& codigo,

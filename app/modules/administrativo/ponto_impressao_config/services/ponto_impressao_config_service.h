@@ -55,7 +55,8 @@ public:
     // The live products printed on some other point (any point, for a point not stored yet).
     QList<ProdutoDto> produtosConfiguradosEmOutroPontoImpressao(const QString& id) const;
     // Stores each product's new point (or none): one partial update through the centralised
-    // base while it is active, else one local transaction for them all. Nothing to do for none.
+    // base while it is active, else the binding column of each in one local transaction.
+    // Nothing to do for none.
     void saveOrUpdateProdutosModificados(const QList<ProdutoDto>& produtos);
 
     // Links the point to the monitor that shows `codigo`; answers the stored point with its
