@@ -40,6 +40,7 @@ ready=""
 cnpj=""
 cep=""
 printer=""
+kitchen=""
 code=""
 pfx=""
 pfx_password=""
@@ -56,6 +57,7 @@ while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
     TEST_CEP) cep="$value" ;;
     TEST_COMPANY_CNPJ) cnpj="$value" ;;
     TEST_PRINTER_ADDRESS) printer="$value" ;;
+    TEST_KITCHEN_PRINTER_ADDRESS) kitchen="$value" ;;
     TEST_COMPANY_EMAIL_CODE) code="$value" ;;
     TEST_COMPANY_CERTIFICATE_PFX) pfx="$value" ;;
     TEST_COMPANY_CERTIFICATE_PASSWORD) pfx_password="$value" ;;
@@ -94,7 +96,9 @@ this machine.
   Addresses: the postcode $cep (or 01310-100) fills the street, district and city.
   For receipts, set up a network printer at $printer: every receipt it prints is
   saved as a picture in $prints (kept after the run); PDF and CSV files
-  opened "here" (Compartilhar, the reports' exports) are copied there too.
+  opened "here" (Compartilhar, the reports' exports) are copied there too. A kitchen
+  print point ("Pontos de impressão") can print at $kitchen; its orders are saved there
+  as cozinha-*.png.
   The digital account's charge service answers the token $conta_digital_token.
   On a product's form, "Importar produto através do código de barras" finds $produto_com_foto
   (with a photo) and $produto_csosn_500 (CSOSN 500, no photo); $produto_desconhecido is unknown.

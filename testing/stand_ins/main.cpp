@@ -110,16 +110,23 @@ int main(int argc, char** argv) {
     // folder, which outlives the stand-ins so the newcomer can open the receipts afterwards.
     const QString impressoes = argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.file(QStringLiteral("impressoes"));
     QDir().mkpath(impressoes);
+    // The kitchen's print point beside the main printer; its jobs are saved under their own name.
     NetworkPrinterCapture impressora;
+    NetworkPrinterCapture cozinha;
     std::atomic<int> numero{0};
-    impressora.aoReceber([impressoes, &numero](const QByteArray& job) {
-        const QString nome = QStringLiteral("%1/comprovante-%2.png").arg(impressoes).arg(++numero, 3, 10, QLatin1Char('0'));
-        try {
-            EscPosDecoder::comoImagem(job).save(nome);
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "the printer could not read a job: %s\n", error.what());
-        }
-    });
+    const auto guardar = [impressoes, &numero](const QString& prefixo) {
+        return [impressoes, &numero, prefixo](const QByteArray& job) {
+            const QString nome =
+                QStringLiteral("%1/%2-%3.png").arg(impressoes, prefixo).arg(++numero, 3, 10, QLatin1Char('0'));
+            try {
+                EscPosDecoder::comoImagem(job).save(nome);
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "the printer could not read a job: %s\n", error.what());
+            }
+        };
+    };
+    impressora.aoReceber(guardar(QStringLiteral("comprovante")));
+    cozinha.aoReceber(guardar(QStringLiteral("cozinha")));
 
     // The postcode lookup, below its own root on the same server, knows the addresses of the
     // test company's city that the newcomer is told to type; any other postcode is not found.
@@ -161,6 +168,7 @@ int main(int argc, char** argv) {
     print("TEST_COMPANY_CERTIFICATE_PASSWORD", sefaz.certificadoEmpresa().pkcs12Password);
     print("TEST_PRINTER_ADDRESS", impressora.endereco());
     print("TEST_PRINTER_PICTURES", impressoes);
+    print("TEST_KITCHEN_PRINTER_ADDRESS", cozinha.endereco());
     print("TEST_COMPANY_CNPJ", company.cnpj);
     print("TEST_COMPANY_EMAIL_CODE", company.codigoEmail);
     if (balanca.pronta()) print("TEST_SCALE_PORT", balanca.porta());
