@@ -10,17 +10,15 @@
 
 std::vector<Binding> PontoImpressaoConfigModule::binds() const {
     return {
-        // The point's own product operations need the catalogue; the receipt engine's
-        // exported service (bound at the root, with the receipt services used here) reads the
-        // points only, so it is not imported: an import would answer before this binding.
-        Bind::lazySingleton<PontoImpressaoConfigService>(
-            [](Injector& i) { return novoPontoImpressaoConfigService(i, i.get<ProdutoService>()); }),
         Bind::lazySingleton<PontoImpressaoConfigBuscaController>(
-            [](Injector& i) { return std::make_shared<PontoImpressaoConfigBuscaController>(i.get<PontoImpressaoConfigService>()); }),
+            [](Injector& i) { return std::make_shared<PontoImpressaoConfigBuscaController>(i.get<IPontoImpressaoConfigService>()); }),
+        // The registration's service also moves products between points, so it is made with the
+        // catalogue; the receipt engine's exported one (bound at the root with the receipt
+        // services used here) reads the points only.
         Bind::perPage<PontoImpressaoConfigCadastroController>([](Injector& i) {
             return std::make_shared<PontoImpressaoConfigCadastroController>(
-                i.get<PontoImpressaoConfigService>(), i.get<PontoImpressaoConfigBuscaController>(), i.get<IComprovanteService>(),
-                i.get<IConfigComprovantesService>());
+                novoPontoImpressaoConfigService(i, i.get<ProdutoService>()), i.get<PontoImpressaoConfigBuscaController>(),
+                i.get<IComprovanteService>(), i.get<IConfigComprovantesService>());
         }),
     };
 }

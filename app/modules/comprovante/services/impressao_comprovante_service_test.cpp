@@ -3,6 +3,7 @@
 #include <QtConcurrent/QtConcurrent>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -200,14 +201,16 @@ TEST(ImpressaoComprovanteServiceTest, AUsbPrintSendsTheSameBytesAsTheOtherTransp
 
 TEST(ImpressaoComprovanteServiceTest, AUsbPrinterThatNeverTakesTheJobFailsAfterFifteenSecondsOfTheClock) {
     ManualClock relogio;
-    TempFolder pasta;
-    const QString fifo = pasta.path() + QStringLiteral("/lp0");
-    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    // A serial line nobody reads: once its buffers are full every write waits.
+    const int mestre = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(::grantpt(mestre), 0);
+    ASSERT_EQ(::unlockpt(mestre), 0);
     auto comprovante = std::make_shared<Comprovante>(48, ImpressoraConfig(0));
-    comprovante->text(QStringLiteral("nunca impresso"));
+    for (int i = 0; i < 20000; ++i) comprovante->text(QStringLiteral("nunca impresso, linha %1").arg(i));
     ImpressoraConfigDto config;
     config.tipoComunicacaoImpressora = EnumPrinterType::usbSerial;
-    config.portaComunicacao = fifo;
+    config.portaComunicacao = QString::fromLocal8Bit(::ptsname(mestre));
     config.impressoraHabilitada = true;
     auto impressao = imprimirEmSegundoPlano(comprovante, config);
     ASSERT_TRUE(ScreenTest::waitFor([&] { return relogio.pending() > 0; }));
@@ -218,11 +221,11 @@ TEST(ImpressaoComprovanteServiceTest, AUsbPrinterThatNeverTakesTheJobFailsAfterF
     EXPECT_EQ(impressao.falha(), QStringLiteral(" Erro conexão na impressão: A impressora não respondeu em 15 segundos. "
                                                "Verifique a conexão serial e/ou tente reconectar a impressora."));
     // A reader at last lets the abandoned worker finish its write and go.
-    const int leitor = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(leitor, 0);
+    ::fcntl(mestre, F_SETFL, ::fcntl(mestre, F_GETFL) | O_NONBLOCK);
+    const int leitor = mestre;
     QByteArray lido;
     ScreenTest::waitFor([&] {
-        char buffer[4096];
+        char buffer[65536];
         const ssize_t n = ::read(leitor, buffer, sizeof buffer);
         if (n > 0) lido.append(buffer, n);
         return lido.size() >= comprovante->bytes().size();

@@ -261,7 +261,7 @@ TEST_F(ConfiguracoesPageTest, SettingsPathsOpenDirectlyAndNotAtAllInKioskMode) {
     abrir();
     const std::pair<QString, QString> paths[] = {
         {QStringLiteral("/configuracoes/entregador/buscar"), QStringLiteral("Pagina provisoria")},
-        {QStringLiteral("/configuracoes/config_comprovantes/config_numero_atendimento"), QStringLiteral("Pagina provisoria")},
+        {QStringLiteral("/configuracoes/config_comprovantes/config_numero_atendimento"), QStringLiteral("ConfigNumeroAtendimentoPage")},
         {QStringLiteral("/configuracoes/backup"), QStringLiteral("BackupPage")},
         {QStringLiteral("/configuracoes/release_notes"), QStringLiteral("ReleaseNotesPage")}};
     for (const auto& [path, pagina] : paths) {

@@ -12,11 +12,12 @@ class ProdutoDatabaseTest : public AppDatabaseTest {
 protected:
     void SetUp() override {
         AppDatabaseTest::SetUp();
-        BaseCentralizadaState::setStore(&central);
+        anterior_ = BaseCentralizadaState::setStore(&central);
     }
 
     void TearDown() override {
-        BaseCentralizadaState::setStore(nullptr);
+        // The state other tests of the same program rely on (the application's) comes back.
+        BaseCentralizadaState::setStore(anterior_);
         DatabaseTest::TearDown();
     }
 
@@ -82,4 +83,7 @@ protected:
 
     BaseCentralizadaStore central;
     ProdutoRepositoryLocal repository;
+
+private:
+    const IBaseCentralizada* anterior_ = nullptr;
 };

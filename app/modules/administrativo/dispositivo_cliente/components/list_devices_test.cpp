@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "app/app_controller.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/modules/administrativo/dispositivo_cliente/components/list_devices_widget.h"
 #include "app/shared/components/testdata/empty_test_page.h"
@@ -27,12 +28,17 @@ class ListDevicesTest : public DialogLooksTest {
 protected:
     void SetUp() override {
         DialogLooksTest::SetUp();
+        // The list reads this device through the state; earlier tests of the program may have
+        // left another store (or none) there.
+        anterior_ = BaseCentralizadaState::setStore(&AppController::instance().baseCentralizada());
         AppController::instance().baseCentralizada().setIdDispositivo(kEsteDispositivo);
     }
     void TearDown() override {
         AppController::instance().baseCentralizada().setIdDispositivo(BaseCentralizadaStore::kIdDispositivoZero);
+        BaseCentralizadaState::setStore(anterior_);
         DialogLooksTest::TearDown();
     }
+    const IBaseCentralizada* anterior_ = nullptr;
 
     ListDevicesWidget* showList(ListDevicesWidget::Options options) {
         QVBoxLayout* column = emptyColumn(page(), 32);
