@@ -10,7 +10,8 @@
 namespace habilitar_base_dialog {
 
 QCoro::Task<> habilitar(QPointer<DialogRoute> dialogo) {
-    co_await Modular::instance().pushNamed(route().module(QStringLiteral("configuracoes")).page(QStringLiteral("base_centralizada")).to());
+    const QString rota = route().module(QStringLiteral("configuracoes")).page(QStringLiteral("base_centralizada")).to();
+    co_await Modular::instance().pushNamed(rota);
     if (dialogo) dialogo->closeRoute(BaseCentralizadaState::ativada());
 }
 

@@ -62,8 +62,9 @@ private:
 
 QCoro::Task<> atualizar(QPointer<QWidget> contexto, std::shared_ptr<ImpressoraConfigController> c) {
     try {
-        co_await LoadingDialog::inProgress(contexto, QStringLiteral("Carregando a lista de portas de comunicação..."),
-                                           [c](LoadingDialogController&) { c->carregarDispositivosPareados(); });
+        // Named before it is awaited: GCC 12 destroys an awaited expression's captures twice.
+        const auto listar = [c](LoadingDialogController&) { c->carregarDispositivosPareados(); };
+        co_await LoadingDialog::inProgress(contexto, QStringLiteral("Carregando a lista de portas de comunicação..."), listar);
     } catch (const std::exception& error) {
         qWarning("Falha ao listar as portas USB: %s", error.what());
     }
@@ -78,11 +79,12 @@ QCoro::Task<> informarPorta(QPointer<QWidget> contexto, std::shared_ptr<QString>
     campo->setText(*digitada);
     layout->addWidget(campo);
     QObject::connect(campo->lineEdit(), &QLineEdit::textEdited, form, [digitada](const QString& t) { *digitada = t; });
-    const bool confirmado = co_await FormEntryDialog::show(contexto, form,
-                                                           {.routeKey = QStringLiteral("Digite o nome da porta"),
-                                                            .title = QStringLiteral("Digite o nome da porta"),
-                                                            .confirmarComEnter = campo->lineEdit(),
-                                                            .foco = campo->lineEdit()});
+    FormEntryDialogOptions opcoes;
+    opcoes.routeKey = QStringLiteral("Digite o nome da porta");
+    opcoes.title = QStringLiteral("Digite o nome da porta");
+    opcoes.confirmarComEnter = campo->lineEdit();
+    opcoes.foco = campo->lineEdit();
+    const bool confirmado = co_await FormEntryDialog::show(contexto, form, std::move(opcoes));
     if (!confirmado || !contexto || digitada->trimmed().isEmpty()) co_return;
     *escolhida = digitada->trimmed();
     DialogRoute::closeRouteOf(contexto);

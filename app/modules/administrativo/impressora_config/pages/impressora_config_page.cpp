@@ -313,8 +313,9 @@ void ImpressoraConfigPage::refresh() {
 QCoro::Task<> ImpressoraConfigPage::escolherPortaUsb(QPointer<ImpressoraConfigPage> page) {
     std::shared_ptr<ImpressoraConfigController> c = page->controller_;
     try {
-        co_await LoadingDialog::inProgress(page, QStringLiteral("Carregando a lista de portas de comunicação..."),
-                                           [c](LoadingDialogController&) { c->carregarDispositivosPareados(); });
+        // Named before it is awaited: GCC 12 destroys an awaited expression's captures twice.
+        const auto listar = [c](LoadingDialogController&) { c->carregarDispositivosPareados(); };
+        co_await LoadingDialog::inProgress(page, QStringLiteral("Carregando a lista de portas de comunicação..."), listar);
     } catch (const std::exception& error) {
         // A port list that cannot be read ends the choice; the log keeps why.
         qWarning("Falha ao listar as portas USB: %s", error.what());
@@ -333,8 +334,8 @@ QCoro::Task<> ImpressoraConfigPage::escolherPortaUsb(QPointer<ImpressoraConfigPa
 QCoro::Task<> ImpressoraConfigPage::escolherBluetooth(QPointer<ImpressoraConfigPage> page) {
     std::shared_ptr<ImpressoraConfigController> c = page->controller_;
     try {
-        co_await LoadingDialog::inProgress(page, QStringLiteral("Carregando..."),
-                                           [c](LoadingDialogController&) { c->carregarDispositivosPareados(); });
+        const auto listar = [c](LoadingDialogController&) { c->carregarDispositivosPareados(); };
+        co_await LoadingDialog::inProgress(page, QStringLiteral("Carregando..."), listar);
         if (!page) co_return;
         co_await DispositivosPareadosDialog::show(page, c);
     } catch (const std::exception& error) {
@@ -351,8 +352,8 @@ QCoro::Task<> ImpressoraConfigPage::imprimirTeste(QPointer<ImpressoraConfigPage>
     for (bool tentar = true; tentar && page;) {
         std::exception_ptr falha;
         try {
-            co_await LoadingDialog::inProgress(page, QStringLiteral("Imprimindo teste"),
-                                               [c, comando](LoadingDialogController&) { c->imprimirTeste(comando); });
+            const auto imprimir = [c, comando](LoadingDialogController&) { c->imprimirTeste(comando); };
+            co_await LoadingDialog::inProgress(page, QStringLiteral("Imprimindo teste"), imprimir);
         } catch (...) {
             falha = std::current_exception();
         }

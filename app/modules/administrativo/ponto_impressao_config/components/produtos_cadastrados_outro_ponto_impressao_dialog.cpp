@@ -10,6 +10,6 @@ QCoro::Task<bool> ProdutosCadastradosOutroPontoImpressaoDialog::show(QWidget* co
     opcoes.confirmKey = QStringLiteral("Btn substituir");
     opcoes.textCancelButton = QStringLiteral("CANCELAR");
     opcoes.width = 500;
-    co_return co_await ConfirmDialog::confirm(context, QStringLiteral("Produtos cadastrados em outro ponto de impressão"), texto,
-                                              opcoes);
+    const QString titulo = QStringLiteral("Produtos cadastrados em outro ponto de impressão");
+    co_return co_await ConfirmDialog::confirm(context, titulo, texto, opcoes);
 }

@@ -262,9 +262,11 @@ QCoro::Task<> PontoImpressaoConfigCadastroPage::selecionarProdutos(QPointer<Pont
     const ProdutoSelecionarOnSave onSave = [page](ProdutosSelecionar linhas) -> QCoro::Task<> {
         return produtosEscolhidos(page, std::move(linhas));
     };
-    co_await Modular::instance().pushNamed(route().module(QStringLiteral("produto")).page(QStringLiteral("selecionar")).to(),
-                                           {{QStringLiteral("dto"), QVariant::fromValue(dto)},
-                                            {QStringLiteral("onSave"), QVariant::fromValue(onSave)}});
+    // Named before they are awaited: GCC 12 mishandles temporaries of an awaited expression.
+    const QString rota = route().module(QStringLiteral("produto")).page(QStringLiteral("selecionar")).to();
+    const QVariantMap argumentos{{QStringLiteral("dto"), QVariant::fromValue(dto)},
+                                 {QStringLiteral("onSave"), QVariant::fromValue(onSave)}};
+    co_await Modular::instance().pushNamed(rota, argumentos);
 }
 
 QCoro::Task<> PontoImpressaoConfigCadastroPage::produtosEscolhidos(QPointer<PontoImpressaoConfigCadastroPage> page,
@@ -293,8 +295,8 @@ QCoro::Task<> PontoImpressaoConfigCadastroPage::imprimirTeste(QPointer<PontoImpr
     for (bool tentar = true; tentar && page;) {
         std::exception_ptr falha;
         try {
-            co_await LoadingDialog::inProgress(page, QStringLiteral("Imprimindo teste"),
-                                               [c](LoadingDialogController&) { c->imprimirTeste(); });
+            const auto imprimir = [c](LoadingDialogController&) { c->imprimirTeste(); };
+            co_await LoadingDialog::inProgress(page, QStringLiteral("Imprimindo teste"), imprimir);
         } catch (const std::exception& error) {
             qDebug("Falha no teste do ponto de impressão: %s", error.what());
             falha = std::current_exception();
@@ -314,8 +316,8 @@ QCoro::Task<> PontoImpressaoConfigCadastroPage::vincular(QPointer<PontoImpressao
     std::shared_ptr<PontoImpressaoConfigCadastroController> c = page->controller_;
     const QString codigo = page->codigo_->text();
     try {
-        co_await LoadingDialog::inProgress(page, QStringLiteral("Vinculando %1...").arg(kMonitor),
-                                           [c, codigo](LoadingDialogController&) { c->vincularMonitorKds(codigo); });
+        const auto vincularCodigo = [c, codigo](LoadingDialogController&) { c->vincularMonitorKds(codigo); };
+        co_await LoadingDialog::inProgress(page, QStringLiteral("Vinculando %1...").arg(kMonitor), vincularCodigo);
     } catch (const std::exception& error) {
         if (page) ErrorDialog::show(page, error);
     }
@@ -326,13 +328,13 @@ QCoro::Task<> PontoImpressaoConfigCadastroPage::desvincular(QPointer<PontoImpres
     using namespace ponto_impressao_config_cadastro_page;
     ConfirmDialogOptions opcoes;
     opcoes.textConfirmButton = QStringLiteral("DESVINCULAR");
-    const bool confirmado =
-        co_await ConfirmDialog::confirm(page, QStringLiteral("Desvincular"), QStringLiteral("Deseja desvincular o %1?").arg(kMonitor), opcoes);
+    const QString pergunta = QStringLiteral("Deseja desvincular o %1?").arg(kMonitor);
+    const bool confirmado = co_await ConfirmDialog::confirm(page, QStringLiteral("Desvincular"), pergunta, opcoes);
     if (!confirmado || !page) co_return;
     std::shared_ptr<PontoImpressaoConfigCadastroController> c = page->controller_;
     try {
-        co_await LoadingDialog::inProgress(page, QStringLiteral("Desvinculando %1...").arg(kMonitor),
-                                           [c](LoadingDialogController&) { c->desvincularMonitorKds(); });
+        const auto desvincularMonitor = [c](LoadingDialogController&) { c->desvincularMonitorKds(); };
+        co_await LoadingDialog::inProgress(page, QStringLiteral("Desvinculando %1...").arg(kMonitor), desvincularMonitor);
         if (page) page->codigo_->setText(QString());
     } catch (const std::exception& error) {
         if (page) ErrorDialog::show(page, error);
