@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "pkg_printer_plugin/exceptions/printer_exception.h"
@@ -75,6 +76,37 @@ TEST(PrinterUsbSerialTest, ARegularFileIsRefusedAndKeepsItsBytes) {
     } catch (const PrinterException& error) {
         EXPECT_EQ(error.message(), QStringLiteral("Não foi possível realizar a comunicação com a impressora."));
     }
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), QByteArray("SQLite format 3"));
+}
+
+// What is checked is the file opened, so a link to a document or a pipe someone reads (which
+// opens at once, unlike a pipe nobody reads) is refused as well and gets none of the job.
+TEST(PrinterUsbSerialTest, ALinkToADocumentOrAPipeBeingReadIsRefusedAndGetsNothing) {
+    QTemporaryDir pasta;
+    const QString documento = pasta.filePath(QStringLiteral("dados.db"));
+    QFile arquivo(documento);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("SQLite format 3");
+    arquivo.close();
+    const QString link = pasta.filePath(QStringLiteral("lp0"));
+    ASSERT_TRUE(QFile::link(documento, link));
+    const QString fifo = pasta.filePath(QStringLiteral("lp1"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const int leitor = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(leitor, 0);
+    for (const QString& caminho : {link, fifo}) {
+        SCOPED_TRACE(caminho.toStdString());
+        try {
+            PrinterUsbSerial().print({caminho, QByteArray("\x1b@hello\n"), true});
+            ADD_FAILURE() << "printed";
+        } catch (const PrinterException& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Não foi possível realizar a comunicação com a impressora."));
+        }
+    }
+    char buffer[64];
+    EXPECT_LE(::read(leitor, buffer, sizeof buffer), 0) << "the pipe received bytes";
+    ::close(leitor);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(arquivo.readAll(), QByteArray("SQLite format 3"));
 }
