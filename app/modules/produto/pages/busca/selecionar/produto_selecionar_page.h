@@ -56,5 +56,3 @@ private:
     DefaultListView* view_;
     QWidget* novoProduto_ = nullptr;
 };
-
-
