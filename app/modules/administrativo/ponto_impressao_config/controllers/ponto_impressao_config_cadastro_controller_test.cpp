@@ -187,6 +187,28 @@ TEST_F(PontoImpressaoConfigCadastroControllerTest, APointInUseIsKeptUntilTheCent
     EXPECT_EQ(sinc->enviados.last(), QStringLiteral("post Forno"));
 }
 
+// As the application builds it today: with the centralised base active and no sync service for
+// the points, a save is refused before anything local is written, products included.
+TEST_F(PontoImpressaoConfigCadastroControllerTest, WithoutTheCloudServiceAnActiveBaseRefusesTheSaveAndWritesNothing) {
+    service = std::make_shared<PontoImpressaoConfigService>(
+        std::make_shared<PontoImpressaoConfigRepositoryLocal>(), nullptr, nullptr, nullptr,
+        std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr));
+    setBaseCentralizada(true);
+    auto c = novoController();
+    c->setDescricao(QStringLiteral("Copa"));
+    c->atualizarProdutos({linha(feijao, false, true)});
+    try {
+        c->save();
+        ADD_FAILURE() << "saved without the cloud";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("A sincronização com a base centralizada não está disponível nesta versão do aplicativo."));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_ponto_impressao WHERE descricao = 'Copa'"), 0);
+    EXPECT_EQ(pontoDe(feijao), QString());
+    EXPECT_FALSE(c->pontoImpressaoConfig().salvo());
+    EXPECT_TRUE(lista->avisos.isEmpty());
+}
+
 TEST_F(PontoImpressaoConfigCadastroControllerTest, TheTestOrderPrintsOneTestItemOnThePointAsEdited) {
     NetworkPrinterCapture impressora;
     comprovante_fixture::Servico s;
