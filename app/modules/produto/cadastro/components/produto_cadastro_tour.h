@@ -3,8 +3,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include "app/shared/components/tour/tour_guiado_overlay.h"
+
 class AppController;
-class TourGuiadoOverlay;
 class QWidget;
 
 // The product form's one-time tour: a moment after the form first shows, unless this
