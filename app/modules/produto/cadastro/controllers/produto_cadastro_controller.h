@@ -17,7 +17,7 @@
 #include "app/modules/estoque/submodules/classificacao_fiscal_entrada/enums/tipo_acesso_fenmar.h"
 #include "app/modules/produto/enums/enum_classificacao_fiscal_produto_status.h"
 #include "app/modules/produto/factories/produto_store_factory.h"
-#include "app/modules/produto/pages/busca/selecionar/produto_selecionar_dto.h"
+#include "app/modules/produto/dtos/produto_selecionar_dto.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/submodules/prod_ajuste_estoque/services/prod_ajuste_estoque_service.h"
 #include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
