@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_controller.h"
 #include "app/app_schema.h"
 #include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
@@ -12,12 +13,14 @@ class ProdutoDatabaseTest : public AppDatabaseTest {
 protected:
     void SetUp() override {
         AppDatabaseTest::SetUp();
-        anterior_ = BaseCentralizadaState::setStore(&central);
+        BaseCentralizadaState::setStore(&central);
     }
 
     void TearDown() override {
-        // The state other tests of the same program rely on (the application's) comes back.
-        BaseCentralizadaState::setStore(anterior_);
+        // The state other tests of the same program rely on comes back: the living application
+        // controller's. Never the pointer found at SetUp, whose controller may have gone during
+        // the test (a deferred deletion) and would be left dangling for the next test.
+        BaseCentralizadaState::setStore(&AppController::instance().baseCentralizada());
         DatabaseTest::TearDown();
     }
 
@@ -83,7 +86,4 @@ protected:
 
     BaseCentralizadaStore central;
     ProdutoRepositoryLocal repository;
-
-private:
-    const IBaseCentralizada* anterior_ = nullptr;
 };
