@@ -85,7 +85,10 @@ void ListaEmailsWidget::mostrarSoComTeclado(std::function<bool()> tecladoVisivel
     const bool primeiraVez = !tecladoVisivel_;
     tecladoVisivel_ = tecladoVisivel ? std::move(tecladoVisivel) : [] { return QGuiApplication::inputMethod()->isVisible(); };
     if (primeiraVez) {
-        if (email_) email_->installEventFilter(this);
+        if (email_) {
+            campoObservado_ = email_.data();
+            email_->installEventFilter(this);
+        }
         connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &ListaEmailsWidget::atualizarVisibilidade);
     }
     atualizarVisibilidade();
@@ -98,7 +101,9 @@ void ListaEmailsWidget::atualizarVisibilidade() {
 
 bool ListaEmailsWidget::eventFilter(QObject* watched, QEvent* event) {
     // Focus moves before the widget that takes it is marked focused: decide once it settled.
-    if (watched == email_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    // Compared as plain objects: the filter also sees the field's last events while it is being
+    // destroyed, when it is a line edit no more and reading it through its typed pointer is wrong.
+    if (watched == campoObservado_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         QMetaObject::invokeMethod(this, &ListaEmailsWidget::atualizarVisibilidade, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }

@@ -39,6 +39,8 @@ private:
     void aplicar(const QString& sugestao);
 
     QPointer<QLineEdit> email_;
+    // The field this strip filters, known only by identity.
+    const QObject* campoObservado_ = nullptr;
     std::function<void()> onAfterPressed_;
     std::function<bool()> tecladoVisivel_;
 };
