@@ -40,6 +40,7 @@ DateTimeFieldWidget::DateTimeFieldWidget(Options options, QWidget* parent)
         // A click on the button would otherwise hand the focus to the text box under it and
         // open the picker; the button passes the focus on instead.
         clearButton_->setFocusPolicy(Qt::ClickFocus);
+        watchedClearButton_ = clearButton_.data();
         clearButton_->installEventFilter(this);
         trailingRow()->addWidget(clearButton_);
     }
@@ -81,7 +82,10 @@ bool DateTimeFieldWidget::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn) handleFocusChanged(true);
         if (event->type() == QEvent::FocusOut) handleFocusChanged(false);
     }
-    if (watched == clearButton_ && event->type() == QEvent::FocusIn) focusSink_->setFocus(Qt::OtherFocusReason);
+    // Compared as plain objects: the button's last events while it is being destroyed come
+    // when it is a button no more, and reading it through its typed pointer would be wrong.
+    if (watched == watchedClearButton_ && event->type() == QEvent::FocusIn)
+        focusSink_->setFocus(Qt::OtherFocusReason);
     return TextFormFieldWidget::eventFilter(watched, event);
 }
 

@@ -69,6 +69,8 @@ private:
     Options options_;
     Value value_;
     QPointer<QAbstractButton> clearButton_;
+    // The button this field filters, known only by identity.
+    const QObject* watchedClearButton_ = nullptr;
     QLabel* endIcon_ = nullptr;
     // Takes the focus from the text box at once, so no caret stays and the next tap on the
     // box gains the focus (and opens the picker) again.
