@@ -27,14 +27,14 @@ std::optional<Json> parsed(const QByteArray& body) {
 
 // One request of the client: where it goes, what it carries and the key its answer needs.
 struct Request {
-    QByteArray method;
-    QString path;
-    QString token;
-    Api::QueryParameters query;
-    QByteArray body;
+    QByteArray method{};
+    QString path{};
+    QString token{};
+    Api::QueryParameters query{};
+    QByteArray body{};
     bool json = true;
-    QList<QPair<QByteArray, QByteArray>> headers;
-    std::optional<Json> responsePrivateKey;
+    QList<QPair<QByteArray, QByteArray>> headers{};
+    std::optional<Json> responsePrivateKey{};
 };
 
 QString urlOf(const Request& request) {
