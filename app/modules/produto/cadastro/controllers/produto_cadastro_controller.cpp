@@ -373,8 +373,12 @@ QCoro::Task<> ProdutoCadastroController::classificarProduto() {
     setClassificacaoStatus(Status::carregando);
     const int pedido = classificacaoPedido_;
     std::optional<ClassificacaoFiscalProdutoResponseContract> resposta;
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(
-        [classificar = ambiente_.classificarProduto, id = p->base().id, &resposta] { resposta = classificar(id); });
+    // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice,
+    // and its captures with it.
+    std::function<void()> consulta = [classificar = ambiente_.classificarProduto, id = p->base().id, &resposta] {
+        resposta = classificar(id);
+    };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(consulta));
     // A reset while the service was asked (a clone took the form's place) makes this answer
     // another product's: the card keeps what the reset left.
     if (pedido != classificacaoPedido_) co_return;
@@ -431,11 +435,13 @@ QCoro::Task<std::shared_ptr<ProdutoStore>> ProdutoCadastroController::escanearCo
         const QString uf = CadastroAutomaticoProduto::siglaEstado(lerAmbiente(ambiente_.dadosEmpresa));
         auto resposta = std::make_shared<nlohmann::ordered_json>();
         const QString idEditado = produto()->base().id;
-        const std::exception_ptr falha = co_await OffUiThread::outcomeOf(
-            [produtos = s_.produtos, resposta, codigoBarras, idEditado, uf] {
-                CadastroAutomaticoProduto::verificarDuplicado(*produtos, codigoBarras, idEditado, true);
-                *resposta = ProdutoApi::get(ProdutoApi::caminhoConsulta(uf, codigoBarras));
-            });
+        // Named before it is awaited: GCC 12 destroys a function built inside the awaited call
+        // twice, which freed the answer while it was still to be read.
+        std::function<void()> consulta = [produtos = s_.produtos, resposta, codigoBarras, idEditado, uf] {
+            CadastroAutomaticoProduto::verificarDuplicado(*produtos, codigoBarras, idEditado, true);
+            *resposta = ProdutoApi::get(ProdutoApi::caminhoConsulta(uf, codigoBarras));
+        };
+        const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(consulta));
         if (falha) std::rethrow_exception(falha);
         std::shared_ptr<ProdutoStore> encontrado = CadastroAutomaticoProduto::produtoFromResponse(
             *resposta, codigoBarras, *produto(), {*s_.produtos, *s_.unidades, *s_.grupos});

@@ -26,10 +26,13 @@ QCoro::Task<> PdvListagemPedidosClienteController::load(QString idCliente) {
     auto vendas = std::make_shared<QList<VendaDto>>();
     auto produtos = std::make_shared<QList<ProdutoDto>>();
     const Servicos s = s_;
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf([s, idCliente, vendas, produtos] {
+    // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice,
+    // and the lists it fills with it.
+    std::function<void()> leitura = [s, idCliente, vendas, produtos] {
         *vendas = s.vendaService->getVendasPorCliente(idCliente);
         *produtos = s.produtoService->getAll();
-    });
+    };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(leitura));
     if (!self) co_return;
     // What was read stays, even when the products could not be.
     vendas_ = *vendas;

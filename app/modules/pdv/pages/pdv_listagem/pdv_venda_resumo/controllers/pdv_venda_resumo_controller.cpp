@@ -64,14 +64,17 @@ QCoro::Task<> PdvVendaResumoController::load(QString idVenda) {
     auto lido = std::make_shared<Lido>();
     const Servicos s = s_;
     QPointer<PdvVendaResumoController> self(this);
-    co_await executar(LoadingStore::kMensagemPadrao, [s, lido, idVenda] {
+    // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice,
+    // and its captures with it.
+    std::function<void()> trabalho = [s, lido, idVenda] {
         lido->config = s.nfeConfigService->get();
         lido->venda = s.vendaService->getById(idVenda, true).value_or(VendaDto());
         if (lido->venda.idNotaFiscal.trimmed().isEmpty()) return;
         lido->nota = s.notaFiscalService->getById(lido->venda.idNotaFiscal);
         if (lido->nota && lido->nota->base)
             lido->substituta = s.notaFiscalService->getByIdNotaFiscalReferenciada(lido->nota->base->id);
-    });
+    };
+    co_await executar(LoadingStore::kMensagemPadrao, std::move(trabalho));
     // The summary may have closed while the sale was read.
     if (!self) co_return;
     nfeConfigDto_ = std::move(lido->config);
@@ -201,8 +204,10 @@ QCoro::Task<> PdvVendaResumoController::cancelarNotaFiscal() {
     }
     auto resultado = std::make_shared<NotaFiscalDto>(*notaFiscal_);
     auto servico = s_.notaFiscalService;
-    co_await executar(QStringLiteral("Cancelando ") + modelo + QStringLiteral("..."),
-                      [servico, resultado] { *resultado = servico->cancelar(*resultado); });
+    // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice,
+    // and its captures with it.
+    std::function<void()> trabalho = [servico, resultado] { *resultado = servico->cancelar(*resultado); };
+    co_await executar(QStringLiteral("Cancelando ") + modelo + QStringLiteral("..."), std::move(trabalho));
     if (self && resultado->situacao == S::cancelada) {
         notaFiscal_ = *resultado;
         notify();
@@ -222,7 +227,10 @@ QCoro::Task<> PdvVendaResumoController::cancelarNFe() {
     }
     auto resultado = std::make_shared<NotaFiscalDto>(*notaFiscalSubstituta_);
     auto servico = s_.notaFiscalService;
-    co_await executar(QStringLiteral("Cancelando NF-e..."), [servico, resultado] { *resultado = servico->cancelar(*resultado); });
+    // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice,
+    // and its captures with it.
+    std::function<void()> trabalho = [servico, resultado] { *resultado = servico->cancelar(*resultado); };
+    co_await executar(QStringLiteral("Cancelando NF-e..."), std::move(trabalho));
     if (self && resultado->situacao == S::cancelada) setNFe(*resultado);
 }
 
@@ -236,7 +244,9 @@ QCoro::Task<> PdvVendaResumoController::exportarDanfe(bool substituta) {
     auto servico = s_.notaFiscalService;
     auto arquivo = std::make_shared<QString>();
     QPointer<PdvVendaResumoController> self(this);
-    co_await executar(QStringLiteral("Exportando DANFE..."), [=] {
+    // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice,
+    // and its captures with it.
+    std::function<void()> trabalho = [=] {
         if (idNotaFiscal.trimmed().isEmpty())
             throw AppException(QStringLiteral("Nenhuma nota fiscal emitida para esta venda."));
         // Read again: what the summary holds may be older than what is stored.
@@ -245,7 +255,8 @@ QCoro::Task<> PdvVendaResumoController::exportarDanfe(bool substituta) {
         if (!nota || !nota->base) throw AppException(QStringLiteral("DANFE não encontrada."));
         *arquivo = servico->gerarArquivosDanfe(nota->base->id, observacao, atendimento).danfe;
         if (arquivo->isEmpty()) throw AppException(QStringLiteral("Não foi possível carregar o PDF da DANFE."));
-    });
+    };
+    co_await executar(QStringLiteral("Exportando DANFE..."), std::move(trabalho));
     // Closed meanwhile: nothing is opened over a summary no longer shown.
     if (!self) co_return;
     if (!s_.abrirPdf || !s_.abrirPdf(*arquivo))
@@ -256,7 +267,9 @@ QCoro::Task<std::optional<SharePluginResponse>> PdvVendaResumoController::compar
     const Servicos s = s_;
     const VendaDto venda = venda_;
     auto resposta = std::make_shared<std::optional<SharePluginResponse>>();
-    co_await executar(QStringLiteral("Compartilhando venda..."), [s, venda, resposta] {
+    // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice,
+    // and its captures with it.
+    std::function<void()> trabalho = [s, venda, resposta] {
         const std::optional<DadosEmpresaDto> empresa = s.dadosEmpresaService ? s.dadosEmpresaService->get() : std::nullopt;
         if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
         const QList<ContaPagarReceberDto> contas =
@@ -264,7 +277,8 @@ QCoro::Task<std::optional<SharePluginResponse>> PdvVendaResumoController::compar
                                                      : QList<ContaPagarReceberDto>();
         *resposta = venda.idNotaFiscal.trimmed().isEmpty() ? s.vendaService->compartilharVendaNaoFiscal(*empresa, contas, venda)
                                                            : s.vendaService->compartilharNFCeOuRecebimento(venda, *empresa, contas);
-    });
+    };
+    co_await executar(QStringLiteral("Compartilhando venda..."), std::move(trabalho));
     co_return *resposta;
 }
 
