@@ -79,12 +79,14 @@ OSKEL_SECRET_KEY="$(random_hex 16)"
 OSKEL_SECRET_IV="$(random_hex 4)"
 OSKEL_LOCAL_KEY_SECRET="$(random_hex 24)"
 OSKEL_PUBLIC_API_TOKEN_SECRET="$(random_hex 16)"
+OSKEL_APLICATIVO_VINCULADO_AES_KEY="$(random_hex 16)"
+OSKEL_APLICATIVO_VINCULADO_AES_IV="$(random_hex 8)"
 OSKEL_DATA_DIR="$sandbox/data"
 # A host under a reserved name, so the QR codes a try prints can never reach a real menu.
 OSKEL_MENU_DIGITAL_DOMINIO="menu-digital.invalid"
 OSKEL_FENMAR_URL="https://fenmar.invalid/"
 export OSKEL_SECRET_KEY OSKEL_SECRET_IV OSKEL_LOCAL_KEY_SECRET OSKEL_PUBLIC_API_TOKEN_SECRET OSKEL_DATA_DIR OSKEL_MENU_DIGITAL_DOMINIO
-export OSKEL_FENMAR_URL
+export OSKEL_FENMAR_URL OSKEL_APLICATIVO_VINCULADO_AES_KEY OSKEL_APLICATIVO_VINCULADO_AES_IV
 
 cat <<EOF
 Sandbox in $sandbox: a fresh data folder, the maker's API and SEFAZ's homologation played on

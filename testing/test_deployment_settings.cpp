@@ -22,6 +22,10 @@ void install() {
         qputenv(DeploymentSettings::kFiscalProxyAesKey, "proxy-aes-key-for-tests-32-bytes");
     if (qEnvironmentVariableIsEmpty(DeploymentSettings::kFiscalProxyAesIv))
         qputenv(DeploymentSettings::kFiscalProxyAesIv, "proxy-iv-16bytes");
+    if (qEnvironmentVariableIsEmpty(DeploymentSettings::kAplicativoVinculadoAesKey))
+        qputenv(DeploymentSettings::kAplicativoVinculadoAesKey, "companion-aes-key-tests-32-bytes");
+    if (qEnvironmentVariableIsEmpty(DeploymentSettings::kAplicativoVinculadoAesIv))
+        qputenv(DeploymentSettings::kAplicativoVinculadoAesIv, "companion-iv-16b");
 }
 
 }  // namespace TestDeploymentSettings

@@ -31,6 +31,10 @@ inline constexpr const char* kExtraCertificateAuthorityFile = "OSKEL_EXTRA_CA_FI
 inline constexpr const char* kFiscalProxyChave = "OSKEL_FISCAL_PROXY_CHAVE";
 inline constexpr const char* kFiscalProxyAesKey = "OSKEL_FISCAL_PROXY_AES_KEY";
 inline constexpr const char* kFiscalProxyAesIv = "OSKEL_FISCAL_PROXY_AES_IV";
+// The AES-256 key (32 characters) and vector (16) of the companion apps' access password,
+// shared with those apps, which decrypt it from the centralised base.
+inline constexpr const char* kAplicativoVinculadoAesKey = "OSKEL_APLICATIVO_VINCULADO_AES_KEY";
+inline constexpr const char* kAplicativoVinculadoAesIv = "OSKEL_APLICATIVO_VINCULADO_AES_IV";
 // Optional, for testing only: the base address of the SEFAZ stand-in that a sandbox plays
 // homologation with. It redirects homologation endpoints alone; production ones never move.
 inline constexpr const char* kSefazHomologacaoStandInUrl = "OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL";

@@ -1,9 +1,12 @@
 #pragma once
 
-class Batch;
+#include "app/modules/aplicativo_vinculado/repositories/vinculacao_aplicativo_repository.h"
+#include "app/modules/busca_preco/dtos/busca_preco_vinculacao_dto.h"
 
 // The devices linked to the price-check companion app.
-class BuscaPrecoVinculacaoRepository {
+class BuscaPrecoVinculacaoRepository
+    : public VinculacaoAplicativoRepository<BuscaPrecoVinculacaoDto, &BuscaPrecoVinculacaoDto::buscaPrecoIdVinculacao> {
 public:
-    static void create(Batch& batch);
+    BuscaPrecoVinculacaoRepository()
+        : VinculacaoAplicativoRepository(QStringLiteral("busca_preco_vinculacao"), QStringLiteral("busca_preco_id_vinculacao")) {}
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "app/modules/administrativo/sincronizacao/services/i_record_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+#include "app/shared/services/base_service.h"
+
+// An entity service (Base: BaseService or BaseConfigService over T and R) whose writes reach the
+// centralised base through the entity's sync service: a new record is posted, a changed one
+// put, and a deleted one put with its deletion time.
+template <typename T, typename R, template <typename, typename> class Base = BaseService>
+class WriteThroughService : public Base<T, R> {
+public:
+    // The sync service is needed only while the centralised base is active.
+    WriteThroughService(std::shared_ptr<R> repository, std::shared_ptr<IRecordSincService<T>> sinc)
+        : Base<T, R>(std::move(repository)), sinc_(std::move(sinc)) {}
+
+protected:
+    std::optional<T> onPostBaseCentralizada(const T& record) override { return sincServiceExigido(sinc_).post(record); }
+    std::optional<T> onPutBaseCentralizada(const T& record, DatabaseExecutor*) override {
+        return sincServiceExigido(sinc_).put(record);
+    }
+    std::optional<T> onDeleteBaseCentralizada(const T& record) override { return sincServiceExigido(sinc_).put(record); }
+
+private:
+    std::shared_ptr<IRecordSincService<T>> sinc_;
+};
