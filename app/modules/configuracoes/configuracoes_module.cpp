@@ -9,6 +9,7 @@
 #include "app/modules/administrativo/ncm_config/ncm_produtos_invalidos_module.h"
 #include "app/modules/administrativo/ponto_impressao_config/ponto_impressao_config_module.h"
 #include "app/modules/backup/backup_module.h"
+#include "app/modules/busca_preco/busca_preco_module.h"
 #include "app/modules/cidade/cidade_module.h"
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
 #include "app/modules/configuracoes/pages/configuracoes_page.h"
@@ -16,6 +17,7 @@
 #include "app/modules/fornecedor/fornecedor_module.h"
 #include "app/modules/nota_fiscal_inutilizacao/nota_fiscal_inutilizacao_module.h"
 #include "app/modules/nota_fiscal_pendente/nota_fiscal_pendente_module.h"
+#include "app/modules/pesagem_automatica/pesagem_automatica_module.h"
 #include "app/modules/release_notes/release_notes_module.h"
 #include "app/shared/plugins/plugin_manager.h"
 #include "app/shared/router/injector.h"
@@ -55,8 +57,8 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         provisorio(QStringLiteral("/pagamento_integrado_config"), QStringLiteral("Pagamento Integrado"),
                    {QStringLiteral("/selecionar")}),
         provisorio(QStringLiteral("/ordem_pagamento_config"), QStringLiteral("Ordem de Pagamento")),
-        provisorio(QStringLiteral("/busca_preco_config"), QStringLiteral("Varozove Rodez")),
-        provisorio(QStringLiteral("/pesagem_automatica_config"), QStringLiteral("Vavaved Avavadived")),
+        ModuleRoute::mount(QStringLiteral("/busca_preco_config"), std::make_shared<BuscaPrecoModule>()),
+        ModuleRoute::mount(QStringLiteral("/pesagem_automatica_config"), std::make_shared<PesagemAutomaticaModule>()),
         provisorio(QStringLiteral("/base_centralizada"), QStringLiteral("Sincronização"),
                    {QStringLiteral("/identificacao_base_centralizada"), QStringLiteral("/ambiente_servidor_cloud")}),
         provisorio(QStringLiteral("/catalogo_online_menu_digital"), QStringLiteral("Catálogo Online e Menu Digital"),

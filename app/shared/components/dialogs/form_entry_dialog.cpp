@@ -36,7 +36,7 @@ QCoro::Task<bool> FormEntryDialog::show(QWidget* context, FormWidget* form, Form
     dialogOptions.textCancelButton = QStringLiteral("CANCELAR");
     dialogOptions.width = options.width;
     dialogOptions.actions = QList<DialogAction>{
-        DialogAction::textButton(QStringLiteral("CONFIRMAR"), QStringLiteral("btn confirmar"), confirmar)};
+        DialogAction::textButton(options.textoConfirmar, options.chaveConfirmar, confirmar)};
     route->setCard(new DefaultDialog(form, dialogOptions));
     if (options.foco) options.foco->setFocus();
     const RouteAnswer result = co_await DialogRoute::launch(route);

@@ -15,6 +15,9 @@ struct FormEntryDialogOptions {
     QString cardKey{};
     QString title{};
     int width = 420;
+    // The confirming button's text and key.
+    QString textoConfirmar = QStringLiteral("CONFIRMAR");
+    QString chaveConfirmar = QStringLiteral("btn confirmar");
     // Runs after the form is saved; a throw refuses the entry with its message.
     std::function<void()> verificar{};
     // Enter in this field confirms as "CONFIRMAR" does.
@@ -23,7 +26,8 @@ struct FormEntryDialogOptions {
     QWidget* foco = nullptr;
 };
 
-// A dialog that edits one entry of a list in `form`, with "CANCELAR" and "CONFIRMAR".
+// A dialog that edits one entry of a list in `form`, with "CANCELAR" and "CONFIRMAR" (or the
+// options' confirming text).
 // Confirming validates the form (then validating as the operator types), saves it and runs
 // the options' check; a refusal shows its message and keeps the dialog open with what was
 // typed. Answers whether the entry was confirmed.

@@ -1,0 +1,98 @@
+#include "app/modules/aplicativo_vinculado/components/dispositivos_vinculados_widget.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/info/nenhum_registro_widget.h"
+#include "app/shared/components/theme/app_theme.h"
+
+namespace dispositivos_vinculados_widget {
+
+QWidget* divisor() {
+    auto* linha = new QFrame;
+    linha->setFrameShape(QFrame::HLine);
+    linha->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
+    return linha;
+}
+
+QLabel* inicial(const QString& nome) {
+    auto* circulo = new QLabel(nome.trimmed().left(1).toUpper());
+    circulo->setObjectName(QStringLiteral("Inicial dispositivo"));
+    circulo->setFixedSize(40, 40);
+    circulo->setAlignment(Qt::AlignCenter);
+    circulo->setFont(AppTheme::current().font(16, QFont::DemiBold));
+    circulo->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 20px; }")
+                               .arg(AppTheme::current().colors().primary.name()));
+    return circulo;
+}
+
+}  // namespace dispositivos_vinculados_widget
+
+DispositivosVinculadosWidget::DispositivosVinculadosWidget(int espacoVazio, QWidget* parent)
+    : QWidget(parent), espacoVazio_(espacoVazio) {
+    setObjectName(QStringLiteral("Dispositivos vinculados"));
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    auto* cabecalho = new QHBoxLayout;
+    auto* titulo = new QLabel(QStringLiteral("Dispositivos vinculados"));
+    titulo->setFont(AppTheme::current().font(16, QFont::DemiBold));
+    auto* adicionar = new QToolButton;
+    adicionar->setObjectName(QStringLiteral("Adicionar dispositivo"));
+    adicionar->setToolTip(QStringLiteral("Clique para adicionar um novo dispositivo"));
+    adicionar->setIcon(QIcon(AppIcons::add(22, Qt::white)));
+    adicionar->setIconSize(QSize(22, 22));
+    adicionar->setFixedSize(36, 36);
+    adicionar->setCursor(Qt::PointingHandCursor);
+    adicionar->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 18px; }")
+                                 .arg(AppTheme::current().colors().primary.name()));
+    connect(adicionar, &QToolButton::clicked, this, &DispositivosVinculadosWidget::adicionarClicked);
+    cabecalho->addWidget(titulo);
+    cabecalho->addWidget(adicionar);
+    cabecalho->addStretch();
+    coluna->addLayout(cabecalho);
+    linhas_ = new QVBoxLayout;
+    linhas_->setContentsMargins(0, 0, 0, 0);
+    coluna->addLayout(linhas_);
+    mostrar({});
+}
+
+void DispositivosVinculadosWidget::mostrar(const QStringList& nomes) {
+    using namespace dispositivos_vinculados_widget;
+    while (QLayoutItem* item = linhas_->takeAt(0)) {
+        if (QWidget* w = item->widget()) w->deleteLater();
+        delete item;
+    }
+    if (nomes.isEmpty()) {
+        auto* vazio = new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum dispositivo vinculado."));
+        vazio->setObjectName(QStringLiteral("Nenhum dispositivo vinculado"));
+        vazio->setContentsMargins(0, espacoVazio_, 0, espacoVazio_);
+        linhas_->addWidget(vazio);
+        return;
+    }
+    for (int i = 0; i < nomes.size(); ++i) {
+        if (i > 0) linhas_->addWidget(divisor());
+        auto* linha = new QWidget;
+        linha->setObjectName(QStringLiteral("Dispositivo ") + QString::number(i));
+        auto* layout = new QHBoxLayout(linha);
+        layout->setContentsMargins(0, 6, 0, 6);
+        layout->addWidget(inicial(nomes.at(i)));
+        auto* nome = new QLabel(nomes.at(i));
+        nome->setFont(AppTheme::current().font(15));
+        nome->setWordWrap(true);
+        layout->addWidget(nome, 1);
+        auto* remover = new QToolButton;
+        remover->setObjectName(QStringLiteral("Remover dispositivo"));
+        remover->setToolTip(QStringLiteral("Remover"));
+        remover->setIcon(QIcon(AppIcons::deleteOutline(22, AppTheme::error())));
+        remover->setIconSize(QSize(22, 22));
+        remover->setAutoRaise(true);
+        remover->setCursor(Qt::PointingHandCursor);
+        connect(remover, &QToolButton::clicked, this, [this, i] { emit removerClicked(i); });
+        layout->addWidget(remover);
+        linhas_->addWidget(linha);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QVBoxLayout;
+
+// The device section of a companion app's settings screen: "Dispositivos vinculados" with the
+// round "+" button, then one row per device (its initial in a circle, its name, a remove
+// button) or the empty-state placeholder. The rows grow with the page; the list never scrolls
+// by itself.
+class DispositivosVinculadosWidget : public QWidget {
+    Q_OBJECT
+public:
+    // `espacoVazio`: the room above and below the placeholder of an empty list.
+    explicit DispositivosVinculadosWidget(int espacoVazio = 0, QWidget* parent = nullptr);
+
+    void mostrar(const QStringList& nomes);
+
+signals:
+    void adicionarClicked();
+    // The row's position in the list last shown.
+    void removerClicked(int indice);
+
+private:
+    int espacoVazio_;
+    QVBoxLayout* linhas_;
+};

@@ -1,0 +1,36 @@
+#include "app/modules/pesagem_automatica/pesagem_automatica_module.h"
+
+#include "app/app_controller.h"
+#include "app/modules/aplicativo_vinculado/services/contexto_vinculacao_aplicativo_factory.h"
+#include "app/modules/pesagem_automatica/pages/pesagem_automatica_page.h"
+#include "app/shared/api/vinculacao_api.h"
+#include "app/shared/router/injector.h"
+
+std::vector<Binding> PesagemAutomaticaModule::binds() const {
+    return {
+        Bind::lazySingleton<PesagemAutomaticaVinculacaoRepository>(),
+        Bind::lazySingleton<PesagemAutomaticaConfigRepository>(),
+        // The automatic-weighing sync services are not part of this application yet: with the
+        // centralised base active, a link or a save says so instead of staying only here.
+        Bind::lazySingleton<PesagemAutomaticaVinculacaoService>([](Injector& i) {
+            return std::make_shared<PesagemAutomaticaVinculacaoService>(i.get<PesagemAutomaticaVinculacaoRepository>(), nullptr,
+                                                                        std::make_shared<VinculacaoApi>(),
+                                                                        contextoVinculacaoAplicativo(i.get<AppController>()));
+        }),
+        Bind::lazySingleton<PesagemAutomaticaConfigService>([](Injector& i) {
+            return std::make_shared<PesagemAutomaticaConfigService>(i.get<PesagemAutomaticaConfigRepository>(), nullptr);
+        }),
+        Bind::perPage<PesagemAutomaticaController>([](Injector& i) {
+            return std::make_shared<PesagemAutomaticaController>(i.get<PesagemAutomaticaVinculacaoService>(),
+                                                                 i.get<PesagemAutomaticaConfigService>());
+        }),
+    };
+}
+
+std::vector<ModuleRoute> PesagemAutomaticaModule::routes() const {
+    return {
+        ModuleRoute::child(QStringLiteral("/"), [](Injector& i, const RouteArgs&) -> QWidget* {
+            return new PesagemAutomaticaPage(i.get<PesagemAutomaticaController>());
+        }),
+    };
+}
