@@ -28,7 +28,9 @@ void PesagemAutomaticaController::save() {
     const PesagemAutomaticaProdutoStore* livre = produtoBuffetLivre();
     if (!dispositivos_.lista().isEmpty() && !produtoPrincipal() && !(livre && configStore_.produtoBuffetLivreHabilitado))
         throw AppException(QStringLiteral("Para desvincular os produtos, é necessário remover todos os dispositivos vinculados."));
-    config_->saveOrUpdate(configStore_.toDto());
+    // The stored times come back, so a later save updates these rows instead of inserting
+    // them again.
+    configStore_ = PesagemAutomaticaConfigStoreFactory::fromDto(config_->saveOrUpdate(configStore_.toDto()));
 }
 
 void PesagemAutomaticaController::deleteRecord() {
