@@ -1,5 +1,6 @@
 #include "app/modules/aplicativo_vinculado/components/aplicativo_vinculado_page_parts.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -24,7 +25,9 @@ QWidget* cartao(const QString& titulo, const QList<QWidget*>& filhos) {
         cabecalho->setFont(AppTheme::current().font(16, QFont::DemiBold));
         layout->addWidget(cabecalho);
     }
-    for (QWidget* filho : filhos) layout->addWidget(filho);
+    // A switch as wide as the card would answer only on its caption's left part.
+    for (QWidget* filho : filhos)
+        layout->addWidget(filho, 0, qobject_cast<QCheckBox*>(filho) ? Qt::AlignLeft : Qt::Alignment());
     return new CenterBox(conteudo, {.behavior = BoxBehavior::card, .margin = {0, 0, 0, 15}});
 }
 

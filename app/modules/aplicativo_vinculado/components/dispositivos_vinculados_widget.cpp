@@ -63,13 +63,20 @@ DispositivosVinculadosWidget::DispositivosVinculadosWidget(int espacoVazio, QWid
 void DispositivosVinculadosWidget::mostrar(const QStringList& nomes) {
     using namespace dispositivos_vinculados_widget;
     while (QLayoutItem* item = linhas_->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
+        if (QWidget* w = item->widget()) {
+            // Gone from the screen now, not at the next turn of the event loop.
+            w->hide();
+            w->deleteLater();
+        }
         delete item;
     }
     if (nomes.isEmpty()) {
         auto* vazio = new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum dispositivo vinculado."));
         vazio->setObjectName(QStringLiteral("Nenhum dispositivo vinculado"));
         vazio->setContentsMargins(0, espacoVazio_, 0, espacoVazio_);
+        // Room for the picture, the message 30 below it and the margins: the placeholder sizes
+        // its picture by its own height.
+        vazio->setMinimumHeight(220 + 2 * espacoVazio_);
         linhas_->addWidget(vazio);
         return;
     }
@@ -79,6 +86,7 @@ void DispositivosVinculadosWidget::mostrar(const QStringList& nomes) {
         linha->setObjectName(QStringLiteral("Dispositivo ") + QString::number(i));
         auto* layout = new QHBoxLayout(linha);
         layout->setContentsMargins(0, 6, 0, 6);
+        layout->setSpacing(12);
         layout->addWidget(inicial(nomes.at(i)));
         auto* nome = new QLabel(nomes.at(i));
         nome->setFont(AppTheme::current().font(15));

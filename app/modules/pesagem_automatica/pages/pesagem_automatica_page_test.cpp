@@ -1,0 +1,90 @@
+#include "app/modules/pesagem_automatica/pages/pesagem_automatica_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include "app/modules/aplicativo_vinculado/testdata/aplicativo_vinculado_screen_test.h"
+#include "app/modules/produto/dtos/produto_dto.h"
+
+namespace pesagem_automatica_page_test {
+
+class PesagemAutomaticaPageTest : public AplicativoVinculadoScreenTest {
+protected:
+    static PesagemAutomaticaPage* pagina() {
+        return ScreenTest::shownWhen<PesagemAutomaticaPage>(QStringLiteral("PesagemAutomaticaPage"),
+                                                            [](PesagemAutomaticaPage*) { return ScreenTest::find(QStringLiteral("Senha")); });
+    }
+    static void abrir() { Modular::instance().pushNamed(QStringLiteral("/configuracoes/pesagem_automatica_config")); }
+    static QString descricao(const QString& linha) {
+        QWidget* row = ScreenTest::find(linha);
+        return row ? row->findChild<QLabel*>(QStringLiteral("Descricao produto"))->text() : QString();
+    }
+    static ProdutoDto catalogo(const char* id, int casas) {
+        ProdutoDto p;
+        p.base = BaseDtoFields{QString::fromUtf8(id), {}, {}, {}};
+        p.descricao = QString::fromUtf8(id);
+        p.prodUnidade.numeroCasasDecimais = casas;
+        return p;
+    }
+};
+
+TEST_F(PesagemAutomaticaPageTest, TheProductRowsFollowTheChoicesAndTheSwitch) {
+    db()->execute("PRAGMA foreign_keys = OFF");
+    db()->execute("INSERT INTO produto (id_produto, descricao, id_prod_unidade, id_prod_subgrupo, id_prod_grupo, origem_mercadoria, "
+                  "codigo_produto) VALUES ('Bufê a kg', 'Bufê a kg', 'u', 's', 'g', 0, 1), "
+                  "('Bufê Livre', 'Bufê Livre', 'u', 's', 'g', 0, 2)");
+    db()->execute("PRAGMA foreign_keys = ON");
+    naPagina(QStringLiteral("PesagemAutomaticaPage"), abrir, [&](QWidget*) {
+        PesagemAutomaticaPage* page = pagina();
+        ASSERT_NE(page, nullptr);
+        QWidget* livre = ScreenTest::find(QStringLiteral("Buffet Livre"));
+        EXPECT_EQ(descricao(QStringLiteral("Produto Principal")), QStringLiteral("Selecione um produto"));
+        EXPECT_FALSE(livre->findChild<QLabel*>(QStringLiteral("Descricao produto"))->isEnabled()) << "the switch is off";
+
+        page->controller().selecionarProduto(true, catalogo("Bufê a kg", 3));
+        page->controller().selecionarProduto(false, catalogo("Bufê Livre", 0));
+        EXPECT_EQ(descricao(QStringLiteral("Produto Principal")), QStringLiteral("Bufê a kg"));
+        EXPECT_EQ(descricao(QStringLiteral("Buffet Livre")), QStringLiteral("Bufê Livre"));
+        auto* limparLivre = livre->findChild<QToolButton*>(QStringLiteral("Limpar produto"));
+        ASSERT_TRUE(limparLivre->isVisible());
+        fotografar(QStringLiteral("pesagem_automatica_produtos"));
+        ScreenTest::click(limparLivre);
+        EXPECT_EQ(descricao(QStringLiteral("Buffet Livre")), QStringLiteral("Selecione um produto"))
+            << "the clear button works on the disabled row";
+
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Habilitar buffet livre")));
+        EXPECT_TRUE(page->controller().configStore().produtoBuffetLivreHabilitado);
+        EXPECT_TRUE(livre->findChild<QLabel*>(QStringLiteral("Descricao produto"))->isEnabled());
+        EXPECT_TRUE(page->controller().formChanged());
+
+        ScreenTest::type(ScreenTest::find(QStringLiteral("Senha")), QStringLiteral("1234"));
+        clicarSalvar();
+    });
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_pesagem_automatica WHERE produto_buffet_livre_habilitado = 1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM pesagem_automatica_produto WHERE data_hora_deletado IS NULL"), 1)
+        << "the cleared choice leaves no live row";
+}
+
+// With the base off, "+" first offers to activate it; closing that offer ends the flow.
+TEST_F(PesagemAutomaticaPageTest, AddingADeviceWithTheBaseOffOffersToActivateItFirst) {
+    naPagina(QStringLiteral("PesagemAutomaticaPage"), abrir, [&](QWidget*) {
+        ASSERT_NE(pagina(), nullptr);
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Nenhum dispositivo vinculado")); }));
+        fotografar(QStringLiteral("pesagem_automatica"));
+        bool ofereceu = false;
+        ScreenTest::whenShown(QStringLiteral("HabilitarBaseDialog card"), [&](QWidget*) {
+            ofereceu = true;
+            fotografar(QStringLiteral("pesagem_automatica_habilitar_base"));
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+        });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Adicionar dispositivo")));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return ofereceu && !Navigator::instance().topDialog(); }));
+        EXPECT_EQ(ScreenTest::find(QStringLiteral("VinculacaoDispositivoDialog")), nullptr);
+        Navigator::instance().popRoute();
+    });
+}
+
+}  // namespace pesagem_automatica_page_test
