@@ -1,6 +1,5 @@
 #include "app/modules/aplicativo_vinculado/components/aplicativo_vinculado_page_parts.h"
 
-#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -14,22 +13,6 @@
 #include "app/shared/components/theme/app_theme.h"
 
 namespace AplicativoVinculadoPageParts {
-
-QWidget* cartao(const QString& titulo, const QList<QWidget*>& filhos) {
-    auto* conteudo = new QWidget;
-    auto* layout = new QVBoxLayout(conteudo);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    if (!titulo.isEmpty()) {
-        auto* cabecalho = new QLabel(titulo);
-        cabecalho->setFont(AppTheme::current().font(16, QFont::DemiBold));
-        layout->addWidget(cabecalho);
-    }
-    // A switch as wide as the card would answer only on its caption's left part.
-    for (QWidget* filho : filhos)
-        layout->addWidget(filho, 0, qobject_cast<QCheckBox*>(filho) ? Qt::AlignLeft : Qt::Alignment());
-    return new CenterBox(conteudo, {.behavior = BoxBehavior::card, .margin = {0, 0, 0, 15}});
-}
 
 QLabel* textoSenha(const QString& aplicativoEmNegrito) {
     auto* texto = new QLabel(QStringLiteral("Cadastre a senha que será utilizada para acessar as configurações do aplicativo <b>%1</b>")

@@ -11,8 +11,6 @@ class QWidget;
 // The pieces the companion apps' settings screens are built from.
 namespace AplicativoVinculadoPageParts {
 
-// A card of at most 800 points with the heading (none when empty) over its children.
-QWidget* cartao(const QString& titulo, const QList<QWidget*>& filhos);
 // "Cadastre a senha que será utilizada para acessar as configurações do aplicativo " with the
 // app's name in bold.
 QLabel* textoSenha(const QString& aplicativoEmNegrito);

@@ -7,6 +7,7 @@
 #include "pkg_utils/http/http_client.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/testdata/app_database_test.h"
+#include "testing/app_exception_message.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/test_deployment_settings.h"
@@ -35,14 +36,6 @@ protected:
         for (const LoopbackRequest& r : server.requests())
             if (r.path.endsWith(QStringLiteral("vinculacao-aplicativo"))) ++n;
         return n;
-    }
-    static QString mensagem(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const AppException& e) {
-            return e.message();
-        }
-        return {};
     }
 
     OskelApiServer server;
@@ -102,8 +95,8 @@ TEST_F(VinculacaoAplicativoServiceTest, RefusalsComeBeforeAnyRequestInTheirOrder
         base.setAtivada(c.ativada);
         const auto empresa = contexto.empresa;
         if (!c.comEmpresa) contexto.empresa.reset();
-        EXPECT_EQ(mensagem([&] { busca.vincularBuscaPreco(c.codigo); }), QString::fromUtf8(c.mensagem));
-        EXPECT_EQ(mensagem([&] { pesagem.vincularPesagemAutomatica(c.codigo); }), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(appExceptionMessage([&] { busca.vincularBuscaPreco(c.codigo); }), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(appExceptionMessage([&] { pesagem.vincularPesagemAutomatica(c.codigo); }), QString::fromUtf8(c.mensagem));
         contexto.empresa = empresa;
     }
     EXPECT_EQ(pedidosDeVinculacao(), 0);
@@ -113,10 +106,10 @@ TEST_F(VinculacaoAplicativoServiceTest, AnAnswerWithoutALinkIdOrAFailedServiceFa
     base.setAtivada(true);
     for (const QByteArray& resposta : {QByteArray(R"({"idVinculacaoAplicativo":77})"), QByteArray(R"({"outro":"x"})")}) {
         server.serveAppLinking(LoopbackResponse::of(200, resposta));
-        EXPECT_FALSE(mensagem([&] { busca.vincularBuscaPreco(QStringLiteral("ab12")); }).isEmpty()) << resposta.constData();
+        EXPECT_FALSE(appExceptionMessage([&] { busca.vincularBuscaPreco(QStringLiteral("ab12")); }).isEmpty()) << resposta.constData();
     }
     server.serveAppLinking(LoopbackResponse::of(400, R"({"message":"Código de vinculação inválido."})"));
-    EXPECT_EQ(mensagem([&] { pesagem.vincularPesagemAutomatica(QStringLiteral("ab12")); }),
+    EXPECT_EQ(appExceptionMessage([&] { pesagem.vincularPesagemAutomatica(QStringLiteral("ab12")); }),
               QStringLiteral("Código de vinculação inválido."));
 }
 

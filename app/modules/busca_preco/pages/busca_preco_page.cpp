@@ -7,6 +7,7 @@
 #include "app/modules/aplicativo_vinculado/components/dispositivos_vinculados_widget.h"
 #include "app/modules/aplicativo_vinculado/components/fluxos_dispositivos_vinculados.h"
 #include "app/modules/aplicativo_vinculado/components/senha_aplicativo_field.h"
+#include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 
 namespace busca_preco_page {
@@ -25,8 +26,8 @@ BuscaPrecoPage::BuscaPrecoPage(std::shared_ptr<BuscaPrecoController> controller,
         QStringLiteral("A senha deve conter 4 dígitos numéricos."), [c](const QString& t) { c->setSenha(t); },
         [c] { return c->setMostrarSenha(); });
     dispositivos_ = new DispositivosVinculadosWidget;
-    QList<QWidget*> cartoes{cartao(QStringLiteral("Autenticação"), {senha_, textoSenha(kAplicativo + QLatin1Char('.'))}),
-                            cartao(QString(), {dispositivos_})};
+    QList<QWidget*> cartoes{CenterBox::cartao(QStringLiteral("Autenticação"), {senha_, textoSenha(kAplicativo + QLatin1Char('.'))}),
+                            CenterBox::cartao(QString(), {dispositivos_})};
 
     QToolButton* ajuda = botaoAjuda();
     connect(ajuda, &QToolButton::clicked, this, [this] {

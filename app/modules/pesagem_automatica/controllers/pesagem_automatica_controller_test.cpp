@@ -4,6 +4,7 @@
 
 #include "app/modules/produto/dtos/produto_dto.h"
 #include "app/testdata/app_database_test.h"
+#include "testing/app_exception_message.h"
 #include "testing/test_deployment_settings.h"
 
 namespace {
@@ -48,14 +49,6 @@ protected:
         d.nomeDispositivo = QStringLiteral("Balança 1");
         vinculacao->saveOrUpdate(d);
     }
-    static QString mensagem(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const AppException& e) {
-            return e.message();
-        }
-        return {};
-    }
 
     std::shared_ptr<PesagemAutomaticaVinculacaoService> vinculacao = std::make_shared<PesagemAutomaticaVinculacaoService>(
         std::make_shared<PesagemAutomaticaVinculacaoRepository>(), nullptr, nullptr, nullptr);
@@ -65,9 +58,9 @@ protected:
 };
 
 TEST_F(PesagemAutomaticaControllerTest, EachKindNeedsItsKindOfUnitAndAFailedChoiceChangesNothing) {
-    EXPECT_EQ(mensagem([&] { controller->selecionarProduto(true, catalogo("Bufê Livre", 0)); }),
+    EXPECT_EQ(appExceptionMessage([&] { controller->selecionarProduto(true, catalogo("Bufê Livre", 0)); }),
               QStringLiteral("O produto selecionado deverá ser do tipo \"Kg\"."));
-    EXPECT_EQ(mensagem([&] { controller->selecionarProduto(false, catalogo("Bufê a kg", 3)); }),
+    EXPECT_EQ(appExceptionMessage([&] { controller->selecionarProduto(false, catalogo("Bufê a kg", 3)); }),
               QStringLiteral("O produto selecionado deverá ser do tipo \"Unidade\"."));
     EXPECT_TRUE(controller->configStore().produtos.isEmpty());
     EXPECT_FALSE(controller->formChanged());
@@ -119,10 +112,10 @@ TEST_F(PesagemAutomaticaControllerTest, WithADeviceLinkedTheAppMustKeepSomething
     const QString recusa = QStringLiteral("Para desvincular os produtos, é necessário remover todos os dispositivos vinculados.");
     controller->limparProduto(true);
     EXPECT_EQ(controller->produtoPrincipal(), nullptr);
-    EXPECT_EQ(mensagem([&] { controller->save(); }), recusa) << "free buffet off";
+    EXPECT_EQ(appExceptionMessage([&] { controller->save(); }), recusa) << "free buffet off";
     controller->setProdutoBuffetLivreHabilitado(true);
     controller->limparProduto(false);
-    EXPECT_EQ(mensagem([&] { controller->save(); }), recusa) << "free buffet on without its product";
+    EXPECT_EQ(appExceptionMessage([&] { controller->save(); }), recusa) << "free buffet on without its product";
     EXPECT_EQ(count("SELECT COUNT(*) FROM pesagem_automatica_produto WHERE data_hora_deletado IS NULL"), 2) << "nothing saved";
 
     controller->selecionarProduto(false, catalogo("Bufê Livre", 0));

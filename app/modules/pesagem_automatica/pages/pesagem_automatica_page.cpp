@@ -12,6 +12,7 @@
 #include "app/modules/aplicativo_vinculado/components/senha_aplicativo_field.h"
 #include "app/modules/produto/dtos/produto_dto.h"
 #include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/tappable_frame.h"
@@ -43,9 +44,9 @@ PesagemAutomaticaPage::PesagemAutomaticaPage(std::shared_ptr<PesagemAutomaticaCo
     });
     dispositivos_ = new DispositivosVinculadosWidget(36);
     QList<QWidget*> cartoes{
-        cartao(QStringLiteral("Autenticação"), {senha_, textoSenha(kAplicativo), divisor()}),
-        cartao(QString(), {principal_.frame, divisor(), habilitarBuffet_, buffetLivre_.frame}),
-        cartao(QString(), {dispositivos_}),
+        CenterBox::cartao(QStringLiteral("Autenticação"), {senha_, textoSenha(kAplicativo), divisor()}),
+        CenterBox::cartao(QString(), {principal_.frame, divisor(), habilitarBuffet_, buffetLivre_.frame}),
+        CenterBox::cartao(QString(), {dispositivos_}),
     };
 
     QToolButton* ajuda = botaoAjuda();

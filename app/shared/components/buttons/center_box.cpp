@@ -1,12 +1,29 @@
 #include "app/shared/components/buttons/center_box.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "app/shared/components/buttons/highlight_scale_effect.h"
 #include "app/shared/components/theme/app_theme.h"
+
+CenterBox* CenterBox::cartao(const QString& titulo, const QList<QWidget*>& filhos) {
+    auto* conteudo = new QWidget;
+    auto* layout = new QVBoxLayout(conteudo);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    if (!titulo.isEmpty()) {
+        auto* cabecalho = new QLabel(titulo);
+        cabecalho->setFont(AppTheme::current().font(16, QFont::DemiBold));
+        layout->addWidget(cabecalho);
+    }
+    for (QWidget* filho : filhos)
+        layout->addWidget(filho, 0, qobject_cast<QCheckBox*>(filho) ? Qt::AlignLeft : Qt::Alignment());
+    return new CenterBox(conteudo, {.behavior = BoxBehavior::card, .margin = {0, 0, 0, 15}});
+}
 
 CenterBox::CenterBox(QWidget* child, CenterBoxOptions options, QWidget* parent)
     : QWidget(parent), child_(child), options_(options), card_(new QFrame(this)) {

@@ -29,6 +29,10 @@ class CenterBox : public QWidget {
 public:
     explicit CenterBox(QWidget* child, CenterBoxOptions options = {}, QWidget* parent = nullptr);
 
+    // A settings card: the heading (none when empty) over the children, top to bottom, with
+    // 15 below the card. A switch stays as wide as its caption, where it answers a tap.
+    static CenterBox* cartao(const QString& titulo, const QList<QWidget*>& filhos);
+
     // Whether the box is drawn as a card at `width`.
     bool isCardAt(int width) const;
     bool isCard() const { return isCardAt(width()); }

@@ -31,21 +31,6 @@ namespace ponto_impressao_config_cadastro_page {
 
 const QString kMonitor = QStringLiteral("Zevedar od Uzoduva");
 
-QWidget* cartao(const QString& titulo, const QList<QWidget*>& filhos) {
-    auto* conteudo = new QWidget;
-    auto* layout = new QVBoxLayout(conteudo);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    if (!titulo.isEmpty()) {
-        auto* cabecalho = new QLabel(titulo);
-        cabecalho->setFont(AppTheme::current().font(16, QFont::DemiBold));
-        layout->addWidget(cabecalho);
-    }
-    for (QWidget* filho : filhos)
-        layout->addWidget(filho, 0, qobject_cast<QCheckBox*>(filho) ? Qt::AlignLeft : Qt::Alignment());
-    return new CenterBox(conteudo, {.behavior = BoxBehavior::card, .margin = {0, 0, 0, 15}});
-}
-
 QString contagem(int n) {
     if (n == 0) return QStringLiteral("Nenhum produto selecionado.");
     return QString::number(n) + (n == 1 ? QStringLiteral(" produto selecionado.") : QStringLiteral(" produtos selecionados."));
@@ -94,7 +79,7 @@ QWidget* PontoImpressaoConfigCadastroPage::cartaoIdentificacao() {
         PontoImpressaoConfigCadastroController& ctl = *controller_;
         if (ctl.canDelete() || !ctl.pontoImpressaoConfig().salvo()) selecionarProdutos(this);
     });
-    return cartao(QStringLiteral("Identificação"), {nome_, produtos_});
+    return CenterBox::cartao(QStringLiteral("Identificação"), {nome_, produtos_});
 }
 
 QWidget* PontoImpressaoConfigCadastroPage::cartaoImpressao() {
@@ -159,7 +144,7 @@ QWidget* PontoImpressaoConfigCadastroPage::cartaoImpressao() {
     teste_->setObjectName(QStringLiteral("Imprimir teste"));
     teste_->setMinimumHeight(40);
     connect(teste_, &QPushButton::clicked, this, [this] { imprimirTeste(this); });
-    return cartao(QStringLiteral("Impressão"), {imprimir_, endereco, bobina_, fonte_, colunas_, teste_});
+    return CenterBox::cartao(QStringLiteral("Impressão"), {imprimir_, endereco, bobina_, fonte_, colunas_, teste_});
 }
 
 QWidget* PontoImpressaoConfigCadastroPage::cartaoMonitor() {
@@ -221,7 +206,7 @@ QWidget* PontoImpressaoConfigCadastroPage::cartaoMonitor() {
     faces_ = new QStackedWidget;
     faces_->addWidget(desligado);
     faces_->addWidget(ligado);
-    return cartao(QString(), {monitor_, faces_});
+    return CenterBox::cartao(QString(), {monitor_, faces_});
 }
 
 void PontoImpressaoConfigCadastroPage::refresh() {

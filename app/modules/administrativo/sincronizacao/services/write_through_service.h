@@ -7,13 +7,13 @@
 #include "app/shared/services/base_service.h"
 
 // An entity service (Base: BaseService or BaseConfigService over T and R) whose writes reach the
-// centralised base through the entity's sync service: a new record is posted, a changed one
+// centralised base through the entity's sync service S: a new record is posted, a changed one
 // put, and a deleted one put with its deletion time.
-template <typename T, typename R, template <typename, typename> class Base = BaseService>
+template <typename T, typename R, template <typename, typename> class Base = BaseService, typename S = IRecordSincService<T>>
 class WriteThroughService : public Base<T, R> {
 public:
     // The sync service is needed only while the centralised base is active.
-    WriteThroughService(std::shared_ptr<R> repository, std::shared_ptr<IRecordSincService<T>> sinc)
+    WriteThroughService(std::shared_ptr<R> repository, std::shared_ptr<S> sinc)
         : Base<T, R>(std::move(repository)), sinc_(std::move(sinc)) {}
 
 protected:
@@ -24,5 +24,5 @@ protected:
     std::optional<T> onDeleteBaseCentralizada(const T& record) override { return sincServiceExigido(sinc_).put(record); }
 
 private:
-    std::shared_ptr<IRecordSincService<T>> sinc_;
+    std::shared_ptr<S> sinc_;
 };
