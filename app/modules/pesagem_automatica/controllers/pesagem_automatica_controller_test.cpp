@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/produto/dtos/produto_dto.h"
+#include "app/modules/pesagem_automatica/testdata/produtos_vendidos.h"
 #include "app/testdata/app_database_test.h"
 #include "testing/app_exception_message.h"
 #include "testing/test_deployment_settings.h"
@@ -22,13 +23,7 @@ protected:
     void SetUp() override {
         TestDeploymentSettings::install();
         AppDatabaseTest::SetUp();
-        db()->execute("PRAGMA foreign_keys = OFF");
-        int codigo = 1;
-        for (const char* id : {"Bufê a kg", "Sopa a kg", "Bufê Livre"})
-            db()->execute("INSERT INTO produto (id_produto, descricao, id_prod_unidade, id_prod_subgrupo, id_prod_grupo, "
-                          "origem_mercadoria, codigo_produto) VALUES (?, ?, 'u', 's', 'g', 0, ?)",
-                          {QString::fromUtf8(id), QString::fromUtf8(id), codigo++});
-        db()->execute("PRAGMA foreign_keys = ON");
+        inserirProdutosVendidos({"Bufê a kg", "Sopa a kg", "Bufê Livre"});
         controller = novo();
     }
     std::unique_ptr<PesagemAutomaticaController> novo() {

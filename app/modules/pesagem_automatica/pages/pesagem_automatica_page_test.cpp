@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/modules/aplicativo_vinculado/testdata/aplicativo_vinculado_screen_test.h"
+#include "app/modules/pesagem_automatica/testdata/produtos_vendidos.h"
 #include "app/modules/produto/dtos/produto_dto.h"
 
 namespace pesagem_automatica_page_test {
@@ -32,11 +33,7 @@ protected:
 };
 
 TEST_F(PesagemAutomaticaPageTest, TheProductRowsFollowTheChoicesAndTheSwitch) {
-    db()->execute("PRAGMA foreign_keys = OFF");
-    db()->execute("INSERT INTO produto (id_produto, descricao, id_prod_unidade, id_prod_subgrupo, id_prod_grupo, origem_mercadoria, "
-                  "codigo_produto) VALUES ('Bufê a kg', 'Bufê a kg', 'u', 's', 'g', 0, 1), "
-                  "('Bufê Livre', 'Bufê Livre', 'u', 's', 'g', 0, 2)");
-    db()->execute("PRAGMA foreign_keys = ON");
+    inserirProdutosVendidos({"Bufê a kg", "Bufê Livre"});
     naPagina(QStringLiteral("PesagemAutomaticaPage"), abrir, [&](QWidget*) {
         PesagemAutomaticaPage* page = pagina();
         ASSERT_NE(page, nullptr);

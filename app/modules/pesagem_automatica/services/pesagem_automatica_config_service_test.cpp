@@ -6,6 +6,7 @@
 #include "app/modules/aplicativo_vinculado/testdata/sinc_gravada.h"
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
+#include "app/modules/pesagem_automatica/testdata/produtos_vendidos.h"
 #include "app/testdata/app_database_test.h"
 #include "testing/test_deployment_settings.h"
 
@@ -16,13 +17,7 @@ protected:
     void SetUp() override {
         TestDeploymentSettings::install();
         AppDatabaseTest::SetUp();
-        db()->execute("PRAGMA foreign_keys = OFF");
-        int codigo = 1;
-        for (const char* descricao : {"Bufê a kg", "Bufê Livre", "Marmita"})
-            db()->execute("INSERT INTO produto (id_produto, descricao, id_prod_unidade, id_prod_subgrupo, id_prod_grupo, "
-                          "origem_mercadoria, codigo_produto) VALUES (?, ?, 'u', 's', 'g', 0, ?)",
-                          {QString::fromUtf8(descricao), QString::fromUtf8(descricao), codigo++});
-        db()->execute("PRAGMA foreign_keys = ON");
+        inserirProdutosVendidos({"Bufê a kg", "Bufê Livre", "Marmita"});
     }
     static PesagemAutomaticaProdutoDto produto(const char* id, bool principal) {
         PesagemAutomaticaProdutoDto p;
