@@ -62,7 +62,7 @@ DispositivosVinculadosWidget::DispositivosVinculadosWidget(int espacoVazio, QWid
 
 void DispositivosVinculadosWidget::mostrar(const QStringList& nomes) {
     using namespace dispositivos_vinculados_widget;
-    while (QLayoutItem* item = linhas_->takeAt(0)) {
+    while (QLayoutItem* item = linhas_->takeAt(0)) {  // rows, dividers and spacers
         if (QWidget* w = item->widget()) {
             // Gone from the screen now, not at the next turn of the event loop.
             w->hide();
@@ -73,11 +73,12 @@ void DispositivosVinculadosWidget::mostrar(const QStringList& nomes) {
     if (nomes.isEmpty()) {
         auto* vazio = new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum dispositivo vinculado."));
         vazio->setObjectName(QStringLiteral("Nenhum dispositivo vinculado"));
-        vazio->setContentsMargins(0, espacoVazio_, 0, espacoVazio_);
-        // Room for the picture, the message 30 below it and the margins: the placeholder sizes
-        // its picture by its own height.
-        vazio->setMinimumHeight(220 + 2 * espacoVazio_);
+        // The placeholder sizes its picture by its own height, which in a scrolling page would
+        // grow with the picture: a fixed height keeps a small picture with the message below.
+        vazio->setFixedHeight(200);
+        linhas_->addSpacing(espacoVazio_);
         linhas_->addWidget(vazio);
+        linhas_->addSpacing(espacoVazio_);
         return;
     }
     for (int i = 0; i < nomes.size(); ++i) {
