@@ -9,6 +9,7 @@
 #include "app/shared/components/form_fields/maiusculas_validator.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
 
 QCoro::Task<std::optional<DadosVinculacaoDispositivo>> VinculacaoDispositivoDialog::show(QWidget* context, QString titulo,
                                                                                         bool validarAoInteragir) {
@@ -33,6 +34,9 @@ QCoro::Task<std::optional<DadosVinculacaoDispositivo>> VinculacaoDispositivoDial
     layout->addSpacing(8);
     layout->addWidget(nome);
     for (TextFormFieldWidget* campo : {codigo, nome}) campo->setAutovalidate(validarAoInteragir);
+    // A tap beside the card or Escape would drop a code the operator copied from the other
+    // device: only "CANCELAR" leaves.
+    (new PopScopeWidget(nullptr, false, form))->hide();
 
     FormEntryDialogOptions opcoes;
     opcoes.routeKey = QStringLiteral("VinculacaoDispositivoDialog");

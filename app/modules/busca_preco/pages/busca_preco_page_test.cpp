@@ -85,6 +85,7 @@ TEST_F(BuscaPrecoPageTest, DevicesAreListedRemovedOnlyOnConfirmationAndLinkingNe
 
         // The price checker opens its linking dialog with the base off and meets the refusal.
         ScreenTest::whenShown(QStringLiteral("VinculacaoDispositivoDialog"), [&](QWidget*) {
+            EXPECT_FALSE(Navigator::instance().topDialog()->dismiss()) << "only CANCELAR leaves the linking dialog";
             auto* codigo = ScreenTest::find<QLineEdit>(QStringLiteral("Código de vinculação"));
             ScreenTest::type(codigo, QStringLiteral("ab1"));
             EXPECT_EQ(codigo->text(), QStringLiteral("AB1"));
