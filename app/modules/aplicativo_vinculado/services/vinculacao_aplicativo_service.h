@@ -29,6 +29,9 @@ protected:
     T vincular(const QString& codigo) {
         const ContextoVinculacaoAplicativo contexto = contexto_ ? contexto_() : ContextoVinculacaoAplicativo{};
         VinculacaoAplicativo::verificar(codigo, contexto);
+        // A link the centralised base cannot take would leave the device linked at the service
+        // with no row here: refused before the request.
+        this->exigirEnvioBaseCentralizada();
         if (!vinculacao_) throw AppException(QStringLiteral("Serviço de vinculação de aplicativos não configurado."));
         const nlohmann::ordered_json resposta = vinculacao_->post(corpo(codigo, contexto));
         T record = T::novo();

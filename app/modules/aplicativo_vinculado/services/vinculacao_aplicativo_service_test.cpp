@@ -46,7 +46,8 @@ protected:
     std::shared_ptr<SincGravada<BuscaPrecoVinculacaoDto>> sincBusca = std::make_shared<SincGravada<BuscaPrecoVinculacaoDto>>();
     BuscaPrecoVinculacaoService busca{std::make_shared<BuscaPrecoVinculacaoRepository>(), sincBusca,
                                       std::make_shared<VinculacaoApi>(), [this] { return contexto; }};
-    PesagemAutomaticaVinculacaoService pesagem{std::make_shared<PesagemAutomaticaVinculacaoRepository>(), nullptr,
+    PesagemAutomaticaVinculacaoService pesagem{std::make_shared<PesagemAutomaticaVinculacaoRepository>(),
+                                               std::make_shared<SincGravada<PesagemAutomaticaVinculacaoDto>>(),
                                                std::make_shared<VinculacaoApi>(), [this] { return contexto; }};
 };
 
@@ -140,11 +141,27 @@ TEST_F(VinculacaoAplicativoServiceTest, LinkRowsReachTheCentralisedBaseBeforeThe
     EXPECT_TRUE(sincBusca->puts.first().base->isDeleted());
     EXPECT_EQ(busca.getAll().size(), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM busca_preco_vinculacao WHERE data_hora_deletado IS NOT NULL"), 1);
+}
 
-    PesagemAutomaticaVinculacaoDto semSinc = pesagem.vincularPesagemAutomatica(QStringLiteral("cd34"));
-    semSinc.nomeDispositivo = QStringLiteral("Balança 1");
-    EXPECT_THROW(pesagem.saveOrUpdate(semSinc), AppException) << "no sync service: refused, never only local";
+// Without its sync service a link row could not reach the active centralised base, so the
+// linking is refused before the request: the device is never linked at the service without
+// a row here. With the base off its rows are stored locally as before.
+TEST_F(VinculacaoAplicativoServiceTest, WithoutItsSyncServiceALinkIsRefusedBeforeTheRequest) {
+    PesagemAutomaticaVinculacaoService semSinc{std::make_shared<PesagemAutomaticaVinculacaoRepository>(), nullptr,
+                                               std::make_shared<VinculacaoApi>(), [this] { return contexto; }};
+    base.setAtivada(true);
+    EXPECT_EQ(appExceptionMessage([&] { semSinc.vincularPesagemAutomatica(QStringLiteral("cd34")); }),
+              QStringLiteral("A sincronização com a base centralizada não está disponível nesta versão do aplicativo."));
+    EXPECT_EQ(pedidosDeVinculacao(), 0);
+    PesagemAutomaticaVinculacaoDto local = PesagemAutomaticaVinculacaoDto::novo();
+    local.pesagemAutomaticaIdVinculacao = QStringLiteral("L-0");
+    local.nomeDispositivo = QStringLiteral("Balança 1");
+    EXPECT_THROW(semSinc.saveOrUpdate(local), AppException) << "no sync service: refused, never only local";
     EXPECT_EQ(count("SELECT COUNT(*) FROM pesagem_automatica_vinculacao"), 0);
+
+    base.setAtivada(false);
+    semSinc.saveOrUpdate(local);
+    EXPECT_EQ(semSinc.getAll().size(), 1);
 }
 
 }  // namespace

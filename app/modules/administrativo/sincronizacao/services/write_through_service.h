@@ -4,6 +4,7 @@
 
 #include "app/modules/administrativo/sincronizacao/services/i_record_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/services/base_service.h"
 
 // An entity service (Base: BaseService or BaseConfigService over T and R) whose writes reach the
@@ -17,6 +18,12 @@ public:
         : Base<T, R>(std::move(repository)), sinc_(std::move(sinc)) {}
 
 protected:
+    // Refuses, before anything leaves this installation, a write the centralised base could not
+    // take: while it is active and the entity's sync service is missing.
+    void exigirEnvioBaseCentralizada() const {
+        if (BaseCentralizadaState::ativada()) sincServiceExigido(sinc_);
+    }
+
     std::optional<T> onPostBaseCentralizada(const T& record) override { return sincServiceExigido(sinc_).post(record); }
     std::optional<T> onPutBaseCentralizada(const T& record, DatabaseExecutor*) override {
         return sincServiceExigido(sinc_).put(record);
