@@ -1,23 +1,16 @@
 #include "app/modules/aplicativo_vinculado/components/dispositivos_vinculados_widget.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/modules/aplicativo_vinculado/components/aplicativo_vinculado_page_parts.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 
 namespace dispositivos_vinculados_widget {
-
-QWidget* divisor() {
-    auto* linha = new QFrame;
-    linha->setFrameShape(QFrame::HLine);
-    linha->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
-    return linha;
-}
 
 QLabel* inicial(const QString& nome) {
     auto* circulo = new QLabel(nome.trimmed().left(1).toUpper());
@@ -82,7 +75,7 @@ void DispositivosVinculadosWidget::mostrar(const QStringList& nomes) {
         return;
     }
     for (int i = 0; i < nomes.size(); ++i) {
-        if (i > 0) linhas_->addWidget(divisor());
+        if (i > 0) linhas_->addWidget(AplicativoVinculadoPageParts::divisor());
         auto* linha = new QWidget;
         linha->setObjectName(QStringLiteral("Dispositivo ") + QString::number(i));
         auto* layout = new QHBoxLayout(linha);
