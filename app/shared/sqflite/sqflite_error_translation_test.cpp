@@ -199,6 +199,11 @@ TEST(SqfliteErrorTextTest, EntityNamesCoverEveryTableAndFallBackToTheTableName) 
         {"config_dorvak", "configurações do Fenmar"},
         {"prod_grupo", "grupo de produtos"},
         {"login", "usuários conectados"},
+        {"busca_preco_vinculacao", "vinculação de dispositivos para a Busca de Preços"},
+        {"busca_preco_config", "configurações da Busca de Preços"},
+        {"pesagem_automatica_vinculacao", "vinculação de dispositivos para o Vavaved Avavadived"},
+        {"config_pesagem_automatica", "configurações do Vavaved Avavadived"},
+        {"pesagem_automatica_produto", "configurações de produto para o Vavaved Avavadived"},
         {"tabela_nova", "tabela_nova"},
     };
     for (const auto& [table, name] : cases) EXPECT_EQ(SQFLiteHelper::nomeEntidadeDoNomeTabela(table), name);
