@@ -7,7 +7,7 @@
 
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
-#include "app/modules/administrativo/config_dispositivo/repositories/config_dispositivo_repository_local.h"
+#include "app/modules/administrativo/config_dispositivo/repositories/config_dispositivo_repository.h"
 #include "app/modules/administrativo/config_mesas_comandas/repositories/config_mesas_comandas_repository_local.h"
 #include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
@@ -227,7 +227,7 @@ void AppController::atualizarInstanciaCertificadoDigital() {
 
 void AppController::carregarConfigDispositivo() {
     const std::optional<bool> manterTelaAtiva =
-        ConfigDispositivoRepositoryLocal::manterTelaSempreAtiva(*SQFLiteHelper().getDb());
+        ConfigDispositivoRepository::manterTelaSempreAtiva(*SQFLiteHelper().getDb());
     if (!manterTelaAtiva) return;
     try {
         (services_.wakelock ? *services_.wakelock : WakelockPlugin::instance()).toggle(*manterTelaAtiva);

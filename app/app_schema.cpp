@@ -2,7 +2,7 @@
 
 #include "app/app_table_creators.h"
 #include "app/app_trigger_creators.h"
-#include "app/modules/administrativo/config_dispositivo/repositories/config_dispositivo_repository_local.h"
+#include "app/modules/administrativo/config_dispositivo/repositories/config_dispositivo_repository.h"
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 
@@ -12,7 +12,7 @@ SqfliteSchema AppSchema::application() {
             .triggerCreators = AppTriggerCreators::all(),
             .triggersAuditoria =
                 [](SqliteDatabase& db) {
-                    if (ConfigDispositivoRepositoryLocal::auditoriaHabilitada(db))
+                    if (ConfigDispositivoRepository::auditoriaHabilitada(db))
                         AuditoriaRepositoryLocal().habilitar(db);
                 },
             .completeNewFile = true};

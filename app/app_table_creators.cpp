@@ -193,7 +193,7 @@ std::vector<TableCreator> AppTableCreators::all() {
         [](Batch& batch) { PesagemAutomaticaConfigRepository().create(batch); },
         [](Batch& batch) { PesagemAutomaticaProdutoRepository().create(batch); },
         [](Batch& batch) { GeolocalizacaoRepositoryLocal::create(batch); },
-        [](Batch& batch) { ConfigDispositivoRepository::create(batch); },
+        [](Batch& batch) { ConfigDispositivoRepository().create(batch); },
         [](Batch& batch) { RovixRepositoryLocal::create(batch); },
         [](Batch& batch) { BuscaPrecoVinculacaoRepository().create(batch); },
         [](Batch& batch) { BuscaPrecoConfigRepository().create(batch); },

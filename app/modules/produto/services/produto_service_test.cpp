@@ -3,33 +3,9 @@
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/modules/produto/testdata/produto_sinc_fake.h"
 
 namespace produto_service_test {
-
-// The central server's side of the products: records what it was sent and answers as told.
-class ProdutoSincFake : public IProdutoSincService {
-public:
-    QList<ProdutoDto> enviados;
-    QList<JsonPatchDocument> patches;
-    std::function<QList<ProdutoDto>(const JsonPatchDocument&)> respostaPatch = [](const JsonPatchDocument&) {
-        return QList<ProdutoDto>();
-    };
-
-    ProdutoDto post(const ProdutoDto& produto) override { return responder(produto); }
-    ProdutoDto put(const ProdutoDto& produto) override { return responder(produto); }
-    QList<ProdutoDto> updatePatch(const JsonPatchDocument& documento) override {
-        patches << documento;
-        return respostaPatch(documento);
-    }
-
-private:
-    ProdutoDto responder(const ProdutoDto& produto) {
-        enviados << produto;
-        ProdutoDto resposta = produto;
-        resposta.codigoProduto = 900 + enviados.size();
-        return resposta;
-    }
-};
 
 class ProdutoServiceTest : public ProdutoDatabaseTest {
 protected:

@@ -21,7 +21,7 @@ ColumnMap ConfigBalancaEtiquetadoraRepositoryLocal::toMap(const ConfigBalancaEti
     map.insert(QStringLiteral("casas_decimais"), record.casasDecimais);
     map.insert(QStringLiteral("habilitado_balanca_etiquetadora"), ColumnValues::fromFlag(record.habilitadoBalancaEtiquetadora));
     map.insert(QStringLiteral("modo_utilizacao"), static_cast<int>(record.modoUtilizacao));
-    map.insert(QStringLiteral("modelo_balanca_etiquetadora"), record.modeloBalancaEtiquetadora);
+    map.insert(QStringLiteral("modelo_balanca_etiquetadora"), static_cast<int>(record.modeloBalancaEtiquetadora));
     return map;
 }
 
@@ -33,6 +33,9 @@ ConfigBalancaEtiquetadoraDto ConfigBalancaEtiquetadoraRepositoryLocal::fromMap(c
     const auto modo = EnumModoUtilizacaoBalancaEtiquetadoraExtension::getByValue(row.value(QStringLiteral("modo_utilizacao")).toInt());
     if (!modo) throw AppException(QStringLiteral("Modo de utilização da balança etiquetadora desconhecido."));
     record.modoUtilizacao = *modo;
-    record.modeloBalancaEtiquetadora = row.value(QStringLiteral("modelo_balanca_etiquetadora")).toInt();
+    const auto modelo =
+        EnumModeloBalancaEtiquetadoraExtension::getByValue(row.value(QStringLiteral("modelo_balanca_etiquetadora")).toInt());
+    if (!modelo) throw AppException(QStringLiteral("Modelo da balança etiquetadora desconhecido."));
+    record.modeloBalancaEtiquetadora = *modelo;
     return record;
 }

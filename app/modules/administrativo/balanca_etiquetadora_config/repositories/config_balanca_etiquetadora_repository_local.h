@@ -9,6 +9,6 @@ public:
     QString getTableName() const override { return QStringLiteral("config_balanca_etiquetadora"); }
     void create(Batch& batch) const override;
     ColumnMap toMap(const ConfigBalancaEtiquetadoraDto& record) const override;
-    // A mode no constant has fails the read.
+    // A mode or model no constant has fails the read.
     ConfigBalancaEtiquetadoraDto fromMap(const SqlRow& row) const override;
 };
