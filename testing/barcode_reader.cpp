@@ -7,7 +7,7 @@ QList<CodigoLido> lerCodigos(const QImage& imagem) {
     const ZXing::ImageView vista(cinza.constBits(), cinza.width(), cinza.height(), ZXing::ImageFormat::Lum,
                                  int(cinza.bytesPerLine()));
     const ZXing::DecodeHints dicas = ZXing::DecodeHints()
-                                         .setFormats(ZXing::BarcodeFormat::QRCode | ZXing::BarcodeFormat::Code128)
+                                         .setFormats(ZXing::BarcodeFormat::QRCode | ZXing::BarcodeFormat::Code128 | ZXing::BarcodeFormat::EAN13)
                                          .setTryHarder(true);
     QList<CodigoLido> out;
     for (const ZXing::Result& r : ZXing::ReadBarcodes(vista, dicas)) {

@@ -12,5 +12,5 @@ struct CodigoLido {
     QString nivelCorrecao;  // the QR code's error-correction level ("L", "M", ...)
 };
 
-// Every QR code and Code 128 found in the image.
+// Every QR code, Code 128 and EAN-13 found in the image.
 QList<CodigoLido> lerCodigos(const QImage& imagem);

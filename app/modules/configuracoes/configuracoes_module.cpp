@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/balanca_etiquetadora_config/config_balanca_etiquetadora_module.h"
 #include "app/modules/administrativo/config_comprovantes/config_comprovantes_module.h"
 #include "app/modules/administrativo/config_mesas_comandas/config_mesas_comandas_module.h"
 #include "app/modules/administrativo/fiscal/fiscal_module.h"
@@ -74,7 +75,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         provisorio(QStringLiteral("/configuracao_ifood"), QStringLiteral("iFood"), {QStringLiteral("/cardapio_ifood")}),
         ModuleRoute::mount(QStringLiteral("/impressora_config"), std::make_shared<ImpressoraConfigModule>()),
         provisorio(QStringLiteral("/balanca_checkout_config"), QStringLiteral("Balança de checkout")),
-        provisorio(QStringLiteral("/config_balanca_etiquetadora"), QStringLiteral("Balança etiquetadora")),
+        ModuleRoute::mount(QStringLiteral("/config_balanca_etiquetadora"), std::make_shared<ConfigBalancaEtiquetadoraModule>()),
         ModuleRoute::mount(QStringLiteral("/config_comprovantes"), std::make_shared<ConfigComprovantesModule>()),
         ModuleRoute::mount(QStringLiteral("/ponto_impressao_config"), std::make_shared<PontoImpressaoConfigModule>()),
         ModuleRoute::mount(QStringLiteral("/mesas_comandas_config"), std::make_shared<ConfigMesasComandasModule>()),

@@ -1,4 +1,5 @@
 #include "app/modules/administrativo/balanca_etiquetadora_config/services/config_balanca_etiquetadora_service.h"
+#include "app/modules/administrativo/balanca_etiquetadora_config/controllers/config_balanca_etiquetadora_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +257,36 @@ TEST_F(ConfigBalancaEtiquetadoraServiceTest, ProductFlagsAreSavedAllOrNoneLocall
     std::set<bool> valores;
     for (const auto& op : enviado["JsonPatchDocument"]) valores.insert(op["value"].get<bool>());
     EXPECT_EQ(valores, (std::set<bool>{true, false}));
+}
+
+TEST_F(ConfigBalancaEtiquetadoraServiceTest, TheSelectionStoresOnlyTheTicksThatChangedAndTheScreenNeverDeletes) {
+    ProdutoDto pao = novoProduto(QStringLiteral("Pão"));
+    pao.codigoProdutoBalancaEtiquetadoraHabilitado = true;
+    pao = produtos->saveOrUpdate(pao);
+    const ProdutoDto bolo = produtos->saveOrUpdate(novoProduto(QStringLiteral("Bolo")));
+    const ProdutoDto sonho = produtos->saveOrUpdate(novoProduto(QStringLiteral("Sonho")));
+    ConfigBalancaEtiquetadoraController controller(std::make_shared<Service>(
+        std::make_shared<ConfigBalancaEtiquetadoraRepositoryLocal>(), sinc, produtos, temporaria.path()));
+    controller.load();
+    ASSERT_EQ(controller.produtos().size(), 1);
+    EXPECT_FALSE(controller.store().habilitadoBalancaEtiquetadora);
+    EXPECT_EQ(controller.store().modeloBalancaEtiquetadora, Modelo::filizola);
+
+    // The page hands over every row; an untouched one must not be written (a stale copy of it
+    // would overwrite what another screen changed meanwhile).
+    db()->execute("UPDATE produto SET descricao = 'Sonho de creme' WHERE id_produto = ?", {sonho.base->id});
+    auto linhaPao = std::make_shared<ProdutoSelecionarStore>(*repository.getById(pao.base->id), true, true);
+    auto linhaBolo = std::make_shared<ProdutoSelecionarStore>(bolo, false, false);
+    auto linhaSonho = std::make_shared<ProdutoSelecionarStore>(sonho, false, false);
+    linhaPao->setSelecionado(false);
+    linhaBolo->setSelecionado(true);
+    controller.salvarSelecao({linhaPao, linhaBolo, linhaSonho});
+    ASSERT_EQ(controller.produtos().size(), 1);
+    EXPECT_EQ(controller.produtos().first().descricao, "Bolo");
+    EXPECT_EQ(repository.getById(sonho.base->id)->descricao, "Sonho de creme");
+
+    EXPECT_EQ(appExceptionMessage([&] { controller.deleteRecord(); }),
+              "Não é possível excluir a configuração do código do produto.");
 }
 
 }  // namespace config_balanca_etiquetadora_service_test

@@ -1,0 +1,93 @@
+#include "app/modules/administrativo/balanca_etiquetadora_config/controllers/config_balanca_etiquetadora_controller.h"
+
+#include <QFileInfo>
+
+#include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/utils/txt_utils.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+ConfigBalancaEtiquetadoraController::ConfigBalancaEtiquetadoraController(
+    std::shared_ptr<ConfigBalancaEtiquetadoraService> service)
+    : service_(std::move(service)), store_(ConfigBalancaEtiquetadoraStoreFactory::padrao()) {}
+
+void ConfigBalancaEtiquetadoraController::load() {
+    setIsLoading(true);
+    try {
+        const std::optional<ConfigBalancaEtiquetadoraDto> record = service_->get();
+        if (record) {
+            std::shared_ptr<ConfigBalancaEtiquetadoraStore> lido = ConfigBalancaEtiquetadoraStoreFactory::fromDto(*record);
+            OffUiThread::runOnThreadOf(this, [&] {
+                store_ = std::move(lido);
+                emit storeChanged();
+            });
+        }
+        recarregarProdutos();
+    } catch (...) {
+        setIsLoading(false);
+        throw;
+    }
+    setIsLoading(false);
+}
+
+void ConfigBalancaEtiquetadoraController::recarregarProdutos() {
+    QList<ProdutoDto> lidos = service_->getProdutosBalancaEtiquetadora();
+    OffUiThread::runOnThreadOf(this, [&] {
+        produtos_ = std::move(lidos);
+        emit produtosChanged();
+    });
+}
+
+void ConfigBalancaEtiquetadoraController::save() {
+    setIsLoading(true);
+    try {
+        ConfigBalancaEtiquetadoraDto record;
+        OffUiThread::runOnThreadOf(this, [&] { record = store_->toDto(); });
+        service_->saveOrUpdate(record);
+    } catch (...) {
+        setIsLoading(false);
+        throw;
+    }
+    setIsLoading(false);
+}
+
+void ConfigBalancaEtiquetadoraController::deleteRecord() {
+    throw AppException(QStringLiteral("Não é possível excluir a configuração do código do produto."));
+}
+
+void ConfigBalancaEtiquetadoraController::afterSave() { Navigator::instance().popRoute(); }
+
+void ConfigBalancaEtiquetadoraController::salvarSelecao(const ProdutosSelecionar& linhas) {
+    QList<ProdutoDto> mudados;
+    for (const auto& linha : linhas) {
+        if (!linha->modificado()) continue;
+        ProdutoDto produto = linha->produto;
+        produto.codigoProdutoBalancaEtiquetadoraHabilitado = linha->selecionado();
+        mudados << produto;
+    }
+    service_->salvarProdutosBalancaEtiquetadora(mudados);
+    recarregarProdutos();
+}
+
+QCoro::Task<> ConfigBalancaEtiquetadoraController::exportarProdutos(QPointer<QWidget> contexto) {
+    // The page may close while the file is shared: the flow holds what it still touches.
+    std::shared_ptr<ConfigBalancaEtiquetadoraStore> store = store_;
+    std::shared_ptr<ConfigBalancaEtiquetadoraService> service = service_;
+    store->setGerandoArquivo(true);
+    try {
+        const QList<ProdutoDto> produtos = produtos_;
+        const EnumModeloBalancaEtiquetadora modelo = store->modeloBalancaEtiquetadora;
+        const std::optional<int> versao = store->toledoVersao;
+        const auto gerar = [service, produtos, modelo, versao](LoadingDialogController&) {
+            return service->exportarProdutos(produtos, modelo, versao);
+        };
+        const QString caminho = co_await LoadingDialog::inProgress(contexto, QStringLiteral("Exportando produtos"), gerar);
+        const QString nome = caminho.mid(caminho.lastIndexOf(QLatin1Char('/')) + 1);
+        co_await TxtUtils::exportar(caminho, nome);
+    } catch (...) {
+        store->setGerandoArquivo(false);
+        throw;
+    }
+    store->setGerandoArquivo(false);
+}
