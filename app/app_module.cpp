@@ -2,6 +2,7 @@
 
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
+#include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
@@ -289,7 +290,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         emConstrucao("/mesas_comandas/transferir_produtos", QStringLiteral("Mesas e comandas")),
         emConstrucao("/estoque", QStringLiteral("Estoque")),
         emConstrucao("/paf", QStringLiteral("Menu fiscal")),
-        emConstrucao("/configuracao_dispositivo", QStringLiteral("Configurações do dispositivo")),
+        ModuleRoute::mount(QStringLiteral("/configuracao_dispositivo"), std::make_shared<ConfigDispositivoModule>(), lock()),
         ModuleRoute::mount(EconfModule::kRota, std::make_shared<EconfModule>(), lock()),
     };
 }

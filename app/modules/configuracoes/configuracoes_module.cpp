@@ -4,6 +4,7 @@
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/config_balanca_etiquetadora_module.h"
 #include "app/modules/administrativo/config_comprovantes/config_comprovantes_module.h"
+#include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
 #include "app/modules/administrativo/config_mesas_comandas/config_mesas_comandas_module.h"
 #include "app/modules/administrativo/fiscal/fiscal_module.h"
 #include "app/modules/administrativo/impressora_config/impressora_config_module.h"
@@ -83,7 +84,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/fornecedor"), std::make_shared<FornecedorModule>()),
         provisorio(QStringLiteral("/entregador"), QStringLiteral("Entregadores"), cadastro),
         provisorio(QStringLiteral("/entregador_config_route"), QStringLiteral("Rovix")),
-        provisorio(QStringLiteral("/configuracao_dispositivo"), QStringLiteral("Configurações do dispositivo")),
+        ModuleRoute::mount(QStringLiteral("/configuracao_dispositivo"), std::make_shared<ConfigDispositivoModule>()),
         provisorio(QStringLiteral("/dorvak"), QStringLiteral("Fenmar")),
     };
 }

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 #include "app/modules/administrativo/config_mesas_comandas/components/grid_config_mesas_comandas.h"
 #include "app/modules/administrativo/config_mesas_comandas/config_mesas_comandas_module.h"
 #include "app/modules/administrativo/config_mesas_comandas/pages/numeros_config_page.h"

@@ -1,0 +1,108 @@
+#include "app/modules/administrativo/config_dispositivo/controllers/config_dispositivo_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "app/app_controller.h"
+#include "app/modules/auditoria/repositories/auditoria_repository_local.h"
+#include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
+#include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
+#include "app/shared/exceptions/db_sem_espaco_exception.h"
+#include "app/testdata/app_database_test.h"
+#include "testing/app_exception_message.h"
+
+namespace config_dispositivo_controller_test {
+
+class ConfigDispositivoControllerTest : public AppDatabaseTest {
+protected:
+    void SetUp() override {
+        AppDatabaseTest::SetUp();
+        DadosEmpresaDto empresa;
+        empresa.nome = QStringLiteral("Pão Quente");
+        empresa.cpfCnpj = QStringLiteral("12345678000195");
+        app.setDadosEmpresa(empresa);
+    }
+    // Documents authorised four months ago, each with 1 KB of XML.
+    void notasAntigas(int quantidade) {
+        const QDateTime antiga = QDateTime::currentDateTime().addMonths(-4);
+        for (int i = 1; i <= quantidade; ++i) {
+            NotaFiscalDto n;
+            n.base = BaseDtoFields();
+            n.base->dataHoraCriado = antiga;
+            n.chaveAcesso = QStringLiteral("k%1").arg(i);
+            n.serie = 1;
+            n.numero = i;
+            n.dataHoraEmissao = antiga;
+            n.cnf = QStringLiteral("1");
+            n.situacao = EnumSituacaoNotaFiscal::autorizada;
+            n.idDispositivo = QStringLiteral("dev");
+            n.autorizacao.xmlEnviado = QByteArray(1024, 'x');
+            notas->save(n, false);
+        }
+    }
+
+    AppController app;
+    std::shared_ptr<NotaFiscalRepositoryLocal> notas = std::make_shared<NotaFiscalRepositoryLocal>();
+    std::shared_ptr<AuditoriaRepositoryLocal> auditoria = std::make_shared<AuditoriaRepositoryLocal>();
+    std::shared_ptr<ConfigDispositivoService> service =
+        std::make_shared<ConfigDispositivoService>(std::make_shared<ConfigDispositivoRepository>(), notas, auditoria);
+    ConfigDispositivoController controller{ConfigDispositivoController::Servicos{
+        .configDispositivo = service,
+        .notaFiscal = std::make_shared<NotaFiscalService>(notas, nullptr, nullptr, nullptr, nullptr, nullptr),
+        .auditoria = auditoria,
+        .configComprovantes = nullptr,
+        .app = &app}};
+};
+
+TEST_F(ConfigDispositivoControllerTest, TheCleaningAsksForTheCompanysDocumentWithOrWithoutItsMask) {
+    controller.load();
+    EXPECT_FALSE(controller.loading());
+    EXPECT_EQ(controller.armazenamentoDisplay(), QString()) << "nothing to clear yet";
+    EXPECT_EQ(controller.labelCpfCnpj(), "CNPJ");
+
+    notasAntigas(3);
+    controller.setPeriodoSelecionado(EnumPeriodoLimpezaXml::tresMeses);
+    controller.setBytesArmazenamento();
+    EXPECT_EQ(controller.armazenamentoDisplay(), "3.0 KB");
+
+    EXPECT_EQ(appExceptionMessage([&] { controller.onConfirmLimparXmls(QStringLiteral("11.222.333/0001-81"), {}); }),
+              "CNPJ informado não confere.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM nota_fiscal WHERE xml_enviado_autorizacao IS NOT NULL"), 3);
+
+    QStringList progresso;
+    EXPECT_EQ(controller.onConfirmLimparXmls(QStringLiteral(" 12.345.678/0001-95 "), [&](const QString& m) { progresso << m; }), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM nota_fiscal WHERE xml_enviado_autorizacao IS NOT NULL"), 0);
+    EXPECT_FALSE(progresso.isEmpty());
+    EXPECT_EQ(controller.onConfirmLimparXmls(QStringLiteral("12345678000195"), {}), 0);
+
+    // A company known by its CPF cannot be confirmed with anything else; none at all neither.
+    DadosEmpresaDto pessoa;
+    pessoa.cpfCnpj = QStringLiteral("12345678909");
+    app.setDadosEmpresa(pessoa);
+    EXPECT_EQ(appExceptionMessage([&] { controller.onConfirmLimparXmls(QStringLiteral("12345678000195"), {}); }),
+              "CPF informado não confere.");
+    app.setDadosEmpresa(std::nullopt);
+    EXPECT_EQ(appExceptionMessage([&] { controller.onConfirmLimparXmls(QString(), {}); }), "CPF informado não confere.");
+    EXPECT_EQ(appExceptionMessage([&] { controller.gerarReport(); }), "Não foi possível carregar os dados da empresa.");
+}
+
+TEST_F(ConfigDispositivoControllerTest, AFullDatabaseFileReachesTheCleaningAsStorageFull) {
+    notasAntigas(40);
+    // The audit trail copies every cleared row, so the cleaning itself needs room the file
+    // is not allowed to take.
+    controller.onAuditoriaHabilitadaChanged(true);
+    ASSERT_TRUE(controller.configStore().auditoriaHabilitada);
+    db()->execute(QStringLiteral("PRAGMA max_page_count = %1").arg(count("PRAGMA page_count")));
+    controller.setPeriodoSelecionado(EnumPeriodoLimpezaXml::umMes);
+    EXPECT_THROW(controller.onConfirmLimparXmls(QStringLiteral("12345678000195"), {}), DbSemEspacoException);
+}
+
+TEST_F(ConfigDispositivoControllerTest, AFailedSwitchPutsTheBoxBack) {
+    controller.load();
+    db()->execute("DROP TABLE config_dispositivo");
+    EXPECT_ANY_THROW(controller.onAuditoriaHabilitadaChanged(true));
+    EXPECT_FALSE(controller.configStore().auditoriaHabilitada);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'auditoria\\_%' ESCAPE '\\'"), 0)
+        << "the triggers roll back with the row";
+}
+
+}  // namespace config_dispositivo_controller_test
