@@ -46,7 +46,6 @@ QString precoCentavos(const ProdutoDto& produto, int largura) {
 
 }  // namespace config_balanca_etiquetadora_service
 
-using namespace config_balanca_etiquetadora_service;
 
 ConfigBalancaEtiquetadoraService::ConfigBalancaEtiquetadoraService(
     std::shared_ptr<ConfigBalancaEtiquetadoraRepositoryLocal> repository,
@@ -145,6 +144,7 @@ QString ConfigBalancaEtiquetadoraService::exportarProdutos(const QList<ProdutoDt
 }
 
 QString ConfigBalancaEtiquetadoraService::exportarToledo(int versao, const ProdutoDto& produto) {
+    using namespace config_balanca_etiquetadora_service;
     QString linha = QStringLiteral("01");
     linha += pesavel(produto) ? QLatin1Char('0') : QLatin1Char('1');
     linha += codigo(produto, 6);
@@ -161,11 +161,13 @@ QString ConfigBalancaEtiquetadoraService::exportarToledo(int versao, const Produ
 }
 
 QString ConfigBalancaEtiquetadoraService::exportarFilizola(const ProdutoDto& produto) {
+    using namespace config_balanca_etiquetadora_service;
     return codigo(produto, 6) + (pesavel(produto) ? QLatin1Char('P') : QLatin1Char('U')) + campoTexto(produto.descricao, 22) +
            precoCentavos(produto, 7) + QStringLiteral("000");
 }
 
 QString ConfigBalancaEtiquetadoraService::exportarUranoOuElgin(const ProdutoDto& produto) {
+    using namespace config_balanca_etiquetadora_service;
     const QString preco = DoubleExtension::moneyWithoutSymbol(produto.precoVenda).remove(QLatin1Char('.'));
     if (preco.size() > 9) naoCabe(produto, QStringLiteral("o preço"), QStringLiteral("R$ ") + preco, 9);
     return codigo(produto, 5) + QLatin1Char(' ') + (pesavel(produto) ? QLatin1Char('0') : QLatin1Char('6')) + QLatin1Char(' ') +
