@@ -9,6 +9,7 @@
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
+#include "app/modules/administrativo/config_dispositivo/components/aviso_armazenamento_status_card.h"
 #include "app/modules/dashboard/components/dashboard_alertas.h"
 #include "app/modules/dashboard/components/grid_modulos.h"
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
@@ -24,6 +25,7 @@
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/testdata/app_controller_fixture.h"
 #include "app/testdata/app_database_test.h"
+#include "testing/flow_testing.h"
 #include "testing/screen_testing.h"
 
 namespace {
@@ -455,3 +457,34 @@ TEST_F(DashboardPageTest, APlaceholderWithNothingBehindItLeadsToTheHomeScreen) {
 }
 
 }  // namespace
+
+namespace dashboard_aviso_armazenamento_test {
+
+class DashboardAvisoArmazenamentoTest : public AppDatabaseTest {};
+
+TEST_F(DashboardAvisoArmazenamentoTest, TheStorageWarningShowsFromNinetyFivePercentAndStaysClosedOnceClosed) {
+    double emUso = 94.99;
+    auto controller = std::make_shared<DashboardAlertasController>(
+        std::make_shared<NotaFiscalRepositoryLocal>(), [] { return QStringLiteral("dev"); }, [&emUso] { return emUso; });
+    AppController app;
+    DashboardPage pagina(app, nullptr, {}, controller);
+    ScreenTest::showAt(&pagina, ScreenTest::kLandscape);
+    ScreenTest::await(controller->load());
+    ASSERT_NE(pagina.avisoArmazenamento(), nullptr);
+    EXPECT_FALSE(pagina.avisoArmazenamento()->isVisible()) << "94,99%";
+
+    emUso = 95.0;
+    ScreenTest::await(controller->load());
+    ASSERT_TRUE(pagina.avisoArmazenamento()->isVisible());
+    EXPECT_EQ(pagina.avisoArmazenamento()->findChild<QLabel*>(QStringLiteral("Espaço utilizado"))->text(),
+              QStringLiteral("Espaço utilizado: 95,00%"));
+    ScreenTest::saveScreenshot(QStringLiteral("dashboard_aviso_armazenamento"));
+
+    ScreenTest::click(pagina.avisoArmazenamento()->findChild<QToolButton*>(QStringLiteral("Fechar aviso de armazenamento")));
+    EXPECT_FALSE(pagina.avisoArmazenamento()->isVisible());
+    emUso = 99.0;
+    ScreenTest::await(controller->load());
+    EXPECT_FALSE(pagina.avisoArmazenamento()->isVisible()) << "closed while the dashboard lives";
+}
+
+}  // namespace dashboard_aviso_armazenamento_test

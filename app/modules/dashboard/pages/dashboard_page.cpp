@@ -9,7 +9,9 @@
 #include <algorithm>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/config_dispositivo/components/aviso_armazenamento_status_card.h"
 #include "app/modules/dashboard/components/dashboard_alertas.h"
+#include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
 #include "app/modules/dashboard/components/grid_modulos.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
@@ -50,6 +52,17 @@ DashboardPage::DashboardPage(AppController& app, std::shared_ptr<IConfigMesasCom
 
     auto* body = new QWidget;
     bodyRow_ = new QVBoxLayout(body);
+    if (alertas) {
+        // Whoever is at the device: a full disk stops every sale, not only a manager's.
+        avisoArmazenamento_ = new AvisoArmazenamentoStatusCard([c = alertas.get()] { c->fecharAvisoArmazenamento(); });
+        bodyRow_->addWidget(avisoArmazenamento_);
+        const auto mostrarAviso = [this, c = alertas.get()] {
+            if (c->porcentagemArmazenamento()) avisoArmazenamento_->setPorcentagemArmazenamento(*c->porcentagemArmazenamento());
+            avisoArmazenamento_->setVisible(c->exibirAvisoArmazenamento());
+        };
+        connect(alertas.get(), &DashboardAlertasController::changed, this, mostrarAviso);
+        mostrarAviso();
+    }
     bodyRow_->addWidget(new GridModulos(app_, std::move(mesasComandas), std::move(autoatendimento)));
     if (alertas) {
         // The slot answers to the operator; the panel inside it hides itself while it has nothing to tell.

@@ -6,6 +6,7 @@
 #include "app/modules/dashboard/components/grid_modulos.h"
 
 class AppController;
+class AvisoArmazenamentoStatusCard;
 class DashboardAlertas;
 class DashboardAlertasController;
 class IConfigMesasComandasService;
@@ -29,6 +30,9 @@ public:
 
     // None when the page was built without the alerts' controller.
     DashboardAlertas* alertas() const { return alertas_; }
+    // The storage warning, shown from 95 % of the disk in use until closed; none without the
+    // alerts' controller.
+    AvisoArmazenamentoStatusCard* avisoArmazenamento() const { return avisoArmazenamento_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -50,4 +54,5 @@ private:
     QBoxLayout* bodyRow_;
     QWidget* alertasSlot_ = nullptr;
     DashboardAlertas* alertas_ = nullptr;
+    AvisoArmazenamentoStatusCard* avisoArmazenamento_ = nullptr;
 };

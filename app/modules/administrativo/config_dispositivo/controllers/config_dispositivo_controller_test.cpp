@@ -1,4 +1,5 @@
 #include "app/modules/administrativo/config_dispositivo/controllers/config_dispositivo_controller.h"
+#include "app/modules/administrativo/config_dispositivo/testdata/nota_com_xml.h"
 
 #include <gtest/gtest.h>
 
@@ -24,20 +25,7 @@ protected:
     // Documents authorised four months ago, each with 1 KB of XML.
     void notasAntigas(int quantidade) {
         const QDateTime antiga = QDateTime::currentDateTime().addMonths(-4);
-        for (int i = 1; i <= quantidade; ++i) {
-            NotaFiscalDto n;
-            n.base = BaseDtoFields();
-            n.base->dataHoraCriado = antiga;
-            n.chaveAcesso = QStringLiteral("k%1").arg(i);
-            n.serie = 1;
-            n.numero = i;
-            n.dataHoraEmissao = antiga;
-            n.cnf = QStringLiteral("1");
-            n.situacao = EnumSituacaoNotaFiscal::autorizada;
-            n.idDispositivo = QStringLiteral("dev");
-            n.autorizacao.xmlEnviado = QByteArray(1024, 'x');
-            notas->save(n, false);
-        }
+        for (int i = 1; i <= quantidade; ++i) salvarNotaComXml(i, antiga);
     }
 
     AppController app;

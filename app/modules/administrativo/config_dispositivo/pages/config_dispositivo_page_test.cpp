@@ -9,6 +9,7 @@
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/config_dispositivo/components/aviso_armazenamento_status_card.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
+#include "app/modules/administrativo/config_dispositivo/testdata/nota_com_xml.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/shared/components/buttons/default_segmented_button.h"
@@ -52,20 +53,7 @@ protected:
     // Documents authorised four months ago, numbered `de` to `ate`, each with 1 KB of XML.
     static void notasAntigas(int de, int ate) {
         const QDateTime antiga = QDateTime::currentDateTime().addMonths(-4);
-        for (int i = de; i <= ate; ++i) {
-            NotaFiscalDto n;
-            n.base = BaseDtoFields();
-            n.base->dataHoraCriado = antiga;
-            n.chaveAcesso = QStringLiteral("k%1").arg(i);
-            n.serie = 1;
-            n.numero = i;
-            n.dataHoraEmissao = antiga;
-            n.cnf = QStringLiteral("1");
-            n.situacao = EnumSituacaoNotaFiscal::autorizada;
-            n.idDispositivo = QStringLiteral("dev");
-            n.autorizacao.xmlEnviado = QByteArray(1024, 'x');
-            NotaFiscalRepositoryLocal().save(n, false);
-        }
+        for (int i = de; i <= ate; ++i) salvarNotaComXml(i, antiga);
     }
     static void abrir() { Modular::instance().pushNamed(QStringLiteral("/configuracao_dispositivo")); }
     static QWidget* carregada() {

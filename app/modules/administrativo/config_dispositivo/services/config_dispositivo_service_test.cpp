@@ -1,4 +1,5 @@
 #include "app/modules/administrativo/config_dispositivo/services/config_dispositivo_service.h"
+#include "app/modules/administrativo/config_dispositivo/testdata/nota_com_xml.h"
 
 #include <gtest/gtest.h>
 
@@ -83,21 +84,8 @@ TEST_F(ConfigDispositivoServiceTest, TheFirstChangeOfTheSwitchTurnsAFileWithoutA
 
 TEST_F(ConfigDispositivoServiceTest, ALongerPeriodNeverCountsMoreXml) {
     const QDateTime agora = QDateTime::currentDateTime();
-    qint64 numero = 0;
-    for (int meses : {0, 2, 5, 8, 14}) {
-        NotaFiscalDto n;
-        n.base = BaseDtoFields();
-        n.base->dataHoraCriado = agora.addMonths(-meses).addDays(-1);
-        n.chaveAcesso = QStringLiteral("k%1").arg(++numero);
-        n.serie = 1;
-        n.numero = numero;
-        n.dataHoraEmissao = n.base->dataHoraCriado;
-        n.cnf = QStringLiteral("1");
-        n.situacao = EnumSituacaoNotaFiscal::autorizada;
-        n.idDispositivo = QStringLiteral("dev");
-        n.autorizacao.xmlEnviado = QByteArray(100, 'x');
-        notas->save(n, false);
-    }
+    int numero = 0;
+    for (int meses : {0, 2, 5, 8, 14}) salvarNotaComXml(++numero, agora.addMonths(-meses).addDays(-1), 100);
     QList<double> totais;
     for (EnumPeriodoLimpezaXml p : EnumPeriodoLimpezaXmlHelper::values()) totais << service.calculaTotalOcupadoXml(p);
     EXPECT_EQ(totais, (QList<double>{400, 300, 200, 100}));
