@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 
 namespace {
@@ -156,14 +157,14 @@ QList<ProdutoDto> ProdutoService::getMultissaboresIFood(const std::optional<QStr
 
 std::optional<ProdutoDto> ProdutoService::onPostBaseCentralizada(const ProdutoDto& produto) {
     ProdutoDto enviado = produto;
-    copiarResposta(enviado, sinc_->post(produto), true);
+    copiarResposta(enviado, sincServiceExigido(sinc_).post(produto), true);
     return enviado;
 }
 
 std::optional<ProdutoDto> ProdutoService::onPutBaseCentralizada(const ProdutoDto& produto, DatabaseExecutor*) {
     ProdutoDto enviado = produto;
     propagarExclusaoComplementos(enviado);
-    copiarResposta(enviado, sinc_->put(enviado), true);
+    copiarResposta(enviado, sincServiceExigido(sinc_).put(enviado), true);
     return enviado;
 }
 
@@ -175,12 +176,12 @@ std::optional<ProdutoDto> ProdutoService::onDeleteBaseCentralizada(const Produto
     for (ProdPrecoPlataformaDto& preco : enviado.precosPlataformas)
         if (preco.base) preco.base->dataHoraDeletado = excluido;
     propagarExclusaoComplementos(enviado);
-    copiarResposta(enviado, sinc_->put(enviado), false);
+    copiarResposta(enviado, sincServiceExigido(sinc_).put(enviado), false);
     return enviado;
 }
 
 void ProdutoService::onPatchBaseCentralizada(const JsonPatchDocument& documento) {
-    for (ProdutoDto& produto : sinc_->updatePatch(documento)) {
+    for (ProdutoDto& produto : sincServiceExigido(sinc_).updatePatch(documento)) {
         if (!produto.base || produto.base->dataHoraCriado.isNull())
             repository().save(produto, true);
         else
@@ -216,7 +217,7 @@ QList<ProdutoDto> ProdutoService::enviarDadosFiscaisParaCloud(const QList<Produt
         operacoes[i].setPosition(int(i));
         ids << operacoes[i].id();
     }
-    return sinc_->updatePatch(JsonPatchDocument(ids, operacoes));
+    return sincServiceExigido(sinc_).updatePatch(JsonPatchDocument(ids, operacoes));
 }
 
 void ProdutoService::updateDadosFiscaisInTransaction(QList<ProdutoDto> produtos, DatabaseExecutor& txn) {

@@ -289,4 +289,25 @@ TEST_F(ConfigBalancaEtiquetadoraServiceTest, TheSelectionStoresOnlyTheTicksThatC
               "Não é possível excluir a configuração do código do produto.");
 }
 
+// As the application binds them today: no cloud exchange behind either service. With the
+// central base active every write is refused with a message, never a crash, and nothing is
+// kept on this device only.
+TEST_F(ConfigBalancaEtiquetadoraServiceTest, WithoutTheirCloudExchangeWritesUnderTheCentralBaseAreRefused) {
+    ProdutoDto pao = novoProduto(QStringLiteral("Pão"));
+    pao = produtos->saveOrUpdate(pao);
+    auto semNuvem = std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
+    Service local(std::make_shared<ConfigBalancaEtiquetadoraRepositoryLocal>(), nullptr, semNuvem, temporaria.path());
+    setBaseCentralizada(true);
+    const QString indisponivel =
+        QStringLiteral("A sincronização com a base centralizada não está disponível nesta versão do aplicativo.");
+    pao.codigoProdutoBalancaEtiquetadoraHabilitado = true;
+    EXPECT_EQ(appExceptionMessage([&] { local.salvarProdutosBalancaEtiquetadora({pao}); }), indisponivel);
+    EXPECT_FALSE(habilitado(pao.base->id));
+    EXPECT_EQ(appExceptionMessage([&] {
+                  local.saveOrUpdate(config(true, EnumModoUtilizacaoBalancaEtiquetadora::Valor, Modelo::filizola));
+              }),
+              indisponivel);
+    EXPECT_FALSE(local.get());
+}
+
 }  // namespace config_balanca_etiquetadora_service_test
