@@ -164,7 +164,10 @@ void ConfigDispositivoPage::refresh() {
 QCoro::Task<> ConfigDispositivoPage::carregar(QPointer<ConfigDispositivoPage> page) {
     std::shared_ptr<ConfigDispositivoController> c = page->controller_;
     // A failed load only drops the waiting state: the page shows what it has.
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf([c] { c->load(); });
+    // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice,
+    // and its captures with it.
+    std::function<void()> leitura = [c] { c->load(); };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(leitura));
     if (falha) qWarning("Falha ao carregar as configurações do dispositivo.");
 }
 
@@ -172,7 +175,10 @@ QCoro::Task<> ConfigDispositivoPage::escolherPeriodo(QPointer<ConfigDispositivoP
     std::shared_ptr<ConfigDispositivoController> c = page->controller_;
     c->setPeriodoSelecionado(periodo);
     c->setLoadingButton(true);
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf([c] { c->setBytesArmazenamento(); });
+    // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice,
+    // and its captures with it.
+    std::function<void()> medida = [c] { c->setBytesArmazenamento(); };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(medida));
     c->setLoadingButton(false);
     if (falha && page) ErrorDialog::show(page, falha);
 }
@@ -195,7 +201,10 @@ QCoro::Task<> ConfigDispositivoPage::alternarAuditoria(QPointer<ConfigDispositiv
     const bool confirmado = co_await WarningDialog::show(page, acao + QStringLiteral(" auditoria"), mensagem, acao, !ligar);
     if (!confirmado || !page) co_return;
     std::shared_ptr<ConfigDispositivoController> c = page->controller_;
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf([c, ligar] { c->onAuditoriaHabilitadaChanged(ligar); });
+    // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice,
+    // and its captures with it.
+    std::function<void()> troca = [c, ligar] { c->onAuditoriaHabilitadaChanged(ligar); };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(troca));
     if (!page) co_return;
     page->refresh();
     if (falha) ErrorDialog::show(page, falha);
