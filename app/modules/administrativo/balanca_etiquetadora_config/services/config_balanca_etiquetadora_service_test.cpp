@@ -59,6 +59,28 @@ TEST(ConfigBalancaEtiquetadoraLinhasTest, AProductSoldByTheUnitMarksItsTypeInEac
     EXPECT_EQ(Service::exportarUranoOuElgin(unidade).mid(28, 9), "  1234,56");
 }
 
+// Prices whose binary form lies just under their cents (0.29 is 0.28999...) must still write
+// their own cents, never one less.
+TEST(ConfigBalancaEtiquetadoraLinhasTest, PricesWriteTheirExactCentsInEveryLayout) {
+    struct Caso {
+        double preco;
+        const char* toledo;
+        const char* filizola;
+        const char* urano;
+    };
+    const Caso casos[] = {
+        {0.29, "000029", "0000029", "     0,29"},   {5.99, "000599", "0000599", "     5,99"},
+        {0.1 + 0.2, "000030", "0000030", "     0,30"}, {1.15, "000115", "0000115", "     1,15"},
+        {19.999, "002000", "0002000", "    20,00"},  {0, "000000", "0000000", "     0,00"},
+    };
+    for (const Caso& c : casos) {
+        const ProdutoDto p = produto(QStringLiteral("Bufê"), 1, c.preco, 3);
+        EXPECT_EQ(Service::exportarToledo(6, p).mid(9, 6), c.toledo) << c.preco;
+        EXPECT_EQ(Service::exportarFilizola(p).mid(29, 7), c.filizola) << c.preco;
+        EXPECT_EQ(Service::exportarUranoOuElgin(p).mid(28, 9), c.urano) << c.preco;
+    }
+}
+
 TEST(ConfigBalancaEtiquetadoraLinhasTest, DescriptionsArePlainAsciiCutToTheFieldAndNeverBreakTheLine) {
     EXPECT_EQ(Service::limparDescricao(QStringLiteral("Café com pão e maçã")), "Cafe com pao e maca");
     EXPECT_EQ(Service::limparDescricao(QStringLiteral("Bolo\nde\trolo")), "Bolo de rolo");
