@@ -4,6 +4,7 @@
 #include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/modules/produto/testdata/produto_sinc_fake.h"
+#include "testing/app_exception_message.h"
 
 namespace produto_service_test {
 
@@ -148,6 +149,30 @@ TEST_F(ProdutoServiceTest, ActiveBaseSendsWholeProductsFirstAndStoresTheAnswer) 
     EXPECT_FALSE(enviado.base->dataHoraDeletado.isNull());
     EXPECT_EQ(enviado.complementos[0].itens[0].base->dataHoraDeletado, complemento.base->dataHoraDeletado);
     EXPECT_FALSE(service.getById(salvoNaNuvem.base->id).has_value());
+}
+
+// Bound without its cloud exchange, the service refuses every write under the central base
+// with a message before anything is written here, so no product lives on this device only.
+TEST_F(ProdutoServiceTest, WithoutItsCloudExchangeEveryWriteUnderTheCentralBaseIsRefusedUntouched) {
+    const QString id = salvo("Local");
+    ProdutoService semNuvem(std::make_shared<ProdutoRepositoryLocal>(), nullptr, composicaoItens,
+                            std::make_shared<ProdComplementoService>(std::make_shared<ProdComplementoRepositoryLocal>()), grupos);
+    setBaseCentralizada(true);
+    const QString indisponivel =
+        QStringLiteral("A sincronização com a base centralizada não está disponível nesta versão do aplicativo.");
+    ProdutoDto alterado = *semNuvem.getById(id);
+    alterado.descricao = "Alterado";
+    const std::function<void()> escritas[] = {
+        [&] { semNuvem.saveOrUpdate(novoProduto("Novo")); },
+        [&] { semNuvem.saveOrUpdate(alterado); },
+        [&] { semNuvem.deleteRecord(alterado); },
+        [&] { semNuvem.updateNcm({alterado}); },
+    };
+    for (const auto& escrita : escritas) EXPECT_EQ(appExceptionMessage(escrita), indisponivel);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM produto"), 1);
+    const std::optional<ProdutoDto> guardado = semNuvem.getById(id);
+    ASSERT_TRUE(guardado.has_value());
+    EXPECT_EQ(guardado->descricao, "Local");
 }
 
 TEST_F(ProdutoServiceTest, MarketplaceIdsGoAsPatchesWhileTheBaseIsActive) {
