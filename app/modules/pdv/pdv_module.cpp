@@ -73,6 +73,28 @@
 #include "app/shared/router/injector.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
+namespace pdv_module {
+
+// The receipt dialog of a sale, as the counter and the sale summary both open it.
+std::function<QCoro::Task<>(QWidget*, IPdvDialogos::ComprovantesDaVenda)> impressaoComprovantes(Injector& i) {
+    ImpressaoComprovantesDialog::Dados impressao;
+    impressao.comprovanteService = i.get<IComprovanteService>();
+    impressao.vendaService = i.get<IVendaService>();
+    impressao.cupomTrocaService = i.get<CupomTrocaService>();
+    impressao.app = i.get<AppController>().get();
+    return [impressao](QWidget* contexto, IPdvDialogos::ComprovantesDaVenda c) {
+        ImpressaoComprovantesDialog::Dados dados = impressao;
+        dados.venda = std::move(c.venda);
+        dados.dadosEmpresa = std::move(c.dadosEmpresa);
+        dados.notaFiscal = std::move(c.notaFiscal);
+        dados.contas = std::move(c.contas);
+        dados.configComprovantes = std::move(c.configComprovantes);
+        return ImpressaoComprovantesDialog::show(contexto, std::move(dados));
+    };
+}
+
+}  // namespace pdv_module
+
 std::vector<Binding> PdvModule::binds() const {
     return {
         Bind::lazySingleton<BalancaCheckoutConfigRepositoryLocal>(),
@@ -118,20 +140,7 @@ std::vector<Binding> PdvModule::binds() const {
             auto dialogos = std::make_shared<PdvDialogos>(std::move(catalogo));
             dialogos->setAtendentes(i.get<AdicionarOperadorVendaItemDialogController>());
             dialogos->setClientes(i.get<IClienteService>(), i.get<ICidadeService>());
-            ImpressaoComprovantesDialog::Dados impressao;
-            impressao.comprovanteService = i.get<IComprovanteService>();
-            impressao.vendaService = i.get<IVendaService>();
-            impressao.cupomTrocaService = i.get<CupomTrocaService>();
-            impressao.app = i.get<AppController>().get();
-            dialogos->setComprovantes([impressao](QWidget* contexto, IPdvDialogos::ComprovantesDaVenda c) {
-                ImpressaoComprovantesDialog::Dados dados = impressao;
-                dados.venda = std::move(c.venda);
-                dados.dadosEmpresa = std::move(c.dadosEmpresa);
-                dados.notaFiscal = std::move(c.notaFiscal);
-                dados.contas = std::move(c.contas);
-                dados.configComprovantes = std::move(c.configComprovantes);
-                return ImpressaoComprovantesDialog::show(contexto, std::move(dados));
-            });
+            dialogos->setComprovantes(pdv_module::impressaoComprovantes(i));
             return dialogos;
         }),
         Bind::lazySingleton<CupomTrocaService>([](Injector&) {
@@ -187,6 +196,16 @@ std::vector<Binding> PdvModule::binds() const {
                 const ShareEnvironment& ambiente = ExportTarget::processEnvironment();
                 return ambiente.openFile && ambiente.openFile(arquivo);
             };
+            // Read from the settings: this page's counter controller never loads them.
+            s.solicitarCpf = [config = i.get<IAppConfigService>()] {
+                const std::optional<AppConfigDto> c = config->get();
+                return c && c->solicitarCpf;
+            };
+            s.configComprovantes = [config = i.get<IConfigComprovantesService>()] {
+                return config->get().value_or(ConfigComprovantesDto());
+            };
+            s.imprimirComprovantes = pdv_module::impressaoComprovantes(i);
+            s.produtoService = i.get<ProdutoService>();
             return std::make_shared<PdvVendaResumoController>(std::move(s));
         }),
         Bind::perPage<PdvController>([](Injector& i) {

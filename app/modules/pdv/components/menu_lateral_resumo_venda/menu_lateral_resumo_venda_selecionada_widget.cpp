@@ -9,16 +9,20 @@
 #include "app/app_controller.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_homologacao.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_producao.h"
+#include "app/modules/pdv/components/confirmacao_fiscal/informar_cpf_cnpj_cliente_nota_dialog.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/printer_error_dialog.h"
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/snackbar/snack_bar_open_file.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/modular.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace menu_lateral_resumo_venda {
@@ -91,12 +95,10 @@ QList<MenuLateraResumoVendaSelecionadaWidget::Entrada> MenuLateraResumoVendaSele
     const VendaDto& v = c.venda();
     const bool conteudo = v.valorTotalLiquidoItens > 0 || !v.recebimentosPagamentos.isEmpty() || v.valorTotalLiquidoDevolucoes > 0;
     // The model the issue would give the sale's customer.
-    QString documento;
+    std::optional<QString> documento;
     if (c.clienteNFe())
         documento = c.clienteNFe()->cpfCliente.trimmed().isEmpty() ? c.clienteNFe()->cnpjCliente : c.clienteNFe()->cpfCliente;
-    if (documento.isEmpty()) documento = v.cpfCnpjNotaFiscal;
-    if (documento.isEmpty() && v.cliente)
-        documento = v.cliente->cpfCliente.trimmed().isEmpty() ? v.cliente->cnpjCliente : v.cliente->cpfCliente;
+    if (!documento || documento->trimmed().isEmpty()) documento = c.cpfCnpjVenda();
     const EnumModelo modelo = EnumModeloHelper::getModeloByRegra(documento, app_ ? app_->nfeConfigDto() : std::nullopt);
     auto self = this;
     QList<Entrada> e;
@@ -107,13 +109,17 @@ QList<MenuLateraResumoVendaSelecionadaWidget::Entrada> MenuLateraResumoVendaSele
     e << Entrada{QStringLiteral("Cancelar ") + (c.temNotaFiscal() ? c.modeloNotaFiscalDisplay() : QStringLiteral("nota fiscal")),
                  QStringLiteral("Cancelar nota fiscal"), true, c.temNotaFiscal(), c.podeCancelarNotaFiscal(),
                  [self] { return self->cancelarNotaFiscal(); }};
-    e << Entrada{QStringLiteral("Imprimir"), QStringLiteral("Imprimir"), false, true, conteudo && c.podeImprimirVenda(), {}};
+    e << Entrada{QStringLiteral("Imprimir"), QStringLiteral("Imprimir"), false, true, conteudo && c.podeImprimirVenda(),
+                 [self] { return self->imprimir(); }};
     e << Entrada{QStringLiteral("Emitir ") + EnumModeloHelper::descricao(modelo), QStringLiteral("Emitir nota fiscal"), false,
-                 c.mostraOpcaoNotaFiscal(), c.podeEmitirNotaFiscal(), {}};
+                 c.mostraOpcaoNotaFiscal(), c.podeEmitirNotaFiscal(), [self] { return self->emitirNotaFiscal(); }};
     e << Entrada{QStringLiteral("Exportar DANFE"), QStringLiteral("Exportar DANFE"), false, c.mostrarImprimirDanfeNotaFiscal(),
                  c.podeImprimirDanfeNotaFiscal(), [self] { return self->controller_->exportarDanfeNotaFiscal(); }};
-    // The reconciliation events open from the fiscal documents' screens; not from here yet.
-    e << Entrada{QStringLiteral("ECONF"), QStringLiteral("ECONF"), false, true, c.podeEmitirEconfNotaFiscal(), {}};
+    e << Entrada{QStringLiteral("ECONF"), QStringLiteral("ECONF"), false, true, c.podeEmitirEconfNotaFiscal(),
+                 [self]() -> QCoro::Task<> {
+                     self->econf();
+                     co_return;
+                 }};
     const bool substituta = c.mostraOpcoesNotaFiscalSubstituta();
     e << Entrada{QString(), QStringLiteral("Divisor"), false, substituta, false, {}};
     e << Entrada{QStringLiteral("Emitir NF-e"), QStringLiteral("Emitir NF-e"), false, substituta, c.podeEmitirNotaFiscalSubstituta(),
@@ -146,7 +152,6 @@ void MenuLateraResumoVendaSelecionadaWidget::atualizar() {
         botao->setObjectName(QStringLiteral("Menu ") + entrada.chave);
         botao->setFlat(true);
         botao->setCursor(Qt::PointingHandCursor);
-        // Entries without their flow here yet are drawn dimmed, as disabled ones are.
         botao->setEnabled(entrada.habilitado && entrada.acao);
         botao->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 12px 8px; font-size: 15px; border: none; "
                                             "color: %1; } QPushButton:disabled { color: %2; }")
@@ -208,6 +213,75 @@ QCoro::Task<std::optional<VendaClienteDto>> MenuLateraResumoVendaSelecionadaWidg
     if (!editarAgora || !self || !acoes_.editarCliente) co_return cliente;
     const std::optional<VendaClienteDto> editado = co_await acoes_.editarCliente(cliente);
     co_return editado ? editado : cliente;
+}
+
+QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::emitirNotaFiscal() {
+    QPointer<MenuLateraResumoVendaSelecionadaWidget> self(this);
+    auto c = controller_;
+    const std::optional<VendaClienteDto>& snapshot = c->venda().cliente;
+    const bool temDocumento = snapshot && (!snapshot->cpfCliente.trimmed().isEmpty() || !snapshot->cnpjCliente.trimmed().isEmpty());
+    if (c->solicitarCpf() && !temDocumento) {
+        const std::optional<DocumentoClienteResponse> resposta = co_await InformarCpfCnpjClienteNotaDialog::show(this);
+        if (!self) co_return;
+        if (!resposta || resposta->cancelado) throw AppException(QStringLiteral("Operação cancelada."));
+        c->setCliente(c->clienteComDocumento(resposta->documento));
+    }
+    const EnumModelo modelo = c->modeloEmissao();
+    if (modelo == EnumModelo::NFe) {
+        c->carregarClienteDoCadastro();
+        const bool jaInformado = c->clienteNFe().has_value();
+        const std::optional<VendaClienteDto> destinatario =
+            co_await inserirOuEditarClienteNFe(jaInformado ? c->clienteNFe() : c->venda().cliente, jaInformado);
+        if (!self || !destinatario) co_return;
+        c->validarDestinatarioNFe(*destinatario);
+        c->setCliente(destinatario);
+    }
+    ConfirmDialogOptions confirmacao;
+    confirmacao.textConfirmButton = QStringLiteral("EMITIR");
+    const QString pergunta = QStringLiteral("Emitir ") + EnumModeloHelper::descricao(modelo) + QStringLiteral("?");
+    if (!co_await ConfirmDialog::confirm(this, QString(), pergunta, confirmacao) || !self) co_return;
+
+    StepNotaFiscal::Opcoes opcoes;
+    opcoes.modelo = modelo;
+    opcoes.emitir = [c](bool tentarNovamente) { c->trabalhoNotaFiscal(tentarNovamente, false); };
+    opcoes.emitirOffline = [c] { c->trabalhoNotaFiscal(false, true); };
+    opcoes.continuarAposErroOffline = true;
+    if (app_ && app_->dadosEmpresa() && app_->dadosEmpresa()->endereco.cidade)
+        opcoes.ufEmitente = app_->dadosEmpresa()->endereco.cidade->siglaEstado;
+    opcoes.trail.recarregarNfeConfig = [c] { return c->carregarNfeConfig(); };
+    opcoes.trail.produtoService = c->servicos().produtoService;
+    // The recipient edited here goes onto the sale the next attempt issues.
+    QPointer<MenuLateraResumoVendaSelecionadaWidget> menu(this);
+    opcoes.trail.editarCliente = [menu, c](VendaDto) -> QCoro::Task<> {
+        if (!menu || !menu->acoes_.editarCliente) co_return;
+        const std::optional<VendaClienteDto> editado = co_await menu->acoes_.editarCliente(c->venda().cliente);
+        if (editado) c->setCliente(editado);
+    };
+    QList<std::shared_ptr<StepStore>> passos{std::make_shared<StepNotaFiscal>(std::move(opcoes))};
+    co_await StepperLoadingDialog::show(this, std::move(passos), std::nullopt, false);
+    // What was issued, kept offline or refused is what the summary shows from now on.
+    if (self && c->venda().base) co_await c->load(c->venda().base->id);
+}
+
+QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::imprimir() {
+    QPointer<MenuLateraResumoVendaSelecionadaWidget> self(this);
+    auto c = controller_;
+    while (self) {
+        std::exception_ptr falha;
+        try {
+            co_await c->imprimir(this);
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        if (!falha || !self) co_return;
+        if (!co_await PrinterErrorDialog::askToRetry(self, falha)) co_return;
+    }
+}
+
+void MenuLateraResumoVendaSelecionadaWidget::econf() {
+    const std::optional<NotaFiscalDto>& nota = controller_->notaFiscal();
+    if (!nota) return;
+    Modular::instance().pushNamed(QStringLiteral("/econf/"), {{QStringLiteral("chaveAcesso"), nota->chaveAcesso}});
 }
 
 QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::emitirNotaFiscalSubstituta() {

@@ -33,6 +33,13 @@ public:
     MenuLateraResumoVendaSelecionadaWidget(std::shared_ptr<PdvVendaResumoController> controller, AppController* app,
                                            bool gaveta, Acoes acoes, QWidget* parent = nullptr);
 
+    // The sale's own NFC-e or NF-e: the customer's document where the counter asks for it, the
+    // NF-e recipient, the confirmation, then the fiscal step with its repairs.
+    QCoro::Task<> emitirNotaFiscal();
+    // The receipt dialog; a failure offers printing again.
+    QCoro::Task<> imprimir();
+    // The reconciliation events of the sale's document.
+    void econf();
     // The substitute NF-e from its confirmation, through the recipient, to its stepper.
     QCoro::Task<> emitirNotaFiscalSubstituta();
     QCoro::Task<> consultarLoteNotaFiscalSubstituta();

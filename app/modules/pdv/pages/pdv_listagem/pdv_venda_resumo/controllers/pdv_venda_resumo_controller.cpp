@@ -1,6 +1,7 @@
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
@@ -9,12 +10,15 @@
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/modules/nota_fiscal/enums/enum_ambiente.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/exceptions/venda_cliente_nota_fiscal_exception.h"
 #include "pkg_utils/connectivity/connectivity_utils.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/string_extension.h"
 
 namespace pdv_venda_resumo_controller {
 
@@ -32,6 +36,23 @@ QString digitos(const QString& documento) {
 
 QString cpfOuCnpj(const VendaClienteDto& cliente) {
     return cliente.cpfCliente.trimmed().isEmpty() ? cliente.cnpjCliente : cliente.cpfCliente;
+}
+
+IPdvDialogos::ComprovantesDaVenda comprovantes(const PdvVendaResumoController::Servicos& s, const VendaDto& venda) {
+    IPdvDialogos::ComprovantesDaVenda c;
+    if (s.contaPagarReceberService && venda.base) c.contas = s.contaPagarReceberService->get(QString(), venda.base->id);
+    c.dadosEmpresa = s.dadosEmpresaService ? s.dadosEmpresaService->get() : std::nullopt;
+    if (!c.dadosEmpresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
+    if (!venda.idNotaFiscal.trimmed().isEmpty()) c.notaFiscal = s.notaFiscalService->getById(venda.idNotaFiscal);
+    VendaDto copia = VendaStoreFactory::fromDto(venda)->toDto();
+    // A removed payment was never paid: no receipt shows it.
+    QList<VendaFormaPagamentoDto>& pagamentos = copia.pagamento.todas();
+    pagamentos.erase(std::remove_if(pagamentos.begin(), pagamentos.end(),
+                                    [](const VendaFormaPagamentoDto& f) { return f.base && !f.base->dataHoraDeletado.isNull(); }),
+                     pagamentos.end());
+    c.venda = std::move(copia);
+    if (s.configComprovantes) c.configComprovantes = s.configComprovantes();
+    return c;
 }
 
 }  // namespace pdv_venda_resumo_controller
@@ -120,6 +141,72 @@ void PdvVendaResumoController::validarCliente() const {
     };
     if (diferente(venda_.cpfCnpjNotaFiscal) || (venda_.cliente && diferente(cpfOuCnpj(*venda_.cliente))))
         throw VendaClienteNotaFiscalException(QStringLiteral("CPF/CNPJ do cliente é diferente do que foi informado na venda."));
+}
+
+std::optional<QString> PdvVendaResumoController::cpfCnpjVenda() const {
+    using namespace pdv_venda_resumo_controller;
+    // A document typed for the note first, then the customer's; a blank one names nobody, as
+    // a sale read back keeps an empty text where none was typed.
+    if (!venda_.cpfCnpjNotaFiscal.trimmed().isEmpty()) return venda_.cpfCnpjNotaFiscal;
+    if (venda_.cliente && !cpfOuCnpj(*venda_.cliente).trimmed().isEmpty()) return cpfOuCnpj(*venda_.cliente);
+    return std::nullopt;
+}
+
+EnumModelo PdvVendaResumoController::modeloEmissao() const {
+    return EnumModeloHelper::getModeloByRegra(cpfCnpjVenda(), s_.appController ? s_.appController->nfeConfigDto() : std::nullopt);
+}
+
+std::optional<VendaClienteDto> PdvVendaResumoController::clienteComDocumento(const QString& documento) const {
+    if (documento.trimmed().isEmpty()) return venda_.cliente;
+    if (venda_.cliente) {
+        const std::shared_ptr<VendaClienteStore> snapshot = VendaClienteStoreFactory::fromDto(venda_.cliente);
+        const std::shared_ptr<VendaClienteStore> atualizado =
+            s_.clienteService ? s_.clienteService->atualizarCnpjCpfCliente(documento, snapshot) : snapshot;
+        return atualizado ? atualizado->toDto() : venda_.cliente;
+    }
+    VendaClienteDto novo;
+    novo.nomeCliente = QLatin1String("");
+    if (StringExtension::removerMaskCpfCnpj(documento).size() == 11)
+        novo.cpfCliente = documento;
+    else
+        novo.cnpjCliente = documento;
+    return novo;
+}
+
+void PdvVendaResumoController::validarDestinatarioNFe(const VendaClienteDto& destinatario) const {
+    using namespace pdv_venda_resumo_controller;
+    if (digitos(cpfOuCnpj(destinatario)) != digitos(cpfCnpjVenda().value_or(QString())))
+        throw AppException(QStringLiteral("O CNPJ do cliente selecionado é diferente do que foi informado na venda."));
+}
+
+void PdvVendaResumoController::setCliente(std::optional<VendaClienteDto> cliente) {
+    venda_.cliente = std::move(cliente);
+    notify();
+}
+
+NotaFiscalDto PdvVendaResumoController::trabalhoNotaFiscal(bool tentarNovamente, bool offline) const {
+    VendaDto venda = venda_;
+    if (offline) return s_.vendaService->emitirNotaFiscal(venda, clienteNFe_, true, false);
+    return s_.vendaService->emitirNotaFiscal(venda, std::nullopt, false, tentarNovamente);
+}
+
+IPdvDialogos::ComprovantesDaVenda PdvVendaResumoController::comprovantesParaImpressao() const {
+    return pdv_venda_resumo_controller::comprovantes(s_, venda_);
+}
+
+QCoro::Task<> PdvVendaResumoController::imprimir(QWidget* context) {
+    QPointer<PdvVendaResumoController> self(this);
+    QPointer<QWidget> contexto(context);
+    auto comprovantes = std::make_shared<IPdvDialogos::ComprovantesDaVenda>();
+    // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice,
+    // and its captures with it.
+    std::function<void()> trabalho = [s = s_, venda = venda_, comprovantes] {
+        *comprovantes = pdv_venda_resumo_controller::comprovantes(s, venda);
+    };
+    co_await executar(QStringLiteral("Carregando dados da venda..."), std::move(trabalho));
+    if (!self || !contexto || !s_.imprimirComprovantes) co_return;
+    QCoro::Task<> dialogo = s_.imprimirComprovantes(contexto, std::move(*comprovantes));
+    co_await std::move(dialogo);
 }
 
 NotaFiscalDto PdvVendaResumoController::setNFe(std::optional<NotaFiscalDto> nota) {

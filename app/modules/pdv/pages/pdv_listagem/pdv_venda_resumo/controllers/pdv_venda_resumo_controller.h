@@ -9,6 +9,8 @@
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/nfe_config/dtos/nfe_config_dto.h"
 #include "app/modules/nota_fiscal/dtos/nota_fiscal_dto.h"
+#include "app/modules/nota_fiscal/enums/enum_modelo.h"
+#include "app/modules/pdv/interfaces/i_pdv_dialogos.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/shared/plugins/share_plugin.h"
 #include "app/shared/stores/loading_store.h"
@@ -20,6 +22,7 @@ class IClienteService;
 class IVendaService;
 class NfeConfigService;
 class NotaFiscalService;
+class ProdutoService;
 class QWidget;
 
 // The summary of one stored sale: the sale, its fiscal document and the NF-e issued in place
@@ -45,6 +48,14 @@ public:
         std::function<QCoro::Task<VendaDto>(QWidget*, VendaDto)> excluirNegociacao{};
         // Opens a written DANFE in the system's PDF viewer; false when none is installed.
         std::function<bool(const QString&)> abrirPdf{};
+        // The counter's setting that asks the customer's CPF/CNPJ before a document is issued.
+        std::function<bool()> solicitarCpf{};
+        // The counter's receipt settings, read when the receipts are printed.
+        std::function<ConfigComprovantesDto()> configComprovantes{};
+        // The counter's receipt dialog: lists the sale's receipts and prints the chosen ones.
+        std::function<QCoro::Task<>(QWidget*, IPdvDialogos::ComprovantesDaVenda)> imprimirComprovantes{};
+        // Stores the NCM or CEST typed for a product when the document fails for it.
+        std::shared_ptr<ProdutoService> produtoService{};
     };
 
     explicit PdvVendaResumoController(Servicos servicos, QObject* parent = nullptr);
@@ -59,6 +70,28 @@ public:
     // `clienteNFe` against the sale's CPF/CNPJ and its customer's, compared as digits.
     void validarCliente() const;
     NotaFiscalDto setNFe(std::optional<NotaFiscalDto> nota);
+
+    // The sale's CPF/CNPJ: the one typed for the document (even empty), else the customer's
+    // CPF, else its CNPJ; none without any.
+    std::optional<QString> cpfCnpjVenda() const;
+    // The model the sale's own document is issued in, from its CPF/CNPJ and the fiscal settings.
+    EnumModelo modeloEmissao() const;
+    bool solicitarCpf() const { return s_.solicitarCpf && s_.solicitarCpf(); }
+    // The customer snapshot once `documento` was typed for it: unchanged for a blank one, the
+    // registered customer updated with it, or a snapshot holding only that document.
+    std::optional<VendaClienteDto> clienteComDocumento(const QString& documento) const;
+    // The recipient chosen for an NF-e must carry the sale's CPF/CNPJ, compared as digits.
+    void validarDestinatarioNFe(const VendaClienteDto& destinatario) const;
+    // Replaces the sale's customer snapshot, in memory only.
+    void setCliente(std::optional<VendaClienteDto> cliente);
+    // The sale's own NFC-e or NF-e issued by the sale service, off the user-interface thread;
+    // `offline` keeps an NFC-e for contingency with the NF-e recipient.
+    NotaFiscalDto trabalhoNotaFiscal(bool tentarNovamente, bool offline) const;
+    // What the receipt dialog needs of the sale, read off the user-interface thread: its open
+    // receivables, the company, its document read again and a copy without removed payments.
+    IPdvDialogos::ComprovantesDaVenda comprovantesParaImpressao() const;
+    // Reads the receipts' data behind the busy indicator and opens the receipt dialog.
+    QCoro::Task<> imprimir(QWidget* context);
 
     void validarEmissaoNotaFiscalSubstituta() const;
     void validarConsultaLoteNotaFiscalSubstituta() const;
@@ -86,6 +119,7 @@ public:
     const std::optional<NotaFiscalDto>& notaFiscalSubstituta() const { return notaFiscalSubstituta_; }
     const std::optional<NfeConfigDto>& nfeConfigDto() const { return nfeConfigDto_; }
     LoadingStore& loading() { return loading_; }
+    const Servicos& servicos() const { return s_; }
     const std::optional<VendaClienteDto>& clienteNFe() const { return clienteNFe_; }
     void setClienteNFe(std::optional<VendaClienteDto> cliente) { clienteNFe_ = std::move(cliente); }
 

@@ -407,4 +407,128 @@ TEST_F(PdvVendaResumoControllerTest, SharingHandsTheDocumentsFilesOver) {
     EXPECT_EQ(compartilhados.size(), 1);
 }
 
+// The sale's own NFC-e goes from the summary to SEFAZ and is authorised; reopened, the summary
+// offers its cancellation instead of another issue, and the cancellation check still holds.
+TEST_F(PdvVendaResumoControllerTest, TheSummaryIssuesTheSalesOwnNfceAndItIsAuthorised) {
+    VendaDto v = vendaSalva();
+    auto c = aberto(v.base->id);
+    ASSERT_TRUE(c->podeEmitirNotaFiscal());
+    EXPECT_EQ(c->modeloEmissao(), EnumModelo::NFCe);
+    const NotaFiscalDto nota = c->trabalhoNotaFiscal(false, false);
+    EXPECT_EQ(nota.situacao, S::autorizada);
+    ASSERT_TRUE(sefaz.nota(nota.chaveAcesso));
+    EXPECT_EQ(sefaz.nota(nota.chaveAcesso)->situacao, SefazNota::Situacao::Autorizada);
+
+    c = aberto(v.base->id);
+    ASSERT_TRUE(c->temNotaFiscal());
+    EXPECT_EQ(c->notaFiscal()->chaveAcesso, nota.chaveAcesso);
+    EXPECT_FALSE(c->podeEmitirNotaFiscal());
+    EXPECT_TRUE(c->podeCancelarNotaFiscal());
+    EXPECT_TRUE(c->podeImprimirVenda());
+
+    autorizar = false;
+    ScreenTest::await(c->cancelarNotaFiscal());
+    EXPECT_TRUE(sefaz.mensagens(SefazServico::Evento).isEmpty());
+    EXPECT_TRUE(c->podeCancelarNotaFiscal());
+    autorizar = true;
+    ScreenTest::await(c->cancelarNotaFiscal());
+    EXPECT_TRUE(c->notaFiscalCancelada());
+    // A cancelled document lets the sale be issued again.
+    EXPECT_TRUE(c->podeEmitirNotaFiscal());
+}
+
+// The model follows the sale's CPF/CNPJ and the setting for companies; the NF-e recipient must
+// carry that same document, masked or not; a document typed for a sale without customer gives a
+// snapshot of that document alone.
+TEST_F(PdvVendaResumoControllerTest, TheModelAndTheRecipientFollowTheSalesDocument) {
+    struct Caso {
+        const char* nome;
+        QString cpfCnpjNotaFiscal;
+        std::optional<VendaClienteDto> cliente;
+        bool nfeParaEmpresas;
+        EnumModelo modelo;
+    };
+    const VendaClienteDto empresa = clienteComEndereco("cli2", "", "11.222.333/0001-81");
+    const VendaClienteDto pessoa = clienteComEndereco("cli2", "123.456.789-09", "");
+    const QList<Caso> casos{
+        {"no document", QString(), std::nullopt, true, EnumModelo::NFCe},
+        {"company customer", QString(), empresa, true, EnumModelo::NFe},
+        {"company customer, setting off", QString(), empresa, false, EnumModelo::NFCe},
+        {"person customer", QString(), pessoa, true, EnumModelo::NFCe},
+        {"CNPJ typed for the note", QStringLiteral("11222333000181"), std::nullopt, true, EnumModelo::NFe},
+        {"typed CPF over a company customer", QStringLiteral("123.456.789-09"), empresa, true, EnumModelo::NFCe},
+    };
+    for (const Caso& caso : casos) {
+        VendaDto v = vendaSalva();
+        v.cpfCnpjNotaFiscal = caso.cpfCnpjNotaFiscal;
+        v.cliente = caso.cliente;
+        v = vendas->saveOrUpdate(v);
+        NfeConfigDto config = *app.nfeConfigDto();
+        config.emitirNFeAutomaticamenteParaPessoaJuridica = caso.nfeParaEmpresas;
+        app.setNfeConfigDto(config);
+        auto c = aberto(v.base->id);
+        EXPECT_EQ(c->modeloEmissao(), caso.modelo) << caso.nome;
+    }
+
+    VendaDto v = vendaSalva();
+    v.cliente = empresa;
+    v = vendas->saveOrUpdate(v);
+    auto c = aberto(v.base->id);
+    VendaClienteDto semMascara = empresa;
+    semMascara.cnpjCliente = QStringLiteral("11222333000181");
+    EXPECT_EQ(erro([&] { c->validarDestinatarioNFe(semMascara); }), "(nenhum erro)");
+    EXPECT_EQ(erro([&] { c->validarDestinatarioNFe(clienteComEndereco("cli2", "", "45.723.174/0001-10")); }),
+              "O CNPJ do cliente selecionado é diferente do que foi informado na venda.");
+
+    c = aberto(vendaSalva().base->id);
+    EXPECT_FALSE(c->clienteComDocumento(QStringLiteral("  ")));
+    const std::optional<VendaClienteDto> cpf = c->clienteComDocumento(QStringLiteral("123.456.789-09"));
+    ASSERT_TRUE(cpf);
+    EXPECT_EQ(cpf->cpfCliente, "123.456.789-09");
+    EXPECT_TRUE(cpf->cnpjCliente.isEmpty());
+    EXPECT_TRUE(cpf->nomeCliente.isEmpty());
+    const std::optional<VendaClienteDto> cnpj = c->clienteComDocumento(QStringLiteral("11222333000181"));
+    ASSERT_TRUE(cnpj);
+    EXPECT_EQ(cnpj->cnpjCliente, "11222333000181");
+    EXPECT_TRUE(cnpj->cpfCliente.isEmpty());
+}
+
+// Printing hands the receipt dialog the sale without its removed payments, its document read
+// again and its company; without company data it says so and opens nothing.
+TEST_F(PdvVendaResumoControllerTest, PrintingHandsTheDialogTheSaleWithoutRemovedPayments) {
+    VendaDto v = venda({item("p1", "Arroz", 2, 10)}, {}, 0,
+                       {pagamento(EnumFormaPagamento::dinheiro, 20), pagamento(EnumFormaPagamento::pix, 20)});
+    v.pagamento.todas()[1].base->dataHoraDeletado = QDateTime::currentDateTime();
+    v = vendas->saveOrUpdate(v);
+    const NotaFiscalDto nfce = vendas->emitirNotaFiscal(v);
+    QList<IPdvDialogos::ComprovantesDaVenda> abertos;
+    PdvVendaResumoController::Servicos s = servicos();
+    s.dadosEmpresaService = dadosEmpresa;
+    s.imprimirComprovantes = [&](QWidget*, IPdvDialogos::ComprovantesDaVenda c) -> QCoro::Task<> {
+        abertos << c;
+        co_return;
+    };
+    auto c = std::make_unique<PdvVendaResumoController>(s);
+    ScreenTest::await(c->load(v.base->id));
+    ASSERT_EQ(c->venda().pagamento.formasPagamento().size(), 2);
+    QWidget contexto;
+    ScreenTest::await(c->imprimir(&contexto));
+    ASSERT_EQ(abertos.size(), 1);
+    ASSERT_TRUE(abertos[0].venda);
+    const QList<VendaFormaPagamentoDto> formas = abertos[0].venda->pagamento.formasPagamento();
+    ASSERT_EQ(formas.size(), 1);
+    EXPECT_EQ(formas[0].formaPagamento, EnumFormaPagamento::dinheiro);
+    ASSERT_TRUE(abertos[0].notaFiscal);
+    EXPECT_EQ(abertos[0].notaFiscal->chaveAcesso, nfce.chaveAcesso);
+    EXPECT_TRUE(abertos[0].dadosEmpresa);
+    EXPECT_FALSE(c->loading().isLoading());
+
+    s.dadosEmpresaService = nullptr;
+    c = std::make_unique<PdvVendaResumoController>(s);
+    ScreenTest::await(c->load(v.base->id));
+    EXPECT_EQ(erro([&] { ScreenTest::await(c->imprimir(&contexto)); }), "Não foi possível carregar os dados da empresa.");
+    EXPECT_EQ(abertos.size(), 1);
+    EXPECT_FALSE(c->loading().isLoading());
+}
+
 }  // namespace pdv_venda_resumo_controller_test

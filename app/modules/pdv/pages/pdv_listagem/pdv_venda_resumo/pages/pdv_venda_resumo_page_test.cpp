@@ -46,6 +46,7 @@ protected:
         s.nfeConfigService = std::make_shared<NfeConfigService>(nfeConfig);
         s.clienteService = std::make_shared<ClienteService>();
         s.appController = &app;
+        s.autorizarCancelamento = []() -> QCoro::Task<bool> { co_return true; };
         controller = std::make_shared<PdvVendaResumoController>(s);
         auto* page = new PdvVendaResumoPage(controller, &app, idVenda, menu, {});
         janela->pushPage(page, QStringLiteral("/pdv/pdv_venda_resumo"));
@@ -116,6 +117,35 @@ TEST_F(PdvVendaResumoPageTest, FromACustomersOrdersTheSummaryHasNoMenu) {
     EXPECT_FALSE(page->menuEmGaveta());
     EXPECT_FALSE(entrada("Excluir"));
     EXPECT_FALSE(page->findChild<QWidget*>(QStringLiteral("BtnMenu"))->isVisible());
+}
+
+// From the menu: "Emitir NFC-e", its confirmation and the fiscal step; the NFC-e reaches SEFAZ,
+// is authorised, and the summary then shows it and offers its cancellation instead.
+TEST_F(PdvVendaResumoPageTest, TheMenuIssuesTheSalesNfceThroughItsStep) {
+    VendaDto v = venda({item("p1", "Arroz", 2, 10)}, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 20)});
+    v = vendas->saveOrUpdate(v);
+    abrir(v.base->id);
+    QPushButton* emitir = entrada("Emitir nota fiscal");
+    ASSERT_TRUE(emitir);
+    EXPECT_EQ(emitir->text(), "Emitir NFC-e");
+    ASSERT_TRUE(emitir->isEnabled());
+    EXPECT_TRUE(entrada("Imprimir")->isEnabled());
+    EXPECT_FALSE(entrada("ECONF")->isEnabled());
+    ScreenTest::click(emitir);
+    ScreenTest::click(ScreenTest::shownWhen<QWidget>(QStringLiteral("btn confirmar")));
+    QWidget* fechar =
+        ScreenTest::shownWhen<QWidget>(QStringLiteral("btn fechar step"), [](QWidget* botao) { return botao->isEnabled(); });
+    ASSERT_TRUE(fechar);
+    ScreenTest::saveScreenshot(QStringLiteral("resumo_venda_nfce_emitida"));
+    ScreenTest::click(fechar);
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return controller->temNotaFiscal(); }));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(controller->notaFiscal()->situacao, EnumSituacaoNotaFiscal::autorizada);
+    EXPECT_EQ(sefaz.nota(controller->notaFiscal()->chaveAcesso)->situacao, SefazNota::Situacao::Autorizada);
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("CardNotaFiscal")));
+    EXPECT_FALSE(entrada("Emitir nota fiscal")->isEnabled());
+    EXPECT_TRUE(entrada("Cancelar nota fiscal")->isEnabled());
+    EXPECT_TRUE(entrada("ECONF")->isEnabled());
 }
 
 }  // namespace pdv_venda_resumo_page_test
