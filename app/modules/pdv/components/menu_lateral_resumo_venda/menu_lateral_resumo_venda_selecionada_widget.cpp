@@ -10,6 +10,7 @@
 #include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_homologacao.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_producao.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/informar_cpf_cnpj_cliente_nota_dialog.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nfe.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
@@ -284,6 +285,16 @@ void MenuLateraResumoVendaSelecionadaWidget::econf() {
     Modular::instance().pushNamed(QStringLiteral("/econf/"), {{QStringLiteral("chaveAcesso"), nota->chaveAcesso}});
 }
 
+std::function<QCoro::Task<>()> MenuLateraResumoVendaSelecionadaWidget::editarClienteNFe() {
+    QPointer<MenuLateraResumoVendaSelecionadaWidget> self(this);
+    auto c = controller_;
+    return [self, c]() -> QCoro::Task<> {
+        if (!self || !self->acoes_.editarCliente) co_return;
+        const std::optional<VendaClienteDto> editado = co_await self->acoes_.editarCliente(c->clienteNFe());
+        if (editado) c->setClienteNFe(editado);
+    };
+}
+
 QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::emitirNotaFiscalSubstituta() {
     QPointer<MenuLateraResumoVendaSelecionadaWidget> self(this);
     auto c = controller_;
@@ -308,10 +319,8 @@ QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::emitirNotaFiscalSubstituta
     }
     auto resultado = std::make_shared<std::optional<NotaFiscalDto>>();
     auto emProcessamento = std::make_shared<std::optional<NotaFiscalDto>>();
-    auto passo = std::make_shared<StepStore>(
-        QStringLiteral("Emitir NF-e"), QStringLiteral("Emitindo NF-e..."), StepStore::OnError{},
-        [c, resultado, emProcessamento](StepStore&, bool) { *resultado = c->trabalhoNotaFiscalSubstituta(*emProcessamento); },
-        true, QString(), QStringLiteral("NF-e emitida"));
+    auto passo = std::make_shared<StepNFe>(
+        editarClienteNFe(), [c, resultado, emProcessamento](bool) { *resultado = c->trabalhoNotaFiscalSubstituta(*emProcessamento); });
     QList<std::shared_ptr<StepStore>> passos{passo};
     co_await StepperLoadingDialog::show(this, std::move(passos), std::nullopt, false);
     if (*resultado)
@@ -329,10 +338,10 @@ QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::consultarLoteNotaFiscalSub
     if (!co_await ConfirmDialog::confirm(this, QString(), QStringLiteral("Consultar NF-e?"), opcoes) || !self) co_return;
     c->validarConsultaLoteNotaFiscalSubstituta();
     auto resultado = std::make_shared<std::optional<NotaFiscalDto>>();
-    auto passo = std::make_shared<StepStore>(
-        QStringLiteral("Consultar lote NF-e"), QStringLiteral("Consultando lote NF-e..."), StepStore::OnError{},
-        [c, resultado](StepStore&, bool) { *resultado = c->consultarLoteNotaFiscalSubstituta(); }, true, QString(),
-        QStringLiteral("Lote consultado"));
+    auto passo = std::make_shared<StepNFe>(
+        editarClienteNFe(), [c, resultado](bool) { *resultado = c->consultarLoteNotaFiscalSubstituta(); },
+        StepNFe::Rotulos{QStringLiteral("Consultar lote NF-e"), QStringLiteral("Consultando lote NF-e..."),
+                         QStringLiteral("Lote consultado")});
     QList<std::shared_ptr<StepStore>> passos{passo};
     co_await StepperLoadingDialog::show(this, std::move(passos), std::nullopt, false);
     if (*resultado) c->setNFe(*resultado);

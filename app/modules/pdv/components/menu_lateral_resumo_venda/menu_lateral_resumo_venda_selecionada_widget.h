@@ -66,6 +66,10 @@ private:
     QCoro::Task<std::optional<VendaClienteDto>> inserirOuEditarClienteNFe(std::optional<VendaClienteDto> cliente,
                                                                           bool jaInformado);
 
+    // The NF-e step's recipient editing: the customer page over `clienteNFe`, whose answer
+    // becomes the recipient.
+    std::function<QCoro::Task<>()> editarClienteNFe();
+
     std::shared_ptr<PdvVendaResumoController> controller_;
     AppController* app_;
     bool gaveta_;

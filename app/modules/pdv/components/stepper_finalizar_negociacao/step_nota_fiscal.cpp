@@ -1,8 +1,8 @@
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
 
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal_helper.h"
+
 #include <QHBoxLayout>
-#include <QMenu>
-#include <QToolButton>
 
 #include "app/modules/administrativo/nfe_config/utils/nfe_config_helper.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_dados_empresa_invalido.h"
@@ -17,14 +17,10 @@
 #include "app/shared/components/dialogs/dialog_action.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
-#include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
-#include "app/shared/components/icons/app_icons.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/exceptions/connection_exception.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
 #include "app/shared/utils/autoatendimento_utils.h"
-#include "app/shared/utils/xml_utils.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 
 namespace step_nota_fiscal {
@@ -38,32 +34,7 @@ const QString kEditarCliente = QStringLiteral("EDITAR CLIENTE");
 const QString kEditarDadosEmpresa = QStringLiteral("EDITAR DADOS DA EMPRESA");
 const QString kPularPasso = QStringLiteral("PULAR PASSO");
 
-// The error the repair menu reads: an issue failure's cause, any other error itself.
-std::exception_ptr desembrulhar(std::exception_ptr erro) {
-    if (!erro) return erro;
-    try {
-        std::rethrow_exception(erro);
-    } catch (const ExcEmissaoNotaFiscal& e) {
-        return e.cause() ? e.cause() : erro;
-    } catch (...) {
-        return erro;
-    }
-}
-
-template <typename E>
-const E* como(const std::exception_ptr& erro) {
-    if (!erro) return nullptr;
-    try {
-        std::rethrow_exception(erro);
-    } catch (const E& e) {
-        // The object lives as long as `erro` does.
-        return &e;
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-bool emissaoEnvolta(const std::exception_ptr& erro) { return como<ExcEmissaoNotaFiscal>(erro) != nullptr; }
+using Helper = StepNotaFiscalHelper;
 
 }  // namespace step_nota_fiscal
 
@@ -82,11 +53,11 @@ bool StepNotaFiscal::podeHabilitarEmissaoOffline() const {
     // Contingency is for a SEFAZ the counter cannot reach: a document it could not build or
     // that SEFAZ refused would fail offline the same way.
     const std::exception_ptr erro = exception();
-    const ExcEmissaoNotaFiscal* emissao = como<ExcEmissaoNotaFiscal>(erro);
+    const ExcEmissaoNotaFiscal* emissao = Helper::como<ExcEmissaoNotaFiscal>(erro);
     const std::exception_ptr causa = emissao ? emissao->cause() : erro;
-    if (const ExcRejeicao* rejeicao = como<ExcRejeicao>(causa))
+    if (const ExcRejeicao* rejeicao = Helper::como<ExcRejeicao>(causa))
         return ExcRejeicao::podeEmitirOfflineByCodigo(rejeicao->codigo());
-    return como<ConnectionException>(causa) != nullptr;
+    return Helper::como<ConnectionException>(causa) != nullptr;
 }
 
 bool StepNotaFiscal::podeHabilitarPularPasso() const {
@@ -98,20 +69,20 @@ QStringList StepNotaFiscal::opcoesMenu() const {
     QStringList opcoes;
     if (!statusError()) return opcoes;
     const std::exception_ptr proprio = exception();
-    const std::exception_ptr erro = desembrulhar(proprio);
-    const ExcRejeicao* rejeicao = como<ExcRejeicao>(erro);
-    const bool semCodigo = como<NoNcmException>(proprio) || como<NoCestException>(proprio);
-    if (rejeicao || como<ExpiredCertificateException>(erro) || semCodigo)
+    const std::exception_ptr erro = Helper::desembrulhar(proprio);
+    const ExcRejeicao* rejeicao = Helper::como<ExcRejeicao>(erro);
+    const bool semCodigo = Helper::como<NoNcmException>(proprio) || Helper::como<NoCestException>(proprio);
+    if (rejeicao || Helper::como<ExpiredCertificateException>(erro) || semCodigo)
         opcoes << QStringLiteral("CONFIG. ") + EnumModeloHelper::descricao(o_.modelo);
-    if ((como<NoNcmException>(erro) || como<NoCestException>(erro)) && o_.trail.produtoService) opcoes << kEditarProduto;
+    if ((Helper::como<NoNcmException>(erro) || Helper::como<NoCestException>(erro)) && o_.trail.produtoService) opcoes << kEditarProduto;
     if (rejeicao && rejeicao->codigo() == QStringLiteral("778")) opcoes << kEditarNcm;
     // Only a rejection carries the document's XML.
     if (rejeicao) opcoes << kCompartilharXml;
-    if (const ClienteVendaNotaFiscalException* cliente = como<ClienteVendaNotaFiscalException>(erro)) {
+    if (const ClienteVendaNotaFiscalException* cliente = Helper::como<ClienteVendaNotaFiscalException>(erro)) {
         if (cliente->ofereceBuscarCliente() && o_.trail.buscarCliente) opcoes << kBuscarCliente;
         if (cliente->ofereceEditarCliente() && o_.trail.editarCliente) opcoes << kEditarCliente;
     }
-    if (como<ExcDadosEmpresaInvalido>(erro)) opcoes << kEditarDadosEmpresa;
+    if (Helper::como<ExcDadosEmpresaInvalido>(erro)) opcoes << kEditarDadosEmpresa;
     if (podeHabilitarPularPasso()) opcoes << kPularPasso;
     return opcoes;
 }
@@ -126,45 +97,14 @@ QWidget* StepNotaFiscal::errorDetails(QWidget* parent) {
 }
 
 QWidget* StepNotaFiscal::trailOptions(QWidget* parent) {
-    const QStringList opcoes = opcoesMenu();
-    if (opcoes.isEmpty()) return nullptr;
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("StepMenu"));
-    button->setIcon(QIcon(AppIcons::moreVert(24, AppTheme::muted())));
-    button->setIconSize(QSize(24, 24));
-    button->setCursor(Qt::PointingHandCursor);
-    auto* menu = new QMenu(button);
-    for (const QString& opcao : opcoes) {
-        QAction* entrada = menu->addAction(opcao);
-        entrada->setObjectName(opcao);
-        entrada->setEnabled(!statusLoading());
-        connect(entrada, &QAction::triggered, this, [this, opcao, button] { executarOpcao(opcao, button); });
-    }
-    // Popped up, not run: the menu's own exec() would spin an event loop inside the click.
-    connect(button, &QToolButton::clicked, menu,
-            [button, menu] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
-    return button;
-}
-
-void StepNotaFiscal::retomar() {
-    StepperLoadingController* stepper = controller();
-    if (!stepper) return;
-    // The failure shows before its run has ended, and a run still ending ignores a start: a
-    // repair chosen in that moment starts the next run at its end, or the finishing would stop
-    // at this step. Both the look and the end happen on the application's thread.
-    if (stepper->running()) {
-        QObject::connect(
-            stepper, &StepperLoadingController::runEnded, stepper, [stepper] { stepper->start(false); },
-            Qt::SingleShotConnection);
-        return;
-    }
-    stepper->start(false);
+    return StepNotaFiscalHelper::botaoOpcoes(parent, opcoesMenu(), !statusLoading(),
+                                             [this](QString opcao, QWidget* context) { executarOpcao(opcao, context); });
 }
 
 void StepNotaFiscal::concluir() {
     setException(nullptr);
     setStatus(EnumStepStatus::success);
-    retomar();
+    StepNotaFiscalHelper::retomar(*this);
 }
 
 QCoro::Task<> StepNotaFiscal::emitirOffline(QWidget* context) {
@@ -198,7 +138,7 @@ QCoro::Task<> StepNotaFiscal::executarOpcao(QString opcao, QWidget* context) {
     std::function<QCoro::Task<>()> acao = [self, contexto, opcao]() -> QCoro::Task<> {
         if (!self || self->statusLoading()) co_return;
         // The failure is held while screens are open over the step.
-        const std::exception_ptr erro = desembrulhar(self->exception());
+        const std::exception_ptr erro = Helper::desembrulhar(self->exception());
         std::exception_ptr falha;
         bool retomar = true;
         try {
@@ -215,12 +155,12 @@ QCoro::Task<> StepNotaFiscal::executarOpcao(QString opcao, QWidget* context) {
                 co_await ncm;
             } else if (opcao == kCompartilharXml) {
                 retomar = false;
-                co_await self->compartilharXml();
+                co_await StepNotaFiscalHelper::compartilharXml(self->exception());
             } else if (opcao == kBuscarCliente || opcao == kEditarCliente) {
-                const ClienteVendaNotaFiscalException* cliente = como<ClienteVendaNotaFiscalException>(erro);
+                const ClienteVendaNotaFiscalException* cliente = Helper::como<ClienteVendaNotaFiscalException>(erro);
                 if (cliente) {
                     const VendaDto venda = cliente->venda();
-                    const bool exigeCnpj = como<NFeSemAIdentificacaoDoDestinatarioException>(erro) != nullptr;
+                    const bool exigeCnpj = Helper::como<NFeSemAIdentificacaoDoDestinatarioException>(erro) != nullptr;
                     StepNotaFiscalTrail trail = self->o_.trail;
                     if (opcao == kBuscarCliente) {
                         QCoro::Task<> busca = trail.buscarCliente(venda, exigeCnpj);
@@ -241,7 +181,7 @@ QCoro::Task<> StepNotaFiscal::executarOpcao(QString opcao, QWidget* context) {
             falha = std::current_exception();
         }
         if (falha) co_await ErrorDialog::show(contexto, falha);
-        if (self && retomar) self->retomar();
+        if (self && retomar) StepNotaFiscalHelper::retomar(*self);
     };
     co_await AutoatendimentoUtils::wrapperSairAutoatendimento(std::move(acao), context);
 }
@@ -263,16 +203,16 @@ QCoro::Task<> StepNotaFiscal::configNotaFiscal() {
 
 QCoro::Task<> StepNotaFiscal::editarProduto(QWidget* context) {
     using namespace step_nota_fiscal;
-    const std::exception_ptr erro = desembrulhar(exception());
+    const std::exception_ptr erro = Helper::desembrulhar(exception());
     QPointer<StepNotaFiscal> self(this);
-    if (const NoNcmException* semNcm = como<NoNcmException>(erro)) {
+    if (const NoNcmException* semNcm = Helper::como<NoNcmException>(erro)) {
         ProdutoDto produto = semNcm->produto();
         QCoro::Task<std::optional<QString>> dialogo = EditarNcmDialog::show(context, produto.ncm);
         const std::optional<QString> ncm = co_await std::move(dialogo);
         if (!self || !ncm) co_return;
         produto.ncm = *ncm;
         self->o_.trail.produtoService->updateNcm({produto});
-    } else if (const NoCestException* semCest = como<NoCestException>(erro)) {
+    } else if (const NoCestException* semCest = Helper::como<NoCestException>(erro)) {
         ProdutoDto produto = semCest->produto();
         QCoro::Task<std::optional<QString>> dialogo = EditarCestDialog::show(produto.cest, context);
         const std::optional<QString> cest = co_await std::move(dialogo);
@@ -280,13 +220,6 @@ QCoro::Task<> StepNotaFiscal::editarProduto(QWidget* context) {
         produto.cest = *cest;
         self->o_.trail.produtoService->updateCest({produto});
     }
-}
-
-QCoro::Task<> StepNotaFiscal::compartilharXml() {
-    const ExcRejeicao* rejeicao = step_nota_fiscal::como<ExcRejeicao>(step_nota_fiscal::desembrulhar(exception()));
-    if (!rejeicao) co_return;
-    const QString xml = QString::fromUtf8(rejeicao->xml());
-    co_await XmlUtils::shareXML(xml);
 }
 
 QCoro::Task<> StepNotaFiscal::pularPasso(QWidget* context) {

@@ -46,12 +46,9 @@ public:
     QCoro::Task<> executarOpcao(QString opcao, QWidget* context);
 
 private:
-    // Runs the steps that did not succeed yet, from this one.
-    void retomar();
     void concluir();
     QCoro::Task<> configNotaFiscal();
     QCoro::Task<> editarProduto(QWidget* context);
-    QCoro::Task<> compartilharXml();
     QCoro::Task<> pularPasso(QWidget* context);
 
     const Opcoes o_;

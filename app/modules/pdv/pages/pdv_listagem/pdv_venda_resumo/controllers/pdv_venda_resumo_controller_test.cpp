@@ -6,7 +6,9 @@
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/nota_fiscal/exceptions/exc_lote_em_processamento.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nfe.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_nota_fiscal_fixture.h"
 #include "app/shared/exceptions/venda_cliente_nota_fiscal_exception.h"
 #include "testing/flow_testing.h"
@@ -529,6 +531,58 @@ TEST_F(PdvVendaResumoControllerTest, PrintingHandsTheDialogTheSaleWithoutRemoved
     EXPECT_EQ(erro([&] { ScreenTest::await(c->imprimir(&contexto)); }), "Não foi possível carregar os dados da empresa.");
     EXPECT_EQ(abertos.size(), 1);
     EXPECT_FALSE(c->loading().isLoading());
+}
+
+// The NF-e step offers the recipient's editing where the recipient is the cause (none chosen,
+// or SEFAZ's "232"), and a rejected document's XML; the editing runs the step again, which
+// then sends the NF-e with the edited recipient and SEFAZ authorises it.
+TEST_F(PdvVendaResumoControllerTest, TheNfeStepOffersTheRecipientAfterItsFailures) {
+    VendaDto v = vendaSalva();
+    vendas->emitirNotaFiscal(v);
+    auto c = aberto(v.base->id);
+    std::optional<NotaFiscalDto> emProcessamento, resultado;
+    int edicoes = 0;
+    std::optional<VendaClienteDto> proximo;
+    auto passo = std::make_shared<StepNFe>(
+        [&]() -> QCoro::Task<> {
+            ++edicoes;
+            c->setClienteNFe(proximo);
+            co_return;
+        },
+        [&](bool) { resultado = c->trabalhoNotaFiscalSubstituta(emProcessamento); });
+    QList<std::shared_ptr<StepStore>> passos{passo};
+    auto stepper = std::make_shared<StepperLoadingController>(false, passo, passos);
+    passo->setController(stepper.get());
+    const auto rodar = [&] {
+        stepper->start(false);
+        return ScreenTest::waitFor([&] { return !stepper->running() && !passo->statusLoading(); });
+    };
+
+    ASSERT_TRUE(rodar());
+    EXPECT_EQ(passo->messageError(), "Nenhum cliente informado.");
+    EXPECT_EQ(passo->opcoesMenu(), QStringList{"EDITAR CLIENTE"});
+
+    c->setClienteNFe(clienteComEndereco("cli2", "", "11.222.333/0001-81"));
+    sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("232"));
+    ASSERT_TRUE(rodar());
+    ASSERT_TRUE(passo->statusError());
+    EXPECT_EQ(passo->opcoesMenu(), (QStringList{"EDITAR CLIENTE", "COMPARTILHAR XML"}));
+
+    sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("539"));
+    ASSERT_TRUE(rodar());
+    ASSERT_TRUE(passo->statusError());
+    EXPECT_EQ(passo->opcoesMenu(), QStringList{"COMPARTILHAR XML"});
+
+    // "EDITAR CLIENTE" edits the recipient and runs the step again.
+    proximo = clienteComEndereco("cli2", "", "11222333000181");
+    passo->setException(std::make_exception_ptr(VendaClienteNotaFiscalException(QStringLiteral("Nenhum cliente informado."))));
+    ScreenTest::await(passo->executarOpcao(QStringLiteral("EDITAR CLIENTE"), nullptr));
+    EXPECT_EQ(edicoes, 1);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return passo->statusSuccess(); }));
+    ASSERT_TRUE(resultado);
+    EXPECT_EQ(resultado->situacao, S::autorizada);
+    EXPECT_EQ(sefaz.nota(resultado->chaveAcesso)->situacao, SefazNota::Situacao::Autorizada);
+    EXPECT_EQ(passo->labelSuccess(), "NF-e emitida");
 }
 
 }  // namespace pdv_venda_resumo_controller_test
