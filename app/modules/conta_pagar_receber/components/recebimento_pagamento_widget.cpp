@@ -11,7 +11,13 @@
 namespace recebimento_pagamento_widget {
 
 QString dataCurta(const QDateTime& momento) {
-    return momento.isValid() ? momento.toLocalTime().toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("-");
+    return momento.isValid() ? momento.toLocalTime().toString(QStringLiteral("dd/MM/yy")) : QString();
+}
+
+QLabel* claro(const QString& texto, QWidget* parent) {
+    auto* label = new QLabel(texto, parent);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::muted().name()));
+    return label;
 }
 
 }  // namespace recebimento_pagamento_widget
@@ -29,18 +35,21 @@ RecebimentoPagamentoWidget::RecebimentoPagamentoWidget(const RecebimentoPagament
     auto* numero = new QLabel(conta.documento, this);
     numero->setFont(AppTheme::current().font(13, QFont::DemiBold));
     topo->addWidget(numero);
-    if (conta.vencimento.isValid() && conta.vencimento.toLocalTime().date() < hoje) {
+    if (recebimento.isVencida(hoje)) {
         auto* vencido = new QLabel(QStringLiteral("Vencido"), this);
         vencido->setObjectName(QStringLiteral("Vencido"));
-        vencido->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 8px; padding: 1px 8px;")
-                                   .arg(AppTheme::error().name()));
+        QColor fundo = AppTheme::error();
+        fundo.setAlphaF(0.12);
+        vencido->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 1px 8px;")
+                                   .arg(AppTheme::error().name(), fundo.name(QColor::HexArgb)));
         topo->addWidget(vencido);
     }
     topo->addStretch(1);
     textos->addLayout(topo);
     auto* datas = new QHBoxLayout;
-    datas->addWidget(new QLabel(recebimento_pagamento_widget::dataCurta(conta.vencimento), this), 1);
-    if (exibirEmissao) datas->addWidget(new QLabel(recebimento_pagamento_widget::dataCurta(conta.base ? conta.base->dataHoraCriado : QDateTime()), this), 1);
+    using namespace recebimento_pagamento_widget;
+    datas->addWidget(claro(dataCurta(conta.vencimento), this), 1);
+    if (exibirEmissao) datas->addWidget(claro(dataCurta(conta.base ? conta.base->dataHoraCriado : QDateTime()), this), 1);
     textos->addLayout(datas);
     linha->addLayout(textos, 1);
     auto* valor = new QLabel(DoubleExtension::money(recebimento.valorLiquido()), this);

@@ -17,3 +17,8 @@ RecebimentoPagamentoDto RecebimentoPagamentoStore::toDto() const {
     dto.valorLiquidado = valorLiquidado_;
     return dto;
 }
+
+bool RecebimentoPagamentoStore::isVencida(QDate hoje) const {
+    if (!contaPagarReceber.vencimento.isValid()) return false;
+    return contaPagarReceber.vencimento.toLocalTime().date().addDays(carencia) < hoje;
+}

@@ -20,6 +20,10 @@ public:
     double multaReais = 0;
     QDateTime dataLiquidacao;
 
+    // Whether the instalment is overdue on `hoje`: its due date plus the grace days has passed;
+    // on the due day and within the grace days it is not. Without a due date it never is.
+    bool isVencida(QDate hoje) const;
+
     // The instalment's value with its interest and fine in money.
     double valorLiquido() const { return contaPagarReceber.valor + jurosReais + multaReais; }
 
