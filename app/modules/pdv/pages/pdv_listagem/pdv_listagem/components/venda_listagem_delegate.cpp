@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/modules/pdv/components/listagem_filtrada/badge_cancelada.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/components/vendas_listagem_model.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -69,20 +70,7 @@ void VendaListagemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
                           QFontMetrics(pequena).elidedText(tipo, Qt::ElideRight, largura));
         x += largura + 8;
     }
-    if (cancelada) {
-        QFont pequena = option.font;
-        pequena.setPixelSize(11);
-        const QString badge = QStringLiteral("Cancelada");
-        const QRect caixa(x, cabecalho.top() + 2, QFontMetrics(pequena).horizontalAdvance(badge) + 12, kAlturaTitulo - 4);
-        QColor fundo = vermelho;
-        fundo.setAlphaF(0.1);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(fundo);
-        painter->drawRoundedRect(caixa, 6, 6);
-        painter->setFont(pequena);
-        painter->setPen(vermelho);
-        painter->drawText(caixa, Qt::AlignCenter, badge);
-    }
+    if (cancelada) BadgeCancelada::desenhar(painter, QPoint(x, cabecalho.top() + 2), kAlturaTitulo - 4, option.font, vermelho);
     const VendasListagemModel::Linhas linhas = VendasListagemModel::linhas(v);
     QFont texto = option.font;
     texto.setPixelSize(13);

@@ -1,12 +1,8 @@
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/pages/pdv_listagem_page.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QListView>
 #include <QPointer>
-#include <QStackedWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/app_controller.h"
@@ -16,24 +12,18 @@
 #include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
 #include "app/modules/administrativo/operadores/components/operador_busca/operador_busca_widget.h"
 #include "app/modules/cliente/components/cliente_busca/cliente_busca_widget.h"
+#include "app/modules/pdv/components/listagem_filtrada/listagem_filtrada_widget.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/components/venda_listagem_delegate.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/components/vendas_listagem_model.h"
-#include "app/modules/pdv/submodules/fechamento_caixa/utils/visualizacao_totais_caixa.h"
 #include "app/modules/relatorios/components/exportar_button_widget.h"
-#include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/filtros/filtro_opcoes_chip/filtro_opcoes_chip_widget.h"
 #include "app/shared/components/filtros/filtro_periodo/filtro_periodo_widget.h"
-#include "app/shared/components/filtros/filtros_widget.h"
-#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/theme/app_theme.h"
-#include "app/shared/helpers/layout_manager.h"
 #include "app/shared/router/modular.h"
-#include "pkg_utils/extensions/double_extension.h"
 
 namespace pdv_listagem_page {
-constexpr int kLarguraFiltros = 340;
 const QString kNegociacoes = QStringLiteral("Negociações");
 }  // namespace pdv_listagem_page
 
@@ -48,74 +38,34 @@ PdvListagemPage::PdvListagemPage(std::shared_ptr<PdvListagemController> controll
     setObjectName(QStringLiteral("PdvListagemPage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#PdvListagemPage { background: %1; }").arg(AppTheme::background().name()));
-    botaoFiltros_ = AppBarWidget::iconButton(AppIcons::filter(24, Qt::black), QStringLiteral("Filtros"),
-                                             QStringLiteral("BtnFiltros"));
-    connect(botaoFiltros_, &QToolButton::clicked, this, [this] {
-        gavetaAberta_ = !gavetaAberta_;
-        dispor();
-    });
-    auto* barra = new AppBarWidget(kNegociacoes, {.actions = {botaoFiltros_}});
-
-    corpo_ = new QStackedWidget;
-    corpo_->addWidget(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum registro encontrado.")));
-    lista_ = new QListView;
-    lista_->setObjectName(QStringLiteral("Lista Negociacoes"));
-    lista_->setFrameShape(QFrame::NoFrame);
-    lista_->setSelectionMode(QAbstractItemView::NoSelection);
-    lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lista_->setResizeMode(QListView::Adjust);
-    // Free room below the last row, where the totals card lies over the list.
-    lista_->setStyleSheet(QStringLiteral("QListView { padding-bottom: 90px; }"));
-    model_ = new VendasListagemModel(lista_);
-    lista_->setModel(model_);
-    lista_->setItemDelegate(new VendaListagemDelegate(lista_));
-    connect(lista_, &QListView::clicked, this, [this](const QModelIndex& index) { abrirResumo(index.row()); });
-    corpo_->addWidget(lista_);
-    carregando_ = new QLabel;
-    carregando_->setObjectName(QStringLiteral("LoadWidget"));
-    carregando_->setAlignment(Qt::AlignCenter);
-    corpo_->addWidget(carregando_);
-
-    rodape_ = new QWidget(lista_);
-    rodape_->setObjectName(QStringLiteral("RodapeTotalizadores"));
-    auto* rodapeLinha = new QHBoxLayout(rodape_);
-    rodapeLinha->setContentsMargins(0, 0, 0, 0);
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("CardTotalizadores"));
-    card->setStyleSheet(QStringLiteral("#CardTotalizadores { background: white; border: 1px solid %1; border-radius: 16px; }")
-                            .arg(AppTheme::lightGrey().name()));
-    auto* cardLinha = new QHBoxLayout(card);
-    cardLinha->setContentsMargins(15, 10, 10, 10);
-    auto* textos = new QVBoxLayout;
-    auto* legenda = new QLabel(QStringLiteral("Total das ") + kNegociacoes.toLower() + QStringLiteral(" filtradas"));
-    legenda->setStyleSheet(QStringLiteral("font-size: 12px;"));
-    textos->addWidget(legenda);
-    total_ = new QLabel;
-    total_->setObjectName(QStringLiteral("TotalNegociacoes"));
-    total_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
-    textos->addWidget(total_);
-    cardLinha->addLayout(textos, 1);
-    olho_ = AppBarWidget::iconButton(AppIcons::visibilityOff(24, Qt::black), QStringLiteral("Visualizar totais"),
-                                     QStringLiteral("IconBtnVisualizarTotaisCaixa"));
-    connect(olho_, &QToolButton::clicked, this, [this] { alternarTotais(); });
-    cardLinha->addWidget(olho_);
-    rodapeLinha->addWidget(card, 1);
     exportar_ = new ExportarButtonWidget([this] { exportar(true); }, [this] { exportar(false); });
-    rodapeLinha->addWidget(exportar_, 0, Qt::AlignVCenter);
-
-    filtros_ = painelFiltros();
-    filtros_->setParent(this);
+    ListagemFiltradaWidget::Opcoes opcoes;
+    opcoes.titulo = kNegociacoes;
+    opcoes.vazio = new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum registro encontrado."));
+    opcoes.chaveLista = QStringLiteral("Lista Negociacoes");
+    opcoes.legendaTotal = QStringLiteral("Total das ") + kNegociacoes.toLower() + QStringLiteral(" filtradas");
+    opcoes.chaveTotal = QStringLiteral("TotalNegociacoes");
+    opcoes.exportacao = {exportar_};
+    opcoes.filtros = filtros();
+    opcoes.aplicarFiltros = [this] { filtrar(); };
+    opcoes.app = app_;
+    opcoes.totaisOcultos = [c = controller_] { return c->hideTotais(); };
+    opcoes.alternarTotais = [c = controller_] { c->toggleValoresTotaisNegociacoes(); };
+    opcoes.textoPermissaoTotais =
+        QStringLiteral("Permissão concedida ao acessar os valores totalizados na tela de \"Buscar negociações\".");
+    listagem_ = new ListagemFiltradaWidget(std::move(opcoes));
+    model_ = new VendasListagemModel(listagem_->lista());
+    listagem_->lista()->setModel(model_);
+    listagem_->lista()->setItemDelegate(new VendaListagemDelegate(listagem_->lista()));
+    connect(listagem_->lista(), &QListView::clicked, this, [this](const QModelIndex& index) { abrirResumo(index.row()); });
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->setSpacing(0);
-    coluna->addWidget(barra);
-    coluna->addWidget(corpo_, 1);
+    coluna->addWidget(listagem_);
     connect(controller_.get(), &PdvListagemController::changed, this, &PdvListagemPage::atualizar);
     atualizar();
 }
 
-QWidget* PdvListagemPage::painelFiltros() {
+QList<QWidget*> PdvListagemPage::filtros() {
     periodo_ = new FiltroPeriodoController(this);
     clienteBusca_ = new ClienteBuscaWidgetController({}, this);
     operadorBusca_ = new OperadorBuscaWidgetController({}, this);
@@ -137,18 +87,9 @@ QWidget* PdvListagemPage::painelFiltros() {
          {EnumVendaSituacaoHelper::descricao(EnumVendaSituacao::desvinculada), 3},
          {EnumVendaSituacaoHelper::descricao(EnumVendaSituacao::qualquer), 0}},
         0, this);
-    QList<QWidget*> pecas{new FiltroPeriodoWidget(periodo_), new ClienteBuscaWidget(clienteBusca_),
-                          new OperadorBuscaWidget(operadorBusca_, QStringLiteral("Usuário")),
-                          new DispositivoBuscaWidget(dispositivoBusca_), new BuscarMesasComandasWidget(mesasComandas_),
-                          new FiltroOpcoesChipWidget(situacao_, QStringLiteral("Situação"))};
-    FiltrosWidget::Options opcoes;
-    opcoes.onFechar = [this] {
-        gavetaAberta_ = false;
-        dispor();
-    };
-    painelFiltros_ = new FiltrosWidget(std::move(pecas), [this] { filtrar(); }, FiltrosWidget::Orientation::landscape,
-                                       std::move(opcoes));
-    return painelFiltros_;
+    return {new FiltroPeriodoWidget(periodo_), new ClienteBuscaWidget(clienteBusca_),
+            new OperadorBuscaWidget(operadorBusca_, QStringLiteral("Usuário")), new DispositivoBuscaWidget(dispositivoBusca_),
+            new BuscarMesasComandasWidget(mesasComandas_), new FiltroOpcoesChipWidget(situacao_, QStringLiteral("Situação"))};
 }
 
 PdvListagemController::Filtros PdvListagemPage::filtrosNaTela() const {
@@ -169,7 +110,6 @@ PdvListagemController::Filtros PdvListagemPage::filtrosNaTela() const {
 
 void PdvListagemPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    dispor();
     if (carregado_) return;
     carregado_ = true;
     QTimer::singleShot(0, this, [this] { iniciar(); });
@@ -189,44 +129,16 @@ QCoro::Task<> PdvListagemPage::iniciar() {
     if (self) co_await self->filtrar();
 }
 
-void PdvListagemPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dispor();
-}
-
-void PdvListagemPage::dispor() {
-    const int largura = pdv_listagem_page::kLarguraFiltros;
-    // A wide screen keeps the panel beside the list; a narrow one opens it as a drawer.
-    const bool telaGrande = LayoutManager::telaGrande(this);
-    botaoFiltros_->setVisible(!telaGrande);
-    painelFiltros_->setOrientation(telaGrande ? FiltrosWidget::Orientation::landscape
-                                              : FiltrosWidget::Orientation::portrait);
-    painelFiltros_->setPopOnAplicarFiltrosPressed(!telaGrande);
-    const int topo = 56;
-    filtros_->setGeometry(width() - largura, topo, largura, height() - topo);
-    filtros_->setVisible(telaGrande || gavetaAberta_);
-    filtros_->raise();
-    corpo_->setContentsMargins(0, 0, telaGrande ? largura : 0, 0);
-    const int margem = 15;
-    rodape_->setGeometry(margem, lista_->height() - 90 + 5, std::max(0, lista_->width() - 2 * margem), 80);
-}
-
 void PdvListagemPage::atualizar() {
     using namespace pdv_listagem_page;
     const PdvListagemController& c = *controller_;
     model_->setVendas(c.vendas());
-    carregando_->setText(c.loadingReport() ? QStringLiteral("Gerando relatório")
-                                           : QStringLiteral("Buscando ") + kNegociacoes.toLower());
-    if (c.filtrando() || c.loadingReport())
-        corpo_->setCurrentWidget(carregando_);
-    else
-        corpo_->setCurrentIndex(c.vendas().isEmpty() ? 0 : 1);
+    listagem_->mostrar(c.filtrando() || c.loadingReport(),
+                       c.loadingReport() ? QStringLiteral("Gerando relatório") : QStringLiteral("Buscando ") + kNegociacoes.toLower(),
+                       c.vendas().isEmpty());
     const bool oculto = c.hideTotais();
-    total_->setText(oculto ? QStringLiteral("R$ •••••") : DoubleExtension::money(c.valorTotalNegociacoes()));
-    olho_->setVisible(c.exibirBotaoVisualizarTotais());
-    olho_->setIcon(oculto ? AppIcons::visibilityOff(24, Qt::black) : AppIcons::visibility(24, Qt::black));
+    listagem_->setTotal(c.valorTotalNegociacoes(), oculto, c.exibirBotaoVisualizarTotais());
     exportar_->setVisible(!c.vendas().isEmpty() && !oculto);
-    dispor();
 }
 
 QCoro::Task<> PdvListagemPage::filtrar() {
@@ -239,15 +151,6 @@ QCoro::Task<> PdvListagemPage::filtrar() {
         falha = std::current_exception();
     }
     if (falha && self) co_await ErrorDialog::show(self, falha);
-}
-
-QCoro::Task<> PdvListagemPage::alternarTotais() {
-    auto c = controller_;
-    std::function<void()> alternar = [c] { c->toggleValoresTotaisNegociacoes(); };
-    co_await VisualizacaoTotaisCaixa::validaPermissaoUsuarioVerTotais(
-        this, app_, c->hideTotais(),
-        QStringLiteral("Permissão concedida ao acessar os valores totalizados na tela de \"Buscar negociações\"."),
-        std::move(alternar));
 }
 
 QCoro::Task<> PdvListagemPage::exportar(bool pdf) {

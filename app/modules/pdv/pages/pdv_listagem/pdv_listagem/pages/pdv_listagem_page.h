@@ -16,13 +16,9 @@ class DispositivoClienteRepositoryLocal;
 class ExportarButtonWidget;
 class FiltroOpcoesChipController;
 class FiltroPeriodoController;
-class FiltrosWidget;
 class IConfigMesasComandasService;
+class ListagemFiltradaWidget;
 class OperadorBuscaWidgetController;
-class QLabel;
-class QListView;
-class QStackedWidget;
-class QToolButton;
 class VendasListagemModel;
 
 // "Negociações": the finished sales of the filters in the panel (beside the list on a wide
@@ -53,36 +49,25 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* painelFiltros();
+    // The filter inputs, each with its controller made here.
+    QList<QWidget*> filtros();
     QCoro::Task<> iniciar();
     void atualizar();
-    void dispor();
-    QCoro::Task<> alternarTotais();
     QCoro::Task<> exportar(bool pdf);
 
     std::shared_ptr<PdvListagemController> controller_;
     Fontes fontes_;
     AppController* app_;
     bool carregado_ = false;
-    bool gavetaAberta_ = false;
-    QToolButton* botaoFiltros_;
-    QWidget* filtros_;
-    FiltrosWidget* painelFiltros_ = nullptr;
     FiltroPeriodoController* periodo_ = nullptr;
     ClienteBuscaWidgetController* clienteBusca_ = nullptr;
     OperadorBuscaWidgetController* operadorBusca_ = nullptr;
     DispositivoBuscaWidgetController* dispositivoBusca_ = nullptr;
     BuscarMesasComandasWidgetController* mesasComandas_ = nullptr;
     FiltroOpcoesChipController* situacao_ = nullptr;
-    QStackedWidget* corpo_;
-    QListView* lista_;
+    ListagemFiltradaWidget* listagem_;
     VendasListagemModel* model_;
-    QWidget* rodape_;
-    QLabel* total_;
-    QToolButton* olho_;
     ExportarButtonWidget* exportar_;
-    QLabel* carregando_;
 };

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "app/modules/pdv/components/listagem_filtrada/badge_cancelada.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -64,21 +65,7 @@ void OperacaoSangriaSuprimentoDelegate::paint(QPainter* painter, const QStyleOpt
     x += metricas.horizontalAdvance(data) + 15;
     painter->drawText(QRect(x, linha.top(), metricas.horizontalAdvance(tipo) + 2, kAlturaTexto), Qt::AlignVCenter, tipo);
     x += metricas.horizontalAdvance(tipo) + 15;
-    if (o.cancelada()) {
-        QFont pequena = option.font;
-        pequena.setPixelSize(11);
-        const QString badge = QStringLiteral("Cancelada");
-        const QRect area(x, linha.top() + 1, QFontMetrics(pequena).horizontalAdvance(badge) + 12, kAlturaTexto - 2);
-        QColor fundo = vermelho;
-        fundo.setAlphaF(0.1);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(fundo);
-        painter->drawRoundedRect(area, 6, 6);
-        painter->setFont(pequena);
-        painter->setPen(vermelho);
-        painter->drawText(area, Qt::AlignCenter, badge);
-        painter->setFont(fonte);
-    }
+    if (o.cancelada()) BadgeCancelada::desenhar(painter, QPoint(x, linha.top() + 1), kAlturaTexto - 2, option.font, vermelho);
     painter->drawText(linha, Qt::AlignRight | Qt::AlignVCenter, DoubleExtension::money(o.dto.valor));
     int y = linha.bottom() + 1;
     for (const auto& [rotulo, valor] : detalhesDe(o)) {

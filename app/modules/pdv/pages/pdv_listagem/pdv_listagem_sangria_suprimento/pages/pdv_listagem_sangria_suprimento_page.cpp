@@ -1,13 +1,10 @@
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/pages/pdv_listagem_sangria_suprimento_page.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/app_controller.h"
@@ -15,10 +12,9 @@
 #include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
 #include "app/modules/administrativo/operadores/components/operador_busca/operador_busca_widget.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+#include "app/modules/pdv/components/listagem_filtrada/listagem_filtrada_widget.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/components/dialog_motivo_cancelamento_sangria_suprimento.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/components/operacoes_sangria_suprimento_model.h"
-#include "app/modules/pdv/submodules/fechamento_caixa/utils/visualizacao_totais_caixa.h"
-#include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/default_dialog.h"
@@ -27,17 +23,12 @@
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/components/filtros/filtro_opcoes_chip/filtro_opcoes_chip_widget.h"
 #include "app/shared/components/filtros/filtro_periodo/filtro_periodo_widget.h"
-#include "app/shared/components/filtros/filtros_widget.h"
-#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
-#include "app/shared/helpers/layout_manager.h"
 #include "app/shared/time/clock.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 namespace pdv_listagem_sangria_suprimento_page {
-
-constexpr int kLarguraFiltros = 340;
 
 QWidget* itemDetalhe(const QString& rotulo, const QString& valor, const QString& chave) {
     auto* item = new QWidget;
@@ -65,60 +56,6 @@ PdvListagemSangriaSuprimentoPage::PdvListagemSangriaSuprimentoPage(
     setObjectName(QStringLiteral("PdvListagemSangriaSuprimentoPage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#PdvListagemSangriaSuprimentoPage { background: %1; }").arg(AppTheme::background().name()));
-    botaoFiltros_ = AppBarWidget::iconButton(AppIcons::filter(24, Qt::black), QStringLiteral("Filtros"),
-                                             QStringLiteral("BtnFiltros"));
-    connect(botaoFiltros_, &QToolButton::clicked, this, [this] {
-        gavetaAberta_ = !gavetaAberta_;
-        dispor();
-    });
-    auto* barra = new AppBarWidget(QStringLiteral("Sangrias e suprimentos"), {.actions = {botaoFiltros_}});
-
-    corpo_ = new QStackedWidget;
-    auto* vazio = new QLabel(QStringLiteral("Nenhum registro encontrado."));
-    vazio->setObjectName(QStringLiteral("NenhumRegistroWidget"));
-    vazio->setAlignment(Qt::AlignCenter);
-    vazio->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(AppTheme::muted().name()));
-    corpo_->addWidget(vazio);
-    lista_ = new QListView;
-    lista_->setObjectName(QStringLiteral("Lista Sangrias Suprimentos"));
-    lista_->setFrameShape(QFrame::NoFrame);
-    lista_->setSelectionMode(QAbstractItemView::NoSelection);
-    lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // Rows follow the width of the list when the window narrows, never a sideways scroll.
-    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lista_->setResizeMode(QListView::Adjust);
-    // Free room below the last row, where the totals card lies over the list.
-    lista_->setStyleSheet(QStringLiteral("QListView { padding-bottom: 90px; }"));
-    model_ = new OperacoesSangriaSuprimentoModel(lista_);
-    lista_->setModel(model_);
-    lista_->setItemDelegate(new OperacaoSangriaSuprimentoDelegate(lista_));
-    connect(lista_, &QListView::clicked, this, [this](const QModelIndex& index) { abrirDetalhes(index.row()); });
-    corpo_->addWidget(lista_);
-    carregando_ = new QLabel(QStringLiteral("Buscando sangrias/suprimentos"));
-    carregando_->setObjectName(QStringLiteral("LoadWidget"));
-    carregando_->setAlignment(Qt::AlignCenter);
-    corpo_->addWidget(carregando_);
-
-    rodape_ = new QFrame(lista_);
-    rodape_->setObjectName(QStringLiteral("CardTotalizadores"));
-    rodape_->setStyleSheet(QStringLiteral("#CardTotalizadores { background: white; border: 1px solid %1; border-radius: 16px; }")
-                               .arg(AppTheme::lightGrey().name()));
-    auto* rodapeLinha = new QHBoxLayout(rodape_);
-    rodapeLinha->setContentsMargins(15, 15, 15, 15);
-    auto* textos = new QVBoxLayout;
-    auto* legenda = new QLabel(QStringLiteral("Saldo das sangrias e suprimentos filtrados"));
-    legenda->setStyleSheet(QStringLiteral("font-size: 12px;"));
-    textos->addWidget(legenda);
-    saldo_ = new QLabel;
-    saldo_->setObjectName(QStringLiteral("Saldo"));
-    saldo_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
-    textos->addWidget(saldo_);
-    rodapeLinha->addLayout(textos);
-    olho_ = AppBarWidget::iconButton(AppIcons::visibilityOff(24, Qt::black), QStringLiteral("Visualizar totais"),
-                                     QStringLiteral("IconBtnVisualizarTotaisCaixa"));
-    connect(olho_, &QToolButton::clicked, this, [this] { alternarTotais(); });
-    rodapeLinha->addWidget(olho_);
-    rodapeLinha->addStretch(1);
     ButtonWidgetOptions exportacao;
     exportacao.style = ButtonDefaultStyle::White;
     exportacao.key = QStringLiteral("Btn Exportar PDF");
@@ -126,22 +63,39 @@ PdvListagemSangriaSuprimentoPage::PdvListagemSangriaSuprimentoPage(
     exportacao.key = QStringLiteral("Btn Exportar CSV");
     exportarCsv_ = new ButtonWidget([this] { exportar(false); }, QStringLiteral("Exportar para CSV"), exportacao);
     exportarPdf_->setToolTip(QStringLiteral("Exportar relatório"));
-    rodapeLinha->addWidget(exportarPdf_);
-    rodapeLinha->addWidget(exportarCsv_);
-
-    filtros_ = painelFiltros();
-    filtros_->setParent(this);
+    auto* vazio = new QLabel(QStringLiteral("Nenhum registro encontrado."));
+    vazio->setObjectName(QStringLiteral("NenhumRegistroWidget"));
+    vazio->setAlignment(Qt::AlignCenter);
+    vazio->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(AppTheme::muted().name()));
+    ListagemFiltradaWidget::Opcoes opcoes;
+    opcoes.titulo = QStringLiteral("Sangrias e suprimentos");
+    opcoes.vazio = vazio;
+    opcoes.chaveLista = QStringLiteral("Lista Sangrias Suprimentos");
+    opcoes.legendaTotal = QStringLiteral("Saldo das sangrias e suprimentos filtrados");
+    opcoes.chaveTotal = QStringLiteral("Saldo");
+    opcoes.exportacao = {exportarPdf_, exportarCsv_};
+    opcoes.exportacaoNoCartao = true;
+    opcoes.filtros = filtros();
+    opcoes.aplicarFiltros = [this] { filtrar(); };
+    opcoes.app = app_;
+    opcoes.totaisOcultos = [c = controller_] { return c->hideTotaisSangriaSuprimento(); };
+    opcoes.alternarTotais = [c = controller_] { c->toggleVisualizarTotaisSangriaSuprimento(); };
+    opcoes.textoPermissaoTotais =
+        QStringLiteral("Permissão concedida ao acessar os valores totalizados na tela de \"Buscar sangria/suprimento\".");
+    listagem_ = new ListagemFiltradaWidget(std::move(opcoes));
+    model_ = new OperacoesSangriaSuprimentoModel(listagem_->lista());
+    listagem_->lista()->setModel(model_);
+    listagem_->lista()->setItemDelegate(new OperacaoSangriaSuprimentoDelegate(listagem_->lista()));
+    connect(listagem_->lista(), &QListView::clicked, this, [this](const QModelIndex& index) { abrirDetalhes(index.row()); });
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->setSpacing(0);
-    coluna->addWidget(barra);
-    coluna->addWidget(corpo_, 1);
+    coluna->addWidget(listagem_);
     connect(controller_.get(), &PdvListagemSangriaSuprimentoController::changed, this,
             &PdvListagemSangriaSuprimentoPage::atualizar);
     atualizar();
 }
 
-QWidget* PdvListagemSangriaSuprimentoPage::painelFiltros() {
+QList<QWidget*> PdvListagemSangriaSuprimentoPage::filtros() {
     periodo_ = new FiltroPeriodoController(this);
     periodo_->setHoje();
     status_ = new FiltroOpcoesChipController(
@@ -165,18 +119,9 @@ QWidget* PdvListagemSangriaSuprimentoPage::painelFiltros() {
             return dispositivos ? dispositivos->getAll() : QList<DispositivoClienteDto>();
         },
         {}, this);
-    QList<QWidget*> pecas{new FiltroPeriodoWidget(periodo_), new OperadorBuscaWidget(operadorBusca_, QStringLiteral("Usuário")),
-                          new DispositivoBuscaWidget(dispositivoBusca_),
-                          new FiltroOpcoesChipWidget(status_, QStringLiteral("Situação")),
-                          new FiltroOpcoesChipWidget(tipo_, QStringLiteral("Operações"))};
-    FiltrosWidget::Options opcoes;
-    opcoes.onFechar = [this] {
-        gavetaAberta_ = false;
-        dispor();
-    };
-    painelFiltros_ = new FiltrosWidget(std::move(pecas), [this] { filtrar(); }, FiltrosWidget::Orientation::landscape,
-                                       std::move(opcoes));
-    return painelFiltros_;
+    return {new FiltroPeriodoWidget(periodo_), new OperadorBuscaWidget(operadorBusca_, QStringLiteral("Usuário")),
+            new DispositivoBuscaWidget(dispositivoBusca_), new FiltroOpcoesChipWidget(status_, QStringLiteral("Situação")),
+            new FiltroOpcoesChipWidget(tipo_, QStringLiteral("Operações"))};
 }
 
 PdvListagemSangriaSuprimentoController::Filtros PdvListagemSangriaSuprimentoPage::filtrosNaTela() const {
@@ -194,7 +139,6 @@ PdvListagemSangriaSuprimentoController::Filtros PdvListagemSangriaSuprimentoPage
 
 void PdvListagemSangriaSuprimentoPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    dispor();
     if (carregado_) return;
     carregado_ = true;
     QTimer::singleShot(0, this, [this] {
@@ -207,45 +151,17 @@ void PdvListagemSangriaSuprimentoPage::showEvent(QShowEvent* event) {
     });
 }
 
-void PdvListagemSangriaSuprimentoPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    dispor();
-}
-
-void PdvListagemSangriaSuprimentoPage::dispor() {
-    const int largura = pdv_listagem_sangria_suprimento_page::kLarguraFiltros;
-    // A wide screen keeps the panel beside the list; a narrow one opens it as a drawer.
-    const bool telaGrande = LayoutManager::telaGrande(this);
-    botaoFiltros_->setVisible(!telaGrande);
-    painelFiltros_->setOrientation(telaGrande ? FiltrosWidget::Orientation::landscape
-                                              : FiltrosWidget::Orientation::portrait);
-    painelFiltros_->setPopOnAplicarFiltrosPressed(!telaGrande);
-    const int topo = 56;
-    filtros_->setGeometry(width() - largura, topo, largura, height() - topo);
-    filtros_->setVisible(telaGrande || gavetaAberta_);
-    filtros_->raise();
-    corpo_->setContentsMargins(0, 0, telaGrande ? largura : 0, 0);
-    const int margem = 15;
-    rodape_->setGeometry(margem, lista_->height() - 90 + 5, std::max(0, lista_->width() - 2 * margem), 80);
-}
-
 void PdvListagemSangriaSuprimentoPage::atualizar() {
     const PdvListagemSangriaSuprimentoController& c = *controller_;
     model_->setOperacoes(c.operacoes());
-    carregando_->setText(c.loadingReport() ? QStringLiteral("Gerando relatório")
-                                           : QStringLiteral("Buscando sangrias/suprimentos"));
-    if (c.filtrando() || c.loadingReport())
-        corpo_->setCurrentWidget(carregando_);
-    else
-        corpo_->setCurrentIndex(c.operacoes().isEmpty() ? 0 : 1);
+    listagem_->mostrar(c.filtrando() || c.loadingReport(),
+                       c.loadingReport() ? QStringLiteral("Gerando relatório") : QStringLiteral("Buscando sangrias/suprimentos"),
+                       c.operacoes().isEmpty());
     const bool oculto = c.hideTotaisSangriaSuprimento();
-    saldo_->setText(oculto ? QStringLiteral("R$ •••••") : DoubleExtension::money(c.valorTotalOperacoes()));
-    olho_->setVisible(c.exibirBotaoVisualizarTotais());
-    olho_->setIcon(oculto ? AppIcons::visibilityOff(24, Qt::black) : AppIcons::visibility(24, Qt::black));
+    listagem_->setTotal(c.valorTotalOperacoes(), oculto, c.exibirBotaoVisualizarTotais());
     const bool exportar = !c.operacoes().isEmpty() && !oculto;
     exportarPdf_->setVisible(exportar);
     exportarCsv_->setVisible(exportar);
-    dispor();
 }
 
 QCoro::Task<> PdvListagemSangriaSuprimentoPage::filtrar() {
@@ -258,15 +174,6 @@ QCoro::Task<> PdvListagemSangriaSuprimentoPage::filtrar() {
         falha = std::current_exception();
     }
     if (falha && self) co_await ErrorDialog::show(self, falha);
-}
-
-QCoro::Task<> PdvListagemSangriaSuprimentoPage::alternarTotais() {
-    auto c = controller_;
-    std::function<void()> alternar = [c] { c->toggleVisualizarTotaisSangriaSuprimento(); };
-    co_await VisualizacaoTotaisCaixa::validaPermissaoUsuarioVerTotais(
-        this, app_, c->hideTotaisSangriaSuprimento(),
-        QStringLiteral("Permissão concedida ao acessar os valores totalizados na tela de \"Buscar sangria/suprimento\"."),
-        std::move(alternar));
 }
 
 QCoro::Task<> PdvListagemSangriaSuprimentoPage::exportar(bool pdf) {

@@ -10,15 +10,11 @@ class AppController;
 class DispositivoBuscaWidgetController;
 class OperadorBuscaWidgetController;
 class DispositivoClienteRepositoryLocal;
+class ListagemFiltradaWidget;
 class OperacoesSangriaSuprimentoModel;
 class FiltroOpcoesChipController;
 class FiltroPeriodoController;
-class FiltrosWidget;
-class QLabel;
-class QListView;
 class QPushButton;
-class QStackedWidget;
-class QToolButton;
 
 // "Sangrias e suprimentos": the withdrawals and deposits of the period, operator, device,
 // status and kind chosen in the filter panel (beside the list on a wide screen, in a drawer
@@ -47,35 +43,24 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* painelFiltros();
+    // The filter inputs, each with its controller made here.
+    QList<QWidget*> filtros();
     void atualizar();
-    void dispor();
-    QCoro::Task<> alternarTotais();
     QCoro::Task<> exportar(bool pdf);
 
     std::shared_ptr<PdvListagemSangriaSuprimentoController> controller_;
     Fontes fontes_;
     AppController* app_;
     bool carregado_ = false;
-    bool gavetaAberta_ = false;
-    QToolButton* botaoFiltros_;
-    QWidget* filtros_;
-    FiltrosWidget* painelFiltros_ = nullptr;
     FiltroPeriodoController* periodo_ = nullptr;
     OperadorBuscaWidgetController* operadorBusca_ = nullptr;
     DispositivoBuscaWidgetController* dispositivoBusca_ = nullptr;
     FiltroOpcoesChipController* status_ = nullptr;
     FiltroOpcoesChipController* tipo_ = nullptr;
-    QStackedWidget* corpo_;
-    QListView* lista_;
+    ListagemFiltradaWidget* listagem_;
     OperacoesSangriaSuprimentoModel* model_;
-    QWidget* rodape_;
-    QLabel* saldo_;
-    QToolButton* olho_;
     QPushButton* exportarPdf_;
     QPushButton* exportarCsv_;
-    QLabel* carregando_;
 };

@@ -1,0 +1,148 @@
+#include "app/modules/pdv/components/listagem_filtrada/listagem_filtrada_widget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/modules/pdv/submodules/fechamento_caixa/utils/visualizacao_totais_caixa.h"
+#include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/filtros/filtros_widget.h"
+#include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/helpers/layout_manager.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+namespace listagem_filtrada_widget {
+
+constexpr int kLarguraFiltros = 340;
+constexpr int kAlturaBarra = 56;
+// The room below the last row where the totals card lies over the list.
+constexpr int kAlturaRodape = 90;
+
+}  // namespace listagem_filtrada_widget
+
+ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) : QWidget(parent), o_(std::move(opcoes)) {
+    using namespace listagem_filtrada_widget;
+    botaoFiltros_ = AppBarWidget::iconButton(AppIcons::filter(24, Qt::black), QStringLiteral("Filtros"),
+                                             QStringLiteral("BtnFiltros"));
+    connect(botaoFiltros_, &QToolButton::clicked, this, [this] {
+        gavetaAberta_ = !gavetaAberta_;
+        dispor();
+    });
+    auto* barra = new AppBarWidget(o_.titulo, {.actions = {botaoFiltros_}});
+
+    corpo_ = new QStackedWidget;
+    corpo_->addWidget(o_.vazio ? o_.vazio : new QWidget);
+    lista_ = new QListView;
+    lista_->setObjectName(o_.chaveLista);
+    lista_->setFrameShape(QFrame::NoFrame);
+    lista_->setSelectionMode(QAbstractItemView::NoSelection);
+    lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows follow the width of the list when the window narrows, never a sideways scroll.
+    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista_->setResizeMode(QListView::Adjust);
+    lista_->setStyleSheet(QStringLiteral("QListView { padding-bottom: %1px; }").arg(kAlturaRodape));
+    corpo_->addWidget(lista_);
+    carregando_ = new QLabel;
+    carregando_->setObjectName(QStringLiteral("LoadWidget"));
+    carregando_->setAlignment(Qt::AlignCenter);
+    corpo_->addWidget(carregando_);
+
+    rodape_ = new QWidget(lista_);
+    rodape_->setObjectName(QStringLiteral("RodapeTotalizadores"));
+    auto* rodapeLinha = new QHBoxLayout(rodape_);
+    rodapeLinha->setContentsMargins(0, 0, 0, 0);
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("CardTotalizadores"));
+    card->setStyleSheet(QStringLiteral("#CardTotalizadores { background: white; border: 1px solid %1; border-radius: 16px; }")
+                            .arg(AppTheme::lightGrey().name()));
+    auto* cardLinha = new QHBoxLayout(card);
+    if (o_.exportacaoNoCartao)
+        cardLinha->setContentsMargins(15, 15, 15, 15);
+    else
+        cardLinha->setContentsMargins(15, 10, 10, 10);
+    auto* textos = new QVBoxLayout;
+    auto* legenda = new QLabel(o_.legendaTotal);
+    legenda->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    textos->addWidget(legenda);
+    total_ = new QLabel;
+    total_->setObjectName(o_.chaveTotal);
+    total_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
+    textos->addWidget(total_);
+    cardLinha->addLayout(textos, o_.exportacaoNoCartao ? 0 : 1);
+    olho_ = AppBarWidget::iconButton(AppIcons::visibilityOff(24, Qt::black), QStringLiteral("Visualizar totais"),
+                                     QStringLiteral("IconBtnVisualizarTotaisCaixa"));
+    connect(olho_, &QToolButton::clicked, this, [this] { alternarTotais(); });
+    cardLinha->addWidget(olho_);
+    rodapeLinha->addWidget(card, 1);
+    if (o_.exportacaoNoCartao) {
+        cardLinha->addStretch(1);
+        for (QWidget* peca : o_.exportacao) cardLinha->addWidget(peca);
+    } else {
+        for (QWidget* peca : o_.exportacao) rodapeLinha->addWidget(peca, 0, Qt::AlignVCenter);
+    }
+
+    FiltrosWidget::Options filtros;
+    filtros.onFechar = [this] {
+        gavetaAberta_ = false;
+        dispor();
+    };
+    filtros_ = new FiltrosWidget(std::move(o_.filtros), o_.aplicarFiltros, FiltrosWidget::Orientation::landscape,
+                                 std::move(filtros));
+    filtros_->setParent(this);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    coluna->addWidget(barra);
+    coluna->addWidget(corpo_, 1);
+}
+
+void ListagemFiltradaWidget::mostrar(bool ocupado, const QString& textoOcupado, bool semLinhas) {
+    carregando_->setText(textoOcupado);
+    if (ocupado)
+        corpo_->setCurrentWidget(carregando_);
+    else
+        corpo_->setCurrentIndex(semLinhas ? 0 : 1);
+    dispor();
+}
+
+void ListagemFiltradaWidget::setTotal(double valor, bool oculto, bool exibirOlho) {
+    total_->setText(oculto ? QStringLiteral("R$ •••••") : DoubleExtension::money(valor));
+    olho_->setVisible(exibirOlho);
+    olho_->setIcon(oculto ? AppIcons::visibilityOff(24, Qt::black) : AppIcons::visibility(24, Qt::black));
+}
+
+void ListagemFiltradaWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    dispor();
+}
+
+void ListagemFiltradaWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    dispor();
+}
+
+void ListagemFiltradaWidget::dispor() {
+    using namespace listagem_filtrada_widget;
+    // A wide screen keeps the panel beside the list; a narrow one opens it as a drawer.
+    const bool telaGrande = LayoutManager::telaGrande(this);
+    botaoFiltros_->setVisible(!telaGrande);
+    filtros_->setOrientation(telaGrande ? FiltrosWidget::Orientation::landscape : FiltrosWidget::Orientation::portrait);
+    filtros_->setPopOnAplicarFiltrosPressed(!telaGrande);
+    filtros_->setGeometry(width() - kLarguraFiltros, kAlturaBarra, kLarguraFiltros, height() - kAlturaBarra);
+    filtros_->setVisible(telaGrande || gavetaAberta_);
+    filtros_->raise();
+    corpo_->setContentsMargins(0, 0, telaGrande ? kLarguraFiltros : 0, 0);
+    const int margem = 15;
+    rodape_->setGeometry(margem, lista_->height() - kAlturaRodape + 5, std::max(0, lista_->width() - 2 * margem), 80);
+}
+
+QCoro::Task<> ListagemFiltradaWidget::alternarTotais() {
+    if (!o_.totaisOcultos || !o_.alternarTotais) co_return;
+    std::function<void()> alternar = o_.alternarTotais;
+    co_await VisualizacaoTotaisCaixa::validaPermissaoUsuarioVerTotais(this, o_.app, o_.totaisOcultos(),
+                                                                      o_.textoPermissaoTotais, std::move(alternar));
+}

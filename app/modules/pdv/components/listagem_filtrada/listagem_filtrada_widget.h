@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+class AppController;
+class FiltrosWidget;
+class QLabel;
+class QListView;
+class QStackedWidget;
+class QToolButton;
+
+// The frame the counter's listings share: the app bar with the filter button on a narrow
+// screen, the list with its empty and busy states, the totals card lying over the list's end
+// with the eye that masks it ("R$ •••••") behind the operator's permission, the export pieces,
+// and the filter panel beside the list on a wide screen or as a drawer on a narrow one. The
+// page keeps its filters, rows and actions; the frame only lays them out.
+class ListagemFiltradaWidget : public QWidget {
+    Q_OBJECT
+public:
+    struct Opcoes {
+        QString titulo;
+        // Shown in place of the list when it has no rows.
+        QWidget* vazio = nullptr;
+        QString chaveLista;
+        QString legendaTotal;
+        QString chaveTotal;
+        // The export pieces: inside the totals card after its eye, or beside the card.
+        QList<QWidget*> exportacao;
+        bool exportacaoNoCartao = false;
+        // The filter inputs and what applying them does.
+        QList<QWidget*> filtros;
+        std::function<void()> aplicarFiltros;
+        // The eye: whether the totals are masked now, what flips them, and the text the
+        // permission log keeps when a supervisor lets them show.
+        AppController* app = nullptr;
+        std::function<bool()> totaisOcultos;
+        std::function<void()> alternarTotais;
+        QString textoPermissaoTotais;
+    };
+
+    explicit ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent = nullptr);
+
+    QListView* lista() const { return lista_; }
+    // The busy text while searching or writing a report; else the list, or the empty state
+    // without rows.
+    void mostrar(bool ocupado, const QString& textoOcupado, bool semLinhas);
+    // The total as money, or masked; the eye only where the operator may flip it.
+    void setTotal(double valor, bool oculto, bool exibirOlho);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void dispor();
+    QCoro::Task<> alternarTotais();
+
+    Opcoes o_;
+    bool gavetaAberta_ = false;
+    QToolButton* botaoFiltros_;
+    FiltrosWidget* filtros_;
+    QStackedWidget* corpo_;
+    QListView* lista_;
+    QWidget* rodape_;
+    QLabel* total_;
+    QToolButton* olho_;
+    QLabel* carregando_;
+};
