@@ -12,7 +12,7 @@
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
-#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/filtros/testdata/consulta_retida.h"
 #include "app/testdata/app_database_test.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "testing/flow_testing.h"
@@ -230,27 +230,10 @@ TEST_F(PdvListagemControllerTest, TheReportPrintsTheRowsAndTheFiltersThatFoundTh
 TEST_F(PdvListagemControllerTest, OnlyTheSearchStartedLastListsAndAFailureKeepsTheRows) {
     venda("dia 3", 10, {{F::pix, 10}}, dia(3, 9));
     venda("dia 4", 20, {{F::pix, 20}}, dia(4, 9));
-    struct Retida {
-        std::function<void()> leitura;
-        AsyncResult<std::exception_ptr> fim;
-    };
-    std::optional<Retida> retida;
-    bool reter = false;
-    const UltimaConsulta::Executor executor = [&](std::function<void()> leitura) {
-        if (!reter) return OffUiThread::outcomeOf(std::move(leitura));
-        retida = Retida{std::move(leitura), {}};
-        return retida->fim;
-    };
-    const auto soltar = [&](bool falha) {
-        std::exception_ptr erro;
-        try {
-            if (falha) throw AppException(QStringLiteral("database is locked"));
-            retida->leitura();
-        } catch (...) {
-            erro = std::current_exception();
-        }
-        retida->fim.give(erro);
-    };
+    ConsultaRetida consulta;
+    const UltimaConsulta::Executor executor = consulta.executor();
+    bool& reter = consulta.reter;
+    const auto soltar = [&](bool falha) { consulta.soltar(falha); };
     for (bool falha : {false, true}) {
         PdvListagemController c(servicos(executor));
         reter = true;

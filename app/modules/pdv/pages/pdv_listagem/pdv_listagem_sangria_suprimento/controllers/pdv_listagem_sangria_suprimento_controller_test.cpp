@@ -6,7 +6,7 @@
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/controllers/pdv_listagem_sangria_suprimento_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/testdata/caixa_database_test.h"
-#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/filtros/testdata/consulta_retida.h"
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -130,28 +130,10 @@ TEST_F(ListagemSangriaSuprimentoTest, TheTotalsAreExactToTheCent) {
 TEST_F(ListagemSangriaSuprimentoTest, OnlyTheSearchStartedLastLists) {
     movimento("sangria", "sg1", -50, dia(3, 9));
     movimento("suprimento", "sp1", 80, dia(3, 10));
-    // Searches run on the worker pool, except the one held back, which reads only when let go.
-    struct Retida {
-        std::function<void()> leitura;
-        AsyncResult<std::exception_ptr> fim;
-    };
-    std::optional<Retida> retida;
-    bool reter = false;
-    const UltimaConsulta::Executor executor = [&](std::function<void()> leitura) {
-        if (!reter) return OffUiThread::outcomeOf(std::move(leitura));
-        retida = Retida{std::move(leitura), {}};
-        return retida->fim;
-    };
-    const auto soltar = [&](bool falha) {
-        std::exception_ptr erro;
-        try {
-            if (falha) throw AppException(QStringLiteral("database is locked"));
-            retida->leitura();  // on the real file, as it is now
-        } catch (...) {
-            erro = std::current_exception();
-        }
-        retida->fim.give(erro);
-    };
+    ConsultaRetida consulta;
+    const UltimaConsulta::Executor executor = consulta.executor();
+    bool& reter = consulta.reter;
+    const auto soltar = [&](bool falha) { consulta.soltar(falha); };
     const auto ids = [](const PdvListagemSangriaSuprimentoController& c) {
         QStringList found;
         for (const auto& o : c.operacoes()) found << o.dto.base->id;
