@@ -5,6 +5,7 @@
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal_helper.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/stepper_loading/step_menu_button.h"
 #include "app/shared/exceptions/venda_cliente_nota_fiscal_exception.h"
 
 namespace step_nfe {
@@ -37,7 +38,7 @@ QStringList StepNFe::opcoesMenu() const {
 }
 
 QWidget* StepNFe::trailOptions(QWidget* parent) {
-    return StepNotaFiscalHelper::botaoOpcoes(parent, opcoesMenu(), !statusLoading(),
+    return StepMenuButton::criar(parent, opcoesMenu(), !statusLoading(),
                                              [this](QString opcao, QWidget* context) { executarOpcao(opcao, context); });
 }
 

@@ -17,6 +17,7 @@
 #include "app/shared/components/dialogs/dialog_action.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/dialogs/stepper_loading/step_menu_button.h"
 #include "pkg_utils/exceptions/connection_exception.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
@@ -97,7 +98,7 @@ QWidget* StepNotaFiscal::errorDetails(QWidget* parent) {
 }
 
 QWidget* StepNotaFiscal::trailOptions(QWidget* parent) {
-    return StepNotaFiscalHelper::botaoOpcoes(parent, opcoesMenu(), !statusLoading(),
+    return StepMenuButton::criar(parent, opcoesMenu(), !statusLoading(),
                                              [this](QString opcao, QWidget* context) { executarOpcao(opcao, context); });
 }
 

@@ -1,40 +1,14 @@
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal_helper.h"
 
-#include <QMenu>
-#include <QToolButton>
-
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_emissao_nota_fiscal.h"
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
 #include "app/shared/components/dialogs/stepper_loading/step_store.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
-#include "app/shared/components/icons/app_icons.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/utils/xml_utils.h"
 
 std::exception_ptr StepNotaFiscalHelper::desembrulhar(std::exception_ptr erro) {
     const ExcEmissaoNotaFiscal* emissao = como<ExcEmissaoNotaFiscal>(erro);
     return emissao && emissao->cause() ? emissao->cause() : erro;
-}
-
-QWidget* StepNotaFiscalHelper::botaoOpcoes(QWidget* parent, const QStringList& opcoes, bool habilitadas,
-                                           std::function<void(QString, QWidget*)> escolher) {
-    if (opcoes.isEmpty()) return nullptr;
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("StepMenu"));
-    button->setIcon(QIcon(AppIcons::moreVert(24, AppTheme::muted())));
-    button->setIconSize(QSize(24, 24));
-    button->setCursor(Qt::PointingHandCursor);
-    auto* menu = new QMenu(button);
-    for (const QString& opcao : opcoes) {
-        QAction* entrada = menu->addAction(opcao);
-        entrada->setObjectName(opcao);
-        entrada->setEnabled(habilitadas);
-        QObject::connect(entrada, &QAction::triggered, button, [escolher, opcao, button] { escolher(opcao, button); });
-    }
-    // Popped up, not run: the menu's own exec() would spin an event loop inside the click.
-    QObject::connect(button, &QToolButton::clicked, menu,
-                     [button, menu] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
-    return button;
 }
 
 void StepNotaFiscalHelper::retomar(StepStore& step) {

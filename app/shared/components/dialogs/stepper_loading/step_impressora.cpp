@@ -1,14 +1,11 @@
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 
-#include <QMenu>
 #include <QPointer>
-#include <QToolButton>
 
 #include "app/shared/components/dialogs/dialog_action.h"
+#include "app/shared/components/dialogs/stepper_loading/step_menu_button.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
-#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/exceptions/configuracao_impressao_exception.h"
 #include "app/shared/router/routing.h"
 #include "app/shared/utils/autoatendimento_utils.h"
@@ -64,16 +61,7 @@ QWidget* StepImpressora::errorDetails(QWidget* parent) {
 
 QWidget* StepImpressora::trailOptions(QWidget* parent) {
     if (!statusError()) return nullptr;
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("StepMenu"));
-    button->setIcon(QIcon(AppIcons::moreVert(24, AppTheme::muted())));
-    button->setIconSize(QSize(24, 24));
-    button->setCursor(Qt::PointingHandCursor);
-    auto* menu = new QMenu(button);
-    QAction* pular = menu->addAction(QStringLiteral("PULAR PASSO"));
-    pular->setObjectName(QStringLiteral("PULAR PASSO"));
-    pular->setEnabled(!statusLoading());
-    connect(pular, &QAction::triggered, this, [this, button] {
+    return StepMenuButton::criar(parent, {QStringLiteral("PULAR PASSO")}, !statusLoading(), [this](QString, QWidget* button) {
         QPointer<StepImpressora> self(this);
         AutoatendimentoUtils::wrapperSairAutoatendimento(
             [self]() -> QCoro::Task<> {
@@ -82,11 +70,6 @@ QWidget* StepImpressora::trailOptions(QWidget* parent) {
             },
             button);
     });
-    // Popped up, not run: the menu's own exec() would spin an event loop inside the click.
-    connect(button, &QToolButton::clicked, menu, [button, menu] {
-        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
-    });
-    return button;
 }
 
 void StepImpressora::pularPasso() {
