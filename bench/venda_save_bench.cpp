@@ -3,8 +3,12 @@
 // against the same rows inserted with SQLite's C API in one transaction on the same file; the
 // full load of a 50-line tab against reading its tables one by one; and the cash-register
 // movement lines of a day of 2,000 sales; the sales list and the sales report over 1,000,000
-// sales spread over a year, each beside a plain read of the same sales' own rows. Goals: saving
-// within 2x the plain inserts; the list and the report under 2 s.
+// sales spread over a year, each beside a plain read of the same sales' own rows; the sales
+// listing's CSV of 100,000 of them beside the same cells joined plainly (the withdrawals CSV's
+// reference); a customer's last orders over 300,000 products beside a raw read of the same rows;
+// and the sale summary's load beside the full load of the sale. Goals: saving within 2x the
+// plain inserts; the list and the report under 2 s; the CSV within 2x its plain join; the orders
+// under 1 s; the summary within 3x the sale's full load.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +19,14 @@
 #include <QHash>
 #include <QSet>
 
+#include <QCoroTask>
+
+#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/conta_pagar_receber/repositories/recebimento_pagamento_repository_local.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_pedidos_cliente/controllers/pdv_listagem_pedidos_cliente_controller.h"
+#include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
+#include "app/modules/produto/services/produto_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_forma_pagamento_repository_local.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
@@ -454,5 +465,135 @@ void BM_PdvListagemFiltrarUmMilhao(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PdvListagemFiltrarUmMilhao)->ArgName("days")->Arg(30)->Arg(365)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The sales listing's CSV report of 100,000 sales (about 36 days of the million, cancelled ones
+// included) beside the same rows' cell texts joined by commas and line breaks, nothing checked
+// or quoted: the reference the withdrawals CSV is measured against. Goal: at most twice it.
+void BM_PdvListagemCsvCemMil(benchmark::State& state) {
+    MilhaoDeVendas& fixture = MilhaoDeVendas::get();
+    PdvListagemController::Servicos servicos;
+    servicos.vendaService =
+        std::make_shared<VendaService>(VendaService::Dependencias{.repository = std::make_shared<VendaRepositoryLocal>()});
+    servicos.executarConsulta = [](std::function<void()> trabalho) {
+        std::exception_ptr falha;
+        try {
+            trabalho();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        return AsyncResult<std::exception_ptr>::given(falha);
+    };
+    PdvListagemController controller(servicos);
+    PdvListagemController::Filtros filtros;
+    filtros.dataHoraFinal = fixture.agora;
+    filtros.dataHoraInicial = fixture.agora.addSecs(-31LL * 100000 + 1);
+    filtros.situacao = EnumVendaSituacao::qualquer;
+    QCoro::Task<> busca = controller.filtrar(filtros);
+    const Report<VendaSimpleDto> relatorio = controller.relatorio();
+    QList<QStringList> linhas;
+    for (const QVariantList& linha : relatorio.rows()) {
+        QStringList celulas;
+        for (int i = 0; i < linha.size(); ++i) celulas << relatorio.columns[i].texto(linha[i]);
+        linhas << celulas;
+    }
+    double plain = 0;
+    qsizetype bytes = 0, plainBytes = 0;
+    for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        bytes = controller.relatorio().csvReport().texto().size();
+        const auto meio = std::chrono::steady_clock::now();
+        QString saida;
+        for (const QStringList& celulas : linhas) saida += celulas.join(u',') + QStringLiteral("\r\n");
+        plainBytes = saida.toUtf8().size();
+        plain += std::chrono::duration<double>(std::chrono::steady_clock::now() - meio).count();
+        state.SetIterationTime(std::chrono::duration<double>(meio - inicio).count());
+    }
+    state.counters["rows"] = double(controller.vendas().size());
+    state.counters["bytes"] = double(bytes);
+    state.counters["plain_bytes"] = double(plainBytes);
+    state.counters["plain_ms"] = plain * 1e3 / double(state.iterations());
+}
+
+BENCHMARK(BM_PdvListagemCsvCemMil)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A customer's last orders screen over a catalogue of 300,000 products: its load (the last 15
+// finished orders of 20 lines, read whole, and every product, indexed by id) beside a raw SELECT
+// of the same orders, their lines and the products. Goal: under 1 s.
+void BM_PedidosClienteTrezentosMilProdutos(benchmark::State& state) {
+    BenchDatabase database;
+    auto db = SQFLiteHelper().getDb();
+    catalogo(*db, 300000);
+    db->execute("INSERT INTO cliente (id_cliente, nome) VALUES ('c1', 'Cliente de medida')");
+    const VendaRepositoryLocal repository;
+    for (int i = 0; i < 30; ++i) {
+        VendaDto venda = vendaFinalizada(20, 300000);
+        VendaClienteDto cliente;
+        cliente.idCliente = QStringLiteral("c1");
+        cliente.nomeCliente = QStringLiteral("Cliente de medida");
+        venda.cliente = cliente;
+        repository.save(venda);
+    }
+    PdvListagemPedidosClienteController::Servicos servicos;
+    servicos.vendaService = std::make_shared<VendaService>(
+        VendaService::Dependencias{.repository = std::make_shared<VendaRepositoryLocal>()});
+    servicos.produtoService =
+        std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
+    double plain = 0;
+    int pedidos = 0, plainRows = 0;
+    for (auto _ : state) {
+        PdvListagemPedidosClienteController controller(servicos);
+        const auto inicio = std::chrono::steady_clock::now();
+        QCoro::waitFor(controller.load(QStringLiteral("c1")));
+        const auto meio = std::chrono::steady_clock::now();
+        pedidos = int(controller.vendas().size());
+        plainRows = 0;
+        for (const char* sql :
+             {"SELECT * FROM venda WHERE id_cliente = ? AND data_hora_finalizada IS NOT NULL "
+              "ORDER BY data_hora_criado DESC LIMIT 15",
+              "SELECT i.* FROM venda_item i WHERE i.id_venda IN (SELECT id_venda FROM venda WHERE id_cliente = ? AND "
+              "data_hora_finalizada IS NOT NULL ORDER BY data_hora_criado DESC LIMIT 15)"})
+            plainRows += int(db->rawQuery(QString::fromLatin1(sql), {QStringLiteral("c1")}).size());
+        plainRows += int(db->rawQuery(QStringLiteral("SELECT * FROM produto WHERE data_hora_deletado IS NULL")).size());
+        plain += std::chrono::duration<double>(std::chrono::steady_clock::now() - meio).count();
+        state.SetIterationTime(std::chrono::duration<double>(meio - inicio).count());
+        malloc_trim(0);
+    }
+    state.counters["orders"] = pedidos;
+    state.counters["plain_rows"] = plainRows;
+    state.counters["plain_ms"] = plain * 1e3 / double(state.iterations());
+}
+
+BENCHMARK(BM_PedidosClienteTrezentosMilProdutos)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The sale summary's load of a finished sale of 50 lines (the fiscal settings, the sale read
+// whole on a worker, its state published) beside the repository's full load of the same sale,
+// as BM_GetFullComanda reads a tab. Goal: at most three times the full load.
+void BM_ResumoVendaLoad(benchmark::State& state) {
+    BenchDatabase database;
+    auto db = SQFLiteHelper().getDb();
+    catalogo(*db, 1000);
+    const VendaRepositoryLocal repository;
+    VendaDto venda = vendaFinalizada(50, 1000);
+    const QString id = repository.save(venda);
+    PdvVendaResumoController::Servicos servicos;
+    servicos.vendaService = std::make_shared<VendaService>(
+        VendaService::Dependencias{.repository = std::make_shared<VendaRepositoryLocal>()});
+    servicos.nfeConfigService = std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>());
+    servicos.clienteService = std::make_shared<ClienteService>();
+    double full = 0;
+    for (auto _ : state) {
+        PdvVendaResumoController controller(servicos);
+        const auto inicio = std::chrono::steady_clock::now();
+        QCoro::waitFor(controller.load(id));
+        const auto meio = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(repository.getById(id, true));
+        full += std::chrono::duration<double>(std::chrono::steady_clock::now() - meio).count();
+        state.SetIterationTime(std::chrono::duration<double>(meio - inicio).count());
+        if (controller.venda().itens.size() != 50) state.SkipWithError("the summary did not load the sale");
+    }
+    state.counters["full_load_us"] = full * 1e6 / double(state.iterations());
+}
+
+BENCHMARK(BM_ResumoVendaLoad)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
