@@ -231,8 +231,10 @@ QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::emitirNotaFiscal() {
     if (modelo == EnumModelo::NFe) {
         c->carregarClienteDoCadastro();
         const bool jaInformado = c->clienteNFe().has_value();
-        const std::optional<VendaClienteDto> destinatario =
-            co_await inserirOuEditarClienteNFe(jaInformado ? c->clienteNFe() : c->venda().cliente, jaInformado);
+        // Named before it is awaited, as GCC 12 wants of a call building its arguments.
+        QCoro::Task<std::optional<VendaClienteDto>> escolha =
+            inserirOuEditarClienteNFe(jaInformado ? c->clienteNFe() : c->venda().cliente, jaInformado);
+        const std::optional<VendaClienteDto> destinatario = co_await std::move(escolha);
         if (!self || !destinatario) co_return;
         c->validarDestinatarioNFe(*destinatario);
         c->setCliente(destinatario);
@@ -261,7 +263,9 @@ QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::emitirNotaFiscal() {
     QList<std::shared_ptr<StepStore>> passos{std::make_shared<StepNotaFiscal>(std::move(opcoes))};
     co_await StepperLoadingDialog::show(this, std::move(passos), std::nullopt, false);
     // What was issued, kept offline or refused is what the summary shows from now on.
-    if (self && c->venda().base) co_await c->load(c->venda().base->id);
+    if (!self || !c->venda().base) co_return;
+    QCoro::Task<> recarga = c->load(c->venda().base->id);
+    co_await std::move(recarga);
 }
 
 QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::imprimir() {

@@ -283,22 +283,13 @@ QCoro::Task<> PdvVendaResumoController::cancelarNotaFiscal() {
     if (!em(notaFiscal_, S::autorizada))
         throw AppException(QStringLiteral("Somente ") + modelo + QStringLiteral(" na situação ") + QStringLiteral("Autorizada") +
                            QStringLiteral(" pode ser cancelada."));
-    QPointer<PdvVendaResumoController> self(this);
-    if (s_.autorizarCancelamento) {
-        QCoro::Task<bool> autorizacao = s_.autorizarCancelamento();
-        const bool autorizado = co_await std::move(autorizacao);
-        if (!self || !autorizado) co_return;
-    }
-    auto resultado = std::make_shared<NotaFiscalDto>(*notaFiscal_);
-    auto servico = s_.notaFiscalService;
-    // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice,
-    // and its captures with it.
-    std::function<void()> trabalho = [servico, resultado] { *resultado = servico->cancelar(*resultado); };
-    co_await executar(QStringLiteral("Cancelando ") + modelo + QStringLiteral("..."), std::move(trabalho));
-    if (self && resultado->situacao == S::cancelada) {
-        notaFiscal_ = *resultado;
-        notify();
-    }
+    // Named before it is awaited, as GCC 12 wants of a call building its arguments.
+    QCoro::Task<std::optional<NotaFiscalDto>> cancelamento =
+        cancelar(*notaFiscal_, QStringLiteral("Cancelando ") + modelo + QStringLiteral("..."));
+    const std::optional<NotaFiscalDto> cancelada = co_await std::move(cancelamento);
+    if (!cancelada) co_return;
+    notaFiscal_ = *cancelada;
+    notify();
 }
 
 QCoro::Task<> PdvVendaResumoController::cancelarNFe() {
@@ -306,19 +297,26 @@ QCoro::Task<> PdvVendaResumoController::cancelarNFe() {
     if (!notaFiscalSubstituta_) throw AppException(QStringLiteral("NF-e não encontrada."));
     if (!em(notaFiscalSubstituta_, S::autorizada))
         throw AppException(QStringLiteral("Somente NF-e na situação Autorizada pode ser cancelada."));
+    QCoro::Task<std::optional<NotaFiscalDto>> cancelamento = cancelar(*notaFiscalSubstituta_, QStringLiteral("Cancelando NF-e..."));
+    const std::optional<NotaFiscalDto> cancelada = co_await std::move(cancelamento);
+    if (cancelada) setNFe(*cancelada);
+}
+
+QCoro::Task<std::optional<NotaFiscalDto>> PdvVendaResumoController::cancelar(NotaFiscalDto nota, QString mensagem) {
     QPointer<PdvVendaResumoController> self(this);
     if (s_.autorizarCancelamento) {
         QCoro::Task<bool> autorizacao = s_.autorizarCancelamento();
         const bool autorizado = co_await std::move(autorizacao);
-        if (!self || !autorizado) co_return;
+        if (!self || !autorizado) co_return std::nullopt;
     }
-    auto resultado = std::make_shared<NotaFiscalDto>(*notaFiscalSubstituta_);
+    auto resultado = std::make_shared<NotaFiscalDto>(std::move(nota));
     auto servico = s_.notaFiscalService;
     // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice,
     // and its captures with it.
     std::function<void()> trabalho = [servico, resultado] { *resultado = servico->cancelar(*resultado); };
-    co_await executar(QStringLiteral("Cancelando NF-e..."), std::move(trabalho));
-    if (self && resultado->situacao == S::cancelada) setNFe(*resultado);
+    co_await executar(std::move(mensagem), std::move(trabalho));
+    if (!self || resultado->situacao != EnumSituacaoNotaFiscal::cancelada) co_return std::nullopt;
+    co_return *resultado;
 }
 
 QCoro::Task<> PdvVendaResumoController::exportarDanfeNotaFiscal() { return exportarDanfe(false); }

@@ -147,6 +147,9 @@ private:
     // Busy with `mensagem` while `trabalho` runs on a worker; idle again however it ends.
     QCoro::Task<> executar(QString mensagem, std::function<void()> trabalho);
     QCoro::Task<> exportarDanfe(bool substituta);
+    // The document cancelled at SEFAZ after the counter's cancellation check; none when the
+    // check refused, SEFAZ did not cancel it or the summary closed meanwhile.
+    QCoro::Task<std::optional<NotaFiscalDto>> cancelar(NotaFiscalDto nota, QString mensagem);
     void validarAmbiente() const;
 
     Servicos s_;
