@@ -254,10 +254,10 @@ QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::emitirNotaFiscal() {
     opcoes.trail.recarregarNfeConfig = [c] { return c->carregarNfeConfig(); };
     opcoes.trail.produtoService = c->servicos().produtoService;
     // The recipient edited here goes onto the sale the next attempt issues.
-    QPointer<MenuLateraResumoVendaSelecionadaWidget> menu(this);
-    opcoes.trail.editarCliente = [menu, c](VendaDto) -> QCoro::Task<> {
-        if (!menu || !menu->acoes_.editarCliente) co_return;
-        const std::optional<VendaClienteDto> editado = co_await menu->acoes_.editarCliente(c->venda().cliente);
+    opcoes.trail.editarCliente = [self, c](VendaDto) -> QCoro::Task<> {
+        if (!self || !self->acoes_.editarCliente) co_return;
+        QCoro::Task<std::optional<VendaClienteDto>> edicao = self->acoes_.editarCliente(c->venda().cliente);
+        const std::optional<VendaClienteDto> editado = co_await std::move(edicao);
         if (editado) c->setCliente(editado);
     };
     QList<std::shared_ptr<StepStore>> passos{std::make_shared<StepNotaFiscal>(std::move(opcoes))};
@@ -294,7 +294,8 @@ std::function<QCoro::Task<>()> MenuLateraResumoVendaSelecionadaWidget::editarCli
     auto c = controller_;
     return [self, c]() -> QCoro::Task<> {
         if (!self || !self->acoes_.editarCliente) co_return;
-        const std::optional<VendaClienteDto> editado = co_await self->acoes_.editarCliente(c->clienteNFe());
+        QCoro::Task<std::optional<VendaClienteDto>> edicao = self->acoes_.editarCliente(c->clienteNFe());
+        const std::optional<VendaClienteDto> editado = co_await std::move(edicao);
         if (editado) c->setClienteNFe(editado);
     };
 }
