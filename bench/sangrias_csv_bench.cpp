@@ -12,6 +12,7 @@
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "bench/bench_database.h"
+#include "bench/consulta_na_thread.h"
 #include "bench/shared_fixture.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -51,7 +52,7 @@ struct Mes {
          std::make_shared<ComprovantesCaixaService>(
              std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &recibos.servico), recibos.impressora,
              recibos.comprovantes),
-         nullptr, recibos.empresa}};
+         nullptr, recibos.empresa, consultaNaThread()}};
 
     static Mes& get() { return SharedFixture::get<Mes>(); }
 };

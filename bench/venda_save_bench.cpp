@@ -36,6 +36,7 @@
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/shared/dtos/uuid.h"
 #include "bench/bench_database.h"
+#include "bench/consulta_na_thread.h"
 #include "bench/service_against_plain.h"
 #include "bench/shared_fixture.h"
 
@@ -339,6 +340,13 @@ private:
     std::unique_ptr<BenchDatabase> database_ = std::make_unique<BenchDatabase>();
 };
 
+// The sale service over `repository` alone: what the listing, the orders and the summary read.
+std::shared_ptr<VendaService> servicoDeVendas(std::shared_ptr<VendaRepositoryLocal> repository) {
+    VendaService::Dependencias dependencias;
+    dependencias.repository = std::move(repository);
+    return std::make_shared<VendaService>(std::move(dependencias));
+}
+
 // The process's processor time, of every thread a read uses: the wall time of a loaded machine
 // says more about the others' work than about this one's.
 double cpuSeconds() {
@@ -425,17 +433,8 @@ void BM_PdvListagemFiltrarUmMilhao(benchmark::State& state) {
     MilhaoDeVendas& fixture = MilhaoDeVendas::get();
     const auto repository = std::make_shared<VendaRepositoryLocal>();
     PdvListagemController::Servicos servicos;
-    servicos.vendaService = std::make_shared<VendaService>(VendaService::Dependencias{.repository = repository});
-    // The search runs here, on the benchmark's thread, so the flow ends before it returns.
-    servicos.executarConsulta = [](std::function<void()> trabalho) {
-        std::exception_ptr falha;
-        try {
-            trabalho();
-        } catch (...) {
-            falha = std::current_exception();
-        }
-        return AsyncResult<std::exception_ptr>::given(falha);
-    };
+    servicos.vendaService = servicoDeVendas(repository);
+    servicos.executarConsulta = consultaNaThread();
     PdvListagemController controller(servicos);
     VendasListagemModel model;
     PdvListagemController::Filtros filtros;
@@ -472,17 +471,8 @@ BENCHMARK(BM_PdvListagemFiltrarUmMilhao)->ArgName("days")->Arg(30)->Arg(365)->Us
 void BM_PdvListagemCsvCemMil(benchmark::State& state) {
     MilhaoDeVendas& fixture = MilhaoDeVendas::get();
     PdvListagemController::Servicos servicos;
-    servicos.vendaService =
-        std::make_shared<VendaService>(VendaService::Dependencias{.repository = std::make_shared<VendaRepositoryLocal>()});
-    servicos.executarConsulta = [](std::function<void()> trabalho) {
-        std::exception_ptr falha;
-        try {
-            trabalho();
-        } catch (...) {
-            falha = std::current_exception();
-        }
-        return AsyncResult<std::exception_ptr>::given(falha);
-    };
+    servicos.vendaService = servicoDeVendas(std::make_shared<VendaRepositoryLocal>());
+    servicos.executarConsulta = consultaNaThread();
     PdvListagemController controller(servicos);
     PdvListagemController::Filtros filtros;
     filtros.dataHoraFinal = fixture.agora;
@@ -534,8 +524,7 @@ void BM_PedidosClienteTrezentosMilProdutos(benchmark::State& state) {
         repository.save(venda);
     }
     PdvListagemPedidosClienteController::Servicos servicos;
-    servicos.vendaService = std::make_shared<VendaService>(
-        VendaService::Dependencias{.repository = std::make_shared<VendaRepositoryLocal>()});
+    servicos.vendaService = servicoDeVendas(std::make_shared<VendaRepositoryLocal>());
     servicos.produtoService =
         std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
     double plain = 0;
@@ -576,8 +565,7 @@ void BM_ResumoVendaLoad(benchmark::State& state) {
     VendaDto venda = vendaFinalizada(50, 1000);
     const QString id = repository.save(venda);
     PdvVendaResumoController::Servicos servicos;
-    servicos.vendaService = std::make_shared<VendaService>(
-        VendaService::Dependencias{.repository = std::make_shared<VendaRepositoryLocal>()});
+    servicos.vendaService = servicoDeVendas(std::make_shared<VendaRepositoryLocal>());
     servicos.nfeConfigService = std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>());
     servicos.clienteService = std::make_shared<ClienteService>();
     double full = 0;
