@@ -164,6 +164,10 @@ void MenuLateraResumoVendaSelecionadaWidget::atualizar() {
 }
 
 QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::executar(std::function<QCoro::Task<>()> acao) {
+    // One action at a time: a second click while an issue reloads the summary would find the
+    // sale still without its document and send another.
+    if (ocupado_) co_return;
+    ocupado_ = true;
     QPointer<MenuLateraResumoVendaSelecionadaWidget> self(this);
     std::exception_ptr falha;
     try {
@@ -171,6 +175,7 @@ QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::executar(std::function<QCo
     } catch (...) {
         falha = std::current_exception();
     }
+    if (self) ocupado_ = false;
     if (falha && self) co_await ErrorDialog::show(self, falha);
 }
 
@@ -244,24 +249,29 @@ QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::emitirNotaFiscal() {
     const QString pergunta = QStringLiteral("Emitir ") + EnumModeloHelper::descricao(modelo) + QStringLiteral("?");
     if (!co_await ConfirmDialog::confirm(this, QString(), pergunta, confirmacao) || !self) co_return;
 
+    // Every attempt of this dialog works on one record, which keeps the document the last one built.
+    auto emissao = std::make_shared<PdvVendaResumoController::EmissaoNotaFiscal>(c->novaEmissao());
     StepNotaFiscal::Opcoes opcoes;
     opcoes.modelo = modelo;
-    opcoes.emitir = [c](bool tentarNovamente) { c->trabalhoNotaFiscal(tentarNovamente, false); };
-    opcoes.emitirOffline = [c] { c->trabalhoNotaFiscal(false, true); };
+    opcoes.emitir = [c, emissao](bool tentarNovamente) { c->trabalhoNotaFiscal(*emissao, tentarNovamente, false); };
+    opcoes.emitirOffline = [c, emissao] { c->trabalhoNotaFiscal(*emissao, false, true); };
     opcoes.continuarAposErroOffline = true;
     if (app_ && app_->dadosEmpresa() && app_->dadosEmpresa()->endereco.cidade)
         opcoes.ufEmitente = app_->dadosEmpresa()->endereco.cidade->siglaEstado;
     opcoes.trail.recarregarNfeConfig = [c] { return c->carregarNfeConfig(); };
     opcoes.trail.produtoService = c->servicos().produtoService;
     // The recipient edited here goes onto the sale the next attempt issues.
-    opcoes.trail.editarCliente = [self, c](VendaDto) -> QCoro::Task<> {
+    opcoes.trail.editarCliente = [self, c, emissao](VendaDto) -> QCoro::Task<> {
         if (!self || !self->acoes_.editarCliente) co_return;
         QCoro::Task<std::optional<VendaClienteDto>> edicao = self->acoes_.editarCliente(c->venda().cliente);
         const std::optional<VendaClienteDto> editado = co_await std::move(edicao);
-        if (editado) c->setCliente(editado);
+        if (!editado) co_return;
+        c->setCliente(editado);
+        emissao->registro.cliente = editado;
     };
     QList<std::shared_ptr<StepStore>> passos{std::make_shared<StepNotaFiscal>(std::move(opcoes))};
     co_await StepperLoadingDialog::show(this, std::move(passos), std::nullopt, false);
+    c->concluirEmissao(*emissao);
     // What was issued, kept offline or refused is what the summary shows from now on.
     if (!self || !c->venda().base) co_return;
     QCoro::Task<> recarga = c->load(c->venda().base->id);

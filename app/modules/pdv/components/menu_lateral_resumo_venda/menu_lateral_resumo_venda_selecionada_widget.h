@@ -73,6 +73,7 @@ private:
     std::shared_ptr<PdvVendaResumoController> controller_;
     AppController* app_;
     bool gaveta_;
+    bool ocupado_ = false;
     Acoes acoes_;
     QVBoxLayout* lista_;
 };

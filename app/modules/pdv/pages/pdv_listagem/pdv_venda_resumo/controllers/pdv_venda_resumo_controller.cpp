@@ -184,10 +184,26 @@ void PdvVendaResumoController::setCliente(std::optional<VendaClienteDto> cliente
     notify();
 }
 
-NotaFiscalDto PdvVendaResumoController::trabalhoNotaFiscal(bool tentarNovamente, bool offline) const {
-    VendaDto venda = venda_;
-    if (offline) return s_.vendaService->emitirNotaFiscal(venda, clienteNFe_, true, false);
-    return s_.vendaService->emitirNotaFiscal(venda, std::nullopt, false, tentarNovamente);
+void PdvVendaResumoController::trabalhoNotaFiscal(EmissaoNotaFiscal& emissao, bool tentarNovamente, bool offline) const {
+    const QString anterior = emissao.registro.idNotaFiscal;
+    try {
+        emissao.nota = offline ? s_.vendaService->emitirNotaFiscal(emissao.registro, clienteNFe_, true, false)
+                               : s_.vendaService->emitirNotaFiscal(emissao.registro, std::nullopt, false, tentarNovamente);
+    } catch (...) {
+        // SEFAZ may have authorised a document whose answer never came: unlinked, the sale would
+        // be issued again under a new number.
+        const QString id = emissao.registro.idNotaFiscal;
+        if (!id.isEmpty() && id != anterior && s_.notaFiscalService->getById(id))
+            s_.vendaService->updateIdNotaFiscal(emissao.registro);
+        throw;
+    }
+}
+
+void PdvVendaResumoController::concluirEmissao(const EmissaoNotaFiscal& emissao) {
+    if (!emissao.nota) return;
+    venda_.idNotaFiscal = emissao.registro.idNotaFiscal;
+    notaFiscal_ = emissao.nota;
+    notify();
 }
 
 IPdvDialogos::ComprovantesDaVenda PdvVendaResumoController::comprovantesParaImpressao() const {

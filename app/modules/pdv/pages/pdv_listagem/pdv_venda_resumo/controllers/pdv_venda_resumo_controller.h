@@ -71,8 +71,8 @@ public:
     void validarCliente() const;
     NotaFiscalDto setNFe(std::optional<NotaFiscalDto> nota);
 
-    // The sale's CPF/CNPJ: the one typed for the document (even empty), else the customer's
-    // CPF, else its CNPJ; none without any.
+    // The sale's CPF/CNPJ: the one typed for the document, else the customer's CPF, else its
+    // CNPJ; a blank text counts as none.
     std::optional<QString> cpfCnpjVenda() const;
     // The model the sale's own document is issued in, from its CPF/CNPJ and the fiscal settings.
     EnumModelo modeloEmissao() const;
@@ -84,9 +84,21 @@ public:
     void validarDestinatarioNFe(const VendaClienteDto& destinatario) const;
     // Replaces the sale's customer snapshot, in memory only.
     void setCliente(std::optional<VendaClienteDto> cliente);
+    // One issue of the sale's own document across the attempts of its dialog: the sale record
+    // the sale service works on, which keeps the document an attempt built for the next one, and
+    // the document once issued.
+    struct EmissaoNotaFiscal {
+        VendaDto registro;
+        std::optional<NotaFiscalDto> nota;
+    };
+    EmissaoNotaFiscal novaEmissao() const { return {venda_, std::nullopt}; }
     // The sale's own NFC-e or NF-e issued by the sale service, off the user-interface thread;
-    // `offline` keeps an NFC-e for contingency with the NF-e recipient.
-    NotaFiscalDto trabalhoNotaFiscal(bool tentarNovamente, bool offline) const;
+    // `offline` keeps an NFC-e for contingency with the NF-e recipient. A sending left without
+    // an answer stores the sale's link to the document kept for follow-up, so that neither a
+    // retry nor a later issue sends a second document for the sale.
+    void trabalhoNotaFiscal(EmissaoNotaFiscal& emissao, bool tentarNovamente, bool offline) const;
+    // The document issued becomes the summary's, on the user-interface thread.
+    void concluirEmissao(const EmissaoNotaFiscal& emissao);
     // What the receipt dialog needs of the sale, read off the user-interface thread: its open
     // receivables, the company, its document read again and a copy without removed payments.
     IPdvDialogos::ComprovantesDaVenda comprovantesParaImpressao() const;

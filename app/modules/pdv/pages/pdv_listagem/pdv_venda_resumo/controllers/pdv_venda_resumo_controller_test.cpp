@@ -416,8 +416,15 @@ TEST_F(PdvVendaResumoControllerTest, TheSummaryIssuesTheSalesOwnNfceAndItIsAutho
     auto c = aberto(v.base->id);
     ASSERT_TRUE(c->podeEmitirNotaFiscal());
     EXPECT_EQ(c->modeloEmissao(), EnumModelo::NFCe);
-    const NotaFiscalDto nota = c->trabalhoNotaFiscal(false, false);
+    PdvVendaResumoController::EmissaoNotaFiscal emissao = c->novaEmissao();
+    c->trabalhoNotaFiscal(emissao, false, false);
+    ASSERT_TRUE(emissao.nota);
+    const NotaFiscalDto nota = *emissao.nota;
     EXPECT_EQ(nota.situacao, S::autorizada);
+    // Shown as soon as the dialog closes, before any reload.
+    c->concluirEmissao(emissao);
+    ASSERT_TRUE(c->temNotaFiscal());
+    EXPECT_FALSE(c->podeEmitirNotaFiscal());
     ASSERT_TRUE(sefaz.nota(nota.chaveAcesso));
     EXPECT_EQ(sefaz.nota(nota.chaveAcesso)->situacao, SefazNota::Situacao::Autorizada);
 
@@ -437,6 +444,30 @@ TEST_F(PdvVendaResumoControllerTest, TheSummaryIssuesTheSalesOwnNfceAndItIsAutho
     EXPECT_TRUE(c->notaFiscalCancelada());
     // A cancelled document lets the sale be issued again.
     EXPECT_TRUE(c->podeEmitirNotaFiscal());
+}
+
+// A sending SEFAZ may have taken without its answer arriving keeps the sale on that document:
+// the dialog's retry and the summary reopened never send a second one for the sale.
+TEST_F(PdvVendaResumoControllerTest, AnUnansweredSendingIsNeverFollowedByASecondDocument) {
+    VendaDto v = vendaSalva();
+    auto c = aberto(v.base->id);
+    PdvVendaResumoController::EmissaoNotaFiscal emissao = c->novaEmissao();
+    sefaz.roteirizar(SefazServico::Autorizacao, SefazRoteiro{.cortarCorpo = true});
+    EXPECT_ANY_THROW(c->trabalhoNotaFiscal(emissao, false, false));
+    ASSERT_EQ(sefaz.mensagens(SefazServico::Autorizacao).size(), 1);
+    const QString pendente = emissao.registro.idNotaFiscal;
+    ASSERT_FALSE(pendente.isEmpty());
+    EXPECT_EQ(notaFiscalService->getById(pendente)->situacao, S::indefinida);
+
+    // "TENTAR NOVAMENTE" finds the document kept for follow-up instead of numbering another.
+    EXPECT_ANY_THROW(c->trabalhoNotaFiscal(emissao, true, false));
+    EXPECT_EQ(sefaz.mensagens(SefazServico::Autorizacao).size(), 1);
+    c->concluirEmissao(emissao);
+
+    c = aberto(v.base->id);
+    EXPECT_EQ(c->venda().idNotaFiscal, pendente);
+    ASSERT_TRUE(c->temNotaFiscal());
+    EXPECT_FALSE(c->podeEmitirNotaFiscal());
 }
 
 // The model follows the sale's CPF/CNPJ and the setting for companies; the NF-e recipient must
