@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/balanca_checkout_config/balanca_checkout_config_module.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/config_balanca_etiquetadora_module.h"
 #include "app/modules/administrativo/config_comprovantes/config_comprovantes_module.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
@@ -75,7 +76,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/release_notes"), std::make_shared<ReleaseNotesModule>()),
         provisorio(QStringLiteral("/configuracao_ifood"), QStringLiteral("iFood"), {QStringLiteral("/cardapio_ifood")}),
         ModuleRoute::mount(QStringLiteral("/impressora_config"), std::make_shared<ImpressoraConfigModule>()),
-        provisorio(QStringLiteral("/balanca_checkout_config"), QStringLiteral("Balança de checkout")),
+        ModuleRoute::mount(QStringLiteral("/balanca_checkout_config"), std::make_shared<BalancaCheckoutConfigModule>()),
         ModuleRoute::mount(QStringLiteral("/config_balanca_etiquetadora"), std::make_shared<ConfigBalancaEtiquetadoraModule>()),
         ModuleRoute::mount(QStringLiteral("/config_comprovantes"), std::make_shared<ConfigComprovantesModule>()),
         ModuleRoute::mount(QStringLiteral("/ponto_impressao_config"), std::make_shared<PontoImpressaoConfigModule>()),

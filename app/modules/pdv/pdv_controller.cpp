@@ -3,35 +3,17 @@
 #include <QCoroSignal>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/balanca_checkout_config/services/leitura_balanca_checkout.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/time/clock.h"
 #include "app/shared/utils/logger.h"
-#include "pkg_balanca_checkout/leitura_balanca.h"
 #include "pkg_utils/exceptions/app_exception.h"
-
-namespace {
-
-// The scale's waits run on the application's clock, so a test moves time instead of sleeping.
-// The reading is made before it is awaited: a temporary inside a co_await expression is not
-// safe with this compiler.
-QCoro::Task<double> lerPesoDaBalanca(BalancaConfig config) {
-    const LeituraBalanca::Esperar esperar = [](int ms) -> QCoro::Task<> {
-        AppTimer timer;
-        timer.setSingleShot(true);
-        timer.start(ms);
-        co_await qCoro(&timer, &AppTimer::timeout);
-    };
-    QCoro::Task<double> leitura = LeituraBalanca::lerPeso(config, esperar);
-    co_return co_await std::move(leitura);
-}
-
-}  // namespace
 
 PdvController::PdvController(Servicos servicos, QObject* parent) : PdvController(std::move(servicos), {}, parent) {}
 
 PdvController::PdvController(Servicos servicos, ServicosAdicionais adicionais, QObject* parent)
     : ObservableStore(parent), s_(std::move(servicos)), a_(std::move(adicionais)), venda_(std::make_shared<VendaStore>()) {
-    if (!s_.lerPeso) s_.lerPeso = lerPesoDaBalanca;
+    if (!s_.lerPeso) s_.lerPeso = lerPesoBalancaCheckout;
     connect(venda_.get(), &ObservableStore::changed, this, &ObservableStore::changed);
     debounce_.setSingleShot(true);
     debounce_.setInterval(300);

@@ -73,14 +73,7 @@ QCoro::Task<> PdvController::adicionarProduto(ProdutoPdv produto, std::optional<
 QCoro::Task<std::optional<double>> PdvController::informarQuantidadeFracionadaAtravesDaBalanca(
     BalancaCheckoutConfigDto config, std::shared_ptr<VendaItemStore> item) {
     QPointer<PdvController> self(this);
-    BalancaConfig balanca;
-    balanca.modeloBalanca = EnumModeloBalancaExtension::getByValue(config.modeloBalanca).value_or(EnumModeloBalanca::toledo);
-    balanca.porta = config.porta;
-    balanca.baudRate = config.baudRate;
-    balanca.bits = config.bits;
-    balanca.parity = config.parity;
-    balanca.stopBits = config.stopBits;
-    balanca.sleep = config.sleep;
+    const BalancaConfig balanca = config.toBalancaConfig();
     while (true) {
         QString falha;
         try {
@@ -89,8 +82,13 @@ QCoro::Task<std::optional<double>> PdvController::informarQuantidadeFracionadaAt
             QCoro::Task<double> pesando = s_.dialogos->pesando(leitura);
             const double pesoLido = co_await std::move(pesando);
             if (!self) co_return std::nullopt;
-            item->setQtd(pesoLido);
-            co_return pesoLido;
+            // The scale may report a weight below zero (a tare taken with goods on it); that is
+            // never a quantity to sell, so it takes the failure's way out.
+            if (pesoLido > 0) {
+                item->setQtd(pesoLido);
+                co_return pesoLido;
+            }
+            falha = QStringLiteral("Peso negativo.");
         } catch (const std::exception& e) {
             falha = semPrefixoException(QString::fromUtf8(e.what()));
         }
@@ -153,12 +151,8 @@ QCoro::Task<> PdvController::adicionarItemCodigoBarras(QString codigo) {
             throw AppException(QStringLiteral("Balança etiquetadora não habilitada nas configurações."));
         double quantidade = getQuantidadeProdutoBalancaEtiquetadora(codigo, *config);
         const qint64 codigoBalanca = TratarCodigoBalancaEtiquetadoraUtils::getCodigoProdutoBalancaEtiquetadora(codigo);
-        ProdutoPdv produto;
-        for (const ProdutoPdv& candidato : produtos_)
-            if (candidato->codigoProdutoBalancaEtiquetadora == codigoBalanca) {
-                produto = candidato;
-                break;
-            }
+        const std::optional<int> posicao = indice_.comCodigoBalanca(codigoBalanca);
+        ProdutoPdv produto = posicao ? produtos_[*posicao] : ProdutoPdv();
         if (!produto)
             throw AppException(QStringLiteral("Produto não encontrado com o código de barras: '") + codigo + QLatin1Char('\''));
         if (config->modoUtilizacao == EnumModoUtilizacaoBalancaEtiquetadora::Valor) {

@@ -585,6 +585,15 @@ TEST_F(PdvControllerTest, LabelScaleBarcodesInBothModes) {
     EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("2000123120009")), "(nenhum erro)");  // R$ 120,00 of R$ 80,00/kg
     EXPECT_EQ(quantidades(), (QList<double>{1.5, 1.5}));
 
+    // The label the settings screen illustrates: 1,604 kg of the product of scale code 100.
+    db()->execute("UPDATE produto SET codigo_produto_balanca_etiquetadora = 100 WHERE id_produto = 'suco'");
+    controller->filtrarProdutos(true);
+    escalaEtiquetadora(true, 0);
+    EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("2000100016046")), "(nenhum erro)");
+    EXPECT_EQ(controller->venda()->itens().last()->idProduto, "suco");
+    EXPECT_EQ(quantidades(), (QList<double>{1.5, 1.5, 1.604}));
+    escalaEtiquetadora(true, 1);
+
     struct Caso {
         QString codigo;
         std::string mensagem;
@@ -603,13 +612,13 @@ TEST_F(PdvControllerTest, LabelScaleBarcodesInBothModes) {
     dialogos->precos = {10, 5};
     EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("2000077015009")), "(nenhum erro)");
     EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("2000077005009")), "(nenhum erro)");
-    EXPECT_EQ(quantidades(), (QList<double>{1.5, 1.5, 1.5, 1}));
+    EXPECT_EQ(quantidades(), (QList<double>{1.5, 1.5, 1.604, 1.5, 1}));
     EXPECT_EQ(dialogos->pedidos.count("preco"), 3);
     ASSERT_TRUE(carregado("livre"));
     EXPECT_EQ(carregado("livre")->precoVenda, 0);
     const VendaItemStores itens = controller->venda()->itens();
-    EXPECT_EQ(itens.at(2)->valorUnitario(), 10);
-    EXPECT_EQ(itens.at(3)->valorUnitario(), 5);
+    EXPECT_EQ(itens.at(3)->valorUnitario(), 10);
+    EXPECT_EQ(itens.at(4)->valorUnitario(), 5);
 }
 
 TEST_F(PdvControllerTest, StockNotificationsPatchTheLoadedProducts) {
@@ -654,7 +663,7 @@ TEST_F(PdvControllerTest, TheCheckoutScaleGivesTheWeightOrTheOperatorTypesIt) {
 
     balanca.responder({BalancaSerialEmulada::toledo("IIIII"), BalancaSerialEmulada::toledo("01234")});
     ScreenTest::await(c.adicionarProduto(picanha));
-    balanca.responder({std::nullopt});
+    balanca.responder({BalancaSerialEmulada::silencio()});
     dialogos->opcoesFalha = {IPdvDialogos::OpcaoFalhaBalanca::lerNovamente, IPdvDialogos::OpcaoFalhaBalanca::preencherManualmente};
     dialogos->quantidades = {2.5};
     ScreenTest::await(c.adicionarProduto(picanha));
@@ -670,12 +679,21 @@ TEST_F(PdvControllerTest, TheCheckoutScaleGivesTheWeightOrTheOperatorTypesIt) {
         "falha: Não foi possível obter o peso da balança.\nVerifique se existe peso sobre a balança e tente novamente."));
     EXPECT_TRUE(dialogos->pedidos.last().startsWith("falha: Peso negativo."));
 
+    // A weight below zero, which the reading itself returns, never becomes a line: the operator
+    // reads "Peso negativo." and types the quantity.
+    balanca.responder({BalancaSerialEmulada::upx("-01234")});
+    dialogos->opcoesFalha = {IPdvDialogos::OpcaoFalhaBalanca::preencherManualmente};
+    dialogos->quantidades = {0.8};
+    ScreenTest::await(c.adicionarProduto(picanha));
+    EXPECT_EQ(dialogos->pedidos.count("falha: Peso negativo."), 1);
+    EXPECT_DOUBLE_EQ(c.venda()->itens().last()->qtd(), 0.8);
+
     // With the scale switched off the quantity is typed.
     db()->execute("UPDATE balanca_checkout_config SET habilitada = 0");
     dialogos->quantidades = {0.3};
     ScreenTest::await(c.adicionarProduto(picanha));
-    EXPECT_EQ(dialogos->pedidos.count("pesando"), 4);
-    EXPECT_EQ(c.venda()->itens().size(), 3);
+    EXPECT_EQ(dialogos->pedidos.count("pesando"), 5);
+    EXPECT_EQ(c.venda()->itens().size(), 4);
 }
 
 TEST_F(PdvControllerTest, CashOperationsAtTheCounter) {

@@ -4,7 +4,7 @@
 #include "app/shared/plugins/beep_plugin.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/shared/plugins/fullscreen_plugin.h"
-#include "app/shared/plugins/serial_port_plugin.h"
+#include "pkg_balanca_checkout/serial/serial_plugin.h"
 #include "app/shared/plugins/share_plugin.h"
 
 PluginManager& PluginManager::getInstance() {
@@ -15,7 +15,7 @@ PluginManager& PluginManager::getInstance() {
 PluginManager::PluginManager()
     : beep(BeepPlugin::instance()),
       autoUpdate(AutoUpdatePlugin::instance()),
-      serial(SerialPortPlugin::instance()),
+      serial(SerialPlugin::instance()),
       deviceInfo(DeviceInfoPluginBase::instance()),
       fullscreen(FullscreenPlugin::instance()),
       share(SharePlugin::instance()) {}

@@ -4,7 +4,7 @@ class AutoUpdatePlugin;
 class BeepPlugin;
 class DeviceInfoPluginBase;
 class FullscreenPlugin;
-class SerialPortPlugin;
+class SerialPlugin;
 class SharePlugin;
 
 // The single holder of the platform adapters; every part of the program reaches the operating
@@ -15,7 +15,7 @@ public:
 
     BeepPlugin& beep;
     AutoUpdatePlugin& autoUpdate;
-    SerialPortPlugin& serial;
+    SerialPlugin& serial;
     DeviceInfoPluginBase& deviceInfo;
     FullscreenPlugin& fullscreen;
     SharePlugin& share;

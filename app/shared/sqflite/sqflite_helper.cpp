@@ -108,7 +108,7 @@ const QHash<QString, QString>& sqfliteEntityNames() {
         {QStringLiteral("integracoes_pedido_error"),
          QStringLiteral("pedido de integração com erro")},
         {QStringLiteral("balanca_checkout_config"),
-         QStringLiteral("configurações da balança do checkout")},
+         QStringLiteral("configurações da balança de checkout")},
         {QStringLiteral("config_comprovantes"), QStringLiteral("configurações de comprovantes")},
         {QStringLiteral("venda_forma_pagamento_transacao"),
          QStringLiteral("transação da forma de pagamento da venda")},

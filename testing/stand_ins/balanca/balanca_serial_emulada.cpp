@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 
@@ -60,12 +62,76 @@ BalancaSerialEmulada::~BalancaSerialEmulada() {
 
 QString BalancaSerialEmulada::porta() const { return pasta_.filePath(QStringLiteral("balanca")); }
 
-void BalancaSerialEmulada::responder(QList<std::optional<QByteArray>> respostas) {
+void BalancaSerialEmulada::responder(QList<Resposta> respostas) {
     const std::lock_guard trava(mutex_);
     respostas_ = std::move(respostas);
 }
 
+std::optional<BalancaSerialEmulada::Linha> BalancaSerialEmulada::linha() const {
+    const std::lock_guard trava(mutex_);
+    return linha_;
+}
+
+bool BalancaSerialEmulada::abertaPelaAplicacao() const {
+    const QString terminal = QFileInfo(porta()).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot))
+        if (QFileInfo(fds.filePath(fd)).symLinkTarget() == terminal) return true;
+    return false;
+}
+
 QByteArray BalancaSerialEmulada::toledo(const QByteArray& texto) { return QByteArray("\x02") + texto + QByteArray("\x03"); }
+
+QByteArray BalancaSerialEmulada::upx(const QByteArray& texto, FormaUpx forma) {
+    return QByteArray("\x02") + texto + QByteArray(forma == FormaUpx::curta ? "\x0D" : "\x03");
+}
+
+QByteArray BalancaSerialEmulada::urano(const QByteArray& texto) { return texto + QByteArray("\r\n"); }
+
+BalancaSerialEmulada::Resposta BalancaSerialEmulada::atrasada(Resposta resposta, int atrasoMs) {
+    resposta.atrasoMs = atrasoMs;
+    return resposta;
+}
+
+BalancaSerialEmulada::Resposta BalancaSerialEmulada::partida(const QByteArray& bytes, qsizetype corte, int pausaMs) {
+    Resposta resposta;
+    resposta.partes = {bytes.left(corte), bytes.mid(corte)};
+    resposta.pausaMs = pausaMs;
+    return resposta;
+}
+
+// The application's end shares its termios with this one: opened for a moment to read them.
+BalancaSerialEmulada::Linha BalancaSerialEmulada::lerLinha() const {
+    Linha linha;
+    const int fd = ::open(porta().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    termios modo{};
+    if (fd < 0) return linha;
+    if (::tcgetattr(fd, &modo) == 0) {
+        switch (::cfgetospeed(&modo)) {
+            case B1200: linha.baudRate = 1200; break;
+            case B2400: linha.baudRate = 2400; break;
+            case B4800: linha.baudRate = 4800; break;
+            case B9600: linha.baudRate = 9600; break;
+            case B19200: linha.baudRate = 19200; break;
+            case B38400: linha.baudRate = 38400; break;
+            case B57600: linha.baudRate = 57600; break;
+            case B115200: linha.baudRate = 115200; break;
+            default: break;
+        }
+        linha.stopBits = (modo.c_cflag & CSTOPB) ? 2 : 1;
+        linha.paridadeImpar = modo.c_cflag & PARODD;
+        linha.paridadeFixa = modo.c_cflag & CMSPAR;
+    }
+    ::close(fd);
+    return linha;
+}
+
+// A pause the destructor can cut short: false when the scale is being stopped.
+bool BalancaSerialEmulada::pausar(int ms) const {
+    if (ms <= 0) return true;
+    pollfd parar{parar_[0], POLLIN, 0};
+    return ::poll(&parar, 1, ms) == 0;
+}
 
 void BalancaSerialEmulada::atender() {
     pollfd eventos[2] = {{fd_, POLLIN, 0}, {parar_[0], POLLIN, 0}};
@@ -78,13 +144,20 @@ void BalancaSerialEmulada::atender() {
         const ssize_t lidos = ::read(fd_, buffer, sizeof buffer);
         for (ssize_t i = 0; i < lidos; ++i) {
             if (buffer[i] != 0x05) continue;
-            std::optional<QByteArray> resposta;
+            const Linha linha = lerLinha();
+            Resposta resposta;
             {
                 const std::lock_guard trava(mutex_);
+                linha_ = linha;
                 if (!respostas_.isEmpty()) resposta = respostas_.size() > 1 ? respostas_.takeFirst() : respostas_.first();
             }
+            // A slow scale; the answering thread has nothing else to do meanwhile.
+            if (!pausar(resposta.atrasoMs)) return;
+            for (qsizetype parte = 0; parte < resposta.partes.size(); ++parte) {
+                if (parte > 0 && !pausar(resposta.pausaMs)) return;
+                (void)!::write(fd_, resposta.partes[parte].constData(), size_t(resposta.partes[parte].size()));
+            }
             // Counted once the answer is out, so a reader that saw the count sees the answer too.
-            if (resposta) (void)!::write(fd_, resposta->constData(), size_t(resposta->size()));
             ++pedidos_;
         }
     }

@@ -12,11 +12,30 @@
 
 // A checkout scale on a socat pseudo-terminal pair: the application opens `porta()`, and each
 // request byte ENQ (0x05) that reaches the other end is answered with the next scripted
-// answer (the last one repeats once the script runs out). A scripted `std::nullopt` is silence:
-// that request gets no answer at all. A thread of its own answers, so it needs no event loop:
-// tests and the sandbox's stand-in program use it alike.
+// answer (the last one repeats once the script runs out). A thread of its own answers, so it
+// needs no event loop: tests and the sandbox's stand-in program use it alike. Several can run
+// at once, one per port, for probing.
 class BalancaSerialEmulada {
 public:
+    // One answer: written after `atrasoMs`, in parts with `pausaMs` between them (a frame split
+    // over two writes). No parts is silence: that request gets no answer at all.
+    struct Resposta {
+        Resposta() = default;
+        Resposta(QByteArray bytes) : partes{std::move(bytes)} {}  // NOLINT: a whole answer reads as itself
+        QList<QByteArray> partes;
+        int atrasoMs = 0;
+        int pausaMs = 0;
+    };
+    // What the application set on its end of the line when the last request arrived. A pty keeps
+    // speed, stop bits and odd/mark/space; it forces 8 data bits and drops the parity-on flag.
+    struct Linha {
+        int baudRate = 0;
+        int stopBits = 0;
+        bool paridadeImpar = false;
+        bool paridadeFixa = false;  // mark or space
+    };
+    enum class FormaUpx { curta, longa };
+
     BalancaSerialEmulada();
     ~BalancaSerialEmulada();
     BalancaSerialEmulada(const BalancaSerialEmulada&) = delete;
@@ -26,22 +45,36 @@ public:
     bool pronta() const { return fd_ >= 0; }
     // The device name the application reads from.
     QString porta() const;
-    void responder(QList<std::optional<QByteArray>> respostas);
+    void responder(QList<Resposta> respostas);
     // Requests received so far.
     int pedidos() const { return pedidos_; }
+    std::optional<Linha> linha() const;
+    // Whether this process (the application under test) still holds the application's end open.
+    bool abertaPelaAplicacao() const;
 
-    // The answers of a Toledo-layout scale: STX text ETX.
+    // Toledo layout: STX text ETX.
     static QByteArray toledo(const QByteArray& texto);
+    // UPX: the short form STX text CR, or the long form STX text ETX.
+    static QByteArray upx(const QByteArray& texto, FormaUpx forma = FormaUpx::curta);
+    // Urano: the scale's text line as it prints it.
+    static QByteArray urano(const QByteArray& texto);
+    static Resposta silencio() { return {}; }
+    static Resposta atrasada(Resposta resposta, int atrasoMs);
+    // The bytes in two writes, cut after `corte` bytes, `pausaMs` apart.
+    static Resposta partida(const QByteArray& bytes, qsizetype corte, int pausaMs);
 
 private:
     void atender();
+    bool pausar(int ms) const;
+    Linha lerLinha() const;
 
     QTemporaryDir pasta_;
     pid_t socat_ = -1;
     int fd_ = -1;
     int parar_[2] = {-1, -1};
     std::thread atendente_;
-    std::mutex mutex_;
-    QList<std::optional<QByteArray>> respostas_;
+    mutable std::mutex mutex_;
+    QList<Resposta> respostas_;
+    std::optional<Linha> linha_;
     std::atomic<int> pedidos_{0};
 };

@@ -167,6 +167,7 @@ IndiceBuscaProdutos::IndiceBuscaProdutos(const QList<ProdutoPdv>& produtos) {
         BuscaPorPalavras::acrescentarNormalizado(dobrada, produtos[posicao]->descricao);
         acrescentarDescricao(dobrada);
         acrescentarCodigos(*produtos[posicao], posicao);
+        acrescentarCodigoBalanca(*produtos[posicao], posicao);
     }
     inicios_.push_back(texto_.size());
 }
@@ -212,6 +213,7 @@ IndiceBuscaProdutos::Ordenados IndiceBuscaProdutos::ordenar(std::vector<ProdutoP
         const int lido = ordem[size_t(posicao)];
         posicaoDoLido[size_t(lido)] = posicao;
         indice.acrescentarDescricao(dobrada(lido));
+        indice.acrescentarCodigoBalanca((*bloco)[size_t(lido)], posicao);
         ordenados.produtos << ProdutoPdv(bloco, &(*bloco)[size_t(lido)]);
     }
     indice.inicios_.push_back(indice.texto_.size());
@@ -255,6 +257,16 @@ void IndiceBuscaProdutos::acrescentarCodigos(const ProdutoPdvDto& produto, int p
             porCodigo_.remove(codigo);
         }
     }
+}
+
+void IndiceBuscaProdutos::acrescentarCodigoBalanca(const ProdutoPdvDto& produto, int posicao) {
+    const std::optional<qint64>& codigo = produto.codigoProdutoBalancaEtiquetadora;
+    if (codigo && !porCodigoBalanca_.contains(*codigo)) porCodigoBalanca_.insert(*codigo, posicao);
+}
+
+std::optional<int> IndiceBuscaProdutos::comCodigoBalanca(qint64 codigo) const {
+    if (const auto dono = porCodigoBalanca_.constFind(codigo); dono != porCodigoBalanca_.cend()) return *dono;
+    return std::nullopt;
 }
 
 QList<int> IndiceBuscaProdutos::comCodigoBarras(const QString& codigo) const {

@@ -13,7 +13,7 @@
 // text, so a word is found by one memory search over the whole catalogue instead of a fold and
 // a search per product; the letters and digits each description holds, so a short word skips
 // the descriptions without its characters; and the barcodes mapped to the products that carry
-// them.
+// them, and the label-scale codes to the first product that carries each.
 class IndiceBuscaProdutos {
 public:
     IndiceBuscaProdutos() = default;
@@ -34,11 +34,15 @@ public:
     std::vector<int> comTodasAsPalavras(const QStringList& palavras, const std::vector<int>* candidatos = nullptr) const;
     // Positions of the products carrying exactly this barcode, in list order.
     QList<int> comCodigoBarras(const QString& codigo) const;
+    // Position of the first product, in list order, whose label-scale code is this one.
+    std::optional<int> comCodigoBalanca(qint64 codigo) const;
 
 private:
     // The next product's folded description, and a product's barcodes at its position.
     void acrescentarDescricao(QStringView dobrada);
     void acrescentarCodigos(const ProdutoPdvDto& produto, int posicao);
+    // Taken in list order: a code already held keeps its first product.
+    void acrescentarCodigoBalanca(const ProdutoPdvDto& produto, int posicao);
     QStringView descricao(int posicao) const;
     int tamanho() const;
 
@@ -52,6 +56,7 @@ private:
     // A barcode's one product; the barcodes of several are in repetidos_ alone.
     QHash<QString, int> porCodigo_;
     QHash<QString, QList<int>> repetidos_;
+    QHash<qint64, int> porCodigoBalanca_;
 };
 
 struct IndiceBuscaProdutos::Ordenados {

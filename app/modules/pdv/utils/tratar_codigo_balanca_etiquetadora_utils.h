@@ -11,7 +11,7 @@ bool isCodigoBalancaEtiquetadora(const QString& codigo);
 // Characters 2 to 7 as an integer; all zeros: "O código do produto da balança etiquetadora não
 // pode ser zero.".
 qint64 getCodigoProdutoBalancaEtiquetadora(const QString& codigo);
-// Characters 8 up to the last, as a number without scaling; a text that is not a number:
+// Characters 8 up to the last, as a number without scaling; a text that is not all digits:
 // "Falha ao converter o valor do peso/valor: '<text>' não é um número válido.".
 double getPesoOuValor(const QString& codigo);
 

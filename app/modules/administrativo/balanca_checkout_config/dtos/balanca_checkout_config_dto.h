@@ -1,18 +1,26 @@
 #pragma once
 
-#include "app/shared/dtos/i_base_dto.h"
+#include <optional>
 
-// The settings of the checkout scale on a serial port; the enumerations are kept as their
-// stored values.
+#include "app/shared/dtos/i_base_dto.h"
+#include "pkg_balanca_checkout/balanca_config.h"
+
+// The settings of the checkout scale on a serial port. They belong to this device and are
+// never synchronised.
 class BalancaCheckoutConfigDto : public IBaseDto {
 public:
     bool habilitada = false;
-    int modeloBalanca = 0;
+    std::optional<EnumModeloBalanca> modeloBalanca;
     QString porta;
-    int baudRate = 9600;
-    int bits = 8;
-    int parity = 0;
-    int stopBits = 1;
-    int sleep = 100;
-    int tempoLimite = 0;
+    std::optional<int> baudRate;
+    std::optional<int> bits;
+    std::optional<EnumParity> parity;
+    std::optional<EnumStopBits> stopBits;
+    std::optional<int> sleep;
+    // Kept and required like the others; the reading takes no time limit.
+    std::optional<int> tempoLimite;
+
+    // The reading the counter makes with these settings. A value missing from a row written
+    // elsewhere takes the new device's default, so a scale that answers still weighs.
+    BalancaConfig toBalancaConfig() const;
 };

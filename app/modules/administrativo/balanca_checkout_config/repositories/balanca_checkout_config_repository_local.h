@@ -10,4 +10,6 @@ public:
     void create(Batch& batch) const override;
     ColumnMap toMap(const BalancaCheckoutConfigDto& record) const override;
     BalancaCheckoutConfigDto fromMap(const SqlRow& row) const override;
+    // An enabled scale needs every setting; a disabled one may be saved half filled.
+    void validate(const BalancaCheckoutConfigDto& record, bool validacaoTolerante) const override;
 };

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/shared/router/module.h"
+
+// "Balança checkout" ("/"), with the device's scale settings and a fresh controller per opening.
+class BalancaCheckoutConfigModule : public Module {
+public:
+    std::vector<Binding> binds() const override;
+    std::vector<ModuleRoute> routes() const override;
+};
