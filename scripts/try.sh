@@ -107,7 +107,9 @@ this machine.
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then
-  echo "  A checkout scale (Toledo, 9600 baud, 8 bits, no parity, 1 stop bit) on $scale weighs 1,500 kg."
+  echo "  A checkout scale (Toledo, 9600 baud, 8 bits, no parity, 1 stop bit) on $scale weighs 1,500 kg:"
+  echo "  type that path in \"Balança de checkout\" → \"Não encontrei a porta de comunicação da minha balança\" →"
+  echo "  \"Informar a porta manualmente\" (pseudo-terminals are never listed)."
 fi
 # In the background, so that a signal to this script ends the application too.
 "$build/app/oskel" "$@" &

@@ -17,7 +17,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
 
 #include "app/app_controller.h"
-#include "app/modules/administrativo/balanca_checkout_config/repositories/balanca_checkout_config_repository_local.h"
+#include "app/modules/administrativo/balanca_checkout_config/balanca_checkout_config_export_module.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/repositories/config_balanca_etiquetadora_repository_local.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/administrativo/instituicao_financeira/instituicao_financeira_export_module.h"
@@ -97,11 +97,7 @@ std::function<QCoro::Task<>(QWidget*, IPdvDialogos::ComprovantesDaVenda)> impres
 
 std::vector<Binding> PdvModule::binds() const {
     return {
-        Bind::lazySingleton<BalancaCheckoutConfigRepositoryLocal>(),
         Bind::lazySingleton<ConfigBalancaEtiquetadoraRepositoryLocal>(),
-        Bind::lazySingleton<BalancaCheckoutConfigService>([](Injector& i) {
-            return std::make_shared<BalancaCheckoutConfigService>(i.get<BalancaCheckoutConfigRepositoryLocal>());
-        }),
         Bind::lazySingleton<ConfigBalancaEtiquetadoraService>([](Injector& i) {
             return std::make_shared<ConfigBalancaEtiquetadoraService>(i.get<ConfigBalancaEtiquetadoraRepositoryLocal>());
         }),
@@ -263,7 +259,8 @@ std::vector<Binding> PdvModule::binds() const {
 std::vector<std::shared_ptr<Module>> PdvModule::imports() const {
     return {std::make_shared<ProdutoExportModule>(), std::make_shared<FechamentoCaixaExportModule>(),
             std::make_shared<ComprovanteExportModule>(), std::make_shared<VendaExportModule>(),
-            std::make_shared<InstituicaoFinanceiraExportModule>(), std::make_shared<CidadeExportModule>()};
+            std::make_shared<InstituicaoFinanceiraExportModule>(), std::make_shared<CidadeExportModule>(),
+            std::make_shared<BalancaCheckoutConfigExportModule>()};
 }
 
 namespace pdv_module {

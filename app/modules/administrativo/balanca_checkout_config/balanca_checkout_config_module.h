@@ -6,5 +6,6 @@
 class BalancaCheckoutConfigModule : public Module {
 public:
     std::vector<Binding> binds() const override;
+    std::vector<std::shared_ptr<Module>> imports() const override;
     std::vector<ModuleRoute> routes() const override;
 };
