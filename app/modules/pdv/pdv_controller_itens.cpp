@@ -150,6 +150,8 @@ QCoro::Task<> PdvController::adicionarItemCodigoBarras(QString codigo) {
         if (!config || !config->habilitadoBalancaEtiquetadora)
             throw AppException(QStringLiteral("Balança etiquetadora não habilitada nas configurações."));
         double quantidade = getQuantidadeProdutoBalancaEtiquetadora(codigo, *config);
+        // A label of no weight or no price would make a line of nothing, which no document takes.
+        if (!(quantidade > 0)) throw AppException(QStringLiteral("Quantidade deve ser maior que zero."));
         const qint64 codigoBalanca = TratarCodigoBalancaEtiquetadoraUtils::getCodigoProdutoBalancaEtiquetadora(codigo);
         const std::optional<int> posicao = indice_.comCodigoBalanca(codigoBalanca);
         ProdutoPdv produto = posicao ? produtos_[*posicao] : ProdutoPdv();

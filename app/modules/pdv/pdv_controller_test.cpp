@@ -600,7 +600,8 @@ TEST_F(PdvControllerTest, LabelScaleBarcodesInBothModes) {
     };
     for (const Caso& caso : {Caso{"2000000015009", "O código do produto da balança etiquetadora não pode ser zero."},
                              Caso{"2000999015009", "Produto não encontrado com o código de barras: '2000999015009'"},
-                             Caso{"20001230A5009", "Falha ao converter o valor do peso/valor: '0A500' não é um número válido."}}) {
+                             Caso{"20001230A5009", "Falha ao converter o valor do peso/valor: '0A500' não é um número válido."},
+                             Caso{"2000123000009", "Quantidade deve ser maior que zero."}}) {
         EXPECT_EQ(erro(controller->adicionarItemCodigoBarras(caso.codigo)), caso.mensagem);
     }
 
