@@ -58,7 +58,7 @@ void BalancaCheckoutConfigController::save() {
 }
 
 void BalancaCheckoutConfigController::deleteRecord() {
-    throw AppException(QStringLiteral("Não é possível excluir a configuração da balança de checkout."));
+    throw AppException(QStringLiteral("Não é permitido deletar a configuração de balança."));
 }
 
 void BalancaCheckoutConfigController::afterSave() { Navigator::instance().popRoute(); }
