@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <chrono>
 #include <mutex>
 #include <stdexcept>
@@ -16,8 +17,14 @@
 #include <openssl/x509.h>
 #include <sys/socket.h>
 
+#include "pkg_utils/http/http_client.h"
+
 namespace loopback_http_server {
 namespace {
+
+// The requests one connection carries before the server closes it: enough that a client keeping
+// its connections is never cut off mid-test.
+constexpr size_t kRequestsPerConnection = 1000;
 
 QString peerSubject(const SSL* ssl) {
     if (!ssl) return {};
@@ -80,6 +87,29 @@ struct LoopbackHttpServer::State {
     QMap<QPair<QString, QString>, LoopbackHandler> routes;
     QList<std::tuple<QString, QRegularExpression, LoopbackHandler>> patterns;
     QList<LoopbackRequest> requests;
+    // The TLS sessions open now, each removed as the server frees it (before it closes the socket).
+    QSet<SSL*> sessions;
+
+    // The slot of every session where the server that opened it is noted.
+    static int sessionSlot() {
+        static const int slot = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &forgetSession);
+        return slot;
+    }
+
+    static void forgetSession(void* session, void* server, CRYPTO_EX_DATA*, int, long, void*) {
+        if (!server) return;
+        auto* state = static_cast<State*>(server);
+        std::lock_guard lock(state->mutex);
+        state->sessions.remove(static_cast<SSL*>(session));
+    }
+
+    // Under `mutex`.
+    void noteSession(const SSL* constSession) {
+        SSL* session = const_cast<SSL*>(constSession);
+        if (!session || SSL_get_ex_data(session, sessionSlot())) return;
+        SSL_set_ex_data(session, sessionSlot(), this);
+        sessions.insert(session);
+    }
 
     void handle(const httplib::Request& req, httplib::Response& res) {
         LoopbackRequest recorded;
@@ -87,6 +117,7 @@ struct LoopbackHttpServer::State {
         recorded.path = QString::fromStdString(req.path);
         recorded.rawPath = QString::fromStdString(req.target.substr(0, req.target.find('?')));
         recorded.body = QByteArray::fromStdString(req.body);
+        recorded.clientPort = req.remote_port;
         for (const auto& [name, part] : req.files)
             recorded.formParts.append({QString::fromStdString(name), QString::fromStdString(part.filename), QByteArray::fromStdString(part.content)});
         for (const auto& [name, value] : req.headers)
@@ -101,6 +132,7 @@ struct LoopbackHttpServer::State {
         LoopbackHandler handler;
         {
             std::lock_guard lock(mutex);
+            noteSession(req.ssl);
             requests.append(recorded);
             handler = routes.value({recorded.method, recorded.path});
             for (auto it = patterns.cbegin(); !handler && it != patterns.cend(); ++it) {
@@ -136,6 +168,7 @@ struct LoopbackHttpServer::State {
     }
 
     void install() {
+        server->set_keep_alive_max_count(loopback_http_server::kRequestsPerConnection);
         const auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
         const std::string any = ".*";
         server->Get(any, handler);
@@ -192,6 +225,8 @@ void LoopbackHttpServer::start() {
 
 void LoopbackHttpServer::stop() {
     if (!state_->thread.joinable()) return;
+    // A connection our client keeps would hold the server's thread until its keep-alive wait ends.
+    HttpClient::closeIdleConnections();
     state_->server->stop();
     state_->thread.join();
 }
@@ -214,4 +249,16 @@ QList<LoopbackRequest> LoopbackHttpServer::requests() const {
 void LoopbackHttpServer::clearRequests() {
     std::lock_guard lock(state_->mutex);
     state_->requests.clear();
+}
+
+int LoopbackHttpServer::connectionCount() const {
+    std::lock_guard lock(state_->mutex);
+    QSet<int> ports;
+    for (const LoopbackRequest& request : state_->requests) ports.insert(request.clientPort);
+    return int(ports.size());
+}
+
+void LoopbackHttpServer::dropConnections() {
+    std::lock_guard lock(state_->mutex);
+    for (SSL* session : std::as_const(state_->sessions)) ::shutdown(SSL_get_fd(session), SHUT_RDWR);
 }

@@ -54,6 +54,8 @@ struct LoopbackRequest {
     // The path as sent, still percent-encoded, and the captures of the pattern route it met.
     QString rawPath;
     QStringList captures;
+    // The client's port: the requests of one connection share it.
+    int clientPort = -1;
 
     // First value of a header, matched without regard to case; null when absent.
     QByteArray header(const QByteArray& name) const;
@@ -100,6 +102,12 @@ public:
 
     QList<LoopbackRequest> requests() const;
     void clearRequests();
+    // How many connections the recorded requests came on.
+    int connectionCount() const;
+
+    // Closes every open connection at once, without a word to the client, as a server or a
+    // router that drops idle connections (HTTPS only).
+    void dropConnections();
 
 private:
     struct State;

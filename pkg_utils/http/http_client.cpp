@@ -1,8 +1,10 @@
 #include "pkg_utils/http/http_client.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -66,6 +68,9 @@ struct TrustedAuthorities {
     QString deploymentFile;
     std::vector<Certificate> deploymentCertificates;
     Store store;
+    // Counts the changes to what the store trusts, so that connections verified against an
+    // earlier set are never lent out again.
+    quint64 generation = 0;
 
     // Reads the file the deployment setting names, before a transfer, so that a wrong setting
     // fails the request with its own message instead of as an untrusted server.
@@ -86,7 +91,7 @@ struct TrustedAuthorities {
         }
         deploymentFile = file;
         deploymentCertificates = std::move(loaded);
-        store.reset();
+        changed();
     }
 
     void loadIcpBrasil() {
@@ -101,14 +106,19 @@ struct TrustedAuthorities {
             std::lock_guard lock(mutex);
             icpCount = int(loaded.size());
             for (Certificate& cert : loaded) certificates.push_back(std::move(cert));
-            store.reset();
+            changed();
         });
     }
 
     void add(std::vector<Certificate> added) {
         std::lock_guard lock(mutex);
         for (Certificate& cert : added) certificates.push_back(std::move(cert));
-        store.reset();
+        changed();
+    }
+
+    quint64 currentGeneration() {
+        std::lock_guard lock(mutex);
+        return generation;
     }
 
     // A new reference to the shared store, for one connection's context to own.
@@ -121,6 +131,12 @@ struct TrustedAuthorities {
     }
 
 private:
+    // Under `mutex`.
+    void changed() {
+        store.reset();
+        ++generation;
+    }
+
     Store build() const {
         Store built(X509_STORE_new());
         const SystemLocations system = systemLocations();
@@ -222,6 +238,13 @@ size_t readBodyFile(char* data, size_t size, size_t count, void* user) {
     return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
 }
 
+// Lets libcurl send the file again when a kept connection turns out to be closed by the server
+// and it retries on a new one.
+int seekBodyFile(void* user, curl_off_t offset, int origin) {
+    if (origin != SEEK_SET) return CURL_SEEKFUNC_CANTSEEK;
+    return static_cast<QFile*>(user)->seek(qint64(offset)) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
+}
+
 bool looksLikeTls(const QString& detail) {
     return detail.contains(QLatin1String("SSL"), Qt::CaseInsensitive) ||
            detail.contains(QLatin1String("alert"), Qt::CaseInsensitive) ||
@@ -270,6 +293,109 @@ ClientIdentity readIdentity(const HttpRequest& request) {
 
 struct CurlFree { void operator()(CURL* p) const { curl_easy_cleanup(p); } };
 struct SlistFree { void operator()(curl_slist* p) const { curl_slist_free_all(p); } };
+using EasyHandle = std::unique_ptr<CURL, CurlFree>;
+
+// How a request makes its TLS connections. A kept connection serves only a request that would
+// have made it the same way: with the same client certificate (or none), the same TLS options
+// and the same trusted authorities.
+struct ConnectionProfile {
+    QByteArray clientIdentity;  // digest of the client certificate and key; empty without one
+    bool allowLegacyRenegotiation = false;
+    quint64 authorities = 0;
+
+    bool operator==(const ConnectionProfile&) const = default;
+
+    static ConnectionProfile of(const HttpRequest& request, quint64 authorities) {
+        ConnectionProfile profile;
+        if (!request.clientCertificatePem.isEmpty() || !request.clientPrivateKeyPem.isEmpty()) {
+            QCryptographicHash digest(QCryptographicHash::Sha256);
+            digest.addData(request.clientCertificatePem);
+            digest.addData(QByteArrayView("\0", 1));
+            digest.addData(request.clientPrivateKeyPem);
+            profile.clientIdentity = digest.result();
+        }
+        profile.allowLegacyRenegotiation = request.allowLegacyRenegotiation;
+        profile.authorities = authorities;
+        return profile;
+    }
+};
+
+// libcurl handles kept between requests with the connections and TLS sessions they opened, so
+// that a run of calls to one service pays the TCP and TLS handshakes once. A handle is lent to
+// one request at a time, so requests on different workers never share one.
+class IdleHandles {
+public:
+    EasyHandle take(const ConnectionProfile& profile) {
+        {
+            std::lock_guard lock(mutex_);
+            for (auto it = idle_.rbegin(); it != idle_.rend(); ++it) {
+                if (it->first != profile) continue;
+                EasyHandle handle = std::move(it->second);
+                idle_.erase(std::next(it).base());
+                return handle;
+            }
+        }
+        return EasyHandle(curl_easy_init());
+    }
+
+    // Keeps the handle for a later request, unless the authorities changed while it was lent.
+    void give(const ConnectionProfile& profile, EasyHandle handle, quint64 authorities) {
+        // Forgets the request's callbacks and buffers, keeping the connections.
+        curl_easy_reset(handle.get());
+        std::deque<std::pair<ConnectionProfile, EasyHandle>> retired;
+        {
+            std::lock_guard lock(mutex_);
+            if (profile.authorities == authorities) idle_.emplace_back(profile, std::move(handle));
+            for (auto it = idle_.begin(); it != idle_.end();) {
+                if (it->first.authorities == authorities) {
+                    ++it;
+                } else {
+                    retired.push_back(std::move(*it));
+                    it = idle_.erase(it);
+                }
+            }
+            while (idle_.size() > kKept) {
+                retired.push_back(std::move(idle_.front()));
+                idle_.pop_front();
+            }
+        }
+        // Closing connections may talk to the servers: outside the lock.
+    }
+
+    void clear() {
+        std::deque<std::pair<ConnectionProfile, EasyHandle>> retired;
+        std::lock_guard lock(mutex_);
+        retired.swap(idle_);
+    }
+
+private:
+    static constexpr size_t kKept = 8;
+    std::mutex mutex_;
+    std::deque<std::pair<ConnectionProfile, EasyHandle>> idle_;  // most recently used last
+};
+
+IdleHandles& idleHandles() {
+    // Never destroyed: a worker may still be finishing a request while the process exits.
+    static IdleHandles* instance = new IdleHandles;
+    return *instance;
+}
+
+// The handle one request runs on, given back when the request is done whatever its outcome.
+struct LentHandle {
+    ConnectionProfile profile;
+    EasyHandle handle;
+
+    explicit LentHandle(ConnectionProfile p) : profile(std::move(p)), handle(idleHandles().take(profile)) {}
+    LentHandle(const LentHandle&) = delete;
+    LentHandle& operator=(const LentHandle&) = delete;
+    ~LentHandle() {
+        if (handle) idleHandles().give(profile, std::move(handle), trusted().currentGeneration());
+    }
+};
+
+// A kept connection that has been idle longer than this is closed rather than used: a router
+// may have dropped it without a word, and a request on it would wait for its whole time-out.
+constexpr long kIdleConnectionSeconds = 30;
 
 }  // namespace
 }  // namespace http_client
@@ -290,24 +416,29 @@ HttpResponse send(const HttpRequest& request) {
     if (!https && !request.url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
         throw AppException(QStringLiteral("Endereço inválido: ") + request.url);
 
-    if (https) hc::trusted().loadDeploymentFile();
+    if (https) {
+        hc::trusted().loadDeploymentFile();
+        hc::trusted().loadIcpBrasil();
+    }
 
     hc::Transfer transfer;
     transfer.request = &request;
     transfer.identity = hc::readIdentity(request);
-    std::unique_ptr<CURL, hc::CurlFree> curl(curl_easy_init());
-    if (!curl) throw AppException(QStringLiteral("Falha ao iniciar a comunicação com o servidor."));
-    CURL* c = curl.get();
+    char errorText[CURL_ERROR_SIZE] = {0};
+    QFile bodyFile(request.bodyFile);
+    std::unique_ptr<curl_slist, hc::SlistFree> headers;
+    // Declared after the buffers the handle points to, so it is given back (and reset) first.
+    hc::LentHandle lent(hc::ConnectionProfile::of(request, hc::trusted().currentGeneration()));
+    if (!lent.handle) throw AppException(QStringLiteral("Falha ao iniciar a comunicação com o servidor."));
+    CURL* c = lent.handle.get();
     transfer.curl = c;
 
-    std::unique_ptr<curl_slist, hc::SlistFree> headers;
     auto addHeader = [&headers](const QByteArray& line) {
         headers.reset(curl_slist_append(headers.release(), line.constData()));
     };
     for (const auto& [name, value] : request.headers) addHeader(name + ": " + value);
     addHeader("Expect:");  // no 100-continue round trip before bodies
 
-    char errorText[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -320,6 +451,7 @@ HttpResponse send(const HttpRequest& request) {
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutMs));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(request.timeoutMs));
+    curl_easy_setopt(c, CURLOPT_MAXAGE_CONN, hc::kIdleConnectionSeconds);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     // The shared store stands in for libcurl reading the system's files at every connection.
@@ -333,7 +465,11 @@ HttpResponse send(const HttpRequest& request) {
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
 
     const QByteArray method = request.method.toUpper();
-    QFile bodyFile(request.bodyFile);
+    // libcurl sends a request once more, on a new connection, when a kept one closes before any
+    // answer; the server may have carried it out by then, which only a request whose repetition
+    // changes nothing can stand. Any other one always goes on a connection of its own.
+    const bool idempotent = method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE" || method == "OPTIONS";
+    curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, idempotent ? 0L : 1L);
     if (!request.bodyFile.isEmpty()) {
         if (!bodyFile.open(QIODevice::ReadOnly))
             throw AppException(QStringLiteral("Não foi possível ler o arquivo ") + request.bodyFile);
@@ -342,6 +478,8 @@ HttpResponse send(const HttpRequest& request) {
         curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(bodyFile.size()));
         curl_easy_setopt(c, CURLOPT_READFUNCTION, &hc::readBodyFile);
         curl_easy_setopt(c, CURLOPT_READDATA, &bodyFile);
+        curl_easy_setopt(c, CURLOPT_SEEKFUNCTION, &hc::seekBodyFile);
+        curl_easy_setopt(c, CURLOPT_SEEKDATA, &bodyFile);
     } else if (method == "GET") {
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     } else if (method == "HEAD") {
@@ -369,6 +507,8 @@ HttpResponse send(const HttpRequest& request) {
     }
     return std::move(transfer.response);
 }
+
+void closeIdleConnections() { http_client::idleHandles().clear(); }
 
 void trustCertificateAuthorities(const QByteArray& pem) {
     namespace hc = http_client;

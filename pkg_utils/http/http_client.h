@@ -12,7 +12,11 @@
 // clients). Synchronous: callers run it on a worker thread. The server's certificate is always
 // verified, against the system's authorities plus the shipped ICP-Brasil chain and the
 // deployment's extra authorities (DeploymentSettings::kExtraCertificateAuthorityFile); there is
-// no switch to turn that off.
+// no switch to turn that off. Connections are kept open between requests and used again by a
+// later GET, HEAD, PUT, DELETE or OPTIONS that would have made them the same way (same client
+// certificate, same TLS options, same trusted authorities); one the server has closed in the
+// meantime is replaced without the caller noticing. Other methods (POST, PATCH) are never sent
+// twice, so each opens a connection of its own.
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 typedef struct ssl_ctx_st SSL_CTX;
@@ -59,6 +63,9 @@ namespace HttpClient {
 // that cannot be made (bad address, unusable client certificate), DeploymentSettingException
 // for an https request while the extra authorities' file is set but holds no certificate.
 HttpResponse send(const HttpRequest& request);
+
+// Closes the connections kept for later requests (they are opened again as requests need them).
+void closeIdleConnections();
 
 // Adds certificate authorities (PEM, one or more) to the trusted set for the rest of the
 // process: a private authority such as a local-network server's or a test's.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <atomic>
 #include <functional>
 #include <openssl/ssl.h>
+#include <thread>
 
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/loopback_http_server.h"
@@ -181,6 +184,7 @@ protected:
         LoopbackResponse ok;
         ok.body = "ok";
         server->route(QStringLiteral("POST"), QStringLiteral("/ws"), ok);
+        server->route(QStringLiteral("GET"), QStringLiteral("/ws"), ok);
         server->start();
         return server;
     }
@@ -375,4 +379,123 @@ TEST_F(HttpClientTlsTest, RefusesAClientKeyThatDoesNotMatchItsCertificate) {
             EXPECT_EQ(e.message(), QStringLiteral("Certificado digital inválido para a conexão segura."));
         }
     }
+}
+
+TEST_F(HttpClientTlsTest, KeepsAConnectionOnlyForRequestsThatWouldHaveMadeItTheSameWay) {
+    HttpClient::closeIdleConnections();
+    auto server = serve(ca.issueServerCertificate(), ca.certificatePemPath());
+    const TestCertificate client = ca.issueClientCertificate();
+    TestClientCertificateOptions otherOptions;
+    otherOptions.fileName = QStringLiteral("other_client");
+    otherOptions.commonName = QStringLiteral("OUTRA EMPRESA:98765432000198");
+    const TestCertificate other = ca.issueClientCertificate(otherOptions);
+    const auto get = [&](const TestCertificate& identity, bool legacy) {
+        HttpRequest request;
+        request.url = server->baseUrl() + QStringLiteral("/ws");
+        request.clientCertificatePem = identity.certificatePem;
+        request.clientPrivateKeyPem = identity.privateKeyPem;
+        request.allowLegacyRenegotiation = legacy;
+        return HttpClient::send(request).status;
+    };
+    struct Step {
+        const char* name;
+        const TestCertificate* identity;
+        bool legacy;
+        int connections;  // after the step
+    } steps[] = {
+        {"first request", &client, false, 1},
+        {"same identity", &client, false, 1},
+        {"another certificate", &other, false, 2},
+        {"first certificate again", &client, false, 2},
+        {"legacy renegotiation asked", &client, true, 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(get(*step.identity, step.legacy), 200);
+        EXPECT_EQ(server->connectionCount(), step.connections);
+    }
+    const QList<LoopbackRequest> seen = server->requests();
+    ASSERT_EQ(seen.size(), 5);
+    EXPECT_TRUE(seen[2].clientCertificateSubject.contains(QStringLiteral("OUTRA EMPRESA")));
+    EXPECT_TRUE(seen[3].clientCertificateSubject.contains(QStringLiteral("EMPRESA TESTE")));
+
+    // A new authority retires the kept connections: they were verified against the old set.
+    TestCertificateAuthority another(folder.file(QStringLiteral("another")), QStringLiteral("AC OUTRA"));
+    HttpClient::trustCertificateAuthorities(another.certificatePem());
+    EXPECT_EQ(get(client, false), 200);
+    EXPECT_EQ(server->connectionCount(), 4);
+}
+
+// A kept connection the server closes on a request without answering: a PUT (here of a file,
+// read again from its start) goes once more on a new connection; a POST, which the server may
+// have carried out, is never sent twice and fails as a lost connection.
+TEST_F(HttpClientTlsTest, OnlyARequestWhoseRepetitionChangesNothingIsSentAgainWhenTheKeptConnectionClosesOnIt) {
+    HttpClient::closeIdleConnections();
+    auto server = serve(ca.issueServerCertificate());
+    const auto closesTheFirstTime = [](QByteArray body) {
+        return [body, calls = std::make_shared<int>(0)](const LoopbackRequest&) {
+            LoopbackResponse response = LoopbackResponse::of(200, body);
+            response.closeWithoutAnswer = (*calls)++ == 0;
+            return response;
+        };
+    };
+    server->route(QStringLiteral("PUT"), QStringLiteral("/upload"), closesTheFirstTime("gravado"));
+    server->route(QStringLiteral("POST"), QStringLiteral("/pagar"), closesTheFirstTime("pago"));
+    const QByteArray content(200000, 'x');
+    const QString path = folder.file(QStringLiteral("arquivo.bin"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    HttpRequest first;
+    first.url = server->baseUrl() + QStringLiteral("/ws");
+    ASSERT_EQ(HttpClient::send(first).status, 200);
+
+    HttpRequest upload;
+    upload.method = "PUT";
+    upload.url = server->baseUrl() + QStringLiteral("/upload");
+    upload.bodyFile = path;
+    const HttpResponse response = HttpClient::send(upload);
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, QByteArray("gravado"));
+    QList<LoopbackRequest> seen = server->requests();
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[2].body, content);
+    EXPECT_EQ(server->connectionCount(), 2);
+
+    HttpRequest payment;
+    payment.method = "POST";
+    payment.url = server->baseUrl() + QStringLiteral("/pagar");
+    payment.body = R"({"valor":10})";
+    const auto failure = networkFailureOf(payment);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->failure(), HttpNetworkFailure::ConnectionLost) << failure->detail().toStdString();
+    seen = server->requests();
+    ASSERT_EQ(seen.size(), 4) << "the payment reached the server once";
+    EXPECT_EQ(server->connectionCount(), 3) << "on a connection of its own";
+}
+
+TEST_F(HttpClientTlsTest, WorkersSendAtTheSameTimeEachOnAConnectionOfItsOwn) {
+    HttpClient::closeIdleConnections();
+    auto server = serve(ca.issueServerCertificate());
+    constexpr int kWorkers = 6;
+    constexpr int kRequestsEach = 5;
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.emplace_back([&] {
+            for (int i = 0; i < kRequestsEach; ++i) {
+                HttpRequest request;
+                request.url = server->baseUrl() + QStringLiteral("/ws");
+                try {
+                    if (HttpClient::send(request).body == "ok") ++answered;
+                } catch (...) {
+                }
+            }
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+    EXPECT_EQ(answered, kWorkers * kRequestsEach);
+    EXPECT_LE(server->connectionCount(), kWorkers);
 }

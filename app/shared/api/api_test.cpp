@@ -212,6 +212,22 @@ TEST_F(ApiTest, PostCarriesItsQueryParametersInTheBody) {
     EXPECT_TRUE(sent.body.isEmpty());
 }
 
+TEST_F(ApiTest, CallsShareOneConnectionAndOutliveTheServerDroppingIt) {
+    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/ping"), LoopbackResponse::of(200, R"({"ok":true})"));
+    server.route(QStringLiteral("PUT"), QStringLiteral("/svc/api/ping"), LoopbackResponse::of(200, R"({"ok":true})"));
+    HttpClient::closeIdleConnections();
+
+    EXPECT_EQ(api.get(QStringLiteral("ping")), json({{"ok", true}}));
+    EXPECT_EQ(api.put(QStringLiteral("ping"), json{{"a", 1}}), json({{"ok", true}}));
+    EXPECT_EQ(api.get(QStringLiteral("ping")), json({{"ok", true}}));
+    EXPECT_EQ(server.connectionCount(), 1);
+
+    server.dropConnections();
+    EXPECT_EQ(api.get(QStringLiteral("ping")), json({{"ok", true}}));
+    EXPECT_EQ(server.requests().size(), 4);
+    EXPECT_EQ(server.connectionCount(), 2);
+}
+
 TEST_F(ApiTest, NoAnswerGivesTheNetworkMessages) {
     server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/lento"), [] {
         LoopbackResponse late = LoopbackResponse::of(200, "{}");

@@ -206,21 +206,22 @@ TEST_F(CadastroAutomaticoProdutoTest, ARefusedLookupSaysWhyAndLeavesTheEditedPro
     struct Caso {
         QString codigo;
         QString mensagem;
-        bool consulta;
+        int consultas;
     } const casos[] = {
-        {"123456", "Código de barras informado é invalido.", false},
-        {"       ", "Código de barras informado é invalido.", false},
-        {" 1234567", "Código de barras informado é invalido.", false},
-        {"-1234567", "Código de barras informado é invalido.", false},
-        {"7891111111111", "Este código de barras já está cadastrado no produto \"Outro produto\"", false},
-        {Catalogo::kDesconhecido, QStringLiteral("Nenhum produto encontrado com o código de barras: ") + Catalogo::kDesconhecido, true},
-        {Catalogo::kCsosnDesconhecido, "Situação tributária de ICMS não encontrada", true},
-        {Catalogo::kCstDesconhecido, "Situação tributária não encontrada", true},
-        {Catalogo::kReducaoNumerica, "O servidor respondeu um percentual inválido: 10", true},
-        {Catalogo::kSemUnidade, "O servidor não informou a unidade do produto.", true},
-        {Catalogo::kStatus404, "Não encontrado", true},
-        {Catalogo::kStatus401, "Token inválido.", true},
-        {Catalogo::kFecharSemResposta, "Sem resposta do servidor.", true},
+        {"123456", "Código de barras informado é invalido.", 0},
+        {"       ", "Código de barras informado é invalido.", 0},
+        {" 1234567", "Código de barras informado é invalido.", 0},
+        {"-1234567", "Código de barras informado é invalido.", 0},
+        {"7891111111111", "Este código de barras já está cadastrado no produto \"Outro produto\"", 0},
+        {Catalogo::kDesconhecido, QStringLiteral("Nenhum produto encontrado com o código de barras: ") + Catalogo::kDesconhecido, 1},
+        {Catalogo::kCsosnDesconhecido, "Situação tributária de ICMS não encontrada", 1},
+        {Catalogo::kCstDesconhecido, "Situação tributária não encontrada", 1},
+        {Catalogo::kReducaoNumerica, "O servidor respondeu um percentual inválido: 10", 1},
+        {Catalogo::kSemUnidade, "O servidor não informou a unidade do produto.", 1},
+        {Catalogo::kStatus404, "Não encontrado", 1},
+        {Catalogo::kStatus401, "Token inválido.", 1},
+        // A kept connection closed without an answer: the lookup goes once more on a new one.
+        {Catalogo::kFecharSemResposta, "Sem resposta do servidor.", 2},
     };
     controller->adicionarCodigoBarras("7890000000999");
     const QStringList antes = codigos();
@@ -229,14 +230,14 @@ TEST_F(CadastroAutomaticoProdutoTest, ARefusedLookupSaysWhyAndLeavesTheEditedPro
         EXPECT_EQ(recusa(c.codigo), c.mensagem) << c.codigo.toStdString();
         EXPECT_FALSE(controller->isLoading());
         EXPECT_EQ(codigos(), antes) << c.codigo.toStdString();
-        EXPECT_EQ(server.produtoConsultaRequests().size() - pedidos, c.consulta ? 1 : 0) << c.codigo.toStdString();
+        EXPECT_EQ(server.produtoConsultaRequests().size() - pedidos, c.consultas) << c.codigo.toStdString();
     }
     EXPECT_THROW(escanear(Catalogo::kDesconhecido), CadastroAutomaticoProdutoNaoEncontradoException);
 
     // A company without a state sends nothing.
     empresa.endereco.cidade->siglaEstado.clear();
     EXPECT_EQ(recusa(Catalogo::kComFoto), "Os dados da empresa, nas configurações, estão incompletos.");
-    EXPECT_EQ(server.produtoConsultaRequests().size(), 9);
+    EXPECT_EQ(server.produtoConsultaRequests().size(), 10);
 }
 
 TEST_F(CadastroAutomaticoProdutoTest, ACodeStoredOnTheEditedProductPassesAndARemovedEntryComesBackOnlyWithAUsableAnswer) {
