@@ -326,6 +326,12 @@ QPixmap barcodeSearch(int size, const QColor& color) {
     });
 }
 
+QPixmap densitySmall(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, 2, [&](QPainter& p) {
+        for (const double y : {3.0, 9.5, 14.5, 21.0}) p.drawLine(QPointF(3, y), QPointF(21, y));
+    });
+}
+
 QPixmap add(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, 2.2, [&](QPainter& p) {
         p.drawLine(QPointF(12, 5), QPointF(12, 19));

@@ -35,6 +35,8 @@ QPixmap callSplit(int size, const QColor& color);
 QPixmap qrCode(int size, const QColor& color);
 // A barcode under a magnifier: a product's data fetched by its barcode.
 QPixmap barcodeSearch(int size, const QColor& color);
+// Four lines across, close in the middle and apart at the edges.
+QPixmap densitySmall(int size, const QColor& color);
 QPixmap add(int size, const QColor& color);
 QPixmap remove(int size, const QColor& color);
 QPixmap backspace(int size, const QColor& color);

@@ -6,7 +6,7 @@
 
 #include "app/modules/produto/cadastro/cadastro_automatico/cadastro_automatico_resumo_produto.h"
 #include "app/modules/produto/cadastro/components/produto_cadastro_tour.h"
-#include "app/modules/produto/cadastro/components/produto_codigos_barras_widget.h"
+#include "app/modules/produto/cadastro/components/produto_codigos_barras_expanded.h"
 #include "app/modules/produto/cadastro/testdata/produto_cadastro_screen_test.h"
 #include "app/modules/produto/cadastro/testdata/produto_cadastro_servicos_locais.h"
 #include "app/modules/produto/cadastro/testdata/produto_consulta_stand_in.h"
@@ -182,7 +182,7 @@ TEST_F(CadastroAutomaticoProdutoDialogTest, AnUnknownCodeOrADeclinedSummaryLeave
     EXPECT_EQ(page->controller().dataUltimaVerificacao(), std::nullopt);
     // The code the lookup put on the product is listed on the form, as "Salvar" would store it.
     ASSERT_TRUE(ScreenTest::waitFor([page] {
-        const QList<QWidget*> linhas = page->findChild<ProdutoCodigosBarrasWidget*>()->linhas();
+        const QList<QWidget*> linhas = page->findChild<ProdutoCodigosBarrasExpanded*>()->linhas();
         return linhas.size() == 1 && linhas.first()->objectName() == QStringLiteral("Codigo barras ") + Catalogo::kComFoto;
     }));
 

@@ -1,10 +1,11 @@
-#include "app/modules/produto/cadastro/components/produto_codigos_barras_widget.h"
+#include "app/modules/produto/cadastro/components/produto_codigos_barras_expanded.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTransform>
 #include <QVBoxLayout>
 
 #include "app/modules/produto/cadastro/components/adicionar_codigo_barras_dialog.h"
@@ -14,40 +15,46 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/tappable_frame.h"
 
-ProdutoCodigosBarrasWidget::ProdutoCodigosBarrasWidget(std::shared_ptr<ProdutoCadastroController> controller, QWidget* parent)
-    : QWidget(parent), controller_(std::move(controller)) {
-    setObjectName(QStringLiteral("Códigos de barras"));
-    auto* coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(0, 0, 0, 12);
-    auto* titulo = new QLabel(QStringLiteral("Códigos de barras"));
-    titulo->setStyleSheet(QStringLiteral("font-weight: 600; margin-top: 8px;"));
-    coluna->addWidget(titulo);
+ProdutoCodigosBarrasExpanded::ProdutoCodigosBarrasExpanded(std::shared_ptr<ProdutoCadastroController> controller, QWidget* parent)
+    : ExpansionTileDefault({// A quarter turn stands its lines upright, as the bars of a code.
+                            .icon = AppIcons::densitySmall(24, AppTheme::onSurface()).transformed(QTransform().rotate(90)),
+                            .title = QStringLiteral("Códigos de barras"),
+                            .leftBorderWidth = 3,
+                            .leftBorderColor = AppTheme::lightGrey(),
+                            .key = QStringLiteral("Códigos de barras")},
+                           parent),
+      controller_(std::move(controller)) {
     auto* dica = new QLabel(QStringLiteral("Adicione códigos de barras ao produto, para facilitar a sua inserção no Caixa utilizando "
                                            "um leitor de código de barras ou digitando no campo de busca."));
     dica->setWordWrap(true);
     dica->setFont(AppTheme::current().font(12));
-    coluna->addWidget(dica);
-    lista_ = new QVBoxLayout;
+    addChild(dica);
+    auto* lista = new QWidget;
+    lista_ = new QVBoxLayout(lista);
     lista_->setContentsMargins(0, 0, 0, 0);
     lista_->setSpacing(8);
-    coluna->addLayout(lista_);
+    addChild(lista);
     auto* adicionar = new QPushButton(QIcon(AppIcons::add(18, AppTheme::current().colors().primary)),
                                       QStringLiteral("Adicionar código de barras"));
     adicionar->setObjectName(QStringLiteral("Btn add"));
     adicionar->setFlat(true);
     connect(adicionar, &QPushButton::clicked, this, [this] { editar(nullptr); });
-    coluna->addWidget(adicionar, 0, Qt::AlignLeft);
+    auto* linhaBotao = new QWidget;
+    auto* botaoLayout = new QHBoxLayout(linhaBotao);
+    botaoLayout->setContentsMargins(0, 0, 0, 0);
+    botaoLayout->addWidget(adicionar, 0, Qt::AlignLeft);
+    addChild(linhaBotao);
     atualizar();
 }
 
-QList<QWidget*> ProdutoCodigosBarrasWidget::linhas() const {
+QList<QWidget*> ProdutoCodigosBarrasExpanded::linhas() const {
     QList<QWidget*> linhas;
     for (int i = 0; i < lista_->count(); ++i)
         if (QWidget* w = lista_->itemAt(i)->widget()) linhas << w;
     return linhas;
 }
 
-QWidget* ProdutoCodigosBarrasWidget::linha(const std::shared_ptr<ProdCodBarrasStore>& codigo) {
+QWidget* ProdutoCodigosBarrasExpanded::linha(const std::shared_ptr<ProdCodBarrasStore>& codigo) {
     auto* linha = new TappableFrame;
     linha->setObjectName(QStringLiteral("Codigo barras ") + codigo->codigoBarra());
     linha->setProperty("linhaCodigoBarras", true);
@@ -69,8 +76,8 @@ QWidget* ProdutoCodigosBarrasWidget::linha(const std::shared_ptr<ProdCodBarrasSt
     return linha;
 }
 
-QCoro::Task<> ProdutoCodigosBarrasWidget::editar(std::shared_ptr<ProdCodBarrasStore> codigo) {
-    QPointer<ProdutoCodigosBarrasWidget> self(this);
+QCoro::Task<> ProdutoCodigosBarrasExpanded::editar(std::shared_ptr<ProdCodBarrasStore> codigo) {
+    QPointer<ProdutoCodigosBarrasExpanded> self(this);
     QCoro::Task<std::optional<QString>> dialogo =
         AdicionarCodigoBarrasDialog::show(this, *controller_, codigo ? codigo->codigoBarra() : QString());
     const std::optional<QString> texto = co_await std::move(dialogo);
@@ -86,8 +93,8 @@ QCoro::Task<> ProdutoCodigosBarrasWidget::editar(std::shared_ptr<ProdCodBarrasSt
     atualizar();
 }
 
-QCoro::Task<> ProdutoCodigosBarrasWidget::remover(std::shared_ptr<ProdCodBarrasStore> codigo) {
-    QPointer<ProdutoCodigosBarrasWidget> self(this);
+QCoro::Task<> ProdutoCodigosBarrasExpanded::remover(std::shared_ptr<ProdCodBarrasStore> codigo) {
+    QPointer<ProdutoCodigosBarrasExpanded> self(this);
     ConfirmDialogOptions opcoes;
     opcoes.textConfirmButton = QStringLiteral("DELETAR");
     opcoes.confirmKey = QStringLiteral("Btn deletar codigo barras");
@@ -99,7 +106,7 @@ QCoro::Task<> ProdutoCodigosBarrasWidget::remover(std::shared_ptr<ProdCodBarrasS
     atualizar();
 }
 
-void ProdutoCodigosBarrasWidget::atualizar() {
+void ProdutoCodigosBarrasExpanded::atualizar() {
     while (QLayoutItem* item = lista_->takeAt(0)) {
         if (QWidget* w = item->widget()) w->deleteLater();
         delete item;

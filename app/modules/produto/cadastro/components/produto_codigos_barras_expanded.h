@@ -2,20 +2,20 @@
 
 #include <QCoroTask>
 
-#include <QWidget>
 #include <memory>
 
+#include "app/modules/dashboard/components/expansion_tile_default.h"
 #include "app/modules/produto/cadastro/controllers/produto_cadastro_controller.h"
 
 class QVBoxLayout;
 
-// "Códigos de barras": one row per live barcode of the product. "Adicionar código de barras"
+// "Códigos de barras", a section closed at first: one row per live barcode of the product. "Adicionar código de barras"
 // and a tap on a row open the barcode dialog (to add one, or to change the row's); a row's
 // "Remover" takes its code out once the operator confirms "Deletar código de barras '...'?".
-class ProdutoCodigosBarrasWidget : public QWidget {
+class ProdutoCodigosBarrasExpanded : public ExpansionTileDefault {
     Q_OBJECT
 public:
-    explicit ProdutoCodigosBarrasWidget(std::shared_ptr<ProdutoCadastroController> controller, QWidget* parent = nullptr);
+    explicit ProdutoCodigosBarrasExpanded(std::shared_ptr<ProdutoCadastroController> controller, QWidget* parent = nullptr);
 
     void atualizar();
     // The rows shown, one per live barcode, in the product's order.

@@ -17,7 +17,7 @@
 #include "app/modules/produto/cadastro/components/plataformas/produto_plataformas_venda_expanded.h"
 #include "app/modules/produto/cadastro/components/ponto_impressao_expanded.h"
 #include "app/modules/produto/cadastro/components/produto_autoatendimento_expanded.h"
-#include "app/modules/produto/cadastro/components/produto_codigos_barras_widget.h"
+#include "app/modules/produto/cadastro/components/produto_codigos_barras_expanded.h"
 #include "app/modules/produto/cadastro/components/produto_producao_expanded.h"
 #include "app/modules/produto/exceptions/operador_nao_alterar_estoque_preco_venda_produto.h"
 #include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
@@ -207,7 +207,7 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
 
     multissabor_ = new ProdutoMultissaborExpanded(controller_);
     connect(multissabor_, &ProdutoMultissaborExpanded::habilitadoAlterado, this, &ProdutoCadastroPage::preencherCampos);
-    codigosBarras_ = new ProdutoCodigosBarrasWidget(controller_);
+    codigosBarras_ = new ProdutoCodigosBarrasExpanded(controller_);
     complementos_ = new ProdutoComplementosExpanded(controller_);
     plataformas_ = new ProdutoPlataformasVendaExpanded(controller_);
     balanca_ = new CodigoProdutoBalancaEtiquetadoraExpanded(controller_);

@@ -16,7 +16,7 @@ class ProdutoAutoatendimentoExpanded;
 class ProdutoComplementosExpanded;
 class ProdutoPlataformasVendaExpanded;
 class ProdutoProducaoExpanded;
-class ProdutoCodigosBarrasWidget;
+class ProdutoCodigosBarrasExpanded;
 class ProdutoFiscalWidget;
 class ProdutoFotosCadastroWidget;
 class ProdutoMultissaborExpanded;
@@ -78,7 +78,7 @@ private:
     TextFormFieldWidget* margem_ = nullptr;
     TextFormFieldWidget* precoVenda_ = nullptr;
     ProdutoMultissaborExpanded* multissabor_ = nullptr;
-    ProdutoCodigosBarrasWidget* codigosBarras_ = nullptr;
+    ProdutoCodigosBarrasExpanded* codigosBarras_ = nullptr;
     ProdutoComplementosExpanded* complementos_ = nullptr;
     ProdutoPlataformasVendaExpanded* plataformas_ = nullptr;
     CodigoProdutoBalancaEtiquetadoraExpanded* balanca_ = nullptr;

@@ -65,7 +65,7 @@ TEST_F(ProdutoCadastroPageTest, ANewProductIsTypedAndSavedWithItsBarcodeAndPhoto
         EXPECT_EQ(ScreenTest::find<QLineEdit>(QStringLiteral("TextForm preco venda"))->text(), QStringLiteral("12,50"));
         const QString codigo = QStringLiteral("78910001%1").arg(tamanho.width());
         ASSERT_TRUE(adicionarCodigoBarrasPeloLeitor(page, codigo));
-        ASSERT_EQ(page->findChild<ProdutoCodigosBarrasWidget*>()->linhas().size(), 1);
+        ASSERT_EQ(page->findChild<ProdutoCodigosBarrasExpanded*>()->linhas().size(), 1);
         QImage imagem(64, 48, QImage::Format_RGB32);
         imagem.fill(Qt::darkYellow);
         QByteArray png;
@@ -253,7 +253,7 @@ TEST_F(ProdutoCadastroPageTest, TheBarcodeDialogRefusesBlankRepeatedAndStoredCod
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(adicionarCodigoBarrasPeloLeitor(page, QStringLiteral("12")));
     page->controller().produto()->codigosBarras().first()->setCodigoBarra(QStringLiteral("ab7"));
-    ScreenTest::click(page->findChild<ProdutoCodigosBarrasWidget*>()->findChild<QWidget*>(QStringLiteral("Btn add")));
+    ScreenTest::click(page->findChild<ProdutoCodigosBarrasExpanded*>()->findChild<QWidget*>(QStringLiteral("Btn add")));
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AdicionarCodigoBarrasDialog")), nullptr);
     EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("DialogTitle"))->text(), QStringLiteral("Adicionar código de barras"));
     auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("TextForm codigo barras"));
@@ -307,7 +307,10 @@ TEST_F(ProdutoCadastroPageTest, TheBarcodeDialogRefusesBlankRepeatedAndStoredCod
 TEST_F(ProdutoCadastroPageTest, ABarcodeRowIsChangedOnATapAndRemovedOnlyAfterConfirming) {
     ProdutoCadastroPage* page = abrirNovo();
     ASSERT_NE(page, nullptr);
-    auto* secao = page->findChild<ProdutoCodigosBarrasWidget*>();
+    auto* secao = page->findChild<ProdutoCodigosBarrasExpanded*>();
+    ASSERT_NE(secao, nullptr);
+    EXPECT_FALSE(secao->isExpanded()) << "the section starts closed";
+    EXPECT_FALSE(secao->findChild<QWidget*>(QStringLiteral("Btn add"))->isVisible());
     ASSERT_TRUE(adicionarCodigoBarrasPeloLeitor(page, QStringLiteral("7891000100103")));
     page->controller().setFormChanged(false);
     ASSERT_EQ(secao->linhas().size(), 1);
