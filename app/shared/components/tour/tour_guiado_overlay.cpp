@@ -26,6 +26,7 @@ TourGuiadoOverlay::TourGuiadoOverlay(QWidget* pagina, QList<TourGuiadoAlvo> alvo
     pagina->installEventFilter(this);
     setGeometry(pagina->rect());
     mostrarParada();
+    if (terminado_) return;
     raise();
     show();
 }
@@ -34,7 +35,7 @@ void TourGuiadoOverlay::terminar() {
     if (terminado_) return;
     terminado_ = true;
     hide();
-    if (aoTerminar_) aoTerminar_();
+    if (aoTerminar_ && mostrouParada_) aoTerminar_();
     deleteLater();
 }
 
@@ -53,6 +54,7 @@ void TourGuiadoOverlay::mostrarParada() {
         terminar();
         return;
     }
+    mostrouParada_ = true;
     titulo_->setText(alvos_[indice_].titulo);
     texto_->setText(alvos_[indice_].texto);
     const QRect c = circulo();

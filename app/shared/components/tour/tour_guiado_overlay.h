@@ -18,7 +18,8 @@ struct TourGuiadoAlvo {
 // A guided tour over a page: the page darkened but for a circle around the current stop's
 // widget, with the stop's title and text in white under it. A tap anywhere, on the widget or
 // on the dark, goes on to the next stop; after the last, or on `terminar`, the tour closes and
-// `aoTerminar` runs, once.
+// `aoTerminar` runs, once, when the tour showed a stop: one without stops, or whose widgets all
+// went away before it showed, was never seen and closes without it.
 class TourGuiadoOverlay : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +43,7 @@ private:
     std::function<void()> aoTerminar_;
     int indice_ = 0;
     bool terminado_ = false;
+    bool mostrouParada_ = false;
     QLabel* titulo_;
     QLabel* texto_;
 };
