@@ -15,6 +15,8 @@
 #include <openssl/bio.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include "pkg_utils/http/http_client.h"
@@ -169,6 +171,15 @@ struct LoopbackHttpServer::State {
 
     void install() {
         server->set_keep_alive_max_count(loopback_http_server::kRequestsPerConnection);
+        // The server writes an answer's head and body apart; as a real server does, it sends the
+        // body at once instead of holding it until the client acknowledges the head, which a
+        // client that delays its acknowledgements makes a 40 ms wait on a kept connection.
+        // Accepted connections take the option from the listening socket.
+        server->set_socket_options([](socket_t sock) {
+            httplib::default_socket_options(sock);
+            const int on = 1;
+            ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        });
         const auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
         const std::string any = ".*";
         server->Get(any, handler);
