@@ -320,7 +320,7 @@ struct ConnectionProfile {
     }
 };
 
-// libcurl handles kept between requests with the connections and TLS sessions they opened, so
+// libcurl handles kept between requests with the connections they opened, so
 // that a run of calls to one service pays the TCP and TLS handshakes once. A handle is lent to
 // one request at a time, so requests on different workers never share one.
 class IdleHandles {
@@ -452,6 +452,9 @@ HttpResponse send(const HttpRequest& request) {
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutMs));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(request.timeoutMs));
     curl_easy_setopt(c, CURLOPT_MAXAGE_CONN, hc::kIdleConnectionSeconds);
+    // Every new connection makes a whole handshake: a server that asks for a client certificate
+    // may refuse to resume an earlier session outright instead of making a new one.
+    curl_easy_setopt(c, CURLOPT_SSL_SESSIONID_CACHE, 0L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     // The shared store stands in for libcurl reading the system's files at every connection.

@@ -389,8 +389,9 @@ TEST_F(HttpClientTlsTest, KeepsAConnectionOnlyForRequestsThatWouldHaveMadeItTheS
     otherOptions.fileName = QStringLiteral("other_client");
     otherOptions.commonName = QStringLiteral("OUTRA EMPRESA:98765432000198");
     const TestCertificate other = ca.issueClientCertificate(otherOptions);
-    const auto get = [&](const TestCertificate& identity, bool legacy) {
+    const auto send = [&](const TestCertificate& identity, bool legacy, const QByteArray& method = "GET") {
         HttpRequest request;
+        request.method = method;
         request.url = server->baseUrl() + QStringLiteral("/ws");
         request.clientCertificatePem = identity.certificatePem;
         request.clientPrivateKeyPem = identity.privateKeyPem;
@@ -401,29 +402,33 @@ TEST_F(HttpClientTlsTest, KeepsAConnectionOnlyForRequestsThatWouldHaveMadeItTheS
         const char* name;
         const TestCertificate* identity;
         bool legacy;
+        QByteArray method;
         int connections;  // after the step
     } steps[] = {
-        {"first request", &client, false, 1},
-        {"same identity", &client, false, 1},
-        {"another certificate", &other, false, 2},
-        {"first certificate again", &client, false, 2},
-        {"legacy renegotiation asked", &client, true, 3},
+        {"first request", &client, false, "GET", 1},
+        {"same identity", &client, false, "GET", 1},
+        {"another certificate", &other, false, "GET", 2},
+        {"first certificate again", &client, false, "GET", 2},
+        // A new connection of a kept handle makes a whole handshake: this server, which asks
+        // for a certificate, refuses to resume a session.
+        {"a POST, on a connection of its own", &client, false, "POST", 3},
+        {"legacy renegotiation asked", &client, true, "GET", 4},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        EXPECT_EQ(get(*step.identity, step.legacy), 200);
+        EXPECT_EQ(send(*step.identity, step.legacy, step.method), 200);
         EXPECT_EQ(server->connectionCount(), step.connections);
     }
     const QList<LoopbackRequest> seen = server->requests();
-    ASSERT_EQ(seen.size(), 5);
+    ASSERT_EQ(seen.size(), 6);
     EXPECT_TRUE(seen[2].clientCertificateSubject.contains(QStringLiteral("OUTRA EMPRESA")));
     EXPECT_TRUE(seen[3].clientCertificateSubject.contains(QStringLiteral("EMPRESA TESTE")));
 
     // A new authority retires the kept connections: they were verified against the old set.
     TestCertificateAuthority another(folder.file(QStringLiteral("another")), QStringLiteral("AC OUTRA"));
     HttpClient::trustCertificateAuthorities(another.certificatePem());
-    EXPECT_EQ(get(client, false), 200);
-    EXPECT_EQ(server->connectionCount(), 4);
+    EXPECT_EQ(send(client, false), 200);
+    EXPECT_EQ(server->connectionCount(), 5);
 }
 
 // A kept connection the server closes on a request without answering: a PUT (here of a file,
