@@ -213,7 +213,7 @@ TEST_F(NotaFiscalPendentePageTest, SeriesCountThisDevicesWaitingDocumentsAndOneO
         });
     auto pagina = std::make_unique<NotaFiscalPendenteBySeriePage>(porSerie, QStringLiteral("Séries"));
     ScreenTest::showAt(pagina.get(), ScreenTest::kLandscape);
-    auto* view = ScreenTest::find<QListView>(QStringLiteral("Lista séries pendentes"));
+    auto* view = ScreenTest::find<QAbstractItemView>(QStringLiteral("Lista séries pendentes"));
     ASSERT_TRUE(view);
     ASSERT_TRUE(ScreenTest::waitFor([view] { return view->model()->rowCount() == 2; }));
     const auto linhas = [view] {

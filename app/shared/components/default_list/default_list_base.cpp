@@ -129,7 +129,7 @@ DefaultListBase::DefaultListBase(const QString& title, const DefaultListOptions&
     }
     view_ = new DefaultListView(options.visibilityFloatActionButton ? default_list_base::kBottomBand : 0, list);
     view_->setStyleSheet(
-        QStringLiteral("QListView#DefaultListView { background: %1; border: none; }").arg(AppTheme::background().name()));
+        QStringLiteral("DefaultListView { background: %1; border: none; }").arg(AppTheme::background().name()));
     connect(view_, &DefaultListView::rowTapped, this, std::move(onTap));
     listColumn->addWidget(view_, 1);
     body_->addWidget(list);

@@ -66,7 +66,7 @@ protected:
 
     // The list's row of that key ("ECONF 1"), invalid while there is none.
     static QModelIndex linha(const QString& chaveLinha) {
-        auto* lista = ScreenTest::find<QListView>(QStringLiteral("Lista ECONF"));
+        auto* lista = ScreenTest::find<QAbstractItemView>(QStringLiteral("Lista ECONF"));
         if (!lista || !lista->isVisible() || !lista->model()) return {};
         for (int r = 0; r < lista->model()->rowCount(); ++r) {
             const QModelIndex index = lista->model()->index(r, 0);
@@ -160,7 +160,7 @@ TEST_F(EconfPagesTest, AnEventIsTransmittedFromTheEditorAndCancelledFromItsReadO
     EXPECT_TRUE(sefaz.econf(chave, 1));
 
     // The authorised event opens read-only with its cancel button; "NÃO" sends nothing.
-    ScreenTest::clickRow(ScreenTest::find<QListView>(QStringLiteral("Lista ECONF")), linha(QStringLiteral("ECONF 1")));
+    ScreenTest::clickRow(ScreenTest::find<QAbstractItemView>(QStringLiteral("Lista ECONF")), linha(QStringLiteral("ECONF 1")));
     ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("EconfPage")));
     EXPECT_FALSE(mostrado(QStringLiteral("Transmitir")));
     EXPECT_FALSE(mostrado(QStringLiteral("Adicionar pagamento")));

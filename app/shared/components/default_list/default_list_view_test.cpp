@@ -1,0 +1,92 @@
+#include "app/shared/components/default_list/default_list_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractListModel>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/shared/components/default_list/default_list_model.h"
+#include "app/shared/components/default_list/default_list_tile.h"
+#include "testing/screen_testing.h"
+
+namespace {
+
+// Rows of two lines, counting every index the view asks for.
+class ContandoIndices : public QAbstractListModel {
+public:
+    explicit ContandoIndices(int linhas) : linhas_(linhas) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : linhas_; }
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override {
+        ++pedidos;
+        return QAbstractListModel::index(row, column, parent);
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != default_list_roles::kTile) return {};
+        return QVariant::fromValue(DefaultListTile{QStringLiteral("Produto %1").arg(index.row()), QStringLiteral("Geral")});
+    }
+    void mudarLinhas(int linhas) {
+        beginResetModel();
+        linhas_ = linhas;
+        endResetModel();
+    }
+
+    mutable int pedidos = 0;
+
+private:
+    int linhas_;
+};
+
+}  // namespace
+
+// Hundreds of thousands of rows cost a keystroke only the rows on screen: changing them asks
+// the model for no more indexes than a screenful, and every place (a point's row, a row's
+// rectangle, the scroll range, the keys) follows from the row number alone.
+TEST(DefaultListView, PlacesRowsByTheirNumberAndAsksOnlyForTheRowsOnScreen) {
+    constexpr int kLinhas = 300000;
+    constexpr int kFaixa = 70;
+    ContandoIndices modelo(kLinhas);
+    DefaultListView view(kFaixa);
+    view.setModel(&modelo);
+    view.resize(400, 600);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(ScreenTest::settle());
+    const int altura = view.rowHeight();
+    ASSERT_GT(altura, 0);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), kLinhas * altura + kFaixa - view.viewport()->height());
+
+    modelo.pedidos = 0;
+    modelo.mudarLinhas(kLinhas - 1);
+    view.viewport()->repaint();
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_LT(modelo.pedidos, 4 * (view.viewport()->height() / altura + 2)) << "no row off screen is laid out";
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), (kLinhas - 1) * altura + kFaixa - view.viewport()->height());
+
+    const QModelIndex meio = modelo.index(150000);
+    view.scrollTo(meio, QAbstractItemView::PositionAtTop);
+    EXPECT_EQ(view.visualRect(meio).top(), 0);
+    EXPECT_EQ(view.indexAt(QPoint(10, 1)), meio);
+    EXPECT_EQ(view.indexAt(QPoint(10, altura + 1)).row(), 150001);
+    view.scrollTo(modelo.index(10));
+    EXPECT_EQ(view.visualRect(modelo.index(10)).top(), 0) << "a row above comes in at the top";
+
+    view.setFocus();
+    view.setCurrentIndex(modelo.index(3));
+    ScreenTest::press(&view, Qt::Key_Down);
+    EXPECT_EQ(view.currentIndex().row(), 4);
+    ScreenTest::press(&view, Qt::Key_End);
+    EXPECT_EQ(view.currentIndex().row(), kLinhas - 2);
+    EXPECT_LE(view.visualRect(view.currentIndex()).bottom(), view.viewport()->height()) << "the last row is on screen";
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    EXPECT_EQ(view.visualRect(view.currentIndex()).bottom() + 1, view.viewport()->height() - kFaixa) << "the band stays free";
+    EXPECT_FALSE(view.indexAt(QPoint(10, view.viewport()->height() - 2)).isValid());
+    ScreenTest::press(&view, Qt::Key_Home);
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+
+    modelo.mudarLinhas(0);
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(view.indexAt(QPoint(10, 10)).isValid());
+}
