@@ -171,8 +171,10 @@ private:
 };
 
 TrustedAuthorities& trusted() {
-    static TrustedAuthorities instance;
-    return instance;
+    // Never destroyed, as the kept handles: a worker finishing a request while the process exits
+    // still builds its connection's context from it and gives its handle back against it.
+    static TrustedAuthorities* instance = new TrustedAuthorities;
+    return *instance;
 }
 
 void initialiseCurlOnce() {
