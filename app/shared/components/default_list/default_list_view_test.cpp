@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractListModel>
+#include <QHash>
+#include <QHoverEvent>
+#include <QStyledItemDelegate>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -89,4 +93,83 @@ TEST(DefaultListView, PlacesRowsByTheirNumberAndAsksOnlyForTheRowsOnScreen) {
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
     EXPECT_FALSE(view.indexAt(QPoint(10, 10)).isValid());
+}
+
+namespace {
+
+// Notes the state each row was last painted with.
+class AnotandoEstados : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {100, 40}; }
+    void paint(QPainter*, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        estados[index.row()] = option.state;
+    }
+    mutable QHash<int, QStyle::State> estados;
+};
+
+}  // namespace
+
+// What the operator does on a list, beside the keys the first test covers: the wheel scrolls by
+// pixel, the pointer lights the row under it, Page Down and Page Up move a screenful, and a
+// click taps its row once the click is over.
+TEST(DefaultListView, TheWheelThePointerThePageKeysAndAClickWorkOnTheRowsTheyReach) {
+    ContandoIndices modelo(1000);
+    DefaultListView view(0);
+    auto* delegate = new AnotandoEstados(&view);
+    view.setItemDelegate(delegate);
+    view.setModel(&modelo);
+    view.resize(300, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(ScreenTest::settle());
+    ASSERT_EQ(view.rowHeight(), 40);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 1000 * 40 - view.viewport()->height());
+
+    const QPoint meio(50, 20);
+    QWheelEvent roda(meio, view.viewport()->mapToGlobal(meio), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view.viewport(), &roda);
+    const int rolado = view.verticalScrollBar()->value();
+    EXPECT_GT(rolado, 0) << "a wheel turn down scrolls";
+    EXPECT_EQ(view.indexAt(QPoint(10, 0)).row(), rolado / 40);
+
+    const QPoint sobre(50, 40 * 3 + 10);
+    QHoverEvent entra(QEvent::HoverMove, sobre, view.viewport()->mapToGlobal(sobre), QPoint(50, 5));
+    QCoreApplication::sendEvent(view.viewport(), &entra);
+    const int acesa = view.indexAt(sobre).row();
+    delegate->estados.clear();
+    view.viewport()->repaint();
+    EXPECT_TRUE(delegate->estados.value(acesa).testFlag(QStyle::State_MouseOver));
+    EXPECT_FALSE(delegate->estados.value(acesa + 1).testFlag(QStyle::State_MouseOver));
+    QHoverEvent sai(QEvent::HoverLeave, QPoint(-1, -1), QPoint(-1, -1), sobre);
+    QCoreApplication::sendEvent(view.viewport(), &sai);
+    delegate->estados.clear();
+    view.viewport()->repaint();
+    EXPECT_FALSE(delegate->estados.value(acesa).testFlag(QStyle::State_MouseOver)) << "the light goes with the pointer";
+
+    view.setFocus();
+    view.setCurrentIndex(modelo.index(0));
+    const int pagina = view.viewport()->height() / 40;
+    ScreenTest::press(&view, Qt::Key_PageDown);
+    EXPECT_EQ(view.currentIndex().row(), pagina);
+    ScreenTest::press(&view, Qt::Key_PageDown);
+    EXPECT_EQ(view.currentIndex().row(), 2 * pagina);
+    EXPECT_LE(view.visualRect(view.currentIndex()).bottom(), view.viewport()->height());
+    ScreenTest::press(&view, Qt::Key_PageUp);
+    EXPECT_EQ(view.currentIndex().row(), pagina);
+    ScreenTest::press(&view, Qt::Key_Up);
+    ScreenTest::press(&view, Qt::Key_Up);
+    EXPECT_EQ(view.currentIndex().row(), pagina - 2);
+
+    QList<int> tocadas;
+    QObject::connect(&view, &DefaultListView::rowTapped, [&tocadas](int row) { tocadas << row; });
+    const QModelIndex alvo = modelo.index(500);
+    view.scrollTo(alvo, QAbstractItemView::PositionAtCenter);
+    const QPoint ponto = view.visualRect(alvo).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, ponto);
+    EXPECT_TRUE(tocadas.isEmpty()) << "the tap comes once the click is over";
+    ASSERT_TRUE(ScreenTest::waitFor([&tocadas] { return !tocadas.isEmpty(); }));
+    EXPECT_EQ(tocadas, QList<int>{500});
+    EXPECT_EQ(view.currentIndex().row(), 500);
 }
