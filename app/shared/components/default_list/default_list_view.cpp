@@ -124,7 +124,11 @@ void DefaultListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start,
 }
 
 void DefaultListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+    const int before = rowHeight_;
     rowHeight_ = -1;
+    // Every row takes the last row's height: a change that alters it moves every row and the
+    // scroll range, not only the changed rows.
+    if (before >= 0 && rowHeight() != before) scheduleDelayedItemsLayout();
     QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
 }
 

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include "app/shared/components/default_list/default_list_model.h"
@@ -172,4 +173,30 @@ TEST(DefaultListView, TheWheelThePointerThePageKeysAndAClickWorkOnTheRowsTheyRea
     ASSERT_TRUE(ScreenTest::waitFor([&tocadas] { return !tocadas.isEmpty(); }));
     EXPECT_EQ(tocadas, QList<int>{500});
     EXPECT_EQ(view.currentIndex().row(), 500);
+}
+
+// The rows take the height of the last one: when a change of that row makes it taller, every
+// row and the scroll range follow at once, not only at the next reset.
+TEST(DefaultListView, ALastRowGrowingTallerMovesEveryRowAndTheScrollRange) {
+    QStandardItemModel modelo;
+    for (int i = 0; i < 50; ++i) {
+        auto* item = new QStandardItem;
+        item->setData(QVariant::fromValue(DefaultListTile{QStringLiteral("Cliente %1").arg(i)}), default_list_roles::kTile);
+        modelo.appendRow(item);
+    }
+    DefaultListView view(0);
+    view.setModel(&modelo);
+    view.resize(400, 600);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(ScreenTest::settle());
+    const int baixa = view.rowHeight();
+
+    modelo.item(49)->setData(QVariant::fromValue(DefaultListTile{QStringLiteral("Cliente 49"), QStringLiteral("123.456.789-09")}),
+                             default_list_roles::kTile);
+    ASSERT_TRUE(ScreenTest::settle());
+    const int alta = view.rowHeight();
+    ASSERT_GT(alta, baixa);
+    EXPECT_EQ(view.visualRect(modelo.index(10, 0)).top(), 10 * alta);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 50 * alta - view.viewport()->height());
 }
