@@ -136,6 +136,9 @@ int main(int argc, char** argv) {
     BalancaSerialEmulada balanca;
     balanca.responder({BalancaSerialEmulada::toledo("01500")});
 
+    // Bills closed on a linked POS send it their payment order.
+    oskelApi.acceptPaymentOrders();
+
     print("OSKEL_PUBLIC_API_URL", oskelApi.apiUrl());
     print("OSKEL_CEP_API_URL", cep.url());
     print("TEST_CEP", QStringLiteral("01001-000"));

@@ -77,6 +77,9 @@ struct OskelApiServer::PaymentOrders {
         int delayMs = 0;
     };
     QHash<int, Failure> failures;
+    // Creations: the last id handed out and the sale each created order charges.
+    int lastId = 0;
+    QHash<int, QString> saleOf;
     // Waits as a slow service does; the answer of a failing order, or none to go on.
     std::optional<LoopbackResponse> trouble(int id) {
         const auto found = failures.constFind(id);
@@ -144,8 +147,41 @@ void OskelApiServer::servePaymentOrder(int id, const QByteArray& order) {
         if (state->refused(request)) return refused;
         if (const std::optional<LoopbackResponse> failure = state->trouble(id)) return *failure;
         if (!state->orders.remove(id)) return unknown;
+        state->saleOf.remove(id);
         return s::jsonResponse({{"message", "Ordem de pagamento cancelada."}});
     });
+}
+
+void OskelApiServer::acceptPaymentOrders(int status) {
+    namespace s = oskel_api_server;
+    const std::shared_ptr<PaymentOrders> state = paymentOrders_;
+    route(QStringLiteral("POST"), ordemPagamentoPathOf(QStringLiteral("ordemPagamento")),
+          [this, state, status](const LoopbackRequest& request) {
+              if (state->refused(request)) return s::jsonResponse({{"message", "Não autorizado."}}, 401);
+              if (status >= 400)
+                  return s::jsonResponse({{"message", "Erro interno no serviço de ordens de pagamento."}}, status);
+              const s::json body = s::json::parse(request.body.toStdString(), nullptr, false);
+              if (!body.is_object() || !body.contains("pos") || !body["pos"].is_object() ||
+                  !body["pos"].contains("serial") || !body["pos"]["serial"].is_string() || !body.contains("total") ||
+                  !body["total"].is_number())
+                  return s::jsonResponse({{"message", "Ordem de pagamento inválida."}}, 400);
+              const int id = ++state->lastId;
+              s::json order = body;
+              order["id"] = id;
+              order["idPOS"] = body.value("idPOS", 0);
+              order["dataHoraCriada"] = "2026-01-02T10:00:00.000";
+              servePaymentOrder(id, QByteArray::fromStdString(order.dump()));
+              if (body.contains("idVenda") && body["idVenda"].is_string())
+                  state->saleOf.insert(id, QString::fromStdString(body["idVenda"].get<std::string>()));
+              return s::jsonResponse({{"id", id}});
+          });
+}
+
+int OskelApiServer::livePaymentOrdersOf(const QString& idVenda) const {
+    int live = 0;
+    for (const QString& sale : std::as_const(paymentOrders_->saleOf))
+        if (sale == idVenda) ++live;
+    return live;
 }
 
 void OskelApiServer::troublePaymentOrder(int id, int status, int delayMs) {

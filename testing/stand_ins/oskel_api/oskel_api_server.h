@@ -111,6 +111,13 @@ public:
     // with 401; `refusals` more calls are refused with 401 first, whatever their token (an
     // expired token).
     void servePaymentOrder(int id, const QByteArray& order);
+    // POST "ordemPagamento" creates an order: it needs the bearer token and a body naming the
+    // terminal's serial ("pos":{"serial"}) and the "total"; it answers {"id"} from 1 up, and the
+    // order then answers GET and DELETE as a served one. A `status` of 400 or more makes the
+    // creations fail with the service's message instead.
+    void acceptPaymentOrders(int status = 200);
+    // The orders created for the sale `idVenda` (the body's "idVenda") and not deleted since.
+    int livePaymentOrdersOf(const QString& idVenda) const;
     void refusePaymentOrderCalls(int refusals);
     // The order's calls wait `delayMs` and then, with a `status` of 400 or more, answer it with
     // the service's message instead (a service in trouble); 0 and 0 put the order right.

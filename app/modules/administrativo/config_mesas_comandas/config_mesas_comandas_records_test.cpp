@@ -10,7 +10,7 @@
 
 namespace config_mesas_comandas_records_test {
 
-using MesaSinc = SincGravado<IMesaConfigSincService, MesaConfigDto>;
+using MesaSinc = MesaSincGravado;
 
 class ConfigMesasComandasRecordsTest : public AppDatabaseTest {
 protected:

@@ -37,3 +37,36 @@ OrdemPagamentoDto OrdemPagamentoDto::fromJson(const ContractJson::Json& json) {
     for (const ContractJson::Json* t : listaObrigatoria(l, "taxas")) o.taxas.append(OrdemPagamentoTaxaDto::fromJson(*t));
     return o;
 }
+
+nlohmann::ordered_json OrdemPagamentoDto::toJson() const {
+    const auto texto = [](const QString& t) { return t.toStdString(); };
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    json["pos"] = {{"serial", texto(serial)}};
+    json["idPOS"] = idPOS;
+    json["idVenda"] = texto(idVenda);
+    json["titulo"] = texto(titulo);
+    json["subtitulo"] = texto(subtitulo);
+    json["nomeCliente"] = texto(nomeCliente);
+    json["cpfCnpjCliente"] = texto(cpfCnpjCliente);
+    json["enderecoCliente"] = texto(enderecoCliente);
+    json["telefoneCliente"] = texto(telefoneCliente);
+    json["observacoes"] = texto(observacoes);
+    json["itens"] = nlohmann::ordered_json::array();
+    for (const OrdemPagamentoItemDto& item : itens)
+        json["itens"].push_back({{"nome", texto(item.nome)},
+                                 {"quantidade", item.quantidade},
+                                 {"numeroCasasDecimais", item.numeroCasasDecimais},
+                                 {"valorUnitario", item.valorUnitario},
+                                 {"subitens", nlohmann::ordered_json::array()},
+                                 {"desconto", item.desconto},
+                                 {"acrescimo", item.acrescimo},
+                                 {"cancelado", item.cancelado},
+                                 {"observacoes", texto(item.observacoes)}});
+    json["desconto"] = desconto;
+    json["acrescimo"] = acrescimo;
+    json["total"] = total;
+    json["pagamentos"] = nlohmann::ordered_json::array();
+    json["taxas"] = nlohmann::ordered_json::array();
+    for (const OrdemPagamentoTaxaDto& taxa : taxas) json["taxas"].push_back({{"nome", texto(taxa.nome)}, {"valor", taxa.valor}});
+    return json;
+}

@@ -20,6 +20,8 @@ public:
     QDateTime dataHoraCriada;
     // Empty while the order is pending.
     QDateTime dataHoraFinalizada;
+    // The sale the order charges, so the service can tell one sale's orders apart.
+    QString idVenda;
     QString titulo;
     QString subtitulo;
     QString nomeCliente;
@@ -36,4 +38,7 @@ public:
 
     // A key that is missing or of another type fails with ContractTypeException.
     static OrdemPagamentoDto fromJson(const ContractJson::Json& json);
+    // The order as it is sent to be created: no id or times yet, money as numbers with
+    // decimals (10.0), the terminal under "pos".
+    nlohmann::ordered_json toJson() const;
 };

@@ -9,6 +9,8 @@ public:
     virtual ~IOrdemPagamentoApiService() = default;
     // The order as the service holds it now.
     virtual OrdemPagamentoDto getById(int id) const = 0;
+    // Creates the order at the service; answers the number the service gave it.
+    virtual int enviarOrdemPagamento(const OrdemPagamentoDto& ordem) const = 0;
     // Completion means the service removed the order.
     virtual void cancelarOrdemPagamento(int id) const = 0;
 };

@@ -9,3 +9,9 @@ OrdemPagamentoApiService::OrdemPagamentoApiService(OrdemPagamentoApi api) : api_
 OrdemPagamentoDto OrdemPagamentoApiService::getById(int id) const { return OrdemPagamentoDto::fromJson(api_.get(caminho(id))); }
 
 void OrdemPagamentoApiService::cancelarOrdemPagamento(int id) const { api_.remove(caminho(id)); }
+
+int OrdemPagamentoApiService::enviarOrdemPagamento(const OrdemPagamentoDto& ordem) const {
+    const nlohmann::ordered_json resposta = api_.post(QStringLiteral("ordemPagamento"), ordem.toJson());
+    const ContractJson::Leitor l(resposta, "OrdemPagamento");
+    return l.inteiroObrigatorio("id");
+}

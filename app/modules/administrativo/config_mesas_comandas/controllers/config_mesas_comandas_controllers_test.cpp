@@ -109,7 +109,7 @@ TEST_F(ConfigMesasComandasControllerTest, TheFirstStepsSaveOnlyATurnedOnServiceA
     EXPECT_EQ(appExceptionMessage([&] { ctrl.deleteRecord(); }), QStringLiteral("Não é possível excluir a configuração de mesas e comandas"));
 }
 
-using MesaSinc = SincGravado<IMesaConfigSincService, MesaConfigDto>;
+using MesaSinc = MesaSincGravado;
 
 class MesaConfigControllerTest : public AppDatabaseTest {
 protected:

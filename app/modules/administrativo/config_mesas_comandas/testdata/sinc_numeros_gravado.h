@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/i_mesa_config_sinc_service.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 // A sync service of the tables-and-tabs settings as a test scripts it: every call is kept as
@@ -33,3 +34,15 @@ private:
 
     std::function<QString(const T&)> nome_;
 };
+
+// The tables' exchange also answers a table by id: the one a test scripts, else none.
+class MesaSincGravado : public SincGravado<IMesaConfigSincService, MesaConfigDto> {
+public:
+    using SincGravado::SincGravado;
+    std::optional<MesaConfigDto> getById(const QString& id) override {
+        chamadas << QStringLiteral("getById ") + id;
+        return mesaNaNuvem;
+    }
+    std::optional<MesaConfigDto> mesaNaNuvem;
+};
+

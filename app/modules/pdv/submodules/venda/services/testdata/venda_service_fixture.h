@@ -26,8 +26,20 @@ public:
         corpos << corpo;
     }
 
+    std::optional<VendaDto> getById(const QString& id) override { return buscar(QStringLiteral("getById ") + id); }
+    std::optional<VendaDto> getByIdMesa(const QString& id) override { return buscar(QStringLiteral("getByIdMesa ") + id); }
+    std::optional<VendaDto> getByIdComanda(const QString& id) override {
+        return buscar(QStringLiteral("getByIdComanda ") + id);
+    }
+    VendaDto antesDeSalvar(const VendaDto& venda) override {
+        chamadas << QStringLiteral("antesDeSalvar");
+        return venda;
+    }
+
     QStringList chamadas;
     QList<VendaDto> enviadas;
+    // What the reads of the central server's sales answer; none when unset.
+    std::optional<VendaDto> respostaBusca;
     QList<nlohmann::ordered_json> patches;
     QList<nlohmann::ordered_json> corpos;
     // What the next post or put answers; the sale sent when none.
@@ -35,6 +47,10 @@ public:
     QList<VendaDto> respostaPatch;
 
 private:
+    std::optional<VendaDto> buscar(const QString& chamada) {
+        chamadas << chamada;
+        return respostaBusca;
+    }
     std::optional<VendaDto> responder(const QString& chamada, const VendaDto& venda) {
         chamadas << chamada;
         enviadas << venda;
