@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/mesas_comandas/stores/mesa_comanda_store.h"
+#include "app/modules/mesas_comandas/testdata/mesa_comanda_service_fixture.h"
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+#include "app/shared/api/api_exception.h"
+#include "testing/app_exception_message.h"
+
+namespace mesa_comanda_service_test {
+
+using json = nlohmann::ordered_json;
+
+OrdemPagamentoConfigPosDto terminal(const QString& id, int idPos, const QString& nome) {
+    return OrdemPagamentoConfigPosDto{id, idPos, nome, QStringLiteral("SN-") + nome};
+}
+
+IMesaComandaService::Perguntas fecharCom(std::optional<OrdemPagamentoConfigPosDto> escolhido, QStringList& perguntas) {
+    IMesaComandaService::Perguntas p;
+    p.fechar = [&perguntas] {
+        perguntas << QStringLiteral("fechar");
+        return true;
+    };
+    p.escolherPos = [&perguntas, escolhido](const QList<OrdemPagamentoConfigPosDto>&) {
+        perguntas << QStringLiteral("pos");
+        return escolhido;
+    };
+    p.onOrdemPagamentoCompleted = [&perguntas](const VendaOrdemPagamentoDto& o) {
+        perguntas << QStringLiteral("ordem %1").arg(o.idOrdemPagamento);
+    };
+    return p;
+}
+
+TEST_F(MesaComandaServiceTest, EveryReadNeedsTheSettingsSwitchedOn) {
+    const std::shared_ptr<MesaComandaService> s = servico();
+    const std::vector<std::function<void()>> leituras = {[&] { s->load(); }, [&] { s->getById(QStringLiteral("x")); },
+                                                        [&] { s->getByIds({}); },
+                                                        [&] { s->getQuantidadeMesasComLocalizacao(); }};
+    for (const auto& ler : leituras) {
+        semConfig = true;
+        EXPECT_EQ(appExceptionMessage(ler), QStringLiteral("Não foi encontrada nenhuma configuração."));
+        semConfig = false;
+        config.habilitado = false;
+        EXPECT_EQ(appExceptionMessage(ler), QStringLiteral("Configuração de mesas e comandas não está habilitada."));
+        config.habilitado = true;
+    }
+}
+
+TEST_F(MesaComandaServiceTest, OneCardIsReadByItsServiceAndWithoutAnIdTheFirstOfTheScreen) {
+    const VendaDto v5 = abrirMesa(QStringLiteral("m5"), 5);
+    abrirMesa(QStringLiteral("m3"), 3);
+    const std::shared_ptr<MesaComandaService> s = servico();
+    const std::optional<MesaComandaDto> card = s->getById(v5.atendimento->base->id);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->identificador(), QStringLiteral("5"));
+    EXPECT_EQ(s->getById(std::nullopt)->identificador(), QStringLiteral("3"));
+
+    VendaDto finalizada = *vendaService->getById(v5.base->id);
+    db()->execute("UPDATE venda SET data_hora_finalizada = ? WHERE id_venda = ?", {QStringLiteral("2026-01-02T11:00:00.000"), v5.base->id});
+    EXPECT_FALSE(s->getById(finalizada.atendimento->base->id)) << "a finished sale's service has no card";
+
+    config.tipoAtendimento = EnumTipoAtendimentoConfig::comandas;
+    EXPECT_FALSE(s->getById(std::nullopt)) << "tab mode: no open tab";
+}
+
+TEST_F(MesaComandaServiceTest, ClosingABillOnAPosSendsOneOrderAndARetrySendsNoSecond) {
+    servicoOrdens.acceptPaymentOrders();
+    pos->terminais = {terminal(QStringLiteral("t1"), 7, QStringLiteral("Balcão"))};
+    const VendaDto v = abrirMesa(QStringLiteral("m5"), 5);
+    const std::shared_ptr<MesaComandaService> s = servico();
+    QStringList perguntas;
+
+    VendaAtendimentoDto pedido = *v.atendimento;
+    pedido.emFechamento = true;
+    const std::optional<VendaAtendimentoDto> salvo = s->updateEmFechamento(pedido, fecharCom(pos->terminais[0], perguntas));
+    ASSERT_TRUE(salvo);
+    EXPECT_TRUE(salvo->emFechamento);
+    EXPECT_EQ(perguntas, (QStringList{"fechar", "pos", "ordem 1"}));
+    const QList<LoopbackRequest> envios = servicoOrdens.paymentOrderRequestsTo(QStringLiteral("ordemPagamento"));
+    ASSERT_EQ(envios.size(), 2) << "the first try is refused for want of a token";
+    const json corpo = json::parse(envios.last().body.toStdString());
+    EXPECT_EQ(corpo["pos"]["serial"], "SN-Balcão");
+    EXPECT_EQ(corpo["idPOS"], 7);
+    EXPECT_EQ(corpo["total"].dump(), "30.0") << "money goes as a number with decimals";
+    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 1);
+
+    const MesaComandaDto card = *s->getById(v.atendimento->base->id);
+    ASSERT_TRUE(card.ordemPagamento);
+    EXPECT_EQ(card.ordemPagamento->idOrdemPagamento, 1);
+    EXPECT_EQ(card.ordemPagamento->nomePOS, QStringLiteral("Balcão"));
+    EXPECT_TRUE(card.venda->atendimento.emFechamento);
+    EXPECT_GT(card.venda->atendimento.versao, v.atendimento->versao);
+
+    perguntas.clear();
+    s->updateEmFechamento(pedido, fecharCom(pos->terminais[0], perguntas));
+    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 1) << "a bill already waiting on a POS sends no second order";
+    EXPECT_EQ(perguntas, (QStringList{"fechar", "pos"}));
+}
+
+TEST_F(MesaComandaServiceTest, ClosingWithoutAPosOrIgnoringItSendsNothingAndGivingUpSavesNothing) {
+    servicoOrdens.acceptPaymentOrders();
+    const VendaDto v = abrirMesa(QStringLiteral("m5"), 5);
+    const std::shared_ptr<MesaComandaService> s = servico();
+    VendaAtendimentoDto pedido = *v.atendimento;
+    pedido.emFechamento = true;
+    QStringList perguntas;
+
+    ASSERT_TRUE(s->updateEmFechamento(pedido, fecharCom(std::nullopt, perguntas)));
+    EXPECT_EQ(perguntas, QStringList{"fechar"}) << "no POS linked: only the closing question";
+
+    db()->execute("UPDATE venda_atendimento SET em_fechamento = 0");
+    pos->terminais = {terminal(QStringLiteral("IGNORAR"), 3, QStringLiteral("Ignorar")), terminal(QStringLiteral("t0"), 0, QStringLiteral("Zero"))};
+    for (const OrdemPagamentoConfigPosDto& escolhido : pos->terminais) {
+        perguntas.clear();
+        ASSERT_TRUE(s->updateEmFechamento(pedido, fecharCom(escolhido, perguntas)));
+        EXPECT_EQ(perguntas, (QStringList{"fechar", "pos"}));
+    }
+    EXPECT_TRUE(servicoOrdens.paymentOrderRequestsTo(QStringLiteral("ordemPagamento")).isEmpty());
+
+    db()->execute("UPDATE venda_atendimento SET em_fechamento = 0");
+    perguntas.clear();
+    EXPECT_FALSE(s->updateEmFechamento(pedido, fecharCom(std::nullopt, perguntas))) << "the operator closed the POS choice";
+    IMesaComandaService::Perguntas recusa;
+    recusa.fechar = [] { return false; };
+    EXPECT_FALSE(s->updateEmFechamento(pedido, recusa));
+    EXPECT_EQ(db()->rawQuery("SELECT em_fechamento FROM venda_atendimento").first().value("em_fechamento").toInt(), 0);
+}
+
+TEST_F(MesaComandaServiceTest, ReopeningCancelsEachPendingOrderWithADeleteAndASaveAndKeepsTheOthers) {
+    VendaDto v = abrirMesa(QStringLiteral("m5"), 5);
+    for (const auto& [numero, status] : {std::pair{41, EnumStatusOrdemPagamento::pendente}, {42, EnumStatusOrdemPagamento::finalizada},
+                                         {43, EnumStatusOrdemPagamento::pendente}}) {
+        v.ordensPagamento.append(VendaOrdemPagamentoDto(std::nullopt, numero, v.base->id, status, QStringLiteral("Balcão")));
+        if (status == EnumStatusOrdemPagamento::pendente) servicoOrdens.servePaymentOrder(numero, "{}");
+    }
+    v = vendaService->saveOrUpdate(v);
+    db()->execute("UPDATE venda_atendimento SET em_fechamento = 1");
+    const std::shared_ptr<MesaComandaService> s = servico();
+    VendaAtendimentoDto reabrir = *v.atendimento;
+    reabrir.emFechamento = false;
+
+    IMesaComandaService::Perguntas nao;
+    nao.reabrir = [](const VendaDto&) { return false; };
+    EXPECT_FALSE(s->updateEmFechamento(reabrir, nao));
+    EXPECT_TRUE(servicoOrdens.paymentOrderRequestsTo(QStringLiteral("ordemPagamento/41")).isEmpty());
+
+    const int versaoAntes = vendaService->getById(v.base->id)->versao;
+    IMesaComandaService::Perguntas sim;
+    sim.reabrir = [](const VendaDto& venda) { return venda.ordensPagamento.size() == 3; };
+    const std::optional<VendaAtendimentoDto> salvo = s->updateEmFechamento(reabrir, sim);
+    ASSERT_TRUE(salvo);
+    EXPECT_FALSE(salvo->emFechamento);
+    for (const char* caminho : {"ordemPagamento/41", "ordemPagamento/43"}) {
+        const QList<LoopbackRequest> pedidos = servicoOrdens.paymentOrderRequestsTo(QString::fromLatin1(caminho));
+        ASSERT_FALSE(pedidos.isEmpty()) << caminho;
+        EXPECT_EQ(pedidos.last().method, QStringLiteral("DELETE"));
+    }
+    EXPECT_TRUE(servicoOrdens.paymentOrderRequestsTo(QStringLiteral("ordemPagamento/42")).isEmpty());
+    const VendaDto depois = *vendaService->getById(v.base->id);
+    EXPECT_EQ(depois.versao, versaoAntes + 2) << "the sale is saved once per cancelled order";
+    for (const VendaOrdemPagamentoDto& o : depois.ordensPagamento)
+        EXPECT_EQ(o.status, o.idOrdemPagamento == 42 ? EnumStatusOrdemPagamento::finalizada : EnumStatusOrdemPagamento::cancelada);
+    EXPECT_FALSE(s->getById(v.atendimento->base->id)->ordemPagamento);
+}
+
+TEST_F(MesaComandaServiceTest, TheVersionCheckAsksNothingWhileTheBaseIsInactiveAndLetsTheOperatorThroughUnless423) {
+    const VendaDto v = abrirMesa(QStringLiteral("m5"), 5);
+    const std::shared_ptr<MesaComandaService> s = servico();
+    const std::shared_ptr<MesaComandaStore> card = MesaComandaStoreFactory::fromDto(*s->getById(v.atendimento->base->id));
+    s->updateFromCloud(card.get(), card->atendimento());
+    EXPECT_TRUE(postados.isEmpty()) << "nothing is sent while the base is inactive";
+    EXPECT_TRUE(mesaSinc->chamadas.isEmpty());
+
+    baseAtiva = true;
+    EXPECT_TRUE(s->validarVersoesCloud(v.atendimento, card->mesa()->toDto(), v));
+    ASSERT_EQ(postados.size(), 1);
+    EXPECT_EQ(postados[0].first, QStringLiteral("helpers/validar/versoes/mesa-venda-atendimento"));
+    const json& corpo = postados[0].second;
+    EXPECT_EQ(corpo["idMesa"], "m5");
+    EXPECT_TRUE(corpo["idComanda"].is_null());
+    EXPECT_EQ(corpo["idVenda"], v.base->id.toStdString());
+    EXPECT_EQ(corpo["versaoVenda"], v.versao);
+    EXPECT_EQ(corpo["idVendaAtendimento"], v.atendimento->base->id.toStdString());
+
+    respostaBase = [] { throw ApiException(QStringLiteral("Erro interno."), 500); };
+    EXPECT_TRUE(s->validarVersoesCloud(v.atendimento, std::nullopt, v));
+    respostaBase = [] { throw std::runtime_error("sem conexão"); };
+    EXPECT_TRUE(s->validarVersoesCloud(v.atendimento, std::nullopt, v));
+    respostaBase = [] { throw LockedException(QStringLiteral("Recurso indisponível no momento.")); };
+    EXPECT_FALSE(s->validarVersoesCloud(v.atendimento, std::nullopt, v));
+}
+
+TEST_F(MesaComandaServiceTest, ATableBlockedOnAnotherDeviceReachesTheCardAndStopsTheAction) {
+    abrirMesa(QStringLiteral("m5"), 5);
+    const std::shared_ptr<MesaComandaService> s = servico();
+    MesaConfigDto livre;
+    livre.base->id = QStringLiteral("m9");
+    livre.numero = 9;
+    MesaConfigRepositoryLocal().save(livre, false);
+    const std::shared_ptr<MesaComandaStore> card = MesaComandaStoreFactory::fromDto(s->load()[1]);
+    ASSERT_EQ(card->identificador(), QStringLiteral("9"));
+
+    baseAtiva = true;
+    respostaBase = [] { throw LockedException(QStringLiteral("Versões diferentes.")); };
+    MesaConfigDto bloqueada = livre;
+    bloqueada.bloqueada = true;
+    bloqueada.versao = 7;
+    mesaSinc->mesaNaNuvem = bloqueada;
+    EXPECT_EQ(appExceptionMessage([&] { s->updateFromCloud(card.get()); }), QStringLiteral("A mesa foi bloqueada por outro dispositivo."));
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::bloqueada) << "the card already shows the blocked table";
+    EXPECT_EQ(mesaSinc->chamadas, (QStringList{"getById m9"}));
+    EXPECT_EQ(sinc->chamadas, (QStringList{"getByIdMesa m9"})) << "a free table asks the base for its open sale";
+    EXPECT_EQ(MesaConfigRepositoryLocal().getById(QStringLiteral("m9"))->versao, 7) << "the newer table is stored";
+    card->dispose();
+}
+
+}  // namespace mesa_comanda_service_test
