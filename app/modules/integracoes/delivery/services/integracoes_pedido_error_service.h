@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+
+#include "app/modules/integracoes/delivery/enums/enum_integrador.h"
+
+// The queue of orders that failed to import.
+class IIntegracoesPedidoErrorService {
+public:
+    virtual ~IIntegracoesPedidoErrorService() = default;
+    // The live failed orders of those integrators; of every integrator when the list is empty.
+    virtual int getQtdPedidosComErro(const QList<EnumIntegrador>& integradores) const = 0;
+};
+
+class IntegracoesPedidoErrorService : public IIntegracoesPedidoErrorService {
+public:
+    int getQtdPedidosComErro(const QList<EnumIntegrador>& integradores) const override;
+};

@@ -1,0 +1,317 @@
+#include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
+
+#include <algorithm>
+
+#include "app/modules/pdv/submodules/venda/factories/venda_ordem_pagamento_store_factory.h"
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/shared/utils/logger.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+MesasComandasController::MesasComandasController(Dependencias d, QObject* parent) : ObservableStore(parent), d_(std::move(d)) {
+    if (d_.mesaSinc)
+        mesasSalvas_ = d_.mesaSinc->salvas().listenSaved([this](const MesaConfigDto& mesa) {
+            const auto card = std::find_if(mesasComandas_.cbegin(), mesasComandas_.cend(), [&](const auto& c) {
+                return c->mesa() && mesa.base && c->mesa()->base.id == mesa.base->id;
+            });
+            if (card != mesasComandas_.cend()) (*card)->setMesa(MesaConfigStoreFactory::fromDto(mesa));
+        });
+    if (d_.vendaSinc)
+        vendasSalvas_ = d_.vendaSinc->salvas().listenSaved([this](const VendaDto& venda) { _atualizarTela(venda); });
+    if (d_.atendimentoSinc)
+        atendimentosSalvos_ = d_.atendimentoSinc->salvos().listenSaved([this](const VendaAtendimentoDto& atendimento) {
+            if (!atendimento.base) return;
+            if (const std::shared_ptr<MesaComandaStore> card = cardDoAtendimento(atendimento.base->id))
+                card->atendimento()->setEmFechamento(atendimento.emFechamento);
+        });
+}
+
+MesasComandasController::~MesasComandasController() { dispose(); }
+
+bool MesasComandasController::podeFinalizarAtendimentos() const {
+    const std::optional<OperadorDto> o = operador();
+    return !o || o->funcao == EnumFuncaoOperador::admin || o->funcao == EnumFuncaoOperador::gerente ||
+           o->funcao == EnumFuncaoOperador::caixa;
+}
+
+void MesasComandasController::load() {
+    try {
+        const std::optional<ConfigMesasComandasDto> config = d_.config ? d_.config() : std::nullopt;
+        if (!config) throw AppException(QStringLiteral("Configuração de mesas e comandas não encontrada."));
+        setQtdPedidosComErro(0);
+        try {
+            getQtdPedidosComErro();
+        } catch (const std::exception& e) {
+            // The count is a hint beside the cards; a failure must not keep them off screen.
+            Logger::saveLogFile(e);
+        }
+        config_ = config;
+        QList<std::shared_ptr<MesaComandaStore>> novos;
+        for (const MesaComandaDto& card : d_.mesaComandaService->load()) novos.append(MesaComandaStoreFactory::fromDto(card));
+        for (const auto& card : std::as_const(mesasComandas_)) card->dispose();
+        mesasComandas_ = std::move(novos);
+        emit cardsRecarregados();
+        notify();
+    } catch (...) {
+        setLoading(false);
+        throw;
+    }
+    setLoading(false);
+}
+
+void MesasComandasController::getQtdPedidosComErro() {
+    setQtdPedidosComErro(d_.pedidoErrorService->getQtdPedidosComErro({EnumIntegrador::menuDigital}));
+}
+
+std::shared_ptr<MesaComandaStore> MesasComandasController::cardDoAtendimento(const QString& idAtendimento) const {
+    for (const auto& card : mesasComandas_)
+        if (card->atendimento() && card->atendimento()->base.id == idAtendimento) return card;
+    return nullptr;
+}
+
+std::shared_ptr<MesaComandaStore> MesasComandasController::cardDaVenda(const VendaDto& venda) const {
+    const QString idVenda = venda.base ? venda.base->id : QString();
+    const QString idMesa = venda.atendimento ? venda.atendimento->idMesa : QString();
+    for (const auto& card : mesasComandas_) {
+        if (!card->atendimento() && card->mesa() && !idMesa.isEmpty() && card->mesa()->base.id == idMesa) return card;
+        if (card->atendimento() && card->venda()->idVenda == idVenda) return card;
+    }
+    return nullptr;
+}
+
+void MesasComandasController::_atualizarTela(const VendaDto& venda) {
+    const std::optional<QString> idAtendimento =
+        venda.atendimento && venda.atendimento->base ? std::optional<QString>(venda.atendimento->base->id) : std::nullopt;
+    const std::optional<MesaComandaDto> lido = d_.mesaComandaService->getById(idAtendimento);
+    const std::shared_ptr<MesaComandaStore> listado = cardDaVenda(venda);
+    if (!lido && !listado)
+        throw AppException(QStringLiteral("Atendimento não encontrado.\nAtendimento: ") + idAtendimento.value_or(QStringLiteral("null")));
+    if (!listado) {
+        _insereNaPosicaoCorreta(MesaComandaStoreFactory::fromDto(*lido));
+        return;
+    }
+    const bool aberta = !venda.dataHoraFinalizada.isValid() && !(venda.base && venda.base->dataHoraDeletado.isValid());
+    // A sale still open whose card is no longer read (its service went elsewhere) ends here too.
+    if (aberta && lido) {
+        const std::shared_ptr<MesaComandaStore> novo = MesaComandaStoreFactory::fromDto(*lido);
+        listado->atualizarTodosDados(*novo);
+        novo->dispose();
+        return;
+    }
+    if (!listado->mesa()) {
+        removerCard(int(mesasComandas_.indexOf(listado)));
+        return;
+    }
+    // The table stays on screen, free again (unless blocked), and no longer waits on a POS.
+    listado->setVenda(nullptr);
+    listado->setOrdemPagamento(nullptr);
+    listado->atualizarDisplay();
+}
+
+void MesasComandasController::_insereNaPosicaoCorreta(std::shared_ptr<MesaComandaStore> card) {
+    for (int i = 0; i < mesasComandas_.size(); ++i) {
+        const int ordem = mesasComandas_[i]->compararMesaComanda(*card);
+        if (ordem == 0) {
+            // The same table or tab is already listed.
+            card->dispose();
+            return;
+        }
+        if (ordem > 0) {
+            mesasComandas_.insert(i, std::move(card));
+            emit cardInserido(i);
+            notify();
+            return;
+        }
+    }
+    mesasComandas_.append(std::move(card));
+    emit cardInserido(int(mesasComandas_.size()) - 1);
+    notify();
+}
+
+void MesasComandasController::removerCard(int index) {
+    if (index < 0 || index >= mesasComandas_.size()) return;
+    const std::shared_ptr<MesaComandaStore> card = mesasComandas_.takeAt(index);
+    card->dispose();
+    emit cardRemovido(index);
+    notify();
+}
+
+void MesasComandasController::_limparMesasComandas() {
+    for (const auto& card : std::as_const(mesasComandas_)) card->dispose();
+    if (mesasComandas_.isEmpty()) return;
+    mesasComandas_.clear();
+    emit cardsRecarregados();
+    notify();
+}
+
+void MesasComandasController::dispose() {
+    _limparMesasComandas();
+    mesasSalvas_.reset();
+    vendasSalvas_.reset();
+    atendimentosSalvos_.reset();
+}
+
+std::shared_ptr<VendaStore> MesasComandasController::novoAtendimento(const QString& idMesa, const QString& idComanda,
+                                                                     const QString& identificador) {
+    return d_.atendimentoService->montarVendaComAtendimento(idMesa, idComanda, identificador);
+}
+
+MesasComandasController::Abertura MesasComandasController::abrirAtendimento(const QString& identificador) {
+    QString texto = identificador.trimmed().toUpper();
+    const auto procurar = [this](const QString& t) -> std::shared_ptr<MesaComandaStore> {
+        for (const auto& card : mesasComandas_)
+            if (card->identificador().trimmed().toUpper() == t) return card;
+        return nullptr;
+    };
+    std::shared_ptr<MesaComandaStore> card = procurar(texto);
+    bool numero = false;
+    const qint64 valor = texto.toLongLong(&numero);
+    if (numero) {
+        texto = QString::number(valor);
+        if (!card) card = procurar(texto);
+    }
+
+    std::shared_ptr<VendaStore> venda;
+    if (!card) {
+        if (isMesa()) throw AppException(QStringLiteral("Mesa não encontrada."));
+        const std::optional<ComandaConfigDto> comanda = d_.comandaConfigService->getByNumero(numero ? int(valor) : 0);
+        if (!comanda) throw AppException(QStringLiteral("Comanda não encontrada."));
+        venda = novoAtendimento(QString(), comanda->base ? comanda->base->id : QString(), QString::number(comanda->numero));
+    } else if (card->mesa() && card->mesa()->bloqueada()) {
+        throw AppException(QStringLiteral("Não é possível acessar uma mesa bloqueada."));
+    } else if (!card->atendimento()) {
+        if (!card->mesa()) throw AppException(QStringLiteral("Mesa não encontrada."));
+        venda = novoAtendimento(card->mesa()->base.id, QString(), QString::number(card->mesa()->numero()));
+    } else {
+        const std::optional<VendaDto> salva = d_.mesaComandaService->getVendaById(card->venda()->idVenda);
+        if (!salva) throw AppException(QStringLiteral("Venda não encontrada."));
+        venda = VendaStoreFactory::fromDto(salva);
+        if (venda->tipoVenda() != EnumTipoVenda::atendimento) {
+            venda->dispose();
+            throw AppException(QStringLiteral("Tipo de venda inválida."));
+        }
+    }
+    try {
+        d_.mesaComandaService->updateFromCloud(card.get(), venda->atendimento(), venda);
+    } catch (...) {
+        venda->dispose();
+        throw;
+    }
+    return Abertura{venda, card ? std::optional<EnumStatusMesaComanda>(card->status()) : std::nullopt};
+}
+
+std::shared_ptr<VendaStore> MesasComandasController::criarAtendimentoAvulso(const QString& identificador) {
+    if (!d_.atendimentoService->verificaIdentificadorDisponivelAtendimentoAvulso(identificador))
+        throw AppException(QStringLiteral("Identificador \"") + identificador + QStringLiteral("\" já está sendo utilizado."));
+    return novoAtendimento(QString(), QString(), identificador);
+}
+
+std::shared_ptr<VendaAtendimentoStore> MesasComandasController::fecharConta(MesaComandaStore& card,
+                                                                            const Confirmacoes& confirmacoes) {
+    d_.mesaComandaService->updateFromCloud(&card, card.atendimento());
+    const std::shared_ptr<VendaAtendimentoStore> atendimento = card.atendimento();
+    if (!atendimento) throw AppException(QStringLiteral("Atendimento não encontrado."));
+    atendimento->setEmFechamento(true);
+    try {
+        IMesaComandaService::Perguntas perguntas;
+        perguntas.fechar = confirmacoes.fecharConta;
+        perguntas.escolherPos = confirmacoes.escolherPos;
+        perguntas.reabrir = [](const VendaDto&) { return false; };
+        const QString id = atendimento->base.id;
+        perguntas.onOrdemPagamentoCompleted = [this, id](const VendaOrdemPagamentoDto& ordem) {
+            if (const std::shared_ptr<MesaComandaStore> dono = cardDoAtendimento(id))
+                dono->setOrdemPagamento(VendaOrdemPagamentoStoreFactory::fromDto(ordem));
+        };
+        const std::optional<VendaAtendimentoDto> salvo = d_.mesaComandaService->updateEmFechamento(atendimento->toDto(), perguntas);
+        if (salvo) return VendaAtendimentoStoreFactory::fromDto(*salvo);
+        atendimento->setEmFechamento(false);
+        return atendimento;
+    } catch (...) {
+        atendimento->setEmFechamento(false);
+        throw;
+    }
+}
+
+std::shared_ptr<VendaAtendimentoStore> MesasComandasController::reabrirConta(MesaComandaStore& card,
+                                                                             const Confirmacoes& confirmacoes) {
+    d_.mesaComandaService->updateFromCloud(&card, card.atendimento());
+    const std::shared_ptr<VendaAtendimentoStore> atendimento = card.atendimento();
+    if (!atendimento) throw AppException(QStringLiteral("Atendimento não encontrado."));
+    atendimento->setEmFechamento(false);
+    try {
+        IMesaComandaService::Perguntas perguntas;
+        perguntas.reabrir = [&confirmacoes](const VendaDto& venda) {
+            if (!confirmacoes.reabrirConta || !confirmacoes.reabrirConta()) return false;
+            const bool pendente = std::any_of(venda.ordensPagamento.cbegin(), venda.ordensPagamento.cend(),
+                                              [](const auto& o) { return o.status == EnumStatusOrdemPagamento::pendente; });
+            return !pendente || (confirmacoes.excluirOrdemPagamento && confirmacoes.excluirOrdemPagamento());
+        };
+        perguntas.fechar = [] { return false; };
+        perguntas.escolherPos = [](const QList<OrdemPagamentoConfigPosDto>&) { return std::nullopt; };
+        const std::optional<VendaAtendimentoDto> salvo = d_.mesaComandaService->updateEmFechamento(atendimento->toDto(), perguntas);
+        if (!salvo) {
+            atendimento->setEmFechamento(true);
+            return atendimento;
+        }
+        if (const std::shared_ptr<MesaComandaStore> dono = cardDoAtendimento(atendimento->base.id)) dono->setOrdemPagamento(nullptr);
+        return VendaAtendimentoStoreFactory::fromDto(*salvo);
+    } catch (...) {
+        atendimento->setEmFechamento(true);
+        throw;
+    }
+}
+
+std::shared_ptr<MesaConfigStore> MesasComandasController::bloquearMesa(MesaComandaStore& card) {
+    d_.mesaComandaService->updateFromCloud(&card);
+    if (isComanda()) throw AppException(QStringLiteral("Não é possível bloquear uma comanda."));
+    const std::shared_ptr<MesaConfigStore> mesa = card.mesa();
+    if (!mesa) throw AppException(QStringLiteral("Mesa não encontrada."));
+    const bool aberta = std::any_of(mesasComandas_.cbegin(), mesasComandas_.cend(), [&](const auto& c) {
+        return c->atendimento() && c->atendimento()->idMesaConfig == mesa->base.id;
+    });
+    if (aberta) throw AppException(QStringLiteral("Não é possível bloquear uma mesa aberta."));
+    mesa->setBloqueada(true);
+    try {
+        const std::optional<MesaConfigDto> salva = d_.mesaComandaService->atualizarMesa(mesa->toDto());
+        return salva ? MesaConfigStoreFactory::fromDto(*salva) : mesa;
+    } catch (...) {
+        mesa->setBloqueada(false);
+        throw;
+    }
+}
+
+std::shared_ptr<MesaConfigStore> MesasComandasController::desbloquearMesa(MesaComandaStore& card) {
+    d_.mesaComandaService->updateFromCloud(&card);
+    const std::shared_ptr<MesaConfigStore> mesa = card.mesa();
+    if (!mesa) throw AppException(QStringLiteral("Mesa não encontrada."));
+    mesa->setBloqueada(false);
+    try {
+        const std::optional<MesaConfigDto> salva = d_.mesaComandaService->atualizarMesa(mesa->toDto());
+        return salva ? MesaConfigStoreFactory::fromDto(*salva) : mesa;
+    } catch (...) {
+        mesa->setBloqueada(true);
+        throw;
+    }
+}
+
+void MesasComandasController::imprimirConferencia(const std::shared_ptr<VendaAtendimentoStore>& atendimento,
+                                                  const std::function<bool(const std::exception&)>& tentarNovamente,
+                                                  const std::function<bool()>& aindaAberta) {
+    const std::optional<VendaDto> venda = d_.mesaComandaService->getVendaById(atendimento ? atendimento->idVenda : QString());
+    if (!venda) throw AppException(QStringLiteral("Venda não encontrada."));
+    const std::optional<ConfigComprovantesDto> config = d_.configComprovantesService->get();
+    if (venda->tipoVenda != EnumTipoVenda::atendimento) throw AppException(QStringLiteral("Tipo de venda inválida."));
+    const bool temItem = std::any_of(venda->itens.cbegin(), venda->itens.cend(), [](const auto& i) { return !i.cancelado; });
+    const bool temTaxa = std::any_of(venda->taxasServico.cbegin(), venda->taxasServico.cend(),
+                                     [](const auto& t) { return t.selecionada && t.tipo == EnumTipoTaxaServico::valor; });
+    if (!temItem && !temTaxa) throw AppException(QStringLiteral("Não é possível imprimir um atendimento sem itens ou taxas."));
+    while (aindaAberta()) {
+        try {
+            d_.comprovanteService->imprimirConferencia(*venda, std::nullopt, config && config->habilitadoLogoEmpresa,
+                                                       config ? config->observacaoConferencia : QString());
+            return;
+        } catch (const std::exception& e) {
+            if (!tentarNovamente(e)) return;
+        }
+    }
+}

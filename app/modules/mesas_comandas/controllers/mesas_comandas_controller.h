@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
+#include "app/modules/administrativo/config_mesas_comandas/dtos/config_mesas_comandas_dto.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/services/i_comanda_config_service.h"
+#include "app/modules/administrativo/operadores/dtos/operador_dto.h"
+#include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/i_mesa_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda/services/i_venda_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/i_venda_atendimento_sinc_service.h"
+#include "app/modules/comprovante/services/i_comprovante_service.h"
+#include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
+#include "app/modules/mesas_comandas/services/i_mesa_comanda_service.h"
+#include "app/modules/mesas_comandas/stores/mesa_comanda_store.h"
+#include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
+
+class VendaStore;
+
+// The state of the tables-and-tabs screen: its cards in screen order, kept current while the
+// screen is open by the tables, sales and sessions the cloud sync saves, and the actions on a
+// card. Every action on a table or a service first brings the card in step with the
+// centralised base. The list's changes are told one at a time (`cardInserido`,
+// `cardRemovido`) or whole (`cardsRecarregados`), so a grid redraws only what changed.
+class MesasComandasController : public ObservableStore {
+    Q_OBJECT
+
+public:
+    struct Dependencias {
+        std::shared_ptr<IMesaComandaService> mesaComandaService;
+        std::shared_ptr<IVendaAtendimentoService> atendimentoService;
+        std::shared_ptr<IComandaConfigService> comandaConfigService;
+        std::shared_ptr<IIntegracoesPedidoErrorService> pedidoErrorService;
+        std::shared_ptr<IComprovanteService> comprovanteService;
+        std::shared_ptr<IConfigComprovantesService> configComprovantesService;
+        std::function<std::optional<ConfigMesasComandasDto>()> config;
+        std::function<std::optional<OperadorDto>()> operador;
+        // The saved-record streams; none while the cloud sync is not bound.
+        std::shared_ptr<IMesaConfigSincService> mesaSinc;
+        std::shared_ptr<IVendaSincService> vendaSinc;
+        std::shared_ptr<IVendaAtendimentoSincService> atendimentoSinc;
+    };
+
+    explicit MesasComandasController(Dependencias d, QObject* parent = nullptr);
+    ~MesasComandasController() override;
+
+    bool loading() const { return loading_; }
+    void setLoading(bool loading) { set(loading_, loading); }
+    int qtdPedidosComErro() const { return qtdPedidosComErro_; }
+    void setQtdPedidosComErro(int qtd) { set(qtdPedidosComErro_, qtd); }
+    const QList<std::shared_ptr<MesaComandaStore>>& mesasComandas() const { return mesasComandas_; }
+    bool isMesa() const { return config_ && config_->tipoAtendimento == EnumTipoAtendimentoConfig::mesas; }
+    bool isComanda() const { return config_ && config_->tipoAtendimento == EnumTipoAtendimentoConfig::comandas; }
+    QString mesasOuComandasText() const { return isMesa() ? QStringLiteral("Mesas") : QStringLiteral("Comandas"); }
+    std::optional<OperadorDto> operador() const { return d_.operador ? d_.operador() : std::nullopt; }
+    // Closing several services into one sale is for whoever handles the money.
+    bool podeFinalizarAtendimentos() const;
+
+    // Reads every card again; `loading` is false afterwards, also on failure.
+    void load();
+    void getQtdPedidosComErro();
+
+    struct Abertura {
+        std::shared_ptr<VendaStore> venda;
+        // The status of the card it was opened from; none for a tab opened by number.
+        std::optional<EnumStatusMesaComanda> status;
+    };
+    // The sale the counter opens for a typed or chosen identifier: the card's service, or a
+    // new, unsaved one for a free table or a tab without a service.
+    Abertura abrirAtendimento(const QString& identificador);
+    // A new, unsaved loose service; refused when the identifier is in use.
+    std::shared_ptr<VendaStore> criarAtendimentoAvulso(const QString& identificador);
+
+    struct Confirmacoes {
+        std::function<bool()> fecharConta;
+        std::function<std::optional<OrdemPagamentoConfigPosDto>(const QList<OrdemPagamentoConfigPosDto>&)> escolherPos;
+        std::function<bool()> reabrirConta;
+        // Asked after `reabrirConta` when the bill waits on a POS.
+        std::function<bool()> excluirOrdemPagamento;
+    };
+    std::shared_ptr<VendaAtendimentoStore> fecharConta(MesaComandaStore& card, const Confirmacoes& confirmacoes);
+    std::shared_ptr<VendaAtendimentoStore> reabrirConta(MesaComandaStore& card, const Confirmacoes& confirmacoes);
+    std::shared_ptr<MesaConfigStore> bloquearMesa(MesaComandaStore& card);
+    std::shared_ptr<MesaConfigStore> desbloquearMesa(MesaComandaStore& card);
+    // Prints the check of an open service; on a printer failure `tentarNovamente` is asked
+    // while `aindaAberta` holds.
+    void imprimirConferencia(const std::shared_ptr<VendaAtendimentoStore>& atendimento,
+                             const std::function<bool(const std::exception&)>& tentarNovamente,
+                             const std::function<bool()>& aindaAberta);
+
+    // Releases the cards (their clocks stop) and the subscriptions; a second call does nothing.
+    void dispose();
+
+    // A sale the sync saved: its card is read again, added, refreshed or ended.
+    void _atualizarTela(const VendaDto& venda);
+    void _insereNaPosicaoCorreta(std::shared_ptr<MesaComandaStore> card);
+    void _limparMesasComandas();
+
+signals:
+    void cardInserido(int index);
+    void cardRemovido(int index);
+    void cardsRecarregados();
+
+private:
+    void removerCard(int index);
+    std::shared_ptr<MesaComandaStore> cardDaVenda(const VendaDto& venda) const;
+    std::shared_ptr<MesaComandaStore> cardDoAtendimento(const QString& idAtendimento) const;
+    std::shared_ptr<VendaStore> novoAtendimento(const QString& idMesa, const QString& idComanda, const QString& identificador);
+
+    Dependencias d_;
+    bool loading_ = false;
+    int qtdPedidosComErro_ = 0;
+    std::optional<ConfigMesasComandasDto> config_;
+    QList<std::shared_ptr<MesaComandaStore>> mesasComandas_;
+    SavedRecordStream<MesaConfigDto>::Subscription mesasSalvas_;
+    SavedRecordStream<VendaDto>::Subscription vendasSalvas_;
+    SavedRecordStream<VendaAtendimentoDto>::Subscription atendimentosSalvos_;
+};

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/services/comanda_config_service.h"
+#include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
+#include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
+#include "app/modules/mesas_comandas/testdata/mesa_comanda_service_fixture.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/shared/time/testdata/manual_clock.h"
+#include "testing/app_exception_message.h"
+
+namespace mesas_comandas_controller_test {
+
+// The sessions the sync saves, as a test hands them over.
+class AtendimentosSalvos : public IVendaAtendimentoSincService {
+public:
+    bool existsAtendimentoAberto() override { return false; }
+    bool existsAtendimentoAbertoEmMesaOuComanda() override { return false; }
+    bool verificaIdentificadorDisponivel(const QString&) override { return true; }
+    QList<VendaAtendimentoDto> updatePatch(const JsonPatchDocument&) override { return {}; }
+};
+
+// The screen's state over a real file and the real cards' service; the sync's saved records
+// are handed to its streams by the test, as the sync would after storing them.
+class MesasComandasControllerTest : public MesaComandaServiceTest {
+protected:
+    std::unique_ptr<MesasComandasController> controller() {
+        MesasComandasController::Dependencias d;
+        d.mesaComandaService = servico();
+        d.atendimentoService = std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(), nullptr,
+                                                                         std::make_shared<TaxaServicoRepositoryLocal>());
+        d.comandaConfigService = std::make_shared<ComandaConfigService>();
+        d.pedidoErrorService = std::make_shared<IntegracoesPedidoErrorService>();
+        d.config = [this] { return std::optional<ConfigMesasComandasDto>(config); };
+        d.mesaSinc = mesaSinc;
+        d.vendaSinc = sinc;
+        d.atendimentoSinc = atendimentosSinc;
+        auto c = std::make_unique<MesasComandasController>(std::move(d));
+        c->load();
+        return c;
+    }
+
+    static QStringList rotulos(const MesasComandasController& c) {
+        QStringList r;
+        for (const auto& card : c.mesasComandas())
+            r << card->identificador() + QLatin1Char(':') + EnumStatusMesaComandaHelper::descricao(card->status());
+        return r;
+    }
+
+    void mesa(const QString& id, int numero) {
+        MesaConfigDto m;
+        m.base->id = id;
+        m.numero = numero;
+        MesaConfigRepositoryLocal().save(m, false);
+    }
+    ComandaConfigDto comanda(int numero) {
+        ComandaConfigDto c;
+        c.numero = numero;
+        ComandaConfigRepositoryLocal().save(c, false);
+        return c;
+    }
+    // A service opened (or changed) "on another device": stored as the sync stores it, then told.
+    VendaDto abrirServico(const QString& idMesa, const QString& idComanda, const QString& identificador) {
+        VendaDto v = venda(EnumTipoVenda::atendimento, 30);
+        v.atendimento->idMesa = idMesa;
+        v.atendimento->idComanda = idComanda;
+        v.atendimento->identificador = identificador;
+        return vendaService->saveOrUpdate(v);
+    }
+    void finalizar(VendaDto& v) {
+        db()->execute("UPDATE venda SET data_hora_finalizada = ? WHERE id_venda = ?", {QStringLiteral("2026-01-02T11:00:00.000"), v.base->id});
+        v.dataHoraFinalizada = QDateTime(QDate(2026, 1, 2), QTime(11, 0));
+    }
+
+    ManualClock relogio;
+    std::shared_ptr<AtendimentosSalvos> atendimentosSinc = std::make_shared<AtendimentosSalvos>();
+};
+
+TEST_F(MesasComandasControllerTest, SavedSalesUpdateTheCardsOfEveryOpenScreenInPlace) {
+    mesa("m1", 1);
+    mesa("m2", 2);
+    const std::unique_ptr<MesasComandasController> a = controller();
+    const std::unique_ptr<MesasComandasController> b = controller();
+    ASSERT_EQ(rotulos(*a), (QStringList{"1:Livre", "2:Livre"}));
+
+    VendaDto mesa2 = abrirServico("m2", QString(), "2");
+    sinc->salvas().saved(mesa2);
+    for (const auto* c : {a.get(), b.get()}) EXPECT_EQ(rotulos(*c), (QStringList{"1:Livre", "2:Ocupada"})) << "no card is added";
+
+    const VendaDto avulso = abrirServico(QString(), QString(), "#9");
+    sinc->salvas().saved(avulso);
+    sinc->salvas().saved(avulso);  // told twice: still one card
+    EXPECT_EQ(rotulos(*a), (QStringList{"1:Livre", "2:Ocupada", "#9:Avulso"}));
+
+    VendaDto semServico = venda(EnumTipoVenda::negociacao);
+    sinc->salvas().saved(semServico);
+    EXPECT_EQ(rotulos(*a), (QStringList{"1:Livre", "2:Ocupada", "#9:Avulso"})) << "a sale without a service changes nothing";
+
+    finalizar(mesa2);
+    sinc->salvas().saved(mesa2);
+    EXPECT_EQ(rotulos(*b), (QStringList{"1:Livre", "2:Livre", "#9:Avulso"}));
+    EXPECT_EQ(a->mesasComandas()[1]->display(), QStringLiteral("LIVRE"));
+
+    a->dispose();
+    a->dispose();
+    EXPECT_TRUE(a->mesasComandas().isEmpty());
+    sinc->salvas().saved(abrirServico("m1", QString(), "1"));
+    EXPECT_EQ(rotulos(*b), (QStringList{"1:Ocupada", "2:Livre", "#9:Avulso"})) << "closing one screen never silences another";
+    EXPECT_TRUE(a->mesasComandas().isEmpty());
+    EXPECT_EQ(sinc->salvas().listeners(), 1);
+}
+
+TEST_F(MesasComandasControllerTest, TabsEnterByNumberBeforeLooseServicesAndLeaveWithTheirClockWhenFinished) {
+    config.tipoAtendimento = EnumTipoAtendimentoConfig::comandas;
+    const ComandaConfigDto c2 = comanda(2), c7 = comanda(7), c10 = comanda(10);
+    abrirServico(QString(), c2.base->id, "2");
+    abrirServico(QString(), c10.base->id, "10");
+    abrirServico(QString(), QString(), "#A");
+    const std::unique_ptr<MesasComandasController> c = controller();
+    ASSERT_EQ(rotulos(*c), (QStringList{"2:Aberta", "10:Aberta", "#A:Avulso"}));
+
+    VendaDto sete = abrirServico(QString(), c7.base->id, "7");
+    sinc->salvas().saved(sete);
+    sinc->salvas().saved(abrirServico(QString(), QString(), "#B"));
+    EXPECT_EQ(rotulos(*c), (QStringList{"2:Aberta", "7:Aberta", "10:Aberta", "#A:Avulso", "#B:Avulso"}));
+
+    const std::shared_ptr<MesaComandaStore> cardSete = c->mesasComandas()[1];
+    finalizar(sete);
+    sinc->salvas().saved(sete);
+    EXPECT_EQ(rotulos(*c), (QStringList{"2:Aberta", "10:Aberta", "#A:Avulso", "#B:Avulso"}));
+    EXPECT_FALSE(cardSete->timerAtivo()) << "a card that leaves the screen stops its clock";
+}
+
+TEST_F(MesasComandasControllerTest, SavedSessionsAndTablesChangeOnlyTheirCard) {
+    mesa("m1", 1);
+    mesa("m2", 2);
+    const VendaDto v1 = abrirServico("m1", QString(), "1");
+    const std::unique_ptr<MesasComandasController> c = controller();
+
+    VendaAtendimentoDto fechando = *v1.atendimento;
+    fechando.emFechamento = true;
+    atendimentosSinc->salvos().saved(fechando);
+    MesaConfigDto bloqueada(BaseDtoFields{QStringLiteral("m2"), {}, {}, {}}, 2, true, 9);
+    mesaSinc->salvas().saved(bloqueada);
+    mesaSinc->salvas().saved(MesaConfigDto(BaseDtoFields{QStringLiteral("sem-card"), {}, {}, {}}, 5, true, 1));
+    EXPECT_EQ(rotulos(*c), (QStringList{"1:Em Fechamento", "2:Bloqueada"}));
+
+    c->dispose();
+    EXPECT_EQ(mesaSinc->salvas().listeners() + atendimentosSinc->salvos().listeners() + sinc->salvas().listeners(), 0);
+}
+
+TEST_F(MesasComandasControllerTest, OpeningFindsTheCardByLabelOrNumberOrStartsANewService) {
+    mesa("m7", 7);
+    mesa("m8", 8);
+    const std::unique_ptr<MesasComandasController> c = controller();
+    MesasComandasController::Abertura aberta = c->abrirAtendimento(" 07 ");
+    ASSERT_TRUE(aberta.venda && aberta.venda->atendimento());
+    EXPECT_EQ(aberta.venda->atendimento()->idMesaConfig, QStringLiteral("m7"));
+    EXPECT_EQ(aberta.venda->atendimento()->identificador(), QStringLiteral("7"));
+    EXPECT_EQ(aberta.status, EnumStatusMesaComanda::livre);
+    EXPECT_TRUE(db()->rawQuery("SELECT 1 FROM venda").isEmpty()) << "nothing is stored before the counter saves";
+    aberta.venda->dispose();
+
+    EXPECT_EQ(appExceptionMessage([&] { c->abrirAtendimento("9"); }), QStringLiteral("Mesa não encontrada."));
+    EXPECT_EQ(appExceptionMessage([&] { c->abrirAtendimento("VARANDA"); }), QStringLiteral("Mesa não encontrada."));
+    c->mesasComandas()[1]->mesa()->setBloqueada(true);
+    EXPECT_EQ(appExceptionMessage([&] { c->abrirAtendimento("8"); }), QStringLiteral("Não é possível acessar uma mesa bloqueada."));
+
+    config.tipoAtendimento = EnumTipoAtendimentoConfig::comandas;
+    const ComandaConfigDto c12 = comanda(12);
+    c->load();
+    aberta = c->abrirAtendimento("12");
+    EXPECT_EQ(aberta.venda->atendimento()->idComandaConfig, c12.base->id) << "a tab without a service gets a new one";
+    EXPECT_FALSE(aberta.status);
+    aberta.venda->dispose();
+    EXPECT_EQ(appExceptionMessage([&] { c->abrirAtendimento("13"); }), QStringLiteral("Comanda não encontrada."));
+    EXPECT_EQ(appExceptionMessage([&] { c->abrirAtendimento("VARANDA"); }), QStringLiteral("Comanda não encontrada."));
+
+    const VendaDto aberto = abrirServico(QString(), c12.base->id, "12");
+    c->load();
+    aberta = c->abrirAtendimento("12");
+    EXPECT_EQ(aberta.venda->base().id, aberto.base->id) << "an open tab opens its own sale";
+    EXPECT_EQ(aberta.status, EnumStatusMesaComanda::aberta);
+    aberta.venda->dispose();
+}
+
+TEST_F(MesasComandasControllerTest, AnOpenTableOrATabCannotBeBlockedAndAFreeTableStaysBlocked) {
+    mesa("m1", 1);
+    mesa("m2", 2);
+    abrirServico("m1", QString(), "1");
+    const std::unique_ptr<MesasComandasController> c = controller();
+    EXPECT_EQ(appExceptionMessage([&] { c->bloquearMesa(*c->mesasComandas()[0]); }),
+              QStringLiteral("Não é possível bloquear uma mesa aberta."));
+    EXPECT_FALSE(c->mesasComandas()[0]->mesa()->bloqueada());
+
+    MesaComandaStore& livre = *c->mesasComandas()[1];
+    livre.setMesa(c->bloquearMesa(livre));
+    EXPECT_EQ(livre.status(), EnumStatusMesaComanda::bloqueada);
+    c->load();
+    EXPECT_EQ(rotulos(*c), (QStringList{"1:Ocupada", "2:Bloqueada"})) << "it stays blocked after a reload";
+    MesaComandaStore& bloqueada = *c->mesasComandas()[1];
+    bloqueada.setMesa(c->desbloquearMesa(bloqueada));
+    EXPECT_EQ(bloqueada.status(), EnumStatusMesaComanda::livre);
+
+    config.tipoAtendimento = EnumTipoAtendimentoConfig::comandas;
+    const std::shared_ptr<MesaComandaStore> umaMesa = c->mesasComandas()[1];
+    c->load();
+    EXPECT_EQ(appExceptionMessage([&] { c->bloquearMesa(*umaMesa); }), QStringLiteral("Não é possível bloquear uma comanda."));
+}
+
+TEST_F(MesasComandasControllerTest, ALooseServiceNeedsAFreeIdentifier) {
+    abrirServico(QString(), QString(), "#12");
+    const std::unique_ptr<MesasComandasController> c = controller();
+    EXPECT_EQ(appExceptionMessage([&] { c->criarAtendimentoAvulso("#12"); }),
+              QStringLiteral("Identificador \"#12\" já está sendo utilizado."));
+    const std::shared_ptr<VendaStore> nova = c->criarAtendimentoAvulso("#13");
+    EXPECT_TRUE(nova->atendimento()->avulso());
+    EXPECT_EQ(nova->atendimento()->identificador(), QStringLiteral("#13"));
+    nova->dispose();
+}
+
+TEST_F(MesasComandasControllerTest, GivingUpAClosingOrTheOrdersDeletionLeavesTheBillAsItWas) {
+    servicoOrdens.acceptPaymentOrders();
+    pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
+    mesa("m1", 1);
+    abrirServico("m1", QString(), "1");
+    const std::unique_ptr<MesasComandasController> c = controller();
+    MesaComandaStore& card = *c->mesasComandas()[0];
+
+    MesasComandasController::Confirmacoes desiste;
+    desiste.fecharConta = [] { return true; };
+    desiste.escolherPos = [](const QList<OrdemPagamentoConfigPosDto>&) { return std::nullopt; };
+    card.setAtendimento(c->fecharConta(card, desiste));
+    EXPECT_EQ(card.status(), EnumStatusMesaComanda::ocupada) << "closing the POS choice leaves it open";
+
+    MesasComandasController::Confirmacoes fecha = desiste;
+    fecha.escolherPos = [](const QList<OrdemPagamentoConfigPosDto>& t) { return std::optional(t.first()); };
+    card.setAtendimento(c->fecharConta(card, fecha));
+    EXPECT_EQ(card.status(), EnumStatusMesaComanda::emFechamento);
+    ASSERT_TRUE(card.ordemPagamento()) << "the new order reaches the card at once";
+    EXPECT_TRUE(card.ordemPagamento()->pendente());
+
+    MesasComandasController::Confirmacoes mantemOrdem;
+    mantemOrdem.reabrirConta = [] { return true; };
+    mantemOrdem.excluirOrdemPagamento = [] { return false; };
+    card.setAtendimento(c->reabrirConta(card, mantemOrdem));
+    EXPECT_EQ(card.status(), EnumStatusMesaComanda::emFechamento);
+    EXPECT_TRUE(card.ordemPagamento());
+    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(card.venda()->idVenda), 1);
+
+    mantemOrdem.excluirOrdemPagamento = [] { return true; };
+    card.setAtendimento(c->reabrirConta(card, mantemOrdem));
+    EXPECT_EQ(card.status(), EnumStatusMesaComanda::ocupada);
+    EXPECT_FALSE(card.ordemPagamento());
+    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(card.venda()->idVenda), 0);
+}
+
+TEST_F(MesasComandasControllerTest, TheFailedOrderCountIsTheDigitalMenusOnly) {
+    for (int i = 0; i < 5; ++i)
+        VendaBancoFixture::inserir(*db(), "integracoes_pedido_error",
+                                   {{"id_integracoes_pedido_error", QString::number(i)}, {"id_pedido", QString::number(i)},
+                                    {"integrador", static_cast<int>(i < 3 ? EnumIntegrador::menuDigital : EnumIntegrador::iFood)}});
+    VendaBancoFixture::inserir(*db(), "integracoes_pedido_error",
+                               {{"id_integracoes_pedido_error", "x"}, {"id_pedido", "x"}, {"data_hora_deletado", "2026-01-01T00:00:00.000"},
+                                {"integrador", static_cast<int>(EnumIntegrador::menuDigital)}});
+    const std::unique_ptr<MesasComandasController> c = controller();
+    EXPECT_EQ(c->qtdPedidosComErro(), 3);
+}
+
+}  // namespace mesas_comandas_controller_test
