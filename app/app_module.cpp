@@ -50,6 +50,8 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/mesas_comandas/mesas_comandas_module.h"
+#include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
+#include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
 #include "app/modules/nfe_web_service_configuration/services/nfe_web_service_configuration_service.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/nota_fiscal/submodules/econf/econf_module.h"
@@ -192,6 +194,19 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<ContaPagarReceberService>(i.get<ContaPagarReceberRepositoryLocal>());
         }),
         Bind::lazySingleton<ComprovantesPdfVenda>(As<IComprovantesPdfVenda>{}),
+        // Payment orders: the counter sends and cancels them, and so does closing a table's bill.
+        Bind::lazySingleton<OrdemPagamentoConfigPosService>(As<IOrdemPagamentoConfigPosService>{}),
+        Bind::lazySingleton<OrdemPagamentoApiService>(As<IOrdemPagamentoApiService>{}, [](Injector& i) {
+            const std::shared_ptr<DadosEmpresaService> empresas = i.get<DadosEmpresaService>();
+            return std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoApi([empresas] {
+                OrdemPagamentoEmpresa empresa;
+                if (const std::optional<DadosEmpresaDto> dados = empresas->get()) {
+                    empresa.nome = dados->nome.isEmpty() ? dados->razaoSocial : dados->nome;
+                    empresa.cpfCnpj = dados->cpfCnpj;
+                }
+                return empresa;
+            }));
+        }),
     };
     for (Binding& binding : DorvakBindings::binds()) binds.push_back(std::move(binding));
     return binds;

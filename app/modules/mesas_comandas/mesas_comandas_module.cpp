@@ -1,11 +1,61 @@
 #include "app/modules/mesas_comandas/mesas_comandas_module.h"
 
+#include "app/app_controller.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/services/comanda_config_service.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
+#include "app/modules/comprovante/services/i_comprovante_service.h"
+#include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
+#include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
 #include "app/modules/mesas_comandas/pages/mesas_comandas_page.h"
+#include "app/modules/mesas_comandas/services/mesa_comanda_service.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
+#include "app/shared/api/base_centralizada_api.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/injector.h"
+
+std::vector<Binding> MesasComandasModule::binds() const {
+    return {
+        Bind::lazySingleton<MesaComandaRepository>(As<IMesaComandaRepository>{}),
+        Bind::lazySingleton<IntegracoesPedidoErrorService>(As<IIntegracoesPedidoErrorService>{}),
+        Bind::lazySingleton<MesaComandaService>(As<IMesaComandaService>{}, [](Injector& i) {
+            std::shared_ptr<AppController> app = i.get<AppController>();
+            MesaComandaService::Dependencias d;
+            d.repository = i.get<IMesaComandaRepository>();
+            d.vendas = i.get<VendaRepositoryLocal>();
+            d.mesasLocal = std::make_shared<MesaConfigRepositoryLocal>();
+            // The tables' own service as the settings build it; its cloud exchange is not bound yet.
+            d.mesas = std::make_shared<MesaConfigService>(d.mesasLocal);
+            d.atendimentos = i.get<IVendaAtendimentoService>();
+            d.ordensPagamento = i.get<IOrdemPagamentoApiService>();
+            d.vendaService = i.get<IVendaService>();
+            d.posLinks = i.get<IOrdemPagamentoConfigPosService>();
+            d.config = [app] { return app->configMesasComandas(); };
+            d.baseAtiva = [] { return BaseCentralizadaState::ativada(); };
+            d.postBase = [](const QString& caminho, const nlohmann::ordered_json& corpo) {
+                return BaseCentralizadaApi::post(caminho, corpo);
+            };
+            d.notificarAlteracaoEstoque = [app] { app->notificarAlteracaoEstoque(); };
+            return std::make_shared<MesaComandaService>(std::move(d));
+        }),
+        // A fresh state on every visit of the screen, released when it closes.
+        Bind::perPage<MesasComandasController>([](Injector& i) {
+            std::shared_ptr<AppController> app = i.get<AppController>();
+            MesasComandasController::Dependencias d;
+            d.mesaComandaService = i.get<IMesaComandaService>();
+            d.atendimentoService = i.get<IVendaAtendimentoService>();
+            d.comandaConfigService = std::make_shared<ComandaConfigService>();
+            d.pedidoErrorService = i.get<IIntegracoesPedidoErrorService>();
+            d.comprovanteService = i.get<IComprovanteService>();
+            d.configComprovantesService = i.get<IConfigComprovantesService>();
+            d.config = [app] { return app->configMesasComandas(); };
+            d.operador = [app] { return app->operador(); };
+            return std::make_shared<MesasComandasController>(std::move(d));
+        }),
+    };
+}
 
 std::vector<ModuleRoute> MesasComandasModule::routes() const {
     return {ModuleRoute::child(QStringLiteral("/"), [](Injector& i, const RouteArgs&) {
-        return new MesasComandasPage(i.get<IVendaAtendimentoRepository>(), i.get<IVendaService>());
+        return new MesasComandasPage(i.get<MesasComandasController>(), i.get<IOrdemPagamentoConfigPosService>());
     })};
 }

@@ -148,7 +148,6 @@ std::vector<Binding> PdvModule::binds() const {
             [](Injector& i) { return std::make_shared<PdvTransacaoDialogos>(i.get<AppController>().get()); }),
         Bind::lazySingleton<PagamentoIntegradoPOSService>(As<IPagamentoIntegradoPOSService>{}),
         Bind::lazySingleton<ContaDigitalService>(As<IContaDigitalService>{}),
-        Bind::lazySingleton<OrdemPagamentoConfigPosService>(As<IOrdemPagamentoConfigPosService>{}),
         Bind::lazySingleton<VendaOrdemPagamentoService>(As<IVendaOrdemPagamentoService>{}, [](Injector& i) {
             return std::make_shared<VendaOrdemPagamentoService>(std::make_shared<VendaOrdemPagamentoRepositoryLocal>(),
                                                                 i.get<IOrdemPagamentoApiService>());
@@ -160,17 +159,6 @@ std::vector<Binding> PdvModule::binds() const {
             s.vendaService = i.get<IVendaService>();
             s.ordemPagamentoConfigPosService = i.get<IOrdemPagamentoConfigPosService>();
             return std::make_shared<OrdemPagamentoLoadController>(std::move(s));
-        }),
-        Bind::lazySingleton<OrdemPagamentoApiService>(As<IOrdemPagamentoApiService>{}, [](Injector& i) {
-            const std::shared_ptr<DadosEmpresaService> empresas = i.get<DadosEmpresaService>();
-            return std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoApi([empresas] {
-                OrdemPagamentoEmpresa empresa;
-                if (const std::optional<DadosEmpresaDto> dados = empresas->get()) {
-                    empresa.nome = dados->nome.isEmpty() ? dados->razaoSocial : dados->nome;
-                    empresa.cpfCnpj = dados->cpfCnpj;
-                }
-                return empresa;
-            }));
         }),
         // The summary's controller takes the counter's cancellation check and deletion from the
         // counter controller of its own page.

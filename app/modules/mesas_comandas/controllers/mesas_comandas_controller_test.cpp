@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/services/comanda_config_service.h"
-#include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
-#include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
 #include "app/modules/mesas_comandas/testdata/mesa_comanda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -10,31 +7,12 @@
 
 namespace mesas_comandas_controller_test {
 
-// The sessions the sync saves, as a test hands them over.
-class AtendimentosSalvos : public IVendaAtendimentoSincService {
-public:
-    bool existsAtendimentoAberto() override { return false; }
-    bool existsAtendimentoAbertoEmMesaOuComanda() override { return false; }
-    bool verificaIdentificadorDisponivel(const QString&) override { return true; }
-    QList<VendaAtendimentoDto> updatePatch(const JsonPatchDocument&) override { return {}; }
-};
-
 // The screen's state over a real file and the real cards' service; the sync's saved records
 // are handed to its streams by the test, as the sync would after storing them.
 class MesasComandasControllerTest : public MesaComandaServiceTest {
 protected:
     std::unique_ptr<MesasComandasController> controller() {
-        MesasComandasController::Dependencias d;
-        d.mesaComandaService = servico();
-        d.atendimentoService = std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(), nullptr,
-                                                                         std::make_shared<TaxaServicoRepositoryLocal>());
-        d.comandaConfigService = std::make_shared<ComandaConfigService>();
-        d.pedidoErrorService = std::make_shared<IntegracoesPedidoErrorService>();
-        d.config = [this] { return std::optional<ConfigMesasComandasDto>(config); };
-        d.mesaSinc = mesaSinc;
-        d.vendaSinc = sinc;
-        d.atendimentoSinc = atendimentosSinc;
-        auto c = std::make_unique<MesasComandasController>(std::move(d));
+        auto c = std::make_unique<MesasComandasController>(dependenciasController());
         c->load();
         return c;
     }
@@ -46,12 +24,6 @@ protected:
         return r;
     }
 
-    void mesa(const QString& id, int numero) {
-        MesaConfigDto m;
-        m.base->id = id;
-        m.numero = numero;
-        MesaConfigRepositoryLocal().save(m, false);
-    }
     ComandaConfigDto comanda(int numero) {
         ComandaConfigDto c;
         c.numero = numero;
@@ -72,7 +44,6 @@ protected:
     }
 
     ManualClock relogio;
-    std::shared_ptr<AtendimentosSalvos> atendimentosSinc = std::make_shared<AtendimentosSalvos>();
 };
 
 TEST_F(MesasComandasControllerTest, SavedSalesUpdateTheCardsOfEveryOpenScreenInPlace) {

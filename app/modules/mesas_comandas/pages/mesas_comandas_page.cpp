@@ -1,90 +1,438 @@
 #include "app/modules/mesas_comandas/pages/mesas_comandas_page.h"
 
-#include <QListView>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
-#include <QStandardItemModel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
-#include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
+#include "app/modules/mesas_comandas/components/atendimento_avulso_dialog.h"
+#include "app/modules/mesas_comandas/components/grid_mesas_comandas.h"
+#include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
+#include "app/modules/ordem_pagamento/services/i_ordem_pagamento_config_pos_service.h"
+#include "app/modules/pdv/components/selecionar_aplicativo_pos_vinculado_dialog.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/components/dialogs/printer_error_dialog.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
+#include "app/shared/utils/barcode_utils.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace {
 
-constexpr int kIdVenda = Qt::UserRole + 1;
+enum AcaoCard { kBloquear, kDesbloquear, kReabrir, kFechar, kImprimir };
 
-QString tituloDoAtendimento(const VendaAtendimentoDto& atendimento) {
-    if (!atendimento.idComanda.trimmed().isEmpty()) return QStringLiteral("Comanda ") + atendimento.identificador;
-    if (!atendimento.idMesa.trimmed().isEmpty()) return QStringLiteral("Mesa ") + atendimento.identificador;
-    return atendimento.identificador;
+QPushButton* botaoTexto(const QString& texto, const QString& chave) {
+    auto* b = new QPushButton(texto);
+    b->setObjectName(chave);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 }  // namespace
 
-MesasComandasPage::MesasComandasPage(std::shared_ptr<IVendaAtendimentoRepository> atendimentos,
-                                     std::shared_ptr<IVendaService> vendas, QWidget* parent)
-    : QWidget(parent),
-      atendimentos_(std::move(atendimentos)),
-      vendas_(std::move(vendas)),
-      model_(new QStandardItemModel(this)),
-      view_(new QListView) {
+MesasComandasPage::MesasComandasPage(std::shared_ptr<MesasComandasController> controller,
+                                     std::shared_ptr<IOrdemPagamentoConfigPosService> terminais, QWidget* parent)
+    : QWidget(parent), controller_(std::move(controller)), terminais_(std::move(terminais)) {
     setObjectName(QStringLiteral("MesasComandasPage"));
+    setFocusPolicy(Qt::StrongFocus);
+    const AppTheme& tema = AppTheme::current();
+
+    controller_->setLoading(true);
+    try {
+        controller_->load();
+    } catch (const std::exception&) {
+        QPointer<MesasComandasPage> self(this);
+        const std::exception_ptr falha = std::current_exception();
+        QMetaObject::invokeMethod(this, [self, falha] { if (self) ErrorDialog::show(self, falha); }, Qt::QueuedConnection);
+    }
+
+    pedidosComErro_ = new QToolButton;
+    pedidosComErro_->setObjectName(QStringLiteral("btn pedidos com erro"));
+    pedidosComErro_->setToolTip(QStringLiteral("Pedidos com erro"));
+    pedidosComErro_->setFocusPolicy(Qt::NoFocus);
+    auto* menu = new QToolButton;
+    menu->setObjectName(QStringLiteral("Btn menu"));
+    menu->setText(QStringLiteral("☰"));
+    menu->setToolTip(QStringLiteral("Menu"));
+    menu->setFocusPolicy(Qt::NoFocus);
+    menu->setFont(tema.font(22));
+    AppBarOptions barra;
+    barra.actions = {pedidosComErro_, menu};
+    auto* appBar = new AppBarWidget(controller_->mesasOuComandasText(), barra);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new AppBarWidget(QStringLiteral("Mesas e comandas")));
-    view_->setObjectName(QStringLiteral("ListaAtendimentosAbertos"));
-    view_->setModel(model_);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setFrameShape(QFrame::NoFrame);
-    view_->setFont(AppTheme::current().font(16));
-    view_->setSpacing(6);
-    layout->addWidget(view_, 1);
-    connect(view_, &QListView::clicked, this, [this](const QModelIndex& index) {
-        abrir(index.data(kIdVenda).toString());
+    layout->addWidget(appBar);
+
+    corpo_ = new QStackedWidget;
+    auto* carregando = new QLabel(QStringLiteral("Carregando..."));
+    carregando->setAlignment(Qt::AlignCenter);
+    carregando->setObjectName(QStringLiteral("carregando mesasComandas"));
+    corpo_->addWidget(carregando);
+
+    auto* pagina = new QWidget;
+    auto* colunas = new QVBoxLayout(pagina);
+    colunas->setContentsMargins(20, 12, 20, 0);
+    auto* linhaBusca = new QHBoxLayout;
+    auto* rotulo = new QLabel(QStringLiteral("Identificador"));
+    rotulo->setFont(tema.font(13, QFont::DemiBold));
+    busca_ = new QLineEdit;
+    busca_->setObjectName(QStringLiteral("campo busca mesasComandas"));
+    busca_->setPlaceholderText(QStringLiteral("Identificador"));
+    busca_->setFont(tema.font(16));
+    busca_->setMinimumHeight(40);
+    auto* botaoBuscar = botaoTexto(QStringLiteral("Buscar"), QStringLiteral("btn buscar mesasComandas"));
+    botaoBuscar->setMinimumHeight(40);
+    linhaBusca->addWidget(busca_, 1);
+    linhaBusca->addWidget(botaoBuscar);
+    auto* dica = new QLabel(QStringLiteral("[Identificador] + [Enter]"));
+    dica->setFont(tema.font(12));
+    colunas->addWidget(rotulo);
+    colunas->addLayout(linhaBusca);
+    colunas->addWidget(dica);
+    grid_ = new GridMesasComandas(controller_.get(), controller_->isComanda());
+    colunas->addWidget(grid_, 1);
+    corpo_->addWidget(pagina);
+
+    auto* semCards = new QWidget;
+    auto* vazioLayout = new QVBoxLayout(semCards);
+    vazioLayout->addStretch();
+    vazio_ = new QLabel;
+    vazio_->setObjectName(QStringLiteral("vazio mesasComandas"));
+    vazio_->setAlignment(Qt::AlignCenter);
+    vazio_->setFont(tema.font(18, QFont::DemiBold));
+    vazioLayout->addWidget(vazio_);
+    auto* cadastrar = botaoTexto(QStringLiteral("CADASTRAR MESAS"), QStringLiteral("btn cadastrar mesas"));
+    cadastrar_ = cadastrar;
+    vazioLayout->addWidget(cadastrar, 0, Qt::AlignHCenter);
+    vazioLayout->addStretch();
+    corpo_->addWidget(semCards);
+    layout->addWidget(corpo_, 1);
+
+    // The side menu, over the page from the right edge.
+    menuLateral_ = new QFrame(this);
+    menuLateral_->setObjectName(QStringLiteral("MenuLateralMesaComanda"));
+    menuLateral_->setStyleSheet(QStringLiteral("#MenuLateralMesaComanda { background: white; border-left: 1px solid #ccc; }"));
+    auto* lateral = new QVBoxLayout(menuLateral_);
+    auto* topo = new QHBoxLayout;
+    auto* titulo = new QLabel(QStringLiteral("Menu"));
+    titulo->setFont(tema.font(20, QFont::Bold));
+    auto* telaCheia = new QToolButton;
+    telaCheia->setText(QStringLiteral("⛶"));
+    telaCheia->setToolTip(QStringLiteral("Entrar/Sair do modo de tela cheia (F11)"));
+    auto* fechar = new QToolButton;
+    fechar->setObjectName(QStringLiteral("Btn fechar"));
+    fechar->setText(QStringLiteral("✕"));
+    fechar->setToolTip(QStringLiteral("Fechar o menu"));
+    topo->addWidget(titulo, 1);
+    topo->addWidget(telaCheia);
+    topo->addWidget(fechar);
+    lateral->addLayout(topo);
+    auto* grupo = new QLabel(QStringLiteral("Atendimento"));
+    grupo->setFont(tema.font(14, QFont::DemiBold));
+    lateral->addWidget(grupo);
+    auto* avulso = botaoTexto(QStringLiteral("Novo atendimento avulso"), QStringLiteral("btn novo atendimento avulso"));
+    lateral->addWidget(avulso);
+    auto* finalizar = botaoTexto(QStringLiteral("Finalizar atendimentos"), QStringLiteral("btn finalizar atendimentos"));
+    finalizarAtendimentos_ = finalizar;
+    lateral->addWidget(finalizar);
+    lateral->addStretch();
+    menuLateral_->hide();
+
+    QPointer<MesasComandasPage> self(this);
+    connect(botaoBuscar, &QPushButton::clicked, this, [this] { buscar(busca_->text()); });
+    connect(busca_, &QLineEdit::returnPressed, this, [this] { buscar(busca_->text()); });
+    busca_->installEventFilter(this);
+    connect(grid_, &GridMesasComandas::cardTocado, this,
+            [this](const std::shared_ptr<MesaComandaStore>& card) { buscar(card->identificador()); });
+    connect(grid_, &GridMesasComandas::menuPedido, this, &MesasComandasPage::mostrarMenuDoCard);
+    connect(menu, &QToolButton::clicked, this, [this] { abrirMenuLateral(true); });
+    connect(fechar, &QToolButton::clicked, this, [this] { abrirMenuLateral(false); });
+    connect(telaCheia, &QToolButton::clicked, this, [this] {
+        QWidget* janela = window();
+        janela->isFullScreen() ? janela->showNormal() : janela->showFullScreen();
     });
-    carregar();
+    connect(avulso, &QPushButton::clicked, this, [this] { novoAtendimentoAvulso(); });
+    connect(finalizar, &QPushButton::clicked, this, [this] { finalizarAtendimentos(); });
+    connect(cadastrar, &QPushButton::clicked, this, [this] { cadastrarMesas(); });
+    connect(pedidosComErro_, &QToolButton::clicked, this, [this] {
+        try {
+            controller_->getQtdPedidosComErro();
+        } catch (const std::exception& e) {
+            ErrorDialog::show(this, e);
+        }
+    });
+    connect(controller_.get(), &ObservableStore::changed, this, [this] { atualizarCorpo(); });
+    atualizarCorpo();
+    setFocus();
 }
 
-QStringList MesasComandasPage::linhas() const {
-    QStringList textos;
-    for (int row = 0; row < model_->rowCount(); ++row) textos << model_->item(row)->text();
-    return textos;
+MesasComandasPage::~MesasComandasPage() { controller_->dispose(); }
+
+QString MesasComandasPage::textoBusca() const { return busca_->text(); }
+
+void MesasComandasPage::atualizarCorpo() {
+    const int qtd = controller_->qtdPedidosComErro();
+    pedidosComErro_->setVisible(qtd > 0);
+    pedidosComErro_->setText(QString::number(qtd));
+    finalizarAtendimentos_->setVisible(controller_->isComanda() && controller_->podeFinalizarAtendimentos());
+    if (controller_->loading()) {
+        corpo_->setCurrentIndex(0);
+        return;
+    }
+    if (!controller_->mesasComandas().isEmpty()) {
+        corpo_->setCurrentIndex(1);
+        return;
+    }
+    vazio_->setText(controller_->isComanda() ? QStringLiteral("Nenhuma comanda aberta.") : QStringLiteral("Nenhuma mesa cadastrada."));
+    cadastrar_->setVisible(!controller_->isComanda());
+    corpo_->setCurrentIndex(2);
 }
 
 void MesasComandasPage::carregar() {
-    model_->clear();
     try {
-        for (const VendaAtendimentoDto& atendimento : atendimentos_->getAtendimentosAbertos()) {
-            auto* item = new QStandardItem(tituloDoAtendimento(atendimento));
-            item->setData(atendimento.idVenda, kIdVenda);
-            model_->appendRow(item);
-        }
-    } catch (const std::exception&) {
-        ErrorDialog::show(this, std::current_exception());
+        controller_->load();
+    } catch (const std::exception& e) {
+        ErrorDialog::show(this, e);
     }
 }
 
-QCoro::Task<> MesasComandasPage::abrir(QString idVenda) {
+void MesasComandasPage::abrirMenuLateral(bool aberto) {
+    if (!aberto) {
+        menuLateral_->hide();
+        setFocus();
+        return;
+    }
+    const int largura = std::min(320, width());
+    menuLateral_->setGeometry(width() - largura, 0, largura, height());
+    menuLateral_->raise();
+    menuLateral_->show();
+}
+
+bool MesasComandasPage::eventFilter(QObject* watched, QEvent* event) {
+    // The field gives the keys back to the page's listener as soon as it loses the focus.
+    if (watched == busca_ && event->type() == QEvent::FocusOut) setFocus();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MesasComandasPage::keyPressEvent(QKeyEvent* event) {
+    if (busca_->hasFocus()) return QWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        buscar(busca_->text());
+        return;
+    }
+    if (event->key() == Qt::Key_Backspace) {
+        if (!busca_->text().trimmed().isEmpty()) busca_->setText(busca_->text().chopped(1));
+        return;
+    }
+    const QString texto = event->text();
+    if (!texto.isEmpty() && texto.at(0).isPrint()) {
+        busca_->setText(busca_->text() + texto);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QString MesasComandasPage::identificadorDaBusca(const QString& texto) {
+    if (BarcodeUtils::isValidEAN13(texto))
+        return BarcodeUtils::converterEAN13ToNumeroComanda(texto, texto.startsWith(QLatin1Char('3')));
+    return texto;
+}
+
+QCoro::Task<> MesasComandasPage::buscar(QString texto) {
+    if (texto.trimmed().isEmpty()) co_return;
     QPointer<MesasComandasPage> self(this);
-    std::shared_ptr<VendaStore> venda;
+    const QString identificador = identificadorDaBusca(texto);
+    MesasComandasController::Abertura aberta;
+    std::exception_ptr falha;
+    QCoro::Task<> abrindo = LoadingDialog::whileAwaiting(
+        this, QStringLiteral("Carregando atendimento..."), [&](LoadingDialogController&) -> QCoro::Task<> {
+            aberta = controller_->abrirAtendimento(identificador);
+            co_return;
+        });
     try {
-        const std::optional<VendaDto> salva = vendas_->getById(idVenda);
-        if (!salva) throw AppException(QStringLiteral("Venda não encontrada."));
-        venda = VendaStoreFactory::fromDto(salva);
-    } catch (const std::exception&) {
-        ErrorDialog::show(this, std::current_exception());
+        co_await std::move(abrindo);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (!self) co_return;
+    if (falha) {
+        carregar();
+        ErrorDialog::show(this, falha);
         co_return;
     }
-    const RouteResult aberta = Modular::instance().pushNamed(
-        route().module(QStringLiteral("pdv")).to(),
-        {{QStringLiteral("tipoVenda"), static_cast<int>(EnumTipoVenda::atendimento)},
-         {QStringLiteral("venda"), QVariant::fromValue(venda)}});
+    busca_->clear();
+    QCoro::Task<> pdv = abrirNoPdv(aberta.venda, aberta.status ? std::optional<int>(int(*aberta.status)) : std::nullopt);
+    co_await std::move(pdv);
+}
+
+QCoro::Task<> MesasComandasPage::abrirNoPdv(std::shared_ptr<VendaStore> venda, std::optional<int> status) {
+    QPointer<MesasComandasPage> self(this);
+    QVariantMap argumentos{{QStringLiteral("tipoVenda"), static_cast<int>(EnumTipoVenda::atendimento)},
+                           {QStringLiteral("venda"), QVariant::fromValue(venda)}};
+    if (status) argumentos.insert(QStringLiteral("statusMesaComanda"), *status);
+    const RouteResult aberta = Modular::instance().pushNamed(route().module(QStringLiteral("pdv")).to(), argumentos);
     co_await aberta;
-    if (self) carregar();
+    venda->dispose();
+    if (self) {
+        self->carregar();
+        self->setFocus();
+    }
+}
+
+QCoro::Task<> MesasComandasPage::novoAtendimentoAvulso() {
+    QPointer<MesasComandasPage> self(this);
+    QCoro::Task<QString> dialogo = AtendimentoAvulsoDialog::show(this, controller_->mesasComandas(), std::nullopt);
+    const QString identificador = co_await std::move(dialogo);
+    if (!self || identificador.trimmed().isEmpty()) co_return;
+    std::shared_ptr<VendaStore> venda;
+    try {
+        venda = controller_->criarAtendimentoAvulso(identificador);
+    } catch (const std::exception& e) {
+        ErrorDialog::show(this, e);
+        co_return;
+    }
+    abrirMenuLateral(false);
+    QCoro::Task<> pdv = abrirNoPdv(venda, std::nullopt);
+    co_await std::move(pdv);
+}
+
+QCoro::Task<> MesasComandasPage::finalizarAtendimentos() {
+    QPointer<MesasComandasPage> self(this);
+    abrirMenuLateral(false);
+    const RouteResult pagina = Modular::instance().pushNamed(QStringLiteral("/mesas_comandas/finalizar_comandas"));
+    co_await pagina;
+    if (self) self->carregar();
+}
+
+QCoro::Task<> MesasComandasPage::cadastrarMesas() {
+    QPointer<MesasComandasPage> self(this);
+    const RouteResult pagina = Modular::instance().pushNamed(QStringLiteral("/configuracoes/mesas_comandas_config/mesa_config/"),
+                                                             {{QStringLiteral("abrirCadastro"), true}});
+    co_await pagina;
+    if (self) self->carregar();
+}
+
+void MesasComandasPage::mostrarMenuDoCard(std::shared_ptr<MesaComandaStore> card, QPoint global) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto entrada = [&](const QString& texto, int acao, const QString& chave = QString()) {
+        QAction* a = menu->addAction(texto);
+        if (!chave.isEmpty()) a->setObjectName(chave);
+        connect(a, &QAction::triggered, this, [this, card, acao] { executarNoCard(card, acao); });
+    };
+    const std::shared_ptr<VendaAtendimentoStore> atendimento = card->atendimento();
+    if (controller_->isMesa() && card->mesa() && !atendimento && !card->mesa()->bloqueada())
+        entrada(QStringLiteral("Bloquear"), kBloquear);
+    if (controller_->isMesa() && card->mesa() && card->mesa()->bloqueada()) entrada(QStringLiteral("Desbloquear"), kDesbloquear);
+    if (atendimento && atendimento->emFechamento()) entrada(QStringLiteral("Reabrir conta"), kReabrir);
+    if (atendimento && !atendimento->emFechamento()) entrada(QStringLiteral("Fechar conta"), kFechar, QStringLiteral("Btn fechar conta"));
+    if (atendimento) entrada(QStringLiteral("Imprimir ") + QStringLiteral("Conferência").toLower(), kImprimir);
+    if (menu->isEmpty()) {
+        menu->deleteLater();
+        return;
+    }
+    menu->popup(global);
+}
+
+QCoro::Task<> MesasComandasPage::executarNoCard(std::shared_ptr<MesaComandaStore> card, int acao) {
+    QPointer<MesasComandasPage> self(this);
+    card->setLoading(true);
+    try {
+        switch (acao) {
+        case kBloquear:
+            card->setMesa(controller_->bloquearMesa(*card));
+            card->atualizarDisplay();
+            break;
+        case kDesbloquear:
+            card->setMesa(controller_->desbloquearMesa(*card));
+            card->atualizarDisplay();
+            break;
+        case kFechar: {
+            // The questions come first: the service then runs without waiting on the operator.
+            ConfirmDialogOptions opcoes;
+            opcoes.textConfirmButton = QStringLiteral("Fechar conta");
+            QCoro::Task<bool> pergunta = ConfirmDialog::confirm(
+                this, QStringLiteral("Fechar conta"),
+                QStringLiteral("Enquanto o atendimento estiver fechado, nenhum item poderá ser inserido."), opcoes);
+            const bool fechar = co_await std::move(pergunta);
+            if (!self) co_return;
+            std::optional<OrdemPagamentoConfigPosDto> escolhido;
+            const QList<OrdemPagamentoConfigPosDto> lista = fechar && terminais_ ? terminais_->getAll() : QList<OrdemPagamentoConfigPosDto>();
+            if (!lista.isEmpty()) {
+                QList<SelecionarAplicativoPosVinculadoDialog::Opcao> opcoesPos;
+                for (const OrdemPagamentoConfigPosDto& pos : lista) opcoesPos << SelecionarAplicativoPosVinculadoDialog::Opcao{pos.nome, pos.id};
+                QCoro::Task<std::optional<int>> dialogo = SelecionarAplicativoPosVinculadoDialog::show(
+                    this, opcoesPos, QStringLiteral("Ordem de Pagamento"), QStringLiteral("Selecione o POS que realizará a cobrança:"), true);
+                const std::optional<int> indice = co_await std::move(dialogo);
+                if (!self) co_return;
+                if (indice == SelecionarAplicativoPosVinculadoDialog::kIgnorar)
+                    escolhido = OrdemPagamentoConfigPosDto{QStringLiteral("IGNORAR"), 0, QStringLiteral("IGNORAR"), QStringLiteral("IGNORAR")};
+                else if (indice && *indice >= 0 && *indice < lista.size())
+                    escolhido = lista[*indice];
+            }
+            MesasComandasController::Confirmacoes c;
+            c.fecharConta = [fechar] { return fechar; };
+            c.escolherPos = [escolhido](const QList<OrdemPagamentoConfigPosDto>&) { return escolhido; };
+            card->setAtendimento(controller_->fecharConta(*card, c));
+            break;
+        }
+        case kReabrir: {
+            ConfirmDialogOptions opcoes;
+            opcoes.textConfirmButton = QStringLiteral("Reabrir conta");
+            QCoro::Task<bool> pergunta = ConfirmDialog::confirm(this, QStringLiteral("Reabrir conta"),
+                                                                QStringLiteral("A conta está em fechamento. Deseja reabrir a conta?"), opcoes);
+            const bool reabrir = co_await std::move(pergunta);
+            if (!self) co_return;
+            bool excluir = false;
+            if (reabrir && card->ordemPagamento() && card->ordemPagamento()->pendente()) {
+                ConfirmDialogOptions o;
+                o.textConfirmButton = QStringLiteral("Excluir");
+                QCoro::Task<bool> segunda = ConfirmDialog::confirm(
+                    this, QStringLiteral("Excluir ordem de pagamento"),
+                    QStringLiteral("O atendimento possui uma ordem de pagamento pendente. Deseja excluir a ordem de pagamento?"), o);
+                excluir = co_await std::move(segunda);
+                if (!self) co_return;
+            }
+            MesasComandasController::Confirmacoes c;
+            c.reabrirConta = [reabrir] { return reabrir; };
+            c.excluirOrdemPagamento = [excluir] { return excluir; };
+            card->setAtendimento(controller_->reabrirConta(*card, c));
+            break;
+        }
+        case kImprimir: {
+            for (;;) {
+                std::exception_ptr falhaImpressao;
+                controller_->imprimirConferencia(
+                    card->atendimento(),
+                    [&falhaImpressao](const std::exception&) {
+                        falhaImpressao = std::current_exception();
+                        return false;
+                    },
+                    [self] { return !self.isNull(); });
+                if (!falhaImpressao) break;
+                QCoro::Task<bool> retry = PrinterErrorDialog::askToRetry(this, falhaImpressao);
+                const bool novamente = co_await std::move(retry);
+                if (!self || !novamente) break;
+            }
+            break;
+        }
+        }
+    } catch (const std::exception& e) {
+        if (self) ErrorDialog::show(this, e);
+    }
+    card->setLoading(false);
 }

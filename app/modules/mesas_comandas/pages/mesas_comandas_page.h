@@ -4,31 +4,60 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
+class GridMesasComandas;
+class IOrdemPagamentoConfigPosService;
+class MesaComandaStore;
+class MesasComandasController;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QToolButton;
+class QFrame;
 
-class IVendaService;
-class QListView;
-class QStandardItemModel;
-
-// The open table, tab and loose services, one row each ("Mesa 4", "Comanda 12", "#7"). A tap
-// opens the service's sale at the counter; the list is read again when the counter is left.
-// The grid of the tables and tabs with their states, and starting a service, are not here yet.
+// The tables (or the open tabs) of the shop at a glance, with the loose services after them.
+// A number typed anywhere on the screen and Enter (or a scanned card) opens that table, tab or
+// loose service at the counter; the list is read again whenever the counter is left. A right
+// click on a card offers blocking, closing or reopening its bill and printing its check.
 class MesasComandasPage : public QWidget {
     Q_OBJECT
 public:
-    MesasComandasPage(std::shared_ptr<IVendaAtendimentoRepository> atendimentos, std::shared_ptr<IVendaService> vendas,
-                      QWidget* parent = nullptr);
+    MesasComandasPage(std::shared_ptr<MesasComandasController> controller,
+                      std::shared_ptr<IOrdemPagamentoConfigPosService> terminais, QWidget* parent = nullptr);
+    ~MesasComandasPage() override;
 
-    // The rows' texts, top to bottom.
-    QStringList linhas() const;
-    // Reads the open services again.
-    void carregar();
+    MesasComandasController& controller() const { return *controller_; }
+    GridMesasComandas* grid() const { return grid_; }
+    // The search text as the scanner-friendly listener builds it.
+    QString textoBusca() const;
+
+    // Opens what the text names; a valid EAN-13 of a printed card stands for its number.
+    QCoro::Task<> buscar(QString texto);
+    // The text a scanned or typed search stands for.
+    static QString identificadorDaBusca(const QString& texto);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QCoro::Task<> abrir(QString idVenda);
+    void carregar();
+    void atualizarCorpo();
+    void abrirMenuLateral(bool aberto);
+    QCoro::Task<> abrirNoPdv(std::shared_ptr<class VendaStore> venda, std::optional<int> status);
+    QCoro::Task<> novoAtendimentoAvulso();
+    QCoro::Task<> finalizarAtendimentos();
+    QCoro::Task<> cadastrarMesas();
+    void mostrarMenuDoCard(std::shared_ptr<MesaComandaStore> card, QPoint global);
+    QCoro::Task<> executarNoCard(std::shared_ptr<MesaComandaStore> card, int acao);
 
-    std::shared_ptr<IVendaAtendimentoRepository> atendimentos_;
-    std::shared_ptr<IVendaService> vendas_;
-    QStandardItemModel* model_;
-    QListView* view_;
+    std::shared_ptr<MesasComandasController> controller_;
+    std::shared_ptr<IOrdemPagamentoConfigPosService> terminais_;
+    QStackedWidget* corpo_;
+    GridMesasComandas* grid_;
+    QLineEdit* busca_;
+    QLabel* vazio_;
+    QWidget* cadastrar_;
+    QToolButton* pedidosComErro_;
+    QFrame* menuLateral_;
+    QWidget* finalizarAtendimentos_;
 };

@@ -1,33 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QListView>
+#include <QLineEdit>
 
+#include "app/modules/mesas_comandas/components/atendimento_avulso_dialog.h"
+#include "app/modules/mesas_comandas/components/grid_mesas_comandas.h"
 #include "app/modules/mesas_comandas/pages/mesas_comandas_page.h"
-#include "app/modules/pdv/submodules/venda/services/venda_service.h"
+#include "app/modules/mesas_comandas/testdata/mesa_comanda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
-#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
-#include "app/testdata/app_database_test.h"
 #include "testing/screen_testing.h"
 
 namespace mesas_comandas_page_test {
 
-// The list over a counter that only keeps the sale it was opened with.
+// The screen over a counter that only keeps what it was opened with.
 class RootModule : public Module {
 public:
-    RootModule(std::shared_ptr<QVariantMap> aberturaPdv, std::shared_ptr<IVendaService> vendas)
-        : aberturaPdv_(std::move(aberturaPdv)), vendas_(std::move(vendas)) {}
+    RootModule(std::function<MesasComandasPage*()> pagina, std::shared_ptr<QVariantMap> aberturaPdv)
+        : pagina_(std::move(pagina)), aberturaPdv_(std::move(aberturaPdv)) {}
     std::vector<ModuleRoute> routes() const override {
         const std::shared_ptr<QVariantMap> abertura = aberturaPdv_;
-        const std::shared_ptr<IVendaService> vendas = vendas_;
-        return {ModuleRoute::child(QStringLiteral("/mesas_comandas/"),
-                                   [vendas](Injector&, const RouteArgs&) {
-                                       return new MesasComandasPage(std::make_shared<VendaAtendimentoRepository>(), vendas);
-                                   }),
+        const auto pagina = pagina_;
+        return {ModuleRoute::child(QStringLiteral("/mesas_comandas/"), [pagina](Injector&, const RouteArgs&) { return pagina(); }),
                 ModuleRoute::child(QStringLiteral("/pdv/"), [abertura](Injector&, const RouteArgs& args) {
                     *abertura = args.data;
                     auto* widget = new QWidget;
@@ -37,78 +34,124 @@ public:
     }
 
 private:
+    std::function<MesasComandasPage*()> pagina_;
     std::shared_ptr<QVariantMap> aberturaPdv_;
-    std::shared_ptr<IVendaService> vendas_;
 };
 
-class MesasComandasPageTest : public AppDatabaseTest {
+class MesasComandasPageTest : public MesaComandaServiceTest {
 protected:
-    // A table service of sale `idVenda` named `identificador` on a table, a tab or neither.
-    void atendimento(const char* idVenda, const char* identificador, const char* mesa, const char* comanda,
-                     bool finalizada = false, bool sessaoExcluida = false) {
-        VendaBancoFixture::inserir(*db(), "venda",
-                                   {{"id_venda", idVenda}, {"tipo_venda", 3}, {"valor_total_liquido", 0},
-                                    {"data_hora_criado", "2026-01-02T09:00:00.000"},
-                                    {"data_hora_finalizada", finalizada ? QVariant("2026-01-02T10:00:00.000") : QVariant()}});
-        ColumnMap sessao{{"id_venda_atendimento", QString("a") + idVenda},
-                         {"id_venda", idVenda},
-                         {"identificador", identificador},
-                         {"data_hora_criado", "2026-01-02T09:00:00.000"},
-                         {"data_hora_deletado", sessaoExcluida ? QVariant("2026-01-02T09:30:00.000") : QVariant()}};
-        if (mesa) {
-            VendaBancoFixture::inserir(*db(), "mesa_config", {{"id_mesa_config", mesa}, {"numero", QString(identificador).toInt()}});
-            sessao.insert("id_mesa_config", mesa);
-        }
-        if (comanda) {
-            VendaBancoFixture::inserir(*db(), "comanda_config", {{"id_comanda_config", comanda}, {"numero", QString(identificador).toInt()}});
-            sessao.insert("id_comanda_config", comanda);
-        }
-        VendaBancoFixture::inserir(*db(), "venda_atendimento", sessao);
+    void abrirTela(QSize tamanho = ScreenTest::kLandscape) {
+        AppTheme().apply(*qApp);
+        Modular::instance().start(std::make_shared<RootModule>(
+            [this] {
+                return new MesasComandasPage(std::make_shared<MesasComandasController>(dependenciasController()), pos);
+            },
+            abertura));
+        window = std::make_unique<MainWindow>();
+        Navigator::instance().setMainWindow(window.get());
+        ScreenTest::showAt(window.get(), tamanho);
+        Modular::instance().navigate(QStringLiteral("/mesas_comandas/"));
+        pagina = ScreenTest::shownWhen<MesasComandasPage>(QStringLiteral("MesasComandasPage"));
+        ASSERT_NE(pagina, nullptr);
     }
+    void TearDown() override {
+        ScreenTest::stopWatching();
+        Modular::instance().stop();
+        Navigator::instance().setMainWindow(nullptr);
+        window.reset();
+        MesaComandaServiceTest::TearDown();
+    }
+
+    std::shared_ptr<QVariantMap> abertura = std::make_shared<QVariantMap>();
+    std::unique_ptr<MainWindow> window;
+    MesasComandasPage* pagina = nullptr;
 };
 
-TEST_F(MesasComandasPageTest, OpenServicesAreListedAndATapOpensTheirSaleAtTheCounter) {
-    AppTheme().apply(*qApp);
-    atendimento("v1", "4", "m4", nullptr);
-    atendimento("v2", "12", nullptr, "c12");
-    atendimento("v3", "#7", nullptr, nullptr);
-    atendimento("v4", "5", "m5", nullptr, true);
-    atendimento("v5", "6", "m6", nullptr, false, true);
+TEST(GridMesasComandasLayout, TheColumnsFollowTheWidthOfTheGrid) {
+    struct Caso {
+        int largura;
+        bool compacto;
+        int colunas;
+        int larguraCard;
+        int alturaCard;
+    };
+    for (const Caso& c : {Caso{390, true, 3, 130, 130}, Caso{300, true, 3, 100, 130}, Caso{80, true, 1, 80, 130},
+                          Caso{391, false, 3, 130, 180}, Caso{599, false, 4, 149, 180}, Caso{600, false, 4, 150, 180},
+                          Caso{1200, false, 8, 150, 180}}) {
+        const GridMesasComandas::Layout l = GridMesasComandas::layoutPara(c.largura);
+        EXPECT_EQ(l.compacto, c.compacto) << c.largura;
+        EXPECT_EQ(l.colunas, c.colunas) << c.largura;
+        EXPECT_EQ(l.larguraCard, c.larguraCard) << c.largura;
+        EXPECT_EQ(l.alturaCard, c.alturaCard) << c.largura;
+    }
+}
 
-    VendaService::Dependencias dependencias;
-    dependencias.repository = std::make_shared<VendaRepositoryLocal>();
-    auto vendas = std::make_shared<VendaService>(dependencias);
-    auto abertura = std::make_shared<QVariantMap>();
-    Modular::instance().start(std::make_shared<RootModule>(abertura, vendas));
-    auto window = std::make_unique<MainWindow>();
-    Navigator::instance().setMainWindow(window.get());
-    ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
-    Modular::instance().navigate(QStringLiteral("/mesas_comandas/"));
-    auto* pagina = qobject_cast<MesasComandasPage*>(ScreenTest::shownWhen(QStringLiteral("MesasComandasPage")));
-    ASSERT_NE(pagina, nullptr);
-    // Finished sales and deleted sessions are not open.
-    EXPECT_EQ(pagina->linhas(), (QStringList{"#7", "Comanda 12", "Mesa 4"}));
-    ScreenTest::saveScreenshot(QStringLiteral("mesas_comandas_abertos"));
+TEST(MesasComandasBusca, AScannedCardStandsForItsTableTabOrLooseService) {
+    for (const auto& [lido, identificador] : {std::pair{"2000000000428", "42"}, {"3000000000427", "#42"},
+                                              {"2000000000427", "2000000000427"}, {"13", "13"}, {"#7", "#7"}})
+        EXPECT_EQ(MesasComandasPage::identificadorDaBusca(QString::fromLatin1(lido)), QString::fromLatin1(identificador)) << lido;
+}
 
-    auto* lista = ScreenTest::find<QListView>(QStringLiteral("ListaAtendimentosAbertos"));
-    const QModelIndex mesa4 = lista->model()->index(2, 0);
-    ScreenTest::clickRow(lista, mesa4);
+TEST_F(MesasComandasPageTest, TypingANumberAnywhereAndEnterOpensThatTableAtTheCounter) {
+    for (int n = 1; n <= 13; ++n)
+        if (n != 5) mesa(QStringLiteral("m%1").arg(n), n);
+    abrirMesa(QStringLiteral("m5"), 5);
+    abrirTela();
+    ASSERT_EQ(pagina->controller().mesasComandas().size(), 13);
+    EXPECT_FALSE(pagina->grid()->areaDoCard(QStringLiteral("13")).isEmpty());
+    EXPECT_EQ(pagina->grid()->layout().colunas, GridMesasComandas::layoutPara(pagina->grid()->viewport()->width()).colunas);
+    ScreenTest::saveScreenshot(QStringLiteral("mesas_comandas_grid"));
+
+    pagina->setFocus();
+    for (Qt::Key tecla : {Qt::Key_1, Qt::Key_2, Qt::Key_Backspace, Qt::Key_3}) ScreenTest::press(pagina, tecla);
+    EXPECT_EQ(pagina->textoBusca(), QStringLiteral("13"));
+    ScreenTest::press(pagina, Qt::Key_Return);
     ASSERT_TRUE(ScreenTest::waitFor([&] { return window->currentPageName() == QStringLiteral("/pdv/"); }));
-    EXPECT_EQ(abertura->value(QStringLiteral("tipoVenda")).toInt(), static_cast<int>(EnumTipoVenda::atendimento));
     const auto venda = abertura->value(QStringLiteral("venda")).value<std::shared_ptr<VendaStore>>();
-    ASSERT_TRUE(venda);
-    EXPECT_EQ(venda->base().id, QStringLiteral("v1"));
-    // The sale goes with the counter, while the test's clock still stands.
+    ASSERT_TRUE(venda && venda->atendimento());
+    EXPECT_EQ(venda->atendimento()->identificador(), QStringLiteral("13"));
+    EXPECT_EQ(venda->atendimento()->idMesaConfig, QStringLiteral("m13"));
+    EXPECT_EQ(abertura->value(QStringLiteral("statusMesaComanda")).toInt(), static_cast<int>(EnumStatusMesaComanda::livre));
     abertura->clear();
-
-    // Back from the counter, a service finished meanwhile is gone.
-    db()->execute("UPDATE venda SET data_hora_finalizada = '2026-01-02T11:00:00.000' WHERE id_venda = 'v1'");
     Navigator::instance().popRoute();
-    ASSERT_TRUE(ScreenTest::waitFor([&] { return pagina->linhas() == QStringList{"#7", "Comanda 12"}; }));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return window->currentPageName() == QStringLiteral("/mesas_comandas/"); }));
+    EXPECT_TRUE(pagina->textoBusca().isEmpty());
+}
 
-    ScreenTest::stopWatching();
-    Modular::instance().stop();
-    Navigator::instance().setMainWindow(nullptr);
+TEST_F(MesasComandasPageTest, TheLooseServiceDialogProposesAFreeNumberAndReturnsItWithItsHash) {
+    abrirMesa(QStringLiteral("m1"), 1000);
+    abrirTela(QSize(1024, 768));
+    QString resposta = QStringLiteral("-");
+    const auto abrir = [&](std::optional<QString> atual) -> QCoro::Task<> {
+        resposta = co_await AtendimentoAvulsoDialog::show(pagina, pagina->controller().mesasComandas(), atual);
+    };
+    QCoro::Task<> dialogo = abrir(std::nullopt);
+    auto* campo = ScreenTest::shownWhen<QLineEdit>(QStringLiteral("campo identificador atendimento"),
+                                                   [](QLineEdit* c) { return !c->text().isEmpty(); });
+    ASSERT_NE(campo, nullptr);
+    const int proposto = campo->text().toInt();
+    EXPECT_GE(proposto, 1000);
+    EXPECT_LE(proposto, 9998);
+    EXPECT_NE(proposto, 1000) << "a number in use is never proposed";
+    EXPECT_EQ(campo->selectedText(), campo->text());
+    ScreenTest::saveScreenshot(QStringLiteral("mesas_comandas_atendimento_avulso"));
+    campo->setText(QStringLiteral("   "));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar atendimento")));
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("erro identificador atendimento"))) << "blank is refused";
+    campo->setText(QStringLiteral(" #BALCAO "));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar atendimento")));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return resposta != QStringLiteral("-"); }));
+    EXPECT_EQ(resposta, QStringLiteral("##BALCAO")) << "a typed # stays in the text";
+
+    resposta = QStringLiteral("-");
+    QCoro::Task<> edicao = abrir(QStringLiteral("#12"));
+    campo = ScreenTest::shownWhen<QLineEdit>(QStringLiteral("campo identificador atendimento"));
+    ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->text(), QStringLiteral("12"));
+    Navigator::instance().popRoute();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return resposta != QStringLiteral("-"); }));
+    EXPECT_EQ(resposta, QString()) << "cancelled";
+    ScreenTest::settle();
 }
 
 }  // namespace mesas_comandas_page_test

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/services/comanda_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/testdata/sinc_numeros_gravado.h"
+#include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
+#include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
 #include "app/modules/mesas_comandas/services/mesa_comanda_service.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
 #include "app/modules/ordem_pagamento/testdata/ordem_pagamento_stand_in.h"
@@ -13,6 +16,15 @@ public:
     std::optional<OrdemPagamentoConfigPosDto> getBySerial(const QString&) const override { return std::nullopt; }
     QList<OrdemPagamentoConfigPosDto> getAll() const override { return terminais; }
     QList<OrdemPagamentoConfigPosDto> terminais;
+};
+
+// The sessions the sync saves, as a test hands them over.
+class AtendimentosSalvos : public IVendaAtendimentoSincService {
+public:
+    bool existsAtendimentoAberto() override { return false; }
+    bool existsAtendimentoAbertoEmMesaOuComanda() override { return false; }
+    bool verificaIdentificadorDisponivel(const QString&) override { return true; }
+    QList<VendaAtendimentoDto> updatePatch(const JsonPatchDocument&) override { return {}; }
 };
 
 // The cards' service over a real file: real sales, tables and sessions, payment orders on the
@@ -52,12 +64,31 @@ protected:
         return std::make_shared<MesaComandaService>(std::move(d));
     }
 
-    // A table and its open service, stored as the counter stores it.
-    VendaDto abrirMesa(const QString& idMesa, int numero) {
+    // The screen's state over that service, listening to the test's saved-record streams.
+    MesasComandasController::Dependencias dependenciasController() {
+        MesasComandasController::Dependencias d;
+        d.mesaComandaService = servico();
+        d.atendimentoService = std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(), nullptr,
+                                                                         std::make_shared<TaxaServicoRepositoryLocal>());
+        d.comandaConfigService = std::make_shared<ComandaConfigService>();
+        d.pedidoErrorService = std::make_shared<IntegracoesPedidoErrorService>();
+        d.config = [this] { return std::optional<ConfigMesasComandasDto>(config); };
+        d.mesaSinc = mesaSinc;
+        d.vendaSinc = sinc;
+        d.atendimentoSinc = atendimentosSinc;
+        return d;
+    }
+
+    void mesa(const QString& id, int numero) {
         MesaConfigDto m;
-        m.base->id = idMesa;
+        m.base->id = id;
         m.numero = numero;
         MesaConfigRepositoryLocal().save(m, false);
+    }
+
+    // A table and its open service, stored as the counter stores it.
+    VendaDto abrirMesa(const QString& idMesa, int numero) {
+        mesa(idMesa, numero);
         VendaDto v = venda(EnumTipoVenda::atendimento, 30);
         v.atendimento->idMesa = idMesa;
         v.atendimento->identificador = QString::number(numero);
@@ -74,5 +105,6 @@ protected:
     std::shared_ptr<MesaSincGravado> mesaSinc =
         std::make_shared<MesaSincGravado>([](const MesaConfigDto& m) { return QString::number(m.numero); });
     std::shared_ptr<PosVinculadosDeTeste> pos = std::make_shared<PosVinculadosDeTeste>();
+    std::shared_ptr<AtendimentosSalvos> atendimentosSinc = std::make_shared<AtendimentosSalvos>();
     std::shared_ptr<VendaService> vendaService;
 };
