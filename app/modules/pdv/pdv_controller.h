@@ -505,6 +505,9 @@ public:
     // "Cancelar operação?": the operation's changes go, with the cancel right or an
     // authorisation, and a table or tab returns to its grid.
     QCoro::Task<> cancelarOperacaoOptionMenu();
+    // "Salvar" of a table, tab or loose service: stores it unfinished (placed at its table first
+    // when the settings ask) and goes back to the tables; false when it was not stored.
+    QCoro::Task<bool> salvarAtendimento();
     // Closes the bill of a table or tab, or reopens it (withdrawing a pending payment order);
     // the closing flag is flipped back on every way out but success.
     QCoro::Task<> fecharContaOptionMenu();

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 #include "app/modules/pdv/testdata/janela_pagamento_de_teste.h"
 #include "app/modules/pdv/testdata/pdv_finalizacao_fixture.h"
 #include "app/shared/utils/coleta_dados.h"
@@ -47,6 +48,41 @@ TEST_F(PdvControllerFinalizacaoTest, AFinishedSaleIsSavedAuthorisedPrintedAndOpe
 
 // The usage service hears of every finished sale, with its figures and how the counter shows
 // its products.
+// "Salvar" of a table's service stores it unfinished, with its session, and goes back to the
+// tables, where the table's card now shows it occupied.
+TEST_F(PdvControllerFinalizacaoTest, SavingATableServiceStoresItOpenAndGoesBackToTheTables) {
+    VendaBancoFixture::inserir(*db(), "mesa_config", {{"id_mesa_config", "m5"}, {"numero", 5}});
+    VendaAtendimentoService atendimentos(std::make_shared<VendaAtendimentoRepository>(), nullptr,
+                                         std::make_shared<TaxaServicoRepositoryLocal>());
+    controller->load(EnumTipoVenda::atendimento, atendimentos.montarVendaComAtendimento("m5", QString(), "5"));
+    VendaItemStore::Campos c;
+    c.base = BaseStoreFields(Uuid::v1());
+    c.idProduto = QStringLiteral("p1");
+    c.descricao = QStringLiteral("Arroz");
+    c.descricaoUnidade = QStringLiteral("UN");
+    c.valorUnitario = 10;
+    c.qtd = 2;
+    controller->venda()->setItens({std::make_shared<VendaItemStore>(c)});
+
+    ASSERT_TRUE(ScreenTest::await(controller->salvarAtendimento()));
+    const QList<SqlRow> linhas = db()->rawQuery(
+        "SELECT v.data_hora_finalizada, v.valor_total, a.id_mesa_config, a.identificador FROM venda v "
+        "JOIN venda_atendimento a ON a.id_venda = v.id_venda");
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_TRUE(linhas.first().value("data_hora_finalizada").isNull()) << "saved, not finished";
+    EXPECT_EQ(linhas.first().value("valor_total").toDouble(), 20);
+    EXPECT_EQ(linhas.first().value("id_mesa_config").toString(), "m5");
+    EXPECT_EQ(paginas->rotas, QStringList{"voltar /mesas_comandas/"});
+
+    controller->load(EnumTipoVenda::negociacao);
+    try {
+        ScreenTest::await(controller->salvarAtendimento());
+        ADD_FAILURE() << "a counter sale is not a service";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Apenas atendimentos podem ser salvos."));
+    }
+}
+
 TEST_F(PdvControllerFinalizacaoTest, AFinishedSaleIsReportedToTheUsageService) {
     OskelApiServer uso;
     HttpClient::trustCertificateAuthorities(uso.certificateAuthorityPem());

@@ -65,6 +65,17 @@ QCoro::Task<bool> PdvController::sairCaixaOptionMenu(bool requestConfirmation) {
     co_return true;
 }
 
+QCoro::Task<bool> PdvController::salvarAtendimento() {
+    if (!isAtendimento()) throw AppException(QStringLiteral("Apenas atendimentos podem ser salvos."));
+    QPointer<PdvController> self(this);
+    const bool fechamento = venda_->finalizacaoAtendimentos;
+    QCoro::Task<bool> salvar = finalizarVenda(false);
+    const bool salvo = co_await std::move(salvar);
+    if (!self || !salvo) co_return false;
+    s_.dialogos->voltarPara(fechamento ? kRotaFinalizarComandas : kRotaMesasComandas);
+    co_return true;
+}
+
 QCoro::Task<bool> PdvController::autorizarCancelamentoOperacoes() {
     std::optional<QString> recusa;
     try {

@@ -67,6 +67,7 @@ public:
     // --- Operations menu ---
     QCoro::Task<std::optional<int>> menu(QPoint posicao, QList<EntradaMenuPdv> entradas) override;
     QCoro::Task<bool> confirmar(QString titulo, QString mensagem, QString botaoCancelar, QString botaoConfirmar) override;
+    QCoro::Task<QString> atendimentoAvulso(QString identificador) override;
     QCoro::Task<std::optional<OrdemPagamentoConfigPosDto>> selecionarPosOrdemPagamento(
         QList<OrdemPagamentoConfigPosDto> terminais) override;
     QCoro::Task<bool> perguntarEmFolha(QString pergunta, QString botaoCancelar, QString botaoConfirmar,

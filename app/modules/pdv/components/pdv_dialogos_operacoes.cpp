@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "app/modules/mesas_comandas/components/atendimento_avulso_dialog.h"
 #include "app/modules/pdv/components/cliente_delivery/cliente_buscar_cadastrar_dialog.h"
 #include "app/modules/pdv/components/cliente_delivery/pdv_cliente_delivery_widget.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/informar_cpf_cnpj_nota_dialog.h"
@@ -50,6 +51,13 @@ QCoro::Task<bool> PdvDialogos::confirmar(QString titulo, QString mensagem, QStri
     if (!botaoCancelar.isEmpty()) o.textCancelButton = botaoCancelar;
     o.textConfirmButton = botaoConfirmar;
     QCoro::Task<bool> dialogo = ConfirmDialog::confirm(contexto_, titulo, mensagem, o);
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<QString> PdvDialogos::atendimentoAvulso(QString identificador) {
+    // Renaming the loose service at the counter: no card to keep clear of, the caller checks
+    // that the new identifier is free.
+    QCoro::Task<QString> dialogo = AtendimentoAvulsoDialog::show(contexto_, {}, identificador);
     co_return co_await std::move(dialogo);
 }
 

@@ -140,8 +140,12 @@ void PdvPage::montarLayout() {
     acoes.abrirCaixa = [this] { abrirCaixa(); };
     acoes.descartar = [this] { descartar(); };
     acoes.salvarAtendimento = [this] {
-        AcaoPdv::executarAgora(this, [] {
-            throw AppException(QStringLiteral("Salvar o atendimento ainda não está disponível neste dispositivo."));
+        if (controller_->isLoading()) return;
+        QPointer<PdvPage> page(this);
+        AcaoPdv::executar(this, [page]() -> QCoro::Task<> {
+            if (!page) co_return;
+            QCoro::Task<bool> salvar = page->controller_->salvarAtendimento();
+            co_await std::move(salvar);
         });
     };
     acoes.mostrarErroServidor = [this] {

@@ -109,6 +109,7 @@ private:
 class PaginasDaFinalizacao : public PdvDialogosSemRespostas {
 public:
     QStringList pedidos;
+    QStringList rotas;
     bool buscarNaoCadastrado = false;
     std::optional<ClienteDto> clienteBuscado;
 
@@ -125,6 +126,7 @@ public:
         trabalho();
         co_return;
     }
+    void voltarPara(QString rota) override { rotas << QStringLiteral("voltar ") + rota; }
 };
 
 // The counter's controller over the application's schema, finishing through the real sale
