@@ -8,7 +8,7 @@
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqlite_database.h"
 
-namespace {
+namespace mesa_comanda_repository {
 
 const QList<AliasedColumn>& colunasAtendimentoCard() {
     static const QList<AliasedColumn> colunas = [] {
@@ -95,9 +95,10 @@ QList<MesaComandaDto> ler(const QString& sql, const std::optional<QStringList>& 
     return cards;
 }
 
-}  // namespace
+}  // namespace mesa_comanda_repository
 
 QString MesaComandaRepository::sqlMesas(int ids) {
+    using namespace mesa_comanda_repository;
     QString nulas;
     for (const AliasedColumn& c : colunasMesaCard()) nulas += QStringLiteral("NULL AS ") + c.alias + QStringLiteral(", ");
     nulas.chop(2);
@@ -111,6 +112,7 @@ QString MesaComandaRepository::sqlMesas(int ids) {
 }
 
 QString MesaComandaRepository::sqlComandas(int ids) {
+    using namespace mesa_comanda_repository;
     static const QStringList colunasComanda = {"id_comanda_config", "data_hora_criado", "data_hora_ultima_alteracao",
                                                "data_hora_deletado", "numero"};
     QString comanda;
@@ -129,11 +131,11 @@ QString MesaComandaRepository::sqlComandas(int ids) {
 }
 
 QList<MesaComandaDto> MesaComandaRepository::getVendasAtendimentosMesasSimples(const std::optional<QStringList>& ids) const {
-    return ler(sqlMesas(ids ? int(ids->size()) : 0), ids);
+    return mesa_comanda_repository::ler(sqlMesas(ids ? int(ids->size()) : 0), ids);
 }
 
 QList<MesaComandaDto> MesaComandaRepository::getVendasAtendimentosComandasSimples(const std::optional<QStringList>& ids) const {
-    return ler(sqlComandas(ids ? int(ids->size()) : 0), ids);
+    return mesa_comanda_repository::ler(sqlComandas(ids ? int(ids->size()) : 0), ids);
 }
 
 QString MesaComandaRepository::sqlQuantidadeMesasComLocalizacao() {
@@ -156,6 +158,7 @@ QList<QuantidadeAtendimentoMesaDto> MesaComandaRepository::getQuantidadeMesasCom
 }
 
 MesaComandaDto MesaComandaRepository::cardMesaComandaDtoFromMap(const SqlRow& row) {
+    using namespace mesa_comanda_repository;
     using namespace ColumnValues;
     MesaComandaDto card;
     if (!row.value(QStringLiteral("venda_id_venda")).isNull()) {
