@@ -33,8 +33,9 @@ const QList<AliasedColumn>& colunasMesaCard() {
     return colunas;
 }
 
-// The open services with what the cards show of their sale. Read off the open-sale index, so
-// the finished sales, however many, are never walked; materialised once for both branches.
+// The open services with what the cards show of their sale. Read off the open-sale index, named
+// so that no statistics of a file talk the planner into walking the finished sales instead;
+// materialised once for both branches.
 QString abertos(bool comLocalizacao) {
     QString colunas = QStringLiteral(
         "venda.id_venda AS venda_id_venda, venda.observacao AS venda_observacao, venda.versao AS venda_versao, "
@@ -45,7 +46,7 @@ QString abertos(bool comLocalizacao) {
     }
     colunas.chop(2);
     return QStringLiteral(
-               "WITH abertos AS MATERIALIZED (SELECT %1 FROM venda "
+               "WITH abertos AS MATERIALIZED (SELECT %1 FROM venda INDEXED BY idx_venda_aberta "
                "INNER JOIN venda_atendimento ON venda_atendimento.id_venda = venda.id_venda "
                "WHERE venda.data_hora_finalizada IS NULL AND venda.data_hora_deletado IS NULL "
                "AND venda_atendimento.data_hora_deletado IS NULL) ")
