@@ -22,6 +22,7 @@
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/printer_error_dialog.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
@@ -131,11 +132,11 @@ MesasComandasPage::MesasComandasPage(std::shared_ptr<MesasComandasController> co
     auto* titulo = new QLabel(QStringLiteral("Menu"));
     titulo->setFont(tema.font(20, QFont::Bold));
     auto* telaCheia = new QToolButton;
-    telaCheia->setText(QStringLiteral("⛶"));
+    telaCheia->setText(QStringLiteral("Tela cheia"));
     telaCheia->setToolTip(QStringLiteral("Entrar/Sair do modo de tela cheia (F11)"));
     auto* fechar = new QToolButton;
     fechar->setObjectName(QStringLiteral("Btn fechar"));
-    fechar->setText(QStringLiteral("✕"));
+    fechar->setIcon(AppIcons::close(20, QColor(40, 40, 40)));
     fechar->setToolTip(QStringLiteral("Fechar o menu"));
     topo->addWidget(titulo, 1);
     topo->addWidget(telaCheia);

@@ -154,4 +154,16 @@ TEST_F(MesasComandasPageTest, TheLooseServiceDialogProposesAFreeNumberAndReturns
     ScreenTest::settle();
 }
 
+TEST_F(MesasComandasPageTest, InPortraitTheSideMenuOffersALooseServiceAndOnlyTabModeClosesSeveral) {
+    for (int n = 1; n <= 30; ++n) mesa(QStringLiteral("m%1").arg(n), n);
+    abrirTela(QSize(768, 1366));
+    EXPECT_EQ(pagina->grid()->layout().colunas, GridMesasComandas::layoutPara(pagina->grid()->viewport()->width()).colunas);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn menu")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("btn novo atendimento avulso")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("btn finalizar atendimentos")), nullptr) << "table mode";
+    ScreenTest::saveScreenshot(QStringLiteral("mesas_comandas_menu_retrato"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn fechar")));
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("btn novo atendimento avulso")) == nullptr; }));
+}
+
 }  // namespace mesas_comandas_page_test
