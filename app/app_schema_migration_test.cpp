@@ -236,6 +236,16 @@ TEST_F(MigrationLadderTest, NewAndMigratedFilesGetTheHotPathIndexesAndGuardedPro
     }
 }
 
+// The cards of the tables screen read through the open-sale index by name: a file that lost it
+// (a copy made by hand, a tool that dropped it) gets it back at the next open instead of
+// leaving the screen unable to read.
+TEST_F(MigrationLadderTest, AFileThatLostTheOpenSaleIndexGetsItBackAtOpen) {
+    db()->execute("DROP INDEX idx_venda_aberta");
+    SQFLiteHelper::closeDb();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'idx_venda_aberta'"), 1);
+    EXPECT_NO_THROW(db()->rawQuery("SELECT id_venda FROM venda INDEXED BY idx_venda_aberta WHERE data_hora_finalizada IS NULL"));
+}
+
 TEST_F(MigrationLadderTest, FailingStepLeavesTheFileAsItWasDespiteMidwayCommits) {
     // Without cancelado the opening adjustment of the step after the key migration fails.
     QStringList tables = Version1Database::tables();

@@ -56,6 +56,10 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // Every product inserted reads the next product code (the greatest one) and its guard
         // looks the code up (bench/parent_child_save_bench.cpp).
         {QStringLiteral("produto"), QStringLiteral("idx_produto_codigo_produto"), QStringLiteral("codigo_produto")},
+        // The tables-and-tabs cards name this index in their read, which fails outright on a file
+        // without it, so a file that lost it gets it back at open (bench/mesas_comandas_cards_bench.cpp).
+        {QStringLiteral("venda"), QStringLiteral("idx_venda_aberta"),
+         QStringLiteral("data_hora_finalizada, data_hora_deletado, id_venda")},
     };
     return indexes;
 }
