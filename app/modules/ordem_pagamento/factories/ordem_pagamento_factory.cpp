@@ -1,14 +1,28 @@
 #include "app/modules/ordem_pagamento/factories/ordem_pagamento_factory.h"
 
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/double_extension.h"
+
 namespace OrdemPagamentoFactory {
 
 OrdemPagamentoDto fromVendaDto(int idPos, const QString& serial, const VendaDto& venda) {
+    // What is still open, on the cent: a difference of two binary amounts (30.3 - 10.1) would
+    // otherwise reach the POS with a stray fraction of a cent.
+    const double restante = std::max(0.0, DoubleExtension::toRound(venda.valorTotal - venda.valorPago, 2));
+    if (restante <= 0)
+        throw AppException(
+            QStringLiteral("Não é possível gerar uma ordem de pagamento com valor total a pagar menor ou igual a zero."));
     OrdemPagamentoDto ordem;
     ordem.idPOS = idPos;
     ordem.serial = serial;
     if (venda.base) ordem.idVenda = venda.base->id;
-    ordem.titulo = venda.atendimento ? venda.atendimento->identificador : QString();
-    ordem.subtitulo = venda.codigoVenda ? QStringLiteral("Venda %1").arg(*venda.codigoVenda) : QString();
+    if (venda.atendimento) {
+        const VendaAtendimentoDto& a = *venda.atendimento;
+        const QString prefixo = !a.idComanda.trimmed().isEmpty() ? QStringLiteral("Comanda")
+                                : !a.idMesa.trimmed().isEmpty() ? QStringLiteral("Mesa")
+                                                                : QStringLiteral("Atendimento");
+        ordem.titulo = prefixo + QLatin1Char(' ') + a.identificador;
+    }
     if (venda.cliente) ordem.nomeCliente = venda.cliente->nomeCliente;
     ordem.observacoes = venda.observacao;
     for (const VendaItemDto& item : venda.itens) {
@@ -17,7 +31,7 @@ OrdemPagamentoDto fromVendaDto(int idPos, const QString& serial, const VendaDto&
         linha.nome = item.descricao;
         linha.quantidade = item.qtd;
         linha.valorUnitario = item.valorUnitario;
-        linha.desconto = item.valorTotalBruto - item.valorTotalLiquido;
+        linha.desconto = item.descontoReais;
         linha.observacoes = item.observacao;
         ordem.itens.append(linha);
     }
@@ -29,7 +43,7 @@ OrdemPagamentoDto fromVendaDto(int idPos, const QString& serial, const VendaDto&
         ordem.taxas.append(linha);
     }
     ordem.desconto = venda.descontoReais;
-    ordem.total = venda.valorTotal - venda.valorPago;
+    ordem.total = restante;
     return ordem;
 }
 
