@@ -225,6 +225,64 @@ TEST_F(MesasComandasControllerTest, GivingUpAClosingOrTheOrdersDeletionLeavesThe
     EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(card.venda()->idVenda), 0);
 }
 
+// A bill is closing only once its order is sent and recorded and its flag is stored; any
+// step failing leaves the card open, and no order waits on a POS that the sale does not hold.
+TEST_F(MesasComandasControllerTest, AClosingThatFailsMidwayLeavesTheBillOpenAndNoUnrecordedOrder) {
+    servicoOrdens.acceptPaymentOrders();
+    pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
+    mesa("m1", 1);
+    const VendaDto v = abrirServico("m1", QString(), "1");
+    const std::unique_ptr<MesasComandasController> c = controller();
+    MesaComandaStore& card = *c->mesasComandas()[0];
+    MesasComandasController::Confirmacoes fecha;
+    fecha.fecharConta = [] { return true; };
+    fecha.escolherPos = [](const QList<OrdemPagamentoConfigPosDto>& t) { return std::optional(t.first()); };
+    const auto fechamentoGravado = [&] {
+        return db()->rawQuery("SELECT em_fechamento FROM venda_atendimento").first().value("em_fechamento").toInt();
+    };
+    const auto ordensGravadas = [&] { return count("SELECT COUNT(*) FROM venda_ordem_pagamento WHERE status = 0"); };
+
+    // The sale cannot record the order: the order sent is withdrawn.
+    db()->execute("CREATE TRIGGER recusa_ordem BEFORE INSERT ON venda_ordem_pagamento BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    EXPECT_ANY_THROW(c->fecharConta(card, fecha));
+    EXPECT_EQ(card.status(), EnumStatusMesaComanda::ocupada);
+    EXPECT_EQ(fechamentoGravado(), 0);
+    EXPECT_EQ(ordensGravadas(), 0);
+    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 0) << "the unrecorded order no longer waits on the POS";
+    db()->execute("DROP TRIGGER recusa_ordem");
+
+    // The flag cannot be stored: the order stays recorded, and the retry sends no second one.
+    db()->execute("CREATE TRIGGER recusa_flag BEFORE UPDATE ON venda_atendimento WHEN NEW.em_fechamento = 1 "
+                  "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    EXPECT_ANY_THROW(c->fecharConta(card, fecha));
+    EXPECT_EQ(card.status(), EnumStatusMesaComanda::ocupada);
+    EXPECT_EQ(fechamentoGravado(), 0);
+    EXPECT_EQ(ordensGravadas(), 1);
+    db()->execute("DROP TRIGGER recusa_flag");
+    card.setAtendimento(c->fecharConta(card, fecha));
+    EXPECT_EQ(card.status(), EnumStatusMesaComanda::emFechamento);
+    EXPECT_EQ(fechamentoGravado(), 1);
+    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 1);
+    EXPECT_EQ(ordensGravadas(), 1);
+}
+
+TEST_F(MesasComandasControllerTest, ASendTheServiceRefusesLeavesTheBillOpenAndRecordsNothing) {
+    servicoOrdens.acceptPaymentOrders(500);
+    pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
+    mesa("m1", 1);
+    abrirServico("m1", QString(), "1");
+    const std::unique_ptr<MesasComandasController> c = controller();
+    MesaComandaStore& card = *c->mesasComandas()[0];
+    MesasComandasController::Confirmacoes fecha;
+    fecha.fecharConta = [] { return true; };
+    fecha.escolherPos = [](const QList<OrdemPagamentoConfigPosDto>& t) { return std::optional(t.first()); };
+    EXPECT_ANY_THROW(c->fecharConta(card, fecha));
+    EXPECT_EQ(card.status(), EnumStatusMesaComanda::ocupada);
+    EXPECT_FALSE(card.ordemPagamento());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda_ordem_pagamento"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda_atendimento WHERE em_fechamento = 1"), 0);
+}
+
 TEST_F(MesasComandasControllerTest, TheFailedOrderCountIsTheDigitalMenusOnly) {
     for (int i = 0; i < 5; ++i)
         VendaBancoFixture::inserir(*db(), "integracoes_pedido_error",

@@ -205,7 +205,18 @@ std::optional<VendaAtendimentoDto> MesaComandaService::updateEmFechamento(VendaA
             const VendaOrdemPagamentoDto nova(std::nullopt, id, atendimento.idVenda, EnumStatusOrdemPagamento::pendente,
                                               escolhido->nome);
             venda->ordensPagamento.append(nova);
-            salva = d_.vendaService->saveOrUpdate(*venda);
+            try {
+                salva = d_.vendaService->saveOrUpdate(*venda);
+            } catch (...) {
+                // Unrecorded, the order would wait on the POS unseen and a retry would send a
+                // second one: it is withdrawn before the failure goes on.
+                try {
+                    d_.ordensPagamento->cancelarOrdemPagamento(id);
+                } catch (const std::exception& e) {
+                    Logger::saveLogFile(e);
+                }
+                throw;
+            }
             if (perguntas.onOrdemPagamentoCompleted) perguntas.onOrdemPagamentoCompleted(nova);
         }
     }
