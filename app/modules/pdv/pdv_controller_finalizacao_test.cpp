@@ -46,8 +46,6 @@ TEST_F(PdvControllerFinalizacaoTest, AFinishedSaleIsSavedAuthorisedPrintedAndOpe
     EXPECT_TRUE(EscPosDecoder::linhas(impresso).join('\n').contains(QStringLiteral("NFC-e")));
 }
 
-// The usage service hears of every finished sale, with its figures and how the counter shows
-// its products.
 // "Salvar" of a table's service stores it unfinished, with its session, and goes back to the
 // tables, where the table's card now shows it occupied.
 TEST_F(PdvControllerFinalizacaoTest, SavingATableServiceStoresItOpenAndGoesBackToTheTables) {
@@ -83,6 +81,8 @@ TEST_F(PdvControllerFinalizacaoTest, SavingATableServiceStoresItOpenAndGoesBackT
     }
 }
 
+// The usage service hears of every finished sale, with its figures and how the counter shows
+// its products.
 TEST_F(PdvControllerFinalizacaoTest, AFinishedSaleIsReportedToTheUsageService) {
     OskelApiServer uso;
     HttpClient::trustCertificateAuthorities(uso.certificateAuthorityPem());
