@@ -123,7 +123,8 @@ TEST_F(MesasComandasPageTest, TheLooseServiceDialogProposesAFreeNumberAndReturns
     abrirTela(QSize(1024, 768));
     QString resposta = QStringLiteral("-");
     const auto abrir = [&](std::optional<QString> atual) -> QCoro::Task<> {
-        resposta = co_await AtendimentoAvulsoDialog::show(pagina, pagina->controller().mesasComandas(), atual);
+        QCoro::Task<QString> mostrado = AtendimentoAvulsoDialog::show(pagina, pagina->controller().mesasComandas(), atual);
+        resposta = co_await std::move(mostrado);
     };
     QCoro::Task<> dialogo = abrir(std::nullopt);
     auto* campo = ScreenTest::shownWhen<QLineEdit>(QStringLiteral("campo identificador atendimento"),
