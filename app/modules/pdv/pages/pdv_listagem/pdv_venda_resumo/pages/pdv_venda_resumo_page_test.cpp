@@ -140,6 +140,8 @@ TEST_F(PdvVendaResumoPageTest, TheMenuIssuesTheSalesNfceThroughItsStep) {
     ScreenTest::click(fechar);
     ASSERT_TRUE(ScreenTest::waitFor([this] { return controller->temNotaFiscal(); }));
     ASSERT_TRUE(ScreenTest::settle());
+    // The menu is drawn again for the new document once the summary has read it back.
+    ASSERT_TRUE(ScreenTest::waitFor([] { return entrada("Emitir nota fiscal") && entrada("Cancelar nota fiscal") && entrada("ECONF"); }));
     EXPECT_EQ(controller->notaFiscal()->situacao, EnumSituacaoNotaFiscal::autorizada);
     EXPECT_EQ(sefaz.nota(controller->notaFiscal()->chaveAcesso)->situacao, SefazNota::Situacao::Autorizada);
     EXPECT_TRUE(ScreenTest::find(QStringLiteral("CardNotaFiscal")));
