@@ -42,6 +42,7 @@
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
 #include "app/modules/pdv/pages/pdv_pagamento/ordem_pagamento_load/ordem_pagamento_load_controller.h"
 #include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
+#include "app/modules/pdv/submodules/venda/services/venda_transferencia_service.h"
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_page.h"
 #include "app/modules/pdv/pages/pdv_page.h"
@@ -148,6 +149,14 @@ std::vector<Binding> PdvModule::binds() const {
             [](Injector& i) { return std::make_shared<PdvTransacaoDialogos>(i.get<AppController>().get()); }),
         Bind::lazySingleton<PagamentoIntegradoPOSService>(As<IPagamentoIntegradoPOSService>{}),
         Bind::lazySingleton<ContaDigitalService>(As<IContaDigitalService>{}),
+        Bind::lazySingleton<VendaTransferenciaService>(As<IVendaTransferenciaService>{}, [](Injector& i) {
+            VendaTransferenciaService::Dependencias d;
+            d.vendas = i.get<VendaRepositoryLocal>();
+            d.transferencias = i.get<VendaItemTransferenciaRepositoryLocal>();
+            d.vendaService = i.get<IVendaService>();
+            d.atendimentoService = i.get<IVendaAtendimentoService>();
+            return std::make_shared<VendaTransferenciaService>(std::move(d));
+        }),
         Bind::lazySingleton<VendaOrdemPagamentoService>(As<IVendaOrdemPagamentoService>{}, [](Injector& i) {
             return std::make_shared<VendaOrdemPagamentoService>(std::make_shared<VendaOrdemPagamentoRepositoryLocal>(),
                                                                 i.get<IOrdemPagamentoApiService>());

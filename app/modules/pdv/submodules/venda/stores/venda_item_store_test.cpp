@@ -373,10 +373,9 @@ TEST(VendaItemStoreFactoryTest, RecordRoundTrip) {
     item->codigoPedido = QStringLiteral("42");
     item->statusProducaoKds = 2;
     item->dataHoraFinalizadoPreparoKds = QDateTime(QDate(2026, 3, 1), QTime(12, 30));
-    VendaItemTransferenciaStore transferencia;
-    transferencia.idVendaOriginal = QStringLiteral("outra");
-    transferencia.qtd = 0.5;
-    transferencia.operacao = EnumOperacaoTransferencia::finalizacaoAtendimentos;
+    VendaItemTransferenciaStore transferencia({.idVendaOriginal = QStringLiteral("outra"),
+                                               .qtd = 0.5,
+                                               .operacao = EnumOperacaoTransferencia::finalizacaoAtendimentos});
     item->transferencia = transferencia.clone();
     item->setMarcadoParaImpressaoCancelamento(true);
 

@@ -557,7 +557,7 @@ void VendaStore::recriarIds(std::optional<BaseStoreFields> baseVenda) {
             }
             if (item->transferencia) {
                 item->transferencia->base = novaBase(item->transferencia->base);
-                item->transferencia->idVendaItem = item->base().id;
+                item->transferencia->setIdVendaItem(item->base().id);
             }
             for (const auto& parcela : item->parcelas()) {
                 parcela->base = novaBase(parcela->base);

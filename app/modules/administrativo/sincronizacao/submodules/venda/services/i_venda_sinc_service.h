@@ -20,6 +20,8 @@ public:
     virtual QList<VendaDto> updatePatch(const JsonPatchDocument& documento) = 0;
     // "finalizarAtendimentos": the merge of several table services into one sale.
     virtual void finalizarAtendimentos(const nlohmann::ordered_json& corpo) = 0;
+    // "vendaTransferencia": items moved between two table services; answers the pair as stored.
+    virtual nlohmann::ordered_json transferirItens(const nlohmann::ordered_json& corpo) = 0;
     // The sale as the central server holds it; none when it has no such sale.
     virtual std::optional<VendaDto> getById(const QString& id) = 0;
     // The open sale of a table or of a tab; none when it has none.

@@ -25,6 +25,12 @@ public:
         chamadas << QStringLiteral("finalizarAtendimentos");
         corpos << corpo;
     }
+    // Answers the pair sent, or what a test scripts.
+    nlohmann::ordered_json transferirItens(const nlohmann::ordered_json& corpo) override {
+        chamadas << QStringLiteral("vendaTransferencia");
+        corpos << corpo;
+        return respostaTransferencia ? *respostaTransferencia : corpo;
+    }
 
     std::optional<VendaDto> getById(const QString& id) override { return buscar(QStringLiteral("getById ") + id); }
     std::optional<VendaDto> getByIdMesa(const QString& id) override { return buscar(QStringLiteral("getByIdMesa ") + id); }
@@ -45,6 +51,7 @@ public:
     // What the next post or put answers; the sale sent when none.
     std::optional<std::optional<VendaDto>> resposta;
     QList<VendaDto> respostaPatch;
+    std::optional<nlohmann::ordered_json> respostaTransferencia;
 
 private:
     std::optional<VendaDto> buscar(const QString& chamada) {
