@@ -8,6 +8,7 @@
 #include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
 #include "app/modules/mesas_comandas/pages/mesas_comandas_page.h"
 #include "app/modules/mesas_comandas/services/mesa_comanda_service.h"
+#include "app/modules/mesas_comandas/submodules/localizacao_comanda/pages/localizacao_comanda_page.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -55,7 +56,20 @@ std::vector<Binding> MesasComandasModule::binds() const {
 }
 
 std::vector<ModuleRoute> MesasComandasModule::routes() const {
-    return {ModuleRoute::child(QStringLiteral("/"), [](Injector& i, const RouteArgs&) {
-        return new MesasComandasPage(i.get<MesasComandasController>(), i.get<IOrdemPagamentoConfigPosService>());
-    })};
+    return {ModuleRoute::child(QStringLiteral("/"),
+                               [](Injector& i, const RouteArgs&) {
+                                   return new MesasComandasPage(i.get<MesasComandasController>(),
+                                                                i.get<IOrdemPagamentoConfigPosService>());
+                               }),
+            // Answers the chosen table's number; nothing when left without one.
+            ModuleRoute::child(QStringLiteral("/localizacao_comanda"), [](Injector& i, const RouteArgs&) {
+                const std::weak_ptr<AppController> app = i.get<AppController>();
+                auto controller = std::make_shared<LocalizacaoComandaController>(
+                    [app] {
+                        const auto a = app.lock();
+                        return a && a->configMesasComandas().has_value();
+                    },
+                    std::make_shared<MesaConfigService>(), i.get<IVendaAtendimentoRepository>());
+                return new LocalizacaoComandaPage(std::move(controller));
+            })};
 }

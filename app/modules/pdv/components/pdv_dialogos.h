@@ -72,6 +72,7 @@ public:
         QList<OrdemPagamentoConfigPosDto> terminais) override;
     QCoro::Task<bool> perguntarEmFolha(QString pergunta, QString botaoCancelar, QString botaoConfirmar,
                                        std::function<QCoro::Task<bool>()> aoConfirmar) override;
+    QCoro::Task<std::optional<MesaEscolhida>> localizacaoComanda() override;
     QCoro::Task<std::optional<QVariant>> abrirRota(QString rota, QVariantMap argumentos) override;
     // The search and edit pages of customers, fees and drivers, whose answer comes back as the
     // record they picked.

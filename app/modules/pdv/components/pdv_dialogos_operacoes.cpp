@@ -124,6 +124,13 @@ QCoro::Task<std::optional<QVariant>> PdvDialogos::abrirRota(QString rota, QVaria
     co_return co_await pagina;
 }
 
+QCoro::Task<std::optional<IPdvDialogos::MesaEscolhida>> PdvDialogos::localizacaoComanda() {
+    const RouteResult pagina = Modular::instance().pushNamed(QStringLiteral("/mesas_comandas/localizacao_comanda"));
+    const std::optional<QVariant> numero = co_await pagina;
+    if (!numero || numero->typeId() != QMetaType::Int) co_return std::nullopt;
+    co_return MesaEscolhida{numero->toInt()};
+}
+
 namespace {
 
 // The answer of a page when it is a `T`; none for any other answer (or none).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_child_repository_local.h"
 #include "app/shared/repositories/single_table_repository_local.h"
 
@@ -13,6 +15,8 @@ public:
     virtual bool verificaIdentificadorDisponivelAtendimentoAvulso(const QString& identificador) const = 0;
     // The live sessions of open sales, by identifier.
     virtual QList<VendaAtendimentoDto> getAtendimentosAbertos() const = 0;
+    // How many live sessions of open sales stand at each location text.
+    virtual QHash<QString, int> getQuantidadeMesasComLocalizacao() const = 0;
 };
 
 // The table or tab service sessions read and written on their own; the rows are those of the
@@ -35,6 +39,7 @@ public:
     bool existsAtendimentoAberto(bool avulsos = true) const override;
     bool verificaIdentificadorDisponivelAtendimentoAvulso(const QString& identificador) const override;
     QList<VendaAtendimentoDto> getAtendimentosAbertos() const override;
+    QHash<QString, int> getQuantidadeMesasComLocalizacao() const override;
 
 private:
     VendaAtendimentoChildRepositoryLocal child_;
