@@ -75,6 +75,10 @@
 #include "app/shared/guards/operador_logado_guard.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
+#include "app/modules/mesas_comandas/services/mesa_comanda_service.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
+#include "app/shared/api/base_centralizada_api.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 
 // Each feature adds here the bindings of its own classes that other features share as it builds
 // them, repositories first, then services; a class is bound in one module only.
@@ -207,6 +211,28 @@ std::vector<Binding> AppModule::sharedBinds() {
                 return empresa;
             }));
         }),
+        // The tables' cards: the tables screen reads them, and so does the counter's moving dialog.
+        Bind::lazySingleton<MesaComandaRepository>(As<IMesaComandaRepository>{}),
+        Bind::lazySingleton<MesaComandaService>(As<IMesaComandaService>{}, [](Injector& i) {
+            std::shared_ptr<AppController> app = i.get<AppController>();
+            MesaComandaService::Dependencias d;
+            d.repository = i.get<IMesaComandaRepository>();
+            d.vendas = i.get<VendaRepositoryLocal>();
+            d.mesasLocal = std::make_shared<MesaConfigRepositoryLocal>();
+            // The tables' own service as the settings build it; its cloud exchange is not bound yet.
+            d.mesas = std::make_shared<MesaConfigService>(d.mesasLocal);
+            d.atendimentos = i.get<IVendaAtendimentoService>();
+            d.ordensPagamento = i.get<IOrdemPagamentoApiService>();
+            d.vendaService = i.get<IVendaService>();
+            d.posLinks = i.get<IOrdemPagamentoConfigPosService>();
+            d.config = [app] { return app->configMesasComandas(); };
+            d.baseAtiva = [] { return BaseCentralizadaState::ativada(); };
+            d.postBase = [](const QString& caminho, const nlohmann::ordered_json& corpo) {
+                return BaseCentralizadaApi::post(caminho, corpo);
+            };
+            d.notificarAlteracaoEstoque = [app] { app->notificarAlteracaoEstoque(); };
+            return std::make_shared<MesaComandaService>(std::move(d));
+        }),
     };
     for (Binding& binding : DorvakBindings::binds()) binds.push_back(std::move(binding));
     return binds;
@@ -302,7 +328,6 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/log_autenticacao"), std::make_shared<LogAutenticacaoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/mesas_comandas"), std::make_shared<MesasComandasModule>(), lock()),
         emConstrucao("/mesas_comandas/finalizar_comandas", QStringLiteral("Mesas e comandas")),
-        emConstrucao("/mesas_comandas/transferir_produtos", QStringLiteral("Mesas e comandas")),
         emConstrucao("/estoque", QStringLiteral("Estoque")),
         emConstrucao("/paf", QStringLiteral("Menu fiscal")),
         ModuleRoute::mount(QStringLiteral("/configuracao_dispositivo"), std::make_shared<ConfigDispositivoModule>(), lock()),

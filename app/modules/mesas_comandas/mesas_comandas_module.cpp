@@ -16,28 +16,7 @@
 
 std::vector<Binding> MesasComandasModule::binds() const {
     return {
-        Bind::lazySingleton<MesaComandaRepository>(As<IMesaComandaRepository>{}),
         Bind::lazySingleton<IntegracoesPedidoErrorService>(As<IIntegracoesPedidoErrorService>{}),
-        Bind::lazySingleton<MesaComandaService>(As<IMesaComandaService>{}, [](Injector& i) {
-            std::shared_ptr<AppController> app = i.get<AppController>();
-            MesaComandaService::Dependencias d;
-            d.repository = i.get<IMesaComandaRepository>();
-            d.vendas = i.get<VendaRepositoryLocal>();
-            d.mesasLocal = std::make_shared<MesaConfigRepositoryLocal>();
-            // The tables' own service as the settings build it; its cloud exchange is not bound yet.
-            d.mesas = std::make_shared<MesaConfigService>(d.mesasLocal);
-            d.atendimentos = i.get<IVendaAtendimentoService>();
-            d.ordensPagamento = i.get<IOrdemPagamentoApiService>();
-            d.vendaService = i.get<IVendaService>();
-            d.posLinks = i.get<IOrdemPagamentoConfigPosService>();
-            d.config = [app] { return app->configMesasComandas(); };
-            d.baseAtiva = [] { return BaseCentralizadaState::ativada(); };
-            d.postBase = [](const QString& caminho, const nlohmann::ordered_json& corpo) {
-                return BaseCentralizadaApi::post(caminho, corpo);
-            };
-            d.notificarAlteracaoEstoque = [app] { app->notificarAlteracaoEstoque(); };
-            return std::make_shared<MesaComandaService>(std::move(d));
-        }),
         // A fresh state on every visit of the screen, released when it closes.
         Bind::perPage<MesasComandasController>([](Injector& i) {
             std::shared_ptr<AppController> app = i.get<AppController>();

@@ -564,11 +564,9 @@ QCoro::Task<> PdvController::transferirProdutosOptionMenu() {
         const std::optional<OperadorDto> autorizado = co_await std::move(pedido);
         if (!self || !autorizado) co_return;
     }
-    QVariantMap argumentos{{QStringLiteral("venda"), QVariant::fromValue(venda->toDto())}};
-    QCoro::Task<std::optional<QVariant>> dialogo =
-        s_.dialogos->abrirRota(QStringLiteral("/mesas_comandas/transferir_produtos"), std::move(argumentos));
-    const std::optional<QVariant> movidos = co_await std::move(dialogo);
-    if (!self || !movidos || movidos->typeId() != QMetaType::Bool || !movidos->toBool()) co_return;
+    QCoro::Task<bool> dialogo = s_.dialogos->transferirProdutos(venda->toDto());
+    const bool movidos = co_await std::move(dialogo);
+    if (!self || !movidos) co_return;
     const std::optional<VendaDto> lida = a_.vendaService ? a_.vendaService->getById(venda->base().id) : std::nullopt;
     if (!lida) {
         // Every item went to the other table: this sale is no more.

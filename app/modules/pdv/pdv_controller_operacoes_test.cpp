@@ -62,6 +62,10 @@ public:
         rotas << "abrir " + rota;
         co_return responder ? responder(rota, argumentos) : std::nullopt;
     }
+    QCoro::Task<bool> transferirProdutos(VendaDto venda) override {
+        rotas << "transferir " + venda.base->id;
+        co_return true;
+    }
     void voltarPara(QString rota) override { rotas << "voltar " + rota; }
     void fecharPagina() override { rotas << "fechar"; }
     QCoro::Task<std::optional<QVariant>> substituirRota(QString rota, QVariantMap) override {
@@ -674,7 +678,6 @@ TEST_F(PdvControllerOperacoesTest, MovingItemsNeedsASavedOpenTableAndTheRightAnd
     garcom.funcao = EnumFuncaoOperador::caixa;
     app.setOperador(garcom);
     venda = mesaSalva();
-    telas->responder = [](const QString&, const QVariantMap&) -> std::optional<QVariant> { return QVariant(true); };
     // Refused authorisation: no dialog.
     telas->permissoes = {false};
     ASSERT_EQ(erro(controller->transferirProdutosOptionMenu()), "(nenhum erro)");
@@ -684,7 +687,7 @@ TEST_F(PdvControllerOperacoesTest, MovingItemsNeedsASavedOpenTableAndTheRightAnd
     // Granted, items moved, the sale still there: read again into a new store.
     telas->permissoes = {true};
     ASSERT_EQ(erro(controller->transferirProdutosOptionMenu()), "(nenhum erro)");
-    EXPECT_EQ(telas->rotas, QStringList{"abrir /mesas_comandas/transferir_produtos"});
+    EXPECT_EQ(telas->rotas, QStringList{"transferir v1"});
     EXPECT_NE(controller->venda(), venda);
     EXPECT_EQ(controller->venda()->base().id, "v1");
     // Every item moved: the sale is gone and the counter goes back to the grid without asking.
@@ -693,7 +696,7 @@ TEST_F(PdvControllerOperacoesTest, MovingItemsNeedsASavedOpenTableAndTheRightAnd
     telas->rotas.clear();
     telas->permissoes = {true};
     ASSERT_EQ(erro(controller->transferirProdutosOptionMenu()), "(nenhum erro)");
-    EXPECT_EQ(telas->rotas, (QStringList{"abrir /mesas_comandas/transferir_produtos", "voltar /mesas_comandas/"}));
+    EXPECT_EQ(telas->rotas, (QStringList{"transferir v1", "voltar /mesas_comandas/"}));
 }
 
 }  // namespace pdv_controller_operacoes_test

@@ -43,6 +43,8 @@
 #include "app/modules/pdv/pages/pdv_pagamento/ordem_pagamento_load/ordem_pagamento_load_controller.h"
 #include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
 #include "app/modules/pdv/submodules/venda/services/venda_transferencia_service.h"
+#include "app/modules/pdv/submodules/venda/submodules/venda_item_transferencia/controllers/transferir_produtos_controller.h"
+#include "app/modules/mesas_comandas/services/i_mesa_comanda_service.h"
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_page.h"
 #include "app/modules/pdv/pages/pdv_page.h"
@@ -136,6 +138,7 @@ std::vector<Binding> PdvModule::binds() const {
             catalogo.fotos = i.get<ProdFotoService>();
             auto dialogos = std::make_shared<PdvDialogos>(std::move(catalogo));
             dialogos->setAtendentes(i.get<AdicionarOperadorVendaItemDialogController>());
+            dialogos->setTransferencia(i.get<TransferirProdutosController>());
             dialogos->setClientes(i.get<IClienteService>(), i.get<ICidadeService>());
             dialogos->setComprovantes(pdv_module::impressaoComprovantes(i));
             return dialogos;
@@ -156,6 +159,11 @@ std::vector<Binding> PdvModule::binds() const {
             d.vendaService = i.get<IVendaService>();
             d.atendimentoService = i.get<IVendaAtendimentoService>();
             return std::make_shared<VendaTransferenciaService>(std::move(d));
+        }),
+        // One for the module: every opening of the moving dialog puts it back to its start.
+        Bind::lazySingleton<TransferirProdutosController>([](Injector& i) {
+            return std::make_shared<TransferirProdutosController>(i.get<IVendaTransferenciaService>(),
+                                                                  i.get<IMesaComandaService>());
         }),
         Bind::lazySingleton<VendaOrdemPagamentoService>(As<IVendaOrdemPagamentoService>{}, [](Injector& i) {
             return std::make_shared<VendaOrdemPagamentoService>(std::make_shared<VendaOrdemPagamentoRepositoryLocal>(),

@@ -14,6 +14,7 @@ class IClienteService;
 class ProdComplementoItemService;
 class ProdFotoService;
 class ProdutoService;
+class TransferirProdutosController;
 
 // The counter's dialogs as the sale screen shows them, over the screen it is given (the main
 // window until then).
@@ -73,6 +74,11 @@ public:
     QCoro::Task<bool> perguntarEmFolha(QString pergunta, QString botaoCancelar, QString botaoConfirmar,
                                        std::function<QCoro::Task<bool>()> aoConfirmar) override;
     QCoro::Task<std::optional<MesaEscolhida>> localizacaoComanda() override;
+    QCoro::Task<bool> transferirProdutos(VendaDto venda) override;
+    // The controller every opening of the moving dialog starts over.
+    void setTransferencia(std::shared_ptr<TransferirProdutosController> controller) {
+        transferencia_ = std::move(controller);
+    }
     QCoro::Task<std::optional<QVariant>> abrirRota(QString rota, QVariantMap argumentos) override;
     // The search and edit pages of customers, fees and drivers, whose answer comes back as the
     // record they picked.
@@ -105,6 +111,7 @@ private:
     Catalogo catalogo_;
     std::shared_ptr<IClienteService> clientes_;
     std::shared_ptr<ICidadeService> cidades_;
+    std::shared_ptr<TransferirProdutosController> transferencia_;
     std::shared_ptr<AdicionarOperadorVendaItemDialogController> atendentes_;
     std::function<QCoro::Task<>(QWidget*, ComprovantesDaVenda)> imprimirComprovantes_;
 };

@@ -1,5 +1,6 @@
 // The screens the counter's operations menu asks through: popup menus, confirmations, the
 // question sheets, routes and the receipts dialog.
+#include "app/modules/pdv/submodules/venda/submodules/venda_item_transferencia/components/transferir_produtos_dialog.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -122,6 +123,11 @@ QCoro::Task<bool> PdvDialogos::perguntarEmFolha(QString pergunta, QString botaoC
 QCoro::Task<std::optional<QVariant>> PdvDialogos::abrirRota(QString rota, QVariantMap argumentos) {
     const RouteResult pagina = Modular::instance().pushNamed(rota, argumentos);
     co_return co_await pagina;
+}
+
+QCoro::Task<bool> PdvDialogos::transferirProdutos(VendaDto venda) {
+    if (!transferencia_) co_return false;
+    co_return co_await TransferirProdutosDialog::show(contexto_, std::move(venda), transferencia_);
 }
 
 QCoro::Task<std::optional<IPdvDialogos::MesaEscolhida>> PdvDialogos::localizacaoComanda() {

@@ -113,6 +113,11 @@ public:
         co_return std::nullopt;
     }
     virtual QCoro::Task<std::optional<MesaEscolhida>> localizacaoComanda() { co_return std::nullopt; }
+    // The moving of the saved table service's items to another table or tab: true once moved.
+    virtual QCoro::Task<bool> transferirProdutos(VendaDto venda) {
+        (void)venda;
+        co_return false;
+    }
     // The walk-in service's name dialog: "#" and the text typed, "" when cancelled or empty.
     virtual QCoro::Task<QString> atendimentoAvulso(QString identificador) {
         (void)identificador;
