@@ -31,6 +31,8 @@ EnumStatusMesaComanda statusDoCard(const MesaComandaDto& card) {
 class CardDestinoDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    QSize celula{100, CardConfigMesaComanda::kAltura + kEspaco};
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return celula; }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QRect area = option.rect.adjusted(kEspaco / 2, kEspaco / 2, -kEspaco / 2, -kEspaco / 2);
         CardConfigMesaComanda::paint(*painter, area, index.data().toString(), index.data(kCorCard).value<QColor>(),
@@ -50,9 +52,11 @@ GridSelecaoMesasComandas::GridSelecaoMesasComandas(std::function<void(const Mesa
       vazio_(new QLabel(QStringLiteral("Nenhum destino disponível."))) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    view_->setObjectName(QStringLiteral("GridSelecaoMesasComandas"));
+    setObjectName(QStringLiteral("GridSelecaoMesasComandas"));
+    view_->setObjectName(QStringLiteral("CardsMesasComandasDestino"));
     view_->setModel(model_);
-    view_->setItemDelegate(new CardDestinoDelegate(view_));
+    delegate_ = new CardDestinoDelegate(view_);
+    view_->setItemDelegate(delegate_);
     view_->setViewMode(QListView::IconMode);
     view_->setMovement(QListView::Static);
     view_->setResizeMode(QListView::Adjust);
@@ -106,6 +110,8 @@ void GridSelecaoMesasComandas::resizeEvent(QResizeEvent* event) {
 void GridSelecaoMesasComandas::ajustarGrade() {
     const int largura = view_->viewport()->width() - 1;
     const Medidas m = medidas(std::max(largura, 1));
-    const int celula = static_cast<int>(std::floor(m.larguraCard));
-    view_->setGridSize(QSize(celula, CardConfigMesaComanda::kAltura + kEspaco));
+    const QSize celula(static_cast<int>(std::floor(m.larguraCard)), CardConfigMesaComanda::kAltura + kEspaco);
+    static_cast<CardDestinoDelegate*>(delegate_)->celula = celula;
+    view_->setGridSize(celula);
+    view_->doItemsLayout();
 }

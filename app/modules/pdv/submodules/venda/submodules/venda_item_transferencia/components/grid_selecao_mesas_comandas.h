@@ -5,6 +5,7 @@
 
 #include "app/modules/mesas_comandas/dtos/mesa_comanda_dto.h"
 
+class QAbstractItemDelegate;
 class QLabel;
 class QListView;
 class QStandardItemModel;
@@ -37,6 +38,7 @@ private:
     std::function<void(const MesaComandaDto&)> aoTocar_;
     QList<MesaComandaDto> cards_;
     QListView* view_;
+    QAbstractItemDelegate* delegate_;
     QStandardItemModel* model_;
     QLabel* vazio_;
 };

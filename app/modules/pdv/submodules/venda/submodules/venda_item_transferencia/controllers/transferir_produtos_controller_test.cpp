@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store.h"
+#include "app/modules/pdv/submodules/venda/submodules/venda_item_transferencia/components/grid_selecao_mesas_comandas.h"
+#include "app/modules/pdv/submodules/venda/submodules/venda_item_transferencia/components/transferir_produtos_dialog.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "testing/flow_testing.h"
@@ -225,6 +229,52 @@ TEST(VendaItemTransferenciaStoreTest, ALineGetsItsOwnIdAndItsCloneSharesTheItem)
     const VendaTransferenciaStore vazia(QStringLiteral("v"), {});
     EXPECT_EQ(vazia.qtdTotalSelecionada(), 0);
     EXPECT_EQ(vazia.qtdTotalDisponivel(), 0);
+}
+
+
+TEST(GridSelecaoMesasComandasTest, ColumnsAndCardWidthFollowTheWidth) {
+    struct Caso {
+        int largura;
+        int colunas;
+        double card;
+    } casos[] = {{250, 2, 125}, {1000, 10, 100}, {320, 3, 320.0 / 3}, {160, 1, 150}, {90, 1, 90}};
+    for (const Caso& c : casos) {
+        const GridSelecaoMesasComandas::Medidas m = GridSelecaoMesasComandas::medidas(c.largura);
+        EXPECT_EQ(m.colunas, c.colunas) << c.largura;
+        EXPECT_DOUBLE_EQ(m.larguraCard, c.card) << c.largura;
+    }
+}
+
+TEST_F(TransferirProdutosControllerTest, TheDialogMovesTheChosenItemsToTheTappedCardAndAnswersTrue) {
+    auto* janela = new QWidget;
+    ScreenTest::showAt(janela, ScreenTest::kLandscape);
+    auto controle = std::make_shared<TransferirProdutosController>(servico, cards);
+    ScreenTest::whenShown(QStringLiteral("BtnAdicionar0"), [](QWidget*) {
+        ScreenTest::settle(1000);
+        auto* transferir = ScreenTest::find<QAbstractButton>(QStringLiteral("BtnTransferirProdutos"));
+        EXPECT_FALSE(transferir->isEnabled()) << "nothing chosen yet";
+        ScreenTest::saveScreenshot(QStringLiteral("transferir_produtos_itens"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnSelecionarTodosProdutosTransferencia")));
+        ASSERT_TRUE(transferir->isEnabled());
+        ScreenTest::click(transferir);
+        auto* grade = ScreenTest::shownWhen<GridSelecaoMesasComandas>(QStringLiteral("GridSelecaoMesasComandas"));
+        ASSERT_NE(grade, nullptr);
+        EXPECT_EQ(ScreenTest::find<QAbstractButton>(QStringLiteral("BtnVoltarTransferirProdutos"))->text(), "VOLTAR");
+        EXPECT_FALSE(transferir->isEnabled()) << "no destination yet";
+        EXPECT_EQ(grade->rotulos(), (QStringList{"5", "8", "10"}));
+        grade->tocar(QStringLiteral("10"));
+        ScreenTest::settle(500);
+        ScreenTest::saveScreenshot(QStringLiteral("transferir_produtos_destino"));
+        ScreenTest::whenShown(QStringLiteral("btn ok success"), [](QWidget* ok) { ScreenTest::click(ok); });
+        ScreenTest::click(transferir);
+    });
+    EXPECT_TRUE(ScreenTest::await(TransferirProdutosDialog::show(janela, venda, controle)));
+    ASSERT_TRUE(servico->destino);
+    EXPECT_EQ(servico->destino->identificador(), "10");
+    double movido = 0;
+    for (const auto& l : servico->recebidas) movido += l->qtd();
+    EXPECT_EQ(movido, 3 + 1.25 + 1);
+    delete janela;
 }
 
 }  // namespace transferir_produtos_controller_test
