@@ -37,6 +37,7 @@
 #include "app/shared/dtos/uuid.h"
 #include "bench/bench_database.h"
 #include "bench/consulta_na_thread.h"
+#include "bench/milhao_de_vendas.h"
 #include "bench/service_against_plain.h"
 #include "bench/shared_fixture.h"
 
@@ -269,76 +270,6 @@ void BM_GetOperacoesByPeriodDia(benchmark::State& state) {
 
 BENCHMARK(BM_GetOperacoesByPeriodDia)->Unit(benchmark::kMillisecond);
 
-// 1,000,000 finished sales, one every 31 seconds back from now (about a year), each with one
-// payment and a tenth of them cancelled, inserted with the C API in one transaction once per run.
-class MilhaoDeVendas {
-public:
-    static constexpr int vendas = 1000000;
-    static MilhaoDeVendas& get() { return SharedFixture::get<MilhaoDeVendas>(); }
-    MilhaoDeVendas() {
-        auto db = SQFLiteHelper().getDb();
-        auto guard = db->lock();
-        sqlite3* h = db->handle();
-        sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_stmt* venda = nullptr;
-        sqlite3_stmt* pagamento = nullptr;
-        sqlite3_prepare_v2(h,
-                           "INSERT INTO venda (id_venda, data_hora_criado, data_hora_deletado, data_hora_ultima_alteracao, "
-                           "codigo_venda, codigo_dispositivo, id_dispositivo, data_hora_finalizada, cancelada_pelo_usuario, "
-                           "valor_total_bruto_itens, valor_total_complementos_itens, valor_total_desconto_reais_itens, "
-                           "valor_total_liquido_itens, desconto_percentual, desconto_reais, "
-                           "informado_desconto_percentual_ou_reais, valor_total_liquido, valor_total_liquido_recebimentos, "
-                           "valor_total, valor_pago, valor_troco, nome_cliente, tipo_venda) VALUES (?1, ?2, ?3, ?2, ?4, 1, "
-                           "'bench', ?2, ?5, ?6, 0, 0, ?6, 0, 0, 0, ?6, 0, ?6, ?6, 0, ?7, 0)",
-                           -1, &venda, nullptr);
-        sqlite3_prepare_v2(h,
-                           "INSERT INTO venda_forma_pagamento (id_venda_forma_pagamento, data_hora_criado, "
-                           "data_hora_deletado, id_venda, id_dispositivo, forma_pagamento, valor, valor_venda) "
-                           "VALUES (?1, ?2, ?3, ?4, 'bench', ?5, ?6, ?6)",
-                           -1, &pagamento, nullptr);
-        for (int i = 0; i < vendas; ++i) {
-            const QByteArray id = QByteArray("v") + QByteArray::number(i);
-            const QByteArray quando = BaseDtoTime::toIso(agora.addSecs(-31LL * i)).toUtf8();
-            const bool cancelada = i % 10 == 9;
-            const QByteArray cliente = QByteArray("Cliente ") + QByteArray::number(i % 5000);
-            const double valor = 10 + i % 90;
-            sqlite3_bind_text(venda, 1, id.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(venda, 2, quando.constData(), -1, SQLITE_TRANSIENT);
-            if (cancelada)
-                sqlite3_bind_text(venda, 3, quando.constData(), -1, SQLITE_TRANSIENT);
-            else
-                sqlite3_bind_null(venda, 3);
-            sqlite3_bind_int(venda, 4, i + 1);
-            sqlite3_bind_int(venda, 5, cancelada ? 1 : 0);
-            sqlite3_bind_double(venda, 6, valor);
-            sqlite3_bind_text(venda, 7, cliente.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(venda);
-            sqlite3_reset(venda);
-            const QByteArray idPagamento = id + QByteArray("p");
-            sqlite3_bind_text(pagamento, 1, idPagamento.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(pagamento, 2, quando.constData(), -1, SQLITE_TRANSIENT);
-            if (cancelada)
-                sqlite3_bind_text(pagamento, 3, quando.constData(), -1, SQLITE_TRANSIENT);
-            else
-                sqlite3_bind_null(pagamento, 3);
-            sqlite3_bind_text(pagamento, 4, id.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(pagamento, 5, EnumFormaPagamentoExtension::value(i % 2 ? EnumFormaPagamento::pix
-                                                                                     : EnumFormaPagamento::dinheiro));
-            sqlite3_bind_double(pagamento, 6, valor);
-            sqlite3_step(pagamento);
-            sqlite3_reset(pagamento);
-        }
-        sqlite3_finalize(venda);
-        sqlite3_finalize(pagamento);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
-    }
-
-    const QDateTime agora = BaseDtoTime::now();
-
-private:
-    std::unique_ptr<BenchDatabase> database_ = std::make_unique<BenchDatabase>();
-};
 
 // The sale service over `repository` alone: what the listing, the orders and the summary read.
 std::shared_ptr<VendaService> servicoDeVendas(std::shared_ptr<VendaRepositoryLocal> repository) {

@@ -6,6 +6,8 @@
 #include "app/app_schema.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/services/venda_service.h"
+#include "app/modules/pdv/submodules/venda/services/venda_transferencia_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/sqflite/sqflite_helper.h"
@@ -225,6 +227,117 @@ TEST_F(DatabaseDurabilityTest, EveryReportedSaleSurvivesAHundredKillsWholeWithIt
     EXPECT_EQ(result.kills, 100);
     EXPECT_GT(result.reported, 0) << "the children must have committed something to lose";
     RecordProperty("reported_sales", result.reported);
+}
+
+}  // namespace
+
+namespace {
+
+// Two open tables, 5 and 7, each served 1000 units of one product; every commit moves one unit
+// of the larger line of one of them to the other, as the moving dialog does.
+const QString kMovimentoMesa5 = QStringLiteral("venda-mesa-5");
+const QString kMovimentoMesa7 = QStringLiteral("venda-mesa-7");
+constexpr double kMovimentoUnidades = 1000;
+
+VendaDto durabilityMesa(const QString& id, const QString& idMesa, const QString& numero) {
+    VendaDto venda = durabilityVenda(1);
+    venda.base->id = id;
+    venda.tipoVenda = EnumTipoVenda::atendimento;
+    venda.dataHoraFinalizada = QDateTime();
+    venda.pagamento = VendaPagamento();
+    venda.valorPago = 0;
+    venda.itens[0].qtd = kMovimentoUnidades;
+    venda.itens[0].valorTotalBruto = venda.itens[0].valorTotalLiquido = venda.itens[0].valorTotalOperacao =
+        venda.valorTotalBrutoItens = venda.valorTotalLiquidoItens = venda.valorTotalLiquido = venda.valorTotal =
+            10 * kMovimentoUnidades;
+    VendaAtendimentoDto atendimento;
+    atendimento.base = BaseDtoFields();
+    atendimento.base->id = Uuid::v1();
+    atendimento.idMesa = idMesa;
+    atendimento.identificador = numero;
+    venda.atendimento = atendimento;
+    return venda;
+}
+
+const KillTestHarness::Registration durabilityMovimentoWriter("items moved between tables", [] {
+    AppSchema::registrar();
+    SQFLiteHelper().getDb();
+    auto vendas = std::make_shared<VendaRepositoryLocal>();
+    VendaService::Dependencias dependencias;
+    dependencias.repository = vendas;
+    VendaTransferenciaService::Dependencias d;
+    d.vendas = vendas;
+    d.transferencias = std::make_shared<VendaItemTransferenciaRepositoryLocal>();
+    d.vendaService = std::make_shared<VendaService>(dependencias);
+    auto servico = std::make_shared<VendaTransferenciaService>(d);
+    auto random = std::make_shared<std::mt19937>(std::random_device{}());
+    return KillTestHarness::Commit([vendas, servico, random] {
+        const bool daCinco = (*random)() % 2 == 0;
+        const VendaDto origem = *vendas->getById(daCinco ? kMovimentoMesa5 : kMovimentoMesa7);
+        const VendaDto destino = *vendas->getById(daCinco ? kMovimentoMesa7 : kMovimentoMesa5);
+        const VendaItemDto* maior = nullptr;
+        for (const VendaItemDto& item : origem.itens)
+            if (!item.cancelado && (!maior || item.qtd > maior->qtd)) maior = &item;
+        auto linha = std::make_shared<VendaItemTransferenciaStore>(VendaItemTransferenciaStore::Campos{
+            .idVendaOriginal = origem.base->id,
+            .idVendaItem = maior->base.id,
+            .dataHoraAberturaVendaOriginal = origem.atendimento->base->dataHoraCriado,
+            .qtd = 1});
+        VendaAtendimentoSimpleDto ocupada;
+        ocupada.atendimento = *destino.atendimento;
+        ocupada.idVenda = destino.base->id;
+        servico->transferirItens({linha}, MesaComandaDto{.venda = ocupada});
+        return linha->base.id + QLatin1Char(' ') + linha->idVendaItem();
+    });
+});
+
+TEST_F(DatabaseDurabilityTest, ItemsMovedBetweenTablesSurviveAHundredKillsWithBothSalesAndTheirMoveRowsTogether) {
+    {
+        auto db = SQFLiteHelper().getDb();
+        VendaBancoFixture::inserir(*db, QStringLiteral("produto"),
+                                   {{"id_produto", kDurabilityProduto}, {"qtd_estoque", kDurabilityEstoque}});
+        for (const auto& [id, numero] : {std::pair{"m5", 5}, {"m7", 7}})
+            VendaBancoFixture::inserir(*db, QStringLiteral("mesa_config"), {{"id_mesa_config", id}, {"numero", numero}});
+        VendaRepositoryLocal repository;
+        VendaDto cinco = durabilityMesa(kMovimentoMesa5, QStringLiteral("m5"), QStringLiteral("5"));
+        VendaDto sete = durabilityMesa(kMovimentoMesa7, QStringLiteral("m7"), QStringLiteral("7"));
+        repository.save(cinco);
+        repository.save(sete);
+        SQFLiteHelper::closeDb();
+    }
+    KillTestHarness::Options options;
+    options.writer = QStringLiteral("items moved between tables");
+    options.databasePath = SQFLiteHelper().getPath();
+    // A move reads both sales whole first: kills land later so that most children commit some.
+    options.maxDelayMs = 250;
+    options.check = [&](const QStringList& reported) {
+        auto db = SQFLiteHelper().getDb();
+        const auto numero = [&](const char* sql) { return db->rawQuery(QString::fromLatin1(sql)).first().first().toDouble(); };
+        const double movimentos = numero("SELECT COUNT(*) FROM venda_item_transferencia");
+        // Every move added one line to its destination and one row of its own, and raised both
+        // sales' versions by one: a move is in the file whole or not at all.
+        EXPECT_DOUBLE_EQ(numero("SELECT COUNT(*) FROM venda_item") - 2, movimentos);
+        EXPECT_DOUBLE_EQ(numero("SELECT SUM(versao) FROM venda") - 2, 2 * movimentos);
+        EXPECT_DOUBLE_EQ(numero("SELECT SUM(versao) FROM venda_atendimento") - 2, 2 * movimentos);
+        EXPECT_DOUBLE_EQ(numero("SELECT SUM(qtd) FROM venda_item WHERE cancelado = 0 AND data_hora_deletado IS NULL"),
+                         2 * kMovimentoUnidades)
+            << "no unit is lost or made twice";
+        EXPECT_DOUBLE_EQ(numero("SELECT COUNT(*) FROM venda_item_transferencia t LEFT JOIN venda_item i "
+                                "ON i.id_venda_item = t.id_venda_item WHERE i.id_venda_item IS NULL"),
+                         0);
+        for (const QString& line : reported) {
+            const QList<SqlRow> row = db->rawQuery(
+                QStringLiteral("SELECT qtd FROM venda_item_transferencia WHERE id_venda_item_transferencia = ? "
+                               "AND id_venda_item = ?"),
+                {line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1, 1)});
+            ASSERT_EQ(row.size(), 1) << "reported move lost: " << line.toStdString();
+        }
+        SQFLiteHelper::closeDb();
+    };
+    const KillTestHarness::Result result = KillTestHarness::run(options);
+    EXPECT_EQ(result.kills, 100);
+    EXPECT_GT(result.reported, 0) << "the children must have moved something to lose";
+    RecordProperty("reported_moves", result.reported);
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+// A 50-line table service moved to another table through the move service, in a file that also
+// holds 1,000,000 finished sales, beside the rows that move writes inserted and updated with
+// SQLite's C API in one transaction on the same file. Goal: the move within 2x the plain writes.
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <chrono>
+
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
+#include "app/modules/pdv/submodules/venda/services/venda_service.h"
+#include "app/modules/pdv/submodules/venda/services/venda_transferencia_service.h"
+#include "app/shared/dtos/uuid.h"
+#include "bench/milhao_de_vendas.h"
+
+namespace {
+
+VendaDto servicoDeMesa(const QString& idMesa, const QString& numero, int linhas) {
+    VendaDto v;
+    v.base = BaseDtoFields();
+    v.tipoVenda = EnumTipoVenda::atendimento;
+    v.codigoDispositivo = 1;
+    v.idDispositivo = QStringLiteral("bench");
+    v.valorTotalComplementosItens = v.valorTotalDescontoReaisItens = v.valorTotalTaxasServico = 0.0;
+    v.informadoDescontoPercentualOuReais = v.vendaCancelada = false;
+    for (int i = 0; i < linhas; ++i) {
+        VendaItemDto item;
+        item.base.id = Uuid::v1();
+        item.idProduto = QStringLiteral("p-mesa");
+        item.descricao = QStringLiteral("Produto %1").arg(i);
+        item.unidade = QStringLiteral("UN");
+        item.valorUnitario = item.valorTotalBruto = item.valorTotalLiquido = item.valorTotalOperacao = 12;
+        item.qtd = 1;
+        item.precoCustoUnitario = item.outrosCustosUnitario = item.margem = item.valorTotalComplementos = 0.0;
+        item.descontoReaisOperacao = item.taxaEntregaReaisOperacao = item.taxaServicoReaisOperacao = 0.0;
+        v.itens << item;
+    }
+    v.valorTotalBrutoItens = v.valorTotalLiquidoItens = v.valorTotalLiquido = v.valorTotal = 12.0 * linhas;
+    VendaAtendimentoDto atendimento;
+    atendimento.base = BaseDtoFields();
+    atendimento.base->id = Uuid::v1();
+    atendimento.idMesa = idMesa;
+    atendimento.identificador = numero;
+    v.atendimento = atendimento;
+    return v;
+}
+
+// What a move of every line writes, with the C API: a line and a move row per line in the
+// destination, each source line cancelled, and both sales' rows updated.
+void escritaSimples(sqlite3* db, const VendaDto& origem, const VendaDto& destino, int rodada) {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* item = nullptr;
+    sqlite3_stmt* movimento = nullptr;
+    sqlite3_stmt* cancelar = nullptr;
+    sqlite3_stmt* venda = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO venda_item (id_venda_item, data_hora_criado, id_venda, id_produto, descricao, unidade, "
+                       "valor_unitario, qtd, valor_total_bruto, valor_total_liquido, valor_total_operacao, cancelado) "
+                       "VALUES (?1, ?2, ?3, 'p-mesa', 'Produto', 'UN', 12, 1, 12, 12, 12, 0)",
+                       -1, &item, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO venda_item_transferencia (id_venda_item_transferencia, data_hora_criado, "
+                       "id_venda_original, id_venda_item, data_hora_abertura_venda_original, qtd, operacao) "
+                       "VALUES (?1, ?2, ?3, ?4, ?2, 1, 1)",
+                       -1, &movimento, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE venda_item SET cancelado = 1, data_hora_deletado = ?2 WHERE id_venda_item = ?1", -1,
+                       &cancelar, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE venda SET versao = versao + 1, valor_total = ?2 WHERE id_venda = ?1", -1, &venda, nullptr);
+    const QByteArray agora = BaseDtoTime::toIso(BaseDtoTime::now()).toUtf8();
+    const QByteArray idOrigem = origem.base->id.toUtf8();
+    const QByteArray idDestino = destino.base->id.toUtf8();
+    for (const VendaItemDto& linha : origem.itens) {
+        const QByteArray idItem = (linha.base.id + QStringLiteral("-plain-%1").arg(rodada)).toUtf8();
+        const QByteArray idMovimento = Uuid::v1().toUtf8();
+        sqlite3_bind_text(item, 1, idItem.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(item, 2, agora.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(item, 3, idDestino.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(item);
+        sqlite3_reset(item);
+        sqlite3_bind_text(movimento, 1, idMovimento.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(movimento, 2, agora.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(movimento, 3, idOrigem.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(movimento, 4, idItem.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(movimento);
+        sqlite3_reset(movimento);
+        const QByteArray idFonte = linha.base.id.toUtf8();
+        sqlite3_bind_text(cancelar, 1, idFonte.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(cancelar, 2, agora.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(cancelar);
+        sqlite3_reset(cancelar);
+    }
+    for (const QByteArray& id : {idOrigem, idDestino}) {
+        sqlite3_bind_text(venda, 1, id.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(venda, 2, 600);
+        sqlite3_step(venda);
+        sqlite3_reset(venda);
+    }
+    for (sqlite3_stmt* st : {item, movimento, cancelar, venda}) sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void BM_TransferirMesaDe50Linhas(benchmark::State& state) {
+    MilhaoDeVendas::get();
+    auto db = SQFLiteHelper().getDb();
+    db->execute("INSERT OR IGNORE INTO prod_grupo (id_prod_grupo, descricao) VALUES ('g-mesa', 'Grupo')");
+    db->execute("INSERT OR IGNORE INTO produto (id_produto, codigo_produto, descricao, id_prod_grupo, origem_mercadoria, "
+                "qtd_estoque) VALUES ('p-mesa', 999999, 'Produto', 'g-mesa', 0, 1000000)");
+    db->execute("INSERT OR IGNORE INTO mesa_config (id_mesa_config, numero) VALUES ('m-origem', 5), ('m-destino', 7)");
+    auto vendas = std::make_shared<VendaRepositoryLocal>();
+    VendaService::Dependencias dependencias;
+    dependencias.repository = vendas;
+    VendaTransferenciaService::Dependencias d;
+    d.vendas = vendas;
+    d.transferencias = std::make_shared<VendaItemTransferenciaRepositoryLocal>();
+    d.vendaService = std::make_shared<VendaService>(dependencias);
+    VendaTransferenciaService servico(d);
+
+    using Clock = std::chrono::steady_clock;
+    double plainSeconds = 0;
+    double serviceSeconds = 0;
+    int rodada = 0;
+    for (auto _ : state) {
+        // A new pair of tables each round, outside the time: the source's 50 lines and a
+        // destination holding one.
+        VendaDto origem = servicoDeMesa(QStringLiteral("m-origem"), QStringLiteral("5"), 50);
+        VendaDto destino = servicoDeMesa(QStringLiteral("m-destino"), QStringLiteral("7"), 1);
+        vendas->save(origem);
+        vendas->save(destino);
+        VendaDto plainOrigem = servicoDeMesa(QStringLiteral("m-origem"), QStringLiteral("5"), 50);
+        VendaDto plainDestino = servicoDeMesa(QStringLiteral("m-destino"), QStringLiteral("7"), 1);
+        vendas->save(plainOrigem);
+        vendas->save(plainDestino);
+        VendaItemTransferenciaStores linhas;
+        for (const VendaItemDto& item : origem.itens)
+            linhas << std::make_shared<VendaItemTransferenciaStore>(VendaItemTransferenciaStore::Campos{
+                .idVendaOriginal = origem.base->id,
+                .idVendaItem = item.base.id,
+                .dataHoraAberturaVendaOriginal = origem.atendimento->base->dataHoraCriado,
+                .qtd = item.qtd});
+        VendaAtendimentoSimpleDto ocupada;
+        ocupada.atendimento = *destino.atendimento;
+        ocupada.idVenda = destino.base->id;
+
+        const auto inicio = Clock::now();
+        servico.transferirItens(linhas, MesaComandaDto{.venda = ocupada});
+        const auto meio = Clock::now();
+        {
+            auto guard = db->lock();
+            escritaSimples(db->handle(), plainOrigem, plainDestino, rodada++);
+        }
+        const auto fim = Clock::now();
+        const double s = std::chrono::duration<double>(meio - inicio).count();
+        serviceSeconds += s;
+        plainSeconds += std::chrono::duration<double>(fim - meio).count();
+        state.SetIterationTime(s);
+    }
+    state.counters["plain_us"] = benchmark::Counter(plainSeconds * 1e6 / double(state.iterations()));
+    state.counters["ratio"] = plainSeconds > 0 ? serviceSeconds / plainSeconds : 0;
+    state.counters["sales_in_file"] = MilhaoDeVendas::vendas;
+}
+
+BENCHMARK(BM_TransferirMesaDe50Linhas)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+}  // namespace
