@@ -174,7 +174,13 @@ void VendaTransferenciaService::transferirItens(const VendaItemTransferenciaStor
 
     if (!temItemNaoCancelado(origem)) {
         levarPagamentos(origem, alvo);
-        origem.pagamento = VendaPagamento();
+        // What the source was paid now stands on the destination; the source's own rows go
+        // with it, so the money is counted once.
+        for (VendaFormaPagamentoDto& forma : origem.pagamento.todas()) {
+            if (forma.base && !forma.base->isDeleted()) forma.base->dataHoraDeletado = agora;
+            if (forma.transacao && forma.transacao->base && !forma.transacao->base->isDeleted())
+                forma.transacao->base->dataHoraDeletado = agora;
+        }
         if (destinoNovo && alvo.atendimento) {
             QDateTime abertura;
             for (const auto& linha : aplicar) {

@@ -204,7 +204,7 @@ TEST_F(VendaTransferenciaServiceTest, EveryItemToAFreeTableOpensItThereWithTheSo
 }
 
 TEST_F(VendaTransferenciaServiceTest, AnEmptiedSourcesPaymentsGoIntoAnOccupiedTableToo) {
-    VendaDto origem = servicoAberto("5", {linhaDeVenda(1, 10)}, "m5", {}, {pagamento(EnumFormaPagamento::pix, 4)});
+    VendaDto origem = servicoAberto("5", {linhaDeVenda(1, 10)}, "m5", {}, {pagamento(EnumFormaPagamento::cartaoCredito, 4)});
     const VendaDto destino = servicoAberto("7", {linhaDeVenda(1, 20)}, "m7", {}, {pagamento(EnumFormaPagamento::dinheiro, 6)});
 
     servico().transferirItens({linha(origem, 0, 1)}, ocupada(destino));
@@ -213,6 +213,11 @@ TEST_F(VendaTransferenciaServiceTest, AnEmptiedSourcesPaymentsGoIntoAnOccupiedTa
     const VendaDto d = lida(destino.base->id);
     EXPECT_EQ(d.versao, destino.versao + 1);
     EXPECT_DOUBLE_EQ(d.valorPago, 10) << "what was paid at the source is not lost with it";
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda_forma_pagamento WHERE id_venda = ? AND data_hora_deletado IS NULL",
+                     {origem.base->id})
+                  .toInt(),
+              0)
+        << "nor counted twice";
     EXPECT_EQ(d.atendimento->base->dataHoraCriado, destino.atendimento->base->dataHoraCriado)
         << "an occupied table keeps its own opening time";
 }

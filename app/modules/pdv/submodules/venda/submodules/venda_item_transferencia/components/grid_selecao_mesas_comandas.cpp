@@ -108,9 +108,10 @@ void GridSelecaoMesasComandas::resizeEvent(QResizeEvent* event) {
 }
 
 void GridSelecaoMesasComandas::ajustarGrade() {
-    const int largura = view_->viewport()->width() - 1;
+    const int largura = view_->viewport()->width();
     const Medidas m = medidas(std::max(largura, 1));
-    const QSize celula(static_cast<int>(std::floor(m.larguraCard)), CardConfigMesaComanda::kAltura + kEspaco);
+    // A pixel of slack, or the view wraps the last column of a full row.
+    const QSize celula(static_cast<int>(std::floor(m.larguraCard)) - 1, CardConfigMesaComanda::kAltura + kEspaco);
     static_cast<CardDestinoDelegate*>(delegate_)->celula = celula;
     view_->setGridSize(celula);
     view_->doItemsLayout();

@@ -85,6 +85,7 @@ TransferirProdutosDialog::TransferirProdutosDialog(QWidget* context, std::shared
     auto* rolagem = new QScrollArea;
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* conteudo = new QWidget;
     linhas_ = new QVBoxLayout(conteudo);
     linhas_->setContentsMargins(0, 0, 0, 0);
