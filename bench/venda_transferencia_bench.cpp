@@ -11,6 +11,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/pdv/submodules/venda/services/venda_transferencia_service.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/dtos/uuid.h"
 #include "bench/milhao_de_vendas.h"
 
@@ -103,10 +104,12 @@ void escritaSimples(sqlite3* db, const VendaDto& origem, const VendaDto& destino
 void BM_TransferirMesaDe50Linhas(benchmark::State& state) {
     MilhaoDeVendas::get();
     auto db = SQFLiteHelper().getDb();
-    db->execute("INSERT OR IGNORE INTO prod_grupo (id_prod_grupo, descricao) VALUES ('g-mesa', 'Grupo')");
-    db->execute("INSERT OR IGNORE INTO produto (id_produto, codigo_produto, descricao, id_prod_grupo, origem_mercadoria, "
-                "qtd_estoque) VALUES ('p-mesa', 999999, 'Produto', 'g-mesa', 0, 1000000)");
-    db->execute("INSERT OR IGNORE INTO mesa_config (id_mesa_config, numero) VALUES ('m-origem', 5), ('m-destino', 7)");
+    if (db->rawQuery(QStringLiteral("SELECT 1 FROM produto WHERE id_produto = 'p-mesa'")).isEmpty()) {
+        VendaBancoFixture::inserir(*db, QStringLiteral("produto"),
+                                   {{"id_produto", "p-mesa"}, {"codigo_produto", 999999}, {"qtd_estoque", 1000000}});
+        VendaBancoFixture::inserir(*db, QStringLiteral("mesa_config"), {{"id_mesa_config", "m-origem"}, {"numero", 5}});
+        VendaBancoFixture::inserir(*db, QStringLiteral("mesa_config"), {{"id_mesa_config", "m-destino"}, {"numero", 7}});
+    }
     auto vendas = std::make_shared<VendaRepositoryLocal>();
     VendaService::Dependencias dependencias;
     dependencias.repository = vendas;
