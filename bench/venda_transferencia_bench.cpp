@@ -116,6 +116,7 @@ void BM_TransferirMesaDe50Linhas(benchmark::State& state) {
     VendaTransferenciaService::Dependencias d;
     d.vendas = vendas;
     d.transferencias = std::make_shared<VendaItemTransferenciaRepositoryLocal>();
+    d.atendimentos = std::make_shared<VendaAtendimentoRepository>();
     d.vendaService = std::make_shared<VendaService>(dependencias);
     VendaTransferenciaService servico(d);
 

@@ -268,6 +268,7 @@ const KillTestHarness::Registration durabilityMovimentoWriter("items moved betwe
     VendaTransferenciaService::Dependencias d;
     d.vendas = vendas;
     d.transferencias = std::make_shared<VendaItemTransferenciaRepositoryLocal>();
+    d.atendimentos = std::make_shared<VendaAtendimentoRepository>();
     d.vendaService = std::make_shared<VendaService>(dependencias);
     auto servico = std::make_shared<VendaTransferenciaService>(d);
     auto random = std::make_shared<std::mt19937>(std::random_device{}());

@@ -156,6 +156,7 @@ std::vector<Binding> PdvModule::binds() const {
             VendaTransferenciaService::Dependencias d;
             d.vendas = i.get<VendaRepositoryLocal>();
             d.transferencias = i.get<VendaItemTransferenciaRepositoryLocal>();
+            d.atendimentos = i.get<VendaAtendimentoRepository>();
             d.vendaService = i.get<IVendaService>();
             d.atendimentoService = i.get<IVendaAtendimentoService>();
             return std::make_shared<VendaTransferenciaService>(std::move(d));

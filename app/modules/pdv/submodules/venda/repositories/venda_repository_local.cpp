@@ -455,6 +455,8 @@ ColumnMap VendaRepositoryLocal::generateDeleteMap(const VendaDto& v) const {
     using namespace ColumnValues;
     ColumnMap map = ParentTableRepositoryLocal::generateDeleteMap(v);
     map.insert(QStringLiteral("cancelada_pelo_usuario"), fromFlag(v.vendaCancelada.value_or(false)));
+    // The discount as the record carries it: a table emptied by moving its items goes with none.
+    map.insert(QStringLiteral("desconto_percentual"), v.descontoPercentual);
     return map;
 }
 

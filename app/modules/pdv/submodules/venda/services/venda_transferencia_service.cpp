@@ -21,6 +21,13 @@ BaseDtoFields novaBaseTransferida(const std::optional<BaseDtoFields>& antiga, bo
     return base;
 }
 
+// The sale's title on the fiscal menu, as its store gives it.
+QString tituloPAF(const VendaAtendimentoDto& atendimento) {
+    if (!atendimento.idMesa.isNull()) return QStringLiteral("Mesa ") + atendimento.identificador;
+    if (!atendimento.idComanda.isNull()) return QStringLiteral("Conta de Cliente ") + atendimento.identificador;
+    return atendimento.identificador;
+}
+
 bool temItemNaoCancelado(const VendaDto& venda) {
     return std::any_of(venda.itens.begin(), venda.itens.end(), [](const VendaItemDto& i) { return !i.cancelado; });
 }
@@ -98,8 +105,7 @@ void VendaTransferenciaService::transferirItens(const VendaItemTransferenciaStor
     for (const auto& linha : linhas)
         if (linha->qtd() > 0) aplicar << linha;
 
-    const QString prefixo = origem.atendimento ? QStringLiteral("Transf. da ") +
-                                                     VendaStoreFactory::fromDto(origem)->tituloVendaPAFDisplay() +
+    const QString prefixo = origem.atendimento ? QStringLiteral("Transf. da ") + tituloPAF(*origem.atendimento) +
                                                      QStringLiteral("\n")
                                                : QString();
 
@@ -224,9 +230,14 @@ void VendaTransferenciaService::salvarTransferencia(VendaTransferencia transfere
     }
 
     SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
-        if (esvaziada) origem.descontoPercentual = 0;
-        // An emptied source is written with its lines cancelled, then soft-deleted with them.
-        d_.vendas->updateInTransaction(origem, txn, ativada);
+        if (esvaziada) {
+            origem.descontoPercentual = 0;
+            d_.vendas->deleteInTransaction(origem, txn);
+            d_.vendas->updateVersao(origem, txn);
+            if (origem.atendimento) d_.atendimentos->updateVersao(*origem.atendimento, txn);
+        } else {
+            d_.vendas->updateInTransaction(origem, txn, ativada);
+        }
         if (destino.base && d_.vendas->dataExists(destino.base->id, &txn))
             d_.vendas->updateInTransaction(destino, txn, ativada);
         else

@@ -18,6 +18,8 @@ public:
     struct Dependencias {
         std::shared_ptr<VendaRepositoryLocal> vendas;
         std::shared_ptr<VendaItemTransferenciaRepositoryLocal> transferencias;
+        // Writes an emptied source's service version as it is deleted.
+        std::shared_ptr<VendaAtendimentoRepository> atendimentos;
         // The sale rules checked before anything is written.
         std::shared_ptr<IVendaService> vendaService;
         // Builds the new sale of a free table, with the configured service fees.

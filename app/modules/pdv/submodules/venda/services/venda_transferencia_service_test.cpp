@@ -25,6 +25,7 @@ protected:
         VendaTransferenciaService::Dependencias d;
         d.vendas = std::make_shared<VendaRepositoryLocal>();
         d.transferencias = std::make_shared<VendaItemTransferenciaRepositoryLocal>();
+        d.atendimentos = std::make_shared<VendaAtendimentoRepository>();
         d.vendaService = vendas;
         d.atendimentoService = std::make_shared<VendaAtendimentoService>(
             std::make_shared<VendaAtendimentoRepository>(), nullptr, std::make_shared<TaxaServicoRepositoryLocal>());

@@ -1,0 +1,148 @@
+#include "app/modules/mesas_comandas/submodules/finalizar_atendimentos/services/finalizar_atendimentos_service.h"
+
+#include <algorithm>
+
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+#include "app/modules/pdv/submodules/venda/stores/preco_utils.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/dtos/uuid.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/extensions/string_extension.h"
+
+namespace {
+
+double baseDoDesconto(const VendaStore& venda) {
+    return DoubleExtension::toRound(venda.valorTotalLiquidoItens(), 2) + DoubleExtension::toRound(venda.valorTotalTaxas(), 2);
+}
+
+}  // namespace
+
+FinalizarAtendimentosService::FinalizarAtendimentosService(std::shared_ptr<IFinalizarAtendimentosRepository> repository,
+                                                           std::shared_ptr<IVendaService> vendaService)
+    : repository_(std::move(repository)), vendaService_(std::move(vendaService)) {}
+
+QList<VendaDto> FinalizarAtendimentosService::vendasAtuais(const QList<FinalizacaoAtendimentoDto>& atendimentos) const {
+    QStringList ids;
+    for (const FinalizacaoAtendimentoDto& a : atendimentos)
+        if (a.venda) ids << a.venda->idVenda;
+    // Another device may have changed these services; this build holds no exchange to bring
+    // them up to date, so with the centralised base on the closing waits for one.
+    if (!ids.isEmpty() && BaseCentralizadaState::ativada())
+        throw AppException(QStringLiteral(
+            "A sincronização com a base centralizada não está disponível nesta versão do aplicativo."));
+    return ids.isEmpty() ? QList<VendaDto>() : vendaService_->getVendasById(ids);
+}
+
+std::shared_ptr<VendaStore> FinalizarAtendimentosService::finalizarAtendimentos(
+    const QList<FinalizacaoAtendimentoDto>& atendimentos) {
+    VendaStores fontes;
+    // The sources handed to the save as they were read: joining re-points their composed lines.
+    VendaStores finalizadas;
+    QStringList ids;
+    for (const FinalizacaoAtendimentoDto& a : atendimentos)
+        if (a.venda) ids << a.venda->idVenda;
+    for (const VendaDto& dto : ids.isEmpty() ? QList<VendaDto>() : vendaService_->getVendasById(ids)) {
+        fontes << VendaStoreFactory::fromDto(dto);
+        finalizadas << VendaStoreFactory::fromDto(dto);
+    }
+    if (fontes.isEmpty()) throw AppException(QStringLiteral("Nenhum atendimento para finalizar."));
+    for (const auto& fonte : fontes)
+        if (!fonte->recebimentos().isEmpty())
+            throw AppException(QStringLiteral("Não é possível finalizar atendimentos com recebimentos."));
+    for (const auto& fonte : fontes)
+        for (const auto& ordem : fonte->ordensPagamento())
+            if (ordem->pendente())
+                throw AppException(
+                    QStringLiteral("Não é possível finalizar atendimentos com ordens de pagamento pendentes."));
+    vendasAtuais(atendimentos);
+
+    if (fontes.size() == 1) {
+        fontes.first()->finalizacaoAtendimentos = true;
+        return fontes.first();
+    }
+
+    QStringList comPagamento;
+    for (const auto& fonte : fontes)
+        if (fonte->temPagamento()) comPagamento << fonte->tituloVendaDisplay();
+    if (!comPagamento.isEmpty()) {
+        std::sort(comPagamento.begin(), comPagamento.end(), [](const QString& a, const QString& b) {
+            return removerAcentos(a).toLower() < removerAcentos(b).toLower();
+        });
+        QStringList linhas;
+        for (const QString& titulo : comPagamento) linhas << QStringLiteral("•") + titulo;
+        throw AppException(QStringLiteral("Atendimentos com pagamento devem ser finalizados separadamente.\n\n"
+                                          "Atendimentos com pagamento:\n") +
+                           linhas.join(QLatin1Char('\n')));
+    }
+
+    VendaStore::Campos campos;
+    campos.tipoVenda = EnumTipoVenda::atendimento;
+    campos.finalizacaoAtendimentos = true;
+    campos.vendasFinalizadas = finalizadas;
+    auto nova = std::make_shared<VendaStore>(std::move(campos));
+    const QString idNova = nova->base().id;
+    nova->setAtendimento(std::make_shared<VendaAtendimentoStore>(BaseStoreFields(Uuid::v1()), idNova, QString(), QString(),
+                                                                 QStringLiteral("Finalização de atendimentos"), false,
+                                                                 QString(), 1));
+    const QDateTime agora = BaseDtoTime::now();
+    double descontoReais = 0;
+    VendaItemStores itens;
+    VendaTaxaServicoStores taxas;
+    for (const auto& fonte : fontes) {
+        const QString titulo = fonte->tituloVendaDisplay();
+        for (const auto& item : fonte->itens()) {
+            auto copia = item->clone();
+            // The line's own link: the line it became stays out of it (it would hold itself).
+            copia->transferencia = std::make_shared<VendaItemTransferenciaStore>(VendaItemTransferenciaStore::Campos{
+                .idVendaOriginal = item->idVenda,
+                .idVendaItem = item->base().id,
+                .dataHoraAberturaVendaOriginal = agora,
+                .qtd = item->qtd(),
+                .operacao = EnumOperacaoTransferencia::finalizacaoAtendimentos});
+            copia->idVenda = idNova;
+            itens << copia;
+        }
+        // The copies now stand in the composed lines; each composed line moves to a copy of its own.
+        for (const auto& composicao : fonte->composicoes()) composicao->clone()->idVenda = idNova;
+        // A percentage fee comes over as what it came to on its own sale: the sum of its cuts.
+        for (const bool percentual : {true, false})
+            for (const auto& taxa : fonte->taxasServico()) {
+                if (!taxa->selecionada() || taxa->isPercentual() != percentual) continue;
+                auto copia = taxa->clone();
+                copia->nome = taxa->nome + QStringLiteral(" (") + titulo + QStringLiteral(")");
+                if (percentual) {
+                    copia->valor = fonte->preco.valorTaxaServicoPercentual(*taxa);
+                    copia->tipo = EnumTipoTaxaServico::valor;
+                }
+                copia->idVenda = idNova;
+                taxas << copia;
+            }
+        if (fonte->descontoPercentual() > 0)
+            descontoReais += PrecoUtils::calcularDescontoReais(baseDoDesconto(*fonte), fonte->descontoPercentual());
+    }
+    nova->setItens(itens);
+    nova->setTaxasServico(taxas);
+    // The joined discount is what each source granted, in money, never a percentage granted again.
+    if (descontoReais > 0)
+        nova->setDescontoPercentual(PrecoUtils::calcularDescontoPercentual(baseDoDesconto(*nova), descontoReais));
+    if (const auto& primeiro = fontes.first()->atendimento()) nova->atendimento()->setLocalizacao(primeiro->localizacao());
+    nova->recriarIds();
+    return nova;
+}
+
+void FinalizarAtendimentosService::finalizarAtendimentosSemItens(const QList<FinalizacaoAtendimentoDto>& atendimentos) {
+    if (atendimentos.isEmpty()) throw AppException(QStringLiteral("Nenhum atendimento para finalizar."));
+    QList<VendaDto> vendas = vendasAtuais(atendimentos);
+    // Read again just now: a line added meanwhile is never deleted with the "empty" services.
+    for (const VendaDto& venda : vendas)
+        if (venda.valorTotalLiquido > 0)
+            throw AppException(QStringLiteral(
+                "Um dos atendimentos recebeu itens enquanto era finalizado. Busque os atendimentos novamente."));
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        for (VendaDto& venda : vendas) vendaService_->deleteVenda(venda, &txn);
+        return 0;
+    });
+}

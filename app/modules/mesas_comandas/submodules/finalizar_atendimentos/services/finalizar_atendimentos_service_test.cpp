@@ -1,0 +1,165 @@
+#include "app/modules/mesas_comandas/submodules/finalizar_atendimentos/services/finalizar_atendimentos_service.h"
+
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+#include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+namespace finalizar_atendimentos_service_test {
+
+// Tabs 1, 2, 3, 5, 10, 12 and the deleted 11 and 14, and their services saved through the sale service.
+class FinalizarAtendimentosServiceTest : public VendaServiceTest {
+protected:
+    void SetUp() override {
+        VendaServiceTest::SetUp();
+        for (int numero : {1, 2, 3, 5, 10, 12, 11, 14})
+            VendaBancoFixture::inserir(*db(), "comanda_config",
+                                       {{"id_comanda_config", QStringLiteral("c%1").arg(numero)},
+                                        {"numero", numero},
+                                        {"data_hora_deletado", numero == 11 || numero == 14
+                                                                   ? QVariant("2026-12-01T10:00:00.000")
+                                                                   : QVariant()}});
+        vendas = std::make_shared<VendaService>(dependencias());
+    }
+
+    FinalizarAtendimentosService servico() {
+        return FinalizarAtendimentosService(std::make_shared<FinalizarAtendimentosRepository>(), vendas);
+    }
+
+    // An open service of tab `numero` (loose when 0) with lines of these values.
+    VendaDto aberto(int numero, QList<double> valores, const QString& identificador = {}, double desconto = 0,
+                    QList<VendaFormaPagamentoDto> pagamentos = {}, QList<VendaTaxaServicoDto> taxas = {}) {
+        VendaDto v = venda(EnumTipoVenda::atendimento, 0, pagamentos);
+        v.itens.clear();
+        for (double valor : valores) v.itens << item(1, valor);
+        v.atendimento->idComanda = numero ? QStringLiteral("c%1").arg(numero) : QString();
+        v.atendimento->identificador = numero ? QString::number(numero) : identificador;
+        v.descontoPercentual = desconto;
+        v.taxasServico = taxas;
+        VendaDto calculada = VendaStoreFactory::fromDto(v)->toDto();
+        return *vendas->getById(vendas->saveOrUpdate(calculada).base->id);
+    }
+
+    QList<FinalizacaoAtendimentoDto> achar(const QString& texto) { return servico().getAtendimentosByIdentificador(texto); }
+
+    static FinalizacaoAtendimentoDto entrada(const VendaDto& v) {
+        FinalizacaoVendaAtendimentoDto venda;
+        venda.atendimento = *v.atendimento;
+        venda.idVenda = v.base->id;
+        venda.valorTotalLiquido = v.valorTotalLiquido;
+        return FinalizacaoAtendimentoDto{.venda = venda};
+    }
+
+    static QString erro(const std::function<void()>& acao) {
+        try {
+            acao();
+        } catch (const AppException& e) {
+            return e.message();
+        }
+        return QStringLiteral("(nenhum erro)");
+    }
+
+    std::shared_ptr<VendaService> vendas;
+};
+
+TEST_F(FinalizarAtendimentosServiceTest, TheSearchFindsTabsByNumberThenLooseServicesByIdentifier) {
+    aberto(1, {10});
+    VendaDto soCancelados = aberto(10, {5});
+    db()->execute("UPDATE venda_item SET cancelado = 1 WHERE id_venda = ?", {soCancelados.base->id});
+    aberto(11, {7});
+    aberto(0, {4}, QStringLiteral("#1"));
+    aberto(0, {4}, QStringLiteral("#12"));
+
+    struct Caso {
+        const char* texto;
+        QStringList achados;
+    } casos[] = {{"1", {"1 itens", "10 vazia", "11 itens", "12 vazia"}},
+                 {"#1", {"#1 itens", "#12 itens"}},
+                 {"14", {}},
+                 {"2", {"2 vazia"}}};
+    for (const Caso& c : casos) {
+        QStringList achados;
+        for (const FinalizacaoAtendimentoDto& a : achar(QString::fromLatin1(c.texto)))
+            achados << a.identificador() + (a.possuiItens() ? QStringLiteral(" itens") : QStringLiteral(" vazia"));
+        EXPECT_EQ(achados, c.achados) << c.texto;
+    }
+    const QList<FinalizacaoAtendimentoDto> doze = achar(QStringLiteral("12"));
+    ASSERT_EQ(doze.size(), 1);
+    EXPECT_FALSE(doze[0].venda) << "a tab without a service comes back once, without one";
+}
+
+TEST_F(FinalizarAtendimentosServiceTest, JoiningSumsTheDiscountsInMoneyAndTurnsAPercentageFeeIntoWhatItCameTo) {
+    VendaTaxaServicoDto servicoDez;
+    servicoDez.base = novo();
+    VendaBancoFixture::inserir(*db(), "taxa_servico",
+                               {{"id_taxa_servico", "t10"}, {"nome", "Serviço"}, {"tipo", 1}, {"valor", 10}});
+    servicoDez.idTaxaServico = QStringLiteral("t10");
+    servicoDez.nome = QStringLiteral("Serviço");
+    servicoDez.tipo = EnumTipoTaxaServico::percentual;
+    servicoDez.valor = 10;
+    servicoDez.selecionada = true;
+    const VendaDto cinco = aberto(5, {3.33, 3.33, 3.33}, {}, 0, {}, {servicoDez});
+    const VendaDto cem = aberto(1, {100}, {}, 10);
+    const VendaDto outroCem = aberto(2, {100}, {}, 20);
+    const double corteDaFonte = *cinco.valorTotalTaxasServico;
+
+    auto nova = servico().finalizarAtendimentos({entrada(cinco), entrada(cem), entrada(outroCem)});
+    ASSERT_EQ(nova->taxasServico().size(), 1);
+    const auto& taxa = nova->taxasServico().first();
+    EXPECT_EQ(taxa->nome, "Serviço (Comanda 5)");
+    EXPECT_TRUE(taxa->isValor());
+    EXPECT_DOUBLE_EQ(taxa->valor, corteDaFonte) << "what the fee came to on its own sale, in cents";
+    EXPECT_DOUBLE_EQ(DoubleExtension::toRound(taxa->valor, 2), taxa->valor);
+    // 10 % of 100 and 20 % of 100: 30 off, never 20 % of the joined bill again.
+    EXPECT_NEAR(nova->preco.descontoReaisTotal(), 30, 0.005);
+    EXPECT_EQ(nova->itens().size(), 5);
+    EXPECT_TRUE(nova->finalizacaoAtendimentos);
+    EXPECT_EQ(nova->vendasFinalizadas.size(), 3);
+    EXPECT_EQ(nova->atendimento()->identificador(), "Finalização de atendimentos");
+    for (const auto& item : nova->itens()) {
+        ASSERT_TRUE(item->transferencia);
+        EXPECT_EQ(item->transferencia->operacao(), EnumOperacaoTransferencia::finalizacaoAtendimentos);
+        EXPECT_EQ(item->transferencia->idVendaItem(), item->base().id) << "the link follows the line's new id";
+        EXPECT_EQ(item->idVenda, nova->base().id);
+    }
+
+    // The counter's save (which names this device on the sale) deletes the sources and stores
+    // the joined sale with its move rows.
+    nova->setCodigoDispositivo(1);
+    nova->setIdDispositivo(BaseCentralizadaState::idDispositivo());
+    VendaDto dto = nova->toDto();
+    QList<VendaDto> finalizadas;
+    for (const auto& f : nova->vendasFinalizadas) finalizadas << f->toDto();
+    const VendaDto salva = vendas->saveOrUpdate(dto, finalizadas);
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NOT NULL").toInt(), 3);
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda_item_transferencia WHERE operacao = 2").toInt(), 5);
+    EXPECT_NEAR(vendas->getById(salva.base->id)->valorTotal, 9.99 + corteDaFonte + 200 - 30, 0.005);
+}
+
+TEST_F(FinalizarAtendimentosServiceTest, ServicesWithPaymentsAreClosedOnTheirOwn) {
+    const VendaDto tres = aberto(3, {10}, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 5)});
+    const VendaDto doze = aberto(12, {10}, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 5)});
+    EXPECT_EQ(erro([&] { servico().finalizarAtendimentos({entrada(tres), entrada(doze)}); }),
+              "Atendimentos com pagamento devem ser finalizados separadamente.\n\nAtendimentos com pagamento:\n"
+              "•Comanda 12\n•Comanda 3");
+    const auto sozinha = servico().finalizarAtendimentos({entrada(tres), FinalizacaoAtendimentoDto{}});
+    EXPECT_EQ(sozinha->base().id, tres.base->id) << "a single sale is taken as it is";
+    EXPECT_TRUE(sozinha->finalizacaoAtendimentos);
+    EXPECT_TRUE(sozinha->temPagamento());
+}
+
+TEST_F(FinalizarAtendimentosServiceTest, ServicesWithoutValueAreDeletedTogetherUnlessOneGotValueMeanwhile) {
+    EXPECT_EQ(erro([&] { servico().finalizarAtendimentosSemItens({}); }), "Nenhum atendimento para finalizar.");
+    const VendaDto um = aberto(1, {});
+    const VendaDto dois = aberto(2, {});
+    VendaDto tres = aberto(3, {});
+    FinalizacaoAtendimentoDto tresVazia = entrada(tres);
+    db()->execute("UPDATE venda SET valor_total_liquido = 12 WHERE id_venda = ?", {tres.base->id});
+    EXPECT_EQ(erro([&] { servico().finalizarAtendimentosSemItens({entrada(um), tresVazia}); }),
+              "Um dos atendimentos recebeu itens enquanto era finalizado. Busque os atendimentos novamente.");
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NOT NULL").toInt(), 0);
+    servico().finalizarAtendimentosSemItens({entrada(um), entrada(dois)});
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NOT NULL").toInt(), 2);
+}
+
+}  // namespace finalizar_atendimentos_service_test
