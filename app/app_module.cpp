@@ -327,7 +327,6 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/permissoes"), std::make_shared<PermissoesModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/log_autenticacao"), std::make_shared<LogAutenticacaoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/mesas_comandas"), std::make_shared<MesasComandasModule>(), lock()),
-        emConstrucao("/mesas_comandas/finalizar_comandas", QStringLiteral("Mesas e comandas")),
         emConstrucao("/estoque", QStringLiteral("Estoque")),
         emConstrucao("/paf", QStringLiteral("Menu fiscal")),
         ModuleRoute::mount(QStringLiteral("/configuracao_dispositivo"), std::make_shared<ConfigDispositivoModule>(), lock()),

@@ -40,7 +40,7 @@ TEST_F(RootRouteTableTest, EveryFeatureHasItsRootPathBehindTheKioskLockButTheCou
         "/prod_grupo",
         "/prod_unidade", "/nfe_config",      "/dados_empresa",            "/operador",
         "/permissoes", "/log_autenticacao",  "/mesas_comandas",
-        "/mesas_comandas/finalizar_comandas", "/estoque",
+        "/estoque",
         "/paf",        "/configuracao_dispositivo", "/econf"};
     QStringList caminhos;
     for (const ModuleRoute& route : AppModule().routes()) {

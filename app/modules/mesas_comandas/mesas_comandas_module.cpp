@@ -8,6 +8,7 @@
 #include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
 #include "app/modules/mesas_comandas/pages/mesas_comandas_page.h"
 #include "app/modules/mesas_comandas/services/mesa_comanda_service.h"
+#include "app/modules/mesas_comandas/submodules/finalizar_atendimentos/pages/finalizar_atendimentos_page.h"
 #include "app/modules/mesas_comandas/submodules/localizacao_comanda/pages/localizacao_comanda_page.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/shared/api/base_centralizada_api.h"
@@ -39,6 +40,14 @@ std::vector<ModuleRoute> MesasComandasModule::routes() const {
                                [](Injector& i, const RouteArgs&) {
                                    return new MesasComandasPage(i.get<MesasComandasController>(),
                                                                 i.get<IOrdemPagamentoConfigPosService>());
+                               }),
+            // A new list at every opening.
+            ModuleRoute::child(QStringLiteral("/finalizar_comandas"),
+                               [](Injector& i, const RouteArgs&) {
+                                   auto servico = std::make_shared<FinalizarAtendimentosService>(
+                                       std::make_shared<FinalizarAtendimentosRepository>(), i.get<IVendaService>());
+                                   return new FinalizarAtendimentosPage(
+                                       std::make_shared<FinalizarAtendimentosController>(std::move(servico)));
                                }),
             // Answers the chosen table's number; nothing when left without one.
             ModuleRoute::child(QStringLiteral("/localizacao_comanda"), [](Injector& i, const RouteArgs&) {
