@@ -1,6 +1,7 @@
-// A 50-line table service moved to another table through the move service, in a file that also
-// holds 1,000,000 finished sales, beside the rows that move writes inserted and updated with
-// SQLite's C API in one transaction on the same file. Goal: the move within 2x the plain writes.
+// In a file that also holds 1,000,000 finished sales: a 50-line table service moved to another
+// table through the move service, beside the rows that move writes inserted and updated with
+// SQLite's C API in one transaction (goal: within 2x); and the closing screen's search per
+// keystroke over 1,000 open tabs, beside the open sales read alone (goal: under 16 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 
 #include <chrono>
 
+#include "app/modules/mesas_comandas/submodules/finalizar_atendimentos/repositories/finalizar_atendimentos_repository.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/pdv/submodules/venda/services/venda_transferencia_service.h"
@@ -165,5 +167,62 @@ void BM_TransferirMesaDe50Linhas(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TransferirMesaDe50Linhas)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+}  // namespace
+
+namespace {
+
+// The closing screen's search per keystroke over 1,000 tabs, each with an open service of three
+// lines, in the file of 1,000,000 sales; beside it, the open sales alone read with the C API,
+// the least any search of open services reads. Goal: under 16 ms a keystroke.
+void BM_BuscaFinalizacaoPorTecla(benchmark::State& state) {
+    MilhaoDeVendas::get();
+    auto db = SQFLiteHelper().getDb();
+    if (db->rawQuery(QStringLiteral("SELECT 1 FROM comanda_config WHERE id_comanda_config = 'c-bench-1'")).isEmpty()) {
+        if (db->rawQuery(QStringLiteral("SELECT 1 FROM produto WHERE id_produto = 'p-mesa'")).isEmpty())
+            VendaBancoFixture::inserir(*db, QStringLiteral("produto"),
+                                       {{"id_produto", "p-mesa"}, {"codigo_produto", 999999}, {"qtd_estoque", 1000000}});
+        VendaRepositoryLocal vendas;
+        db->transaction([&](Transaction& t) {
+            for (int n = 1; n <= 1000; ++n) {
+                const QString id = QStringLiteral("c-bench-%1").arg(n);
+                t.execute(QStringLiteral("INSERT INTO comanda_config (id_comanda_config, numero) VALUES (?, ?)"), {id, n});
+                VendaDto v = servicoDeMesa(QString(), QString::number(n), 3);
+                v.atendimento->idMesa = QString();
+                v.atendimento->idComanda = id;
+                vendas.saveInTransaction(v, t, false);
+            }
+            return 0;
+        });
+    }
+    const FinalizarAtendimentosRepository repository;
+    using Clock = std::chrono::steady_clock;
+    double plainSeconds = 0;
+    const QStringList teclas{QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("123")};
+    int i = 0;
+    std::size_t achados = 0;
+    for (auto _ : state) {
+        const auto inicio = Clock::now();
+        achados += repository.getAtendimentosByIdentificador(teclas.at(i++ % teclas.size())).size();
+        const auto meio = Clock::now();
+        {
+            auto guard = db->lock();
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db->handle(),
+                               "SELECT id_venda, valor_total_liquido FROM venda WHERE data_hora_finalizada IS NULL "
+                               "AND data_hora_deletado IS NULL",
+                               -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_double(st, 1));
+            sqlite3_finalize(st);
+        }
+        plainSeconds += std::chrono::duration<double>(Clock::now() - meio).count();
+        state.SetIterationTime(std::chrono::duration<double>(meio - inicio).count());
+    }
+    benchmark::DoNotOptimize(achados);
+    state.counters["plain_us"] = benchmark::Counter(plainSeconds * 1e6 / double(state.iterations()));
+    state.counters["sales_in_file"] = MilhaoDeVendas::vendas;
+}
+
+BENCHMARK(BM_BuscaFinalizacaoPorTecla)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

@@ -6,14 +6,15 @@
 namespace {
 
 // The open services: live sessions of sales neither finished nor deleted, each with whether
-// it holds a line that is not cancelled.
+// it holds a line that is not cancelled (looked up per sale through the lines' sale index, never
+// by counting every line of the file).
 const char* const kAtendimentosAbertos =
     "SELECT venda_atendimento.*, venda.observacao AS venda_observacao, "
-    "venda.valor_total_liquido AS venda_valor_total_liquido, COALESCE(itens.qtd, 0) > 0 AS venda_possui_itens "
+    "venda.valor_total_liquido AS venda_valor_total_liquido, EXISTS (SELECT 1 FROM venda_item "
+    "WHERE venda_item.id_venda = venda.id_venda AND venda_item.cancelado = 0) AS venda_possui_itens "
     "FROM venda_atendimento INNER JOIN venda ON venda.id_venda = venda_atendimento.id_venda "
     "AND venda.data_hora_finalizada IS NULL AND venda.data_hora_deletado IS NULL "
-    "LEFT JOIN (SELECT id_venda, COUNT(*) AS qtd FROM venda_item WHERE cancelado = 0 GROUP BY id_venda) itens "
-    "ON itens.id_venda = venda.id_venda WHERE venda_atendimento.data_hora_deletado IS NULL";
+    "WHERE venda_atendimento.data_hora_deletado IS NULL";
 
 std::optional<BaseDtoFields> base(const SqlRow& row, const QString& prefixo) {
     const QVariant id = row.value(prefixo + QStringLiteral("id"));
