@@ -16,7 +16,7 @@ const char* const kAtendimentosAbertos =
     "AND venda.data_hora_finalizada IS NULL AND venda.data_hora_deletado IS NULL "
     "WHERE venda_atendimento.data_hora_deletado IS NULL";
 
-std::optional<BaseDtoFields> base(const SqlRow& row, const QString& prefixo) {
+std::optional<BaseDtoFields> baseComPrefixo(const SqlRow& row, const QString& prefixo) {
     const QVariant id = row.value(prefixo + QStringLiteral("id"));
     if (id.isNull()) return std::nullopt;
     BaseDtoFields b;
@@ -32,7 +32,7 @@ FinalizacaoAtendimentoDto fromMap(const SqlRow& row) {
     FinalizacaoAtendimentoDto dto;
     if (!row.value(QStringLiteral("venda_id_venda")).isNull()) {
         FinalizacaoVendaAtendimentoDto venda;
-        venda.atendimento.base = base(row, QStringLiteral("va_"));
+        venda.atendimento.base = baseComPrefixo(row, QStringLiteral("va_"));
         venda.atendimento.idVenda = row.value(QStringLiteral("venda_id_venda")).toString();
         venda.atendimento.idMesa = row.value(QStringLiteral("va_id_mesa")).toString();
         venda.atendimento.idComanda = row.value(QStringLiteral("va_id_comanda")).toString();
@@ -45,7 +45,7 @@ FinalizacaoAtendimentoDto fromMap(const SqlRow& row) {
         venda.valorTotalLiquido = row.value(QStringLiteral("venda_valor_total_liquido")).toDouble();
         dto.venda = venda;
     }
-    if (const std::optional<BaseDtoFields> comanda = base(row, QStringLiteral("comanda_")))
+    if (const std::optional<BaseDtoFields> comanda = baseComPrefixo(row, QStringLiteral("comanda_")))
         dto.comanda = ComandaConfigDto(comanda, row.value(QStringLiteral("comanda_numero")).toInt());
     return dto;
 }
