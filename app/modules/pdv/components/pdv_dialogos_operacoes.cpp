@@ -127,7 +127,8 @@ QCoro::Task<std::optional<QVariant>> PdvDialogos::abrirRota(QString rota, QVaria
 
 QCoro::Task<bool> PdvDialogos::transferirProdutos(VendaDto venda) {
     if (!transferencia_) co_return false;
-    co_return co_await TransferirProdutosDialog::show(contexto_, std::move(venda), transferencia_);
+    QCoro::Task<bool> dialogo = TransferirProdutosDialog::show(contexto_, std::move(venda), transferencia_);
+    co_return co_await std::move(dialogo);
 }
 
 QCoro::Task<std::optional<IPdvDialogos::MesaEscolhida>> PdvDialogos::localizacaoComanda() {

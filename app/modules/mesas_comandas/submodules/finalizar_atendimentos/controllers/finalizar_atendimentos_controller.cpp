@@ -81,23 +81,29 @@ QCoro::Task<> FinalizarAtendimentosController::finalizarAtendimentos(QWidget* co
     }
     const QList<FinalizacaoAtendimentoDto> lista = atendimentos_;
     const auto servico = servico_;
+    const QString mensagem = QStringLiteral("Finalizando atendimentos...");
     if (!temAtendimentosComValor()) {
-        co_await LoadingDialog::whileAwaiting(contexto, QStringLiteral("Finalizando atendimentos..."),
-                                              [servico, lista](LoadingDialogController&) -> QCoro::Task<> {
-                                                  servico->finalizarAtendimentosSemItens(lista);
-                                                  co_return;
-                                              });
+        std::function<QCoro::Task<>(LoadingDialogController&)> excluir =
+            [servico, lista](LoadingDialogController&) -> QCoro::Task<> {
+            servico->finalizarAtendimentosSemItens(lista);
+            co_return;
+        };
+        QCoro::Task<> exclusao = LoadingDialog::whileAwaiting(contexto, mensagem, std::move(excluir));
+        co_await std::move(exclusao);
         fechar();
         co_return;
     }
-    std::shared_ptr<VendaStore> venda;
-    co_await LoadingDialog::whileAwaiting(contexto, QStringLiteral("Finalizando atendimentos..."),
-                                          [servico, lista, &venda](LoadingDialogController&) -> QCoro::Task<> {
-                                              venda = servico->finalizarAtendimentos(lista);
-                                              co_return;
-                                          });
+    auto venda = std::make_shared<std::shared_ptr<VendaStore>>();
+    std::function<QCoro::Task<>(LoadingDialogController&)> juntar = [servico, lista,
+                                                                     venda](LoadingDialogController&) -> QCoro::Task<> {
+        *venda = servico->finalizarAtendimentos(lista);
+        co_return;
+    };
+    QCoro::Task<> juncao = LoadingDialog::whileAwaiting(contexto, mensagem, std::move(juntar));
+    co_await std::move(juncao);
     // The closing screen stays underneath while the sale is paid at the counter.
-    co_await Modular::instance().pushNamed(route().module(QStringLiteral("pdv")).to(),
-                                           {{QStringLiteral("tipoVenda"), static_cast<int>(EnumTipoVenda::atendimento)},
-                                            {QStringLiteral("venda"), QVariant::fromValue(venda)}});
+    const QVariantMap argumentos{{QStringLiteral("tipoVenda"), static_cast<int>(EnumTipoVenda::atendimento)},
+                                 {QStringLiteral("venda"), QVariant::fromValue(*venda)}};
+    const RouteResult pdv = Modular::instance().pushNamed(route().module(QStringLiteral("pdv")).to(), argumentos);
+    co_await pdv;
 }

@@ -154,7 +154,8 @@ QCoro::Task<> FinalizarAtendimentosPage::finalizar() {
     finalizar_->setEnabled(false);
     QTimer::singleShot(400, this, [this] { finalizar_->setEnabled(controller_->temAtendimentos()); });
     try {
-        co_await controller_->finalizarAtendimentos(this, [] { Navigator::instance().popRoute(); });
+        QCoro::Task<> fim = controller_->finalizarAtendimentos(this, [] { Navigator::instance().popRoute(); });
+        co_await std::move(fim);
     } catch (const std::exception&) {
         if (self) ErrorDialog::show(self, std::current_exception());
     }

@@ -146,7 +146,8 @@ TransferirProdutosDialog::TransferirProdutosDialog(QWidget* context, std::shared
 QCoro::Task<> TransferirProdutosDialog::carregar(VendaDto venda) {
     QPointer<TransferirProdutosDialog> self(this);
     try {
-        co_await controller_->load(std::move(venda));
+        QCoro::Task<> leitura = controller_->load(std::move(venda));
+        co_await std::move(leitura);
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());
     }
@@ -243,12 +244,15 @@ QCoro::Task<> TransferirProdutosDialog::avancar() {
     transferindo_ = true;
     try {
         const auto controller = controller_;
-        co_await LoadingDialog::whileAwaiting(this, QStringLiteral("Transferindo produtos..."),
-                                              [controller](LoadingDialogController&) -> QCoro::Task<> {
-                                                  co_await controller->transferirProdutos();
-                                              });
+        std::function<QCoro::Task<>(LoadingDialogController&)> mover = [controller](LoadingDialogController&) -> QCoro::Task<> {
+            QCoro::Task<> movimento = controller->transferirProdutos();
+            co_await std::move(movimento);
+        };
+        QCoro::Task<> espera = LoadingDialog::whileAwaiting(this, QStringLiteral("Transferindo produtos..."), std::move(mover));
+        co_await std::move(espera);
         if (!self) co_return;
-        co_await SuccessDialog::ok(this, QStringLiteral("Transferência realizada com sucesso!"));
+        const RouteResult sucesso = SuccessDialog::ok(this, QStringLiteral("Transferência realizada com sucesso!"));
+        co_await sucesso;
         if (self) self->closeRoute(QVariant(true));
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());
