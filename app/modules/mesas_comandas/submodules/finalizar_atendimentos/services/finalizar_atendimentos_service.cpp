@@ -9,16 +9,7 @@
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "pkg_utils/exceptions/app_exception.h"
-#include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
-
-namespace {
-
-double baseDoDesconto(const VendaStore& venda) {
-    return DoubleExtension::toRound(venda.valorTotalLiquidoItens(), 2) + DoubleExtension::toRound(venda.valorTotalTaxas(), 2);
-}
-
-}  // namespace
 
 FinalizarAtendimentosService::FinalizarAtendimentosService(std::shared_ptr<IFinalizarAtendimentosRepository> repository,
                                                            std::shared_ptr<IVendaService> vendaService)
@@ -120,14 +111,14 @@ std::shared_ptr<VendaStore> FinalizarAtendimentosService::finalizarAtendimentos(
                 copia->idVenda = idNova;
                 taxas << copia;
             }
-        if (fonte->descontoPercentual() > 0)
-            descontoReais += PrecoUtils::calcularDescontoReais(baseDoDesconto(*fonte), fonte->descontoPercentual());
+        if (fonte->descontoPercentual() > 0) descontoReais += fonte->preco.descontoReaisTotal();
     }
     nova->setItens(itens);
     nova->setTaxasServico(taxas);
     // The joined discount is what each source granted, in money, never a percentage granted again.
     if (descontoReais > 0)
-        nova->setDescontoPercentual(PrecoUtils::calcularDescontoPercentual(baseDoDesconto(*nova), descontoReais));
+        nova->setDescontoPercentual(
+            PrecoUtils::calcularDescontoPercentual(nova->preco.baseCalculoDesconto(), descontoReais));
     if (const auto& primeiro = fontes.first()->atendimento()) nova->atendimento()->setLocalizacao(primeiro->localizacao());
     nova->recriarIds();
     return nova;
