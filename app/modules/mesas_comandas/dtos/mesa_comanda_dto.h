@@ -9,9 +9,9 @@
 // One card of the tables-and-tabs screen: a configured table (with its open service, if any), an
 // open tab service or an open loose service, with the newest payment order still waiting at a POS.
 struct MesaComandaDto {
-    std::optional<VendaAtendimentoSimpleDto> venda;
-    std::optional<MesaConfigDto> mesa;
-    std::optional<VendaOrdemPagamentoDto> ordemPagamento;
+    std::optional<VendaAtendimentoSimpleDto> venda{};
+    std::optional<MesaConfigDto> mesa{};
+    std::optional<VendaOrdemPagamentoDto> ordemPagamento{};
 
     // The service's identifier; without a service the table's number; else empty.
     QString identificador() const {

@@ -17,11 +17,11 @@ class VendaItemTransferenciaStore : public ObservableStore {
 public:
     struct Campos {
         // None gives the line a new id and no times.
-        std::optional<BaseStoreFields> base;
-        QString idVendaOriginal;
-        QString idVendaItem;
-        std::shared_ptr<VendaItemStore> item;
-        QDateTime dataHoraAberturaVendaOriginal;
+        std::optional<BaseStoreFields> base{};
+        QString idVendaOriginal{};
+        QString idVendaItem{};
+        std::shared_ptr<VendaItemStore> item{};
+        QDateTime dataHoraAberturaVendaOriginal{};
         double qtd = 0;
         EnumOperacaoTransferencia operacao = EnumOperacaoTransferencia::transferenciaItens;
     };
