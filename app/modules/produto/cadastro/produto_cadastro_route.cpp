@@ -7,7 +7,6 @@
 #include "app/configuration_manager.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/services/config_balanca_etiquetadora_service.h"
 #include "app/modules/administrativo/config_autoatendimento/services/i_config_autoatendimento_service.h"
-#include "app/modules/administrativo/ponto_impressao_config/services/ponto_impressao_config_service.h"
 #include "app/modules/dorvak/services/dorvak_service.h"
 #include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
 #include "app/modules/produto/pages/busca/produto_busca_controller.h"
@@ -65,7 +64,6 @@ QWidget* produtoCadastroPage(Injector& i, const RouteArgs& args) {
         fotos};
     auto balanca = std::make_shared<ConfigBalancaEtiquetadoraService>(std::make_shared<ConfigBalancaEtiquetadoraRepositoryLocal>());
     std::shared_ptr<IConfigAutoatendimentoService> autoatendimento = i.get<IConfigAutoatendimentoService>();
-    std::shared_ptr<IPontoImpressaoConfigService> pontos = i.get<IPontoImpressaoConfigService>();
 
     ProdutoCadastroController::Ambiente a;
     const ConfigurationManager* config = app->config();
@@ -95,8 +93,8 @@ QWidget* produtoCadastroPage(Injector& i, const RouteArgs& args) {
     };
 
     ProdutoCadastroController::Seletores s = seletoresClassificacaoProduto();
-    s.pontoImpressao = [pontos] {
-        return escolherNoMenu<PontoImpressaoConfigDto>(pontos->getAll(), [](const PontoImpressaoConfigDto& p) { return p.descricao; });
+    s.pontoImpressao = [] {
+        return escolherPelaRota<PontoImpressaoConfigDto>(QStringLiteral("/configuracoes/ponto_impressao_config/buscar"));
     };
     // The picker lists on a copy of the module's list controller, so the product list behind
     // the form keeps hearing of what the form saves.

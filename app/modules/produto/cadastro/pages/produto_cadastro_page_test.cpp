@@ -208,6 +208,70 @@ TEST_F(ProdutoCadastroPageTest, APickedUnitKeepsTheFormChangedAndGivesTheStockIt
     EXPECT_DOUBLE_EQ(salvo["qtd_estoque"].toDouble(), 1.5);
 }
 
+// The print point is picked on the print-point list, as the settings show it, and the clear
+// button leaves the product without one.
+TEST_F(ProdutoCadastroPageTest, ThePrintPointIsPickedOnItsListAndClearedByItsButton) {
+    db()->execute("INSERT INTO config_ponto_impressao (id_config_ponto_impressao, data_hora_criado, descricao, servidor, porta, "
+                  "tamanho_bobina_impressora, aumentar_fonte_impressao, numero_colunas, impressao_habilitada) VALUES "
+                  "('coz', '2026-01-01T00:00:00.000', 'Cozinha', '10.0.0.8', '9100', 80, 0, 48, 1), "
+                  "('bar', '2026-01-01T00:00:00.000', 'Bar', '10.0.0.9', '9100', 80, 0, 48, 1)");
+    ProdutoCadastroPage* page = abrirNovo();
+    ASSERT_NE(page, nullptr);
+    digitar(QStringLiteral("TextForm descricao"), QStringLiteral("Pizza calabresa"));
+    auto* secao = page->findChild<QWidget*>(QStringLiteral("Ponto de impressão"));
+    ASSERT_NE(secao, nullptr);
+    page->scaffold()->scrollArea()->ensureWidgetVisible(secao);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Ponto de impressão header")));
+    auto* campo = page->findChild<QLineEdit*>(QStringLiteral("Busca widget ponto impressao"));
+    ASSERT_TRUE(campo && campo->isVisibleTo(page));
+
+    bool listou = false;
+    ScreenTest::whenShown(QStringLiteral("PontoImpressaoConfigBuscaPage"), [&listou](QWidget*) {
+        auto* lista = listaMostrando<DefaultListBase>(QStringLiteral("PontoImpressaoConfigBuscaPage"),
+                                                                    QStringLiteral("Ponto Cozinha"));
+        ASSERT_NE(lista, nullptr);
+        listou = true;
+        tocar(lista, QStringLiteral("Ponto Cozinha"));
+    });
+    ScreenTest::click(campo);
+    ASSERT_TRUE(ScreenTest::waitFor([&] {
+        auto* ponto = ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget ponto impressao"));
+        return ponto && ponto->isVisible() && ponto->text() == QStringLiteral("Cozinha");
+    }));
+    EXPECT_TRUE(listou);
+    ASSERT_TRUE(page->controller().produto()->toDto().pontoImpressao);
+    EXPECT_EQ(page->controller().produto()->toDto().pontoImpressao->base.id, QStringLiteral("coz"));
+
+    // Left without a choice, the list changes nothing.
+    ScreenTest::whenShown(QStringLiteral("PontoImpressaoConfigBuscaPage"), [](QWidget*) { Navigator::instance().popRoute(); });
+    ScreenTest::click(ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget ponto impressao")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("PontoImpressaoConfigBuscaPage")) == nullptr; }));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget ponto impressao"))->text(), QStringLiteral("Cozinha"));
+
+    auto* limpar = secao->findChild<QToolButton*>(QStringLiteral("Btn limpar"));
+    ASSERT_TRUE(limpar && limpar->isVisible());
+    ScreenTest::click(limpar);
+    EXPECT_TRUE(ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget ponto impressao"))->text().isEmpty());
+    EXPECT_FALSE(page->controller().produto()->toDto().pontoImpressao);
+
+    ScreenTest::whenShown(QStringLiteral("PontoImpressaoConfigBuscaPage"), [](QWidget*) {
+        auto* lista =
+            listaMostrando<DefaultListBase>(QStringLiteral("PontoImpressaoConfigBuscaPage"), QStringLiteral("Ponto Bar"));
+        ASSERT_NE(lista, nullptr);
+        tocar(lista, QStringLiteral("Ponto Bar"));
+    });
+    ScreenTest::click(ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget ponto impressao")));
+    ASSERT_TRUE(ScreenTest::waitFor([] {
+        auto* ponto = ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget ponto impressao"));
+        return ponto && ponto->isVisible() && ponto->text() == QStringLiteral("Bar");
+    }));
+    clicarSalvar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] {
+        return count("SELECT COUNT(*) FROM produto WHERE descricao = 'Pizza calabresa' AND id_config_ponto_impressao = 'bar'") == 1;
+    }));
+}
+
 // Tapping a thumbnail rebuilds the strip it sits in; the tapped one must outlive its own
 // press and release, and the photo it shows becomes the selected one.
 TEST_F(ProdutoCadastroPageTest, TappingAThumbnailSelectsItsPhoto) {
