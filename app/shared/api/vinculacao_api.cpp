@@ -9,5 +9,7 @@ nlohmann::ordered_json VinculacaoApi::post(const nlohmann::ordered_json& body) {
     api.version = 1;
     api.keyHeaderName = QStringLiteral("Chave");
     api.keyValue = QString::fromUtf8(DeploymentSettings::required(kKeySetting));
-    return api.post(QStringLiteral("vinculacao-aplicativo"), body);
+    Api::Options options;
+    options.timeoutMs = timeoutMs_;
+    return api.post(QStringLiteral("vinculacao-aplicativo"), body, options);
 }

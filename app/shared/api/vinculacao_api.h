@@ -12,5 +12,13 @@ public:
     static constexpr const char* kBaseUrlSetting = "OSKEL_VINCULACAO_API_URL";
     static constexpr const char* kKeySetting = "OSKEL_VINCULACAO_API_KEY";
 
+    // The service may take long to pair: connect, send and receive each wait this long.
+    static constexpr int kTimeoutMs = 180000;
+
+    explicit VinculacaoApi(int timeoutMs = kTimeoutMs) : timeoutMs_(timeoutMs) {}
+
     nlohmann::ordered_json post(const nlohmann::ordered_json& body) override;
+
+private:
+    int timeoutMs_;
 };
