@@ -33,6 +33,24 @@ const QString kColunasGrupo = QStringLiteral(R"sql(prod_grupo.data_hora_criado A
     prod_grupo.descricao AS grupo_descricao,
     prod_grupo.id_prod_grupo_ifood)sql");
 
+// The product's print point under the names the reads find it by, joined as
+// kJuncaoPontoImpressao does.
+const QString kColunasPontoImpressao = QStringLiteral(R"sql(config_ponto_impressao.id_config_ponto_impressao,
+    config_ponto_impressao.data_hora_criado AS ponto_impressao_data_hora_criado,
+    config_ponto_impressao.data_hora_deletado AS ponto_impressao_data_hora_deletado,
+    config_ponto_impressao.data_hora_ultima_alteracao AS ponto_impressao_data_hora_ultima_alteracao,
+    config_ponto_impressao.descricao AS ponto_impressao_descricao,
+    config_ponto_impressao.servidor AS ponto_impressao_servidor,
+    config_ponto_impressao.porta AS ponto_impressao_porta,
+    config_ponto_impressao.tamanho_bobina_impressora AS ponto_impressao_tamanho_bobina_impressora,
+    config_ponto_impressao.numero_colunas AS ponto_impressao_numero_colunas,
+    config_ponto_impressao.aumentar_fonte_impressao AS ponto_impressao_aumentar_fonte_impressao,
+    config_ponto_impressao.impressao_habilitada AS ponto_impressao_impressao_habilitada,
+    config_ponto_impressao.monitor_kds_habilitado AS ponto_impressao_monitor_kds_habilitado,
+    config_ponto_impressao.monitor_kds_id_vinculacao AS ponto_impressao_monitor_kds_id_vinculacao)sql");
+const QString kJuncaoPontoImpressao = QStringLiteral(R"sql(LEFT JOIN config_ponto_impressao
+    ON config_ponto_impressao.id_config_ponto_impressao = produto.id_config_ponto_impressao)sql");
+
 // The barcodes and platform prices come as JSON arrays from correlated sub-selects: one
 // statement, and each product's children are found through their product index.
 const QString kSelectProduto = QStringLiteral("SELECT produto.*,\n    ") + kColunasUnidade + QStringLiteral(",\n    ") +
@@ -62,25 +80,12 @@ const QString kSelectProduto = QStringLiteral("SELECT produto.*,\n    ") + kColu
             'prod_preco_plataforma_preco_venda', prod_preco_plataforma.preco_venda))
         FROM prod_preco_plataforma
         WHERE prod_preco_plataforma.id_produto = produto.id_produto%1) AS plataformas,
-    config_ponto_impressao.id_config_ponto_impressao,
-    config_ponto_impressao.data_hora_criado AS ponto_impressao_data_hora_criado,
-    config_ponto_impressao.data_hora_deletado AS ponto_impressao_data_hora_deletado,
-    config_ponto_impressao.data_hora_ultima_alteracao AS ponto_impressao_data_hora_ultima_alteracao,
-    config_ponto_impressao.descricao AS ponto_impressao_descricao,
-    config_ponto_impressao.servidor AS ponto_impressao_servidor,
-    config_ponto_impressao.porta AS ponto_impressao_porta,
-    config_ponto_impressao.tamanho_bobina_impressora AS ponto_impressao_tamanho_bobina_impressora,
-    config_ponto_impressao.numero_colunas AS ponto_impressao_numero_colunas,
-    config_ponto_impressao.aumentar_fonte_impressao AS ponto_impressao_aumentar_fonte_impressao,
-    config_ponto_impressao.impressao_habilitada AS ponto_impressao_impressao_habilitada,
-    config_ponto_impressao.monitor_kds_habilitado AS ponto_impressao_monitor_kds_habilitado,
-    config_ponto_impressao.monitor_kds_id_vinculacao AS ponto_impressao_monitor_kds_id_vinculacao
+    )sql") + kColunasPontoImpressao + QStringLiteral(R"sql(
 FROM produto
 INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade
 INNER JOIN prod_grupo ON prod_grupo.id_prod_grupo = produto.id_prod_grupo
 INNER JOIN prod_subgrupo ON prod_subgrupo.id_prod_subgrupo = produto.id_prod_subgrupo
-LEFT JOIN config_ponto_impressao
-    ON config_ponto_impressao.id_config_ponto_impressao = produto.id_config_ponto_impressao)sql");
+)sql") + kJuncaoPontoImpressao;
 
 // The product's own columns that the counter carries, under the full read's names.
 const QString kColunasProdutoPdv = QStringLiteral(R"sql(produto.id_produto, produto.descricao, produto.preco_custo,
@@ -348,6 +353,28 @@ void lerCamposFiscais(const Row& row, const ColunasProduto& c, Relacionados& rel
     produto.origemMercadoria = OrigemMercadoriaDto::getByCodigo(integer32(row, c.origemMercadoria));
 }
 
+// The product's print point, read once per id for the statement; none without one.
+template <typename Row>
+std::optional<PontoImpressaoConfigDto> lerPontoImpressao(const Row& row, const ColunasProduto& c, Relacionados& relacionados) {
+    const QString idPonto = row.text(c.idPonto);
+    if (idPonto.isNull()) return std::nullopt;
+    return umaVez(relacionados.pontos, idPonto, [&] {
+        PontoImpressaoConfigDto ponto;
+        ponto.base = base(row, c.idPonto, c.pontoCriado, c.pontoDeletado, c.pontoAlterado);
+        ponto.descricao = row.text(c.pontoDescricao);
+        ponto.servidor = row.text(c.pontoServidor);
+        ponto.porta = row.text(c.pontoPorta);
+        ponto.tamanhoBobinaImpressora = EnumTamanhoBobinaImpressoraHelper::getByValue(integer32(row, c.pontoBobina))
+                                            .value_or(EnumTamanhoBobinaImpressora::bobina80MM);
+        ponto.numeroColunas = integer32(row, c.pontoColunas).value_or(0);
+        ponto.aumentarFonteImpressao = row.flag(c.pontoAumentarFonte);
+        ponto.impressaoHabilitada = row.flag(c.pontoImpressaoHabilitada);
+        ponto.monitorKdsHabilitado = row.flag(c.pontoKdsHabilitado);
+        ponto.monitorKdsIdVinculacao = row.text(c.pontoKdsVinculacao);
+        return ponto;
+    });
+}
+
 // Fills `produto` from one row of the full read.
 template <typename Row>
 void lerProduto(const Row& row, const ColunasProduto& c, Relacionados& relacionados, ProdutoDto& produto) {
@@ -384,24 +411,7 @@ void lerProduto(const Row& row, const ColunasProduto& c, Relacionados& relaciona
         return subgrupo;
     });
     produto.prodGrupo = umaVez(relacionados.grupos, row.text(c.idGrupo), [&] { return lerGrupo(row, c); });
-    const QString idPonto = row.text(c.idPonto);
-    if (!idPonto.isNull()) {
-        produto.pontoImpressao = umaVez(relacionados.pontos, idPonto, [&] {
-            PontoImpressaoConfigDto ponto;
-            ponto.base = base(row, c.idPonto, c.pontoCriado, c.pontoDeletado, c.pontoAlterado);
-            ponto.descricao = row.text(c.pontoDescricao);
-            ponto.servidor = row.text(c.pontoServidor);
-            ponto.porta = row.text(c.pontoPorta);
-            ponto.tamanhoBobinaImpressora = EnumTamanhoBobinaImpressoraHelper::getByValue(integer32(row, c.pontoBobina))
-                                                .value_or(EnumTamanhoBobinaImpressora::bobina80MM);
-            ponto.numeroColunas = integer32(row, c.pontoColunas).value_or(0);
-            ponto.aumentarFonteImpressao = row.flag(c.pontoAumentarFonte);
-            ponto.impressaoHabilitada = row.flag(c.pontoImpressaoHabilitada);
-            ponto.monitorKdsHabilitado = row.flag(c.pontoKdsHabilitado);
-            ponto.monitorKdsIdVinculacao = row.text(c.pontoKdsVinculacao);
-            return ponto;
-        });
-    }
+    produto.pontoImpressao = lerPontoImpressao(row, c, relacionados);
 
     produto.base = base(row, c.id, c.criado, c.deletado, c.alterado);
     lerCamposDoPdv(row, c, produto);
@@ -825,12 +835,33 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getProdutosComNcmInvalido() const {
 }
 
 QList<ProdutoDto> ProdutoRepositoryLocal::getProdutosByIdPontoImpressao(const QString& idPontoImpressao) const {
-    return getFullWhere(QStringLiteral("produto.id_config_ponto_impressao = ?"), {idPontoImpressao});
+    return getPontoImpressaoWhere(QStringLiteral("produto.id_config_ponto_impressao = ?"), idPontoImpressao);
 }
 
 QList<ProdutoDto> ProdutoRepositoryLocal::produtosConfiguradosEmOutroPontoImpressao(
     const QString& idPontoImpressao) const {
-    return getFullWhere(QStringLiteral("produto.id_config_ponto_impressao <> ?"), {idPontoImpressao});
+    return getPontoImpressaoWhere(QStringLiteral("produto.id_config_ponto_impressao <> ?"), idPontoImpressao);
+}
+
+QList<ProdutoDto> ProdutoRepositoryLocal::getPontoImpressaoWhere(const QString& where, const QString& idPontoImpressao) const {
+    const QString sql = QStringLiteral("SELECT produto.id_produto, produto.data_hora_criado, produto.data_hora_deletado, "
+                                       "produto.data_hora_ultima_alteracao, produto.descricao,\n    ") +
+                        kColunasPontoImpressao + QStringLiteral("\nFROM produto\n") + kJuncaoPontoImpressao +
+                        QStringLiteral("\nWHERE produto.data_hora_deletado IS NULL AND ") + where;
+    std::deque<ProdutoDto> lidos;
+    std::optional<ColunasProduto> colunas;
+    Relacionados relacionados;
+    database()->forEachRow(sql, {idPontoImpressao}, [&](const SqlRowCursor& row) {
+        if (!colunas) colunas.emplace(row);
+        ProdutoDto& produto = lidos.emplace_back();
+        produto.base = base(row, colunas->id, colunas->criado, colunas->deletado, colunas->alterado);
+        produto.descricao = row.text(colunas->descricao);
+        produto.pontoImpressao = lerPontoImpressao(row, *colunas, relacionados);
+    });
+    QList<ProdutoDto> produtos;
+    produtos.reserve(qsizetype(lidos.size()));
+    for (ProdutoDto& produto : lidos) produtos.emplaceBack(std::move(produto));
+    return produtos;
 }
 
 QList<ProdutoDto> ProdutoRepositoryLocal::getByListCodigoBarras(const QStringList& codigos) const {

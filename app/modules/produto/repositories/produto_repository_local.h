@@ -44,14 +44,17 @@ public:
     std::optional<qint64> getCodigoProdutoBalancaEtiquetadoraById(const QString& id,
                                                                    DatabaseExecutor* txn = nullptr) const;
 
-    // Narrow reads, each through getFull.
+    // Narrow reads, each through getFull unless it says otherwise.
     // The live products of the given ids, in any order; none for no ids.
     QList<ProdutoDto> getByIds(const QStringList& ids, DatabaseExecutor* txn = nullptr) const;
     QList<ProdutoDto> getProdutosVendidoNoIFood() const;
     // Products whose NCM is empty or not a live entry of the NCM table.
     QList<ProdutoDto> getProdutosComNcmInvalido() const;
+    // The live products printed on the point, as the print-point screen lists them: only their
+    // base fields, description and print point are read.
     QList<ProdutoDto> getProdutosByIdPontoImpressao(const QString& idPontoImpressao) const;
-    // Products of some other print point; products without one are left out.
+    // As getProdutosByIdPontoImpressao, the products of some other print point; products
+    // without one are left out.
     QList<ProdutoDto> produtosConfiguradosEmOutroPontoImpressao(const QString& idPontoImpressao) const;
     // Products carrying any of the codes on a live barcode.
     QList<ProdutoDto> getByListCodigoBarras(const QStringList& codigos) const;
@@ -95,6 +98,8 @@ private:
     ProdutoRepositoryLocal(std::shared_ptr<ProdCodBarrasRepositoryLocal> codigosBarras,
                            std::shared_ptr<ProdPrecoPlataformaRepositoryLocal> precos);
 
+    // The narrow read of the print-point screen for `where`, given the point's id.
+    QList<ProdutoDto> getPontoImpressaoWhere(const QString& where, const QString& idPontoImpressao) const;
     QList<ProdutoDto> getFullWhere(const QString& where, const QVariantList& whereArgs,
                                    const QString& join = QString()) const;
     void lerCodigoBalancaEtiquetadora(ProdutoDto& record, const QString& id, DatabaseExecutor& txn) const;

@@ -1,5 +1,9 @@
 #include "app/modules/administrativo/ponto_impressao_config/repositories/ponto_impressao_config_repository_local.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMap>
+
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 
@@ -101,9 +105,14 @@ void PontoImpressaoConfigRepositoryLocal::desvincularMonitorKds(const QString& i
 
 void PontoImpressaoConfigRepositoryLocal::vincularProdutos(const QList<std::pair<QString, QString>>& produtoPonto,
                                                            DatabaseExecutor& txn) const {
+    // One statement per destination point, its products' ids as one JSON array: a move of
+    // thousands of products costs about what a single UPDATE of them all does.
+    QMap<QString, QJsonArray> porPonto;
+    for (const auto& [produto, ponto] : produtoPonto) porPonto[ponto].append(produto);
     const QString agora = BaseDtoTime::toIso(BaseDtoTime::now());
-    for (const auto& [produto, ponto] : produtoPonto)
+    for (auto it = porPonto.cbegin(); it != porPonto.cend(); ++it)
         txn.execute(QStringLiteral("UPDATE produto SET id_config_ponto_impressao = ?, data_hora_ultima_alteracao = ? "
-                                   "WHERE id_produto = ?"),
-                    {ponto.isEmpty() ? QVariant() : QVariant(ponto), agora, produto});
+                                   "WHERE id_produto IN (SELECT value FROM json_each(?))"),
+                    {it.key().isEmpty() ? QVariant() : QVariant(it.key()), agora,
+                     QString::fromUtf8(QJsonDocument(it.value()).toJson(QJsonDocument::Compact))});
 }

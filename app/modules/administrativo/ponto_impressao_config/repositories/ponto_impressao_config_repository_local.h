@@ -11,8 +11,8 @@ public:
     // Clears the point's kitchen display link id and marks the row changed now.
     virtual void desvincularMonitorKds(const QString& idPonto) const = 0;
     // Binds each product (by id) to its point (none: no point) and marks it changed now, in
-    // `txn`: only that column moves, so thousands of products move at the cost of one UPDATE
-    // each instead of a whole product write.
+    // `txn`: only that column moves, one UPDATE per destination point instead of a whole
+    // product write each.
     virtual void vincularProdutos(const QList<std::pair<QString, QString>>& produtoPonto, DatabaseExecutor& txn) const = 0;
 };
 
