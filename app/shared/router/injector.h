@@ -38,6 +38,16 @@ public:
     std::shared_ptr<T> get() {
         return std::static_pointer_cast<T>(resolve(typeid(T)));
     }
+    // As get, none when no active module binds the type: a collaborator bound only once its
+    // feature is, whose absence the caller handles.
+    template <typename T>
+    std::shared_ptr<T> getIfBound() {
+        try {
+            return get<T>();
+        } catch (const BindNotFoundException&) {
+            return nullptr;
+        }
+    }
 
     // Adds the module on top of the active ones and builds its start-up singletons. A failure
     // leaves the module inactive and reaches the caller.

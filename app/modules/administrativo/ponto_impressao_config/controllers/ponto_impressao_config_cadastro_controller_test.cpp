@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/ponto_impressao_config/services/ponto_impressao_config_service.h"
-#include "app/modules/administrativo/sincronizacao/submodules/ponto_impressao_config/services/i_ponto_impressao_config_sinc_service.h"
+#include "app/modules/administrativo/ponto_impressao_config/testdata/ponto_impressao_config_sinc_gravada.h"
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
@@ -20,20 +20,6 @@ public:
         setOnDataChanged([this](const PontoImpressaoConfigDto& p, bool deletado) { avisos << std::pair{p.descricao, deletado}; });
     }
     QList<std::pair<QString, bool>> avisos;
-};
-
-class SincGravada : public IPontoImpressaoConfigSincService {
-public:
-    PontoImpressaoConfigDto post(const PontoImpressaoConfigDto& p) override {
-        enviados << "post " + p.descricao;
-        return p;
-    }
-    PontoImpressaoConfigDto put(const PontoImpressaoConfigDto& p) override {
-        enviados << "put " + p.descricao;
-        return p;
-    }
-    void desvincularMonitorKds(const PontoImpressaoConfigDto& p) override { enviados << "desvincular " + p.descricao; }
-    QStringList enviados;
 };
 
 // The registration controller over the real tables of points and products.
@@ -76,7 +62,7 @@ protected:
         return d;
     }
 
-    std::shared_ptr<SincGravada> sinc = std::make_shared<SincGravada>();
+    std::shared_ptr<PontoImpressaoConfigSincGravada> sinc = std::make_shared<PontoImpressaoConfigSincGravada>();
     std::shared_ptr<PontoImpressaoConfigService> service = std::make_shared<PontoImpressaoConfigService>(
         std::make_shared<PontoImpressaoConfigRepositoryLocal>(), sinc, nullptr, nullptr,
         std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr));

@@ -9,10 +9,15 @@
 #include "app/modules/administrativo/impressora_config/testdata/impressao_screen_test.h"
 #include "app/modules/administrativo/ponto_impressao_config/pages/ponto_impressao_config_busca_controller.h"
 #include "app/modules/administrativo/ponto_impressao_config/pages/ponto_impressao_config_busca_page.h"
+#include "app/modules/administrativo/ponto_impressao_config/testdata/ponto_impressao_config_sinc_gravada.h"
+#include "app/shared/api/vinculacao_api.h"
 #include "app/shared/exceptions/operation_canceled_exception.h"
 #include "testing/escpos_decoder.h"
 #include "testing/flow_testing.h"
 #include "testing/network_printer_capture.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/test_deployment_settings.h"
 
 namespace ponto_impressao_config_pages_test {
 
@@ -192,6 +197,132 @@ TEST_F(PontoImpressaoConfigPagesTest, LinkingWithoutTheCentralisedBaseAsksToEnab
     EXPECT_EQ(count("SELECT COUNT(*) FROM config_ponto_impressao WHERE id_config_ponto_impressao = 'coz' AND "
                     "monitor_kds_habilitado = 1 AND monitor_kds_id_vinculacao IS NULL"),
               1);
+}
+
+// The kitchen display link against the linking service's stand-in, with the print points'
+// exchange with the centralised base recorded: bound here as the application will bind it.
+class PontoImpressaoConfigVinculacaoTest : public PontoImpressaoConfigPagesTest {
+protected:
+    class ComSincronizacao : public RootModule {
+    public:
+        ComSincronizacao(std::shared_ptr<AppController> app, std::shared_ptr<PontoImpressaoConfigSincGravada> sinc)
+            : RootModule(std::move(app)), sinc_(std::move(sinc)) {}
+        std::vector<Binding> binds() const override {
+            std::vector<Binding> binds = RootModule::binds();
+            binds.push_back(Bind::instance(sinc_, As<IPontoImpressaoConfigSincService>{}));
+            return binds;
+        }
+
+    private:
+        std::shared_ptr<PontoImpressaoConfigSincGravada> sinc_;
+    };
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<ComSincronizacao>(app, sinc); }
+
+    void SetUp() override {
+        PontoImpressaoConfigPagesTest::SetUp();
+        TestDeploymentSettings::install();
+        HttpClient::trustCertificateAuthorities(servico.certificateAuthorityPem());
+        endereco.set(servico.vinculacaoUrl().toUtf8());
+        chave.set(OskelApiServer::kVinculacaoKey);
+        servico.serveAppLinking(LoopbackResponse::of(200, R"({"data":{"idVinculacaoAplicativo":"L-1"}})"));
+        DadosEmpresaDto empresa;
+        empresa.cpfCnpj = QStringLiteral("12345678000195");
+        empresa.nome = QStringLiteral("Pão Quente");
+        app->setDadosEmpresa(empresa);
+        db()->execute("INSERT INTO config_ponto_impressao (id_config_ponto_impressao, data_hora_criado, descricao, servidor, "
+                      "porta, tamanho_bobina_impressora, aumentar_fonte_impressao, numero_colunas, impressao_habilitada, "
+                      "monitor_kds_habilitado) VALUES ('coz', '2026-01-01T00:00:00.000', 'Cozinha', '10.0.0.8', '9100', 80, 0, "
+                      "48, 0, 1)");
+        cozinha = ponto("coz", "10.0.0.8", "9100", false);
+        cozinha.descricao = QStringLiteral("Cozinha");
+        cozinha.base.dataHoraCriado = QDateTime::currentDateTime();
+        cozinha.monitorKdsHabilitado = true;
+    }
+    QList<LoopbackRequest> pedidos() const {
+        QList<LoopbackRequest> vinculacoes;
+        for (const LoopbackRequest& r : servico.requests())
+            if (r.path == OskelApiServer::vinculacaoPathOf(QStringLiteral("v1/vinculacao-aplicativo"))) vinculacoes << r;
+        return vinculacoes;
+    }
+    void abrir() const {
+        Modular::instance().pushNamed(QStringLiteral("/configuracoes/ponto_impressao_config/atualizar"),
+                                      {{QStringLiteral("dto"), QVariant::fromValue(cozinha)}});
+    }
+    static void vincular(const QString& codigo) {
+        auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("Código de vinculação"));
+        campo->clear();
+        ScreenTest::type(campo, codigo);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("VINCULAR")));
+    }
+    static bool vinculado() {
+        auto* cartao = ScreenTest::find<QLabel>(QStringLiteral("Vinculado"));
+        return cartao && cartao->isVisible() && cartao->text() == QStringLiteral("Vinculado ao Zevedar od Uzoduva");
+    }
+
+    OskelApiServer servico;
+    ScopedEnvironmentVariable endereco{VinculacaoApi::kBaseUrlSetting};
+    ScopedEnvironmentVariable chave{VinculacaoApi::kKeySetting};
+    std::shared_ptr<PontoImpressaoConfigSincGravada> sinc = std::make_shared<PontoImpressaoConfigSincGravada>();
+    PontoImpressaoConfigDto cozinha;
+};
+
+TEST_F(PontoImpressaoConfigVinculacaoTest, WithTheBaseOffTheLinkAsksToEnableItAndNothingIsSent) {
+    naPagina(QStringLiteral("PontoImpressaoConfigCadastroPage"), [this] { abrir(); }, [](QWidget*) {
+        ASSERT_NE(cadastro(), nullptr);
+        QString titulo;
+        ScreenTest::whenShown(QStringLiteral("HabilitarBaseDialog"), [&titulo](QWidget* dialogo) {
+            for (QLabel* rotulo : dialogo->findChildren<QLabel*>())
+                if (rotulo->text() == QStringLiteral("Atenção")) titulo = rotulo->text();
+            DialogRoute::closeRouteOf(dialogo->findChildren<QWidget*>().first());
+        });
+        vincular(QStringLiteral("ab12"));
+        EXPECT_TRUE(ScreenTest::waitFor([&titulo] { return !titulo.isEmpty() && !Navigator::instance().topDialog(); }));
+        EXPECT_FALSE(vinculado());
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    });
+    EXPECT_TRUE(pedidos().isEmpty());
+    EXPECT_TRUE(sinc->enviados.isEmpty()) << "a local save";
+}
+
+TEST_F(PontoImpressaoConfigVinculacaoTest, WithTheBaseActiveTheLinkIsSentAndShownUntilUnlinked) {
+    setBaseCentralizada(true);
+    naPagina(QStringLiteral("PontoImpressaoConfigCadastroPage"), [this] { abrir(); }, [this](QWidget*) {
+        ASSERT_NE(cadastro(), nullptr);
+        vincular(QStringLiteral("ab12"));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return vinculado(); }));
+        ScreenTest::saveScreenshot(QStringLiteral("ponto_impressao_vinculado"));
+        ASSERT_EQ(pedidos().size(), 1);
+        const nlohmann::ordered_json esperado = {
+            {"Codigo", "AB12"},
+            {"Aplicativo", 2},
+            {"CpfCnpj", "12345678000195"},
+            {"NomeEmpresa", "Pão Quente"},
+            {"IdCliente", 0},
+            {"AplicativoVinculado", 1},
+            {"Host", nullptr},
+            {"Porta", nullptr},
+            {"Detalhes",
+             {{"IdPontoImpressao", "coz"},
+              {"NomeDispositivo", "Cozinha"},
+              {"NomeAplicativo", app->customizacaoApp().appName.toStdString()},
+              {"ServidorLocal", false}}}};
+        EXPECT_EQ(pedidos().first().body.toStdString(), esperado.dump()) << "keys in the service's order";
+        EXPECT_EQ(sinc->enviados, QStringList{"put Cozinha"}) << "the stored link goes to the cloud first";
+        EXPECT_EQ(count("SELECT COUNT(*) FROM config_ponto_impressao WHERE monitor_kds_id_vinculacao = 'L-1'"), 1);
+
+        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"),
+                              [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("DESVINCULAR"))); });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Desvincular")));
+        ASSERT_TRUE(ScreenTest::waitFor([] {
+            auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("Código de vinculação"));
+            return !vinculado() && campo && campo->isVisible() && !Navigator::instance().topDialog();
+        }));
+        EXPECT_EQ(sinc->enviados.last(), QStringLiteral("desvincular Cozinha"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM config_ponto_impressao WHERE monitor_kds_id_vinculacao IS NULL"), 1);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    });
+    EXPECT_EQ(sinc->enviados.last(), QStringLiteral("put Cozinha")) << "the save goes to the cloud first";
+    EXPECT_EQ(pedidos().size(), 1);
 }
 
 }  // namespace ponto_impressao_config_pages_test

@@ -1,15 +1,17 @@
 #include "app/modules/administrativo/ponto_impressao_config/services/ponto_impressao_config_service_factory.h"
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/sincronizacao/submodules/ponto_impressao_config/services/i_ponto_impressao_config_sinc_service.h"
 #include "app/shared/api/vinculacao_api.h"
 #include "app/shared/router/injector.h"
 
 std::shared_ptr<PontoImpressaoConfigService> novoPontoImpressaoConfigService(Injector& i, std::shared_ptr<ProdutoService> produtos) {
     std::weak_ptr<AppController> app = i.get<AppController>();
-    // The print points' sync service is not part of this application yet: with the
-    // centralised base active, a point's save or unlinking says so.
+    // The print points' sync service is bound only once it is part of the application: until
+    // then, with the centralised base active, a point's save or unlinking says so.
     return std::make_shared<PontoImpressaoConfigService>(
-        i.get<IPontoImpressaoConfigRepository>(), nullptr, std::make_shared<VinculacaoApi>(),
+        i.get<IPontoImpressaoConfigRepository>(), i.getIfBound<IPontoImpressaoConfigSincService>(),
+        std::make_shared<VinculacaoApi>(),
         [app] {
             ContextoVinculacaoMonitorKds contexto;
             const std::shared_ptr<AppController> controller = app.lock();

@@ -8,22 +8,6 @@
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/shared/router/injector.h"
 
-namespace venda_export_module_detalhe {
-
-// A collaborator bound elsewhere only once its feature is: the receipt printer and its
-// settings, the driver-app settings, the geocoder. Until then the members that need it refuse
-// with their own messages or, for the driver's location link, give none.
-template <typename T>
-std::shared_ptr<T> seVinculado(Injector& i) {
-    try {
-        return i.get<T>();
-    } catch (const BindNotFoundException&) {
-        return nullptr;
-    }
-}
-
-}  // namespace venda_export_module_detalhe
-
 std::vector<Binding> VendaExportModule::binds() const {
     return {
         Bind::lazySingleton<VendaItemTransferenciaRepositoryLocal>().exportedBinding(),
@@ -75,12 +59,14 @@ std::vector<Binding> VendaExportModule::binds() const {
             d.atendimentoRepository = i.get<VendaAtendimentoRepository>();
             d.contaPagarReceberService = i.get<ContaPagarReceberService>();
             d.nfeBuilder = i.get<VendaNFeBuilder>();
-            d.comprovanteService = venda_export_module_detalhe::seVinculado<IComprovanteService>(i);
-            d.configComprovantes = venda_export_module_detalhe::seVinculado<IConfigComprovantesService>(i);
-            d.comprovantesPdf = venda_export_module_detalhe::seVinculado<IComprovantesPdfVenda>(i);
+            // Bound only once their features are: until then the members that need them refuse
+            // with their own messages or, for the driver's location link, give none.
+            d.comprovanteService = i.getIfBound<IComprovanteService>();
+            d.configComprovantes = i.getIfBound<IConfigComprovantesService>();
+            d.comprovantesPdf = i.getIfBound<IComprovantesPdfVenda>();
             d.configuracaoCatalogo = i.get<ConfiguracaoCatalogoService>();
-            d.rovix = venda_export_module_detalhe::seVinculado<IRovixService>(i);
-            d.geolocalizacao = venda_export_module_detalhe::seVinculado<IGeolocalizacaoService>(i);
+            d.rovix = i.getIfBound<IRovixService>();
+            d.geolocalizacao = i.getIfBound<IGeolocalizacaoService>();
             d.dadosEmpresa = [app = std::weak_ptr<AppController>(i.get<AppController>())] {
                 const auto a = app.lock();
                 return a ? a->dadosEmpresa() : std::nullopt;
