@@ -33,8 +33,8 @@ const QString kColunasGrupo = QStringLiteral(R"sql(prod_grupo.data_hora_criado A
     prod_grupo.descricao AS grupo_descricao,
     prod_grupo.id_prod_grupo_ifood)sql");
 
-// The product's print point under the names the reads find it by, joined as
-// kJuncaoPontoImpressao does.
+// A print point's columns under the names the reads find them by, from its table joined to
+// the products or read on its own.
 const QString kColunasPontoImpressao = QStringLiteral(R"sql(config_ponto_impressao.id_config_ponto_impressao,
     config_ponto_impressao.data_hora_criado AS ponto_impressao_data_hora_criado,
     config_ponto_impressao.data_hora_deletado AS ponto_impressao_data_hora_deletado,
@@ -48,8 +48,6 @@ const QString kColunasPontoImpressao = QStringLiteral(R"sql(config_ponto_impress
     config_ponto_impressao.impressao_habilitada AS ponto_impressao_impressao_habilitada,
     config_ponto_impressao.monitor_kds_habilitado AS ponto_impressao_monitor_kds_habilitado,
     config_ponto_impressao.monitor_kds_id_vinculacao AS ponto_impressao_monitor_kds_id_vinculacao)sql");
-const QString kJuncaoPontoImpressao = QStringLiteral(R"sql(LEFT JOIN config_ponto_impressao
-    ON config_ponto_impressao.id_config_ponto_impressao = produto.id_config_ponto_impressao)sql");
 
 // The barcodes and platform prices come as JSON arrays from correlated sub-selects: one
 // statement, and each product's children are found through their product index.
@@ -85,7 +83,8 @@ FROM produto
 INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade
 INNER JOIN prod_grupo ON prod_grupo.id_prod_grupo = produto.id_prod_grupo
 INNER JOIN prod_subgrupo ON prod_subgrupo.id_prod_subgrupo = produto.id_prod_subgrupo
-)sql") + kJuncaoPontoImpressao;
+LEFT JOIN config_ponto_impressao
+    ON config_ponto_impressao.id_config_ponto_impressao = produto.id_config_ponto_impressao)sql");
 
 // The product's own columns that the counter carries, under the full read's names.
 const QString kColunasProdutoPdv = QStringLiteral(R"sql(produto.id_produto, produto.descricao, produto.preco_custo,
@@ -835,32 +834,47 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getProdutosComNcmInvalido() const {
 }
 
 QList<ProdutoDto> ProdutoRepositoryLocal::getProdutosByIdPontoImpressao(const QString& idPontoImpressao) const {
-    return getPontoImpressaoWhere(QStringLiteral("produto.id_config_ponto_impressao = ?"), idPontoImpressao);
+    return getPontoImpressaoWhere(QStringLiteral("id_config_ponto_impressao = ?"), idPontoImpressao);
 }
 
 QList<ProdutoDto> ProdutoRepositoryLocal::produtosConfiguradosEmOutroPontoImpressao(
     const QString& idPontoImpressao) const {
-    return getPontoImpressaoWhere(QStringLiteral("produto.id_config_ponto_impressao <> ?"), idPontoImpressao);
+    return getPontoImpressaoWhere(QStringLiteral("id_config_ponto_impressao <> ?"), idPontoImpressao);
 }
 
 QList<ProdutoDto> ProdutoRepositoryLocal::getPontoImpressaoWhere(const QString& where, const QString& idPontoImpressao) const {
-    const QString sql = QStringLiteral("SELECT produto.id_produto, produto.data_hora_criado, produto.data_hora_deletado, "
-                                       "produto.data_hora_ultima_alteracao, produto.descricao,\n    ") +
-                        kColunasPontoImpressao + QStringLiteral("\nFROM produto\n") + kJuncaoPontoImpressao +
-                        QStringLiteral("\nWHERE produto.data_hora_deletado IS NULL AND ") + where;
-    std::deque<ProdutoDto> lidos;
-    std::optional<ColunasProduto> colunas;
-    Relacionados relacionados;
-    database()->forEachRow(sql, {idPontoImpressao}, [&](const SqlRowCursor& row) {
-        if (!colunas) colunas.emplace(row);
-        ProdutoDto& produto = lidos.emplace_back();
-        produto.base = base(row, colunas->id, colunas->criado, colunas->deletado, colunas->alterado);
-        produto.descricao = row.text(colunas->descricao);
-        produto.pontoImpressao = lerPontoImpressao(row, *colunas, relacionados);
-    });
+    // The points are few: each is read once, and the products' own statement stays as narrow
+    // as the screen needs.
+    QHash<QString, PontoImpressaoConfigDto> pontos;
+    {
+        std::optional<ColunasProduto> colunas;
+        Relacionados relacionados;
+        database()->forEachRow(QStringLiteral("SELECT ") + kColunasPontoImpressao + QStringLiteral(" FROM config_ponto_impressao"),
+                               {}, [&](const SqlRowCursor& row) {
+                                   if (!colunas) colunas.emplace(row);
+                                   if (auto ponto = lerPontoImpressao(row, *colunas, relacionados)) pontos.insert(ponto->base.id, *ponto);
+                               });
+    }
+    const QString sql = QStringLiteral("SELECT id_produto, descricao, id_config_ponto_impressao FROM produto "
+                                       "WHERE data_hora_deletado IS NULL AND ") +
+                        where;
+    // The rows are kept as their three texts first, so the large records are made once each,
+    // in a list of the right size.
+    struct Linha {
+        QString id, descricao, idPonto;
+    };
+    std::vector<Linha> linhas;
+    database()->forEachRow(sql, {idPontoImpressao},
+                           [&](const SqlRowCursor& row) { linhas.push_back({row.text(0), row.text(1), row.text(2)}); });
     QList<ProdutoDto> produtos;
-    produtos.reserve(qsizetype(lidos.size()));
-    for (ProdutoDto& produto : lidos) produtos.emplaceBack(std::move(produto));
+    produtos.reserve(qsizetype(linhas.size()));
+    for (Linha& linha : linhas) {
+        ProdutoDto& produto = produtos.emplaceBack();
+        produto.base = BaseDtoFields{std::move(linha.id), {}, {}, {}};
+        produto.descricao = std::move(linha.descricao);
+        const auto ponto = pontos.constFind(linha.idPonto);
+        if (ponto != pontos.cend()) produto.pontoImpressao = *ponto;
+    }
     return produtos;
 }
 

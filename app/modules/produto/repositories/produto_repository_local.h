@@ -51,7 +51,7 @@ public:
     // Products whose NCM is empty or not a live entry of the NCM table.
     QList<ProdutoDto> getProdutosComNcmInvalido() const;
     // The live products printed on the point, as the print-point screen lists them: only their
-    // base fields, description and print point are read.
+    // id, description and print point are read.
     QList<ProdutoDto> getProdutosByIdPontoImpressao(const QString& idPontoImpressao) const;
     // As getProdutosByIdPontoImpressao, the products of some other print point; products
     // without one are left out.
