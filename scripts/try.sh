@@ -104,6 +104,8 @@ this machine.
   The digital account's charge service answers the token $conta_digital_token.
   On a product's form, "Importar produto através do código de barras" finds $produto_com_foto
   (with a photo) and $produto_csosn_500 (CSOSN 500, no photo); $produto_desconhecido is unknown.
+  iFood, the label-printing scale and the self-service kiosk come switched on, so the form
+  shows their sections.
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then
@@ -111,9 +113,41 @@ if [ -n "$scale" ]; then
   echo "  type that path in \"Balança de checkout\" → \"Não encontrei a porta de comunicação da minha balança\" →"
   echo "  \"Informar a porta manualmente\" (pseudo-terminals are never listed)."
 fi
+# Settings whose own screens are not there yet, so the product form shows the sections they
+# turn on ("Plataformas de venda" for iFood, "Balança etiquetadora", "Autoatendimento"): written
+# into the new shop's database once the application has created it, and only where the shop
+# has none of its own. The iFood tokens are placeholders: nothing here talks to iFood.
+seed_settings() {
+  local db="$OSKEL_DATA_DIR/databases/oskel_db.db"
+  local tries=0
+  until [ -f "$db" ] && [ "$(sqlite3 -cmd '.timeout 5000' "$db" 'PRAGMA user_version' 2>/dev/null || echo 0)" -gt 0 ]; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 600 ]; then
+      echo "The sandbox settings were not seeded: no database appeared." >&2
+      return 0
+    fi
+    sleep 0.1
+  done
+  sqlite3 -cmd '.timeout 10000' "$db" <<'SQL' || echo "The sandbox settings were not seeded." >&2
+BEGIN;
+INSERT INTO config_ifood (id_config_ifood, data_hora_criado, access_token, refresh_token, ifood_habilitado)
+  SELECT 'sandbox-ifood', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'sandbox', 'sandbox', 1
+  WHERE NOT EXISTS (SELECT 1 FROM config_ifood);
+INSERT INTO config_balanca_etiquetadora (id_config_balanca_etiquetadora, data_hora_criado, casas_decimais,
+    habilitado_balanca_etiquetadora, modo_utilizacao, modelo_balanca_etiquetadora)
+  SELECT 'sandbox-balanca', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 3, 1, 0, 0
+  WHERE NOT EXISTS (SELECT 1 FROM config_balanca_etiquetadora);
+INSERT INTO config_autoatendimento (id_config_autoatendimento, data_hora_criado, habilitado)
+  SELECT 'sandbox-autoatendimento', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 1
+  WHERE NOT EXISTS (SELECT 1 FROM config_autoatendimento);
+COMMIT;
+SQL
+}
+
 # In the background, so that a signal to this script ends the application too.
 "$build/app/oskel" "$@" &
 app_pid=$!
+seed_settings
 status=0
 wait "$app_pid" || status=$?
 app_pid=""
