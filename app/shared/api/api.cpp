@@ -171,16 +171,17 @@ namespace {
 
 // The answer of 200 as an object, unwrapped from "data" when it has one.
 Json objectOf(const HttpResponse& response) {
-    const std::optional<Json> body = parsed(response.body);
+    std::optional<Json> body = parsed(response.body);
     if (!body || !body->is_object()) throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status);
+    // Moved out, not copied: an answer may carry a photo of a hundred kilobytes.
     const auto data = body->find("data");
-    return data != body->end() ? *data : *body;
+    return data != body->end() ? std::move(*data) : std::move(*body);
 }
 
 Json arrayOf(const HttpResponse& response) {
-    const std::optional<Json> body = parsed(response.body);
+    std::optional<Json> body = parsed(response.body);
     if (!body || !body->is_array()) throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status);
-    return *body;
+    return std::move(*body);
 }
 
 // Every 2xx but 200 and 204 is a status the services never give on success.
