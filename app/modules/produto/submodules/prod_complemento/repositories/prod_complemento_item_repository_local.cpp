@@ -49,18 +49,29 @@ ProdComplementoItemDto ProdComplementoItemRepositoryLocal::fromMap(const SqlRow&
     return item;
 }
 
-ProdComplementoItemDto ProdComplementoItemRepositoryLocal::fromComplementoMap(const SqlRow& row) const {
+ProdComplementoItemRepositoryLocal::ColunasNoComplemento::ColunasNoComplemento(const SqlRowCursor& row)
+    : id(row.column(QStringLiteral("id_prod_complemento_item"))),
+      criado(row.column(QStringLiteral("prod_complemento_item_data_hora_criado"))),
+      deletado(row.column(QStringLiteral("prod_complemento_item_data_hora_deletado"))),
+      alterado(row.column(QStringLiteral("prod_complemento_item_data_hora_ultima_alteracao"))),
+      descricao(row.column(QStringLiteral("descricao"))),
+      preco(row.column(QStringLiteral("preco"))),
+      idComplemento(row.column(QStringLiteral("id_prod_complemento"))),
+      idIFood(row.column(QStringLiteral("id_prod_complemento_item_ifood"))) {}
+
+ProdComplementoItemDto ProdComplementoItemRepositoryLocal::fromComplementoRow(const SqlRowCursor& row,
+                                                                            const ColunasNoComplemento& c) const {
     ProdComplementoItemDto item;
     BaseDtoFields base;
-    base.id = row.value(QStringLiteral("id_prod_complemento_item")).toString();
-    const QString criado = row.value(QStringLiteral("prod_complemento_item_data_hora_criado")).toString();
-    base.dataHoraCriado = criado.isEmpty() ? BaseDtoTime::now() : DateTimeUtils::parseIfNotNull(criado);
-    base.dataHoraDeletado = DateTimeUtils::parseIfNotNull(
-        row.value(QStringLiteral("prod_complemento_item_data_hora_deletado")).toString());
-    base.dataHoraUltimaAlteracao = DateTimeUtils::parseIfNotNull(
-        row.value(QStringLiteral("prod_complemento_item_data_hora_ultima_alteracao")).toString());
+    base.id = row.text(c.id);
+    base.dataHoraCriado = row.text(c.criado).isEmpty() ? BaseDtoTime::now() : row.dateTime(c.criado);
+    base.dataHoraDeletado = row.dateTime(c.deletado);
+    base.dataHoraUltimaAlteracao = row.dateTime(c.alterado);
     item.base = base;
-    fillItemColumns(item, row, getTableName());
+    item.descricao = row.text(c.descricao);
+    item.preco = ProdComplementoColumns::requiredDouble(row, c.preco, getTableName());
+    item.idProdComplemento = row.text(c.idComplemento);
+    item.idProdComplementoItemIFood = row.text(c.idIFood);
     return item;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/modules/produto/submodules/prod_complemento/dtos/prod_complemento_dto.h"
 #include "app/shared/repositories/child_table_repository_local.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 
 // The items of the add-on groups. Normally written through their group's repository, in the
 // group's transaction; the counter's quick add-on dialog and the synchronisation write one
@@ -17,9 +18,14 @@ public:
 
     QList<ProdComplementoItemDto>& getItens(ProdComplementoDto& parent) const override;
     ProdComplementoItemDto fromMap(const SqlRow& row) const override;
-    // An item from a row of the group query, where the item's time columns carry the
-    // table's name as prefix.
-    ProdComplementoItemDto fromComplementoMap(const SqlRow& row) const;
+    // Where the item's columns stand in a row of the group query, whose item time columns
+    // carry the table's name as prefix; found once per read.
+    struct ColunasNoComplemento {
+        explicit ColunasNoComplemento(const SqlRowCursor& row);
+        int id, criado, deletado, alterado, descricao, preco, idComplemento, idIFood;
+    };
+    // An item from a row of the group query.
+    ProdComplementoItemDto fromComplementoRow(const SqlRowCursor& row, const ColunasNoComplemento& colunas) const;
     ColumnMap toMap(const ProdComplementoItemDto& record) const override;
 
     QList<ProdComplementoItemDto> getAll(ReadOptions<ProdComplementoItemDto> options = {}) const;

@@ -1,6 +1,7 @@
 #include "app/modules/produto/submodules/prod_complemento/repositories/prod_complemento_repository_local.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 #include "app/modules/produto/repositories/id_ifood_columns.h"
@@ -125,23 +126,35 @@ QList<ProdComplementoDto> ProdComplementoRepositoryLocal::getFull(const ReadOpti
     if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     if (byId) sql += QStringLiteral(" ORDER BY prod_complemento.nome ASC, prod_complemento_item.descricao ASC");
 
-    const QList<SqlRow> rows = options.txn ? options.txn->rawQuery(sql, arguments) : database()->rawQuery(sql, arguments);
+    // Read in place: a group's columns are mapped once, on its first row, and each item
+    // from its own columns, with no map of names per row.
     QList<ProdComplementoDto> grupos;
     QHash<QString, qsizetype> posicao;
-    for (const SqlRow& row : rows) {
-        const QString id = row.value(getIdColumnName()).toString();
+    QSet<QString> itensLidos;
+    std::optional<ProdComplementoItemRepositoryLocal::ColunasNoComplemento> colunasItem;
+    int colunaId = -1;
+    const auto ler = [&](const SqlRowCursor& row) {
+        if (!colunasItem) {
+            colunasItem.emplace(row);
+            colunaId = row.column(getIdColumnName());
+        }
+        const QString id = row.text(colunaId);
         auto found = posicao.constFind(id);
         if (found == posicao.constEnd()) {
+            SqlRow grupo;
+            for (int c = 0; c < row.columnCount(); ++c) grupo.insert(row.name(c), row.value(c));
             found = posicao.insert(id, grupos.size());
-            grupos.append(fromMap(row));
+            grupos.append(fromMap(grupo));
         }
-        ProdComplementoDto& grupo = grupos[*found];
-        const QString idItem = row.value(QStringLiteral("id_prod_complemento_item")).toString();
-        if (idItem.isEmpty()) continue;
-        const bool jaTem = std::any_of(grupo.itens.cbegin(), grupo.itens.cend(),
-                                       [&](const ProdComplementoItemDto& item) { return item.base->id == idItem; });
-        if (!jaTem) grupo.itens.append(itens_->fromComplementoMap(row));
-    }
+        const QString idItem = row.text(colunasItem->id);
+        if (idItem.isEmpty() || itensLidos.contains(idItem)) return;
+        itensLidos.insert(idItem);
+        grupos[*found].itens.append(itens_->fromComplementoRow(row, *colunasItem));
+    };
+    if (options.txn)
+        options.txn->forEachRow(sql, arguments, ler);
+    else
+        database()->forEachRow(sql, arguments, ler);
     if (options.test) grupos.removeIf([&](const ProdComplementoDto& grupo) { return !options.test(grupo); });
     return grupos;
 }
