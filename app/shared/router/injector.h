@@ -39,12 +39,14 @@ public:
         return std::static_pointer_cast<T>(resolve(typeid(T)));
     }
     // As get, none when no active module binds the type: a collaborator bound only once its
-    // feature is, whose absence the caller handles.
+    // feature is, whose absence the caller handles. A bound type whose own dependency is
+    // missing is a wiring fault, and still throws rather than reading as "not bound".
     template <typename T>
     std::shared_ptr<T> getIfBound() {
         try {
             return get<T>();
-        } catch (const BindNotFoundException&) {
+        } catch (const BindNotFoundException& e) {
+            if (e.typeName() != demangledTypeName(typeid(T))) throw;
             return nullptr;
         }
     }

@@ -153,6 +153,19 @@ TEST_F(InjectorTest, NotFoundNamesTheAskedType) {
     }
 }
 
+TEST_F(InjectorTest, GetIfBoundAnswersNoneOnlyForATypeBoundNowhere) {
+    injector.startModule(root);
+    EXPECT_EQ(injector.getIfBound<NeverBound>(), nullptr);
+    const auto service = injector.getIfBound<IService>();
+    EXPECT_EQ(service, injector.get<IService>());
+    EXPECT_EQ(Service::built, 1) << "the one shared object, not a second";
+
+    // Bound, but what it needs is not: a fault of the bindings, not an absent feature.
+    Injector semRepositorio;
+    semRepositorio.startModule(std::make_shared<ListModule>(std::vector<Binding>{serviceBinding()}));
+    EXPECT_THROW(semRepositorio.getIfBound<IService>(), BindNotFoundException);
+}
+
 TEST_F(InjectorTest, AFailingFactoryKeepsNothingButTheDependenciesBuiltBeforeIt) {
     int attempts = 0;
     auto module = std::make_shared<ListModule>(std::vector<Binding>{
