@@ -409,12 +409,19 @@ QList<std::shared_ptr<StepStore>> PdvController::passosFinalizacao(const std::sh
         false, QString(), rotuloConcluido);
 
     if (contexto->emitirNotaFiscal) {
-        // Issued (or kept for contingency) from the saved record; its id goes onto the sale.
+        // Issued (or kept for contingency) on the saved record itself, so that the document a
+        // failed attempt left on it is what "TENTAR NOVAMENTE" sends again; its id goes onto the sale.
         const auto emitir = [vendas, contexto, naTela](bool offline, bool tentarNovamente) {
-            VendaDto venda = contexto->registro;
-            vendas->emitirNotaFiscal(venda, std::nullopt, offline, tentarNovamente);
-            contexto->registro = venda;
-            naTela([id = venda.idNotaFiscal](PdvController& c) { c.venda_->setIdNotaFiscal(id); });
+            const auto vincular = [&] {
+                naTela([id = contexto->registro.idNotaFiscal](PdvController& c) { c.venda_->setIdNotaFiscal(id); });
+            };
+            try {
+                vendas->emitirNotaFiscal(contexto->registro, std::nullopt, offline, tentarNovamente);
+            } catch (...) {
+                vincular();
+                throw;
+            }
+            vincular();
             contexto->notaEmitida = true;
         };
         StepNotaFiscal::Opcoes opcoes;
@@ -465,10 +472,12 @@ QList<std::shared_ptr<StepStore>> PdvController::passosFinalizacao(const std::sh
     if (contexto->temComprovantes && comprovantes) {
         passos << std::make_shared<StepImpressora>(
             [comprovantes, notas, nfeConfig, contexto] {
+                // A document the skipped fiscal step left unanswered is no DANFE to hand over.
+                VendaDto venda = contexto->registro;
+                if (contexto->emitirNotaFiscal && !contexto->notaEmitida) venda.idNotaFiscal.clear();
                 std::optional<NotaFiscalDto> nota;
-                if (!contexto->registro.idNotaFiscal.isEmpty() && notas) nota = notas->getById(contexto->registro.idNotaFiscal);
-                comprovantes->impressoesAutomaticas(nfeConfig, nota, contexto->registro.contasPagarReceber, contexto->registro,
-                                                    contexto->registroInicial);
+                if (!venda.idNotaFiscal.isEmpty() && notas) nota = notas->getById(venda.idNotaFiscal);
+                comprovantes->impressoesAutomaticas(nfeConfig, nota, venda.contasPagarReceber, venda, contexto->registroInicial);
                 contexto->comprovantesImpressos = true;
             },
             QStringLiteral("Imprimir comprovantes"), QStringLiteral("Imprimindo comprovantes..."),

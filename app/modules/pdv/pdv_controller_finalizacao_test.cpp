@@ -209,6 +209,30 @@ TEST_F(PdvControllerFinalizacaoTest, ARejectedNoteSkippedLeavesTheSaleSavedPrint
     EXPECT_TRUE(impressora.esperarJobs(1));
 }
 
+// SEFAZ may have authorised a document whose answer was cut: the sale is linked to it at once,
+// "TENTAR NOVAMENTE" never numbers a second one, and skipping the step prints no DANFE of it.
+TEST_F(PdvControllerFinalizacaoTest, AnUnansweredSendingIsLinkedAndItsRetrySendsNoSecondDocument) {
+    sefaz.roteirizar(SefazServico::Autorizacao, SefazRoteiro{.cortarCorpo = true});
+    venda({{EnumFormaPagamento::dinheiro, 50}});
+    dialogos->respostas = {true};
+    dialogos->naFalhaFiscal = QStringLiteral("tentar");
+    ASSERT_TRUE(finalizar());
+
+    EXPECT_EQ(sefaz.mensagens(SefazServico::Autorizacao).size(), 1);
+    EXPECT_EQ(dialogos->passos, (QStringList{"Finalizar negociação ok", "Emitir NFC-e ok", "Imprimir comprovantes ok"}));
+    const QList<SqlRow> notas = db()->rawQuery("SELECT id_nota_fiscal, situacao FROM nota_fiscal");
+    ASSERT_EQ(notas.size(), 1);
+    const QList<SqlRow> vendas = db()->rawQuery("SELECT id_nota_fiscal FROM venda");
+    ASSERT_EQ(vendas.size(), 1);
+    EXPECT_EQ(vendas.first().value("id_nota_fiscal").toString(), notas.first().value("id_nota_fiscal").toString());
+    EXPECT_EQ(controller->venda()->idNotaFiscal(), notas.first().value("id_nota_fiscal").toString());
+    EXPECT_EQ(controller->ultimaVendaStore().mensagemFinalizadaComPendencia(), QStringLiteral("NFC-e não vinculada"));
+    // The drawer's pulse is the first job: no DANFE went before it.
+    ASSERT_TRUE(impressora.esperarJobs(1));
+    EXPECT_EQ(impressora.jobs().first().left(2), QByteArray("\x1b\x70", 2));
+    EXPECT_FALSE(EscPosDecoder::linhas(tudoImpresso()).join('\n').contains(QStringLiteral("NFC-e")));
+}
+
 TEST_F(PdvControllerFinalizacaoTest, AFailedSaveStillOpensTheDrawerForTheMoneyTaken) {
     db()->execute("CREATE TRIGGER venda_falha BEFORE INSERT ON venda BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
     venda({{EnumFormaPagamento::dinheiro, 50}});

@@ -111,12 +111,12 @@ public:
     }
 
 protected:
-    static void executarSemJanela(const QList<std::shared_ptr<StepStore>>& steps) {
+    static void executarSemJanela(const QList<std::shared_ptr<StepStore>>& steps, bool tentarNovamente = false) {
         if (steps.isEmpty()) return;
         StepperLoadingController controller(true, steps.first(), steps);
         for (const std::shared_ptr<StepStore>& step : steps) step->setController(&controller);
         try {
-            controller.init();
+            controller.init(tentarNovamente);
         } catch (...) {
             // The failure stays on its step, as the stepper shows it.
         }

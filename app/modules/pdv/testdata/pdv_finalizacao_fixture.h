@@ -43,7 +43,8 @@ public:
     QStringList pedidos;
     QList<bool> respostas;
     std::optional<DocumentoClienteResponse> documentoCliente;
-    // At a failed fiscal step: "pular" goes on without the document.
+    // At a failed fiscal step: "pular" goes on without the document; "tentar" presses
+    // "TENTAR NOVAMENTE" once and then goes on without it.
     QString naFalhaFiscal;
     QStringList passos;
     std::shared_ptr<StepNotaFiscal> passoFiscal;
@@ -88,7 +89,8 @@ public:
         for (const auto& step : steps) {
             if (auto fiscal = std::dynamic_pointer_cast<StepNotaFiscal>(step); fiscal && fiscal->statusError()) {
                 passoFiscal = fiscal;
-                if (naFalhaFiscal == QStringLiteral("pular") && fiscal->podeHabilitarPularPasso()) {
+                if (naFalhaFiscal == QStringLiteral("tentar")) executarSemJanela(steps, true);
+                if (!naFalhaFiscal.isEmpty() && fiscal->statusError() && fiscal->podeHabilitarPularPasso()) {
                     fiscal->setException(nullptr);
                     fiscal->setStatus(EnumStepStatus::success);
                     executarSemJanela(steps);

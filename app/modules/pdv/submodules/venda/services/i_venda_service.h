@@ -57,7 +57,8 @@ public:
     // The finished sale's NFC-e (or NF-e for a company customer when the settings say so),
     // built, validated and transmitted or kept offline, and its id written into the sale.
     // Build errors of the recipient, products and company are thrown as themselves; the
-    // others wrapped in ExcEmissaoNotaFiscal. `tentarNovamente` sends a pending one again.
+    // others wrapped in ExcEmissaoNotaFiscal, after a document sent without an answer is stored
+    // as the sale's. `tentarNovamente` sends a pending one again.
     virtual NotaFiscalDto emitirNotaFiscal(VendaDto& venda, const std::optional<VendaClienteDto>& cliente = std::nullopt,
                                            bool emitirNotaOffline = false, bool tentarNovamente = false) = 0;
     // The document of the sale, built and signed, not stored.

@@ -128,8 +128,13 @@ NotaFiscalDto VendaService::emitirNotaFiscal(VendaDto& venda, const std::optiona
         lancarEmitindo(std::make_exception_ptr(
             ExcRejeicao(rejeicao.mensagem() + QStringLiteral(" ") + produto, rejeicao.xml(), codigo)));
     } catch (...) {
-        // The transmission stored the document as indefinite or in processing: the sale keeps it.
-        if (nota->base) venda.idNotaFiscal = nota->base->id;
+        // The transmission stored the document as indefinite or in processing: the sale keeps it,
+        // stored too, since SEFAZ may have authorised it and a retry must find it rather than
+        // number a second document for the sale.
+        if (nota->base && d_.notaFiscalService->getById(nota->base->id)) {
+            venda.idNotaFiscal = nota->base->id;
+            updateIdNotaFiscal(venda);
+        }
         lancarEmitindo(std::current_exception());
     }
     venda.idNotaFiscal = armazenada.base ? armazenada.base->id : nota->base->id;

@@ -185,18 +185,8 @@ void PdvVendaResumoController::setCliente(std::optional<VendaClienteDto> cliente
 }
 
 void PdvVendaResumoController::trabalhoNotaFiscal(EmissaoNotaFiscal& emissao, bool tentarNovamente, bool offline) const {
-    const QString anterior = emissao.registro.idNotaFiscal;
-    try {
-        emissao.nota = offline ? s_.vendaService->emitirNotaFiscal(emissao.registro, clienteNFe_, true, false)
-                               : s_.vendaService->emitirNotaFiscal(emissao.registro, std::nullopt, false, tentarNovamente);
-    } catch (...) {
-        // SEFAZ may have authorised a document whose answer never came: unlinked, the sale would
-        // be issued again under a new number.
-        const QString id = emissao.registro.idNotaFiscal;
-        if (!id.isEmpty() && id != anterior && s_.notaFiscalService->getById(id))
-            s_.vendaService->updateIdNotaFiscal(emissao.registro);
-        throw;
-    }
+    emissao.nota = offline ? s_.vendaService->emitirNotaFiscal(emissao.registro, clienteNFe_, true, false)
+                           : s_.vendaService->emitirNotaFiscal(emissao.registro, std::nullopt, false, tentarNovamente);
 }
 
 void PdvVendaResumoController::concluirEmissao(const EmissaoNotaFiscal& emissao) {
