@@ -6,6 +6,7 @@
 
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/utils/logger.h"
 
 namespace modular {
 const char* const kModuleBaseProperty = "moduleBase";
@@ -201,13 +202,15 @@ RouteResult Modular::pushNamed(const QString& requested, const QVariantMap& data
     const Resolved resolved = resolve(path);
     for (const auto& guard : resolved.guards) guard->pre(path);
     Navigator& navigator = Navigator::instance();
-    navigator.registerPage(path, [this, path](const QVariantMap& arguments) {
-        return buildPage(path, arguments);
-    });
+    if (!navigator.mainWindow()) {
+        Logger::saveLogFile(QStringLiteral("Rota sem janela principal: ") + path, QString(), true);
+        return RouteResult::given(std::nullopt);
+    }
+    QWidget* page = buildPage(path, data);
     const ObservedRoute previous{navigator.currentRouteName(), true};
     const ObservedRoute next{path, true};
     observer_.didPush(next, &previous);
     RouteResult answer;
-    modular::observePop(observer_, next, navigator.pushNamed(path, data), answer);
+    modular::observePop(observer_, next, navigator.push(page, path), answer);
     return answer;
 }

@@ -15,6 +15,7 @@
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
+#include "app/shared/router/modular.h"
 #include "app/shared/sqflite/database_exception.h"
 #include "app/shared/utils/testdata/log_text.h"
 #include "pkg_printer_plugin/exceptions/printer_exception.h"
@@ -157,23 +158,49 @@ TEST_F(MessageDialogsTest, PrintFailureRetryClosesTheDialogBeforePrintingAgain) 
               QVariant(true));
 }
 
+// The printer settings as the router knows them: a page under "/configuracoes" that no one
+// opened before, so the dialog has to reach it through the route table.
+class PrinterSettingsRoutes : public Module {
+public:
+    std::vector<ModuleRoute> routes() const override {
+        return {ModuleRoute::child(QStringLiteral("/configuracoes/impressora_config"), [](Injector&, const RouteArgs&) {
+            auto* settings = new QLabel(QStringLiteral("Impressora"));
+            settings->setObjectName(QStringLiteral("ImpressoraConfigPage"));
+            return settings;
+        })};
+    }
+};
+
 TEST_F(MessageDialogsTest, SettingsProblemOpensThePrinterSettingsAndClosesWhenTheyAreLeft) {
-    QString openedPath;
-    Navigator::instance().registerPage(QStringLiteral("/configuracoes/impressora_config"),
-                                       [&openedPath](const QVariantMap&) {
-                                           auto* settings = new QLabel(QStringLiteral("Impressora"));
-                                           settings->setObjectName(QStringLiteral("ImpressoraConfigPage"));
-                                           openedPath = QStringLiteral("/configuracoes/impressora_config");
-                                           return settings;
-                                       });
-    ScreenTest::whenShown(QStringLiteral("PrinterErrorDialog"), [](QWidget*) {
+    Modular::instance().start(std::make_shared<PrinterSettingsRoutes>());
+    bool settingsShown = false;
+    ScreenTest::whenShown(QStringLiteral("PrinterErrorDialog"), [&settingsShown](QWidget*) {
         EXPECT_EQ(ScreenTest::findButton(QStringLiteral("DETALHES")), nullptr);
-        ScreenTest::whenShown(QStringLiteral("ImpressoraConfigPage"),
-                              [](QWidget*) { Navigator::instance().popRoute(); });
+        ScreenTest::whenShown(QStringLiteral("ImpressoraConfigPage"), [&settingsShown](QWidget*) {
+            settingsShown = true;
+            Navigator::instance().popRoute();
+        });
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIGURAR")));
     });
     EXPECT_EQ(ScreenTest::await(PrinterErrorDialog::show(page(), PrinterNotConfiguredException())), std::nullopt);
-    EXPECT_EQ(openedPath, QStringLiteral("/configuracoes/impressora_config"));
+    EXPECT_TRUE(settingsShown);
+    EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+    EXPECT_EQ(window().currentPage()->objectName(), QStringLiteral("SamplePage"));
+    Modular::instance().stop();
+}
+
+TEST_F(MessageDialogsTest, SettingsTheRouterCannotOpenAreSaidNotSilentlyDropped) {
+    Modular::instance().stop();
+    QString said;
+    ScreenTest::whenShown(QStringLiteral("PrinterErrorDialog"), [&said](QWidget*) {
+        ScreenTest::whenShown(QStringLiteral("dialog error"), [&said](QWidget*) {
+            said = shownMessage();
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        });
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIGURAR")));
+    });
+    EXPECT_EQ(ScreenTest::await(PrinterErrorDialog::show(page(), PrinterNotConfiguredException())), std::nullopt);
+    EXPECT_TRUE(said.contains(QStringLiteral("/configuracoes/impressora_config"))) << said.toStdString();
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
 }
 

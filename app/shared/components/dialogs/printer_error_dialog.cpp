@@ -8,7 +8,7 @@
 #include "app/shared/components/dialogs/dialog_texts.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/impressora_erro_dialog.h"
-#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
 #include "pkg_printer_plugin/exceptions/printer_exception.h"
 
@@ -19,14 +19,31 @@ bool PrinterErrorDialog::isSettingsProblem(const std::exception& error) {
            type == typeid(PrinterNotConfiguredException);
 }
 
+QString PrinterErrorDialog::printerSettingsPath() {
+    return route().module(QStringLiteral("configuracoes")).page(QStringLiteral("impressora_config")).to();
+}
+
+QCoro::Task<RouteAnswer> PrinterErrorDialog::openSettings(QWidget* context, QString path, QVariantMap arguments) {
+    std::optional<RouteResult> settings;
+    std::exception_ptr refused;
+    try {
+        settings = Modular::instance().pushNamed(path, arguments);
+    } catch (...) {
+        refused = std::current_exception();
+    }
+    if (refused) {
+        co_await ErrorDialog::show(context, refused);
+        co_return std::nullopt;
+    }
+    co_return co_await *settings;
+}
+
 namespace printer_error_dialog {
 
 // The printer settings page, then the dialog that sent the operator there closes.
 QCoro::Task<> configure(QPointer<DialogRoute> dialog) {
-    co_await Navigator::instance().pushNamed(route()
-                                                 .module(QStringLiteral("configuracoes"))
-                                                 .page(QStringLiteral("impressora_config"))
-                                                 .to());
+    QCoro::Task<RouteAnswer> settings = PrinterErrorDialog::openSettings(dialog);
+    co_await std::move(settings);
     if (dialog) dialog->closeRoute();
 }
 

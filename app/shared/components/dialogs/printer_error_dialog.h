@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QString>
+#include <QVariantMap>
 #include <exception>
 #include <functional>
 
@@ -24,4 +26,11 @@ public:
 
     // Whether the failure is one of the three settings problems (exactly those classes).
     static bool isSettingsProblem(const std::exception& error);
+
+    // Opens a print settings page (the printer's when no path is given) through the router,
+    // over whatever route is open, and answers with what it closed with. A route the router
+    // refuses or does not know shows the error dialog over `context` and answers nothing.
+    static QCoro::Task<RouteAnswer> openSettings(QWidget* context, QString path = printerSettingsPath(),
+                                                 QVariantMap arguments = {});
+    static QString printerSettingsPath();
 };

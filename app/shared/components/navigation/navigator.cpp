@@ -1,11 +1,8 @@
 #include "app/shared/components/navigation/navigator.h"
 
-#include <QHash>
-
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
-#include "app/shared/utils/logger.h"
 
 Navigator& Navigator::instance() {
     static Navigator navigator;
@@ -13,21 +10,6 @@ Navigator& Navigator::instance() {
 }
 
 void Navigator::setMainWindow(MainWindow* window) { mainWindow_ = window; }
-
-void Navigator::registerPage(const QString& path, PageFactory factory) {
-    pages_.insert(path, std::move(factory));
-}
-
-bool Navigator::hasPage(const QString& path) const { return pages_.contains(path); }
-
-RouteResult Navigator::pushNamed(const QString& path, const QVariantMap& arguments) {
-    const auto factory = pages_.constFind(path);
-    if (factory == pages_.constEnd() || !mainWindow_) {
-        Logger::saveLogFile(QStringLiteral("Rota não encontrada: ") + path, QString(), true);
-        return RouteResult::given(std::nullopt);
-    }
-    return push((*factory)(arguments), path);
-}
 
 RouteResult Navigator::push(QWidget* page, const QString& path) {
     if (!mainWindow_) {

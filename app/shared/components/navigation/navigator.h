@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QVariant>
-#include <QVariantMap>
-#include <functional>
 #include <optional>
 
 #include "app/shared/components/main_window/main_window.h"
@@ -21,20 +18,10 @@ class QWidget;
 // whoever opened it when it closes.
 class Navigator : public ModuleRouter {
 public:
-    using PageFactory = std::function<QWidget*(const QVariantMap& arguments)>;
-
     static Navigator& instance();
 
     void setMainWindow(MainWindow* window);
     MainWindow* mainWindow() const { return mainWindow_; }
-
-    // Pages that can be opened by their path.
-    void registerPage(const QString& path, PageFactory factory);
-    bool hasPage(const QString& path) const;
-
-    // Pushes the page of `path`; it answers with the value it was closed with once it is gone
-    // (nothing when it closed without one or when no page answers to the path).
-    RouteResult pushNamed(const QString& path, const QVariantMap& arguments = {});
 
     // Pushes `page` (the navigator takes it) as the route `name`, above any open dialog; it
     // answers with the value it was closed with once it is gone.
@@ -71,5 +58,4 @@ private:
 
     QPointer<MainWindow> mainWindow_;
     QList<QPointer<DialogRoute>> dialogs_;
-    QHash<QString, PageFactory> pages_;
 };

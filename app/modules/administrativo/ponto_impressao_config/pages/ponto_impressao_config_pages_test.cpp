@@ -10,8 +10,12 @@
 #include "app/modules/administrativo/ponto_impressao_config/pages/ponto_impressao_config_busca_controller.h"
 #include "app/modules/administrativo/ponto_impressao_config/pages/ponto_impressao_config_busca_page.h"
 #include "app/modules/administrativo/ponto_impressao_config/testdata/ponto_impressao_config_sinc_gravada.h"
+#include "app/modules/configuracoes/submodules/ponto_impressao_config/exceptions/ponto_impressao_exception.h"
 #include "app/shared/api/vinculacao_api.h"
+#include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/exceptions/operation_canceled_exception.h"
+#include "pkg_printer_plugin/exceptions/printer_exception.h"
 #include "testing/escpos_decoder.h"
 #include "testing/flow_testing.h"
 #include "testing/network_printer_capture.h"
@@ -78,6 +82,47 @@ TEST(PontoImpressaoConfigBuscaTest, SearchWordsMustEachBeFoundInNameServerOrPort
     EXPECT_TRUE(PontoImpressaoConfigBuscaPage::item(bar).tile.badge.isEmpty()) << "enabled but not linked";
     bar.monitorKdsIdVinculacao = QStringLiteral("L-1");
     EXPECT_FALSE(PontoImpressaoConfigBuscaPage::item(bar).tile.badge.isEmpty());
+}
+
+// A failed print inside a stepper offers the settings that fix it, on a router that never
+// opened them before: the printer's for a printer problem, the point's own page (with its
+// name) for a print point's; their back button returns to the stepper.
+TEST_F(PontoImpressaoConfigPagesTest, AFailedPrintStepOpensTheSettingsThatFixItAndBackReturnsToTheStepper) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> imprimir;
+        QString botao;
+        QString pagina;
+    };
+    const Caso casos[] = {
+        {"printer", [] { throw PrinterNotConfiguredException(); }, QStringLiteral("CONFIG. IMPRESSORA"),
+         QStringLiteral("ImpressoraConfigPage")},
+        {"print point",
+         [] { throw PontoImpressaoException(QStringLiteral("Sem comunicação."), ponto("Cozinha", "10.0.0.9", "9100", true)); },
+         QStringLiteral("CONFIG. PONTO DE IMPRESSÃO"), QStringLiteral("PontoImpressaoConfigCadastroPage")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QCoro::Task<> stepper = StepperLoadingDialog::show(window->currentPage(), {std::make_shared<StepImpressora>(caso.imprimir)});
+        QAbstractButton* configurar = nullptr;
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return (configurar = ScreenTest::findButton(caso.botao)) && configurar->isEnabled(); }));
+        ScreenTest::click(configurar);
+        QWidget* pagina = ScreenTest::shownWhen<QWidget>(caso.pagina);
+        ASSERT_TRUE(pagina);
+        if (caso.pagina == QStringLiteral("PontoImpressaoConfigCadastroPage"))
+            EXPECT_TRUE(ScreenTest::waitFor([] { return texto(QStringLiteral("Nome")) == QStringLiteral("Cozinha"); }));
+        QWidget* voltar = nullptr;
+        for (QWidget* w : pagina->findChildren<QWidget*>(QStringLiteral("AppBarBack")))
+            if (w->isVisible()) voltar = w;
+        ASSERT_TRUE(voltar);
+        ScreenTest::click(voltar);
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return !ScreenTest::find(caso.pagina); }));
+        DialogRoute* topo = Navigator::instance().topDialog();
+        ASSERT_TRUE(topo);
+        EXPECT_TRUE(topo->isAncestorOf(ScreenTest::findButton(caso.botao)));
+        closeOpenDialogs();
+        ASSERT_TRUE(ScreenTest::settle());
+    }
 }
 
 TEST_F(PontoImpressaoConfigPagesTest, ANewKitchenPointIsTestedSavedAndListedInItsPlace) {

@@ -3,11 +3,10 @@
 #include <QPointer>
 
 #include "app/shared/components/dialogs/dialog_action.h"
+#include "app/shared/components/dialogs/printer_error_dialog.h"
 #include "app/shared/components/dialogs/stepper_loading/step_menu_button.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_controller.h"
-#include "app/shared/components/navigation/navigator.h"
 #include "app/shared/exceptions/configuracao_impressao_exception.h"
-#include "app/shared/router/routing.h"
 #include "app/shared/utils/autoatendimento_utils.h"
 
 namespace step_impressora {
@@ -25,7 +24,7 @@ ConfiguracaoImpressaoException* configuracaoFailure(std::exception_ptr failure) 
 }
 
 // The settings page the failure asks for, or the printer settings for any other failure.
-QCoro::Task<> configurar(QPointer<StepImpressora> step) {
+QCoro::Task<> configurar(QPointer<StepImpressora> step, QPointer<QWidget> context) {
     if (!step) co_return;
     if (ConfiguracaoImpressaoException* failure = configuracaoFailure(step->exception())) {
         // Held while the page is open: the step may go meanwhile, its failure stays.
@@ -33,12 +32,13 @@ QCoro::Task<> configurar(QPointer<StepImpressora> step) {
         // GCC 12 cannot keep a braced list inside an awaited call: the arguments come first.
         const QVariantMap arguments = failure->argumentosConfiguracao();
         const QString path = failure->paginaConfiguracao();
-        const RouteAnswer answer = co_await Navigator::instance().pushNamed(path, arguments);
+        QCoro::Task<RouteAnswer> settings = PrinterErrorDialog::openSettings(context, path, arguments);
+        const RouteAnswer answer = co_await std::move(settings);
         if (answer) failure->configuracaoRespondida(*answer);
         co_return;
     }
-    co_await Navigator::instance().pushNamed(
-        route().module(QStringLiteral("configuracoes")).page(QStringLiteral("impressora_config")).to());
+    QCoro::Task<RouteAnswer> settings = PrinterErrorDialog::openSettings(context);
+    co_await std::move(settings);
 }
 
 }  // namespace step_impressora
@@ -80,6 +80,7 @@ void StepImpressora::pularPasso() {
 
 QCoro::Task<> StepImpressora::abrirConfiguracao(QWidget* context) {
     QPointer<StepImpressora> self(this);
-    auto configurar = [self]() { return step_impressora::configurar(self); };
+    QPointer<QWidget> origem(context);
+    auto configurar = [self, origem]() { return step_impressora::configurar(self, origem); };
     co_await AutoatendimentoUtils::wrapperSairAutoatendimento(std::move(configurar), context);
 }

@@ -5,14 +5,20 @@
 #include <QPushButton>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/impressora_config/testdata/print_settings_root.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/comprovante/services/i_comprovante_service.h"
+#include "app/modules/pdv/components/impressao_comprovantes/impressao_comprovantes_dialog.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/pages/pdv_venda_resumo_page.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_nota_fiscal_fixture.h"
+#include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/modular.h"
 #include "testing/flow_testing.h"
 #include "testing/screen_testing.h"
 
@@ -35,6 +41,7 @@ protected:
     void TearDown() override {
         closeOpenDialogs();
         ScreenTest::settle();
+        Modular::instance().stop();
         janela.reset();
         VendaNotaFiscalTest::TearDown();
     }
@@ -47,6 +54,8 @@ protected:
         s.clienteService = std::make_shared<ClienteService>();
         s.appController = &app;
         s.autorizarCancelamento = []() -> QCoro::Task<bool> { co_return true; };
+        s.dadosEmpresaService = std::make_shared<DadosEmpresaService>(std::make_shared<DadosEmpresaRepositoryLocal>());
+        s.imprimirComprovantes = imprimirComprovantes;
         controller = std::make_shared<PdvVendaResumoController>(s);
         auto* page = new PdvVendaResumoPage(controller, &app, idVenda, menu, {});
         janela->pushPage(page, QStringLiteral("/pdv/pdv_venda_resumo"));
@@ -65,6 +74,7 @@ protected:
     BaseCentralizadaDeTeste base;
     std::shared_ptr<VendaService> vendas = std::make_shared<VendaService>(vendaService());
     std::shared_ptr<PdvVendaResumoController> controller;
+    std::function<QCoro::Task<>(QWidget*, IPdvDialogos::ComprovantesDaVenda)> imprimirComprovantes;
     std::unique_ptr<MainWindow> janela;
 };
 
@@ -148,6 +158,65 @@ TEST_F(PdvVendaResumoPageTest, TheMenuIssuesTheSalesNfceThroughItsStep) {
     EXPECT_FALSE(entrada("Emitir nota fiscal")->isEnabled());
     EXPECT_TRUE(entrada("Cancelar nota fiscal")->isEnabled());
     EXPECT_TRUE(entrada("ECONF")->isEnabled());
+}
+
+// A shop without a printer: "Imprimir" ends on "Ops!", whose "CONFIGURAR" opens the printer
+// settings over the summary, although nothing opened them before; their back button returns
+// to the print dialog, and leaving it to the summary, with nothing else left open.
+TEST_F(PdvVendaResumoPageTest, PrintingWithoutAPrinterOpensThePrinterSettingsAndBackReturnsToTheSummary) {
+    Modular::instance().start(std::make_shared<PrintSettingsRoot>(std::shared_ptr<AppController>(&app, [](AppController*) {})));
+    imprimirComprovantes = [this](QWidget* contexto, IPdvDialogos::ComprovantesDaVenda c) {
+        ImpressaoComprovantesDialog::Dados d;
+        d.comprovanteService = Modular::get<IComprovanteService>();
+        d.vendaService = vendas;
+        d.app = &app;
+        d.venda = std::move(c.venda);
+        d.dadosEmpresa = std::move(c.dadosEmpresa);
+        d.notaFiscal = std::move(c.notaFiscal);
+        d.configComprovantes = std::move(c.configComprovantes);
+        return ImpressaoComprovantesDialog::show(contexto, std::move(d));
+    };
+    VendaDto v = venda({item("p1", "Arroz", 2, 10)}, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 20)});
+    v = vendas->saveOrUpdate(v);
+    PdvVendaResumoPage* page = abrir(v.base->id);
+    ASSERT_TRUE(entrada("Imprimir") && entrada("Imprimir")->isEnabled());
+
+    bool configuracoesVistas = false;
+    ScreenTest::whenShown(QStringLiteral("ImpressaoComprovantesDialog"), [](QWidget* dialogo) {
+        // Several receipts: the first is ticked and printed.
+        if (QWidget* imprimir = ScreenTest::find(QStringLiteral("Btn imprimir"))) {
+            for (QWidget* marca : dialogo->findChildren<QWidget*>())
+                if (marca->objectName().startsWith(QStringLiteral("Check ")) && marca->objectName() != "CheckSelecionarTodos") {
+                    ScreenTest::click(marca);
+                    break;
+                }
+            ScreenTest::click(imprimir);
+        }
+    });
+    ScreenTest::whenShown(QStringLiteral("PrinterErrorDialog"), [&configuracoesVistas](QWidget*) {
+        ScreenTest::whenShown(QStringLiteral("ImpressoraConfigPage"), [&configuracoesVistas](QWidget* configuracoes) {
+            configuracoesVistas = configuracoes->isVisible();
+            ScreenTest::saveScreenshot(QStringLiteral("resumo_venda_configurar_impressora"));
+            QWidget* voltar = nullptr;
+            for (QWidget* w : configuracoes->findChildren<QWidget*>(QStringLiteral("AppBarBack")))
+                if (w->isVisible()) voltar = w;
+            ASSERT_TRUE(voltar) << "the settings offer a way back";
+            ScreenTest::click(voltar);
+        });
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIGURAR")));
+    });
+    ScreenTest::click(entrada("Imprimir"));
+    ASSERT_TRUE(ScreenTest::waitFor([&configuracoesVistas] { return configuracoesVistas; }, 20000));
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ImpressoraConfigPage")) == nullptr; }));
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("PrinterErrorDialog")) == nullptr; }));
+    // Back where the operator was: the print dialog when it lists receipts, then the summary.
+    if (DialogRoute* impressao = Navigator::instance().topDialog()) {
+        EXPECT_EQ(impressao->objectName(), QStringLiteral("ImpressaoComprovantesDialog"));
+        impressao->dismiss();
+    }
+    EXPECT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().topDialog() == nullptr; }));
+    EXPECT_EQ(janela->currentPage(), page);
+    EXPECT_TRUE(page->isVisible());
 }
 
 }  // namespace pdv_venda_resumo_page_test
