@@ -65,7 +65,8 @@ MenuLateraResumoVendaSelecionadaWidget::MenuLateraResumoVendaSelecionadaWidget(
     : QWidget(parent), controller_(std::move(controller)), app_(app), gaveta_(gaveta), acoes_(std::move(acoes)) {
     setObjectName(QStringLiteral("MenuLateraResumoVendaSelecionadaWidget"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#MenuLateraResumoVendaSelecionadaWidget { background: white; }"));
+    // By class, not by name: the drawer's copy carries a name of its own and must be as opaque.
+    setStyleSheet(QStringLiteral("MenuLateraResumoVendaSelecionadaWidget { background: white; }"));
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(10, 10, 10, 10);
     auto* topo = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QTimer>
@@ -129,6 +130,15 @@ PdvVendaResumoPage::PdvVendaResumoPage(std::shared_ptr<PdvVendaResumoController>
         gavetaAberta_ = false;
         dispor();
     };
+    veu_ = new QPushButton(this);
+    veu_->setObjectName(QStringLiteral("MenuGavetaFundo"));
+    veu_->setFocusPolicy(Qt::NoFocus);
+    veu_->setStyleSheet(QStringLiteral("QPushButton { background: rgba(0, 0, 0, 128); border: none; }"));
+    veu_->hide();
+    connect(veu_, &QPushButton::clicked, this, [this] {
+        gavetaAberta_ = false;
+        dispor();
+    });
     gaveta_ = new MenuLateraResumoVendaSelecionadaWidget(controller_, app_, true, acoes, this);
     gaveta_->setObjectName(QStringLiteral("MenuLateraResumoVendaSelecionadaWidget Gaveta"));
     carregando_ = new QLabel(this);
@@ -198,8 +208,12 @@ void PdvVendaResumoPage::dispor() {
     botaoMenu_->setVisible(menuEmGaveta() && !menuAoLado());
     const int topo = barra_->height();
     const int largura = std::min(pdv_venda_resumo_page::kLarguraMenu + 40, width());
+    const bool gavetaVisivel = gavetaAberta_ && menuEmGaveta() && !menuAoLado();
+    veu_->setGeometry(0, topo, width(), height() - topo);
+    veu_->setVisible(gavetaVisivel);
+    veu_->raise();
     gaveta_->setGeometry(width() - largura, topo, largura, height() - topo);
-    gaveta_->setVisible(gavetaAberta_ && menuEmGaveta() && !menuAoLado());
+    gaveta_->setVisible(gavetaVisivel);
     gaveta_->raise();
     const LoadingStore& loading = controller_->loading();
     carregando_->setText(loading.message());

@@ -11,6 +11,7 @@ class AppBarWidget;
 class AppController;
 class PdvVendaResumoController;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QToolButton;
 
@@ -55,5 +56,7 @@ private:
     QScrollArea* unica_;
     MenuLateraResumoVendaSelecionadaWidget* menuAoLado_;
     MenuLateraResumoVendaSelecionadaWidget* gaveta_;
+    // The dim over the summary while the drawer is open; a tap on it closes the drawer.
+    QPushButton* veu_;
     QLabel* carregando_;
 };

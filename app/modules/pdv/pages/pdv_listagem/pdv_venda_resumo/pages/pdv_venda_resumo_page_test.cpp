@@ -160,6 +160,36 @@ TEST_F(PdvVendaResumoPageTest, TheMenuIssuesTheSalesNfceThroughItsStep) {
     EXPECT_TRUE(entrada("ECONF")->isEnabled());
 }
 
+// Portrait: the menu is an opaque drawer over a dimmed summary, so its entries never mix with
+// the rows behind; a tap on the dim closes it, as its cross does.
+TEST_F(PdvVendaResumoPageTest, InPortraitTheMenuIsAnOpaqueDrawerOverADimThatClosesIt) {
+    VendaDto v = venda({item("p1", "Arroz", 2, 10), item("p2", "Refrigerante", 1, 30)}, {}, 0,
+                       {pagamento(EnumFormaPagamento::dinheiro, 50)});
+    v = vendas->saveOrUpdate(v);
+    janela->resize(768, 1366);
+    PdvVendaResumoPage* page = abrir(v.base->id);
+    ASSERT_FALSE(page->menuAoLado());
+    for (const char* fechar : {"MenuGavetaFundo", "BtnFecharMenu"}) {
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnMenu")));
+        ASSERT_TRUE(ScreenTest::settle());
+        auto* gaveta = page->findChild<QWidget*>(QStringLiteral("MenuLateraResumoVendaSelecionadaWidget Gaveta"));
+        ASSERT_TRUE(gaveta && gaveta->isVisible());
+        const QImage tela = janela->grab().toImage();
+        const QRect area(gaveta->mapTo(janela.get(), QPoint(0, 0)), gaveta->size());
+        // Below the last entry the drawer is its own white, not the summary's ground.
+        EXPECT_EQ(tela.pixelColor(area.left() + 20, area.bottom() - 20), QColor(Qt::white));
+        // Beside it the summary is dimmed.
+        EXPECT_LT(tela.pixelColor(10, area.bottom() - 20).lightness(), AppTheme::background().lightness() - 60);
+        if (QString::fromLatin1(fechar) == "MenuGavetaFundo") ScreenTest::saveScreenshot(QStringLiteral("resumo_venda_gaveta_768x1366"));
+        QWidget* botao = ScreenTest::find(QString::fromLatin1(fechar));
+        ASSERT_TRUE(botao) << fechar;
+        ScreenTest::click(botao);
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_FALSE(gaveta->isVisible()) << fechar;
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("MenuGavetaFundo"))) << fechar;
+    }
+}
+
 // A shop without a printer: "Imprimir" ends on "Ops!", whose "CONFIGURAR" opens the printer
 // settings over the summary, although nothing opened them before; their back button returns
 // to the print dialog, and leaving it to the summary, with nothing else left open.
