@@ -438,8 +438,8 @@ void BM_PdvListagemCsvCemMil(benchmark::State& state) {
 BENCHMARK(BM_PdvListagemCsvCemMil)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A customer's last orders screen over a catalogue of 300,000 products: its load (the last 15
-// finished orders of 20 lines, read whole, and every product, indexed by id) beside a raw SELECT
-// of the same orders, their lines and the products. Goal: under 1 s.
+// finished orders of 20 lines, read whole, and the products they name, indexed by id) beside a
+// raw SELECT of the same orders, their lines and those products. Goal: under 1 s.
 void BM_PedidosClienteTrezentosMilProdutos(benchmark::State& state) {
     BenchDatabase database;
     auto db = SQFLiteHelper().getDb();
@@ -459,13 +459,14 @@ void BM_PedidosClienteTrezentosMilProdutos(benchmark::State& state) {
     servicos.produtoService =
         std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
     double plain = 0;
-    int pedidos = 0, plainRows = 0;
+    int pedidos = 0, produtos = 0, plainRows = 0;
     for (auto _ : state) {
         PdvListagemPedidosClienteController controller(servicos);
         const auto inicio = std::chrono::steady_clock::now();
         QCoro::waitFor(controller.load(QStringLiteral("c1")));
         const auto meio = std::chrono::steady_clock::now();
         pedidos = int(controller.vendas().size());
+        produtos = int(controller.produtos().size());
         plainRows = 0;
         for (const char* sql :
              {"SELECT * FROM venda WHERE id_cliente = ? AND data_hora_finalizada IS NOT NULL "
@@ -473,12 +474,18 @@ void BM_PedidosClienteTrezentosMilProdutos(benchmark::State& state) {
               "SELECT i.* FROM venda_item i WHERE i.id_venda IN (SELECT id_venda FROM venda WHERE id_cliente = ? AND "
               "data_hora_finalizada IS NOT NULL ORDER BY data_hora_criado DESC LIMIT 15)"})
             plainRows += int(db->rawQuery(QString::fromLatin1(sql), {QStringLiteral("c1")}).size());
-        plainRows += int(db->rawQuery(QStringLiteral("SELECT * FROM produto WHERE data_hora_deletado IS NULL")).size());
+        plainRows += int(db->rawQuery(QStringLiteral("SELECT * FROM produto WHERE data_hora_deletado IS NULL AND id_produto IN "
+                                                     "(SELECT i.id_produto FROM venda_item i WHERE i.id_venda IN (SELECT id_venda "
+                                                     "FROM venda WHERE id_cliente = ? AND data_hora_finalizada IS NOT NULL "
+                                                     "ORDER BY data_hora_criado DESC LIMIT 15))"),
+                                      {QStringLiteral("c1")})
+                             .size());
         plain += std::chrono::duration<double>(std::chrono::steady_clock::now() - meio).count();
         state.SetIterationTime(std::chrono::duration<double>(meio - inicio).count());
         malloc_trim(0);
     }
     state.counters["orders"] = pedidos;
+    state.counters["products"] = produtos;
     state.counters["plain_rows"] = plainRows;
     state.counters["plain_ms"] = plain * 1e3 / double(state.iterations());
 }

@@ -12,6 +12,33 @@
 #include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 
+namespace pdv_listagem_pedidos_cliente_controller {
+
+// Bound arguments per read, well under SQLite's limit however long an order is.
+constexpr int kIdsPorLeitura = 500;
+
+// Only the live products the orders' lines and multi-flavour groups name, not the catalogue:
+// a shop of hundreds of thousands of products opens the screen as fast as one of ten.
+QList<ProdutoDto> produtosDosPedidos(const ProdutoService& produtos, const QList<VendaDto>& pedidos) {
+    QStringList ids;
+    QSet<QString> vistos;
+    const auto incluir = [&](const QString& id) {
+        if (!id.isEmpty() && !vistos.contains(id)) {
+            vistos.insert(id);
+            ids << id;
+        }
+    };
+    for (const VendaDto& pedido : pedidos) {
+        for (const VendaItemDto& item : pedido.itens) incluir(item.idProduto);
+        for (const VendaItemComposicaoDto& composicao : pedido.composicoes) incluir(composicao.idProduto);
+    }
+    QList<ProdutoDto> lidos;
+    for (int i = 0; i < ids.size(); i += kIdsPorLeitura) lidos << produtos.getByListIds(ids.mid(i, kIdsPorLeitura));
+    return lidos;
+}
+
+}  // namespace pdv_listagem_pedidos_cliente_controller
+
 PdvListagemPedidosClienteController::PdvListagemPedidosClienteController(Servicos servicos, Contador contador,
                                                                          QObject* parent)
     : ObservableStore(parent), s_(std::move(servicos)), contador_(std::move(contador)) {}
@@ -30,7 +57,7 @@ QCoro::Task<> PdvListagemPedidosClienteController::load(QString idCliente) {
     // and the lists it fills with it.
     std::function<void()> leitura = [s, idCliente, vendas, produtos] {
         *vendas = s.vendaService->getVendasPorCliente(idCliente);
-        *produtos = s.produtoService->getAll();
+        *produtos = pdv_listagem_pedidos_cliente_controller::produtosDosPedidos(*s.produtoService, *vendas);
     };
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(leitura));
     if (!self) co_return;

@@ -52,7 +52,8 @@ public:
     explicit PdvListagemPedidosClienteController(Servicos servicos, Contador contador = Contador(), QObject* parent = nullptr);
     void setContador(Contador contador) { contador_ = std::move(contador); }
 
-    // The customer's last finished orders, newest first, and every product, read on a worker.
+    // The customer's last finished orders, newest first, and the live products they name, read
+    // on a worker.
     QCoro::Task<> load(QString idCliente);
     VendaAtualizada atualizarVenda(const VendaDto& pedido);
     static std::optional<Pendencia> pendencia(const VendaAtualizada& params, bool apenasComEstoque);

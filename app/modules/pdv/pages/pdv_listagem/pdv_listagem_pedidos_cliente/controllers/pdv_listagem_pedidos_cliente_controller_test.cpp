@@ -222,6 +222,44 @@ TEST_F(PedidosClienteTest, TheCopyIsRefreshedAndTheListedOrderNeverChanges) {
     }
 }
 
+// The load reads the live products the orders name (their lines and the multi-flavour group's
+// own product), not the catalogue, and an order longer than one read's bound gets them all.
+TEST_F(PedidosClienteTest, TheLoadReadsOnlyTheLiveProductsTheOrdersName) {
+    pedido({item("arroz", 12), item("feijao", 9)}, true, "calabresa");
+    db()->execute("UPDATE produto SET data_hora_deletado = '2026-01-01T00:00:00.000' WHERE id_produto = 'feijao'");
+    const auto lidos = [](const Controller& c) {
+        QStringList ids;
+        for (const ProdutoDto& p : c.produtos()) ids << p.base->id;
+        ids.sort();
+        return ids;
+    };
+    Controller c = controller();
+    ScreenTest::await(c.load("ana"));
+    EXPECT_EQ(lidos(c), (QStringList{"arroz", "calabresa", "mussarela", "pizza"}));
+    for (const VendaItemDto& linha : c.vendas().first().itens)
+        if (linha.idProduto == "feijao") EXPECT_EQ(c.aviso(linha, c.vendas().first()), "Este produto foi deletado.");
+
+    // Just past one read's bound of 500.
+    QList<VendaItemDto> longo;
+    db()->execute("BEGIN");
+    for (int i = 0; i < 510; ++i) {
+        const QString id = QStringLiteral("p%1").arg(i);
+        VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", id}, {"descricao", id}, {"preco_venda", 2},
+                                                      {"id_prod_unidade", "kg"}, {"codigo_produto", ++codigo}});
+        longo << item(id, 2);
+    }
+    db()->execute("COMMIT");
+    pedido(longo);
+    Controller todos = controller();
+    ScreenTest::await(todos.load("ana"));
+    EXPECT_EQ(todos.produtos().size(), 514);
+    const VendaDto* lido = nullptr;
+    for (const VendaDto& v : todos.vendas())
+        if (v.itens.size() == longo.size()) lido = &v;
+    ASSERT_TRUE(lido);
+    for (const VendaItemDto& linha : lido->itens) EXPECT_EQ(todos.aviso(linha, *lido), QString()) << linha.idProduto.toStdString();
+}
+
 TEST_F(PedidosClienteTest, TheWarningsOfAnOrdersLines) {
     pedido({item("arroz", 12), item("feijao", 8.99), item("mussarela", 38)}, true, "calabresa");
     db()->execute("UPDATE produto SET data_hora_deletado = '2026-01-01T00:00:00.000' WHERE id_produto = 'arroz'");
