@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/utils/logger.h"
@@ -103,6 +104,16 @@ QString Modular::absolutePath(const QString& path) const {
     if (!path.startsWith(QStringLiteral("./"))) return path;
     MainWindow* window = Navigator::instance().mainWindow();
     const QWidget* current = window ? window->currentPage() : nullptr;
+    // A page opened over a dialog (a side menu, say) stands above the window's stack, in a route
+    // of its own: the newest of those is the page the operator is on.
+    const QList<QPointer<DialogRoute>>& dialogs = Navigator::instance().dialogs();
+    for (auto it = dialogs.crbegin(); it != dialogs.crend(); ++it) {
+        const QWidget* page = *it && !(*it)->isClosed() ? (*it)->card() : nullptr;
+        if (page && page->property(modular::kModuleBaseProperty).isValid()) {
+            current = page;
+            break;
+        }
+    }
     const QString base = current ? current->property(modular::kModuleBaseProperty).toString()
                                  : QStringLiteral("/");
     return (base.isEmpty() ? QStringLiteral("/") : base) + path.mid(2);

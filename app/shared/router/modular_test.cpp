@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -323,6 +325,22 @@ TEST_F(ModularTest, PathsReachNestedModulesAndCarryTheirData) {
     EXPECT_EQ(window.currentPageName(), QStringLiteral("/erro_inicializacao_app/backup"));
     EXPECT_THROW(router.navigate("/nao_existe/"), RouteNotFoundException);
     EXPECT_EQ(current(), QStringLiteral("backup"));
+}
+
+// A page opened over a dialog (the counter's side menu) is where "./" paths start from, not
+// the page of the window beneath the dialog.
+TEST_F(ModularTest, RelativePathsStartFromAPageOpenedOverADialog) {
+    Modular& router = Modular::instance();
+    router.navigate("/");
+    auto* menu = new DialogRoute(&window);
+    DialogRoute::launch(menu);
+    router.pushNamed("/pdv/");
+    ASSERT_EQ(Navigator::instance().currentRouteName(), QStringLiteral("/pdv/"));
+    EXPECT_EQ(router.absolutePath("./pagamento"), QStringLiteral("/pdv/pagamento"));
+    router.pushNamed("./pagamento");
+    EXPECT_EQ(Navigator::instance().currentRouteName(), QStringLiteral("/pdv/pagamento"));
+    while (DialogRoute* aberto = Navigator::instance().topDialog()) aberto->closeRoute();
+    EXPECT_EQ(router.absolutePath("./backup"), QStringLiteral("/backup"));
 }
 
 TEST_F(ModularTest, AFeatureModuleLivesWhileItsPagesDo) {
