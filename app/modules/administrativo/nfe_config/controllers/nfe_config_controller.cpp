@@ -118,7 +118,9 @@ void NfeConfigController::validate() const {
 
 void NfeConfigController::save() {
     validate();
-    if (nfeConfigStore_->isNfcHabilitada().value_or(false) && dadosEmpresa_)
+    // The first set-up asks for the company's data in its very next step, so it cannot be asked
+    // to have them already; a sale whose document they would lack is still refused at the counter.
+    if (nfeConfigStore_->isNfcHabilitada().value_or(false) && dadosEmpresa_ && !proximaEtapaAoSalvar_)
         DadosEmpresaDto::validarParaNotaFiscal(dadosEmpresa_->get());
     salvo_.reset();
     if (!nfeConfigStore_->isNfcHabilitada().value_or(false) && !service_->get()) return;

@@ -106,6 +106,13 @@ TEST_F(NfeConfigControllerTest, SavingChecksTheCertificateAndWritesOnlyWhatTheSw
                                            "Logradouro, Número, Bairro, CEP."));
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM config_nfe"), 0);
+    // The first set-up asks for those data in its next step: it turns emission on without them.
+    auto primeirosPassos = aberto();
+    comCertificado(primeirosPassos->nfeConfigStore());
+    primeirosPassos->setProximaEtapaAoSalvar(true);
+    primeirosPassos->save();
+    EXPECT_EQ(count("SELECT nfc_habilitada FROM config_nfe"), 1);
+    db()->execute("DELETE FROM config_nfe");
     empresa(QStringLiteral("sp"));
 
     auto ligado = aberto();
