@@ -15,6 +15,9 @@
 #include "app/shared/utils/restart_app_utils.h"
 #include "pkg_utils/utils/date_time_utils.h"
 #include "pkg_utils/utils/working_folder.h"
+#ifdef OSKEL_SCREEN_DRIVER
+#include "app/screen_driver/screen_driver.h"
+#endif
 
 namespace {
 
@@ -59,6 +62,9 @@ int main(int argc, char** argv) {
         root->show();
     };
     build();
+#ifdef OSKEL_SCREEN_DRIVER
+    ScreenDriver::startIfAsked();
+#endif
     // Exports and shares ask where the file goes through the share-target sheet of the
     // application's window.
     ChooseShareDialog::install(ExportTarget::processEnvironment());

@@ -13,5 +13,7 @@ if [ "${CI:-}" = "true" ]; then
   # what keeps CI within its time on two cores as the code grows; releases stay on GCC, and
   # every landing builds with one and every benchmark with the other, so both stay clean.
   args+=(-DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14)
+  # CI walks a new shop through the running program, which needs its screen driver.
+  args+=(-DOSKEL_SCREEN_DRIVER=ON)
 fi
 cmake "${args[@]}" "$@" >/dev/null

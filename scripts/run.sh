@@ -4,6 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
 "$root/scripts/setup.sh"
-"$root/scripts/configure.sh" "$build"
+# A shop's program carries no screen driver, whatever a test build left in the folder.
+"$root/scripts/configure.sh" "$build" -DOSKEL_SCREEN_DRIVER=OFF
 cmake --build "$build" --parallel "$(nproc)" --target oskel
 exec "$build/app/oskel" "$@"

@@ -15,7 +15,8 @@ read_cpu() {
   cpu=$(awk -F'[ms ]+' 'NR == 2 { printf "%d", $1 * 60 + $2 + $3 * 60 + $4 }' "$times_file")
 }
 start=$(date +%s)
-"$root/scripts/configure.sh" "$build"
+# With the program's screen driver, for the test that walks a new shop through it.
+"$root/scripts/configure.sh" "$build" -DOSKEL_SCREEN_DRIVER=ON
 cmake --build "$build" --parallel "$jobs"
 built=$(date +%s)
 read_cpu
