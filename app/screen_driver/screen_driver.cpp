@@ -156,7 +156,8 @@ std::optional<Found> findTarget(const Target& target) {
         candidates += window->findChildren<QWidget*>();
         // Captions and fields first; a list's row only when no widget shows the text.
         for (QWidget* candidate : candidates) {
-            if (!reallyShown(candidate)) continue;
+            // Shown, if maybe scrolled out of sight: acting on it scrolls to it first.
+            if (!candidate->isVisible()) continue;
             if (!target.key.isEmpty() && candidate->objectName() != target.key) continue;
             if (!target.inside(candidate)) continue;
             if (target.text.isEmpty() && target.contains.isEmpty()) return Found{candidate, {}};
@@ -164,7 +165,7 @@ std::optional<Found> findTarget(const Target& target) {
         }
         if (target.text.isEmpty() && target.contains.isEmpty()) continue;
         for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-            if (!reallyShown(view) || !view->model()) continue;
+            if (!view->isVisible() || !view->model()) continue;
             if (!target.key.isEmpty() && view->objectName() != target.key) continue;
             if (!target.inside(view)) continue;
             const QAbstractItemModel* model = view->model();
@@ -510,4 +511,7 @@ void ScreenDriver::startIfAsked() {
         std::fprintf(stderr, "The screen driver could not listen on %s\n", qPrintable(path));
         std::exit(2);
     }
+    // The test waits for this line rather than trying to connect until it can.
+    std::printf("%s\n", kReadyLine);
+    std::fflush(stdout);
 }

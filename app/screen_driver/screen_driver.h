@@ -13,10 +13,12 @@ class QLocalServer;
 // It exists only in builds made with OSKEL_SCREEN_DRIVER on, and even there does nothing
 // unless OSKEL_SCREEN_DRIVER_SOCKET names a local socket: it then listens there, for this
 // user only, and speaks one JSON object a line each way (see screen_driver.cpp for the
-// commands).
+// commands), after printing kReadyLine on the standard output.
 class ScreenDriver : public QObject {
 public:
     static constexpr const char* kSocketVariable = "OSKEL_SCREEN_DRIVER_SOCKET";
+    // Printed on the standard output once the socket takes connections.
+    static constexpr const char* kReadyLine = "SCREEN DRIVER READY";
 
     // Starts listening when the variable is set; a socket that cannot be opened ends the
     // program, as the test that asked for it would otherwise wait for nothing.

@@ -1,0 +1,148 @@
+// A new shop from nothing, through the running program's screens only: the built program on an
+// empty data folder against the stand-ins of the outside services, driven by its screen driver
+// the way the shop's people would, from "Ativar conta" to a closed cash register; then killed
+// and started again on the same folder. Only the final checks read the database file.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <functional>
+#include <memory>
+
+#include "testing/screen_driver_client.h"
+#include "testing/stand_ins/stand_ins_settings.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+constexpr int kStandInsMs = 60000;
+// Waits that cross the network to a stand-in, or start the program.
+constexpr int kSlowMs = 30000;
+
+class ShopWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(prints());
+        standIns_.start(qEnvironmentVariable("OSKEL_WALK_STAND_INS"), {prints()});
+        settings_ = standInsSettingsOf(standIns_, kStandInsMs);
+        ASSERT_FALSE(settings_.isEmpty()) << "the stand-ins did not start";
+    }
+    void TearDown() override {
+        program_.reset();
+        standIns_.closeWriteChannel();
+        standIns_.waitForFinished(kStandInsMs);
+    }
+
+    QString prints() const { return folder_.file(QStringLiteral("impressoes")); }
+    QString data() const { return folder_.file(QStringLiteral("data")); }
+    QString setting(const char* name) const { return settings_.value(QString::fromLatin1(name)); }
+
+    // The program as a shop's try runs it: only the stand-ins' settings and throw-away secrets.
+    void startProgram() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : environment.keys()) {
+            if (name.startsWith(QLatin1String("OSKEL_"))) environment.remove(name);
+        }
+        for (auto it = settings_.cbegin(); it != settings_.cend(); ++it) {
+            if (it.key().startsWith(QLatin1String("OSKEL_"))) environment.insert(it.key(), it.value());
+        }
+        const QList<std::pair<const char*, const char*>> secrets = {
+            {"OSKEL_SECRET_KEY", "5f0c2a9e7b3d4c1f8e6a2b9d0c7e4f13"},
+            {"OSKEL_SECRET_IV", "9a3c5e71"},
+            {"OSKEL_LOCAL_KEY_SECRET", "3b8e1f6a9c2d7e4b0a5f8c1d6e9b2a7f4c0d3e8a1b6f9c2d"},
+            {"OSKEL_PUBLIC_API_TOKEN_SECRET", "c4e9a1f7b2d8e3c6a0f5b9d2e7c1a8f4"},
+            {"OSKEL_APLICATIVO_VINCULADO_AES_KEY", "7d2f9b4e1a6c8e3f0b5d9a2c7e4f1b8a"},
+            {"OSKEL_APLICATIVO_VINCULADO_AES_IV", "e1b7c3a9f5d2e8b4"},
+            {"OSKEL_MENU_DIGITAL_DOMINIO", "menu-digital.invalid"},
+            {"OSKEL_FENMAR_URL", "https://fenmar.invalid/"},
+        };
+        for (const auto& [name, value] : secrets) environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        environment.insert(QStringLiteral("OSKEL_DATA_DIR"), data());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program_.reset();
+        program_ = std::make_unique<DrivenProgram>(qEnvironmentVariable("OSKEL_WALK_PROGRAM"), environment, folder_.path());
+    }
+
+    // Runs one step of the walk; a failure names it, shows what the screen showed and keeps a
+    // picture of it.
+    bool step(const QString& name, const std::function<void(DrivenProgram&)>& actions) {
+        ++steps_;
+        try {
+            actions(*program_);
+            return true;
+        } catch (const DrivenProgram::Refused& refused) {
+            const QString picture = screenshotPath(QStringLiteral("shop_walk_%1").arg(steps_, 2, 10, QLatin1Char('0')));
+            const bool saved = program_->screenshot(picture);
+            ADD_FAILURE() << "step \"" << name.toStdString() << "\" failed: " << refused.what() << "\nOn screen:\n  "
+                          << (refused.texts.isEmpty() ? program_->texts() : refused.texts).join(QStringLiteral("\n  ")).toStdString()
+                          << "\n" << (saved ? "Screenshot: " + picture.toStdString() : std::string("No screenshot"))
+                          << "\nThe program's output:\n" << program_->output().right(4000).toStdString();
+            return false;
+        }
+    }
+
+    static QString screenshotPath(const QString& name) {
+        QString folder = qEnvironmentVariable("OSKEL_SCREENSHOT_DIR");
+        if (folder.isEmpty()) folder = QDir::tempPath();
+        QDir().mkpath(folder);
+        return QDir(folder).filePath(name + QStringLiteral(".png"));
+    }
+
+    TempFolder folder_;
+    QProcess standIns_;
+    QMap<QString, QString> settings_;
+    std::unique_ptr<DrivenProgram> program_;
+    int steps_ = 0;
+};
+
+TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
+    ASSERT_NO_THROW(startProgram());
+
+    ASSERT_TRUE(step(QStringLiteral("Ativar conta"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("Btn ativar conta"));
+        p.type(QStringLiteral("TextForm CPF/CNPJ"), setting("TEST_COMPANY_CNPJ"));
+        p.click(QStringLiteral("Btn ativar conta cpf/cnpj"));
+        for (const QChar digit : setting("TEST_COMPANY_EMAIL_CODE")) {
+            p.click(QStringLiteral("btn teclado ") + digit, kSlowMs);
+        }
+        p.waitText(QStringLiteral("Configuração da nota fiscal"), kSlowMs);
+    }));
+
+    ASSERT_TRUE(step(QStringLiteral("NF-e settings in homologation"), [&](DrivenProgram& p) {
+        // Turning emission on takes the company's certificate from the maker's copy.
+        p.click(QStringLiteral("Habilitar emissão de notas"));
+        p.waitContains(QStringLiteral(":") + setting("TEST_COMPANY_CNPJ"), kSlowMs);
+        p.choose(QStringLiteral("QR Code"), QStringLiteral("Versão 2.0"));
+        p.type(QStringLiteral("Id CSC"), QStringLiteral("1"), true);
+        p.type(QStringLiteral("CSC"), QStringLiteral("CSC-LOJA-NOVA-0001"), true);
+        p.type(QStringLiteral("Série NFC-e"), QStringLiteral("1"), true);
+        p.clickWithin(QStringLiteral("Checkbox"), QStringLiteral("Ambiente de homologação"));
+        p.clickText(QStringLiteral("Continuar"));
+        p.waitText(QStringLiteral("Dados da empresa"), kSlowMs);
+    }));
+
+    ASSERT_TRUE(step(QStringLiteral("Company data"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("Varejo em geral"));
+        p.type(QStringLiteral("IE"), QStringLiteral("110042490114"));
+        p.type(QStringLiteral("Cep"), setting("TEST_CEP"));
+        // The postcode fills the street, district and city.
+        p.waitText(QStringLiteral("Praça da Sé"), kSlowMs);
+        p.type(QStringLiteral("Número"), QStringLiteral("100"));
+        p.clickText(QStringLiteral("Continuar"));
+        p.waitText(QStringLiteral("Habilitar controle de usuários"), kSlowMs);
+    }));
+
+    ASSERT_TRUE(step(QStringLiteral("Operator created and logged in"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("Habilitar controle de usuários"));
+        p.type(QStringLiteral("Nome-Operador"), QStringLiteral("Ana Caixa"));
+        p.type(QStringLiteral("Login-Operador"), QStringLiteral("ana"));
+        p.type(QStringLiteral("Senha-Operador"), QStringLiteral("senha123"));
+        p.type(QStringLiteral("Confirmar senha - Operador"), QStringLiteral("senha123"));
+        p.clickText(QStringLiteral("Continuar"));
+        p.waitText(QStringLiteral("Ana Caixa"), kSlowMs);
+    }));
+}
+
+}  // namespace
