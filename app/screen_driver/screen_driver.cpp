@@ -230,8 +230,10 @@ std::optional<QPoint> reachablePoint(const Found& found) {
     const QPoint onTop = inside->mapTo(top, at);
     QWidget* hit = top->childAt(onTop);
     if (!hit) hit = top;
-    if (hit != inside && !inside->isAncestorOf(hit) && !(widget != inside && widget->isAncestorOf(hit))) {
-        return std::nullopt;
+    if (hit == inside || inside->isAncestorOf(hit) || (widget != inside && widget->isAncestorOf(hit))) return onTop;
+    // A caption that lets the clicks through to the row it names is clicked as that row.
+    for (QWidget* through = inside; through != hit; through = through->parentWidget()) {
+        if (!through || !through->testAttribute(Qt::WA_TransparentForMouseEvents)) return std::nullopt;
     }
     return onTop;
 }
@@ -263,6 +265,17 @@ QWidget* editorOf(QWidget* widget) {
         if (editable(child) && child->isVisible()) return child;
     }
     return widget;
+}
+
+// Types as a keyboard does, letter by letter; Qt Test's own helper takes only ASCII.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar letter : text) {
+        if (letter.unicode() < 0x80) {
+            QTest::keyClick(widget, letter.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(letter.toUpper().unicode()), QString(letter), Qt::NoModifier);
+        }
+    }
 }
 
 void pressSequence(QWidget* widget, const QKeySequence& sequence) {
@@ -387,7 +400,7 @@ private:
                         pressSequence(editor, QKeySequence::SelectAll);
                         QTest::keyClick(editor, Qt::Key_Backspace);
                     }
-                    QTest::keyClicks(editor, fromJson(command.value("value", Json())));
+                    typeText(editor, fromJson(command.value("value", Json())));
                 } else if (what == "keys") {
                     found.widget->setFocus(Qt::OtherFocusReason);
                     pressSequence(found.widget, QKeySequence(fromJson(command.value("sequence", Json()))));

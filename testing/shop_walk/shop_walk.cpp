@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
+#include <QTest>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <functional>
@@ -83,6 +85,16 @@ protected:
         }
     }
 
+    // Waits until the receipt printer has printed `count` jobs; the last one's picture.
+    QImage expectPrinted(DrivenProgram& p, int count, const QString& what) {
+        const QDir folder(prints());
+        const auto printed = [&] { return folder.entryList({QStringLiteral("comprovante-*.png")}, QDir::Files, QDir::Name); };
+        if (!QTest::qWaitFor([&] { return printed().size() >= count; }, kSlowMs)) {
+            throw DrivenProgram::Refused("the printer did not print " + what.toStdString(), p.texts());
+        }
+        return QImage(folder.filePath(printed().constLast()));
+    }
+
     static QString screenshotPath(const QString& name) {
         QString folder = qEnvironmentVariable("OSKEL_SCREENSHOT_DIR");
         if (folder.isEmpty()) folder = QDir::tempPath();
@@ -142,6 +154,46 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         p.type(QStringLiteral("Confirmar senha - Operador"), QStringLiteral("senha123"));
         p.clickText(QStringLiteral("Continuar"));
         p.waitText(QStringLiteral("Ana Caixa"), kSlowMs);
+    }));
+
+    ASSERT_TRUE(step(QStringLiteral("Network printer and its test page"), [&](DrivenProgram& p) {
+        const QString address = setting("TEST_PRINTER_ADDRESS");
+        p.click(QStringLiteral("BtnConfig"));
+        p.clickText(QStringLiteral("Impressora"));
+        p.click(QStringLiteral("Habilitar impressão"));
+        p.click(QStringLiteral("Impressão via rede"));
+        p.type(QStringLiteral("Servidor"), address.section(u':', 0, 0));
+        p.type(QStringLiteral("Porta"), address.section(u':', 1));
+        p.click(QStringLiteral("Imprimir teste"));
+        expectPrinted(p, 1, QStringLiteral("the test page"));
+        p.click(QStringLiteral("Salvar"));
+        p.waitText(QStringLiteral("Configurações"), kSlowMs);
+    }));
+
+    ASSERT_TRUE(step(QStringLiteral("A group with its subgroup"), [&](DrivenProgram& p) {
+        p.clickText(QStringLiteral("Grupos e subgrupos"));
+        p.click(QStringLiteral("FAB"));
+        p.type(QStringLiteral("Descrição"), QStringLiteral("Padaria"));
+        p.click(QStringLiteral("Adicionar subgrupo"));
+        p.type(QStringLiteral("Descrição do subgrupo"), QStringLiteral("Pães"));
+        p.click(QStringLiteral("ADICIONAR"));
+        p.waitKeyGone(QStringLiteral("AdicionarSubgrupoDialog"));
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("ProdGrupoCadastroPage"), kSlowMs);
+        p.waitText(QStringLiteral("Padaria"));
+        p.click(QStringLiteral("AppBarBack"));
+    }));
+
+    ASSERT_TRUE(step(QStringLiteral("A unit weighed at the counter"), [&](DrivenProgram& p) {
+        p.clickText(QStringLiteral("Unidades"));
+        p.click(QStringLiteral("FAB"));
+        p.type(QStringLiteral("Descrição"), QStringLiteral("GRANEL"));
+        p.type(QStringLiteral("Casas decimais"), QStringLiteral("3"), true);
+        p.click(QStringLiteral("Pesar no caixa"));
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("ProdUnidadeCadastroPage"), kSlowMs);
+        p.waitText(QStringLiteral("GRANEL"));
+        p.click(QStringLiteral("AppBarBack"));
     }));
 }
 
