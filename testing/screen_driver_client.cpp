@@ -112,6 +112,10 @@ QString DrivenProgram::read(const QString& key) {
     return QString::fromStdString(send(Json{{"do", "read"}, {"key", key.toStdString()}}).value("text", std::string()));
 }
 
+bool DrivenProgram::isChecked(const QString& key) {
+    return send(Json{{"do", "read"}, {"key", key.toStdString()}}).value("checked", false);
+}
+
 QStringList DrivenProgram::texts() {
     try {
         return textsOf(send(Json{{"do", "texts"}, {"timeout", 0}}));

@@ -40,6 +40,7 @@ public:
     void waitKey(const QString& key, int timeoutMs = kTimeoutMs);
     void waitKeyGone(const QString& key, int timeoutMs = kTimeoutMs);
     QString read(const QString& key);
+    bool isChecked(const QString& key);
     // What every open window shows, newest first; empty when the program no longer answers.
     QStringList texts();
     bool screenshot(const QString& path);

@@ -32,10 +32,11 @@
 //   {"do":"type", <target>, "value":"...", "clear":false}
 //   {"do":"keys", [<target>,] "sequence":"Ctrl+A"}   (the focused widget when no target)
 //   {"do":"choose", <target>, "value":"..."}    -> picks an item of a combo box from its list
-//   {"do":"read", <target>}                     -> "text": what it shows
+//   {"do":"read", <target>}                     -> "text": what it shows ("checked" for a tick box)
 //   {"do":"shot", "path":"/abs/file.png"}
 // A target is "key" (an object name) and/or "text" (what it shows, exactly) or "contains"
-// (a part of it), optionally "within" the widget of another key; rows of lists count by their cells' texts. Waits end on the first screen
+// (a part of it), optionally "within" the widget of another key and "checked" (a tick box's
+// state); rows of lists count by their cells' texts. Waits end on the first screen
 // change that satisfies them, or after "timeout" milliseconds (10 000 when not given).
 
 namespace {
@@ -115,10 +116,19 @@ struct Target {
     QString text;
     QString contains;
     QString within;
+    std::optional<bool> checked;
 
     static Target of(const Json& command) {
-        return Target{fromJson(command.value("key", Json())), fromJson(command.value("text", Json())),
-                      fromJson(command.value("contains", Json())), fromJson(command.value("within", Json()))};
+        Target target{fromJson(command.value("key", Json())), fromJson(command.value("text", Json())),
+                      fromJson(command.value("contains", Json())), fromJson(command.value("within", Json())), {}};
+        if (command.contains("checked")) target.checked = command["checked"].get<bool>();
+        return target;
+    }
+    // A tick box or switch in the state asked for, when one is.
+    bool inState(const QWidget* widget) const {
+        if (!checked) return true;
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        return button && button->isCheckable() && button->isChecked() == *checked;
     }
     bool inside(const QWidget* widget) const {
         if (within.isEmpty()) return true;
@@ -139,6 +149,7 @@ struct Target {
         if (!text.isEmpty()) parts << QStringLiteral("text \"%1\"").arg(text);
         if (!contains.isEmpty()) parts << QStringLiteral("text with \"%1\"").arg(contains);
         if (!within.isEmpty()) parts << QStringLiteral("inside \"%1\"").arg(within);
+        if (checked) parts << (*checked ? QStringLiteral("ticked") : QStringLiteral("not ticked"));
         return toStd(parts.join(QStringLiteral(" and ")));
     }
 };
@@ -159,7 +170,7 @@ std::optional<Found> findTarget(const Target& target) {
             // Shown, if maybe scrolled out of sight: acting on it scrolls to it first.
             if (!candidate->isVisible()) continue;
             if (!target.key.isEmpty() && candidate->objectName() != target.key) continue;
-            if (!target.inside(candidate)) continue;
+            if (!target.inside(candidate) || !target.inState(candidate)) continue;
             if (target.text.isEmpty() && target.contains.isEmpty()) return Found{candidate, {}};
             if (target.matchesText(shownText(candidate))) return Found{candidate, {}};
         }
@@ -189,6 +200,8 @@ Json screenTexts() {
         for (QWidget* child : window->findChildren<QWidget*>()) {
             if (!reallyShown(child)) continue;
             QString text = shownText(child);
+            const auto* box = qobject_cast<const QAbstractButton*>(child);
+            if (box && box->isCheckable()) text = (box->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) + text;
             // An empty field is listed too, so a failure shows where the typing should have gone.
             if (text.isEmpty() && qobject_cast<QLineEdit*>(child)) text = QStringLiteral("[%1]").arg(placeholderOf(child));
             if (!text.isEmpty()) {
@@ -340,7 +353,10 @@ private:
                 const std::optional<Found> found = findTarget(target);
                 if (!found) return std::nullopt;
                 const QString text = found->row.isValid() ? plain(found->row.data(Qt::DisplayRole).toString()) : shownText(found->widget);
-                return Json{{"ok", true}, {"text", toStd(text)}};
+                Json answer{{"ok", true}, {"text", toStd(text)}};
+                const auto* box = qobject_cast<const QAbstractButton*>(found->widget.data());
+                if (box && box->isCheckable() && !found->row.isValid()) answer["checked"] = box->isChecked();
+                return answer;
             });
         } else if ((what == "click" || what == "type" || what == "choose") && !target.empty()) {
             act(command, target, timeoutMs);

@@ -80,9 +80,27 @@ protected:
             ADD_FAILURE() << "step \"" << name.toStdString() << "\" failed: " << refused.what() << "\nOn screen:\n  "
                           << (refused.texts.isEmpty() ? program_->texts() : refused.texts).join(QStringLiteral("\n  ")).toStdString()
                           << "\n" << (saved ? "Screenshot: " + picture.toStdString() : std::string("No screenshot"))
-                          << "\nThe program's output:\n" << program_->output().right(4000).toStdString();
+                          << "\nThe program's output:\n" << programOutput().toStdString();
             return false;
         }
+    }
+
+    // Picks `row` on the selection page a search field of a form opens, titled `title`.
+    static void choose(DrivenProgram& p, const QString& field, const QString& title, const QString& row) {
+        p.click(field);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "AppBarTitle"}, {"text", title.toStdString()}});
+        p.clickText(row);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "AppBarTitle"}, {"text", "Produto"}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", field.toStdString()}, {"text", row.toStdString()}});
+    }
+
+    // Picks the group on its selection page; a group of several subgroups asks for one next.
+    static void chooseGroup(DrivenProgram& p, const QString& group, const QString& subgroup) {
+        p.click(QStringLiteral("Busca widget grupo"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "AppBarTitle"}, {"text", "Grupos e subgrupos"}});
+        p.clickText(group);
+        p.clickText(subgroup);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Busca widget subgrupo"}, {"text", subgroup.toStdString()}});
     }
 
     // Waits until the receipt printer has printed `count` jobs; the last one's picture.
@@ -93,6 +111,14 @@ protected:
             throw DrivenProgram::Refused("the printer did not print " + what.toStdString(), p.texts());
         }
         return QImage(folder.filePath(printed().constLast()));
+    }
+
+    // The end of what the program wrote, without the offscreen platform's notes on what it
+    // cannot do.
+    QString programOutput() const {
+        QStringList lines = program_->output().split(u'\n');
+        lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("This plugin does not support")); });
+        return lines.mid(std::max<qsizetype>(0, lines.size() - 30)).join(u'\n');
     }
 
     static QString screenshotPath(const QString& name) {
@@ -112,7 +138,7 @@ protected:
 TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
     ASSERT_NO_THROW(startProgram());
 
-    ASSERT_TRUE(step(QStringLiteral("Ativar conta"), [&](DrivenProgram& p) {
+    if (!step(QStringLiteral("Ativar conta"), [&](DrivenProgram& p) {
         p.click(QStringLiteral("Btn ativar conta"));
         p.type(QStringLiteral("TextForm CPF/CNPJ"), setting("TEST_COMPANY_CNPJ"));
         p.click(QStringLiteral("Btn ativar conta cpf/cnpj"));
@@ -120,9 +146,9 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
             p.click(QStringLiteral("btn teclado ") + digit, kSlowMs);
         }
         p.waitText(QStringLiteral("Configuração da nota fiscal"), kSlowMs);
-    }));
+    })) return;
 
-    ASSERT_TRUE(step(QStringLiteral("NF-e settings in homologation"), [&](DrivenProgram& p) {
+    if (!step(QStringLiteral("NF-e settings in homologation"), [&](DrivenProgram& p) {
         // Turning emission on takes the company's certificate from the maker's copy.
         p.click(QStringLiteral("Habilitar emissão de notas"));
         p.waitContains(QStringLiteral(":") + setting("TEST_COMPANY_CNPJ"), kSlowMs);
@@ -133,9 +159,9 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         p.clickWithin(QStringLiteral("Checkbox"), QStringLiteral("Ambiente de homologação"));
         p.clickText(QStringLiteral("Continuar"));
         p.waitText(QStringLiteral("Dados da empresa"), kSlowMs);
-    }));
+    })) return;
 
-    ASSERT_TRUE(step(QStringLiteral("Company data"), [&](DrivenProgram& p) {
+    if (!step(QStringLiteral("Company data"), [&](DrivenProgram& p) {
         p.click(QStringLiteral("Varejo em geral"));
         p.type(QStringLiteral("IE"), QStringLiteral("110042490114"));
         p.type(QStringLiteral("Cep"), setting("TEST_CEP"));
@@ -144,9 +170,9 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         p.type(QStringLiteral("Número"), QStringLiteral("100"));
         p.clickText(QStringLiteral("Continuar"));
         p.waitText(QStringLiteral("Habilitar controle de usuários"), kSlowMs);
-    }));
+    })) return;
 
-    ASSERT_TRUE(step(QStringLiteral("Operator created and logged in"), [&](DrivenProgram& p) {
+    if (!step(QStringLiteral("Operator created and logged in"), [&](DrivenProgram& p) {
         p.click(QStringLiteral("Habilitar controle de usuários"));
         p.type(QStringLiteral("Nome-Operador"), QStringLiteral("Ana Caixa"));
         p.type(QStringLiteral("Login-Operador"), QStringLiteral("ana"));
@@ -154,9 +180,9 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         p.type(QStringLiteral("Confirmar senha - Operador"), QStringLiteral("senha123"));
         p.clickText(QStringLiteral("Continuar"));
         p.waitText(QStringLiteral("Ana Caixa"), kSlowMs);
-    }));
+    })) return;
 
-    ASSERT_TRUE(step(QStringLiteral("Network printer and its test page"), [&](DrivenProgram& p) {
+    if (!step(QStringLiteral("Network printer and its test page"), [&](DrivenProgram& p) {
         const QString address = setting("TEST_PRINTER_ADDRESS");
         p.click(QStringLiteral("BtnConfig"));
         p.clickText(QStringLiteral("Impressora"));
@@ -168,33 +194,115 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         expectPrinted(p, 1, QStringLiteral("the test page"));
         p.click(QStringLiteral("Salvar"));
         p.waitText(QStringLiteral("Configurações"), kSlowMs);
-    }));
+    })) return;
 
-    ASSERT_TRUE(step(QStringLiteral("A group with its subgroup"), [&](DrivenProgram& p) {
+    if (!step(QStringLiteral("Checkout scale on its port"), [&](DrivenProgram& p) {
+        p.clickText(QStringLiteral("Balança de checkout"));
+        p.click(QStringLiteral("Habilitar"));
+        p.choose(QStringLiteral("Modelo"), QStringLiteral("Toledo"));
+        // Pseudo-terminals are never listed: the port is typed.
+        p.click(QStringLiteral("Não encontrei a porta de comunicação da minha balança"));
+        p.click(QStringLiteral("Informar a porta manualmente"));
+        p.type(QStringLiteral("Porta manual"), setting("TEST_SCALE_PORT"));
+        p.click(QStringLiteral("btn confirmar"));
+        p.waitKeyGone(QStringLiteral("Porta manual"));
+        p.choose(QStringLiteral("Velocidade de comunicação (baud rates)"), QStringLiteral("9600"));
+        p.click(QStringLiteral("Testar comunicação"));
+        p.waitText(QStringLiteral("Comunicação realizada com sucesso! Peso: 1.5"), kSlowMs);
+        p.click(QStringLiteral("btn ok success"));
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("BalancaCheckoutConfigPage"), kSlowMs);
+    })) return;
+
+    if (!step(QStringLiteral("A group with its subgroups"), [&](DrivenProgram& p) {
         p.clickText(QStringLiteral("Grupos e subgrupos"));
         p.click(QStringLiteral("FAB"));
         p.type(QStringLiteral("Descrição"), QStringLiteral("Padaria"));
-        p.click(QStringLiteral("Adicionar subgrupo"));
-        p.type(QStringLiteral("Descrição do subgrupo"), QStringLiteral("Pães"));
-        p.click(QStringLiteral("ADICIONAR"));
-        p.waitKeyGone(QStringLiteral("AdicionarSubgrupoDialog"));
+        for (const QString& subgrupo : {QStringLiteral("Pães"), QStringLiteral("Lanches")}) {
+            p.click(QStringLiteral("Adicionar subgrupo"));
+            p.type(QStringLiteral("Descrição do subgrupo"), subgrupo);
+            p.click(QStringLiteral("ADICIONAR"));
+            p.waitKeyGone(QStringLiteral("AdicionarSubgrupoDialog"));
+        }
         p.click(QStringLiteral("Salvar"));
         p.waitKeyGone(QStringLiteral("ProdGrupoCadastroPage"), kSlowMs);
         p.waitText(QStringLiteral("Padaria"));
         p.click(QStringLiteral("AppBarBack"));
-    }));
+    })) return;
 
-    ASSERT_TRUE(step(QStringLiteral("A unit weighed at the counter"), [&](DrivenProgram& p) {
+    if (!step(QStringLiteral("A unit weighed at the counter"), [&](DrivenProgram& p) {
         p.clickText(QStringLiteral("Unidades"));
         p.click(QStringLiteral("FAB"));
         p.type(QStringLiteral("Descrição"), QStringLiteral("GRANEL"));
         p.type(QStringLiteral("Casas decimais"), QStringLiteral("3"), true);
-        p.click(QStringLiteral("Pesar no caixa"));
+        // A unit of decimals is weighed unless told otherwise.
+        if (!p.isChecked(QStringLiteral("Pesar no caixa"))) p.click(QStringLiteral("Pesar no caixa"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Pesar no caixa"}, {"checked", true}});
         p.click(QStringLiteral("Salvar"));
         p.waitKeyGone(QStringLiteral("ProdUnidadeCadastroPage"), kSlowMs);
         p.waitText(QStringLiteral("GRANEL"));
         p.click(QStringLiteral("AppBarBack"));
-    }));
+        p.click(QStringLiteral("AppBarBack"));
+    })) return;
+
+    if (!step(QStringLiteral("A product imported by its barcode"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnProdutos"));
+        p.click(QStringLiteral("FAB"));
+        p.waitKey(QStringLiteral("ProdutoCadastroPage"));
+        // The form's one-time tour points at the import, a moment after the form first shows.
+        p.click(QStringLiteral("TourGuiado"));
+        p.waitKeyGone(QStringLiteral("TourGuiado"));
+        p.click(QStringLiteral("Btn cadastro automatico produto"));
+        p.type(QStringLiteral("TextForm codigo barras cadastro automatico"), setting("TEST_PRODUTO_COM_FOTO"));
+        p.click(QStringLiteral("Btn buscar produto"));
+        p.click(QStringLiteral("Btn utilizar dados"), kSlowMs);
+        p.waitKeyGone(QStringLiteral("CadastroAutomaticoProdutoDialog"));
+        p.waitText(QStringLiteral("Leite condensado 395g"));
+        p.type(QStringLiteral("TextForm preco venda"), QStringLiteral("750"), true);
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("ProdutoCadastroPage"), kSlowMs);
+        p.waitText(QStringLiteral("Leite condensado 395g"));
+    })) return;
+
+    if (!step(QStringLiteral("A product weighed at the counter"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("FAB"));
+        p.waitKey(QStringLiteral("ProdutoCadastroPage"));
+        p.type(QStringLiteral("TextForm descricao"), QStringLiteral("Pão francês"));
+        choose(p, QStringLiteral("Busca widget unidade"), QStringLiteral("Unidades"), QStringLiteral("GRANEL"));
+        chooseGroup(p, QStringLiteral("Padaria"), QStringLiteral("Pães"));
+        p.type(QStringLiteral("TextForm preco venda"), QStringLiteral("1590"), true);
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("ProdutoCadastroPage"), kSlowMs);
+        p.waitText(QStringLiteral("Pão francês"));
+    })) return;
+
+    if (!step(QStringLiteral("A product with add-ons"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("FAB"));
+        p.waitKey(QStringLiteral("ProdutoCadastroPage"));
+        p.type(QStringLiteral("TextForm descricao"), QStringLiteral("Sanduíche natural"));
+        chooseGroup(p, QStringLiteral("Padaria"), QStringLiteral("Lanches"));
+        p.type(QStringLiteral("TextForm preco venda"), QStringLiteral("1800"), true);
+        p.click(QStringLiteral("Complementos do subgrupo"));
+        p.click(QStringLiteral("Btn adicionar complemento"));
+        p.type(QStringLiteral("TextForm nome complemento"), QStringLiteral("Adicionais"));
+        p.click(QStringLiteral("Tipo Outro"));
+        p.click(QStringLiteral("Btn confirma"));
+        p.waitKeyGone(QStringLiteral("AdicionarComplementoDialog"));
+        p.clickText(QStringLiteral("Adicionar item ao complemento"));
+        p.waitKey(QStringLiteral("AdicionarItemComplementoDialog"));
+        p.type(QStringLiteral("TextForm descricao"), QStringLiteral("Queijo extra"));
+        p.type(QStringLiteral("TextForm preco"), QStringLiteral("300"), true);
+        p.click(QStringLiteral("Btn confirmar"));
+        p.waitKeyGone(QStringLiteral("AdicionarItemComplementoDialog"));
+        p.waitKey(QStringLiteral("Item complemento Queijo extra"));
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("ProdutoCadastroPage"), kSlowMs);
+        p.waitText(QStringLiteral("Sanduíche natural"));
+        // The list comes back searching; its search closes first, then the list.
+        p.click(QStringLiteral("Btn limpar busca"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnCaixa"));
+    })) return;
 }
 
 }  // namespace
