@@ -103,6 +103,27 @@ protected:
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Busca widget subgrupo"}, {"text", subgroup.toStdString()}});
     }
 
+    // The tax codes a document needs, typed on the form's fiscal section.
+    static void setTaxCodes(DrivenProgram& p, const QString& ncm, const QString& cest) {
+        const QList<std::tuple<const char*, const char*, const char*, QString>> codes = {
+            {"Busca widget ncm", "Código NCM", "EditarNcmDialog", ncm},
+            {"Busca widget cest", "Código CEST", "EditarCestDialog", cest},
+        };
+        for (const auto& [field, label, dialog, code] : codes) {
+            p.click(QString::fromUtf8(field));
+            p.waitKey(QString::fromUtf8(dialog));
+            p.type(QString::fromUtf8(label), code);
+            p.click(QStringLiteral("btn confirmar"));
+            p.waitKeyGone(QString::fromUtf8(dialog));
+            p.send(DrivenProgram::Json{{"do", "wait"}, {"key", field}, {"text", code.toStdString()}});
+        }
+    }
+
+    // Types an amount on a dialog's keypad, digit by digit.
+    static void keypad(DrivenProgram& p, const QString& digits) {
+        for (const QChar digit : digits) p.click(QStringLiteral("btn teclado ") + digit);
+    }
+
     // Waits until the receipt printer has printed `count` jobs; the last one's picture.
     QImage expectPrinted(DrivenProgram& p, int count, const QString& what) {
         const QDir folder(prints());
@@ -271,6 +292,7 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         choose(p, QStringLiteral("Busca widget unidade"), QStringLiteral("Unidades"), QStringLiteral("GRANEL"));
         chooseGroup(p, QStringLiteral("Padaria"), QStringLiteral("Pães"));
         p.type(QStringLiteral("TextForm preco venda"), QStringLiteral("1590"), true);
+        setTaxCodes(p, QStringLiteral("19059090"), QStringLiteral("1706200"));
         p.click(QStringLiteral("Salvar"));
         p.waitKeyGone(QStringLiteral("ProdutoCadastroPage"), kSlowMs);
         p.waitText(QStringLiteral("Pão francês"));
@@ -282,6 +304,7 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         p.type(QStringLiteral("TextForm descricao"), QStringLiteral("Sanduíche natural"));
         chooseGroup(p, QStringLiteral("Padaria"), QStringLiteral("Lanches"));
         p.type(QStringLiteral("TextForm preco venda"), QStringLiteral("1800"), true);
+        setTaxCodes(p, QStringLiteral("19059090"), QStringLiteral("1706200"));
         p.click(QStringLiteral("Complementos do subgrupo"));
         p.click(QStringLiteral("Btn adicionar complemento"));
         p.type(QStringLiteral("TextForm nome complemento"), QStringLiteral("Adicionais"));
@@ -302,6 +325,67 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         p.click(QStringLiteral("Btn limpar busca"));
         p.click(QStringLiteral("AppBarBack"));
         p.waitKey(QStringLiteral("BtnCaixa"));
+    })) return;
+
+    if (!step(QStringLiteral("Cash register opened with R$ 100,00"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnCaixa"));
+        p.waitKey(QStringLiteral("AberturaCaixaDialog"));
+        keypad(p, QStringLiteral("10000"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Valor Abertura"}, {"text", "R$ 100,00"}});
+        p.click(QStringLiteral("Btn Confirmar"));
+        p.waitKeyGone(QStringLiteral("AberturaCaixaDialog"), kSlowMs);
+        p.waitKey(QStringLiteral("pdv pagamento button"));
+    })) return;
+
+    if (!step(QStringLiteral("A sale of the three, the bread from the scale"), [&](DrivenProgram& p) {
+        p.clickText(QStringLiteral("Pão francês"));
+        p.waitKey(QStringLiteral("PesandoProdutoDialog"));
+        p.waitKeyGone(QStringLiteral("PesandoProdutoDialog"), kSlowMs);
+        p.clickText(QStringLiteral("Leite condensado 395g"));
+        p.clickText(QStringLiteral("Sanduíche natural"));
+        p.click(QStringLiteral("Aba Resumo"));
+        // 1,500 kg at R$ 15,90, R$ 7,50 and R$ 18,00.
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "pdv_valor_subtotal_widget"}, {"text", "R$ 49,35"}});
+    })) return;
+
+    if (!step(QStringLiteral("A discount, card and cash with change, the customer's CPF"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("pdv pagamento button"));
+        p.click(QStringLiteral("Btn OPCOES"));
+        p.clickWithin(QStringLiteral("Menu Desconto na venda"), QStringLiteral("PopupMenu"));
+        p.type(QStringLiteral("input real"), QStringLiteral("435"), true);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Desconto total"}, {"text", "R$ 45,00"}});
+        p.click(QStringLiteral("Btn Confirmar"));
+        p.waitKeyGone(QStringLiteral("DescontoDialog"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "pdv_valor_total_widget"}, {"text", "R$ 45,00"}});
+        // R$ 20,00 on the debit card, typed on the counter as the card machine charged it.
+        p.click(QStringLiteral("Btn Cartão"));
+        p.click(QStringLiteral("Btn cartao D"));
+        p.waitKeyGone(QStringLiteral("CreditoOuDebitoDialog"));
+        p.click(QStringLiteral("Valor pagamento 0"));
+        p.send(DrivenProgram::Json{{"do", "click"}, {"text", "Alterar valor"}, {"within", "PopupMenu"}});
+        p.waitKey(QStringLiteral("InformarValorFormaPagamentoDialog"));
+        keypad(p, QStringLiteral("2000"));
+        p.click(QStringLiteral("Btn Confirmar"));
+        p.waitKeyGone(QStringLiteral("InformarValorFormaPagamentoDialog"));
+        // The rest in cash, paid with a R$ 50,00 note.
+        p.click(QStringLiteral("Btn Dinheiro"));
+        p.waitKey(QStringLiteral("InformarValorFormaPagamentoDialog"));
+        keypad(p, QStringLiteral("5000"));
+        p.click(QStringLiteral("Btn Confirmar"));
+        p.waitKeyGone(QStringLiteral("InformarValorFormaPagamentoDialog"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Troco"}, {"text", "R$ 25,00"}});
+        p.click(QStringLiteral("Btn Finalizar"));
+        p.waitKey(QStringLiteral("InformarCpfCnpjNotaDialog"));
+        p.type(QStringLiteral("TextForm CPF/CNPJ"), QStringLiteral("52998224725"));
+        p.click(QStringLiteral("Btn Confirmar"));
+        p.waitKeyGone(QStringLiteral("InformarCpfCnpjNotaDialog"));
+    })) return;
+
+    if (!step(QStringLiteral("NFC-e authorised in homologation"), [&](DrivenProgram& p) {
+        p.waitText(QStringLiteral("NFC-e será transmitida em ambiente de homologação."));
+        p.clickWithin(QStringLiteral("Btn Confirmar"), QStringLiteral("DialogConfirmarHomologacao"));
+        p.waitKey(QStringLiteral("StepperFinalizarNegociacaoDialog"), kSlowMs);
+        p.waitKeyGone(QStringLiteral("StepperFinalizarNegociacaoDialog"), kSlowMs);
     })) return;
 }
 
