@@ -35,8 +35,8 @@
 //   {"do":"read", <target>}                     -> "text": what it shows ("checked" for a tick box)
 //   {"do":"shot", "path":"/abs/file.png"}
 // A target is "key" (an object name) and/or "text" (what it shows, exactly) or "contains"
-// (a part of it), optionally "within" the widget of another key and "checked" (a tick box's
-// state); rows of lists count by their cells' texts. Waits end on the first screen
+// (a part of it), optionally "within" the widget of another key, "checked" (a tick box's
+// state) and "enabled"; rows of lists count by their cells' texts. Waits end on the first screen
 // change that satisfies them, or after "timeout" milliseconds (10 000 when not given).
 
 namespace {
@@ -117,15 +117,18 @@ struct Target {
     QString contains;
     QString within;
     std::optional<bool> checked;
+    std::optional<bool> enabled;
 
     static Target of(const Json& command) {
         Target target{fromJson(command.value("key", Json())), fromJson(command.value("text", Json())),
-                      fromJson(command.value("contains", Json())), fromJson(command.value("within", Json())), {}};
+                      fromJson(command.value("contains", Json())), fromJson(command.value("within", Json())), {}, {}};
         if (command.contains("checked")) target.checked = command["checked"].get<bool>();
+        if (command.contains("enabled")) target.enabled = command["enabled"].get<bool>();
         return target;
     }
     // A tick box or switch in the state asked for, when one is.
     bool inState(const QWidget* widget) const {
+        if (enabled && widget->isEnabled() != *enabled) return false;
         if (!checked) return true;
         const auto* button = qobject_cast<const QAbstractButton*>(widget);
         return button && button->isCheckable() && button->isChecked() == *checked;
@@ -150,6 +153,7 @@ struct Target {
         if (!contains.isEmpty()) parts << QStringLiteral("text with \"%1\"").arg(contains);
         if (!within.isEmpty()) parts << QStringLiteral("inside \"%1\"").arg(within);
         if (checked) parts << (*checked ? QStringLiteral("ticked") : QStringLiteral("not ticked"));
+        if (enabled) parts << (*enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"));
         return toStd(parts.join(QStringLiteral(" and ")));
     }
 };

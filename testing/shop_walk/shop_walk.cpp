@@ -10,9 +10,12 @@
 #include <QTest>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <functional>
+#include <sqlite3.h>
 #include <memory>
 
+#include "testing/barcode_reader.h"
 #include "testing/screen_driver_client.h"
 #include "testing/stand_ins/stand_ins_settings.h"
 #include "testing/temp_folder.h"
@@ -22,6 +25,33 @@ namespace {
 constexpr int kStandInsMs = 60000;
 // Waits that cross the network to a stand-in, or start the program.
 constexpr int kSlowMs = 30000;
+
+// The database file, read once the program is gone.
+class Database {
+public:
+    explicit Database(const QString& path) {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << "cannot open " << path.toStdString();
+        }
+    }
+    ~Database() { sqlite3_close(db_); }
+    // The first column of the first row as text; empty when there is none.
+    std::string text(const char* sql) const {
+        sqlite3_stmt* statement = nullptr;
+        std::string value;
+        if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
+        } else if (sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* column = sqlite3_column_text(statement, 0);
+            if (column) value = reinterpret_cast<const char*>(column);
+        }
+        sqlite3_finalize(statement);
+        return value;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
 
 class ShopWalk : public ::testing::Test {
 protected:
@@ -122,6 +152,25 @@ protected:
     // Types an amount on a dialog's keypad, digit by digit.
     static void keypad(DrivenProgram& p, const QString& digits) {
         for (const QChar digit : digits) p.click(QStringLiteral("btn teclado ") + digit);
+    }
+
+    // The access key a printed receipt's QR code carries: the receipts are pictures the printer
+    // stand-in keeps, read back with zxing.
+    QString accessKeyOnAReceipt(DrivenProgram& p) {
+        const QDir folder(prints());
+        static const QRegularExpression key(QStringLiteral("(\\d{44})"));
+        QString found;
+        const auto scan = [&] {
+            for (const QString& name : folder.entryList({QStringLiteral("comprovante-*.png")}, QDir::Files, QDir::Name)) {
+                for (const CodigoLido& codigo : lerCodigos(QImage(folder.filePath(name)))) {
+                    const QRegularExpressionMatch match = key.match(codigo.texto);
+                    if (codigo.formato == QLatin1String("QRCode") && match.hasMatch()) found = match.captured(1);
+                }
+            }
+            return !found.isEmpty();
+        };
+        if (!QTest::qWaitFor(scan, kSlowMs)) throw DrivenProgram::Refused("no receipt with a document's QR code was printed", p.texts());
+        return found;
     }
 
     // Waits until the receipt printer has printed `count` jobs; the last one's picture.
@@ -387,6 +436,104 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         p.waitKey(QStringLiteral("StepperFinalizarNegociacaoDialog"), kSlowMs);
         p.waitKeyGone(QStringLiteral("StepperFinalizarNegociacaoDialog"), kSlowMs);
     })) return;
+
+    QString chave;
+    if (!step(QStringLiteral("The receipt printed with the document's QR code"), [&](DrivenProgram& p) {
+        chave = accessKeyOnAReceipt(p);
+    })) return;
+
+    if (!step(QStringLiteral("A withdrawal (Sangria)"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnMenuPdvPortrait"));
+        p.click(QStringLiteral("MenuLateral Sangria"));
+        p.waitKey(QStringLiteral("SangriaSuprimentoDialog"));
+        // R$ 100,00 opened and R$ 25,00 kept of the R$ 50,00 note (R$ 25,00 went back as change).
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Valor Disponivel"}, {"text", "R$ 125,00"}});
+        keypad(p, QStringLiteral("3000"));
+        p.click(QStringLiteral("Btn Confirmar"));
+        p.waitKey(QStringLiteral("ObservationDialog"));
+        p.clickWithin(QStringLiteral("btn confirmar"), QStringLiteral("ObservationDialog"));
+        p.waitKeyGone(QStringLiteral("SangriaSuprimentoDialog"), kSlowMs);
+    })) return;
+
+    if (!step(QStringLiteral("The sale found in the listing and its NFC-e cancelled"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("MenuLateral Buscar negociações"));
+        p.send(DrivenProgram::Json{{"do", "click"}, {"contains", "Nº 001.1"}});
+        p.click(QStringLiteral("BtnMenu"));
+        p.click(QStringLiteral("Menu Cancelar nota fiscal"));
+        p.waitText(QStringLiteral("Cancelar NFC-e?"));
+        p.clickWithin(QStringLiteral("btn confirmar"), QStringLiteral("ConfirmDialogRoute"));
+        p.waitKeyGone(QStringLiteral("ConfirmDialogRoute"));
+        // With the settings' reason for cancelling; a cancelled document can be issued anew.
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Menu Cancelar nota fiscal"}, {"enabled", false}, {"timeout", kSlowMs}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Menu Emitir nota fiscal"}, {"enabled", true}});
+        p.click(QStringLiteral("BtnFecharMenu"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKeyGone(QStringLiteral("/pdv/pdv_venda_resumo"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKeyGone(QStringLiteral("/pdv/buscar/"));
+    })) return;
+
+    if (!step(QStringLiteral("The cash register closed"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnTotaisCaixa"));
+        // R$ 100,00 opened, R$ 25,00 of the sale kept in cash, R$ 30,00 withdrawn; the card's
+        // R$ 20,00. Cancelling the document left the sale standing.
+        const QList<std::pair<const char*, const char*>> totals = {
+            {"Dinheiro", "R$ 95,00"}, {"Suprimento", "R$ 100,00"}, {"Sangria", "-R$ 30,00"},
+            {"Cartão de débito", "R$ 20,00"}, {"Valor Total", "R$ 115,00"}};
+        p.waitKey(QStringLiteral("Btn Fechar caixa"), kSlowMs);
+        for (const auto& [what, value] : totals) p.waitText(QString::fromUtf8(value));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Valor Total"}, {"text", "R$ 115,00"}});
+        p.click(QStringLiteral("Btn Fechar caixa"));
+        p.click(QStringLiteral("Btn Confirmar fechamento"));
+        p.waitKeyGone(QStringLiteral("ConfirmDialogRoute"));
+        p.waitText(QStringLiteral("Caixa fechado"), kSlowMs);
+        p.click(QStringLiteral("btn fechar step"), kSlowMs);
+        p.waitKeyGone(QStringLiteral("StepperLoadingDialog"));
+    })) return;
+
+    // A power cut: nothing gets to close the database.
+    program_->kill();
+    ASSERT_NO_THROW(startProgram());
+
+    if (!step(QStringLiteral("After a kill: the operator logs in"), [&](DrivenProgram& p) {
+        p.waitText(QStringLiteral("ana"), kSlowMs);
+        p.type(QStringLiteral("CampoSenhaFormField"), QStringLiteral("senha123"));
+        p.click(QStringLiteral("btn entrar"));
+        p.waitText(QStringLiteral("Ana Caixa"), kSlowMs);
+    })) return;
+
+    if (!step(QStringLiteral("After a kill: the closed register and the sale with its cancelled NFC-e"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnCaixa"));
+        // The counter asks for a new opening: the last one was closed.
+        p.waitKey(QStringLiteral("AberturaCaixaDialog"), kSlowMs);
+        p.clickText(QStringLiteral("CANCELAR"));
+        p.waitKeyGone(QStringLiteral("AberturaCaixaDialog"));
+        p.waitText(QStringLiteral("Caixa fechado"));
+        p.click(QStringLiteral("BtnMenuPdvPortrait"));
+        p.click(QStringLiteral("MenuLateral Buscar negociações"));
+        p.send(DrivenProgram::Json{{"do", "click"}, {"contains", "Nº 001.1"}, {"timeout", kSlowMs}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "ClienteDocumento"}, {"text", "CPF/CNPJ: 529.982.247-25"}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "CardNotaFiscal Numero"}, {"text", "1/1"}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "ValorTotal"}, {"text", "R$ 45,00"}});
+        p.click(QStringLiteral("BtnMenu"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Menu Cancelar nota fiscal"}, {"enabled", false}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Menu Emitir nota fiscal"}, {"enabled", true}});
+    })) return;
+    program_->kill();
+
+    // What the screens showed is what the file holds, whole.
+    Database db(folder_.file(QStringLiteral("data/databases/oskel_db.db")));
+    EXPECT_EQ(db.text("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(db.text("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NULL"), "1");
+    EXPECT_EQ(db.text("SELECT printf('%.2f|%.2f|%s', valor_total, desconto_reais, cpf_nota_fiscal) FROM venda"),
+              "45.00|4.35|529.982.247-25");
+    EXPECT_EQ(db.text("SELECT n.chave_acesso FROM venda v JOIN nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal"),
+              chave.toStdString())
+        << "the receipt's QR code carries the sale's document";
+    EXPECT_EQ(db.text("SELECT protocolo_autorizacao IS NOT NULL AND protocolo_cancelamento IS NOT NULL FROM nota_fiscal"), "1")
+        << "authorised, then cancelled";
+    EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa WHERE data_fechamento IS NULL"), "0");
+    EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa"), "1");
 }
 
 }  // namespace
