@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <QThreadPool>
@@ -14,19 +12,9 @@
 #include <cstdlib>
 
 #include "pkg_utils/utils/worker_pool.h"
+#include "pkg_utils/windows/open_windows.h"
 
 namespace screen_testing {
-
-QList<QWidget*> openWindowsNewestFirst() {
-    QList<QWidget*> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) windows.append(window);
-    }
-    std::stable_sort(windows.begin(), windows.end(), [](QWidget* a, QWidget* b) {
-        return a->property("routeOrder").toLongLong() > b->property("routeOrder").toLongLong();
-    });
-    return windows;
-}
 
 bool reallyVisible(const QWidget* widget) { return widget->isVisible(); }
 
@@ -41,7 +29,7 @@ void showAt(QWidget* widget, QSize size) {
 }
 
 QWidget* find(const QString& key) {
-    for (QWidget* window : screen_testing::openWindowsNewestFirst()) {
+    for (QWidget* window : OpenWindows::newestFirst()) {
         if (window->objectName() == key) return window;
         for (QWidget* child : window->findChildren<QWidget*>(key)) {
             if (screen_testing::reallyVisible(child)) return child;
@@ -51,7 +39,7 @@ QWidget* find(const QString& key) {
 }
 
 QAbstractButton* findButton(const QString& caption) {
-    for (QWidget* window : screen_testing::openWindowsNewestFirst()) {
+    for (QWidget* window : OpenWindows::newestFirst()) {
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
             if (button->isVisible() && button->text() == caption) return button;
         }
@@ -60,7 +48,7 @@ QAbstractButton* findButton(const QString& caption) {
 }
 
 QList<QWidget*> visibleWidgets(const QString& className) {
-    for (QWidget* window : screen_testing::openWindowsNewestFirst()) {
+    for (QWidget* window : OpenWindows::newestFirst()) {
         QList<QWidget*> found;
         for (QWidget* child : window->findChildren<QWidget*>()) {
             if (child->isVisible() && child->inherits(className.toUtf8().constData())) {
@@ -73,16 +61,6 @@ QList<QWidget*> visibleWidgets(const QString& className) {
 }
 
 namespace {
-
-// Brings `widget` into the sight of every scroll area around it, as the operator scrolls to
-// what they tap.
-void scrollIntoSight(QWidget* widget) {
-    for (QWidget* inner = widget; inner; inner = inner->parentWidget()) {
-        QWidget* viewport = inner->parentWidget();
-        auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
-        if (area && area->viewport() == viewport) area->ensureWidgetVisible(widget, 0, 0);
-    }
-}
 
 // Clicks at `at` of `widget` the way a real window gets a click: the press and the release
 // reach the top-level window, which hands them to the deepest child under the pointer and
@@ -129,7 +107,7 @@ void click(QWidget* widget) {
         std::abort();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    scrollIntoSight(widget);
+    OpenWindows::scrollIntoSight(widget);
     clickThroughWindow(widget, widget->rect().center());
 }
 
@@ -211,25 +189,7 @@ void stopWatching() {
     }
 }
 
-QImage capture() {
-    QList<QWidget*> windows = screen_testing::openWindowsNewestFirst();
-    if (windows.isEmpty()) return {};
-    std::reverse(windows.begin(), windows.end());
-    QWidget* base = *std::max_element(windows.begin(), windows.end(), [](QWidget* a, QWidget* b) {
-        return a->width() * a->height() < b->width() * b->height();
-    });
-    QImage image(base->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(0xf4, 0xf5, 0xf7));
-    QPainter painter(&image);
-    // Oldest first, the largest one too: a dialog taller than the window it covers is the
-    // largest, and must still be drawn over the windows opened before it.
-    for (QWidget* window : windows) {
-        const QPoint at = window->geometry().topLeft() - base->geometry().topLeft();
-        painter.drawPixmap(at, window->grab());
-    }
-    painter.end();
-    return image;
-}
+QImage capture() { return OpenWindows::capture(); }
 
 QString screenshotPath(const QString& name) {
     QString folder = qEnvironmentVariable("OSKEL_SCREENSHOT_DIR");

@@ -4,15 +4,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -23,6 +19,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+
+#include "pkg_utils/windows/open_windows.h"
 
 // The commands, one JSON object a line; every answer is one line with "ok" and, on a failure,
 // "error" and the "texts" on screen then:
@@ -50,20 +48,6 @@ QString fromJson(const Json& value) {
 }
 
 std::string toStd(const QString& text) { return text.toStdString(); }
-
-QList<QWidget*> openWindowsNewestFirst() {
-    QList<QWidget*> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) windows.append(window);
-    }
-    std::stable_sort(windows.begin(), windows.end(), [](QWidget* a, QWidget* b) {
-        const qlonglong orderA = a->property("routeOrder").toLongLong();
-        const qlonglong orderB = b->property("routeOrder").toLongLong();
-        if (orderA != orderB) return orderA > orderB;
-        return a->isActiveWindow() && !b->isActiveWindow();
-    });
-    return windows;
-}
 
 QString plain(QString text) {
     if (Qt::mightBeRichText(text)) text = QTextDocumentFragment::fromHtml(text).toPlainText();
@@ -166,7 +150,7 @@ struct Found {
 };
 
 std::optional<Found> findTarget(const Target& target) {
-    for (QWidget* window : openWindowsNewestFirst()) {
+    for (QWidget* window : OpenWindows::newestFirst()) {
         QList<QWidget*> candidates{window};
         candidates += window->findChildren<QWidget*>();
         // Captions and fields first; a list's row only when no widget shows the text.
@@ -197,7 +181,7 @@ std::optional<Found> findTarget(const Target& target) {
 
 Json screenTexts() {
     Json windows = Json::array();
-    for (QWidget* window : openWindowsNewestFirst()) {
+    for (QWidget* window : OpenWindows::newestFirst()) {
         Json lines = Json::array();
         QString title = window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle();
         lines.push_back(toStd(QStringLiteral("== %1 (%2)").arg(title, window->metaObject()->className())));
@@ -219,14 +203,6 @@ Json screenTexts() {
         windows.push_back(lines);
     }
     return windows;
-}
-
-void scrollIntoSight(QWidget* widget) {
-    for (QWidget* inner = widget; inner; inner = inner->parentWidget()) {
-        QWidget* viewport = inner->parentWidget();
-        auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
-        if (area && area->viewport() == viewport) area->ensureWidgetVisible(widget, 0, 0);
-    }
 }
 
 // Where on its window a click on `found` lands, when what is drawn there is `found` itself
@@ -253,21 +229,6 @@ std::optional<QPoint> reachablePoint(const Found& found) {
         if (!through || !through->testAttribute(Qt::WA_TransparentForMouseEvents)) return std::nullopt;
     }
     return onTop;
-}
-
-QImage capture() {
-    QList<QWidget*> windows = openWindowsNewestFirst();
-    if (windows.isEmpty()) return {};
-    std::reverse(windows.begin(), windows.end());
-    QWidget* base = *std::max_element(windows.begin(), windows.end(), [](QWidget* a, QWidget* b) {
-        return a->width() * a->height() < b->width() * b->height();
-    });
-    QImage image(base->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(0xf4, 0xf5, 0xf7));
-    QPainter painter(&image);
-    for (QWidget* window : windows) painter.drawPixmap(window->geometry().topLeft() - base->geometry().topLeft(), window->grab());
-    painter.end();
-    return image;
 }
 
 // Where typing into a field goes: the field itself, or the text box inside a composed field
@@ -345,7 +306,7 @@ private:
             answer(Json{{"ok", true}, {"texts", screenTexts()}});
         } else if (what == "shot") {
             const QString path = fromJson(command.value("path", Json()));
-            answer(!path.isEmpty() && capture().save(path) ? Json{{"ok", true}} : failure("the picture could not be saved"));
+            answer(!path.isEmpty() && OpenWindows::capture().save(path) ? Json{{"ok", true}} : failure("the picture could not be saved"));
         } else if (what == "wait" && !target.empty()) {
             const bool gone = command.value("gone", false);
             waitFor(timeoutMs, target.describe() + (gone ? " to go" : " to be shown"), [target, gone]() -> std::optional<Json> {
@@ -394,7 +355,7 @@ private:
             if (found->row.isValid()) {
                 found->view()->scrollTo(found->row);
             } else {
-                scrollIntoSight(found->widget);
+                OpenWindows::scrollIntoSight(found->widget);
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const std::optional<QPoint> at = reachablePoint(*found);
