@@ -116,6 +116,15 @@ bool DrivenProgram::isChecked(const QString& key) {
     return send(Json{{"do", "read"}, {"key", key.toStdString()}}).value("checked", false);
 }
 
+bool DrivenProgram::isShown(const QString& key) {
+    try {
+        send(Json{{"do", "wait"}, {"key", key.toStdString()}, {"inSight", true}, {"timeout", 0}});
+        return true;
+    } catch (const Refused&) {
+        return false;
+    }
+}
+
 QStringList DrivenProgram::texts() {
     try {
         return textsOf(send(Json{{"do", "texts"}, {"timeout", 0}}));

@@ -41,6 +41,8 @@ public:
     void waitKeyGone(const QString& key, int timeoutMs = kTimeoutMs);
     QString read(const QString& key);
     bool isChecked(const QString& key);
+    // Whether a widget with the key is shown right now, without waiting for one.
+    bool isShown(const QString& key);
     // What every open window shows, newest first; empty when the program no longer answers.
     QStringList texts();
     bool screenshot(const QString& path);

@@ -34,7 +34,7 @@
 //   {"do":"shot", "path":"/abs/file.png"}
 // A target is "key" (an object name) and/or "text" (what it shows, exactly) or "contains"
 // (a part of it), optionally "within" the widget of another key, "checked" (a tick box's
-// state) and "enabled"; rows of lists count by their cells' texts. Waits end on the first screen
+// state), "enabled" and "inSight" (not scrolled or laid out of sight); rows of lists count by their cells' texts. Waits end on the first screen
 // change that satisfies them, or after "timeout" milliseconds (10 000 when not given).
 
 namespace {
@@ -93,6 +93,7 @@ QStringList rowTexts(const QAbstractItemView* view) {
     return rows;
 }
 
+
 bool reallyShown(const QWidget* widget) { return widget->isVisible() && !widget->visibleRegion().isEmpty(); }
 
 struct Target {
@@ -102,10 +103,11 @@ struct Target {
     QString within;
     std::optional<bool> checked;
     std::optional<bool> enabled;
+    bool inSight = false;
 
     static Target of(const Json& command) {
         Target target{fromJson(command.value("key", Json())), fromJson(command.value("text", Json())),
-                      fromJson(command.value("contains", Json())), fromJson(command.value("within", Json())), {}, {}};
+                      fromJson(command.value("contains", Json())), fromJson(command.value("within", Json())), {}, {}, command.value("inSight", false)};
         if (command.contains("checked")) target.checked = command["checked"].get<bool>();
         if (command.contains("enabled")) target.enabled = command["enabled"].get<bool>();
         return target;
@@ -113,6 +115,7 @@ struct Target {
     // A tick box or switch in the state asked for, when one is.
     bool inState(const QWidget* widget) const {
         if (enabled && widget->isEnabled() != *enabled) return false;
+        if (inSight && !reallyShown(widget)) return false;
         if (!checked) return true;
         const auto* button = qobject_cast<const QAbstractButton*>(widget);
         return button && button->isCheckable() && button->isChecked() == *checked;
@@ -138,6 +141,7 @@ struct Target {
         if (!within.isEmpty()) parts << QStringLiteral("inside \"%1\"").arg(within);
         if (checked) parts << (*checked ? QStringLiteral("ticked") : QStringLiteral("not ticked"));
         if (enabled) parts << (*enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+        if (inSight) parts << QStringLiteral("in sight");
         return toStd(parts.join(QStringLiteral(" and ")));
     }
 };

@@ -149,6 +149,20 @@ protected:
         }
     }
 
+    // The counter's menu, on whichever of its layouts the window's shape chose.
+    static void openCounterMenu(DrivenProgram& p) {
+        p.click(p.isShown(QStringLiteral("BtnMenuPdvPortrait")) ? QStringLiteral("BtnMenuPdvPortrait")
+                                                                : QStringLiteral("BtnMenuPdvLandScape"));
+        p.waitKey(QStringLiteral("MenuLateralRoute"));
+    }
+
+    // A sale's menu: beside its summary on a wide window, behind its button on a narrow one.
+    static void openSaleMenu(DrivenProgram& p) {
+        p.waitKey(QStringLiteral("ValorTotal"), kSlowMs);
+        if (!p.isShown(QStringLiteral("Menu Cancelar nota fiscal"))) p.click(QStringLiteral("BtnMenu"));
+        p.waitKey(QStringLiteral("Menu Cancelar nota fiscal"));
+    }
+
     // Types an amount on a dialog's keypad, digit by digit.
     static void keypad(DrivenProgram& p, const QString& digits) {
         for (const QChar digit : digits) p.click(QStringLiteral("btn teclado ") + digit);
@@ -392,15 +406,22 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         p.waitKeyGone(QStringLiteral("PesandoProdutoDialog"), kSlowMs);
         p.clickText(QStringLiteral("Leite condensado 395g"));
         p.clickText(QStringLiteral("Sanduíche natural"));
-        p.click(QStringLiteral("Aba Resumo"));
+        // A narrow counter keeps the sale's lines on a tab of their own.
+        if (p.isShown(QStringLiteral("Aba Resumo"))) p.click(QStringLiteral("Aba Resumo"));
         // 1,500 kg at R$ 15,90, R$ 7,50 and R$ 18,00.
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "pdv_valor_subtotal_widget"}, {"text", "R$ 49,35"}});
     })) return;
 
     if (!step(QStringLiteral("A discount, card and cash with change, the customer's CPF"), [&](DrivenProgram& p) {
         p.click(QStringLiteral("pdv pagamento button"));
-        p.click(QStringLiteral("Btn OPCOES"));
-        p.clickWithin(QStringLiteral("Menu Desconto na venda"), QStringLiteral("PopupMenu"));
+        p.waitKey(QStringLiteral("Btn Finalizar"));
+        // A narrow payment page keeps the discount under its options.
+        if (p.isShown(QStringLiteral("Btn OPCOES"))) {
+            p.click(QStringLiteral("Btn OPCOES"));
+            p.clickWithin(QStringLiteral("Menu Desconto na venda"), QStringLiteral("PopupMenu"));
+        } else {
+            p.click(QStringLiteral("Btn Desconto na venda"));
+        }
         p.type(QStringLiteral("input real"), QStringLiteral("435"), true);
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Desconto total"}, {"text", "R$ 45,00"}});
         p.click(QStringLiteral("Btn Confirmar"));
@@ -443,7 +464,7 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
     })) return;
 
     if (!step(QStringLiteral("A withdrawal (Sangria)"), [&](DrivenProgram& p) {
-        p.click(QStringLiteral("BtnMenuPdvPortrait"));
+        openCounterMenu(p);
         p.click(QStringLiteral("MenuLateral Sangria"));
         p.waitKey(QStringLiteral("SangriaSuprimentoDialog"));
         // R$ 100,00 opened and R$ 25,00 kept of the R$ 50,00 note (R$ 25,00 went back as change).
@@ -458,7 +479,7 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
     if (!step(QStringLiteral("The sale found in the listing and its NFC-e cancelled"), [&](DrivenProgram& p) {
         p.click(QStringLiteral("MenuLateral Buscar negociações"));
         p.send(DrivenProgram::Json{{"do", "click"}, {"contains", "Nº 001.1"}});
-        p.click(QStringLiteral("BtnMenu"));
+        openSaleMenu(p);
         p.click(QStringLiteral("Menu Cancelar nota fiscal"));
         p.waitText(QStringLiteral("Cancelar NFC-e?"));
         p.clickWithin(QStringLiteral("btn confirmar"), QStringLiteral("ConfirmDialogRoute"));
@@ -466,7 +487,7 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         // With the settings' reason for cancelling; a cancelled document can be issued anew.
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Menu Cancelar nota fiscal"}, {"enabled", false}, {"timeout", kSlowMs}});
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Menu Emitir nota fiscal"}, {"enabled", true}});
-        p.click(QStringLiteral("BtnFecharMenu"));
+        if (p.isShown(QStringLiteral("BtnFecharMenu"))) p.click(QStringLiteral("BtnFecharMenu"));
         p.click(QStringLiteral("AppBarBack"));
         p.waitKeyGone(QStringLiteral("/pdv/pdv_venda_resumo"));
         p.click(QStringLiteral("AppBarBack"));
@@ -509,13 +530,13 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         p.clickText(QStringLiteral("CANCELAR"));
         p.waitKeyGone(QStringLiteral("AberturaCaixaDialog"));
         p.waitText(QStringLiteral("Caixa fechado"));
-        p.click(QStringLiteral("BtnMenuPdvPortrait"));
+        openCounterMenu(p);
         p.click(QStringLiteral("MenuLateral Buscar negociações"));
         p.send(DrivenProgram::Json{{"do", "click"}, {"contains", "Nº 001.1"}, {"timeout", kSlowMs}});
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "ClienteDocumento"}, {"text", "CPF/CNPJ: 529.982.247-25"}});
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "CardNotaFiscal Numero"}, {"text", "1/1"}});
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "ValorTotal"}, {"text", "R$ 45,00"}});
-        p.click(QStringLiteral("BtnMenu"));
+        openSaleMenu(p);
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Menu Cancelar nota fiscal"}, {"enabled", false}});
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Menu Emitir nota fiscal"}, {"enabled", true}});
     })) return;
