@@ -34,8 +34,9 @@
 //   {"do":"shot", "path":"/abs/file.png"}
 // A target is "key" (an object name) and/or "text" (what it shows, exactly) or "contains"
 // (a part of it), optionally "within" the widget of another key, "checked" (a tick box's
-// state), "enabled" and "inSight" (not scrolled or laid out of sight); rows of lists count by their cells' texts. Waits end on the first screen
-// change that satisfies them, or after "timeout" milliseconds (10 000 when not given).
+// state), "enabled" and "inSight" (not scrolled or laid out of sight); rows of lists count by
+// their cells' texts. Waits end on the first screen change that satisfies them, or after
+// "timeout" milliseconds (10 000 when not given).
 
 namespace {
 
