@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kStandInsMs = 60000;
+constexpr const char* kMotivoCancelamento = "Operação cancelada pelo cliente";
 // Waits that cross the network to a stand-in, or start the program.
 constexpr int kSlowMs = 30000;
 
@@ -241,6 +242,8 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         p.type(QStringLiteral("CSC"), QStringLiteral("CSC-LOJA-NOVA-0001"), true);
         p.type(QStringLiteral("Série NFC-e"), QStringLiteral("1"), true);
         p.clickWithin(QStringLiteral("Checkbox"), QStringLiteral("Ambiente de homologação"));
+        // The reason a cancelled NFC-e gives SEFAZ: the new shop's default.
+        p.send(DrivenProgram::Json{{"do", "read"}, {"key", "Motivo de cancelamento"}, {"text", kMotivoCancelamento}});
         p.clickText(QStringLiteral("Continuar"));
         p.waitText(QStringLiteral("Dados da empresa"), kSlowMs);
     })) return;
@@ -553,6 +556,10 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         << "the receipt's QR code carries the sale's document";
     EXPECT_EQ(db.text("SELECT protocolo_autorizacao IS NOT NULL AND protocolo_cancelamento IS NOT NULL FROM nota_fiscal"), "1")
         << "authorised, then cancelled";
+    EXPECT_EQ(db.text("SELECT instr(CAST(xml_enviado_cancelamento AS TEXT), 'cancelada pelo cliente</xJust>') > 0 "
+                      "FROM nota_fiscal"),
+              "1")
+        << "the cancellation carries the settings' reason";
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa WHERE data_fechamento IS NULL"), "0");
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa"), "1");
 }
