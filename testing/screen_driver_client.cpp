@@ -21,7 +21,8 @@ QStringList textsOf(const nlohmann::ordered_json& answer) {
 
 }  // namespace
 
-DrivenProgram::DrivenProgram(const QString& program, QProcessEnvironment environment, const QString& socketFolder) {
+DrivenProgram::DrivenProgram(const QString& program, QProcessEnvironment environment, const QString& socketFolder)
+    : folder_(socketFolder) {
     const QString socket = QDir(socketFolder).filePath(QStringLiteral("driver.sock"));
     environment.insert(QStringLiteral("OSKEL_SCREEN_DRIVER_SOCKET"), socket);
     process_.setProcessEnvironment(environment);
@@ -133,12 +134,12 @@ QStringList DrivenProgram::texts() {
     }
 }
 
-bool DrivenProgram::screenshot(const QString& path) {
+QString DrivenProgram::screenshot(const QString& name) {
     try {
-        send(Json{{"do", "shot"}, {"path", path.toStdString()}, {"timeout", 0}});
-        return true;
+        send(Json{{"do", "shot"}, {"name", name.toStdString()}, {"timeout", 0}});
+        return QDir(folder_).filePath(name);
     } catch (const Refused&) {
-        return false;
+        return {};
     }
 }
 

@@ -45,7 +45,9 @@ public:
     bool isShown(const QString& key);
     // What every open window shows, newest first; empty when the program no longer answers.
     QStringList texts();
-    bool screenshot(const QString& path);
+    // A picture of the screen, saved by the program as `name` in the socket's folder; its path,
+    // or empty when it could not be taken.
+    QString screenshot(const QString& name);
 
     // SIGKILL, as a power cut would end it, and waits for the end.
     void kill();
@@ -60,5 +62,6 @@ private:
     QProcess process_;
     QLocalSocket socket_;
     QByteArray output_;
+    QString folder_;
     QString errors_;
 };

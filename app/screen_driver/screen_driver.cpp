@@ -4,11 +4,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -31,7 +34,7 @@
 //   {"do":"keys", [<target>,] "sequence":"Ctrl+A"}   (the focused widget when no target)
 //   {"do":"choose", <target>, "value":"..."}    -> picks an item of a combo box from its list
 //   {"do":"read", <target>}                     -> "text": what it shows ("checked" for a tick box)
-//   {"do":"shot", "path":"/abs/file.png"}
+//   {"do":"shot", "name":"file.png"}             -> a picture of the screen, in the socket's folder
 // A target is "key" (an object name) and/or "text" (what it shows, exactly) or "contains"
 // (a part of it), optionally "within" the widget of another key, "checked" (a tick box's
 // state), "enabled" and "inSight" (not scrolled or laid out of sight); rows of lists count by
@@ -268,10 +271,17 @@ void pressSequence(QWidget* widget, const QKeySequence& sequence) {
     }
 }
 
+// A picture's name: a plain file name of its own, so that it lands in the socket's folder and
+// nowhere else.
+bool isPictureName(const QString& name) {
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9_.-]*\\.png$"));
+    return plainName.match(name).hasMatch();
+}
+
 // One test's connection: its commands run one at a time, in order.
 class Session : public QObject {
 public:
-    explicit Session(QLocalSocket* socket) : QObject(socket), socket_(socket) {
+    Session(QLocalSocket* socket, QString folder) : QObject(socket), socket_(socket), folder_(std::move(folder)) {
         connect(socket_, &QLocalSocket::readyRead, this, &Session::readLines);
         connect(socket_, &QLocalSocket::disconnected, socket_, &QObject::deleteLater);
         timeout_.setSingleShot(true);
@@ -310,8 +320,12 @@ private:
         if (what == "texts") {
             answer(Json{{"ok", true}, {"texts", screenTexts()}});
         } else if (what == "shot") {
-            const QString path = fromJson(command.value("path", Json()));
-            answer(!path.isEmpty() && OpenWindows::capture().save(path) ? Json{{"ok", true}} : failure("the picture could not be saved"));
+            const QString name = fromJson(command.value("name", Json()));
+            if (!isPictureName(name)) {
+                answer(failure("a picture is named by a plain file name ending in .png"));
+            } else {
+                answer(OpenWindows::capture().save(QDir(folder_).filePath(name)) ? Json{{"ok", true}} : failure("the picture could not be saved"));
+            }
         } else if (what == "wait" && !target.empty()) {
             const bool gone = command.value("gone", false);
             waitFor(timeoutMs, target.describe() + (gone ? " to go" : " to be shown"), [target, gone]() -> std::optional<Json> {
@@ -479,6 +493,8 @@ private:
     }
 
     QLocalSocket* socket_;
+    // Where the pictures go: the socket's own folder.
+    QString folder_;
     std::deque<QByteArray> pending_;
     bool busy_ = false;
     bool checkScheduled_ = false;
@@ -493,11 +509,12 @@ private:
 ScreenDriver::ScreenDriver(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) new Session(socket);
+        while (QLocalSocket* socket = server_->nextPendingConnection()) new Session(socket, folder_);
     });
 }
 
 bool ScreenDriver::listen(const QString& path) {
+    folder_ = QFileInfo(path).absolutePath();
     QLocalServer::removeServer(path);
     return server_->listen(path);
 }

@@ -13,7 +13,8 @@ class QLocalServer;
 // It exists only in builds made with OSKEL_SCREEN_DRIVER on, and even there does nothing
 // unless OSKEL_SCREEN_DRIVER_SOCKET names a local socket: it then listens there, for this
 // user only, and speaks one JSON object a line each way (see screen_driver.cpp for the
-// commands), after printing kReadyLine on the standard output.
+// commands), after printing kReadyLine on the standard output. Pictures of the screen are saved
+// in the socket's folder only.
 class ScreenDriver : public QObject {
 public:
     static constexpr const char* kSocketVariable = "OSKEL_SCREEN_DRIVER_SOCKET";
@@ -29,4 +30,6 @@ private:
     bool listen(const QString& path);
 
     QLocalServer* server_;
+    // The socket's folder, the only place its pictures are saved.
+    QString folder_;
 };

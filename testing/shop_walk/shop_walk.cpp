@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 #include <QProcess>
@@ -106,8 +107,12 @@ protected:
             actions(*program_);
             return true;
         } catch (const DrivenProgram::Refused& refused) {
-            const QString picture = screenshotPath(QStringLiteral("shop_walk_%1").arg(steps_, 2, 10, QLatin1Char('0')));
-            const bool saved = program_->screenshot(picture);
+            // The program saves its pictures in the test's folder only; this one outlives it.
+            const QString file = QStringLiteral("shop_walk_%1.png").arg(steps_, 2, 10, QLatin1Char('0'));
+            const QString taken = program_->screenshot(file);
+            const QString picture = screenshotPath(file);
+            QFile::remove(picture);
+            const bool saved = !taken.isEmpty() && QFile::copy(taken, picture);
             ADD_FAILURE() << "step \"" << name.toStdString() << "\" failed: " << refused.what() << "\nOn screen:\n  "
                           << (refused.texts.isEmpty() ? program_->texts() : refused.texts).join(QStringLiteral("\n  ")).toStdString()
                           << "\n" << (saved ? "Screenshot: " + picture.toStdString() : std::string("No screenshot"))
@@ -210,7 +215,7 @@ protected:
         QString folder = qEnvironmentVariable("OSKEL_SCREENSHOT_DIR");
         if (folder.isEmpty()) folder = QDir::tempPath();
         QDir().mkpath(folder);
-        return QDir(folder).filePath(name + QStringLiteral(".png"));
+        return QDir(folder).filePath(name);
     }
 
     TempFolder folder_;
@@ -219,6 +224,28 @@ protected:
     std::unique_ptr<DrivenProgram> program_;
     int steps_ = 0;
 };
+
+// The driver saves pictures in the test's folder only.
+TEST_F(ShopWalk, TheScreenDriverRefusesPicturesOutsideItsFolder) {
+    ASSERT_NO_THROW(startProgram());
+    using Json = DrivenProgram::Json;
+    const QList<Json> refused = {
+        Json{{"do", "shot"}, {"name", "../fora.png"}},
+        Json{{"do", "shot"}, {"name", (QDir::tempPath() + QStringLiteral("/fora.png")).toStdString()}},
+        Json{{"do", "shot"}, {"name", "pasta/fora.png"}},
+        Json{{"do", "shot"}, {"name", ".png"}},
+        Json{{"do", "shot"}, {"name", "fora.txt"}},
+        Json{{"do", "shot"}},
+    };
+    for (const Json& command : refused) EXPECT_THROW(program_->send(command), DrivenProgram::Refused) << command.dump();
+    EXPECT_FALSE(QFile::exists(QDir(folder_.path()).filePath(QStringLiteral("../fora.png"))));
+    EXPECT_FALSE(QFile::exists(QDir::temp().filePath(QStringLiteral("fora.png"))));
+    // The welcome page drawn in the test's folder.
+    EXPECT_NO_THROW(program_->waitKey(QStringLiteral("Btn ativar conta")));
+    const QString picture = program_->screenshot(QStringLiteral("boas-vindas.png"));
+    EXPECT_EQ(picture, folder_.file(QStringLiteral("boas-vindas.png")));
+    EXPECT_FALSE(QImage(picture).isNull());
+}
 
 TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
     ASSERT_NO_THROW(startProgram());
