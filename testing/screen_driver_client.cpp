@@ -51,7 +51,9 @@ DrivenProgram::~DrivenProgram() {
 DrivenProgram::Json DrivenProgram::send(const Json& command) {
     socket_.write(QByteArray::fromStdString(command.dump()) + '\n');
     socket_.flush();
-    QDeadlineTimer deadline(command.value("timeout", kTimeoutMs) + kAnswerMarginMs);
+    // The program's own default when the command gives no time limit it could use.
+    const bool timed = command.is_object() && command.contains("timeout") && command["timeout"].is_number_integer();
+    QDeadlineTimer deadline((timed ? command["timeout"].get<int>() : kTimeoutMs) + kAnswerMarginMs);
     while (!socket_.canReadLine()) {
         if (!socket_.waitForReadyRead(int(deadline.remainingTime()))) {
             throw Refused("no answer to " + command.dump() + " (the program " +

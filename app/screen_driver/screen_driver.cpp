@@ -39,7 +39,8 @@
 // (a part of it), optionally "within" the widget of another key, "checked" (a tick box's
 // state), "enabled" and "inSight" (not scrolled or laid out of sight); rows of lists count by
 // their cells' texts. Waits end on the first screen change that satisfies them, or after
-// "timeout" milliseconds (10 000 when not given).
+// "timeout" milliseconds (10 000 when not given). A command whose fields are not of their
+// kind is answered as a failure.
 
 namespace {
 
@@ -214,7 +215,7 @@ Json screenTexts() {
 }
 
 // Where on its window a click on `found` lands, when what is drawn there is `found` itself
-// (or a piece of it): the operator clicks what they see, never what something covers.
+// (or something inside it): the operator clicks what they see, never what something covers.
 std::optional<QPoint> reachablePoint(const Found& found) {
     QWidget* widget = found.widget;
     if (!widget || !widget->isEnabled()) return std::nullopt;
@@ -302,14 +303,12 @@ private:
         while (!busy_ && !pending_.empty()) {
             const QByteArray line = pending_.front();
             pending_.pop_front();
-            Json command;
             try {
-                command = Json::parse(line.constData());
-            } catch (const Json::parse_error& error) {
-                answer(failure(std::string("not a JSON line: ") + error.what()));
-                continue;
+                run(Json::parse(line.constData()));
+            } catch (const Json::exception& error) {
+                // A malformed line must not end the program as an exception leaving this slot.
+                answer(failure(std::string("not a command: ") + error.what()));
             }
-            run(command);
         }
     }
 
@@ -367,8 +366,14 @@ private:
 
     // Clicks, types or presses on a target once it is shown, enabled and not covered.
     void act(const Json& command, const Target& target, int timeoutMs) {
+        // Read here, where a field of the wrong kind is answered, not where the action runs.
         const std::string what = command.value("do", std::string());
-        waitFor(timeoutMs, target.describe() + " to be shown, enabled and not covered", [this, command, target, what]() -> std::optional<Json> {
+        const bool twice = command.value("double", false);
+        const bool clear = command.value("clear", false);
+        const QString value = fromJson(command.value("value", Json()));
+        const QKeySequence sequence(fromJson(command.value("sequence", Json())));
+        waitFor(timeoutMs, target.describe() + " to be shown, enabled and not covered",
+                [this, target, what, twice, clear, value, sequence]() -> std::optional<Json> {
             std::optional<Found> found = findTarget(target);
             if (!found) return std::nullopt;
             if (found->row.isValid()) {
@@ -385,10 +390,10 @@ private:
             // The answer goes before the action: a click that opens a window of its own must not
             // hold the test's next command.
             QPointer<QWidget> top = found->widget->window();
-            deferred_ = [found = *found, at = *at, top, command, what] {
+            deferred_ = [found = *found, at = *at, top, what, twice, clear, value, sequence] {
                 if (!top || !found.widget) return;
                 if (what == "click") {
-                    if (command.value("double", false)) {
+                    if (twice) {
                         QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, at);
                     } else {
                         QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
@@ -396,17 +401,17 @@ private:
                 } else if (what == "type") {
                     QWidget* editor = editorOf(found.widget);
                     editor->setFocus(Qt::MouseFocusReason);
-                    if (command.value("clear", false)) {
+                    if (clear) {
                         pressSequence(editor, QKeySequence::SelectAll);
                         QTest::keyClick(editor, Qt::Key_Backspace);
                     }
-                    typeText(editor, fromJson(command.value("value", Json())));
+                    typeText(editor, value);
                 } else if (what == "keys") {
                     found.widget->setFocus(Qt::OtherFocusReason);
-                    pressSequence(found.widget, QKeySequence(fromJson(command.value("sequence", Json()))));
+                    pressSequence(found.widget, sequence);
                 } else if (what == "choose") {
                     auto* combo = qobject_cast<QComboBox*>(found.widget.data());
-                    const int index = combo->findText(fromJson(command.value("value", Json())));
+                    const int index = combo->findText(value);
                     if (index < 0) return;
                     combo->showPopup();
                     QAbstractItemView* list = combo->view();
@@ -417,9 +422,9 @@ private:
             };
             if (what == "choose") {
                 auto* combo = qobject_cast<QComboBox*>(found->widget.data());
-                if (combo->findText(fromJson(command.value("value", Json()))) < 0) {
+                if (combo->findText(value) < 0) {
                     deferred_ = nullptr;
-                    return failure(target.describe() + " has no item \"" + command.value("value", std::string()) + "\"");
+                    return failure(target.describe() + " has no item \"" + toStd(value) + "\"");
                 }
             }
             return Json{{"ok", true}};

@@ -225,11 +225,17 @@ protected:
     int steps_ = 0;
 };
 
-// The driver saves pictures in the test's folder only.
-TEST_F(ShopWalk, TheScreenDriverRefusesPicturesOutsideItsFolder) {
+// The driver answers what it cannot do, and stays up: a command of the wrong shape, or a picture
+// that would land outside the test's folder.
+TEST_F(ShopWalk, TheScreenDriverRefusesMalformedCommandsAndPicturesOutsideItsFolder) {
     ASSERT_NO_THROW(startProgram());
     using Json = DrivenProgram::Json;
     const QList<Json> refused = {
+        Json("not a command"),
+        Json::array({1, 2}),
+        Json{{"do", "wait"}, {"key", "Btn ativar conta"}, {"timeout", "soon"}},
+        Json{{"do", "click"}, {"key", "Btn ativar conta"}, {"double", "yes"}},
+        Json{{"do", "wait"}, {"key", "Btn ativar conta"}, {"checked", 1}},
         Json{{"do", "shot"}, {"name", "../fora.png"}},
         Json{{"do", "shot"}, {"name", (QDir::tempPath() + QStringLiteral("/fora.png")).toStdString()}},
         Json{{"do", "shot"}, {"name", "pasta/fora.png"}},
@@ -240,7 +246,7 @@ TEST_F(ShopWalk, TheScreenDriverRefusesPicturesOutsideItsFolder) {
     for (const Json& command : refused) EXPECT_THROW(program_->send(command), DrivenProgram::Refused) << command.dump();
     EXPECT_FALSE(QFile::exists(QDir(folder_.path()).filePath(QStringLiteral("../fora.png"))));
     EXPECT_FALSE(QFile::exists(QDir::temp().filePath(QStringLiteral("fora.png"))));
-    // The welcome page drawn in the test's folder.
+    // Still up, and the welcome page drawn in the test's folder.
     EXPECT_NO_THROW(program_->waitKey(QStringLiteral("Btn ativar conta")));
     const QString picture = program_->screenshot(QStringLiteral("boas-vindas.png"));
     EXPECT_EQ(picture, folder_.file(QStringLiteral("boas-vindas.png")));
