@@ -12,9 +12,14 @@ namespace DateTimeUtils {
 
 QDateTime localDateTime(const QDate& date, const QTime& time) {
     const QDateTime local(date, time, Qt::LocalTime);
-    if (local.isValid()) return local;
-    const QDateTime later = QDateTime(date, time, Qt::UTC).addSecs(60 * 60);
-    return QDateTime(later.date(), later.time(), Qt::LocalTime);
+    if (local.isValid() || !date.isValid() || !time.isValid()) return local;
+    // The skipped time read with the offset the clock had before it skipped lies as far past
+    // the gap as it lay into it, however long the gap (an hour in Brazil, two or a whole day
+    // elsewhere). Two days back the clock is well clear of the change.
+    const qint64 wallAsUtc = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    const int offsetBefore =
+        QDateTime::fromMSecsSinceEpoch(wallAsUtc - 2 * 24 * 60 * 60 * 1000LL, Qt::LocalTime).offsetFromUtc();
+    return QDateTime::fromMSecsSinceEpoch(wallAsUtc - qint64(offsetBefore) * 1000, Qt::LocalTime);
 }
 
 QDateTime endOfMinute(const QDateTime& end) {
