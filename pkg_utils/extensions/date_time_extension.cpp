@@ -25,15 +25,19 @@ QString hourMinute(const QTime& time) {
     return twoDigits(time.hour()) + u':' + twoDigits(time.minute());
 }
 
+QString dateHourMinute(const QDate& date, const QTime& time) {
+    return dayMonth(date) + year(date, 1) + u' ' + hourMinute(time);
+}
+
 }  // namespace date_time_extension_detail
 
 namespace dted = date_time_extension_detail;
 
 namespace DateTimeExtension {
 
-QString formatted(const QDateTime& dateTime) {
-    return formattedOnlyDate(dateTime) + u' ' + dted::hourMinute(dateTime.time());
-}
+QString formatted(const QDateTime& dateTime) { return dted::dateHourMinute(dateTime.date(), dateTime.time()); }
+
+QString formatted(const LocalInstant& time) { return dted::dateHourMinute(time.date(), time.time()); }
 
 QString formattedOnlyDate(const QDateTime& dateTime) {
     return dted::dayMonth(dateTime.date()) + dted::year(dateTime.date(), 1);

@@ -4,12 +4,16 @@
 #include <QString>
 #include <chrono>
 
+#include "pkg_utils/utils/local_instant.h"
+
 // Texts and helpers of a date-time. Calendar fields are those of the value's own kind:
 // local fields for a local value, UTC fields for a UTC value.
 namespace DateTimeExtension {
 
 // "dd/MM/y HH:mm": '05/03/2024 09:07'.
 QString formatted(const QDateTime& dateTime);
+// The same, of the wall clock a stored time was read in.
+QString formatted(const LocalInstant& time);
 // "dd/MM/y": '05/03/2024'.
 QString formattedOnlyDate(const QDateTime& dateTime);
 // "dd/MM/yy HH:mm": '05/03/24 09:07'.

@@ -39,9 +39,21 @@ std::optional<int> offsetAt(qint64 instantMsecs) {
 }  // namespace
 
 QDateTime LocalTimeConverter::toDateTime(const QDate& date, const QTime& time) {
-    if (!date.isValid() || !time.isValid() || !inConvertedYears(date)) return DateTimeUtils::localDateTime(date, time);
+    const std::optional<int> offset = offsetOf(date, time);
+    if (!offset) return DateTimeUtils::localDateTime(date, time);
+    return QDateTime::fromMSecsSinceEpoch(wallMsecs(date, time) - qint64(*offset) * 1000, Qt::LocalTime);
+}
+
+LocalInstant LocalTimeConverter::toLocalInstant(const QDate& date, const QTime& time) {
+    const std::optional<int> offset = offsetOf(date, time);
+    if (!offset) return LocalInstant::fromDateTime(DateTimeUtils::localDateTime(date, time));
     const qint64 wall = wallMsecs(date, time);
-    const qint64 hour = wall / kMsecsPerHour;
+    return LocalInstant::fromInstantAndWallClock(wall - qint64(*offset) * 1000, wall);
+}
+
+std::optional<int> LocalTimeConverter::offsetOf(const QDate& date, const QTime& time) {
+    if (!date.isValid() || !time.isValid() || !inConvertedYears(date)) return std::nullopt;
+    const qint64 hour = wallMsecs(date, time) / kMsecsPerHour;
     if (hour != lastHour_) {
         auto it = offsets_.constFind(hour);
         if (it == offsets_.cend()) {
@@ -51,8 +63,7 @@ QDateTime LocalTimeConverter::toDateTime(const QDate& date, const QTime& time) {
         lastHour_ = hour;
         lastOffset_ = *it;
     }
-    if (!lastOffset_) return DateTimeUtils::localDateTime(date, time);
-    return QDateTime::fromMSecsSinceEpoch(wall - qint64(*lastOffset_) * 1000, Qt::LocalTime);
+    return lastOffset_;
 }
 
 std::optional<int> LocalTimeConverter::steadyOffset(qint64 hour) {

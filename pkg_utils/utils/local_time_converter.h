@@ -4,6 +4,8 @@
 #include <QHash>
 #include <optional>
 
+#include "pkg_utils/utils/local_instant.h"
+
 // Turns the many local wall-clock times of one read into QDateTime exactly as
 // DateTimeUtils::localDateTime does, at a fraction of its cost. A local QDateTime built from
 // its wall-clock fields costs the C library an mktime, a search over the zone's rules; built
@@ -17,8 +19,13 @@
 class LocalTimeConverter {
 public:
     QDateTime toDateTime(const QDate& date, const QTime& time);
+    // The same time without its QDateTime: away from a clock change no zone look-up at all.
+    LocalInstant toLocalInstant(const QDate& date, const QTime& time);
 
 private:
+    // The offset from UTC, in seconds, of that wall-clock time when its hour lies away from a
+    // clock change in the years the C library converts; else nullopt, for the conversion by fields.
+    std::optional<int> offsetOf(const QDate& date, const QTime& time);
     // The offset from UTC, in seconds, of every time of that local hour (counted from the
     // epoch in wall-clock time), or nullopt when it does not hold steady around it.
     static std::optional<int> steadyOffset(qint64 hour);

@@ -30,13 +30,15 @@ const ZoneCase kZoneCases[] = {
 };
 
 // Every time, one by one as a read meets them, comes out as the conversion by fields gives it:
-// the same instant, kind, offset, wall clock and daylight flag, a skipped time moved past the gap.
+// the same instant, kind, offset, wall clock and daylight flag, a skipped time moved past the gap;
+// kept as an instant, it shows that wall clock and gives back that QDateTime.
 TEST(LocalTimeConverter, ConvertsEveryTimeAsTheConversionByFieldsDoes) {
     ScopedEnvironmentVariable tz("TZ");
     for (const ZoneCase& c : kZoneCases) {
         tz.set(c.zone);
         tzset();
         LocalTimeConverter converter;
+        LocalTimeConverter instants;
         const QDateTime start(c.from, QTime(0, 0), Qt::UTC);
         // A step that is no divisor of an hour reaches every minute of it over the days.
         for (qint64 s = 0; s < c.days * 24LL * 3600; s += 7 * 60 + 13) {
@@ -45,14 +47,51 @@ TEST(LocalTimeConverter, ConvertsEveryTimeAsTheConversionByFieldsDoes) {
             const QDateTime got = converter.toDateTime(wall.date(), time);
             const QDateTime expected = DateTimeUtils::localDateTime(wall.date(), time);
             const std::string what = std::string(c.zone) + " " + wall.toString(Qt::ISODate).toStdString();
+            ASSERT_TRUE(expected.isValid()) << what << ": a skipped time moves past the gap, however long";
             ASSERT_EQ(got.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch()) << what;
             ASSERT_EQ(got.timeSpec(), Qt::LocalTime) << what;
             ASSERT_EQ(got.offsetFromUtc(), expected.offsetFromUtc()) << what;
             ASSERT_EQ(got.date(), expected.date()) << what;
             ASSERT_EQ(got.time(), expected.time()) << what;
             ASSERT_EQ(got.isDaylightTime(), expected.isDaylightTime()) << what;
+
+            const LocalInstant instant = instants.toLocalInstant(wall.date(), time);
+            ASSERT_FALSE(instant.isNull()) << what;
+            ASSERT_EQ(instant.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch()) << what;
+            ASSERT_EQ(instant.date(), expected.date()) << what;
+            ASSERT_EQ(instant.time(), expected.time()) << what;
+            const QDateTime back = instant.toDateTime();
+            ASSERT_EQ(back, expected) << what;
+            ASSERT_EQ(back.timeSpec(), Qt::LocalTime) << what;
+            ASSERT_EQ(back.offsetFromUtc(), expected.offsetFromUtc()) << what;
+            ASSERT_EQ(back.toString(Qt::ISODateWithMs), expected.toString(Qt::ISODateWithMs)) << what;
+            ASSERT_EQ(back.isDaylightTime(), expected.isDaylightTime()) << what;
         }
     }
+    tz.set(QByteArray());
+    tzset();
+}
+
+// A null instant is an absent time, whatever it is asked; two instants are equal as their
+// QDateTimes are, by the instant, whatever wall clock they were read in.
+TEST(LocalInstant, NullAndEquality) {
+    const LocalInstant nulo;
+    EXPECT_TRUE(nulo.isNull());
+    EXPECT_TRUE(nulo.toDateTime().isNull());
+    EXPECT_FALSE(nulo.date().isValid());
+    EXPECT_FALSE(nulo.time().isValid());
+    EXPECT_TRUE(LocalInstant::fromDateTime(QDateTime()).isNull());
+    EXPECT_EQ(nulo, LocalInstant());
+
+    ScopedEnvironmentVariable tz("TZ");
+    tz.set("America/Sao_Paulo");
+    tzset();
+    const QDateTime local = DateTimeUtils::localDateTime(QDate(2024, 3, 5), QTime(9, 7, 3, 123));
+    const LocalInstant lido = LocalTimeConverter().toLocalInstant(QDate(2024, 3, 5), QTime(9, 7, 3, 123));
+    EXPECT_EQ(lido, LocalInstant::fromDateTime(local));
+    EXPECT_EQ(lido, LocalInstant::fromDateTime(local.toUTC())) << "the same instant";
+    EXPECT_FALSE(lido == nulo);
+    EXPECT_FALSE(lido == LocalInstant::fromDateTime(local.addMSecs(1)));
     tz.set(QByteArray());
     tzset();
 }

@@ -133,6 +133,16 @@ QDateTime SqlRowCursor::dateTime(int column) const {
 
 QDateTime SqlRowCursor::dateTime(QStringView text) const { return converted(text.toUtf8()); }
 
+LocalInstant SqlRowCursor::localInstant(int column) const {
+    sqlite3_value* v = valor(column);
+    if (v && sqlite3_value_type(v) == SQLITE_TEXT) {
+        const auto stored = DateTimeUtils::storedForm(
+            QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+        if (stored) return localTimes_.toLocalInstant(stored->first, stored->second);
+    }
+    return LocalInstant::fromDateTime(dateTime(column));
+}
+
 QDateTime SqlRowCursor::converted(QByteArrayView utf8) const {
     for (const RecentTime& r : recent_) {
         if (r.size > 0 && r.size == utf8.size() && std::equal(utf8.begin(), utf8.end(), r.text.begin())) return r.time;

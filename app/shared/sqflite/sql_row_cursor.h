@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "pkg_utils/utils/local_instant.h"
 #include "pkg_utils/utils/local_time_converter.h"
 
 struct sqlite3_stmt;
@@ -49,6 +50,9 @@ public:
     QDateTime dateTime(int column) const;
     // A stored time that came inside a column (a JSON entry), read as dateTime reads one.
     QDateTime dateTime(QStringView text) const;
+    // The column's time as dateTime reads it, kept as its instant: for the rows of a long
+    // list, which make a QDateTime only for the rows they show.
+    LocalInstant localInstant(int column) const;
     // The value as rawQuery gives it.
     QVariant value(int column) const;
 

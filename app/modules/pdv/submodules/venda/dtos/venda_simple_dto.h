@@ -1,21 +1,26 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <optional>
 
 #include "app/modules/integracoes/delivery/enums/enum_delivery_pedido_status.h"
 #include "app/modules/nota_fiscal/enums/enum_modelo.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
-#include "app/shared/dtos/i_base_dto.h"
+#include "pkg_utils/utils/local_instant.h"
 
 // One row of the sales list, the sales report or the returns report, instead of a whole
 // sale. Each query fills the columns its form needs; the rest stay absent (document numbers 0).
-class VendaSimpleDto : public IBaseDto {
+// Its times stay as the instants read: a year's list makes no QDateTime for the rows it never
+// shows.
+class VendaSimpleDto {
 public:
+    QString id;
+    LocalInstant dataHoraCriado;
+    LocalInstant dataHoraDeletado;
+    LocalInstant dataHoraUltimaAlteracao;
     int codigoVenda = 0;
     int codigoDispositivo = 0;
-    QDateTime dataHoraFinalizada;
+    LocalInstant dataHoraFinalizada;
     QString nomeCliente;
     bool vendaCancelada = false;
     std::optional<double> valorTotalLiquido;

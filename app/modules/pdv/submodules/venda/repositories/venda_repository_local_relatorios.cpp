@@ -77,14 +77,13 @@ struct ColunasComuns {
 // The fields every form of the row carries, filled into the record where the list holds it
 // (a year's list would move each of its records once more otherwise).
 void linhaComum(const SqlRowCursor& row, const ColunasComuns& c, VendaSimpleDto& v) {
-    BaseDtoFields& base = v.base.emplace();
-    base.id = row.text(c.id);
-    base.dataHoraCriado = row.dateTime(c.criado);
-    base.dataHoraDeletado = row.dateTime(c.deletado);
-    base.dataHoraUltimaAlteracao = row.dateTime(c.alterado);
+    v.id = row.text(c.id);
+    v.dataHoraCriado = row.localInstant(c.criado);
+    v.dataHoraDeletado = row.localInstant(c.deletado);
+    v.dataHoraUltimaAlteracao = row.localInstant(c.alterado);
     v.codigoVenda = inteiro(row, c.codigo).value_or(0);
     v.codigoDispositivo = inteiro(row, c.dispositivo).value_or(0);
-    v.dataHoraFinalizada = row.dateTime(c.finalizada);
+    v.dataHoraFinalizada = row.localInstant(c.finalizada);
     v.nomeCliente = row.text(c.cliente);
     v.vendaCancelada = row.flag(c.cancelada);
 }

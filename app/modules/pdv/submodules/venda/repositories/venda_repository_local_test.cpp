@@ -634,7 +634,7 @@ TEST_F(VendaRepositoryLocalTest, TodayTakesInASaleOfItsLastSecond) {
     gravar("ontem", QDateTime(hoje.addDays(-1), QTime(23, 59, 59, 999)), 8);
     EXPECT_EQ(repo.getTotalVendasHoje(), (std::pair<int, double>{2, 3.0}));
     QStringList ids;
-    for (const VendaSimpleDto& v : repo.getRelatorioVendas(VendaFiltrosDto::novo())) ids << v.base->id;
+    for (const VendaSimpleDto& v : repo.getRelatorioVendas(VendaFiltrosDto::novo())) ids << v.id;
     ids.sort();
     EXPECT_EQ(ids, QStringList({"meia-noite", "ultimo-segundo"}));
 }
@@ -744,9 +744,9 @@ TEST_F(VendaRepositoryLocalTest, TheListShowsASaleOnceWithItsFirstSessionAndItsT
         EXPECT_EQ(lida.formaPagamento, QString::fromLatin1(esperada.formas)) << caso;
         EXPECT_EQ(lida.formaPagamento.isNull(), esperada.formas == nullptr) << caso;
         EXPECT_EQ(lida.valoresPagamento, QString::fromLatin1(esperada.valores)) << caso;
-        for (const auto& [tempo, texto] : {std::pair{lida.base->dataHoraCriado, esperada.criado},
-                                           std::pair{lida.base->dataHoraUltimaAlteracao, esperada.finalizada},
-                                           std::pair{lida.dataHoraFinalizada, esperada.finalizada}}) {
+        for (const auto& [tempo, texto] : {std::pair{lida.dataHoraCriado.toDateTime(), esperada.criado},
+                                           std::pair{lida.dataHoraUltimaAlteracao.toDateTime(), esperada.finalizada},
+                                           std::pair{lida.dataHoraFinalizada.toDateTime(), esperada.finalizada}}) {
             const QDateTime lido = DateTimeUtils::parseIfNotNull(QString::fromLatin1(texto));
             // Which of its two instants the time lived twice stands for is the C library's choice.
             if (QLatin1String(texto) == QLatin1String("2019-02-16T23:30:00.000"))
@@ -757,15 +757,15 @@ TEST_F(VendaRepositoryLocalTest, TheListShowsASaleOnceWithItsFirstSessionAndItsT
             EXPECT_EQ(tempo.toString(Qt::ISODateWithMs), lido.toString(Qt::ISODateWithMs)) << caso;
         }
     }
-    EXPECT_EQ(lista.at(2).base->dataHoraCriado.toString(Qt::ISODateWithMs), "2018-11-04T01:30:00.000")
+    EXPECT_EQ(lista.at(2).dataHoraCriado.toDateTime().toString(Qt::ISODateWithMs), "2018-11-04T01:30:00.000")
         << "the skipped midnight";
-    EXPECT_EQ(lista.at(1).base->dataHoraCriado.toString(Qt::ISODateWithMs), "2019-02-16T23:30:00.000")
+    EXPECT_EQ(lista.at(1).dataHoraCriado.toDateTime().toString(Qt::ISODateWithMs), "2019-02-16T23:30:00.000")
         << "the hour lived twice";
-    EXPECT_EQ(lista.at(3).base->dataHoraCriado, DateTimeUtils::parseIfNotNull("2018-11-03T23:40:00.000"));
-    EXPECT_EQ(lista.at(3).base->dataHoraCriado.offsetFromUtc(), -3 * 3600);
-    EXPECT_EQ(lista.at(2).base->dataHoraCriado.offsetFromUtc(), -2 * 3600);
-    EXPECT_EQ(lista.at(0).base->dataHoraCriado, QDateTime(QDate(2019, 6, 10), QTime(10, 15), Qt::UTC).addSecs(3 * 3600));
-    EXPECT_EQ(lista.at(0).dataHoraFinalizada.time(), QTime(10, 31, 7, 250));
+    EXPECT_EQ(lista.at(3).dataHoraCriado.toDateTime(), DateTimeUtils::parseIfNotNull("2018-11-03T23:40:00.000"));
+    EXPECT_EQ(lista.at(3).dataHoraCriado.toDateTime().offsetFromUtc(), -3 * 3600);
+    EXPECT_EQ(lista.at(2).dataHoraCriado.toDateTime().offsetFromUtc(), -2 * 3600);
+    EXPECT_EQ(lista.at(0).dataHoraCriado.toDateTime(), QDateTime(QDate(2019, 6, 10), QTime(10, 15), Qt::UTC).addSecs(3 * 3600));
+    EXPECT_EQ(lista.at(0).dataHoraFinalizada.toDateTime().time(), QTime(10, 31, 7, 250));
 
     // The report counts each sale once, with its first table session, however many it had.
     const QList<VendaSimpleDto> relatorio = repo.getRelatorioVendas(VendaFiltrosDto());
@@ -783,11 +783,14 @@ TEST_F(VendaRepositoryLocalTest, TheListShowsASaleOnceWithItsFirstSessionAndItsT
 
 // Every field of a list row, as text.
 QString campos(const VendaSimpleDto& v) {
-    const auto t = [](const QDateTime& d) { return d.toString(Qt::ISODateWithMs) + "/" + QString::number(d.timeSpec()); };
+    const auto t = [](const LocalInstant& i) {
+        const QDateTime d = i.toDateTime();
+        return d.toString(Qt::ISODateWithMs) + "/" + QString::number(d.timeSpec());
+    };
     const auto n = [](const std::optional<double>& d) { return d ? QString::number(*d, 'g', 17) : QStringLiteral("-"); };
     const auto e = [](const auto& o) { return o ? QString::number(int(*o)) : QStringLiteral("-"); };
-    return QStringList{v.base->id, t(v.base->dataHoraCriado), t(v.base->dataHoraDeletado),
-                       t(v.base->dataHoraUltimaAlteracao), QString::number(v.codigoVenda),
+    return QStringList{v.id, t(v.dataHoraCriado), t(v.dataHoraDeletado),
+                       t(v.dataHoraUltimaAlteracao), QString::number(v.codigoVenda),
                        QString::number(v.codigoDispositivo), t(v.dataHoraFinalizada), v.nomeCliente,
                        QString::number(v.vendaCancelada), n(v.valorTotalLiquido), n(v.valorTotalDevolucoes),
                        n(v.valorTotal), v.cpfCliente, v.cnpjCliente, v.observacao, e(v.tipoVenda), e(v.statusDelivery),

@@ -31,8 +31,8 @@ QString VendasListagemModel::tipo(const VendaSimpleDto& v) {
 VendasListagemModel::Linhas VendasListagemModel::linhas(const VendaSimpleDto& v) {
     using namespace vendas_listagem_model;
     Linhas l;
-    const QDateTime criado = v.base ? v.base->dataHoraCriado : QDateTime();
-    l.esquerda << qMakePair(QStringLiteral("calendario"), criado.isNull() ? QString() : DateTimeExtension::formatted(criado));
+    l.esquerda << qMakePair(QStringLiteral("calendario"),
+                            v.dataHoraCriado.isNull() ? QString() : DateTimeExtension::formatted(v.dataHoraCriado));
     if (!v.nomeCliente.isEmpty()) l.esquerda << qMakePair(QStringLiteral("cliente"), v.clienteDisplay());
     if (!v.observacao.trimmed().isEmpty()) l.esquerda << qMakePair(QStringLiteral("observacao"), v.observacao);
     if (v.valorTotal.value_or(0) > 0)

@@ -165,9 +165,10 @@ Report<VendaSimpleDto> PdvListagemController::relatorio() const {
             negociacao += QStringLiteral(" (delivery)");
         else if (v.tipoVenda == EnumTipoVenda::atendimento)
             negociacao += QLatin1Char(' ') + v.tipoVendaDisplay();
-        if ((v.base && !v.base->dataHoraDeletado.isNull()) || v.vendaCancelada) negociacao += QStringLiteral(" Canc.");
-        const QDateTime criado = v.base ? v.base->dataHoraCriado : QDateTime();
-        return QVariantList{negociacao, criado.isNull() ? QString() : DateTimeExtension::formatted(criado), v.nomeCliente,
+        if (!v.dataHoraDeletado.isNull() || v.vendaCancelada) negociacao += QStringLiteral(" Canc.");
+        return QVariantList{negociacao,
+                            v.dataHoraCriado.isNull() ? QString() : DateTimeExtension::formatted(v.dataHoraCriado),
+                            v.nomeCliente,
                             resumoPagamentos(v).join(QStringLiteral("\r\n")), v.valorTotal.value_or(0)};
     };
     relatorio.data = vendas_;

@@ -172,7 +172,7 @@ QCoro::Task<> PdvListagemPage::abrirResumo(int linha) {
     if (linha < 0 || linha >= controller_->vendas().size()) co_return;
     const VendaSimpleDto& venda = controller_->vendas()[linha];
     QPointer<PdvListagemPage> self(this);
-    const QVariantMap argumentos{{QStringLiteral("idVenda"), venda.base ? venda.base->id : QString()}};
+    const QVariantMap argumentos{{QStringLiteral("idVenda"), venda.id}};
     co_await fontes_.abrirRota(QStringLiteral("/pdv/pdv_venda_resumo"), argumentos);
     // Whatever the summary did to the sale shows as it now is.
     if (self) co_await self->filtrar();
