@@ -2,20 +2,24 @@
 // with the same token, each on a connection of its own, in the same run; the answer carries an
 // 800x600 photo. Goal: at most 1.2 times the bare GET plus the mapping. Counters: the lookup's
 // GET with its JSON read ("get_over_curl"), the transport alone ("send_over_curl"), reading the
-// answer's JSON ("parse_ms") and the mapping into the new product ("mapping_ms": the photo's
-// Base64 decoded, the unit, group and barcode looked up in the database).
+// answer's JSON as the lookup does ("parse_ms") and with nlohmann's parser alone
+// ("nlohmann_parse_ms") and with Qt's ("qt_parse_ms": faster, but it reads 2.0 as the integer 2,
+// which the mapping's checks must tell apart), and the mapping into the new product ("mapping_ms": the photo's Base64
+// decoded, the unit, group and barcode looked up in the database).
 
 #include <benchmark/benchmark.h>
 
 #include <curl/curl.h>
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
 
 #include "app/modules/produto/api/produto_api.h"
 #include "app/modules/produto/cadastro/cadastro_automatico/cadastro_automatico_produto.h"
 #include "app/modules/produto/cadastro/testdata/produto_cadastro_servicos_locais.h"
 #include "app/modules/produto/cadastro/testdata/produto_consulta_stand_in.h"
 #include "bench/bench_database.h"
+#include "pkg_utils/utils/json_reader.h"
 
 namespace {
 
@@ -62,7 +66,7 @@ void BM_ConsultaProdutoBesideABareCurlGet(benchmark::State& state) {
     HttpRequest pedido;
     pedido.url = QString::fromUtf8(endereco);
     pedido.headers = {{"token", ProdutoConsultaCatalogo::token()}};
-    qint64 getNs = 0, mapeamentoNs = 0, curlNs = 0, sendNs = 0, parseNs = 0;
+    qint64 getNs = 0, mapeamentoNs = 0, curlNs = 0, sendNs = 0, parseNs = 0, nlohmannNs = 0, qtNs = 0;
     for (auto _ : state) {
         QElapsedTimer relogio;
         relogio.start();
@@ -83,9 +87,15 @@ void BM_ConsultaProdutoBesideABareCurlGet(benchmark::State& state) {
         const HttpResponse resposta2 = HttpClient::send(pedido);
         sendNs += relogio.nsecsElapsed();
         relogio.restart();
+        benchmark::DoNotOptimize(JsonReader::parse(resposta2.body));
+        parseNs += relogio.nsecsElapsed();
+        relogio.restart();
         benchmark::DoNotOptimize(nlohmann::ordered_json::parse(resposta2.body.constData(),
                                                                resposta2.body.constData() + resposta2.body.size()));
-        parseNs += relogio.nsecsElapsed();
+        nlohmannNs += relogio.nsecsElapsed();
+        relogio.restart();
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(resposta2.body));
+        qtNs += relogio.nsecsElapsed();
         state.ResumeTiming();
     }
     const double n = double(state.iterations());
@@ -94,6 +104,8 @@ void BM_ConsultaProdutoBesideABareCurlGet(benchmark::State& state) {
     state.counters["mapping_ms"] = double(mapeamentoNs) / 1e6 / n;
     state.counters["send_over_curl"] = double(sendNs) / double(curlNs);
     state.counters["parse_ms"] = double(parseNs) / 1e6 / n;
+    state.counters["nlohmann_parse_ms"] = double(nlohmannNs) / 1e6 / n;
+    state.counters["qt_parse_ms"] = double(qtNs) / 1e6 / n;
     state.counters["answer_kb"] = double(ProdutoConsultaCatalogo::foto().size()) * 4 / 3 / 1024;
 }
 BENCHMARK(BM_ConsultaProdutoBesideABareCurlGet)->Unit(benchmark::kMillisecond)->Iterations(40);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/shared/exceptions/csosn_invalido_exception.h"
+#include "pkg_utils/utils/json_reader.h"
 
 namespace api {
 namespace {
@@ -27,11 +28,8 @@ QString joined(const Json& list, const QString& separator) {
     return texts.join(separator);
 }
 
-std::optional<Json> parsed(const QByteArray& bytes) {
-    Json value = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
-}
+// An answer may carry a photo of a hundred kilobytes in Base64: read without lexing it.
+std::optional<Json> parsed(const QByteArray& bytes) { return JsonReader::parse(bytes); }
 
 // The body as data of an exception: its JSON, or its text when it is none.
 Json dataOf(const QByteArray& bytes) {

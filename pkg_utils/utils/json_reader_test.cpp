@@ -1,0 +1,67 @@
+#include "pkg_utils/utils/json_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+namespace json_reader_test {
+
+// A long text of Base64, as a photo travels.
+QByteArray base64(int size, char last = '=') {
+    QByteArray text;
+    for (int i = 0; text.size() < size - 1; ++i) text += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"[i % 64];
+    return text + last;
+}
+
+// Each text reads as nlohmann's own parser reads it: refused alike, or the same values with the
+// same kinds of number and the same order of keys. The long texts sit where a reader could
+// lose track of them: as values, keys, array items, the whole document, beside escapes, next to
+// what the lexer refuses.
+TEST(JsonReader, ReadsEveryTextAsNlohmannDoes) {
+    const QByteArray l = base64(300);
+    const QByteArray l2 = base64(5000, 'x');
+    const struct {
+        const char* caso;
+        QByteArray texto;
+    } casos[] = {
+        {"an answer with a photo", R"({"descricao":"Leite","numero_casas_decimais":0,"foto":")" + l2 + R"(","p":"0.1"})"},
+        {"numbers of every kind",
+         R"({"a":3,"b":3.0,"c":-0,"d":1e2,"e":18446744073709551615,"f":18446744073709551616,"g":0.1,"x":")" + l + R"("})"},
+        {"a long key", "{\"" + l + R"(":1,"b":")" + l2 + "\"}"},
+        {"long texts in arrays and nested objects", R"([")" + l + R"(",{"a":[")" + l2 + R"(",")" + l + R"("]},"")" + "]"},
+        {"the whole document", "\"" + l2 + "\""},
+        {"a short text is left to the lexer", R"({"a":"short","b":")" + l + "\"}"},
+        {"a long text with escapes", R"({"a":")" + l + R"(\n\"\u00e9\\","b":")" + l + "\"}"},
+        {"a long text with UTF-8", "{\"a\":\"" + l + "\xc3\xa9\"}"},
+        {"duplicate keys with long values", R"({"a":")" + l + R"(","b":1,"a":")" + l2 + "\"}"},
+        {"surrounding blanks", " \n\t{\"a\" : \"" + l + "\" }\r\n "},
+        {"refused: a raw tab in a long text", "{\"a\":\"" + l + "\t\"}"},
+        {"refused: invalid UTF-8 in a long text", "{\"a\":\"" + l + "\xff\"}"},
+        {"refused: a long text left open", "{\"a\":\"" + l},
+        {"refused: a long text ending in a backslash", "{\"a\":\"" + l + "\\"},
+        {"refused: junk after the document", "{\"a\":\"" + l + "\"} x"},
+        {"refused: a second document", "{\"a\":\"" + l + "\"}{}"},
+        {"refused: a text glued to a number", "[1\"" + l + "\"]"},
+        {"refused: a text inside a literal", "[tr\"" + l + "\"ue]"},
+        {"refused: a missing comma", "[\"" + l + "\" \"" + l + "\"]"},
+        {"refused: a missing colon", "{\"" + l + "\" 1}"},
+        {"refused: a bad escape before a long text", "[\"\\x\",\"" + l + "\"]"},
+        {"refused: a comment", "{\"a\":\"" + l + "\"/* c */}"},
+        {"refused: nothing", ""},
+        {"refused: blanks only", "  "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const nlohmann::ordered_json esperado = nlohmann::ordered_json::parse(c.texto.begin(), c.texto.end(), nullptr, false);
+        const std::optional<nlohmann::ordered_json> lido = JsonReader::parse(c.texto);
+        const bool refused = QByteArray(c.caso).startsWith("refused");
+        EXPECT_EQ(esperado.is_discarded(), refused) << "the case says what nlohmann does";
+        ASSERT_EQ(!lido.has_value(), esperado.is_discarded());
+        if (lido) {
+            EXPECT_EQ(*lido, esperado);
+            EXPECT_EQ(lido->dump(), esperado.dump());
+        }
+    }
+}
+
+}  // namespace json_reader_test
