@@ -60,7 +60,9 @@ protected:
         subgrupo("pizzas");
         subgrupo("bebidas");
         subgrupo("lanches");
+        subgrupo("porcoes");
         produto("cola", "Cola", "bebidas", 6);
+        produto("fritas", "Batata frita", "porcoes", 15);
         produto("xburguer", "X-Burguer", "lanches", 20);
         produto("calabresa", "Calabresa", "pizzas", 49.99);
         produto("mussarela", "Mussarela", "pizzas", 30);
@@ -77,6 +79,7 @@ protected:
         grupoComplementos("ref", "bebidas", "Gelo", 0, 1, {{"Com gelo", 0}, {"Limão", 1}});
         grupoComplementos("molho", "lanches", "Molhos", 1, 2, {{"Maionese", 2.5}, {"Barbecue", 3}, {"Mostarda", 1}});
         grupoComplementos("extra", "lanches", "Adicionais", 0, 0, {{"Bacon", 4}, {"Ovo", 2}});
+        grupoComplementos("cobertura", "porcoes", "Coberturas", 0, 0, {{"Cheddar", 5}, {"Bacon", 4}});
         controller = std::make_unique<PdvController>(servicos(dialogos));
         controller->load(EnumTipoVenda::delivery);
         controller->filtrarProdutos();
@@ -192,6 +195,9 @@ TEST_F(PdvControllerComplementosTest, AProductAsksForItsAddOnsOnlyWhenAGroupIsRe
     const Caso casos[] = {
         {"no add-on group", EnumTipoVenda::delivery, "atum", false},
         {"optional groups only", EnumTipoVenda::delivery, "cola", false},
+        // No minimum and no maximum: the line starts without add-ons, given later from its menu.
+        {"a group without limits", EnumTipoVenda::delivery, "fritas", false},
+        {"a group without limits in the kiosk", EnumTipoVenda::autoatendimento, "fritas", true},
         {"a required group", EnumTipoVenda::delivery, "xburguer", true},
         {"optional groups in the kiosk", EnumTipoVenda::autoatendimento, "cola", true},
         {"nothing offered in the kiosk", EnumTipoVenda::autoatendimento, "atum", false},
