@@ -23,8 +23,13 @@ qint64 wallMsecs(const QDate& date, const QTime& time) {
 }
 
 // The years whose local times Qt converts through the C library; outside them it applies
-// rules of its own, which the conversion by fields keeps.
-bool inConvertedYears(const QDate& date) { return date.year() > 1970 && date.year() < 2037; }
+// rules of its own, which the conversion by fields keeps. Compared by day: the year alone
+// costs a calendar computation on every time a long read meets.
+bool inConvertedYears(const QDate& date) {
+    static const qint64 first = QDate(1971, 1, 1).toJulianDay();
+    static const qint64 end = QDate(2037, 1, 1).toJulianDay();
+    return date.toJulianDay() >= first && date.toJulianDay() < end;
+}
 
 // The zone's offset from UTC at that instant, in seconds, as Qt's local times take it from
 // the C library. localtime alone: mktime would change the guess the C library starts its
