@@ -38,7 +38,8 @@ Reduced reduced(QByteArrayView text) {
             const unsigned char c = static_cast<unsigned char>(*q);
             if (c == '\\') {
                 plain = false;
-                q += 2;
+                // A backslash that ends the input leaves the text open, with no character to skip.
+                q = end - q > 1 ? q + 2 : end;
                 continue;
             }
             if (c < 0x20 || c > 0x7e) plain = false;
