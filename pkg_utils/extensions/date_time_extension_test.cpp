@@ -183,6 +183,45 @@ TEST(DateTimeUtilsParse, ReadsStoredTextsAsLocalTime) {
               QTime(9, 7, 3, 500));
 }
 
+// A wall-clock time the clock skipped stands for the instant as far past the gap as it lay into
+// it, read with the offset before the skip: Brazil's hour at midnight as it always did, and the
+// longer and shorter skips of other zones. A time lived twice keeps its wall clock.
+TEST(DateTimeUtilsLocalDateTime, ASkippedTimeMovesPastTheGapByItsLength) {
+    const struct {
+        const char* zone;
+        QDate date;
+        QTime time;
+        const char* instant;  // UTC
+        QDate shownDate;
+        QTime shownTime;
+    } cases[] = {
+        {"America/Sao_Paulo", QDate(2018, 11, 4), QTime(0, 0), "2018-11-04T03:00:00.000Z", QDate(2018, 11, 4), QTime(1, 0)},
+        {"America/Sao_Paulo", QDate(2018, 11, 4), QTime(0, 30), "2018-11-04T03:30:00.000Z", QDate(2018, 11, 4), QTime(1, 30)},
+        {"America/Sao_Paulo", QDate(2018, 11, 4), QTime(0, 59, 59, 999), "2018-11-04T03:59:59.999Z", QDate(2018, 11, 4),
+         QTime(1, 59, 59, 999)},
+        {"America/Sao_Paulo", QDate(2018, 11, 4), QTime(1, 0), "2018-11-04T03:00:00.000Z", QDate(2018, 11, 4), QTime(1, 0)},
+        {"America/Sao_Paulo", QDate(2017, 10, 15), QTime(0, 10), "2017-10-15T03:10:00.000Z", QDate(2017, 10, 15), QTime(1, 10)},
+        {"Australia/Lord_Howe", QDate(2019, 10, 6), QTime(2, 10), "2019-10-05T15:40:00.000Z", QDate(2019, 10, 6), QTime(2, 40)},
+        {"Antarctica/Troll", QDate(2019, 3, 31), QTime(1, 30), "2019-03-31T01:30:00.000Z", QDate(2019, 3, 31), QTime(3, 30)},
+        {"Pacific/Apia", QDate(2011, 12, 30), QTime(12, 0), "2011-12-30T22:00:00.000Z", QDate(2011, 12, 31), QTime(12, 0)},
+    };
+    for (const auto& c : cases) {
+        ZoneGuard zone(c.zone);
+        const QDateTime t = DateTimeUtils::localDateTime(c.date, c.time);
+        const std::string what = std::string(c.zone) + " " + c.time.toString().toStdString();
+        ASSERT_TRUE(t.isValid()) << what;
+        EXPECT_EQ(t.timeSpec(), Qt::LocalTime) << what;
+        EXPECT_EQ(t.toUTC().toString(Qt::ISODateWithMs).toStdString(), c.instant) << what;
+        EXPECT_EQ(t.date(), c.shownDate) << what;
+        EXPECT_EQ(t.time(), c.shownTime) << what;
+    }
+    ZoneGuard zone("America/Sao_Paulo");
+    const QDateTime twice = DateTimeUtils::localDateTime(QDate(2019, 2, 16), QTime(23, 30));
+    ASSERT_TRUE(twice.isValid());
+    EXPECT_EQ(twice.time(), QTime(23, 30)) << "the hour lived twice keeps its wall clock";
+    EXPECT_TRUE(twice.offsetFromUtc() == -2 * 3600 || twice.offsetFromUtc() == -3 * 3600);
+}
+
 TEST(DateTimeUtilsParse, RoundTripsTheFiscalText) {
     ZoneGuard zone("<+0530>-5:30");
     const QDateTime t = local(2024, 3, 5, 9, 7, 3);
