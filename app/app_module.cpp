@@ -56,6 +56,7 @@
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/nota_fiscal/submodules/econf/econf_module.h"
 #include "app/modules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_service.h"
+#include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_module.h"
 #include "app/modules/pdv/pdv_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
@@ -64,6 +65,7 @@
 #include "app/modules/pdv/submodules/venda/venda_export_module.h"
 #include "app/modules/produto/produto_export_module.h"
 #include "app/modules/produto/produto_module.h"
+#include "app/modules/produto/services/produto_service.h"
 #include "app/modules/primeiros_passos/primeiros_passos_module.h"
 #include "app/modules/produto/submodules/prod_grupo/prod_grupo_module.h"
 #include "app/modules/produto/submodules/prod_unidade/prod_unidade_module.h"
@@ -167,7 +169,12 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<LogAutenticacaoService>(i.get<ILogAutenticacaoRepositoryLocal>());
         }),
         // The kiosk's settings and the digital account's: the counter and the dashboard read them.
-        Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
+        Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}, [](Injector& i) {
+            return std::make_shared<ConfigAutoatendimentoService>(std::make_shared<ConfigAutoatendimentoRepositoryLocal>(),
+                                                                  nullptr, i.get<ProdutoService>());
+        }),
+        // The POS apps linked to this device: the kiosk settings link one to the kiosk.
+        Bind::lazySingleton<PagamentoIntegradoPOSService>(As<IPagamentoIntegradoPOSService>{}),
         Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
         Bind::lazySingleton<NcmConfigService>(As<INcmConfigService>{}, [](Injector& i) {
             return std::make_shared<NcmConfigService>(i.get<INcmConfigRepositoryLocal>(), i.get<IAppConfigService>(),

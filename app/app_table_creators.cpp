@@ -203,7 +203,7 @@ std::vector<TableCreator> AppTableCreators::all() {
         [](Batch& batch) { EconfPagamentoRepositoryLocal().create(batch); },
         [](Batch& batch) { DevolucaoFornecedorRepositoryLocal::create(batch); },
         [](Batch& batch) { DevolucaoFornecedorItemRepositoryLocal::create(batch); },
-        [](Batch& batch) { ConfigAutoatendimentoRepositoryLocal::create(batch); },
+        [](Batch& batch) { ConfigAutoatendimentoRepositoryLocal().create(batch); },
         [](Batch& batch) { VendaItemDevolvidoRepositoryLocal().create(batch); },
         [](Batch& batch) { CupomDeTrocaRepository().create(batch); },
         [](Batch& batch) { AuditoriaRepositoryLocal::create(batch); },

@@ -4,6 +4,7 @@
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/balanca_checkout_config/balanca_checkout_config_module.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/config_balanca_etiquetadora_module.h"
+#include "app/modules/administrativo/config_autoatendimento/config_autoatendimento_module.h"
 #include "app/modules/administrativo/config_comprovantes/config_comprovantes_module.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
 #include "app/modules/administrativo/config_mesas_comandas/config_mesas_comandas_module.h"
@@ -20,6 +21,7 @@
 #include "app/modules/fornecedor/fornecedor_module.h"
 #include "app/modules/nota_fiscal_inutilizacao/nota_fiscal_inutilizacao_module.h"
 #include "app/modules/nota_fiscal_pendente/nota_fiscal_pendente_module.h"
+#include "app/modules/pagamento_integrado/submodules/config/pagamento_integrado_config_module.h"
 #include "app/modules/pesagem_automatica/pesagem_automatica_module.h"
 #include "app/modules/release_notes/release_notes_module.h"
 #include "app/shared/plugins/plugin_manager.h"
@@ -57,8 +59,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         provisorio(QStringLiteral("/pix_config"), QStringLiteral("Pix")),
         provisorio(QStringLiteral("/conta_digital_config"), QStringLiteral("Conta Digital")),
         provisorio(QStringLiteral("/pix_pdv_config"), QStringLiteral("Pix PDV")),
-        provisorio(QStringLiteral("/pagamento_integrado_config"), QStringLiteral("Pagamento Integrado"),
-                   {QStringLiteral("/selecionar")}),
+        ModuleRoute::mount(QStringLiteral("/pagamento_integrado_config"), std::make_shared<PagamentoIntegradoConfigModule>()),
         provisorio(QStringLiteral("/ordem_pagamento_config"), QStringLiteral("Ordem de Pagamento")),
         ModuleRoute::mount(QStringLiteral("/busca_preco_config"), std::make_shared<BuscaPrecoModule>()),
         ModuleRoute::mount(QStringLiteral("/pesagem_automatica_config"), std::make_shared<PesagemAutomaticaModule>()),
@@ -81,7 +82,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/config_comprovantes"), std::make_shared<ConfigComprovantesModule>()),
         ModuleRoute::mount(QStringLiteral("/ponto_impressao_config"), std::make_shared<PontoImpressaoConfigModule>()),
         ModuleRoute::mount(QStringLiteral("/mesas_comandas_config"), std::make_shared<ConfigMesasComandasModule>()),
-        provisorio(QStringLiteral("/autoatendimento_config"), QStringLiteral("Autoatendimento")),
+        ModuleRoute::mount(QStringLiteral("/autoatendimento_config"), std::make_shared<ConfigAutoatendimentoModule>()),
         ModuleRoute::mount(QStringLiteral("/fornecedor"), std::make_shared<FornecedorModule>()),
         provisorio(QStringLiteral("/entregador"), QStringLiteral("Entregadores"), cadastro),
         provisorio(QStringLiteral("/entregador_config_route"), QStringLiteral("Rovix")),

@@ -45,7 +45,7 @@
 #include "app/modules/pdv/submodules/venda/services/venda_transferencia_service.h"
 #include "app/modules/pdv/submodules/venda/submodules/venda_item_transferencia/controllers/transferir_produtos_controller.h"
 #include "app/modules/mesas_comandas/services/i_mesa_comanda_service.h"
-#include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
+#include "app/modules/pagamento_integrado/services/i_pagamento_integrado_pos_service.h"
 #include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_page.h"
 #include "app/modules/pdv/pages/pdv_page.h"
 #include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
@@ -150,7 +150,6 @@ std::vector<Binding> PdvModule::binds() const {
         Bind::perPage<PdvPagamentoDialogos>(),
         Bind::perPage<PdvTransacaoDialogos>(
             [](Injector& i) { return std::make_shared<PdvTransacaoDialogos>(i.get<AppController>().get()); }),
-        Bind::lazySingleton<PagamentoIntegradoPOSService>(As<IPagamentoIntegradoPOSService>{}),
         Bind::lazySingleton<ContaDigitalService>(As<IContaDigitalService>{}),
         Bind::lazySingleton<VendaTransferenciaService>(As<IVendaTransferenciaService>{}, [](Injector& i) {
             VendaTransferenciaService::Dependencias d;

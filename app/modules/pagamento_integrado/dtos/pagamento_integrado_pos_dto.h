@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -14,3 +15,6 @@ struct PagamentoIntegradoPOSDto {
     std::optional<EnumModeloPOS> modelo;
     bool possuiPix = false;
 };
+
+// The POS picker answers its choice in a route's value.
+Q_DECLARE_METATYPE(PagamentoIntegradoPOSDto)

@@ -14,3 +14,14 @@ QString ProdutoSelecionarDto::preco(const ProdutoSelecionarStore& linha) const {
     }
     return DoubleExtension::money(linha.produto.precoVenda);
 }
+
+QList<ProdutoDto> produtosModificados(const ProdutosSelecionar& linhas, const std::function<void(ProdutoDto&, bool)>& marcar) {
+    QList<ProdutoDto> mudados;
+    for (const auto& linha : linhas) {
+        if (!linha->modificado()) continue;
+        ProdutoDto produto = linha->produto;
+        marcar(produto, linha->selecionado());
+        mudados << produto;
+    }
+    return mudados;
+}

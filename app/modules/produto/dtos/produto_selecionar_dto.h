@@ -36,5 +36,9 @@ struct ProdutoSelecionarDto {
     QString preco(const ProdutoSelecionarStore& linha) const;
 };
 
+// The products of the rows whose tick changed, each given its new tick by `marcar`: what a
+// feature stores when the multi-selection saves.
+QList<ProdutoDto> produtosModificados(const ProdutosSelecionar& linhas, const std::function<void(ProdutoDto&, bool)>& marcar);
+
 Q_DECLARE_METATYPE(ProdutoSelecionarDto)
 Q_DECLARE_METATYPE(ProdutoSelecionarOnSave)

@@ -1173,14 +1173,14 @@ bool ProdutoRepositoryLocal::existsProdutoAtivo(const QString& idSubgrupo, const
     return !rows.isEmpty() && rows.first().value(QStringLiteral("foo")).toInt() == 1;
 }
 
-void ProdutoRepositoryLocal::updateCampoFiscal(const ProdutoDto& record, const QString& coluna,
-                                               const QString& valor, DatabaseExecutor& txn) const {
+void ProdutoRepositoryLocal::updateCampo(const ProdutoDto& record, const QString& coluna, const QVariant& valor,
+                                         DatabaseExecutor& txn) const {
     const QString id = idOf(record);
     const int changed = translating(Operacao::Update, id, [&] {
         return txn.execute(QStringLiteral("UPDATE produto SET %1 = ?, data_hora_ultima_alteracao = ? "
                                           "WHERE id_produto = ?")
                                .arg(coluna),
-                           {ColumnValues::fromText(valor), BaseDtoTime::toColumn(BaseDtoTime::now()), id});
+                           {valor, BaseDtoTime::toColumn(BaseDtoTime::now()), id});
     });
     if (changed == 0) throw AppException(kNenhumRegistroAtualizado);
 }
@@ -1188,13 +1188,20 @@ void ProdutoRepositoryLocal::updateCampoFiscal(const ProdutoDto& record, const Q
 void ProdutoRepositoryLocal::updateNcm(const ProdutoDto& record, DatabaseExecutor& txn) const {
     if (!record.base || record.base->id.isEmpty())
         throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));
-    updateCampoFiscal(record, QStringLiteral("ncm"), record.ncm, txn);
+    updateCampo(record, QStringLiteral("ncm"), ColumnValues::fromText(record.ncm), txn);
 }
 
 void ProdutoRepositoryLocal::updateCest(const ProdutoDto& record, DatabaseExecutor& txn) const {
     if (!record.base || record.base->dataHoraCriado.isNull())
         throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));
-    updateCampoFiscal(record, QStringLiteral("cest"), record.cest, txn);
+    updateCampo(record, QStringLiteral("cest"), ColumnValues::fromText(record.cest), txn);
+}
+
+void ProdutoRepositoryLocal::updateExibidoNoAutoatendimento(const ProdutoDto& record, DatabaseExecutor& txn) const {
+    if (!record.base || record.base->id.isEmpty())
+        throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));
+    updateCampo(record, QStringLiteral("exibido_no_autoatendimento"), ColumnValues::fromFlag(record.exibidoNoAutoatendimento),
+                txn);
 }
 
 void ProdutoRepositoryLocal::updateIdIFood(const ProdutoDto& record) const {

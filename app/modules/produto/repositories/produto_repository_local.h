@@ -81,6 +81,8 @@ public:
     // Targeted updates that never rewrite the whole product.
     void updateNcm(const ProdutoDto& record, DatabaseExecutor& txn) const;
     void updateCest(const ProdutoDto& record, DatabaseExecutor& txn) const;
+    // The kiosk flag alone, with the last-change time.
+    void updateExibidoNoAutoatendimento(const ProdutoDto& record, DatabaseExecutor& txn) const;
     // Writes the marketplace id only, not the last-change time.
     void updateIdIFood(const ProdutoDto& record) const;
     // Without ids, every row, deleted ones included.
@@ -103,8 +105,7 @@ private:
     QList<ProdutoDto> getFullWhere(const QString& where, const QVariantList& whereArgs,
                                    const QString& join = QString()) const;
     void lerCodigoBalancaEtiquetadora(ProdutoDto& record, const QString& id, DatabaseExecutor& txn) const;
-    void updateCampoFiscal(const ProdutoDto& record, const QString& coluna, const QString& valor,
-                           DatabaseExecutor& txn) const;
+    void updateCampo(const ProdutoDto& record, const QString& coluna, const QVariant& valor, DatabaseExecutor& txn) const;
 
     std::shared_ptr<ProdCodBarrasRepositoryLocal> codigosBarras_;
     std::shared_ptr<ProdPrecoPlataformaRepositoryLocal> precosPlataformas_;

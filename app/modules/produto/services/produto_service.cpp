@@ -254,6 +254,18 @@ void ProdutoService::updateCest(const QList<ProdutoDto>& produtos) {
     });
 }
 
+void ProdutoService::updateExibidoNoAutoatendimento(const QList<ProdutoDto>& produtos) {
+    if (BaseCentralizadaState::ativada()) {
+        if (produtos.isEmpty()) return;
+        updateCampo(produtos, QStringLiteral("ExibidoNoAutoatendimento"),
+                    [](const ProdutoDto& p) { return nlohmann::ordered_json(p.exibidoNoAutoatendimento); });
+        return;
+    }
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        for (const ProdutoDto& produto : produtos) repository().updateExibidoNoAutoatendimento(produto, txn);
+    });
+}
+
 void ProdutoService::updateIdIFood(const ProdutoDto& produto) {
     if (!BaseCentralizadaState::ativada()) {
         repository().updateIdIFood(produto);

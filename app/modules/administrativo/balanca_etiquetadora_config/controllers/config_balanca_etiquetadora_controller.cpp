@@ -59,14 +59,8 @@ void ConfigBalancaEtiquetadoraController::deleteRecord() {
 void ConfigBalancaEtiquetadoraController::afterSave() { Navigator::instance().popRoute(); }
 
 void ConfigBalancaEtiquetadoraController::salvarSelecao(const ProdutosSelecionar& linhas) {
-    QList<ProdutoDto> mudados;
-    for (const auto& linha : linhas) {
-        if (!linha->modificado()) continue;
-        ProdutoDto produto = linha->produto;
-        produto.codigoProdutoBalancaEtiquetadoraHabilitado = linha->selecionado();
-        mudados << produto;
-    }
-    service_->salvarProdutosBalancaEtiquetadora(mudados);
+    service_->salvarProdutosBalancaEtiquetadora(produtosModificados(
+        linhas, [](ProdutoDto& produto, bool selecionado) { produto.codigoProdutoBalancaEtiquetadoraHabilitado = selecionado; }));
     recarregarProdutos();
 }
 

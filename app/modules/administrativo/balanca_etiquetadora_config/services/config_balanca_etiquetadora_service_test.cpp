@@ -9,8 +9,8 @@
 
 #include "app/modules/administrativo/config_mesas_comandas/testdata/sinc_numeros_gravado.h"
 #include "app/modules/produto/services/produto_service.h"
-#include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/modules/produto/testdata/produto_service_completo.h"
 #include "app/modules/produto/testdata/produto_sinc_fake.h"
 #include "testing/app_exception_message.h"
 #include "testing/temp_folder.h"
@@ -145,15 +145,7 @@ protected:
         std::make_shared<SincGravado<IConfigBalancaEtiquetadoraSincService, ConfigBalancaEtiquetadoraDto>>(
             [](const ConfigBalancaEtiquetadoraDto& c) { return EnumModeloBalancaEtiquetadoraExtension::texto(c.modeloBalancaEtiquetadora); });
     std::shared_ptr<ProdutoSincFake> produtosSinc = std::make_shared<ProdutoSincFake>();
-    std::shared_ptr<ProdGrupoService> grupos =
-        std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), nullptr);
-    std::shared_ptr<ProdutoService> produtos = std::make_shared<ProdutoService>(
-        std::make_shared<ProdutoRepositoryLocal>(), produtosSinc,
-        std::make_shared<ProdComposicaoItemService>(
-            std::make_shared<ProdComposicaoItemRepositoryLocal>(
-                [p = std::make_shared<ProdutoRepositoryLocal>()](const QStringList& ids) { return p->getByIds(ids); }),
-            nullptr),
-        std::make_shared<ProdComplementoService>(std::make_shared<ProdComplementoRepositoryLocal>()), grupos);
+    std::shared_ptr<ProdutoService> produtos = produtoServiceCompleto(produtosSinc);
     Service service{std::make_shared<ConfigBalancaEtiquetadoraRepositoryLocal>(), sinc, produtos, temporaria.path()};
 };
 

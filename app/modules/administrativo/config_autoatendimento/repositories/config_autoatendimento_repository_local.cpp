@@ -2,9 +2,8 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
-#include "app/shared/sqflite/database_executor.h"
 
-void ConfigAutoatendimentoRepositoryLocal::create(Batch& batch) {
+void ConfigAutoatendimentoRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_autoatendimento (
         id_config_autoatendimento TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -17,16 +16,25 @@ void ConfigAutoatendimentoRepositoryLocal::create(Batch& batch) {
     );)sql"));
 }
 
-std::optional<ConfigAutoatendimentoDto> ConfigAutoatendimentoRepositoryLocal::get(DatabaseExecutor& db) {
-    const QList<SqlRow> rows = db.rawQuery(
-        QStringLiteral("SELECT habilitado, opcoes_entrega_habilitadas, id_config_pagamento_integrado_pos, "
-                       "fixar_tela_automaticamente FROM config_autoatendimento WHERE data_hora_deletado IS NULL LIMIT 1"));
-    if (rows.isEmpty()) return std::nullopt;
-    const SqlRow& row = rows.first();
+ConfigAutoatendimentoDto ConfigAutoatendimentoRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     ConfigAutoatendimentoDto dto;
-    dto.habilitado = ColumnValues::flag(row, QStringLiteral("habilitado"));
-    dto.opcoesEntregaHabilitadas = ColumnValues::flag(row, QStringLiteral("opcoes_entrega_habilitadas"));
-    dto.idConfigPagamentoIntegradoPos = ColumnValues::text(row, QStringLiteral("id_config_pagamento_integrado_pos"));
-    dto.fixarTelaAutomaticamente = ColumnValues::flag(row, QStringLiteral("fixar_tela_automaticamente"));
+    dto.base = baseFromMap(row);
+    dto.habilitado = flag(row, QStringLiteral("habilitado"));
+    dto.opcoesEntregaHabilitadas = flag(row, QStringLiteral("opcoes_entrega_habilitadas"));
+    dto.idConfigPagamentoIntegradoPos = text(row, QStringLiteral("id_config_pagamento_integrado_pos"));
+    dto.fixarTelaAutomaticamente = flag(row, QStringLiteral("fixar_tela_automaticamente"));
     return dto;
+}
+
+ColumnMap ConfigAutoatendimentoRepositoryLocal::toMap(const ConfigAutoatendimentoDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("habilitado"), fromFlag(record.habilitado));
+    map.insert(QStringLiteral("opcoes_entrega_habilitadas"), fromFlag(record.opcoesEntregaHabilitadas));
+    // An empty id is no link: it would fail the foreign key.
+    map.insert(QStringLiteral("id_config_pagamento_integrado_pos"),
+               record.idConfigPagamentoIntegradoPos.isEmpty() ? QVariant() : QVariant(record.idConfigPagamentoIntegradoPos));
+    map.insert(QStringLiteral("fixar_tela_automaticamente"), fromFlag(record.fixarTelaAutomaticamente));
+    return map;
 }

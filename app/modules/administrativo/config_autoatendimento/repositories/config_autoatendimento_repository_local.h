@@ -1,16 +1,15 @@
 #pragma once
 
-#include <optional>
-
 #include "app/modules/administrativo/config_autoatendimento/dtos/config_autoatendimento_dto.h"
+#include "app/shared/repositories/base_config_repository_local.h"
 
-class Batch;
-class DatabaseExecutor;
-
-// The self-service kiosk settings; no row until the first save.
-class ConfigAutoatendimentoRepositoryLocal {
+// The self-service kiosk settings: one live row, none until the first save. Soft-deleting the
+// linked POS clears the link (a trigger of the POS table).
+class ConfigAutoatendimentoRepositoryLocal : public BaseConfigRepositoryLocal<ConfigAutoatendimentoDto> {
 public:
-    static void create(Batch& batch);
-    // The live settings row, or none.
-    static std::optional<ConfigAutoatendimentoDto> get(DatabaseExecutor& db);
+    QString getTableName() const override { return QStringLiteral("config_autoatendimento"); }
+    void create(Batch& batch) const override;
+
+    ConfigAutoatendimentoDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const ConfigAutoatendimentoDto& record) const override;
 };

@@ -8,6 +8,7 @@ std::shared_ptr<ContaDigitalConfigStore> fromDto(const std::optional<ContaDigita
     store->setHabilitado(dto->habilitado);
     store->setToken(dto->token);
     store->setHabilitadoPixPdv(dto->habilitadoPixPdv);
+    store->setAutoatendimentoFormasPagamento(dto->autoatendimentoFormasPagamento);
     return store;
 }
 

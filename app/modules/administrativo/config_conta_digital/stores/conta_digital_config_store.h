@@ -17,15 +17,25 @@ public:
     const QString& token() const { return token_; }
     // The digital account's PIX charges are offered at the counter.
     bool habilitadoPixPdv() const { return habilitadoPixPdv_; }
+    const QList<EnumFormaPagamento>& autoatendimentoFormasPagamento() const { return autoatendimentoFormasPagamento_; }
+    // The kiosk takes PIX through the digital account: PIX at the counter and among the
+    // kiosk's methods.
+    bool pixAutoatendimentoHabilitado() const {
+        return habilitadoPixPdv_ && autoatendimentoFormasPagamento_.contains(EnumFormaPagamento::pix);
+    }
 
     void setHabilitado(bool habilitado) { set(habilitado_, habilitado); }
     void setToken(const QString& token) { set(token_, token); }
     void setHabilitadoPixPdv(bool habilitado) { set(habilitadoPixPdv_, habilitado); }
+    void setAutoatendimentoFormasPagamento(const QList<EnumFormaPagamento>& formas) {
+        set(autoatendimentoFormasPagamento_, formas);
+    }
 
 private:
     bool habilitado_ = false;
     QString token_;
     bool habilitadoPixPdv_ = false;
+    QList<EnumFormaPagamento> autoatendimentoFormasPagamento_;
 };
 
 namespace ContaDigitalConfigStoreFactory {
