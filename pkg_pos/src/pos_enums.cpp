@@ -13,3 +13,23 @@ namespace EnumBandeiraCartaoPosValues {
 const EnumBandeiraCartaoPos* begin() { return std::begin(pos_enums_cpp::kBrands); }
 const EnumBandeiraCartaoPos* end() { return std::end(pos_enums_cpp::kBrands); }
 }  // namespace EnumBandeiraCartaoPosValues
+
+namespace EnumTipoParcelamentoPosValues {
+QString descricao(EnumTipoParcelamentoPos t) {
+    switch (t) {
+        case EnumTipoParcelamentoPos::aVista: return QStringLiteral("À vista");
+        case EnumTipoParcelamentoPos::parceladoLojista: return QStringLiteral("Parcelado pelo lojista");
+        case EnumTipoParcelamentoPos::parceladoEmissor: return QStringLiteral("Parcelado pelo emissor");
+    }
+    return QString();
+}
+
+QString explicacao(EnumTipoParcelamentoPos t) {
+    switch (t) {
+        case EnumTipoParcelamentoPos::aVista: return QString();
+        case EnumTipoParcelamentoPos::parceladoLojista: return QStringLiteral("O lojista paga os custos do parcelamento");
+        case EnumTipoParcelamentoPos::parceladoEmissor: return QStringLiteral("O comprador paga os custos do parcelamento");
+    }
+    return QString();
+}
+}  // namespace EnumTipoParcelamentoPosValues

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 
 // How a payment is taken on the terminal.
@@ -28,6 +29,12 @@ inline std::optional<EnumTipoParcelamentoPos> getByValue(std::optional<int> valu
     if (!value || *value < 1 || *value > 3) return std::nullopt;
     return static_cast<EnumTipoParcelamentoPos>(*value);
 }
+// The types in the order the instalment choice lists them.
+constexpr EnumTipoParcelamentoPos kTodos[] = {EnumTipoParcelamentoPos::aVista, EnumTipoParcelamentoPos::parceladoLojista,
+                                              EnumTipoParcelamentoPos::parceladoEmissor};
+QString descricao(EnumTipoParcelamentoPos t);
+// Who bears the instalment costs; empty for a single payment.
+QString explicacao(EnumTipoParcelamentoPos t);
 }  // namespace EnumTipoParcelamentoPosValues
 
 namespace EnumModeloPOSValues {

@@ -1,5 +1,6 @@
 #include "app/modules/pdv/components/pdv_transacao_dialogos.h"
 
+#include "app/modules/pdv/components/parcelamento_dialog.h"
 #include "app/modules/pdv/components/selecionar_aplicativo_pos_vinculado_dialog.h"
 #include "app/modules/pdv/components/stepper_excluir_negociacao/confirmar_exclusao_negociacao_dialog.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
@@ -32,9 +33,7 @@ QCoro::Task<std::optional<PagamentoIntegradoPOSDto>> escolherAplicativoPosVincul
 PdvPagamentoIntegradoTransacao::Escolhas PdvTransacaoDialogos::escolhasCobranca() {
     PdvPagamentoIntegradoTransacao::Escolhas e;
     e.aplicativoPos = escolherAplicativoPosVinculado;
-    e.parcelamento = [](QWidget*, int, int) -> QCoro::Task<std::optional<PdvPagamentoIntegradoTransacao::Parcelamento>> {
-        co_return PdvPagamentoIntegradoTransacao::Parcelamento{EnumTipoParcelamentoPos::aVista, 1};
-    };
+    e.parcelamento = ParcelamentoDialog::show;
     return e;
 }
 

@@ -15,8 +15,8 @@ public:
     QCoro::Task<std::optional<EnumStatusQrCodePixContaDigitalDialog>> qrCodePixContaDigital(
         QWidget* context, std::shared_ptr<VendaStore> venda, QString token, PdvController* controller,
         bool possuiPos) override;
-    // The terminal among several on a dialog of one button each; the instalments at once
-    // (a single payment) until the instalment dialog of the payment screens exists.
+    // The terminal among several on a dialog of one button each; the instalments of a credit
+    // charge on the instalment dialog.
     PdvPagamentoIntegradoTransacao::Escolhas escolhasCobranca() override;
     QCoro::Task<> aviso(QWidget* context, QString mensagem, QString titulo) override;
     QCoro::Task<bool> confirmar(QWidget* context, QString titulo, QString texto, QString botaoConfirmar) override;
