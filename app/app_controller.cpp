@@ -37,6 +37,7 @@
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/time/clock.h"
 #include "app/shared/utils/logger.h"
+#include "pkg_pos/src/i_pos.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/utils/worker_pool.h"
@@ -143,6 +144,7 @@ void AppController::startTask(std::function<void()> task) {
 }
 
 void AppController::load() {
+    configurePOS();
     startTask([this] { atualizarInformacoes(); });
     startTask([this] { carregarDadosEmpresa(); });
     startTask([this] { atualizarInstanciaBaseCentralizada(); });
@@ -151,6 +153,15 @@ void AppController::load() {
     startTask([this] { carregarConfigDispositivo(); });
     startTask([this] { removerEventosIFoodAntigos(); });
     startTask([this] { carregarSubdominioCatalogoOnline(); });
+}
+
+void AppController::configurePOS() {
+    try {
+        pos_ = services_.inicializaPOS ? services_.inicializaPOS() : IPOS::inicializaPOS();
+    } catch (const std::exception& e) {
+        pos_.reset();
+        Logger::saveLogFile(e);
+    }
 }
 
 void AppController::atualizarInformacoes() {
@@ -225,12 +236,16 @@ void AppController::atualizarInstanciaCertificadoDigital() {
     certificado_ = Certificate::load(certificado.certificadoDigitalArquivo, certificado.senha);
 }
 
+WakelockPlugin& AppController::wakelock() const {
+    return services_.wakelock ? *services_.wakelock : WakelockPlugin::instance();
+}
+
 void AppController::carregarConfigDispositivo() {
     const std::optional<bool> manterTelaAtiva =
         ConfigDispositivoRepository::manterTelaSempreAtiva(*SQFLiteHelper().getDb());
     if (!manterTelaAtiva) return;
     try {
-        (services_.wakelock ? *services_.wakelock : WakelockPlugin::instance()).toggle(*manterTelaAtiva);
+        wakelock().toggle(*manterTelaAtiva);
     } catch (const std::exception&) {
         // A screen that may blank is no reason to hold up the counter.
     }

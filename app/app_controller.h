@@ -37,6 +37,7 @@ class IPermissoesService;
 class IVendaRepositoryLocal;
 class NfeConfigService;
 class WakelockPlugin;
+class IPOS;
 class DeviceInfoPluginBase;
 class DatabaseExecutor;
 
@@ -66,6 +67,8 @@ public:
         std::shared_ptr<WakelockPlugin> wakelock;
         // What the platform tells of this computer and build; none means this platform's.
         std::shared_ptr<DeviceInfoPluginBase> deviceInfoPlugin;
+        // This device's own card terminal; none means this platform's (there is none).
+        std::function<std::shared_ptr<IPOS>()> inicializaPOS;
     };
 
     // The root module builds one at its start; it becomes the current one until it goes.
@@ -92,6 +95,12 @@ public:
     const std::optional<Certificate>& certificado() const { return certificado_; }
     // Switches the screen lock after the device settings, when they exist.
     void carregarConfigDispositivo();
+    // The screen lock: the given one, else this platform's.
+    WakelockPlugin& wakelock() const;
+    // Obtains the device's own card terminal, at start-up; a failure leaves none and is logged.
+    void configurePOS();
+    // The device's card terminal; none on a computer that is not one.
+    const std::shared_ptr<IPOS>& pos() const { return pos_; }
     // Drops the marketplace events older than 30 days.
     void removerEventosIFoodAntigos();
     void carregarSubdominioCatalogoOnline();
@@ -291,5 +300,6 @@ private:
     std::optional<OperadorDto> operador_;
     std::optional<PermissoesDto> permissoes_;
     bool autoatendimentoAtivo_ = false;
+    std::shared_ptr<IPOS> pos_;
     QString rotaAtual_;
 };

@@ -25,15 +25,9 @@
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "testing/screen_testing.h"
 #include "testing/test_deployment_settings.h"
+#include "testing/wakelock_plugin_fake.h"
 
 namespace {
-
-// Records what the controller asked of the screen lock.
-class RecordingWakelock : public WakelockPlugin {
-public:
-    void toggle(bool enable) override { pedidos.push_back(enable); }
-    std::vector<bool> pedidos;
-};
 
 // The controller over a real database file holding every table of the application.
 class AppControllerTest : public AppControllerDatabaseTest {
@@ -75,7 +69,7 @@ protected:
     std::shared_ptr<DadosEmpresaService> dadosEmpresa;
     std::shared_ptr<AppConfigService> appConfig;
     std::shared_ptr<BaseCentralizadaService> baseCentralizada;
-    std::shared_ptr<RecordingWakelock> wakelock = std::make_shared<RecordingWakelock>();
+    std::shared_ptr<WakelockPluginFake> wakelock = std::make_shared<WakelockPluginFake>();
     std::shared_ptr<IVendaRepositoryLocal> vendaRepository = std::make_shared<VendaRepositoryLocal>();
 };
 

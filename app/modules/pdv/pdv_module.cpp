@@ -36,6 +36,7 @@
 #include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/pdv/components/pdv_pagamento_dialogos.h"
 #include "app/modules/pdv/components/pdv_transacao_dialogos.h"
+#include "app/modules/pdv/submodules/venda/submodules/transacao/transacao_module.h"
 #include "app/modules/integracoes/conta_digital/services/conta_digital_service.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
@@ -364,6 +365,7 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                            }),
         ModuleRoute::child(QStringLiteral("/dividir-conta"),
                            [](Injector&, const RouteArgs& args) -> QWidget* { return new DividirContaPage(args.data); }),
+        ModuleRoute::mount(QStringLiteral("/transacao"), std::make_shared<TransacaoModule>()),
         ModuleRoute::child(QStringLiteral("/bandeira_cartao"),
                            [](Injector& i, const RouteArgs&) -> QWidget* {
                                return new BandeiraCartaoPage(i.get<BandeiraCartaoController>());

@@ -9,6 +9,8 @@ public:
 
     // Takes or releases the lock; throws when the platform refuses it.
     virtual void toggle(bool enable) = 0;
+    // The lock is held.
+    virtual bool enabled() const = 0;
 
     // The adapter of this platform, made at first use and kept for the life of the process.
     static WakelockPlugin& instance();
@@ -20,6 +22,7 @@ class WakelockPluginLinux : public WakelockPlugin {
 public:
     ~WakelockPluginLinux() override;
     void toggle(bool enable) override;
+    bool enabled() const override { return inhibitorPid_ > 0; }
 
 private:
     qint64 inhibitorPid_ = 0;
