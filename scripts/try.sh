@@ -104,8 +104,8 @@ this machine.
   The digital account's charge service answers the token $conta_digital_token.
   On a product's form, "Importar produto através do código de barras" finds $produto_com_foto
   (with a photo) and $produto_csosn_500 (CSOSN 500, no photo); $produto_desconhecido is unknown.
-  iFood, the label-printing scale and the self-service kiosk come switched on, so the form
-  shows their sections.
+  iFood and the label-printing scale come switched on, so the form shows their sections; the
+  self-service kiosk is switched on in "Configurações" → "Autoatendimento".
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then
@@ -114,7 +114,7 @@ if [ -n "$scale" ]; then
   echo "  \"Informar a porta manualmente\" (pseudo-terminals are never listed)."
 fi
 # Settings whose own screens are not there yet, so the product form shows the sections they
-# turn on ("Plataformas de venda" for iFood, "Balança etiquetadora", "Autoatendimento"): written
+# turn on ("Plataformas de venda" for iFood, "Balança etiquetadora"): written
 # into the new shop's database once the application has created it, and only where the shop
 # has none of its own. The iFood tokens are placeholders: nothing here talks to iFood.
 seed_settings() {
@@ -137,9 +137,6 @@ INSERT INTO config_balanca_etiquetadora (id_config_balanca_etiquetadora, data_ho
     habilitado_balanca_etiquetadora, modo_utilizacao, modelo_balanca_etiquetadora)
   SELECT 'sandbox-balanca', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 3, 1, 0, 0
   WHERE NOT EXISTS (SELECT 1 FROM config_balanca_etiquetadora);
-INSERT INTO config_autoatendimento (id_config_autoatendimento, data_hora_criado, habilitado)
-  SELECT 'sandbox-autoatendimento', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 1
-  WHERE NOT EXISTS (SELECT 1 FROM config_autoatendimento);
 COMMIT;
 SQL
 }
