@@ -140,6 +140,33 @@ TEST_F(ConfigAutoatendimentoServiceTest, KioskFlagsAreStoredTogetherAndNothingEl
     EXPECT_TRUE(produtosSinc->patches.isEmpty());
 }
 
+// The marketplace queue is fed by the product table's triggers on its last-change time: a flag
+// stored alone must queue a product sold there as a whole save of it does.
+TEST_F(ConfigAutoatendimentoServiceTest, AKioskFlagQueuesAMarketplaceProductAsAWholeSaveDoes) {
+    setBaseCentralizada(false);
+    ProdutoDto lanche = novoProduto(QStringLiteral("Lanche"));
+    lanche.vendidoNoIFood = true;
+    lanche = produtos->saveOrUpdate(lanche);
+    const auto fila = [&] {
+        return db()->rawQuery("SELECT id_entidade FROM sincronizacao_ifood WHERE nome_entidade = 'produto'").size();
+    };
+    const struct {
+        const char* como;
+        std::function<void(ProdutoDto)> gravar;
+    } casos[] = {
+        {"a whole save", [&](ProdutoDto p) { produtos->saveOrUpdate(p); }},
+        {"the kiosk flag alone", [&](ProdutoDto p) { service.salvarProdutosAutoatendimento({p}); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        db()->execute("DELETE FROM sincronizacao_ifood");
+        ProdutoDto p = *produtos->getById(lanche.base->id);
+        p.exibidoNoAutoatendimento = !p.exibidoNoAutoatendimento;
+        caso.gravar(p);
+        EXPECT_EQ(fila(), 1);
+    }
+}
+
 TEST_F(ConfigAutoatendimentoServiceTest, WithTheCentralisedBaseTheFlagsTravelAsOnePartialUpdateOfOneOperationAProduct) {
     const QString cafe = produto(QStringLiteral("Café"));
     const QString suco = produto(QStringLiteral("Suco"), true);
