@@ -306,9 +306,9 @@ TEST_F(DashboardPageTest, TheKioskTileFollowsItsSettingsAndOpensOnlyWithAUserAnd
     ASSERT_TRUE(ScreenTest::waitFor(
         [] { return Navigator::instance().currentRouteName() == QStringLiteral("/configuracoes/autoatendimento_config"); }));
     // PIX switched on for the kiosk meanwhile: leaving the settings opens the kiosk.
-    db()->execute("INSERT INTO config_conta_digital (id_config_conta_digital, habilitado, token, catalogo_formas_pagamento, "
-                  "entregador_formas_pagamento, caixa_formas_pagamento, autoatendimento_formas_pagamento) "
-                  "VALUES ('cd', 1, 't', '[]', '[]', '[]', '[3]')");
+    db()->execute("INSERT INTO config_conta_digital (id_config_conta_digital, habilitado, token, habilitado_pix_pdv, "
+                  "catalogo_formas_pagamento, entregador_formas_pagamento, caixa_formas_pagamento, "
+                  "autoatendimento_formas_pagamento) VALUES ('cd', 1, 't', 1, '[]', '[]', '[]', '[3]')");
     clock.advance(400);
     Navigator::instance().popRoute();
     EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/pdv/"); }));
@@ -410,9 +410,9 @@ TEST_F(DashboardPageTest, ThirtyDaysOfOfflineContingencyKeepTheCounterAndTheKios
         {"BtnCaixa", 29, {}},
     };
     db()->execute("INSERT INTO config_autoatendimento (id_config_autoatendimento, habilitado) VALUES ('k', 1)");
-    db()->execute("INSERT INTO config_conta_digital (id_config_conta_digital, habilitado, token, catalogo_formas_pagamento, "
-                  "entregador_formas_pagamento, caixa_formas_pagamento, autoatendimento_formas_pagamento) "
-                  "VALUES ('cd', 1, 't', '[]', '[]', '[]', '[3]')");
+    db()->execute("INSERT INTO config_conta_digital (id_config_conta_digital, habilitado, token, habilitado_pix_pdv, "
+                  "catalogo_formas_pagamento, entregador_formas_pagamento, caixa_formas_pagamento, "
+                  "autoatendimento_formas_pagamento) VALUES ('cd', 1, 't', 1, '[]', '[]', '[]', '[3]')");
     app = std::make_shared<AppController>(localAppControllerServices());
     app->setOperador(operador(EnumFuncaoOperador::admin));
     for (const Caso& caso : casos) {

@@ -19,8 +19,10 @@ public:
     // The methods it takes at the self-service kiosk.
     QList<EnumFormaPagamento> autoatendimentoFormasPagamento;
 
-    // The kiosk may take PIX through the digital account.
+    // The kiosk may take PIX through the digital account: its PIX is on and PIX is among the
+    // kiosk's methods, as the kiosk settings judge it (else a kiosk saved with PIX as its only
+    // way to pay would be refused at the dashboard).
     bool pixHabilitadoAutoatendimento() const {
-        return habilitado && autoatendimentoFormasPagamento.contains(EnumFormaPagamento::pix);
+        return habilitadoPixPdv && autoatendimentoFormasPagamento.contains(EnumFormaPagamento::pix);
     }
 };

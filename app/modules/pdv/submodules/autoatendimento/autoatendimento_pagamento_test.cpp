@@ -95,7 +95,7 @@ protected:
     int transacoesSalvas() { return db()->rawQuery("SELECT 1 FROM venda_forma_pagamento_transacao").size(); }
     void contaDigitalNoQuiosque() {
         VendaBancoFixture::inserir(*db(), "config_conta_digital",
-                                   {{"id_config_conta_digital", "cd1"}, {"habilitado", 1}, {"token", "tok"},
+                                   {{"id_config_conta_digital", "cd1"}, {"habilitado", 1}, {"token", "tok"}, {"habilitado_pix_pdv", 1},
                                     {"catalogo_formas_pagamento", "[]"}, {"entregador_formas_pagamento", "[]"},
                                     {"caixa_formas_pagamento", "[]"}, {"autoatendimento_formas_pagamento", "[3]"}});
     }
