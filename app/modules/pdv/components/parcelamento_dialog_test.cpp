@@ -201,6 +201,7 @@ TEST_F(ParcelamentoCobrancaTest, ACounterCreditChargeCarriesTheChosenInstalments
     ASSERT_EQ(hub.pedidos.size(), 1);
     EXPECT_EQ(hub.pedidos.first().tipoParcelamento, EnumTipoParcelamentoPos::parceladoEmissor);
     EXPECT_EQ(hub.pedidos.first().numeroParcelas, 4);
+    EXPECT_EQ(hub.pedidos.first().valor, 120) << "the payment's value goes as it is";
 
     auto segunda = std::make_shared<std::optional<std::exception_ptr>>();
     cobrar(segunda);
