@@ -21,6 +21,7 @@
 #include "app/shared/plugins/wakelock_plugin.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/testdata/app_controller_fixture.h"
+#include "pkg_pos/src/i_pos.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "testing/screen_testing.h"
@@ -202,6 +203,23 @@ TEST_F(AppControllerTest, StartUpLoadRunsEveryTaskAndOneFailureStopsNoOther) {
     EXPECT_EQ(c.subdominioCatalogoOnline(), QStringLiteral("lojadoze"));
     EXPECT_FALSE(c.certificado());
     EXPECT_TRUE(logText().contains(QStringLiteral("Configuração da sincronização com a nuvem não encontrada.")));
+}
+
+TEST_F(AppControllerTest, StartUpFindsNoTerminalOnThisPlatformAndATerminalThatFailsToStartIsOnlyLogged) {
+    AppController& semTerminal = controller();
+    EXPECT_NO_THROW(semTerminal.load());
+    runStartedTasks();
+    EXPECT_EQ(semTerminal.pos(), nullptr);
+
+    AppController::Services services = localAppControllerServices();
+    services.wakelock = wakelock;
+    services.inicializaPOS = []() -> std::shared_ptr<IPOS> {
+        throw AppException(QStringLiteral("Terminal POS não respondeu."));
+    };
+    AppController& falha = newController(std::move(services));
+    EXPECT_NO_THROW(falha.configurePOS());
+    EXPECT_EQ(falha.pos(), nullptr);
+    EXPECT_TRUE(logText().contains(QStringLiteral("Terminal POS não respondeu.")));
 }
 
 TEST_F(AppControllerTest, DeviceInformationFollowsTheCompanyAndFailsForTheRunWithoutSettings) {
