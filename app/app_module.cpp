@@ -323,8 +323,6 @@ std::vector<ModuleRoute> AppModule::routes() const {
         // The cash session's screens are the operator's, never the kiosk's.
         ModuleRoute::mount(QStringLiteral("/pdv/fechamento_caixa"), std::make_shared<FechamentoCaixaModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/pdv/buscar"), std::make_shared<PdvListagemModule>(), lock()),
-        emConstrucao("/pdv/pdv_taxa_servico", QStringLiteral("Taxas de serviço")),
-        emConstrucao("/pdv/pdv_devolucao", QStringLiteral("Devolução")),
         ModuleRoute::mount(QStringLiteral("/produto"), std::make_shared<ProdutoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/prod_grupo"), std::make_shared<ProdGrupoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/prod_unidade"), std::make_shared<ProdUnidadeModule>(), lock()),

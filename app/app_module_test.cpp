@@ -36,7 +36,7 @@ TEST_F(RootRouteTableTest, EveryFeatureHasItsRootPathBehindTheKioskLockButTheCou
         "/configuracoes_pendentes_nfe", "/restaurar_backup", "/relatorios", "/recebimento_pagamento",
         "/dispositivo", "/base_centralizada", "/dashboard", "/cliente",    "/configuracoes",
         "/delivery",   "/pdv",               "/pdv/fechamento_caixa", "/pdv/buscar",
-        "/pdv/pdv_taxa_servico", "/pdv/pdv_devolucao", "/produto",
+        "/produto",
         "/prod_grupo",
         "/prod_unidade", "/nfe_config",      "/dados_empresa",            "/operador",
         "/permissoes", "/log_autenticacao",  "/mesas_comandas",

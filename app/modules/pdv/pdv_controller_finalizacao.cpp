@@ -101,6 +101,13 @@ QCoro::Task<bool> PdvController::finalizarVenda(bool finalizar, QWidget* context
     if (venda->valorTroco() > kTrocoMaximoFinalizacao)
         throw AppException(QStringLiteral("Não é possível finalizar a venda com troco maior que R$ 300.000,00."));
     if (!a_.vendaService) throw AppException(QStringLiteral("Não foi possível salvar a venda."));
+    // Returns worth more than the goods pay money out of the drawer: that is the same right
+    // as cancelling a sale, and refused the sale stays open.
+    if (finalizar && venda->valorTotal() < 0) {
+        QCoro::Task<bool> permissao = autorizarCancelamentoOperacoes();
+        const bool autorizado = co_await std::move(permissao);
+        if (!self || !autorizado) co_return false;
+    }
     bool concluida = false;
     std::exception_ptr falha;
     try {

@@ -602,7 +602,9 @@ QCoro::Task<> PdvController::devolucaoOptionMenu() {
     // The page edits copies: leaving it without saving keeps the sale's own.
     VendaItemDevolvidoStores copias;
     for (const auto& item : venda->itensDevolvidos()) copias << item->clone();
-    QVariantMap argumentos{{QStringLiteral("itens"), QVariant::fromValue(copias)}};
+    // The page reads this counter's products and sale, never a new counter's.
+    QVariantMap argumentos{{QStringLiteral("itens"), QVariant::fromValue(copias)},
+                           {QStringLiteral("controller"), QVariant::fromValue(this)}};
     QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(QStringLiteral("/pdv/pdv_devolucao"), std::move(argumentos));
     const std::optional<QVariant> devolvidos = co_await std::move(pagina);
     if (!self || !devolvidos || devolvidos->metaType() != QMetaType::fromType<VendaItemDevolvidoStores>()) co_return;

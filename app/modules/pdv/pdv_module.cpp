@@ -1,5 +1,7 @@
 #include "app/modules/pdv/pdv_module.h"
 
+#include <QPointer>
+
 #include "app/modules/pdv/components/cliente_delivery/pdv_cliente_delivery_widget.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/pages/pdv_venda_resumo_page.h"
@@ -68,6 +70,10 @@
 #include "app/modules/pdv/submodules/sangria/services/sangria_service.h"
 #include "app/modules/pdv/submodules/suprimento/services/suprimento_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/submodules/devolucao/controllers/pdv_devolucao_controller.h"
+#include "app/modules/pdv/submodules/venda/submodules/devolucao/pages/venda_devolucao_page.h"
+#include "app/modules/pdv/submodules/venda/submodules/taxa/controllers/venda_taxa_servico_controller.h"
+#include "app/modules/pdv/submodules/venda/submodules/taxa/pages/venda_taxa_servico_page.h"
 #include "app/modules/pdv/submodules/venda/venda_export_module.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/produto/produto_export_module.h"
@@ -210,6 +216,8 @@ std::vector<Binding> PdvModule::binds() const {
             s.produtoService = i.get<ProdutoService>();
             return std::make_shared<PdvVendaResumoController>(std::move(s));
         }),
+        Bind::perPage<VendaTaxaServicoController>(
+            [](Injector& i) { return std::make_shared<VendaTaxaServicoController>(i.get<AppController>().get()); }),
         Bind::perPage<PdvController>([](Injector& i) {
             PdvController::Servicos s;
             s.dadosEmpresaService = i.get<DadosEmpresaService>();
@@ -366,6 +374,26 @@ std::vector<ModuleRoute> PdvModule::routes() const {
         ModuleRoute::child(QStringLiteral("/dividir-conta"),
                            [](Injector&, const RouteArgs& args) -> QWidget* { return new DividirContaPage(args.data); }),
         ModuleRoute::mount(QStringLiteral("/transacao"), std::make_shared<TransacaoModule>()),
+        // The sale's own list of fees comes in "taxas": the page writes it back on saving.
+        ModuleRoute::child(QStringLiteral("/pdv_taxa_servico"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               return new VendaTaxaServicoPage(
+                                   i.get<VendaTaxaServicoController>(),
+                                   args.data.value(QStringLiteral("taxas")).value<std::shared_ptr<VendaStore>>(),
+                                   args.data.value(QStringLiteral("possuiParcelasPagas")).toBool());
+                           }),
+        // Opened by the counter with copies of its sale's returned items and itself ("controller").
+        ModuleRoute::child(QStringLiteral("/pdv_devolucao"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               QPointer<PdvController> pdv(args.data.value(QStringLiteral("controller")).value<PdvController*>());
+                               PdvDevolucaoController::Balcao balcao;
+                               balcao.idVenda = [pdv] { return pdv && pdv->venda() ? pdv->venda()->base().id : QString(); };
+                               balcao.produtos = [pdv] { return pdv ? pdv->produtos() : QList<ProdutoPdv>(); };
+                               return new VendaDevolucaoPage(
+                                   std::make_shared<PdvDevolucaoController>(i.get<IVendaService>(), i.get<CupomTrocaService>(),
+                                                                            std::move(balcao)),
+                                   args.data.value(QStringLiteral("itens")).value<VendaItemDevolvidoStores>());
+                           }),
         ModuleRoute::child(QStringLiteral("/bandeira_cartao"),
                            [](Injector& i, const RouteArgs&) -> QWidget* {
                                return new BandeiraCartaoPage(i.get<BandeiraCartaoController>());

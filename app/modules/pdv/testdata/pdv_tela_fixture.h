@@ -40,8 +40,6 @@ protected:
         std::vector<ModuleRoute> routes() const override {
             return {ModuleRoute::mount(QStringLiteral("/pdv"), std::make_shared<PdvModule>()),
                     ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<AppModuleProvisorio>("Início")),
-                    ModuleRoute::mount(QStringLiteral("/pdv/pdv_taxa_servico"),
-                                       std::make_shared<AppModuleProvisorio>("Taxas de serviço")),
                     ModuleRoute::mount(QStringLiteral("/produto"),
                                        std::make_shared<AppModuleProvisorio>("Produtos", QStringList{"/adicionar"}))};
         }

@@ -15,14 +15,14 @@ std::shared_ptr<VendaItemDevolvidoStore> VendaItemDevolvidoStoreFactory::fromDto
 }
 
 std::shared_ptr<VendaItemDevolvidoStore> VendaItemDevolvidoStoreFactory::novo(const QString& idVenda,
-                                                                              const ProdutoDto& produto,
+                                                                              const ProdutoPdvDto& produto,
                                                                               double precoVenda, double quantidade) {
     VendaItemDevolvidoStore::Campos campos;
     campos.idVenda = idVenda;
-    if (produto.base) campos.idProduto = produto.base->id;
+    campos.idProduto = produto.id;
     campos.descricao = produto.descricao;
-    campos.unidade = produto.prodUnidade.descricao;
-    campos.casasDecimaisUnidade = produto.prodUnidade.numeroCasasDecimais.value_or(0);
+    campos.unidade = produto.prodUnidade().descricao;
+    campos.casasDecimaisUnidade = produto.prodUnidade().numeroCasasDecimais.value_or(0);
     campos.precoVenda = precoVenda;
     campos.quantidade = quantidade;
     return std::make_shared<VendaItemDevolvidoStore>(std::move(campos));

@@ -49,10 +49,11 @@ TEST(VendaItemDevolvidoStoreFactoryTest, FromAVoucherAtWhatTheLineReallyCost) {
     EXPECT_TRUE(devolvido->temCupom());
     EXPECT_EQ(devolvido->idVenda, "venda");
 
-    ProdutoDto produto;
-    produto.base = BaseDtoFields();
-    produto.base->id = QStringLiteral("prod");
-    produto.prodUnidade.descricao = QStringLiteral("KG");
+    ProdutoPdvDto produto;
+    produto.id = QStringLiteral("prod");
+    ProdUnidadeDto kg;
+    kg.descricao = QStringLiteral("KG");
+    produto.unidade = std::make_shared<const ProdUnidadeDto>(kg);
     const auto digitado = VendaItemDevolvidoStoreFactory::novo(QStringLiteral("venda"), produto, 4.5, 0.25);
     EXPECT_FALSE(digitado->temCupom());
     EXPECT_EQ(digitado->unidade, "KG");

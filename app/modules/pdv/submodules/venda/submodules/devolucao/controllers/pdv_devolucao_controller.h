@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/modules/pdv/submodules/cupom_troca/dtos/cupom_troca_dto.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_item_devolvido_store.h"
+#include "app/modules/pdv/utils/indice_busca_produtos.h"
+#include "app/modules/produto/dtos/produto_pdv_dto.h"
+#include "app/shared/stores/observable_store.h"
+
+class CupomTrocaService;
+class IVendaService;
+
+// The returned items of the counter's sale while the returns page is open: products handed
+// back freely (at a typed price and quantity) or through an exchange voucher, whose checks
+// run in order: already in this list, deleted, already used by a stored return.
+class PdvDevolucaoController : public ObservableStore {
+    Q_OBJECT
+public:
+    // What the controller reads of the counter: its sale's id and its loaded products.
+    struct Balcao {
+        std::function<QString()> idVenda;
+        std::function<QList<ProdutoPdv>()> produtos;
+    };
+
+    PdvDevolucaoController(std::shared_ptr<IVendaService> vendaService, std::shared_ptr<CupomTrocaService> cupomTrocaService,
+                           Balcao balcao, QObject* parent = nullptr);
+
+    void load(VendaItemDevolvidoStores itens);
+
+    const VendaItemDevolvidoStores& itensDevolvidos() const { return itensDevolvidos_; }
+    bool alterado() const { return alterado_; }
+    void setAlterado() { alterado_ = true; }
+
+    // The counter's products that are sold alone (no multi-flavour ones), read once.
+    const QList<ProdutoPdv>& produtos();
+    // The product search of the returns: nothing for an empty text; the one product carrying
+    // the text as a barcode, when exactly one does; else those whose description holds every
+    // word, accents and case ignored, in list order.
+    QList<ProdutoPdv> filtrar(const QString& texto);
+
+    void adicionarItemDevolvido(const ProdutoPdvDto& produto, double precoVenda, double quantidade);
+    // The voucher with this barcode, once its checks pass; else their message.
+    CupomTrocaDto buscarCupomTroca(const QString& codigoBarras) const;
+    // The voucher's sale line as a returned item; a line no longer there adds nothing.
+    void adicionarItemDevolvidoCupomTroca(const CupomTrocaDto& cupom);
+    void removerItemDevolvido(const VendaItemDevolvidoStore& item);
+    // In place of the item with the same id; nothing without one. Leaves `alterado` as it was.
+    void editarItemDevolvido(std::shared_ptr<VendaItemDevolvidoStore> item);
+
+private:
+    std::shared_ptr<IVendaService> vendaService_;
+    std::shared_ptr<CupomTrocaService> cupomTrocaService_;
+    Balcao balcao_;
+    VendaItemDevolvidoStores itensDevolvidos_;
+    bool alterado_ = false;
+    std::optional<QList<ProdutoPdv>> produtos_;
+    IndiceBuscaProdutos indice_;
+};
