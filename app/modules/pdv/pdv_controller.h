@@ -218,6 +218,8 @@ public:
     PaginasPdvEnum paginaPrincipalPdv() const { return paginaPrincipalPdv_; }
     // The products loaded for the counter, sorted by their folded description.
     const QList<ProdutoPdv>& produtos() const { return produtos_; }
+    // What the loaded products are searched by, positions as in `produtos`.
+    const IndiceBuscaProdutos& indiceBusca() const { return indice_; }
 
     // Computed values.
     bool isNegociacao() const { return venda_->tipoVenda() == EnumTipoVenda::negociacao; }

@@ -46,6 +46,45 @@ TEST_F(PdvControllerFinalizacaoTest, AFinishedSaleIsSavedAuthorisedPrintedAndOpe
     EXPECT_TRUE(EscPosDecoder::linhas(impresso).join('\n').contains(QStringLiteral("NFC-e")));
 }
 
+// Goods handed back worth more than the goods sold pay money out of the drawer: a cashier under
+// the cancellation rule needs a supervisor for it, and refused the sale stays open; let through,
+// the sale is saved and the returned units are back in stock.
+TEST_F(PdvControllerFinalizacaoTest, ARefundLeavingTheSaleNegativeFinishesOnlyPastTheCancellationCheck) {
+    controller->load(EnumTipoVenda::negociacao);
+    VendaItemDevolvidoStore::Campos devolvido;
+    devolvido.idVenda = controller->venda()->base().id;
+    devolvido.idProduto = QStringLiteral("p1");
+    devolvido.descricao = QStringLiteral("Arroz");
+    devolvido.unidade = QStringLiteral("UN");
+    devolvido.precoVenda = 10;
+    devolvido.quantidade = 2;
+    controller->venda()->setItensDevolvidos({std::make_shared<VendaItemDevolvidoStore>(devolvido)});
+    ASSERT_DOUBLE_EQ(controller->venda()->valorTotal(), -20);
+    OperadorDto caixa;
+    caixa.nome = QStringLiteral("Bia");
+    caixa.funcao = EnumFuncaoOperador::caixa;
+    app.setOperador(caixa);
+    db()->execute("INSERT INTO permissoes_operadores (id_permissoes_operadores, validar_cancelamento) VALUES ('perm', 1)");
+    app.setPermissoesService(std::make_shared<PermissoesService>(std::make_shared<PermissoesRepositoryLocal>()));
+    const auto estoque = [this] {
+        return db()->rawQuery("SELECT qtd_estoque FROM produto WHERE id_produto = 'p1'").first().value("qtd_estoque").toDouble();
+    };
+    const double antes = estoque();
+
+    EXPECT_FALSE(finalizar());
+    EXPECT_EQ(paginas->pedidos, QStringList{"EnumTipoAutenticacao.cancelamentoVenda: Usuário sem permissão para efetuar o "
+                                            "cancelamento. | Permissão concedida para cancelar a venda."});
+    EXPECT_EQ(vendasSalvas(), 0);
+    EXPECT_FALSE(controller->venda()->dataHoraFinalizada().isValid());
+    EXPECT_EQ(controller->venda()->itensDevolvidos().size(), 1);
+
+    paginas->autorizador = OperadorDto();
+    dialogos->respostas = {true};  // the homologation notice
+    ASSERT_TRUE(finalizar());
+    EXPECT_EQ(vendasSalvas(), 1);
+    EXPECT_DOUBLE_EQ(estoque(), antes + 2);
+}
+
 // "Salvar" of a table's service stores it unfinished, with its session, and goes back to the
 // tables, where the table's card now shows it occupied.
 TEST_F(PdvControllerFinalizacaoTest, SavingATableServiceStoresItOpenAndGoesBackToTheTables) {

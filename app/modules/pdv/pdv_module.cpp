@@ -389,6 +389,7 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                                PdvDevolucaoController::Balcao balcao;
                                balcao.idVenda = [pdv] { return pdv && pdv->venda() ? pdv->venda()->base().id : QString(); };
                                balcao.produtos = [pdv] { return pdv ? pdv->produtos() : QList<ProdutoPdv>(); };
+                               balcao.indice = [pdv] { return pdv ? &pdv->indiceBusca() : nullptr; };
                                return new VendaDevolucaoPage(
                                    std::make_shared<PdvDevolucaoController>(i.get<IVendaService>(), i.get<CupomTrocaService>(),
                                                                             std::move(balcao)),

@@ -114,6 +114,8 @@ public:
     QStringList rotas;
     bool buscarNaoCadastrado = false;
     std::optional<ClienteDto> clienteBuscado;
+    // Who authorises a restricted step; none refuses it.
+    std::optional<OperadorDto> autorizador;
 
     QCoro::Task<bool> clienteNaoCadastrado(std::shared_ptr<VendaClienteStore> cliente) override {
         pedidos << QStringLiteral("não cadastrado ") + (cliente ? cliente->nome() : QString());
@@ -129,6 +131,11 @@ public:
         co_return;
     }
     void voltarPara(QString rota) override { rotas << QStringLiteral("voltar ") + rota; }
+    QCoro::Task<std::optional<OperadorDto>> solicitarPermissao(const QString& mensagem, const QString& texto,
+                                                               EnumTipoAutenticacao tipo) override {
+        pedidos << EnumTipoAutenticacaoExtension::toString(tipo) + ": " + mensagem + " | " + texto;
+        co_return autorizador;
+    }
 };
 
 // The counter's controller over the application's schema, finishing through the real sale

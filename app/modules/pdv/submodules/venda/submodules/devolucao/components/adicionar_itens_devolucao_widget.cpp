@@ -47,6 +47,29 @@ QLabel* nota(const QString& texto) {
 
 double numero(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : StringExtension::convertToDouble(texto); }
 
+constexpr double kQuantidadeMaxima = 999999999999.0;
+
+// The quantity as typed: digits, and the comma where the unit counts fractions; an edit past
+// the maximum keeps the text as it was.
+class QuantidadeDigitada : public TextInputFormatter {
+public:
+    explicit QuantidadeDigitada(bool fracionada) : fracionada_(fracionada) {}
+    TextEditingValue formatEditUpdate(const TextEditingValue& oldValue, const TextEditingValue& newValue) override {
+        for (const QChar c : newValue.text)
+            if (!c.isDigit() && !(fracionada_ && c == u',')) return oldValue;
+        if (newValue.text.count(u',') > 1) return oldValue;
+        try {
+            if (numero(newValue.text) > kQuantidadeMaxima) return oldValue;
+        } catch (const std::exception&) {
+            return oldValue;
+        }
+        return newValue;
+    }
+
+private:
+    bool fracionada_;
+};
+
 }  // namespace adicionar_itens_devolucao_widget
 
 AdicionarItensDevolucaoWidget::AdicionarItensDevolucaoWidget(PdvDevolucaoController* controller, bool dialogo,
@@ -55,8 +78,6 @@ AdicionarItensDevolucaoWidget::AdicionarItensDevolucaoWidget(PdvDevolucaoControl
     using namespace adicionar_itens_devolucao_widget;
     setObjectName(QStringLiteral("AdicionarItensDevolucaoWidget"));
     setFocusPolicy(Qt::StrongFocus);
-    // Read once: every search of the panel runs over this list.
-    if (controller_) controller_->produtos();
 
     form_ = new FormWidget;
     auto* coluna = new QVBoxLayout(form_);
@@ -108,8 +129,9 @@ AdicionarItensDevolucaoWidget::AdicionarItensDevolucaoWidget(PdvDevolucaoControl
     quantidade.label = QStringLiteral("Quantidade");
     quantidade.required = true;
     quantidade.min = 0;
-    quantidade.max = 999999999999.0;
+    quantidade.max = kQuantidadeMaxima;
     quantidade.step = 1;
+    quantidade.inputFormatter = std::make_shared<QuantidadeDigitada>(true);
     quantidade.key = QStringLiteral("Campo quantidade devolucao");
     quantidade.onFieldSubmitted = [this](const QString&) { adicionarProduto(); };
     quantidade_ = new NumericUpDownFormFieldWidget(quantidade);
@@ -186,6 +208,7 @@ void AdicionarItensDevolucaoWidget::selecionarProduto(const ProdutoPdv& produto)
     }
     campoProduto_->closeSuggestions();
     preco_->setText(DoubleExtension::moneyWithoutSymbol(produto->precoVenda));
+    quantidade_->setFormatter(std::make_shared<adicionar_itens_devolucao_widget::QuantidadeDigitada>(produto->prodUnidade().numeroCasasDecimais.value_or(0) > 0));
     quantidade_->setText(QStringLiteral("1"));
     limpar_->setVisible(true);
     preco_->lineEdit()->setFocus();
@@ -200,6 +223,7 @@ void AdicionarItensDevolucaoWidget::limparProduto() {
     }
     campoProduto_->closeSuggestions();
     preco_->setText(DoubleExtension::moneyWithoutSymbol(1));
+    quantidade_->setFormatter(std::make_shared<adicionar_itens_devolucao_widget::QuantidadeDigitada>(true));
     quantidade_->setText(QStringLiteral("1"));
     limpar_->setVisible(false);
     campoProduto_->lineEdit()->setFocus();
@@ -277,9 +301,8 @@ void AdicionarItensDevolucaoWidget::fechar() { DialogRoute::closeRouteOf(this); 
 QCoro::Task<> AdicionarItensDevolucaoWidget::show(QWidget* context, PdvDevolucaoController* controller) {
     auto* route = new DialogRoute(context);
     route->setObjectName(QStringLiteral("AdicionarItensDevolucaoDialog"));
+    route->setFullWindow(true);
     auto* painel = new AdicionarItensDevolucaoWidget(controller, true);
-    painel->setAutoFillBackground(true);
-    if (QWidget* janela = context ? context->window() : nullptr) painel->setFixedSize(janela->size());
     route->setCard(painel);
     painel->campoProduto_->lineEdit()->setFocus();
     co_await DialogRoute::launch(route);

@@ -21,28 +21,46 @@ void PdvDevolucaoController::load(VendaItemDevolvidoStores itens) {
     notify();
 }
 
-const QList<ProdutoPdv>& PdvDevolucaoController::produtos() {
-    if (!produtos_) {
-        QList<ProdutoPdv> normais;
-        if (balcao_.produtos)
-            for (const ProdutoPdv& produto : balcao_.produtos())
-                if (produto && produto->tipoProdutoComposicao == EnumTipoProdutoComposicao::normal) normais << produto;
-        indice_ = IndiceBuscaProdutos(normais);
-        produtos_ = std::move(normais);
-    }
-    return *produtos_;
+namespace pdv_devolucao_controller {
+
+bool vendidoSozinho(const ProdutoPdv& produto) {
+    return produto && produto->tipoProdutoComposicao == EnumTipoProdutoComposicao::normal;
+}
+
+}  // namespace pdv_devolucao_controller
+
+QList<ProdutoPdv> PdvDevolucaoController::produtos() const {
+    QList<ProdutoPdv> normais;
+    if (balcao_.produtos)
+        for (const ProdutoPdv& produto : balcao_.produtos())
+            if (pdv_devolucao_controller::vendidoSozinho(produto)) normais << produto;
+    return normais;
 }
 
 QList<ProdutoPdv> PdvDevolucaoController::filtrar(const QString& texto) {
-    const QList<ProdutoPdv>& lista = produtos();
-    if (texto.isEmpty()) return {};
+    using pdv_devolucao_controller::vendidoSozinho;
+    if (texto.isEmpty() || !balcao_.produtos) return {};
+    // The counter's own list and index, read together: a reload of its products replaces both.
+    const QList<ProdutoPdv> lista = balcao_.produtos();
+    const IndiceBuscaProdutos* indice = balcao_.indice ? balcao_.indice() : nullptr;
+    if (!indice) {
+        if (!indiceProprio_ || listaIndexada_ != lista) {
+            indiceProprio_.emplace(lista);
+            listaIndexada_ = lista;
+        }
+        indice = &*indiceProprio_;
+    }
+    const auto produto = [&lista](int posicao) { return posicao >= 0 && posicao < lista.size() ? lista[posicao] : nullptr; };
     const QString semAcentos = removerAcentos(texto);
-    const QList<int> donos = indice_.comCodigoBarras(semAcentos);
-    if (donos.size() == 1) return {lista[donos.first()]};
+    QList<ProdutoPdv> achados;
+    for (const int posicao : indice->comCodigoBarras(semAcentos))
+        if (const ProdutoPdv p = produto(posicao); vendidoSozinho(p)) achados << p;
+    if (achados.size() == 1) return achados;
+    achados.clear();
     const QStringList palavras = BuscaPorPalavras::palavras(semAcentos);
     if (palavras.isEmpty()) return {};
-    QList<ProdutoPdv> achados;
-    for (const int posicao : indice_.comTodasAsPalavras(palavras)) achados << lista[posicao];
+    for (const int posicao : indice->comTodasAsPalavras(palavras))
+        if (const ProdutoPdv p = produto(posicao); vendidoSozinho(p)) achados << p;
     return achados;
 }
 

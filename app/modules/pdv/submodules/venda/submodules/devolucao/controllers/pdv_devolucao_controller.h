@@ -19,10 +19,13 @@ class IVendaService;
 class PdvDevolucaoController : public ObservableStore {
     Q_OBJECT
 public:
-    // What the controller reads of the counter: its sale's id and its loaded products.
+    // What the controller reads of the counter: its sale's id, its loaded products and the
+    // index it searches them by (positions as in that list). Without an index the controller
+    // builds its own on the first search.
     struct Balcao {
         std::function<QString()> idVenda;
         std::function<QList<ProdutoPdv>()> produtos;
+        std::function<const IndiceBuscaProdutos*()> indice{};
     };
 
     PdvDevolucaoController(std::shared_ptr<IVendaService> vendaService, std::shared_ptr<CupomTrocaService> cupomTrocaService,
@@ -34,11 +37,11 @@ public:
     bool alterado() const { return alterado_; }
     void setAlterado() { alterado_ = true; }
 
-    // The counter's products that are sold alone (no multi-flavour ones), read once.
-    const QList<ProdutoPdv>& produtos();
-    // The product search of the returns: nothing for an empty text; the one product carrying
-    // the text as a barcode, when exactly one does; else those whose description holds every
-    // word, accents and case ignored, in list order.
+    // The counter's products that are sold alone (no multi-flavour ones).
+    QList<ProdutoPdv> produtos() const;
+    // The product search of the returns among those: nothing for an empty text; the one
+    // product carrying the text as a barcode, when exactly one does; else those whose
+    // description holds every word, accents and case ignored, in list order.
     QList<ProdutoPdv> filtrar(const QString& texto);
 
     void adicionarItemDevolvido(const ProdutoPdvDto& produto, double precoVenda, double quantidade);
@@ -56,6 +59,7 @@ private:
     Balcao balcao_;
     VendaItemDevolvidoStores itensDevolvidos_;
     bool alterado_ = false;
-    std::optional<QList<ProdutoPdv>> produtos_;
-    IndiceBuscaProdutos indice_;
+    // Built only without the counter's index, and rebuilt when its list is another.
+    std::optional<IndiceBuscaProdutos> indiceProprio_;
+    QList<ProdutoPdv> listaIndexada_;
 };

@@ -10,6 +10,7 @@
 #include "app/modules/pdv/submodules/venda/submodules/devolucao/pages/venda_devolucao_page.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "pkg_utils/exceptions/valor_maximo_exception.h"
 #include "testing/screen_testing.h"
 
@@ -191,6 +192,90 @@ TEST_F(VendaDevolucaoPageTest, TheAddingPanelSitsBesideTheListOnlyWiderThan720An
     Navigator::instance().pop();
     ASSERT_TRUE(ScreenTest::waitFor([this] { return *fluxo; }));
     EXPECT_TRUE(pdv->controller()->venda()->itensDevolvidos().isEmpty());
+}
+
+// The narrow layout reaches the adding panel as a dialog: a refused voucher stays selected in
+// its field for the next scan, a good one closes both dialogs with its row (not editable), and
+// a product typed in by hand opens its price and quantity on a tap.
+TEST_F(VendaDevolucaoPageTest, InTheNarrowLayoutVouchersAndEditsReachTheListThroughTheirDialogs) {
+    VendaDevolucaoPage* page = abrirDevolucao(QSize(720, 1024));
+    ASSERT_NE(page, nullptr);
+    PdvDevolucaoController& c = *page->controller();
+    const auto buscarCupom = [] {
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn adicionar produto")));
+        ASSERT_NE(ScreenTest::shownWhen<QWidget>(QStringLiteral("AdicionarItensDevolucaoDialog")), nullptr);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn buscar cupom")));
+        ASSERT_NE(ScreenTest::shownWhen<QWidget>(QStringLiteral("Codigo barras cupom")), nullptr);
+    };
+    const auto ler = [](const QString& codigo) {
+        auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("Codigo barras cupom"));
+        ASSERT_NE(campo, nullptr);
+        ASSERT_TRUE(campo->hasFocus());
+        teclas(campo, codigo);
+        QTest::keyClick(campo, Qt::Key_Return);
+    };
+    buscarCupom();
+    ler(QStringLiteral("007000002"));
+    auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("Codigo barras cupom"));
+    ASSERT_NE(campo, nullptr);
+    QString erro;
+    for (QWidget* w = campo; w && erro.isEmpty(); w = w->parentWidget())
+        if (auto* f = qobject_cast<TextFormFieldWidget*>(w)) erro = f->shownError();
+    EXPECT_EQ(erro, "Cupom inválido.");
+    EXPECT_EQ(campo->selectedText(), "007000002");
+    ScreenTest::saveScreenshot(QStringLiteral("venda_devolucao_cupom_recusado"));
+    // The next scan replaces the selected text.
+    ler(QStringLiteral("007000001"));
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("AdicionarItensDevolucaoDialog")) == nullptr; }));
+    ASSERT_EQ(c.itensDevolvidos().size(), 1);
+    EXPECT_TRUE(c.itensDevolvidos().first()->temCupom());
+    // A voucher's row opens nothing.
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Item devolvido 0")));
+    ScreenTest::settle(1000);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("EditarVendaItemDevolucaoDialog")), nullptr);
+
+    // A voucher whose sale line is gone closes the dialog and adds no row.
+    buscarCupom();
+    ler(QStringLiteral("007000005"));
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("AdicionarItensDevolucaoDialog")) == nullptr; }));
+    EXPECT_EQ(c.itensDevolvidos().size(), 1);
+
+    // By hand: the panel's reader, then its button; as a dialog the panel closes.
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn adicionar produto")));
+    auto* painel = ScreenTest::shownWhen<AdicionarItensDevolucaoWidget>(QStringLiteral("AdicionarItensDevolucaoWidget"));
+    ASSERT_NE(painel, nullptr);
+    painel->setFocus();
+    ASSERT_TRUE(ScreenTest::waitFor([painel] { return painel->hasFocus(); }));
+    teclas(painel, QStringLiteral("7890001"));
+    QTest::keyClick(painel, Qt::Key_Return);
+    ASSERT_TRUE(painel->produto().has_value());
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn adicionar produto devolucao")));
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("AdicionarItensDevolucaoDialog")) == nullptr; }));
+    ASSERT_EQ(c.itensDevolvidos().size(), 2);
+
+    // Its row opens the edit: a quantity of zero is refused and the dialog stays.
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Item devolvido 1")));
+    QWidget* edicao = ScreenTest::shownWhen<QWidget>(QStringLiteral("CardEditarDevolucao"));
+    ASSERT_NE(edicao, nullptr);
+    QTest::keyClick(edicao, Qt::Key_Q);
+    QTest::keyClick(edicao, Qt::Key_0);
+    ScreenTest::saveScreenshot(QStringLiteral("venda_devolucao_editar_retrato"));
+    QTest::keyClick(edicao, Qt::Key_Return);
+    EXPECT_TRUE(ScreenTest::waitFor([] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* l = qobject_cast<QLabel*>(w); l && l->isVisible() && l->text() == "Quantidade deve ser maior que zero.") return true;
+        return false;
+    }));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("CardEditarDevolucao")) != nullptr; }));
+    edicao = ScreenTest::find(QStringLiteral("CardEditarDevolucao"));
+    QTest::keyClick(edicao, Qt::Key_3);
+    QTest::keyClick(edicao, Qt::Key_Return);
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("CardEditarDevolucao")) == nullptr; }));
+    ScreenTest::settle(2000);
+    EXPECT_DOUBLE_EQ(c.itensDevolvidos().at(1)->quantidade(), 3);
+    EXPECT_DOUBLE_EQ(c.itensDevolvidos().at(1)->precoVenda(), 3.5);
+    EXPECT_EQ(c.itensDevolvidos().at(0)->idCupomTroca, "c-bom");
 }
 
 TEST(EditarVendaItemDevolucaoDialogTest, EachFieldKeepsItsOwnDigitsAndConfirmingNeedsBothAboveZero) {
