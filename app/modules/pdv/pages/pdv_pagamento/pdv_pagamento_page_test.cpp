@@ -390,17 +390,19 @@ TEST_F(PdvPagamentoPageTest, ATablesF4OpensItsFeesAndTheSinglePaymentFollowsTheN
     EXPECT_TRUE(taxas->isVisible() && taxas->width() > 0) << "drawn as a button in a wide window";
     ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_mesa_opcoes"));
 
-    relogio.advance(500);  // past the rebuilt buttons' 400 ms lock
-    tecla(page, Qt::Key_F4);
-    QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
-    ASSERT_TRUE(pagina) << "the fee page opens";
+    // A cover not charged yet: ticked on the fee page and saved, the payment follows.
     VendaTaxaServicoStore::Campos campos;
     campos.tipo = EnumTipoTaxaServico::valor;
     campos.valor = 1.5;
-    campos.selecionada = true;
+    campos.selecionada = false;
     campos.nome = QStringLiteral("Couvert");
     controller->venda()->setTaxasServico({std::make_shared<VendaTaxaServicoStore>(campos)});
-    ScreenTest::click(pagina->findChild<QWidget*>(QStringLiteral("Btn voltar")));
+    relogio.advance(500);  // past the rebuilt buttons' 400 ms lock
+    tecla(page, Qt::Key_F4);
+    QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("VendaTaxaServicoPage"));
+    ASSERT_TRUE(pagina) << "the fee page opens";
+    ScreenTest::click(pagina->findChild<QWidget*>(QStringLiteral("Check taxa 0")));
+    ScreenTest::click(pagina->findChild<QWidget*>(QStringLiteral("Btn salvar")));
     ASSERT_TRUE(ScreenTest::waitFor([this] { return resumo() == "Pix 10.50"; })) << resumo().toStdString();
 }
 
