@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -188,7 +189,14 @@ AdicionarItensDevolucaoWidget::AdicionarItensDevolucaoWidget(PdvDevolucaoControl
     preco_->setText(DoubleExtension::moneyWithoutSymbol(0));
     quantidade_->setText(QStringLiteral("0"));
     limpar_->setVisible(false);
-    campoProduto_->lineEdit()->setFocus();
+}
+
+void AdicionarItensDevolucaoWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Opened, the product field has the focus, so the page below keeps none of a reader's keys.
+    QTimer::singleShot(0, this, [self = QPointer<AdicionarItensDevolucaoWidget>(this)] {
+        if (self && self->isVisible() && !self->campoComFoco()) self->campoProduto_->lineEdit()->setFocus();
+    });
 }
 
 QString AdicionarItensDevolucaoWidget::textoProduto() const { return campoProduto_->lineEdit()->text(); }
@@ -304,6 +312,5 @@ QCoro::Task<> AdicionarItensDevolucaoWidget::show(QWidget* context, PdvDevolucao
     route->setFullWindow(true);
     auto* painel = new AdicionarItensDevolucaoWidget(controller, true);
     route->setCard(painel);
-    painel->campoProduto_->lineEdit()->setFocus();
     co_await DialogRoute::launch(route);
 }

@@ -124,6 +124,11 @@ TEST_F(VendaDevolucaoPageTest, AReaderWithNoFieldFocusedPicksTheProductAndConclu
     ASSERT_NE(painel, nullptr);
     EXPECT_EQ(painel->textoPreco(), "0,00");
     EXPECT_EQ(painel->textoQuantidade(), "0");
+    // Opened, the product field holds the focus: the counter below gets none of the keys.
+    EXPECT_TRUE(ScreenTest::waitFor([] {
+        auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("Campo produto devolucao"));
+        return campo && campo->hasFocus();
+    }));
     painel->setFocus();
     ASSERT_TRUE(ScreenTest::waitFor([painel] { return painel->hasFocus(); }));
     teclas(painel, QStringLiteral("7890002"));
