@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/pdv/submodules/venda/stores/venda_item_devolvido_store_factory.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 
 namespace venda_item_devolvido_store_test {
 
@@ -59,6 +60,38 @@ TEST(VendaItemDevolvidoStoreFactoryTest, FromAVoucherAtWhatTheLineReallyCost) {
     EXPECT_EQ(digitado->unidade, "KG");
     EXPECT_EQ(digitado->casasDecimaisUnidade, 0);
     EXPECT_DOUBLE_EQ(digitado->valorTotal(), 1.125);
+}
+
+// R$ 10,00 for three units does not split into cents: each voucher keeps the exact third, so
+// the sale's credit is rounded once, on the sum, and all three back is R$ 10,00 to the cent.
+TEST(VendaItemDevolvidoStoreFactoryTest, ALineThatDoesNotSplitIntoCentsCreditsItsWholeTotalWhenAllComesBack) {
+    VendaItemDto linha;
+    linha.idProduto = QStringLiteral("prod");
+    linha.qtd = 3;
+    linha.valorTotalOperacao = 10;
+    struct Caso {
+        const char* nome;
+        QList<double> cupons;  // the quantity of each voucher brought back
+        double credito;
+    };
+    const QList<Caso> casos = {
+        {"one unit", {1}, 3.33},
+        {"two units on one voucher", {2}, 6.67},
+        {"three vouchers of one", {1, 1, 1}, 10},
+        {"one voucher of three", {3}, 10},
+        {"one and two", {1, 2}, 10},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        VendaItemDevolvidoStores devolvidos;
+        for (double quantidade : c.cupons)
+            devolvidos << VendaItemDevolvidoStoreFactory::novoByCupomTroca(QStringLiteral("cupom"), quantidade,
+                                                                           QStringLiteral("venda"), linha);
+        VendaStore venda;
+        venda.setItensDevolvidos(devolvidos);
+        EXPECT_DOUBLE_EQ(venda.valorTotalLiquidoDevolucoes(), c.credito);
+        EXPECT_DOUBLE_EQ(venda.valorTotal(), -c.credito);
+    }
 }
 
 }  // namespace venda_item_devolvido_store_test
