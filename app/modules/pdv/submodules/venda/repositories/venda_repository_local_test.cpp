@@ -383,6 +383,35 @@ TEST_F(VendaRepositoryLocalTest, StockFollowsTheLines) {
     EXPECT_EQ(estoque("p1"), 10) << "deleting the sale returns what its live lines took";
 }
 
+// Goods handed back go into stock when the sale is first saved, and a sale saved again (a
+// table stored open and finished later) moves only what changed.
+TEST_F(VendaRepositoryLocalTest, ReturnedGoodsGoBackIntoStockOnceAcrossSaves) {
+    VendaDto v = venda();
+    totais(v, -10);
+    VendaItemDevolvidoDto devolvido;
+    devolvido.base = novo();
+    devolvido.idProduto = QStringLiteral("p1");
+    devolvido.descricao = QStringLiteral("Produto p1");
+    devolvido.unidade = QStringLiteral("UN");
+    devolvido.quantidade = 2;
+    devolvido.precoVenda = 5;
+    v.itensDevolvidos << devolvido;
+    repo.save(v);
+    EXPECT_EQ(estoque("p1"), 12);
+
+    repo.update(v, true);
+    repo.update(v, true);
+    EXPECT_EQ(estoque("p1"), 12) << "saved again, nothing more comes back";
+
+    v.itensDevolvidos[0].quantidade = 3;
+    repo.update(v, true);
+    EXPECT_EQ(estoque("p1"), 13) << "a quantity change moves the difference";
+
+    v.itensDevolvidos[0].base.dataHoraDeletado = BaseDtoTime::now();
+    repo.update(v, true);
+    EXPECT_EQ(estoque("p1"), 10) << "a removed return takes its units out again";
+}
+
 TEST_F(VendaRepositoryLocalTest, FlavourLinesMoveStockRoundedToTwoPlaces) {
     VendaBancoFixture::inserir(*db(), "prod_composicao_item",
                                {{"id_prod_composicao_item", "ci"}, {"id_produto_item", "sabor"}, {"id_produto_composto", "p2"}});
