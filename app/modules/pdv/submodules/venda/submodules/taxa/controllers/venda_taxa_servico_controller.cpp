@@ -51,6 +51,8 @@ double VendaTaxaServicoController::valorDaTaxa(const VendaTaxaServicoStore& linh
 QCoro::Task<> VendaTaxaServicoController::toggle(QWidget* context, std::shared_ptr<VendaTaxaServicoStore> copia,
                                                  std::optional<bool> selecionada) {
     QPointer<VendaTaxaServicoController> self(this);
+    // The page may close while a question is open; the next dialog then has nothing to sit on.
+    QPointer<QWidget> contexto(context);
     const bool marcar = selecionada.value_or(false);
     if (!marcar) {
         const std::shared_ptr<VendaTaxaServicoStore> linha = linhaDaVenda(*copia);
@@ -59,11 +61,11 @@ QCoro::Task<> VendaTaxaServicoController::toggle(QWidget* context, std::shared_p
             const bool continuar = co_await ConfirmDialog::confirm(
                 context, QStringLiteral("Cancelar Taxa"),
                 QStringLiteral("A taxa não será descontada dos pagamentos já realizados.\nDeseja continuar mesmo assim ?"));
-            if (!self || !continuar) co_return;
+            if (!self || !contexto || !continuar) co_return;
         }
         if (copia->obrigatoria && app_ && !app_->operadorAdmin()) {
             SolicitacaoPermissaoAdmin pedido;
-            pedido.context = context;
+            pedido.context = contexto;
             pedido.mensagem = QStringLiteral("Usuário sem permissão para remover taxa obrigatória.");
             pedido.textoPermissao = QStringLiteral("Permissão concedida para remover a taxa ") + copia->nome +
                                     QStringLiteral(" com valor total de ") +

@@ -154,6 +154,32 @@ TEST_F(VendaTaxaServicoPageTest, ClearingALineFollowsItsRulesAndTheWorkingCopyAl
     }
 }
 
+// The supervisor reads what the service costs this sale to the cent, cut per item as the sale
+// charges it: 10 % of R$ 33,39 and of R$ 12,15 is R$ 3,33 + R$ 1,21.
+TEST_F(VendaTaxaServicoPageTest, TheMandatoryFeesAmountIsTheSalesOwnToTheCent) {
+    VendaItemStore::Campos item;
+    item.idProduto = QStringLiteral("suco");
+    item.descricaoUnidade = QStringLiteral("UN");
+    item.qtd = 1;
+    VendaItemStores itens;
+    for (const auto& [id, valor] : {std::pair{"i1", 33.39}, std::pair{"i2", 12.15}}) {
+        item.base = BaseStoreFields(QString::fromLatin1(id));
+        item.descricao = QString::fromLatin1(id);
+        item.valorUnitario = valor;
+        itens << std::make_shared<VendaItemStore>(item);
+    }
+    venda->setItens(itens);
+    venda->setTaxasServico({linha("l1", "serv", "Serviço", EnumTipoTaxaServico::percentual, 10, true)});
+    ASSERT_DOUBLE_EQ(venda->preco.valorTotalTaxasServicoPercentual(), 4.54);
+    operador(EnumFuncaoOperador::caixa);
+    ASSERT_NE(abrirPagina(false), nullptr);
+    ScreenTest::click(caixa(0));
+    ScreenTest::settle(3000);
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("Usuário sem permissão para remover taxa obrigatória. | Permissão "
+                                                  "concedida para remover a taxa Serviço com valor total de ") +
+                                   DoubleExtension::money(4.54)});
+}
+
 TEST_F(VendaTaxaServicoPageTest, SalvarRefillsTheSalesOwnListAndLeavingAfterAChangeAsksFirst) {
     const VendaTaxaServicoStores* lista = &venda->taxasServico();
     const double antes = venda->valorTotal();
