@@ -141,6 +141,8 @@ QCoro::Task<> PdvController::fecharContaOptionMenu() {
 
 QCoro::Task<bool> PdvController::atualizarEmFechamentoOperacoes(VendaAtendimentoDto atendimento) {
     QPointer<PdvController> self(this);
+    // A reopened bill's sale, with the orders to withdraw before the flag is saved.
+    std::optional<VendaDto> ordensARetirar;
     if (atendimento.emFechamento) {
         QCoro::Task<bool> pergunta = s_.dialogos->confirmar(
             QStringLiteral("Fechar conta"),
@@ -184,17 +186,26 @@ QCoro::Task<bool> PdvController::atualizarEmFechamentoOperacoes(VendaAtendimento
             if (!excluirOrdem || !self) co_return false;
             if (!a_.vendaOrdemPagamentoService)
                 throw AppException(QStringLiteral("Não foi possível excluir a ordem de pagamento pendente."));
-            for (VendaOrdemPagamentoDto& ordem : salva->ordensPagamento) {
-                if (ordem.status != EnumStatusOrdemPagamento::pendente) continue;
-                a_.vendaOrdemPagamentoService->removerOrdemPagamentoApi(static_cast<int>(ordem.idOrdemPagamento));
-                ordem.status = EnumStatusOrdemPagamento::cancelada;
-                if (ordem.base) ordem.base->dataHoraUltimaAlteracao = Clock::current().now();
-            }
-            a_.vendaService->saveOrUpdate(*salva);
+            ordensARetirar = *salva;
         }
     }
     if (!s_.vendaAtendimentoService) throw AppException(QStringLiteral("Não foi possível salvar o atendimento."));
-    const std::function<void()> gravar = [this, atendimento] { s_.vendaAtendimentoService->updateEmFechamento(atendimento); };
+    // The pending orders are withdrawn at the payment-order service (up to its 15 s) and the
+    // sale saved on the worker, under the dialog, before the flag.
+    const std::function<void()> gravar = [ordens = a_.vendaOrdemPagamentoService, vendas = a_.vendaService,
+                                          atendimentos = s_.vendaAtendimentoService, atendimento, ordensARetirar] {
+        if (ordensARetirar) {
+            VendaDto venda = *ordensARetirar;
+            for (VendaOrdemPagamentoDto& ordem : venda.ordensPagamento) {
+                if (ordem.status != EnumStatusOrdemPagamento::pendente) continue;
+                ordens->retirarOrdemPendente(static_cast<int>(ordem.idOrdemPagamento));
+                ordem.status = EnumStatusOrdemPagamento::cancelada;
+                if (ordem.base) ordem.base->dataHoraUltimaAlteracao = Clock::current().now();
+            }
+            vendas->saveOrUpdate(venda);
+        }
+        atendimentos->updateEmFechamento(atendimento);
+    };
     QCoro::Task<> salvando = s_.dialogos->carregando(QStringLiteral("Salvando..."), gravar);
     co_await std::move(salvando);
     co_return true;

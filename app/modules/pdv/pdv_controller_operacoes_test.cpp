@@ -2,7 +2,10 @@
 
 #include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
+#include "app/modules/ordem_pagamento/testdata/ordem_pagamento_stand_in.h"
+#include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store_factory.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
 #include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store.h"
@@ -379,6 +382,46 @@ TEST_F(PdvControllerOperacoesTest, ReopeningTheBillAsksAndStoresItAndAGoneSaleCh
     EXPECT_EQ(erro(controller->fecharContaOptionMenu()), "(nenhum erro)");
     EXPECT_TRUE(venda->atendimento()->emFechamento());
     EXPECT_TRUE(telas->pedidos.isEmpty());
+}
+
+// The counter's reopening withdraws the pending order at the payment-order service off the
+// screen's thread; an order the service no longer knows lets it go on, any other refusal stops it.
+TEST_F(PdvControllerOperacoesTest, ReopeningTheBillGoesOnPastAnOrderTheServiceNoLongerKnows) {
+    OrdemPagamentoStandIn servicoOrdens;
+    PdvController::ServicosAdicionais a = adicionais();
+    VendaService::Dependencias vendas;
+    vendas.repository = std::make_shared<VendaRepositoryLocal>();
+    vendas.atendimentoRepository = std::make_shared<VendaAtendimentoRepository>();
+    vendas.contaPagarReceberService = std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
+    a.vendaService = std::make_shared<VendaService>(vendas);
+    a.vendaOrdemPagamentoService = std::make_shared<VendaOrdemPagamentoService>(
+        std::make_shared<VendaOrdemPagamentoRepositoryLocal>(),
+        std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoApi(
+            [] { return OrdemPagamentoEmpresa{QStringLiteral("Mercado Exemplo Ltda"), QStringLiteral("11222333000181"), QString()}; })));
+    controller = std::make_unique<PdvController>(servicos(telas), a);
+    struct Caso {
+        const char* nome;
+        int resposta;  // 0: the service does not know the order
+        bool reaberta;
+    };
+    for (const Caso& c : {Caso{"unknown order (404)", 0, true}, Caso{"service in trouble (500)", 500, false}}) {
+        SCOPED_TRACE(c.nome);
+        db()->execute("DELETE FROM venda_ordem_pagamento");
+        auto venda = mesaSalva(true);
+        const int numero = 80 + c.resposta;
+        VendaBancoFixture::inserir(*db(), "venda_ordem_pagamento",
+                                   {{"id_venda_ordem_pagamento", "o1"}, {"id_venda", "v1"}, {"id_ordem_pagamento", numero},
+                                    {"nome_pos", "Balcão"}, {"status", 0}});
+        if (c.resposta) {
+            servicoOrdens.servePaymentOrder(numero, "{}");
+            servicoOrdens.troublePaymentOrder(numero, c.resposta);
+        }
+        telas->confirmacoes = {true, true};
+        EXPECT_EQ(erro(controller->fecharContaOptionMenu()) == "(nenhum erro)", c.reaberta);
+        EXPECT_EQ(venda->atendimento()->emFechamento(), !c.reaberta);
+        EXPECT_EQ(emFechamentoNoBanco(), c.reaberta ? 0 : 1);
+        EXPECT_EQ(servicoOrdens.paymentOrderRequestsTo(QStringLiteral("ordemPagamento/%1").arg(numero)).last().method, "DELETE");
+    }
 }
 
 TEST_F(PdvControllerOperacoesTest, TheDeliveryStatusMenuFollowsTheKindOfDelivery) {

@@ -67,6 +67,30 @@ OskelApiTestCompany OskelApiTestCompany::mercadoExemplo() {
     return company;
 }
 
+// The test holds and releases the answers from its own thread while a handler waits.
+struct OskelApiServer::AnswerHold {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = false;
+    int waiting = 0;
+    int answered = 0;
+
+    void wait() {
+        std::unique_lock lock(mutex);
+        ++waiting;
+        released.wait_for(lock, std::chrono::seconds(30), [this] { return !held; });
+        --waiting;
+        ++answered;
+    }
+    void set(bool hold) {
+        {
+            const std::lock_guard lock(mutex);
+            held = hold;
+        }
+        released.notify_all();
+    }
+};
+
 // Handlers run one at a time (LoopbackHandler) and the test sets the state between calls, so
 // the orders need no lock.
 struct OskelApiServer::PaymentOrders {
@@ -80,8 +104,10 @@ struct OskelApiServer::PaymentOrders {
     // Creations: the last id handed out and the sale each created order charges.
     int lastId = 0;
     QHash<int, QString> saleOf;
+    AnswerHold hold;
     // Waits as a slow service does; the answer of a failing order, or none to go on.
     std::optional<LoopbackResponse> trouble(int id) {
+        hold.wait();
         const auto found = failures.constFind(id);
         if (found == failures.constEnd()) return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(found->delayMs));
@@ -100,24 +126,10 @@ struct OskelApiServer::PaymentOrders {
     }
 };
 
-// The test holds and releases the answers from its own thread while a handler waits.
-struct OskelApiServer::UsageHold {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool held = false;
-    int answered = 0;
-
-    void wait() {
-        std::unique_lock lock(mutex);
-        released.wait_for(lock, std::chrono::seconds(30), [this] { return !held; });
-        ++answered;
-    }
-};
-
 OskelApiServer::OskelApiServer()
     : LoopbackHttpServer(LoopbackTlsOptions{certificate.certificatePemPath, certificate.privateKeyPemPath, {}}),
       paymentOrders_(std::make_shared<PaymentOrders>()),
-      usageHold_(std::make_shared<UsageHold>()) {
+      usageHold_(std::make_shared<AnswerHold>()) {
     answer(QStringLiteral("token/generate"), QByteArray(R"({"token":")") + kToken + R"("})");
     route(QStringLiteral("POST"), ordemPagamentoPathOf(QStringLiteral("empresa/authenticate")),
           oskel_api_server::jsonResponse({{"token", kOrdemPagamentoToken}}));
@@ -157,6 +169,7 @@ void OskelApiServer::acceptPaymentOrders(int status) {
     const std::shared_ptr<PaymentOrders> state = paymentOrders_;
     route(QStringLiteral("POST"), ordemPagamentoPathOf(QStringLiteral("ordemPagamento")),
           [this, state, status](const LoopbackRequest& request) {
+              state->hold.wait();
               if (state->refused(request)) return s::jsonResponse({{"message", "Não autorizado."}}, 401);
               if (status >= 400)
                   return s::jsonResponse({{"message", "Erro interno no serviço de ordens de pagamento."}}, status);
@@ -229,12 +242,13 @@ void OskelApiServer::serveUsageReports(int status) {
         });
 }
 
-void OskelApiServer::holdUsageReports(bool hold) {
-    {
-        const std::lock_guard lock(usageHold_->mutex);
-        usageHold_->held = hold;
-    }
-    usageHold_->released.notify_all();
+void OskelApiServer::holdUsageReports(bool hold) { usageHold_->set(hold); }
+
+void OskelApiServer::holdPaymentOrders(bool hold) { paymentOrders_->hold.set(hold); }
+
+int OskelApiServer::paymentOrderCallsHeld() const {
+    const std::lock_guard lock(paymentOrders_->hold.mutex);
+    return paymentOrders_->hold.waiting;
 }
 
 int OskelApiServer::usageReportsAnswered() const {

@@ -124,6 +124,11 @@ public:
     void troublePaymentOrder(int id, int status, int delayMs = 0);
     // What reached the payment-order service's `path`, in the order it came.
     QList<LoopbackRequest> paymentOrderRequestsTo(const QString& path) const;
+    // While held, each payment-order call (creation, read, cancellation) waits for its answer
+    // until the hold is released (or 30 s pass): a service that takes its time.
+    void holdPaymentOrders(bool hold);
+    // How many payment-order calls are waiting on the hold now.
+    int paymentOrderCallsHeld() const;
 
     // The maker's usage service, on the same server below its own root: "Main/Inserir" (usage
     // reports) and "Main/Erro" (error reports) keep what they are sent and answer `status`,
@@ -164,6 +169,6 @@ public:
 private:
     struct PaymentOrders;
     std::shared_ptr<PaymentOrders> paymentOrders_;
-    struct UsageHold;
-    std::shared_ptr<UsageHold> usageHold_;
+    struct AnswerHold;
+    std::shared_ptr<AnswerHold> usageHold_;
 };

@@ -1,10 +1,12 @@
 #include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
 
+#include <QPointer>
 #include <algorithm>
 
 #include "app/modules/pdv/submodules/venda/factories/venda_ordem_pagamento_store_factory.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -206,59 +208,96 @@ std::shared_ptr<VendaStore> MesasComandasController::criarAtendimentoAvulso(cons
     return novoAtendimento(QString(), QString(), identificador);
 }
 
-std::shared_ptr<VendaAtendimentoStore> MesasComandasController::fecharConta(MesaComandaStore& card,
-                                                                            const Confirmacoes& confirmacoes) {
-    d_.mesaComandaService->updateFromCloud(&card, card.atendimento());
-    const std::shared_ptr<VendaAtendimentoStore> atendimento = card.atendimento();
+QCoro::Task<> MesasComandasController::atualizarDaNuvem(std::shared_ptr<MesaComandaStore> card) {
+    QPointer<MesasComandasController> self(this);
+    const std::shared_ptr<VendaAtendimentoStore> atendimento = card->atendimento();
+    const std::optional<MesaConfigDto> mesa = card->mesa() ? std::optional(card->mesa()->toDto()) : std::nullopt;
+    const std::optional<VendaAtendimentoDto> sessao = atendimento ? std::optional(atendimento->toDto()) : std::nullopt;
+    auto novos = std::make_shared<std::optional<IMesaComandaService::Atualizados>>();
+    std::function<void()> busca = [servico = d_.mesaComandaService, sessao, mesa, novos] {
+        *novos = servico->buscarAtualizacoesCloud(sessao, mesa, std::nullopt);
+    };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(busca));
+    if (falha) std::rethrow_exception(falha);
+    if (self && *novos) d_.mesaComandaService->aplicarAtualizacoesCloud(card.get(), atendimento, nullptr, **novos);
+}
+
+QCoro::Task<std::optional<VendaAtendimentoDto>> MesasComandasController::salvarEmFechamento(
+    const std::shared_ptr<VendaAtendimentoStore>& atendimento, IMesaComandaService::Perguntas perguntas) {
+    QPointer<MesasComandasController> self(this);
+    const QString id = atendimento->base.id;
+    // The order sent reaches the card here, on this thread, also when a later step failed: the
+    // sale holds it then.
+    auto enviada = std::make_shared<std::optional<VendaOrdemPagamentoDto>>();
+    perguntas.onOrdemPagamentoCompleted = [enviada](const VendaOrdemPagamentoDto& ordem) { *enviada = ordem; };
+    auto salvo = std::make_shared<std::optional<VendaAtendimentoDto>>();
+    std::function<void()> gravacao = [servico = d_.mesaComandaService, dto = atendimento->toDto(), perguntas, salvo] {
+        *salvo = servico->updateEmFechamento(dto, perguntas);
+    };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(gravacao));
+    if (self && *enviada)
+        if (const std::shared_ptr<MesaComandaStore> dono = cardDoAtendimento(id))
+            dono->setOrdemPagamento(VendaOrdemPagamentoStoreFactory::fromDto(**enviada));
+    if (falha) std::rethrow_exception(falha);
+    co_return *salvo;
+}
+
+QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> MesasComandasController::fecharConta(std::shared_ptr<MesaComandaStore> card,
+                                                                                         Respostas respostas) {
+    QCoro::Task<> nuvem = atualizarDaNuvem(card);
+    co_await std::move(nuvem);
+    const std::shared_ptr<VendaAtendimentoStore> atendimento = card->atendimento();
     if (!atendimento) throw AppException(QStringLiteral("Atendimento não encontrado."));
     atendimento->setEmFechamento(true);
+    IMesaComandaService::Perguntas perguntas;
+    perguntas.fechar = [fechar = respostas.fecharConta] { return fechar; };
+    perguntas.escolherPos = [pos = respostas.pos](const QList<OrdemPagamentoConfigPosDto>&) { return pos; };
+    perguntas.reabrir = [](const VendaDto&) { return false; };
+    std::optional<VendaAtendimentoDto> salvo;
     try {
-        IMesaComandaService::Perguntas perguntas;
-        perguntas.fechar = confirmacoes.fecharConta;
-        perguntas.escolherPos = confirmacoes.escolherPos;
-        perguntas.reabrir = [](const VendaDto&) { return false; };
-        const QString id = atendimento->base.id;
-        perguntas.onOrdemPagamentoCompleted = [this, id](const VendaOrdemPagamentoDto& ordem) {
-            if (const std::shared_ptr<MesaComandaStore> dono = cardDoAtendimento(id))
-                dono->setOrdemPagamento(VendaOrdemPagamentoStoreFactory::fromDto(ordem));
-        };
-        const std::optional<VendaAtendimentoDto> salvo = d_.mesaComandaService->updateEmFechamento(atendimento->toDto(), perguntas);
-        if (salvo) return VendaAtendimentoStoreFactory::fromDto(*salvo);
-        atendimento->setEmFechamento(false);
-        return atendimento;
+        QCoro::Task<std::optional<VendaAtendimentoDto>> gravacao = salvarEmFechamento(atendimento, std::move(perguntas));
+        salvo = co_await std::move(gravacao);
     } catch (...) {
         atendimento->setEmFechamento(false);
         throw;
     }
+    if (salvo) co_return VendaAtendimentoStoreFactory::fromDto(*salvo);
+    atendimento->setEmFechamento(false);
+    co_return atendimento;
 }
 
-std::shared_ptr<VendaAtendimentoStore> MesasComandasController::reabrirConta(MesaComandaStore& card,
-                                                                             const Confirmacoes& confirmacoes) {
-    d_.mesaComandaService->updateFromCloud(&card, card.atendimento());
-    const std::shared_ptr<VendaAtendimentoStore> atendimento = card.atendimento();
+QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> MesasComandasController::reabrirConta(std::shared_ptr<MesaComandaStore> card,
+                                                                                          Respostas respostas) {
+    QPointer<MesasComandasController> self(this);
+    QCoro::Task<> nuvem = atualizarDaNuvem(card);
+    co_await std::move(nuvem);
+    const std::shared_ptr<VendaAtendimentoStore> atendimento = card->atendimento();
     if (!atendimento) throw AppException(QStringLiteral("Atendimento não encontrado."));
     atendimento->setEmFechamento(false);
+    IMesaComandaService::Perguntas perguntas;
+    perguntas.reabrir = [respostas](const VendaDto& venda) {
+        if (!respostas.reabrirConta) return false;
+        const bool pendente = std::any_of(venda.ordensPagamento.cbegin(), venda.ordensPagamento.cend(),
+                                          [](const auto& o) { return o.status == EnumStatusOrdemPagamento::pendente; });
+        return !pendente || respostas.excluirOrdemPagamento;
+    };
+    perguntas.fechar = [] { return false; };
+    perguntas.escolherPos = [](const QList<OrdemPagamentoConfigPosDto>&) { return std::nullopt; };
+    std::optional<VendaAtendimentoDto> salvo;
     try {
-        IMesaComandaService::Perguntas perguntas;
-        perguntas.reabrir = [&confirmacoes](const VendaDto& venda) {
-            if (!confirmacoes.reabrirConta || !confirmacoes.reabrirConta()) return false;
-            const bool pendente = std::any_of(venda.ordensPagamento.cbegin(), venda.ordensPagamento.cend(),
-                                              [](const auto& o) { return o.status == EnumStatusOrdemPagamento::pendente; });
-            return !pendente || (confirmacoes.excluirOrdemPagamento && confirmacoes.excluirOrdemPagamento());
-        };
-        perguntas.fechar = [] { return false; };
-        perguntas.escolherPos = [](const QList<OrdemPagamentoConfigPosDto>&) { return std::nullopt; };
-        const std::optional<VendaAtendimentoDto> salvo = d_.mesaComandaService->updateEmFechamento(atendimento->toDto(), perguntas);
-        if (!salvo) {
-            atendimento->setEmFechamento(true);
-            return atendimento;
-        }
-        if (const std::shared_ptr<MesaComandaStore> dono = cardDoAtendimento(atendimento->base.id)) dono->setOrdemPagamento(nullptr);
-        return VendaAtendimentoStoreFactory::fromDto(*salvo);
+        QCoro::Task<std::optional<VendaAtendimentoDto>> gravacao = salvarEmFechamento(atendimento, std::move(perguntas));
+        salvo = co_await std::move(gravacao);
     } catch (...) {
         atendimento->setEmFechamento(true);
         throw;
     }
+    if (!salvo) {
+        atendimento->setEmFechamento(true);
+        co_return atendimento;
+    }
+    if (self)
+        if (const std::shared_ptr<MesaComandaStore> dono = cardDoAtendimento(atendimento->base.id)) dono->setOrdemPagamento(nullptr);
+    co_return VendaAtendimentoStoreFactory::fromDto(*salvo);
 }
 
 std::shared_ptr<MesaConfigStore> MesasComandasController::bloquearMesa(MesaComandaStore& card) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QList>
 #include <functional>
 #include <memory>
@@ -74,15 +75,20 @@ public:
     // A new, unsaved loose service; refused when the identifier is in use.
     std::shared_ptr<VendaStore> criarAtendimentoAvulso(const QString& identificador);
 
-    struct Confirmacoes {
-        std::function<bool()> fecharConta;
-        std::function<std::optional<OrdemPagamentoConfigPosDto>(const QList<OrdemPagamentoConfigPosDto>&)> escolherPos;
-        std::function<bool()> reabrirConta;
-        // Asked after `reabrirConta` when the bill waits on a POS.
-        std::function<bool()> excluirOrdemPagamento;
+    // What the operator answered before the bill's service runs (it runs off this thread).
+    struct Respostas {
+        bool fecharConta = false;
+        // The POS that charges a closing bill among the linked ones; none gives up.
+        std::optional<OrdemPagamentoConfigPosDto> pos;
+        bool reabrirConta = false;
+        // Answered when `reabrirConta` was and the bill waits on a POS.
+        bool excluirOrdemPagamento = false;
     };
-    std::shared_ptr<VendaAtendimentoStore> fecharConta(MesaComandaStore& card, const Confirmacoes& confirmacoes);
-    std::shared_ptr<VendaAtendimentoStore> reabrirConta(MesaComandaStore& card, const Confirmacoes& confirmacoes);
+    // Closing and reopening a bill: the card is brought in step with the centralised base and
+    // the payment-order service is called on a worker, so the screen (and the card's spinner)
+    // goes on meanwhile. The session as it is now; the same store when the operator gave up.
+    QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> fecharConta(std::shared_ptr<MesaComandaStore> card, Respostas respostas);
+    QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> reabrirConta(std::shared_ptr<MesaComandaStore> card, Respostas respostas);
     std::shared_ptr<MesaConfigStore> bloquearMesa(MesaComandaStore& card);
     std::shared_ptr<MesaConfigStore> desbloquearMesa(MesaComandaStore& card);
     // Prints the check of an open service; on a printer failure `tentarNovamente` is asked
@@ -108,6 +114,11 @@ private:
     void removerCard(int index);
     std::shared_ptr<MesaComandaStore> cardDaVenda(const VendaDto& venda) const;
     std::shared_ptr<MesaComandaStore> cardDoAtendimento(const QString& idAtendimento) const;
+    // `updateFromCloud` with its network half on a worker.
+    QCoro::Task<> atualizarDaNuvem(std::shared_ptr<MesaComandaStore> card);
+    // Runs the service's closing-flag save on a worker with the answers given.
+    QCoro::Task<std::optional<VendaAtendimentoDto>> salvarEmFechamento(const std::shared_ptr<VendaAtendimentoStore>& atendimento,
+                                                                      IMesaComandaService::Perguntas perguntas);
     std::shared_ptr<VendaStore> novoAtendimento(const QString& idMesa, const QString& idComanda, const QString& identificador);
 
     Dependencias d_;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "app/modules/mesas_comandas/testdata/mesa_comanda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "testing/app_exception_message.h"
+#include "testing/flow_testing.h"
 
 namespace mesas_comandas_controller_test {
 
@@ -41,6 +44,13 @@ protected:
     void finalizar(VendaDto& v) {
         db()->execute("UPDATE venda SET data_hora_finalizada = ? WHERE id_venda = ?", {QStringLiteral("2026-01-02T11:00:00.000"), v.base->id});
         v.dataHoraFinalizada = QDateTime(QDate(2026, 1, 2), QTime(11, 0));
+    }
+
+    static MesasComandasController::Respostas fechaNo(const OrdemPagamentoConfigPosDto& terminal) {
+        MesasComandasController::Respostas r;
+        r.fecharConta = true;
+        r.pos = terminal;
+        return r;
     }
 
     ManualClock relogio;
@@ -195,34 +205,31 @@ TEST_F(MesasComandasControllerTest, GivingUpAClosingOrTheOrdersDeletionLeavesThe
     mesa("m1", 1);
     abrirServico("m1", QString(), "1");
     const std::unique_ptr<MesasComandasController> c = controller();
-    MesaComandaStore& card = *c->mesasComandas()[0];
+    const std::shared_ptr<MesaComandaStore> card = c->mesasComandas()[0];
 
-    MesasComandasController::Confirmacoes desiste;
-    desiste.fecharConta = [] { return true; };
-    desiste.escolherPos = [](const QList<OrdemPagamentoConfigPosDto>&) { return std::nullopt; };
-    card.setAtendimento(c->fecharConta(card, desiste));
-    EXPECT_EQ(card.status(), EnumStatusMesaComanda::ocupada) << "closing the POS choice leaves it open";
+    MesasComandasController::Respostas desiste;
+    desiste.fecharConta = true;
+    card->setAtendimento(ScreenTest::await(c->fecharConta(card, desiste)));
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::ocupada) << "closing the POS choice leaves it open";
 
-    MesasComandasController::Confirmacoes fecha = desiste;
-    fecha.escolherPos = [](const QList<OrdemPagamentoConfigPosDto>& t) { return std::optional(t.first()); };
-    card.setAtendimento(c->fecharConta(card, fecha));
-    EXPECT_EQ(card.status(), EnumStatusMesaComanda::emFechamento);
-    ASSERT_TRUE(card.ordemPagamento()) << "the new order reaches the card at once";
-    EXPECT_TRUE(card.ordemPagamento()->pendente());
+    card->setAtendimento(ScreenTest::await(c->fecharConta(card, fechaNo(pos->terminais.first()))));
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::emFechamento);
+    ASSERT_TRUE(card->ordemPagamento()) << "the new order reaches the card at once";
+    EXPECT_TRUE(card->ordemPagamento()->pendente());
 
-    MesasComandasController::Confirmacoes mantemOrdem;
-    mantemOrdem.reabrirConta = [] { return true; };
-    mantemOrdem.excluirOrdemPagamento = [] { return false; };
-    card.setAtendimento(c->reabrirConta(card, mantemOrdem));
-    EXPECT_EQ(card.status(), EnumStatusMesaComanda::emFechamento);
-    EXPECT_TRUE(card.ordemPagamento());
-    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(card.venda()->idVenda), 1);
+    MesasComandasController::Respostas mantemOrdem;
+    mantemOrdem.reabrirConta = true;
+    card->setAtendimento(ScreenTest::await(c->reabrirConta(card, mantemOrdem)));
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::emFechamento);
+    EXPECT_TRUE(card->ordemPagamento());
+    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(card->venda()->idVenda), 1);
 
-    mantemOrdem.excluirOrdemPagamento = [] { return true; };
-    card.setAtendimento(c->reabrirConta(card, mantemOrdem));
-    EXPECT_EQ(card.status(), EnumStatusMesaComanda::ocupada);
-    EXPECT_FALSE(card.ordemPagamento());
-    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(card.venda()->idVenda), 0);
+    MesasComandasController::Respostas excluiOrdem = mantemOrdem;
+    excluiOrdem.excluirOrdemPagamento = true;
+    card->setAtendimento(ScreenTest::await(c->reabrirConta(card, excluiOrdem)));
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::ocupada);
+    EXPECT_FALSE(card->ordemPagamento());
+    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(card->venda()->idVenda), 0);
 }
 
 // A bill is closing only once its order is sent and recorded and its flag is stored; any
@@ -233,10 +240,8 @@ TEST_F(MesasComandasControllerTest, AClosingThatFailsMidwayLeavesTheBillOpenAndN
     mesa("m1", 1);
     const VendaDto v = abrirServico("m1", QString(), "1");
     const std::unique_ptr<MesasComandasController> c = controller();
-    MesaComandaStore& card = *c->mesasComandas()[0];
-    MesasComandasController::Confirmacoes fecha;
-    fecha.fecharConta = [] { return true; };
-    fecha.escolherPos = [](const QList<OrdemPagamentoConfigPosDto>& t) { return std::optional(t.first()); };
+    const std::shared_ptr<MesaComandaStore> card = c->mesasComandas()[0];
+    const MesasComandasController::Respostas fecha = fechaNo(pos->terminais.first());
     const auto fechamentoGravado = [&] {
         return db()->rawQuery("SELECT em_fechamento FROM venda_atendimento").first().value("em_fechamento").toInt();
     };
@@ -244,8 +249,8 @@ TEST_F(MesasComandasControllerTest, AClosingThatFailsMidwayLeavesTheBillOpenAndN
 
     // The sale cannot record the order: the order sent is withdrawn.
     db()->execute("CREATE TRIGGER recusa_ordem BEFORE INSERT ON venda_ordem_pagamento BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
-    EXPECT_ANY_THROW(c->fecharConta(card, fecha));
-    EXPECT_EQ(card.status(), EnumStatusMesaComanda::ocupada);
+    EXPECT_ANY_THROW(ScreenTest::await(c->fecharConta(card, fecha)));
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::ocupada);
     EXPECT_EQ(fechamentoGravado(), 0);
     EXPECT_EQ(ordensGravadas(), 0);
     EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 0) << "the unrecorded order no longer waits on the POS";
@@ -254,13 +259,14 @@ TEST_F(MesasComandasControllerTest, AClosingThatFailsMidwayLeavesTheBillOpenAndN
     // The flag cannot be stored: the order stays recorded, and the retry sends no second one.
     db()->execute("CREATE TRIGGER recusa_flag BEFORE UPDATE ON venda_atendimento WHEN NEW.em_fechamento = 1 "
                   "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
-    EXPECT_ANY_THROW(c->fecharConta(card, fecha));
-    EXPECT_EQ(card.status(), EnumStatusMesaComanda::ocupada);
+    EXPECT_ANY_THROW(ScreenTest::await(c->fecharConta(card, fecha)));
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::ocupada);
     EXPECT_EQ(fechamentoGravado(), 0);
     EXPECT_EQ(ordensGravadas(), 1);
+    EXPECT_TRUE(card->ordemPagamento()) << "the order the sale holds shows on the card";
     db()->execute("DROP TRIGGER recusa_flag");
-    card.setAtendimento(c->fecharConta(card, fecha));
-    EXPECT_EQ(card.status(), EnumStatusMesaComanda::emFechamento);
+    card->setAtendimento(ScreenTest::await(c->fecharConta(card, fecha)));
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::emFechamento);
     EXPECT_EQ(fechamentoGravado(), 1);
     EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 1);
     EXPECT_EQ(ordensGravadas(), 1);
@@ -272,15 +278,51 @@ TEST_F(MesasComandasControllerTest, ASendTheServiceRefusesLeavesTheBillOpenAndRe
     mesa("m1", 1);
     abrirServico("m1", QString(), "1");
     const std::unique_ptr<MesasComandasController> c = controller();
-    MesaComandaStore& card = *c->mesasComandas()[0];
-    MesasComandasController::Confirmacoes fecha;
-    fecha.fecharConta = [] { return true; };
-    fecha.escolherPos = [](const QList<OrdemPagamentoConfigPosDto>& t) { return std::optional(t.first()); };
-    EXPECT_ANY_THROW(c->fecharConta(card, fecha));
-    EXPECT_EQ(card.status(), EnumStatusMesaComanda::ocupada);
-    EXPECT_FALSE(card.ordemPagamento());
+    const std::shared_ptr<MesaComandaStore> card = c->mesasComandas()[0];
+    EXPECT_ANY_THROW(ScreenTest::await(c->fecharConta(card, fechaNo(pos->terminais.first()))));
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::ocupada);
+    EXPECT_FALSE(card->ordemPagamento());
     EXPECT_EQ(count("SELECT COUNT(*) FROM venda_ordem_pagamento"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM venda_atendimento WHERE em_fechamento = 1"), 0);
+}
+
+// The payment-order service answering slowly holds the bill's closing and reopening, never the
+// screen: the events go on (the card's half-second spinner shows) until the answers come.
+TEST_F(MesasComandasControllerTest, ASlowPaymentOrderServiceKeepsTheScreenResponsive) {
+    servicoOrdens.acceptPaymentOrders();
+    pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
+    mesa("m1", 1);
+    abrirServico("m1", QString(), "1");
+    const std::unique_ptr<MesasComandasController> c = controller();
+    const std::shared_ptr<MesaComandaStore> card = c->mesasComandas()[0];
+    MesasComandasController::Respostas reabre;
+    reabre.reabrirConta = true;
+    reabre.excluirOrdemPagamento = true;
+
+    for (const bool fechando : {true, false}) {
+        SCOPED_TRACE(fechando ? "closing" : "reopening");
+        servicoOrdens.holdPaymentOrders(true);
+        card->setLoading(true);
+        auto sessao = std::make_shared<std::shared_ptr<VendaAtendimentoStore>>();
+        [](QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> t,
+           std::shared_ptr<std::shared_ptr<VendaAtendimentoStore>> fim) -> QCoro::Task<> {
+            *fim = co_await std::move(t);
+        }(fechando ? c->fecharConta(card, fechaNo(pos->terminais.first())) : c->reabrirConta(card, reabre), sessao);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return servicoOrdens.paymentOrderCallsHeld() == 1; }));
+
+        bool eventoAtendido = false;
+        QTimer::singleShot(0, [&] { eventoAtendido = true; });
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return eventoAtendido; })) << "the event loop runs while the service waits";
+        relogio.advance(500);
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return card->loading().value_or(false); })) << "the spinner shows";
+        EXPECT_FALSE(*sessao);
+
+        servicoOrdens.holdPaymentOrders(false);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return *sessao != nullptr; }));
+        card->setAtendimento(*sessao);
+        card->setLoading(false);
+        EXPECT_EQ(card->status(), fechando ? EnumStatusMesaComanda::emFechamento : EnumStatusMesaComanda::ocupada);
+    }
 }
 
 TEST_F(MesasComandasControllerTest, TheFailedOrderCountIsTheDigitalMenusOnly) {

@@ -385,10 +385,13 @@ QCoro::Task<> MesasComandasPage::executarNoCard(std::shared_ptr<MesaComandaStore
                 else if (indice && *indice >= 0 && *indice < lista.size())
                     escolhido = lista[*indice];
             }
-            MesasComandasController::Confirmacoes c;
-            c.fecharConta = [fechar] { return fechar; };
-            c.escolherPos = [escolhido](const QList<OrdemPagamentoConfigPosDto>&) { return escolhido; };
-            card->setAtendimento(controller_->fecharConta(*card, c));
+            MesasComandasController::Respostas respostas;
+            respostas.fecharConta = fechar;
+            respostas.pos = escolhido;
+            QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> fechamento = controller_->fecharConta(card, respostas);
+            const std::shared_ptr<VendaAtendimentoStore> sessao = co_await std::move(fechamento);
+            if (!self) co_return;
+            card->setAtendimento(sessao);
             break;
         }
         case kReabrir: {
@@ -408,10 +411,13 @@ QCoro::Task<> MesasComandasPage::executarNoCard(std::shared_ptr<MesaComandaStore
                 excluir = co_await std::move(segunda);
                 if (!self) co_return;
             }
-            MesasComandasController::Confirmacoes c;
-            c.reabrirConta = [reabrir] { return reabrir; };
-            c.excluirOrdemPagamento = [excluir] { return excluir; };
-            card->setAtendimento(controller_->reabrirConta(*card, c));
+            MesasComandasController::Respostas respostas;
+            respostas.reabrirConta = reabrir;
+            respostas.excluirOrdemPagamento = excluir;
+            QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> reabertura = controller_->reabrirConta(card, respostas);
+            const std::shared_ptr<VendaAtendimentoStore> sessao = co_await std::move(reabertura);
+            if (!self) co_return;
+            card->setAtendimento(sessao);
             break;
         }
         case kImprimir: {

@@ -35,8 +35,24 @@ public:
                                      const std::optional<MesaConfigDto>& mesa, const std::optional<VendaDto>& venda) = 0;
     // Brings the card and the stores in step with the centralised base when its versions
     // differ; fails when another device blocked the table, or finished or deleted the sale.
+    // The two halves below, in one call on the thread of the stores.
     virtual void updateFromCloud(MesaComandaStore* card, const std::shared_ptr<VendaAtendimentoStore>& atendimento = nullptr,
                                  const std::shared_ptr<VendaStore>& venda = nullptr) = 0;
+
+    struct Atualizados {
+        std::optional<VendaAtendimentoDto> atendimento;
+        std::optional<MesaConfigDto> mesa;
+        std::optional<VendaDto> venda;
+    };
+    // The newer copies the centralised base holds (stored on this device), or none when this
+    // device's versions may be acted on. Network and database only: for a worker thread.
+    virtual std::optional<Atualizados> buscarAtualizacoesCloud(const std::optional<VendaAtendimentoDto>& atendimento,
+                                                               const std::optional<MesaConfigDto>& mesa,
+                                                               const std::optional<VendaDto>& venda) = 0;
+    // Puts those copies into the card and the stores, on their thread, and fails as
+    // `updateFromCloud` does.
+    virtual void aplicarAtualizacoesCloud(MesaComandaStore* card, const std::shared_ptr<VendaAtendimentoStore>& atendimento,
+                                          const std::shared_ptr<VendaStore>& venda, const Atualizados& novos) = 0;
 
     struct Perguntas {
         // Asked before a bill is reopened, with its sale.
@@ -49,6 +65,8 @@ public:
     };
     // Saves the session's closing flag as the record holds it (closing sends a payment order to
     // the chosen POS; reopening cancels the pending ones). None when the operator gave up.
+    // Blocking (the payment-order service may take its 15 s): run it off the user-interface
+    // thread, with questions already answered, which then run on that worker too.
     virtual std::optional<VendaAtendimentoDto> updateEmFechamento(VendaAtendimentoDto atendimento,
                                                                   const Perguntas& perguntas) = 0;
 };

@@ -128,6 +128,13 @@ MesaComandaService::Atualizados MesaComandaService::atualizarDaNuvem(const std::
     return saida;
 }
 
+std::optional<IMesaComandaService::Atualizados> MesaComandaService::buscarAtualizacoesCloud(
+    const std::optional<VendaAtendimentoDto>& atendimento, const std::optional<MesaConfigDto>& mesa,
+    const std::optional<VendaDto>& venda) {
+    if (validarVersoesCloud(atendimento, mesa, venda)) return std::nullopt;
+    return atualizarDaNuvem(atendimento, mesa, venda);
+}
+
 void MesaComandaService::updateFromCloud(MesaComandaStore* card, const std::shared_ptr<VendaAtendimentoStore>& atendimento,
                                          const std::shared_ptr<VendaStore>& venda) {
     std::optional<MesaConfigDto> mesa;
@@ -136,9 +143,13 @@ void MesaComandaService::updateFromCloud(MesaComandaStore* card, const std::shar
     if (atendimento) sessao = atendimento->toDto();
     std::optional<VendaDto> vendaDto;
     if (venda) vendaDto = venda->toDto();
-    if (validarVersoesCloud(sessao, mesa, vendaDto)) return;
+    if (const std::optional<Atualizados> novos = buscarAtualizacoesCloud(sessao, mesa, vendaDto))
+        aplicarAtualizacoesCloud(card, atendimento, venda, *novos);
+}
 
-    const Atualizados novos = atualizarDaNuvem(sessao, mesa, vendaDto);
+void MesaComandaService::aplicarAtualizacoesCloud(MesaComandaStore* card,
+                                                  const std::shared_ptr<VendaAtendimentoStore>& atendimento,
+                                                  const std::shared_ptr<VendaStore>& venda, const Atualizados& novos) {
     if (card && novos.mesa) {
         const bool estavaBloqueada = card->mesa() && card->mesa()->bloqueada();
         card->setMesa(MesaConfigStoreFactory::fromDto(*novos.mesa));
@@ -174,7 +185,7 @@ std::optional<VendaAtendimentoDto> MesaComandaService::updateEmFechamento(VendaA
             for (int i = 0; i < venda->ordensPagamento.size(); ++i) {
                 VendaOrdemPagamentoDto& ordem = venda->ordensPagamento[i];
                 if (ordem.status != EnumStatusOrdemPagamento::pendente) continue;
-                d_.ordensPagamento->cancelarOrdemPagamento(int(ordem.idOrdemPagamento));
+                d_.ordensPagamento->retirarOrdemPendente(int(ordem.idOrdemPagamento));
                 ordem.status = EnumStatusOrdemPagamento::cancelada;
                 if (!ordem.base) ordem.base = BaseDtoFields();
                 ordem.base->dataHoraDeletado = Clock::current().now();

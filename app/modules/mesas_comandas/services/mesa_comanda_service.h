@@ -56,11 +56,12 @@ public:
     std::optional<VendaAtendimentoDto> updateEmFechamento(VendaAtendimentoDto atendimento,
                                                           const Perguntas& perguntas) override;
 
-    struct Atualizados {
-        std::optional<VendaAtendimentoDto> atendimento;
-        std::optional<MesaConfigDto> mesa;
-        std::optional<VendaDto> venda;
-    };
+    std::optional<Atualizados> buscarAtualizacoesCloud(const std::optional<VendaAtendimentoDto>& atendimento,
+                                                       const std::optional<MesaConfigDto>& mesa,
+                                                       const std::optional<VendaDto>& venda) override;
+    void aplicarAtualizacoesCloud(MesaComandaStore* card, const std::shared_ptr<VendaAtendimentoStore>& atendimento,
+                                  const std::shared_ptr<VendaStore>& venda, const Atualizados& novos) override;
+
     // The newer copies the centralised base holds; what it cannot give stays as given.
     Atualizados atualizarDaNuvem(const std::optional<VendaAtendimentoDto>& atendimento,
                                  const std::optional<MesaConfigDto>& mesa, const std::optional<VendaDto>& venda);

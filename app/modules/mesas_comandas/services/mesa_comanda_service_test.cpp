@@ -162,6 +162,54 @@ TEST_F(MesaComandaServiceTest, ReopeningCancelsEachPendingOrderWithADeleteAndASa
     EXPECT_FALSE(s->getById(v.atendimento->base->id)->ordemPagamento);
 }
 
+// An order the service no longer knows waits on no POS: the reopening goes on and marks it
+// cancelled. Any other refusal (an order the service keeps, say paid) stops it with the order
+// still pending and the bill still closing.
+TEST_F(MesaComandaServiceTest, ReopeningGoesOnPastAnOrderTheServiceNoLongerKnowsButNoOtherRefusal) {
+    struct Caso {
+        const char* nome;
+        int resposta;  // 0: the service does not know the order
+        bool reaberta;
+    };
+    for (const Caso& c : {Caso{"unknown order (404)", 0, true}, Caso{"kept by the service (409)", 409, false},
+                          Caso{"service in trouble (500)", 500, false}}) {
+        SCOPED_TRACE(c.nome);
+        VendaDto v = abrirMesa(QStringLiteral("m%1").arg(c.resposta), 5 + c.resposta);
+        const int numero = 70 + c.resposta;
+        v.ordensPagamento.append(
+            VendaOrdemPagamentoDto(std::nullopt, numero, v.base->id, EnumStatusOrdemPagamento::pendente, QStringLiteral("Balcão")));
+        if (c.resposta) {
+            servicoOrdens.servePaymentOrder(numero, "{}");
+            servicoOrdens.troublePaymentOrder(numero, c.resposta);
+        }
+        v = vendaService->saveOrUpdate(v);
+        db()->execute("UPDATE venda_atendimento SET em_fechamento = 1 WHERE id_venda = ?", {v.base->id});
+        VendaAtendimentoDto reabrir = *v.atendimento;
+        reabrir.emFechamento = false;
+        IMesaComandaService::Perguntas sim;
+        sim.reabrir = [](const VendaDto&) { return true; };
+
+        const std::shared_ptr<MesaComandaService> s = servico();
+        std::optional<VendaAtendimentoDto> salvo;
+        try {
+            salvo = s->updateEmFechamento(reabrir, sim);
+        } catch (const std::exception&) {
+        }
+        EXPECT_EQ(salvo.has_value(), c.reaberta);
+        EXPECT_EQ(db()->rawQuery("SELECT em_fechamento FROM venda_atendimento WHERE id_venda = ?", {v.base->id})
+                      .first()
+                      .value("em_fechamento")
+                      .toInt(),
+                  c.reaberta ? 0 : 1);
+        EXPECT_EQ(db()->rawQuery("SELECT 1 FROM venda_ordem_pagamento WHERE id_venda = ? AND status = 0 "
+                                 "AND data_hora_deletado IS NULL",
+                                 {v.base->id})
+                      .size(),
+                  c.reaberta ? 0 : 1)
+            << "a live pending order";
+    }
+}
+
 TEST_F(MesaComandaServiceTest, TheVersionCheckAsksNothingWhileTheBaseIsInactiveAndLetsTheOperatorThroughUnless423) {
     const VendaDto v = abrirMesa(QStringLiteral("m5"), 5);
     const std::shared_ptr<MesaComandaService> s = servico();

@@ -13,4 +13,8 @@ public:
     virtual int enviarOrdemPagamento(const OrdemPagamentoDto& ordem) const = 0;
     // Completion means the service removed the order.
     virtual void cancelarOrdemPagamento(int id) const = 0;
+    // Withdraws an order that waits on a POS, before the sale marks it cancelled. An order the
+    // service does not know (404) waits on no POS either: that answer is logged and counts as
+    // withdrawn. Any other refusal (an order already paid, no network) is raised.
+    void retirarOrdemPendente(int id) const;
 };

@@ -12,6 +12,9 @@ public:
     virtual OrdemPagamentoDto buscarOrdensPagamentoApi(int idOrdemPagamento) const = 0;
     // The caller then marks the sale's order cancelled and stores it.
     virtual void removerOrdemPagamentoApi(int idOrdemPagamento) const = 0;
+    // The same when a bill is reopened: an order the service no longer knows counts as
+    // withdrawn (IOrdemPagamentoApiService::retirarOrdemPendente).
+    virtual void retirarOrdemPendente(int idOrdemPagamento) const = 0;
     // Read from the local table alone, so it answers with no network.
     virtual bool ordemPagamentoPendenteByIdVenda(const QString& idVenda) const = 0;
 };

@@ -12,6 +12,10 @@ void VendaOrdemPagamentoService::removerOrdemPagamentoApi(int idOrdemPagamento) 
     api_->cancelarOrdemPagamento(idOrdemPagamento);
 }
 
+void VendaOrdemPagamentoService::retirarOrdemPendente(int idOrdemPagamento) const {
+    api_->retirarOrdemPendente(idOrdemPagamento);
+}
+
 bool VendaOrdemPagamentoService::ordemPagamentoPendenteByIdVenda(const QString& idVenda) const {
     return repository_->ordemPagamentoPendenteByIdVenda(idVenda);
 }

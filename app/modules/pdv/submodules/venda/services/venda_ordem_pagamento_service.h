@@ -13,6 +13,7 @@ public:
 
     OrdemPagamentoDto buscarOrdensPagamentoApi(int idOrdemPagamento) const override;
     void removerOrdemPagamentoApi(int idOrdemPagamento) const override;
+    void retirarOrdemPendente(int idOrdemPagamento) const override;
     bool ordemPagamentoPendenteByIdVenda(const QString& idVenda) const override;
 
 private:

@@ -28,6 +28,12 @@ public:
     }
     void updateFromCloud(MesaComandaStore*, const std::shared_ptr<VendaAtendimentoStore>&,
                          const std::shared_ptr<VendaStore>&) override {}
+    std::optional<Atualizados> buscarAtualizacoesCloud(const std::optional<VendaAtendimentoDto>&, const std::optional<MesaConfigDto>&,
+                                                       const std::optional<VendaDto>&) override {
+        return std::nullopt;
+    }
+    void aplicarAtualizacoesCloud(MesaComandaStore*, const std::shared_ptr<VendaAtendimentoStore>&,
+                                  const std::shared_ptr<VendaStore>&, const Atualizados&) override {}
     std::optional<VendaAtendimentoDto> updateEmFechamento(VendaAtendimentoDto, const Perguntas&) override {
         return std::nullopt;
     }
