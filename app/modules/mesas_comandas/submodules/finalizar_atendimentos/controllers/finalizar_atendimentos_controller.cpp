@@ -79,31 +79,27 @@ QCoro::Task<> FinalizarAtendimentosController::finalizarAtendimentos(QWidget* co
         fechar();
         co_return;
     }
+    QPointer<QWidget> tela(contexto);
     const QList<FinalizacaoAtendimentoDto> lista = atendimentos_;
     const auto servico = servico_;
     const QString mensagem = QStringLiteral("Finalizando atendimentos...");
+    // The reads and the deletion run on a worker under the dialog; only the joining, which
+    // builds the sale's stores, runs here.
     if (!temAtendimentosComValor()) {
-        std::function<QCoro::Task<>(LoadingDialogController&)> excluir =
-            [servico, lista](LoadingDialogController&) -> QCoro::Task<> {
-            servico->finalizarAtendimentosSemItens(lista);
-            co_return;
-        };
-        QCoro::Task<> exclusao = LoadingDialog::whileAwaiting(contexto, mensagem, std::move(excluir));
+        auto excluir = [servico, lista](LoadingDialogController&) { servico->finalizarAtendimentosSemItens(lista); };
+        QCoro::Task<> exclusao = LoadingDialog::inProgress(contexto, mensagem, std::move(excluir));
         co_await std::move(exclusao);
-        fechar();
+        if (tela) fechar();
         co_return;
     }
-    auto venda = std::make_shared<std::shared_ptr<VendaStore>>();
-    std::function<QCoro::Task<>(LoadingDialogController&)> juntar = [servico, lista,
-                                                                     venda](LoadingDialogController&) -> QCoro::Task<> {
-        *venda = servico->finalizarAtendimentos(lista);
-        co_return;
-    };
-    QCoro::Task<> juncao = LoadingDialog::whileAwaiting(contexto, mensagem, std::move(juntar));
-    co_await std::move(juncao);
+    auto leitura = [servico, lista](LoadingDialogController&) { return servico->vendasParaFinalizar(lista); };
+    QCoro::Task<QList<VendaDto>> vendas = LoadingDialog::inProgress(contexto, mensagem, std::move(leitura));
+    const QList<VendaDto> fontes = co_await std::move(vendas);
+    if (!tela) co_return;
+    const std::shared_ptr<VendaStore> venda = servico->juntarVendas(fontes);
     // The closing screen stays underneath while the sale is paid at the counter.
     const QVariantMap argumentos{{QStringLiteral("tipoVenda"), static_cast<int>(EnumTipoVenda::atendimento)},
-                                 {QStringLiteral("venda"), QVariant::fromValue(*venda)}};
+                                 {QStringLiteral("venda"), QVariant::fromValue(venda)}};
     const RouteResult pdv = Modular::instance().pushNamed(route().module(QStringLiteral("pdv")).to(), argumentos);
     co_await pdv;
 }

@@ -17,7 +17,8 @@ public:
                 achados << FinalizacaoAtendimentoDto{.comanda = ComandaConfigDto(std::nullopt, numero)};
         return achados;
     }
-    std::shared_ptr<VendaStore> finalizarAtendimentos(const QList<FinalizacaoAtendimentoDto>&) override { return nullptr; }
+    QList<VendaDto> vendasParaFinalizar(const QList<FinalizacaoAtendimentoDto>&) const override { return {}; }
+    std::shared_ptr<VendaStore> juntarVendas(const QList<VendaDto>&) const override { return nullptr; }
     void finalizarAtendimentosSemItens(const QList<FinalizacaoAtendimentoDto>&) override {}
 };
 

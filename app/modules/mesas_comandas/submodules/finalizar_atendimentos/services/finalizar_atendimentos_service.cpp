@@ -15,7 +15,7 @@ FinalizarAtendimentosService::FinalizarAtendimentosService(std::shared_ptr<IFina
                                                            std::shared_ptr<IVendaService> vendaService)
     : repository_(std::move(repository)), vendaService_(std::move(vendaService)) {}
 
-QList<VendaDto> FinalizarAtendimentosService::vendasAtuais(const QList<FinalizacaoAtendimentoDto>& atendimentos) const {
+QList<VendaDto> FinalizarAtendimentosService::vendasParaFinalizar(const QList<FinalizacaoAtendimentoDto>& atendimentos) const {
     QStringList ids;
     for (const FinalizacaoAtendimentoDto& a : atendimentos)
         if (a.venda) ids << a.venda->idVenda;
@@ -27,15 +27,11 @@ QList<VendaDto> FinalizarAtendimentosService::vendasAtuais(const QList<Finalizac
     return ids.isEmpty() ? QList<VendaDto>() : vendaService_->getVendasById(ids);
 }
 
-std::shared_ptr<VendaStore> FinalizarAtendimentosService::finalizarAtendimentos(
-    const QList<FinalizacaoAtendimentoDto>& atendimentos) {
+std::shared_ptr<VendaStore> FinalizarAtendimentosService::juntarVendas(const QList<VendaDto>& vendas) const {
     VendaStores fontes;
     // The sources handed to the save as they were read: joining re-points their composed lines.
     VendaStores finalizadas;
-    QStringList ids;
-    for (const FinalizacaoAtendimentoDto& a : atendimentos)
-        if (a.venda) ids << a.venda->idVenda;
-    for (const VendaDto& dto : ids.isEmpty() ? QList<VendaDto>() : vendaService_->getVendasById(ids)) {
+    for (const VendaDto& dto : vendas) {
         fontes << VendaStoreFactory::fromDto(dto);
         finalizadas << VendaStoreFactory::fromDto(dto);
     }
@@ -48,7 +44,6 @@ std::shared_ptr<VendaStore> FinalizarAtendimentosService::finalizarAtendimentos(
             if (ordem->pendente())
                 throw AppException(
                     QStringLiteral("Não é possível finalizar atendimentos com ordens de pagamento pendentes."));
-    vendasAtuais(atendimentos);
 
     if (fontes.size() == 1) {
         fontes.first()->finalizacaoAtendimentos = true;
@@ -126,7 +121,7 @@ std::shared_ptr<VendaStore> FinalizarAtendimentosService::finalizarAtendimentos(
 
 void FinalizarAtendimentosService::finalizarAtendimentosSemItens(const QList<FinalizacaoAtendimentoDto>& atendimentos) {
     if (atendimentos.isEmpty()) throw AppException(QStringLiteral("Nenhum atendimento para finalizar."));
-    QList<VendaDto> vendas = vendasAtuais(atendimentos);
+    QList<VendaDto> vendas = vendasParaFinalizar(atendimentos);
     // Read again just now: a line added meanwhile is never deleted with the "empty" services.
     for (const VendaDto& venda : vendas)
         if (venda.valorTotalLiquido > 0)

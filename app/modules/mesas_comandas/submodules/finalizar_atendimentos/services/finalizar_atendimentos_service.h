@@ -14,9 +14,13 @@ class IFinalizarAtendimentosService {
 public:
     virtual ~IFinalizarAtendimentosService() = default;
     virtual QList<FinalizacaoAtendimentoDto> getAtendimentosByIdentificador(const QString& identificador) const = 0;
-    // The joined sale, not saved; a single source sale comes back as it is, marked as a closing.
-    virtual std::shared_ptr<VendaStore> finalizarAtendimentos(const QList<FinalizacaoAtendimentoDto>& atendimentos) = 0;
-    // Deletes the services' sales in one transaction.
+    // The services' sales as stored now, to be joined: reads only, for a worker thread.
+    virtual QList<VendaDto> vendasParaFinalizar(const QList<FinalizacaoAtendimentoDto>& atendimentos) const = 0;
+    // Those sales joined into one, not saved, built on the thread of the stores; a single sale
+    // comes back as it is, marked as a closing. Refuses sales with receipts, pending payment
+    // orders or payments.
+    virtual std::shared_ptr<VendaStore> juntarVendas(const QList<VendaDto>& vendas) const = 0;
+    // Deletes the services' sales in one transaction, after a fresh read (a worker's work).
     virtual void finalizarAtendimentosSemItens(const QList<FinalizacaoAtendimentoDto>& atendimentos) = 0;
 };
 
@@ -28,12 +32,11 @@ public:
     QList<FinalizacaoAtendimentoDto> getAtendimentosByIdentificador(const QString& identificador) const override {
         return repository_->getAtendimentosByIdentificador(identificador);
     }
-    std::shared_ptr<VendaStore> finalizarAtendimentos(const QList<FinalizacaoAtendimentoDto>& atendimentos) override;
+    QList<VendaDto> vendasParaFinalizar(const QList<FinalizacaoAtendimentoDto>& atendimentos) const override;
+    std::shared_ptr<VendaStore> juntarVendas(const QList<VendaDto>& vendas) const override;
     void finalizarAtendimentosSemItens(const QList<FinalizacaoAtendimentoDto>& atendimentos) override;
 
 private:
-    // The sources as stored now.
-    QList<VendaDto> vendasAtuais(const QList<FinalizacaoAtendimentoDto>& atendimentos) const;
 
     std::shared_ptr<IFinalizarAtendimentosRepository> repository_;
     std::shared_ptr<IVendaService> vendaService_;

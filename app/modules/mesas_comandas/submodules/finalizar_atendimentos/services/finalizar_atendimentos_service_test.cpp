@@ -3,7 +3,14 @@
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/mesas_comandas/submodules/finalizar_atendimentos/controllers/finalizar_atendimentos_controller.h"
 #include "pkg_utils/extensions/double_extension.h"
+#include "testing/flow_testing.h"
+#include "testing/leitura_retida.h"
+
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 namespace finalizar_atendimentos_service_test {
 
@@ -41,6 +48,11 @@ protected:
     }
 
     QList<FinalizacaoAtendimentoDto> achar(const QString& texto) { return servico().getAtendimentosByIdentificador(texto); }
+    // The services' sales read (as a worker reads them) and joined.
+    std::shared_ptr<VendaStore> juntar(const QList<FinalizacaoAtendimentoDto>& atendimentos) {
+        const FinalizarAtendimentosService s = servico();
+        return s.juntarVendas(s.vendasParaFinalizar(atendimentos));
+    }
 
     static FinalizacaoAtendimentoDto entrada(const VendaDto& v) {
         FinalizacaoVendaAtendimentoDto venda;
@@ -103,7 +115,7 @@ TEST_F(FinalizarAtendimentosServiceTest, JoiningSumsTheDiscountsInMoneyAndTurnsA
     const VendaDto outroCem = aberto(2, {100}, {}, 20);
     const double corteDaFonte = *cinco.valorTotalTaxasServico;
 
-    auto nova = servico().finalizarAtendimentos({entrada(cinco), entrada(cem), entrada(outroCem)});
+    auto nova = juntar({entrada(cinco), entrada(cem), entrada(outroCem)});
     ASSERT_EQ(nova->taxasServico().size(), 1);
     const auto& taxa = nova->taxasServico().first();
     EXPECT_EQ(taxa->nome, "Serviço (Comanda 5)");
@@ -139,10 +151,10 @@ TEST_F(FinalizarAtendimentosServiceTest, JoiningSumsTheDiscountsInMoneyAndTurnsA
 TEST_F(FinalizarAtendimentosServiceTest, ServicesWithPaymentsAreClosedOnTheirOwn) {
     const VendaDto tres = aberto(3, {10}, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 5)});
     const VendaDto doze = aberto(12, {10}, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 5)});
-    EXPECT_EQ(erro([&] { servico().finalizarAtendimentos({entrada(tres), entrada(doze)}); }),
+    EXPECT_EQ(erro([&] { juntar({entrada(tres), entrada(doze)}); }),
               "Atendimentos com pagamento devem ser finalizados separadamente.\n\nAtendimentos com pagamento:\n"
               "•Comanda 12\n•Comanda 3");
-    const auto sozinha = servico().finalizarAtendimentos({entrada(tres), FinalizacaoAtendimentoDto{}});
+    const auto sozinha = juntar({entrada(tres), FinalizacaoAtendimentoDto{}});
     EXPECT_EQ(sozinha->base().id, tres.base->id) << "a single sale is taken as it is";
     EXPECT_TRUE(sozinha->finalizacaoAtendimentos);
     EXPECT_TRUE(sozinha->temPagamento());
@@ -159,6 +171,50 @@ TEST_F(FinalizarAtendimentosServiceTest, ServicesWithoutValueAreDeletedTogetherU
               "Um dos atendimentos recebeu itens enquanto era finalizado. Busque os atendimentos novamente.");
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NOT NULL").toInt(), 0);
     servico().finalizarAtendimentosSemItens({entrada(um), entrada(dois)});
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NOT NULL").toInt(), 2);
+}
+
+// The real closing service, each call held until the test lets it go and noting whether it ran
+// off the user-interface thread.
+class FinalizacaoRetida : public FinalizarAtendimentosService {
+public:
+    using FinalizarAtendimentosService::FinalizarAtendimentosService;
+    void finalizarAtendimentosSemItens(const QList<FinalizacaoAtendimentoDto>& atendimentos) override {
+        emWorker = QThread::currentThread() != qApp->thread();
+        retida.ler(true, [&] {
+            FinalizarAtendimentosService::finalizarAtendimentosSemItens(atendimentos);
+            return 0;
+        });
+    }
+    std::atomic<bool> emWorker{false};
+    LeituraRetida retida;
+};
+
+TEST_F(FinalizarAtendimentosServiceTest, TheEmptyServicesAreDeletedOnAWorkerWhileTheScreenGoesOn) {
+    const VendaDto um = aberto(1, {});
+    const VendaDto dois = aberto(2, {});
+    auto servico = std::make_shared<FinalizacaoRetida>(std::make_shared<FinalizarAtendimentosRepository>(), vendas);
+    FinalizarAtendimentosController controller(servico);
+    controller.adicionar(entrada(um));
+    controller.adicionar(entrada(dois));
+    QWidget tela;
+    tela.resize(400, 300);
+    tela.show();
+    bool fechada = false;
+    auto fim = std::make_shared<bool>(false);
+    [](QCoro::Task<> t, std::shared_ptr<bool> f) -> QCoro::Task<> {
+        co_await std::move(t);
+        *f = true;
+    }(controller.finalizarAtendimentos(&tela, [&] { fechada = true; }), fim);
+
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return servico->emWorker.load(); }));
+    bool eventoAtendido = false;
+    QTimer::singleShot(0, [&] { eventoAtendido = true; });
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return eventoAtendido; })) << "the event loop runs while the deletion waits";
+    EXPECT_FALSE(fechada);
+    servico->retida.soltar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return *fim; }));
+    EXPECT_TRUE(fechada);
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NOT NULL").toInt(), 2);
 }
 
