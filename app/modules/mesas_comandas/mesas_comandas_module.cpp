@@ -57,7 +57,7 @@ std::vector<ModuleRoute> MesasComandasModule::routes() const {
                         const auto a = app.lock();
                         return a && a->configMesasComandas().has_value();
                     },
-                    std::make_shared<MesaConfigService>(), i.get<IVendaAtendimentoRepository>());
+                    std::make_shared<MesaConfigService>(), i.get<IMesaComandaService>());
                 return new LocalizacaoComandaPage(std::move(controller));
             })};
 }

@@ -2,6 +2,15 @@
 
 namespace EnumStatusMesaComandaHelper {
 
+EnumStatusMesaComanda derivar(const Partes& p) {
+    if (p.temMesa && p.bloqueada) return EnumStatusMesaComanda::bloqueada;
+    if (!p.temAtendimento) return p.atendimentosNaMesa > 0 ? EnumStatusMesaComanda::ocupada : EnumStatusMesaComanda::livre;
+    if (p.emFechamento) return EnumStatusMesaComanda::emFechamento;
+    if (p.avulso) return EnumStatusMesaComanda::atendimentoAvulso;
+    if (!p.temMesa) return EnumStatusMesaComanda::aberta;
+    return EnumStatusMesaComanda::ocupada;
+}
+
 QString descricao(EnumStatusMesaComanda status) {
     switch (status) {
     case EnumStatusMesaComanda::livre: return QStringLiteral("Livre");

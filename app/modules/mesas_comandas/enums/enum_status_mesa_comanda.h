@@ -15,6 +15,19 @@ enum class EnumStatusMesaComanda {
 };
 
 namespace EnumStatusMesaComandaHelper {
+// What a card's status is derived from: its table, its service and, for a table without a
+// service of its own, the tabs placed at it.
+struct Partes {
+    bool temMesa = false;
+    bool bloqueada = false;
+    bool temAtendimento = false;
+    bool emFechamento = false;
+    // A service of no table and no tab.
+    bool avulso = false;
+    int atendimentosNaMesa = 0;
+};
+// The one rule of every card, on the tables screen and among the move's destinations.
+EnumStatusMesaComanda derivar(const Partes& partes);
 QString descricao(EnumStatusMesaComanda status);
 // The badge's background, as ARGB.
 QRgb cor(EnumStatusMesaComanda status);

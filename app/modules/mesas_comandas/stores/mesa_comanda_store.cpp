@@ -57,12 +57,12 @@ QString MesaComandaStore::identificador() const {
 
 EnumStatusMesaComanda MesaComandaStore::status() const {
     const std::shared_ptr<VendaAtendimentoStore> a = atendimento();
-    if (mesa_ && mesa_->bloqueada()) return EnumStatusMesaComanda::bloqueada;
-    if (!a) return quantidadeAtendimentos_ > 0 ? EnumStatusMesaComanda::ocupada : EnumStatusMesaComanda::livre;
-    if (a->emFechamento()) return EnumStatusMesaComanda::emFechamento;
-    if (a->avulso()) return EnumStatusMesaComanda::atendimentoAvulso;
-    if (!mesa_) return EnumStatusMesaComanda::aberta;
-    return EnumStatusMesaComanda::ocupada;
+    return EnumStatusMesaComandaHelper::derivar({.temMesa = mesa_ != nullptr,
+                                                 .bloqueada = mesa_ && mesa_->bloqueada(),
+                                                 .temAtendimento = a != nullptr,
+                                                 .emFechamento = a && a->emFechamento(),
+                                                 .avulso = a && a->avulso(),
+                                                 .atendimentosNaMesa = quantidadeAtendimentos_});
 }
 
 QString MesaComandaStore::localizacao() const {

@@ -4,13 +4,15 @@
 
 LocalizacaoComandaController::LocalizacaoComandaController(std::function<bool()> temConfiguracao,
                                                            std::shared_ptr<IMesaConfigService> mesas,
-                                                           std::shared_ptr<IVendaAtendimentoRepository> atendimentos)
-    : temConfiguracao_(std::move(temConfiguracao)), mesaService_(std::move(mesas)), atendimentos_(std::move(atendimentos)) {}
+                                                           std::shared_ptr<IMesaComandaService> mesasComandas)
+    : temConfiguracao_(std::move(temConfiguracao)), mesaService_(std::move(mesas)), mesasComandas_(std::move(mesasComandas)) {}
 
 void LocalizacaoComandaController::load() {
     if (!temConfiguracao_ || !temConfiguracao_())
         throw AppException(QStringLiteral("Configuração de mesas e comandas não encontrada."));
-    const QHash<QString, int> quantidades = atendimentos_->getQuantidadeMesasComLocalizacao();
+    QHash<QString, int> quantidades;
+    for (const QuantidadeAtendimentoMesaDto& q : mesasComandas_->getQuantidadeMesasComLocalizacao())
+        quantidades.insert(q.mesa, q.quantidade.value_or(0));
     action([&] {
         for (const MesaConfigDto& mesa : mesaService_->getAll())
             mesas_ << Mesa{mesa, quantidades.value(QString::number(mesa.numero), 0)};

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/i_mesa_config_service.h"
-#include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
+#include "app/modules/mesas_comandas/services/i_mesa_comanda_service.h"
 #include "app/shared/stores/observable_store.h"
 
 // The tables a tab's guests can be placed at, each with how many open services stand there.
@@ -18,9 +18,10 @@ public:
         QString identificador() const { return QString::number(mesa.numero); }
     };
 
-    // `temConfiguracao` says whether the tables-and-tabs settings exist.
+    // `temConfiguracao` says whether the tables-and-tabs settings exist; the cards' service
+    // counts the open services at each location.
     LocalizacaoComandaController(std::function<bool()> temConfiguracao, std::shared_ptr<IMesaConfigService> mesas,
-                                 std::shared_ptr<IVendaAtendimentoRepository> atendimentos);
+                                 std::shared_ptr<IMesaComandaService> mesasComandas);
 
     const QList<Mesa>& mesas() const { return mesas_; }
 
@@ -33,6 +34,6 @@ public:
 private:
     std::function<bool()> temConfiguracao_;
     std::shared_ptr<IMesaConfigService> mesaService_;
-    std::shared_ptr<IVendaAtendimentoRepository> atendimentos_;
+    std::shared_ptr<IMesaComandaService> mesasComandas_;
     QList<Mesa> mesas_;
 };

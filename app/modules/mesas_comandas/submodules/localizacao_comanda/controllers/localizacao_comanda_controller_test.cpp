@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
+#include "app/modules/mesas_comandas/services/mesa_comanda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/testdata/app_database_test.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -33,9 +34,17 @@ protected:
     }
 
     LocalizacaoComandaController controller(bool temConfiguracao = true) {
+        MesaComandaService::Dependencias cards;
+        cards.repository = std::make_shared<MesaComandaRepository>();
+        cards.config = [] {
+            ConfigMesasComandasDto config;
+            config.habilitado = true;
+            config.tipoAtendimento = EnumTipoAtendimentoConfig::comandas;
+            return std::optional(config);
+        };
         return LocalizacaoComandaController([temConfiguracao] { return temConfiguracao; },
                                             std::make_shared<MesaConfigService>(),
-                                            std::make_shared<VendaAtendimentoRepository>());
+                                            std::make_shared<MesaComandaService>(std::move(cards)));
     }
 
     static QString erro(const std::function<void()>& acao) {

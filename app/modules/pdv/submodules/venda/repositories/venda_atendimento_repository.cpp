@@ -59,14 +59,3 @@ bool VendaAtendimentoRepository::verificaIdentificadorDisponivelAtendimentoAvuls
     return rows.isEmpty() || rows.first().value(QStringLiteral("foo")).toInt() == 0;
 }
 
-QHash<QString, int> VendaAtendimentoRepository::getQuantidadeMesasComLocalizacao() const {
-    QHash<QString, int> quantidades;
-    for (const SqlRow& row : database()->rawQuery(QStringLiteral(
-             "SELECT venda_atendimento.localizacao AS mesa, COUNT(*) AS quantidade FROM venda_atendimento "
-             "INNER JOIN venda ON venda.id_venda = venda_atendimento.id_venda "
-             "WHERE venda.data_hora_finalizada IS NULL AND venda.data_hora_deletado IS NULL "
-             "AND venda_atendimento.data_hora_deletado IS NULL AND venda_atendimento.localizacao IS NOT NULL "
-             "GROUP BY venda_atendimento.localizacao")))
-        quantidades.insert(row.value(QStringLiteral("mesa")).toString(), row.value(QStringLiteral("quantidade")).toInt());
-    return quantidades;
-}

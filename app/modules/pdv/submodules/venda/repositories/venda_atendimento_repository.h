@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_child_repository_local.h"
 #include "app/shared/repositories/single_table_repository_local.h"
@@ -15,8 +14,6 @@ public:
     virtual bool verificaIdentificadorDisponivelAtendimentoAvulso(const QString& identificador) const = 0;
     // The live sessions of open sales, by identifier.
     virtual QList<VendaAtendimentoDto> getAtendimentosAbertos() const = 0;
-    // How many live sessions of open sales stand at each location text.
-    virtual QHash<QString, int> getQuantidadeMesasComLocalizacao() const = 0;
 };
 
 // The table or tab service sessions read and written on their own; the rows are those of the
@@ -39,7 +36,6 @@ public:
     bool existsAtendimentoAberto(bool avulsos = true) const override;
     bool verificaIdentificadorDisponivelAtendimentoAvulso(const QString& identificador) const override;
     QList<VendaAtendimentoDto> getAtendimentosAbertos() const override;
-    QHash<QString, int> getQuantidadeMesasComLocalizacao() const override;
 
 private:
     VendaAtendimentoChildRepositoryLocal child_;

@@ -20,12 +20,12 @@ constexpr int kSelecionado = Qt::UserRole + 3;
 constexpr int kEspaco = 8;
 
 EnumStatusMesaComanda statusDoCard(const MesaComandaDto& card) {
-    if (card.mesa && card.mesa->bloqueada) return EnumStatusMesaComanda::bloqueada;
-    if (!card.venda) return EnumStatusMesaComanda::livre;
-    if (card.venda->atendimento.emFechamento) return EnumStatusMesaComanda::emFechamento;
-    if (card.venda->atendimento.idMesa.isEmpty() && card.venda->atendimento.idComanda.isEmpty())
-        return EnumStatusMesaComanda::atendimentoAvulso;
-    return EnumStatusMesaComanda::ocupada;
+    const std::optional<VendaAtendimentoDto> a = card.venda ? std::optional(card.venda->atendimento) : std::nullopt;
+    return EnumStatusMesaComandaHelper::derivar({.temMesa = card.mesa.has_value(),
+                                                 .bloqueada = card.mesa && card.mesa->bloqueada,
+                                                 .temAtendimento = a.has_value(),
+                                                 .emFechamento = a && a->emFechamento,
+                                                 .avulso = a && a->idMesa.isNull() && a->idComanda.isNull()});
 }
 
 class CardDestinoDelegate : public QStyledItemDelegate {
