@@ -46,6 +46,13 @@ protected:
         v.dataHoraFinalizada = QDateTime(QDate(2026, 1, 2), QTime(11, 0));
     }
 
+    // Table 1 open, one POS linked and the payment-order service answering creations `status`.
+    VendaDto mesaAbertaComUmPos(int status = 200) {
+        servicoOrdens.acceptPaymentOrders(status);
+        pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
+        mesa("m1", 1);
+        return abrirServico("m1", QString(), "1");
+    }
     static MesasComandasController::Respostas fechaNo(const OrdemPagamentoConfigPosDto& terminal) {
         MesasComandasController::Respostas r;
         r.fecharConta = true;
@@ -200,10 +207,7 @@ TEST_F(MesasComandasControllerTest, ALooseServiceNeedsAFreeIdentifier) {
 }
 
 TEST_F(MesasComandasControllerTest, GivingUpAClosingOrTheOrdersDeletionLeavesTheBillAsItWas) {
-    servicoOrdens.acceptPaymentOrders();
-    pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
-    mesa("m1", 1);
-    abrirServico("m1", QString(), "1");
+    mesaAbertaComUmPos();
     const std::unique_ptr<MesasComandasController> c = controller();
     const std::shared_ptr<MesaComandaStore> card = c->mesasComandas()[0];
 
@@ -235,10 +239,7 @@ TEST_F(MesasComandasControllerTest, GivingUpAClosingOrTheOrdersDeletionLeavesThe
 // A bill is closing only once its order is sent and recorded and its flag is stored; any
 // step failing leaves the card open, and no order waits on a POS that the sale does not hold.
 TEST_F(MesasComandasControllerTest, AClosingThatFailsMidwayLeavesTheBillOpenAndNoUnrecordedOrder) {
-    servicoOrdens.acceptPaymentOrders();
-    pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
-    mesa("m1", 1);
-    const VendaDto v = abrirServico("m1", QString(), "1");
+    const VendaDto v = mesaAbertaComUmPos();
     const std::unique_ptr<MesasComandasController> c = controller();
     const std::shared_ptr<MesaComandaStore> card = c->mesasComandas()[0];
     const MesasComandasController::Respostas fecha = fechaNo(pos->terminais.first());
@@ -273,10 +274,7 @@ TEST_F(MesasComandasControllerTest, AClosingThatFailsMidwayLeavesTheBillOpenAndN
 }
 
 TEST_F(MesasComandasControllerTest, ASendTheServiceRefusesLeavesTheBillOpenAndRecordsNothing) {
-    servicoOrdens.acceptPaymentOrders(500);
-    pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
-    mesa("m1", 1);
-    abrirServico("m1", QString(), "1");
+    mesaAbertaComUmPos(500);
     const std::unique_ptr<MesasComandasController> c = controller();
     const std::shared_ptr<MesaComandaStore> card = c->mesasComandas()[0];
     EXPECT_ANY_THROW(ScreenTest::await(c->fecharConta(card, fechaNo(pos->terminais.first()))));
@@ -289,10 +287,7 @@ TEST_F(MesasComandasControllerTest, ASendTheServiceRefusesLeavesTheBillOpenAndRe
 // The payment-order service answering slowly holds the bill's closing and reopening, never the
 // screen: the events go on (the card's half-second spinner shows) until the answers come.
 TEST_F(MesasComandasControllerTest, ASlowPaymentOrderServiceKeepsTheScreenResponsive) {
-    servicoOrdens.acceptPaymentOrders();
-    pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
-    mesa("m1", 1);
-    abrirServico("m1", QString(), "1");
+    mesaAbertaComUmPos();
     const std::unique_ptr<MesasComandasController> c = controller();
     const std::shared_ptr<MesaComandaStore> card = c->mesasComandas()[0];
     MesasComandasController::Respostas reabre;

@@ -352,6 +352,8 @@ void MesasComandasPage::mostrarMenuDoCard(std::shared_ptr<MesaComandaStore> card
 QCoro::Task<> MesasComandasPage::executarNoCard(std::shared_ptr<MesaComandaStore> card, int acao) {
     QPointer<MesasComandasPage> self(this);
     card->setLoading(true);
+    // The bill's answers, once asked: its service then runs off this thread.
+    std::optional<MesasComandasController::Respostas> conta;
     try {
         switch (acao) {
         case kBloquear:
@@ -385,13 +387,9 @@ QCoro::Task<> MesasComandasPage::executarNoCard(std::shared_ptr<MesaComandaStore
                 else if (indice && *indice >= 0 && *indice < lista.size())
                     escolhido = lista[*indice];
             }
-            MesasComandasController::Respostas respostas;
-            respostas.fecharConta = fechar;
-            respostas.pos = escolhido;
-            QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> fechamento = controller_->fecharConta(card, respostas);
-            const std::shared_ptr<VendaAtendimentoStore> sessao = co_await std::move(fechamento);
-            if (!self) co_return;
-            card->setAtendimento(sessao);
+            conta.emplace();
+            conta->fecharConta = fechar;
+            conta->pos = escolhido;
             break;
         }
         case kReabrir: {
@@ -411,13 +409,9 @@ QCoro::Task<> MesasComandasPage::executarNoCard(std::shared_ptr<MesaComandaStore
                 excluir = co_await std::move(segunda);
                 if (!self) co_return;
             }
-            MesasComandasController::Respostas respostas;
-            respostas.reabrirConta = reabrir;
-            respostas.excluirOrdemPagamento = excluir;
-            QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> reabertura = controller_->reabrirConta(card, respostas);
-            const std::shared_ptr<VendaAtendimentoStore> sessao = co_await std::move(reabertura);
-            if (!self) co_return;
-            card->setAtendimento(sessao);
+            conta.emplace();
+            conta->reabrirConta = reabrir;
+            conta->excluirOrdemPagamento = excluir;
             break;
         }
         case kImprimir: {
@@ -437,6 +431,13 @@ QCoro::Task<> MesasComandasPage::executarNoCard(std::shared_ptr<MesaComandaStore
             }
             break;
         }
+        }
+        if (conta) {
+            QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> gravacao =
+                acao == kFechar ? controller_->fecharConta(card, *conta) : controller_->reabrirConta(card, *conta);
+            const std::shared_ptr<VendaAtendimentoStore> sessao = co_await std::move(gravacao);
+            if (!self) co_return;
+            card->setAtendimento(sessao);
         }
     } catch (const std::exception& e) {
         if (self) ErrorDialog::show(this, e);
