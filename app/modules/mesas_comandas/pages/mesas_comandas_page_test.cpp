@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "app/modules/mesas_comandas/components/atendimento_avulso_dialog.h"
 #include "app/modules/mesas_comandas/components/grid_mesas_comandas.h"
@@ -165,6 +166,65 @@ TEST_F(MesasComandasPageTest, InPortraitTheSideMenuOffersALooseServiceAndOnlyTab
     ScreenTest::saveScreenshot(QStringLiteral("mesas_comandas_menu_retrato"));
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn fechar")));
     EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("btn novo atendimento avulso")) == nullptr; }));
+}
+
+// A tab's bill closed on a POS and reopened from its card's menu at 1024 x 768: while the
+// payment-order service takes its time the card shows its spinner, and the answer reaches it.
+TEST_F(MesasComandasPageTest, ATabsBillIsClosedOnAPosAndReopenedFromItsCard) {
+    config.tipoAtendimento = EnumTipoAtendimentoConfig::comandas;
+    servicoOrdens.acceptPaymentOrders();
+    pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
+    ComandaConfigDto comanda;
+    comanda.numero = 12;
+    ComandaConfigRepositoryLocal().save(comanda, false);
+    VendaDto v = venda(EnumTipoVenda::atendimento, 30);
+    v.atendimento->idComanda = comanda.base->id;
+    v.atendimento->identificador = QStringLiteral("12");
+    v = vendaService->saveOrUpdate(v);
+    abrirTela(QSize(1024, 768));
+    ASSERT_EQ(pagina->controller().mesasComandas().size(), 1);
+    const std::shared_ptr<MesaComandaStore> card = pagina->controller().mesasComandas().first();
+    const auto escolher = [&](const QString& texto) {
+        emit pagina->grid()->menuPedido(card, pagina->grid()->mapToGlobal(pagina->grid()->areaDoCard("12").center()));
+        QAction* acao = nullptr;
+        EXPECT_TRUE(ScreenTest::waitFor([&] {
+            for (QMenu* menu : pagina->findChildren<QMenu*>())
+                for (QAction* a : menu->actions())
+                    if (menu->isVisible() && a->text() == texto) acao = a;
+            return acao != nullptr;
+        })) << texto.toStdString();
+        if (acao) acao->trigger();
+    };
+
+    escolher(QStringLiteral("Fechar conta"));
+    QAbstractButton* confirmar = nullptr;
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return (confirmar = ScreenTest::findButton(QStringLiteral("FECHAR CONTA"))); }));
+    servicoOrdens.holdPaymentOrders(true);
+    ScreenTest::click(confirmar);
+    QWidget* balcao = ScreenTest::shownWhen(QStringLiteral("btn pos t1"));
+    ASSERT_NE(balcao, nullptr);
+    ScreenTest::click(balcao);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return servicoOrdens.paymentOrderCallsHeld() == 1; }));
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return card->loading().value_or(false); })) << "the spinner paints";
+    ScreenTest::saveScreenshot(QStringLiteral("mesas_comandas_fechando_conta"));
+    servicoOrdens.holdPaymentOrders(false);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return card->loading() == std::optional<bool>(false); }));
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::emFechamento);
+    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 1);
+    ScreenTest::saveScreenshot(QStringLiteral("mesas_comandas_conta_fechada"));
+
+    escolher(QStringLiteral("Reabrir conta"));
+    QAbstractButton* reabrir = nullptr;
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return (reabrir = ScreenTest::findButton(QStringLiteral("REABRIR CONTA"))); }));
+    ScreenTest::click(reabrir);
+    QAbstractButton* excluir = nullptr;
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return (excluir = ScreenTest::findButton(QStringLiteral("EXCLUIR"))); }));
+    ScreenTest::click(excluir);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return card->loading() == std::optional<bool>(false); }));
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::aberta);
+    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 0);
+    EXPECT_FALSE(card->ordemPagamento());
+    ScreenTest::settle();
 }
 
 }  // namespace mesas_comandas_page_test
