@@ -351,7 +351,8 @@ void MesasComandasPage::mostrarMenuDoCard(std::shared_ptr<MesaComandaStore> card
 
 QCoro::Task<> MesasComandasPage::executarNoCard(std::shared_ptr<MesaComandaStore> card, int acao) {
     QPointer<MesasComandasPage> self(this);
-    card->setLoading(true);
+    // The card's spinner stands for the work, not for the operator's questions before it.
+    if (acao != kFechar && acao != kReabrir) card->setLoading(true);
     // The bill's answers, once asked: its service then runs off this thread.
     std::optional<MesasComandasController::Respostas> conta;
     try {
@@ -433,6 +434,7 @@ QCoro::Task<> MesasComandasPage::executarNoCard(std::shared_ptr<MesaComandaStore
         }
         }
         if (conta) {
+            card->setLoading(true);
             QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> gravacao =
                 acao == kFechar ? controller_->fecharConta(card, *conta) : controller_->reabrirConta(card, *conta);
             const std::shared_ptr<VendaAtendimentoStore> sessao = co_await std::move(gravacao);

@@ -219,11 +219,11 @@ TEST_F(MesasComandasPageTest, ATabsBillIsClosedOnAPosAndReopenedFromItsCard) {
     ScreenTest::click(reabrir);
     QAbstractButton* excluir = nullptr;
     ASSERT_TRUE(ScreenTest::waitFor([&] { return (excluir = ScreenTest::findButton(QStringLiteral("EXCLUIR"))); }));
+    EXPECT_EQ(card->loading(), std::optional<bool>(false)) << "no spinner while the operator is asked";
     ScreenTest::click(excluir);
-    ASSERT_TRUE(ScreenTest::waitFor([&] { return card->loading() == std::optional<bool>(false); }));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !card->ordemPagamento() && card->loading() == std::optional<bool>(false); }));
     EXPECT_EQ(card->status(), EnumStatusMesaComanda::aberta);
     EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 0);
-    EXPECT_FALSE(card->ordemPagamento());
     ScreenTest::settle();
 }
 
