@@ -84,8 +84,10 @@ MesasComandasPage::MesasComandasPage(std::shared_ptr<MesasComandasController> co
     carregando->setObjectName(QStringLiteral("carregando mesasComandas"));
     corpo_->addWidget(carregando);
 
-    auto* pagina = new QWidget;
-    auto* colunas = new QVBoxLayout(pagina);
+    // The search stays over the grid and over the empty notice alike: in tab mode an empty
+    // screen is where the first tab is opened.
+    buscaArea_ = new QWidget;
+    auto* colunas = new QVBoxLayout(buscaArea_);
     colunas->setContentsMargins(20, 12, 20, 0);
     auto* linhaBusca = new QHBoxLayout;
     auto* rotulo = new QLabel(QStringLiteral("Identificador"));
@@ -104,8 +106,12 @@ MesasComandasPage::MesasComandasPage(std::shared_ptr<MesasComandasController> co
     colunas->addWidget(rotulo);
     colunas->addLayout(linhaBusca);
     colunas->addWidget(dica);
+    layout->addWidget(buscaArea_);
+    auto* pagina = new QWidget;
+    auto* gradeLayout = new QVBoxLayout(pagina);
+    gradeLayout->setContentsMargins(20, 0, 20, 0);
     grid_ = new GridMesasComandas(controller_.get(), controller_->isComanda());
-    colunas->addWidget(grid_, 1);
+    gradeLayout->addWidget(grid_, 1);
     corpo_->addWidget(pagina);
 
     auto* semCards = new QWidget;
@@ -190,6 +196,7 @@ void MesasComandasPage::atualizarCorpo() {
     pedidosComErro_->setVisible(qtd > 0);
     pedidosComErro_->setText(QString::number(qtd));
     finalizarAtendimentos_->setVisible(controller_->isComanda() && controller_->podeFinalizarAtendimentos());
+    buscaArea_->setVisible(!controller_->loading());
     if (controller_->loading()) {
         corpo_->setCurrentIndex(0);
         return;

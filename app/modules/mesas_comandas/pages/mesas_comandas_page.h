@@ -52,6 +52,7 @@ private:
 
     std::shared_ptr<MesasComandasController> controller_;
     std::shared_ptr<IOrdemPagamentoConfigPosService> terminais_;
+    QWidget* buscaArea_;
     QStackedWidget* corpo_;
     GridMesasComandas* grid_;
     QLineEdit* busca_;

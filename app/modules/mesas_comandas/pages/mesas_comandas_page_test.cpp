@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -166,6 +167,32 @@ TEST_F(MesasComandasPageTest, InPortraitTheSideMenuOffersALooseServiceAndOnlyTab
     ScreenTest::saveScreenshot(QStringLiteral("mesas_comandas_menu_retrato"));
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn fechar")));
     EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("btn novo atendimento avulso")) == nullptr; }));
+}
+
+// In tab mode a screen without open tabs is where the first one is opened: the search stays
+// over the empty notice, in portrait too, and a tab's number opens it at the counter.
+TEST_F(MesasComandasPageTest, WithoutOpenTabsTheSearchStillOpensATab) {
+    config.tipoAtendimento = EnumTipoAtendimentoConfig::comandas;
+    ComandaConfigDto comanda;
+    comanda.numero = 12;
+    ComandaConfigRepositoryLocal().save(comanda, false);
+    abrirTela(QSize(768, 1366));
+    auto* vazio = ScreenTest::find<QLabel>(QStringLiteral("vazio mesasComandas"));
+    ASSERT_NE(vazio, nullptr);
+    EXPECT_TRUE(vazio->isVisible());
+    EXPECT_EQ(vazio->text(), QStringLiteral("Nenhuma comanda aberta."));
+    auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("campo busca mesasComandas"));
+    ASSERT_NE(campo, nullptr);
+    EXPECT_TRUE(campo->isVisible());
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("btn buscar mesasComandas"))->isVisible());
+    ScreenTest::saveScreenshot(QStringLiteral("mesas_comandas_sem_comandas_retrato"));
+    pagina->setFocus();
+    for (Qt::Key tecla : {Qt::Key_1, Qt::Key_2}) ScreenTest::press(pagina, tecla);
+    ScreenTest::press(pagina, Qt::Key_Return);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return window->currentPageName() == QStringLiteral("/pdv/"); }));
+    const auto venda = abertura->value(QStringLiteral("venda")).value<std::shared_ptr<VendaStore>>();
+    ASSERT_TRUE(venda && venda->atendimento());
+    EXPECT_EQ(venda->atendimento()->idComandaConfig, comanda.base->id);
 }
 
 // A tab's bill closed on a POS and reopened from its card's menu at 1024 x 768: while the
