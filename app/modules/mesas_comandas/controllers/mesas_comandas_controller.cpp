@@ -244,8 +244,11 @@ QCoro::Task<std::optional<VendaAtendimentoDto>> MesasComandasController::salvarE
 
 QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> MesasComandasController::fecharConta(std::shared_ptr<MesaComandaStore> card,
                                                                                          Respostas respostas) {
+    QPointer<MesasComandasController> self(this);
     QCoro::Task<> nuvem = atualizarDaNuvem(card);
     co_await std::move(nuvem);
+    // A screen gone meanwhile takes its controller along: nothing is sent for it.
+    if (!self) co_return card->atendimento();
     const std::shared_ptr<VendaAtendimentoStore> atendimento = card->atendimento();
     if (!atendimento) throw AppException(QStringLiteral("Atendimento não encontrado."));
     atendimento->setEmFechamento(true);
@@ -271,6 +274,7 @@ QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> MesasComandasController::rea
     QPointer<MesasComandasController> self(this);
     QCoro::Task<> nuvem = atualizarDaNuvem(card);
     co_await std::move(nuvem);
+    if (!self) co_return card->atendimento();
     const std::shared_ptr<VendaAtendimentoStore> atendimento = card->atendimento();
     if (!atendimento) throw AppException(QStringLiteral("Atendimento não encontrado."));
     atendimento->setEmFechamento(false);
