@@ -320,6 +320,24 @@ TEST_F(MesasComandasControllerTest, ASlowPaymentOrderServiceKeepsTheScreenRespon
     }
 }
 
+// A newer sale the centralised base hands over while the bill's service runs on a worker is
+// announced to the application on the screen's thread, whose state it changes.
+TEST_F(MesasComandasControllerTest, ASaleFromTheBaseIsAnnouncedOnTheScreensThread) {
+    VendaDto naBase = mesaAbertaComUmPos();
+    const std::unique_ptr<MesasComandasController> c = controller();
+    const std::shared_ptr<MesaComandaStore> card = c->mesasComandas()[0];
+    baseAtiva = true;
+    respostaBase = [] { throw LockedException(QStringLiteral("Versões diferentes.")); };
+    naBase.observacao = QStringLiteral("da outra máquina");
+    naBase.versao += 1;
+    sinc->respostaBusca = naBase;
+
+    MesasComandasController::Respostas desiste;
+    card->setAtendimento(ScreenTest::await(c->fecharConta(card, desiste)));
+    EXPECT_EQ(estoqueNotificado, 1);
+    EXPECT_EQ(estoqueNotificadoForaDaTela, 0);
+}
+
 TEST_F(MesasComandasControllerTest, TheFailedOrderCountIsTheDigitalMenusOnly) {
     for (int i = 0; i < 5; ++i)
         VendaBancoFixture::inserir(*db(), "integracoes_pedido_error",

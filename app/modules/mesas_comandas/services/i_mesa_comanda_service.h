@@ -43,6 +43,9 @@ public:
         std::optional<VendaAtendimentoDto> atendimento;
         std::optional<MesaConfigDto> mesa;
         std::optional<VendaDto> venda;
+        // A sale came from the base and was stored: its stock moves are announced on the
+        // stores' thread, when the copies are put in.
+        bool vendaRecebida = false;
     };
     // The newer copies the centralised base holds (stored on this device), or none when this
     // device's versions may be acted on. Network and database only: for a worker thread.

@@ -122,7 +122,7 @@ MesaComandaService::Atualizados MesaComandaService::atualizarDaNuvem(const std::
         Logger::saveLogFile(e);
     }
     if (buscada) {
-        if (d_.notificarAlteracaoEstoque) d_.notificarAlteracaoEstoque();
+        saida.vendaRecebida = true;
         saida.venda = d_.vendaService->getById(buscada->base ? buscada->base->id : QString());
     }
     return saida;
@@ -150,6 +150,7 @@ void MesaComandaService::updateFromCloud(MesaComandaStore* card, const std::shar
 void MesaComandaService::aplicarAtualizacoesCloud(MesaComandaStore* card,
                                                   const std::shared_ptr<VendaAtendimentoStore>& atendimento,
                                                   const std::shared_ptr<VendaStore>& venda, const Atualizados& novos) {
+    if (novos.vendaRecebida && d_.notificarAlteracaoEstoque) d_.notificarAlteracaoEstoque();
     if (card && novos.mesa) {
         const bool estavaBloqueada = card->mesa() && card->mesa()->bloqueada();
         card->setMesa(MesaConfigStoreFactory::fromDto(*novos.mesa));

@@ -37,7 +37,8 @@ public:
         // Whether the centralised base is active, and how a request reaches it.
         std::function<bool()> baseAtiva;
         std::function<nlohmann::ordered_json(const QString&, const nlohmann::ordered_json&)> postBase;
-        // Told when a sale from the centralised base may have moved stock.
+        // Told when a sale from the centralised base may have moved stock, on the thread of
+        // the stores (the application's state it reaches lives there).
         std::function<void()> notificarAlteracaoEstoque;
     };
 

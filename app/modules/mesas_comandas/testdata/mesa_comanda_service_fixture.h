@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/services/comanda_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/testdata/sinc_numeros_gravado.h"
@@ -60,7 +63,10 @@ protected:
             if (respostaBase) respostaBase();
             return nlohmann::ordered_json::object();
         };
-        d.notificarAlteracaoEstoque = [this] { ++estoqueNotificado; };
+        d.notificarAlteracaoEstoque = [this] {
+            ++estoqueNotificado;
+            if (QThread::currentThread() != qApp->thread()) ++estoqueNotificadoForaDaTela;
+        };
         return std::make_shared<MesaComandaService>(std::move(d));
     }
 
@@ -101,6 +107,7 @@ protected:
     std::function<void()> respostaBase;
     QList<QPair<QString, nlohmann::ordered_json>> postados;
     int estoqueNotificado = 0;
+    int estoqueNotificadoForaDaTela = 0;
     OrdemPagamentoStandIn servicoOrdens;
     std::shared_ptr<MesaSincGravado> mesaSinc =
         std::make_shared<MesaSincGravado>([](const MesaConfigDto& m) { return QString::number(m.numero); });
