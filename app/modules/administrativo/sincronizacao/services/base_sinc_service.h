@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <type_traits>
+
+#include "app/modules/administrativo/sincronizacao/contracts/sincronizacao_contract.h"
+#include "app/modules/administrativo/sincronizacao/dtos/sincronizacao_dto.h"
+#include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
+#include "app/shared/api/api_exception.h"
+#include "app/shared/api/base_centralizada_api.h"
+#include "app/shared/classes/json_patch_document.h"
+#include "app/shared/components/dialogs/loading_dialog_controller.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/repositories/base_repository_local.h"
+#include "app/shared/repositories/record_base.h"
+#include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+// The sync service of one entity: record T, its contract C (an ISincContract<T> built from a
+// record and a device id) and its local repository R (a table repository of T). A subclass
+// names the end point, builds the contract and describes the entity; the REST exchange, the
+// outbox upload, the feed application and both initial loads are done here once.
+template <typename T, typename C, typename R>
+class BaseSincService : public ISincService {
+    static_assert(std::is_base_of_v<ISincContract<T>, C>, "the contract is the record's");
+
+public:
+    using Record = T;
+    using Contract = C;
+    // Stores one page of an initial download in the batch in place of the repository.
+    using SaveOverride = std::function<void(QList<T>& records, Batch& batch)>;
+
+    explicit BaseSincService(std::shared_ptr<R> repository) : repository_(std::move(repository)) {}
+
+    // A new contract holding `data`, written with this device's id.
+    virtual C createContract(std::optional<T> data) const = 0;
+
+    QString getNomeEntidade() const override { return repository_->getTableName(); }
+
+    // Records per request of the initial upload and of the initial download.
+    virtual int dadosPorRequisicao() const { return 300; }
+    virtual int dadosPorRequisicaoBuscaInicial() const { return 1000; }
+
+    // --- The entity's REST exchange; each answers the record as the centralised base holds it.
+
+    virtual C post(const T& record) {
+        return lerContrato(BaseCentralizadaApi::post(endPoint(), createContract(record).toJson()));
+    }
+    virtual C put(const T& record) {
+        return lerContrato(BaseCentralizadaApi::put(endPoint(), createContract(record).toJson()));
+    }
+    virtual C getById(const QString& id) { return lerContrato(BaseCentralizadaApi::get(caminho(id))); }
+    QList<C> getAll() { return lerContratos(BaseCentralizadaApi::getAll(endPoint())); }
+    QList<C> updatePatch(const JsonPatchDocument& document) {
+        return lerContratos(BaseCentralizadaApi::patch(endPoint(), document.toJson()));
+    }
+    QList<C> getWithOffsetAndLimit(int offset, int limit) {
+        return lerContratos(BaseCentralizadaApi::getAll(caminho(QString::number(offset)) + QStringLiteral("/offset/") +
+                                                        QString::number(limit) + QStringLiteral("/limit")));
+    }
+    qint64 getCountData() {
+        const nlohmann::ordered_json answer = BaseCentralizadaApi::get(caminho(QStringLiteral("count")));
+        const auto value = answer.find("value");
+        if (value == answer.end() || !value->is_number_integer())
+            throw AppException(QStringLiteral("Resposta inválida da base centralizada ao contar ") +
+                               getDescricaoEntidade() + QStringLiteral("."));
+        return value->template get<qint64>();
+    }
+    // The page that follows the record of that creation time and id (the first page without).
+    QList<C> getCargaInicialComCursor(const QDateTime& dataHoraCriado, const QString& id, int limit);
+    // Adds the records to the entity's rows on the centralised base; an empty answer is success.
+    void cargaInicial(const QList<T>& records);
+    void limparTabela() override;
+
+    // --- The sync.
+
+    void sincToCloud(const SincronizacaoDto& row) override;
+    void sincFromCloud(const SincronizacaoContract& entry) override;
+    void enviarCargaInicial(LoadingDialogController& loading) override;
+    void buscarCargaInicial(LoadingDialogController& loading) override { buscarCargaInicial(loading, {}); }
+    void buscarCargaInicial(LoadingDialogController& loading, const SaveOverride& saveOverride);
+
+protected:
+    // Hooks around a change from the feed: before may adjust the record or refuse the change by
+    // throwing; after runs also when nothing was written (an insert of a record already here,
+    // a delete).
+    virtual void antesDeSalvar(T& /*record*/) {}
+    virtual void depoisDeSalvar(const T& /*record*/) {}
+    // Completes a record read from the local table before it is sent.
+    virtual void onSincToCloud(T& /*record*/) {}
+    // A change that this device made and the feed hands back is not applied again: the local
+    // row is already newer or equal. The sale's service applies its own sales too, since the
+    // centralised base completes them.
+    virtual bool ignoraAlteracoesDoDispositivo() const { return std::is_base_of_v<ISincTriggerDto, T>; }
+
+    R& repository() const { return *repository_; }
+
+    QString caminho(const QString& segmento) const {
+        return endPoint() + QStringLiteral("/") + Api::pathSegment(segmento);
+    }
+    C lerContrato(const nlohmann::ordered_json& json) const {
+        C contract = createContract(std::nullopt);
+        contract.fromJson(json);
+        return contract;
+    }
+    QList<C> lerContratos(const nlohmann::ordered_json& array) const;
+
+private:
+    std::shared_ptr<R> repository_;
+};
+
+#include "app/modules/administrativo/sincronizacao/services/base_sinc_service_impl.h"

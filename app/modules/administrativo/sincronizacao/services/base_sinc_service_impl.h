@@ -1,0 +1,149 @@
+#pragma once
+
+// The bodies of BaseSincService's templates; included by base_sinc_service.h only.
+
+template <typename T, typename C, typename R>
+QList<C> BaseSincService<T, C, R>::lerContratos(const nlohmann::ordered_json& array) const {
+    QList<C> contracts;
+    if (!array.is_array()) return contracts;
+    contracts.reserve(static_cast<qsizetype>(array.size()));
+    for (const auto& element : array) contracts.append(lerContrato(element));
+    return contracts;
+}
+
+template <typename T, typename C, typename R>
+QList<C> BaseSincService<T, C, R>::getCargaInicialComCursor(const QDateTime& dataHoraCriado, const QString& id,
+                                                            int limit) {
+    Api::QueryParameters query;
+    if (!dataHoraCriado.isNull()) query.append({QStringLiteral("dataHoraCriado"), BaseDtoTime::toIso(dataHoraCriado)});
+    if (!id.isNull()) query.append({QStringLiteral("id"), id});
+    return lerContratos(BaseCentralizadaApi::getAll(endPoint() + QStringLiteral("/carga-inicial-cursor/") +
+                                                        QString::number(limit) + QStringLiteral("/limit"),
+                                                    query));
+}
+
+template <typename T, typename C, typename R>
+void BaseSincService<T, C, R>::cargaInicial(const QList<T>& records) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const T& record : records) array.push_back(createContract(record).toJson());
+    try {
+        BaseCentralizadaApi::postAll(endPoint() + QStringLiteral("/carga-inicial"), array);
+    } catch (const NoContentException&) {
+    }
+}
+
+template <typename T, typename C, typename R>
+void BaseSincService<T, C, R>::limparTabela() {
+    try {
+        BaseCentralizadaApi::del(endPoint() + QStringLiteral("/remover/todos"));
+    } catch (const NoContentException&) {
+    }
+}
+
+template <typename T, typename C, typename R>
+void BaseSincService<T, C, R>::sincToCloud(const SincronizacaoDto& row) {
+    std::optional<T> record = repository_->getById(row.idEntidade, true);
+    if (!record) return;
+    onSincToCloud(*record);
+    if (row.operacao == SincronizacaoDto::kInsert)
+        post(*record);
+    else if (row.operacao == SincronizacaoDto::kUpdate)
+        put(*record);
+}
+
+template <typename T, typename C, typename R>
+void BaseSincService<T, C, R>::sincFromCloud(const SincronizacaoContract& entry) {
+    if (!entry.record()) throw AppException(QStringLiteral("Erro ao buscar dado na sincronização."));
+    const SincronizacaoDto& change = *entry.record();
+    std::optional<T> record;
+    try {
+        record = getById(change.idEntidade).record();
+    } catch (const NotFoundException&) {
+        // The record was removed for good after it was deleted: nothing is left to apply.
+        if (change.operacao == SincronizacaoDto::kDelete) return;
+        throw;
+    }
+    if constexpr (std::is_base_of_v<ISincTriggerDto, T>) {
+        if (record && ignoraAlteracoesDoDispositivo() && entry.idDispositivo() == BaseCentralizadaState::idDispositivo())
+            return;
+    }
+    if (!record) throw AppException(QStringLiteral("Erro ao buscar dado na sincronização."));
+    const BaseDtoFields* base = RecordBase::of(*record);
+    const bool existe = base && repository_->dataExists(base->id);
+    antesDeSalvar(*record);
+    if (change.operacao == SincronizacaoDto::kInsert) {
+        if (!existe) repository_->save(*record, true);
+    } else if (change.operacao == SincronizacaoDto::kUpdate) {
+        if (existe)
+            repository_->update(*record, true);
+        else
+            repository_->save(*record, true);
+    }
+    depoisDeSalvar(*record);
+}
+
+template <typename T, typename C, typename R>
+void BaseSincService<T, C, R>::enviarCargaInicial(LoadingDialogController& loading) {
+    const qint64 total = repository_->getNumberOfRows(true).value_or(0);
+    if (total > 0) limparTabela();
+    qint64 enviados = 0;
+    while (enviados != total) {
+        ReadOptions<T> options;
+        options.deleted = true;
+        options.offset = static_cast<int>(enviados);
+        options.limit = dadosPorRequisicao();
+        QList<T> pagina = repository_->getAll(options);
+        // Rows removed while the load runs: what is left has been sent.
+        if (pagina.isEmpty()) break;
+        std::stable_sort(pagina.begin(), pagina.end(), [](const T& a, const T& b) {
+            const BaseDtoFields* baseA = RecordBase::of(a);
+            const BaseDtoFields* baseB = RecordBase::of(b);
+            const QDateTime criadoA = baseA ? baseA->dataHoraCriado : QDateTime();
+            const QDateTime criadoB = baseB ? baseB->dataHoraCriado : QDateTime();
+            if (criadoA.isNull() || criadoB.isNull()) return criadoA.isNull() && !criadoB.isNull();
+            return criadoA < criadoB;
+        });
+        loading.setMessage(QStringLiteral("Enviando ") + getDescricaoEntidade() + QStringLiteral("\n") +
+                           QString::number(enviados) + QStringLiteral(" de ") + QString::number(total) +
+                           QStringLiteral(" já enviados."));
+        cargaInicial(pagina);
+        enviados += pagina.size();
+    }
+}
+
+template <typename T, typename C, typename R>
+void BaseSincService<T, C, R>::buscarCargaInicial(LoadingDialogController& loading, const SaveOverride& saveOverride) {
+    const qint64 total = getCountData();
+    qint64 baixados = 0;
+    // The old rows go in the same transaction as the new ones, so a failed or cancelled load
+    // leaves the entity's rows as they were.
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        repository_->deleteAll();
+        QDateTime cursorCriado;
+        QString cursorId;
+        while (baixados < total) {
+            loading.setMessage(QStringLiteral("Sincronizando ") + getDescricaoEntidade() + QStringLiteral("\n") +
+                               QString::number(baixados) + QStringLiteral(" de ") + QString::number(total) +
+                               QStringLiteral(" baixados"));
+            const QList<C> pagina = getCargaInicialComCursor(cursorCriado, cursorId, dadosPorRequisicaoBuscaInicial());
+            if (pagina.isEmpty()) break;
+            QList<T> records;
+            records.reserve(pagina.size());
+            for (const C& contract : pagina)
+                if (contract.record()) records.append(*contract.record());
+            Batch batch;
+            if (saveOverride)
+                saveOverride(records, batch);
+            else
+                repository_->saveInBatch(records, batch);
+            txn.commit(batch);
+            if (!records.isEmpty()) {
+                if (const BaseDtoFields* last = RecordBase::of(records.last())) {
+                    cursorCriado = last->dataHoraCriado;
+                    cursorId = last->id;
+                }
+            }
+            baixados += pagina.size();
+        }
+    });
+}

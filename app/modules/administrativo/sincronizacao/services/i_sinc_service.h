@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class LoadingDialogController;
+class SincronizacaoContract;
+class SincronizacaoDto;
+
+// What the sync cycle and the initial loads ask of one entity's sync service, whatever its
+// record type. Every call blocks on the centralised base: run them off the interface thread.
+// Failures reach the caller as the cloud client's exceptions (app/shared/api/api_exception.h).
+class ISincService {
+public:
+    virtual ~ISincService() = default;
+
+    // The entity's path on the centralised base ("clientes", "NotasFiscais").
+    virtual QString endPoint() const = 0;
+    // The name that outbox rows and feed entries carry: the entity's table name.
+    virtual QString getNomeEntidade() const = 0;
+    // The entity as progress messages name it ("notas fiscais").
+    virtual QString getDescricaoEntidade() const = 0;
+    // Applying this entity's changes from other devices changes the stock on hand.
+    virtual bool afetaEstoque() const { return false; }
+
+    // Sends the record one outbox row names: posted when the row says "insert", put when it
+    // says "update". A record gone from this device sends nothing and counts as sent.
+    virtual void sincToCloud(const SincronizacaoDto& row) = 0;
+    // Fetches the record one feed entry names and stores it on this device. A "delete" whose
+    // record the centralised base no longer has counts as applied.
+    virtual void sincFromCloud(const SincronizacaoContract& entry) = 0;
+
+    // Replaces the entity's rows on the centralised base with this device's, in pages, with
+    // their progress in `loading` (whose cancellation stops the load at the next page).
+    virtual void enviarCargaInicial(LoadingDialogController& loading) = 0;
+    // Replaces this device's rows with the centralised base's, in pages, in one transaction:
+    // a failure or a cancellation leaves none of the fetched rows stored.
+    virtual void buscarCargaInicial(LoadingDialogController& loading) = 0;
+    // Removes every row of the entity on the centralised base.
+    virtual void limparTabela() = 0;
+};
