@@ -1,5 +1,11 @@
 #include "app/modules/administrativo/sincronizacao/repositories/sincronizacao_repository_local.h"
 
+#include "app/shared/sqflite/database_exception.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/time/clock.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/date_time_utils.h"
+
 void SincronizacaoRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
         "CREATE TABLE sincronizacao (\n"
@@ -95,4 +101,144 @@ void SincronizacaoRepositoryLocal::createTrigger(Batch& batch, const QString& ta
                           .arg(table, operacao, operacao.toUpper(), kSincronizacaoDoDispositivo,
                                insertIntoSql(table, operacao)));
     }
+}
+
+namespace {
+
+SincronizacaoDto linhaDaFila(const SqlRow& row) {
+    const auto obrigatorio = [&](const char* coluna) {
+        const QVariant value = row.value(QString::fromLatin1(coluna));
+        if (value.isNull())
+            throw AppException(QStringLiteral("Linha da fila de sincronização sem ") + QString::fromLatin1(coluna) +
+                               QStringLiteral("."));
+        return value.toString();
+    };
+    SincronizacaoDto dto;
+    BaseDtoFields base;
+    base.id = row.value(QStringLiteral("id_sincronizacao")).toString();
+    base.dataHoraCriado = DateTimeUtils::parseIfNotNull(row.value(QStringLiteral("data_hora")).toString());
+    dto.base = base;
+    dto.nomeEntidade = obrigatorio("nome_entidade");
+    dto.idEntidade = obrigatorio("id_entidade");
+    dto.operacao = obrigatorio("operacao");
+    return dto;
+}
+
+QVariant idDaLinha(const SincronizacaoDto& row) {
+    return row.base && !row.base->id.isNull() ? QVariant(row.base->id.toLongLong()) : QVariant();
+}
+
+QVariantList valoresDaLinhaDaFila(const SincronizacaoDto& row) {
+    return {row.nomeEntidade, row.idEntidade, row.operacao,
+            row.base ? BaseDtoTime::toColumn(row.base->dataHoraCriado) : QVariant()};
+}
+
+// The sync queue's writes report their failures as every table's do.
+template <typename Write>
+void traduzindoFalhaDaFila(Operacao operacao, const SincronizacaoDto& row, Write&& write) {
+    try {
+        write();
+    } catch (const DatabaseException& e) {
+        SQFLiteHelper::throwable(e, SincronizacaoRepositoryLocal::getTableName(), row.base ? row.base->id : QString(),
+                                 operacao);
+    }
+}
+
+}  // namespace
+
+QList<SincronizacaoDto> SincronizacaoRepositoryLocal::getFull(const QString& where, const QVariantList& whereArgs) const {
+    QString sql = QStringLiteral("SELECT * FROM sincronizacao");
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    sql += QStringLiteral(" ORDER BY id_sincronizacao");
+    QList<SincronizacaoDto> rows;
+    for (const SqlRow& row : SQFLiteHelper().getDb()->rawQuery(sql, whereArgs)) rows.append(linhaDaFila(row));
+    return rows;
+}
+
+QList<SincronizacaoDto> SincronizacaoRepositoryLocal::getByIdEntidade(const QString& idEntidade) const {
+    return getFull(QStringLiteral("id_entidade = ?"), {idEntidade});
+}
+
+void SincronizacaoRepositoryLocal::save(const SincronizacaoDto& row) const {
+    traduzindoFalhaDaFila(Operacao::Insert, row, [&] {
+        SQFLiteHelper().getDb()->execute(
+            QStringLiteral("INSERT INTO sincronizacao (id_sincronizacao, nome_entidade, id_entidade, operacao, "
+                           "data_hora) VALUES (?, ?, ?, ?, ?)"),
+            QVariantList{idDaLinha(row)} + valoresDaLinhaDaFila(row));
+    });
+}
+
+void SincronizacaoRepositoryLocal::update(const SincronizacaoDto& row) const {
+    int changed = 0;
+    traduzindoFalhaDaFila(Operacao::Update, row, [&] {
+        changed = SQFLiteHelper().getDb()->execute(
+            QStringLiteral("UPDATE sincronizacao SET nome_entidade = ?, id_entidade = ?, operacao = ?, data_hora = ? "
+                           "WHERE id_sincronizacao = ?"),
+            valoresDaLinhaDaFila(row) + QVariantList{idDaLinha(row)});
+    });
+    if (changed == 0) throw AppException(QStringLiteral("Nenhum registro atualizado"));
+}
+
+void SincronizacaoRepositoryLocal::remove(const SincronizacaoDto& row) const {
+    traduzindoFalhaDaFila(Operacao::Delete, row, [&] {
+        SQFLiteHelper().getDb()->execute(QStringLiteral("DELETE FROM sincronizacao WHERE id_sincronizacao = ?"),
+                                         {idDaLinha(row)});
+    });
+}
+
+void SincronizacaoRepositoryLocal::deleteAll(DatabaseExecutor* db) const {
+    const QString sql = QStringLiteral("DELETE FROM sincronizacao");
+    if (db)
+        db->execute(sql);
+    else
+        SQFLiteHelper().getDb()->execute(sql);
+}
+
+void SincronizacaoRepositoryLocal::encherFila(DatabaseExecutor& txn, const QString& nomeEntidade, const QString& tabela,
+                                              const QString& coluna, const QString& filtro,
+                                              const QVariantList& argumentos) {
+    QString sql = QStringLiteral("INSERT INTO sincronizacao (nome_entidade, id_entidade, operacao, data_hora) "
+                                 "SELECT ?, %1, ?, ? FROM %2")
+                      .arg(coluna, tabela);
+    if (!filtro.isEmpty()) sql += QStringLiteral(" WHERE ") + filtro;
+    txn.execute(sql, QVariantList{nomeEntidade, SincronizacaoDto::kInsert,
+                                  Clock::current().now().toString(Qt::ISODateWithMs)} +
+                         argumentos);
+}
+
+void SincronizacaoRepositoryLocal::criarSincronizacaoInicialFotos(DatabaseExecutor& txn) const {
+    encherFila(txn, QStringLiteral("prod_foto"), QStringLiteral("prod_foto"), QStringLiteral("id_prod_foto"),
+               QStringLiteral("data_hora_deletado IS NULL"));
+}
+
+void SincronizacaoRepositoryLocal::criarSincronizacaoInicialContasReceberAvulsas(DatabaseExecutor& txn) const {
+    encherFila(txn, QStringLiteral("conta_pagar_receber"), QStringLiteral("conta_pagar_receber"),
+               QStringLiteral("id_conta_pagar_receber"), QStringLiteral("id_venda IS NULL"));
+}
+
+void SincronizacaoRepositoryLocal::criarSincronizacaoInicialVendas(DatabaseExecutor& txn) const {
+    encherFila(txn, QStringLiteral("venda"), QStringLiteral("venda"), QStringLiteral("id_venda"),
+               QStringLiteral("(tipo_venda = ? AND delivery_status = ? AND data_hora_finalizada IS NOT NULL) "
+                              "OR (data_hora_finalizada IS NOT NULL AND tipo_venda <> ?)"),
+               {2, 6, 2});
+}
+
+void SincronizacaoRepositoryLocal::criarSincronizacaoInicialVinculoVendasNotasFiscais(DatabaseExecutor& txn) const {
+    encherFila(txn, QStringLiteral("vincular_venda_nota_fiscal"), QStringLiteral("venda"), QStringLiteral("id_venda"),
+               QStringLiteral("data_hora_finalizada IS NOT NULL AND id_nota_fiscal IS NOT NULL"));
+}
+
+void SincronizacaoRepositoryLocal::criarSincronizacaoInicialCupons(DatabaseExecutor& txn) const {
+    encherFila(txn, QStringLiteral("cupom_troca"), QStringLiteral("cupom_troca"), QStringLiteral("id_cupom_troca"),
+               QString());
+}
+
+void SincronizacaoRepositoryLocal::criarSincronizacaoInicialVinculoDevolucaoCupons(DatabaseExecutor& txn) const {
+    encherFila(txn, QStringLiteral("vincular_devolucao_cupom_troca"), QStringLiteral("venda_item_devolvido"),
+               QStringLiteral("id_venda_item_devolvido"), QStringLiteral("id_cupom_troca IS NOT NULL"));
+}
+
+void SincronizacaoRepositoryLocal::criarSincronizacaoInicialVinculoDevolucoesNotasFiscais(DatabaseExecutor& txn) const {
+    encherFila(txn, QStringLiteral("vincular_devolucao_fornecedor_nota_fiscal"), QStringLiteral("devolucao_fornecedor"),
+               QStringLiteral("id_devolucao_fornecedor"), QStringLiteral("id_nota_fiscal IS NOT NULL"));
 }
