@@ -1,5 +1,6 @@
 #include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
 
+#include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
 #include "testing/stand_ins/recording_double.h"
 
 #include <QRegularExpression>
@@ -40,6 +41,7 @@ struct FakeCentralizedBase::State {
     QByteArray version = R"({"version":"2.0.17"})";
     QStringList tokens;
     ScriptedAnswers answers;
+    FakeCentralizedBaseStore store;
 
     QString issueToken() {
         const QByteArray header = fake_centralized_base::base64Url(R"({"alg":"HS256","typ":"JWT"})");
@@ -82,7 +84,8 @@ struct FakeCentralizedBase::State {
             response.body = version;
             return response;
         }
-        return answers.next(request.method, path).value_or(f::jsonAnswer(404, {{"message", "Não encontrado."}}));
+        if (auto scripted = answers.next(request.method, path)) return *scripted;
+        return store.answer(request, path).value_or(f::jsonAnswer(404, {{"message", "Não encontrado."}}));
     }
 };
 
@@ -134,4 +137,9 @@ QList<LoopbackRequest> FakeCentralizedBase::requestsTo(const QString& path) cons
 QStringList FakeCentralizedBase::issuedTokens() const {
     const std::lock_guard lock(state_->mutex);
     return state_->tokens;
+}
+
+void FakeCentralizedBase::withStore(const std::function<void(FakeCentralizedBaseStore&)>& action) {
+    const std::lock_guard lock(state_->mutex);
+    action(state_->store);
 }

@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "testing/loopback_http_server.h"
+
+class FakeCentralizedBaseStore;
 
 // The company's centralised base, played by routes below a root of its own on a loopback
 // stand-in: the maker's cloud on the HTTPS one and, through serveAlsoOn, the shop's local
@@ -47,6 +50,10 @@ public:
     QList<LoopbackRequest> requestsTo(const QString& path = {}) const;
     // The tokens handed out, in order.
     QStringList issuedTokens() const;
+
+    // Runs `action` on the entity records and the change feed (fake_centralized_base_store.h)
+    // while no request is answered; what was scripted for a route is answered before them.
+    void withStore(const std::function<void(FakeCentralizedBaseStore&)>& action);
 
 private:
     struct State;

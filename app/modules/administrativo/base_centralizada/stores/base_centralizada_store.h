@@ -53,6 +53,18 @@ public:
     // The central server runs on the shop's network rather than in the cloud.
     bool redeLocal() const { return registro_.ambienteServidorCloud != EnumAmbienteServidorCloud::nuvem; }
 
+    // What the sync cycle advances as it applies the change feed; kept with the record the
+    // next time the cycle persists it.
+    EnumAmbienteServidorCloud ambienteServidorCloud() const { return registro_.ambienteServidorCloud; }
+    qint64 ultimoIdSincronizado() const { return registro_.ultimoIdSincronizado; }
+    void setUltimoIdSincronizado(qint64 id) { registro_.ultimoIdSincronizado = id; }
+    void setDataUltimaSincronizacao(const QDateTime& data) { registro_.dataUltimaSincronizacao = data; }
+    void setDataUltimaVerificacao(const QDateTime& data) {
+        registro_.dataUltimaVerificacao = data;
+        emit registroChanged();
+    }
+    void setAmbienteAlteradoRequerReativacao(bool requer) { registro_.ambienteAlteradoRequerReativacao = requer; }
+
     // Takes every value of the record, as a store made from it would hold them: the status
     // starts as synchronised when the base is active, else disabled.
     void fromDto(const BaseCentralizadaDto& record) {

@@ -45,10 +45,18 @@ void BaseSincService<T, C, R>::sincToCloud(const SincronizacaoDto& row) {
     std::optional<T> record = repository_->getById(row.idEntidade, true);
     if (!record) return;
     onSincToCloud(*record);
-    if (row.operacao == SincronizacaoDto::kInsert)
-        post(*record);
-    else if (row.operacao == SincronizacaoDto::kUpdate)
+    if (row.operacao == SincronizacaoDto::kInsert) {
+        try {
+            post(*record);
+        } catch (const ConflictException&) {
+            // The centralised base took this insert before (the device stopped between the
+            // answer and the row's removal): what it holds is brought up to the local record
+            // instead of blocking the queue for good.
+            put(*record);
+        }
+    } else if (row.operacao == SincronizacaoDto::kUpdate) {
         put(*record);
+    }
 }
 
 template <typename T, typename C, typename R>

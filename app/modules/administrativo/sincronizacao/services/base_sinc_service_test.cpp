@@ -2,17 +2,188 @@
 
 #include <gtest/gtest.h>
 
-#include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
+#include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
+#include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 
 namespace {
 
-TEST(BaseSincServiceTest, NamesTheEntityByItsTable) {
+using Json = nlohmann::ordered_json;
+
+class BaseSincServiceTest : public SincronizacaoNuvemTest {
+public:
+    static SincronizacaoDto linha(const QString& idEntidade, const QString& operacao) {
+        SincronizacaoDto row;
+        row.nomeEntidade = QStringLiteral("sangria");
+        row.idEntidade = idEntidade;
+        row.operacao = operacao;
+        return row;
+    }
+    static SincronizacaoContract entrada(const QString& idEntidade, const QString& operacao, const QString& dispositivo) {
+        SincronizacaoDto change = linha(idEntidade, operacao);
+        change.base = BaseDtoFields{QStringLiteral("1"), {}, {}, {}};
+        Json json = SincronizacaoContract(change, QString()).toJson();
+        json["idDispositivo"] = dispositivo.toStdString();
+        SincronizacaoContract contract(std::nullopt, kEste);
+        contract.fromJson(json);
+        return contract;
+    }
+    void naNuvem(const Json& record) {
+        base.withStore([&](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("sangrias"), record); });
+    }
+    std::optional<SangriaDto> local(const QString& id) { return SangriaRepositoryLocal().getById(id, true); }
+
     SangriaSincDeTeste sinc;
-    const ISincService& servico = sinc;
-    EXPECT_EQ(servico.getNomeEntidade(), QStringLiteral("sangria"));
-    EXPECT_FALSE(servico.afetaEstoque());
-    EXPECT_EQ(sinc.dadosPorRequisicao(), 300);
-    EXPECT_EQ(sinc.dadosPorRequisicaoBuscaInicial(), 1000);
+    LoadingDialogController loading{QStringLiteral("Carregando")};
+};
+
+TEST_F(BaseSincServiceTest, AnOutboxRowPostsOrPutsTheLocalRecordAsItStandsNow) {
+    sangria(QStringLiteral("s1"), -10);
+    sinc.sincToCloud(linha(QStringLiteral("s1"), SincronizacaoDto::kInsert));
+    ASSERT_EQ(sangriasNaNuvem().size(), 1u);
+    EXPECT_EQ(sangriasNaNuvem()[0].at("valor"), -10.0);
+    EXPECT_EQ(sangriasNaNuvem()[0].at("idDispositivo"), kEste.toStdString());
+
+    // A deletion travels as an update carrying the deletion time.
+    SangriaDto apagada = *local(QStringLiteral("s1"));
+    SangriaRepositoryLocal().deleteRecord(apagada);
+    sinc.sincToCloud(linha(QStringLiteral("s1"), SincronizacaoDto::kUpdate));
+    EXPECT_FALSE(sangriasNaNuvem()[0].at("dataHoraDeletado").is_null());
+
+    // A record removed from this device for good sends nothing.
+    db()->execute(QStringLiteral("DELETE FROM sangria"));
+    sinc.sincToCloud(linha(QStringLiteral("s1"), SincronizacaoDto::kUpdate));
+    EXPECT_EQ(chamadas(), (QStringList{"POST sangrias", "PUT sangrias"}));
+}
+
+// After a stop between the answer and the row's removal, the insert is sent again: the
+// centralised base refuses it as known, and the record is put instead of blocking the queue.
+TEST_F(BaseSincServiceTest, AnInsertTheCentralisedBaseAlreadyHoldsIsPutInstead) {
+    sangria(QStringLiteral("s1"), -10);
+    naNuvem(sangriaNuvem(QStringLiteral("s1"), -9, kEste));
+    EXPECT_NO_THROW(sinc.sincToCloud(linha(QStringLiteral("s1"), SincronizacaoDto::kInsert)));
+    EXPECT_EQ(chamadas(), (QStringList{"POST sangrias", "PUT sangrias"}));
+    EXPECT_EQ(sangriasNaNuvem()[0].at("valor"), -10.0);
+}
+
+TEST_F(BaseSincServiceTest, AFeedEntryIsAppliedByItsOperation) {
+    struct Caso {
+        const char* caso;
+        bool existeLocal;
+        const char* operacao;
+        const char* dispositivo;
+        double valorLocalEsperado;  // 0: no local row
+    };
+    for (const Caso& caso : {
+             Caso{"an insert of a record already here leaves it", true, "insert", "outro", -5},
+             Caso{"an insert of a new record stores it", false, "insert", "outro", -7},
+             Caso{"an update replaces the local row", true, "update", "outro", -7},
+             Caso{"an update of a record missing here inserts it", false, "update", "outro", -7},
+             Caso{"a delete changes nothing here", true, "delete", "outro", -5},
+             Caso{"this device's own change is not applied again", true, "update", "este", -5},
+         }) {
+        SCOPED_TRACE(caso.caso);
+        db()->execute(QStringLiteral("DELETE FROM sangria"));
+        sinc.depoisDeSalvarVistos.clear();
+        if (caso.existeLocal) sangria(QStringLiteral("s1"), -5, kOutro);
+        naNuvem(sangriaNuvem(QStringLiteral("s1"), -7));
+        const QString dispositivo = QString::fromLatin1(caso.dispositivo) == QLatin1String("este") ? kEste : kOutro;
+        sinc.sincFromCloud(entrada(QStringLiteral("s1"), QString::fromLatin1(caso.operacao), dispositivo));
+        const auto guardada = local(QStringLiteral("s1"));
+        ASSERT_TRUE(guardada.has_value());
+        EXPECT_EQ(guardada->valor, caso.valorLocalEsperado);
+        const bool proprio = dispositivo == kEste;
+        EXPECT_EQ(sinc.depoisDeSalvarVistos, proprio ? QStringList() : QStringList{"s1"});
+    }
+}
+
+TEST_F(BaseSincServiceTest, ARecordGoneFromTheCentralisedBaseFailsAnEntryUnlessItIsADelete) {
+    sangria(QStringLiteral("s1"), -5, kOutro);
+    EXPECT_NO_THROW(sinc.sincFromCloud(entrada(QStringLiteral("s1"), SincronizacaoDto::kDelete, kOutro)));
+    EXPECT_THROW(sinc.sincFromCloud(entrada(QStringLiteral("s1"), SincronizacaoDto::kUpdate, kOutro)), NotFoundException);
+    EXPECT_EQ(local(QStringLiteral("s1"))->valor, -5);
+}
+
+// 301 local rows, soft-deleted ones among them, go after one DELETE of the cloud's table as
+// pages of 300 and 1, oldest first.
+TEST_F(BaseSincServiceTest, TheInitialUploadReplacesTheCloudTableInPages) {
+    naNuvem(sangriaNuvem(QStringLiteral("velha"), -1));
+    db()->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 0"));
+    db()->transaction([&](Transaction& txn) {
+        for (int i = 0; i < 301; ++i)
+            txn.execute(QStringLiteral("INSERT INTO sangria (id_sangria, data_hora_criado, data_hora_deletado, valor, "
+                                       "id_dispositivo) VALUES (?, ?, ?, -1, ?)"),
+                        {QStringLiteral("s%1").arg(i, 3, 10, QLatin1Char('0')),
+                         QDateTime(QDate(2026, 1, 1), QTime(0, 0)).addSecs(301 - i).toString(Qt::ISODateWithMs),
+                         i % 7 == 0 ? QVariant(QStringLiteral("2026-02-01T00:00:00.000")) : QVariant(), kEste});
+    });
+    QStringList mensagens;
+    loading.setOnMessageChanged([&](const QString& m) { mensagens << m; });
+
+    sinc.enviarCargaInicial(loading);
+
+    EXPECT_EQ(chamadas(), (QStringList{"DELETE sangrias/remover/todos", "POST sangrias/carga-inicial",
+                                       "POST sangrias/carga-inicial"}));
+    const std::vector<Json> nuvem = sangriasNaNuvem();
+    ASSERT_EQ(nuvem.size(), 301u);
+    EXPECT_EQ(nuvem[0].at("id"), "s299");  // the first page sorted by creation time
+    EXPECT_EQ(mensagens, (QStringList{"Enviando sangrias\n0 de 301 já enviados.", "Enviando sangrias\n300 de 301 já enviados."}));
+
+    // With no local rows nothing is sent and the cloud's table is left as it is.
+    db()->execute(QStringLiteral("DELETE FROM sangria"));
+    sinc.enviarCargaInicial(loading);
+    EXPECT_EQ(chamadas().size(), 3);
+}
+
+TEST_F(BaseSincServiceTest, TheInitialDownloadReplacesTheLocalRowsPageByPage) {
+    sangria(QStringLiteral("so-aqui"), -1);
+    for (int i = 0; i < 5; ++i)
+        naNuvem(sangriaNuvem(QStringLiteral("n%1").arg(i), -i, kOutro,
+                             QStringLiteral("2026-12-01T09:00:0%1.000").arg(i % 2)));
+    struct PaginaDeDois : SangriaSincDeTeste {
+        int dadosPorRequisicaoBuscaInicial() const override { return 2; }
+    } sincEmPaginas;
+
+    sincEmPaginas.buscarCargaInicial(loading);
+
+    QStringList ids;
+    for (const SangriaDto& s : SangriaRepositoryLocal().getAll()) ids << s.base->id;
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{"n0", "n1", "n2", "n3", "n4"}));
+    EXPECT_EQ(chamadas().filter(QStringLiteral("carga-inicial-cursor")).size(), 3);
+}
+
+TEST_F(BaseSincServiceTest, AnInitialDownloadEndsAtTheFirstEmptyPageOrAtACountOfZero) {
+    base.script(QStringLiteral("GET"), QStringLiteral("sangrias/count"), {LoopbackResponse::of(200, R"({"value":10})")});
+    naNuvem(sangriaNuvem(QStringLiteral("n1"), -1));
+    sinc.buscarCargaInicial(loading);
+    EXPECT_EQ(linhas(QStringLiteral("sangria")), 1);
+    EXPECT_EQ(chamadas().filter(QStringLiteral("carga-inicial-cursor")).size(), 2);
+
+    base.script(QStringLiteral("GET"), QStringLiteral("sangrias/count"), {LoopbackResponse::of(200, R"({"value":0})")});
+    sinc.buscarCargaInicial(loading);
+    EXPECT_EQ(linhas(QStringLiteral("sangria")), 0);
+    EXPECT_EQ(chamadas().filter(QStringLiteral("carga-inicial-cursor")).size(), 2);
+}
+
+// Cancelled at its second page, the download leaves the entity's rows as they were.
+TEST_F(BaseSincServiceTest, ACancelledInitialDownloadLeavesTheDatabaseAsBefore) {
+    sangria(QStringLiteral("antes-1"), -1);
+    sangria(QStringLiteral("antes-2"), -2);
+    for (int i = 0; i < 3; ++i) naNuvem(sangriaNuvem(QStringLiteral("n%1").arg(i), -i));
+    struct PaginaDeUm : SangriaSincDeTeste {
+        int dadosPorRequisicaoBuscaInicial() const override { return 1; }
+    } sincEmPaginas;
+    int mensagens = 0;
+    loading.setOnMessageChanged([&](const QString&) {
+        if (++mensagens == 2) loading.setCancel(true);
+    });
+
+    EXPECT_THROW(sincEmPaginas.buscarCargaInicial(loading), LoadingDialogCancelException);
+
+    QStringList ids;
+    for (const SangriaDto& s : SangriaRepositoryLocal().getAll()) ids << s.base->id;
+    EXPECT_EQ(ids, (QStringList{"antes-1", "antes-2"}));
+    EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
 }
 
 }  // namespace

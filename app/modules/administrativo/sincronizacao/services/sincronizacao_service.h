@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/modules/administrativo/base_centralizada/dtos/base_centralizada_dto.h"
+#include "app/modules/administrativo/sincronizacao/repositories/sincronizacao_repository_local.h"
+#include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/services/sincronizacao_sinc_service.h"
+
+class AppTimer;
+class BaseCentralizadaStore;
+class DatabaseExecutor;
+class IBaseCentralizadaRepository;
+class LoadingDialogController;
+class SincronizacaoStore;
+
+// The cloud sync engine. While the centralised base is active a 20-second timer runs one cycle
+// at a time: check the local-network server (when the base runs there), send this device's
+// outbox row by row, then apply the company's change feed entry by entry, keeping the
+// centralised-base state and the progress store up to date. It also runs the initial loads'
+// walk over every entity and switches the database triggers off and on for them.
+class SincronizacaoService : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kIntervaloMs = 20000;
+    static constexpr int kFalhasAteSomenteLeitura = 2;
+    inline static const QString kVersaoMinimaServidorLocal = QStringLiteral("2.0.17");
+
+    struct Dependencias {
+        std::shared_ptr<IBaseCentralizadaRepository> baseCentralizadaRepository;
+        std::shared_ptr<ISincronizacaoSincService> sincronizacaoSincService;
+        std::shared_ptr<ISincronizacaoRepositoryLocal> sincronizacaoRepository;
+        // In the fixed order of the registry: lookups take the first match, loads walk it.
+        QList<std::shared_ptr<ISincService>> sincServices;
+        BaseCentralizadaStore* baseCentralizada = nullptr;
+        SincronizacaoStore* sincInfo = nullptr;
+        // The application takes a record the cycle changed (a blocked environment).
+        std::function<void(const BaseCentralizadaDto&)> atualizarInstanciaBaseCentralizada;
+        // Stock changed on another device.
+        std::function<void()> notificarAlteracaoEstoque;
+    };
+
+    explicit SincronizacaoService(Dependencias dependencias, QObject* parent = nullptr);
+    ~SincronizacaoService() override;
+
+    // Starts the 20-second timer (nothing when it runs); its first cycle runs 20 seconds on, on
+    // a worker thread.
+    void start_sync();
+    // Stops it and lifts an environment block; a running cycle stops after its current row or
+    // entry.
+    void stop_sync();
+    bool sincronizacaoAtiva() const { return ativa_; }
+    // One cycle, blocking; a second call while one runs returns at once.
+    void sync();
+
+    // The first service of that entity, or none; shows its description (or "") as the operation.
+    ISincService* getSincServiceFromNomeEntidade(const QString& nomeEntidade);
+
+    // The initial upload and download of every entity, skipping and then adding each one's end
+    // point to the record's tabelasSincronizadas (persisted after each), so an interrupted load
+    // resumes after the last finished entity.
+    void enviarCargaInicial(LoadingDialogController& loading, BaseCentralizadaDto& record);
+    void buscarCargaInicial(LoadingDialogController& loading, BaseCentralizadaDto& record);
+
+    // Recreate or drop every trigger of the database; each is idempotent.
+    void habilitarTriggers();
+    void deleteTriggers();
+
+    // Empties every entity on the centralised base, from the last service to the first.
+    void limparTodasTabelasApi();
+
+    ISincronizacaoRepositoryLocal& fila() const { return *deps_.sincronizacaoRepository; }
+    void limparTabelaSincronizacao(DatabaseExecutor& txn) const { fila().deleteAll(&txn); }
+
+    bool redeLocal() const;
+    // The cycle is blocked by a change of the server environment until sync is restarted.
+    bool bloqueado() const { return bloqueado_; }
+
+signals:
+    // A cycle ended (run by the timer), with or without a failure.
+    void cicloConcluido();
+
+private:
+    void verificarVersaoMinimaApi();
+    void sincToCloud();
+    void sincFromCloud();
+    void bloquearSincronizacaoPorMudancaDeAmbiente();
+    void persistir();
+    bool parada() const { return timerIniciado_ && !ativa_; }
+    void tick();
+
+    Dependencias deps_;
+    std::atomic<bool> emExecucao_{false};
+    bool triggersHabilitados_ = true;
+    std::atomic<bool> bloqueado_{false};
+    std::optional<EnumAmbienteServidorCloud> ambienteInicial_;
+    AppTimer* timer_ = nullptr;
+    // The timer was started once: only then does a stopped timer end a running cycle.
+    std::atomic<bool> timerIniciado_{false};
+    std::atomic<bool> ativa_{false};
+    QFuture<void> ciclo_;
+};

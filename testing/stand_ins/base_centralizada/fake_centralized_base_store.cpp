@@ -1,0 +1,172 @@
+#include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
+
+#include <QUrlQuery>
+#include <algorithm>
+
+namespace fake_centralized_base_store {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+LoopbackResponse jsonResponse(int status, const Json& body) {
+    LoopbackResponse response;
+    response.status = status;
+    response.body = QByteArray::fromStdString(body.dump());
+    return response;
+}
+
+LoopbackResponse notFound() { return jsonResponse(404, {{"message", "Registro não encontrado."}}); }
+
+std::string text(const Json& record, const char* key) {
+    const auto found = record.is_object() ? record.find(key) : record.end();
+    if (found == record.end() || found->is_null()) return {};
+    return found->is_string() ? found->get<std::string>() : found->dump();
+}
+
+std::string nowText() { return QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString(); }
+
+}  // namespace
+}  // namespace fake_centralized_base_store
+
+namespace s = fake_centralized_base_store;
+
+void FakeCentralizedBaseStore::serveEntity(const QString& endPoint, const QString& nomeEntidade) {
+    entities_[endPoint].nomeEntidade = nomeEntidade;
+}
+
+FakeCentralizedBaseStore::Entity* FakeCentralizedBaseStore::entityOf(const QString& endPoint) {
+    const auto found = entities_.find(endPoint);
+    return found == entities_.end() ? nullptr : &found->second;
+}
+
+FakeCentralizedBaseStore::Json* FakeCentralizedBaseStore::find(Entity& entity, const std::string& id) {
+    for (Json& record : entity.records)
+        if (s::text(record, "id") == id) return &record;
+    return nullptr;
+}
+
+std::vector<FakeCentralizedBaseStore::Json> FakeCentralizedBaseStore::records(const QString& endPoint) const {
+    const auto found = entities_.find(endPoint);
+    return found == entities_.end() ? std::vector<Json>() : found->second.records;
+}
+
+void FakeCentralizedBaseStore::put(const QString& endPoint, const Json& record) {
+    Entity& entity = entities_[endPoint];
+    if (Json* existing = find(entity, s::text(record, "id")))
+        *existing = record;
+    else
+        entity.records.push_back(record);
+}
+
+void FakeCentralizedBaseStore::forget(const QString& endPoint, const QString& id) {
+    if (Entity* entity = entityOf(endPoint))
+        std::erase_if(entity->records, [&](const Json& r) { return s::text(r, "id") == id.toStdString(); });
+}
+
+qint64 FakeCentralizedBaseStore::appendFeed(Json entry) {
+    const qint64 id = nextFeedId_++;
+    Json withId = Json::object();
+    withId["id"] = id;
+    for (auto& [key, value] : entry.items()) withId[key] = value;
+    feed_.push_back(std::move(withId));
+    return id;
+}
+
+qint64 FakeCentralizedBaseStore::appendFeed(const QString& nomeEntidade, const QString& idEntidade, int operacao,
+                                            const QString& idDispositivo) {
+    return appendFeed(Json{{"dataHora", s::nowText()},
+                           {"nomeEntidade", nomeEntidade.toStdString()},
+                           {"idEntidade", idEntidade.toStdString()},
+                           {"idDispositivo", idDispositivo.isNull() ? Json() : Json(idDispositivo.toStdString())},
+                           {"operacao", operacao}});
+}
+
+std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackRequest& request, const QString& path) {
+    const QStringList parts = path.split(QLatin1Char('/'));
+    const QString& method = request.method;
+    if (parts.size() == 3 && parts[0] == QLatin1String("sincronizacoes") && parts[2] == QLatin1String("filtrar") &&
+        method == QLatin1String("GET")) {
+        const qint64 ultimo = parts[1].toLongLong();
+        Json later = Json::array();
+        for (const Json& entry : feed_)
+            if (entry.at("id").get<qint64>() > ultimo) later.push_back(entry);
+        LoopbackResponse response = s::jsonResponse(200, later);
+        response.delayMs = pageDelayMs_;
+        return response;
+    }
+    Entity* entity = entityOf(parts[0]);
+    if (!entity) return std::nullopt;
+    const auto body = [&] { return Json::parse(request.body.constData(), request.body.constData() + request.body.size(), nullptr, false); };
+    if (parts.size() == 1) {
+        if (method == QLatin1String("GET")) {
+            Json all = Json::array();
+            for (const Json& record : entity->records) all.push_back(record);
+            return s::jsonResponse(200, all);
+        }
+        Json record = body();
+        if (!record.is_object()) return s::jsonResponse(400, {{"errors", {{"messages", {"Corpo inválido."}}}}});
+        const std::string id = s::text(record, "id");
+        Json* existing = find(*entity, id);
+        record["dataHoraUltimaAlteracao"] = s::nowText();
+        if (method == QLatin1String("POST")) {
+            if (existing)
+                return s::jsonResponse(409, {{"title", "Conflito"}, {"errors", {{"messages", {"Registro já cadastrado."}}}}});
+            entity->records.push_back(record);
+            appendFeed(entity->nomeEntidade, QString::fromStdString(id), 0, QString::fromStdString(s::text(record, "idDispositivo")));
+            return s::jsonResponse(200, record);
+        }
+        if (method == QLatin1String("PUT")) {
+            if (!existing) return s::notFound();
+            *existing = record;
+            appendFeed(entity->nomeEntidade, QString::fromStdString(id), 1, QString::fromStdString(s::text(record, "idDispositivo")));
+            return s::jsonResponse(200, record);
+        }
+        return std::nullopt;
+    }
+    if (parts.size() == 2 && method == QLatin1String("GET")) {
+        if (parts[1] == QLatin1String("count"))
+            return s::jsonResponse(200, {{"value", static_cast<qint64>(entity->records.size())}});
+        const Json* record = find(*entity, parts[1].toStdString());
+        return record ? s::jsonResponse(200, *record) : s::notFound();
+    }
+    if (parts.size() == 2 && parts[1] == QLatin1String("carga-inicial") && method == QLatin1String("POST")) {
+        const Json list = body();
+        if (!list.is_array()) return s::jsonResponse(400, {{"errors", {{"messages", {"Corpo inválido."}}}}});
+        for (const Json& record : list) entity->records.push_back(record);
+        return s::jsonResponse(204, nullptr);
+    }
+    if (parts.size() == 3 && parts[1] == QLatin1String("remover") && parts[2] == QLatin1String("todos") &&
+        method == QLatin1String("DELETE")) {
+        entity->records.clear();
+        LoopbackResponse response;
+        response.status = 204;
+        return response;
+    }
+    if (parts.size() == 4 && parts[1] == QLatin1String("carga-inicial-cursor") && parts[3] == QLatin1String("limit")) {
+        const QUrlQuery query(request.query);
+        const std::string criado = query.queryItemValue(QStringLiteral("dataHoraCriado"), QUrl::FullyDecoded).toStdString();
+        const std::string id = query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded).toStdString();
+        std::vector<const Json*> sorted;
+        for (const Json& record : entity->records) sorted.push_back(&record);
+        const auto key = [](const Json* r) { return std::make_pair(s::text(*r, "dataHoraCriado"), s::text(*r, "id")); };
+        std::stable_sort(sorted.begin(), sorted.end(), [&](const Json* a, const Json* b) { return key(a) < key(b); });
+        Json page = Json::array();
+        const auto limit = static_cast<std::size_t>(parts[2].toInt());
+        for (const Json* record : sorted) {
+            if (page.size() >= limit) break;
+            if (!id.empty() && key(record) <= std::make_pair(criado, id)) continue;
+            page.push_back(*record);
+        }
+        LoopbackResponse response = s::jsonResponse(200, page);
+        response.delayMs = pageDelayMs_;
+        return response;
+    }
+    if (parts.size() == 5 && parts[2] == QLatin1String("offset") && parts[4] == QLatin1String("limit")) {
+        Json page = Json::array();
+        const auto offset = static_cast<std::size_t>(parts[1].toInt());
+        const auto limit = static_cast<std::size_t>(parts[3].toInt());
+        for (std::size_t i = offset; i < entity->records.size() && page.size() < limit; ++i) page.push_back(entity->records[i]);
+        return s::jsonResponse(200, page);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+#include "testing/loopback_http_server.h"
+
+// The records of the centralised base's double, one store per end point served, each record
+// kept as the client sent it (ordered_json, so 3.0 stays 3.0) and keyed by its "id"; and the
+// company's change feed, which every accepted POST and PUT extends with
+// {id, dataHora, nomeEntidade, idEntidade, idDispositivo, operacao 0/1/2}. Not thread-safe:
+// the double calls it under its own lock.
+class FakeCentralizedBaseStore {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // Serves the entity routes of `endPoint`, whose feed entries name `nomeEntidade`.
+    void serveEntity(const QString& endPoint, const QString& nomeEntidade);
+
+    // The answer to "v1/<path>" when it is an entity or feed route; none otherwise.
+    std::optional<LoopbackResponse> answer(const LoopbackRequest& request, const QString& path);
+
+    // What the store holds of one end point, in the order first written.
+    std::vector<Json> records(const QString& endPoint) const;
+    void put(const QString& endPoint, const Json& record);
+    // A record gone from the store while the feed still names it.
+    void forget(const QString& endPoint, const QString& id);
+
+    // Appends an entry as given (an odd operation code, an entity without a service) and
+    // answers its id; `entry` lacks "id", which is the next one.
+    qint64 appendFeed(Json entry);
+    qint64 appendFeed(const QString& nomeEntidade, const QString& idEntidade, int operacao,
+                      const QString& idDispositivo);
+    qint64 lastFeedId() const { return nextFeedId_ - 1; }
+    // The feed and initial-download pages wait this long before answering.
+    void setPageDelayMs(int ms) { pageDelayMs_ = ms; }
+
+private:
+    struct Entity {
+        QString nomeEntidade;
+        std::vector<Json> records;
+    };
+    Entity* entityOf(const QString& endPoint);
+    static Json* find(Entity& entity, const std::string& id);
+
+    std::map<QString, Entity> entities_;
+    std::vector<Json> feed_;
+    qint64 nextFeedId_ = 1;
+    int pageDelayMs_ = 0;
+};
