@@ -1,0 +1,333 @@
+#include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
+#include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
+#include "app/shared/time/testdata/manual_clock.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// An entity's sync service that only records what the cycle asked of it, in one log shared by
+// every such service of a test; it fails the rows or entries of the ids it is told.
+class ServicoGravado : public ISincService {
+public:
+    ServicoGravado(QString nome, QStringList& log, bool afetaEstoque = false)
+        : nome_(std::move(nome)), log_(log), afetaEstoque_(afetaEstoque) {}
+
+    QString endPoint() const override { return nome_ + QStringLiteral("s"); }
+    QString getNomeEntidade() const override { return nome_; }
+    QString getDescricaoEntidade() const override { return QStringLiteral("descrição de ") + nome_; }
+    bool afetaEstoque() const override { return afetaEstoque_; }
+    void sincToCloud(const SincronizacaoDto& row) override { registrar(QStringLiteral("envia "), row.idEntidade); }
+    void sincFromCloud(const SincronizacaoContract& entry) override {
+        registrar(QStringLiteral("aplica "), entry.record()->idEntidade);
+    }
+    void enviarCargaInicial(LoadingDialogController&) override { log_ << QStringLiteral("carga ") + nome_; }
+    void buscarCargaInicial(LoadingDialogController&) override { log_ << QStringLiteral("busca ") + nome_; }
+    void limparTabela() override { log_ << QStringLiteral("limpa ") + nome_; }
+
+    QStringList falhaEm;
+    std::function<void()> aoChamar;
+
+private:
+    void registrar(const QString& acao, const QString& id) {
+        log_ << acao + nome_ + QLatin1Char('/') + id;
+        if (aoChamar) aoChamar();
+        if (falhaEm.contains(id)) throw AppException(QStringLiteral("Recusado: ") + id);
+    }
+
+    QString nome_;
+    QStringList& log_;
+    bool afetaEstoque_;
+};
+
+class SincronizacaoServiceTest : public SincronizacaoNuvemTest {
+public:
+    void SetUp() override {
+        SincronizacaoNuvemTest::SetUp();
+        QObject::connect(&info, &SincronizacaoStore::changed, [this] { publicarEstado(info.modoNuvemReadOnly()); });
+    }
+
+    SincronizacaoService& engine() {
+        if (!engine_) {
+            SincronizacaoService::Dependencias deps;
+            deps.baseCentralizadaRepository = baseRepository;
+            deps.sincronizacaoSincService = std::make_shared<SincronizacaoSincService>();
+            deps.sincronizacaoRepository = fila;
+            deps.sincServices = servicos;
+            deps.baseCentralizada = &store;
+            deps.sincInfo = &info;
+            deps.atualizarInstanciaBaseCentralizada = [this](const BaseCentralizadaDto& dto) { recebidos.append(dto); };
+            deps.notificarAlteracaoEstoque = [this] { ++avisosEstoque; };
+            engine_ = std::make_unique<SincronizacaoService>(std::move(deps));
+        }
+        return *engine_;
+    }
+    std::shared_ptr<ServicoGravado> gravado(const QString& nome, bool afetaEstoque = false) {
+        auto servico = std::make_shared<ServicoGravado>(nome, log, afetaEstoque);
+        servicos.append(servico);
+        return servico;
+    }
+    void enfileirar(const QString& nome, const QString& id) {
+        SincronizacaoDto row;
+        row.nomeEntidade = nome;
+        row.idEntidade = id;
+        row.operacao = SincronizacaoDto::kInsert;
+        fila->save(row);
+    }
+    QStringList naFila() {
+        QStringList ids;
+        for (const SincronizacaoDto& row : fila->getFull()) ids << row.nomeEntidade + QLatin1Char('/') + row.idEntidade;
+        return ids;
+    }
+    qint64 noFeed(const QString& nome, const QString& id, const QString& dispositivo = kOutro, int operacao = 1) {
+        qint64 feedId = 0;
+        base.withStore([&](FakeCentralizedBaseStore& s) { feedId = s.appendFeed(nome, id, operacao, dispositivo); });
+        return feedId;
+    }
+    BaseCentralizadaDto gravada() { return *baseRepository->get(); }
+    void usarRedeLocal() {
+        BaseCentralizadaDto dto = store.toDto();
+        dto.ambienteServidorCloud = EnumAmbienteServidorCloud::redeLocal;
+        store.fromDto(dto);
+        publicarEstado();
+    }
+
+    SincronizacaoStore info;
+    std::shared_ptr<SincronizacaoRepositoryLocal> fila = std::make_shared<SincronizacaoRepositoryLocal>();
+    QList<std::shared_ptr<ISincService>> servicos;
+    QStringList log;
+    QList<BaseCentralizadaDto> recebidos;
+    int avisosEstoque = 0;
+    std::unique_ptr<SincronizacaoService> engine_;
+};
+
+// A withdrawal made here reaches the cloud and leaves the queue; one made on another device
+// arrives through the feed; this device's own write coming back in the feed is not applied
+// again.
+TEST_F(SincronizacaoServiceTest, ACycleSendsTheQueueAndAppliesTheFeed) {
+    servicos.append(std::make_shared<SangriaSincDeTeste>());
+    sangria(QStringLiteral("daqui"), -10);
+    ASSERT_EQ(naFila(), QStringList{"sangria/daqui"});
+    base.withStore([&](FakeCentralizedBaseStore& s) {
+        s.put(QStringLiteral("sangrias"), sangriaNuvem(QStringLiteral("de-la"), -3));
+        s.appendFeed(QStringLiteral("sangria"), QStringLiteral("de-la"), 0, kOutro);
+    });
+
+    engine().sync();
+
+    EXPECT_TRUE(naFila().isEmpty());
+    EXPECT_EQ(sangriasNaNuvem().size(), 2u);
+    ASSERT_TRUE(SangriaRepositoryLocal().getById(QStringLiteral("de-la")).has_value());
+    EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
+    EXPECT_EQ(store.ultimoIdSincronizado(), 2);  // the feed entry of the upload too
+    EXPECT_TRUE(store.mensagemErro().isEmpty());
+    EXPECT_EQ(info.qtdDados(), 0);
+    EXPECT_TRUE(info.operacao().isEmpty());
+    EXPECT_EQ(gravada().ultimoIdSincronizado, 0) << "the advance is persisted by a later cycle";
+    EXPECT_EQ(linhas(QStringLiteral("sincronizacao")), 0) << "the applied withdrawal was not queued back";
+
+    // The next cycle finds nothing new and persists where the feed stands.
+    engine().sync();
+    EXPECT_EQ(gravada().ultimoIdSincronizado, 2);
+    EXPECT_EQ(chamadas().filter(QStringLiteral("filtrar")), (QStringList{"GET sincronizacoes/0/filtrar",
+                                                                          "GET sincronizacoes/2/filtrar"}));
+}
+
+TEST_F(SincronizacaoServiceTest, LinksTravelAfterTheRecordsAndRowsWithoutAServiceJustLeave) {
+    gravado(QStringLiteral("venda"));
+    gravado(QStringLiteral("vincular_venda_nota_fiscal"));
+    enfileirar(QStringLiteral("vincular_venda_nota_fiscal"), QStringLiteral("v1"));
+    enfileirar(QStringLiteral("fechamento_caixa_forma_pagamento"), QStringLiteral("f1"));
+    enfileirar(QStringLiteral("venda"), QStringLiteral("v1"));
+
+    engine().sync();
+
+    EXPECT_EQ(log, (QStringList{"envia venda/v1", "envia vincular_venda_nota_fiscal/v1"}));
+    EXPECT_TRUE(naFila().isEmpty());
+    EXPECT_EQ(chamadas(), QStringList{"GET sincronizacoes/0/filtrar"});
+}
+
+// A refused row holds back the rows after it, and the download of that cycle is skipped.
+TEST_F(SincronizacaoServiceTest, AFailingRowStopsTheUploadAndTheCycle) {
+    auto venda = gravado(QStringLiteral("venda"));
+    venda->falhaEm = {QStringLiteral("v2")};
+    for (const char* id : {"v1", "v2", "v3"}) enfileirar(QStringLiteral("venda"), QString::fromLatin1(id));
+
+    engine().sync();
+
+    EXPECT_EQ(log, (QStringList{"envia venda/v1", "envia venda/v2"}));
+    EXPECT_EQ(naFila(), (QStringList{"venda/v2", "venda/v3"}));
+    EXPECT_EQ(store.status(), EnumStatusCloud::erro);
+    EXPECT_EQ(store.mensagemErro(), QStringLiteral("Erro ao enviar dados para a nuvem.\nErro: \"Recusado: v2\""));
+    EXPECT_EQ(gravada().mensagemErro, store.mensagemErro());
+    EXPECT_TRUE(chamadas().isEmpty());
+}
+
+// The row being sent when sync stops was taken by the centralised base: it leaves the queue
+// then, and the download that follows applies one entry before it notices the stop.
+TEST_F(SincronizacaoServiceTest, AStopEndsTheCycleAfterTheCurrentRowOrEntry) {
+    auto venda = gravado(QStringLiteral("venda"));
+    engine().start_sync();
+    venda->aoChamar = [this] { engine().stop_sync(); };
+    enfileirar(QStringLiteral("venda"), QStringLiteral("v1"));
+    enfileirar(QStringLiteral("venda"), QStringLiteral("v2"));
+    const qint64 primeira = noFeed(QStringLiteral("venda"), QStringLiteral("n1"));
+    noFeed(QStringLiteral("venda"), QStringLiteral("n2"));
+
+    engine().sync();
+
+    EXPECT_EQ(log, (QStringList{"envia venda/v1", "aplica venda/n1"}));
+    EXPECT_EQ(naFila(), QStringList{"venda/v2"});
+    EXPECT_EQ(store.ultimoIdSincronizado(), primeira);
+}
+
+TEST_F(SincronizacaoServiceTest, AFailingEntryIsFetchedAgainAndStockIsNotifiedOncePerCycle) {
+    auto estoque = gravado(QStringLiteral("prod_ajuste_estoque"), true);
+    const qint64 primeira = noFeed(QStringLiteral("prod_ajuste_estoque"), QStringLiteral("a1"));
+    noFeed(QStringLiteral("prod_ajuste_estoque"), QStringLiteral("a2"));
+    noFeed(QStringLiteral("entidade_sem_servico"), QStringLiteral("x"));
+    noFeed(QStringLiteral("prod_ajuste_estoque"), QStringLiteral("a3"));
+    estoque->falhaEm = {QStringLiteral("a3")};
+
+    engine().sync();
+
+    EXPECT_EQ(log, (QStringList{"aplica prod_ajuste_estoque/a1", "aplica prod_ajuste_estoque/a2",
+                                "aplica prod_ajuste_estoque/a3"}));
+    EXPECT_EQ(store.ultimoIdSincronizado(), primeira + 2);
+    EXPECT_EQ(gravada().ultimoIdSincronizado, primeira + 2) << "persisted with the error";
+    EXPECT_EQ(store.status(), EnumStatusCloud::erro);
+    EXPECT_EQ(store.mensagemErro(), QStringLiteral("Erro ao buscar dados da nuvem.\nErro: \"Recusado: a3\""));
+    EXPECT_EQ(avisosEstoque, 1);
+    EXPECT_FALSE(store.toDto().dataUltimaVerificacao.isNull());
+
+    estoque->falhaEm.clear();
+    engine().sync();
+    EXPECT_EQ(log.last(), QStringLiteral("aplica prod_ajuste_estoque/a3"));
+    EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
+}
+
+TEST_F(SincronizacaoServiceTest, AnOutdatedApplicationIsToldSo) {
+    base.script(QStringLiteral("GET"), QStringLiteral("sincronizacoes/0/filtrar"),
+                {LoopbackResponse::of(426, R"({"message":"Versão desatualizada."})")});
+    engine().sync();
+    EXPECT_EQ(store.status(), EnumStatusCloud::erro);
+    EXPECT_EQ(store.mensagemErro(),
+              QStringLiteral("A versão do sistema está inferior à versão dos demais dispositivos desta empresa.\n"
+                             "Atualize-o para continuar com a sincronização."));
+}
+
+TEST_F(SincronizacaoServiceTest, AChangeOfServerEnvironmentBlocksTheCycleUntilRestarted) {
+    gravado(QStringLiteral("venda"));
+    enfileirar(QStringLiteral("venda"), QStringLiteral("v1"));
+    engine().start_sync();
+    usarRedeLocal();
+
+    engine().sync();
+    engine().sync();
+
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(chamadas().isEmpty());
+    EXPECT_TRUE(engine().bloqueado());
+    EXPECT_EQ(store.status(), EnumStatusCloud::erro);
+    EXPECT_TRUE(store.mensagemErro().startsWith(QStringLiteral("Ambiente do servidor alterado. \n")));
+    EXPECT_TRUE(gravada().ambienteAlteradoRequerReativacao);
+    ASSERT_EQ(recebidos.size(), 1);
+    EXPECT_TRUE(recebidos[0].ambienteAlteradoRequerReativacao);
+
+    engine().stop_sync();
+    EXPECT_FALSE(engine().bloqueado());
+    engine().start_sync();
+    engine().sync();
+    EXPECT_EQ(log, QStringList{"envia venda/v1"});
+}
+
+// Two failed checks of the local server, then read-only cycles that only download, until the
+// server answers again.
+TEST_F(SincronizacaoServiceTest, TheLocalServerFailingTwiceGivesReadOnlyModeUntilItAnswers) {
+    gravado(QStringLiteral("venda"));
+    enfileirar(QStringLiteral("venda"), QStringLiteral("v1"));
+    usarRedeLocal();
+    base.serveVersion(R"({"version":"2.0.16"})");
+    QStringList mensagens;
+    for (int i = 0; i < 2; ++i) {
+        engine().sync();
+        mensagens << store.mensagemErro();
+        EXPECT_EQ(store.status(), EnumStatusCloud::erro);
+    }
+    EXPECT_EQ(mensagens, (QStringList{
+                             "Erro ao conectar ao Servidor Local. \n Tentativa: 1 de 2. Após isso, o aplicativo entrará "
+                             "em modo de leitura, baixando os dados diretamente da nuvem.",
+                             "Erro ao conectar ao Servidor Local. \n Tentativa: 2 de 2. Após isso, o aplicativo entrará "
+                             "em modo de leitura, baixando os dados diretamente da nuvem."}));
+    EXPECT_TRUE(chamadas().isEmpty());
+    EXPECT_TRUE(info.modoNuvemReadOnly());
+
+    engine().sync();
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(naFila(), QStringList{"venda/v1"});
+    EXPECT_EQ(store.status(), EnumStatusCloud::sincronizadoReadOnly);
+    const QList<LoopbackRequest> feed = base.requestsTo(QStringLiteral("sincronizacoes/0/filtrar"));
+    ASSERT_EQ(feed.size(), 1);
+
+    base.serveVersion(R"({"version":"2.0.17"})");
+    engine().sync();
+    EXPECT_EQ(info.qtdFalhasConexaoServidorLocal(), 0);
+    EXPECT_EQ(log, QStringList{"envia venda/v1"});
+    EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
+}
+
+TEST_F(SincronizacaoServiceTest, InTheCloudTheLocalServerIsNeverAsked) {
+    base.serveVersion(R"({"version":"1.0.0"})");
+    engine().sync();
+    EXPECT_EQ(info.qtdFalhasConexaoServidorLocal(), 0);
+    EXPECT_TRUE(base.requestsTo(QStringLiteral("version")).isEmpty());
+    EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
+}
+
+// The first cycle runs 20 seconds after the start, on a worker.
+TEST_F(SincronizacaoServiceTest, TheTimerRunsACycleEveryTwentySeconds) {
+    ManualClock relogio;
+    gravado(QStringLiteral("venda"));
+    enfileirar(QStringLiteral("venda"), QStringLiteral("v1"));
+    QSignalSpy ciclos(&engine(), &SincronizacaoService::cicloConcluido);
+    engine().start_sync();
+    relogio.advance(SincronizacaoService::kIntervaloMs - 1);
+    EXPECT_TRUE(log.isEmpty());
+    relogio.advance(1);
+    ASSERT_TRUE(ciclos.wait(10000));
+    EXPECT_EQ(log, QStringList{"envia venda/v1"});
+    engine().stop_sync();
+}
+
+TEST_F(SincronizacaoServiceTest, InitialLoadsWalkEveryEntityAndResumeAfterTheFinishedOnes) {
+    gravado(QStringLiteral("cidade"));
+    gravado(QStringLiteral("venda"));
+    gravado(QStringLiteral("prod_grupo"));
+    LoadingDialogController loading{QStringLiteral("Carregando")};
+    BaseCentralizadaDto record = gravada();
+    record.tabelasSincronizadas = {QStringLiteral("cidades")};
+
+    engine().buscarCargaInicial(loading, record);
+    EXPECT_EQ(log, (QStringList{"busca venda", "busca prod_grupo"}));
+    EXPECT_EQ(gravada().tabelasSincronizadas, (QStringList{"cidades", "vendas", "prod_grupos"}));
+    // The triggers are back and the foreign keys on once the load is over.
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = "
+                                   "'sincronizacao_venda_insert'")),
+              0);
+    EXPECT_EQ(count(QStringLiteral("PRAGMA foreign_keys")), 1);
+
+    log.clear();
+    record.tabelasSincronizadas.clear();
+    engine().enviarCargaInicial(loading, record);
+    engine().limparTodasTabelasApi();
+    EXPECT_EQ(log, (QStringList{"carga cidade", "carga venda", "carga prod_grupo", "limpa prod_grupo", "limpa venda",
+                                "limpa cidade"}));
+}
+
+}  // namespace
