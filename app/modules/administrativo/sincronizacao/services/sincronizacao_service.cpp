@@ -1,6 +1,7 @@
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 
 #include <QDebug>
+#include <QThread>
 #include <QVersionNumber>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
@@ -81,31 +82,86 @@ void SincronizacaoService::stop_sync() {
 }
 
 void SincronizacaoService::tick() {
-    if (emExecucao_ || ciclo_.isRunning()) return;
-    ciclo_ = QtConcurrent::run([this] {
-        sync();
+    if (emExecucao_ || ciclo_.isRunning() || !podeIniciar()) return;
+    Ciclo ciclo = lerCiclo();
+    ciclo_ = QtConcurrent::run([this, ciclo]() mutable {
+        executar(ciclo);
         QMetaObject::invokeMethod(this, &SincronizacaoService::cicloConcluido, Qt::QueuedConnection);
     });
 }
 
-ISincService* SincronizacaoService::getSincServiceFromNomeEntidade(const QString& nomeEntidade) {
+void SincronizacaoService::sync() {
+    if (!podeIniciar()) return;
+    Ciclo ciclo = lerCiclo();
+    executar(ciclo);
+}
+
+SincronizacaoService::Ciclo SincronizacaoService::lerCiclo() const {
+    Ciclo ciclo;
+    ciclo.registro = deps_.baseCentralizada->toDto();
+    ciclo.falhasServidorLocal = deps_.sincInfo->qtdFalhasConexaoServidorLocal();
+    return ciclo;
+}
+
+void SincronizacaoService::espelhar(std::function<void(BaseCentralizadaStore&, SincronizacaoStore&)> change) const {
+    BaseCentralizadaStore* base = deps_.baseCentralizada;
+    SincronizacaoStore* info = deps_.sincInfo;
+    if (QThread::currentThread() == base->thread()) {
+        change(*base, *info);
+        return;
+    }
+    // Both stores belong to the application's state, which outlives every cycle; the call is
+    // dropped if the centralised-base store went first.
+    QMetaObject::invokeMethod(base, [base, info, change = std::move(change)] { change(*base, *info); }, Qt::QueuedConnection);
+}
+
+void SincronizacaoService::setStatus(EnumStatusCloud status) const {
+    espelhar([status](BaseCentralizadaStore& base, SincronizacaoStore&) { base.setStatus(status); });
+}
+
+void SincronizacaoService::setMensagemErro(Ciclo& ciclo, const QString& mensagem) const {
+    ciclo.registro.mensagemErro = mensagem;
+    espelhar([mensagem](BaseCentralizadaStore& base, SincronizacaoStore&) { base.setMensagemErro(mensagem); });
+}
+
+void SincronizacaoService::setOperacao(const QString& operacao) const {
+    espelhar([operacao](BaseCentralizadaStore&, SincronizacaoStore& info) { info.setOperacao(operacao); });
+}
+
+void SincronizacaoService::setQtdDados(qsizetype qtd) const {
+    espelhar([qtd](BaseCentralizadaStore&, SincronizacaoStore& info) { info.setQtdDados(static_cast<int>(qtd)); });
+}
+
+ISincService* SincronizacaoService::servicoDe(const QString& nomeEntidade) const {
     for (const auto& service : deps_.sincServices) {
         if (service->getNomeEntidade() == nomeEntidade) {
-            deps_.sincInfo->setOperacao(service->getDescricaoEntidade());
+            setOperacao(service->getDescricaoEntidade());
             return service.get();
         }
     }
-    deps_.sincInfo->setOperacao(QString());
+    setOperacao(QString());
     return nullptr;
 }
 
-void SincronizacaoService::persistir() {
-    BaseCentralizadaDto record = deps_.baseCentralizada->toDto();
-    deps_.baseCentralizadaRepository->update(record, true);
+ISincService* SincronizacaoService::getSincServiceFromNomeEntidade(const QString& nomeEntidade) {
+    return servicoDe(nomeEntidade);
 }
 
-void SincronizacaoService::verificarVersaoMinimaApi() {
-    if (!redeLocal()) return;
+void SincronizacaoService::persistir(const BaseCentralizadaDto& registro) const {
+    const ColumnMap completo = deps_.baseCentralizadaRepository->toMap(registro);
+    ColumnMap proprios;
+    for (const char* coluna : {"mensagem_erro", "ultimo_id_sincronizado", "data_ultima_sincronizacao",
+                               "data_ultima_verificacao", "ambiente_alterado_requer_reativacao"}) {
+        const QString nome = QString::fromLatin1(coluna);
+        if (completo.contains(nome)) proprios.insert(nome, completo.value(nome));
+    }
+    const QString id = registro.base ? registro.base->id : QString();
+    SQFLiteHelper().getDb()->update(deps_.baseCentralizadaRepository->getTableName(), proprios,
+                                    deps_.baseCentralizadaRepository->getIdColumnName() + QStringLiteral(" = ?"), {id});
+}
+
+void SincronizacaoService::verificarVersaoMinimaApi(const BaseCentralizadaDto& registro) {
+    if (registro.ambienteServidorCloud == EnumAmbienteServidorCloud::nuvem) return;
     QString versao;
     try {
         versao = BaseCentralizadaApi::getApiVersionServidorLocal();
@@ -117,6 +173,15 @@ void SincronizacaoService::verificarVersaoMinimaApi() {
                                           "atualizar o servidor para a versão mais recente."));
 }
 
+bool SincronizacaoService::podeIniciar() {
+    if (bloqueado_) return false;
+    if (ambienteInicial_ && *ambienteInicial_ != deps_.baseCentralizada->ambienteServidorCloud()) {
+        bloquearSincronizacaoPorMudancaDeAmbiente();
+        return false;
+    }
+    return true;
+}
+
 void SincronizacaoService::bloquearSincronizacaoPorMudancaDeAmbiente() {
     BaseCentralizadaStore& base = *deps_.baseCentralizada;
     base.setStatus(EnumStatusCloud::erro);
@@ -124,40 +189,36 @@ void SincronizacaoService::bloquearSincronizacaoPorMudancaDeAmbiente() {
         "Ambiente do servidor alterado. \nO ambiente do servidor configurado para esta empresa foi alterado, reinicie "
         "a sincronização com o ambiente correto."));
     base.setAmbienteAlteradoRequerReativacao(true);
-    persistir();
+    persistir(base.toDto());
     bloqueado_ = true;
     if (deps_.atualizarInstanciaBaseCentralizada) deps_.atualizarInstanciaBaseCentralizada(base.toDto());
 }
 
-void SincronizacaoService::sync() {
-    if (bloqueado_) return;
-    BaseCentralizadaStore& base = *deps_.baseCentralizada;
-    SincronizacaoStore& info = *deps_.sincInfo;
-    if (ambienteInicial_ && *ambienteInicial_ != base.ambienteServidorCloud()) {
-        bloquearSincronizacaoPorMudancaDeAmbiente();
-        return;
-    }
+void SincronizacaoService::executar(Ciclo& ciclo) {
     if (emExecucao_.exchange(true)) return;
     try {
         try {
-            verificarVersaoMinimaApi();
-            info.setQtdFalhasConexaoServidorLocal(0);
-        } catch (const std::exception& e) {
-            const int falhas = info.qtdFalhasConexaoServidorLocal();
-            if (falhas < kFalhasAteSomenteLeitura) {
-                info.setQtdFalhasConexaoServidorLocal(falhas + 1);
-                base.setStatus(EnumStatusCloud::erro);
-                base.setMensagemErro(QStringLiteral("Erro ao conectar ao Servidor Local. \n Tentativa: ") +
-                                     QString::number(falhas + 1) + QStringLiteral(" de ") +
-                                     QString::number(kFalhasAteSomenteLeitura) +
-                                     QStringLiteral(". Após isso, o aplicativo entrará em modo de leitura, baixando os "
-                                                    "dados diretamente da nuvem."));
-                persistir();
+            verificarVersaoMinimaApi(ciclo.registro);
+            ciclo.falhasServidorLocal = 0;
+            espelhar([](BaseCentralizadaStore&, SincronizacaoStore& info) { info.setQtdFalhasConexaoServidorLocal(0); });
+        } catch (const std::exception&) {
+            if (ciclo.falhasServidorLocal < kFalhasAteSomenteLeitura) {
+                const int falhas = ++ciclo.falhasServidorLocal;
+                espelhar([falhas](BaseCentralizadaStore&, SincronizacaoStore& info) {
+                    info.setQtdFalhasConexaoServidorLocal(falhas);
+                });
+                setStatus(EnumStatusCloud::erro);
+                setMensagemErro(ciclo, QStringLiteral("Erro ao conectar ao Servidor Local. \n Tentativa: ") +
+                                           QString::number(falhas) + QStringLiteral(" de ") +
+                                           QString::number(kFalhasAteSomenteLeitura) +
+                                           QStringLiteral(". Após isso, o aplicativo entrará em modo de leitura, "
+                                                          "baixando os dados diretamente da nuvem."));
+                persistir(ciclo.registro);
                 throw;
             }
         }
-        if (info.qtdFalhasConexaoServidorLocal() < kFalhasAteSomenteLeitura) sincToCloud();
-        sincFromCloud();
+        if (ciclo.falhasServidorLocal < kFalhasAteSomenteLeitura) sincToCloud(ciclo);
+        sincFromCloud(ciclo);
     } catch (const std::exception& e) {
         qDebug().noquote() << "# Erro durante a sincronização" << ss::textoDoErro(e);
     } catch (...) {
@@ -166,16 +227,14 @@ void SincronizacaoService::sync() {
     emExecucao_ = false;
 }
 
-void SincronizacaoService::sincToCloud() {
-    BaseCentralizadaStore& base = *deps_.baseCentralizada;
-    SincronizacaoStore& info = *deps_.sincInfo;
+void SincronizacaoService::sincToCloud(Ciclo& ciclo) {
     const QList<SincronizacaoDto> fila = deps_.sincronizacaoRepository->getFull();
-    info.setQtdDados(static_cast<int>(fila.size()));
+    setQtdDados(fila.size());
     if (fila.isEmpty()) {
-        base.setStatus(EnumStatusCloud::sincronizado);
+        setStatus(EnumStatusCloud::sincronizado);
         return;
     }
-    base.setStatus(EnumStatusCloud::sincronizandoEnviandoDados);
+    setStatus(EnumStatusCloud::sincronizandoEnviandoDados);
     // A link travels after the records it links, whatever the order they were queued in.
     QList<SincronizacaoDto> ordem;
     QList<SincronizacaoDto> vinculos;
@@ -184,61 +243,71 @@ void SincronizacaoService::sincToCloud() {
     for (qsizetype i = 0; i < ordem.size(); ++i) {
         const SincronizacaoDto& row = ordem[i];
         try {
-            if (ISincService* service = getSincServiceFromNomeEntidade(row.nomeEntidade)) service->sincToCloud(row);
+            if (ISincService* service = servicoDe(row.nomeEntidade)) service->sincToCloud(row);
         } catch (...) {
-            base.setStatus(EnumStatusCloud::erro);
-            base.setMensagemErro(QStringLiteral("Erro ao enviar dados para a nuvem.\nErro: \"") + ss::textoDoErroAtual() +
-                                 QStringLiteral("\""));
-            persistir();
-            info.setOperacao(QString());
+            setStatus(EnumStatusCloud::erro);
+            setMensagemErro(ciclo, QStringLiteral("Erro ao enviar dados para a nuvem.\nErro: \"") +
+                                       ss::textoDoErroAtual() + QStringLiteral("\""));
+            persistir(ciclo.registro);
+            setOperacao(QString());
             throw;
         }
-        info.setQtdDados(static_cast<int>(ordem.size() - i - 1));
-        base.setMensagemErro(QString());
+        setQtdDados(ordem.size() - i - 1);
+        setMensagemErro(ciclo, QString());
         // A row the centralised base took leaves the queue before a stop is honoured, so it is
         // not sent twice.
-        persistir();
+        persistir(ciclo.registro);
         deps_.sincronizacaoRepository->remove(row);
         if (parada()) {
-            info.setOperacao(QString());
+            setOperacao(QString());
             return;
         }
     }
-    info.setOperacao(QString());
-    base.setStatus(EnumStatusCloud::sincronizado);
+    setOperacao(QString());
+    setStatus(EnumStatusCloud::sincronizado);
 }
 
-void SincronizacaoService::sincFromCloud() {
-    BaseCentralizadaStore& base = *deps_.baseCentralizada;
-    SincronizacaoStore& info = *deps_.sincInfo;
-    bool estoqueAlterado = false;
+void SincronizacaoService::sincFromCloud(Ciclo& ciclo) {
+    BaseCentralizadaDto& registro = ciclo.registro;
     const auto finalizar = [&] {
-        base.setDataUltimaVerificacao(Clock::current().now());
-        info.setOperacao(QString());
-        if (estoqueAlterado && deps_.notificarAlteracaoEstoque) deps_.notificarAlteracaoEstoque();
+        const QDateTime agora = Clock::current().now();
+        registro.dataUltimaVerificacao = agora;
+        espelhar([agora](BaseCentralizadaStore& base, SincronizacaoStore& info) {
+            base.setDataUltimaVerificacao(agora);
+            info.setOperacao(QString());
+        });
+        if (ciclo.estoqueAlterado && deps_.notificarAlteracaoEstoque) {
+            espelhar([avisar = deps_.notificarAlteracaoEstoque](BaseCentralizadaStore&, SincronizacaoStore&) { avisar(); });
+        }
     };
     try {
-        const QList<SincronizacaoContract> entries = deps_.sincronizacaoSincService->filtrar(base.ultimoIdSincronizado());
+        const QList<SincronizacaoContract> entries = deps_.sincronizacaoSincService->filtrar(registro.ultimoIdSincronizado);
         bool parou = false;
         if (entries.isEmpty()) {
-            base.setMensagemErro(QString());
-            persistir();
+            setMensagemErro(ciclo, QString());
+            persistir(registro);
         } else {
-            base.setStatus(EnumStatusCloud::sincronizandoBaixandoDados);
+            setStatus(EnumStatusCloud::sincronizandoBaixandoDados);
             for (qsizetype i = 0; i < entries.size(); ++i) {
                 const SincronizacaoContract& entry = entries[i];
-                ISincService* service =
-                    entry.record() ? getSincServiceFromNomeEntidade(entry.record()->nomeEntidade) : nullptr;
+                ISincService* service = entry.record() ? servicoDe(entry.record()->nomeEntidade) : nullptr;
                 if (service) {
                     service->sincFromCloud(entry);
-                    if (service->afetaEstoque() && entry.idDispositivo() != base.idDispositivo()) estoqueAlterado = true;
+                    if (service->afetaEstoque() && entry.idDispositivo() != registro.idDispositivo)
+                        ciclo.estoqueAlterado = true;
                 }
-                info.setQtdDados(static_cast<int>(entries.size() - i - 1));
-                base.setUltimoIdSincronizado(entry.idComoInteiro());
-                const QDateTime quando = entry.record() && entry.record()->base ? entry.record()->base->dataHoraCriado
+                setQtdDados(entries.size() - i - 1);
+                const qint64 ultimoId = entry.idComoInteiro();
+                const QDateTime criado = entry.record() && entry.record()->base ? entry.record()->base->dataHoraCriado
                                                                                  : QDateTime();
-                base.setDataUltimaSincronizacao(quando.isNull() ? Clock::current().now() : quando);
-                base.setMensagemErro(QString());
+                const QDateTime quando = criado.isNull() ? Clock::current().now() : criado;
+                registro.ultimoIdSincronizado = ultimoId;
+                registro.dataUltimaSincronizacao = quando;
+                espelhar([ultimoId, quando](BaseCentralizadaStore& base, SincronizacaoStore&) {
+                    base.setUltimoIdSincronizado(ultimoId);
+                    base.setDataUltimaSincronizacao(quando);
+                });
+                setMensagemErro(ciclo, QString());
                 if (parada()) {
                     parou = true;
                     break;
@@ -246,22 +315,20 @@ void SincronizacaoService::sincFromCloud() {
             }
         }
         if (!parou)
-            base.setStatus(info.qtdFalhasConexaoServidorLocal() < kFalhasAteSomenteLeitura
-                               ? EnumStatusCloud::sincronizado
-                               : EnumStatusCloud::sincronizadoReadOnly);
+            setStatus(ciclo.falhasServidorLocal < kFalhasAteSomenteLeitura ? EnumStatusCloud::sincronizado
+                                                                           : EnumStatusCloud::sincronizadoReadOnly);
     } catch (...) {
-        base.setStatus(EnumStatusCloud::erro);
+        setStatus(EnumStatusCloud::erro);
         try {
             throw;
         } catch (const AplicativoDesatualizadoParaSincronizar&) {
-            base.setMensagemErro(QStringLiteral(
-                "A versão do sistema está inferior à versão dos demais dispositivos desta empresa.\nAtualize-o para "
-                "continuar com a sincronização."));
+            setMensagemErro(ciclo, QStringLiteral("A versão do sistema está inferior à versão dos demais dispositivos "
+                                                  "desta empresa.\nAtualize-o para continuar com a sincronização."));
         } catch (...) {
-            base.setMensagemErro(QStringLiteral("Erro ao buscar dados da nuvem.\nErro: \"") + ss::textoDoErroAtual() +
-                                 QStringLiteral("\""));
+            setMensagemErro(ciclo, QStringLiteral("Erro ao buscar dados da nuvem.\nErro: \"") + ss::textoDoErroAtual() +
+                                       QStringLiteral("\""));
         }
-        persistir();
+        persistir(registro);
         finalizar();
         throw;
     }
@@ -269,7 +336,7 @@ void SincronizacaoService::sincFromCloud() {
 }
 
 void SincronizacaoService::enviarCargaInicial(LoadingDialogController& loading, BaseCentralizadaDto& record) {
-    verificarVersaoMinimaApi();
+    verificarVersaoMinimaApi(record);
     for (const auto& service : deps_.sincServices) {
         if (record.tabelasSincronizadas.contains(service->endPoint())) continue;
         service->enviarCargaInicial(loading);
@@ -279,7 +346,7 @@ void SincronizacaoService::enviarCargaInicial(LoadingDialogController& loading, 
 }
 
 void SincronizacaoService::buscarCargaInicial(LoadingDialogController& loading, BaseCentralizadaDto& record) {
-    verificarVersaoMinimaApi();
+    verificarVersaoMinimaApi(record);
     auto db = SQFLiteHelper().getDb();
     SQFLiteHelper::desabilitarForeignKeys(*db);
     try {

@@ -58,7 +58,7 @@ public:
     // entry.
     void stop_sync();
     bool sincronizacaoAtiva() const { return ativa_; }
-    // One cycle, blocking; a second call while one runs returns at once.
+    // One cycle, blocking, from the stores' thread; a second call while one runs returns at once.
     void sync();
 
     // The first service of that entity, or none; shows its description (or "") as the operation.
@@ -89,12 +89,35 @@ signals:
     void cicloConcluido();
 
 private:
-    void verificarVersaoMinimaApi();
-    void sincToCloud();
-    void sincFromCloud();
+    // What one cycle works on: a copy of the stores taken on their thread when it starts. The
+    // cycle mirrors each change back to the stores on their thread and persists only the
+    // fields it owns, so a change the user makes meanwhile (switching the base off) is kept.
+    struct Ciclo {
+        BaseCentralizadaDto registro;
+        int falhasServidorLocal = 0;
+        bool estoqueAlterado = false;
+    };
+
+    Ciclo lerCiclo() const;
+    void executar(Ciclo& ciclo);
+    // Passes at once in the cloud; else the local server must answer with a recent version.
+    static void verificarVersaoMinimaApi(const BaseCentralizadaDto& registro);
+    void sincToCloud(Ciclo& ciclo);
+    void sincFromCloud(Ciclo& ciclo);
     void bloquearSincronizacaoPorMudancaDeAmbiente();
-    void persistir();
+    // Writes the cycle's own fields of the record (error, feed position and times, the
+    // environment flag) to its row.
+    void persistir(const BaseCentralizadaDto& registro) const;
+    // Runs `change` on the stores' thread: at once when called there, else queued.
+    void espelhar(std::function<void(BaseCentralizadaStore&, SincronizacaoStore&)> change) const;
+    void setStatus(EnumStatusCloud status) const;
+    void setMensagemErro(Ciclo& ciclo, const QString& mensagem) const;
+    void setOperacao(const QString& operacao) const;
+    void setQtdDados(qsizetype qtd) const;
+    ISincService* servicoDe(const QString& nomeEntidade) const;
     bool parada() const { return timerIniciado_ && !ativa_; }
+    // Whether the cycle may start: not blocked, the environment unchanged (else it blocks).
+    bool podeIniciar();
     void tick();
 
     Dependencias deps_;

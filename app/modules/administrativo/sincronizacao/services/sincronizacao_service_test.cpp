@@ -187,6 +187,17 @@ TEST_F(SincronizacaoServiceTest, AStopEndsTheCycleAfterTheCurrentRowOrEntry) {
     EXPECT_EQ(store.ultimoIdSincronizado(), primeira);
 }
 
+// The cycle writes back only what it owns of the record: the base switched off meanwhile stays
+// off.
+TEST_F(SincronizacaoServiceTest, ACycleKeepsWhatChangedInTheRecordMeanwhile) {
+    auto venda = gravado(QStringLiteral("venda"));
+    venda->aoChamar = [this] { db()->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 0")); };
+    enfileirar(QStringLiteral("venda"), QStringLiteral("v1"));
+    engine().sync();
+    EXPECT_FALSE(gravada().ativada);
+    EXPECT_TRUE(naFila().isEmpty());
+}
+
 TEST_F(SincronizacaoServiceTest, AFailingEntryIsFetchedAgainAndStockIsNotifiedOncePerCycle) {
     auto estoque = gravado(QStringLiteral("prod_ajuste_estoque"), true);
     const qint64 primeira = noFeed(QStringLiteral("prod_ajuste_estoque"), QStringLiteral("a1"));
@@ -302,6 +313,9 @@ TEST_F(SincronizacaoServiceTest, TheTimerRunsACycleEveryTwentySeconds) {
     relogio.advance(1);
     ASSERT_TRUE(ciclos.wait(10000));
     EXPECT_EQ(log, QStringList{"envia venda/v1"});
+    // What the worker's cycle changed reached the stores on their own thread.
+    EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
+    EXPECT_FALSE(store.toDto().dataUltimaVerificacao.isNull());
     engine().stop_sync();
 }
 
