@@ -1,11 +1,14 @@
 #include "app/app_module.h"
 
+#include <QPointer>
+
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
+#include "app/app_sinc_services.h"
 #include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
@@ -46,6 +49,9 @@
 #include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/dashboard/dashboard_module.h"
 #include "app/modules/dorvak/dorvak_bindings.h"
+#include "app/modules/administrativo/sincronizacao/repositories/sincronizacao_repository_local.h"
+#include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
+#include "app/modules/administrativo/sincronizacao/services/sincronizacao_sinc_service.h"
 #include "app/modules/integracoes/delivery/delivery_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
@@ -261,6 +267,35 @@ std::vector<Binding> AppModule::binds() const {
         services.vendaRepository = i.get<IVendaRepositoryLocal>();
         services.operador = i.get<IOperadorService>();
         return std::make_shared<AppController>(std::move(services));
+    }));
+    // The cloud sync engine, one for the process: its 20-second timer runs while the
+    // centralised base is active.
+    binds.push_back(Bind::singleton<SincronizacaoService>([](Injector& i) {
+        const std::shared_ptr<AppController> app = i.get<AppController>();
+        SincronizacaoService::Dependencias deps;
+        deps.baseCentralizadaRepository = i.get<IBaseCentralizadaRepository>();
+        deps.sincronizacaoSincService = std::make_shared<SincronizacaoSincService>();
+        deps.sincronizacaoRepository = std::make_shared<SincronizacaoRepositoryLocal>();
+        deps.sincServices = AppSincServices::servicos(i);
+        deps.baseCentralizada = &app->baseCentralizada();
+        deps.sincInfo = &app->sincInfo();
+        const QPointer<AppController> controller(app.get());
+        deps.atualizarInstanciaBaseCentralizada = [controller](const BaseCentralizadaDto& record) {
+            if (controller) controller->atualizarInstanciaBaseCentralizada(record);
+        };
+        deps.notificarAlteracaoEstoque = [controller] {
+            if (controller) controller->notificarAlteracaoEstoque();
+        };
+        auto service = std::make_shared<SincronizacaoService>(std::move(deps));
+        SincronizacaoService* engine = service.get();
+        QObject::connect(&app->baseCentralizada(), &BaseCentralizadaStore::ativadaChanged, engine, [engine](bool ativada) {
+            if (ativada)
+                engine->start_sync();
+            else
+                engine->stop_sync();
+        });
+        if (app->baseCentralizada().ativada()) engine->start_sync();
+        return service;
     }));
     // One for the application's life: the show-password choice of one authorisation holds at
     // the next.

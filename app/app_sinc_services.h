@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Injector;
+class ISincService;
+
+// The company's synchronised entities, one row each, in the fixed order in which the sync
+// engine looks them up and runs the initial loads. A row whose entity's sync service is not
+// built yet has no factory: its outbox rows and feed entries are skipped until it has one.
+namespace AppSincServices {
+
+struct Linha {
+    const char* servico;
+    QString nomeEntidade;
+    QString endPoint;
+    QString descricao;
+    std::function<std::shared_ptr<ISincService>(Injector&)> criar;
+};
+
+const std::vector<Linha>& linhas();
+// The services of the rows that have one, built from the bindings, in the rows' order.
+QList<std::shared_ptr<ISincService>> servicos(Injector& injector);
+
+}  // namespace AppSincServices
