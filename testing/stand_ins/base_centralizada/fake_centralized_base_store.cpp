@@ -63,6 +63,10 @@ void FakeCentralizedBaseStore::forget(const QString& endPoint, const QString& id
         std::erase_if(entity->records, [&](const Json& r) { return s::text(r, "id") == id.toStdString(); });
 }
 
+void FakeCentralizedBaseStore::clearRecords(const QString& endPoint) {
+    if (Entity* entity = entityOf(endPoint)) entity->records.clear();
+}
+
 qint64 FakeCentralizedBaseStore::appendFeed(Json entry) {
     const qint64 id = nextFeedId_++;
     Json withId = Json::object();

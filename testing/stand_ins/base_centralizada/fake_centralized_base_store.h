@@ -29,6 +29,8 @@ public:
     void put(const QString& endPoint, const Json& record);
     // A record gone from the store while the feed still names it.
     void forget(const QString& endPoint, const QString& id);
+    // Every record of the end point gone, the feed kept.
+    void clearRecords(const QString& endPoint);
 
     // Appends an entry as given (an odd operation code, an entity without a service) and
     // answers its id; `entry` lacks "id", which is the next one.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/testdata/app_database_test.h"
 
@@ -23,27 +24,7 @@ public:
                       {kEste});
     }
 
-    // An INSERT of `valores` into `tabela`, every other NOT NULL column without a default
-    // given 0, so a case names only the columns it is about.
-    void inserir(const QString& tabela, const QVariantMap& valores) {
-        QStringList colunas;
-        QVariantList argumentos;
-        for (const SqlRow& coluna : db()->rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(tabela))) {
-            const QString nome = coluna.value(QStringLiteral("name")).toString();
-            if (valores.contains(nome)) {
-                colunas << nome;
-                argumentos << valores.value(nome);
-            } else if (coluna.value(QStringLiteral("notnull")).toInt() == 1 &&
-                       coluna.value(QStringLiteral("dflt_value")).isNull() && coluna.value(QStringLiteral("pk")).toInt() == 0) {
-                colunas << nome;
-                argumentos << 0;
-            }
-        }
-        db()->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(tabela, colunas.join(QStringLiteral(", ")),
-                               QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                      argumentos);
-    }
+    void inserir(const QString& tabela, const QVariantMap& valores) { inserirLinhaMinima(*db(), tabela, valores); }
 
     void venda(const QString& id, int tipo, const QString& dispositivo = kEste, const QVariantMap& mais = {}) {
         QVariantMap valores{{"id_venda", id}, {"tipo_venda", tipo}, {"id_dispositivo", dispositivo}};

@@ -255,9 +255,11 @@ void SincronizacaoService::sincToCloud(Ciclo& ciclo) {
         setQtdDados(ordem.size() - i - 1);
         setMensagemErro(ciclo, QString());
         // A row the centralised base took leaves the queue before a stop is honoured, so it is
-        // not sent twice.
-        persistir(ciclo.registro);
-        deps_.sincronizacaoRepository->remove(row);
+        // not sent twice; with the record's state, in one commit.
+        SQFLiteHelper().getDb()->transaction([&](Transaction&) {
+            persistir(ciclo.registro);
+            deps_.sincronizacaoRepository->remove(row);
+        });
         if (parada()) {
             setOperacao(QString());
             return;

@@ -1,0 +1,181 @@
+// One sync cycle that sends 1,000 queued withdrawals (one POST each) and applies the 1,000 feed
+// entries they made (one GET each, the local row updated), beside the same 2,001 requests made
+// with bare libcurl on the one loopback TLS connection its easy handle keeps, to the same double,
+// in the same run. Goal: "cycle_over_bare" at most 1.2.
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryFile>
+#include <curl/curl.h>
+#include <memory>
+#include <string>
+
+#include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
+#include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
+#include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
+#include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
+#include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
+#include "app/shared/api/base_centralizada_api.h"
+#include "app/shared/utils/encrypt.h"
+#include "bench/bench_database.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
+#include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/test_deployment_settings.h"
+
+namespace {
+
+constexpr int kSincCicloLinhas = 1000;
+const QString kSincCicloCnpj = QStringLiteral("11222333000181");
+const QString kSincCicloDispositivo = QStringLiteral("7c1e2d3a-0b4f-4a5e-8d6c-9f0a1b2c3d4e");
+
+// The withdrawals carry another device's id, so each feed entry they make is applied here (the
+// local row updated) and the update is not queued again.
+const QString kSincCicloOutroDispositivo = QStringLiteral("0d9e8f7a-6b5c-4d3e-2f1a-0b9c8d7e6f5a");
+
+size_t sincCicloBody(char* data, size_t size, size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& state) {
+    TestDeploymentSettings::install();
+    BenchDatabase database;
+    OskelApiServer cloud;
+    FakeCentralizedBase base{cloud, cloud.baseUrl()};
+    HttpClient::trustCertificateAuthorities(cloud.certificateAuthorityPem());
+    base.serveCompany(kSincCicloCnpj, Encrypt::encrypt(kSincCicloCnpj));
+    base.withStore([](FakeCentralizedBaseStore& s) { s.serveEntity(QStringLiteral("sangrias"), QStringLiteral("sangria")); });
+    ScopedEnvironmentVariable url{BaseCentralizadaApi::kBaseUrlSetting};
+    ScopedEnvironmentVariable key{BaseCentralizadaApi::kKeySetting};
+    url.set(base.url().toUtf8());
+    key.set(FakeCentralizedBase::kChave);
+
+    auto db = SQFLiteHelper().getDb();
+    db->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 1, carga_inicial = 1, id_dispositivo = ?"),
+                {kSincCicloDispositivo});
+    BaseCentralizadaStore store;
+    SincronizacaoStore info;
+    auto baseRepository = std::make_shared<BaseCentralizadaRepositoryLocal>();
+    store.fromDto(*baseRepository->get());
+    const IBaseCentralizada* anterior = BaseCentralizadaState::setStore(&store);
+    BaseCentralizadaApi::setEstado({.idDispositivo = kSincCicloDispositivo, .cpfCnpjEmpresa = kSincCicloCnpj});
+    BaseCentralizadaApi::gerarToken();
+
+    auto sinc = std::make_shared<SangriaSincDeTeste>();
+    QList<QByteArray> corpos;
+    QList<QByteArray> ids;
+    db->transaction([&](Transaction& txn) {
+        SangriaRepositoryLocal repository;
+        for (int i = 0; i < kSincCicloLinhas; ++i) {
+            SangriaDto s;
+            s.base = BaseDtoFields{QStringLiteral("s%1").arg(i, 4, 10, QLatin1Char('0')),
+                                   QDateTime(QDate(2026, 12, 1), QTime(9, 0)).addSecs(i), {}, {}};
+            s.valor = -1.5;
+            s.idDispositivo = kSincCicloOutroDispositivo;
+            repository.saveInTransaction(s, txn, true);
+            corpos << QByteArray::fromStdString(sinc->createContract(s).toJson().dump());
+            ids << s.base->id.toUtf8();
+        }
+        txn.execute(QStringLiteral("DELETE FROM sincronizacao"));
+    });
+
+    SincronizacaoService::Dependencias deps;
+    deps.baseCentralizadaRepository = baseRepository;
+    deps.sincronizacaoSincService = std::make_shared<SincronizacaoSincService>();
+    deps.sincronizacaoRepository = std::make_shared<SincronizacaoRepositoryLocal>();
+    deps.sincServices = {sinc};
+    deps.baseCentralizada = &store;
+    deps.sincInfo = &info;
+    SincronizacaoService engine(std::move(deps));
+
+    QTemporaryFile authority;
+    if (!authority.open() || authority.write(cloud.certificateAuthorityPem()) < 0 || !authority.flush()) {
+        state.SkipWithError("cannot write the authority's file");
+        return;
+    }
+    const QByteArray caFile = authority.fileName().toLocal8Bit();
+    const QByteArray raiz = (base.url() + QStringLiteral("v1/")).toUtf8();
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::string resposta;
+    curl_slist* headers = nullptr;
+    headers = curl_slist_append(headers, (QByteArray("Chave: ") + FakeCentralizedBase::kChave).constData());
+    headers = curl_slist_append(headers, ("Authorization: Bearer " + BaseCentralizadaApi::bearerToken()->toUtf8()).constData());
+    headers = curl_slist_append(headers, "Content-Type: application/json");
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, curl_slist_free_all);
+    curl_easy_setopt(curl.get(), CURLOPT_CAINFO, caFile.constData());
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &sincCicloBody);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &resposta);
+    bool bareOk = true;
+    long conexoesBare = 0;
+    const auto pedir = [&](const QByteArray& caminho, const QByteArray* corpo) {
+        resposta.clear();
+        const QByteArray endereco = raiz + caminho;
+        curl_easy_setopt(curl.get(), CURLOPT_URL, endereco.constData());
+        if (corpo) {
+            curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, corpo->constData());
+            curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE, long(corpo->size()));
+        } else {
+            curl_easy_setopt(curl.get(), CURLOPT_HTTPGET, 1L);
+        }
+        long status = 0;
+        bareOk = bareOk && curl_easy_perform(curl.get()) == CURLE_OK &&
+                 curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200;
+        long novas = 0;
+        curl_easy_getinfo(curl.get(), CURLINFO_NUM_CONNECTS, &novas);
+        conexoesBare += novas;
+    };
+    const auto prepararRodada = [&] {
+        qint64 ultimo = 0;
+        base.withStore([&](FakeCentralizedBaseStore& s) {
+            s.clearRecords(QStringLiteral("sangrias"));
+            ultimo = s.lastFeedId();
+        });
+        store.setUltimoIdSincronizado(ultimo);
+        return ultimo;
+    };
+
+    qint64 cycleNs = 0;
+    qint64 bareNs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepararRodada();
+        db->execute(QStringLiteral("INSERT INTO sincronizacao (nome_entidade, id_entidade, operacao, data_hora) "
+                                   "SELECT 'sangria', id_sangria, 'insert', datetime('now', 'localtime') FROM sangria "
+                                   "ORDER BY id_sangria"));
+        state.ResumeTiming();
+
+        QElapsedTimer timer;
+        timer.start();
+        engine.sync();
+        cycleNs += timer.nsecsElapsed();
+
+        state.PauseTiming();
+        if (store.status() != EnumStatusCloud::sincronizado ||
+            db->rawQuery(QStringLiteral("SELECT COUNT(*) FROM sincronizacao")).first().first().toLongLong() != 0)
+            state.SkipWithError("the cycle did not finish cleanly");
+        const qint64 ultimo = prepararRodada();
+        state.ResumeTiming();
+
+        timer.restart();
+        for (const QByteArray& corpo : corpos) pedir("sangrias", &corpo);
+        pedir("sincronizacoes/" + QByteArray::number(ultimo) + "/filtrar", nullptr);
+        for (const QByteArray& id : ids) pedir("sangrias/" + id, nullptr);
+        bareNs += timer.nsecsElapsed();
+        if (!bareOk) state.SkipWithError("a bare request failed");
+    }
+    BaseCentralizadaState::setStore(anterior);
+    BaseCentralizadaApi::setEstado({});
+    BaseCentralizadaApi::setBearerToken(std::nullopt);
+    state.counters["cycle_over_bare"] = double(cycleNs) / double(bareNs);
+    state.counters["cycle_ms"] = double(cycleNs) / 1e6 / double(state.iterations());
+    state.counters["bare_connections"] = double(conexoesBare) / double(state.iterations());
+    state.counters["bare_ms"] = double(bareNs) / 1e6 / double(state.iterations());
+}
+BENCHMARK(BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
