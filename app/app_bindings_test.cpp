@@ -5,7 +5,10 @@
 #include <typeindex>
 
 #include "app/app_module.h"
+#include "app/app_sinc_services.h"
 #include "app/app_schema.h"
+#include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
@@ -151,6 +154,21 @@ TEST_F(AppBindingsTest, TheSaleServiceResolvedFromTheRootSavesAFinishedCounterSa
     ASSERT_TRUE(lida);
     EXPECT_EQ(lida->valorTotal, 20.0);
     EXPECT_EQ(lida->itens.size(), 1);
+}
+
+// A sync service bound to a registry row answers that row's entity, end point and description;
+// the engine is built with the root module and stays idle while the base is off.
+TEST_F(AppBindingsTest, BoundSyncServicesMatchTheirRegistryRowsAndTheEngineStartsIdle) {
+    Injector& injector = Modular::instance().injector();
+    for (const AppSincServices::Linha& linha : AppSincServices::linhas()) {
+        if (!linha.criar) continue;
+        SCOPED_TRACE(linha.servico);
+        const std::shared_ptr<ISincService> service = linha.criar(injector);
+        EXPECT_EQ(service->getNomeEntidade(), linha.nomeEntidade);
+        EXPECT_EQ(service->endPoint(), linha.endPoint);
+        EXPECT_EQ(service->getDescricaoEntidade(), linha.descricao);
+    }
+    EXPECT_FALSE(injector.get<SincronizacaoService>()->sincronizacaoAtiva());
 }
 
 }  // namespace

@@ -13,12 +13,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-LoopbackResponse jsonAnswer(int status, const json& body) {
-    LoopbackResponse response;
-    response.status = status;
-    response.body = QByteArray::fromStdString(body.dump());
-    return response;
-}
+LoopbackResponse jsonAnswer(int status, const json& body) { return FakeCentralizedBaseStore::jsonAnswer(status, body); }
 
 QByteArray base64Url(const QByteArray& bytes) {
     return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);

@@ -8,14 +8,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-LoopbackResponse jsonResponse(int status, const Json& body) {
-    LoopbackResponse response;
-    response.status = status;
-    response.body = QByteArray::fromStdString(body.dump());
-    return response;
-}
-
-LoopbackResponse notFound() { return jsonResponse(404, {{"message", "Registro não encontrado."}}); }
+LoopbackResponse notFound() { return FakeCentralizedBaseStore::jsonAnswer(404, {{"message", "Registro não encontrado."}}); }
 
 std::string text(const Json& record, const char* key) {
     const auto found = record.is_object() ? record.find(key) : record.end();
@@ -29,6 +22,13 @@ std::string nowText() { return QDateTime::currentDateTime().toString(Qt::ISODate
 }  // namespace fake_centralized_base_store
 
 namespace s = fake_centralized_base_store;
+
+LoopbackResponse FakeCentralizedBaseStore::jsonAnswer(int status, const Json& body) {
+    LoopbackResponse response;
+    response.status = status;
+    response.body = QByteArray::fromStdString(body.dump());
+    return response;
+}
 
 void FakeCentralizedBaseStore::serveEntity(const QString& endPoint, const QString& nomeEntidade) {
     entities_[endPoint].nomeEntidade = nomeEntidade;
@@ -94,7 +94,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackR
         Json later = Json::array();
         for (const Json& entry : feed_)
             if (entry.at("id").get<qint64>() > ultimo) later.push_back(entry);
-        LoopbackResponse response = s::jsonResponse(200, later);
+        LoopbackResponse response = FakeCentralizedBaseStore::jsonAnswer(200, later);
         response.delayMs = pageDelayMs_;
         return response;
     }
@@ -105,39 +105,39 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackR
         if (method == QLatin1String("GET")) {
             Json all = Json::array();
             for (const Json& record : entity->records) all.push_back(record);
-            return s::jsonResponse(200, all);
+            return FakeCentralizedBaseStore::jsonAnswer(200, all);
         }
         Json record = body();
-        if (!record.is_object()) return s::jsonResponse(400, {{"errors", {{"messages", {"Corpo inválido."}}}}});
+        if (!record.is_object()) return FakeCentralizedBaseStore::jsonAnswer(400, {{"errors", {{"messages", {"Corpo inválido."}}}}});
         const std::string id = s::text(record, "id");
         Json* existing = find(*entity, id);
         record["dataHoraUltimaAlteracao"] = s::nowText();
         if (method == QLatin1String("POST")) {
             if (existing)
-                return s::jsonResponse(409, {{"title", "Conflito"}, {"errors", {{"messages", {"Registro já cadastrado."}}}}});
+                return FakeCentralizedBaseStore::jsonAnswer(409, {{"title", "Conflito"}, {"errors", {{"messages", {"Registro já cadastrado."}}}}});
             entity->records.push_back(record);
             appendFeed(entity->nomeEntidade, QString::fromStdString(id), 0, QString::fromStdString(s::text(record, "idDispositivo")));
-            return s::jsonResponse(200, record);
+            return FakeCentralizedBaseStore::jsonAnswer(200, record);
         }
         if (method == QLatin1String("PUT")) {
             if (!existing) return s::notFound();
             *existing = record;
             appendFeed(entity->nomeEntidade, QString::fromStdString(id), 1, QString::fromStdString(s::text(record, "idDispositivo")));
-            return s::jsonResponse(200, record);
+            return FakeCentralizedBaseStore::jsonAnswer(200, record);
         }
         return std::nullopt;
     }
     if (parts.size() == 2 && method == QLatin1String("GET")) {
         if (parts[1] == QLatin1String("count"))
-            return s::jsonResponse(200, {{"value", static_cast<qint64>(entity->records.size())}});
+            return FakeCentralizedBaseStore::jsonAnswer(200, {{"value", static_cast<qint64>(entity->records.size())}});
         const Json* record = find(*entity, parts[1].toStdString());
-        return record ? s::jsonResponse(200, *record) : s::notFound();
+        return record ? FakeCentralizedBaseStore::jsonAnswer(200, *record) : s::notFound();
     }
     if (parts.size() == 2 && parts[1] == QLatin1String("carga-inicial") && method == QLatin1String("POST")) {
         const Json list = body();
-        if (!list.is_array()) return s::jsonResponse(400, {{"errors", {{"messages", {"Corpo inválido."}}}}});
+        if (!list.is_array()) return FakeCentralizedBaseStore::jsonAnswer(400, {{"errors", {{"messages", {"Corpo inválido."}}}}});
         for (const Json& record : list) entity->records.push_back(record);
-        return s::jsonResponse(204, nullptr);
+        return FakeCentralizedBaseStore::jsonAnswer(204, nullptr);
     }
     if (parts.size() == 3 && parts[1] == QLatin1String("remover") && parts[2] == QLatin1String("todos") &&
         method == QLatin1String("DELETE")) {
@@ -161,7 +161,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackR
             if (!id.empty() && key(record) <= std::make_pair(criado, id)) continue;
             page.push_back(*record);
         }
-        LoopbackResponse response = s::jsonResponse(200, page);
+        LoopbackResponse response = FakeCentralizedBaseStore::jsonAnswer(200, page);
         response.delayMs = pageDelayMs_;
         return response;
     }
@@ -170,7 +170,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackR
         const auto offset = static_cast<std::size_t>(parts[1].toInt());
         const auto limit = static_cast<std::size_t>(parts[3].toInt());
         for (std::size_t i = offset; i < entity->records.size() && page.size() < limit; ++i) page.push_back(entity->records[i]);
-        return s::jsonResponse(200, page);
+        return FakeCentralizedBaseStore::jsonAnswer(200, page);
     }
     return std::nullopt;
 }

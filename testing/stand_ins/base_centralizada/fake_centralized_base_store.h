@@ -18,6 +18,9 @@ class FakeCentralizedBaseStore {
 public:
     using Json = nlohmann::ordered_json;
 
+    // An answer of that status whose body is the JSON text of `body`.
+    static LoopbackResponse jsonAnswer(int status, const Json& body);
+
     // Serves the entity routes of `endPoint`, whose feed entries name `nomeEntidade`.
     void serveEntity(const QString& endPoint, const QString& nomeEntidade);
 

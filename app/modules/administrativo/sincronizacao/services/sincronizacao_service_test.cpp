@@ -223,6 +223,19 @@ TEST_F(SincronizacaoServiceTest, AFailingEntryIsFetchedAgainAndStockIsNotifiedOn
     EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
 }
 
+// A feed entry whose operation code the client does not know fails the whole page: nothing of
+// it is applied and the position stays, so the entry is read again once the client knows it.
+TEST_F(SincronizacaoServiceTest, AFeedPageWithAnUnknownOperationIsNotApplied) {
+    gravado(QStringLiteral("venda"));
+    noFeed(QStringLiteral("venda"), QStringLiteral("n1"));
+    noFeed(QStringLiteral("venda"), QStringLiteral("n2"), kOutro, 7);
+    engine().sync();
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(store.ultimoIdSincronizado(), 0);
+    EXPECT_EQ(store.status(), EnumStatusCloud::erro);
+    EXPECT_TRUE(store.mensagemErro().startsWith(QStringLiteral("Erro ao buscar dados da nuvem.\nErro: \"")));
+}
+
 TEST_F(SincronizacaoServiceTest, AnOutdatedApplicationIsToldSo) {
     base.script(QStringLiteral("GET"), QStringLiteral("sincronizacoes/0/filtrar"),
                 {LoopbackResponse::of(426, R"({"message":"Versão desatualizada."})")});
