@@ -52,10 +52,12 @@ TEST_F(SincronizacaoFilaTest, TriggersQueueOnlyThisDevicesChangesOfTheQueuedTabl
         std::function<void(SincronizacaoFilaTest&)> preparo;
         QStringList acao;
         QStringList esperado;
+        // The queue keeps what inserting the case's counter sale v1 queued.
+        bool contaVendaInserida = false;
     };
     const auto nada = [](SincronizacaoFilaTest&) {};
     const QList<Caso> casos{
-        {"a counter sale is queued on insert", nada, {}, {"venda/insert/v1"}},
+        {"a counter sale is queued on insert", nada, {}, {"venda/insert/v1"}, true},
         {"a delivery sale is not", [](auto& t) { t.venda("v2", 2); }, {}, {}},
         {"soft-deleting a counter sale queues an update",
          nada,
@@ -125,7 +127,7 @@ TEST_F(SincronizacaoFilaTest, TriggersQueueOnlyThisDevicesChangesOfTheQueuedTabl
         repository.deleteAll();
         venda(QStringLiteral("v1"), 1);
         caso.preparo(*this);
-        if (std::string(caso.caso) != "a counter sale is queued on insert") repository.deleteAll();
+        if (!caso.contaVendaInserida) repository.deleteAll();
         for (const QString& sql : caso.acao) db()->execute(sql);
         EXPECT_EQ(fila(), caso.esperado);
     }
