@@ -1,7 +1,9 @@
 // One sync cycle that sends 1,000 queued withdrawals (one POST each) and applies the 1,000 feed
 // entries they made (one GET each, the local row updated), beside the same 2,001 requests made
 // with bare libcurl on the one loopback TLS connection its easy handle keeps, to the same double,
-// in the same run. Goal: "cycle_over_bare" at most 1.2.
+// in the same run. Goal: "cycle_over_bare" at most 1.2. The application's client opens a new
+// connection for every POST (a request libcurl might repeat must not go on a kept one), which
+// the bare requests do not.
 
 #include <benchmark/benchmark.h>
 
@@ -61,7 +63,10 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
     auto baseRepository = std::make_shared<BaseCentralizadaRepositoryLocal>();
     store.fromDto(*baseRepository->get());
     const IBaseCentralizada* anterior = BaseCentralizadaState::setStore(&store);
-    BaseCentralizadaApi::setEstado({.idDispositivo = kSincCicloDispositivo, .cpfCnpjEmpresa = kSincCicloCnpj});
+    BaseCentralizadaApi::Estado estado;
+    estado.idDispositivo = kSincCicloDispositivo;
+    estado.cpfCnpjEmpresa = kSincCicloCnpj;
+    BaseCentralizadaApi::setEstado(estado);
     BaseCentralizadaApi::gerarToken();
 
     auto sinc = std::make_shared<SangriaSincDeTeste>();
@@ -111,7 +116,6 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &sincCicloBody);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &resposta);
     bool bareOk = true;
-    long conexoesBare = 0;
     const auto pedir = [&](const QByteArray& caminho, const QByteArray* corpo) {
         resposta.clear();
         const QByteArray endereco = raiz + caminho;
@@ -125,9 +129,7 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
         long status = 0;
         bareOk = bareOk && curl_easy_perform(curl.get()) == CURLE_OK &&
                  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200;
-        long novas = 0;
-        curl_easy_getinfo(curl.get(), CURLINFO_NUM_CONNECTS, &novas);
-        conexoesBare += novas;
+
     };
     const auto prepararRodada = [&] {
         qint64 ultimo = 0;
@@ -156,8 +158,11 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
 
         state.PauseTiming();
         if (store.status() != EnumStatusCloud::sincronizado ||
-            db->rawQuery(QStringLiteral("SELECT COUNT(*) FROM sincronizacao")).first().first().toLongLong() != 0)
+            db->rawQuery(QStringLiteral("SELECT COUNT(*) FROM sincronizacao")).first().first().toLongLong() != 0) {
+            qWarning().noquote() << "cycle:" << store.mensagemErro();
             state.SkipWithError("the cycle did not finish cleanly");
+            break;
+        }
         const qint64 ultimo = prepararRodada();
         state.ResumeTiming();
 
@@ -166,14 +171,17 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
         pedir("sincronizacoes/" + QByteArray::number(ultimo) + "/filtrar", nullptr);
         for (const QByteArray& id : ids) pedir("sangrias/" + id, nullptr);
         bareNs += timer.nsecsElapsed();
-        if (!bareOk) state.SkipWithError("a bare request failed");
+
+        if (!bareOk) {
+            state.SkipWithError("a bare request failed");
+            break;
+        }
     }
     BaseCentralizadaState::setStore(anterior);
     BaseCentralizadaApi::setEstado({});
     BaseCentralizadaApi::setBearerToken(std::nullopt);
     state.counters["cycle_over_bare"] = double(cycleNs) / double(bareNs);
     state.counters["cycle_ms"] = double(cycleNs) / 1e6 / double(state.iterations());
-    state.counters["bare_connections"] = double(conexoesBare) / double(state.iterations());
     state.counters["bare_ms"] = double(bareNs) / 1e6 / double(state.iterations());
 }
 BENCHMARK(BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -36,8 +36,10 @@ const KillTestHarness::Registration sincKillWriter("withdrawals synced to the ce
     static SincronizacaoStore info;
     store.fromDto(*BaseCentralizadaRepositoryLocal().get());
     BaseCentralizadaState::setStore(&store);
-    BaseCentralizadaApi::setEstado({.idDispositivo = SincronizacaoNuvemTest::kEste,
-                                    .cpfCnpjEmpresa = SincronizacaoNuvemTest::kCnpj});
+    BaseCentralizadaApi::Estado estado;
+    estado.idDispositivo = SincronizacaoNuvemTest::kEste;
+    estado.cpfCnpjEmpresa = SincronizacaoNuvemTest::kCnpj;
+    BaseCentralizadaApi::setEstado(estado);
     auto engine = std::make_shared<SincronizacaoService>(sincKillDependencias(store, info));
     return KillTestHarness::Commit([engine] {
         SangriaDto sangria;
