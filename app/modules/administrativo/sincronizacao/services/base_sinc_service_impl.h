@@ -50,9 +50,9 @@ void BaseSincService<T, C, R>::sincToCloud(const SincronizacaoDto& row) {
             post(*record);
         } catch (const ConflictException&) {
             // The centralised base took this insert before (the device stopped between the
-            // answer and the row's removal): what it holds is brought up to the local record
-            // instead of blocking the queue for good.
-            put(*record);
+            // answer and the row's removal): the row is done. Later local changes travel as
+            // their own update rows, and putting the record now could overwrite a newer
+            // version another device wrote since.
         }
     } else if (row.operacao == SincronizacaoDto::kUpdate) {
         put(*record);

@@ -55,14 +55,15 @@ TEST_F(BaseSincServiceTest, AnOutboxRowPostsOrPutsTheLocalRecordAsItStandsNow) {
     EXPECT_EQ(chamadas(), (QStringList{"POST sangrias", "PUT sangrias"}));
 }
 
-// After a stop between the answer and the row's removal, the insert is sent again: the
-// centralised base refuses it as known, and the record is put instead of blocking the queue.
-TEST_F(BaseSincServiceTest, AnInsertTheCentralisedBaseAlreadyHoldsIsPutInstead) {
+// After a kill between the answer and the row's removal, the insert is sent again: the
+// centralised base refuses it as known and the row counts as sent, without a put that could
+// overwrite what another device wrote to the record since.
+TEST_F(BaseSincServiceTest, AnInsertTheCentralisedBaseAlreadyHoldsCountsAsSent) {
     sangria(QStringLiteral("s1"), -10);
-    naNuvem(sangriaNuvem(QStringLiteral("s1"), -9, kEste));
+    naNuvem(sangriaNuvem(QStringLiteral("s1"), -9, kOutro));
     EXPECT_NO_THROW(sinc.sincToCloud(linha(QStringLiteral("s1"), SincronizacaoDto::kInsert)));
-    EXPECT_EQ(chamadas(), (QStringList{"POST sangrias", "PUT sangrias"}));
-    EXPECT_EQ(sangriasNaNuvem()[0].at("valor"), -10.0);
+    EXPECT_EQ(chamadas(), (QStringList{"POST sangrias"}));
+    EXPECT_EQ(sangriasNaNuvem()[0].at("valor"), -9.0);
 }
 
 TEST_F(BaseSincServiceTest, AFeedEntryIsAppliedByItsOperation) {

@@ -23,8 +23,8 @@ public:
     virtual bool afetaEstoque() const { return false; }
 
     // Sends the record one outbox row names: posted when the row says "insert", put when it
-    // says "update". A record gone from this device sends nothing and counts as sent; an insert
-    // the centralised base already holds (409) is put instead.
+    // says "update". A record gone from this device sends nothing and counts as sent, and so
+    // does an insert the centralised base already holds (409).
     virtual void sincToCloud(const SincronizacaoDto& row) = 0;
     // Fetches the record one feed entry names and stores it on this device. A "delete" whose
     // record the centralised base no longer has counts as applied.
