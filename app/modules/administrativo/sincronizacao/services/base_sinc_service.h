@@ -75,7 +75,11 @@ public:
         return value->template get<qint64>();
     }
     // The page that follows the record of that creation time and id (the first page without).
-    QList<C> getCargaInicialComCursor(const QDateTime& dataHoraCriado, const QString& id, int limit);
+    // The time is the text the centralised base wrote (microseconds, offset): one re-formatted
+    // to milliseconds would sort before its own record and bring it back a second time.
+    QList<C> getCargaInicialComCursor(const QString& dataHoraCriado, const QString& id, int limit) {
+        return lerContratos(paginaComCursor(dataHoraCriado, id, limit));
+    }
     // Adds the records to the entity's rows on the centralised base; an empty answer is success.
     void cargaInicial(const QList<T>& records);
     void limparTabela() override;
@@ -112,6 +116,7 @@ protected:
         return contract;
     }
     QList<C> lerContratos(const nlohmann::ordered_json& array) const;
+    nlohmann::ordered_json paginaComCursor(const QString& dataHoraCriado, const QString& id, int limit);
 
 private:
     std::shared_ptr<R> repository_;

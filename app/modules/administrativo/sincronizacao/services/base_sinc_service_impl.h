@@ -12,14 +12,14 @@ QList<C> BaseSincService<T, C, R>::lerContratos(const nlohmann::ordered_json& ar
 }
 
 template <typename T, typename C, typename R>
-QList<C> BaseSincService<T, C, R>::getCargaInicialComCursor(const QDateTime& dataHoraCriado, const QString& id,
-                                                            int limit) {
+nlohmann::ordered_json BaseSincService<T, C, R>::paginaComCursor(const QString& dataHoraCriado, const QString& id,
+                                                                 int limit) {
     Api::QueryParameters query;
-    if (!dataHoraCriado.isNull()) query.append({QStringLiteral("dataHoraCriado"), BaseDtoTime::toIso(dataHoraCriado)});
-    if (!id.isNull()) query.append({QStringLiteral("id"), id});
-    return lerContratos(BaseCentralizadaApi::getAll(endPoint() + QStringLiteral("/carga-inicial-cursor/") +
-                                                        QString::number(limit) + QStringLiteral("/limit"),
-                                                    query));
+    if (!dataHoraCriado.isEmpty()) query.append({QStringLiteral("dataHoraCriado"), dataHoraCriado});
+    if (!id.isEmpty()) query.append({QStringLiteral("id"), id});
+    return BaseCentralizadaApi::getAll(endPoint() + QStringLiteral("/carga-inicial-cursor/") + QString::number(limit) +
+                                           QStringLiteral("/limit"),
+                                       query);
 }
 
 template <typename T, typename C, typename R>
@@ -127,13 +127,15 @@ void BaseSincService<T, C, R>::buscarCargaInicial(LoadingDialogController& loadi
     // leaves the entity's rows as they were.
     SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
         repository_->deleteAll();
-        QDateTime cursorCriado;
+        QString cursorCriado;
         QString cursorId;
         while (baixados < total) {
             loading.setMessage(QStringLiteral("Sincronizando ") + getDescricaoEntidade() + QStringLiteral("\n") +
                                QString::number(baixados) + QStringLiteral(" de ") + QString::number(total) +
                                QStringLiteral(" baixados"));
-            const QList<C> pagina = getCargaInicialComCursor(cursorCriado, cursorId, dadosPorRequisicaoBuscaInicial());
+            const nlohmann::ordered_json resposta =
+                paginaComCursor(cursorCriado, cursorId, dadosPorRequisicaoBuscaInicial());
+            const QList<C> pagina = lerContratos(resposta);
             if (pagina.isEmpty()) break;
             QList<T> records;
             records.reserve(pagina.size());
@@ -145,12 +147,15 @@ void BaseSincService<T, C, R>::buscarCargaInicial(LoadingDialogController& loadi
             else
                 repository_->saveInBatch(records, batch);
             txn.commit(batch);
-            if (!records.isEmpty()) {
-                if (const BaseDtoFields* last = RecordBase::of(records.last())) {
-                    cursorCriado = last->dataHoraCriado;
-                    cursorId = last->id;
-                }
-            }
+            // The cursor is the last row as the centralised base wrote it.
+            const nlohmann::ordered_json& ultimo = resposta.back();
+            const auto texto = [&](const char* key) {
+                const auto value = ultimo.find(key);
+                if (value == ultimo.end() || value->is_null()) return QString();
+                return QString::fromStdString(value->is_string() ? value->template get<std::string>() : value->dump());
+            };
+            cursorCriado = texto("dataHoraCriado");
+            cursorId = texto("id");
             baixados += pagina.size();
         }
     });

@@ -135,22 +135,28 @@ TEST_F(BaseSincServiceTest, TheInitialUploadReplacesTheCloudTableInPages) {
     EXPECT_EQ(chamadas().size(), 3);
 }
 
+// The cursor goes back as the centralised base wrote the time: with microseconds and an
+// offset, a time re-formatted to milliseconds would bring a page's last row back again.
 TEST_F(BaseSincServiceTest, TheInitialDownloadReplacesTheLocalRowsPageByPage) {
-    sangria(QStringLiteral("so-aqui"), -1);
-    for (int i = 0; i < 5; ++i)
-        naNuvem(sangriaNuvem(QStringLiteral("n%1").arg(i), -i, kOutro,
-                             QStringLiteral("2026-12-01T09:00:0%1.000").arg(i % 2)));
-    struct PaginaDeDois : SangriaSincDeTeste {
-        int dadosPorRequisicaoBuscaInicial() const override { return 2; }
-    } sincEmPaginas;
+    for (const char* forma : {"2026-12-01T09:00:0%1.000", "2026-12-01T09:00:0%1.123456-03:00"}) {
+        SCOPED_TRACE(forma);
+        base.withStore([](FakeCentralizedBaseStore& s) { s.clearRecords(QStringLiteral("sangrias")); });
+        const qsizetype paginasAntes = chamadas().filter(QStringLiteral("carga-inicial-cursor")).size();
+        sangria(QStringLiteral("so-aqui"), -1);
+        for (int i = 0; i < 5; ++i)
+            naNuvem(sangriaNuvem(QStringLiteral("n%1").arg(i), -i, kOutro, QString::fromLatin1(forma).arg(i % 2)));
+        struct PaginaDeDois : SangriaSincDeTeste {
+            int dadosPorRequisicaoBuscaInicial() const override { return 2; }
+        } sincEmPaginas;
 
-    sincEmPaginas.buscarCargaInicial(loading);
+        sincEmPaginas.buscarCargaInicial(loading);
 
-    QStringList ids;
-    for (const SangriaDto& s : SangriaRepositoryLocal().getAll()) ids << s.base->id;
-    ids.sort();
-    EXPECT_EQ(ids, (QStringList{"n0", "n1", "n2", "n3", "n4"}));
-    EXPECT_EQ(chamadas().filter(QStringLiteral("carga-inicial-cursor")).size(), 3);
+        QStringList ids;
+        for (const SangriaDto& s : SangriaRepositoryLocal().getAll()) ids << s.base->id;
+        ids.sort();
+        EXPECT_EQ(ids, (QStringList{"n0", "n1", "n2", "n3", "n4"}));
+        EXPECT_EQ(chamadas().filter(QStringLiteral("carga-inicial-cursor")).size() - paginasAntes, 3);
+    }
 }
 
 TEST_F(BaseSincServiceTest, AnInitialDownloadEndsAtTheFirstEmptyPageOrAtACountOfZero) {
