@@ -277,6 +277,7 @@ std::vector<Binding> AppModule::binds() const {
         deps.sincronizacaoSincService = std::make_shared<SincronizacaoSincService>();
         deps.sincronizacaoRepository = std::make_shared<SincronizacaoRepositoryLocal>();
         deps.sincServices = AppSincServices::servicos(i);
+        deps.entidadesSemServicoAinda = AppSincServices::entidadesSemServico();
         deps.baseCentralizada = &app->baseCentralizada();
         deps.sincInfo = &app->sincInfo();
         const QPointer<AppController> controller(app.get());

@@ -82,4 +82,11 @@ QList<std::shared_ptr<ISincService>> servicos(Injector& injector) {
     return services;
 }
 
+QStringList entidadesSemServico() {
+    QStringList nomes;
+    for (const Linha& linha : linhas())
+        if (!linha.criar) nomes.append(linha.nomeEntidade);
+    return nomes;
+}
+
 }  // namespace AppSincServices

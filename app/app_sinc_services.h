@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,7 +12,8 @@ class ISincService;
 
 // The company's synchronised entities, one row each, in the fixed order in which the sync
 // engine looks them up and runs the initial loads. A row whose entity's sync service is not
-// built yet has no factory: its outbox rows and feed entries are skipped until it has one.
+// built yet has no factory: its outbox rows wait in the queue and its feed entries are skipped
+// until it has one.
 namespace AppSincServices {
 
 struct Linha {
@@ -25,5 +27,7 @@ struct Linha {
 const std::vector<Linha>& linhas();
 // The services of the rows that have one, built from the bindings, in the rows' order.
 QList<std::shared_ptr<ISincService>> servicos(Injector& injector);
+// The entity names of the rows without a service yet.
+QStringList entidadesSemServico();
 
 }  // namespace AppSincServices

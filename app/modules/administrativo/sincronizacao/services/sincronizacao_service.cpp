@@ -228,7 +228,10 @@ void SincronizacaoService::executar(Ciclo& ciclo) {
 }
 
 void SincronizacaoService::sincToCloud(Ciclo& ciclo) {
-    const QList<SincronizacaoDto> fila = deps_.sincronizacaoRepository->getFull();
+    QList<SincronizacaoDto> fila = deps_.sincronizacaoRepository->getFull();
+    fila.removeIf([this](const SincronizacaoDto& row) {
+        return deps_.entidadesSemServicoAinda.contains(row.nomeEntidade);
+    });
     setQtdDados(fila.size());
     if (fila.isEmpty()) {
         setStatus(EnumStatusCloud::sincronizado);

@@ -40,6 +40,9 @@ public:
         std::shared_ptr<ISincronizacaoRepositoryLocal> sincronizacaoRepository;
         // In the fixed order of the registry: lookups take the first match, loads walk it.
         QList<std::shared_ptr<ISincService>> sincServices;
+        // Synchronised entities whose services this build lacks: their outbox rows stay queued
+        // (neither sent nor dropped) until a build that has the service sends them.
+        QStringList entidadesSemServicoAinda;
         BaseCentralizadaStore* baseCentralizada = nullptr;
         SincronizacaoStore* sincInfo = nullptr;
         // The application takes a record the cycle changed (a blocked environment).

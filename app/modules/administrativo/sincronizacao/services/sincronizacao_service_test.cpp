@@ -60,6 +60,7 @@ public:
             deps.sincronizacaoSincService = std::make_shared<SincronizacaoSincService>();
             deps.sincronizacaoRepository = fila;
             deps.sincServices = servicos;
+            deps.entidadesSemServicoAinda = semServicoAinda;
             deps.baseCentralizada = &store;
             deps.sincInfo = &info;
             deps.atualizarInstanciaBaseCentralizada = [this](const BaseCentralizadaDto& dto) { recebidos.append(dto); };
@@ -101,6 +102,7 @@ public:
     SincronizacaoStore info;
     std::shared_ptr<SincronizacaoRepositoryLocal> fila = std::make_shared<SincronizacaoRepositoryLocal>();
     QList<std::shared_ptr<ISincService>> servicos;
+    QStringList semServicoAinda;
     QStringList log;
     QList<BaseCentralizadaDto> recebidos;
     int avisosEstoque = 0;
@@ -139,17 +141,21 @@ TEST_F(SincronizacaoServiceTest, ACycleSendsTheQueueAndAppliesTheFeed) {
                                                                           "GET sincronizacoes/2/filtrar"}));
 }
 
-TEST_F(SincronizacaoServiceTest, LinksTravelAfterTheRecordsAndRowsWithoutAServiceJustLeave) {
+// A row of an entity that is not synchronised leaves the queue unsent; one of a synchronised
+// entity whose service this build lacks waits in it for a build that has the service.
+TEST_F(SincronizacaoServiceTest, LinksTravelAfterTheRecordsAndRowsWithoutAServiceLeaveOrWait) {
     gravado(QStringLiteral("venda"));
     gravado(QStringLiteral("vincular_venda_nota_fiscal"));
+    semServicoAinda = {QStringLiteral("sangria")};
     enfileirar(QStringLiteral("vincular_venda_nota_fiscal"), QStringLiteral("v1"));
+    enfileirar(QStringLiteral("sangria"), QStringLiteral("s1"));
     enfileirar(QStringLiteral("fechamento_caixa_forma_pagamento"), QStringLiteral("f1"));
     enfileirar(QStringLiteral("venda"), QStringLiteral("v1"));
 
     engine().sync();
 
     EXPECT_EQ(log, (QStringList{"envia venda/v1", "envia vincular_venda_nota_fiscal/v1"}));
-    EXPECT_TRUE(naFila().isEmpty());
+    EXPECT_EQ(naFila(), QStringList{"sangria/s1"});
     EXPECT_EQ(chamadas(), QStringList{"GET sincronizacoes/0/filtrar"});
 }
 
