@@ -49,7 +49,7 @@ TEST_F(OnboardingApiRequestsTest, TheTypedNumberActivatesTheAccountAndTheStoredO
     ASSERT_EQ(currentRoute(), QStringLiteral("/verificar_email/"));
 
     VerificarEmailController verificacao(appConfigService, dadosEmpresaService, baseCentralizadaService,
-                                         std::make_shared<AmbienteServidorCloudController>(baseCentralizadaService), *app);
+                                         std::make_shared<AmbienteServidorCloudController>(baseCentralizadaService, app->baseCentralizada()), *app);
     verificacao.loadCode();
     EXPECT_TRUE(verificacao.enviarEmail());
     EXPECT_TRUE(verificacao.trocarEmail(QStringLiteral("novo@mercadoexemplo.com.br")));

@@ -1,9 +1,11 @@
 #include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
 
+#include "testing/stand_ins/base_centralizada/fake_centralized_base_empresas.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
 #include "testing/stand_ins/recording_double.h"
 
 #include <QRegularExpression>
+#include <QHash>
 #include <QUrl>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -29,23 +31,31 @@ std::string member(const json& body, const char* key) {
 
 struct FakeCentralizedBase::State {
     mutable std::mutex mutex;
-    QString cpfCnpj;
-    QString senha;
     int expiredCalls = 0;
     int refusedTokenRequests = 0;
     QByteArray version = R"({"version":"2.0.17"})";
     QStringList tokens;
+    // The company each token was handed out for.
+    QHash<QString, QString> empresaDoToken;
     ScriptedAnswers answers;
+    FakeCentralizedBaseEmpresas empresas;
     FakeCentralizedBaseStore store;
 
-    QString issueToken() {
+    State() {
+        empresas.emitirToken = [this](const QString& idEmpresa) { return issueToken(idEmpresa); };
+    }
+
+    QString issueToken(const QString& idEmpresa = QString::fromLatin1(kIdEmpresa)) {
         const QByteArray header = fake_centralized_base::base64Url(R"({"alg":"HS256","typ":"JWT"})");
-        const nlohmann::ordered_json claims{{"nameid", kIdEmpresa}, {"unique_name", kIdUsuario},
+        const nlohmann::ordered_json claims{{"nameid", idEmpresa.toStdString()},
+                                            {"unique_name", idEmpresa == QLatin1String(kIdEmpresa) ? std::string(kIdUsuario)
+                                                                                                   : "usuario-" + idEmpresa.toStdString()},
                                             {"jti", tokens.size() + 1}};
         const QByteArray payload = fake_centralized_base::base64Url(QByteArray::fromStdString(claims.dump()));
         const QString token = QString::fromLatin1(header + '.' + payload + '.' +
                                                   fake_centralized_base::base64Url("stand-in-" + QByteArray::number(tokens.size())));
         tokens.append(token);
+        empresaDoToken.insert(token, idEmpresa);
         return token;
     }
 
@@ -61,11 +71,17 @@ struct FakeCentralizedBase::State {
             }
             const f::json body = f::json::parse(request.body.constData(), request.body.constData() + request.body.size(),
                                                 nullptr, false);
-            const bool known = !cpfCnpj.isEmpty() && QString::fromStdString(f::member(body, "cpfCnpj")) == cpfCnpj &&
-                               (senha.isEmpty() || QString::fromStdString(f::member(body, "senha")) == senha) &&
+            const QString pedido = QString::fromStdString(f::member(body, "cpfCnpj"));
+            const FakeCentralizedBaseEmpresas::Empresa* empresa = empresas.porCpfCnpj(pedido);
+            const bool known = !pedido.isEmpty() && empresa &&
+                               (empresa->senha.isEmpty() || QString::fromStdString(f::member(body, "senha")) == empresa->senha) &&
                                !f::member(body, "dispositivo").empty();
             if (!known) return f::jsonAnswer(401, {{"message", "Usuário ou senha inválidos."}});
-            return f::jsonAnswer(200, {{"accessToken", issueToken().toStdString()}});
+            return f::jsonAnswer(200, {{"accessToken", issueToken(empresa->id).toStdString()}});
+        }
+        if (FakeCentralizedBaseEmpresas::semToken(request.method, path)) {
+            if (std::optional<LoopbackResponse> scripted = answers.next(request.method, path)) return *scripted;
+            if (std::optional<LoopbackResponse> own = empresas.answer(request, path, QString())) return *own;
         }
         const QByteArray authorization = request.header("Authorization");
         const bool issued = authorization.startsWith("Bearer ") && tokens.contains(QString::fromLatin1(authorization.mid(7)));
@@ -79,7 +95,9 @@ struct FakeCentralizedBase::State {
             response.body = version;
             return response;
         }
-        if (auto scripted = answers.next(request.method, path)) return *scripted;
+        if (std::optional<LoopbackResponse> scripted = answers.next(request.method, path)) return *scripted;
+        const QString idEmpresa = empresaDoToken.value(QString::fromLatin1(authorization.mid(7)));
+        if (std::optional<LoopbackResponse> own = empresas.answer(request, path, idEmpresa)) return *own;
         return store.answer(request, path).value_or(f::jsonAnswer(404, {{"message", "Não encontrado."}}));
     }
 };
@@ -104,8 +122,7 @@ void FakeCentralizedBase::serveAlsoOn(LoopbackHttpServer& local) { install(local
 
 void FakeCentralizedBase::serveCompany(const QString& cpfCnpj, const QString& senha) {
     const std::lock_guard lock(state_->mutex);
-    state_->cpfCnpj = cpfCnpj;
-    state_->senha = senha;
+    state_->empresas.conhecer(cpfCnpj, senha, QString::fromLatin1(kIdEmpresa));
 }
 
 void FakeCentralizedBase::expireTokens(int calls) {
@@ -137,4 +154,21 @@ QStringList FakeCentralizedBase::issuedTokens() const {
 void FakeCentralizedBase::withStore(const std::function<void(FakeCentralizedBaseStore&)>& action) {
     const std::lock_guard lock(state_->mutex);
     action(state_->store);
+}
+
+void FakeCentralizedBase::registerCompany(const QString& cpfCnpj, bool cargaInicial) {
+    const std::lock_guard lock(state_->mutex);
+    state_->empresas.registrar(cpfCnpj);
+    if (FakeCentralizedBaseEmpresas::Empresa* empresa = state_->empresas.porCpfCnpj(cpfCnpj))
+        empresa->cargaInicial = cargaInicial;
+}
+
+void FakeCentralizedBase::setLastFeedId(qint64 id) {
+    const std::lock_guard lock(state_->mutex);
+    state_->empresas.ultimoIdFeed = id;
+}
+
+void FakeCentralizedBase::withCompanies(const std::function<void(FakeCentralizedBaseEmpresas&)>& look) const {
+    const std::lock_guard lock(state_->mutex);
+    look(state_->empresas);
 }

@@ -13,11 +13,14 @@ class FakeCentralizedBaseStore;
 // The company's centralised base, played by routes below a root of its own on a loopback
 // stand-in: the maker's cloud on the HTTPS one and, through serveAlsoOn, the shop's local
 // server on a plain HTTP listener, both with one state. Every call below "v1/" must carry
-// "Chave" = kChave (else 401); every call but the token request must carry a bearer token the
-// double issued (else 401). POST "v1/usuarios/autenticar" hands out a token in the JWT form
+// "Chave" = kChave (else 401); every call but the token request and a new company's own
+// (registering it, asking whether it is) must carry a bearer token the double issued (else
+// 401). The companies, devices and replication switches are kept (FakeCentralizedBaseEmpresas). POST "v1/usuarios/autenticar" hands out a token in the JWT form
 // (nameid = the company's id, unique_name = the user's) for the company served; GET
 // "v1/version" answers the local server's version. Any other route answers what the test
 // scripted for it, else 404.
+class FakeCentralizedBaseEmpresas;
+
 class FakeCentralizedBase {
 public:
     static constexpr const char* kChave = "9d4b7e1a2c3f5e6d8b0a1c2e3f4d5b6a7c8e9f0a1b2c3d4e5f6a7b8c9d0e1f2a";
@@ -36,6 +39,14 @@ public:
     // The one company the token request knows: its CPF/CNPJ and the password it must send
     // (Encrypt of the CPF/CNPJ under the installation's key); an empty password takes any.
     void serveCompany(const QString& cpfCnpj, const QString& senha);
+    // Marks the company served as registered (as a POST "empresas" would), its initial load
+    // done or not.
+    void registerCompany(const QString& cpfCnpj, bool cargaInicial);
+    // What "sincronizacoes/ultimo" answers (204 while 0).
+    void setLastFeedId(qint64 id);
+    // Reads or changes the companies and devices under the double's lock.
+    void withCompanies(const std::function<void(FakeCentralizedBaseEmpresas&)>& look) const;
+
     // The next `calls` calls that need a token are refused with 401, whatever they carry (an
     // expired token); the next `tokenRequests` token requests too.
     void expireTokens(int calls);

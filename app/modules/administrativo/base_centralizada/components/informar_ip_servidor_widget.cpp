@@ -7,12 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/modules/administrativo/base_centralizada/components/informar_ip_form_field.h"
 #include "app/modules/administrativo/base_centralizada/controllers/ambiente_servidor_cloud_controller.h"
+#include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/form_fields/form_widget.h"
-#include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 
@@ -61,13 +62,7 @@ InformarIpServidorWidget::InformarIpServidorWidget(QWidget* context, AmbienteSer
     form_ = new FormWidget;
     auto* formLayout = new QVBoxLayout(form_);
     formLayout->setContentsMargins(0, 0, 0, 0);
-    auto* ip = new TextFormFieldWidget({
-        .label = QStringLiteral("IP do servidor"),
-        .required = controller_.redeLocal(),
-        .onSaved = [this](const QString& text) { controller_.setIpServidorLocal(text); },
-        .key = QStringLiteral("TextForm ip servidor"),
-    });
-    ip->setText(controller_.registro().ipServidorLocal);
+    auto* ip = new InformarIpFormField(controller_);
     formLayout->addWidget(ip);
     cardLayout->addWidget(form_);
     ButtonWidgetOptions primary;
@@ -95,14 +90,17 @@ QCoro::Task<bool> InformarIpServidorWidget::show(QWidget* context, AmbienteServi
     co_return result && result->toBool();
 }
 
-void InformarIpServidorWidget::continuar() {
-    if (!form_->validate()) return;
+QCoro::Task<> InformarIpServidorWidget::continuar() {
+    if (!form_->validate()) co_return;
     form_->save();
+    QPointer<InformarIpServidorWidget> self(this);
     try {
-        controller_.save();
-        closeRoute(true);
+        AmbienteServidorCloudController& controller = controller_;
+        co_await LoadingDialog::inProgress(this, QStringLiteral("Salvando ambiente do servidor..."),
+                                           [&controller, self](LoadingDialogController&) { controller.save(self); });
+        if (self) closeRoute(true);
     } catch (...) {
-        ErrorDialog::show(this, std::current_exception());
+        if (self) ErrorDialog::show(self, std::current_exception());
     }
 }
 

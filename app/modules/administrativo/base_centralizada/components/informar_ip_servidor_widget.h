@@ -18,7 +18,7 @@ public:
     static QCoro::Task<bool> show(QWidget* context, AmbienteServidorCloudController& controller);
 
 private:
-    void continuar();
+    QCoro::Task<> continuar();
     QCoro::Task<> pular();
 
     AmbienteServidorCloudController& controller_;

@@ -1,31 +1,55 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
 #include <memory>
 
-#include "app/modules/administrativo/base_centralizada/dtos/base_centralizada_dto.h"
+#include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
 
-class BaseCentralizadaStore;
 class IBaseCentralizadaService;
 
-// The server environment being edited: a working copy of the centralised-base state that is
-// stored only when saved.
+// The server environment being edited: a working copy of the application's centralised-base
+// state (`store`), handed to the service only when saved, and the connection test of the
+// local server's address.
 class AmbienteServidorCloudController : public QObject {
     Q_OBJECT
 public:
-    explicit AmbienteServidorCloudController(std::shared_ptr<IBaseCentralizadaService> service);
+    // `aplicacao` is the application's own state: the environment in force.
+    AmbienteServidorCloudController(std::shared_ptr<IBaseCentralizadaService> service, BaseCentralizadaStore& aplicacao);
 
-    // Starts the working copy from the application's state.
+    // The working copy becomes a copy of `store`; nothing is written to `store`.
     void load(const BaseCentralizadaStore& store);
-    const BaseCentralizadaDto& registro() const { return registro_; }
-    bool redeLocal() const { return registro_.ambienteServidorCloud != EnumAmbienteServidorCloud::nuvem; }
-    void setIpServidorLocal(const QString& ip) { registro_.ipServidorLocal = ip; }
+    BaseCentralizadaStore& store() const { return *store_; }
+    BaseCentralizadaStore& aplicacao() const { return aplicacao_; }
 
-    // Stores the environment and the address and gives the application the stored state;
-    // a local-network server needs its address ("IP do servidor não informado.").
-    void save();
+    // The operator changed something on the screen (never reset while it is open).
+    bool alterado = false;
+
+    bool testandoIp() const { return testandoIp_; }
+    void setTestandoIp(bool value);
+    // The last test succeeded less than five seconds ago.
+    bool ipTestado() const { return ipTestado_; }
+    void setIpTestado(bool value);
+
+    // Tests the address off the interface thread; a success shows for five seconds (on the
+    // application's clock). The failure is passed on.
+    QCoro::Task<> testarConexaoIpServidorLocal(const QString& ip);
+
+    // Blocking (run it under the progress dialog): tests a local server's address, asks in
+    // `context` before a change of environment, then hands the choice to the service. An
+    // answer of "CANCELAR" ends it without a change and without a failure.
+    void save(QWidget* context);
+
+signals:
+    void testeChanged();
 
 private:
     std::shared_ptr<IBaseCentralizadaService> service_;
-    BaseCentralizadaDto registro_;
+    BaseCentralizadaStore& aplicacao_;
+    std::unique_ptr<BaseCentralizadaStore> store_;
+    bool testandoIp_ = false;
+    bool ipTestado_ = false;
 };

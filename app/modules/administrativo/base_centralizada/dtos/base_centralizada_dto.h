@@ -29,4 +29,19 @@ public:
     EnumAmbienteServidorCloud ambienteServidorCloud = EnumAmbienteServidorCloud::nuvem;
     QString ipServidorLocal;
     bool ambienteAlteradoRequerReativacao = false;
+
+    // Sync switched off: the cloud identity, progress, failure, last check and server
+    // environment are forgotten; the device's id and code stay.
+    void setAtributosSincronizacaoDesativada() {
+        idEmpresa.clear();
+        idUsuario.clear();
+        ultimoIdSincronizado = 0;
+        dataUltimaSincronizacao = QDateTime();
+        dataUltimaVerificacao = QDateTime();
+        ativada = sincronizando = cargaInicial = ambienteAlteradoRequerReativacao = false;
+        tabelasSincronizadas.clear();
+        mensagemErro.clear();
+        ambienteServidorCloud = EnumAmbienteServidorCloud::nuvem;
+        ipServidorLocal.clear();
+    }
 };

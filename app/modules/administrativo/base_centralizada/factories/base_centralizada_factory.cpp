@@ -5,3 +5,13 @@ BaseCentralizadaDto BaseCentralizadaFactory::newDto() {
     record.base = BaseDtoFields();
     return record;
 }
+
+std::unique_ptr<BaseCentralizadaStore> BaseCentralizadaFactory::newStore() {
+    return std::make_unique<BaseCentralizadaStore>();
+}
+
+std::unique_ptr<BaseCentralizadaStore> BaseCentralizadaFactory::fromDto(const BaseCentralizadaDto& record) {
+    auto store = std::make_unique<BaseCentralizadaStore>();
+    store->fromDto(record);
+    return store;
+}

@@ -2,6 +2,8 @@
 
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/database_exception.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 
 void BaseCentralizadaRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
@@ -79,4 +81,17 @@ ColumnMap BaseCentralizadaRepositoryLocal::toMap(const BaseCentralizadaDto& reco
     map.insert(QStringLiteral("ambiente_alterado_requer_reativacao"),
                fromFlag(record.ambienteAlteradoRequerReativacao));
     return map;
+}
+
+void BaseCentralizadaRepositoryLocal::atualizaAmbienteServidorCloud(EnumAmbienteServidorCloud ambiente,
+                                                                    const QString& ipServidorLocal,
+                                                                    DatabaseExecutor& txn) const {
+    try {
+        txn.execute(QStringLiteral("UPDATE base_centralizada SET ambiente_servidor_cloud = ?, ip_servidor_local = ?, "
+                                   "data_hora_ultima_alteracao = ?"),
+                    {EnumAmbienteServidorCloudHelper::value(ambiente), ColumnValues::fromText(ipServidorLocal),
+                     BaseDtoTime::toColumn(BaseDtoTime::now())});
+    } catch (const DatabaseException& e) {
+        SQFLiteHelper::throwable(e, getTableName(), QString(), Operacao::Update);
+    }
 }

@@ -1,17 +1,60 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <functional>
 #include <memory>
 
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/services/i_base_centralizada_service.h"
 #include "app/shared/services/base_config_service.h"
 
-// Reads and stores this installation's centralised-base row. Activation, the initial load
-// and the change of server environment build on it.
+class AppConfigService;
+class ConfiguracaoCatalogoService;
+class DadosEmpresaService;
+class DispositivoClienteService;
+class FechamentoCaixaRepositoryLocal;
+class ISincService;
+
+// Activating sync with the company's centralised base (the maker's cloud or the shop's
+// local-network server) and keeping that registration: registers the company and this device
+// or takes an existing registration over, runs the initial load (the first device sends the
+// company's data, later ones replace theirs with it) under a restore point, changes the
+// server environment, and starts and stops the periodic sync. The progress lives in the one
+// base_centralizada row, so an interrupted load resumes: the destructive first steps are not
+// repeated, and the tables already downloaded are not fetched again.
+// Blocking: every operation that calls the server runs off the interface thread.
 class BaseCentralizadaService : public BaseConfigService<BaseCentralizadaDto, IBaseCentralizadaRepository>,
                                 public IBaseCentralizadaService {
 public:
-    using BaseConfigService::BaseConfigService;
+    // A device on the server: its sequential number in the company and its id.
+    using Dispositivo = QPair<qint64, QString>;
+
+    struct Dependencias {
+        std::shared_ptr<AppConfigService> appConfig;
+        std::shared_ptr<ConfiguracaoCatalogoService> catalogo;
+        std::shared_ptr<DadosEmpresaService> dadosEmpresa;
+        std::shared_ptr<DispositivoClienteService> dispositivos;
+        std::shared_ptr<FechamentoCaixaRepositoryLocal> caixas;
+        // The per-entity sync services in the order the initial loads take them.
+        std::function<QList<std::shared_ptr<ISincService>>()> sincServices;
+        // The computer's own hardware serial, which devices registered long ago carry.
+        std::function<QString()> serialHardware;
+        // The machine's information the server registers the device with (start_sync's
+        // one-time registration).
+        std::function<nlohmann::ordered_json()> deviceInfo;
+        // What the application must hear of, on its own thread: a stored row, the current
+        // state (read by start_sync), the sync cycle's timer and a new progress store.
+        std::function<void(const BaseCentralizadaDto&)> registroAtualizado;
+        std::function<BaseCentralizadaDto()> estadoAtual;
+        std::function<void()> iniciarCiclo;
+        std::function<void()> pararCiclo;
+        std::function<void()> novoProgresso;
+    };
+
+    // The row only: every operation that needs another collaborator fails without it.
+    explicit BaseCentralizadaService(std::shared_ptr<IBaseCentralizadaRepository> repository,
+                                     Dependencias dependencias = {});
 
     std::optional<BaseCentralizadaDto> get() const override { return BaseConfigService::get(); }
     BaseCentralizadaDto saveOrUpdate(const BaseCentralizadaDto& record) override {
@@ -20,12 +63,59 @@ public:
 
     EnumAmbienteServidorCloud consultaApiAmbienteServidorCloudNoPortal(
         const std::optional<DadosEmpresaDto>& dadosEmpresa) override;
-    // The central server's client is not part of this build: the three calls below fail with
-    // a message that says so, and the onboarding then goes on as for a company that is not
-    // registered there.
+
+    // --- Registration.
+    // Registers the company, its user and this device; the token answered is kept.
+    BaseCentralizadaDto cadastrarBaseCentralizada(const nlohmann::ordered_json& deviceInfo);
+    void ativarEmpresa(const QString& idEmpresa);
+    // "O campo CPF/CNPJ é obrigatório para ativar a sincronização com a nuvem." when blank.
     bool empresaCadastrada(const QString& cpfCnpj) override;
+    bool podeCadastrarNaRedeLocal();
+    // (idEmpresa, idUsuario) as the company's token names them.
+    QPair<QString, QString> buscarIdsCloud();
+    bool verificarCargaInicialRealizada(const QString& idEmpresa);
     BaseCentralizadaDto buscarCadastroNoCloud(const nlohmann::ordered_json& deviceInfo) override;
+    // Finds this device on the server by serial (updating it) or registers it.
+    Dispositivo tratarCadastroDispositivoCloud(const nlohmann::ordered_json& deviceInfo, const QString& idEmpresa);
+    std::optional<Dispositivo> carregarDadosDevicePeloSerial(const QString& serial);
+    Dispositivo cadastrarDispositivo(const QString& idEmpresa, const nlohmann::ordered_json& deviceInfo);
+    void atualizarDispositivo(const QString& id, const nlohmann::ordered_json& deviceInfo);
+
+    // --- Initial load.
     void realizarSincronizacaoInicial(LoadingDialogController& dialog, const BaseCentralizadaDto& record) override;
-    BaseCentralizadaDto atualizaAmbienteServidorCloud(EnumAmbienteServidorCloud ambiente,
-                                                      const QString& ipServidorLocal) override;
+    bool podeEnviarCargaInicial(const QString& idDispositivo);
+    void enviarCargaInicial(LoadingDialogController& dialog, BaseCentralizadaDto record);
+    void buscarCargaInicial(LoadingDialogController& dialog, BaseCentralizadaDto record);
+    void postCargaInicialConcluir(const QString& idEmpresa);
+    qint64 buscarUltimoIdSincronizado();
+    void cadastrarDispositivoCliente(const BaseCentralizadaDto& record, DatabaseExecutor& txn);
+    void criarFechamentoCaixaDispositivo(const BaseCentralizadaDto& record, DatabaseExecutor& txn);
+
+    // Starts the periodic sync, registering the device once per installation first; does
+    // nothing while a change of environment waits for a new activation.
+    void start_sync();
+    void stop_sync();
+
+    // --- Server environment and maintenance.
+    void atualizaAmbienteServidorCloud(EnumAmbienteServidorCloud anterior, EnumAmbienteServidorCloud novo,
+                                       const QString& ipServidorLocal) override;
+    void testarConexaoIpServidorLocal(const QString& ip) override;
+    // Failures are reported as error events, never shown.
+    void invalidarCachesEmpresa();
+    void deletarBancoCliente(const QString& cpfCnpj);
+    void habilitarReplicacaoBancoLocal();
+    // False when the server refused.
+    bool desabilitarReplicacaoBancoLocal(const QString& cpfCnpj);
+    // Moves the company's password on the server from the previous CPF/CNPJ to the current one.
+    void atualizaSenhaOskelCloud();
+
+private:
+    const Dependencias& dep() const { return dep_; }
+    BaseCentralizadaDto registroAtual() const;
+    void avisarRegistro(const BaseCentralizadaDto& record) const;
+    // The local steps that end a load in one transaction: the row, the emptied queue, this
+    // device's row and a cash session when missing.
+    void concluirCargaLocal(const BaseCentralizadaDto& record, bool criarDispositivo, bool criarCaixa);
+
+    Dependencias dep_;
 };

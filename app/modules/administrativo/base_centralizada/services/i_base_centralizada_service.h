@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -9,7 +10,9 @@
 class LoadingDialogController;
 
 // The centralised-base row of this installation and the company's registration on the
-// central server, as the onboarding uses them.
+// central server, as the onboarding and the server-environment screens use them. Every
+// operation but get and saveOrUpdate calls the central server: run them off the interface
+// thread.
 class IBaseCentralizadaService {
 public:
     virtual ~IBaseCentralizadaService() = default;
@@ -28,7 +31,12 @@ public:
     virtual BaseCentralizadaDto buscarCadastroNoCloud(const nlohmann::ordered_json& deviceInfo) = 0;
     // Runs (or resumes) the company's first load, with its progress in the dialog.
     virtual void realizarSincronizacaoInicial(LoadingDialogController& dialog, const BaseCentralizadaDto& record) = 0;
-    // Stores the server environment and the local server's address in the row.
-    virtual BaseCentralizadaDto atualizaAmbienteServidorCloud(EnumAmbienteServidorCloud ambiente,
-                                                              const QString& ipServidorLocal) = 0;
+
+    // Changes this installation's server environment (`anterior` is the one in force before):
+    // the row, the application's state, the online catalogue switched off, and on a change
+    // the company's data on the previous server dropped.
+    virtual void atualizaAmbienteServidorCloud(EnumAmbienteServidorCloud anterior, EnumAmbienteServidorCloud novo,
+                                               const QString& ipServidorLocal) = 0;
+    // Succeeds when a local-network server answers at `ip`; else fails with the reason.
+    virtual void testarConexaoIpServidorLocal(const QString& ip) = 0;
 };

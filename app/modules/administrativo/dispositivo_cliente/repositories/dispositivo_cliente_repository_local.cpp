@@ -17,12 +17,34 @@ void DispositivoClienteRepositoryLocal::create(Batch& batch) const {
         ")"));
 }
 
+namespace dispositivo_cliente_repository {
+
+// Device names were once written with a one-digit code; they read as the two-digit ones.
+QString normalizarNome(const QString& nome) {
+    if (nome.isNull()) return QStringLiteral("");
+    if (!nome.contains(QStringLiteral("Dispositivo "))) return nome;
+    QStringList partes = nome.split(QLatin1Char(' '));
+    for (QString& parte : partes)
+        if (parte.size() == 1 && parte.at(0).isDigit()) parte.prepend(QLatin1Char('0'));
+    return partes.join(QLatin1Char(' '));
+}
+
+}  // namespace dispositivo_cliente_repository
+
+QList<DispositivoClienteDto> DispositivoClienteRepositoryLocal::getFull(
+    const ReadOptions<DispositivoClienteDto>& options) const {
+    ReadOptions<DispositivoClienteDto> porNome = options;
+    porNome.orderBy = QStringLiteral("dispositivo_cliente.nome");
+    return queryRecords(porNome);
+}
+
 DispositivoClienteDto DispositivoClienteRepositoryLocal::fromMap(const SqlRow& row) const {
     using namespace ColumnValues;
+    using dispositivo_cliente_repository::normalizarNome;
     DispositivoClienteDto dto;
     dto.base = baseFromMap(row);
     dto.idDispositivo = text(row, QStringLiteral("id_dispositivo"));
-    dto.nome = text(row, QStringLiteral("nome"));
+    dto.nome = normalizarNome(text(row, QStringLiteral("nome")));
     dto.numeroSerieNfce = integer(row, QStringLiteral("numero_serie_nfce"));
     dto.codigoDispositivo = integer(row, QStringLiteral("codigo_dispositivo")).value_or(1);
     return dto;
@@ -58,10 +80,11 @@ QList<DispositivoClienteDto> DispositivoClienteRepositoryLocal::getBySerieNfce(q
 }
 
 QList<qint64> DispositivoClienteRepositoryLocal::getSeriesNfceUtilizadas(const QString& idDispositivo) const {
-    ReadOptions<DispositivoClienteDto> options;
-    options.where = QStringLiteral("numero_serie_nfce IS NOT NULL AND id_dispositivo <> ?");
-    options.whereArgs = {idDispositivo};
     QList<qint64> series;
-    for (const DispositivoClienteDto& dispositivo : getAll(options)) series << *dispositivo.numeroSerieNfce;
+    for (const SqlRow& row : database()->rawQuery(
+             QStringLiteral("SELECT numero_serie_nfce FROM dispositivo_cliente WHERE numero_serie_nfce IS NOT NULL "
+                            "AND id_dispositivo != ?"),
+             {idDispositivo}))
+        series << row.value(QStringLiteral("numero_serie_nfce")).toLongLong();
     return series;
 }

@@ -3,8 +3,8 @@
 #include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
 #include "app/shared/services/base_service.h"
 
-// The company's devices: which NFC-e series each one issues with. The cloud hooks keep their
-// local-first defaults until the device sync exists.
+// The company's devices: their names and which NFC-e series each one issues with. The rows
+// reach the other devices through the sync queue only, never written through.
 class DispositivoClienteService : public BaseService<DispositivoClienteDto, DispositivoClienteRepositoryLocal> {
 public:
     using BaseService::BaseService;
@@ -17,4 +17,6 @@ public:
     QList<qint64> getSeriesNfceUtilizadas() const {
         return repository().getSeriesNfceUtilizadas(BaseCentralizadaState::idDispositivo());
     }
+    // Deletes every row for good (the first device does, before it sends the initial load).
+    void limparTabela() const { repository().deleteAll(); }
 };

@@ -43,7 +43,7 @@ protected:
         OnboardingTest::SetUp();
         cloud = std::make_shared<BaseCentralizadaCloudDeTeste>();
         controller = std::make_unique<VerificarEmailController>(
-            appConfigService, dadosEmpresaService, cloud, std::make_shared<AmbienteServidorCloudController>(cloud), *app);
+            appConfigService, dadosEmpresaService, cloud, std::make_shared<AmbienteServidorCloudController>(cloud, app->baseCentralizada()), *app);
     }
     void TearDown() override {
         controller.reset();
@@ -107,7 +107,7 @@ TEST_F(VerificarEmailControllerTest, FirstVisitMailsTheCodeOnceAndShowsTheAddres
         api.clearRequests();
         config(QStringLiteral("conta_ativada = %1").arg(ativada ? 1 : 0));
         VerificarEmailController depois(appConfigService, dadosEmpresaService, cloud,
-                                        std::make_shared<AmbienteServidorCloudController>(cloud), *app);
+                                        std::make_shared<AmbienteServidorCloudController>(cloud, app->baseCentralizada()), *app);
         depois.loadEmail();
         depois.loadCode();
         EXPECT_TRUE(bodiesSentTo(QStringLiteral("oskel/enviar_email_verificacao")).isEmpty());
@@ -281,7 +281,7 @@ TEST_F(VerificarEmailControllerTest, TheFirstLoadRunsOnlyForACompanyRegisteredOn
     // The real service of this build has no central-server client: the onboarding goes on as
     // for a company that is not registered there.
     VerificarEmailController semCloud(appConfigService, dadosEmpresaService, baseCentralizadaService,
-                                      std::make_shared<AmbienteServidorCloudController>(baseCentralizadaService), *app);
+                                      std::make_shared<AmbienteServidorCloudController>(baseCentralizadaService, app->baseCentralizada()), *app);
     EXPECT_FALSE(semCloud.buscarCargaInicial(dialog));
 }
 

@@ -13,7 +13,7 @@ std::vector<Binding> VerificarEmailModule::binds() const {
     return {
         // The settings, company and centralised-base services are the root module's.
         Bind::lazySingleton<AmbienteServidorCloudController>([](Injector& i) {
-            return std::make_shared<AmbienteServidorCloudController>(i.get<BaseCentralizadaService>());
+            return std::make_shared<AmbienteServidorCloudController>(i.get<BaseCentralizadaService>(), i.get<AppController>()->baseCentralizada());
         }),
         Bind::lazySingleton<VerificarEmailController>([](Injector& i) {
             return std::make_shared<VerificarEmailController>(
