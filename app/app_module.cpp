@@ -10,7 +10,13 @@
 #include "app/app_module_provisorio.h"
 #include "app/app_sinc_services.h"
 #include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
+#include "app/modules/administrativo/base_centralizada/base_centralizada_module.h"
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
+#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
+#include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
@@ -150,8 +156,48 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<DadosEmpresaService>([](Injector& i) {
             return std::make_shared<DadosEmpresaService>(i.get<IDadosEmpresaRepositoryLocal>());
         }),
+        Bind::lazySingleton<DispositivoClienteRepositoryLocal>(),
+        Bind::lazySingleton<DispositivoClienteService>([](Injector& i) {
+            return std::make_shared<DispositivoClienteService>(i.get<DispositivoClienteRepositoryLocal>());
+        }),
         Bind::lazySingleton<BaseCentralizadaService>([](Injector& i) {
-            return std::make_shared<BaseCentralizadaService>(i.get<IBaseCentralizadaRepository>());
+            // The application's state is reached when a step needs it, on its own thread: the
+            // application controller is built from this service.
+            Injector* injector = &i;
+            const auto app = [injector] { return injector->get<AppController>(); };
+            const auto naInterface = [app](const std::function<void()>& work) {
+                OffUiThread::runOnThreadOf(app().get(), work);
+            };
+            BaseCentralizadaService::Dependencias dependencias{
+                .appConfig = i.get<AppConfigService>(),
+                .catalogo = i.get<ConfiguracaoCatalogoService>(),
+                .dadosEmpresa = i.get<DadosEmpresaService>(),
+                .dispositivos = i.get<DispositivoClienteService>(),
+                .caixas = std::make_shared<FechamentoCaixaRepositoryLocal>(),
+                // Filled as the per-entity sync services land.
+                .sincServices = [] { return QList<std::shared_ptr<ISincService>>(); },
+                .serialHardware = [] { return DeviceInfoPluginBase::instance().serial(); },
+                .deviceInfo =
+                    [app, naInterface] {
+                        nlohmann::ordered_json info;
+                        naInterface([&] { info = app()->deviceInfo(); });
+                        return info;
+                    },
+                .registroAtualizado =
+                    [app, naInterface](const BaseCentralizadaDto& record) {
+                        naInterface([&] { app()->atualizarInstanciaBaseCentralizada(record); });
+                    },
+                .estadoAtual =
+                    [app, naInterface] {
+                        BaseCentralizadaDto record;
+                        naInterface([&] { record = app()->baseCentralizada().toDto(); });
+                        return record;
+                    },
+                .iniciarCiclo = {},
+                .pararCiclo = {},
+                .novoProgresso = [app, naInterface] { naInterface([&] { app()->sincInfo().reset(); }); },
+            };
+            return std::make_shared<BaseCentralizadaService>(i.get<IBaseCentralizadaRepository>(), std::move(dependencias));
         }),
         Bind::lazySingleton<ConfiguracaoIFoodService>([](Injector& i) {
             return std::make_shared<ConfiguracaoIFoodService>(i.get<IConfiguracaoIFoodRepositoryLocal>());
@@ -348,7 +394,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         emConstrucao("/relatorios", QStringLiteral("Relatórios")),
         emConstrucao("/recebimento_pagamento", QStringLiteral("Recebimento de crediário")),
         emConstrucao("/dispositivo", QStringLiteral("Dispositivos"), {QStringLiteral("/buscar")}),
-        emConstrucao("/base_centralizada", QStringLiteral("Sincronização")),
+        ModuleRoute::mount(QStringLiteral("/base_centralizada"), std::make_shared<BaseCentralizadaModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/cliente"), std::make_shared<ClienteModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<ConfiguracoesModule>(), lock()),

@@ -1,6 +1,7 @@
 #include "app/modules/configuracoes/configuracoes_module.h"
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/base_centralizada/base_centralizada_module.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/balanca_checkout_config/balanca_checkout_config_module.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/config_balanca_etiquetadora_module.h"
@@ -63,8 +64,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         provisorio(QStringLiteral("/ordem_pagamento_config"), QStringLiteral("Ordem de Pagamento")),
         ModuleRoute::mount(QStringLiteral("/busca_preco_config"), std::make_shared<BuscaPrecoModule>()),
         ModuleRoute::mount(QStringLiteral("/pesagem_automatica_config"), std::make_shared<PesagemAutomaticaModule>()),
-        provisorio(QStringLiteral("/base_centralizada"), QStringLiteral("Sincronização"),
-                   {QStringLiteral("/identificacao_base_centralizada"), QStringLiteral("/ambiente_servidor_cloud")}),
+        ModuleRoute::mount(QStringLiteral("/base_centralizada"), std::make_shared<BaseCentralizadaModule>()),
         provisorio(QStringLiteral("/catalogo_online_menu_digital"), QStringLiteral("Catálogo Online e Menu Digital"),
                    {QStringLiteral("/catalogo_online"), QStringLiteral("/menu_digital")}),
         ModuleRoute::mount(QStringLiteral("/cidade"), std::make_shared<CidadeModule>()),

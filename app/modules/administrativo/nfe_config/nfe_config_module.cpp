@@ -11,10 +11,6 @@
 
 std::vector<Binding> NfeConfigModule::binds() const {
     return {
-        Bind::lazySingleton<DispositivoClienteRepositoryLocal>(),
-        Bind::lazySingleton<DispositivoClienteService>([](Injector& i) {
-            return std::make_shared<DispositivoClienteService>(i.get<DispositivoClienteRepositoryLocal>());
-        }),
         Bind::lazySingleton<AutorizacaoObterXmlService>([](Injector& i) {
             return std::make_shared<AutorizacaoObterXmlService>(i.get<AutorizacaoObterXmlRepositoryLocal>());
         }),

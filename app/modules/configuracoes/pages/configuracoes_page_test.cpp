@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
+#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QLabel>
@@ -42,7 +46,19 @@ namespace configuracoes_page_test {
 class RaizTeste : public Module {
 public:
     RaizTeste(std::shared_ptr<AppController> app, AutoUpdatePlugin* updater) : app_(std::move(app)), updater_(updater) {}
-    std::vector<Binding> binds() const override { return {Bind::instance<AppController>(app_)}; }
+    std::vector<Binding> binds() const override {
+        return {Bind::instance<AppController>(app_),
+                // What the sync settings page reads.
+                Bind::lazySingleton<BaseCentralizadaService>([](Injector&) {
+                    return std::make_shared<BaseCentralizadaService>(std::make_shared<BaseCentralizadaRepositoryLocal>());
+                }),
+                Bind::lazySingleton<DispositivoClienteService>([](Injector&) {
+                    return std::make_shared<DispositivoClienteService>(std::make_shared<DispositivoClienteRepositoryLocal>());
+                }),
+                Bind::lazySingleton<ConfiguracaoCatalogoService>([](Injector&) {
+                    return std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
+                })};
+    }
     std::vector<ModuleRoute> routes() const override {
         const std::vector<std::shared_ptr<RouteGuard>> lock{std::make_shared<BloqueioAutoatendimentoGuard>(app_)};
         return {
@@ -232,10 +248,11 @@ TEST_F(ConfiguracoesPageTest, ReturningFromAnEntryReloadsItsBadgeAndFromNotaFisc
     QWidget* sincronizacao = ScreenTest::find("btn sincronizacao");
     ASSERT_FALSE(temSelo(sincronizacao));
     QString aberta;
-    ScreenTest::whenShown("Pagina provisoria", [&](QWidget*) {
+    ScreenTest::whenShown("SincronizacaoBaseCentralizadaPage", [&](QWidget*) {
         aberta = window->currentPageName();
-        ScreenTest::saveScreenshot("configuracoes_entrada_provisoria");
         db()->execute("UPDATE base_centralizada SET ativada = 1");
+        // Back once the page has read its data (it cannot be left while it loads).
+        ScreenTest::waitFor([] { return ScreenTest::find("btn switch sincronizacao") != nullptr; });
         ScreenTest::click(ScreenTest::find("Btn voltar"));
     });
     ScreenTest::click(sincronizacao);

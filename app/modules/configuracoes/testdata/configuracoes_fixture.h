@@ -9,6 +9,7 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/balanca_checkout_config/repositories/balanca_checkout_config_repository_local.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/repositories/config_balanca_etiquetadora_repository_local.h"
+#include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 #include "app/modules/administrativo/config_autoatendimento/repositories/config_autoatendimento_repository_local.h"
@@ -65,6 +66,7 @@ protected:
             [](Batch& b) { ConfigDorvakRepositoryLocal().create(b); },
             [](Batch& b) { PagamentoIntegradoPOSRepositoryLocal::create(b); },
             [](Batch& b) { OrdemPagamentoConfigPosRepositoryLocal::create(b); },
+            [](Batch& b) { DispositivoClienteRepositoryLocal().create(b); },
         };
         return schema;
     }

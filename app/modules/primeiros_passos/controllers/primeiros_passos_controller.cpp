@@ -114,3 +114,7 @@ QVariantMap PrimeirosPassosController::dadosErro(std::exception_ptr failure) {
             {QStringLiteral("erroTipo"), tipo},
             {QStringLiteral("stackTrace"), stackTrace}};
 }
+
+void PrimeirosPassosController::retomarSincronizacaoInicial(LoadingDialogController& dialog) {
+    baseCentralizadaService_->realizarSincronizacaoInicial(dialog, baseCentralizada_);
+}

@@ -20,6 +20,8 @@ class INcmConfigService;
 class IOperadorService;
 
 // Loads the local state at every start and decides where the operator lands.
+class LoadingDialogController;
+
 class PrimeirosPassosController : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +48,9 @@ public:
     const std::optional<DadosEmpresaDto>& dadosEmpresa() const { return dadosEmpresa_; }
     const AppConfigDto& appConfig() const { return appConfig_; }
     const BaseCentralizadaDto& baseCentralizada() const { return baseCentralizada_; }
+    // Resumes the initial load an earlier run left unfinished (blocking: off the interface
+    // thread, under the loading dialog).
+    void retomarSincronizacaoInicial(LoadingDialogController& dialog);
 
     // The route data of the start-up error page for a failure: "erro" (the text the page
     // shows), "erroTipo" ("db_corrompido", "db", "http" or "outro") and "stackTrace".

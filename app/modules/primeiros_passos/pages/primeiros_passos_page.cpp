@@ -82,15 +82,12 @@ QCoro::Task<> PrimeirosPassosPage::retomarSincronizacaoInicial() {
     std::exception_ptr failure;
     try {
         const QString message = QStringLiteral("Retomando a carga inicial que foi interrompida.\nAguarde...");
+        const std::shared_ptr<PrimeirosPassosController> controller = controller_;
         co_await LoadingDialog::inProgress(
             this, message,
-            [](LoadingDialogController& dialog) {
+            [controller](LoadingDialogController& dialog) {
                 QThread::sleep(2);
-                dialog.setMessage(
-                    QStringLiteral("Retomando a carga inicial que foi interrompida.\nAguarde..."));
-                // The cloud sync engine takes this over when it is built; until then the
-                // operator is sent to its settings.
-                throw AppException(QStringLiteral("Sincronização com a nuvem indisponível."));
+                controller->retomarSincronizacaoInicial(dialog);
             },
             {}, true);
     } catch (...) {

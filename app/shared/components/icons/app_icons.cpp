@@ -535,6 +535,38 @@ QPixmap cloudPending(int size, const QColor& color) {
     });
 }
 
+QPixmap cloud(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        QPainterPath shape = app_icons::curves(
+            {7, 18}, {{{2, 18}, {2, 11}, {7, 11}}, {{8, 5}, {16, 5}, {17, 10}}, {{22, 10}, {22, 18}, {17, 18}}});
+        shape.closeSubpath();
+        p.drawPath(shape);
+    });
+}
+
+QPixmap desktop(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        p.drawRoundedRect(QRectF(3, 4, 18, 12), 1.5, 1.5);
+        app_icons::lines(p, {{12, 16, 12, 20}, {8, 20, 16, 20}});
+    });
+}
+
+QPixmap devices(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        app_icons::lines(p, {{14, 15, 3, 15}, {3, 15, 3, 5}, {3, 5, 19, 5}, {19, 5, 19, 8}, {2, 19, 14, 19}});
+        p.drawRoundedRect(QRectF(16, 10, 5, 10), 1, 1);
+    });
+}
+
+QPixmap server(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        p.drawRoundedRect(QRectF(3, 4, 18, 7), 1.5, 1.5);
+        p.drawRoundedRect(QRectF(3, 13, 18, 7), 1.5, 1.5);
+        p.drawPoint(QPointF(7, 7.5));
+        p.drawPoint(QPointF(7, 16.5));
+    });
+}
+
 QPixmap tag(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
         p.drawPath(app_icons::polygon({{3, 4}, {11.5, 4}, {21, 13.5}, {13.5, 21}, {4, 11.5}}));

@@ -59,6 +59,13 @@ QPixmap logout(int size, const QColor& color);
 QPixmap document(int size, const QColor& color);
 QPixmap documentCancelled(int size, const QColor& color);
 QPixmap cloudPending(int size, const QColor& color);
+QPixmap cloud(int size, const QColor& color);
+// A monitor on its stand.
+QPixmap desktop(int size, const QColor& color);
+// A monitor with a phone before it: the devices of the company.
+QPixmap devices(int size, const QColor& color);
+// Two stacked server units.
+QPixmap server(int size, const QColor& color);
 QPixmap tag(int size, const QColor& color);
 QPixmap cardMachine(int size, const QColor& color);
 QPixmap send(int size, const QColor& color);

@@ -22,6 +22,8 @@ public:
     // The platform's last order id when the store moved to it (read only, never written back):
     // the platform refuses status changes of older orders.
     QString ultimoIdPedidoMigracao;
+    // The device that receives the catalogue's orders (read only, never written back).
+    QString idDispositivoPolling;
     // The channels' stock switches as the table holds them (read only, never written back):
     // the product form tells where to switch them on.
     bool controleEstoqueCatalogoOnlineHabilitado = false;

@@ -93,6 +93,7 @@ ConfiguracaoCatalogoDto ConfiguracaoCatalogoRepositoryLocal::fromMap(const SqlRo
     dto.corPrimariaDarkMode = StringExtension::hexToString(text(row, QStringLiteral("cor_primaria_dark_mode")));
     dto.subdominio = text(row, QStringLiteral("subdominio"));
     dto.ultimoIdPedidoMigracao = text(row, QStringLiteral("ultimo_id_pedido_migracao"));
+    dto.idDispositivoPolling = text(row, QStringLiteral("id_dispositivo_polling"));
     dto.controleEstoqueCatalogoOnlineHabilitado = flag(row, QStringLiteral("controle_estoque_catalogo_online_habilitado"));
     dto.avisoEscassezCatalogoOnlineHabilitado = flag(row, QStringLiteral("aviso_escassez_catalogo_online_habilitado"));
     dto.controleEstoqueMenuDigitalHabilitado = flag(row, QStringLiteral("controle_estoque_menu_digital_habilitado"));

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoroTask>
+#include <functional>
+
+class LoadingDialogController;
+class QWidget;
+
+// What sync with other devices is for and which modules work without the server; closes on
+// "OK" or a tap outside.
+namespace AjudaSincronizacaoCloudDialog {
+QCoro::Task<> show(QWidget* context);
+}
+
+// "Carga inicial interrompida": "ABORTAR" gives the load up (`onAbortar`, under "Liberando o
+// aplicativo, um momento...") and then closes; "TENTAR NOVAMENTE" closes at once and runs the
+// activation again (`onTentarNovamente`, under a cancellable progress dialog). Both run off the
+// interface thread; their failures show in the error dialog.
+namespace CancelarSincronizacaoDialog {
+using Abortar = std::function<void()>;
+using TentarNovamente = std::function<void(LoadingDialogController&)>;
+QCoro::Task<> show(QWidget* context, Abortar onAbortar, TentarNovamente onTentarNovamente);
+}
+
+// "Habilitado com sucesso"; only its "OK" closes it.
+namespace SincronizacaoHabilitadaSuccessDialog {
+QCoro::Task<> show(QWidget* context);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QWidget>
+#include <memory>
+
+class PopScopeWidget;
+class QCheckBox;
+class QVBoxLayout;
+class SincronizacaoBaseCentralizadaController;
+
+// "Sincronização": switches the centralised base on (registering the company or taking its
+// registration over, then the initial load) and off, shows the sync status, and leads to the
+// device's name and to the server environment. An interrupted initial load keeps the screen
+// open until it is retried or given up.
+class SincronizacaoBaseCentralizadaPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit SincronizacaoBaseCentralizadaPage(std::shared_ptr<SincronizacaoBaseCentralizadaController> controller,
+                                               QWidget* parent = nullptr);
+
+    QCoro::Task<> baseCentralizadaSwitchStatusChange(bool value);
+
+private:
+    QCoro::Task<> carregar();
+    QCoro::Task<> ativar();
+    QCoro::Task<> desativar();
+    QCoro::Task<> cancelarSincronizacao();
+    QCoro::Task<> toIdentificacao();
+    QCoro::Task<> toAmbienteServidor();
+    QCoro::Task<> sair();
+    void atualizar();
+
+    std::shared_ptr<SincronizacaoBaseCentralizadaController> controller_;
+    PopScopeWidget* guarda_;
+    QVBoxLayout* corpo_;
+    QWidget* conteudo_ = nullptr;
+};

@@ -1,0 +1,227 @@
+#include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
+
+#include <gtest/gtest.h>
+
+#include "app/modules/administrativo/base_centralizada/testdata/base_centralizada_fixture.h"
+#include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
+#include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
+#include "app/shared/components/dialogs/loading_dialog_controller.h"
+#include "testing/app_exception_message.h"
+
+namespace base_centralizada_service_test {
+
+using json = nlohmann::ordered_json;
+
+// An entity whose initial download fails the first time (a connection lost half-way), and
+// that counts what it was asked.
+class EntidadeInstavel : public ISincService {
+public:
+    QString endPoint() const override { return QStringLiteral("instavel"); }
+    QString getNomeEntidade() const override { return QStringLiteral("instavel"); }
+    QString getDescricaoEntidade() const override { return QStringLiteral("instáveis"); }
+    void sincToCloud(const SincronizacaoDto&) override {}
+    void sincFromCloud(const SincronizacaoContract&) override {}
+    void enviarCargaInicial(LoadingDialogController&) override { ++envios; }
+    void buscarCargaInicial(LoadingDialogController& loading) override {
+        ++buscas;
+        loading.setMessage(QStringLiteral("Sincronizando instáveis"));
+        if (falhas-- > 0) throw AppException(QStringLiteral("Conexão perdida."));
+    }
+    void limparTabela() override { ++limpezas; }
+    int falhas = 0;
+    int buscas = 0;
+    int envios = 0;
+    int limpezas = 0;
+};
+
+json sangria(const char* id, const char* criado, double valor) {
+    return {{"id", id},           {"dataHoraCriado", criado}, {"dataHoraDeletado", nullptr},
+            {"dataHoraUltimaAlteracao", criado}, {"idDispositivo", "outro"}, {"valor", valor},
+            {"idOperador", nullptr}};
+}
+
+LoopbackResponse corpo(const json& body) { return LoopbackResponse::of(200, QByteArray::fromStdString(body.dump())); }
+
+class CargaInicialTest : public BaseCentralizadaServiceTest {
+protected:
+    void SetUp() override {
+        BaseCentralizadaServiceTest::SetUp();
+        sincServices = {sangrias, instavel};
+    }
+
+    void salvarSangriaLocal(const QString& id) {
+        SangriaDto registro;
+        registro.base = BaseDtoFields();
+        registro.base->id = id;
+        registro.valor = -10;
+        registro.idDispositivo = estado.idDispositivo;
+        SangriaRepositoryLocal().save(registro, true);
+    }
+
+    QStringList idsSangrias() {
+        QStringList ids;
+        for (const SqlRow& row : db()->rawQuery("SELECT id_sangria FROM sangria ORDER BY id_sangria"))
+            ids << row.value("id_sangria").toString();
+        return ids;
+    }
+
+    std::shared_ptr<SangriaSincDeTeste> sangrias = std::make_shared<SangriaSincDeTeste>();
+    std::shared_ptr<EntidadeInstavel> instavel = std::make_shared<EntidadeInstavel>();
+    LoadingDialogController dialog{QStringLiteral("Ativando sincronização com a nuvem...")};
+};
+
+TEST_F(CargaInicialTest, TheFirstDeviceRegistersTheCompanyAndSendsItsData) {
+    salvarSangriaLocal("s-1");
+    salvarSangriaLocal("s-2");
+    base.setLastFeedId(41);
+    base.script("POST", "sangrias/carga-inicial", {LoopbackResponse::of(204)});
+    base.script("DELETE", "sangrias/remover/todos", {LoopbackResponse::of(204)});
+
+    ASSERT_FALSE(service->empresaCadastrada(kCnpj));
+    const BaseCentralizadaDto cadastro = service->cadastrarBaseCentralizada(deviceInfo);
+    EXPECT_FALSE(cadastro.idDispositivo.isEmpty());
+    EXPECT_NE(cadastro.idDispositivo, IBaseCentralizada::kIdDispositivoZero);
+    EXPECT_EQ(cadastro.codigoDispositivo, 1);
+    const json registro = json::parse(base.requestsTo("empresas").value(0).body.toStdString());
+    EXPECT_EQ(registro.at("senha"), Encrypt::encrypt(kCnpj).toStdString());
+    EXPECT_EQ(registro.at("dispositivoSerial"), "serial-instalacao-a");
+    EXPECT_EQ(base.requestsTo("empresas/" + cadastro.idEmpresa + "/ativar").size(), 1);
+    EXPECT_TRUE(service->empresaCadastrada(kCnpj));
+
+    service->realizarSincronizacaoInicial(dialog, cadastro);
+
+    // Every local row went up under this device's id, after the server's rows were removed.
+    const QList<LoopbackRequest> enviados = base.requestsTo("sangrias/carga-inicial");
+    ASSERT_EQ(enviados.size(), 1);
+    const json pagina = json::parse(enviados[0].body.toStdString());
+    ASSERT_EQ(pagina.size(), 2u);
+    EXPECT_EQ(pagina[0].at("idDispositivo"), cadastro.idDispositivo.toStdString());
+    EXPECT_EQ(instavel->limpezas, 1);
+    EXPECT_EQ(instavel->envios, 1);
+    const BaseCentralizadaDto row = *service->get();
+    EXPECT_TRUE(row.ativada && row.cargaInicial);
+    EXPECT_FALSE(row.sincronizando);
+    EXPECT_EQ(row.ultimoIdSincronizado, 41);
+    EXPECT_FALSE(row.dataUltimaSincronizacao.isNull());
+    EXPECT_EQ(base.requestsTo("empresas/carga-inicial/" + cadastro.idEmpresa + "/concluir").size(), 1);
+    EXPECT_EQ(dispositivos->getByIdDispositivo(row.idDispositivo)->nome, QStringLiteral("Dispositivo 01"));
+    // The queue was emptied; only this device's new row waits in it, for the other devices.
+    EXPECT_EQ(db()->rawQuery("SELECT nome_entidade FROM sincronizacao").value(0).value("nome_entidade"), "dispositivo_cliente");
+    EXPECT_EQ(ciclosIniciados, 1);
+
+    // A second device of the company now downloads instead.
+    EXPECT_TRUE(service->verificarCargaInicialRealizada(cadastro.idEmpresa));
+}
+
+TEST_F(CargaInicialTest, AnInterruptedDownloadResumesAfterTheTablesAlreadyFetched) {
+    base.registerCompany(kCnpj, true);
+    base.setLastFeedId(77);
+    salvarSangriaLocal("local-antiga");
+    base.script("GET", "sangrias/count", {corpo({{"value", 3}})});
+    base.script("GET", "sangrias/carga-inicial-cursor/1000/limit",
+                {corpo(json::array({sangria("n-1", "2026-01-02T10:00:00.000", -5), sangria("n-2", "2026-01-02T10:00:01.000", -6),
+                                    sangria("n-3", "2026-01-02T10:00:02.000", -7)}))});
+    instavel->falhas = 1;
+
+    const BaseCentralizadaDto cadastro = service->buscarCadastroNoCloud(deviceInfo);
+    EXPECT_TRUE(cadastro.cargaInicial);
+    EXPECT_EQ(cadastro.codigoDispositivo, 1);
+    EXPECT_EQ(appExceptionMessage([&] { service->realizarSincronizacaoInicial(dialog, cadastro); }),
+              QString::fromUtf8("Houve um erro durante a sincronização.\nErro: Conexão perdida."));
+    BaseCentralizadaDto row = *service->get();
+    EXPECT_TRUE(row.sincronizando);
+    EXPECT_FALSE(row.ativada);
+    EXPECT_EQ(row.tabelasSincronizadas, QStringList{"sangrias"});
+    EXPECT_EQ(row.ultimoIdSincronizado, 77);
+    EXPECT_EQ(idsSangrias(), QStringList({"n-1", "n-2", "n-3"}));
+
+    // The next attempt keeps the fetched table and the feed position, and fetches the rest.
+    base.setLastFeedId(90);
+    service->realizarSincronizacaoInicial(dialog, row);
+    EXPECT_EQ(base.requestsTo("sangrias/count").size(), 1);
+    EXPECT_EQ(instavel->buscas, 2);
+    EXPECT_EQ(idsSangrias(), QStringList({"n-1", "n-2", "n-3"}));
+    row = *service->get();
+    EXPECT_TRUE(row.ativada && row.cargaInicial);
+    EXPECT_FALSE(row.sincronizando);
+    EXPECT_TRUE(row.tabelasSincronizadas.isEmpty());
+    EXPECT_EQ(row.ultimoIdSincronizado, 77);
+    EXPECT_EQ(dispositivos->getByIdDispositivo(row.idDispositivo)->nome, QStringLiteral("Dispositivo 01"));
+    EXPECT_TRUE(caixas->getCurrent(row.idDispositivo));
+    EXPECT_EQ(db()->rawQuery("PRAGMA integrity_check").first().first().toString(), "ok");
+}
+
+TEST_F(CargaInicialTest, ACancelledDownloadRestoresTheDatabaseAndSwitchesSyncOff) {
+    base.registerCompany(kCnpj, true);
+    salvarSangriaLocal("local-antiga");
+    base.script("GET", "sangrias/count", {corpo({{"value", 1}})});
+    base.script("GET", "sangrias/carga-inicial-cursor/1000/limit",
+                {corpo(json::array({sangria("n-1", "2026-01-02T10:00:00.000", -5)}))});
+    const BaseCentralizadaDto cadastro = service->buscarCadastroNoCloud(deviceInfo);
+    // The operator presses "CANCELAR" while the first table downloads: the next step stops.
+    dialog.setOnMessageChanged([this](const QString& message) {
+        if (message.contains(QStringLiteral("sangrias"))) dialog.setCancel(true);
+    });
+
+    try {
+        service->realizarSincronizacaoInicial(dialog, cadastro);
+        FAIL() << "the load went on";
+    } catch (const LoadingDialogCancelException& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Você escolheu cancelar a sincronização com a nuvem, seu banco "
+                                                       "foi restaurado ao estado anterior.\nErro: ")));
+    }
+    EXPECT_EQ(idsSangrias(), QStringList{"local-antiga"});
+    const BaseCentralizadaDto row = *service->get();
+    EXPECT_FALSE(row.ativada || row.sincronizando || row.cargaInicial);
+    EXPECT_TRUE(row.idEmpresa.isEmpty());
+    EXPECT_EQ(row.idDispositivo, cadastro.idDispositivo);
+}
+
+TEST_F(CargaInicialTest, ASecondDeviceCannotUploadWhileAnotherOneDoes) {
+    const BaseCentralizadaDto primeiro = service->cadastrarBaseCentralizada(deviceInfo);
+    BaseCentralizadaDto segundo = primeiro;
+    segundo.idDispositivo = QStringLiteral("outro-dispositivo");
+    EXPECT_EQ(appExceptionMessage([&] { service->realizarSincronizacaoInicial(dialog, segundo); }),
+              QString::fromUtf8("Outro dispositivo já iniciou o processo de envio da carga inicial nesta empresa, é necessário que ele termine "
+        "o envio dos dados para que outros dispositivos possam iniciar a sincronização."));
+    EXPECT_EQ(instavel->limpezas, 0);
+    EXPECT_FALSE(service->get()->ativada);
+}
+
+TEST_F(BaseCentralizadaServiceTest, ANewDeviceRowIsNamedByItsTwoDigitCode) {
+    const std::pair<qint64, const char*> casos[] = {{1, "Dispositivo 01"}, {12, "Dispositivo 12"}, {123, "Dispositivo 123"}};
+    for (const auto& [codigo, nome] : casos) {
+        BaseCentralizadaDto record = *service->get();
+        record.codigoDispositivo = codigo;
+        record.idDispositivo = QStringLiteral("d-%1").arg(codigo);
+        db()->transaction([&](Transaction& txn) { service->cadastrarDispositivoCliente(record, txn); });
+        EXPECT_EQ(dispositivos->getByIdDispositivo(record.idDispositivo)->nome, QString::fromUtf8(nome));
+    }
+}
+
+TEST_F(BaseCentralizadaServiceTest, StartingSyncRegistersTheDeviceOnceAndWaitsForAReactivationAfterAnEnvironmentChange) {
+    base.registerCompany(kCnpj, true);
+    BaseCentralizadaDto record = *service->get();
+    record.idEmpresa = FakeCentralizedBase::kIdEmpresa;
+    publicar(service->saveOrUpdate(record));
+
+    service->start_sync();
+    EXPECT_EQ(ciclosIniciados, 1);
+    EXPECT_TRUE(appConfig->get()->migracaoSerialRealizada);
+    const BaseCentralizadaDto registrado = *service->get();
+    EXPECT_NE(registrado.idDispositivo, IBaseCentralizada::kIdDispositivoZero);
+    EXPECT_TRUE(dispositivos->getByIdDispositivo(registrado.idDispositivo));
+    EXPECT_TRUE(caixas->getCurrent(registrado.idDispositivo));
+
+    // Later starts only start the cycle.
+    const qsizetype chamadas = base.requestsTo().size();
+    service->start_sync();
+    EXPECT_EQ(ciclosIniciados, 2);
+    EXPECT_EQ(base.requestsTo().size(), chamadas);
+
+    estado.ambienteAlteradoRequerReativacao = true;
+    service->start_sync();
+    EXPECT_EQ(ciclosIniciados, 2);
+}
+
+}  // namespace base_centralizada_service_test
