@@ -3,7 +3,15 @@
 # services, starts the stand-ins on loopback, runs the application against them on a fresh data
 # folder with throw-away settings, and removes it all when the application closes.
 # Nothing here is fit for a real installation: see scripts/run.sh for that.
+#   scripts/try.sh --duas-instalacoes [options]  runs a second installation beside the first,
+#   with its own data folder (so its own device id), against the same stand-ins: one window
+#   activates sync and sends the shop's data, the other joins and downloads it.
 set -euo pipefail
+duas=""
+if [ "${1:-}" = "--duas-instalacoes" ]; then
+  duas=yes
+  shift
+fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
 "$root/scripts/setup.sh"
@@ -16,8 +24,9 @@ while read -r name; do unset "$name"; done < <(compgen -e | grep '^OSKEL_' || tr
 sandbox="$(mktemp -d "${TMPDIR:-/tmp}/oskel-sandbox-XXXXXX")"
 stand_ins_pid=""
 app_pid=""
+second_pid=""
 cleanup() {
-  for pid in $app_pid $stand_ins_pid; do
+  for pid in $second_pid $app_pid $stand_ins_pid; do
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
@@ -144,6 +153,12 @@ SQL
 # In the background, so that a signal to this script ends the application too.
 "$build/app/oskel" "$@" &
 app_pid=$!
+if [ -n "$duas" ]; then
+  echo "  A second installation (its own data folder, $sandbox/data-b) opens beside the first:"
+  echo "  activate the same company there, then Configurações → \"Sincronização\" → \"Habilitar\"."
+  OSKEL_DATA_DIR="$sandbox/data-b" "$build/app/oskel" "$@" &
+  second_pid=$!
+fi
 seed_settings
 status=0
 wait "$app_pid" || status=$?

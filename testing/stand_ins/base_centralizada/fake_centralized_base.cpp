@@ -118,7 +118,11 @@ void FakeCentralizedBase::install(LoopbackHttpServer& server, const QString& roo
 
 QString FakeCentralizedBase::url() const { return baseUrl_ + root_; }
 
-void FakeCentralizedBase::serveAlsoOn(LoopbackHttpServer& local) { install(local, QStringLiteral("/api/")); }
+void FakeCentralizedBase::serveAlsoOn(LoopbackHttpServer& local) {
+    install(local, QStringLiteral("/api/"));
+    // What a device's connection test reaches: the server's own address.
+    local.route(QStringLiteral("GET"), QStringLiteral("/"), LoopbackResponse::of(200, R"({"status":"ok"})"));
+}
 
 void FakeCentralizedBase::serveCompany(const QString& cpfCnpj, const QString& senha) {
     const std::lock_guard lock(state_->mutex);

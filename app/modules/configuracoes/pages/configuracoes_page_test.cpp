@@ -253,7 +253,7 @@ TEST_F(ConfiguracoesPageTest, ReturningFromAnEntryReloadsItsBadgeAndFromNotaFisc
         db()->execute("UPDATE base_centralizada SET ativada = 1");
         // Back once the page has read its data (it cannot be left while it loads).
         ScreenTest::waitFor([] { return ScreenTest::find("btn switch sincronizacao") != nullptr; });
-        ScreenTest::click(ScreenTest::find("Btn voltar"));
+        ScreenTest::click(ScreenTest::find("AppBarBack"));
     });
     ScreenTest::click(sincronizacao);
     ASSERT_TRUE(ScreenTest::settle());

@@ -185,6 +185,7 @@ void SincronizacaoBaseCentralizadaPage::atualizar() {
     nota->setFont(AppTheme::current().font(12));
     nota->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::muted().name()));
     column->addWidget(nota);
+    column->addStretch(1);
 
     conteudo_ = newScrollArea(new CenterBox(card, {.behavior = BoxBehavior::card}));
     corpo_->addWidget(conteudo_);

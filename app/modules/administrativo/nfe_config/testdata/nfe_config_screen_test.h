@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/configuracoes_pendentes_nfe/configuracoes_pendentes_nfe_module.h"
 #include "app/modules/administrativo/nfe_config/nfe_config_module.h"
@@ -29,6 +30,9 @@ protected:
                     Bind::instance(services_.appConfig),
                     // The application's root holds the fiscal documents' repository for every feature.
                     Bind::instance(std::make_shared<NotaFiscalRepositoryLocal>()),
+                    // The application's root binds the company's devices.
+                    Bind::instance(std::make_shared<DispositivoClienteService>(
+                        std::make_shared<DispositivoClienteRepositoryLocal>())),
                     Bind::instance(std::make_shared<AutorizacaoObterXmlRepositoryLocal>()),
                     Bind::instance(std::make_shared<NfeConfigRepositoryLocal>(), As<INfeConfigRepositoryLocal>{}),
                     Bind::instance(std::make_shared<DadosEmpresaRepositoryLocal>(), As<IDadosEmpresaRepositoryLocal>{}),
