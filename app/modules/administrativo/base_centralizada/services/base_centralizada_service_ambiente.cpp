@@ -7,14 +7,13 @@
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/api/base_centralizada_api.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/utils/coleta_erros_util.h"
 #include "app/shared/utils/encrypt.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/http/http_client.h"
-
-#include <thread>
 
 namespace base_centralizada_service_ambiente {
 namespace {
@@ -31,10 +30,11 @@ void deletarBanco(const QString& cpfCnpj) {
     }
 }
 
-// A deletion the operation does not wait for, on a thread of its own; it reports its own
-// failure and reaches the server the application's state names when it starts.
+// A deletion the operation does not wait for, on the shared worker pool (which the
+// application waits for at exit, unlike a detached thread); it reports its own failure and
+// reaches the server the application's state names when it starts.
 void deletarSemEsperar(const QString& cpfCnpj) {
-    std::thread([cpfCnpj] { deletarBanco(cpfCnpj); }).detach();
+    OffUiThread::run(nullptr, [cpfCnpj] { deletarBanco(cpfCnpj); }, {});
 }
 
 }  // namespace
