@@ -6,6 +6,8 @@
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
 
+#include <QCoreApplication>
+
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
 #include "app/app_sinc_services.h"
@@ -161,12 +163,13 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<DispositivoClienteService>(i.get<DispositivoClienteRepositoryLocal>());
         }),
         Bind::lazySingleton<BaseCentralizadaService>([](Injector& i) {
-            // The application's state is reached when a step needs it, on its own thread: the
-            // application controller is built from this service.
+            // The application's state is reached when a step needs it, on the interface thread
+            // (the injector too, which is not safe across threads): the application controller
+            // is built from this service.
             Injector* injector = &i;
             const auto app = [injector] { return injector->get<AppController>(); };
-            const auto naInterface = [app](const std::function<void()>& work) {
-                OffUiThread::runOnThreadOf(app().get(), work);
+            const auto naInterface = [](const std::function<void()>& work) {
+                OffUiThread::runOnThreadOf(QCoreApplication::instance(), work);
             };
             BaseCentralizadaService::Dependencias dependencias{
                 .appConfig = i.get<AppConfigService>(),
