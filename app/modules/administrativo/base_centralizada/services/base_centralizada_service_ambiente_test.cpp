@@ -112,6 +112,12 @@ TEST_F(AmbienteServidorTest, TheConnectionTestNamesWhatWentWrong) {
         {respondendo.port(), QStringLiteral("127.0.0.1"), ""},
         {respondendo.port(), QStringLiteral("127.0.0.1/outro"), "Não foi possível se conectar com o servidor: endereço inválido."},
         {respondendo.port(), QStringLiteral("usuario@127.0.0.1"), "Não foi possível se conectar com o servidor: endereço inválido."},
+        // A computer's name in any case, or an address typed with spaces around it, is a bare host.
+        {respondendo.port(), QStringLiteral("LocalHost"), ""},
+        {respondendo.port(), QStringLiteral(" 127.0.0.1 "), ""},
+        // The port is the setting's, never the operator's.
+        {respondendo.port(), QStringLiteral("127.0.0.1:") + QString::number(respondendo.port()),
+         "Não foi possível se conectar com o servidor: endereço inválido."},
     };
     for (const auto& caso : casos) {
         port.set(QByteArray::number(caso.porta));
