@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,8 +9,12 @@
 #include "app/modules/administrativo/base_centralizada/components/status_sincronizacao_cloud.h"
 #include "app/modules/administrativo/base_centralizada/controllers/ambiente_servidor_cloud_controller.h"
 #include "app/modules/administrativo/base_centralizada/factories/base_centralizada_factory.h"
+#include "app/modules/administrativo/base_centralizada/controllers/sincronizacao_base_centralizada_controller.h"
 #include "app/modules/administrativo/base_centralizada/pages/ambiente_servidor_cloud_page.h"
+#include "app/modules/administrativo/base_centralizada/pages/sincronizacao_base_centralizada_page.h"
+#include "app/testdata/app_controller_fixture.h"
 #include "app/modules/administrativo/base_centralizada/testdata/base_centralizada_fixture.h"
+#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "testing/screen_testing.h"
 
@@ -17,6 +22,11 @@ namespace base_centralizada_pages_test {
 
 class AmbienteServidorPageTest : public BaseCentralizadaServiceTest {
 protected:
+    void SetUp() override {
+        BaseCentralizadaServiceTest::SetUp();
+        // The application's look, so that the pictures show the dialogs as the shop sees them.
+        AppTheme().apply(*qApp);
+    }
     std::unique_ptr<BaseCentralizadaStore> aplicacao = BaseCentralizadaFactory::newStore();
 };
 
@@ -55,6 +65,48 @@ TEST_F(AmbienteServidorPageTest, TheLocalServersAddressIsTestedAndShowsConnected
         // The application's own state is untouched until a save.
         EXPECT_TRUE(aplicacao->ipServidorLocal().isEmpty());
     }
+}
+
+TEST_F(AmbienteServidorPageTest, TheFirstDeviceSwitchesSyncOnBySendingItsDataAndSeesItEnabled) {
+    auto app = std::make_shared<AppController>(localAppControllerServices());
+    app->carregarDadosEmpresa();
+    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
+    ScreenTest::showAt(page.get(), QSize(1024, 768));
+    auto* chave = ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao"));
+    ASSERT_TRUE(chave);
+    EXPECT_FALSE(chave->isChecked());
+
+    // A company the server does not know yet: this device sends the shop's data.
+    bool perguntouEnviar = false;
+    ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&](QWidget*) {
+        perguntouEnviar = true;
+        ScreenTest::saveScreenshot(QStringLiteral("sincronizacao_enviar_dados"));
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("ENVIAR")));
+    });
+    bool sucesso = false;
+    ScreenTest::whenShown(QStringLiteral("dialog carga inicial concluida"), [&](QWidget*) {
+        sucesso = true;
+        ScreenTest::saveScreenshot(QStringLiteral("sincronizacao_habilitada_com_sucesso"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("btn ok dialog carga inicial concluida")));
+    });
+    ScreenTest::click(chave);
+    ASSERT_TRUE(ScreenTest::settle(30000));
+    EXPECT_TRUE(perguntouEnviar);
+    EXPECT_TRUE(sucesso);
+
+    const BaseCentralizadaDto row = *service->get();
+    EXPECT_TRUE(row.ativada && row.cargaInicial);
+    EXPECT_FALSE(row.sincronizando);
+    EXPECT_EQ(base.requestsTo("empresas/carga-inicial/" + row.idEmpresa + "/concluir").size(), 1);
+    EXPECT_TRUE(app->baseCentralizada().ativada());
+    auto* ligada = ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao"),
+                                                    [](QCheckBox* c) { return c->isChecked(); });
+    ASSERT_TRUE(ligada);
+    auto* descricao = ScreenTest::find<QLabel>(QStringLiteral("Status descricao"));
+    ASSERT_TRUE(descricao);
+    EXPECT_EQ(descricao->text(), QStringLiteral("Habilitada"));
+    ScreenTest::saveScreenshot(QStringLiteral("sincronizacao_habilitada"));
 }
 
 TEST(StatusSincronizacaoCloudTest, CardsShowTheStatusLinesAndThePendingCount) {
