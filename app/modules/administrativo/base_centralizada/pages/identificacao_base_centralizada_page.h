@@ -10,8 +10,7 @@ class DispositivoClienteService;
 class DispositivoClienteStore;
 
 // The name this device goes by among the company's devices: saved trimmed on its
-// dispositivo_cliente row (which the sync queue carries to the others) and handed to the
-// tax-data service's requests.
+// dispositivo_cliente row, which the sync queue carries to the others.
 class IdentificacaoBaseCentralizadaController : public IFormController {
     Q_OBJECT
 public:
