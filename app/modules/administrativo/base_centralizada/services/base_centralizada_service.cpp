@@ -328,7 +328,8 @@ void BaseCentralizadaService::enviarCargaInicial(LoadingDialogController& dialog
     record.dataUltimaSincronizacao = record.dataUltimaVerificacao = BaseDtoTime::now();
     // The server hears that the load is finished before the local transaction opens, so no
     // writer waits on the database during the call; should the local step then fail, the
-    // next attempt resumes the upload.
+    // next activation finds the load on the server and downloads it back, the rows this
+    // device sent included.
     postCargaInicialConcluir(record.idEmpresa);
     concluirCargaLocal(record, true, false);
     start_sync();
