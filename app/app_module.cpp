@@ -179,6 +179,7 @@ std::vector<Binding> AppModule::sharedBinds() {
                 .caixas = std::make_shared<FechamentoCaixaRepositoryLocal>(),
                 // Filled as the per-entity sync services land.
                 .sincServices = [] { return QList<std::shared_ptr<ISincService>>(); },
+                .entidadesSemServico = [] { return AppSincServices::entidadesSemServico(); },
                 .serialHardware = [] { return DeviceInfoPluginBase::instance().serial(); },
                 .deviceInfo =
                     [app, naInterface] {

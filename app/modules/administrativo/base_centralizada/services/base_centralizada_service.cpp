@@ -1,5 +1,7 @@
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 
+#include <QDebug>
+
 #include "app/modules/administrativo/base_centralizada/factories/base_centralizada_factory.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
@@ -94,7 +96,15 @@ EnumAmbienteServidorCloud BaseCentralizadaService::consultaApiAmbienteServidorCl
 
 // --- Registration.
 
+void BaseCentralizadaService::exigirServicosDeSincronizacao() const {
+    const QStringList semServico = dep_.entidadesSemServico ? dep_.entidadesSemServico() : QStringList();
+    if (semServico.isEmpty()) return;
+    qWarning().noquote() << "Sincronização recusada: entidades sem serviço de sincronização:" << semServico.join(u',');
+    throw AppException(QStringLiteral("A sincronização com a nuvem não está disponível nesta versão do aplicativo."));
+}
+
 BaseCentralizadaDto BaseCentralizadaService::cadastrarBaseCentralizada(const nlohmann::ordered_json& deviceInfo) {
+    exigirServicosDeSincronizacao();
     BaseCentralizadaDto record = registroAtual();
     const std::optional<DadosEmpresaDto> empresa = dep_.dadosEmpresa ? dep_.dadosEmpresa->get() : std::nullopt;
     if (!empresa) throw AppException(QStringLiteral("Dados da empresa não cadastrado."));
@@ -172,6 +182,7 @@ bool BaseCentralizadaService::verificarCargaInicialRealizada(const QString& idEm
 }
 
 BaseCentralizadaDto BaseCentralizadaService::buscarCadastroNoCloud(const nlohmann::ordered_json& deviceInfo) {
+    exigirServicosDeSincronizacao();
     BaseCentralizadaDto record = registroAtual();
     const auto [idEmpresa, idUsuario] = buscarIdsCloud();
     record.idEmpresa = idEmpresa;
@@ -244,6 +255,7 @@ void BaseCentralizadaService::atualizarDispositivo(const QString& id, const nloh
 
 void BaseCentralizadaService::realizarSincronizacaoInicial(LoadingDialogController& dialog,
                                                            const BaseCentralizadaDto& original) {
+    exigirServicosDeSincronizacao();
     BaseCentralizadaDto record = original;
     dialog.setMessage(QStringLiteral("Verificando estado da carga inicial..."));
     if (record.cargaInicial) {

@@ -38,6 +38,9 @@ public:
         std::shared_ptr<FechamentoCaixaRepositoryLocal> caixas;
         // The per-entity sync services in the order the initial loads take them.
         std::function<QList<std::shared_ptr<ISincService>>()> sincServices;
+        // The synchronised entities this build cannot exchange yet. While any is left, sync is
+        // not switched on: every write of theirs would then be refused, the counter's sales too.
+        std::function<QStringList()> entidadesSemServico;
         // The computer's own hardware serial, which devices registered long ago carry.
         std::function<QString()> serialHardware;
         // The machine's information the server registers the device with (start_sync's
@@ -65,6 +68,8 @@ public:
         const std::optional<DadosEmpresaDto>& dadosEmpresa) override;
 
     // --- Registration.
+    // Refuses switching sync on while this build lacks a synchronised entity's service.
+    void exigirServicosDeSincronizacao() const;
     // Registers the company, its user and this device; the token answered is kept.
     BaseCentralizadaDto cadastrarBaseCentralizada(const nlohmann::ordered_json& deviceInfo);
     void ativarEmpresa(const QString& idEmpresa);

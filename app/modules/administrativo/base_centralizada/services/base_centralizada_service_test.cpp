@@ -113,6 +113,25 @@ TEST_F(CargaInicialTest, TheFirstDeviceRegistersTheCompanyAndSendsItsData) {
     EXPECT_TRUE(service->verificarCargaInicialRealizada(cadastro.idEmpresa));
 }
 
+// While the build cannot exchange one of the synchronised entities, switching sync on would
+// leave every later write of that entity refused: registration, taking a registration over and
+// the initial load all refuse before any request, and the row stays switched off.
+TEST_F(CargaInicialTest, SyncIsNotSwitchedOnWhileAnEntityHasNoSyncService) {
+    entidadesSemServico = {QStringLiteral("venda")};
+    const QString mensagem = QStringLiteral("A sincronização com a nuvem não está disponível nesta versão do aplicativo.");
+    const BaseCentralizadaDto antes = service->get().value_or(BaseCentralizadaDto{});
+    const int pedidosAntes = base.requestsTo().size();
+
+    EXPECT_EQ(appExceptionMessage([&] { service->cadastrarBaseCentralizada(deviceInfo); }), mensagem);
+    EXPECT_EQ(appExceptionMessage([&] { service->buscarCadastroNoCloud(deviceInfo); }), mensagem);
+    EXPECT_EQ(appExceptionMessage([&] { service->realizarSincronizacaoInicial(dialog, antes); }), mensagem);
+
+    EXPECT_EQ(base.requestsTo().size(), pedidosAntes);
+    EXPECT_FALSE(service->get().value_or(BaseCentralizadaDto{}).ativada);
+    EXPECT_EQ(instavel->envios + instavel->buscas + instavel->limpezas, 0);
+    EXPECT_EQ(ciclosIniciados, 0);
+}
+
 TEST_F(CargaInicialTest, AnInterruptedDownloadResumesAfterTheTablesAlreadyFetched) {
     base.registerCompany(kCnpj, true);
     base.setLastFeedId(77);

@@ -69,6 +69,7 @@ protected:
                 .dispositivos = dispositivos,
                 .caixas = caixas,
                 .sincServices = [this] { return sincServices; },
+                .entidadesSemServico = [this] { return entidadesSemServico; },
                 .serialHardware = [] { return QStringLiteral("hw-serial"); },
                 .deviceInfo = [this] { return deviceInfo; },
                 .registroAtualizado = [this](const BaseCentralizadaDto& record) { publicar(record); },
@@ -105,6 +106,7 @@ protected:
         std::make_shared<DispositivoClienteService>(std::make_shared<DispositivoClienteRepositoryLocal>());
     std::shared_ptr<FechamentoCaixaRepositoryLocal> caixas = std::make_shared<FechamentoCaixaRepositoryLocal>();
     QList<std::shared_ptr<ISincService>> sincServices;
+    QStringList entidadesSemServico;
     nlohmann::ordered_json deviceInfo{{"accessFrom", "CAIXA-01"},
                                       {"manufacturer", "Fabricante"},
                                       {"operationalSystem", "Linux"},
