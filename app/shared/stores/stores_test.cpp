@@ -5,6 +5,7 @@
 #include "app/shared/stores/base_store_fields.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "app/shared/stores/endereco_store.h"
+#include "app/shared/stores/loading_scope.h"
 #include "app/shared/stores/loading_store.h"
 
 namespace {
@@ -116,6 +117,24 @@ TEST(LoadingStoreTest, RunIsBusyOnlyWhileTheTaskRunsAndPassesItsFailureOn) {
     EXPECT_FALSE(store.isLoading());
     EXPECT_EQ(store.message(), "Aguarde...");
     EXPECT_EQ(store.toString(), "isLoading: false,\nmessage: Aguarde...");
+}
+
+TEST(LoadingScopeTest, LowersTheFlagWhenTheScopeEndsAlsoByAFailure) {
+    LoadingStore store;
+    QSignalSpy busy(&store, &LoadingStore::isLoadingChanged);
+    {
+        const LoadingScope carregando(store);
+        EXPECT_TRUE(store.isLoading());
+    }
+    EXPECT_FALSE(store.isLoading());
+    EXPECT_THROW(
+        {
+            const LoadingScope carregando(store);
+            throw AppException("falhou");
+        },
+        AppException);
+    EXPECT_FALSE(store.isLoading());
+    EXPECT_EQ(busy.count(), 4);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/plugins/printer_plugin_base.h"
+#include "app/shared/stores/loading_scope.h"
 #include "pkg_printer_plugin/transports/printer_bluetooth.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -49,28 +50,22 @@ ImpressoraConfigController::ImpressoraConfigController(std::shared_ptr<IImpresso
 }
 
 void ImpressoraConfigController::load() {
-    setIsLoading(true);
-    try {
-        const std::optional<ImpressoraConfigDto> record = impressoraConfigService_->get();
-        OffUiThread::runOnThreadOf(this, [&] {
-            impressora_->fromDto(record);
-            if (!impressora_->impressoraHabilitada) {
-                // Printing was never switched: on when the first address the record holds is filled in.
-                bool habilitada = false;
-                for (const QString* campo : {&impressora_->nomeImpressora, &impressora_->portaComunicacao, &impressora_->ipComunicacao}) {
-                    if (campo->isNull()) continue;
-                    habilitada = !campo->trimmed().isEmpty();
-                    break;
-                }
-                impressora_->setImpressoraHabilitada(habilitada);
+    const LoadingScope carregando(*this);
+    const std::optional<ImpressoraConfigDto> record = impressoraConfigService_->get();
+    OffUiThread::runOnThreadOf(this, [&] {
+        impressora_->fromDto(record);
+        if (!impressora_->impressoraHabilitada) {
+            // Printing was never switched: on when the first address the record holds is filled in.
+            bool habilitada = false;
+            for (const QString* campo : {&impressora_->nomeImpressora, &impressora_->portaComunicacao, &impressora_->ipComunicacao}) {
+                if (campo->isNull()) continue;
+                habilitada = !campo->trimmed().isEmpty();
+                break;
             }
-        });
-        if (impressora_->isBluetooth()) carregarDispositivosPareados();
-    } catch (...) {
-        setIsLoading(false);
-        throw;
-    }
-    setIsLoading(false);
+            impressora_->setImpressoraHabilitada(habilitada);
+        }
+    });
+    if (impressora_->isBluetooth()) carregarDispositivosPareados();
 }
 
 void ImpressoraConfigController::carregarDispositivosPareados() {

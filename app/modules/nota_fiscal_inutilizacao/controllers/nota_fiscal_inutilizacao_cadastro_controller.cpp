@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/stores/loading_scope.h"
 #include "app/shared/time/clock.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -12,15 +13,9 @@ NotaFiscalInutilizacaoCadastroController::NotaFiscalInutilizacaoCadastroControll
       notaInutilizada_(NotaFiscalInutilizacaoStore::novo(d_.idDispositivoAtual ? d_.idDispositivoAtual() : QString())) {}
 
 void NotaFiscalInutilizacaoCadastroController::load() {
-    setIsLoading(true);
-    try {
-        const std::optional<NfeConfigDto> config = d_.nfeConfigRepository->get();
-        notaInutilizada_->setSerie(config ? config->serieNfce : 0);
-    } catch (...) {
-        setIsLoading(false);
-        throw;
-    }
-    setIsLoading(false);
+    const LoadingScope carregando(*this);
+    const std::optional<NfeConfigDto> config = d_.nfeConfigRepository->get();
+    notaInutilizada_->setSerie(config ? config->serieNfce : 0);
 }
 
 void NotaFiscalInutilizacaoCadastroController::save() {

@@ -4,6 +4,7 @@
 
 #include "app/modules/produto/dtos/produto_dto.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/stores/loading_scope.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 PesagemAutomaticaController::PesagemAutomaticaController(std::shared_ptr<PesagemAutomaticaVinculacaoService> vinculacao,
@@ -12,16 +13,10 @@ PesagemAutomaticaController::PesagemAutomaticaController(std::shared_ptr<Pesagem
       dispositivos_(std::move(vinculacao), &PesagemAutomaticaVinculacaoService::vincularPesagemAutomatica) {}
 
 void PesagemAutomaticaController::load() {
-    setIsLoading(true);
-    try {
-        dispositivos_.carregar();
-        if (const std::optional<PesagemAutomaticaConfigDto> config = config_->getConfig())
-            configStore_ = PesagemAutomaticaConfigStoreFactory::fromDto(*config);
-    } catch (...) {
-        setIsLoading(false);
-        throw;
-    }
-    setIsLoading(false);
+    const LoadingScope carregando(*this);
+    dispositivos_.carregar();
+    if (const std::optional<PesagemAutomaticaConfigDto> config = config_->getConfig())
+        configStore_ = PesagemAutomaticaConfigStoreFactory::fromDto(*config);
 }
 
 void PesagemAutomaticaController::save() {

@@ -4,6 +4,7 @@
 
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/stores/loading_scope.h"
 #include "pkg_balanca_checkout/serial/serial_plugin.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -25,36 +26,24 @@ BalancaCheckoutConfigController::BalancaCheckoutConfigController(std::shared_ptr
       store_(BalancaCheckoutConfigStoreFactory::padrao()) {}
 
 void BalancaCheckoutConfigController::load() {
-    setIsLoading(true);
-    try {
-        const std::optional<BalancaCheckoutConfigDto> record = service_->get();
-        std::shared_ptr<BalancaCheckoutConfigStore> lido =
-            record ? BalancaCheckoutConfigStoreFactory::fromDto(*record) : BalancaCheckoutConfigStoreFactory::padrao();
-        OffUiThread::runOnThreadOf(this, [&] {
-            store_ = std::move(lido);
-            emit storeChanged();
-            carregarPortasSeriais();
-            carregarBaudRates();
-            carregarBits();
-        });
-    } catch (...) {
-        setIsLoading(false);
-        throw;
-    }
-    setIsLoading(false);
+    const LoadingScope carregando(*this);
+    const std::optional<BalancaCheckoutConfigDto> record = service_->get();
+    std::shared_ptr<BalancaCheckoutConfigStore> lido =
+        record ? BalancaCheckoutConfigStoreFactory::fromDto(*record) : BalancaCheckoutConfigStoreFactory::padrao();
+    OffUiThread::runOnThreadOf(this, [&] {
+        store_ = std::move(lido);
+        emit storeChanged();
+        carregarPortasSeriais();
+        carregarBaudRates();
+        carregarBits();
+    });
 }
 
 void BalancaCheckoutConfigController::save() {
-    setIsLoading(true);
-    try {
-        BalancaCheckoutConfigDto record;
-        OffUiThread::runOnThreadOf(this, [&] { record = store_->toDto(); });
-        service_->saveOrUpdate(record);
-    } catch (...) {
-        setIsLoading(false);
-        throw;
-    }
-    setIsLoading(false);
+    const LoadingScope carregando(*this);
+    BalancaCheckoutConfigDto record;
+    OffUiThread::runOnThreadOf(this, [&] { record = store_->toDto(); });
+    service_->saveOrUpdate(record);
 }
 
 void BalancaCheckoutConfigController::deleteRecord() {

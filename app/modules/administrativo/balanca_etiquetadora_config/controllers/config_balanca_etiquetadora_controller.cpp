@@ -5,6 +5,7 @@
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/stores/loading_scope.h"
 #include "app/shared/utils/txt_utils.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -13,22 +14,16 @@ ConfigBalancaEtiquetadoraController::ConfigBalancaEtiquetadoraController(
     : service_(std::move(service)), store_(ConfigBalancaEtiquetadoraStoreFactory::padrao()) {}
 
 void ConfigBalancaEtiquetadoraController::load() {
-    setIsLoading(true);
-    try {
-        const std::optional<ConfigBalancaEtiquetadoraDto> record = service_->get();
-        if (record) {
-            std::shared_ptr<ConfigBalancaEtiquetadoraStore> lido = ConfigBalancaEtiquetadoraStoreFactory::fromDto(*record);
-            OffUiThread::runOnThreadOf(this, [&] {
-                store_ = std::move(lido);
-                emit storeChanged();
-            });
-        }
-        recarregarProdutos();
-    } catch (...) {
-        setIsLoading(false);
-        throw;
+    const LoadingScope carregando(*this);
+    const std::optional<ConfigBalancaEtiquetadoraDto> record = service_->get();
+    if (record) {
+        std::shared_ptr<ConfigBalancaEtiquetadoraStore> lido = ConfigBalancaEtiquetadoraStoreFactory::fromDto(*record);
+        OffUiThread::runOnThreadOf(this, [&] {
+            store_ = std::move(lido);
+            emit storeChanged();
+        });
     }
-    setIsLoading(false);
+    recarregarProdutos();
 }
 
 void ConfigBalancaEtiquetadoraController::recarregarProdutos() {
@@ -40,16 +35,10 @@ void ConfigBalancaEtiquetadoraController::recarregarProdutos() {
 }
 
 void ConfigBalancaEtiquetadoraController::save() {
-    setIsLoading(true);
-    try {
-        ConfigBalancaEtiquetadoraDto record;
-        OffUiThread::runOnThreadOf(this, [&] { record = store_->toDto(); });
-        service_->saveOrUpdate(record);
-    } catch (...) {
-        setIsLoading(false);
-        throw;
-    }
-    setIsLoading(false);
+    const LoadingScope carregando(*this);
+    ConfigBalancaEtiquetadoraDto record;
+    OffUiThread::runOnThreadOf(this, [&] { record = store_->toDto(); });
+    service_->saveOrUpdate(record);
 }
 
 void ConfigBalancaEtiquetadoraController::deleteRecord() {

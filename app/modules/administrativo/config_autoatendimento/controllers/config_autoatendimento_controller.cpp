@@ -6,6 +6,7 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/router/routing.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/stores/loading_scope.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 ConfigAutoatendimentoController::ConfigAutoatendimentoController(std::shared_ptr<IConfigAutoatendimentoService> service,
@@ -95,27 +96,21 @@ void ConfigAutoatendimentoController::recarregarContaDigital() {
 void ConfigAutoatendimentoController::recarregarProdutos() { produtos_ = service_->getProdutosAutoatendimento(); }
 
 void ConfigAutoatendimentoController::load() {
-    setIsLoading(true);
-    try {
-        const std::optional<ConfigAutoatendimentoDto> config = service_->get();
-        const std::optional<ContaDigitalConfigDto> contaDigital = contaDigital_ ? contaDigital_->get() : std::nullopt;
-        // A link whose POS is gone (or unreadable here) is dropped from the edited settings.
-        std::optional<PagamentoIntegradoPOSDto> pos;
-        if (config && !config->idConfigPagamentoIntegradoPos.isEmpty())
-            pos = pos_->getById(config->idConfigPagamentoIntegradoPos);
-        const QList<ProdutoDto> produtos = service_->getProdutosAutoatendimento();
-        OffUiThread::runOnThreadOf(this, [&] {
-            config_ = ConfigAutoatendimentoFactory::fromDto(config);
-            contaDigitalConfig_ = ContaDigitalConfigStoreFactory::fromDto(contaDigital);
-            setPosSelecionado(pos);
-            produtos_ = produtos;
-            emit changed();
-        });
-    } catch (...) {
-        setIsLoading(false);
-        throw;
-    }
-    setIsLoading(false);
+    const LoadingScope carregando(*this);
+    const std::optional<ConfigAutoatendimentoDto> config = service_->get();
+    const std::optional<ContaDigitalConfigDto> contaDigital = contaDigital_ ? contaDigital_->get() : std::nullopt;
+    // A link whose POS is gone (or unreadable here) is dropped from the edited settings.
+    std::optional<PagamentoIntegradoPOSDto> pos;
+    if (config && !config->idConfigPagamentoIntegradoPos.isEmpty())
+        pos = pos_->getById(config->idConfigPagamentoIntegradoPos);
+    const QList<ProdutoDto> produtos = service_->getProdutosAutoatendimento();
+    OffUiThread::runOnThreadOf(this, [&] {
+        config_ = ConfigAutoatendimentoFactory::fromDto(config);
+        contaDigitalConfig_ = ContaDigitalConfigStoreFactory::fromDto(contaDigital);
+        setPosSelecionado(pos);
+        produtos_ = produtos;
+        emit changed();
+    });
 }
 
 void ConfigAutoatendimentoController::save() {

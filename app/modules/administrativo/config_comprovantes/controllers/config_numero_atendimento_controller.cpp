@@ -5,6 +5,7 @@
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/stores/loading_scope.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 ConfigNumeroAtendimentoController::ConfigNumeroAtendimentoController(std::shared_ptr<IConfigComprovantesService> service)
@@ -21,19 +22,13 @@ void ConfigNumeroAtendimentoController::setHabilitado(bool habilitado) {
 }
 
 void ConfigNumeroAtendimentoController::load() {
-    setIsLoading(true);
-    try {
-        std::shared_ptr<ConfigComprovantesStore> lido =
-            ConfigComprovantesFactory::fromDto(service_->get().value_or(ConfigComprovantesDto()));
-        OffUiThread::runOnThreadOf(this, [&] {
-            config_ = std::move(lido);
-            emit configChanged();
-        });
-    } catch (...) {
-        setIsLoading(false);
-        throw;
-    }
-    setIsLoading(false);
+    const LoadingScope carregando(*this);
+    std::shared_ptr<ConfigComprovantesStore> lido =
+        ConfigComprovantesFactory::fromDto(service_->get().value_or(ConfigComprovantesDto()));
+    OffUiThread::runOnThreadOf(this, [&] {
+        config_ = std::move(lido);
+        emit configChanged();
+    });
 }
 
 void ConfigNumeroAtendimentoController::save() {

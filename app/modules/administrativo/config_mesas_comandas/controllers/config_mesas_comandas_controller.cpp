@@ -4,6 +4,7 @@
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/stores/loading_scope.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 ConfigMesasComandasController::ConfigMesasComandasController(std::shared_ptr<IConfigMesasComandasService> service,
@@ -51,20 +52,14 @@ void ConfigMesasComandasController::proximaEtapa() {
 }
 
 void ConfigMesasComandasController::load() {
-    setIsLoading(true);
-    try {
-        if (const std::optional<ConfigMesasComandasDto> config = service_->get()) {
-            std::shared_ptr<ConfigMesasComandasStore> store = ConfigMesasComandasStoreFactory::fromDto(*config);
-            OffUiThread::runOnThreadOf(this, [&] {
-                tipoCarregado_ = config->tipoAtendimento;
-                replaceConfig(std::move(store));
-            });
-        }
-    } catch (...) {
-        setIsLoading(false);
-        throw;
+    const LoadingScope carregando(*this);
+    if (const std::optional<ConfigMesasComandasDto> config = service_->get()) {
+        std::shared_ptr<ConfigMesasComandasStore> store = ConfigMesasComandasStoreFactory::fromDto(*config);
+        OffUiThread::runOnThreadOf(this, [&] {
+            tipoCarregado_ = config->tipoAtendimento;
+            replaceConfig(std::move(store));
+        });
     }
-    setIsLoading(false);
 }
 
 void ConfigMesasComandasController::save() {

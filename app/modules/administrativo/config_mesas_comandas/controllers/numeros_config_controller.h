@@ -11,6 +11,7 @@
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/dtos/base_dto_fields.h"
+#include "app/shared/stores/loading_scope.h"
 
 // The list of configured tables or tabs (stores S of records S::Dto, through the service I),
 // edited by ranges in memory and written on save. Removed numbers stay in the list, with their
@@ -75,21 +76,15 @@ public:
     }
 
     void load() override {
-        setIsLoading(true);
-        try {
-            QList<std::shared_ptr<S>> lidos;
-            for (const Dto& dto : service_->getAll()) lidos << fromDto(dto);
-            std::optional<ConfiguracaoCatalogoDto> catalogo = catalogo_ ? catalogo_->get() : std::nullopt;
-            OffUiThread::runOnThreadOf(this, [&] {
-                numeros_ << lidos;
-                catalogo_dto_ = std::move(catalogo);
-                emit numerosChanged();
-            });
-        } catch (...) {
-            setIsLoading(false);
-            throw;
-        }
-        setIsLoading(false);
+        const LoadingScope carregando(*this);
+        QList<std::shared_ptr<S>> lidos;
+        for (const Dto& dto : service_->getAll()) lidos << fromDto(dto);
+        std::optional<ConfiguracaoCatalogoDto> catalogo = catalogo_ ? catalogo_->get() : std::nullopt;
+        OffUiThread::runOnThreadOf(this, [&] {
+            numeros_ << lidos;
+            catalogo_dto_ = std::move(catalogo);
+            emit numerosChanged();
+        });
     }
 
     // Writes every active number, one transaction each (a table's version goes up), then

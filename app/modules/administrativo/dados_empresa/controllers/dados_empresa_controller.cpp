@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/ncm_config/services/i_ncm_config_service.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/stores/loading_scope.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace {
@@ -33,14 +34,8 @@ void DadosEmpresaController::setIsPessoaJuridica(bool pessoaJuridica) {
 }
 
 void DadosEmpresaController::load() {
-    setIsLoading(true);
-    try {
-        carregado_ = service_->get();
-    } catch (...) {
-        setIsLoading(false);
-        throw;
-    }
-    setIsLoading(false);
+    const LoadingScope carregando(*this);
+    carregado_ = service_->get();
 }
 
 void DadosEmpresaController::save() {

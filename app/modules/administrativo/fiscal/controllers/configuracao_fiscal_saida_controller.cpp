@@ -1,6 +1,7 @@
 #include "app/modules/administrativo/fiscal/controllers/configuracao_fiscal_saida_controller.h"
 
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/stores/loading_scope.h"
 
 void ConfiguracaoFiscalSaidaController::setSitTribIcms(const std::optional<SituacaoTributariaIcmsDto>& row) {
     sitTribIcms_ = row;
@@ -13,18 +14,12 @@ void ConfiguracaoFiscalSaidaController::setSitTribPisCofins(const std::optional<
 }
 
 void ConfiguracaoFiscalSaidaController::load() {
-    setIsLoading(true);
-    try {
-        configFiscal_ = ConfiguracaoFiscalStoreFactory::fromDto(service_->get());
-        if (configFiscal_) {
-            sitTribIcms_ = configFiscal_->sitTribIcms();
-            sitTribPisCofins_ = configFiscal_->sitTribPisCofins();
-        }
-    } catch (...) {
-        setIsLoading(false);
-        throw;
+    const LoadingScope carregando(*this);
+    configFiscal_ = ConfiguracaoFiscalStoreFactory::fromDto(service_->get());
+    if (configFiscal_) {
+        sitTribIcms_ = configFiscal_->sitTribIcms();
+        sitTribPisCofins_ = configFiscal_->sitTribPisCofins();
     }
-    setIsLoading(false);
 }
 
 bool ConfiguracaoFiscalSaidaController::salvar() {

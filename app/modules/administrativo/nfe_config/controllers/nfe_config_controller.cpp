@@ -13,6 +13,7 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/stores/loading_scope.h"
 #include "app/shared/time/clock.h"
 #include "app/shared/utils/logger.h"
 
@@ -64,23 +65,17 @@ NfeConfigController::NfeConfigController(std::shared_ptr<NfeConfigService> servi
 }
 
 void NfeConfigController::load() {
-    setIsLoading(true);
-    try {
-        carregado_ = service_->get();
-        instituicoesCarregadas_ = instituicoes_->getAll();
-        autorizacoesCarregadas_ = autorizacoes_->getAll();
-        seriesUtilizadas_.clear();
-        dispositivo_.reset();
-        if (BaseCentralizadaState::ativada()) {
-            seriesUtilizadas_ = dispositivos_->getSeriesNfceUtilizadas();
-            dispositivo_ = dispositivos_->getByIdDispositivo(BaseCentralizadaState::idDispositivo());
-        }
-        empresa_ = dadosEmpresa_->get();
-    } catch (...) {
-        setIsLoading(false);
-        throw;
+    const LoadingScope carregando(*this);
+    carregado_ = service_->get();
+    instituicoesCarregadas_ = instituicoes_->getAll();
+    autorizacoesCarregadas_ = autorizacoes_->getAll();
+    seriesUtilizadas_.clear();
+    dispositivo_.reset();
+    if (BaseCentralizadaState::ativada()) {
+        seriesUtilizadas_ = dispositivos_->getSeriesNfceUtilizadas();
+        dispositivo_ = dispositivos_->getByIdDispositivo(BaseCentralizadaState::idDispositivo());
     }
-    setIsLoading(false);
+    empresa_ = dadosEmpresa_->get();
 }
 
 void NfeConfigController::aplicarCarregado() {

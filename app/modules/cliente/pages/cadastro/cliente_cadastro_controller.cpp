@@ -8,6 +8,7 @@
 #include "app/modules/conta_pagar_receber/factories/recebimento_pagamento_store_factory.h"
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/stores/loading_scope.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -25,20 +26,14 @@ ClienteCadastroController::ClienteCadastroController(std::shared_ptr<IClienteSer
 ClienteCadastroController::~ClienteCadastroController() = default;
 
 void ClienteCadastroController::load() {
-    setIsLoading(true);
-    try {
-        QList<std::shared_ptr<RecebimentoPagamentoStore>> recebimentos;
-        if (clienteStore_->armazenado() && clienteStore_->base) {
-            const QDateTime hoje = QDateTime::currentDateTime();
-            for (const ContaPagarReceberDto& conta : contas_->get(clienteStore_->base->id, QString()))
-                recebimentos << RecebimentoPagamentoStoreFactory::novo(conta, hoje);
-        }
-        recebimentos_ = std::move(recebimentos);
-    } catch (...) {
-        setIsLoading(false);
-        throw;
+    const LoadingScope carregando(*this);
+    QList<std::shared_ptr<RecebimentoPagamentoStore>> recebimentos;
+    if (clienteStore_->armazenado() && clienteStore_->base) {
+        const QDateTime hoje = QDateTime::currentDateTime();
+        for (const ContaPagarReceberDto& conta : contas_->get(clienteStore_->base->id, QString()))
+            recebimentos << RecebimentoPagamentoStoreFactory::novo(conta, hoje);
     }
-    setIsLoading(false);
+    recebimentos_ = std::move(recebimentos);
 }
 
 double ClienteCadastroController::valorTotalLiquidoRecebimentosPagamentos() const {

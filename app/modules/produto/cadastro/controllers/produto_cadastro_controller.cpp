@@ -7,6 +7,7 @@
 #include "app/modules/produto/submodules/prod_complemento/factories/complemento_store_factory.h"
 #include "app/modules/produto/submodules/prod_composicao/submodules/prod_multissabor/factories/prod_multissabor_store_factory.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/stores/loading_scope.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace {
@@ -129,11 +130,7 @@ void ProdutoCadastroController::load() {
 }
 
 void ProdutoCadastroController::carregarConfiguracaoPadrao() {
-    setIsLoading(true);
-    struct Fim {
-        ProdutoCadastroController* c;
-        ~Fim() { c->setIsLoading(false); }
-    } fim{this};
+    const LoadingScope carregando(*this);
     possuiNFCe_ = lerAmbiente(ambiente_.possuiCertificado, false);
     const std::shared_ptr<ProdutoStore> p = produto();
     if (p->prodUnidade()->descricao().trimmed().isEmpty()) {

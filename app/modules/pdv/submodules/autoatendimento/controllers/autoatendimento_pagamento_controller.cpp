@@ -1,6 +1,7 @@
 #include "app/modules/pdv/submodules/autoatendimento/controllers/autoatendimento_pagamento_controller.h"
 
 #include "app/modules/pdv/pdv_controller.h"
+#include "app/shared/stores/loading_scope.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 AutoatendimentoPagamentoController::AutoatendimentoPagamentoController(PdvController& pdv, QObject* parent)
@@ -15,11 +16,7 @@ bool AutoatendimentoPagamentoController::pixHabilitado() const {
 }
 
 void AutoatendimentoPagamentoController::load() {
-    setIsLoading(true);
-    struct Fim {
-        AutoatendimentoPagamentoController& c;
-        ~Fim() { c.setIsLoading(false); }
-    } fim{*this};
+    const LoadingScope carregando(*this);
     pdv_.carregarConfigAutoatendimento();
     pdv_.carregarContaDigitalConfig();
 }
