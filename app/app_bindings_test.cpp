@@ -156,7 +156,8 @@ TEST_F(AppBindingsTest, TheSaleServiceResolvedFromTheRootSavesAFinishedCounterSa
     EXPECT_EQ(lida->itens.size(), 1);
 }
 
-// A sync service bound to a registry row answers that row's entity, end point and description;
+// A sync service bound to a registry row answers that row's entity, end point, description and
+// page sizes;
 // the engine is built with the root module and stays idle while the base is off.
 TEST_F(AppBindingsTest, BoundSyncServicesMatchTheirRegistryRowsAndTheEngineStartsIdle) {
     Injector& injector = Modular::instance().injector();
@@ -167,6 +168,9 @@ TEST_F(AppBindingsTest, BoundSyncServicesMatchTheirRegistryRowsAndTheEngineStart
         EXPECT_EQ(service->getNomeEntidade(), linha.nomeEntidade);
         EXPECT_EQ(service->endPoint(), linha.endPoint);
         EXPECT_EQ(service->getDescricaoEntidade(), linha.descricao);
+        EXPECT_EQ(service->dadosPorRequisicao(), linha.porRequisicao);
+        EXPECT_EQ(service->dadosPorRequisicaoBuscaInicial(), linha.porRequisicaoBuscaInicial);
+        EXPECT_EQ(service, linha.criar(injector)) << "one service for the process";
     }
     EXPECT_FALSE(injector.get<SincronizacaoService>()->sincronizacaoAtiva());
 }

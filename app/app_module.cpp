@@ -298,6 +298,7 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
     };
     for (Binding& binding : DorvakBindings::binds()) binds.push_back(std::move(binding));
+    for (Binding& binding : AppSincServices::binds()) binds.push_back(std::move(binding));
     return binds;
 }
 

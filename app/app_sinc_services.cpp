@@ -5,12 +5,22 @@
 
 namespace AppSincServices {
 
+// The factory of a row whose service is bound as class S (binds()).
+template <typename S>
+std::shared_ptr<ISincService> servico(Injector& injector) {
+    return injector.get<S>();
+}
+
+std::vector<Binding> binds() {
+    return {};
+}
+
 const std::vector<Linha>& linhas() {
     static const std::vector<Linha> rows{
         {"CidadeSincService", QStringLiteral("cidade"), QStringLiteral("cidades"), QStringLiteral("cidades"), {}},
         {"ConfiguracaoFiscalSincService", QStringLiteral("config_fiscal"), QStringLiteral("configuracoesfiscais"), QStringLiteral("configuração fiscal"), {}},
         {"FinanceiroConfigSincService", QStringLiteral("financeiro_config"), QStringLiteral("financeiroconfigs"), QStringLiteral("configurações financeiras"), {}},
-        {"FechamentoCaixaSincService", QStringLiteral("fechamento_caixa"), QStringLiteral("FechamentosCaixas"), QStringLiteral("fechamentos de caixa"), {}},
+        {"FechamentoCaixaSincService", QStringLiteral("fechamento_caixa"), QStringLiteral("FechamentosCaixas"), QStringLiteral("fechamentos de caixa"), {}, 200, 1000},
         {"ClienteSincService", QStringLiteral("cliente"), QStringLiteral("clientes"), QStringLiteral("clientes"), {}},
         {"DadosEmpresaSincService", QStringLiteral("dados_empresa"), QStringLiteral("dadosempresas"), QStringLiteral("dados da empresa"), {}},
         {"InstituicaoFinanceiraSincService", QStringLiteral("instituicao_financeira"), QStringLiteral("instituicaoFinanceira"), QStringLiteral("instituições financeiras"), {}},
@@ -22,8 +32,8 @@ const std::vector<Linha>& linhas() {
         {"DispositivoClienteSincService", QStringLiteral("dispositivo_cliente"), QStringLiteral("DispositivosCliente"), QStringLiteral("dispositivos da sincronização"), {}},
         {"PontoImpressaoConfigSincService", QStringLiteral("config_ponto_impressao"), QStringLiteral("PontoImpressaoConfig"), QStringLiteral("configurações do ponto de impressão"), {}},
         {"ProdutoSincService", QStringLiteral("produto"), QStringLiteral("produtos"), QStringLiteral("produtos"), {}},
-        {"NotaFiscalSincService", QStringLiteral("nota_fiscal"), QStringLiteral("NotasFiscais"), QStringLiteral("notas fiscais"), {}},
-        {"EconfSincService", QStringLiteral("econf"), QStringLiteral("econfs"), QStringLiteral("ECONFs"), {}},
+        {"NotaFiscalSincService", QStringLiteral("nota_fiscal"), QStringLiteral("NotasFiscais"), QStringLiteral("notas fiscais"), {}, 20, 1000},
+        {"EconfSincService", QStringLiteral("econf"), QStringLiteral("econfs"), QStringLiteral("ECONFs"), {}, 20, 1000},
         {"NotaFiscalInutilizacaoSincService", QStringLiteral("nota_fiscal_inutilizacao"), QStringLiteral("NotasFiscaisInutilizacoes"), QStringLiteral("notas inutilizadas"), {}},
         {"TaxaDeliverySincService", QStringLiteral("taxa_delivery"), QStringLiteral("taxasdelivery"), QStringLiteral("taxas de delivery"), {}},
         {"PixConfigSincService", QStringLiteral("config_pix"), QStringLiteral("PixConfig"), QStringLiteral("configurações do pix"), {}},
@@ -34,9 +44,9 @@ const std::vector<Linha>& linhas() {
         {"SangriaSincService", QStringLiteral("sangria"), QStringLiteral("sangrias"), QStringLiteral("sangrias"), {}},
         {"SuprimentoSincService", QStringLiteral("suprimento"), QStringLiteral("suprimentos"), QStringLiteral("suprimentos"), {}},
         {"LogAutenticacaoSincService", QStringLiteral("log_autenticacao"), QStringLiteral("LogAutenticacao"), QStringLiteral("logs de autenticações"), {}},
-        {"ProdFotoSincService", QStringLiteral("prod_foto"), QStringLiteral("prodFotos"), QStringLiteral("fotos"), {}},
+        {"ProdFotoSincService", QStringLiteral("prod_foto"), QStringLiteral("prodFotos"), QStringLiteral("fotos"), {}, 300, 20},
         {"ProdutoFornecedorSincService", QStringLiteral("produto_fornecedor"), QStringLiteral("produtofornecedor"), QStringLiteral("produtos de fornecedores"), {}},
-        {"NfeConfigSincService", QStringLiteral("config_nfe"), QStringLiteral("NfeConfigs"), QStringLiteral("certificado digital"), {}},
+        {"NfeConfigSincService", QStringLiteral("config_nfe"), QStringLiteral("NfeConfigs"), QStringLiteral("certificado digital"), {}, 20, 1000},
         {"DfeConfigSincService", QStringLiteral("config_dfe"), QStringLiteral("dfeconfig"), QStringLiteral("configurações de notas fiscais"), {}},
         {"ProdComposicaoItemSincService", QStringLiteral("prod_composicao_item"), QStringLiteral("ComposicoesItens"), QStringLiteral("itens composição"), {}},
         {"ConfigMesasComandasSincService", QStringLiteral("config_mesas_comandas"), QStringLiteral("configMesasComandas"), QStringLiteral("configuração das mesas e comandas"), {}},
@@ -49,9 +59,9 @@ const std::vector<Linha>& linhas() {
         {"VendaItemTransferenciaSincService", QStringLiteral("venda_item_transferencia"), QStringLiteral("VendaItensTransferencia"), QStringLiteral("transferência de itens"), {}},
         {"ConfigRovixSincService", QStringLiteral("config_rovix"), QStringLiteral("ConfigRovix"), QStringLiteral("configurações do Rovix"), {}},
         {"EntregadorSincService", QStringLiteral("entregador"), QStringLiteral("entregador"), QStringLiteral("entregador"), {}},
-        {"VendaSincService", QStringLiteral("venda"), QStringLiteral("vendas"), QStringLiteral("vendas"), {}},
+        {"VendaSincService", QStringLiteral("venda"), QStringLiteral("vendas"), QStringLiteral("vendas"), {}, 20, 200},
         {"VincularVendaNotaFiscalSincService", QStringLiteral("vincular_venda_nota_fiscal"), QStringLiteral("vincularVendaNotaFiscal"), QStringLiteral("vínculo da venda com nota fiscal"), {}},
-        {"NotaFiscalCompraSincService", QStringLiteral("nota_fiscal_compra"), QStringLiteral("notaFiscalCompra"), QStringLiteral("notas fiscais de compra"), {}},
+        {"NotaFiscalCompraSincService", QStringLiteral("nota_fiscal_compra"), QStringLiteral("notaFiscalCompra"), QStringLiteral("notas fiscais de compra"), {}, 40, 1000},
         {"EntradaSincService", QStringLiteral("entrada"), QStringLiteral("entrada"), QStringLiteral("entradas de estoque"), {}},
         {"ProdAjusteEstoqueSincService", QStringLiteral("prod_ajuste_estoque"), QStringLiteral("AjusteEstoque"), QStringLiteral("ajustes de estoque"), {}},
         {"OrdemPagamentoConfigSincService", QStringLiteral("config_ordem_pagamento"), QStringLiteral("OrdemPagamentoConfig"), QStringLiteral("configurações da Ordem de Pagamento"), {}},

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/shared/router/binding.h"
+
 class Injector;
 class ISincService;
 
@@ -22,7 +24,14 @@ struct Linha {
     QString endPoint;
     QString descricao;
     std::function<std::shared_ptr<ISincService>(Injector&)> criar;
+    // Records per request of the initial upload and per page of the initial download.
+    int porRequisicao = 300;
+    int porRequisicaoBuscaInicial = 1000;
 };
+
+// The root's bindings of the sync services built, each once for the process and answered
+// also by its entity's interface, which feature services write through.
+std::vector<Binding> binds();
 
 const std::vector<Linha>& linhas();
 // The services of the rows that have one, built from the bindings, in the rows' order.

@@ -40,24 +40,31 @@ public:
 
     explicit BaseSincService(std::shared_ptr<R> repository) : repository_(std::move(repository)) {}
 
-    // A new contract holding `data`, written with this device's id.
-    virtual C createContract(std::optional<T> data) const = 0;
+    // A new contract holding `data` (none: the empty contract a cloud answer is read into),
+    // carrying this device's id as it stands at this moment (the zero id until the device is
+    // registered).
+    virtual C createContract(std::optional<T> data) const {
+        if constexpr (std::is_constructible_v<C, std::optional<T>, QString>) {
+            return C(std::move(data), BaseCentralizadaState::idDispositivo());
+        } else {
+            if (!data) return C();
+            return C(std::move(*data), BaseCentralizadaState::idDispositivo());
+        }
+    }
 
     QString getNomeEntidade() const override { return repository_->getTableName(); }
 
-    // Records per request of the initial upload and of the initial download.
-    virtual int dadosPorRequisicao() const { return 300; }
-    virtual int dadosPorRequisicaoBuscaInicial() const { return 1000; }
-
     // --- The entity's REST exchange; each answers the record as the centralised base holds it.
+    // Not virtual: an entity's published interface may offer the same calls answering the
+    // record itself (record_sinc_service.h).
 
-    virtual C post(const T& record) {
+    C post(const T& record) {
         return lerContrato(BaseCentralizadaApi::post(endPoint(), createContract(record).toJson()));
     }
-    virtual C put(const T& record) {
+    C put(const T& record) {
         return lerContrato(BaseCentralizadaApi::put(endPoint(), createContract(record).toJson()));
     }
-    virtual C getById(const QString& id) { return lerContrato(BaseCentralizadaApi::get(caminho(id))); }
+    C getById(const QString& id) { return lerContrato(BaseCentralizadaApi::get(caminho(id))); }
     QList<C> getAll() { return lerContratos(BaseCentralizadaApi::getAll(endPoint())); }
     QList<C> updatePatch(const JsonPatchDocument& document) {
         return lerContratos(BaseCentralizadaApi::patch(endPoint(), document.toJson()));

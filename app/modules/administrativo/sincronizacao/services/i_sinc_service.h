@@ -21,6 +21,9 @@ public:
     virtual QString getDescricaoEntidade() const = 0;
     // Applying this entity's changes from other devices changes the stock on hand.
     virtual bool afetaEstoque() const { return false; }
+    // Records per request of the initial upload and per page of the initial download.
+    virtual int dadosPorRequisicao() const { return 300; }
+    virtual int dadosPorRequisicaoBuscaInicial() const { return 1000; }
 
     // Sends the record one outbox row names: posted when the row says "insert", put when it
     // says "update". A record gone from this device sends nothing and counts as sent, and so

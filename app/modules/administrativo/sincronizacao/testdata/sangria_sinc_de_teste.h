@@ -38,9 +38,6 @@ public:
 
     QString endPoint() const override { return QStringLiteral("sangrias"); }
     QString getDescricaoEntidade() const override { return QStringLiteral("sangrias"); }
-    SangriaContractDeTeste createContract(std::optional<SangriaDto> data) const override {
-        return SangriaContractDeTeste(std::move(data), BaseCentralizadaState::idDispositivo());
-    }
 
     QStringList depoisDeSalvarVistos;
 
