@@ -130,18 +130,19 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<TaxaServicoService>(As<ITaxaServicoService>{}, [](Injector& i) {
             return std::make_shared<TaxaServicoService>(i.get<TaxaServicoRepositoryLocal>(), nullptr);
         }),
-        // The open table and tab services: the counter and the tables-and-tabs settings ask them.
-        // The sessions' exchange with the centralised base is not bound yet: while it is active
-        // the checks that need it refuse instead of answering for this device alone.
+        // The open table and tab services: the counter and the tables-and-tabs settings ask them,
+        // across the company's devices while the centralised base is active.
         Bind::lazySingleton<VendaAtendimentoService>(As<IVendaAtendimentoService>{}, [](Injector& i) {
-            return std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(), nullptr,
+            return std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(),
+                                                             i.get<IVendaAtendimentoSincService>(),
                                                              i.get<ITaxaServicoRepositoryLocal>());
         }),
         Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}, [](Injector& i) {
             std::shared_ptr<AppController> app = i.get<AppController>();
             // Saves run off the user-interface thread; the application-wide copy lives on it.
             return std::make_shared<ConfigMesasComandasService>(
-                i.get<ConfigMesasComandasRepositoryLocal>(), nullptr, [app](const ConfigMesasComandasDto& config) {
+                i.get<ConfigMesasComandasRepositoryLocal>(), i.get<IConfigMesasComandasSincService>(),
+                [app](const ConfigMesasComandasDto& config) {
                     OffUiThread::runOnThreadOf(app.get(), [&] { app->setConfigMesasComandasDto(config); });
                 });
         }),
@@ -282,8 +283,9 @@ std::vector<Binding> AppModule::sharedBinds() {
             d.repository = i.get<IMesaComandaRepository>();
             d.vendas = i.get<VendaRepositoryLocal>();
             d.mesasLocal = std::make_shared<MesaConfigRepositoryLocal>();
-            // The tables' own service as the settings build it; its cloud exchange is not bound yet.
-            d.mesas = std::make_shared<MesaConfigService>(d.mesasLocal);
+            // The tables' own service as the settings build it.
+            d.mesaSinc = i.get<IMesaConfigSincService>();
+            d.mesas = std::make_shared<MesaConfigService>(d.mesasLocal, d.mesaSinc);
             d.atendimentos = i.get<IVendaAtendimentoService>();
             d.ordensPagamento = i.get<IOrdemPagamentoApiService>();
             d.vendaService = i.get<IVendaService>();

@@ -1,6 +1,15 @@
 #include "app/app_sinc_services.h"
 
+#include <QCoreApplication>
+
+#include "app/app_controller.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/comanda_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/config_mesas_comandas_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/mesa_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/venda_atendimento_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/services/venda_item_transferencia_sinc_service.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/router/injector.h"
 
 namespace AppSincServices {
@@ -12,7 +21,32 @@ std::shared_ptr<ISincService> servico(Injector& injector) {
 }
 
 std::vector<Binding> binds() {
-    return {};
+    return {
+        // Tables and tabs.
+        Bind::lazySingleton<ConfigMesasComandasSincService>(As<IConfigMesasComandasSincService>{}, [](Injector& i) {
+            // The application's copy lives on the interface thread, and so is the injector used.
+            Injector* injector = &i;
+            return std::make_shared<ConfigMesasComandasSincService>(
+                std::make_shared<ConfigMesasComandasRepositoryLocal>(), [injector](const ConfigMesasComandasDto& config) {
+                    OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&] {
+                        injector->get<AppController>()->setConfigMesasComandasDto(config);
+                    });
+                });
+        }),
+        Bind::lazySingleton<ComandaConfigSincService>(As<IComandaConfigSincService>{}, [](Injector&) {
+            return std::make_shared<ComandaConfigSincService>(std::make_shared<ComandaConfigRepositoryLocal>());
+        }),
+        Bind::lazySingleton<MesaConfigSincService>(As<IMesaConfigSincService>{}, [](Injector&) {
+            return std::make_shared<MesaConfigSincService>(std::make_shared<MesaConfigRepositoryLocal>());
+        }),
+        Bind::lazySingleton<VendaAtendimentoSincService>(As<IVendaAtendimentoSincService>{}, [](Injector&) {
+            return std::make_shared<VendaAtendimentoSincService>(std::make_shared<VendaAtendimentoRepository>());
+        }),
+        Bind::lazySingleton<VendaItemTransferenciaSincService>(As<IVendaItemTransferenciaSincService>{}, [](Injector&) {
+            return std::make_shared<VendaItemTransferenciaSincService>(
+                std::make_shared<VendaItemTransferenciaRepositoryLocal>());
+        }),
+    };
 }
 
 const std::vector<Linha>& linhas() {
@@ -49,14 +83,14 @@ const std::vector<Linha>& linhas() {
         {"NfeConfigSincService", QStringLiteral("config_nfe"), QStringLiteral("NfeConfigs"), QStringLiteral("certificado digital"), {}, 20, 1000},
         {"DfeConfigSincService", QStringLiteral("config_dfe"), QStringLiteral("dfeconfig"), QStringLiteral("configurações de notas fiscais"), {}},
         {"ProdComposicaoItemSincService", QStringLiteral("prod_composicao_item"), QStringLiteral("ComposicoesItens"), QStringLiteral("itens composição"), {}},
-        {"ConfigMesasComandasSincService", QStringLiteral("config_mesas_comandas"), QStringLiteral("configMesasComandas"), QStringLiteral("configuração das mesas e comandas"), {}},
-        {"ComandaConfigSincService", QStringLiteral("comanda_config"), QStringLiteral("comandaConfig"), QStringLiteral("configuração das comandas"), {}},
-        {"MesaConfigSincService", QStringLiteral("mesa_config"), QStringLiteral("mesaConfig"), QStringLiteral("configuração das mesas"), {}},
+        {"ConfigMesasComandasSincService", QStringLiteral("config_mesas_comandas"), QStringLiteral("configMesasComandas"), QStringLiteral("configuração das mesas e comandas"), &servico<ConfigMesasComandasSincService>},
+        {"ComandaConfigSincService", QStringLiteral("comanda_config"), QStringLiteral("comandaConfig"), QStringLiteral("configuração das comandas"), &servico<ComandaConfigSincService>},
+        {"MesaConfigSincService", QStringLiteral("mesa_config"), QStringLiteral("mesaConfig"), QStringLiteral("configuração das mesas"), &servico<MesaConfigSincService>},
         {"ConfigCatalogoCupomSincService", QStringLiteral("config_cupom_desconto"), QStringLiteral("ConfigCupomDesconto"), QStringLiteral("Configurações de cupons de desconto"), {}},
-        {"VendaAtendimentoSincService", QStringLiteral("venda_atendimento"), QStringLiteral("vendaAtendimento"), QStringLiteral("venda com atendimento"), {}},
+        {"VendaAtendimentoSincService", QStringLiteral("venda_atendimento"), QStringLiteral("vendaAtendimento"), QStringLiteral("venda com atendimento"), &servico<VendaAtendimentoSincService>},
         {"TaxaServicoSincService", QStringLiteral("taxa_servico"), QStringLiteral("taxaServico"), QStringLiteral("taxas de serviço"), {}},
         {"ContaPagarReceberSincService", QStringLiteral("conta_pagar_receber"), QStringLiteral("contaPagarReceber"), QStringLiteral("Contas a receber"), {}},
-        {"VendaItemTransferenciaSincService", QStringLiteral("venda_item_transferencia"), QStringLiteral("VendaItensTransferencia"), QStringLiteral("transferência de itens"), {}},
+        {"VendaItemTransferenciaSincService", QStringLiteral("venda_item_transferencia"), QStringLiteral("VendaItensTransferencia"), QStringLiteral("transferência de itens"), &servico<VendaItemTransferenciaSincService>},
         {"ConfigRovixSincService", QStringLiteral("config_rovix"), QStringLiteral("ConfigRovix"), QStringLiteral("configurações do Rovix"), {}},
         {"EntregadorSincService", QStringLiteral("entregador"), QStringLiteral("entregador"), QStringLiteral("entregador"), {}},
         {"VendaSincService", QStringLiteral("venda"), QStringLiteral("vendas"), QStringLiteral("vendas"), {}, 20, 200},

@@ -24,12 +24,15 @@ std::vector<Binding> MesasComandasModule::binds() const {
             MesasComandasController::Dependencias d;
             d.mesaComandaService = i.get<IMesaComandaService>();
             d.atendimentoService = i.get<IVendaAtendimentoService>();
-            d.comandaConfigService = std::make_shared<ComandaConfigService>();
+            d.comandaConfigService = std::make_shared<ComandaConfigService>(
+                std::make_shared<ComandaConfigRepositoryLocal>(), i.get<IComandaConfigSincService>());
             d.pedidoErrorService = i.get<IIntegracoesPedidoErrorService>();
             d.comprovanteService = i.get<IComprovanteService>();
             d.configComprovantesService = i.get<IConfigComprovantesService>();
             d.config = [app] { return app->configMesasComandas(); };
             d.operador = [app] { return app->operador(); };
+            d.mesaSinc = i.get<IMesaConfigSincService>();
+            d.atendimentoSinc = i.get<IVendaAtendimentoSincService>();
             return std::make_shared<MesasComandasController>(std::move(d));
         }),
     };
@@ -57,7 +60,9 @@ std::vector<ModuleRoute> MesasComandasModule::routes() const {
                         const auto a = app.lock();
                         return a && a->configMesasComandas().has_value();
                     },
-                    std::make_shared<MesaConfigService>(), i.get<IMesaComandaService>());
+                    std::make_shared<MesaConfigService>(std::make_shared<MesaConfigRepositoryLocal>(),
+                                                        i.get<IMesaConfigSincService>()),
+                    i.get<IMesaComandaService>());
                 return new LocalizacaoComandaPage(std::move(controller));
             })};
 }

@@ -88,6 +88,7 @@ qint64 FakeCentralizedBaseStore::appendFeed(const QString& nomeEntidade, const Q
 std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackRequest& request, const QString& path) {
     const QStringList parts = path.split(QLatin1Char('/'));
     const QString& method = request.method;
+    if (std::optional<LoopbackResponse> atendimentos = answerAtendimentos(request, parts)) return atendimentos;
     if (parts.size() == 3 && parts[0] == QLatin1String("sincronizacoes") && parts[2] == QLatin1String("filtrar") &&
         method == QLatin1String("GET")) {
         const qint64 ultimo = parts[1].toLongLong();

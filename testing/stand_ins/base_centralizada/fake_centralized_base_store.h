@@ -14,6 +14,17 @@
 // company's change feed, which every accepted POST and PUT extends with
 // {id, dataHora, nomeEntidade, idEntidade, idDispositivo, operacao 0/1/2}. Not thread-safe:
 // the double calls it under its own lock.
+//
+// The table and tab services' routes (fake_centralized_base_atendimentos.cpp) read the open
+// services from the "vendaAtendimento" records and from the sessions nested in the "vendas"
+// records: a session is open while neither it nor its sale is deleted and the sale is not
+// finished (a session whose sale the store lacks counts as open).
+//   POST vendaAtendimento/disponivel/identificador {"identificador"} -> {"disponivel"}: no open
+//     session has that identifier (trimmed, in any case);
+//   GET vendaAtendimento/exists/atendimento-aberto[-mesa-comanda] -> {"exists"}: some open
+//     session (on a table or tab);
+//   GET vendas/atendimento-da-mesa/{id}, vendas/atendimento-da-comanda/{id} -> the open sale of
+//     that table or tab, or 204.
 class FakeCentralizedBaseStore {
 public:
     using Json = nlohmann::ordered_json;
@@ -45,6 +56,8 @@ public:
     void setPageDelayMs(int ms) { pageDelayMs_ = ms; }
 
 private:
+    std::optional<LoopbackResponse> answerAtendimentos(const LoopbackRequest& request, const QStringList& parts);
+
     struct Entity {
         QString nomeEntidade;
         std::vector<Json> records;

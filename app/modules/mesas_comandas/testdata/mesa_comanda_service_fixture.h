@@ -28,6 +28,8 @@ public:
     bool existsAtendimentoAbertoEmMesaOuComanda() override { return false; }
     bool verificaIdentificadorDisponivel(const QString&) override { return true; }
     QList<VendaAtendimentoDto> updatePatch(const JsonPatchDocument&) override { return {}; }
+    VendaAtendimentoDto post(const VendaAtendimentoDto& atendimento) override { return atendimento; }
+    VendaAtendimentoDto put(const VendaAtendimentoDto& atendimento) override { return atendimento; }
 };
 
 // The cards' service over a real file: real sales, tables and sessions, payment orders on the

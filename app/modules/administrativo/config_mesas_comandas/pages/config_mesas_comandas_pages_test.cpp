@@ -14,6 +14,8 @@
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
 #include "app/modules/administrativo/config_taxa_servico/pages/config_taxa_servico_busca_page.h"
 #include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/comanda_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/mesa_config_sinc_service.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
@@ -38,6 +40,12 @@ public:
                 return std::make_shared<TaxaServicoService>(std::make_shared<TaxaServicoRepositoryLocal>(), nullptr);
             }),
             Bind::instance<AppController>(std::make_shared<AppController>()),
+            Bind::lazySingleton<MesaConfigSincService>(As<IMesaConfigSincService>{}, [](Injector&) {
+                return std::make_shared<MesaConfigSincService>(std::make_shared<MesaConfigRepositoryLocal>());
+            }),
+            Bind::lazySingleton<ComandaConfigSincService>(As<IComandaConfigSincService>{}, [](Injector&) {
+                return std::make_shared<ComandaConfigSincService>(std::make_shared<ComandaConfigRepositoryLocal>());
+            }),
         };
     }
     std::vector<ModuleRoute> routes() const override {

@@ -23,6 +23,8 @@ protected:
     void exigirEnvioBaseCentralizada() const {
         if (BaseCentralizadaState::ativada()) sincServiceExigido(sinc_);
     }
+    // The entity's sync service, for the entity's own calls to the centralised base.
+    S& sinc() const { return sincServiceExigido(sinc_); }
 
     std::optional<T> onPostBaseCentralizada(const T& record) override { return sincServiceExigido(sinc_).post(record); }
     std::optional<T> onPutBaseCentralizada(const T& record, DatabaseExecutor*) override {

@@ -8,10 +8,9 @@
 std::vector<Binding> ComandaConfigModule::binds() const {
     return {
         Bind::lazySingleton<ComandaConfigRepositoryLocal>(),
-        // The tabs' cloud exchange is not bound yet: with the centralised base active a save is
-        // refused rather than kept on this device alone.
         Bind::lazySingleton<ComandaConfigService>(As<IComandaConfigService>{}, [](Injector& i) {
-            return std::make_shared<ComandaConfigService>(i.get<ComandaConfigRepositoryLocal>(), nullptr);
+            return std::make_shared<ComandaConfigService>(i.get<ComandaConfigRepositoryLocal>(),
+                                                          i.get<IComandaConfigSincService>());
         }),
         Bind::perPage<ComandaConfigController>([](Injector& i) {
             return std::make_shared<ComandaConfigController>(i.get<IComandaConfigService>(),

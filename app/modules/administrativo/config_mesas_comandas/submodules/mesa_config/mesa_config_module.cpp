@@ -8,10 +8,8 @@
 std::vector<Binding> MesaConfigModule::binds() const {
     return {
         Bind::lazySingleton<MesaConfigRepositoryLocal>(),
-        // The tables' cloud exchange is not bound yet: with the centralised base active a
-        // save is refused rather than kept on this device alone.
         Bind::lazySingleton<MesaConfigService>(As<IMesaConfigService>{}, [](Injector& i) {
-            return std::make_shared<MesaConfigService>(i.get<MesaConfigRepositoryLocal>(), nullptr);
+            return std::make_shared<MesaConfigService>(i.get<MesaConfigRepositoryLocal>(), i.get<IMesaConfigSincService>());
         }),
         Bind::perPage<MesaConfigController>([](Injector& i) {
             return std::make_shared<MesaConfigController>(i.get<IMesaConfigService>(),

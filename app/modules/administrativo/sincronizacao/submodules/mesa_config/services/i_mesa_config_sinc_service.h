@@ -3,16 +3,13 @@
 #include <optional>
 
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/dtos/mesa_config_dto.h"
+#include "app/modules/administrativo/sincronizacao/services/i_record_sinc_service.h"
 #include "app/shared/services/saved_record_stream.h"
 
 // The exchange of the configured tables with the centralised base (endpoint "mesaConfig"). Each
 // call answers the record as the central server stored it; failures reach the caller as the client's exceptions.
-class IMesaConfigSincService {
+class IMesaConfigSincService : public IRecordSincService<MesaConfigDto> {
 public:
-    virtual ~IMesaConfigSincService() = default;
-
-    virtual MesaConfigDto post(const MesaConfigDto& record) = 0;
-    virtual MesaConfigDto put(const MesaConfigDto& record) = 0;
     // The table as the central server holds it; none when it has no such table.
     virtual std::optional<MesaConfigDto> getById(const QString& id) = 0;
 

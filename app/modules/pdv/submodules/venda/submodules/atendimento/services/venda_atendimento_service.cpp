@@ -1,7 +1,5 @@
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 
-#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
-
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store_factory.h"
 #include "app/shared/dtos/uuid.h"
@@ -9,7 +7,7 @@
 VendaAtendimentoService::VendaAtendimentoService(std::shared_ptr<VendaAtendimentoRepository> repository,
                                                  std::shared_ptr<IVendaAtendimentoSincService> sinc,
                                                  std::shared_ptr<ITaxaServicoRepositoryLocal> taxas)
-    : BaseService(std::move(repository)), sinc_(std::move(sinc)), taxas_(std::move(taxas)) {}
+    : WriteThroughService(std::move(repository), std::move(sinc)), taxas_(std::move(taxas)) {}
 
 std::shared_ptr<VendaStore> VendaAtendimentoService::montarVendaComAtendimento(const QString& idMesa,
                                                                               const QString& idComanda,
@@ -31,17 +29,17 @@ std::shared_ptr<VendaStore> VendaAtendimentoService::montarVendaComAtendimento(c
 
 bool VendaAtendimentoService::existsAtendimentoAberto() {
     if (repository().existsAtendimentoAberto(true)) return true;
-    return BaseCentralizadaState::ativada() && sincServiceExigido(sinc_).existsAtendimentoAberto();
+    return BaseCentralizadaState::ativada() && sinc().existsAtendimentoAberto();
 }
 
 bool VendaAtendimentoService::existsAtendimentoAbertoEmMesaOuComanda() {
     if (repository().existsAtendimentoAberto(false)) return true;
-    return BaseCentralizadaState::ativada() && sincServiceExigido(sinc_).existsAtendimentoAbertoEmMesaOuComanda();
+    return BaseCentralizadaState::ativada() && sinc().existsAtendimentoAbertoEmMesaOuComanda();
 }
 
 bool VendaAtendimentoService::verificaIdentificadorDisponivelAtendimentoAvulso(const QString& identificador) {
     if (!repository().verificaIdentificadorDisponivelAtendimentoAvulso(identificador)) return false;
-    return !BaseCentralizadaState::ativada() || sincServiceExigido(sinc_).verificaIdentificadorDisponivel(identificador);
+    return !BaseCentralizadaState::ativada() || sinc().verificaIdentificadorDisponivel(identificador);
 }
 
 VendaAtendimentoDto VendaAtendimentoService::updateEmFechamento(VendaAtendimentoDto atendimento) {
@@ -53,7 +51,7 @@ VendaAtendimentoDto VendaAtendimentoService::updateEmFechamento(VendaAtendimento
             Operations(QStringLiteral("Versao"), atendimento.versao, id, 1),
             Operations(QStringLiteral("IdDispositivo"), BaseCentralizadaState::idDispositivo().toStdString(), id, 2)};
         const QList<VendaAtendimentoDto> respondidos =
-            sincServiceExigido(sinc_).updatePatch(JsonPatchDocument({id, id, id}, operacoes));
+            sinc().updatePatch(JsonPatchDocument({id, id, id}, operacoes));
         if (respondidos.isEmpty())
             throw AppException(QStringLiteral("A base centralizada não devolveu o atendimento alterado."));
         atendimento = respondidos.first();

@@ -5,7 +5,7 @@
 #include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/i_venda_atendimento_sinc_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
-#include "app/shared/services/base_service.h"
+#include "app/modules/administrativo/sincronizacao/services/write_through_service.h"
 
 class VendaStore;
 
@@ -24,9 +24,11 @@ public:
 };
 
 // The service of the tables-and-tabs screens. Its answers about open services and free
-// identifiers hold across the company's devices while the centralised base is active.
-class VendaAtendimentoService : public BaseService<VendaAtendimentoDto, VendaAtendimentoRepository>,
-                                public IVendaAtendimentoService {
+// identifiers hold across the company's devices while the centralised base is active, and a
+// session it writes goes to the centralised base first.
+class VendaAtendimentoService
+    : public WriteThroughService<VendaAtendimentoDto, VendaAtendimentoRepository, BaseService, IVendaAtendimentoSincService>,
+      public IVendaAtendimentoService {
 public:
     VendaAtendimentoService(std::shared_ptr<VendaAtendimentoRepository> repository,
                             std::shared_ptr<IVendaAtendimentoSincService> sinc,
@@ -40,6 +42,5 @@ public:
     VendaAtendimentoDto updateEmFechamento(VendaAtendimentoDto atendimento) override;
 
 private:
-    std::shared_ptr<IVendaAtendimentoSincService> sinc_;
     std::shared_ptr<ITaxaServicoRepositoryLocal> taxas_;
 };

@@ -20,6 +20,14 @@ public:
         patch = documento.toJson();
         return resposta;
     }
+    VendaAtendimentoDto post(const VendaAtendimentoDto& atendimento) override {
+        chamadas << QStringLiteral("post");
+        return atendimento;
+    }
+    VendaAtendimentoDto put(const VendaAtendimentoDto& atendimento) override {
+        chamadas << QStringLiteral("put");
+        return atendimento;
+    }
 
     QStringList chamadas;
     bool abertoNaNuvem = true;
