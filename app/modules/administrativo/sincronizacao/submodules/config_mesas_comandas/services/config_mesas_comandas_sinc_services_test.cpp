@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/app_controller.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/services/comanda_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
@@ -23,8 +24,11 @@ public:
     std::shared_ptr<MesaConfigSincService> mesas = std::make_shared<MesaConfigSincService>(std::make_shared<MesaConfigRepositoryLocal>());
     std::shared_ptr<ComandaConfigSincService> comandas =
         std::make_shared<ComandaConfigSincService>(std::make_shared<ComandaConfigRepositoryLocal>());
-    QList<ConfigMesasComandasDto> recebidas;
-    std::function<void(const ConfigMesasComandasDto&)> aoReceber = [this](const ConfigMesasComandasDto& c) { recebidas << c; };
+    // The application's state, as the root hands the downloaded setting to it.
+    AppController app;
+    std::function<void(const ConfigMesasComandasDto&)> aoReceber = [this](const ConfigMesasComandasDto& c) {
+        app.setConfigMesasComandasDto(c);
+    };
     std::shared_ptr<ConfigMesasComandasSincService> configs = std::make_shared<ConfigMesasComandasSincService>(
         std::make_shared<ConfigMesasComandasRepositoryLocal>(), [this](const ConfigMesasComandasDto& c) { aoReceber(c); });
 };
@@ -38,9 +42,9 @@ TEST_F(ConfigMesasComandasSincServicesTest, EveryDownloadedSettingBecomesTheCurr
 
     configs->sincFromCloud(entrada(QStringLiteral("config_mesas_comandas"), QStringLiteral("cfg"), SincronizacaoDto::kInsert));
     EXPECT_FALSE(ConfigMesasComandasRepositoryLocal().get()->habilitado);
-    ASSERT_EQ(recebidas.size(), 1);
-    EXPECT_TRUE(recebidas[0].habilitado);
-    EXPECT_EQ(recebidas[0].tipoAtendimento, EnumTipoAtendimentoConfig::comandas);
+    ASSERT_TRUE(app.configMesasComandas().has_value());
+    EXPECT_TRUE(app.configMesasComandas()->habilitado);
+    EXPECT_EQ(app.configMesasComandas()->tipoAtendimento, EnumTipoAtendimentoConfig::comandas);
 
     aoReceber = [](const ConfigMesasComandasDto&) { throw AppException(QStringLiteral("Tela fechada.")); };
     EXPECT_NO_THROW(configs->sincFromCloud(

@@ -56,6 +56,18 @@ TEST_F(VendaAtendimentoSincServiceTest, TheCloudChecksAskTheCentralisedBaseAcros
     EXPECT_EQ(pedidos("vendaAtendimento/exists/atendimento-aberto-mesa-comanda")[0].method, QStringLiteral("GET"));
 }
 
+// The sale's sync asks for the open sale of a table or tab; the double answers it from the
+// sessions it holds, and 204 while there is none.
+TEST_F(VendaAtendimentoSincServiceTest, TheOpenSaleOfATableOrTabIsAnsweredOrNoContent) {
+    naNuvem(QStringLiteral("vendas"), venda(QStringLiteral("v1"), atendimento(QStringLiteral("a1"), QStringLiteral("v1"),
+                                                                              QStringLiteral("3"), QStringLiteral("mesa 3"))));
+    EXPECT_EQ(BaseCentralizadaApi::get(QStringLiteral("vendas/atendimento-da-mesa/") + Api::pathSegment(QStringLiteral("mesa 3")))
+                  .at("id"),
+              "v1");
+    EXPECT_THROW(BaseCentralizadaApi::get(QStringLiteral("vendas/atendimento-da-mesa/mesa-4")), NoContentException);
+    EXPECT_THROW(BaseCentralizadaApi::get(QStringLiteral("vendas/atendimento-da-comanda/mesa%203")), NoContentException);
+}
+
 // A check whose answer lacks its boolean fails rather than answering for the company.
 TEST_F(VendaAtendimentoSincServiceTest, AnAnswerWithoutItsBooleanFailsTheCheck) {
     base.script(QStringLiteral("POST"), QStringLiteral("vendaAtendimento/disponivel/identificador"),
