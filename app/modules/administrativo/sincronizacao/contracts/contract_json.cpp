@@ -1,5 +1,8 @@
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "app/modules/administrativo/sincronizacao/contracts/contract_type_exception.h"
 #include "app/shared/time/clock.h"
 #include "pkg_utils/utils/date_time_utils.h"
@@ -15,6 +18,8 @@ QString deUtf8(const std::string& value) { return QString::fromUtf8(value.data()
 Json texto(const QString& value) { return value.isNull() ? Json() : Json(utf8(value)); }
 
 Json inteiro(std::optional<int> value) { return value ? Json(*value) : Json(); }
+
+Json inteiro64(std::optional<qint64> value) { return value ? Json(static_cast<std::int64_t>(*value)) : Json(); }
 
 Json numero(std::optional<double> value) { return value ? Json(*value) : Json(); }
 
@@ -78,11 +83,27 @@ QString Leitor::textoObrigatorio(const char* key) const {
     return texto(key);
 }
 
-std::optional<int> Leitor::inteiro(const char* key) const {
+std::optional<qint64> Leitor::inteiro64(const char* key) const {
     const Json* v = valor(key);
     if (!v) return std::nullopt;
+    // Above the signed range the parser keeps the number unsigned.
+    if (v->is_number_unsigned() && v->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
+        falhar(key);
     if (!v->is_number_integer()) falhar(key);
-    return v->get<int>();
+    return static_cast<qint64>(v->get<std::int64_t>());
+}
+
+qint64 Leitor::inteiro64Obrigatorio(const char* key) const {
+    const auto v = inteiro64(key);
+    if (!v) falhar(key);
+    return *v;
+}
+
+std::optional<int> Leitor::inteiro(const char* key) const {
+    const auto v = inteiro64(key);
+    if (!v) return std::nullopt;
+    if (*v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) falhar(key);
+    return static_cast<int>(*v);
 }
 
 int Leitor::inteiroObrigatorio(const char* key) const {

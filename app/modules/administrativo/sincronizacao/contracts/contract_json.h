@@ -16,6 +16,8 @@ using Json = nlohmann::ordered_json;
 
 Json texto(const QString& value);
 Json inteiro(std::optional<int> value);
+// Ids and counters that can pass 2^31 (NSU values, protocol numbers, feed and order ids).
+Json inteiro64(std::optional<qint64> value);
 Json numero(std::optional<double> value);
 Json flag(std::optional<bool> value);
 // Converted to local time first.
@@ -57,14 +59,20 @@ public:
     bool presente(const char* key) const;
     QString texto(const char* key) const;
     QString textoObrigatorio(const char* key) const;
+    // Only a JSON integer within the field's range: a larger one fails instead of wrapping
+    // (4294967298 never reads as 2), as a floating number or a text does.
     std::optional<int> inteiro(const char* key) const;
     int inteiroObrigatorio(const char* key) const;
+    std::optional<qint64> inteiro64(const char* key) const;
+    qint64 inteiro64Obrigatorio(const char* key) const;
     // Only a JSON number in floating form: an integral number fails, as text does.
     std::optional<double> numero(const char* key) const;
     double numeroObrigatorio(const char* key) const;
     std::optional<bool> flag(const char* key) const;
     bool flagObrigatorio(const char* key) const;
-    // Blank or absent gives no time.
+    // Blank or absent gives no time. The server writes microseconds; the time keeps the
+    // milliseconds, as every stored time does. Text that is no ISO-8601 time fails with a
+    // FormatException.
     QDateTime dataHora(const char* key) const;
     // "id", "dataHoraCriado", "dataHoraDeletado" and "dataHoraUltimaAlteracao".
     BaseDtoFields base() const;

@@ -3,6 +3,7 @@
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 #include "app/modules/administrativo/sincronizacao/contracts/contract_type_exception.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 namespace {
 
@@ -56,6 +57,59 @@ TEST(ContractJsonTest, ReadersTakeEachKeyOnlyInItsOwnType) {
     falha([&] { return l.objeto("t"); });
     falha([&] { return l.textoObrigatorio("n"); });
     falha([&] { return l.inteiroObrigatorio("ausente"); });
+}
+
+TEST(ContractJsonTest, IntegersAreReadWithinTheirFieldsRangeNeverWrapped) {
+    const Json json = Json::parse(R"({"int_max":2147483647,"int_min":-2147483648,"acima":2147483648,
+                                     "abaixo":-2147483649,"quatro_giga":4294967298,"nsu":123456789012345,
+                                     "i64_max":9223372036854775807,"u64":9223372036854775808,
+                                     "enorme":18446744073709551616,"fracao":1.0})");
+    const ContractJson::Leitor l(json, "Teste");
+    struct Caso {
+        const char* key;
+        std::optional<qint64> como32;  // none: refused
+        std::optional<qint64> como64;
+    };
+    const Caso casos[] = {
+        {"int_max", 2147483647, 2147483647},
+        {"int_min", -2147483648LL, -2147483648LL},
+        {"acima", std::nullopt, 2147483648LL},
+        {"abaixo", std::nullopt, -2147483649LL},
+        {"quatro_giga", std::nullopt, 4294967298LL},
+        {"nsu", std::nullopt, 123456789012345LL},
+        {"i64_max", std::nullopt, std::numeric_limits<qint64>::max()},
+        {"u64", std::nullopt, std::nullopt},
+        {"enorme", std::nullopt, std::nullopt},  // the parser keeps it as a floating number
+        {"fracao", std::nullopt, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.key);
+        if (c.como32) EXPECT_EQ(l.inteiro(c.key), c.como32);
+        else EXPECT_THROW(l.inteiro(c.key), ContractTypeException);
+        if (c.como64) EXPECT_EQ(l.inteiro64Obrigatorio(c.key), c.como64);
+        else EXPECT_THROW(l.inteiro64(c.key), ContractTypeException);
+    }
+    EXPECT_EQ(ContractJson::inteiro64(4294967298LL).dump(), "4294967298");
+    EXPECT_EQ(ContractJson::inteiro64(std::nullopt).dump(), "null");
+    EXPECT_THROW(l.inteiro64Obrigatorio("ausente"), ContractTypeException);
+}
+
+TEST(ContractJsonTest, TimesAreReadAsTheServerWritesThemAndWrittenWithMilliseconds) {
+    const Json json = Json::parse(R"({"micro":"2026-01-02T09:05:07.123456","dotnet":"2026-01-02T09:05:07.1234567",
+                                     "segundos":"2026-01-02T09:05:07","zero":"2026-01-02T09:05:07.000000",
+                                     "utc":"2026-01-02T12:00:00.250Z","ruim":"02/01/2026","numero":20260102})");
+    const ContractJson::Leitor l(json, "Teste");
+    const QDateTime esperado(QDate(2026, 1, 2), QTime(9, 5, 7, 123));
+    EXPECT_EQ(l.dataHora("micro"), esperado);
+    EXPECT_EQ(l.dataHora("dotnet"), esperado);
+    EXPECT_EQ(l.dataHora("segundos"), QDateTime(QDate(2026, 1, 2), QTime(9, 5, 7)));
+    EXPECT_EQ(ContractJson::dataHora(l.dataHora("zero")).dump(), "\"2026-01-02T09:05:07.000\"");
+    EXPECT_EQ(ContractJson::dataHora(l.dataHora("micro")).dump(), "\"2026-01-02T09:05:07.123\"");
+    const QDateTime utc = l.dataHora("utc");
+    EXPECT_EQ(utc.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(utc.toUTC(), QDateTime(QDate(2026, 1, 2), QTime(12, 0, 0, 250), Qt::UTC));
+    EXPECT_THROW(l.dataHora("ruim"), FormatException);
+    EXPECT_THROW(l.dataHora("numero"), ContractTypeException);
 }
 
 }  // namespace
