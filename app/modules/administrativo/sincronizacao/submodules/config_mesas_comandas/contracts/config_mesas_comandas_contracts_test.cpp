@@ -4,16 +4,12 @@
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/contracts/comanda_config_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/contracts/config_mesas_comandas_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/contracts/mesa_config_contract.h"
+#include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
 
 namespace config_mesas_comandas_contracts_test {
 
 using Json = nlohmann::ordered_json;
-
-QStringList chaves(const Json& json) {
-    QStringList nomes;
-    for (const auto& [chave, valor] : json.items()) nomes << QString::fromStdString(chave);
-    return nomes;
-}
+using contrato_casos::chaves;
 
 Json semChave(Json json, const char* chave) {
     json.erase(chave);
@@ -24,14 +20,18 @@ Json com(Json json, const char* chave, Json valor) {
     return json;
 }
 
-const QStringList kBase{"id", "dataHoraCriado", "dataHoraUltimaAlteracao", "dataHoraDeletado", "idDispositivo"};
+std::vector<std::string> comBase(std::vector<std::string> proprias) {
+    std::vector<std::string> todas{"id", "dataHoraCriado", "dataHoraUltimaAlteracao", "dataHoraDeletado", "idDispositivo"};
+    todas.insert(todas.end(), proprias.begin(), proprias.end());
+    return todas;
+}
 
 // The settings records write the last change between the creation and the deletion time, and a
 // record never saved keeps its creation time null.
 TEST(ConfigMesasComandasContractsTest, KeysInOrderAndANeverSavedRecordKeepsItsTimesNull) {
     const MesaConfigDto mesa(BaseDtoFields{QStringLiteral("m1"), {}, {}, {}}, 7, true, 3);
     const Json jsonMesa = MesaConfigContract(mesa, QStringLiteral("d")).toJson();
-    EXPECT_EQ(chaves(jsonMesa), kBase + QStringList({"numero", "bloqueada", "versao"}));
+    EXPECT_EQ(chaves(jsonMesa), comBase({"numero", "bloqueada", "versao"}));
     EXPECT_EQ(jsonMesa.dump(),
               R"({"id":"m1","dataHoraCriado":null,"dataHoraUltimaAlteracao":null,"dataHoraDeletado":null,)"
               R"("idDispositivo":"d","numero":7,"bloqueada":true,"versao":3})");
@@ -52,6 +52,22 @@ TEST(ConfigMesasComandasContractsTest, KeysInOrderAndANeverSavedRecordKeepsItsTi
               R"({"id":"cfg","dataHoraCriado":null,"dataHoraUltimaAlteracao":null,"dataHoraDeletado":"2026-01-01T00:00:00.000",)"
               R"("idDispositivo":null,"habilitado":true,"tipoAtendimento":1,"pedirLocalizacaoComanda":false,)"
               R"("limiteConsumoHabilitado":true,"limiteConsumoValor":150.0})");
+}
+
+// Every key a record leaves unset is written null and reads back unset; the limit is the one
+// floating key, refused in integral form.
+TEST(ConfigMesasComandasContractsTest, UnsetKeysReadBackUnsetAndTheLimitRefusesAnInteger) {
+    const Json mesa = MesaConfigContract(MesaConfigDto(BaseDtoFields{}, 1), QString()).toJson();
+    contrato_casos::esperarIdaEVolta<MesaConfigContract>(mesa);
+    contrato_casos::esperarInteiroRecusado<MesaConfigContract>(mesa, {});
+    const Json comanda = ComandaConfigContract(ComandaConfigDto(BaseDtoFields{}, 1), QString()).toJson();
+    contrato_casos::esperarIdaEVolta<ComandaConfigContract>(comanda);
+    contrato_casos::esperarInteiroRecusado<ComandaConfigContract>(comanda, {});
+    const Json config = ConfigMesasComandasContract(ConfigMesasComandasDto(), QString()).toJson();
+    EXPECT_EQ(chaves(config), comBase({"habilitado", "tipoAtendimento", "pedirLocalizacaoComanda",
+                                       "limiteConsumoHabilitado", "limiteConsumoValor"}));
+    contrato_casos::esperarIdaEVolta<ConfigMesasComandasContract>(config);
+    contrato_casos::esperarInteiroRecusado<ConfigMesasComandasContract>(config, {"limiteConsumoValor"});
 }
 
 TEST(ConfigMesasComandasContractsTest, WhatIsWrittenReadsBack) {

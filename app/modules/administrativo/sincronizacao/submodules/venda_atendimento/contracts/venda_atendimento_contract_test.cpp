@@ -2,6 +2,7 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_type_exception.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/contracts/venda_atendimento_contract.h"
+#include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
 #include "app/shared/time/testdata/manual_clock.h"
 
 namespace {
@@ -33,6 +34,19 @@ TEST(VendaAtendimentoContractTest, KeysInOrderAndBack) {
         semChave.erase(obrigatoria);
         EXPECT_THROW(VendaAtendimentoContract().fromJson(semChave), ContractTypeException) << obrigatoria;
     }
+}
+
+// A session without table, tab, sale, location or device reads back as one: a loose service.
+TEST(VendaAtendimentoContractTest, UnsetKeysReadBackUnset) {
+    ManualClock clock(QDateTime(QDate(2026, 1, 2), QTime(20, 0)));
+    VendaAtendimentoDto avulso;
+    avulso.identificador = QStringLiteral("Balcão 2");
+    const auto json = VendaAtendimentoContract(avulso, QString()).toJson();
+    contrato_casos::esperarIdaEVolta<VendaAtendimentoContract>(json);
+    contrato_casos::esperarInteiroRecusado<VendaAtendimentoContract>(json, {});
+    VendaAtendimentoContract lido;
+    lido.fromJson(json);
+    EXPECT_TRUE(lido.record()->idMesa.isNull() && lido.record()->idComanda.isNull());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_type_exception.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/contracts/venda_item_transferencia_contract.h"
+#include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
 #include "app/shared/time/testdata/manual_clock.h"
 
 namespace venda_item_transferencia_contract_test {
@@ -37,6 +38,8 @@ TEST(VendaItemTransferenciaContractTest, KeysInOrderWithTheCurrentTimeForANewRec
     EXPECT_EQ(lida.record()->qtd, 2.0);
     EXPECT_EQ(lida.record()->operacao, EnumOperacaoTransferencia::finalizacaoAtendimentos);
     EXPECT_TRUE(lida.record()->base.dataHoraDeletado.isNull());
+    contrato_casos::esperarIdaEVolta<VendaItemTransferenciaContract>(json);
+    contrato_casos::esperarInteiroRecusado<VendaItemTransferenciaContract>(json, {"qtd"});
 }
 
 // The opening time of the source sale is read strictly: what is not an ISO-8601 time fails
@@ -53,7 +56,6 @@ TEST(VendaItemTransferenciaContractTest, ReadingRefusesWhatTheRecordCannotHold) 
              {"no opening time", com("dataHoraAberturaVendaOriginal", nullptr)},
              {"a blank opening time", com("dataHoraAberturaVendaOriginal", "")},
              {"an opening time that is not a date", com("dataHoraAberturaVendaOriginal", "ontem")},
-             {"a whole quantity written without its fraction", com("qtd", 2)},
              {"no source sale", com("idVendaOriginal", nullptr)},
              {"no line", com("idVendaItem", nullptr)},
          }) {
