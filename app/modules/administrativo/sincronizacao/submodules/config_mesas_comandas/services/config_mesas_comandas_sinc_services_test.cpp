@@ -102,4 +102,14 @@ TEST_F(ConfigMesasComandasSincServicesTest, TablesAreFetchedByAnEncodedIdAndTold
     EXPECT_EQ(MesaConfigRepositoryLocal().getById(id)->versao, 4);
 }
 
+// A contract carries the device's id as the store holds it when the contract is built: the
+// zero id until the device is registered.
+TEST_F(ConfigMesasComandasSincServicesTest, AContractCarriesTheDeviceIdOfTheMomentItIsBuilt) {
+    EXPECT_EQ(comandas->createContract(ComandaConfigDto()).idDispositivo(), kEste);
+    store.setIdDispositivo(IBaseCentralizada::kIdDispositivoZero);
+    EXPECT_EQ(comandas->createContract(ComandaConfigDto()).toJson().at("idDispositivo"),
+              IBaseCentralizada::kIdDispositivoZero.toStdString());
+    EXPECT_EQ(configs->createContract(std::nullopt).record(), std::nullopt);
+}
+
 }  // namespace config_mesas_comandas_sinc_services_test
