@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/config_mesas_comandas/controllers/config_mesas_comandas_controller.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/services/comanda_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
@@ -79,6 +80,32 @@ TEST_F(ConfigMesasComandasSincServicesTest, TheSettingsServicesWriteThroughTheir
     // The central server stamps the last change; the local row keeps its answer.
     EXPECT_FALSE(comandaService.getByNumero(40)->base->dataHoraUltimaAlteracao.isNull());
     EXPECT_EQ(comanda.base->id, comandaService.getByNumero(40)->base->id);
+}
+
+// A shop that never saved the setting switches tables and tabs on from the settings screen
+// while the centralised base is active: the screen's new setting is posted, not put (the
+// central server has no such id yet and would refuse the save), and the next save puts it.
+TEST_F(ConfigMesasComandasSincServicesTest, TheScreensFirstSaveOfTheSettingPostsItAndTheNextPutsIt) {
+    ConfigMesasComandasController tela(
+        std::make_shared<ConfigMesasComandasService>(std::make_shared<ConfigMesasComandasRepositoryLocal>(), configs),
+        std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(), nullptr,
+                                                  std::make_shared<TaxaServicoRepositoryLocal>()));
+    tela.load();
+    tela.setHabilitado(true);
+    tela.save();
+    tela.setPedirLocalizacao(true);
+    tela.save();
+
+    EXPECT_EQ(chamadas(), (QStringList{"POST configMesasComandas", "PUT configMesasComandas"}));
+    const std::vector<Json> naBase = naNuvem(QStringLiteral("configMesasComandas"));
+    ASSERT_EQ(naBase.size(), 1u);
+    EXPECT_EQ(naBase[0].at("habilitado"), true);
+    EXPECT_EQ(naBase[0].at("pedirLocalizacaoComanda"), true);
+    EXPECT_EQ(naBase[0].at("idDispositivo"), kEste.toStdString());
+    const std::optional<ConfigMesasComandasDto> local = ConfigMesasComandasRepositoryLocal().get();
+    ASSERT_TRUE(local.has_value());
+    EXPECT_EQ(local->base->id, QString::fromStdString(naBase[0].at("id").get<std::string>()));
+    EXPECT_TRUE(local->pedirLocalizacao);
 }
 
 // A table's id is one path segment however it reads, and a table the central server lacks is
