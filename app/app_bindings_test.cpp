@@ -9,6 +9,11 @@
 #include "app/app_schema.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/i_comanda_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/i_config_mesas_comandas_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/i_mesa_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/i_venda_atendimento_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/services/i_venda_item_transferencia_sinc_service.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
@@ -173,6 +178,34 @@ TEST_F(AppBindingsTest, BoundSyncServicesMatchTheirRegistryRowsAndTheEngineStart
         EXPECT_EQ(service, linha.criar(injector)) << "one service for the process";
     }
     EXPECT_FALSE(injector.get<SincronizacaoService>()->sincronizacaoAtiva());
+}
+
+// The feature services and the screens resolve an entity's sync service by its interface, the
+// engine by its registry row: both reach one object, so a table or session the engine
+// downloads is heard by the screens listening, and their writes use the same service.
+TEST_F(AppBindingsTest, AnEntitysInterfaceAnswersTheEnginesOwnService) {
+    Injector& injector = Modular::instance().injector();
+    const auto mesmo = []<typename I>(std::shared_ptr<I> porInterface) {
+        return [porInterface](const std::shared_ptr<ISincService>& doMotor) {
+            return porInterface && dynamic_cast<I*>(doMotor.get()) == porInterface.get();
+        };
+    };
+    const QMap<QString, std::function<bool(const std::shared_ptr<ISincService>&)>> porEntidade{
+        {QStringLiteral("mesa_config"), mesmo(injector.get<IMesaConfigSincService>())},
+        {QStringLiteral("comanda_config"), mesmo(injector.get<IComandaConfigSincService>())},
+        {QStringLiteral("config_mesas_comandas"), mesmo(injector.get<IConfigMesasComandasSincService>())},
+        {QStringLiteral("venda_atendimento"), mesmo(injector.get<IVendaAtendimentoSincService>())},
+        {QStringLiteral("venda_item_transferencia"), mesmo(injector.get<IVendaItemTransferenciaSincService>())},
+    };
+    int vistas = 0;
+    for (const AppSincServices::Linha& linha : AppSincServices::linhas()) {
+        if (!porEntidade.contains(linha.nomeEntidade)) continue;
+        SCOPED_TRACE(linha.servico);
+        ASSERT_TRUE(linha.criar);
+        EXPECT_TRUE(porEntidade.value(linha.nomeEntidade)(linha.criar(injector)));
+        ++vistas;
+    }
+    EXPECT_EQ(vistas, porEntidade.size());
 }
 
 }  // namespace
