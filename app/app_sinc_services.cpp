@@ -1,7 +1,5 @@
 #include "app/app_sinc_services.h"
 
-#include <QCoreApplication>
-
 #include "app/app_controller.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/comanda_config_sinc_service.h"
@@ -9,7 +7,6 @@
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/mesa_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/venda_atendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/services/venda_item_transferencia_sinc_service.h"
-#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/router/injector.h"
 
 namespace AppSincServices {
@@ -24,13 +21,11 @@ std::vector<Binding> binds() {
     return {
         // Tables and tabs.
         Bind::lazySingleton<ConfigMesasComandasSincService>(As<IConfigMesasComandasSincService>{}, [](Injector& i) {
-            // The application's copy lives on the interface thread, and so is the injector used.
+            // Called on the interface thread, the only one the injector is read on.
             Injector* injector = &i;
             return std::make_shared<ConfigMesasComandasSincService>(
                 std::make_shared<ConfigMesasComandasRepositoryLocal>(), [injector](const ConfigMesasComandasDto& config) {
-                    OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&] {
-                        injector->get<AppController>()->setConfigMesasComandasDto(config);
-                    });
+                    injector->get<AppController>()->setConfigMesasComandasDto(config);
                 });
         }),
         Bind::lazySingleton<ComandaConfigSincService>(As<IComandaConfigSincService>{}, [](Injector&) {

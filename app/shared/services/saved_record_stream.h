@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/utils/logger.h"
 
 // The records the cloud sync has just saved on this device, one stream per entity. Any number
@@ -52,17 +53,16 @@ public:
     }
 
     // Called by the sync once it stored the record.
-    void saved(const T& record) {
-        // A listener may end its own or another's subscription while hearing the record.
-        const std::map<int, std::function<void(const T&)>> ouvintes = estado_->ouvintes;
-        for (const auto& [id, ouvinte] : ouvintes) {
-            if (!estado_->ouvintes.contains(id)) continue;
-            try {
-                ouvinte(record);
-            } catch (const std::exception& e) {
-                Logger::saveLogFile(e);
-            }
-        }
+    void saved(const T& record) { contar(*estado_, record); }
+
+    // Called by a sync running on another thread than the listeners, which live on `owner`'s:
+    // the record is told there once that thread is free, and never waited for. A stream gone
+    // by then tells nobody.
+    void savedOnThreadOf(QObject* owner, const T& record) {
+        std::weak_ptr<Estado> estado = estado_;
+        OffUiThread::postToThreadOf(owner, [estado, record] {
+            if (const std::shared_ptr<Estado> vivo = estado.lock()) contar(*vivo, record);
+        });
     }
 
     int listeners() const { return int(estado_->ouvintes.size()); }
@@ -72,5 +72,18 @@ private:
         std::map<int, std::function<void(const T&)>> ouvintes;
         int proximo = 0;
     };
+    static void contar(Estado& estado, const T& record) {
+        // A listener may end its own or another's subscription while hearing the record.
+        const std::map<int, std::function<void(const T&)>> ouvintes = estado.ouvintes;
+        for (const auto& [id, ouvinte] : ouvintes) {
+            if (!estado.ouvintes.contains(id)) continue;
+            try {
+                ouvinte(record);
+            } catch (const std::exception& e) {
+                Logger::saveLogFile(e);
+            }
+        }
+    }
+
     std::shared_ptr<Estado> estado_ = std::make_shared<Estado>();
 };

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/utils/worker_pool.h"
 
 namespace OffUiThread {
@@ -59,6 +60,26 @@ void runOnThreadOf(QObject* owner, const std::function<void()>& work) {
         },
         Qt::BlockingQueuedConnection);
     if (failure) std::rethrow_exception(failure);
+}
+
+void postToThreadOf(QObject* owner, std::function<void()> work) {
+    if (!owner || QThread::currentThread() == owner->thread()) {
+        work();
+        return;
+    }
+    // No exception may reach the event loop.
+    QMetaObject::invokeMethod(
+        owner,
+        [work = std::move(work)] {
+            try {
+                work();
+            } catch (const std::exception& e) {
+                Logger::saveLogFile(e);
+            } catch (...) {
+                Logger::saveLogFile(QStringLiteral("Falha desconhecida ao avisar a interface."));
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 namespace {

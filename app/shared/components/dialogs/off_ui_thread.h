@@ -24,6 +24,13 @@ AsyncResult<std::exception_ptr> outcomeOf(std::function<void()> work);
 // Called on that thread already (or without an owner), it simply runs `work`.
 void runOnThreadOf(QObject* owner, const std::function<void()>& work);
 
+// Runs `work` on the thread `owner` lives on without waiting for it: at once when called there
+// (or without an owner), else queued to that thread, where a failure is logged. For a worker's
+// step that only tells that thread something: a worker that waited there could wait for ever
+// on a thread that is itself waiting for the worker (closing the application waits for the
+// sync's cycle to end).
+void postToThreadOf(QObject* owner, std::function<void()> work);
+
 // Starts `flow` on the thread `owner` lives on and blocks the calling worker until it ends,
 // its failure rethrown: a worker's step that asks the operator through a dialog, which the
 // user-interface thread shows from its own event loop. Called on `owner`'s thread (which would

@@ -8,8 +8,9 @@
 #include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/i_config_mesas_comandas_sinc_service.h"
 
 // The tables-and-tabs setting's sync. Every setting a download handled becomes the
-// application's current one (`aoReceber`), also when the download stored nothing because this
-// device already had that row; a failure there is only logged and the download goes on.
+// application's current one (`aoReceber`, run on the user-interface thread, where that setting
+// lives, without the download waiting for it), also when the download stored nothing because
+// this device already had that row; a failure there is only logged and the download goes on.
 class ConfigMesasComandasSincService
     : public RecordSincService<ConfigMesasComandasDto, ConfigMesasComandasContract, ConfigMesasComandasRepositoryLocal,
                                IConfigMesasComandasSincService> {

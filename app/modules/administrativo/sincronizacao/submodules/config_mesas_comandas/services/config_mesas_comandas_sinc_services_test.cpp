@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "app/app_controller.h"
 #include "app/modules/administrativo/config_mesas_comandas/controllers/config_mesas_comandas_controller.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
@@ -9,6 +12,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/config_mesas_comandas_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/mesa_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
+#include "pkg_utils/utils/worker_pool.h"
 
 namespace config_mesas_comandas_sinc_services_test {
 
@@ -127,6 +131,40 @@ TEST_F(ConfigMesasComandasSincServicesTest, TablesAreFetchedByAnEncodedIdAndTold
     ASSERT_EQ(ouvidas.size(), 1);
     EXPECT_TRUE(ouvidas[0].bloqueada);
     EXPECT_EQ(MesaConfigRepositoryLocal().getById(id)->versao, 4);
+}
+
+// The sync's cycle runs on a worker, and closing the application waits for it on the interface
+// thread: a download there never waits for that thread. A table and the setting downloaded
+// while it is busy are stored at once, and told to the screens still listening and to the
+// application once it is free; a screen closed meanwhile hears nothing.
+TEST_F(ConfigMesasComandasSincServicesTest, ADownloadOnAWorkerNeverWaitsForTheInterfaceThread) {
+    const QString id = QStringLiteral("m1");
+    naNuvem(QStringLiteral("mesaConfig"),
+            MesaConfigContract(MesaConfigDto(BaseDtoFields{id, QDateTime(QDate(2026, 12, 1), QTime(8, 0)), {}, {}}, 3, true, 2),
+                               kOutro)
+                .toJson());
+    naNuvem(QStringLiteral("configMesasComandas"), ConfigMesasComandasContract(config(true), kOutro).toJson());
+    QList<MesaConfigDto> aberta;
+    QList<MesaConfigDto> fechada;
+    auto telaAberta = mesas->salvas().listenSaved([&](const MesaConfigDto& mesa) { aberta << mesa; });
+    auto telaFechada = mesas->salvas().listenSaved([&](const MesaConfigDto& mesa) { fechada << mesa; });
+
+    QtConcurrent::run(workerPool(), [&] {
+        mesas->sincFromCloud(entrada(QStringLiteral("mesa_config"), id, SincronizacaoDto::kInsert));
+        configs->sincFromCloud(entrada(QStringLiteral("config_mesas_comandas"), QStringLiteral("cfg"), SincronizacaoDto::kInsert));
+    }).waitForFinished();
+    EXPECT_EQ(MesaConfigRepositoryLocal().getById(id)->numero, 3);
+    EXPECT_TRUE(ConfigMesasComandasRepositoryLocal().get()->habilitado);
+    EXPECT_TRUE(aberta.isEmpty());
+    EXPECT_FALSE(app.configMesasComandas().has_value());
+
+    telaFechada.reset();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(aberta.size(), 1);
+    EXPECT_TRUE(aberta[0].bloqueada);
+    EXPECT_TRUE(fechada.isEmpty());
+    ASSERT_TRUE(app.configMesasComandas().has_value());
+    EXPECT_TRUE(app.configMesasComandas()->habilitado);
 }
 
 // A contract carries the device's id as the store holds it when the contract is built: the

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "app/shared/components/dialogs/off_ui_thread.h"
-
 std::optional<MesaConfigDto> MesaConfigSincService::getById(const QString& id) {
     try {
         return BaseSincService::getById(id).record();
@@ -15,5 +13,5 @@ std::optional<MesaConfigDto> MesaConfigSincService::getById(const QString& id) {
 }
 
 void MesaConfigSincService::depoisDeSalvar(const MesaConfigDto& mesa) {
-    OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&] { salvas().saved(mesa); });
+    salvas().savedOnThreadOf(QCoreApplication::instance(), mesa);
 }

@@ -6,7 +6,8 @@
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/i_mesa_config_sinc_service.h"
 
 // The configured tables' sync. Every table a download handled is told to the listeners of
-// `salvas()` on the user-interface thread, so an open tables screen updates its card.
+// `salvas()` on the user-interface thread, so an open tables screen updates its card; the
+// download goes on without waiting for them.
 class MesaConfigSincService
     : public RecordSincService<MesaConfigDto, MesaConfigContract, MesaConfigRepositoryLocal, IMesaConfigSincService> {
 public:

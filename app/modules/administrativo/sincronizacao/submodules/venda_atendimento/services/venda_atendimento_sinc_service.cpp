@@ -4,7 +4,6 @@
 #include <QDebug>
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
-#include "app/shared/components/dialogs/off_ui_thread.h"
 
 namespace venda_atendimento_sinc_service {
 namespace {
@@ -53,5 +52,5 @@ QList<VendaAtendimentoDto> VendaAtendimentoSincService::updatePatch(const JsonPa
 }
 
 void VendaAtendimentoSincService::depoisDeSalvar(const VendaAtendimentoDto& atendimento) {
-    OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&] { salvos().saved(atendimento); });
+    salvos().savedOnThreadOf(QCoreApplication::instance(), atendimento);
 }

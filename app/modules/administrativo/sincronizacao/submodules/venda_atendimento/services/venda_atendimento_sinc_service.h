@@ -6,8 +6,9 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
 
 // The table/tab sessions' sync. Every session a download handled is told to the listeners of
-// `salvos()` on the user-interface thread. The initial loads leave the sessions alone: they
-// reach the centralised base and the other devices inside their sales.
+// `salvos()` on the user-interface thread, without the download waiting for them. The initial
+// loads leave the sessions alone: they reach the centralised base and the other devices inside
+// their sales.
 class VendaAtendimentoSincService
     : public RecordSincService<VendaAtendimentoDto, VendaAtendimentoContract, VendaAtendimentoRepository,
                                IVendaAtendimentoSincService> {
