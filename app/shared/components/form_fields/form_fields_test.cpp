@@ -277,8 +277,10 @@ TEST_F(FormFieldsScreenTest, PasswordHidingPlaceholderAndEyeButton) {
                                              .text = [&] { return callerText; },
                                              .onSaved = [&](const QString& t) { saved = t; },
                                              .onToggleObscure = [&] { ++toggles; }});
+    auto* confirmation = new SenhaFormFieldWidget({.label = QStringLiteral("Confirmar senha")});
     column->addWidget(alwaysHidden);
     column->addWidget(stored);
+    column->addWidget(confirmation);
     column->addStretch(1);
     alwaysHidden->show();
     stored->show();
@@ -293,6 +295,10 @@ TEST_F(FormFieldsScreenTest, PasswordHidingPlaceholderAndEyeButton) {
     ScreenTest::click(stored->eyeButton());
     EXPECT_EQ(toggles, 1);
     EXPECT_TRUE(ScreenTest::waitFor([&] { return stored->lineEdit()->hasFocus(); })) << "the eye never keeps the focus";
+    // A keyboard user leaves the password for the next field with Tab, past the eye.
+    QTest::keyClick(stored->lineEdit(), Qt::Key_Tab);
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return confirmation->lineEdit()->hasFocus(); }))
+        << "Tab stays in the password field";
     stored->setObscureText(false);
     EXPECT_FALSE(stored->charactersHidden());
     EXPECT_EQ(stored->eyeButton()->toolTip(), QStringLiteral("Esconder"));

@@ -1,29 +1,11 @@
 #include "app/shared/components/form_fields/senha_form_field_widget.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
-
-namespace {
-
-// Gives the focus back as soon as the eye button takes it, so typing goes on in the field.
-class FocusGiver : public QObject {
-public:
-    FocusGiver(QObject* parent, QWidget* back) : QObject(parent), back_(back) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) back_->setFocus(Qt::OtherFocusReason);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* back_;
-};
-
-}  // namespace
 
 SenhaFormFieldWidget::SenhaFormFieldWidget(Options options, QWidget* parent)
     : TextFormFieldWidget(TextFormFieldOptions{.label = options.label.isEmpty() ? QStringLiteral("Senha") : options.label,
@@ -43,7 +25,9 @@ SenhaFormFieldWidget::SenhaFormFieldWidget(Options options, QWidget* parent)
         eye_->setCursor(Qt::PointingHandCursor);
         eye_->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 17px; font-size: 15px; }"
                                            "QToolButton:hover { background: rgba(0,0,0,18); }"));
-        eye_->installEventFilter(new FocusGiver(eye_, lineEdit()));
+        // The eye never takes the focus, by click or by Tab: typing goes on in the field, and
+        // Tab moves on to the next field instead of bouncing between the field and its eye.
+        eye_->setFocusPolicy(Qt::NoFocus);
         connect(eye_, &QToolButton::clicked, this, [this] {
             if (options_.onToggleObscure) options_.onToggleObscure();
         });
