@@ -4,8 +4,33 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
 
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+
+// The style sheet fills the ticked box with the theme's colour, which leaves no tick of the
+// style's own: the tick is drawn over it, in white, so a ticked box never reads as a filled one.
+class CheckboxFormFieldBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QCheckBox::paintEvent(event);
+        if (!isChecked()) return;
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        const int side = std::min(box.width(), box.height()) - 4;
+        if (side <= 0) return;
+        QPainter painter(this);
+        const QPixmap tick = AppIcons::check(side, Qt::white);
+        painter.drawPixmap(QRect(QPoint(0, 0), tick.deviceIndependentSize().toSize()).translated(box.center() - QPoint(side / 2, side / 2)),
+                           tick);
+    }
+};
 
 CheckboxFormField::CheckboxFormField(const QString& title, bool initialValue, bool enabled,
                                      std::function<void(bool)> onSaved, std::function<void(bool)> onValueChanged,
@@ -18,7 +43,7 @@ CheckboxFormField::CheckboxFormField(const QString& title, bool initialValue, bo
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    box_ = new QCheckBox(this);
+    box_ = new CheckboxFormFieldBox(this);
     box_->setObjectName(QStringLiteral("Checkbox"));
     box_->setChecked(value_);
     box_->setEnabled(enabled_);

@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include "app/shared/components/form_fields/telefone_form_field_widget.h"
 #include "app/shared/components/form_fields/uf_form_field_widget.h"
 #include "app/shared/components/testdata/empty_test_page.h"
+#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "pkg_utils/masked/currency_input_formatter.h"
@@ -219,6 +222,40 @@ TEST_F(FormFieldsScreenTest, CheckboxRowTapsFlipOnlyWhenEnabled) {
     QTest::mouseClick(disabled->findChild<QCheckBox*>(QStringLiteral("Checkbox")), Qt::LeftButton);
     EXPECT_FALSE(disabled->value());
     EXPECT_EQ(reported, (std::vector<bool>{true, false}));
+}
+
+// A ticked box shows its tick: white strokes inside the theme's filled square, which an
+// unticked box (white inside) and a filled square without a tick both lack.
+TEST_F(FormFieldsScreenTest, ATickedCheckboxShowsItsTick) {
+    auto* field = new CheckboxFormField(QStringLiteral("Ambiente de homologação"), true, true, {}, {}, page());
+    field->setGeometry(0, 0, 300, 40);
+    field->show();
+    auto* box = field->findChild<QCheckBox*>(QStringLiteral("Checkbox"));
+    ASSERT_NE(box, nullptr);
+    const auto pixels = [&] {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).adjusted(3, 3, -3, -3);
+        const QImage image = box->grab().toImage();
+        int white = 0;
+        int primary = 0;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+            for (int x = indicator.left(); x <= indicator.right(); ++x) {
+                const QColor c = image.pixelColor(x * image.devicePixelRatio(), y * image.devicePixelRatio());
+                white += c.lightness() > 240 ? 1 : 0;
+                primary += c == AppTheme::current().colors().primary ? 1 : 0;
+            }
+        }
+        return std::pair{white, primary};
+    };
+    const auto [tickWhite, tickPrimary] = pixels();
+    EXPECT_GT(tickPrimary, 0) << "the ticked box is filled with the theme's colour";
+    EXPECT_GT(tickWhite, 8) << "the ticked box has no tick";
+    ScreenTest::click(box);
+    ASSERT_FALSE(field->value());
+    const auto [emptyWhite, emptyPrimary] = pixels();
+    EXPECT_EQ(emptyPrimary, 0);
+    EXPECT_GT(emptyWhite, tickWhite) << "an unticked box is white inside";
 }
 
 TEST_F(FormFieldsScreenTest, PhoneButtonsOpenTheirAddressesOrSayWhyNot) {
