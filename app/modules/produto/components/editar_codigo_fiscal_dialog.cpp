@@ -1,5 +1,6 @@
 #include "app/modules/produto/components/editar_codigo_fiscal_dialog.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
@@ -64,8 +65,14 @@ QCoro::Task<std::optional<QString>> EditarCodigoFiscalDialog::show(QWidget* cont
         form->save();
         self->closeRoute(*digitado);
     };
-    QObject::connect(campo->lineEdit(), &QLineEdit::returnPressed, campo, confirmar);
     DefaultDialogOptions dialogOptions;
+    // Enter confirms whichever holds the keys, the field or the keypad, which takes them as it
+    // shows; the field passes its Enter on.
+    dialogOptions.onKey = [confirmar](QKeyEvent* event) {
+        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+        confirmar();
+        return true;
+    };
     dialogOptions.key = opcoes.chave + QStringLiteral("Card");
     dialogOptions.title = opcoes.titulo;
     dialogOptions.textCancelButton = QStringLiteral("CANCELAR");

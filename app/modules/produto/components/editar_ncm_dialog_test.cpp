@@ -63,4 +63,26 @@ TEST_F(EditarNcmDialogTest, TheKeypadKeepsTheCodeToEightDigits) {
     EXPECT_EQ(vistos.at(10), QStringLiteral("10063021")) << "a ninth digit is ignored";
 }
 
+// A keyboard user types the code and presses Enter, whether the keypad or the field holds
+// the keys: a short code stays on screen with its message, a whole one is the answer.
+TEST_F(EditarNcmDialogTest, EnterConfirmsFromTheKeypadAndFromTheField) {
+    for (const char* foco : {"Teclado numérico", "Código NCM"}) {
+        bool recusado = false;
+        ScreenTest::whenShown(QStringLiteral("EditarNcmDialog"), [&](QWidget* dialog) {
+            QWidget* teclado = ScreenTest::find(QStringLiteral("Teclado numérico"));
+            QWidget* alvo = ScreenTest::find(QString::fromUtf8(foco));
+            ASSERT_NE(alvo, nullptr);
+            alvo->setFocus();
+            for (Qt::Key k : {Qt::Key_1, Qt::Key_9, Qt::Key_0, Qt::Key_5}) QTest::keyClick(teclado, k);
+            QTest::keyClick(alvo, Qt::Key_Return);
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                recusado = recusado || label->text() == QStringLiteral("NCM deve conter 8 dígitos.");
+            for (Qt::Key k : {Qt::Key_9, Qt::Key_0, Qt::Key_9, Qt::Key_0}) QTest::keyClick(teclado, k);
+            QTest::keyClick(alvo, Qt::Key_Return);
+        });
+        EXPECT_EQ(ScreenTest::await(EditarNcmDialog::show(page(), std::nullopt)), QStringLiteral("19059090")) << foco;
+        EXPECT_TRUE(recusado) << foco << ": four digits are refused with the rule's message";
+    }
+}
+
 }  // namespace editar_ncm_dialog_test
