@@ -410,6 +410,22 @@ QPixmap contentPaste(int size, const QColor& color) {
     });
 }
 
+QPixmap contentCopy(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        p.drawRoundedRect(QRectF(8.5, 7.5, 12, 14), 2, 2);
+        QPainterPath behind;
+        behind.moveTo(5.5, 17.5);
+        behind.lineTo(4.5, 17.5);
+        behind.quadTo(3.5, 17.5, 3.5, 16.5);
+        behind.lineTo(3.5, 4.5);
+        behind.quadTo(3.5, 2.5, 5.5, 2.5);
+        behind.lineTo(14.5, 2.5);
+        behind.quadTo(15.5, 2.5, 15.5, 3.5);
+        behind.lineTo(15.5, 4.5);
+        p.drawPath(behind);
+    });
+}
+
 QPixmap errorOutline(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
         p.drawEllipse(app_icons::kFace);

@@ -45,6 +45,8 @@ QPixmap backup(int size, const QColor& color);
 QPixmap folderOpen(int size, const QColor& color);
 QPixmap cloudDownload(int size, const QColor& color);
 QPixmap contentPaste(int size, const QColor& color);
+// Two sheets, one over the other: a copy.
+QPixmap contentCopy(int size, const QColor& color);
 QPixmap errorOutline(int size, const QColor& color);
 QPixmap history(int size, const QColor& color);
 // A funnel: opens a list's filters.

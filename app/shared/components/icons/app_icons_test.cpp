@@ -29,7 +29,7 @@ const QList<Named>& everyIcon() {
         {"qrCode", AppIcons::qrCode}, {"barcodeSearch", AppIcons::barcodeSearch}, {"add", AppIcons::add}, {"remove", AppIcons::remove},
         {"backspace", AppIcons::backspace}, {"scooter", AppIcons::scooter}, {"backup", AppIcons::backup},
         {"folderOpen", AppIcons::folderOpen}, {"cloudDownload", AppIcons::cloudDownload},
-        {"contentPaste", AppIcons::contentPaste}, {"errorOutline", AppIcons::errorOutline},
+        {"contentPaste", AppIcons::contentPaste}, {"contentCopy", AppIcons::contentCopy}, {"errorOutline", AppIcons::errorOutline},
         {"history", AppIcons::history}, {"filter", AppIcons::filter}, {"building", AppIcons::building}, {"sync", AppIcons::sync},
         {"people", AppIcons::people}, {"person", AppIcons::person}, {"lock", AppIcons::lock},
         {"document", AppIcons::document}, {"documentCancelled", AppIcons::documentCancelled},

@@ -23,6 +23,7 @@
 #include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
 #include "app/modules/produto/cadastro/components/produto_fotos_cadastro_widget.h"
 #include "app/modules/produto/cadastro/components/produto_multissabor_expanded.h"
+#include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/form_fields/text_area_form_field_widget.h"
@@ -247,20 +248,16 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
                            producao_,
                            fiscal_};
 
-    clonar_ = new QToolButton;
-    clonar_->setObjectName(QStringLiteral("Clonar produto"));
-    clonar_->setToolTip(QStringLiteral("Clonar produto"));
-    clonar_->setText(QStringLiteral("Clonar"));
+    // Both are the bar's own round icon buttons, as its save and delete are.
+    clonar_ = AppBarWidget::iconButton(AppIcons::contentCopy(24, Qt::black), QStringLiteral("Clonar produto"),
+                                       QStringLiteral("Clonar produto"));
     clonar_->setVisible(!produto_);
     connect(clonar_, &QToolButton::clicked, this, [this] { clonar(); });
 
-    auto* importar = new QToolButton;
-    // The form's tour finds the button by this name.
-    importar->setObjectName(QString::fromLatin1(ProdutoCadastroTour::kChaveBotao));
-    importar->setToolTip(QStringLiteral("Importar produto através do código de barras"));
-    importar->setAccessibleName(importar->toolTip());
-    importar->setIcon(AppIcons::barcodeSearch(20, palette().color(QPalette::WindowText)));
-    importar->setIconSize(QSize(20, 20));
+    // The form's tour finds the button by its name.
+    QToolButton* importar = AppBarWidget::iconButton(AppIcons::barcodeSearch(24, Qt::black),
+                                                     QStringLiteral("Importar produto através do código de barras"),
+                                                     QString::fromLatin1(ProdutoCadastroTour::kChaveBotao));
     connect(importar, &QToolButton::clicked, this, [this] {
         [](QPointer<ProdutoCadastroPage> s, std::shared_ptr<ProdutoCadastroController> c) -> QCoro::Task<> {
             QString codigo;
