@@ -11,6 +11,7 @@
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/administrativo/config_dispositivo/components/aviso_armazenamento_status_card.h"
 #include "app/modules/dashboard/components/dashboard_alertas.h"
+#include "app/modules/dashboard/components/expansion_tile_default.h"
 #include "app/modules/dashboard/components/grid_modulos.h"
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
@@ -109,6 +110,26 @@ TEST_F(GridModulosMesasTest, TablesOrTabsShowAfterTheCounterOnlyWhileSwitchedOn)
             if (item.key == QStringLiteral("BtnMesasComandas")) rotulo = item.label;
         EXPECT_EQ(rotulo, c.rotulo);
     }
+}
+
+// A section headed only by its trailing widget (a document's number) starts it at the header's
+// padding, with no room kept for an icon or a title it has not got; with both, they lead.
+TEST(ExpansionTileDefaultTest, AHeaderKeepsNoRoomForAnAbsentIconOrTitle) {
+    const auto inicioDoTrailing = [](ExpansionTileDefaultOptions options) {
+        ExpansionTileDefault secao(options);
+        auto* numero = new QLabel(QStringLiteral("NFC-e Núm/Série 1/1"));
+        secao.setTitleTrailing(numero);
+        secao.resize(400, 60);
+        secao.show();
+        QApplication::processEvents();
+        return numero->mapTo(&secao, QPoint(0, 0)).x();
+    };
+    ExpansionTileDefaultOptions semNada;
+    EXPECT_LE(inicioDoTrailing(semNada), semNada.headerPadding.left() + 1);
+    ExpansionTileDefaultOptions completo;
+    completo.icon = QPixmap(24, 24);
+    completo.title = QStringLiteral("Total");
+    EXPECT_GT(inicioDoTrailing(completo), completo.headerPadding.left() + 24 + 12);
 }
 
 TEST(GridModulosTest, CellsFillARowFromEdgeToEdge) {

@@ -26,11 +26,13 @@ ExpansionTileDefault::ExpansionTileDefault(ExpansionTileDefaultOptions options, 
     headerRow->setContentsMargins(options.headerPadding);
     headerRow->setSpacing(12);
     icon_ = new QLabel;
-    icon_->setPixmap(options.icon);
+    setIcon(options.icon);
     headerRow->addWidget(icon_);
     auto* title = new QLabel(options.title);
     title->setObjectName(objectName() + QStringLiteral(" title"));
     title->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    // A header of no icon or no title keeps no room for it: what follows starts at the edge.
+    title->setVisible(!options.title.isEmpty());
     headerRow->addWidget(title);
     titleTrailing_ = new QWidget;
     auto* trailingLayout = new QHBoxLayout(titleTrailing_);
@@ -95,7 +97,10 @@ void ExpansionTileDefault::toggle() {
     emit expansionChanged(expanded_);
 }
 
-void ExpansionTileDefault::setIcon(const QPixmap& icon) { icon_->setPixmap(icon); }
+void ExpansionTileDefault::setIcon(const QPixmap& icon) {
+    icon_->setPixmap(icon);
+    icon_->setVisible(!icon.isNull());
+}
 
 void ExpansionTileDefault::refreshArrow() {
     arrow_->setPixmap(expanded_ ? arrowUp_ : arrowDown_);
