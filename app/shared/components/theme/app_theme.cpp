@@ -112,6 +112,21 @@ QString AppTheme::styleSheet() const {
                             "QToolButton#StepMenu:hover { background: %1; }\n"
                             "QToolButton#StepMenu::menu-indicator { image: none; }\n")
                  .arg(rgba(primaryHover));
+    // A scroll bar's handle is the darker part over a clear track, so where a page stands in
+    // its length reads at a glance; the style's own drew a pale handle in a grey groove, which
+    // read the other way round. The bar keeps the style's width.
+    sheet += QStringLiteral(
+                 "QScrollBar:vertical { background: transparent; width: 14px; margin: 0px; }\n"
+                 "QScrollBar:horizontal { background: transparent; height: 14px; margin: 0px; }\n"
+                 "QScrollBar::handle:vertical { background: %1; border-radius: 4px; margin: 2px 3px; "
+                 "min-height: 32px; }\n"
+                 "QScrollBar::handle:horizontal { background: %1; border-radius: 4px; margin: 3px 2px; "
+                 "min-width: 32px; }\n"
+                 "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: %2; }\n"
+                 "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; border: none; "
+                 "background: none; }\n"
+                 "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n")
+                 .arg(rgba(QColor(0, 0, 0, 90)), rgba(QColor(0, 0, 0, 140)));
     // Last, so that it outweighs the colours above: the sheet's colour would otherwise hide the
     // palette's disabled one and a disabled label or field would look as usable as any other.
     sheet += QStringLiteral("QWidget:disabled { color: %1; }\n").arg(rgba(lightGrey()));

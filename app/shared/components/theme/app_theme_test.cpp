@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <functional>
 
 #include "app/shared/components/form_fields/checkbox_form_field.h"
@@ -63,6 +64,30 @@ TEST(AppThemeTest, DisabledTextFieldsAndTickBoxesAreDrawnGreyed) {
     qApp->setStyleSheet(sheet);
     qApp->setPalette(palette);
     qApp->setFont(font);
+}
+
+// A scroll bar at the top of its page shows its handle at the top, darker than the empty
+// track below it: the style's own drew the handle paler than its groove, so a page at its
+// top looked scrolled to the bottom.
+TEST(AppThemeTest, AScrollBarsHandleIsDarkerThanItsTrack) {
+    const QString sheet = qApp->styleSheet();
+    AppTheme().apply(*qApp);
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 1000);
+    bar.setPageStep(200);
+    bar.setValue(0);
+    bar.resize(bar.sizeHint().width(), 400);
+    // Drawn over a white page, as the bars stand over the application's cards.
+    QImage image(bar.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    bar.render(&image);
+    const int x = image.width() / 2;
+    const auto level = [&](int y) { return qGray(image.pixel(x, y)); };
+    const int nearTop = level(image.height() / 10);
+    const int nearBottom = level(image.height() * 9 / 10);
+    EXPECT_LT(nearTop + 30, nearBottom) << "handle " << nearTop << ", track " << nearBottom;
+    EXPECT_EQ(bar.sizeHint().width(), 14) << "the bar keeps the width pages are laid out for";
+    qApp->setStyleSheet(sheet);
 }
 
 }  // namespace app_theme_test
