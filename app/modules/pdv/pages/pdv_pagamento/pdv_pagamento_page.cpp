@@ -75,6 +75,14 @@ ShortcutButton* botaoPagamentoPage(const QString& texto, const QString& chave, Q
             b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; font-weight: 700; "
                                             "font-size: 16px; } QPushButton:disabled { background: #BDC1C6; }")
                                  .arg(cor.name()));
+        } else {
+            // The options beside the title ("F6 - Desconto na venda", "F12 - OPÇÕES"): an
+            // outlined button with room around its caption, as the page's other buttons have.
+            b->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 6px; "
+                                            "padding: 0px 14px; font-size: 14px; } QPushButton:hover { border-color: %3; } "
+                                            "QPushButton:disabled { color: %2; }")
+                                 .arg(AppTheme::surface().name(), AppTheme::lightGrey().name(),
+                                      AppTheme::current().colors().primary.name()));
         }
         if (pressed) QObject::connect(b, &QPushButton::clicked, b, pressed);
         return b;

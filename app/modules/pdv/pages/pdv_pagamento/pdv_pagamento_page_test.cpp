@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -217,6 +218,30 @@ TEST_F(PdvPagamentoPageTest, PortraitStacksTheTotalsAboveThePayments) {
     EXPECT_TRUE(ScreenTest::find(QStringLiteral("PagamentoPortrait")));
     EXPECT_EQ(texto("Titulo pagamento"), "Pagamento");
     ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_portrait_768x1366"));
+}
+
+// The options beside the title keep room around their captions on both layouts: the
+// style's plain button drew "F6 - Desconto na venda" touching its own border.
+void expectRoomAroundCaption(const char* chave) {
+    auto* botao = ScreenTest::find<QPushButton>(QString::fromLatin1(chave));
+    ASSERT_NE(botao, nullptr) << chave;
+    ASSERT_TRUE(botao->isVisible()) << chave;
+    const int legenda = botao->fontMetrics().horizontalAdvance(botao->text());
+    EXPECT_GE(botao->width(), legenda + 24) << chave << ": " << botao->text().toStdString();
+}
+
+TEST_F(PdvPagamentoPageTest, TheDiscountButtonKeepsRoomAroundItsCaption) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    expectRoomAroundCaption("Btn Desconto na venda");
+}
+
+TEST_F(PdvPagamentoPageTest, ThePortraitOptionsButtonKeepsRoomAroundItsCaption) {
+    PdvPagamentoPage* page = pagar(QSize(768, 1366));
+    ASSERT_TRUE(page);
+    pronto(page);
+    expectRoomAroundCaption("Btn OPCOES");
 }
 
 TEST_F(PdvPagamentoPageTest, ATableWithTheRegisterClosedOffersToOpenItAndAnOfflineServerBlocksTheClosingRow) {
