@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/modules/pdv/utils/valor_digitado_centavos.h"
+#include "app/shared/components/buttons/button_default_style.h"
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -81,6 +82,7 @@ QCoro::Task<std::optional<double>> InformarValorFormaPagamentoDialog::show(QWidg
             auto* botao = new QPushButton(QStringLiteral("+ ") + DoubleExtension::moneyWithoutSymbol(v), rapidos);
             botao->setObjectName(QStringLiteral("Btn valor rapido %1").arg(v));
             botao->setFocusPolicy(Qt::NoFocus);
+            botao->setStyleSheet(outlinedButtonStyleSheet());
             QObject::connect(botao, &QPushButton::clicked, botao, [valor, v, redesenhar] {
                 valor->somar(qint64(v) * 100);
                 redesenhar();

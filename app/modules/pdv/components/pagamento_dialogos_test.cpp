@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/modules/administrativo/instituicao_financeira/stores/instituicao_financeira_store.h"
 #include "app/modules/pdv/components/calcular_troco_dialog.h"
@@ -156,6 +157,10 @@ TEST_F(PagamentoDialogosTelaTest, TheAmountDialogStartsAtItsAmountAndNeedsMoreTh
         EXPECT_EQ(texto("Valor forma pagamento"), DoubleExtension::money(12.5));
         EXPECT_EQ(texto("Falta pagar"), "Falta pagar: " + DoubleExtension::money(30));
         ASSERT_TRUE(ScreenTest::find(QStringLiteral("Btn valor rapido 50")));
+        // Each quick amount keeps room around its caption, "+ 100,00" the widest.
+        for (const QPushButton* rapido : ScreenTest::find(QStringLiteral("Valores rapidos"))->findChildren<QPushButton*>())
+            EXPECT_GE(rapido->width(), rapido->fontMetrics().horizontalAdvance(rapido->text()) + 24)
+                << rapido->text().toStdString();
         ScreenTest::saveScreenshot(QStringLiteral("pdv_informar_valor_dialog"));
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn valor rapido 50")));
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn valor rapido 20")));

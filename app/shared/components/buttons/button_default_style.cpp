@@ -32,3 +32,10 @@ QColor getColor(ButtonDefaultStyle style) {
     }
     return Qt::white;
 }
+
+QString outlinedButtonStyleSheet() {
+    return QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 6px; padding: 4px 14px; "
+                          "font-size: 14px; } QPushButton:hover { border-color: %3; } "
+                          "QPushButton:disabled { color: %2; }")
+        .arg(AppTheme::surface().name(), AppTheme::lightGrey().name(), AppTheme::current().colors().primary.name());
+}

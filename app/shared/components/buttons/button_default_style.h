@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 // The six looks of the standard button, each a background and a caption colour. The caption
 // colours follow the shop's colour customisation held by the current theme.
@@ -8,3 +9,8 @@ enum class ButtonDefaultStyle { Primary, Secondary, White, Disabled, Transparent
 
 QColor getBackground(ButtonDefaultStyle style);
 QColor getColor(ButtonDefaultStyle style);
+
+// The sheet of a plain secondary button (a page's options, a dialog's quick amounts, a test
+// print): white, outlined in grey, with room around its caption; the outline takes the
+// shop's colour under the pointer and the caption greys when disabled.
+QString outlinedButtonStyleSheet();

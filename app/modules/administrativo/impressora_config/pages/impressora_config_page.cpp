@@ -15,6 +15,7 @@
 #include "app/modules/administrativo/impressora_config/components/dispositivos_impressora_dialogs.h"
 #include "app/modules/administrativo/impressora_config/components/numero_colunas_widget.h"
 #include "app/modules/administrativo/impressora_config/components/tamanho_bobina_impressora_widget.h"
+#include "app/shared/components/buttons/button_default_style.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -250,6 +251,7 @@ QWidget* ImpressoraConfigPage::cartaoTeste() {
     teste_ = new QPushButton(QStringLiteral("Imprimir teste"));
     teste_->setObjectName(QStringLiteral("Imprimir teste"));
     teste_->setMinimumHeight(40);
+    teste_->setStyleSheet(outlinedButtonStyleSheet());
     connect(teste_, &QPushButton::clicked, this, [this] { imprimirTeste(this); });
     return impressora_config_page::cartao({teste_});
 }

@@ -13,6 +13,7 @@
 #include "app/modules/administrativo/impressora_config/components/numero_colunas_widget.h"
 #include "app/modules/administrativo/impressora_config/components/tamanho_bobina_impressora_widget.h"
 #include "app/modules/administrativo/ponto_impressao_config/components/produtos_cadastrados_outro_ponto_impressao_dialog.h"
+#include "app/shared/components/buttons/button_default_style.h"
 #include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -143,6 +144,7 @@ QWidget* PontoImpressaoConfigCadastroPage::cartaoImpressao() {
     teste_ = new QPushButton(QStringLiteral("Imprimir teste"));
     teste_->setObjectName(QStringLiteral("Imprimir teste"));
     teste_->setMinimumHeight(40);
+    teste_->setStyleSheet(outlinedButtonStyleSheet());
     connect(teste_, &QPushButton::clicked, this, [this] { imprimirTeste(this); });
     return CenterBox::cartao(QStringLiteral("Impressão"), {imprimir_, endereco, bobina_, fonte_, colunas_, teste_});
 }

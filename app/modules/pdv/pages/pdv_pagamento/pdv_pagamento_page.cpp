@@ -36,6 +36,7 @@
 #include "app/shared/components/date_time/date_picker_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/components/buttons/button_default_style.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/popup_menu/default_popup_menu.h"
@@ -76,13 +77,8 @@ ShortcutButton* botaoPagamentoPage(const QString& texto, const QString& chave, Q
                                             "font-size: 16px; } QPushButton:disabled { background: #BDC1C6; }")
                                  .arg(cor.name()));
         } else {
-            // The options beside the title ("F6 - Desconto na venda", "F12 - OPÇÕES"): an
-            // outlined button with room around its caption, as the page's other buttons have.
-            b->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 6px; "
-                                            "padding: 0px 14px; font-size: 14px; } QPushButton:hover { border-color: %3; } "
-                                            "QPushButton:disabled { color: %2; }")
-                                 .arg(AppTheme::surface().name(), AppTheme::lightGrey().name(),
-                                      AppTheme::current().colors().primary.name()));
+            // The options beside the title ("F6 - Desconto na venda", "F12 - OPÇÕES").
+            b->setStyleSheet(outlinedButtonStyleSheet());
         }
         if (pressed) QObject::connect(b, &QPushButton::clicked, b, pressed);
         return b;
