@@ -132,6 +132,30 @@ TEST(ExpansionTileDefaultTest, AHeaderKeepsNoRoomForAnAbsentIconOrTitle) {
     EXPECT_GT(inicioDoTrailing(completo), completo.headerPadding.left() + 24 + 12);
 }
 
+// Building a section shows no piece of its header as a window of its own: on a real screen
+// an icon or a title shown before it joins the header would flash up as a separate window.
+TEST(ExpansionTileDefaultTest, BuildingASectionOpensNoWindowOfItsOwn) {
+    struct ShownWindows : QObject {
+        QStringList names;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show && widget && widget->isWindow()) names << widget->metaObject()->className();
+            return false;
+        }
+    } shown;
+    qApp->installEventFilter(&shown);
+    ExpansionTileDefaultOptions completo;
+    completo.icon = QPixmap(24, 24);
+    completo.title = QStringLiteral("Total");
+    ExpansionTileDefault secao(completo);
+    qApp->removeEventFilter(&shown);
+    EXPECT_TRUE(shown.names.isEmpty()) << shown.names.join(QStringLiteral(", ")).toStdString();
+    secao.show();
+    auto* titulo = secao.findChild<QLabel*>(secao.objectName() + QStringLiteral(" title"));
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_TRUE(titulo->isVisible()) << "a given title shows with its section";
+}
+
 TEST(GridModulosTest, CellsFillARowFromEdgeToEdge) {
     struct Case {
         int width;

@@ -26,14 +26,15 @@ ExpansionTileDefault::ExpansionTileDefault(ExpansionTileDefaultOptions options, 
     headerRow->setContentsMargins(options.headerPadding);
     headerRow->setSpacing(12);
     icon_ = new QLabel;
-    setIcon(options.icon);
     headerRow->addWidget(icon_);
     auto* title = new QLabel(options.title);
     title->setObjectName(objectName() + QStringLiteral(" title"));
     title->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    // A header of no icon or no title keeps no room for it: what follows starts at the edge.
-    title->setVisible(!options.title.isEmpty());
     headerRow->addWidget(title);
+    // A header of no icon or no title keeps no room for it: what follows starts at the edge.
+    // Only once both sit in the header: shown without a parent, either would be a window.
+    setIcon(options.icon);
+    title->setVisible(!options.title.isEmpty());
     titleTrailing_ = new QWidget;
     auto* trailingLayout = new QHBoxLayout(titleTrailing_);
     trailingLayout->setContentsMargins(0, 0, 0, 0);
