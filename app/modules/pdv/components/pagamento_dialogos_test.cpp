@@ -157,10 +157,16 @@ TEST_F(PagamentoDialogosTelaTest, TheAmountDialogStartsAtItsAmountAndNeedsMoreTh
         EXPECT_EQ(texto("Valor forma pagamento"), DoubleExtension::money(12.5));
         EXPECT_EQ(texto("Falta pagar"), "Falta pagar: " + DoubleExtension::money(30));
         ASSERT_TRUE(ScreenTest::find(QStringLiteral("Btn valor rapido 50")));
-        // Each quick amount keeps room around its caption, "+ 100,00" the widest.
-        for (const QPushButton* rapido : ScreenTest::find(QStringLiteral("Valores rapidos"))->findChildren<QPushButton*>())
+        // Each quick amount keeps room around its caption, "+ 100,00" the widest, and is drawn
+        // plain on the dialog's white beside its caption, not as the style's grey bevel.
+        for (QPushButton* rapido : ScreenTest::find(QStringLiteral("Valores rapidos"))->findChildren<QPushButton*>()) {
             EXPECT_GE(rapido->width(), rapido->fontMetrics().horizontalAdvance(rapido->text()) + 24)
                 << rapido->text().toStdString();
+            const QImage imagem = rapido->grab().toImage();
+            const QPoint margem(4 * imagem.devicePixelRatio(), imagem.height() / 2);
+            EXPECT_EQ(imagem.pixelColor(margem).name().toStdString(), AppTheme::surface().name().toStdString())
+                << rapido->text().toStdString();
+        }
         ScreenTest::saveScreenshot(QStringLiteral("pdv_informar_valor_dialog"));
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn valor rapido 50")));
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn valor rapido 20")));
