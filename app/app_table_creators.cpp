@@ -141,7 +141,7 @@ std::vector<TableCreator> AppTableCreators::all() {
         [](Batch& batch) { ProdComplementoRepositoryLocal().create(batch); },
         [](Batch& batch) { ProdComplementoItemRepositoryLocal().create(batch); },
         [](Batch& batch) { VendaItemComplementoItemRepositoryLocal().create(batch); },
-        [](Batch& batch) { FinanceiroConfigRepositoryLocal::create(batch); },
+        [](Batch& batch) { FinanceiroConfigRepositoryLocal().create(batch); },
         [](Batch& batch) { ContaPagarReceberRepositoryLocal().create(batch); },
         [](Batch& batch) { RecebimentoPagamentoRepositoryLocal().create(batch); },
         [](Batch& batch) { SincronizacaoIFoodRepositoryLocal::create(batch); },

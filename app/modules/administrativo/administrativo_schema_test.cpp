@@ -21,7 +21,7 @@ protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
         s.tableCreators = {NcmConfigRepositoryLocal::create,        [](Batch& b) { ImpressoraConfigRepositoryLocal().create(b); },
-                           SincronizacaoRepositoryLocal::create,    FinanceiroConfigRepositoryLocal::create,
+                           SincronizacaoRepositoryLocal::create,    [](Batch& b) { FinanceiroConfigRepositoryLocal().create(b); },
                            [](Batch& b) { DispositivoClienteRepositoryLocal().create(b); }, PixConfigRepositoryLocal::create,
                            [](Batch& b) { OperadorRepositoryLocal().create(b); },         [](Batch& b) { PermissoesRepositoryLocal().create(b); },
                            [](Batch& b) { LoginRepositoryLocal().create(b); },            [](Batch& b) { LogAutenticacaoRepositoryLocal().create(b); },

@@ -2,21 +2,20 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 
-// The record does not carry the account kind nor its sign yet: they travel as unset.
 nlohmann::ordered_json ContaPagarReceberContract::toJson() const {
     using namespace ContractJson;
     const ContaPagarReceberDto& r = *record_;
-    Json json = Json::object();
+    Json json = objeto(12);
     escreverBase(json, r.base, true);
     escreverIdDispositivo(json, idDispositivo_);
-    json["tipoConta"] = Json();
-    json["positivaNegativa"] = 0;
-    json["valor"] = r.valor;
-    json["vencimento"] = dataHora(r.vencimento);
-    json["documento"] = texto(r.documento);
-    json["idCliente"] = texto(r.idCliente);
-    json["idVenda"] = texto(r.idVenda);
-    json["idVendaFormaPagamento"] = texto(r.idVendaFormaPagamento);
+    anexar(json, "tipoConta", r.tipoConta ? Json(EnumTipoContaExtension::value(*r.tipoConta)) : Json());
+    anexar(json, "positivaNegativa", r.positivaNegativa ? 1 : 0);
+    anexar(json, "valor", numero(r.valor));
+    anexar(json, "vencimento", dataHora(r.vencimento));
+    anexar(json, "documento", texto(r.documento));
+    anexar(json, "idCliente", texto(r.idCliente));
+    anexar(json, "idVenda", texto(r.idVenda));
+    anexar(json, "idVendaFormaPagamento", texto(r.idVendaFormaPagamento));
     return json;
 }
 
@@ -25,13 +24,15 @@ ContaPagarReceberContract& ContaPagarReceberContract::fromJson(const nlohmann::o
     const Leitor l(json, "ContaPagarReceberContract");
     ContaPagarReceberDto r;
     r.base = l.base();
+    r.tipoConta = EnumTipoContaExtension::getByValue(l.inteiro("tipoConta"));
+    r.positivaNegativa = l.inteiro("positivaNegativa") == 1;
     r.valor = l.numero("valor").value_or(0);
     r.vencimento = l.dataHora("vencimento");
     r.documento = l.texto("documento");
     r.idCliente = l.texto("idCliente");
     r.idVenda = l.texto("idVenda");
     r.idVendaFormaPagamento = l.texto("idVendaFormaPagamento");
-    record_ = r;
+    record_ = std::move(r);
     idDispositivo_ = l.texto("idDispositivo");
     return *this;
 }

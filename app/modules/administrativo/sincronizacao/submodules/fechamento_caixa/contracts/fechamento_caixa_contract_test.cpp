@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/administrativo/sincronizacao/submodules/fechamento_caixa/contracts/fechamento_caixa_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/fechamento_caixa/contracts/fechamento_caixa_forma_pagamento_contract.h"
+#include "app/modules/administrativo/sincronizacao/testdata/contract_checks.h"
+
+namespace fechamento_caixa_contract_test {
+
+using ContractChecks::Json;
+
+const QDateTime kAbertura(QDate(2026, 3, 4), QTime(8, 0, 0, 125));
+const QDateTime kFechamento(QDate(2026, 3, 4), QTime(18, 30));
+
+FechamentoCaixaFormaPagamentoDto total(const char* id, EnumFormaPagamento forma, double valor) {
+    FechamentoCaixaFormaPagamentoDto t;
+    t.base = BaseDtoFields{QString::fromLatin1(id), kFechamento, QDateTime(), QDateTime()};
+    t.formaPagamento = forma;
+    t.valor = valor;
+    t.idFechamentoCaixa = QStringLiteral("fc");
+    t.idDispositivo = QStringLiteral("gravado-no-total");
+    return t;
+}
+
+FechamentoCaixaDto caixaFechado() {
+    FechamentoCaixaDto caixa;
+    caixa.base = BaseDtoFields{QStringLiteral("fc"), kAbertura, QDateTime(), QDateTime()};
+    caixa.idDispositivo = QStringLiteral("gravado-no-caixa");
+    caixa.dataAbertura = kAbertura;
+    caixa.dataFechamento = kFechamento;
+    caixa.fechamentoCaixaFormaPagamentos = {total("t1", EnumFormaPagamento::dinheiro, 150.0),
+                                            total("t2", EnumFormaPagamento::pix, 20.5)};
+    return caixa;
+}
+
+TEST(FechamentoCaixaContractTest, WritesItsKeysInOrderAndTheTotalsCarryTheContractsDevice) {
+    const Json json = FechamentoCaixaContract(caixaFechado(), QStringLiteral("disp")).toJson();
+    EXPECT_EQ(ContractChecks::chaves(json),
+              (std::vector<std::string>{"id", "dataHoraCriado", "dataHoraDeletado", "idDispositivo", "dataAbertura",
+                                        "dataFechamento", "fechamentoCaixaFormaPagamentos"}));
+    EXPECT_EQ(json["idDispositivo"], "disp");
+    EXPECT_EQ(json["dataAbertura"], "2026-03-04T08:00:00.125");
+    ASSERT_EQ(json["fechamentoCaixaFormaPagamentos"].size(), 2u);
+    const Json& dinheiro = json["fechamentoCaixaFormaPagamentos"][0];
+    EXPECT_EQ(ContractChecks::chaves(dinheiro),
+              (std::vector<std::string>{"id", "dataHoraCriado", "dataHoraDeletado", "idDispositivo", "formaPagamento",
+                                        "valor", "idFechamentoCaixa"}));
+    EXPECT_EQ(dinheiro["idDispositivo"], "disp");
+    EXPECT_EQ(dinheiro["valor"].dump(), "150.0");
+    EXPECT_EQ(json["fechamentoCaixaFormaPagamentos"][1]["formaPagamento"], 3);
+
+    const FechamentoCaixaDto lido = *FechamentoCaixaContract().fromJson(json).record();
+    EXPECT_EQ(lido.base->id, QStringLiteral("fc"));
+    EXPECT_EQ(lido.idDispositivo, QStringLiteral("disp"));
+    EXPECT_EQ(lido.dataAbertura, kAbertura);
+    EXPECT_EQ(lido.dataFechamento, kFechamento);
+    ASSERT_EQ(lido.fechamentoCaixaFormaPagamentos.size(), 2);
+    EXPECT_EQ(lido.fechamentoCaixaFormaPagamentos[1].formaPagamento, EnumFormaPagamento::pix);
+    EXPECT_DOUBLE_EQ(lido.fechamentoCaixaFormaPagamentos[1].valor, 20.5);
+    EXPECT_EQ(lido.fechamentoCaixaFormaPagamentos[1].idDispositivo, QStringLiteral("disp"));
+    EXPECT_EQ(lido.fechamentoCaixaFormaPagamentos[1].idFechamentoCaixa, QStringLiteral("fc"));
+    EXPECT_TRUE(lido.operacoes.isEmpty());
+}
+
+TEST(FechamentoCaixaContractTest, AnOpenSessionWithNothingSetTravelsAsNullsAndAnEmptyList) {
+    const Json json = FechamentoCaixaContract(FechamentoCaixaDto(), QStringLiteral("disp")).toJson();
+    for (const char* chave : {"id", "dataHoraCriado", "dataHoraDeletado", "dataAbertura", "dataFechamento"})
+        EXPECT_TRUE(json[chave].is_null()) << chave;
+    EXPECT_EQ(json["fechamentoCaixaFormaPagamentos"], Json::array());
+
+    const FechamentoCaixaDto lido = *FechamentoCaixaContract().fromJson(json).record();
+    EXPECT_TRUE(lido.base->id.isNull());
+    EXPECT_TRUE(lido.base->dataHoraCriado.isNull());
+    EXPECT_TRUE(lido.aberto());
+    EXPECT_TRUE(lido.dataAbertura.isNull());
+    EXPECT_TRUE(lido.fechamentoCaixaFormaPagamentos.isEmpty());
+
+    for (const Json& semLista : {Json{{"idDispositivo", "disp"}},
+                                 Json{{"idDispositivo", "disp"}, {"fechamentoCaixaFormaPagamentos", nullptr}}})
+        EXPECT_TRUE(FechamentoCaixaContract().fromJson(semLista).record()->fechamentoCaixaFormaPagamentos.isEmpty());
+
+    const Json totalVazio = FechamentoCaixaFormaPagamentoContract(FechamentoCaixaFormaPagamentoDto(), QStringLiteral("disp")).toJson();
+    const FechamentoCaixaFormaPagamentoDto totalLido = *FechamentoCaixaFormaPagamentoContract().fromJson(totalVazio).record();
+    EXPECT_TRUE(totalLido.idFechamentoCaixa.isNull());
+    EXPECT_TRUE(totalLido.base->id.isNull());
+}
+
+TEST(FechamentoCaixaContractTest, RefusesWhatTheServerMustNotSendAndReadsAnUnknownMethodAsCash) {
+    const Json json = FechamentoCaixaContract(caixaFechado(), QStringLiteral("disp")).toJson();
+    const Json& dinheiro = json["fechamentoCaixaFormaPagamentos"][0];
+    ContractChecks::recusaIntegraisOndeFlutuantes<FechamentoCaixaFormaPagamentoContract>(dinheiro, {"valor"});
+    ContractChecks::recusaSemObrigatorias<FechamentoCaixaFormaPagamentoContract>(dinheiro, {"idDispositivo"});
+    ContractChecks::recusaSemObrigatorias<FechamentoCaixaContract>(json, {"idDispositivo"});
+
+    Json totalIntegral = json;
+    totalIntegral["fechamentoCaixaFormaPagamentos"][1]["valor"] = 20;
+    EXPECT_THROW(FechamentoCaixaContract().fromJson(totalIntegral), ContractTypeException);
+    Json totalSemDispositivo = json;
+    totalSemDispositivo["fechamentoCaixaFormaPagamentos"][1].erase("idDispositivo");
+    EXPECT_THROW(FechamentoCaixaContract().fromJson(totalSemDispositivo), ContractTypeException);
+
+    for (const Json& forma : {Json(99), Json(nullptr)}) {
+        Json desconhecida = dinheiro;
+        desconhecida["formaPagamento"] = forma;
+        desconhecida.erase("valor");
+        const FechamentoCaixaFormaPagamentoDto lido = *FechamentoCaixaFormaPagamentoContract().fromJson(desconhecida).record();
+        EXPECT_EQ(lido.formaPagamento, EnumFormaPagamento::dinheiro) << forma.dump();
+        EXPECT_EQ(lido.valor, 0.0);
+    }
+}
+
+}  // namespace fechamento_caixa_contract_test
