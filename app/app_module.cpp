@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
+#include "app/modules/administrativo/financeiro_config/services/financeiro_config_service.h"
 
 #include <QCoreApplication>
 
@@ -260,6 +261,10 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         Bind::lazySingleton<ContaPagarReceberService>([](Injector& i) {
             return std::make_shared<ContaPagarReceberService>(i.get<ContaPagarReceberRepositoryLocal>());
+        }),
+        Bind::lazySingleton<FinanceiroConfigService>([](Injector& i) {
+            return std::make_shared<FinanceiroConfigService>(std::make_shared<FinanceiroConfigRepositoryLocal>(),
+                                                             i.getIfBound<IFinanceiroConfigSincService>());
         }),
         Bind::lazySingleton<ComprovantesPdfVenda>(As<IComprovantesPdfVenda>{}),
         // Payment orders: the counter sends and cancels them, and so does closing a table's bill.

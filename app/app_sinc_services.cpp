@@ -4,7 +4,13 @@
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/comanda_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/config_mesas_comandas_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/fechamento_caixa/services/fechamento_caixa_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/financeiro_config/services/financeiro_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/instituicao_financeira/services/instituicao_financeira_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/mesa_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/sangria/services/sangria_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/suprimento/services/suprimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/venda_atendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/services/venda_item_transferencia_sinc_service.h"
 #include "app/shared/router/injector.h"
@@ -15,6 +21,14 @@ namespace AppSincServices {
 template <typename S>
 std::shared_ptr<ISincService> servico(Injector& injector) {
     return injector.get<S>();
+}
+
+// A service S over a repository of its own, answered also as its entity's interface I.
+template <typename S, typename I>
+Binding sobreRepositorioProprio() {
+    return Bind::lazySingleton<S>(As<I>{}, [](Injector&) {
+        return std::make_shared<S>(std::make_shared<typename S::Repository>());
+    });
 }
 
 std::vector<Binding> binds() {
@@ -41,6 +55,13 @@ std::vector<Binding> binds() {
             return std::make_shared<VendaItemTransferenciaSincService>(
                 std::make_shared<VendaItemTransferenciaRepositoryLocal>());
         }),
+        // Cash and finance.
+        sobreRepositorioProprio<FinanceiroConfigSincService, IFinanceiroConfigSincService>(),
+        sobreRepositorioProprio<FechamentoCaixaSincService, IFechamentoCaixaSincService>(),
+        sobreRepositorioProprio<InstituicaoFinanceiraSincService, IInstituicaoFinanceiraSincService>(),
+        sobreRepositorioProprio<SangriaSincService, ISangriaSincService>(),
+        sobreRepositorioProprio<SuprimentoSincService, ISuprimentoSincService>(),
+        sobreRepositorioProprio<ContaPagarReceberSincService, IContaPagarReceberSincService>(),
     };
 }
 
@@ -48,11 +69,11 @@ const std::vector<Linha>& linhas() {
     static const std::vector<Linha> rows{
         {"CidadeSincService", QStringLiteral("cidade"), QStringLiteral("cidades"), QStringLiteral("cidades"), {}},
         {"ConfiguracaoFiscalSincService", QStringLiteral("config_fiscal"), QStringLiteral("configuracoesfiscais"), QStringLiteral("configuração fiscal"), {}},
-        {"FinanceiroConfigSincService", QStringLiteral("financeiro_config"), QStringLiteral("financeiroconfigs"), QStringLiteral("configurações financeiras"), {}},
-        {"FechamentoCaixaSincService", QStringLiteral("fechamento_caixa"), QStringLiteral("FechamentosCaixas"), QStringLiteral("fechamentos de caixa"), {}, 200, 1000},
+        {"FinanceiroConfigSincService", QStringLiteral("financeiro_config"), QStringLiteral("financeiroconfigs"), QStringLiteral("configurações financeiras"), &servico<FinanceiroConfigSincService>},
+        {"FechamentoCaixaSincService", QStringLiteral("fechamento_caixa"), QStringLiteral("FechamentosCaixas"), QStringLiteral("fechamentos de caixa"), &servico<FechamentoCaixaSincService>, 200, 1000},
         {"ClienteSincService", QStringLiteral("cliente"), QStringLiteral("clientes"), QStringLiteral("clientes"), {}},
         {"DadosEmpresaSincService", QStringLiteral("dados_empresa"), QStringLiteral("dadosempresas"), QStringLiteral("dados da empresa"), {}},
-        {"InstituicaoFinanceiraSincService", QStringLiteral("instituicao_financeira"), QStringLiteral("instituicaoFinanceira"), QStringLiteral("instituições financeiras"), {}},
+        {"InstituicaoFinanceiraSincService", QStringLiteral("instituicao_financeira"), QStringLiteral("instituicaoFinanceira"), QStringLiteral("instituições financeiras"), &servico<InstituicaoFinanceiraSincService>},
         {"FornecedorSincService", QStringLiteral("fornecedor"), QStringLiteral("fornecedores"), QStringLiteral("fornecedores"), {}},
         {"UnidadeSincService", QStringLiteral("prod_unidade"), QStringLiteral("unidades"), QStringLiteral("unidades"), {}},
         {"GrupoSincService", QStringLiteral("prod_grupo"), QStringLiteral("grupos"), QStringLiteral("grupos e subgrupos"), {}},
@@ -70,8 +91,8 @@ const std::vector<Linha>& linhas() {
         {"CatalogoOnlineSincService", QStringLiteral("config_catalogo"), QStringLiteral("ConfiguracoesCatalogo"), QStringLiteral("configurações do Catálogo Online e Menu Digital"), {}},
         {"OperadorSincService", QStringLiteral("operador"), QStringLiteral("operadores"), QStringLiteral("usuários"), {}},
         {"PermissoesSincService", QStringLiteral("permissoes_operadores"), QStringLiteral("PermissoesOperadores"), QStringLiteral("permissões de operadores"), {}},
-        {"SangriaSincService", QStringLiteral("sangria"), QStringLiteral("sangrias"), QStringLiteral("sangrias"), {}},
-        {"SuprimentoSincService", QStringLiteral("suprimento"), QStringLiteral("suprimentos"), QStringLiteral("suprimentos"), {}},
+        {"SangriaSincService", QStringLiteral("sangria"), QStringLiteral("sangrias"), QStringLiteral("sangrias"), &servico<SangriaSincService>},
+        {"SuprimentoSincService", QStringLiteral("suprimento"), QStringLiteral("suprimentos"), QStringLiteral("suprimentos"), &servico<SuprimentoSincService>},
         {"LogAutenticacaoSincService", QStringLiteral("log_autenticacao"), QStringLiteral("LogAutenticacao"), QStringLiteral("logs de autenticações"), {}},
         {"ProdFotoSincService", QStringLiteral("prod_foto"), QStringLiteral("prodFotos"), QStringLiteral("fotos"), {}, 300, 20},
         {"ProdutoFornecedorSincService", QStringLiteral("produto_fornecedor"), QStringLiteral("produtofornecedor"), QStringLiteral("produtos de fornecedores"), {}},
@@ -84,7 +105,7 @@ const std::vector<Linha>& linhas() {
         {"ConfigCatalogoCupomSincService", QStringLiteral("config_cupom_desconto"), QStringLiteral("ConfigCupomDesconto"), QStringLiteral("Configurações de cupons de desconto"), {}},
         {"VendaAtendimentoSincService", QStringLiteral("venda_atendimento"), QStringLiteral("vendaAtendimento"), QStringLiteral("venda com atendimento"), &servico<VendaAtendimentoSincService>},
         {"TaxaServicoSincService", QStringLiteral("taxa_servico"), QStringLiteral("taxaServico"), QStringLiteral("taxas de serviço"), {}},
-        {"ContaPagarReceberSincService", QStringLiteral("conta_pagar_receber"), QStringLiteral("contaPagarReceber"), QStringLiteral("Contas a receber"), {}},
+        {"ContaPagarReceberSincService", QStringLiteral("conta_pagar_receber"), QStringLiteral("contaPagarReceber"), QStringLiteral("Contas a receber"), &servico<ContaPagarReceberSincService>},
         {"VendaItemTransferenciaSincService", QStringLiteral("venda_item_transferencia"), QStringLiteral("VendaItensTransferencia"), QStringLiteral("transferência de itens"), &servico<VendaItemTransferenciaSincService>},
         {"ConfigRovixSincService", QStringLiteral("config_rovix"), QStringLiteral("ConfigRovix"), QStringLiteral("configurações do Rovix"), {}},
         {"EntregadorSincService", QStringLiteral("entregador"), QStringLiteral("entregador"), QStringLiteral("entregador"), {}},

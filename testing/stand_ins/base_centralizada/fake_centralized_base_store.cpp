@@ -101,6 +101,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackR
     }
     Entity* entity = entityOf(parts[0]);
     if (!entity) return std::nullopt;
+    if (std::optional<LoopbackResponse> contas = answerContas(*entity, request, parts)) return contas;
     const auto body = [&] { return Json::parse(request.body.constData(), request.body.constData() + request.body.size(), nullptr, false); };
     if (parts.size() == 1) {
         if (method == QLatin1String("GET")) {

@@ -55,6 +55,10 @@ public:
     // The feed and initial-download pages wait this long before answering.
     void setPageDelayMs(int ms) { pageDelayMs_ = ms; }
 
+    // `record` with every whole floating value written as an integer (3 for 3.0), nested
+    // objects and lists included: what a server that loses the numbers' form answers.
+    static Json comNumerosIntegrais(const Json& record);
+
 private:
     std::optional<LoopbackResponse> answerAtendimentos(const LoopbackRequest& request, const QStringList& parts);
 
@@ -63,6 +67,9 @@ private:
         std::vector<Json> records;
     };
     Entity* entityOf(const QString& endPoint);
+    // GET "contaPagarReceber/count-sem-venda": {"value": the accounts whose "idVenda" is null}.
+    static std::optional<LoopbackResponse> answerContas(const Entity& entity, const LoopbackRequest& request,
+                                                        const QStringList& parts);
     static Json* find(Entity& entity, const std::string& id);
 
     std::map<QString, Entity> entities_;

@@ -8,7 +8,8 @@ std::vector<Binding> InstituicaoFinanceiraExportModule::binds() const {
     return {
         Bind::lazySingleton<InstituicaoFinanceiraRepositoryLocal>().exportedBinding(),
         Bind::lazySingleton<InstituicaoFinanceiraService>([](Injector& i) {
-            return std::make_shared<InstituicaoFinanceiraService>(i.get<InstituicaoFinanceiraRepositoryLocal>());
+            return std::make_shared<InstituicaoFinanceiraService>(i.get<InstituicaoFinanceiraRepositoryLocal>(),
+                                                                  i.getIfBound<IInstituicaoFinanceiraSincService>());
         }).exportedBinding(),
     };
 }

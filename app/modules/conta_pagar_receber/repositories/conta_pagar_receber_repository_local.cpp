@@ -1,6 +1,7 @@
 #include "app/modules/conta_pagar_receber/repositories/conta_pagar_receber_repository_local.h"
 
 #include "app/shared/repositories/column_values.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 namespace {
 const QStringList kColunas = {"id_conta_pagar_receber", "data_hora_criado", "data_hora_deletado",
@@ -89,4 +90,8 @@ ContaPagarReceberDto ContaPagarReceberRepositoryLocal::fromMapVenda(const SqlRow
 
 void ContaPagarReceberRepositoryLocal::deleteAllByVendas(DatabaseExecutor& db) const {
     db.execute(QStringLiteral("DELETE FROM conta_pagar_receber WHERE id_venda IS NOT NULL"));
+}
+
+void ContaPagarReceberRepositoryLocal::validate(const ContaPagarReceberDto& conta, bool) const {
+    if (!(conta.valor > 0)) throw AppException(QStringLiteral("O valor da conta deve ser maior que zero"));
 }

@@ -11,6 +11,8 @@ public:
     void create(Batch& batch) const override;
     ColumnMap toMap(const ContaPagarReceberDto& conta) const override;
     ContaPagarReceberDto fromMap(const SqlRow& row) const override;
+    // An account of no value is refused: "O valor da conta deve ser maior que zero".
+    void validate(const ContaPagarReceberDto& conta, bool validacaoTolerante) const override;
 
     // Removes every receivable a sale made (the wipe of all sales).
     void deleteAllByVendas(DatabaseExecutor& db) const;

@@ -135,11 +135,15 @@ void NfeConfigController::save() {
         for (const AutorizacaoStores* lista : {&instituicoesAutorizadasDeletada_, &instituicoesAutorizadas_})
             for (const std::shared_ptr<AutorizacaoObterXmlStore>& store : *lista)
                 autorizacoes.append(AutorizacaoObterXmlStoreFactory::toDto(*store));
+    // The institutions reach the centralised base before the transaction opens, so nobody waits
+    // on the database while it answers.
+    QList<InstituicaoFinanceiraService::Envio> envios;
+    for (const InstituicaoFinanceiraDto& instituicao : instituicoes)
+        envios.append(instituicoes_->enviarBaseCentralizada(instituicao));
     SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
         if (dispositivo) dispositivos_->saveOrUpdateInTransaction(*dispositivo, txn);
         salvo_ = service_->saveOrUpdateInTransaction(record, txn);
-        for (const InstituicaoFinanceiraDto& instituicao : instituicoes)
-            instituicoes_->saveOrUpdateInTransaction(instituicao, txn);
+        for (InstituicaoFinanceiraService::Envio& envio : envios) instituicoes_->gravarInTransaction(std::move(envio), txn);
         for (const AutorizacaoObterXmlDto& autorizacao : autorizacoes)
             autorizacoes_->saveOrUpdateInTransaction(autorizacao, txn);
     });

@@ -45,7 +45,7 @@ protected:
         return std::make_shared<NfeConfigController>(
             services.nfeConfig, std::make_shared<NotaFiscalRepositoryLocal>(), *app, services.dadosEmpresa,
             services.appConfig, std::make_shared<DispositivoClienteService>(std::make_shared<DispositivoClienteRepositoryLocal>()),
-            std::make_shared<InstituicaoFinanceiraService>(std::make_shared<InstituicaoFinanceiraRepositoryLocal>()),
+            std::make_shared<InstituicaoFinanceiraService>(std::make_shared<InstituicaoFinanceiraRepositoryLocal>(), nullptr),
             std::make_shared<AutorizacaoObterXmlService>(std::make_shared<AutorizacaoObterXmlRepositoryLocal>()));
     }
 

@@ -35,6 +35,7 @@ class BaseSincService : public ISincService {
 public:
     using Record = T;
     using Contract = C;
+    using Repository = R;
     // Stores one page of an initial download in the batch in place of the repository.
     using SaveOverride = std::function<void(QList<T>& records, Batch& batch)>;
 
@@ -73,8 +74,10 @@ public:
         return lerContratos(BaseCentralizadaApi::getAll(caminho(QString::number(offset)) + QStringLiteral("/offset/") +
                                                         QString::number(limit) + QStringLiteral("/limit")));
     }
-    qint64 getCountData() {
-        const nlohmann::ordered_json answer = BaseCentralizadaApi::get(caminho(QStringLiteral("count")));
+    qint64 getCountData() { return contagem(QStringLiteral("count")); }
+    // The integer "value" that GET of the end point's `segmento` answers.
+    qint64 contagem(const QString& segmento) {
+        const nlohmann::ordered_json answer = BaseCentralizadaApi::get(caminho(segmento));
         const auto value = answer.find("value");
         if (value == answer.end() || !value->is_number_integer())
             throw AppException(QStringLiteral("Resposta inválida da base centralizada ao contar ") +

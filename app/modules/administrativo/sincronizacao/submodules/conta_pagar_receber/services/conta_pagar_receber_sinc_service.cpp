@@ -1,0 +1,37 @@
+#include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
+
+#include <QDebug>
+
+qint64 ContaPagarReceberSincService::getCountSemVenda() {
+    qDebug().noquote() << QStringLiteral("GET (get count data): ") + endPoint();
+    try {
+        return contagem(QStringLiteral("count-sem-venda"));
+    } catch (const std::exception& e) {
+        qDebug().noquote() << AppException::logTextOf(e);
+        throw;
+    }
+}
+
+void ContaPagarReceberSincService::buscarCargaInicial(LoadingDialogController& loading) {
+    const qint64 total = getCountSemVenda();
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        repository().deleteAll();
+        qint64 baixadas = 0;
+        int offset = 0;
+        while (baixadas < total) {
+            loading.setMessage(QStringLiteral("Sincronizando ") + getDescricaoEntidade() + QStringLiteral("\n") +
+                               QString::number(baixadas) + QStringLiteral(" de ") + QString::number(total) +
+                               QStringLiteral(" baixados"));
+            const QList<ContaPagarReceberContract> pagina = getWithOffsetAndLimit(offset, kContasPorPagina);
+            if (pagina.isEmpty()) break;
+            QList<ContaPagarReceberDto> semVenda;
+            for (const ContaPagarReceberContract& contrato : pagina)
+                if (contrato.record() && contrato.record()->idVenda.isNull()) semVenda.append(*contrato.record());
+            Batch batch;
+            repository().saveInBatch(semVenda, batch);
+            txn.commit(batch);
+            baixadas += semVenda.size();
+            offset += static_cast<int>(pagina.size());
+        }
+    });
+}
