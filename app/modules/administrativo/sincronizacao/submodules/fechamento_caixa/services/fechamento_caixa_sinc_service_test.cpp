@@ -31,14 +31,16 @@ public:
         return tamanhos;
     }
 
-    static SincronizacaoContract entrada(const QString& nomeEntidade, const QString& idEntidade) {
+    // A feed entry announcing the insert of that record by device `dispositivo`.
+    static SincronizacaoContract entrada(const QString& nomeEntidade, const QString& idEntidade,
+                                         const QString& dispositivo = kOutro) {
         SincronizacaoDto change;
         change.base = BaseDtoFields{QStringLiteral("1"), {}, {}, {}};
         change.nomeEntidade = nomeEntidade;
         change.idEntidade = idEntidade;
         change.operacao = SincronizacaoDto::kInsert;
         Json json = SincronizacaoContract(change, QString()).toJson();
-        json["idDispositivo"] = kOutro.toStdString();
+        json["idDispositivo"] = dispositivo.toStdString();
         SincronizacaoContract contract(std::nullopt, kEste);
         contract.fromJson(json);
         return contract;
@@ -145,12 +147,7 @@ TEST_F(CaixaSincServiceTest, ADepositFromTheFeedIsStoredUnlessItIsThisDevicesOwn
         Json suprimento = sangriaNuvem(QStringLiteral("sup-") + dispositivo.left(4), 50.0, dispositivo);
         suprimento["observacao"] = "Troco";
         base.withStore([&](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("suprimentos"), suprimento); });
-        SincronizacaoContract linha = entrada(QStringLiteral("suprimento"), QStringLiteral("sup-") + dispositivo.left(4));
-        Json json = SincronizacaoContract(*linha.record(), QString()).toJson();
-        json["idDispositivo"] = dispositivo.toStdString();
-        SincronizacaoContract daNuvem(std::nullopt, kEste);
-        daNuvem.fromJson(json);
-        suprimentos.sincFromCloud(daNuvem);
+        suprimentos.sincFromCloud(entrada(QStringLiteral("suprimento"), QStringLiteral("sup-") + dispositivo.left(4), dispositivo));
     }
     const QList<SuprimentoDto> locais = SuprimentoRepositoryLocal().getAll();
     ASSERT_EQ(locais.size(), 1);
