@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/contracts/conta_pagar_receber_contract.h"
-#include "app/modules/administrativo/sincronizacao/testdata/contract_checks.h"
+#include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
 #include "app/shared/time/testdata/manual_clock.h"
 
 namespace conta_pagar_receber_contract_test {
 
-using ContractChecks::Json;
+using contrato_casos::Json;
 
 ContaPagarReceberDto conta() {
     ContaPagarReceberDto c;
@@ -24,7 +24,7 @@ ContaPagarReceberDto conta() {
 
 TEST(ContaPagarReceberContractTest, WritesItsKeysInOrderAndReadsThemBack) {
     const Json json = ContaPagarReceberContract(conta(), QStringLiteral("disp")).toJson();
-    EXPECT_EQ(ContractChecks::chaves(json),
+    EXPECT_EQ(contrato_casos::chaves(json),
               (std::vector<std::string>{"id", "dataHoraCriado", "dataHoraDeletado", "idDispositivo", "tipoConta",
                                         "positivaNegativa", "valor", "vencimento", "documento", "idCliente", "idVenda",
                                         "idVendaFormaPagamento"}));
@@ -33,6 +33,7 @@ TEST(ContaPagarReceberContractTest, WritesItsKeysInOrderAndReadsThemBack) {
     EXPECT_EQ(json["valor"].dump(), "80.0");
     EXPECT_EQ(json["vencimento"], "2026-03-01T00:00:00.000");
 
+    contrato_casos::esperarIdaEVolta<ContaPagarReceberContract>(json);
     const ContaPagarReceberDto lida = *ContaPagarReceberContract().fromJson(json).record();
     EXPECT_EQ(lida.base->id, QStringLiteral("c1"));
     EXPECT_EQ(lida.tipoConta, EnumTipoConta::valeCredito);
@@ -54,6 +55,7 @@ TEST(ContaPagarReceberContractTest, AnAccountWithNothingSetGetsTheCurrentTimeAsC
                               "idCliente", "idVenda", "idVendaFormaPagamento"})
         EXPECT_TRUE(json[chave].is_null()) << chave;
     EXPECT_EQ(json["positivaNegativa"], 0);
+    contrato_casos::esperarIdaEVolta<ContaPagarReceberContract>(json);
 
     const ContaPagarReceberDto lida = *ContaPagarReceberContract().fromJson(json).record();
     EXPECT_FALSE(lida.tipoConta);
@@ -83,7 +85,7 @@ TEST(ContaPagarReceberContractTest, TheSignIsTrueOnlyForOneAndAnIntegralAmountIs
     tipoDesconhecido["tipoConta"] = 7;
     EXPECT_FALSE(ContaPagarReceberContract().fromJson(tipoDesconhecido).record()->tipoConta);
 
-    ContractChecks::recusaIntegraisOndeFlutuantes<ContaPagarReceberContract>(json, {"valor"});
+    contrato_casos::esperarInteiroRecusado<ContaPagarReceberContract>(json, {"valor"});
 }
 
 }  // namespace conta_pagar_receber_contract_test

@@ -2,11 +2,11 @@
 
 #include "app/modules/administrativo/sincronizacao/submodules/fechamento_caixa/contracts/fechamento_caixa_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fechamento_caixa/contracts/fechamento_caixa_forma_pagamento_contract.h"
-#include "app/modules/administrativo/sincronizacao/testdata/contract_checks.h"
+#include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
 
 namespace fechamento_caixa_contract_test {
 
-using ContractChecks::Json;
+using contrato_casos::Json;
 
 const QDateTime kAbertura(QDate(2026, 3, 4), QTime(8, 0, 0, 125));
 const QDateTime kFechamento(QDate(2026, 3, 4), QTime(18, 30));
@@ -34,20 +34,21 @@ FechamentoCaixaDto caixaFechado() {
 
 TEST(FechamentoCaixaContractTest, WritesItsKeysInOrderAndTheTotalsCarryTheContractsDevice) {
     const Json json = FechamentoCaixaContract(caixaFechado(), QStringLiteral("disp")).toJson();
-    EXPECT_EQ(ContractChecks::chaves(json),
+    EXPECT_EQ(contrato_casos::chaves(json),
               (std::vector<std::string>{"id", "dataHoraCriado", "dataHoraDeletado", "idDispositivo", "dataAbertura",
                                         "dataFechamento", "fechamentoCaixaFormaPagamentos"}));
     EXPECT_EQ(json["idDispositivo"], "disp");
     EXPECT_EQ(json["dataAbertura"], "2026-03-04T08:00:00.125");
     ASSERT_EQ(json["fechamentoCaixaFormaPagamentos"].size(), 2u);
     const Json& dinheiro = json["fechamentoCaixaFormaPagamentos"][0];
-    EXPECT_EQ(ContractChecks::chaves(dinheiro),
+    EXPECT_EQ(contrato_casos::chaves(dinheiro),
               (std::vector<std::string>{"id", "dataHoraCriado", "dataHoraDeletado", "idDispositivo", "formaPagamento",
                                         "valor", "idFechamentoCaixa"}));
     EXPECT_EQ(dinheiro["idDispositivo"], "disp");
     EXPECT_EQ(dinheiro["valor"].dump(), "150.0");
     EXPECT_EQ(json["fechamentoCaixaFormaPagamentos"][1]["formaPagamento"], 3);
 
+    contrato_casos::esperarIdaEVolta<FechamentoCaixaContract>(json);
     const FechamentoCaixaDto lido = *FechamentoCaixaContract().fromJson(json).record();
     EXPECT_EQ(lido.base->id, QStringLiteral("fc"));
     EXPECT_EQ(lido.idDispositivo, QStringLiteral("disp"));
@@ -66,6 +67,7 @@ TEST(FechamentoCaixaContractTest, AnOpenSessionWithNothingSetTravelsAsNullsAndAn
     for (const char* chave : {"id", "dataHoraCriado", "dataHoraDeletado", "dataAbertura", "dataFechamento"})
         EXPECT_TRUE(json[chave].is_null()) << chave;
     EXPECT_EQ(json["fechamentoCaixaFormaPagamentos"], Json::array());
+    contrato_casos::esperarIdaEVolta<FechamentoCaixaContract>(json);
 
     const FechamentoCaixaDto lido = *FechamentoCaixaContract().fromJson(json).record();
     EXPECT_TRUE(lido.base->id.isNull());
@@ -79,6 +81,7 @@ TEST(FechamentoCaixaContractTest, AnOpenSessionWithNothingSetTravelsAsNullsAndAn
         EXPECT_TRUE(FechamentoCaixaContract().fromJson(semLista).record()->fechamentoCaixaFormaPagamentos.isEmpty());
 
     const Json totalVazio = FechamentoCaixaFormaPagamentoContract(FechamentoCaixaFormaPagamentoDto(), QStringLiteral("disp")).toJson();
+    contrato_casos::esperarIdaEVolta<FechamentoCaixaFormaPagamentoContract>(totalVazio);
     const FechamentoCaixaFormaPagamentoDto totalLido = *FechamentoCaixaFormaPagamentoContract().fromJson(totalVazio).record();
     EXPECT_TRUE(totalLido.idFechamentoCaixa.isNull());
     EXPECT_TRUE(totalLido.base->id.isNull());
@@ -87,9 +90,19 @@ TEST(FechamentoCaixaContractTest, AnOpenSessionWithNothingSetTravelsAsNullsAndAn
 TEST(FechamentoCaixaContractTest, RefusesWhatTheServerMustNotSendAndReadsAnUnknownMethodAsCash) {
     const Json json = FechamentoCaixaContract(caixaFechado(), QStringLiteral("disp")).toJson();
     const Json& dinheiro = json["fechamentoCaixaFormaPagamentos"][0];
-    ContractChecks::recusaIntegraisOndeFlutuantes<FechamentoCaixaFormaPagamentoContract>(dinheiro, {"valor"});
-    ContractChecks::recusaSemObrigatorias<FechamentoCaixaFormaPagamentoContract>(dinheiro, {"idDispositivo"});
-    ContractChecks::recusaSemObrigatorias<FechamentoCaixaContract>(json, {"idDispositivo"});
+    contrato_casos::esperarInteiroRecusado<FechamentoCaixaFormaPagamentoContract>(dinheiro, {"valor"});
+    for (const bool nulo : {false, true}) {
+        Json caixaSem = json;
+        Json totalSem = dinheiro;
+        for (Json* objeto : {&caixaSem, &totalSem}) {
+            if (nulo)
+                (*objeto)["idDispositivo"] = nullptr;
+            else
+                objeto->erase("idDispositivo");
+        }
+        EXPECT_THROW(FechamentoCaixaContract().fromJson(caixaSem), ContractTypeException) << nulo;
+        EXPECT_THROW(FechamentoCaixaFormaPagamentoContract().fromJson(totalSem), ContractTypeException) << nulo;
+    }
 
     Json totalIntegral = json;
     totalIntegral["fechamentoCaixaFormaPagamentos"][1]["valor"] = 20;

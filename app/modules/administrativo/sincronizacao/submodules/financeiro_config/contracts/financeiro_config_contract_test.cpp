@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/sincronizacao/submodules/financeiro_config/contracts/financeiro_config_contract.h"
-#include "app/modules/administrativo/sincronizacao/testdata/contract_checks.h"
+#include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
 
 namespace financeiro_config_contract_test {
 
-using ContractChecks::Json;
+using contrato_casos::Json;
 
 FinanceiroConfigDto config() {
     FinanceiroConfigDto c;
@@ -19,13 +19,14 @@ FinanceiroConfigDto config() {
 
 TEST(FinanceiroConfigContractTest, WritesItsKeysInOrderAndReadsThemBack) {
     const Json json = FinanceiroConfigContract(config(), QStringLiteral("disp")).toJson();
-    EXPECT_EQ(ContractChecks::chaves(json),
+    EXPECT_EQ(contrato_casos::chaves(json),
               (std::vector<std::string>{"id", "dataHoraCriado", "dataHoraDeletado", "idDispositivo", "tipoJuros",
                                         "jurosPercentual", "multaPercentual", "carencia"}));
     EXPECT_EQ(json["tipoJuros"], 1);
     EXPECT_EQ(json["jurosPercentual"].dump(), "2.0");
     EXPECT_EQ(json["carencia"], 5);
 
+    contrato_casos::esperarIdaEVolta<FinanceiroConfigContract>(json);
     FinanceiroConfigContract contrato;
     const FinanceiroConfigDto lida = *contrato.fromJson(json).record();
     EXPECT_EQ(contrato.idDispositivo(), QStringLiteral("disp"));
@@ -40,6 +41,7 @@ TEST(FinanceiroConfigContractTest, SettingsWithNothingSetReadAsSimpleInterestAnd
     const Json json = FinanceiroConfigContract(FinanceiroConfigDto(), QStringLiteral("disp")).toJson();
     for (const char* chave : {"id", "dataHoraCriado", "dataHoraDeletado", "tipoJuros"})
         EXPECT_TRUE(json[chave].is_null()) << chave;
+    contrato_casos::esperarIdaEVolta<FinanceiroConfigContract>(json, {{"tipoJuros", 0}});
     for (const Json& soBase : {json, Json{{"id", "fin"}, {"idDispositivo", "disp"}}}) {
         const FinanceiroConfigDto lida = *FinanceiroConfigContract().fromJson(soBase).record();
         EXPECT_EQ(lida.tipoJuros, EnumTipoJuros::simples);
@@ -54,8 +56,13 @@ TEST(FinanceiroConfigContractTest, SettingsWithNothingSetReadAsSimpleInterestAnd
 
 TEST(FinanceiroConfigContractTest, RefusesIntegralRatesAndAMissingDevice) {
     const Json json = FinanceiroConfigContract(config(), QStringLiteral("disp")).toJson();
-    ContractChecks::recusaIntegraisOndeFlutuantes<FinanceiroConfigContract>(json, {"jurosPercentual", "multaPercentual"});
-    ContractChecks::recusaSemObrigatorias<FinanceiroConfigContract>(json, {"idDispositivo"});
+    contrato_casos::esperarInteiroRecusado<FinanceiroConfigContract>(json, {"jurosPercentual", "multaPercentual"});
+    Json semDispositivo = json;
+    semDispositivo.erase("idDispositivo");
+    Json dispositivoNulo = json;
+    dispositivoNulo["idDispositivo"] = nullptr;
+    for (const Json& recusado : {semDispositivo, dispositivoNulo})
+        EXPECT_THROW(FinanceiroConfigContract().fromJson(recusado), ContractTypeException);
     Json carenciaFlutuante = json;
     carenciaFlutuante["carencia"] = 5.0;
     EXPECT_THROW(FinanceiroConfigContract().fromJson(carenciaFlutuante), ContractTypeException);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/sincronizacao/submodules/instituicao_financeira/contracts/instituicao_financeira_contract.h"
-#include "app/modules/administrativo/sincronizacao/testdata/contract_checks.h"
+#include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
 
 namespace instituicao_financeira_contract_test {
 
-using ContractChecks::Json;
+using contrato_casos::Json;
 
 TEST(InstituicaoFinanceiraContractTest, WritesItsKeysInOrderAndRoundTripsFullAndEmptyRecords) {
     InstituicaoFinanceiraDto banco;
@@ -14,10 +14,11 @@ TEST(InstituicaoFinanceiraContractTest, WritesItsKeysInOrderAndRoundTripsFullAnd
     banco.cnpj = QStringLiteral("11.222.333/0001-81");
     banco.padrao = true;
     const Json json = InstituicaoFinanceiraContract(banco, QStringLiteral("disp")).toJson();
-    EXPECT_EQ(ContractChecks::chaves(json),
+    EXPECT_EQ(contrato_casos::chaves(json),
               (std::vector<std::string>{"id", "dataHoraCriado", "dataHoraDeletado", "idDispositivo", "nome", "cnpj",
                                         "padrao"}));
     EXPECT_EQ(json["padrao"], true);
+    contrato_casos::esperarIdaEVolta<InstituicaoFinanceiraContract>(json);
     const InstituicaoFinanceiraDto lida = *InstituicaoFinanceiraContract().fromJson(json).record();
     EXPECT_EQ(lida.nome, QStringLiteral("Adquirente Sul"));
     EXPECT_EQ(lida.cnpj, QStringLiteral("11.222.333/0001-81"));
@@ -26,6 +27,7 @@ TEST(InstituicaoFinanceiraContractTest, WritesItsKeysInOrderAndRoundTripsFullAnd
     const Json vazio = InstituicaoFinanceiraContract(InstituicaoFinanceiraDto(), QString()).toJson();
     for (const char* chave : {"id", "dataHoraCriado", "dataHoraDeletado", "idDispositivo", "nome", "cnpj"})
         EXPECT_TRUE(vazio[chave].is_null()) << chave;
+    contrato_casos::esperarIdaEVolta<InstituicaoFinanceiraContract>(vazio);
     InstituicaoFinanceiraContract contrato;
     const InstituicaoFinanceiraDto vaziaLida = *contrato.fromJson(vazio).record();
     EXPECT_TRUE(vaziaLida.nome.isNull());
@@ -36,7 +38,13 @@ TEST(InstituicaoFinanceiraContractTest, WritesItsKeysInOrderAndRoundTripsFullAnd
 
 TEST(InstituicaoFinanceiraContractTest, RefusesAnInstitutionWithoutItsDefaultFlag) {
     const Json json = InstituicaoFinanceiraContract(InstituicaoFinanceiraDto(), QStringLiteral("disp")).toJson();
-    ContractChecks::recusaSemObrigatorias<InstituicaoFinanceiraContract>(json, {"padrao"});
+    Json semPadrao = json;
+    semPadrao.erase("padrao");
+    Json padraoNulo = json;
+    padraoNulo["padrao"] = nullptr;
+    for (const Json& recusado : {semPadrao, padraoNulo})
+        EXPECT_THROW(InstituicaoFinanceiraContract().fromJson(recusado), ContractTypeException);
+    contrato_casos::esperarInteiroRecusado<InstituicaoFinanceiraContract>(json, {});
     Json numero = json;
     numero["padrao"] = 1;
     EXPECT_THROW(InstituicaoFinanceiraContract().fromJson(numero), ContractTypeException);

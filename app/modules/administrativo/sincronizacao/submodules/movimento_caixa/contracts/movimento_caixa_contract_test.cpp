@@ -2,11 +2,11 @@
 
 #include "app/modules/administrativo/sincronizacao/submodules/sangria/contracts/sangria_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/suprimento/contracts/suprimento_contract.h"
-#include "app/modules/administrativo/sincronizacao/testdata/contract_checks.h"
+#include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
 
 namespace movimento_caixa_contract_test {
 
-using ContractChecks::Json;
+using contrato_casos::Json;
 
 template <typename T>
 T movimento(double valor) {
@@ -25,7 +25,7 @@ TEST(MovimentoCaixaContractTest, AWithdrawalTravelsAsExactlyTheDepositsObject) {
     const Json sangria = SangriaContract(movimento<SangriaDto>(-50.0), QStringLiteral("disp")).toJson();
     const Json suprimento = SuprimentoContract(movimento<SuprimentoDto>(-50.0), QStringLiteral("disp")).toJson();
     EXPECT_EQ(sangria.dump(), suprimento.dump());
-    EXPECT_EQ(ContractChecks::chaves(sangria),
+    EXPECT_EQ(contrato_casos::chaves(sangria),
               (std::vector<std::string>{"id", "dataHoraCriado", "dataHoraDeletado", "idDispositivo", "valor",
                                         "motivoExclusao", "idOperador", "observacao"}));
     EXPECT_EQ(sangria["idDispositivo"], "disp");
@@ -42,6 +42,7 @@ TYPED_TEST(MovimentoCaixaContractTiposTest, RoundTripsFullAndEmptyRecordsAndRefu
     using C = TypeParam;
     using T = std::decay_t<decltype(*C().record())>;
     const Json cheio = C(movimento<T>(12.5), QStringLiteral("disp")).toJson();
+    contrato_casos::esperarIdaEVolta<C>(cheio);
     const T lido = *C().fromJson(cheio).record();
     EXPECT_EQ(lido.base->id, QStringLiteral("m1"));
     EXPECT_EQ(lido.base->dataHoraDeletado, QDateTime(QDate(2026, 3, 4), QTime(9, 20)));
@@ -55,6 +56,7 @@ TYPED_TEST(MovimentoCaixaContractTiposTest, RoundTripsFullAndEmptyRecordsAndRefu
     for (const char* chave : {"id", "dataHoraCriado", "dataHoraDeletado", "idDispositivo", "motivoExclusao",
                               "idOperador", "observacao"})
         EXPECT_TRUE(vazio[chave].is_null()) << chave;
+    contrato_casos::esperarIdaEVolta<C>(vazio, {{"valor", 0.0}});
     C contrato;
     const T vazioLido = *contrato.fromJson(vazio).record();
     EXPECT_TRUE(contrato.idDispositivo().isNull());
@@ -66,7 +68,7 @@ TYPED_TEST(MovimentoCaixaContractTiposTest, RoundTripsFullAndEmptyRecordsAndRefu
     semValor.erase("valor");
     semValor.erase("idDispositivo");
     EXPECT_EQ(C().fromJson(semValor).record()->valor, 0.0);
-    ContractChecks::recusaIntegraisOndeFlutuantes<C>(cheio, {"valor"});
+    contrato_casos::esperarInteiroRecusado<C>(cheio, {"valor"});
 }
 
 }  // namespace movimento_caixa_contract_test
