@@ -103,6 +103,14 @@ TEST_F(ContaPagarReceberSincServiceTest, TheDownloadEndsAtACountOfZeroOrAtTheFir
     sinc.buscarCargaInicial(loading);
     EXPECT_EQ(idsLocais(), QStringList{QStringLiteral("c0001")});
     EXPECT_EQ(paginas().size(), 2);
+
+    // The page that reaches the count is kept whole, past the count too.
+    base.script(QStringLiteral("GET"), QStringLiteral("contaPagarReceber/count-sem-venda"),
+                {LoopbackResponse::of(200, R"({"value":1})")});
+    naNuvem({contaNuvem(3, false), contaNuvem(4, true), contaNuvem(5, false)});
+    sinc.buscarCargaInicial(loading);
+    EXPECT_EQ(idsLocais(), (QStringList{"c0001", "c0003", "c0005"}));
+    EXPECT_EQ(paginas().size(), 3);
 }
 
 // A refused count stops before anything local is touched; a refused account fails the whole
