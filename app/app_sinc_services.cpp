@@ -42,19 +42,10 @@ std::vector<Binding> binds() {
                     injector->get<AppController>()->setConfigMesasComandasDto(config);
                 });
         }),
-        Bind::lazySingleton<ComandaConfigSincService>(As<IComandaConfigSincService>{}, [](Injector&) {
-            return std::make_shared<ComandaConfigSincService>(std::make_shared<ComandaConfigRepositoryLocal>());
-        }),
-        Bind::lazySingleton<MesaConfigSincService>(As<IMesaConfigSincService>{}, [](Injector&) {
-            return std::make_shared<MesaConfigSincService>(std::make_shared<MesaConfigRepositoryLocal>());
-        }),
-        Bind::lazySingleton<VendaAtendimentoSincService>(As<IVendaAtendimentoSincService>{}, [](Injector&) {
-            return std::make_shared<VendaAtendimentoSincService>(std::make_shared<VendaAtendimentoRepository>());
-        }),
-        Bind::lazySingleton<VendaItemTransferenciaSincService>(As<IVendaItemTransferenciaSincService>{}, [](Injector&) {
-            return std::make_shared<VendaItemTransferenciaSincService>(
-                std::make_shared<VendaItemTransferenciaRepositoryLocal>());
-        }),
+        sobreRepositorioProprio<ComandaConfigSincService, IComandaConfigSincService>(),
+        sobreRepositorioProprio<MesaConfigSincService, IMesaConfigSincService>(),
+        sobreRepositorioProprio<VendaAtendimentoSincService, IVendaAtendimentoSincService>(),
+        sobreRepositorioProprio<VendaItemTransferenciaSincService, IVendaItemTransferenciaSincService>(),
         // Cash and finance.
         sobreRepositorioProprio<FinanceiroConfigSincService, IFinanceiroConfigSincService>(),
         sobreRepositorioProprio<FechamentoCaixaSincService, IFechamentoCaixaSincService>(),
