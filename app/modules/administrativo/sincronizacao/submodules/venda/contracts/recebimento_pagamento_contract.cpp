@@ -5,21 +5,21 @@
 nlohmann::ordered_json RecebimentoPagamentoContract::toJson() const {
     using namespace ContractJson;
     const RecebimentoPagamentoDto& r = *record_;
-    Json json = Json::object();
+    Json json = objeto(16);
     escreverBase(json, r.base, true);
     escreverIdDispositivo(json, idDispositivo_);
-    json["idVenda"] = texto(r.idVenda);
-    json["idContaPagarReceber"] = r.contaPagarReceber.base ? texto(r.contaPagarReceber.base->id) : Json(nullptr);
-    json["valor"] = r.valor;
-    json["carencia"] = r.carencia;
-    json["tipoJuros"] = r.tipoJuros ? Json(EnumTipoJurosExtension::value(*r.tipoJuros)) : Json(nullptr);
-    json["jurosPercentual"] = r.jurosPercentual;
-    json["jurosReais"] = r.jurosReais;
-    json["multaPercentual"] = r.multaPercentual;
-    json["multaReais"] = r.multaReais;
-    json["valorLiquido"] = r.valorLiquido;
-    json["dataLiquidacao"] = dataHora(r.dataLiquidacao);
-    json["valorLiquidado"] = r.valorLiquidado;
+    anexar(json, "idVenda", texto(r.idVenda));
+    anexar(json, "idContaPagarReceber", r.contaPagarReceber.base ? texto(r.contaPagarReceber.base->id) : Json(nullptr));
+    anexar(json, "valor", r.valor);
+    anexar(json, "carencia", r.carencia);
+    anexar(json, "tipoJuros", r.tipoJuros ? Json(EnumTipoJurosExtension::value(*r.tipoJuros)) : Json(nullptr));
+    anexar(json, "jurosPercentual", r.jurosPercentual);
+    anexar(json, "jurosReais", r.jurosReais);
+    anexar(json, "multaPercentual", r.multaPercentual);
+    anexar(json, "multaReais", r.multaReais);
+    anexar(json, "valorLiquido", r.valorLiquido);
+    anexar(json, "dataLiquidacao", dataHora(r.dataLiquidacao));
+    anexar(json, "valorLiquidado", r.valorLiquidado);
     return json;
 }
 

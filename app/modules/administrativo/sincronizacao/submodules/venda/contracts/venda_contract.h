@@ -14,6 +14,6 @@ public:
 
     nlohmann::ordered_json toJson() const override;
     // The device id read becomes the sale's own; a sale that another device sent arrives
-    // without its service number.
+    // without its service number. The fiscal document's id is read, never written.
     VendaContract& fromJson(const nlohmann::ordered_json& json) override;
 };

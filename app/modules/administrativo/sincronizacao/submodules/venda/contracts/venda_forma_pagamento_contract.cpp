@@ -18,24 +18,24 @@ nlohmann::ordered_json VendaFormaPagamentoContract::toJson() const {
     using namespace ContractJson;
     const VendaFormaPagamentoDto& p = *record_;
     const QString dispositivo = p.idDispositivo.isEmpty() ? idDispositivo_ : p.idDispositivo;
-    Json json = Json::object();
+    Json json = objeto(18);
     escreverBase(json, p.base, true);
     escreverIdDispositivo(json, dispositivo);
-    json["formaPagamento"] = p.formaPagamento ? Json(EnumFormaPagamentoExtension::value(*p.formaPagamento)) : Json(nullptr);
-    json["pagamentoCanceladoPeloUsuario"] = p.pagamentoCanceladoPeloUsuario;
-    json["valor"] = p.valor;
-    json["valorRecebimento"] = p.valorRecebimento;
-    json["valorVenda"] = p.valorVenda;
-    json["valorDevolucao"] = p.valorDevolucao;
-    json["vencimento"] = dataHora(p.vencimento);
-    json["idVenda"] = texto(p.idVenda);
-    json["bandeiraCartao"] = p.bandeiraCartao ? Json(static_cast<int>(*p.bandeiraCartao)) : Json(nullptr);
-    json["nomeInstituicaoFinanceira"] = texto(p.nomeInstituicaoFinanceira);
-    json["cnpjInstituicaoFinanceira"] = texto(p.cnpjInstituicaoFinanceira);
-    json["vendaFormaPagamentoTransacao"] =
-        p.transacao ? VendaFormaPagamentoTransacaoContract(*p.transacao, dispositivo).toJson() : Json(nullptr);
-    json["serialOrdemPagamentoAplicativo"] = texto(p.serialOrdemPagamentoAplicativo);
-    json["nomeOrdemPagamentoAplicativo"] = texto(p.nomeOrdemPagamentoAplicativo);
+    anexar(json, "formaPagamento", p.formaPagamento ? Json(EnumFormaPagamentoExtension::value(*p.formaPagamento)) : Json(nullptr));
+    anexar(json, "pagamentoCanceladoPeloUsuario", p.pagamentoCanceladoPeloUsuario);
+    anexar(json, "valor", p.valor);
+    anexar(json, "valorRecebimento", p.valorRecebimento);
+    anexar(json, "valorVenda", p.valorVenda);
+    anexar(json, "valorDevolucao", p.valorDevolucao);
+    anexar(json, "vencimento", dataHora(p.vencimento));
+    anexar(json, "idVenda", texto(p.idVenda));
+    anexar(json, "bandeiraCartao", p.bandeiraCartao ? Json(static_cast<int>(*p.bandeiraCartao)) : Json(nullptr));
+    anexar(json, "nomeInstituicaoFinanceira", texto(p.nomeInstituicaoFinanceira));
+    anexar(json, "cnpjInstituicaoFinanceira", texto(p.cnpjInstituicaoFinanceira));
+    anexar(json, "vendaFormaPagamentoTransacao",
+           p.transacao ? VendaFormaPagamentoTransacaoContract(*p.transacao, dispositivo).toJson() : Json(nullptr));
+    anexar(json, "serialOrdemPagamentoAplicativo", texto(p.serialOrdemPagamentoAplicativo));
+    anexar(json, "nomeOrdemPagamentoAplicativo", texto(p.nomeOrdemPagamentoAplicativo));
     return json;
 }
 

@@ -5,22 +5,22 @@
 nlohmann::ordered_json VendaFormaPagamentoTransacaoContract::toJson() const {
     using namespace ContractJson;
     const VendaFormaPagamentoTransacaoDto& t = *record_;
-    Json json = Json::object();
+    Json json = objeto(17);
     escreverBase(json, t.base, true);
     escreverIdDispositivo(json, idDispositivo_);
-    json["idTransacao"] = texto(t.idTransacao);
-    json["idVendaFormaPagamento"] = texto(t.idVendaFormaPagamento);
-    json["nsuTransacao"] = texto(t.nsuTransacao);
-    json["codigoAutorizacao"] = texto(t.codigoAutorizacao);
-    json["codigoTransacao"] = texto(t.codigoTransacao);
-    json["tipoParcelamento"] = t.tipoParcelamento ? Json(EnumTipoParcelamentoPosValues::value(*t.tipoParcelamento)) : Json(nullptr);
-    json["parcelas"] = t.parcelas;
-    json["modeloPos"] = t.modeloPos ? Json(EnumModeloPOSValues::value(*t.modeloPos)) : Json(nullptr);
-    json["idPagamentoIntegradoAplicativo"] = texto(t.idPagamentoIntegradoAplicativo);
-    json["idFaturaContaDigital"] = t.idFaturaContaDigital ? Json(*t.idFaturaContaDigital) : Json();
-    json["serialPagamentoIntegradoAplicativo"] = texto(t.serialPagamentoIntegradoAplicativo);
-    json["dataHoraTransacao"] = dataHora(t.dataHoraTransacao);
-    json["serialDispositivo"] = texto(t.serialDispositivo);
+    anexar(json, "idTransacao", texto(t.idTransacao));
+    anexar(json, "idVendaFormaPagamento", texto(t.idVendaFormaPagamento));
+    anexar(json, "nsuTransacao", texto(t.nsuTransacao));
+    anexar(json, "codigoAutorizacao", texto(t.codigoAutorizacao));
+    anexar(json, "codigoTransacao", texto(t.codigoTransacao));
+    anexar(json, "tipoParcelamento", t.tipoParcelamento ? Json(EnumTipoParcelamentoPosValues::value(*t.tipoParcelamento)) : Json(nullptr));
+    anexar(json, "parcelas", t.parcelas);
+    anexar(json, "modeloPos", t.modeloPos ? Json(EnumModeloPOSValues::value(*t.modeloPos)) : Json(nullptr));
+    anexar(json, "idPagamentoIntegradoAplicativo", texto(t.idPagamentoIntegradoAplicativo));
+    anexar(json, "idFaturaContaDigital", inteiro64(t.idFaturaContaDigital));
+    anexar(json, "serialPagamentoIntegradoAplicativo", texto(t.serialPagamentoIntegradoAplicativo));
+    anexar(json, "dataHoraTransacao", dataHora(t.dataHoraTransacao));
+    anexar(json, "serialDispositivo", texto(t.serialDispositivo));
     return json;
 }
 
@@ -40,7 +40,7 @@ VendaFormaPagamentoTransacaoContract& VendaFormaPagamentoTransacaoContract::from
     const auto modelo = l.inteiro("modeloPos");
     t.modeloPos = EnumModeloPOSValues::getByValue(modelo);
     t.idPagamentoIntegradoAplicativo = l.texto("idPagamentoIntegradoAplicativo");
-    t.idFaturaContaDigital = l.inteiro("idFaturaContaDigital");
+    t.idFaturaContaDigital = l.inteiro64("idFaturaContaDigital");
     t.serialPagamentoIntegradoAplicativo = l.texto("serialPagamentoIntegradoAplicativo");
     t.dataHoraTransacao = l.dataHora("dataHoraTransacao");
     t.serialDispositivo = l.texto("serialDispositivo");

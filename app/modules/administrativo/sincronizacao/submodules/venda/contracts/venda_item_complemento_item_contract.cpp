@@ -4,16 +4,16 @@
 
 nlohmann::ordered_json VendaItemComplementoItemContract::toJson() const {
     using namespace ContractJson;
-    Json json = Json::object();
+    Json json = objeto(11);
     escreverBase(json, record_->base, true);
     escreverIdDispositivo(json, idDispositivo_);
-    json["descricao"] = texto(record_->descricao);
-    json["preco"] = record_->preco;
-    json["descricaoComplemento"] = texto(record_->descricaoComplemento);
-    json["limiteMinimoComplemento"] = numero(record_->limiteMinimoComplemento);
-    json["limiteMaximoComplemento"] = numero(record_->limiteMaximoComplemento);
-    json["idVendaItem"] = texto(record_->idVendaItem);
-    json["idComplemento"] = texto(record_->idComplemento);
+    anexar(json, "descricao", texto(record_->descricao));
+    anexar(json, "preco", record_->preco);
+    anexar(json, "descricaoComplemento", texto(record_->descricaoComplemento));
+    anexar(json, "limiteMinimoComplemento", numero(record_->limiteMinimoComplemento));
+    anexar(json, "limiteMaximoComplemento", numero(record_->limiteMaximoComplemento));
+    anexar(json, "idVendaItem", texto(record_->idVendaItem));
+    anexar(json, "idComplemento", texto(record_->idComplemento));
     return json;
 }
 

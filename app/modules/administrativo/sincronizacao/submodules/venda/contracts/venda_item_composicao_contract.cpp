@@ -6,28 +6,28 @@
 nlohmann::ordered_json VendaItemComposicaoContract::toJson() const {
     using namespace ContractJson;
     const VendaItemComposicaoDto& d = *record_;
-    Json json = Json::object();
+    Json json = objeto(20);
     escreverBase(json, d.base, true);
     escreverIdDispositivo(json, idDispositivo_);
-    json["idProduto"] = texto(d.idProduto);
-    json["idVenda"] = texto(d.idVenda);
-    json["descricao"] = texto(d.descricao);
-    json["unidade"] = texto(d.unidade);
-    json["casasDecimaisUnidade"] = d.casasDecimaisUnidade;
-    json["tipoProdutoComposicao"] = EnumTipoProdutoComposicaoHelper::value(d.tipoProdutoComposicao);
-    json["qtd"] = d.qtd;
-    json["valorUnitario"] = d.valorUnitario;
-    json["valorTotalBruto"] = d.valorTotalBruto;
-    json["descontoPercentual"] = d.descontoPercentual;
-    json["descontoReais"] = d.descontoReais;
-    json["valorTotalLiquido"] = d.valorTotalLiquido;
-    json["cancelado"] = d.cancelado;
-    json["observacao"] = texto(d.observacao);
-    json["idPontoImpressaoConfig"] = texto(d.idPontoImpressaoConfig);
+    anexar(json, "idProduto", texto(d.idProduto));
+    anexar(json, "idVenda", texto(d.idVenda));
+    anexar(json, "descricao", texto(d.descricao));
+    anexar(json, "unidade", texto(d.unidade));
+    anexar(json, "casasDecimaisUnidade", d.casasDecimaisUnidade);
+    anexar(json, "tipoProdutoComposicao", EnumTipoProdutoComposicaoHelper::value(d.tipoProdutoComposicao));
+    anexar(json, "qtd", d.qtd);
+    anexar(json, "valorUnitario", d.valorUnitario);
+    anexar(json, "valorTotalBruto", d.valorTotalBruto);
+    anexar(json, "descontoPercentual", d.descontoPercentual);
+    anexar(json, "descontoReais", d.descontoReais);
+    anexar(json, "valorTotalLiquido", d.valorTotalLiquido);
+    anexar(json, "cancelado", d.cancelado);
+    anexar(json, "observacao", texto(d.observacao));
+    anexar(json, "idPontoImpressaoConfig", texto(d.idPontoImpressaoConfig));
     Json parcelas = Json::array();
     for (const auto& parcela : d.vendaItemPagamentoParcelas)
         parcelas.push_back(VendaItemPagamentoParcelaContract(parcela, idDispositivo_).toJson());
-    json["vendaItemPagamentoParcelas"] = std::move(parcelas);
+    anexar(json, "vendaItemPagamentoParcelas", std::move(parcelas));
     return json;
 }
 

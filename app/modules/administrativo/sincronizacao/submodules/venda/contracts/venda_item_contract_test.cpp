@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_item_complemento_item_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_item_composicao_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_item_devolvido_contract.h"
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
+#include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
+#include "app/shared/time/testdata/manual_clock.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace venda_item_contract_test {
@@ -205,6 +208,117 @@ TEST(VendaItemDevolvidoContractTest, EndsWithTheDeviceAndLeavesTheVoucherOut) {
     EXPECT_EQ(VendaItemDevolvidoContract().fromJson(json).record()->idCupomTroca, "cupom");
     json.erase("descricao");
     EXPECT_THROW(VendaItemDevolvidoContract().fromJson(json), AppException);
+}
+
+// itemCompleto with every nullable value set as well.
+VendaItemDto itemSemNulos() {
+    VendaItemDto d = itemCompleto();
+    d.base.dataHoraDeletado = QDateTime(QDate(2026, 5, 4), QTime(11, 0));
+    d.idVendaItemComposicao = QStringLiteral("comp");
+    d.casasDecimaisUnidade = 3;
+    d.precoCustoUnitario = 1.25;
+    d.outrosCustosUnitario = 0.1;
+    d.margem = 140.0;
+    d.taxaEntregaReaisOperacao = 0.3;
+    d.valorTotalComplementos = 8;
+    d.observacao = QStringLiteral("sem gelo");
+    d.comissaoPercentual = 2.5;
+    d.comissaoReais = 0.14;
+    d.cancelado = true;
+    d.idPedidoMenuDigital = QStringLiteral("menu");
+    d.codigoPedidoMenuDigital = QStringLiteral("M-1");
+    d.idPontoImpressaoConfig = QStringLiteral("cozinha");
+    d.codigoPedido = QStringLiteral("P-2");
+    d.vendaItemComplementoItems[0].limiteMinimoComplemento = 0.0;
+    d.vendaItemComplementoItems[0].descricaoComplemento = QStringLiteral("Bordas");
+    d.vendaItemComplementoItems[0].idComplemento = QStringLiteral("grupo");
+    return d;
+}
+
+TEST(VendaItemContractTest, ComesBackWholeAndRefusesIntegralAmounts) {
+    ManualClock clock;
+    const Json completo = VendaItemContract(itemSemNulos(), QStringLiteral("disp")).toJson();
+    {
+        SCOPED_TRACE("every value set");
+        contrato_casos::esperarIdaEVolta<VendaItemContract>(completo);
+    }
+    {
+        SCOPED_TRACE("every nullable value unset");
+        contrato_casos::esperarIdaEVolta<VendaItemContract>(
+            VendaItemContract(VendaItemDto(), QStringLiteral("disp")).toJson(),
+            {{"precoCustoUnitario", 0.0}, {"outrosCustosUnitario", 0.0}, {"margem", 0.0}, {"descontoReaisOperacao", 0.0},
+             {"taxaEntregaReaisOperacao", 0.0}, {"taxaServicoReaisOperacao", 0.0}, {"valorTotalComplementos", 0.0}});
+    }
+    contrato_casos::esperarInteiroRecusado<VendaItemContract>(
+        completo, {"precoCustoUnitario", "outrosCustosUnitario", "margem", "valorUnitario", "qtd", "valorTotalBruto",
+                   "descontoPercentual", "descontoReais", "valorTotalLiquido", "descontoReaisOperacao",
+                   "valorTotalOperacao", "taxaEntregaReaisOperacao", "taxaServicoReaisOperacao", "comissaoPercentual",
+                   "comissaoReais", "valorTotalComplementos"});
+}
+
+TEST(VendaItemComplementoItemContractTest, KeysInOrderComesBackWholeAndRefusesIntegralAmounts) {
+    ManualClock clock;
+    const VendaItemComplementoItemDto completo = itemSemNulos().vendaItemComplementoItems[0];
+    const Json json = VendaItemComplementoItemContract(completo, QStringLiteral("disp")).toJson();
+    EXPECT_EQ(chaves(json).join(','),
+              "id,dataHoraCriado,dataHoraDeletado,idDispositivo,descricao,preco,descricaoComplemento,"
+              "limiteMinimoComplemento,limiteMaximoComplemento,idVendaItem,idComplemento");
+    contrato_casos::esperarIdaEVolta<VendaItemComplementoItemContract>(json);
+    // The group's limits have no default: null stays null.
+    contrato_casos::esperarIdaEVolta<VendaItemComplementoItemContract>(
+        VendaItemComplementoItemContract(VendaItemComplementoItemDto(), QStringLiteral("disp")).toJson());
+    contrato_casos::esperarInteiroRecusado<VendaItemComplementoItemContract>(
+        json, {"preco", "limiteMinimoComplemento", "limiteMaximoComplemento"});
+}
+
+TEST(VendaItemComposicaoContractTest, ComesBackWholeAndRefusesIntegralAmounts) {
+    ManualClock clock;
+    VendaItemComposicaoDto d;
+    d.base = BaseDtoFields{QStringLiteral("comp"), QDateTime(QDate(2026, 5, 4), QTime(10, 0)),
+                           QDateTime(QDate(2026, 5, 4), QTime(10, 5)), QDateTime()};
+    d.idProduto = QStringLiteral("pizza");
+    d.idVenda = QStringLiteral("venda");
+    d.descricao = QStringLiteral("Pizza meio a meio");
+    d.unidade = QStringLiteral("UN");
+    d.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
+    d.qtd = 1;
+    d.valorUnitario = 50;
+    d.valorTotalBruto = 50;
+    d.descontoPercentual = 10;
+    d.descontoReais = 5;
+    d.valorTotalLiquido = 45;
+    d.cancelado = true;
+    d.observacao = QStringLiteral("bem assada");
+    d.idPontoImpressaoConfig = QStringLiteral("forno");
+    d.vendaItemPagamentoParcelas = itemCompleto().vendaItemPagamentoParcelas;
+    const Json json = VendaItemComposicaoContract(d, QStringLiteral("disp")).toJson();
+    contrato_casos::esperarIdaEVolta<VendaItemComposicaoContract>(json);
+    contrato_casos::esperarIdaEVolta<VendaItemComposicaoContract>(
+        VendaItemComposicaoContract(VendaItemComposicaoDto(), QStringLiteral("disp")).toJson());
+    contrato_casos::esperarInteiroRecusado<VendaItemComposicaoContract>(
+        json, {"qtd", "valorUnitario", "valorTotalBruto", "descontoPercentual", "descontoReais", "valorTotalLiquido"});
+}
+
+TEST(VendaItemDevolvidoContractTest, ComesBackWholeAndRefusesIntegralAmounts) {
+    ManualClock clock;
+    VendaItemDevolvidoDto d;
+    d.idProduto = QStringLiteral("prod");
+    d.descricao = QStringLiteral("Camisa");
+    d.unidade = QStringLiteral("UN");
+    {
+        SCOPED_TRACE("only the required values set");
+        contrato_casos::esperarIdaEVolta<VendaItemDevolvidoContract>(
+            VendaItemDevolvidoContract(d, QStringLiteral("disp")).toJson());
+    }
+    d.base = BaseDtoFields{QStringLiteral("dev"), QDateTime(QDate(2026, 5, 4), QTime(10, 0)),
+                           QDateTime(QDate(2026, 5, 4), QTime(12, 0)), QDateTime()};
+    d.idVenda = QStringLiteral("venda");
+    d.quantidade = 1.5;
+    d.precoVenda = 9.99;
+    d.casasDecimaisUnidade = 3;
+    const Json json = VendaItemDevolvidoContract(d, QStringLiteral("disp")).toJson();
+    contrato_casos::esperarIdaEVolta<VendaItemDevolvidoContract>(json);
+    contrato_casos::esperarInteiroRecusado<VendaItemDevolvidoContract>(json, {"quantidade", "precoVenda"});
 }
 
 }  // namespace venda_item_contract_test

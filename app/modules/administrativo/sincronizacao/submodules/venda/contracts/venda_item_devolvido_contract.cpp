@@ -5,15 +5,15 @@
 nlohmann::ordered_json VendaItemDevolvidoContract::toJson() const {
     using namespace ContractJson;
     const VendaItemDevolvidoDto& d = *record_;
-    Json json = Json::object();
+    Json json = objeto(11);
     escreverBase(json, d.base, true);
-    json["idVenda"] = texto(d.idVenda);
-    json["idProduto"] = texto(d.idProduto);
-    json["quantidade"] = d.quantidade;
-    json["precoVenda"] = d.precoVenda;
-    json["descricao"] = texto(d.descricao);
-    json["unidade"] = texto(d.unidade);
-    json["casasDecimaisUnidade"] = d.casasDecimaisUnidade;
+    anexar(json, "idVenda", texto(d.idVenda));
+    anexar(json, "idProduto", texto(d.idProduto));
+    anexar(json, "quantidade", d.quantidade);
+    anexar(json, "precoVenda", d.precoVenda);
+    anexar(json, "descricao", texto(d.descricao));
+    anexar(json, "unidade", texto(d.unidade));
+    anexar(json, "casasDecimaisUnidade", d.casasDecimaisUnidade);
     escreverIdDispositivo(json, idDispositivo_);
     return json;
 }

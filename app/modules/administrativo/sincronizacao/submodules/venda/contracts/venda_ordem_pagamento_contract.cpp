@@ -5,13 +5,13 @@
 nlohmann::ordered_json VendaOrdemPagamentoContract::toJson() const {
     using namespace ContractJson;
     const VendaOrdemPagamentoDto& o = *record_;
-    Json json = Json::object();
+    Json json = objeto(8);
     escreverBase(json, o.base, true);
     escreverIdDispositivo(json, idDispositivo_);
-    json["idOrdemPagamento"] = o.idOrdemPagamento;
-    json["idVenda"] = texto(o.idVenda);
-    json["status"] = EnumStatusOrdemPagamentoExtension::value(o.status);
-    json["nomePOS"] = texto(o.nomePOS);
+    anexar(json, "idOrdemPagamento", inteiro64(o.idOrdemPagamento));
+    anexar(json, "idVenda", texto(o.idVenda));
+    anexar(json, "status", EnumStatusOrdemPagamentoExtension::value(o.status));
+    anexar(json, "nomePOS", texto(o.nomePOS));
     return json;
 }
 
@@ -19,7 +19,7 @@ VendaOrdemPagamentoContract& VendaOrdemPagamentoContract::fromJson(const nlohman
     using namespace ContractJson;
     const Leitor l(json, "VendaOrdemPagamentoContract");
     const BaseDtoFields base = l.base();
-    const qint64 idOrdem = l.inteiroObrigatorio("idOrdemPagamento");
+    const qint64 idOrdem = l.inteiro64Obrigatorio("idOrdemPagamento");
     const QString idVenda = l.texto("idVenda");
     const auto status = EnumStatusOrdemPagamentoExtension::getByValue(l.inteiroObrigatorio("status"));
     const QString nomePOS = l.textoObrigatorio("nomePOS");

@@ -3,8 +3,11 @@
 #include "app/modules/administrativo/sincronizacao/contracts/contract_type_exception.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/recebimento_pagamento_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_forma_pagamento_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_forma_pagamento_transacao_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_ordem_pagamento_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_taxa_servico_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_item_pagamento_parcela_contract.h"
+#include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
 #include "app/shared/time/testdata/manual_clock.h"
 
 namespace {
@@ -274,6 +277,155 @@ TEST(VendaTaxaServicoContractTest, FeeWithItsSharesUnderParcelas) {
     Json parcelaSemPago = json;
     parcelaSemPago["parcelas"][0].erase("pago");
     EXPECT_THROW(VendaTaxaServicoContract().fromJson(parcelaSemPago), ContractTypeException);
+}
+
+using contrato_casos::esperarIdaEVolta;
+using contrato_casos::esperarInteiroRecusado;
+
+// pagamento() with every nullable value of the payment and of its transaction set.
+VendaFormaPagamentoDto pagamentoSemNulos() {
+    VendaFormaPagamentoDto p = pagamento();
+    p.idDispositivo = QStringLiteral("proprio");
+    p.base->dataHoraDeletado = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
+    p.pagamentoCanceladoPeloUsuario = true;
+    p.valorRecebimento = 1.5;
+    p.valorDevolucao = 0.5;
+    p.vencimento = QDateTime(QDate(2026, 4, 2), QTime(0, 0));
+    p.nomeInstituicaoFinanceira = QStringLiteral("Banco");
+    p.cnpjInstituicaoFinanceira = QStringLiteral("11222333000181");
+    p.serialOrdemPagamentoAplicativo = QStringLiteral("S-1");
+    p.nomeOrdemPagamentoAplicativo = QStringLiteral("Caixa 2");
+    VendaFormaPagamentoTransacaoDto& t = *p.transacao;
+    t.base->dataHoraCriado = QDateTime(QDate(2026, 3, 2), QTime(9, 31));
+    t.codigoTransacao = QStringLiteral("C");
+    t.idPagamentoIntegradoAplicativo = QStringLiteral("pos-cfg");
+    t.idFaturaContaDigital = 4294967298LL;  // past 2^32: never wrapped
+    t.serialPagamentoIntegradoAplicativo = QStringLiteral("SER");
+    t.dataHoraTransacao = QDateTime(QDate(2026, 3, 2), QTime(9, 30, 59, 999));
+    t.serialDispositivo = QStringLiteral("DISP");
+    return p;
+}
+
+TEST(VendaFormaPagamentoContractTest, ComesBackWholeAndRefusesIntegralAmounts) {
+    ManualClock clock;
+    const Json json = VendaFormaPagamentoContract(pagamentoSemNulos(), QStringLiteral("da-venda")).toJson();
+    EXPECT_EQ(json["vendaFormaPagamentoTransacao"]["idFaturaContaDigital"].dump(), "4294967298");
+    esperarIdaEVolta<VendaFormaPagamentoContract>(json);
+    // Unset, the payment takes the sale's device id, which it then keeps as its own.
+    esperarIdaEVolta<VendaFormaPagamentoContract>(
+        VendaFormaPagamentoContract(VendaFormaPagamentoDto(), QStringLiteral("da-venda")).toJson());
+    esperarInteiroRecusado<VendaFormaPagamentoContract>(json, {"valor", "valorRecebimento", "valorVenda", "valorDevolucao"});
+}
+
+TEST(VendaFormaPagamentoTransacaoContractTest, ComesBackWholeAndReadsIntegersInTheirRange) {
+    ManualClock clock;
+    const VendaFormaPagamentoTransacaoDto completa = *pagamentoSemNulos().transacao;
+    const Json json = VendaFormaPagamentoTransacaoContract(completa, QStringLiteral("d")).toJson();
+    esperarIdaEVolta<VendaFormaPagamentoTransacaoContract>(json);
+    VendaFormaPagamentoTransacaoDto minima;
+    minima.idTransacao = QStringLiteral("T");
+    minima.idVendaFormaPagamento = QStringLiteral("pg");
+    minima.nsuTransacao = QStringLiteral("N");
+    minima.codigoAutorizacao = QStringLiteral("A");
+    esperarIdaEVolta<VendaFormaPagamentoTransacaoContract>(VendaFormaPagamentoTransacaoContract(minima, QStringLiteral("d")).toJson());
+    // It carries no floating key; its integers refuse a floating form and a value past their range.
+    esperarInteiroRecusado<VendaFormaPagamentoTransacaoContract>(json, {});
+    const std::pair<const char*, Json> recusados[] = {
+        {"parcelas", 3.0}, {"parcelas", 4294967299LL}, {"idFaturaContaDigital", 42.0}, {"modeloPos", "1"}};
+    for (const auto& [chave, valor] : recusados) {
+        Json ruim = json;
+        ruim[chave] = valor;
+        EXPECT_THROW(VendaFormaPagamentoTransacaoContract().fromJson(ruim), ContractTypeException) << chave << valor.dump();
+    }
+}
+
+TEST(VendaItemPagamentoParcelaContractTest, ComesBackWholeAndRefusesIntegralAmounts) {
+    ManualClock clock;
+    VendaItemPagamentoParcelaDto p;
+    p.base = BaseDtoFields{QStringLiteral("sh"), QDateTime(QDate(2026, 3, 2), QTime(9, 0)),
+                           QDateTime(QDate(2026, 3, 2), QTime(9, 5)), QDateTime()};
+    p.idVendaItem = QStringLiteral("item");
+    p.idVendaItemComposicao = QStringLiteral("comp");
+    p.idVendaTaxaServico = QStringLiteral("taxa");
+    p.idVendaFormaPagamento = QStringLiteral("pg");
+    p.pago = true;
+    p.valor = 2.5;
+    p.quantidade = 0.5;
+    const Json json = VendaItemPagamentoParcelaContract(p, QStringLiteral("d")).toJson();
+    esperarIdaEVolta<VendaItemPagamentoParcelaContract>(json);
+    esperarIdaEVolta<VendaItemPagamentoParcelaContract>(
+        VendaItemPagamentoParcelaContract(VendaItemPagamentoParcelaDto(), QStringLiteral("d")).toJson());
+    esperarInteiroRecusado<VendaItemPagamentoParcelaContract>(json, {"valor", "quantidade"});
+}
+
+TEST(RecebimentoPagamentoContractTest, ComesBackWholeAndRefusesIntegralAmounts) {
+    ManualClock clock;
+    RecebimentoPagamentoDto r;
+    r.base = BaseDtoFields{QStringLiteral("rec"), QDateTime(QDate(2026, 3, 2), QTime(9, 0)),
+                           QDateTime(QDate(2026, 3, 2), QTime(9, 5)), QDateTime()};
+    r.idVenda = QStringLiteral("v1");
+    r.contaPagarReceber.base = BaseDtoFields{QStringLiteral("conta"), QDateTime(), QDateTime(), QDateTime()};
+    r.valor = 80;
+    r.carencia = 3;
+    r.tipoJuros = EnumTipoJuros::simples;
+    r.jurosPercentual = 1;
+    r.jurosReais = 0.8;
+    r.multaPercentual = 2;
+    r.multaReais = 1.6;
+    r.valorLiquido = 82.4;
+    r.dataLiquidacao = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+    r.valorLiquidado = 82.4;
+    const Json json = RecebimentoPagamentoContract(r, QStringLiteral("d")).toJson();
+    esperarIdaEVolta<RecebimentoPagamentoContract>(json);
+    esperarIdaEVolta<RecebimentoPagamentoContract>(
+        RecebimentoPagamentoContract(RecebimentoPagamentoDto(), QStringLiteral("d")).toJson());
+    esperarInteiroRecusado<RecebimentoPagamentoContract>(
+        json, {"valor", "jurosPercentual", "jurosReais", "multaPercentual", "multaReais", "valorLiquido", "valorLiquidado"});
+}
+
+TEST(VendaOrdemPagamentoContractTest, ComesBackWholeAndReadsIntegersInTheirRange) {
+    ManualClock clock;
+    const VendaOrdemPagamentoDto ordem(BaseDtoFields{QStringLiteral("o1"), QDateTime(QDate(2026, 3, 2), QTime(9, 0)),
+                                                     QDateTime(QDate(2026, 3, 2), QTime(9, 5)), QDateTime()},
+                                       4294967298LL, QStringLiteral("v1"), EnumStatusOrdemPagamento::cancelada,
+                                       QStringLiteral("POS 1"));
+    const Json json = VendaOrdemPagamentoContract(ordem, QStringLiteral("d")).toJson();
+    EXPECT_EQ(json["idOrdemPagamento"].dump(), "4294967298");
+    esperarIdaEVolta<VendaOrdemPagamentoContract>(json);
+    esperarInteiroRecusado<VendaOrdemPagamentoContract>(json, {});
+    for (const auto& [chave, valor] : {std::pair<const char*, Json>{"idOrdemPagamento", 77.0}, {"status", 1.0}}) {
+        Json ruim = json;
+        ruim[chave] = valor;
+        EXPECT_THROW(VendaOrdemPagamentoContract().fromJson(ruim), ContractTypeException) << chave;
+    }
+}
+
+TEST(VendaTaxaServicoContractTest, ComesBackWholeAndRefusesIntegralAmounts) {
+    ManualClock clock;
+    VendaTaxaServicoDto t;
+    t.idTaxaServico = QStringLiteral("cfg");
+    t.nome = QStringLiteral("Serviço");
+    {
+        SCOPED_TRACE("only the required values set");
+        esperarIdaEVolta<VendaTaxaServicoContract>(VendaTaxaServicoContract(t, QStringLiteral("d")).toJson());
+    }
+    t.base = BaseDtoFields{QStringLiteral("tx"), QDateTime(QDate(2026, 3, 2), QTime(9, 0)),
+                           QDateTime(QDate(2026, 3, 2), QTime(9, 5)), QDateTime()};
+    t.idVenda = QStringLiteral("v1");
+    t.tipo = EnumTipoTaxaServico::valor;
+    t.obrigatoria = true;
+    t.gorjeta = true;
+    t.selecionada = true;
+    t.valor = 5;
+    t.valorTotal = 5;
+    VendaItemPagamentoParcelaDto parcela;
+    parcela.idVendaTaxaServico = QStringLiteral("tx");
+    parcela.valor = 2.5;
+    parcela.quantidade = 1;
+    t.parcelas = {parcela};
+    const Json json = VendaTaxaServicoContract(t, QStringLiteral("d")).toJson();
+    esperarIdaEVolta<VendaTaxaServicoContract>(json);
+    esperarInteiroRecusado<VendaTaxaServicoContract>(json, {"valor", "valorTotal"});
 }
 
 }  // namespace

@@ -6,23 +6,23 @@
 nlohmann::ordered_json VendaTaxaServicoContract::toJson() const {
     using namespace ContractJson;
     const VendaTaxaServicoDto& t = *record_;
-    Json json = Json::object();
+    Json json = objeto(14);
     escreverBase(json, t.base, true);
     escreverIdDispositivo(json, idDispositivo_);
-    json["idVenda"] = texto(t.idVenda);
-    json["idTaxaServico"] = texto(t.idTaxaServico);
-    json["tipo"] = EnumTipoTaxaServicoHelper::value(t.tipo);
-    json["nome"] = texto(t.nome);
-    json["obrigatoria"] = t.obrigatoria;
-    json["gorjeta"] = t.gorjeta;
-    json["selecionada"] = t.selecionada;
-    json["valor"] = t.valor;
-    json["valorTotal"] = t.valorTotal;
+    anexar(json, "idVenda", texto(t.idVenda));
+    anexar(json, "idTaxaServico", texto(t.idTaxaServico));
+    anexar(json, "tipo", EnumTipoTaxaServicoHelper::value(t.tipo));
+    anexar(json, "nome", texto(t.nome));
+    anexar(json, "obrigatoria", t.obrigatoria);
+    anexar(json, "gorjeta", t.gorjeta);
+    anexar(json, "selecionada", t.selecionada);
+    anexar(json, "valor", t.valor);
+    anexar(json, "valorTotal", t.valorTotal);
     Json parcelas = Json::array();
     for (const VendaItemPagamentoParcelaDto& p : t.parcelas) {
         parcelas.push_back(VendaItemPagamentoParcelaContract(p, idDispositivo_).toJson());
     }
-    json["parcelas"] = std::move(parcelas);
+    anexar(json, "parcelas", std::move(parcelas));
     return json;
 }
 
