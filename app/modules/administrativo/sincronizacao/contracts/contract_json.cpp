@@ -1,5 +1,7 @@
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -41,6 +43,90 @@ void anexar(Json& objeto, const char* chave, Json valor) {
     static_cast<Json::object_t::Container&>(objeto.get_ref<Json::object_t&>()).emplace_back(chave, std::move(valor));
 }
 
+namespace {
+
+void escreverTextoJson(std::string& saida, const std::string& texto) {
+    saida.push_back('"');
+    const char* inicio = texto.data();
+    const char* const fim = inicio + texto.size();
+    for (const char* p = inicio; p != fim; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        saida.append(inicio, p);
+        inicio = p + 1;
+        switch (c) {
+            case '"': saida.append("\\\""); break;
+            case '\\': saida.append("\\\\"); break;
+            case '\b': saida.append("\\b"); break;
+            case '\t': saida.append("\\t"); break;
+            case '\n': saida.append("\\n"); break;
+            case '\f': saida.append("\\f"); break;
+            case '\r': saida.append("\\r"); break;
+            default: {
+                static constexpr char hex[] = "0123456789abcdef";
+                const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+                saida.append(escape, sizeof escape);
+            }
+        }
+    }
+    saida.append(inicio, fim);
+    saida.push_back('"');
+}
+
+template <typename Numero>
+void escreverInteiro(std::string& saida, Numero numero) {
+    char buffer[24];
+    const auto fim = std::to_chars(buffer, buffer + sizeof buffer, numero).ptr;
+    saida.append(buffer, fim);
+}
+
+}  // namespace
+
+void escreverTexto(std::string& saida, const Json& valor) {
+    switch (valor.type()) {
+        case Json::value_t::object: {
+            saida.push_back('{');
+            bool primeiro = true;
+            for (const auto& [chave, filho] : valor.get_ref<const Json::object_t&>()) {
+                if (!primeiro) saida.push_back(',');
+                primeiro = false;
+                escreverTextoJson(saida, chave);
+                saida.push_back(':');
+                escreverTexto(saida, filho);
+            }
+            saida.push_back('}');
+            break;
+        }
+        case Json::value_t::array: {
+            saida.push_back('[');
+            bool primeiro = true;
+            for (const Json& filho : valor.get_ref<const Json::array_t&>()) {
+                if (!primeiro) saida.push_back(',');
+                primeiro = false;
+                escreverTexto(saida, filho);
+            }
+            saida.push_back(']');
+            break;
+        }
+        case Json::value_t::string: escreverTextoJson(saida, valor.get_ref<const std::string&>()); break;
+        case Json::value_t::boolean: saida.append(valor.get<bool>() ? "true" : "false"); break;
+        case Json::value_t::number_integer: escreverInteiro(saida, valor.get<std::int64_t>()); break;
+        case Json::value_t::number_unsigned: escreverInteiro(saida, valor.get<std::uint64_t>()); break;
+        case Json::value_t::number_float: {
+            const double numero = valor.get<double>();
+            if (!std::isfinite(numero)) {
+                saida.append("null");
+                break;
+            }
+            // nlohmann's own shortest form, with ".0" on a whole value.
+            char buffer[64];
+            saida.append(buffer, nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, numero));
+            break;
+        }
+        default: saida.append("null"); break;
+    }
+}
+
 SemIdentidade::SemIdentidade() : anterior_(contratosSemIdentidade) { contratosSemIdentidade = true; }
 
 SemIdentidade::~SemIdentidade() { contratosSemIdentidade = anterior_; }
@@ -64,9 +150,17 @@ Leitor::Leitor(const Json& json, const char* contrato) : json_(json), contrato_(
 void Leitor::falhar(const char* key) const { throw ContractTypeException(contrato_, QString::fromLatin1(key)); }
 
 const Json* Leitor::valor(const char* key) const {
-    const auto it = json_.find(key);
-    if (it == json_.end() || it->is_null()) return nullptr;
-    return &*it;
+    const auto& campos = static_cast<const Json::object_t::Container&>(json_.get_ref<const Json::object_t&>());
+    const std::size_t total = campos.size();
+    for (std::size_t passo = 0; passo < total; ++passo) {
+        std::size_t i = ultimo_ + passo;
+        if (i >= total) i -= total;
+        if (campos[i].first == key) {
+            ultimo_ = i;
+            return campos[i].second.is_null() ? nullptr : &campos[i].second;
+        }
+    }
+    return nullptr;
 }
 
 bool Leitor::presente(const char* key) const { return valor(key) != nullptr; }

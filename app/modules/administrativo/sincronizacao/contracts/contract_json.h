@@ -31,6 +31,11 @@ Json objeto(std::size_t campos);
 // object of many keys is otherwise searched once per key written. Never for a key already there.
 void anexar(Json& objeto, const char* chave, Json valor);
 
+// Appends the text `valor.dump()` gives (compact, keys in order, UTF-8 as it is), without
+// its check of every byte: for texts that came from a QString, always valid UTF-8. A sale's
+// fingerprint digests this text several times a second.
+void escreverTexto(std::string& saida, const Json& valor);
+
 // "id", "dataHoraCriado", "dataHoraDeletado", then "idDispositivo". The sale's contracts
 // write the clock's current time as creation time when the record has none. While a
 // `SemIdentidade` lives on the thread, only "dataHoraDeletado" is written.
@@ -88,6 +93,9 @@ private:
 
     const Json& json_;
     QString contrato_;
+    // Where the last key read was found: contracts read their keys in about the order they
+    // wrote them, so the next one is searched for from there.
+    mutable std::size_t ultimo_ = 0;
 };
 
 }  // namespace ContractJson

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 #include "app/modules/administrativo/sincronizacao/contracts/contract_type_exception.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -110,6 +112,23 @@ TEST(ContractJsonTest, TimesAreReadAsTheServerWritesThemAndWrittenWithMillisecon
     EXPECT_EQ(utc.toUTC(), QDateTime(QDate(2026, 1, 2), QTime(12, 0, 0, 250), Qt::UTC));
     EXPECT_THROW(l.dataHora("ruim"), FormatException);
     EXPECT_THROW(l.dataHora("numero"), ContractTypeException);
+}
+
+TEST(ContractJsonTest, TheTextWrittenIsTheTextOfTheLibrarysDump) {
+    Json json = Json::parse(R"({"texto":"São Paulo ☕ \"aspas\" \\ barra","controle":"\b\t\n\f\r\u0001\u001f\u007f",
+                               "vazio":"","numeros":[3.0,0.1,1e-7,1e21,-0.0,123456789.123,2.5e-300,-7,
+                               18446744073709551615,0],"sim":true,"nao":false,"nada":null,
+                               "aninhado":{"lista":[[],{}],"objeto":{"a":{"b":[1,"2",3.5]}}}})");
+    json["infinito"] = std::numeric_limits<double>::infinity();
+    json["indefinido"] = std::numeric_limits<double>::quiet_NaN();
+    std::string texto = "prefixo:";
+    ContractJson::escreverTexto(texto, json);
+    EXPECT_EQ(texto, "prefixo:" + json.dump());
+    for (const Json& solto : {Json(), Json(1.5), Json("x"), Json::array(), Json::object()}) {
+        std::string s;
+        ContractJson::escreverTexto(s, solto);
+        EXPECT_EQ(s, solto.dump());
+    }
 }
 
 }  // namespace
