@@ -221,6 +221,13 @@ TEST(VendaContractTest, RecordsComeBackWholeWithTheDefaultsInPlaceOfNulls) {
             {{"valorTotalComplementosItens", 0.0}, {"valorTotalTaxasServico", 0.0},
              {"valorTotalDescontoReaisItens", 0.0}, {"tipoVenda", 1}});
     }
+    // Nothing but the object: a counter sale without children, of version 1 in one part.
+    const VendaDto vazia = *VendaContract().fromJson(Json::object()).record();
+    EXPECT_EQ(vazia.tipoVenda, EnumTipoVenda::negociacao);
+    EXPECT_EQ(vazia.versao, 1);
+    EXPECT_EQ(vazia.quantidadeRateio, 1);
+    EXPECT_TRUE(vazia.itens.isEmpty() && vazia.pagamento.todas().isEmpty() && vazia.taxasServico.isEmpty());
+    EXPECT_FALSE(vazia.cliente || vazia.delivery || vazia.entregador || vazia.atendimento);
 }
 
 TEST(VendaContractTest, FloatingKeysRefuseIntegralNumbers) {
