@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_contract.h"
 #include "app/modules/pdv/pages/pdv_pagamento/impressao_digital_venda.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
@@ -30,7 +31,7 @@ std::shared_ptr<VendaStore> mesa(int n) {
     return venda;
 }
 
-// What the sale store does on its own: its record, the contract's JSON without ids and creation
+// What the sale store does on its own: its record, the contract's text without ids and creation
 // times, and the SHA-512 of it.
 void BM_GenerateHash(benchmark::State& state) {
     const auto venda = mesa(int(state.range(0)));
@@ -64,10 +65,16 @@ void BM_AberturaAlteracaoESaida(benchmark::State& state) {
 }
 BENCHMARK(BM_AberturaAlteracaoESaida)->Arg(300)->Unit(benchmark::kMillisecond);
 
-// The reference: OpenSSL's SHA-512 of the same contract bytes, with no conversion.
+// What the fingerprint digests: the contract's text without ids and creation times.
+std::string textoDaImpressaoDigital(const VendaStore& venda) {
+    const ContractJson::SemIdentidade semIdentidade;
+    return VendaContract(venda.toDto(), venda.idDispositivo()).toJson().dump();
+}
+
+// The reference for the fingerprint: OpenSSL's SHA-512 of the same bytes, with no conversion.
+// Goal: the fingerprint within twice the digest of its text and the dump of its object.
 void BM_Sha512DoMesmoTexto(benchmark::State& state) {
-    const auto venda = mesa(int(state.range(0)));
-    const std::string texto = VendaContract(venda->toDto(), venda->idDispositivo()).toJson().dump();
+    const std::string texto = textoDaImpressaoDigital(*mesa(int(state.range(0))));
     state.counters["bytes"] = double(texto.size());
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int tamanho = 0;
@@ -77,5 +84,53 @@ void BM_Sha512DoMesmoTexto(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Sha512DoMesmoTexto)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The sale's record written as its contract's object. Goal: within twice the dump of the same
+// object to text.
+void BM_VendaContractToJson(benchmark::State& state) {
+    const auto venda = mesa(int(state.range(0)));
+    const VendaDto dto = venda->toDto();
+    for (auto _ : state) benchmark::DoNotOptimize(VendaContract(dto, venda->idDispositivo()).toJson());
+}
+BENCHMARK(BM_VendaContractToJson)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_NlohmannDumpDoMesmoObjeto(benchmark::State& state) {
+    const auto venda = mesa(int(state.range(0)));
+    const nlohmann::ordered_json json = VendaContract(venda->toDto(), venda->idDispositivo()).toJson();
+    for (auto _ : state) benchmark::DoNotOptimize(json.dump());
+}
+BENCHMARK(BM_NlohmannDumpDoMesmoObjeto)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The fingerprint's own writer of the same text.
+void BM_EscreverTextoDoMesmoObjeto(benchmark::State& state) {
+    const auto venda = mesa(int(state.range(0)));
+    const nlohmann::ordered_json json = VendaContract(venda->toDto(), venda->idDispositivo()).toJson();
+    for (auto _ : state) {
+        std::string texto;
+        ContractJson::escreverTexto(texto, json);
+        benchmark::DoNotOptimize(texto);
+    }
+}
+BENCHMARK(BM_EscreverTextoDoMesmoObjeto)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The same object read back into a sale's record. Goal: within twice the parse of its text.
+void BM_VendaContractFromJson(benchmark::State& state) {
+    const auto venda = mesa(int(state.range(0)));
+    const nlohmann::ordered_json json = VendaContract(venda->toDto(), venda->idDispositivo()).toJson();
+    for (auto _ : state) {
+        VendaContract contract;
+        contract.fromJson(json);
+        benchmark::DoNotOptimize(contract.record());
+    }
+}
+BENCHMARK(BM_VendaContractFromJson)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_NlohmannParseDoMesmoTexto(benchmark::State& state) {
+    const auto venda = mesa(int(state.range(0)));
+    const std::string texto = VendaContract(venda->toDto(), venda->idDispositivo()).toJson().dump();
+    state.counters["bytes"] = double(texto.size());
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(texto));
+}
+BENCHMARK(BM_NlohmannParseDoMesmoTexto)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <QSet>
 #include <algorithm>
-#include <cstdint>
 #include <string>
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
@@ -24,42 +23,6 @@ namespace {
 constexpr int kAtrasoHashMs = 500;
 
 double arredondaEm2(double value) { return DoubleExtension::toRound(value, 2); }
-
-// Room for the fingerprint's bytes of a sale of a few hundred lines.
-constexpr std::size_t kReservaImpressaoDigital = 256 * 1024;
-
-// The contract's JSON in a framed binary form: each value's type, then its length and raw
-// bytes or its number's bits. Two trees give the same bytes exactly when they are equal, as
-// their text would, without escaping texts or formatting numbers.
-void escreverImpressaoDigitalVenda(std::string& saida, const nlohmann::ordered_json& valor) {
-    const auto bruto = [&saida](const auto& dado) {
-        saida.append(reinterpret_cast<const char*>(&dado), sizeof dado);
-    };
-    const auto texto = [&saida, &bruto](const std::string& t) {
-        bruto(static_cast<std::uint64_t>(t.size()));
-        saida.append(t);
-    };
-    saida.push_back(static_cast<char>(valor.type()));
-    switch (valor.type()) {
-        case nlohmann::ordered_json::value_t::object:
-            bruto(static_cast<std::uint64_t>(valor.size()));
-            for (const auto& [chave, filho] : valor.items()) {
-                texto(chave);
-                escreverImpressaoDigitalVenda(saida, filho);
-            }
-            break;
-        case nlohmann::ordered_json::value_t::array:
-            bruto(static_cast<std::uint64_t>(valor.size()));
-            for (const auto& filho : valor) escreverImpressaoDigitalVenda(saida, filho);
-            break;
-        case nlohmann::ordered_json::value_t::string: texto(valor.get_ref<const std::string&>()); break;
-        case nlohmann::ordered_json::value_t::boolean: saida.push_back(valor.get<bool>() ? 1 : 0); break;
-        case nlohmann::ordered_json::value_t::number_integer: bruto(valor.get<std::int64_t>()); break;
-        case nlohmann::ordered_json::value_t::number_unsigned: bruto(valor.get<std::uint64_t>()); break;
-        case nlohmann::ordered_json::value_t::number_float: bruto(valor.get<double>()); break;
-        default: break;
-    }
-}
 
 // A new identity that keeps the deletion time of the one it replaces.
 BaseStoreFields novaBase(const BaseStoreFields& antiga) {
@@ -519,12 +482,12 @@ VendaDto VendaStore::toDto() const {
 }
 
 QString VendaStore::generateHash() const {
-    // Ids and creation times differ between copies of the same content: the contract leaves
-    // them out at every level.
+    // The SHA-512 of the contract's text without any record's id or creation time, which
+    // differ between copies of the same content: the contracts leave them out at every level,
+    // so they are neither formatted nor removed.
     const ContractJson::SemIdentidade semIdentidade;
     std::string texto;
-    texto.reserve(kReservaImpressaoDigital);
-    escreverImpressaoDigitalVenda(texto, VendaContract(toDto(), idDispositivo_).toJson());
+    ContractJson::escreverTexto(texto, VendaContract(toDto(), idDispositivo_).toJson());
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int tamanho = 0;
     EVP_Digest(texto.data(), texto.size(), digest, &tamanho, EVP_sha512(), nullptr);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+
 #include <QSignalSpy>
 #include <functional>
 
+#include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_contract.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -130,6 +133,36 @@ TEST(VendaStoreTest, FingerprintIgnoresIdsAndCreationTimesButNotQuantities) {
     EXPECT_EQ(a->generateHash().size(), 128);
     b->itens().first()->setQtd(3);
     EXPECT_NE(a->generateHash(), b->generateHash());
+}
+
+// The fingerprint's definition, step by step: the contract's object with "id" and
+// "dataHoraCriado" removed from it and from every object nested in it, at any depth, as JSON
+// text in key order, and the SHA-512 of its UTF-8 bytes.
+void semIdentidade(nlohmann::ordered_json& json) {
+    if (json.is_object()) {
+        json.erase("id");
+        json.erase("dataHoraCriado");
+    }
+    if (json.is_structured())
+        for (auto& filho : json) semIdentidade(filho);
+}
+
+QString sha512(const std::string& texto) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int tamanho = 0;
+    EVP_Digest(texto.data(), texto.size(), digest, &tamanho, EVP_sha512(), nullptr);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(tamanho)).toHex());
+}
+
+TEST(VendaStoreTest, FingerprintIsTheDigestOfTheContractTextWithoutIdsAndCreationTimes) {
+    ManualClock clock(kCriado);
+    const auto venda = vendaCompleta();
+    nlohmann::ordered_json json = VendaContract(venda->toDto(), venda->idDispositivo()).toJson();
+    ASSERT_FALSE(json["vendaItens"][0]["vendaItemPagamentoParcelas"].empty());
+    ASSERT_TRUE(json["vendaFormasPagamentos"][0]["vendaFormaPagamentoTransacao"].is_object());
+    ASSERT_TRUE(json["vendaAtendimento"].is_object());
+    semIdentidade(json);
+    EXPECT_EQ(venda->generateHash(), sha512(json.dump()));
 }
 
 TEST(VendaStoreTest, FingerprintTellsEveryKindOfChangeApart) {
