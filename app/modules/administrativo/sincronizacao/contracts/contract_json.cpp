@@ -82,7 +82,11 @@ void escreverInteiro(std::string& saida, Numero numero) {
 
 }  // namespace
 
-void escreverTexto(std::string& saida, const Json& valor) {
+void escreverTexto(std::string& saida, const Json& valor, const std::function<void(std::string&)>& descarregar) {
+    constexpr std::size_t kPedaco = 64 * 1024;
+    const auto talvezDescarregar = [&] {
+        if (descarregar && saida.size() >= kPedaco) descarregar(saida);
+    };
     switch (valor.type()) {
         case Json::value_t::object: {
             saida.push_back('{');
@@ -92,7 +96,8 @@ void escreverTexto(std::string& saida, const Json& valor) {
                 primeiro = false;
                 escreverTextoJson(saida, chave);
                 saida.push_back(':');
-                escreverTexto(saida, filho);
+                escreverTexto(saida, filho, descarregar);
+                talvezDescarregar();
             }
             saida.push_back('}');
             break;
@@ -103,7 +108,8 @@ void escreverTexto(std::string& saida, const Json& valor) {
             for (const Json& filho : valor.get_ref<const Json::array_t&>()) {
                 if (!primeiro) saida.push_back(',');
                 primeiro = false;
-                escreverTexto(saida, filho);
+                escreverTexto(saida, filho, descarregar);
+                talvezDescarregar();
             }
             saida.push_back(']');
             break;

@@ -124,6 +124,19 @@ TEST(ContractJsonTest, TheTextWrittenIsTheTextOfTheLibrarysDump) {
     std::string texto = "prefixo:";
     ContractJson::escreverTexto(texto, json);
     EXPECT_EQ(texto, "prefixo:" + json.dump());
+    // Handed on in pieces, the text is the same once they are put together.
+    Json grande = Json::array();
+    for (int i = 0; i < 3000; ++i) grande.push_back({{"linha", i}, {"descricao", "Produto \"" + std::to_string(i) + "\""}});
+    std::string juntos;
+    int pedacos = 0;
+    std::string resto;
+    ContractJson::escreverTexto(resto, grande, [&](std::string& pedaco) {
+        ++pedacos;
+        juntos += pedaco;
+        pedaco.clear();
+    });
+    EXPECT_GT(pedacos, 1);
+    EXPECT_EQ(juntos + resto, grande.dump());
     for (const Json& solto : {Json(), Json(1.5), Json("x"), Json::array(), Json::object()}) {
         std::string s;
         ContractJson::escreverTexto(s, solto);

@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
@@ -484,13 +485,22 @@ VendaDto VendaStore::toDto() const {
 QString VendaStore::generateHash() const {
     // The SHA-512 of the contract's text without any record's id or creation time, which
     // differ between copies of the same content: the contracts leave them out at every level,
-    // so they are neither formatted nor removed.
+    // so they are neither formatted nor removed. The text is digested in pieces as it is
+    // written, never held whole.
     const ContractJson::SemIdentidade semIdentidade;
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> contexto(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!contexto || EVP_DigestInit_ex(contexto.get(), EVP_sha512(), nullptr) != 1)
+        throw AppException(QStringLiteral("Não foi possível calcular a impressão digital da venda."));
+    const auto digerir = [&contexto](std::string& pedaco) {
+        EVP_DigestUpdate(contexto.get(), pedaco.data(), pedaco.size());
+        pedaco.clear();
+    };
     std::string texto;
-    ContractJson::escreverTexto(texto, VendaContract(toDto(), idDispositivo_).toJson());
+    ContractJson::escreverTexto(texto, VendaContract(toDto(), idDispositivo_).toJson(), digerir);
+    digerir(texto);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int tamanho = 0;
-    EVP_Digest(texto.data(), texto.size(), digest, &tamanho, EVP_sha512(), nullptr);
+    EVP_DigestFinal_ex(contexto.get(), digest, &tamanho);
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(tamanho)).toHex());
 }
 

@@ -163,6 +163,15 @@ TEST(VendaStoreTest, FingerprintIsTheDigestOfTheContractTextWithoutIdsAndCreatio
     ASSERT_TRUE(json["vendaAtendimento"].is_object());
     semIdentidade(json);
     EXPECT_EQ(venda->generateHash(), sha512(json.dump()));
+
+    // A sale whose text is digested in several pieces.
+    VendaItemStores linhas;
+    for (int i = 0; i < 300; ++i) linhas << linha(1 + i % 7, 1 + i % 3, QStringLiteral("l-%1").arg(i));
+    const VendaStore grande({.itens = linhas, .descontoPercentual = 3.33333});
+    nlohmann::ordered_json jsonGrande = VendaContract(grande.toDto(), grande.idDispositivo()).toJson();
+    semIdentidade(jsonGrande);
+    ASSERT_GT(jsonGrande.dump().size(), 3u * 64 * 1024);
+    EXPECT_EQ(grande.generateHash(), sha512(jsonGrande.dump()));
 }
 
 TEST(VendaStoreTest, FingerprintTellsEveryKindOfChangeApart) {
