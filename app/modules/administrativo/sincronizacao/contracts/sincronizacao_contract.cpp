@@ -44,9 +44,7 @@ SincronizacaoContract& SincronizacaoContract::fromJson(const nlohmann::ordered_j
     change.base = base;
     change.nomeEntidade = leitor.textoObrigatorio("nomeEntidade");
     change.idEntidade = leitor.textoObrigatorio("idEntidade");
-    const auto operacao = json.find("operacao");
-    if (operacao == json.end() || !operacao->is_number_integer()) leitor.falhar("operacao");
-    change.operacao = operacaoDoCodigo(operacao->get<int>());
+    change.operacao = operacaoDoCodigo(leitor.inteiroObrigatorio("operacao"));
     idDispositivo_ = leitor.texto("idDispositivo");
     record_ = std::move(change);
     return *this;

@@ -55,6 +55,9 @@ TEST(SincronizacaoContractTest, AnEntryItCannotReadFailsAsAWhole) {
         json valor;
     };
     for (const Caso& caso : {Caso{"unknown code", "operacao", 3}, Caso{"code as text", "operacao", "1"},
+                             // 2^32 + 1 would wrap to "update" if read as a plain int.
+                             Caso{"code past the integer range", "operacao", 4294967297LL},
+                             Caso{"code as a floating number", "operacao", 1.0},
                              Caso{"no operation", "operacao", nullptr}, Caso{"no entity", "nomeEntidade", nullptr},
                              Caso{"no record id", "idEntidade", nullptr}}) {
         SCOPED_TRACE(caso.caso);
