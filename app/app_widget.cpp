@@ -61,19 +61,26 @@ void BannerWidget::paintEvent(QPaintEvent*) {
     if (!bottomLeft_.isEmpty()) paintRibbon(painter, bottomLeft_, bottomLeftColor_, false);
 }
 
-void BannerWidget::paintRibbon(QPainter& painter, const QString& text, const QColor& color, bool right) {
-    // A band as high as its text's line (about 10 px, line height 1) across the corner at 45
-    // degrees, its centre 26 px in from both edges: wide enough for the text and no wider, so it
-    // keeps to the corner and only grazes a button kept 16 px off the edges.
-    painter.save();
+// A band as high as its text's line (about 10 px, line height 1) across the corner at 45
+// degrees, its centre 26 px in from both edges: wide enough for the text and no wider, so it
+// keeps to the corner.
+QTransform BannerWidget::ribbonPlacement(bool right) const {
     const qreal inset = 26;
-    painter.translate(right ? width() - inset : inset, height() - inset);
-    painter.rotate(right ? -45 : 45);
-    const QRectF band(-40, -6, 80, 12);
-    painter.fillRect(band, color);
+    QTransform placement;
+    placement.translate(right ? width() - inset : inset, height() - inset);
+    placement.rotate(right ? -45 : 45);
+    return placement;
+}
+
+QPolygonF BannerWidget::ribbonArea(bool right) const { return ribbonPlacement(right).map(QPolygonF(ribbonBand())); }
+
+void BannerWidget::paintRibbon(QPainter& painter, const QString& text, const QColor& color, bool right) {
+    painter.save();
+    painter.setTransform(ribbonPlacement(right), true);
+    painter.fillRect(ribbonBand(), color);
     painter.setFont(AppTheme::current().font(10, QFont::Black));
     painter.setPen(Qt::white);
-    painter.drawText(band, Qt::AlignCenter, text);
+    painter.drawText(ribbonBand(), Qt::AlignCenter, text);
     painter.restore();
 }
 

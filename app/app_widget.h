@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QPolygonF>
+#include <QTransform>
 
 #include "app/shared/components/main_window/main_window.h"
 #include <QString>
@@ -24,12 +26,18 @@ public:
     void setBottomLeft(const QString& text, const QColor& color);
     const QString& bottomRight() const { return bottomRight_; }
     const QString& bottomLeft() const { return bottomLeft_; }
+    // Where a ribbon lies: the band across the bottom-right corner (right) or the bottom-left
+    // one, in the banner's own coordinates, which are its window's.
+    QPolygonF ribbonArea(bool right) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The band in its own frame, centred on the point the placement puts in the corner.
+    static QRectF ribbonBand() { return QRectF(-40, -6, 80, 12); }
+    QTransform ribbonPlacement(bool right) const;
     void paintRibbon(QPainter& painter, const QString& text, const QColor& color, bool right);
 
     QString bottomRight_;

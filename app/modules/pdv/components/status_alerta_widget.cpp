@@ -19,7 +19,9 @@ StatusAlertaWidget::StatusAlertaWidget(Options options, QWidget* parent)
                       .arg(red.green())
                       .arg(red.blue()));
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 0, 8, 0);
+    // The alert closes the counter's bottom bar, its action at the window's bottom-right
+    // corner: the room on its right keeps that caption clear of the corner's ribbon.
+    row->setContentsMargins(12, 0, 24, 0);
     row->setSpacing(8);
     auto* icon = new QLabel(this);
     if (!options.icon.isNull()) icon->setPixmap(options.icon);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "app/app_widget.h"
 #include "app/modules/pdv/components/busca_produtos_pdv.h"
 #include "app/modules/pdv/components/pdv_bottom_widget.h"
 #include "app/modules/pdv/components/produtos_pdv_model.h"
@@ -92,6 +93,37 @@ TEST_F(PdvPageTest, TheCounterOffersToOpenTheRegisterAndTheBarFollowsIt) {
     ScreenTest::click(ScreenTest::find(QStringLiteral("btn fechar step")));
     ASSERT_TRUE(ScreenTest::waitFor([bar] { return bar->conteudo() == QStringList{"F9 - Pagamento"}; }));
     EXPECT_EQ(db()->rawQuery("SELECT id_dispositivo FROM fechamento_caixa").size(), 1);
+}
+
+// In homologation the "NFC-e HOM" ribbon crosses the window's bottom-right corner, where the
+// closed register's "ABRIR CAIXA" sits in every layout: the caption stays clear of the band.
+TEST_F(PdvPageTest, TheHomologationRibbonLeavesTheOpenRegisterCaptionClear) {
+    navegarAoPdv(ScreenTest::kLandscape);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AberturaCaixaDialog")), nullptr);
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    auto* banner = new BannerWidget(window.get());
+    banner->setBottomRight(QStringLiteral("NFC-e HOM"));
+    banner->show();
+    struct Case {
+        QSize tamanho;
+        const char* foto;
+    };
+    for (const Case& c : {Case{ScreenTest::kLandscape, "pdv_caixa_fechado_homologacao_1366x768"},
+                          Case{QSize(1024, 768), "pdv_caixa_fechado_homologacao_1024x768"},
+                          Case{QSize(768, 1366), "pdv_caixa_fechado_homologacao_768x1366"}}) {
+        window->resize(c.tamanho);
+        QPushButton* abrir = nullptr;
+        ASSERT_TRUE(ScreenTest::waitFor([&] {
+            abrir = ScreenTest::find<QPushButton>(QStringLiteral("BtnAbrirCaixaWidget"));
+            return abrir && abrir->isVisible() && banner->size() == c.tamanho &&
+                   abrir->mapTo(window.get(), abrir->rect().bottomRight()).x() > c.tamanho.width() / 2;
+        })) << c.foto;
+        QRect legenda(QPoint(0, 0), abrir->fontMetrics().boundingRect(abrir->text()).size());
+        legenda.moveCenter(abrir->mapTo(window.get(), abrir->rect().center()));
+        EXPECT_FALSE(banner->ribbonArea(true).intersects(QPolygonF(QRectF(legenda))))
+            << c.foto << ": the caption ends at " << legenda.right() << ", " << legenda.bottom();
+        ScreenTest::saveScreenshot(QString::fromLatin1(c.foto));
+    }
 }
 
 // A scanner types its digits and Enter into whatever holds the keyboard: the first code read
