@@ -19,7 +19,8 @@
 // out). What a POS app does through the hub is played in its order: the status texts reach the
 // loading dialog one after the other (so a cancel the operator raised ends the charge at the
 // next one, as the real hub's messages do), a notice is handed to the counter, silent periods
-// ask the keep-waiting question, and the answer comes last. Every request is kept for the test.
+// ask the keep-waiting question, and the answer comes last. A link answers its scripted app.
+// Every request is kept for the test.
 class PagamentoHubFake : public IPagamentoHub {
 public:
     static constexpr const char* kSerialCliente = "PDV-TESTE-01";
@@ -69,8 +70,25 @@ public:
         int intervaloMs = 5;
     };
 
+    enum class DesfechoVinculacao {
+        vinculado,
+        // The hub or the app refused the code: the hub raises `mensagem`.
+        recusado,
+        // No app answered the code.
+        tempoExcedido,
+    };
+
+    struct RoteiroVinculacao {
+        DesfechoVinculacao desfecho = DesfechoVinculacao::vinculado;
+        POSHubDto pos{QStringLiteral("POS Balcão"), EnumStatusAplicativoHub::disponivel, QStringLiteral("POS-SERIAL-01"),
+                      true};
+        QString mensagem = QStringLiteral("Código de vinculação inválido.");
+        int intervaloMs = 5;
+    };
+
     void roteirizar(Roteiro roteiro) { roteiros_.push_back(std::move(roteiro)); }
     void roteirizarCancelamento(RoteiroCancelamento roteiro) { roteirosCancelamento_.push_back(std::move(roteiro)); }
+    void roteirizarVinculacao(RoteiroVinculacao roteiro) { roteirosVinculacao_.push_back(std::move(roteiro)); }
 
     QCoro::Task<TransacaoHubDto> cobrar(Cobranca cobranca) override {
         const Roteiro roteiro = proximo(roteiros_);
@@ -163,11 +181,26 @@ public:
         co_return t;
     }
 
+    QCoro::Task<POSHubDto> vincularPOS(QString codigoVinculacao) override {
+        const RoteiroVinculacao roteiro = proximo(roteirosVinculacao_);
+        codigosVinculacao << codigoVinculacao.toUpper();
+        co_await esperar(roteiro.intervaloMs);
+        switch (roteiro.desfecho) {
+            case DesfechoVinculacao::recusado: throw AppException(roteiro.mensagem);
+            case DesfechoVinculacao::tempoExcedido:
+                throw AppException(QStringLiteral("Tempo excedido durante a conexão com o aplicativo."));
+            case DesfechoVinculacao::vinculado: break;
+        }
+        co_return roteiro.pos;
+    }
+
     QString serialCliente() const override { return QString::fromLatin1(kSerialCliente); }
 
     QList<PagamentoHubDto> pedidos;
     QList<PagamentoIntegradoPOSDto> posCobrancas;
     QList<Cancelamento> cancelamentos;
+    // The link codes sent, as the hub received them.
+    QStringList codigosVinculacao;
     QStringList avisos;
     // Keep-waiting questions asked, and aborts the operator asked for.
     int esperas = 0;
@@ -189,5 +222,6 @@ private:
     std::shared_ptr<std::atomic<int>> abortos_ = std::make_shared<std::atomic<int>>(0);
     std::deque<Roteiro> roteiros_;
     std::deque<RoteiroCancelamento> roteirosCancelamento_;
+    std::deque<RoteiroVinculacao> roteirosVinculacao_;
     int sequencia_ = 0;
 };

@@ -2,16 +2,18 @@
 
 #include <QCoroTask>
 #include <functional>
+#include <memory>
 
 #include "app/modules/pagamento_integrado/dtos/pagamento_hub_dto.h"
 #include "app/modules/pagamento_integrado/dtos/pagamento_integrado_pos_dto.h"
+#include "app/modules/pagamento_integrado/dtos/pos_hub_dto.h"
 #include "app/modules/pagamento_integrado/dtos/transacao_hub_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_forma_pagamento_dto.h"
 
 class LoadingDialogController;
 
-// The payment hub as the counter uses it: a new connection per charge or cancellation, which
-// sends the request to the chosen POS app, shows the hub's progress in the loading dialog
+// The payment hub as the counter uses it: a new connection per charge, cancellation or link,
+// which sends the request to the chosen POS app, shows the hub's progress in the loading dialog
 // (whose cancel asks the hub to abort a charge), passes each notice of the POS on, waits for
 // the transaction in 10-second periods asking `aoExpirar` after each (false: the hub gives up
 // with "A operação excedeu o tempo limite."), and closes the connection at the end.
@@ -41,6 +43,17 @@ public:
     // The terminal's answer: its `dataHoraCancelada` is set when it cancelled the transaction
     // and null when it did not; the hub's own errors are raised.
     virtual QCoro::Task<TransacaoHubDto> cancelarTransacao(Cancelamento cancelamento) = 0;
+    // Links the POS app that shows `codigoVinculacao` (sent in upper case) to this counter and
+    // answers it as the hub announced it; "Tempo excedido durante a conexão com o aplicativo."
+    // when no app answers within 10 seconds, the hub's own errors as they come.
+    virtual QCoro::Task<POSHubDto> vincularPOS(QString codigoVinculacao) = 0;
     // The serial this counter is registered under at the hub.
     virtual QString serialCliente() const = 0;
+};
+
+// Makes the hub connection of one operation; it connects on its first request.
+class IPagamentoHubFactory {
+public:
+    virtual ~IPagamentoHubFactory() = default;
+    virtual std::shared_ptr<IPagamentoHub> novo() const = 0;
 };
