@@ -3,8 +3,20 @@
 #include <QString>
 #include <optional>
 
-// How a payment is taken on the terminal.
-enum class EnumFormaPagamentoPos { cartaoCredito, cartaoDebito, valeAlimentacao, valeRefeicao, pix };
+// How a payment is taken on the terminal, by the stored value of the sale's method of the same kind.
+enum class EnumFormaPagamentoPos { cartaoCredito = 1, cartaoDebito = 4, valeAlimentacao = 5, valeRefeicao = 6, pix = 3 };
+
+namespace EnumFormaPagamentoPosValues {
+inline int value(EnumFormaPagamentoPos f) { return static_cast<int>(f); }
+// None for a value no kind has, and for none.
+inline std::optional<EnumFormaPagamentoPos> getByValue(std::optional<int> value) {
+    if (!value) return std::nullopt;
+    switch (*value) {
+        case 1: case 3: case 4: case 5: case 6: return static_cast<EnumFormaPagamentoPos>(*value);
+        default: return std::nullopt;
+    }
+}
+}  // namespace EnumFormaPagamentoPosValues
 
 // The terminal's card brands, in the order and with the stored codes of the sale's brands.
 enum class EnumBandeiraCartaoPos {
@@ -46,6 +58,11 @@ inline std::optional<EnumModeloPOS> getByValue(std::optional<int> value) {
     if (*value < 0 || *value > 11) return std::nullopt;
     return static_cast<EnumModeloPOS>(*value);
 }
+// "Cielo Lio", "Stone" ...: the acquirer's name as the POS apps send it.
+QString descricao(EnumModeloPOS m);
+// The model whose description is exactly `descricao` (case, spaces and accents count); none
+// when no model has it.
+std::optional<EnumModeloPOS> getByDescription(const QString& descricao);
 }  // namespace EnumModeloPOSValues
 
 namespace EnumBandeiraCartaoPosValues {

@@ -35,6 +35,11 @@ inline constexpr const char* kFiscalProxyAesIv = "OSKEL_FISCAL_PROXY_AES_IV";
 // shared with those apps, which decrypt it from the centralised base.
 inline constexpr const char* kAplicativoVinculadoAesKey = "OSKEL_APLICATIVO_VINCULADO_AES_KEY";
 inline constexpr const char* kAplicativoVinculadoAesIv = "OSKEL_APLICATIVO_VINCULADO_AES_IV";
+// The payment hub's access key (the "chave" header, 64 lower-case hexadecimal characters) and
+// the AES-256 key (32 characters) and vector (16) of its message envelope, shared with the hub.
+inline constexpr const char* kPagamentoHubChave = "OSKEL_PAGAMENTO_HUB_CHAVE";
+inline constexpr const char* kPagamentoHubAesKey = "OSKEL_PAGAMENTO_HUB_AES_KEY";
+inline constexpr const char* kPagamentoHubAesIv = "OSKEL_PAGAMENTO_HUB_AES_IV";
 // Optional, for testing only: the base address of the SEFAZ stand-in that a sandbox plays
 // homologation with. It redirects homologation endpoints alone; production ones never move.
 inline constexpr const char* kSefazHomologacaoStandInUrl = "OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL";

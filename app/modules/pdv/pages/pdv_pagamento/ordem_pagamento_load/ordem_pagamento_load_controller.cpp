@@ -12,21 +12,6 @@
 
 namespace {
 
-// The acquirer's name as a POS model's description.
-std::optional<EnumModeloPOS> modeloPosDoAdquirente(const QString& nomeAdquirente) {
-    static const std::pair<EnumModeloPOS, const char*> descricoes[] = {
-        {EnumModeloPOS::cielo, "Cielo Lio"},   {EnumModeloPOS::stone, "Stone"},
-        {EnumModeloPOS::pagSeguro, "PagSeguro"}, {EnumModeloPOS::vero, "Vero"},
-        {EnumModeloPOS::getnet, "Getnet"},     {EnumModeloPOS::rede, "Rede"},
-        {EnumModeloPOS::fiserv, "Fiserv"},     {EnumModeloPOS::sipag, "Sipag"},
-        {EnumModeloPOS::safraPay, "Safra Pay"}, {EnumModeloPOS::mercadoPago, "Mercado Pago"},
-        {EnumModeloPOS::picpay, "Picpay"},     {EnumModeloPOS::clover, "Clover"},
-        {EnumModeloPOS::naoIntegrado, "Não integrado"}};
-    for (const auto& [modelo, texto] : descricoes)
-        if (nomeAdquirente == QString::fromUtf8(texto)) return modelo;
-    return std::nullopt;
-}
-
 // The methods a payment order's payment may name, by their exact description.
 std::optional<EnumFormaPagamento> formaDaOrdemPagamento(const QString& descricao) {
     static const EnumFormaPagamento aceitas[] = {
@@ -138,7 +123,7 @@ void OrdemPagamentoLoadController::importarPagamentos(VendaStore& venda, const O
             transacao.nsuTransacao = t.nsu;
             transacao.tipoParcelamento = t.tipoParcelamentoPos;
             transacao.parcelas = t.parcelas;
-            transacao.modeloPos = modeloPosDoAdquirente(t.nomeAdquirente).value_or(EnumModeloPOS::naoIntegrado);
+            transacao.modeloPos = EnumModeloPOSValues::getByDescription(t.nomeAdquirente).value_or(EnumModeloPOS::naoIntegrado);
             transacao.idVendaFormaPagamento = c.base->id;
             transacao.serialPagamentoIntegradoAplicativo = ordem.serial;
             transacao.dataHoraTransacao = pagamento->dataHoraPagamento;
