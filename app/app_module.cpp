@@ -71,7 +71,9 @@
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/nota_fiscal/submodules/econf/econf_module.h"
 #include "app/modules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_service.h"
+#include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub_operacao.h"
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
+#include "app/modules/pagamento_integrado/submodules/config/services/pagamento_integrado_config_service.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_module.h"
 #include "app/modules/pdv/pdv_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
@@ -233,6 +235,16 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         // The POS apps linked to this device: the kiosk settings link one to the kiosk.
         Bind::lazySingleton<PagamentoIntegradoPOSService>(As<IPagamentoIntegradoPOSService>{}),
+        // This device's identity at the payment hub, and the hub connection of each operation on it.
+        Bind::lazySingleton<PagamentoIntegradoConfigService>([](Injector& i) {
+            return std::make_shared<PagamentoIntegradoConfigService>(i.get<DispositivoClienteService>());
+        }),
+        Bind::lazySingleton<PagamentoHubFactory>(As<IPagamentoHubFactory>{}, [](Injector& i) {
+            const QPointer<AppController> app(i.get<AppController>().get());
+            const auto dadosEmpresa = [app] { return app ? app->dadosEmpresa() : std::nullopt; };
+            return std::make_shared<PagamentoHubFactory>(PagamentoHubFactory::preparar(
+                i.get<PagamentoIntegradoConfigService>(), dadosEmpresa, QStringLiteral(OSKEL_APP_VERSION)));
+        }),
         Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
         Bind::lazySingleton<NcmConfigService>(As<INcmConfigService>{}, [](Injector& i) {
             return std::make_shared<NcmConfigService>(i.get<INcmConfigRepositoryLocal>(), i.get<IAppConfigService>(),

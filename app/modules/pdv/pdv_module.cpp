@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "app/modules/pagamento_integrado/services/i_pagamento_hub.h"
 #include "app/modules/pdv/components/cliente_delivery/pdv_cliente_delivery_widget.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/pages/pdv_venda_resumo_page.h"
@@ -256,10 +257,10 @@ std::vector<Binding> PdvModule::binds() const {
             a.contaPagarReceberService = i.get<ContaPagarReceberService>();
             s.pagamentoDialogos = i.get<PdvPagamentoDialogos>();
             s.instituicaoFinanceiraService = i.get<InstituicaoFinanceiraService>();
-            // The payment hub's client comes with the integrated payments; until then a linked
-            // POS cannot be charged and says so.
             PdvController::ServicosTransacao t;
             t.pagamentoIntegradoPOSService = i.get<IPagamentoIntegradoPOSService>();
+            // Every charge and cancellation on a linked POS opens its own hub connection.
+            t.novoHub = [hub = i.get<IPagamentoHubFactory>()] { return hub->novo(); };
             t.comprovanteService = i.get<IComprovanteService>();
             t.dialogos = i.get<PdvTransacaoDialogos>();
             t.contaDigitalService = i.get<IContaDigitalService>();

@@ -3,6 +3,8 @@
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub_cancelamento_transacao_service.h"
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub_cobranca_service.h"
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub_conexao_pos_service.h"
+#include "app/modules/pagamento_integrado/submodules/config/services/pagamento_integrado_config_service.h"
+#include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 
 PagamentoHubOperacao::PagamentoHubOperacao(std::shared_ptr<PagamentoHub> hub) : hub_(std::move(hub)) {}
 
@@ -24,4 +26,24 @@ PagamentoHubFactory::PagamentoHubFactory(PagamentoHub::Preparar preparar) : prep
 
 std::shared_ptr<IPagamentoHub> PagamentoHubFactory::novo() const {
     return std::make_shared<PagamentoHubOperacao>(std::make_shared<PagamentoHub>(preparar_));
+}
+
+PagamentoHub::Preparar PagamentoHubFactory::preparar(std::shared_ptr<PagamentoIntegradoConfigService> config,
+                                                     std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa,
+                                                     QString versaoApp) {
+    return [config, dadosEmpresa, versaoApp] {
+        const PagamentoIntegradoConfigDto identidade = config->getOuCriar();
+        const std::optional<DadosEmpresaDto> empresa = dadosEmpresa();
+        if (!empresa || empresa->cpfCnpj.trimmed().isEmpty())
+            throw AppException(QStringLiteral("CPF/CNPJ não preenchido nos dados da empresa."));
+        if (identidade.serialDispositivo.trimmed().isEmpty())
+            throw AppException(QStringLiteral("Serial não preenchido nas configurações do Pagamento Integrado."));
+        ClienteHubDto cliente;
+        cliente.nome = identidade.nomeDispositivo;
+        cliente.cpfCnpj = empresa->cpfCnpj;
+        cliente.empresa = empresa->nome;
+        cliente.serial = identidade.serialDispositivo;
+        cliente.pdv.versao = versaoApp;
+        return PagamentoHub::Preparo{PagamentoHubOpcoes::fromSettings(), PagamentoHubEncryterAes::fromSettings(), cliente};
+    };
 }

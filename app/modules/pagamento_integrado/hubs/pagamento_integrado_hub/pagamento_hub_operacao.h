@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub.h"
 #include "app/modules/pagamento_integrado/services/i_pagamento_hub.h"
@@ -21,10 +23,20 @@ private:
     std::shared_ptr<PagamentoHub> hub_;
 };
 
+class DadosEmpresaDto;
+class PagamentoIntegradoConfigService;
+
 // Makes each operation's connection from what it needs to reach the hub.
 class PagamentoHubFactory : public IPagamentoHubFactory {
 public:
     explicit PagamentoHubFactory(PagamentoHub::Preparar preparar);
+
+    // The deployment settings and the counter's identity: this device's (made when missing),
+    // the company's CPF/CNPJ and name ("CPF/CNPJ não preenchido nos dados da empresa." without
+    // one) and the application's version.
+    static PagamentoHub::Preparar preparar(std::shared_ptr<PagamentoIntegradoConfigService> config,
+                                           std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa,
+                                           QString versaoApp);
     std::shared_ptr<IPagamentoHub> novo() const override;
 
 private:
