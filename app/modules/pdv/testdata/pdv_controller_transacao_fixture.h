@@ -54,7 +54,7 @@ protected:
         a.configComprovantesService = impressao.comprovantes;
         a.contaDigitalConfigService = std::make_shared<ContaDigitalConfigService>();
         PdvController::ServicosTransacao t;
-        t.novoHub = [hub = hub] { return hub; };
+        t.novoHub = novoHub ? novoHub : [hub = hub] { return std::shared_ptr<IPagamentoHub>(hub); };
         t.pagamentoIntegradoPOSService = std::make_shared<PagamentoIntegradoPOSService>();
         t.comprovanteService = std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &impressao.servico);
         t.dialogos = dialogos;
@@ -120,6 +120,8 @@ protected:
         return std::make_shared<VendaService>(d);
     }();
     std::shared_ptr<PagamentoHubFake> hub = std::make_shared<PagamentoHubFake>();
+    // Set before `criarController`: another hub than the fake.
+    std::function<std::shared_ptr<IPagamentoHub>()> novoHub;
     std::shared_ptr<PdvTransacaoDialogosRoteirizados> dialogos = std::make_shared<PdvTransacaoDialogosRoteirizados>();
     // The payment page's dialogs; none unless the test gives them.
     std::shared_ptr<IPdvPagamentoDialogos> pagamentoDialogos;

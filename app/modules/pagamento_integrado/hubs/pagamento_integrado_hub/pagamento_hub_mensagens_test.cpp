@@ -26,7 +26,7 @@ QStringList chaves(const ordered_json& json) {
 }  // namespace
 
 // The envelope is the hub's: what OpenSSL's command line makes of the same key and vector.
-TEST(PagamentoHubEncryterAesTest, CifraComoOOpensslEVoltaAoTexto) {
+TEST(PagamentoHubEncryterAesTest, EncryptsAsOpensslDoesAndBack) {
     const QByteArray key = "Kx7pQ2vL9mZ4tR8wY1nB6cF3hJ5dG0sA";
     const QByteArray iv = "Vq3Lm8Tz1Rk6Wp4N";
     const QString claro = QStringLiteral(R"({"mensagem":"Aproxime o cartão","valor":10.0})");
@@ -47,7 +47,7 @@ TEST(PagamentoHubEncryterAesTest, CifraComoOOpensslEVoltaAoTexto) {
     EXPECT_THROW(PagamentoHubEncryterAes(QByteArray(32, 'x'), iv).decrypt(esperado), FormatException);
 }
 
-TEST(PagamentoHubMensagensTest, PedidoDeCobrancaEmOrdemComValoresReais) {
+TEST(PagamentoHubMensagensTest, AChargeRequestKeepsTheHubsKeyOrderAndRealAmounts) {
     PagamentoHubDto debito;
     debito.serialPOS = QStringLiteral("POS-1");
     debito.valor = 10;
@@ -65,7 +65,7 @@ TEST(PagamentoHubMensagensTest, PedidoDeCobrancaEmOrdemComValoresReais) {
     EXPECT_EQ(chaves(json["pdv"]), (QStringList{"codigo", "nome", "versao"}));
 }
 
-TEST(PagamentoHubMensagensTest, TransacaoLidaComSeusPadroes) {
+TEST(PagamentoHubMensagensTest, AConfirmedTransactionReadsWithItsDefaults) {
     const TransacaoHubDto lida = PagamentoHubMensagens::transacaoFromJson(transacaoConfirmada());
     EXPECT_EQ(lida.modeloPos, EnumModeloPOS::stone);
     EXPECT_EQ(lida.tipoParcelamento, EnumTipoParcelamentoPos::parceladoLojista);
@@ -88,7 +88,7 @@ TEST(PagamentoHubMensagensTest, TransacaoLidaComSeusPadroes) {
     EXPECT_FALSE(padrao.tipo);
 }
 
-TEST(PagamentoHubMensagensTest, AdquirentePelaDescricaoExata) {
+TEST(PagamentoHubMensagensTest, TheAcquirerMatchesAModelOnlyByItsExactDescription) {
     const struct {
         const char* nome;
         std::optional<EnumModeloPOS> modelo;
@@ -102,7 +102,7 @@ TEST(PagamentoHubMensagensTest, AdquirentePelaDescricaoExata) {
     }
 }
 
-TEST(PagamentoHubMensagensTest, ChaveObrigatoriaAusenteOuDeOutroTipoTornaAMensagemIlegivel) {
+TEST(PagamentoHubMensagensTest, AMissingOrMistypedRequiredKeyMakesTheMessageUnreadable) {
     for (const char* chave : {"valor", "id", "codigoAutorizacao", "nsu", "parcelas", "nomeAdquirente", "bandeiraCartao",
                               "codigoExterno", "cnpjInstituicaoFinanceira"}) {
         ordered_json ausente = transacaoConfirmada();
@@ -116,7 +116,7 @@ TEST(PagamentoHubMensagensTest, ChaveObrigatoriaAusenteOuDeOutroTipoTornaAMensag
                  FormatException);
 }
 
-TEST(PagamentoHubMensagensTest, EventosDoPos) {
+TEST(PagamentoHubMensagensTest, ThePosEventsReadAsTheHubSendsThem) {
     const POSHubDto pos = PagamentoHubMensagens::posFromJson(
         ordered_json::parse(R"({"nome":"Caixa 2","status":7,"serial":"S-2","possuiPix":false})"));
     EXPECT_EQ(pos.status, EnumStatusAplicativoHub::desconhecido);

@@ -79,7 +79,7 @@ public:
 
 }  // namespace
 
-TEST_F(PagamentoHubTest, NegociaComAsDuasChavesEVinculaOPosAnunciado) {
+TEST_F(PagamentoHubTest, NegotiatesWithBothHeadersAndLinksTheAnnouncedPos) {
     auto hub = novoHub();
     Andamento<POSHubDto> vinculo(PagamentoHubConexaoPOSService(hub).vincularPOS(QStringLiteral("ab12cd")));
     ASSERT_TRUE(recebeu(1));
@@ -119,7 +119,7 @@ TEST_F(PagamentoHubTest, NegociaComAsDuasChavesEVinculaOPosAnunciado) {
     EXPECT_EQ(segundo.falha(), PagamentoHubConexaoPOSService::kTempoExcedido);
 }
 
-TEST_F(PagamentoHubTest, ChaveRecusadaNaNegociacaoNaoConecta) {
+TEST_F(PagamentoHubTest, ARefusedKeyNeverConnects) {
     chave = QByteArray(64, 'a');
     Andamento<POSHubDto> vinculo(PagamentoHubConexaoPOSService(novoHub()).vincularPOS(QStringLiteral("AB")));
     EXPECT_EQ(vinculo.falha(), PagamentoHub::kSemConexao);
@@ -127,7 +127,7 @@ TEST_F(PagamentoHubTest, ChaveRecusadaNaNegociacaoNaoConecta) {
     EXPECT_EQ(servidor.negociacoes().size(), 1);
 }
 
-TEST_F(PagamentoHubTest, MensagemSemArgumentoVaziaOuIlegivelNaoChegaAoOuvinte) {
+TEST_F(PagamentoHubTest, AMessageWithoutAReadableArgumentReachesNoListener) {
     auto hub = novoHub();
     QSignalSpy vinculados(hub.get(), &PagamentoHub::aplicativoVinculado);
     Andamento<void> pedido(hub->vincularPOS(QStringLiteral("AB")));
@@ -148,7 +148,7 @@ TEST_F(PagamentoHubTest, MensagemSemArgumentoVaziaOuIlegivelNaoChegaAoOuvinte) {
 
 // Each charge run ends as the hub's traffic says: the test plays the POS once the request
 // arrived, moving the clock through the waiting windows.
-TEST_F(PagamentoHubTest, CobrancaTerminaComoOPosResponde) {
+TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
     using Passos = std::function<void(PagamentoHubTest&, LoadingDialogController&, const ordered_json& pedido)>;
     const struct Caso {
         const char* nome;
@@ -305,7 +305,7 @@ TEST_F(PagamentoHubTest, CobrancaTerminaComoOPosResponde) {
     }
 }
 
-TEST_F(PagamentoHubTest, ReconectaApos0_2_10E30SegundosEDesisteDepois) {
+TEST_F(PagamentoHubTest, ReconnectsAfter0_2_10And30SecondsThenGivesUp) {
     auto hub = novoHub();
     QSignalSpy desconexoes(hub.get(), &PagamentoHub::desconectado);
     Andamento<void> pedido(hub->vincularPOS(QStringLiteral("AB")));
@@ -345,7 +345,7 @@ TEST_F(PagamentoHubTest, ReconectaApos0_2_10E30SegundosEDesisteDepois) {
     EXPECT_EQ(desconexoes.size(), 1);
 }
 
-TEST_F(PagamentoHubTest, CancelamentoTerminaComAExclusaoDestaAutorizacao) {
+TEST_F(PagamentoHubTest, ACancellationEndsWithTheDeletionOfItsAuthorisation) {
     VendaFormaPagamentoDto pagamento;
     pagamento.base = BaseDtoFields{};
     pagamento.base->id = QStringLiteral("pag-1");
