@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSslCertificate>
+#include <QThread>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "testing/stand_ins/dorvak/dorvak_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
+#include "testing/stand_ins/pagamento_hub/pagamento_hub_server.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
 #include "testing/temp_folder.h"
 
@@ -97,13 +99,35 @@ int main(int argc, char** argv) {
     // The company's digital account: the charge service the counter's PIX charges are cancelled at.
     ContaDigitalServer contaDigital;
 
+    // The payment hub with a POS that approves every charge, on a thread of its own: its
+    // listeners need an event loop, and this thread only waits for the signal to stop.
+    QThread linhaHub;
+    linhaHub.start();
+    QObject ancoraHub;
+    ancoraHub.moveToThread(&linhaHub);
+    std::unique_ptr<PagamentoHubServer> hub;
+    QMetaObject::invokeMethod(&ancoraHub, [&hub] {
+        hub = std::make_unique<PagamentoHubServer>();
+        hub->setPos(PagamentoHubServer::posAprovando());
+    }, Qt::BlockingQueuedConnection);
+    struct FimDoHub {
+        QThread& linha;
+        QObject& ancora;
+        std::unique_ptr<PagamentoHubServer>& hub;
+        ~FimDoHub() {
+            QMetaObject::invokeMethod(&ancora, [this] { hub.reset(); }, Qt::BlockingQueuedConnection);
+            linha.quit();
+            linha.wait();
+        }
+    } fimDoHub{linhaHub, ancoraHub, hub};
+
     // The application trusts one extra file: every stand-in's authority goes into it.
     TempFolder folder;
     const QString autoridades = folder.file(QStringLiteral("stand_ins_ca.pem"));
     QFile arquivo(autoridades);
     if (!arquivo.open(QIODevice::WriteOnly)) return 1;
     arquivo.write(oskelApi.certificateAuthorityPem() + sefaz.certificateAuthorityPem() +
-                  contaDigital.certificateAuthorityPem());
+                  contaDigital.certificateAuthorityPem() + hub->certificateAuthorityPem());
     arquivo.close();
 
     // A network receipt printer that keeps every job as a picture: the first argument names the
@@ -163,6 +187,10 @@ int main(int argc, char** argv) {
     print("OSKEL_AWS_COGNITO_URL", aws.cognitoUrl());
     print("OSKEL_AWS_S3_URL", aws.s3Url());
     print("TEST_CONTA_DIGITAL_TOKEN", QString::fromLatin1(ContaDigitalServer::kToken));
+    print("OSKEL_PAGAMENTO_HUB_URL", hub->url());
+    print(DeploymentSettings::kPagamentoHubChave, QString::fromLatin1(PagamentoHubServer::kChave));
+    print(DeploymentSettings::kPagamentoHubAesKey, QString::fromLatin1(PagamentoHubServer::kAesKey));
+    print(DeploymentSettings::kPagamentoHubAesIv, QString::fromLatin1(PagamentoHubServer::kAesIv));
     print(DeploymentSettings::kExtraCertificateAuthorityFile, autoridades);
     print(DeploymentSettings::kSefazHomologacaoStandInUrl, sefaz.baseUrl());
     // Every service is on this machine: being online means reaching it.
