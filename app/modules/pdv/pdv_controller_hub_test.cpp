@@ -19,6 +19,8 @@ protected:
                 opcoes.url = QUrl(servidor.url());
                 opcoes.chave = PagamentoHubServer::kChave;
                 opcoes.ssl = servidor.sslCliente();
+                // This fixture's clock runs ten times faster than the connection is made.
+                opcoes.timeoutRequisicaoMs = 60000;
                 ClienteHubDto cliente;
                 cliente.cpfCnpj = QStringLiteral("12345678000195");
                 cliente.serial = QStringLiteral("SERIAL-PDV-1");
