@@ -14,7 +14,7 @@ protected:
         PdvControllerTransacaoTest::SetUp();
         servidor.setPos(PagamentoHubServer::posAprovando(30));
         novoHub = [this] {
-            return std::make_shared<PagamentoHubOperacao>(std::make_shared<PagamentoHub>([this] {
+            return std::make_shared<PagamentoHubOperacao>(PagamentoHub::novo([this] {
                 PagamentoHubOpcoes opcoes;
                 opcoes.url = QUrl(servidor.url());
                 opcoes.chave = PagamentoHubServer::kChave;

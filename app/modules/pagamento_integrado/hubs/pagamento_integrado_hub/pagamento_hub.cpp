@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslCertificate>
+#include <QThread>
 #include <QUrlQuery>
 #include <QUuid>
 #include <QWebSocket>
@@ -62,6 +63,13 @@ PagamentoHub::PagamentoHub(Preparar preparar, QObject* parent)
     });
     connect(prazoEtapa_, &AppTimer::timeout, this,
             [this] { encerrarEtapa(QStringLiteral("tempo esgotado ao conectar ao hub de pagamentos")); });
+}
+
+std::shared_ptr<PagamentoHub> PagamentoHub::novo(Preparar preparar) {
+    return std::shared_ptr<PagamentoHub>(new PagamentoHub(std::move(preparar)), [](PagamentoHub* hub) {
+        if (QThread::currentThread() == hub->thread()) delete hub;
+        else hub->deleteLater();
+    });
 }
 
 PagamentoHub::~PagamentoHub() {

@@ -78,6 +78,11 @@ public:
     explicit PagamentoHub(Preparar preparar, QObject* parent = nullptr);
     ~PagamentoHub() override;
 
+    // A connection for one operation, shared by whoever runs it: the counter's workers hold it
+    // too, so the last owner may let it go on another thread; it is then deleted on its own,
+    // where its sockets and timers live.
+    static std::shared_ptr<PagamentoHub> novo(Preparar preparar);
+
     // Each sends its request once the hub accepted the connection and completes when the hub
     // completed the invocation.
     QCoro::Task<> vincularPOS(QString codigoVinculacao);

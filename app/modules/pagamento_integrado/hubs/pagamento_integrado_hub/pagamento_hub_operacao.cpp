@@ -25,7 +25,7 @@ QString PagamentoHubOperacao::serialCliente() const { return hub_->cliente() ? h
 PagamentoHubFactory::PagamentoHubFactory(PagamentoHub::Preparar preparar) : preparar_(std::move(preparar)) {}
 
 std::shared_ptr<IPagamentoHub> PagamentoHubFactory::novo() const {
-    return std::make_shared<PagamentoHubOperacao>(std::make_shared<PagamentoHub>(preparar_));
+    return std::make_shared<PagamentoHubOperacao>(PagamentoHub::novo(preparar_));
 }
 
 PagamentoHub::Preparar PagamentoHubFactory::preparar(std::shared_ptr<PagamentoIntegradoConfigService> config,

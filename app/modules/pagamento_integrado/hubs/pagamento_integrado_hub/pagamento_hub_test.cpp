@@ -1,5 +1,7 @@
 #include <QSignalSpy>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub.h"
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub_cancelamento_transacao_service.h"
@@ -50,7 +52,7 @@ public:
     QByteArray chave = PagamentoHubServer::kChave;
 
     std::shared_ptr<PagamentoHub> novoHub() {
-        return std::make_shared<PagamentoHub>([this] {
+        return PagamentoHub::novo([this] {
             PagamentoHubOpcoes opcoes;
             opcoes.url = QUrl(servidor.url());
             opcoes.chave = chave;
@@ -117,6 +119,23 @@ TEST_F(PagamentoHubTest, NegotiatesWithBothHeadersAndLinksTheAnnouncedPos) {
     EXPECT_TRUE(servidor.invocacoes()[1].userId.startsWith(QStringLiteral("group_12345678000195_SERIAL-PDV-1_")));
     avancar(PagamentoHubConexaoPOSService::kEsperaMs);
     EXPECT_EQ(segundo.falha(), PagamentoHubConexaoPOSService::kTempoExcedido);
+}
+
+// The counter's worker may hold the connection last: letting it go there leaves the deletion
+// to the connection's own thread, where its sockets and timers live.
+TEST_F(PagamentoHubTest, AConnectionLetGoOnAnotherThreadIsDeletedOnItsOwn) {
+    auto hub = novoHub();
+    Andamento<void> pedido(hub->vincularPOS(QStringLiteral("AB")));
+    ASSERT_TRUE(pedido.terminou());
+    ASSERT_FALSE(pedido.outcome->failure);
+    hub->dispose();
+    const QPointer<PagamentoHub> conexao(hub.get());
+    QThread* dona = nullptr;
+    QObject::connect(hub.get(), &QObject::destroyed, [&dona] { dona = QThread::currentThread(); });
+    std::thread([ultima = std::move(hub)]() mutable { ultima.reset(); }).join();
+    EXPECT_TRUE(conexao) << "deleted on the worker";
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return !conexao; }, 5000));
+    EXPECT_EQ(dona, QThread::currentThread());
 }
 
 TEST_F(PagamentoHubTest, ARefusedKeyNeverConnects) {
