@@ -52,7 +52,7 @@ public:
     QByteArray chave = PagamentoHubServer::kChave;
 
     std::shared_ptr<PagamentoHub> novoHub() {
-        return PagamentoHub::novo([this] {
+        std::shared_ptr<PagamentoHub> hub = PagamentoHub::novo([this] {
             PagamentoHubOpcoes opcoes;
             opcoes.url = QUrl(servidor.url());
             opcoes.chave = chave;
@@ -60,6 +60,14 @@ public:
             return PagamentoHub::Preparo{opcoes, PagamentoHubEncryterAes(PagamentoHubServer::kAesKey, PagamentoHubServer::kAesIv),
                                          cliente};
         });
+        const auto contar = [this] { ++eventos; };
+        QObject::connect(hub.get(), &PagamentoHub::aplicativoVinculado, contar);
+        QObject::connect(hub.get(), &PagamentoHub::pagamentoEfetuado, contar);
+        QObject::connect(hub.get(), &PagamentoHub::pagamentoExcluido, contar);
+        QObject::connect(hub.get(), &PagamentoHub::erro, contar);
+        QObject::connect(hub.get(), &PagamentoHub::aviso, contar);
+        QObject::connect(hub.get(), &PagamentoHub::statusPagamento, contar);
+        return hub;
     }
 
     bool recebeu(int invocacoes) {
@@ -75,8 +83,18 @@ public:
         relogio.advance(ms);
         QCoreApplication::processEvents();
     }
-    // Lets the messages sent reach the client.
+    // Lets the messages sent reach the client, where nothing shows that they did.
     void entregar() { ScreenTest::waitFor([] { return false; }, 150); }
+    // Sends a message the client reads and waits until its listeners had it, so the clock moves
+    // only after it.
+    bool entregue(const QString& metodo, const ordered_json& mensagem) {
+        const int antes = eventos;
+        servidor.enviar(metodo, mensagem);
+        return ScreenTest::waitFor([&] { return eventos > antes; }, 5000);
+    }
+
+    // The events the connections made here delivered to their listeners.
+    int eventos = 0;
 };
 
 }  // namespace
@@ -183,8 +201,7 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
          [](PagamentoHubTest& t, LoadingDialogController&, const ordered_json& p) {
              for (const char* texto : {"Insira o cartão", "Digite a senha", "Aguarde"}) {
                  t.avancar(8000);
-                 t.servidor.enviar(QStringLiteral("StatusPagamento"), {{"mensagem", texto}});
-                 t.entregar();
+                 ASSERT_TRUE(t.entregue(QStringLiteral("StatusPagamento"), {{"mensagem", texto}}));
              }
              t.avancar(8000);
              t.servidor.enviar(QStringLiteral("PagamentoEfetuado"), confirmacao(p));
@@ -192,8 +209,7 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
          {}, QString(), 0, QStringLiteral("Aguarde"), 0},
         {"texto em branco mostra PROCESSANDO",
          [](PagamentoHubTest& t, LoadingDialogController&, const ordered_json& p) {
-             t.servidor.enviar(QStringLiteral("StatusPagamento"), {{"mensagem", "  "}});
-             t.entregar();
+             ASSERT_TRUE(t.entregue(QStringLiteral("StatusPagamento"), {{"mensagem", "  "}}));
              t.servidor.enviar(QStringLiteral("PagamentoEfetuado"), confirmacao(p));
          },
          {}, QString(), 0, QStringLiteral("PROCESSANDO"), 0},
@@ -218,32 +234,28 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
              ordered_json outra = confirmacao(p);
              outra["codigoExterno"] = "outro-pagamento";
              outra["id"] = "TX-OUTRA";
-             t.servidor.enviar(QStringLiteral("PagamentoEfetuado"), outra);
-             t.entregar();
+             ASSERT_TRUE(t.entregue(QStringLiteral("PagamentoEfetuado"), outra));
              t.servidor.enviar(QStringLiteral("PagamentoEfetuado"), confirmacao(p));
          },
          {}, QString(), 0, QString(), 0},
         {"cancelado sem resposta do POS por 18 s",
          [](PagamentoHubTest& t, LoadingDialogController& loading, const ordered_json&) {
-             t.servidor.enviar(QStringLiteral("StatusPagamento"), {{"mensagem", "Insira o cartão"}});
-             t.entregar();
+             ASSERT_TRUE(t.entregue(QStringLiteral("StatusPagamento"), {{"mensagem", "Insira o cartão"}}));
              loading.setCancel(true);
              ASSERT_TRUE(t.recebeu(2));
              // Status texts after the cancel no longer change the dialog.
-             t.servidor.enviar(QStringLiteral("StatusPagamento"), {{"mensagem", "Digite a senha"}});
-             t.entregar();
+             ASSERT_TRUE(t.entregue(QStringLiteral("StatusPagamento"), {{"mensagem", "Digite a senha"}}));
              t.avancar(PagamentoHubCobrancaService::kEsperaAbortoMs);
          },
          {true}, PagamentoHubCobrancaService::kTempoCancelamento, 0, QStringLiteral("Insira o cartão"), 1},
         {"deeplink_error retira o cancelamento e o POS confirma",
          [](PagamentoHubTest& t, LoadingDialogController& loading, const ordered_json& p) {
-             t.servidor.enviar(QStringLiteral("StatusPagamento"), {{"mensagem", "Insira o cartão"}});
-             t.entregar();
+             ASSERT_TRUE(t.entregue(QStringLiteral("StatusPagamento"), {{"mensagem", "Insira o cartão"}}));
              loading.setCancel(true);
              ASSERT_TRUE(t.recebeu(2));
-             t.servidor.enviar(QStringLiteral("Aviso"),
-                               {{"mensagem", "Não foi possível cancelar."}, {"titulo", "POS"}, {"codigo", "deeplink_error"}});
-             t.entregar();
+             ASSERT_TRUE(t.entregue(QStringLiteral("Aviso"), {{"mensagem", "Não foi possível cancelar."},
+                                                               {"titulo", "POS"},
+                                                               {"codigo", "deeplink_error"}}));
              EXPECT_FALSE(loading.cancelado());
              // The abort's 18 s pass without ending the charge.
              t.servidor.enviar(QStringLiteral("StatusPagamento"), {{"mensagem", "Digite a senha"}});
@@ -408,8 +420,7 @@ TEST_F(PagamentoHubTest, ACancellationEndsWithTheDeletionOfItsAuthorisation) {
              ordered_json outra = p;
              outra["codigoAutorizacao"] = "AUT-OUTRA";
              outra["dataHoraCancelada"] = "2026-01-02T10:00:00.000";
-             t.servidor.enviar(QStringLiteral("PagamentoExcluido"), outra);
-             t.entregar();
+             ASSERT_TRUE(t.entregue(QStringLiteral("PagamentoExcluido"), outra));
              t.servidor.enviar(QStringLiteral("StatusPagamento"), {{"mensagem", "Cancelando"}});
              t.avancar(9000);
              ordered_json esta = p;
@@ -421,8 +432,7 @@ TEST_F(PagamentoHubTest, ACancellationEndsWithTheDeletionOfItsAuthorisation) {
          [](PagamentoHubTest& t, const ordered_json& p) {
              ordered_json outra = p;
              outra["codigoAutorizacao"] = "AUT-OUTRA";
-             t.servidor.enviar(QStringLiteral("PagamentoExcluido"), outra);
-             t.entregar();
+             ASSERT_TRUE(t.entregue(QStringLiteral("PagamentoExcluido"), outra));
              t.avancar(10000);
          },
          QStringLiteral("A operação excedeu o tempo limite.")},
