@@ -2,6 +2,7 @@
 
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub.h"
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub_resultado.h"
+#include "app/modules/pdv/submodules/venda/utils/pos_utils.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 
 PagamentoHubCancelamentoTransacaoService::PagamentoHubCancelamentoTransacaoService(std::shared_ptr<PagamentoHub> hub)
@@ -9,10 +10,7 @@ PagamentoHubCancelamentoTransacaoService::PagamentoHubCancelamentoTransacaoServi
 
 TransacaoHubDto PagamentoHubCancelamentoTransacaoService::pedidoDeExclusao(const VendaFormaPagamentoDto& pagamento,
                                                                           EnumTipoVenda tipoVenda) {
-    const std::optional<EnumFormaPagamentoPos> tipo = EnumFormaPagamentoPosValues::getByValue(
-        pagamento.formaPagamento ? std::optional<int>(EnumFormaPagamentoExtension::value(*pagamento.formaPagamento))
-                                 : std::nullopt);
-    if (!tipo) throw AppException(QStringLiteral("Forma de pagamento inválida."));
+    const EnumFormaPagamentoPos tipo = POSUtils::formaPagamentoPos(pagamento.formaPagamento.value_or(EnumFormaPagamento::outros));
     if (!pagamento.transacao) throw AppException(QStringLiteral("Não foi possível cancelar a transação."));
     const VendaFormaPagamentoTransacaoDto& t = *pagamento.transacao;
     TransacaoHubDto pedido;

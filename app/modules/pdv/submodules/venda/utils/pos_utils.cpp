@@ -3,9 +3,7 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_forma_pagamento_store.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
-namespace pos_utils_cpp {
-
-EnumFormaPagamentoPos formaPagamentoPos(EnumFormaPagamento forma) {
+EnumFormaPagamentoPos POSUtils::formaPagamentoPos(EnumFormaPagamento forma) {
     switch (forma) {
         case EnumFormaPagamento::cartaoCredito: return EnumFormaPagamentoPos::cartaoCredito;
         case EnumFormaPagamento::cartaoDebito: return EnumFormaPagamentoPos::cartaoDebito;
@@ -15,8 +13,6 @@ EnumFormaPagamentoPos formaPagamentoPos(EnumFormaPagamento forma) {
         default: throw AppException(QStringLiteral("Forma de pagamento inválida."));
     }
 }
-
-}  // namespace pos_utils_cpp
 
 EnumBandeiraCartaoPos POSUtils::bandeiraParaPOS(std::optional<EnumBandeiraCartao> bandeira) {
     if (!bandeira) return EnumBandeiraCartaoPos::outros;
@@ -28,7 +24,7 @@ EnumBandeiraCartaoPos POSUtils::bandeiraParaPOS(std::optional<EnumBandeiraCartao
 
 PagamentoPOS POSUtils::vendaFormaPagamentoToPagamentoPOS(const VendaFormaPagamentoStore& pagamento) {
     PagamentoPOS pos;
-    pos.formaPagamento = pos_utils_cpp::formaPagamentoPos(pagamento.formaPagamento());
+    pos.formaPagamento = formaPagamentoPos(pagamento.formaPagamento());
     // The whole amount the customer pays on the card: a payment that also settles instalments
     // is worth more than its part of the sale.
     pos.valor = pagamento.valor();
@@ -56,7 +52,7 @@ TransacaoPOS POSUtils::vendaFormaPagamentoTransacaoToTransacaoPOS(
     pos.cnpjInstituicaoFinanceira = cnpjInstituicaoFinanceira.isNull() ? QStringLiteral("") : cnpjInstituicaoFinanceira;
     pos.bandeiraCartao = bandeiraParaPOS(bandeiraCartao);
     pos.serialDispositivo = transacao.serialDispositivo;
-    if (formaPagamento) pos.formaPagamento = pos_utils_cpp::formaPagamentoPos(*formaPagamento);
+    if (formaPagamento) pos.formaPagamento = formaPagamentoPos(*formaPagamento);
     return pos;
 }
 

@@ -14,6 +14,9 @@ class VendaFormaPagamentoStore;
 // terminal transactions to reverse when a sale is cancelled.
 class POSUtils {
 public:
+    // The terminal's kind of the sale's method; AppException "Forma de pagamento inválida." for a
+    // method no terminal takes.
+    static EnumFormaPagamentoPos formaPagamentoPos(EnumFormaPagamento forma);
     // Throws AppException "Forma de pagamento inválida." for a method no terminal takes.
     static PagamentoPOS vendaFormaPagamentoToPagamentoPOS(const VendaFormaPagamentoStore& pagamento);
 
