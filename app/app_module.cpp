@@ -280,17 +280,22 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         Bind::lazySingleton<ComprovantesPdfVenda>(As<IComprovantesPdfVenda>{}),
         // Payment orders: the counter sends and cancels them, and so does closing a table's bill.
-        Bind::lazySingleton<OrdemPagamentoConfigPosService>(As<IOrdemPagamentoConfigPosService>{}),
-        Bind::lazySingleton<OrdemPagamentoApiService>(As<IOrdemPagamentoApiService>{}, [](Injector& i) {
+        Bind::lazySingleton<OrdemPagamentoApi>([](Injector& i) {
             const std::shared_ptr<DadosEmpresaService> empresas = i.get<DadosEmpresaService>();
-            return std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoApi([empresas] {
+            return std::make_shared<OrdemPagamentoApi>([empresas] {
                 OrdemPagamentoEmpresa empresa;
                 if (const std::optional<DadosEmpresaDto> dados = empresas->get()) {
                     empresa.nome = dados->nome.isEmpty() ? dados->razaoSocial : dados->nome;
                     empresa.cpfCnpj = dados->cpfCnpj;
                 }
                 return empresa;
-            }));
+            });
+        }),
+        Bind::lazySingleton<OrdemPagamentoConfigPosService>(As<IOrdemPagamentoConfigPosService>{}, [](Injector& i) {
+            return std::make_shared<OrdemPagamentoConfigPosService>(*i.get<OrdemPagamentoApi>());
+        }),
+        Bind::lazySingleton<OrdemPagamentoApiService>(As<IOrdemPagamentoApiService>{}, [](Injector& i) {
+            return std::make_shared<OrdemPagamentoApiService>(*i.get<OrdemPagamentoApi>());
         }),
         // The tables' cards: the tables screen reads them, and so does the counter's moving dialog.
         Bind::lazySingleton<MesaComandaRepository>(As<IMesaComandaRepository>{}),

@@ -58,6 +58,7 @@ conta_digital_token=""
 produto_com_foto=""
 produto_csosn_500=""
 produto_desconhecido=""
+codigo_pos=""
 while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
   case "$name" in
     READY) ready=yes; break ;;
@@ -75,6 +76,7 @@ while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
     TEST_PRODUTO_COM_FOTO) produto_com_foto="$value" ;;
     TEST_PRODUTO_CSOSN_500) produto_csosn_500="$value" ;;
     TEST_PRODUTO_DESCONHECIDO) produto_desconhecido="$value" ;;
+    TEST_CODIGO_POS_ORDEM_PAGAMENTO) codigo_pos="$value" ;;
   esac
 done
 if [ -z "$ready" ]; then
@@ -111,6 +113,7 @@ this machine.
   print point ("Pontos de impressão") can print at $kitchen; its orders are saved there
   as cozinha-*.png.
   The digital account's charge service answers the token $conta_digital_token.
+  "Ordem de Pagamento" links the company's POS with the code $codigo_pos.
   On a product's form, "Importar produto através do código de barras" finds $produto_com_foto
   (with a photo) and $produto_csosn_500 (CSOSN 500, no photo); $produto_desconhecido is unknown.
   iFood and the label-printing scale come switched on, so the form shows their sections; the

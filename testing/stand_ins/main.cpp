@@ -160,8 +160,10 @@ int main(int argc, char** argv) {
     BalancaSerialEmulada balanca;
     balanca.responder({BalancaSerialEmulada::toledo("01500")});
 
-    // Bills closed on a linked POS send it their payment order.
+    // Bills closed on a linked POS send it their payment order; the company's one POS links
+    // with the code printed below.
     oskelApi.acceptPaymentOrders();
+    oskelApi.knowPos(1, QStringLiteral("POS Balcão"), QStringLiteral("PB0123"), QStringLiteral("ABC123"));
 
     print("OSKEL_PUBLIC_API_URL", oskelApi.apiUrl());
     print("OSKEL_CEP_API_URL", cep.url());
@@ -173,6 +175,7 @@ int main(int argc, char** argv) {
     print("OSKEL_BASE_CENTRALIZADA_API_KEY", QString::fromLatin1(FakeCentralizedBase::kChave));
     print("OSKEL_SERVIDOR_LOCAL_PORTA", QString::number(servidorLocal.port()));
     print("OSKEL_ORDEM_PAGAMENTO_URL", oskelApi.ordemPagamentoUrl());
+    print("TEST_CODIGO_POS_ORDEM_PAGAMENTO", QStringLiteral("ABC123"));
     print("OSKEL_DORVAK_API_URL", dorvak.url());
     print("OSKEL_DORVAK_SIGNING_SECRET", QString::fromLatin1(DorvakServer::kSecret));
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());

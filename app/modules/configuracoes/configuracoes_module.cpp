@@ -22,6 +22,7 @@
 #include "app/modules/fornecedor/fornecedor_module.h"
 #include "app/modules/nota_fiscal_inutilizacao/nota_fiscal_inutilizacao_module.h"
 #include "app/modules/nota_fiscal_pendente/nota_fiscal_pendente_module.h"
+#include "app/modules/ordem_pagamento/ordem_pagamento_config_module.h"
 #include "app/modules/pagamento_integrado/submodules/config/pagamento_integrado_config_module.h"
 #include "app/modules/pesagem_automatica/pesagem_automatica_module.h"
 #include "app/modules/release_notes/release_notes_module.h"
@@ -61,7 +62,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         provisorio(QStringLiteral("/conta_digital_config"), QStringLiteral("Conta Digital")),
         provisorio(QStringLiteral("/pix_pdv_config"), QStringLiteral("Pix PDV")),
         ModuleRoute::mount(QStringLiteral("/pagamento_integrado_config"), std::make_shared<PagamentoIntegradoConfigModule>()),
-        provisorio(QStringLiteral("/ordem_pagamento_config"), QStringLiteral("Ordem de Pagamento")),
+        ModuleRoute::mount(QStringLiteral("/ordem_pagamento_config"), std::make_shared<OrdemPagamentoConfigModule>()),
         ModuleRoute::mount(QStringLiteral("/busca_preco_config"), std::make_shared<BuscaPrecoModule>()),
         ModuleRoute::mount(QStringLiteral("/pesagem_automatica_config"), std::make_shared<PesagemAutomaticaModule>()),
         ModuleRoute::mount(QStringLiteral("/base_centralizada"), std::make_shared<BaseCentralizadaModule>()),

@@ -7,7 +7,7 @@
 #include "app/modules/administrativo/operadores/submodules/permissoes/utils/permissoes_operador_utils.h"
 #include "app/modules/comprovante/services/impressao_comprovante_service.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
-#include "app/modules/ordem_pagamento/services/i_ordem_pagamento_config_pos_service.h"
+#include "app/modules/ordem_pagamento/services/envio_ordem_pagamento_venda.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
@@ -143,6 +143,8 @@ QCoro::Task<bool> PdvController::atualizarEmFechamentoOperacoes(VendaAtendimento
     QPointer<PdvController> self(this);
     // A reopened bill's sale, with the orders to withdraw before the flag is saved.
     std::optional<VendaDto> ordensARetirar;
+    // The POS a closing bill's payment order goes to.
+    std::optional<OrdemPagamentoConfigPosDto> posDaOrdem;
     if (atendimento.emFechamento) {
         QCoro::Task<bool> pergunta = s_.dialogos->confirmar(
             QStringLiteral("Fechar conta"),
@@ -158,12 +160,11 @@ QCoro::Task<bool> PdvController::atualizarEmFechamentoOperacoes(VendaAtendimento
                 s_.dialogos->selecionarPosOrdemPagamento(terminais);
             const std::optional<OrdemPagamentoConfigPosDto> pos = co_await std::move(escolha);
             if (!self || !pos) co_return false;
-            // The order itself (its contract with the payment-order service) comes with the
-            // payment orders' own screens; until then a bill is not closed on a promise of an
-            // order that never reaches the POS.
-            if (pos->idPos != 0 && pos->id.toUpper() != QStringLiteral("IGNORAR"))
-                throw AppException(
-                    QStringLiteral("Não foi possível enviar a ordem de pagamento: o envio ao POS não está disponível."));
+            if (pos->idPos != 0 && pos->id.toUpper() != QStringLiteral("IGNORAR")) {
+                if (!t_.ordemPagamentoApiService || !a_.vendaService || venda_->base().id.isEmpty())
+                    throw AppException(QStringLiteral("Não foi possível enviar a ordem de pagamento."));
+                posDaOrdem = pos;
+            }
         }
     } else {
         std::optional<VendaDto> salva =
@@ -193,7 +194,18 @@ QCoro::Task<bool> PdvController::atualizarEmFechamentoOperacoes(VendaAtendimento
     // The pending orders are withdrawn at the payment-order service (up to its 15 s) and the
     // sale saved on the worker, under the dialog, before the flag.
     const std::function<void()> gravar = [ordens = a_.vendaOrdemPagamentoService, vendas = a_.vendaService,
-                                          atendimentos = s_.vendaAtendimentoService, atendimento, ordensARetirar] {
+                                          atendimentos = s_.vendaAtendimentoService, api = t_.ordemPagamentoApiService,
+                                          idVenda = venda_->base().id, atendimento, ordensARetirar, posDaOrdem]() mutable {
+        // The order goes with the sale as stored, and before the flag: a failed flag write
+        // leaves the bill open with its order recorded, and a retry sends no second one.
+        if (posDaOrdem) {
+            if (std::optional<VendaDto> salva = vendas->getById(idVenda)) {
+                if (const std::optional<EnvioOrdemPagamentoVenda::Enviada> enviada =
+                        EnvioOrdemPagamentoVenda::enviar(*api, *vendas, *salva, *posDaOrdem);
+                    enviada && enviada->venda.atendimento)
+                    atendimento.versao = enviada->venda.atendimento->versao;
+            }
+        }
         if (ordensARetirar) {
             VendaDto venda = *ordensARetirar;
             for (VendaOrdemPagamentoDto& ordem : venda.ordensPagamento) {

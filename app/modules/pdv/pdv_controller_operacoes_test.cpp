@@ -323,12 +323,22 @@ TEST_F(PdvControllerOperacoesTest, ClosingTheBillFlipsTheFlagBackOnEveryWayOutBu
     EXPECT_EQ(telas->rotas, QStringList{"voltar /mesas_comandas/"});
 }
 
-// With terminals linked for payment orders the bill goes to one of them or, "IGNORAR", to none;
-// sending the order itself is not there yet, so a terminal picked keeps the bill open.
-TEST_F(PdvControllerOperacoesTest, ClosingTheBillWithLinkedTerminalsAsksWhichOneReceivesIt) {
+// With terminals linked for payment orders the bill goes to one of them, which receives the
+// sale's order before the bill is closed, or, "IGNORAR", to none; a service in trouble keeps
+// the bill open with no order recorded.
+TEST_F(PdvControllerOperacoesTest, ClosingTheBillWithLinkedTerminalsSendsTheOrderToTheOneChosen) {
+    OrdemPagamentoStandIn servicoOrdens;
+    servicoOrdens.knowPos(5, QStringLiteral("Varanda"), QStringLiteral("SP5"));
     PdvController::ServicosAdicionais a = adicionais();
-    a.ordemPagamentoConfigPosService = std::make_shared<OrdemPagamentoConfigPosService>();
-    controller = std::make_unique<PdvController>(servicos(telas), a);
+    a.ordemPagamentoConfigPosService = std::make_shared<OrdemPagamentoConfigPosService>(OrdemPagamentoStandIn::api());
+    VendaService::Dependencias vendas;
+    vendas.repository = std::make_shared<VendaRepositoryLocal>();
+    vendas.atendimentoRepository = std::make_shared<VendaAtendimentoRepository>();
+    vendas.contaPagarReceberService = std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
+    a.vendaService = std::make_shared<VendaService>(vendas);
+    PdvController::ServicosTransacao t;
+    t.ordemPagamentoApiService = std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoStandIn::api());
+    controller = std::make_unique<PdvController>(servicos(telas), a, t);
     const auto pos = [this](const char* id, int idPos, const char* nome, const char* deletado) {
         VendaBancoFixture::inserir(*db(), "config_ordem_pagamento_pos",
                                    {{"id_config_ordem_pagamento_pos", id}, {"id_pos", idPos}, {"nome", nome},
@@ -341,19 +351,23 @@ TEST_F(PdvControllerOperacoesTest, ClosingTheBillWithLinkedTerminalsAsksWhichOne
     struct Caso {
         const char* nome;
         std::optional<QString> escolha;
+        int statusServico;
         std::string erro;
         bool fechada;
-        QStringList rotas;
+        int ordens;
     };
     const QList<Caso> casos{
-        {"choice closed", std::nullopt, "(nenhum erro)", false, {}},
-        {"a terminal", QString("Varanda"),
-         "Não foi possível enviar a ordem de pagamento: o envio ao POS não está disponível.", false, {}},
-        {"ignored", QString("IGNORAR"), "(nenhum erro)", true, {"voltar /mesas_comandas/"}},
+        {"choice closed", std::nullopt, 200, "(nenhum erro)", false, 0},
+        {"service in trouble", QString("Varanda"), 500, "Erro interno no servidor.", false, 0},
+        {"a terminal", QString("Varanda"), 200, "(nenhum erro)", true, 1},
+        {"ignored", QString("IGNORAR"), 200, "(nenhum erro)", true, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        db()->execute("DELETE FROM venda_ordem_pagamento");
+        servicoOrdens.acceptPaymentOrders(c.statusServico);
         auto venda = mesaSalva();
+        db()->execute("UPDATE venda SET valor_total = 25");
         telas->pedidos.clear();
         telas->rotas.clear();
         telas->confirmacoes = {true};
@@ -362,7 +376,17 @@ TEST_F(PdvControllerOperacoesTest, ClosingTheBillWithLinkedTerminalsAsksWhichOne
         EXPECT_EQ(telas->pedidos.last(), "POS: Caixa 1, Varanda");
         EXPECT_EQ(venda->atendimento()->emFechamento(), c.fechada);
         EXPECT_EQ(emFechamentoNoBanco(), c.fechada ? 1 : 0);
-        EXPECT_EQ(telas->rotas, c.rotas);
+        EXPECT_EQ(telas->rotas, c.fechada ? QStringList{"voltar /mesas_comandas/"} : QStringList{});
+        const QList<SqlRow> ordens = db()->rawQuery("SELECT id_ordem_pagamento, nome_pos, status FROM venda_ordem_pagamento");
+        ASSERT_EQ(ordens.size(), c.ordens);
+        if (c.ordens) {
+            EXPECT_EQ(ordens[0].value("nome_pos").toString(), "Varanda");
+            EXPECT_EQ(ordens[0].value("status").toInt(), 0) << "pending";
+            const nlohmann::ordered_json corpo = nlohmann::ordered_json::parse(
+                servicoOrdens.paymentOrderRequestsTo(QStringLiteral("ordemPagamento")).last().body.toStdString());
+            EXPECT_EQ(corpo["idPOS"], 5);
+            EXPECT_EQ(corpo["total"].dump(), "25.0");
+        }
     }
 }
 

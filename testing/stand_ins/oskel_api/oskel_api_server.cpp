@@ -101,9 +101,16 @@ struct OskelApiServer::PaymentOrders {
         int delayMs = 0;
     };
     QHash<int, Failure> failures;
-    // Creations: the last id handed out and the sale each created order charges.
+    // Creations: the last id handed out and the title of each created order still live.
     int lastId = 0;
-    QHash<int, QString> saleOf;
+    QHash<int, QString> titleOf;
+    struct Pos {
+        QString nome;
+        QString serial;
+        QString codigo;
+        bool linked = false;
+    };
+    QHash<int, Pos> pos;
     AnswerHold hold;
     // Waits as a slow service does; the answer of a failing order, or none to go on.
     std::optional<LoopbackResponse> trouble(int id) {
@@ -159,7 +166,7 @@ void OskelApiServer::servePaymentOrder(int id, const QByteArray& order) {
         if (state->refused(request)) return refused;
         if (const std::optional<LoopbackResponse> failure = state->trouble(id)) return *failure;
         if (!state->orders.remove(id)) return unknown;
-        state->saleOf.remove(id);
+        state->titleOf.remove(id);
         return s::jsonResponse({{"message", "Ordem de pagamento cancelada."}});
     });
 }
@@ -173,28 +180,73 @@ void OskelApiServer::acceptPaymentOrders(int status) {
               if (state->refused(request)) return s::jsonResponse({{"message", "Não autorizado."}}, 401);
               if (status >= 400)
                   return s::jsonResponse({{"message", "Erro interno no serviço de ordens de pagamento."}}, status);
-              const s::json body = s::json::parse(request.body.toStdString(), nullptr, false);
-              if (!body.is_object() || !body.contains("pos") || !body["pos"].is_object() ||
-                  !body["pos"].contains("serial") || !body["pos"]["serial"].is_string() || !body.contains("total") ||
-                  !body["total"].is_number())
+              static const std::vector<std::string> keys{
+                  "id", "idPOS", "dataHoraCriada", "dataHoraFinalizada", "titulo", "subtitulo", "nomeCliente",
+                  "cpfCnpjCliente", "enderecoCliente", "telefoneCliente", "observacoes", "itens", "desconto",
+                  "acrescimo", "total", "pagamentos", "taxas"};
+              const s::json body = s::bodyOf(request);
+              std::vector<std::string> sent;
+              if (body.is_object())
+                  for (auto it = body.begin(); it != body.end(); ++it) sent.push_back(it.key());
+              if (sent != keys || !body["idPOS"].is_number_integer() || !body["total"].is_number_float() ||
+                  !body["titulo"].is_string())
                   return s::jsonResponse({{"message", "Ordem de pagamento inválida."}}, 400);
+              const int idPos = body["idPOS"].get<int>();
+              if (!state->pos.contains(idPos) || !state->pos.value(idPos).linked)
+                  return s::jsonResponse({{"message", "POS não vinculado à empresa."}}, 400);
               const int id = ++state->lastId;
               s::json order = body;
               order["id"] = id;
-              order["idPOS"] = body.value("idPOS", 0);
               order["dataHoraCriada"] = "2026-01-02T10:00:00.000";
+              order["pos"] = {{"id", idPos}, {"serial", s::text(state->pos.value(idPos).serial)}};
               servePaymentOrder(id, QByteArray::fromStdString(order.dump()));
-              if (body.contains("idVenda") && body["idVenda"].is_string())
-                  state->saleOf.insert(id, QString::fromStdString(body["idVenda"].get<std::string>()));
-              return s::jsonResponse({{"id", id}});
+              state->titleOf.insert(id, QString::fromStdString(body["titulo"].get<std::string>()));
+              return s::jsonResponse(order);
           });
 }
 
-int OskelApiServer::livePaymentOrdersOf(const QString& idVenda) const {
+int OskelApiServer::livePaymentOrders(const QString& titulo) const {
     int live = 0;
-    for (const QString& sale : std::as_const(paymentOrders_->saleOf))
-        if (sale == idVenda) ++live;
+    for (const QString& title : std::as_const(paymentOrders_->titleOf))
+        if (titulo.isNull() || title == titulo) ++live;
     return live;
+}
+
+void OskelApiServer::knowPos(int id, const QString& nome, const QString& serial, const QString& codigo) {
+    namespace s = oskel_api_server;
+    const std::shared_ptr<PaymentOrders> state = paymentOrders_;
+    // A POS known without a code is linked already, as the orders of a company that linked it
+    // before find it.
+    state->pos.insert(id, PaymentOrders::Pos{nome, serial, codigo, codigo.isNull()});
+    const LoopbackResponse refused = s::jsonResponse({{"message", "Não autorizado."}}, 401);
+    route(QStringLiteral("POST"), ordemPagamentoPathOf(QStringLiteral("empresa/vincularPOS")),
+          [state, refused](const LoopbackRequest& request) {
+              if (state->refused(request)) return refused;
+              const QString codigo = s::textMember(s::bodyOf(request), "codigoVinculacao");
+              for (auto it = state->pos.begin(); it != state->pos.end(); ++it) {
+                  if (codigo.isEmpty() || it->codigo != codigo) continue;
+                  it->linked = true;
+                  return s::jsonResponse({{"pos", {{"id", it.key()}, {"nome", s::text(it->nome)}, {"serial", s::text(it->serial)}}}});
+              }
+              return s::jsonResponse({{"message", "Código de vinculação inválido."}}, 400);
+          });
+    route(QStringLiteral("POST"), ordemPagamentoPathOf(QStringLiteral("empresa/desvincularPOS")),
+          [state, refused](const LoopbackRequest& request) {
+              if (state->refused(request)) return refused;
+              const s::json body = s::bodyOf(request);
+              const int idPos = body.is_object() && body.contains("idPOS") && body["idPOS"].is_number_integer()
+                                    ? body["idPOS"].get<int>()
+                                    : -1;
+              const auto found = state->pos.find(idPos);
+              if (found == state->pos.end() || !found->linked)
+                  return s::jsonResponse({{"message", "POS não vinculado à empresa."}}, 400);
+              found->linked = false;
+              return s::jsonResponse({{"message", "POS desvinculado."}});
+          });
+}
+
+bool OskelApiServer::posLinked(int id) const {
+    return paymentOrders_->pos.contains(id) && paymentOrders_->pos.value(id).linked;
 }
 
 void OskelApiServer::troublePaymentOrder(int id, int status, int delayMs) {

@@ -111,13 +111,22 @@ public:
     // with 401; `refusals` more calls are refused with 401 first, whatever their token (an
     // expired token).
     void servePaymentOrder(int id, const QByteArray& order);
-    // POST "ordemPagamento" creates an order: it needs the bearer token and a body naming the
-    // terminal's serial ("pos":{"serial"}) and the "total"; it answers {"id"} from 1 up, and the
-    // order then answers GET and DELETE as a served one. A `status` of 400 or more makes the
-    // creations fail with the service's message instead.
+    // POST "ordemPagamento" creates an order: it needs the bearer token and a body of the
+    // order's own keys, no more, with "idPOS" naming a POS the service knows (knowPos) and
+    // "total" a floating number; it answers the order whole, numbered from 1 up, with its
+    // "dataHoraCriada" and its POS under "pos", and the order then answers GET and DELETE as a
+    // served one. A `status` of 400 or more makes the creations fail with the service's message
+    // instead.
     void acceptPaymentOrders(int status = 200);
-    // The orders created for the sale `idVenda` (the body's "idVenda") and not deleted since.
-    int livePaymentOrdersOf(const QString& idVenda) const;
+    // The orders created and not deleted since: all of them, or those of one "titulo".
+    int livePaymentOrders(const QString& titulo = QString()) const;
+    // A POS of the company at the service. "empresa/vincularPOS" with {"codigoVinculacao":
+    // `codigo`} answers {"pos":{"id","nome","serial"}} and links it (an unknown code is 400);
+    // "empresa/desvincularPOS" with {"idPOS"} of a POS linked unlinks it (else 400). Orders for
+    // `id` carry `serial`. Both calls need the bearer token as the orders do.
+    void knowPos(int id, const QString& nome, const QString& serial, const QString& codigo = QString());
+    // Whether the POS `id` is linked now.
+    bool posLinked(int id) const;
     void refusePaymentOrderCalls(int refusals);
     // The order's calls wait `delayMs` and then, with a `status` of 400 or more, answer it with
     // the service's message instead (a service in trouble); 0 and 0 put the order right.

@@ -26,12 +26,15 @@ QLabel* inicial(const QString& nome) {
 }  // namespace dispositivos_vinculados_widget
 
 DispositivosVinculadosWidget::DispositivosVinculadosWidget(int espacoVazio, QWidget* parent)
-    : QWidget(parent), espacoVazio_(espacoVazio) {
-    setObjectName(QStringLiteral("Dispositivos vinculados"));
+    : DispositivosVinculadosWidget(Textos(), espacoVazio, parent) {}
+
+DispositivosVinculadosWidget::DispositivosVinculadosWidget(Textos textos, int espacoVazio, QWidget* parent)
+    : QWidget(parent), textos_(std::move(textos)), espacoVazio_(espacoVazio) {
+    setObjectName(textos_.titulo);
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
     auto* cabecalho = new QHBoxLayout;
-    auto* titulo = new QLabel(QStringLiteral("Dispositivos vinculados"));
+    auto* titulo = new QLabel(textos_.titulo);
     titulo->setFont(AppTheme::current().font(16, QFont::DemiBold));
     auto* adicionar = new QToolButton;
     adicionar->setObjectName(QStringLiteral("Adicionar dispositivo"));
@@ -45,6 +48,7 @@ DispositivosVinculadosWidget::DispositivosVinculadosWidget(int espacoVazio, QWid
     connect(adicionar, &QToolButton::clicked, this, &DispositivosVinculadosWidget::adicionarClicked);
     cabecalho->addWidget(titulo);
     cabecalho->addWidget(adicionar);
+    adicionar->setVisible(textos_.botaoAdicionar);
     cabecalho->addStretch();
     coluna->addLayout(cabecalho);
     linhas_ = new QVBoxLayout;
@@ -64,8 +68,8 @@ void DispositivosVinculadosWidget::mostrar(const QStringList& nomes) {
         delete item;
     }
     if (nomes.isEmpty()) {
-        auto* vazio = new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum dispositivo vinculado."));
-        vazio->setObjectName(QStringLiteral("Nenhum dispositivo vinculado"));
+        auto* vazio = new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, textos_.vazio);
+        vazio->setObjectName(textos_.vazio.chopped(1));
         // The placeholder sizes its picture by its own height, which in a scrolling page would
         // grow with the picture: a fixed height keeps a small picture with the message below.
         vazio->setFixedHeight(200);
@@ -88,7 +92,7 @@ void DispositivosVinculadosWidget::mostrar(const QStringList& nomes) {
         layout->addWidget(nome, 1);
         auto* remover = new QToolButton;
         remover->setObjectName(QStringLiteral("Remover dispositivo"));
-        remover->setToolTip(QStringLiteral("Remover"));
+        remover->setToolTip(textos_.remover);
         remover->setIcon(QIcon(AppIcons::deleteOutline(22, AppTheme::error())));
         remover->setIconSize(QSize(22, 22));
         remover->setAutoRaise(true);

@@ -49,6 +49,7 @@ protected:
     // Table 1 open, one POS linked and the payment-order service answering creations `status`.
     VendaDto mesaAbertaComUmPos(int status = 200) {
         servicoOrdens.acceptPaymentOrders(status);
+        servicoOrdens.knowPos(7, QStringLiteral("Balcão"), QStringLiteral("SN-1"));
         pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
         mesa("m1", 1);
         return abrirServico("m1", QString(), "1");
@@ -226,14 +227,14 @@ TEST_F(MesasComandasControllerTest, GivingUpAClosingOrTheOrdersDeletionLeavesThe
     card->setAtendimento(ScreenTest::await(c->reabrirConta(card, mantemOrdem)));
     EXPECT_EQ(card->status(), EnumStatusMesaComanda::emFechamento);
     EXPECT_TRUE(card->ordemPagamento());
-    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(card->venda()->idVenda), 1);
+    EXPECT_EQ(servicoOrdens.livePaymentOrders(), 1);
 
     MesasComandasController::Respostas excluiOrdem = mantemOrdem;
     excluiOrdem.excluirOrdemPagamento = true;
     card->setAtendimento(ScreenTest::await(c->reabrirConta(card, excluiOrdem)));
     EXPECT_EQ(card->status(), EnumStatusMesaComanda::ocupada);
     EXPECT_FALSE(card->ordemPagamento());
-    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(card->venda()->idVenda), 0);
+    EXPECT_EQ(servicoOrdens.livePaymentOrders(), 0);
 }
 
 // A bill is closing only once its order is sent and recorded and its flag is stored; any
@@ -254,7 +255,7 @@ TEST_F(MesasComandasControllerTest, AClosingThatFailsMidwayLeavesTheBillOpenAndN
     EXPECT_EQ(card->status(), EnumStatusMesaComanda::ocupada);
     EXPECT_EQ(fechamentoGravado(), 0);
     EXPECT_EQ(ordensGravadas(), 0);
-    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 0) << "the unrecorded order no longer waits on the POS";
+    EXPECT_EQ(servicoOrdens.livePaymentOrders(), 0) << "the unrecorded order no longer waits on the POS";
     db()->execute("DROP TRIGGER recusa_ordem");
 
     // The flag cannot be stored: the order stays recorded, and the retry sends no second one.
@@ -269,7 +270,7 @@ TEST_F(MesasComandasControllerTest, AClosingThatFailsMidwayLeavesTheBillOpenAndN
     card->setAtendimento(ScreenTest::await(c->fecharConta(card, fecha)));
     EXPECT_EQ(card->status(), EnumStatusMesaComanda::emFechamento);
     EXPECT_EQ(fechamentoGravado(), 1);
-    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 1);
+    EXPECT_EQ(servicoOrdens.livePaymentOrders(), 1);
     EXPECT_EQ(ordensGravadas(), 1);
 }
 

@@ -200,6 +200,7 @@ TEST_F(MesasComandasPageTest, WithoutOpenTabsTheSearchStillOpensATab) {
 TEST_F(MesasComandasPageTest, ATabsBillIsClosedOnAPosAndReopenedFromItsCard) {
     config.tipoAtendimento = EnumTipoAtendimentoConfig::comandas;
     servicoOrdens.acceptPaymentOrders();
+    servicoOrdens.knowPos(7, QStringLiteral("Balcão"), QStringLiteral("SN-1"));
     pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
     ComandaConfigDto comanda;
     comanda.numero = 12;
@@ -237,7 +238,7 @@ TEST_F(MesasComandasPageTest, ATabsBillIsClosedOnAPosAndReopenedFromItsCard) {
     servicoOrdens.holdPaymentOrders(false);
     ASSERT_TRUE(ScreenTest::waitFor([&] { return card->loading() == std::optional<bool>(false); }));
     EXPECT_EQ(card->status(), EnumStatusMesaComanda::emFechamento);
-    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 1);
+    EXPECT_EQ(servicoOrdens.livePaymentOrders(), 1);
     ScreenTest::saveScreenshot(QStringLiteral("mesas_comandas_conta_fechada"));
 
     escolher(QStringLiteral("Reabrir conta"));
@@ -250,7 +251,7 @@ TEST_F(MesasComandasPageTest, ATabsBillIsClosedOnAPosAndReopenedFromItsCard) {
     ScreenTest::click(excluir);
     ASSERT_TRUE(ScreenTest::waitFor([&] { return !card->ordemPagamento() && card->loading() == std::optional<bool>(false); }));
     EXPECT_EQ(card->status(), EnumStatusMesaComanda::aberta);
-    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 0);
+    EXPECT_EQ(servicoOrdens.livePaymentOrders(), 0);
     ScreenTest::settle();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/modules/mesas_comandas/stores/mesa_comanda_store.h"
-#include "app/modules/ordem_pagamento/factories/ordem_pagamento_factory.h"
+#include "app/modules/ordem_pagamento/services/envio_ordem_pagamento_venda.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/api/api_exception.h"
@@ -203,33 +203,12 @@ std::optional<VendaAtendimentoDto> MesaComandaService::updateEmFechamento(VendaA
             escolhido = perguntas.escolherPos ? perguntas.escolherPos(terminais) : std::nullopt;
             if (!escolhido) return std::nullopt;
         }
-        // A bill whose sale already waits on a POS sends no second order: a retry after a
-        // failed flag write must not charge it twice.
-        const bool jaPendente = venda && std::any_of(venda->ordensPagamento.cbegin(), venda->ordensPagamento.cend(),
-                                                     [](const VendaOrdemPagamentoDto& o) {
-                                                         return o.status == EnumStatusOrdemPagamento::pendente &&
-                                                                !(o.base && o.base->dataHoraDeletado.isValid());
-                                                     });
-        if (escolhido && escolhido->idPos != 0 && escolhido->id.toUpper() != QStringLiteral("IGNORAR") && venda &&
-            !jaPendente) {
-            const OrdemPagamentoDto ordem = OrdemPagamentoFactory::fromVendaDto(escolhido->idPos, escolhido->serial, *venda);
-            const int id = d_.ordensPagamento->enviarOrdemPagamento(ordem);
-            const VendaOrdemPagamentoDto nova(std::nullopt, id, atendimento.idVenda, EnumStatusOrdemPagamento::pendente,
-                                              escolhido->nome);
-            venda->ordensPagamento.append(nova);
-            try {
-                salva = d_.vendaService->saveOrUpdate(*venda);
-            } catch (...) {
-                // Unrecorded, the order would wait on the POS unseen and a retry would send a
-                // second one: it is withdrawn before the failure goes on.
-                try {
-                    d_.ordensPagamento->cancelarOrdemPagamento(id);
-                } catch (const std::exception& e) {
-                    Logger::saveLogFile(e);
-                }
-                throw;
+        if (escolhido && escolhido->idPos != 0 && escolhido->id.toUpper() != QStringLiteral("IGNORAR") && venda) {
+            if (std::optional<EnvioOrdemPagamentoVenda::Enviada> enviada =
+                    EnvioOrdemPagamentoVenda::enviar(*d_.ordensPagamento, *d_.vendaService, *venda, *escolhido)) {
+                salva = enviada->venda;
+                if (perguntas.onOrdemPagamentoCompleted) perguntas.onOrdemPagamentoCompleted(enviada->ordem);
             }
-            if (perguntas.onOrdemPagamentoCompleted) perguntas.onOrdemPagamentoCompleted(nova);
         }
     }
     if (salva && salva->atendimento) atendimento.versao = salva->atendimento->versao;

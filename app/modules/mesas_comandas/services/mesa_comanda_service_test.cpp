@@ -64,6 +64,7 @@ TEST_F(MesaComandaServiceTest, OneCardIsReadByItsServiceAndWithoutAnIdTheFirstOf
 
 TEST_F(MesaComandaServiceTest, ClosingABillOnAPosSendsOneOrderAndARetrySendsNoSecond) {
     servicoOrdens.acceptPaymentOrders();
+    servicoOrdens.knowPos(7, QStringLiteral("Balcão"), QStringLiteral("SN-Balcão"));
     pos->terminais = {terminal(QStringLiteral("t1"), 7, QStringLiteral("Balcão"))};
     const VendaDto v = abrirMesa(QStringLiteral("m5"), 5);
     const std::shared_ptr<MesaComandaService> s = servico();
@@ -78,10 +79,11 @@ TEST_F(MesaComandaServiceTest, ClosingABillOnAPosSendsOneOrderAndARetrySendsNoSe
     const QList<LoopbackRequest> envios = servicoOrdens.paymentOrderRequestsTo(QStringLiteral("ordemPagamento"));
     ASSERT_EQ(envios.size(), 2) << "the first try is refused for want of a token";
     const json corpo = json::parse(envios.last().body.toStdString());
-    EXPECT_EQ(corpo["pos"]["serial"], "SN-Balcão");
+    EXPECT_FALSE(corpo.contains("pos")) << "the service knows its POS by number";
     EXPECT_EQ(corpo["idPOS"], 7);
+    EXPECT_EQ(corpo["titulo"], "Mesa 5");
     EXPECT_EQ(corpo["total"].dump(), "30.0") << "money goes as a number with decimals";
-    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 1);
+    EXPECT_EQ(servicoOrdens.livePaymentOrders(), 1);
 
     const MesaComandaDto card = *s->getById(v.atendimento->base->id);
     ASSERT_TRUE(card.ordemPagamento);
@@ -92,7 +94,7 @@ TEST_F(MesaComandaServiceTest, ClosingABillOnAPosSendsOneOrderAndARetrySendsNoSe
 
     perguntas.clear();
     s->updateEmFechamento(pedido, fecharCom(pos->terminais[0], perguntas));
-    EXPECT_EQ(servicoOrdens.livePaymentOrdersOf(v.base->id), 1) << "a bill already waiting on a POS sends no second order";
+    EXPECT_EQ(servicoOrdens.livePaymentOrders(), 1) << "a bill already waiting on a POS sends no second order";
     EXPECT_EQ(perguntas, (QStringList{"fechar", "pos"}));
 }
 

@@ -1,5 +1,7 @@
 #include "app/modules/ordem_pagamento/dtos/ordem_pagamento_dto.h"
 
+#include "app/modules/ordem_pagamento/dtos/ordem_pagamento_json.h"
+
 namespace {
 
 // A list the reader requires: present, an array, every element an object.
@@ -38,35 +40,28 @@ OrdemPagamentoDto OrdemPagamentoDto::fromJson(const ContractJson::Json& json) {
     return o;
 }
 
-nlohmann::ordered_json OrdemPagamentoDto::toJson() const {
-    const auto texto = [](const QString& t) { return t.toStdString(); };
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    json["pos"] = {{"serial", texto(serial)}};
-    json["idPOS"] = idPOS;
-    json["idVenda"] = texto(idVenda);
-    json["titulo"] = texto(titulo);
-    json["subtitulo"] = texto(subtitulo);
-    json["nomeCliente"] = texto(nomeCliente);
-    json["cpfCnpjCliente"] = texto(cpfCnpjCliente);
-    json["enderecoCliente"] = texto(enderecoCliente);
-    json["telefoneCliente"] = texto(telefoneCliente);
-    json["observacoes"] = texto(observacoes);
-    json["itens"] = nlohmann::ordered_json::array();
-    for (const OrdemPagamentoItemDto& item : itens)
-        json["itens"].push_back({{"nome", texto(item.nome)},
-                                 {"quantidade", item.quantidade},
-                                 {"numeroCasasDecimais", item.numeroCasasDecimais},
-                                 {"valorUnitario", item.valorUnitario},
-                                 {"subitens", nlohmann::ordered_json::array()},
-                                 {"desconto", item.desconto},
-                                 {"acrescimo", item.acrescimo},
-                                 {"cancelado", item.cancelado},
-                                 {"observacoes", texto(item.observacoes)}});
-    json["desconto"] = desconto;
-    json["acrescimo"] = acrescimo;
-    json["total"] = total;
-    json["pagamentos"] = nlohmann::ordered_json::array();
-    json["taxas"] = nlohmann::ordered_json::array();
-    for (const OrdemPagamentoTaxaDto& taxa : taxas) json["taxas"].push_back({{"nome", texto(taxa.nome)}, {"valor", taxa.valor}});
-    return json;
+ContractJson::Json OrdemPagamentoDto::toJson() const {
+    namespace c = ContractJson;
+    const auto lista = [](const auto& registros) {
+        c::Json json = c::Json::array();
+        for (const auto& r : registros) json.push_back(r.toJson());
+        return json;
+    };
+    return c::Json{{"id", c::inteiro(id)},
+                   {"idPOS", idPOS},
+                   {"dataHoraCriada", c::dataHora(dataHoraCriada)},
+                   {"dataHoraFinalizada", c::dataHora(dataHoraFinalizada)},
+                   {"titulo", OrdemPagamentoJson::textoObrigatorio(titulo)},
+                   {"subtitulo", OrdemPagamentoJson::textoObrigatorio(subtitulo)},
+                   {"nomeCliente", c::texto(nomeCliente)},
+                   {"cpfCnpjCliente", c::texto(cpfCnpjCliente)},
+                   {"enderecoCliente", c::texto(enderecoCliente)},
+                   {"telefoneCliente", c::texto(telefoneCliente)},
+                   {"observacoes", OrdemPagamentoJson::textoObrigatorio(observacoes)},
+                   {"itens", lista(itens)},
+                   {"desconto", desconto},
+                   {"acrescimo", acrescimo},
+                   {"total", total},
+                   {"pagamentos", lista(pagamentos)},
+                   {"taxas", lista(taxas)}};
 }

@@ -20,8 +20,6 @@ public:
     QDateTime dataHoraCriada;
     // Empty while the order is pending.
     QDateTime dataHoraFinalizada;
-    // The sale the order charges, so the service can tell one sale's orders apart.
-    QString idVenda;
     QString titulo;
     QString subtitulo;
     QString nomeCliente;
@@ -38,7 +36,7 @@ public:
 
     // A key that is missing or of another type fails with ContractTypeException.
     static OrdemPagamentoDto fromJson(const ContractJson::Json& json);
-    // The order as it is sent to be created: no id or times yet, money as numbers with
-    // decimals (10.0), the terminal under "pos".
-    nlohmann::ordered_json toJson() const;
+    // The 17 keys the service reads, in its order: amounts in floating form (0.0), absent
+    // values as null. The serial is not written: the service knows its POS by `idPOS`.
+    ContractJson::Json toJson() const;
 };

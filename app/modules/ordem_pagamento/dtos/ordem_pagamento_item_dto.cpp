@@ -1,5 +1,7 @@
 #include "app/modules/ordem_pagamento/dtos/ordem_pagamento_item_dto.h"
 
+#include "app/modules/ordem_pagamento/dtos/ordem_pagamento_json.h"
+
 OrdemPagamentoItemDto OrdemPagamentoItemDto::fromJson(const ContractJson::Json& json) {
     const ContractJson::Leitor l(json, "OrdemPagamentoItem");
     OrdemPagamentoItemDto i;
@@ -16,4 +18,21 @@ OrdemPagamentoItemDto OrdemPagamentoItemDto::fromJson(const ContractJson::Json& 
     i.cancelado = l.flagObrigatorio("cancelado");
     i.observacoes = l.texto("observacoes");
     return i;
+}
+
+ContractJson::Json OrdemPagamentoItemDto::toJson() const {
+    namespace c = ContractJson;
+    c::Json partes = c::Json::array();
+    for (const OrdemPagamentoSubItemDto& s : subitens) partes.push_back(s.toJson());
+    return c::Json{{"id", c::inteiro(id)},
+                   {"idOrdemPagamento", c::inteiro(idOrdemPagamento)},
+                   {"nome", OrdemPagamentoJson::textoObrigatorio(nome)},
+                   {"quantidade", quantidade},
+                   {"numeroCasasDecimais", numeroCasasDecimais},
+                   {"valorUnitario", valorUnitario},
+                   {"subitens", std::move(partes)},
+                   {"desconto", desconto},
+                   {"acrescimo", acrescimo},
+                   {"cancelado", cancelado},
+                   {"observacoes", c::texto(observacoes)}};
 }

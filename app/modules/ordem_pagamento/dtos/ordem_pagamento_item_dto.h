@@ -23,4 +23,6 @@ public:
     QString observacoes;
 
     static OrdemPagamentoItemDto fromJson(const ContractJson::Json& json);
+    // Every key in the service's order; absent values as null, amounts in floating form.
+    ContractJson::Json toJson() const;
 };

@@ -1,5 +1,7 @@
 #include "app/modules/ordem_pagamento/dtos/ordem_pagamento_pagamento_dto.h"
 
+#include "app/modules/ordem_pagamento/dtos/ordem_pagamento_json.h"
+
 OrdemPagamentoPagamentoDto OrdemPagamentoPagamentoDto::fromJson(const ContractJson::Json& json) {
     const ContractJson::Leitor l(json, "OrdemPagamentoPagamento");
     OrdemPagamentoPagamentoDto p;
@@ -12,4 +14,15 @@ OrdemPagamentoPagamentoDto OrdemPagamentoPagamentoDto::fromJson(const ContractJs
     p.dataHoraPagamento = l.dataHora("dataHoraPagamento");
     p.dataHoraCancelamento = l.dataHora("dataHoraCancelamento");
     return p;
+}
+
+ContractJson::Json OrdemPagamentoPagamentoDto::toJson() const {
+    namespace c = ContractJson;
+    return c::Json{{"id", c::inteiro(id)},
+                   {"idOrdemPagamento", c::inteiro(idOrdemPagamento)},
+                   {"transacao", transacao ? transacao->toJson() : c::Json()},
+                   {"formaPagamento", OrdemPagamentoJson::textoObrigatorio(formaPagamento)},
+                   {"valor", valor},
+                   {"dataHoraPagamento", c::dataHora(dataHoraPagamento)},
+                   {"dataHoraCancelamento", c::dataHora(dataHoraCancelamento)}};
 }

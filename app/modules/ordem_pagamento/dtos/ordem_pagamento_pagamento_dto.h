@@ -20,4 +20,6 @@ public:
     QDateTime dataHoraCancelamento;
 
     static OrdemPagamentoPagamentoDto fromJson(const ContractJson::Json& json);
+    // Every key in the service's order; absent values as null, amounts in floating form.
+    ContractJson::Json toJson() const;
 };

@@ -14,4 +14,6 @@ public:
     double valor = 0;
 
     static OrdemPagamentoSubItemDto fromJson(const ContractJson::Json& json);
+    // Every key in the service's order; absent values as null, amounts in floating form.
+    ContractJson::Json toJson() const;
 };

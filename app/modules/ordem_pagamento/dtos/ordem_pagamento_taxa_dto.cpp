@@ -1,5 +1,7 @@
 #include "app/modules/ordem_pagamento/dtos/ordem_pagamento_taxa_dto.h"
 
+#include "app/modules/ordem_pagamento/dtos/ordem_pagamento_json.h"
+
 OrdemPagamentoTaxaDto OrdemPagamentoTaxaDto::fromJson(const ContractJson::Json& json) {
     const ContractJson::Leitor l(json, "OrdemPagamentoTaxa");
     OrdemPagamentoTaxaDto t;
@@ -8,4 +10,12 @@ OrdemPagamentoTaxaDto OrdemPagamentoTaxaDto::fromJson(const ContractJson::Json& 
     t.nome = l.textoObrigatorio("nome");
     t.valor = l.numeroObrigatorio("valor");
     return t;
+}
+
+ContractJson::Json OrdemPagamentoTaxaDto::toJson() const {
+    namespace c = ContractJson;
+    return c::Json{{"id", c::inteiro(id)},
+                   {"idOrdemPagamento", c::inteiro(idOrdemPagamento)},
+                   {"nome", OrdemPagamentoJson::textoObrigatorio(nome)},
+                   {"valor", valor}};
 }

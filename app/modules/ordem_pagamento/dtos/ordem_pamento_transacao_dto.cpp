@@ -1,5 +1,7 @@
 #include "app/modules/ordem_pagamento/dtos/ordem_pamento_transacao_dto.h"
 
+#include "app/modules/ordem_pagamento/dtos/ordem_pagamento_json.h"
+
 OrdemPamentoTransacaoDto OrdemPamentoTransacaoDto::fromJson(const ContractJson::Json& json) {
     const ContractJson::Leitor l(json, "OrdemPamentoTransacao");
     OrdemPamentoTransacaoDto t;
@@ -17,4 +19,25 @@ OrdemPamentoTransacaoDto OrdemPamentoTransacaoDto::fromJson(const ContractJson::
     t.bandeiraCartao = l.inteiroObrigatorio("bandeiraCartao");
     t.serialDispositivo = l.texto("serialDispositivo");
     return t;
+}
+
+ContractJson::Json OrdemPamentoTransacaoDto::toJson() const {
+    namespace c = ContractJson;
+    // Written under "tipoParcelamentoPos" though read from "tipoParcelamento": the service's
+    // two directions name it so.
+    return c::Json{{"id", c::inteiro(id)},
+                   {"idPagamento", c::inteiro(idPagamento)},
+                   {"idTransacaoPOS", OrdemPagamentoJson::textoObrigatorio(idTransacaoPOS)},
+                   {"codigoAutorizacao", OrdemPagamentoJson::textoObrigatorio(codigoAutorizacao)},
+                   {"codigoTransacao", c::texto(codigoTransacao)},
+                   {"valor", valor},
+                   {"nsu", OrdemPagamentoJson::textoObrigatorio(nsu)},
+                   {"tipoParcelamentoPos", tipoParcelamentoPos
+                                               ? c::Json(EnumTipoParcelamentoPosValues::value(*tipoParcelamentoPos))
+                                               : c::Json()},
+                   {"parcelas", parcelas},
+                   {"cnpjInstituicaoFinanceira", OrdemPagamentoJson::textoObrigatorio(cnpjInstituicaoFinanceira)},
+                   {"nomeAdquirente", OrdemPagamentoJson::textoObrigatorio(nomeAdquirente)},
+                   {"bandeiraCartao", bandeiraCartao},
+                   {"serialDispositivo", c::texto(serialDispositivo)}};
 }

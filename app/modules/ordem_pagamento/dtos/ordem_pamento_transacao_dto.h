@@ -25,4 +25,6 @@ public:
     QString serialDispositivo;
 
     static OrdemPamentoTransacaoDto fromJson(const ContractJson::Json& json);
+    // Every key in the service's order; absent values as null, amounts in floating form.
+    ContractJson::Json toJson() const;
 };

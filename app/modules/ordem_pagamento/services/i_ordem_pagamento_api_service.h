@@ -9,8 +9,9 @@ public:
     virtual ~IOrdemPagamentoApiService() = default;
     // The order as the service holds it now.
     virtual OrdemPagamentoDto getById(int id) const = 0;
-    // Creates the order at the service; answers the number the service gave it.
-    virtual int enviarOrdemPagamento(const OrdemPagamentoDto& ordem) const = 0;
+    // Creates the order at the service and answers it as the service holds it, its number set:
+    // an answer without one fails as a malformed answer does (ContractTypeException).
+    virtual OrdemPagamentoDto enviarOrdemPagamento(const OrdemPagamentoDto& ordem) const = 0;
     // Completion means the service removed the order.
     virtual void cancelarOrdemPagamento(int id) const = 0;
     // Withdraws an order that waits on a POS, before the sale marks it cancelled. An order the

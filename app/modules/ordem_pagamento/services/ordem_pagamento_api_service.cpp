@@ -21,8 +21,11 @@ void IOrdemPagamentoApiService::retirarOrdemPendente(int id) const {
     }
 }
 
-int OrdemPagamentoApiService::enviarOrdemPagamento(const OrdemPagamentoDto& ordem) const {
+OrdemPagamentoDto OrdemPagamentoApiService::enviarOrdemPagamento(const OrdemPagamentoDto& ordem) const {
     const nlohmann::ordered_json resposta = api_.post(QStringLiteral("ordemPagamento"), ordem.toJson());
-    const ContractJson::Leitor l(resposta, "OrdemPagamento");
-    return l.inteiroObrigatorio("id");
+    OrdemPagamentoDto criada = OrdemPagamentoDto::fromJson(resposta);
+    // The sale records the order by this number; without it the order could never be followed
+    // or withdrawn.
+    if (!criada.id) ContractJson::Leitor(resposta, "OrdemPagamento").falhar("id");
+    return criada;
 }

@@ -16,6 +16,13 @@ public:
         OrdemPagamentoApi::forgetToken();
     }
 
+    // The client as the test company reaches the service.
+    static OrdemPagamentoApi api() {
+        return OrdemPagamentoApi([] {
+            return OrdemPagamentoEmpresa{QStringLiteral("Mercado Exemplo Ltda"), QStringLiteral("11222333000181"), QString()};
+        });
+    }
+
     // A paid order of one line with an add-on, a fee, a card payment whose transaction names
     // no instalment type, and a payment cancelled on the POS.
     static QByteArray ordemPaga(int id) {

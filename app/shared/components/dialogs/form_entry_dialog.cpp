@@ -33,6 +33,7 @@ QCoro::Task<bool> FormEntryDialog::show(QWidget* context, FormWidget* form, Form
     DefaultDialogOptions dialogOptions;
     dialogOptions.key = options.cardKey;
     dialogOptions.title = options.title;
+    dialogOptions.showCancelButton = options.cancelavel;
     dialogOptions.textCancelButton = QStringLiteral("CANCELAR");
     dialogOptions.width = options.width;
     dialogOptions.actions = QList<DialogAction>{

@@ -24,6 +24,8 @@ struct FormEntryDialogOptions {
     QLineEdit* confirmarComEnter = nullptr;
     // Takes the keyboard focus when the dialog opens.
     QWidget* foco = nullptr;
+    // Without it the dialog has no "CANCELAR": only confirming closes it.
+    bool cancelavel = true;
 };
 
 // A dialog that edits one entry of a list in `form`, with "CANCELAR" and "CONFIRMAR" (or the

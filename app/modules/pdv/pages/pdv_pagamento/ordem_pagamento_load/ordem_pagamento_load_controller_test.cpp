@@ -40,7 +40,7 @@ protected:
                 return OrdemPagamentoEmpresa{QStringLiteral("Pão Quente"), QStringLiteral("12345678000195"), QString()};
             })));
         s.vendaService = vendas;
-        s.ordemPagamentoConfigPosService = std::make_shared<OrdemPagamentoConfigPosService>();
+        s.ordemPagamentoConfigPosService = std::make_shared<OrdemPagamentoConfigPosService>(OrdemPagamentoStandIn::api());
         s.idDispositivo = [] { return QStringLiteral("d1"); };
         carga = std::make_shared<OrdemPagamentoLoadController>(std::move(s));
     }
