@@ -80,4 +80,23 @@ QCoro::Task<std::optional<QString>> nomeDoPos(QWidget* context, QStringList seri
     co_return *nome;
 }
 
+QCoro::Task<std::optional<QString>> nomeDesteDispositivo(QWidget* context, QString atual) {
+    auto* form = new FormWidget;
+    auto nome = std::make_shared<QString>();
+    TextFormFieldWidget* campo = campoUnico(form, QStringLiteral("Nome"), nome);
+    campo->setText(atual);
+    form->setAutovalidate(true);
+    FormEntryDialogOptions opcoes;
+    opcoes.routeKey = QStringLiteral("AlterarNomeDispositivoDialog");
+    opcoes.cardKey = QStringLiteral("AlterarNomeDispositivoDialog card");
+    opcoes.title = QStringLiteral("Editar nome deste dispositivo");
+    opcoes.width = 400;
+    opcoes.textoConfirmar = QStringLiteral("SALVAR");
+    opcoes.chaveConfirmar = QStringLiteral("SALVAR");
+    opcoes.confirmarComEnter = campo->lineEdit();
+    opcoes.foco = campo->lineEdit();
+    if (!co_await FormEntryDialog::show(context, form, std::move(opcoes))) co_return std::nullopt;
+    co_return *nome;
+}
+
 }  // namespace DialogosVinculacaoPos

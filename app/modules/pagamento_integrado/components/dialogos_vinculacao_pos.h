@@ -23,4 +23,9 @@ QCoro::Task<std::optional<QString>> codigoVinculacao(QWidget* context, QString t
 QCoro::Task<std::optional<QString>> nomeDoPos(QWidget* context, QStringList seriaisVinculados, QString serial,
                                               QString nomeSugerido);
 
+// "Editar nome deste dispositivo": the name the POS apps show for this device, starting with
+// `atual`, required and checked while it is typed; "SALVAR" answers it trimmed, "CANCELAR"
+// none.
+QCoro::Task<std::optional<QString>> nomeDesteDispositivo(QWidget* context, QString atual);
+
 }  // namespace DialogosVinculacaoPos

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMetaType>
 #include <QString>
 #include <optional>
@@ -14,6 +15,10 @@ struct PagamentoIntegradoPOSDto {
     QString serial;
     std::optional<EnumModeloPOS> modelo;
     bool possuiPix = false;
+    // Read rows are live; a record unlinked in memory carries its time.
+    QDateTime dataHoraDeletado;
+
+    bool isDeleted() const { return dataHoraDeletado.isValid(); }
 };
 
 // The POS picker answers its choice in a route's value.

@@ -1,8 +1,10 @@
 #include "app/modules/pagamento_integrado/repositories/pagamento_integrado_pos_repository_local.h"
 
+#include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/database_executor.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 void PagamentoIntegradoPOSRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_pagamento_integrado_pos (
@@ -63,4 +65,31 @@ std::optional<PagamentoIntegradoPOSDto> PagamentoIntegradoPOSRepositoryLocal::ge
         lerPagamentoIntegradoPos(db, QStringLiteral(" AND id_config_pagamento_integrado_pos = ?"), {id});
     if (lidos.isEmpty()) return std::nullopt;
     return lidos.first();
+}
+
+PagamentoIntegradoPOSDto PagamentoIntegradoPOSRepositoryLocal::save(DatabaseExecutor& db, PagamentoIntegradoPOSDto record) {
+    if (record.nome.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe o nome do POS."));
+    if (record.serial.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe o serial do POS."));
+    if (record.id.isEmpty()) {
+        BaseDtoFields base;
+        base.generateInitialFields();
+        record.id = base.id;
+    }
+    const QVariant agora = BaseDtoTime::toColumn(BaseDtoTime::now());
+    db.insert(QStringLiteral("config_pagamento_integrado_pos"),
+              {{QStringLiteral("id_config_pagamento_integrado_pos"), record.id},
+               {QStringLiteral("data_hora_criado"), agora},
+               {QStringLiteral("data_hora_ultima_alteracao"), agora},
+               {QStringLiteral("nome"), record.nome},
+               {QStringLiteral("serial"), record.serial},
+               {QStringLiteral("possui_pix"), ColumnValues::fromFlag(record.possuiPix)}});
+    return record;
+}
+
+void PagamentoIntegradoPOSRepositoryLocal::softDelete(DatabaseExecutor& db, const QString& id) {
+    const QVariant agora = BaseDtoTime::toColumn(BaseDtoTime::now());
+    db.execute(QStringLiteral("UPDATE config_pagamento_integrado_pos SET data_hora_deletado = ?, "
+                              "data_hora_ultima_alteracao = ? WHERE id_config_pagamento_integrado_pos = ? "
+                              "AND data_hora_deletado IS NULL"),
+               {agora, agora, id});
 }

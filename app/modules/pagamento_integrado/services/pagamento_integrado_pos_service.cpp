@@ -10,3 +10,11 @@ QList<PagamentoIntegradoPOSDto> PagamentoIntegradoPOSService::getAll() const {
 std::optional<PagamentoIntegradoPOSDto> PagamentoIntegradoPOSService::getById(const QString& id) const {
     return PagamentoIntegradoPOSRepositoryLocal::getById(*SQFLiteHelper().getDb(), id);
 }
+
+PagamentoIntegradoPOSDto PagamentoIntegradoPOSService::save(const PagamentoIntegradoPOSDto& pos) const {
+    return PagamentoIntegradoPOSRepositoryLocal::save(*SQFLiteHelper().getDb(), pos);
+}
+
+void PagamentoIntegradoPOSService::deletarPos(const PagamentoIntegradoPOSDto& pos) const {
+    PagamentoIntegradoPOSRepositoryLocal::softDelete(*SQFLiteHelper().getDb(), pos.id);
+}

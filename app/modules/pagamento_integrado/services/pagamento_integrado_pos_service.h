@@ -7,4 +7,7 @@ class PagamentoIntegradoPOSService : public IPagamentoIntegradoPOSService {
 public:
     QList<PagamentoIntegradoPOSDto> getAll() const override;
     std::optional<PagamentoIntegradoPOSDto> getById(const QString& id) const override;
+    PagamentoIntegradoPOSDto save(const PagamentoIntegradoPOSDto& pos) const;
+    // Unlinks the POS on this device only: the hub and the POS app are not told.
+    void deletarPos(const PagamentoIntegradoPOSDto& pos) const;
 };

@@ -11,9 +11,10 @@ class DatabaseExecutor;
 class PagamentoIntegradoConfigRepositoryLocal {
 public:
     static void create(Batch& batch);
-
-    // The first live row.
+    // The first live row, or none.
     static std::optional<PagamentoIntegradoConfigDto> get(DatabaseExecutor& db);
-    // "Informe o nome do dispositivo." / "Informe o serial do dispositivo." before writing.
-    static void insert(DatabaseExecutor& db, const PagamentoIntegradoConfigDto& config);
+    // Inserts the record (a new id when it has none) or updates the stored one, and answers it
+    // as stored. A blank name or serial is refused ("Informe o nome do dispositivo.", "Informe o
+    // serial do dispositivo.") and writes nothing.
+    static PagamentoIntegradoConfigDto saveOrUpdate(DatabaseExecutor& db, PagamentoIntegradoConfigDto record);
 };

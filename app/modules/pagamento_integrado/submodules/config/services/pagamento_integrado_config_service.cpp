@@ -2,32 +2,48 @@
 
 #include <QUuid>
 
-#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
-#include "app/modules/pagamento_integrado/submodules/config/repositories/pagamento_integrado_config_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
-#include "app/shared/dtos/uuid.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 
-PagamentoIntegradoConfigService::PagamentoIntegradoConfigService(std::shared_ptr<DispositivoClienteService> dispositivos)
-    : dispositivos_(std::move(dispositivos)) {}
+PagamentoIntegradoConfigService::PagamentoIntegradoConfigService(NomeNoRegistro nomeNoRegistro)
+    : nomeNoRegistro_(std::move(nomeNoRegistro)) {}
 
 std::optional<PagamentoIntegradoConfigDto> PagamentoIntegradoConfigService::get() const {
     return PagamentoIntegradoConfigRepositoryLocal::get(*SQFLiteHelper().getDb());
 }
 
-QString PagamentoIntegradoConfigService::getNomeDispositivo() const {
+PagamentoIntegradoConfigDto PagamentoIntegradoConfigService::saveOrUpdate(const PagamentoIntegradoConfigDto& config) const {
+    return PagamentoIntegradoConfigRepositoryLocal::saveOrUpdate(*SQFLiteHelper().getDb(), config);
+}
+
+QString PagamentoIntegradoConfigService::getNomeDispositivo(const BaseCentralizadaDto& baseCentralizada) const {
     if (const std::optional<PagamentoIntegradoConfigDto> config = get()) return config->nomeDispositivo;
-    if (BaseCentralizadaState::ativada() && dispositivos_)
-        if (const auto dispositivo = dispositivos_->getByIdDispositivo(BaseCentralizadaState::idDispositivo()))
-            return dispositivo->nome.value_or(QString());
-    QString usuario = qEnvironmentVariable("USER");
-    if (usuario.isEmpty()) usuario = qEnvironmentVariable("USERNAME");
-    return usuario;
+    if (baseCentralizada.ativada && nomeNoRegistro_)
+        if (const std::optional<QString> nome = nomeNoRegistro_(baseCentralizada.idDispositivo))
+            return nome->isNull() ? QStringLiteral("") : *nome;
+    return nomeUsuarioSistema();
 }
 
 PagamentoIntegradoConfigDto PagamentoIntegradoConfigService::getOuCriar() const {
     if (std::optional<PagamentoIntegradoConfigDto> config = get()) return *config;
-    const PagamentoIntegradoConfigDto novo{Uuid::v1(), getNomeDispositivo(), QUuid::createUuid().toString(QUuid::WithoutBraces)};
-    PagamentoIntegradoConfigRepositoryLocal::insert(*SQFLiteHelper().getDb(), novo);
-    return novo;
+    BaseCentralizadaDto base;
+    base.ativada = BaseCentralizadaState::ativada();
+    base.idDispositivo = BaseCentralizadaState::idDispositivo();
+    PagamentoIntegradoConfigDto novo;
+    novo.nomeDispositivo = getNomeDispositivo(base);
+    novo.serialDispositivo = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return saveOrUpdate(novo);
+}
+
+PagamentoIntegradoConfigDto PagamentoIntegradoConfigService::alterarNomeDispositivo(const QString& nome) const {
+    PagamentoIntegradoConfigDto config = get().value_or(PagamentoIntegradoConfigDto());
+    // The serial is random and made once: the hub knows this device by it from then on.
+    if (config.serialDispositivo.isEmpty()) config.serialDispositivo = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    config.nomeDispositivo = nome.trimmed();
+    return saveOrUpdate(config);
+}
+
+QString PagamentoIntegradoConfigService::nomeUsuarioSistema() {
+    const QString windows = qEnvironmentVariable("USERNAME");
+    return windows.isEmpty() ? qEnvironmentVariable("USER") : windows;
 }

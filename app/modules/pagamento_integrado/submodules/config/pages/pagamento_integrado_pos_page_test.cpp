@@ -1,0 +1,154 @@
+#include "app/modules/pagamento_integrado/submodules/config/pages/pagamento_integrado_pos_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "app/app_module_provisorio.h"
+#include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
+#include "app/modules/pagamento_integrado/submodules/config/pagamento_integrado_config_module.h"
+#include "app/shared/router/injector.h"
+#include "app/shared/testdata/routed_screen_test.h"
+#include "app/testdata/app_database_test.h"
+#include "testing/pagamento_hub_fake.h"
+#include "testing/screen_testing.h"
+
+namespace pagamento_integrado_pos_page_test {
+
+// Every link the page makes goes to the one scripted hub.
+class HubsDeTeste : public IPagamentoHubFactory {
+public:
+    std::shared_ptr<IPagamentoHub> novo() const override {
+        ++conexoes;
+        return hub;
+    }
+    std::shared_ptr<PagamentoHubFake> hub = std::make_shared<PagamentoHubFake>();
+    mutable int conexoes = 0;
+};
+
+class PagamentoIntegradoPOSPageTest : public RoutedScreenTest<AppDatabaseTest> {
+protected:
+    class RootModule : public Module {
+    public:
+        explicit RootModule(std::shared_ptr<HubsDeTeste> hubs) : hubs_(std::move(hubs)) {}
+        std::vector<Binding> binds() const override {
+            return {Bind::lazySingleton<PagamentoIntegradoPOSService>(As<IPagamentoIntegradoPOSService>{}),
+                    Bind::instance<IPagamentoHubFactory>(hubs_)};
+        }
+        std::vector<ModuleRoute> routes() const override {
+            return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
+                    ModuleRoute::mount(QStringLiteral("/configuracoes/pagamento_integrado_config"),
+                                       std::make_shared<PagamentoIntegradoConfigModule>())};
+        }
+
+    private:
+        std::shared_ptr<HubsDeTeste> hubs_;
+    };
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(hubs); }
+
+    void SetUp() override {
+        qputenv("USERNAME", "caixa01");
+        RoutedScreenTest::SetUp();
+    }
+    void TearDown() override {
+        RoutedScreenTest::TearDown();
+        qunsetenv("USERNAME");
+    }
+    static void abrir() { Modular::instance().pushNamed(QStringLiteral("/configuracoes/pagamento_integrado_config")); }
+    void fotografar(const QString& nome) {
+        for (const QSize tamanho : {ScreenTest::kLandscape, QSize(1024, 768), QSize(768, 1366)}) {
+            ScreenTest::showAt(window.get(), tamanho);
+            ScreenTest::saveScreenshot(QStringLiteral("%1_%2x%3").arg(nome).arg(tamanho.width()).arg(tamanho.height()));
+        }
+        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
+    }
+    // Links a POS through the dialogs: the code typed, then the name given.
+    void vincular(const QString& codigo, const QString& nome, const QString& foto = QString()) {
+        ScreenTest::whenShown(QStringLiteral("AdicionarNovoDispositivoDialog card"), [=, this](QWidget*) {
+            digitar(QStringLiteral("Código de vinculação"), codigo);
+            ScreenTest::whenShown(QStringLiteral("NomearAplicativoConectadoDialog card"), [=, this](QWidget*) {
+                digitar(QStringLiteral("Nome"), nome);
+                if (!foto.isEmpty()) fotografar(foto);
+                ScreenTest::click(ScreenTest::findButton(QStringLiteral("SALVAR")));
+            });
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("VINCULAR")));
+        });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Vincular POS")));
+    }
+    QList<SqlRow> vivos() {
+        return db()->rawQuery(
+            "SELECT nome, serial, possui_pix FROM config_pagamento_integrado_pos WHERE data_hora_deletado IS NULL ORDER BY rowid");
+    }
+
+    std::shared_ptr<HubsDeTeste> hubs = std::make_shared<HubsDeTeste>();
+};
+
+// The device shows the system user's name until it is edited; a POS is linked by a code typed
+// in small letters (sent in capitals), named and listed; a removal asks first.
+TEST_F(PagamentoIntegradoPOSPageTest, APosIsLinkedNamedAndRemovedAndTheDeviceIsRenamed) {
+    naPagina(QStringLiteral("PagamentoIntegradoPOSPage"), abrir, [&](QWidget*) {
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Nenhum POS vinculado")); }));
+        EXPECT_EQ(texto(QStringLiteral("Nome deste dispositivo")), "caixa01");
+        fotografar(QStringLiteral("pagamento_integrado_vazio"));
+
+        vincular(QStringLiteral("ab12cd"), QStringLiteral("Caixa frente"), QStringLiteral("pagamento_integrado_nome"));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Inicial dispositivo")); }));
+        EXPECT_EQ(hubs->hub->codigosVinculacao, QStringList{"AB12CD"});
+        EXPECT_EQ(hubs->conexoes, 1) << "a connection of its own";
+        ASSERT_EQ(vivos().size(), 1);
+        EXPECT_EQ(vivos()[0].value("nome").toString(), "Caixa frente");
+        EXPECT_EQ(vivos()[0].value("serial").toString(), "POS-SERIAL-01");
+        EXPECT_EQ(vivos()[0].value("possui_pix").toInt(), 1);
+        fotografar(QStringLiteral("pagamento_integrado_lista"));
+
+        // The same POS again: the naming refuses it and nothing more is stored.
+        QString erro;
+        aoErro(erro);
+        vincular(QStringLiteral("AB12CD"), QStringLiteral("Outro"));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !erro.isEmpty(); }));
+        EXPECT_TRUE(erro.contains(QStringLiteral("Este POS já está vinculado com o seu dispositivo."))) << erro.toStdString();
+        EXPECT_EQ(vivos().size(), 1);
+
+        ScreenTest::whenShown(QStringLiteral("AlterarNomeDispositivoDialog card"), [this](QWidget*) {
+            EXPECT_EQ(texto(QStringLiteral("Nome")), "caixa01");
+            digitar(QStringLiteral("Nome"), QStringLiteral("Caixa do meio"));
+            fotografar(QStringLiteral("pagamento_integrado_editar_nome"));
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("SALVAR")));
+        });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("EDITAR")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return texto(QStringLiteral("Nome deste dispositivo")) == "Caixa do meio"; }));
+        EXPECT_EQ(db()->rawQuery("SELECT nome_dispositivo AS n FROM config_pagamento_integrado").first().value("n").toString(),
+                  "Caixa do meio");
+
+        // The rename redrew the rows: the new ones show on the next turn.
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Remover dispositivo")); }));
+        ScreenTest::whenShown(QStringLiteral("REMOVER"), [](QWidget* botao) { ScreenTest::click(botao); });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Remover dispositivo")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Nenhum POS vinculado")); }));
+        EXPECT_TRUE(vivos().isEmpty());
+        Navigator::instance().popRoute();
+    });
+}
+
+// A link the hub refuses shows its message and stores nothing.
+TEST_F(PagamentoIntegradoPOSPageTest, ALinkTheHubRefusesStoresNothing) {
+    PagamentoHubFake::RoteiroVinculacao semResposta;
+    semResposta.desfecho = PagamentoHubFake::DesfechoVinculacao::tempoExcedido;
+    hubs->hub->roteirizarVinculacao(semResposta);
+    naPagina(QStringLiteral("PagamentoIntegradoPOSPage"), abrir, [&](QWidget*) {
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Nenhum POS vinculado")); }));
+        QString erro;
+        aoErro(erro);
+        ScreenTest::whenShown(QStringLiteral("AdicionarNovoDispositivoDialog card"), [](QWidget*) {
+            digitar(QStringLiteral("Código de vinculação"), QStringLiteral("XYZ"));
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("VINCULAR")));
+        });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Vincular POS")));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !erro.isEmpty(); }));
+        EXPECT_TRUE(erro.contains(QStringLiteral("Tempo excedido durante a conexão com o aplicativo."))) << erro.toStdString();
+        EXPECT_TRUE(vivos().isEmpty());
+        Navigator::instance().popRoute();
+    });
+}
+
+}  // namespace pagamento_integrado_pos_page_test
