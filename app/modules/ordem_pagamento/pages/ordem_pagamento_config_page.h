@@ -17,7 +17,6 @@ public:
 
 private:
     void atualizar();
-    void vincular();
     void remover(int indice);
 
     std::shared_ptr<OrdemPagamentoConfigController> controller_;

@@ -30,6 +30,22 @@ TextFormFieldWidget* campoUnico(FormWidget* form, const QString& rotulo, std::sh
     return campo;
 }
 
+// The dialog `dialogo` (its route's key; its card's is that and " card") around the field:
+// confirmed by `confirmar` or Enter, the field focused.
+FormEntryDialogOptions opcoesDe(const QString& dialogo, QString titulo, int largura, const QString& confirmar,
+                                TextFormFieldWidget* campo) {
+    FormEntryDialogOptions opcoes;
+    opcoes.routeKey = dialogo;
+    opcoes.cardKey = dialogo + QStringLiteral(" card");
+    opcoes.title = std::move(titulo);
+    opcoes.width = largura;
+    opcoes.textoConfirmar = confirmar;
+    opcoes.chaveConfirmar = confirmar;
+    opcoes.confirmarComEnter = campo->lineEdit();
+    opcoes.foco = campo->lineEdit();
+    return opcoes;
+}
+
 }  // namespace
 
 QCoro::Task<std::optional<QString>> codigoVinculacao(QWidget* context, QString titulo) {
@@ -38,15 +54,8 @@ QCoro::Task<std::optional<QString>> codigoVinculacao(QWidget* context, QString t
     TextFormFieldWidget* campo = campoUnico(form, QStringLiteral("Código de vinculação"), codigo);
     campo->lineEdit()->setValidator(new MaiusculasValidator(QRegularExpression(QStringLiteral(".*")), campo));
     form->setAutovalidate(true);
-    FormEntryDialogOptions opcoes;
-    opcoes.routeKey = QStringLiteral("AdicionarNovoDispositivoDialog");
-    opcoes.cardKey = QStringLiteral("AdicionarNovoDispositivoDialog card");
-    opcoes.title = std::move(titulo);
-    opcoes.width = 350;
-    opcoes.textoConfirmar = QStringLiteral("VINCULAR");
-    opcoes.chaveConfirmar = QStringLiteral("VINCULAR");
-    opcoes.confirmarComEnter = campo->lineEdit();
-    opcoes.foco = campo->lineEdit();
+    FormEntryDialogOptions opcoes =
+        opcoesDe(QStringLiteral("AdicionarNovoDispositivoDialog"), std::move(titulo), 350, QStringLiteral("VINCULAR"), campo);
     if (!co_await FormEntryDialog::show(context, form, std::move(opcoes))) co_return std::nullopt;
     co_return codigo->toUpper();
 }
@@ -60,16 +69,8 @@ QCoro::Task<std::optional<QString>> nomeDoPos(QWidget* context, QStringList seri
     campo->setText(nomeSugerido);
     // Linked at the service already, the POS must get its name: no tap beside or Escape.
     (new PopScopeWidget(nullptr, false, form))->hide();
-    FormEntryDialogOptions opcoes;
-    opcoes.routeKey = QStringLiteral("NomearAplicativoConectadoDialog");
-    opcoes.cardKey = QStringLiteral("NomearAplicativoConectadoDialog card");
-    opcoes.title = QStringLiteral("Como você deseja chamá-lo?");
-    // The title needs all of 350 on one line, and a card that narrow then scrolls for it.
-    opcoes.width = 400;
-    opcoes.textoConfirmar = QStringLiteral("SALVAR");
-    opcoes.chaveConfirmar = QStringLiteral("SALVAR");
-    opcoes.confirmarComEnter = campo->lineEdit();
-    opcoes.foco = campo->lineEdit();
+    FormEntryDialogOptions opcoes = opcoesDe(QStringLiteral("NomearAplicativoConectadoDialog"),
+                                             QStringLiteral("Como você deseja chamá-lo?"), 350, QStringLiteral("SALVAR"), campo);
     opcoes.cancelavel = false;
     if (!co_await FormEntryDialog::show(context, form, std::move(opcoes))) co_return std::nullopt;
     if (seriaisVinculados.contains(serial)) {
@@ -86,15 +87,8 @@ QCoro::Task<std::optional<QString>> nomeDesteDispositivo(QWidget* context, QStri
     TextFormFieldWidget* campo = campoUnico(form, QStringLiteral("Nome"), nome);
     campo->setText(atual);
     form->setAutovalidate(true);
-    FormEntryDialogOptions opcoes;
-    opcoes.routeKey = QStringLiteral("AlterarNomeDispositivoDialog");
-    opcoes.cardKey = QStringLiteral("AlterarNomeDispositivoDialog card");
-    opcoes.title = QStringLiteral("Editar nome deste dispositivo");
-    opcoes.width = 400;
-    opcoes.textoConfirmar = QStringLiteral("SALVAR");
-    opcoes.chaveConfirmar = QStringLiteral("SALVAR");
-    opcoes.confirmarComEnter = campo->lineEdit();
-    opcoes.foco = campo->lineEdit();
+    FormEntryDialogOptions opcoes = opcoesDe(QStringLiteral("AlterarNomeDispositivoDialog"),
+                                             QStringLiteral("Editar nome deste dispositivo"), 400, QStringLiteral("SALVAR"), campo);
     if (!co_await FormEntryDialog::show(context, form, std::move(opcoes))) co_return std::nullopt;
     co_return *nome;
 }

@@ -37,7 +37,7 @@ std::vector<ModuleRoute> PagamentoIntegradoConfigModule::routes() const {
                                    return new PagamentoIntegradoPOSPage(i.get<PagamentoIntegradoPOSController>());
                                }),
             ModuleRoute::child(QStringLiteral("/selecionar"), [](Injector& i, const RouteArgs& args) -> QWidget* {
-                return new PagamentoIntegradoPosSelecionarPage(i.get<IPagamentoIntegradoPOSService>(),
+                return new PagamentoIntegradoPosSelecionarPage(i.get<PagamentoIntegradoPOSController>(),
                                                                args.data.value(QStringLiteral("returnItem")).toBool());
             })};
 }

@@ -4,35 +4,21 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/modules/aplicativo_vinculado/components/dispositivos_vinculados_widget.h"
 #include "app/modules/pagamento_integrado/components/dialogos_vinculacao_pos.h"
+#include "app/modules/pagamento_integrado/components/pagina_pos_vinculados.h"
 #include "app/modules/pagamento_integrado/submodules/config/controllers/pagamento_integrado_pos_controller.h"
-#include "app/shared/components/app_bar/app_bar_widget.h"
-#include "app/shared/components/buttons/center_box.h"
-#include "app/shared/components/default_list/default_list_base.h"
-#include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/theme/app_theme.h"
-#include "app/shared/components/widgets/circular_progress_indicator.h"
 
 PagamentoIntegradoPOSPage::PagamentoIntegradoPOSPage(std::shared_ptr<PagamentoIntegradoPOSController> controller,
                                                      QWidget* parent)
     : QWidget(parent), controller_(std::move(controller)) {
     setObjectName(QStringLiteral("PagamentoIntegradoPOSPage"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new AppBarWidget(QStringLiteral("Pagamento Integrado")));
-
-    auto* carregando = new QWidget;
-    (new QVBoxLayout(carregando))->addWidget(new CircularProgressIndicator, 0, Qt::AlignCenter);
-
     nomeDispositivo_ = new TextFormFieldWidget({.label = QStringLiteral("Nome deste dispositivo"),
                                                 .enabled = false,
                                                 .readOnly = true,
@@ -54,45 +40,27 @@ PagamentoIntegradoPOSPage::PagamentoIntegradoPOSPage(std::shared_ptr<PagamentoIn
     dica->setWordWrap(true);
     dica->setFont(AppTheme::current().font(12));
 
-    lista_ = new DispositivosVinculadosWidget(
-        DispositivosVinculadosWidget::Textos{QStringLiteral("POS's vinculados"), QStringLiteral("Nenhum POS vinculado."),
-                                             QStringLiteral("Remover POS"), false},
-        12);
-    auto* conteudo = new QWidget;
-    auto* coluna = new QVBoxLayout(conteudo);
-    coluna->setContentsMargins(16, 16, 16, 16);
-    coluna->addWidget(CenterBox::cartao(QString(), {linhaNome, dica}), 0, Qt::AlignTop);
-    coluna->addWidget(CenterBox::cartao(QString(), {lista_}), 0, Qt::AlignTop);
-    coluna->addStretch(1);
-    auto* rolagem = new QScrollArea;
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    rolagem->setWidget(conteudo);
-
-    corpo_ = new QStackedLayout;
-    corpo_->addWidget(carregando);
-    corpo_->addWidget(rolagem);
-    layout->addLayout(corpo_, 1);
-
-    auto* rodape = new QHBoxLayout;
-    rodape->setContentsMargins(16, 8, 16, 16);
-    rodape->addStretch();
-    QWidget* adicionar = DefaultListBase::standardAddButton([this] { vincular(); }, QStringLiteral("Vincular POS"));
-    adicionar->setToolTip(QStringLiteral("Vincular POS"));
-    rodape->addWidget(adicionar);
-    layout->addLayout(rodape);
-
+    auto* cartaoNome = new QWidget;
+    auto* colunaNome = new QVBoxLayout(cartaoNome);
+    colunaNome->setContentsMargins(0, 0, 0, 0);
+    colunaNome->addWidget(linhaNome);
+    colunaNome->addWidget(dica);
+    const PaginaPosVinculados::Partes partes = PaginaPosVinculados::montar(
+        this, {.titulo = QStringLiteral("Pagamento Integrado"),
+               .tituloLista = QStringLiteral("POS's vinculados"),
+               .antes = {cartaoNome},
+               .emCartoes = true,
+               .vincular = [this] {
+                   PaginaPosVinculados::vincularComCodigo(this, QStringLiteral("Pagamento Integrado"), [this](QString codigo) {
+                       return controller_->adicionaNovoPOS(this, std::move(codigo));
+                   });
+               }});
+    corpo_ = partes.corpo;
+    lista_ = partes.lista;
     connect(controller_.get(), &PagamentoIntegradoPOSController::changed, this, &PagamentoIntegradoPOSPage::atualizar);
     connect(lista_, &DispositivosVinculadosWidget::removerClicked, this, &PagamentoIntegradoPOSPage::remover);
     atualizar();
-    // Loaded once the page shows, so a failure has a screen to show its dialog over.
-    QTimer::singleShot(0, this, [this] {
-        try {
-            controller_->load();
-        } catch (...) {
-            ErrorDialog::show(this, std::current_exception());
-        }
-    });
+    PaginaPosVinculados::carregarAoMostrar(this, [this] { controller_->load(); });
 }
 
 void PagamentoIntegradoPOSPage::atualizar() {
@@ -103,34 +71,10 @@ void PagamentoIntegradoPOSPage::atualizar() {
     lista_->mostrar(nomes);
 }
 
-void PagamentoIntegradoPOSPage::vincular() {
-    [](QPointer<PagamentoIntegradoPOSPage> self) -> QCoro::Task<> {
-        try {
-            const std::optional<QString> codigo =
-                co_await DialogosVinculacaoPos::codigoVinculacao(self, QStringLiteral("Pagamento Integrado"));
-            if (!self || !codigo || codigo->trimmed().isEmpty()) co_return;
-            co_await self->controller_->adicionaNovoPOS(self, *codigo);
-        } catch (...) {
-            if (self) ErrorDialog::show(self, std::current_exception());
-        }
-    }(this);
-}
-
 void PagamentoIntegradoPOSPage::remover(int indice) {
     if (indice < 0 || indice >= controller_->aplicativos().size()) return;
-    [](QPointer<PagamentoIntegradoPOSPage> self, PagamentoIntegradoPOSDto pos) -> QCoro::Task<> {
-        ConfirmDialogOptions opcoes;
-        opcoes.textConfirmButton = QStringLiteral("REMOVER");
-        opcoes.confirmKey = QStringLiteral("REMOVER");
-        const bool confirmado = co_await ConfirmDialog::confirm(
-            self, QStringLiteral("Remover POS"), QStringLiteral("Você deseja remover o POS \"%1\"?").arg(pos.nome), opcoes);
-        if (!confirmado || !self) co_return;
-        try {
-            co_await self->controller_->deletarPos(self, pos);
-        } catch (...) {
-            if (self) ErrorDialog::show(self, std::current_exception());
-        }
-    }(this, controller_->aplicativos().at(indice));
+    const PagamentoIntegradoPOSDto pos = controller_->aplicativos().at(indice);
+    PaginaPosVinculados::removerComConfirmacao(this, pos.nome, [this, pos] { return controller_->deletarPos(this, pos); });
 }
 
 void PagamentoIntegradoPOSPage::editarNome() {

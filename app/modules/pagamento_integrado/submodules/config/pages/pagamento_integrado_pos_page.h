@@ -19,7 +19,6 @@ public:
 
 private:
     void atualizar();
-    void vincular();
     void remover(int indice);
     void editarNome();
 

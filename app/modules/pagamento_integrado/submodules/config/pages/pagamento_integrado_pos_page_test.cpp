@@ -151,4 +151,26 @@ TEST_F(PagamentoIntegradoPOSPageTest, ALinkTheHubRefusesStoresNothing) {
     });
 }
 
+// Opened to pick a POS from an empty list, the picker links one and answers it at once.
+TEST_F(PagamentoIntegradoPOSPageTest, AnEmptyPickerAnswersThePosJustLinked) {
+    std::optional<PagamentoIntegradoPOSDto> escolhido;
+    bool respondeu = false;
+    [](RouteResult resultado, std::optional<PagamentoIntegradoPOSDto>& escolhido, bool& respondeu) -> QCoro::Task<> {
+        const RouteAnswer resposta = co_await resultado;
+        if (resposta && resposta->canConvert<PagamentoIntegradoPOSDto>()) escolhido = resposta->value<PagamentoIntegradoPOSDto>();
+        respondeu = true;
+    }(Modular::instance().pushNamed(QStringLiteral("/configuracoes/pagamento_integrado_config/selecionar"),
+                                    {{QStringLiteral("returnItem"), true}}),
+      escolhido, respondeu);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Nenhum POS")); }));
+    fotografar(QStringLiteral("pagamento_integrado_selecionar_vazio"));
+    vincular(QStringLiteral("QW12"), QStringLiteral("Totem"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return respondeu; }));
+    ASSERT_TRUE(escolhido);
+    EXPECT_EQ(escolhido->nome, "Totem");
+    EXPECT_EQ(escolhido->serial, "POS-SERIAL-01");
+    EXPECT_FALSE(escolhido->id.isEmpty()) << "the stored record";
+    EXPECT_EQ(vivos().size(), 1);
+}
+
 }  // namespace pagamento_integrado_pos_page_test

@@ -4,13 +4,16 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "app/modules/pagamento_integrado/components/pagina_pos_vinculados.h"
+#include "app/modules/pagamento_integrado/submodules/config/controllers/pagamento_integrado_pos_controller.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/default_list/default_list_base.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 
-PagamentoIntegradoPosSelecionarPage::PagamentoIntegradoPosSelecionarPage(std::shared_ptr<IPagamentoIntegradoPOSService> service,
-                                                                         bool returnItem, QWidget* parent)
-    : QWidget(parent), pos_(service->getAll()) {
+PagamentoIntegradoPosSelecionarPage::PagamentoIntegradoPosSelecionarPage(
+    std::shared_ptr<PagamentoIntegradoPOSController> controller, bool returnItem, QWidget* parent)
+    : QWidget(parent), controller_(std::move(controller)), returnItem_(returnItem) {
     setObjectName(QStringLiteral("PagamentoIntegradoPosSelecionarPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -23,8 +26,6 @@ PagamentoIntegradoPosSelecionarPage::PagamentoIntegradoPosSelecionarPage(std::sh
     lista_->setFont(AppTheme::current().font(15));
     lista_->setStyleSheet(QStringLiteral("QListWidget::item { padding: 14px 16px; border-bottom: 1px solid %1; }")
                               .arg(AppTheme::lightGrey().name()));
-    for (const PagamentoIntegradoPOSDto& pos : pos_)
-        lista_->addItem(pos.serial.isEmpty() ? pos.nome : pos.nome + QStringLiteral("\nSerial: ") + pos.serial);
     layout->addWidget(lista_, 1);
 
     vazio_ = new QLabel(QStringLiteral("Nenhum POS vinculado a este dispositivo."));
@@ -33,13 +34,45 @@ PagamentoIntegradoPosSelecionarPage::PagamentoIntegradoPosSelecionarPage(std::sh
     vazio_->setWordWrap(true);
     vazio_->setFont(AppTheme::current().font(16));
     layout->addWidget(vazio_, 1);
-    lista_->setVisible(!pos_.isEmpty());
-    vazio_->setVisible(pos_.isEmpty());
+
+    auto* rodape = new QHBoxLayout;
+    rodape->setContentsMargins(16, 8, 16, 16);
+    rodape->addStretch();
+    QWidget* adicionar = DefaultListBase::standardAddButton(
+        [this] {
+            PaginaPosVinculados::vincularComCodigo(this, QStringLiteral("Pagamento Integrado"), [this](QString codigo) {
+                return controller_->adicionaNovoPOS(this, std::move(codigo));
+            });
+        },
+        QStringLiteral("Vincular POS"));
+    adicionar->setToolTip(QStringLiteral("Vincular POS"));
+    rodape->addWidget(adicionar);
+    layout->addLayout(rodape);
 
     if (returnItem) {
         connect(lista_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
             const int linha = lista_->row(item);
-            if (linha >= 0 && linha < pos_.size()) Navigator::instance().popRoute(QVariant::fromValue(pos_[linha]));
+            if (linha >= 0 && linha < controller_->aplicativos().size())
+                Navigator::instance().popRoute(QVariant::fromValue(controller_->aplicativos().at(linha)));
         });
     }
+    connect(controller_.get(), &PagamentoIntegradoPOSController::changed, this, [this] {
+        // The first POS linked from an empty picker is the one the opener wanted.
+        if (returnItem_ && vaziaAoAbrir_ && !controller_->aplicativos().isEmpty()) {
+            Navigator::instance().popRoute(QVariant::fromValue(controller_->aplicativos().last()));
+            return;
+        }
+        atualizar();
+    });
+    controller_->load();
+    vaziaAoAbrir_ = controller_->aplicativos().isEmpty();
+    atualizar();
+}
+
+void PagamentoIntegradoPosSelecionarPage::atualizar() {
+    lista_->clear();
+    for (const PagamentoIntegradoPOSDto& pos : controller_->aplicativos())
+        lista_->addItem(pos.serial.isEmpty() ? pos.nome : pos.nome + QStringLiteral("\nSerial: ") + pos.serial);
+    lista_->setVisible(!controller_->aplicativos().isEmpty());
+    vazio_->setVisible(controller_->aplicativos().isEmpty());
 }

@@ -3,22 +3,26 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/modules/pagamento_integrado/services/i_pagamento_integrado_pos_service.h"
-
+class PagamentoIntegradoPOSController;
 class QListWidget;
 class QLabel;
 
-// The POS apps linked to this device. Opened to pick one (`returnItem`), a tap closes the page
-// answering that POS; otherwise the list only shows them. Linking and unlinking POS apps happen
-// through the payment hub.
+// The POS apps linked to this device, by name, each with its serial. Opened to pick one
+// (`returnItem`), a tap closes the page answering that POS; otherwise the list only shows them.
+// The round "Vincular POS" button links one as the settings page does; opened to pick from an
+// empty list, the page answers the POS just linked at once.
 class PagamentoIntegradoPosSelecionarPage : public QWidget {
     Q_OBJECT
 public:
-    PagamentoIntegradoPosSelecionarPage(std::shared_ptr<IPagamentoIntegradoPOSService> service, bool returnItem,
+    PagamentoIntegradoPosSelecionarPage(std::shared_ptr<PagamentoIntegradoPOSController> controller, bool returnItem,
                                         QWidget* parent = nullptr);
 
 private:
-    QList<PagamentoIntegradoPOSDto> pos_;
+    void atualizar();
+
+    std::shared_ptr<PagamentoIntegradoPOSController> controller_;
+    bool returnItem_;
+    bool vaziaAoAbrir_ = false;
     QListWidget* lista_;
     QLabel* vazio_;
 };
