@@ -1,5 +1,6 @@
 #include "app/modules/pagamento_integrado/submodules/config/services/pagamento_integrado_config_service.h"
 
+#include <QDir>
 #include <QUuid>
 
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -44,6 +45,8 @@ PagamentoIntegradoConfigDto PagamentoIntegradoConfigService::alterarNomeDisposit
 }
 
 QString PagamentoIntegradoConfigService::nomeUsuarioSistema() {
-    const QString windows = qEnvironmentVariable("USERNAME");
-    return windows.isEmpty() ? qEnvironmentVariable("USER") : windows;
+    for (const char* variavel : {"USERNAME", "USER", "LOGNAME"})
+        if (const QString nome = qEnvironmentVariable(variavel); !nome.isEmpty()) return nome;
+    // A session that names nobody (a service, a bare container): the home folder is the user's.
+    return QDir::home().dirName();
 }
