@@ -16,7 +16,7 @@ struct PagamentoIntegradoPOSDto {
     std::optional<EnumModeloPOS> modelo;
     bool possuiPix = false;
     // Read rows are live; a record unlinked in memory carries its time.
-    QDateTime dataHoraDeletado;
+    QDateTime dataHoraDeletado{};
 
     bool isDeleted() const { return dataHoraDeletado.isValid(); }
 };
