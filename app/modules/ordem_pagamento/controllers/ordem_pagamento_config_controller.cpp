@@ -2,20 +2,18 @@
 
 #include "app/modules/pagamento_integrado/components/dialogos_vinculacao_pos.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/stores/loading_scope.h"
 
 OrdemPagamentoConfigController::OrdemPagamentoConfigController(std::shared_ptr<OrdemPagamentoConfigPosService> service)
     : service_(std::move(service)) {}
 
-void OrdemPagamentoConfigController::load() {
-    isLoading_ = true;
+void OrdemPagamentoConfigController::setIsLoading(bool isLoading) {
+    isLoading_ = isLoading;
     emit changed();
-    struct FimDoLoad {
-        OrdemPagamentoConfigController* c;
-        ~FimDoLoad() {
-            c->isLoading_ = false;
-            emit c->changed();
-        }
-    } fim{this};
+}
+
+void OrdemPagamentoConfigController::load() {
+    const LoadingScope carregando(*this);
     possVinculados_ = service_->getAll();
 }
 

@@ -19,6 +19,8 @@ public:
 
     const QList<OrdemPagamentoConfigPosDto>& possVinculados() const { return possVinculados_; }
     bool isLoading() const { return isLoading_; }
+    // Raised while `load` runs; the page shows its loading indicator meanwhile.
+    void setIsLoading(bool isLoading);
 
     // Reads the linked POS terminals; a failure is raised with the list unchanged.
     void load();

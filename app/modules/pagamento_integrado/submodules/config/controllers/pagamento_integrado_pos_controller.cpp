@@ -4,20 +4,18 @@
 
 #include "app/modules/pagamento_integrado/components/dialogos_vinculacao_pos.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/stores/loading_scope.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 PagamentoIntegradoPOSController::PagamentoIntegradoPOSController(Dependencias d) : d_(std::move(d)) {}
 
-void PagamentoIntegradoPOSController::load() {
-    isLoading_ = true;
+void PagamentoIntegradoPOSController::setIsLoading(bool isLoading) {
+    isLoading_ = isLoading;
     emit changed();
-    struct FimDoLoad {
-        PagamentoIntegradoPOSController* c;
-        ~FimDoLoad() {
-            c->isLoading_ = false;
-            emit c->changed();
-        }
-    } fim{this};
+}
+
+void PagamentoIntegradoPOSController::load() {
+    const LoadingScope carregando(*this);
     aplicativos_ = d_.posService->getAll();
     nomeDispositivo_ = d_.configService->getNomeDispositivo(d_.baseCentralizada ? d_.baseCentralizada() : BaseCentralizadaDto());
 }

@@ -30,6 +30,8 @@ public:
 
     const QList<PagamentoIntegradoPOSDto>& aplicativos() const { return aplicativos_; }
     bool isLoading() const { return isLoading_; }
+    // Raised while `load` runs; the page shows its loading indicator meanwhile.
+    void setIsLoading(bool isLoading);
     const QString& nomeDispositivo() const { return nomeDispositivo_; }
 
     // Reads the linked apps and this device's name; a failure is raised.
