@@ -237,7 +237,8 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<PagamentoIntegradoPOSService>(As<IPagamentoIntegradoPOSService>{}),
         // This device's identity at the payment hub, and the hub connection of each operation on it.
         Bind::lazySingleton<PagamentoIntegradoConfigService>([](Injector& i) {
-            return std::make_shared<PagamentoIntegradoConfigService>(i.get<DispositivoClienteService>());
+            return std::make_shared<PagamentoIntegradoConfigService>(
+                PagamentoIntegradoConfigService::doRegistro(i.get<DispositivoClienteService>()));
         }),
         Bind::lazySingleton<PagamentoHubFactory>(As<IPagamentoHubFactory>{}, [](Injector& i) {
             const QPointer<AppController> app(i.get<AppController>().get());

@@ -8,6 +8,7 @@
 #include "app/modules/comprovante/services/impressao_comprovante_service.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/modules/ordem_pagamento/services/envio_ordem_pagamento_venda.h"
+#include "app/modules/ordem_pagamento/services/i_ordem_pagamento_config_pos_service.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"

@@ -14,6 +14,7 @@
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pagamento_integrado/submodules/config/pagamento_integrado_config_module.h"
+#include "app/modules/pagamento_integrado/submodules/config/services/pagamento_integrado_config_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/modules/produto/testdata/produto_service_completo.h"
 #include "app/shared/components/navigation/navigator.h"
@@ -63,6 +64,8 @@ public:
                                                                       nullptr, produtoServiceCompleto());
             }),
             Bind::lazySingleton<PagamentoIntegradoPOSService>(As<IPagamentoIntegradoPOSService>{}),
+            Bind::lazySingleton<PagamentoIntegradoConfigService>(
+                [](Injector&) { return std::make_shared<PagamentoIntegradoConfigService>(nullptr); }),
             Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
             Bind::instance<AppController>(std::make_shared<AppController>()),
         };

@@ -41,6 +41,8 @@ protected:
 
     ScopedEnvironmentVariable usuario{"USER"};
     ScopedEnvironmentVariable usuarioWindows{"USERNAME"};
+    ScopedEnvironmentVariable usuarioLogin{"LOGNAME"};
+    ScopedEnvironmentVariable home{"HOME"};
     ScopedEnvironmentVariable url{PagamentoHubOpcoes::kUrlSetting};
     ScopedEnvironmentVariable chave{DeploymentSettings::kPagamentoHubChave};
     ScopedEnvironmentVariable aesKey{DeploymentSettings::kPagamentoHubAesKey};
@@ -72,6 +74,9 @@ TEST_F(PagamentoHubPreparoTest, NoConnectionIsMadeWithoutWhatTheHubNeeds) {
 
     usuario.set({});
     usuarioWindows.set({});
+    usuarioLogin.set({});
+    // With no home folder either, nothing names the user.
+    home.set({});
     db()->execute(QStringLiteral("DELETE FROM config_pagamento_integrado"));
     EXPECT_EQ(appExceptionMessage([&] { config->getOuCriar(); }), QStringLiteral("Informe o nome do dispositivo."));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM config_pagamento_integrado")), 0);

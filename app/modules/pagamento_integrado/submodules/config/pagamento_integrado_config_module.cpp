@@ -1,7 +1,6 @@
 #include "app/modules/pagamento_integrado/submodules/config/pagamento_integrado_config_module.h"
 
 #include "app/app_controller.h"
-#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/modules/pagamento_integrado/submodules/config/controllers/pagamento_integrado_pos_controller.h"
 #include "app/modules/pagamento_integrado/submodules/config/pages/pagamento_integrado_pos_page.h"
 #include "app/modules/pagamento_integrado/submodules/config/pages/pagamento_integrado_pos_selecionar_page.h"
@@ -9,16 +8,6 @@
 
 std::vector<Binding> PagamentoIntegradoConfigModule::binds() const {
     return {
-        Bind::lazySingleton<PagamentoIntegradoConfigService>([](Injector& i) {
-            const std::shared_ptr<DispositivoClienteService> registro = i.getIfBound<DispositivoClienteService>();
-            return std::make_shared<PagamentoIntegradoConfigService>(
-                [registro](const QString& idDispositivo) -> std::optional<QString> {
-                    if (!registro) return std::nullopt;
-                    const std::optional<DispositivoClienteDto> dispositivo = registro->getByIdDispositivo(idDispositivo);
-                    if (!dispositivo) return std::nullopt;
-                    return dispositivo->nome.value_or(QString());
-                });
-        }),
         Bind::perPage<PagamentoIntegradoPOSController>([](Injector& i) {
             PagamentoIntegradoPOSController::Dependencias d;
             d.posService = i.get<PagamentoIntegradoPOSService>();

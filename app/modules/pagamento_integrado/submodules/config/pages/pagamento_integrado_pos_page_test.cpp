@@ -7,6 +7,7 @@
 #include "app/app_module_provisorio.h"
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pagamento_integrado/submodules/config/pagamento_integrado_config_module.h"
+#include "app/modules/pagamento_integrado/submodules/config/services/pagamento_integrado_config_service.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/testdata/app_database_test.h"
@@ -33,6 +34,8 @@ protected:
         explicit RootModule(std::shared_ptr<HubsDeTeste> hubs) : hubs_(std::move(hubs)) {}
         std::vector<Binding> binds() const override {
             return {Bind::lazySingleton<PagamentoIntegradoPOSService>(As<IPagamentoIntegradoPOSService>{}),
+                    Bind::lazySingleton<PagamentoIntegradoConfigService>(
+                        [](Injector&) { return std::make_shared<PagamentoIntegradoConfigService>(nullptr); }),
                     Bind::instance<IPagamentoHubFactory>(hubs_)};
         }
         std::vector<ModuleRoute> routes() const override {

@@ -3,11 +3,22 @@
 #include <QDir>
 #include <QUuid>
 
+#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 
 PagamentoIntegradoConfigService::PagamentoIntegradoConfigService(NomeNoRegistro nomeNoRegistro)
     : nomeNoRegistro_(std::move(nomeNoRegistro)) {}
+
+PagamentoIntegradoConfigService::NomeNoRegistro PagamentoIntegradoConfigService::doRegistro(
+    std::shared_ptr<DispositivoClienteService> registro) {
+    return [registro = std::move(registro)](const QString& idDispositivo) -> std::optional<QString> {
+        if (!registro) return std::nullopt;
+        const std::optional<DispositivoClienteDto> dispositivo = registro->getByIdDispositivo(idDispositivo);
+        if (!dispositivo) return std::nullopt;
+        return dispositivo->nome.value_or(QString());
+    };
+}
 
 std::optional<PagamentoIntegradoConfigDto> PagamentoIntegradoConfigService::get() const {
     return PagamentoIntegradoConfigRepositoryLocal::get(*SQFLiteHelper().getDb());

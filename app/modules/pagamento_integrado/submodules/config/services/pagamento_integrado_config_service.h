@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/modules/administrativo/base_centralizada/dtos/base_centralizada_dto.h"
 #include "app/modules/pagamento_integrado/submodules/config/repositories/pagamento_integrado_config_repository_local.h"
+
+class DispositivoClienteService;
 
 // This device's identity towards the payment hub.
 class PagamentoIntegradoConfigService {
@@ -14,6 +17,8 @@ public:
     using NomeNoRegistro = std::function<std::optional<QString>(const QString& idDispositivo)>;
 
     explicit PagamentoIntegradoConfigService(NomeNoRegistro nomeNoRegistro);
+    // The names of the centralised base's device registry; none while it is not bound.
+    static NomeNoRegistro doRegistro(std::shared_ptr<DispositivoClienteService> registro);
 
     std::optional<PagamentoIntegradoConfigDto> get() const;
     PagamentoIntegradoConfigDto saveOrUpdate(const PagamentoIntegradoConfigDto& config) const;
