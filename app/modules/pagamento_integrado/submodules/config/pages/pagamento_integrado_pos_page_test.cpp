@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTemporaryFile>
 
 #include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
+#include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub_operacao.h"
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pagamento_integrado/submodules/config/pagamento_integrado_config_module.h"
 #include "app/modules/pagamento_integrado/submodules/config/services/pagamento_integrado_config_service.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/testdata/app_database_test.h"
+#include "pkg_utils/utils/deployment_settings.h"
 #include "testing/pagamento_hub_fake.h"
+#include "testing/scoped_environment_variable.h"
 #include "testing/screen_testing.h"
+#include "testing/stand_ins/pagamento_hub/pagamento_hub_server.h"
 
 namespace pagamento_integrado_pos_page_test {
 
@@ -31,12 +37,11 @@ class PagamentoIntegradoPOSPageTest : public RoutedScreenTest<AppDatabaseTest> {
 protected:
     class RootModule : public Module {
     public:
-        explicit RootModule(std::shared_ptr<HubsDeTeste> hubs) : hubs_(std::move(hubs)) {}
+        RootModule(std::shared_ptr<IPagamentoHubFactory> hubs, std::shared_ptr<PagamentoIntegradoConfigService> config)
+            : hubs_(std::move(hubs)), config_(std::move(config)) {}
         std::vector<Binding> binds() const override {
             return {Bind::lazySingleton<PagamentoIntegradoPOSService>(As<IPagamentoIntegradoPOSService>{}),
-                    Bind::lazySingleton<PagamentoIntegradoConfigService>(
-                        [](Injector&) { return std::make_shared<PagamentoIntegradoConfigService>(nullptr); }),
-                    Bind::instance<IPagamentoHubFactory>(hubs_)};
+                    Bind::instance<PagamentoIntegradoConfigService>(config_), Bind::instance<IPagamentoHubFactory>(hubs_)};
         }
         std::vector<ModuleRoute> routes() const override {
             return {ModuleRoute::mount(QStringLiteral("/"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Início"))),
@@ -45,9 +50,12 @@ protected:
         }
 
     private:
-        std::shared_ptr<HubsDeTeste> hubs_;
+        std::shared_ptr<IPagamentoHubFactory> hubs_;
+        std::shared_ptr<PagamentoIntegradoConfigService> config_;
     };
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(hubs); }
+    // The hub connections the page makes.
+    virtual std::shared_ptr<IPagamentoHubFactory> fabrica() { return hubs; }
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<RootModule>(fabrica(), config); }
 
     void SetUp() override {
         qputenv("USERNAME", "caixa01");
@@ -84,6 +92,7 @@ protected:
     }
 
     std::shared_ptr<HubsDeTeste> hubs = std::make_shared<HubsDeTeste>();
+    std::shared_ptr<PagamentoIntegradoConfigService> config = std::make_shared<PagamentoIntegradoConfigService>(nullptr);
 };
 
 // The device shows the system user's name until it is edited; a POS is linked by a code typed
@@ -174,6 +183,62 @@ TEST_F(PagamentoIntegradoPOSPageTest, AnEmptyPickerAnswersThePosJustLinked) {
     EXPECT_EQ(escolhido->serial, "POS-SERIAL-01");
     EXPECT_FALSE(escolhido->id.isEmpty()) << "the stored record";
     EXPECT_EQ(vivos().size(), 1);
+}
+
+// The page's link through the hub client the application binds, against the hub's loopback
+// double whose POS app answers every code: the device's identity is made for the connection
+// and the app the hub announced is stored under the name given.
+class PagamentoIntegradoPOSPageHubTest : public PagamentoIntegradoPOSPageTest {
+protected:
+    std::shared_ptr<IPagamentoHubFactory> fabrica() override {
+        servidor.setPos(PagamentoHubServer::posAprovando(30));
+        autoridade.open();
+        autoridade.write(servidor.certificateAuthorityPem());
+        autoridade.flush();
+        url.set(servidor.url().toUtf8());
+        autoridadeExtra.set(autoridade.fileName().toUtf8());
+        chave.set(PagamentoHubServer::kChave);
+        aesKey.set(PagamentoHubServer::kAesKey);
+        aesIv.set(PagamentoHubServer::kAesIv);
+        const auto empresa = [] {
+            DadosEmpresaDto dados;
+            dados.cpfCnpj = QStringLiteral("12345678000195");
+            dados.nome = QStringLiteral("Mercado Exemplo");
+            return std::optional<DadosEmpresaDto>(dados);
+        };
+        return std::make_shared<PagamentoHubFactory>(PagamentoHubFactory::preparar(config, empresa, QStringLiteral("3.1.0")));
+    }
+
+    PagamentoHubServer servidor;
+    QTemporaryFile autoridade;
+    ScopedEnvironmentVariable url{PagamentoHubOpcoes::kUrlSetting};
+    ScopedEnvironmentVariable autoridadeExtra{DeploymentSettings::kExtraCertificateAuthorityFile};
+    ScopedEnvironmentVariable chave{DeploymentSettings::kPagamentoHubChave};
+    ScopedEnvironmentVariable aesKey{DeploymentSettings::kPagamentoHubAesKey};
+    ScopedEnvironmentVariable aesIv{DeploymentSettings::kPagamentoHubAesIv};
+};
+
+TEST_F(PagamentoIntegradoPOSPageHubTest, APosAppIsLinkedThroughTheHub) {
+    naPagina(QStringLiteral("PagamentoIntegradoPOSPage"), abrir, [&](QWidget*) {
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Nenhum POS vinculado")); }));
+        QString erro;
+        aoErro(erro);
+        vincular(QStringLiteral("ab12cd"), QStringLiteral("Caixa frente"));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return ScreenTest::find(QStringLiteral("Inicial dispositivo")) || !erro.isEmpty(); },
+                                        10000));
+        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+        ASSERT_EQ(servidor.invocacoes().size(), 1);
+        EXPECT_EQ(servidor.invocacoes()[0].metodo, QStringLiteral("VincularPOS"));
+        EXPECT_EQ(servidor.invocacoes()[0].mensagem["codigoVinculacao"], "AB12CD");
+        ASSERT_EQ(vivos().size(), 1);
+        EXPECT_EQ(vivos()[0].value("nome").toString(), "Caixa frente");
+        EXPECT_EQ(vivos()[0].value("serial").toString(), "POS-SERIAL-01");
+        EXPECT_EQ(vivos()[0].value("possui_pix").toInt(), 1);
+        ASSERT_TRUE(config->get()) << "the connection made this device's identity";
+        EXPECT_EQ(config->get()->nomeDispositivo, "caixa01");
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return servidor.conexoesAbertas() == 0; }, 5000)) << "the link closed its connection";
+        Navigator::instance().popRoute();
+    });
 }
 
 }  // namespace pagamento_integrado_pos_page_test
