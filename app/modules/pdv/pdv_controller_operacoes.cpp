@@ -200,12 +200,14 @@ QCoro::Task<bool> PdvController::atualizarEmFechamentoOperacoes(VendaAtendimento
         // The order goes with the sale as stored, and before the flag: a failed flag write
         // leaves the bill open with its order recorded, and a retry sends no second one.
         if (posDaOrdem) {
-            if (std::optional<VendaDto> salva = vendas->getById(idVenda)) {
-                if (const std::optional<EnvioOrdemPagamentoVenda::Enviada> enviada =
-                        EnvioOrdemPagamentoVenda::enviar(*api, *vendas, *salva, *posDaOrdem);
-                    enviada && enviada->venda.atendimento)
-                    atendimento.versao = enviada->venda.atendimento->versao;
-            }
+            const std::optional<VendaDto> salva = vendas->getById(idVenda);
+            // Unread, the sale has no order to send: the bill stays open rather than closing on
+            // a POS that never receives it.
+            if (!salva) throw AppException(QStringLiteral("Não foi possível enviar a ordem de pagamento."));
+            if (const std::optional<EnvioOrdemPagamentoVenda::Enviada> enviada =
+                    EnvioOrdemPagamentoVenda::enviar(*api, *vendas, *salva, *posDaOrdem);
+                enviada && enviada->venda.atendimento)
+                atendimento.versao = enviada->venda.atendimento->versao;
         }
         if (ordensARetirar) {
             VendaDto venda = *ordensARetirar;

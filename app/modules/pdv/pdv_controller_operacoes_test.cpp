@@ -355,12 +355,15 @@ TEST_F(PdvControllerOperacoesTest, ClosingTheBillWithLinkedTerminalsSendsTheOrde
         std::string erro;
         bool fechada;
         int ordens;
+        // The sale is no longer read once the POS is chosen.
+        bool vendaSumiu = false;
     };
     const QList<Caso> casos{
         {"choice closed", std::nullopt, 200, "(nenhum erro)", false, 0},
         {"service in trouble", QString("Varanda"), 500, "Erro interno no servidor.", false, 0},
         {"a terminal", QString("Varanda"), 200, "(nenhum erro)", true, 1},
         {"ignored", QString("IGNORAR"), 200, "(nenhum erro)", true, 0},
+        {"sale gone", QString("Varanda"), 200, "Não foi possível enviar a ordem de pagamento.", false, 0, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -368,6 +371,7 @@ TEST_F(PdvControllerOperacoesTest, ClosingTheBillWithLinkedTerminalsSendsTheOrde
         servicoOrdens.acceptPaymentOrders(c.statusServico);
         auto venda = mesaSalva();
         db()->execute("UPDATE venda SET valor_total = 25");
+        if (c.vendaSumiu) db()->execute("UPDATE venda SET data_hora_deletado = '2026-01-01T00:00:00.000'");
         telas->pedidos.clear();
         telas->rotas.clear();
         telas->confirmacoes = {true};
