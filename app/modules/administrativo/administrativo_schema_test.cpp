@@ -22,7 +22,7 @@ protected:
         SqfliteSchema s;
         s.tableCreators = {NcmConfigRepositoryLocal::create,        [](Batch& b) { ImpressoraConfigRepositoryLocal().create(b); },
                            SincronizacaoRepositoryLocal::create,    [](Batch& b) { FinanceiroConfigRepositoryLocal().create(b); },
-                           [](Batch& b) { DispositivoClienteRepositoryLocal().create(b); }, PixConfigRepositoryLocal::create,
+                           [](Batch& b) { DispositivoClienteRepositoryLocal().create(b); }, [](Batch& b) { PixConfigRepositoryLocal().create(b); },
                            [](Batch& b) { OperadorRepositoryLocal().create(b); },         [](Batch& b) { PermissoesRepositoryLocal().create(b); },
                            [](Batch& b) { LoginRepositoryLocal().create(b); },            [](Batch& b) { LogAutenticacaoRepositoryLocal().create(b); },
                            [](Batch& b) { BalancaCheckoutConfigRepositoryLocal().create(b); }};

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <atomic>
+#include <functional>
 
 struct ContaDigitalServer::Charges {
     QSet<qint64> open;
@@ -47,13 +49,20 @@ struct ContaDigitalServer::Encrypted {
     QByteArray lastBody;
 };
 
+struct ContaDigitalServer::Account {
+    ScriptedAnswers answers;
+    std::atomic<bool> cadastroCompleto{true};
+};
+
 ContaDigitalServer::ContaDigitalServer()
     : LoopbackHttpServer(LoopbackTlsOptions{certificate.certificatePemPath, certificate.privateKeyPemPath, {}}),
       charges_(std::make_shared<Charges>()),
       encrypted_(std::make_shared<Encrypted>()),
-      canned_(*this, QStringLiteral("/api/")) {
+      canned_(*this, QStringLiteral("/api/")),
+      account_(std::make_shared<Account>()) {
     serveEncryptedMessages();
     start();
+    serveAccount();
 }
 
 void ContaDigitalServer::serveEncryptedMessages() {
@@ -167,3 +176,58 @@ QList<qint64> ContaDigitalServer::deletions() const {
 }
 
 QList<qint64> ContaDigitalServer::cancelled() const { return charges_->cancelled; }
+
+void ContaDigitalServer::serveAccount() {
+    using json = nlohmann::ordered_json;
+    const std::shared_ptr<Account> state = account_;
+    const QString base = url();
+    const auto serve = [this, state](const char* method, const char* path, bool bearer,
+                                     std::function<LoopbackResponse(const LoopbackRequest&)> answer) {
+        const QString rota = QString::fromLatin1(path);
+        route(QString::fromLatin1(method), QStringLiteral("/api/") + rota,
+              [state, rota, bearer, answer = std::move(answer)](const LoopbackRequest& request) {
+                  state->answers.record(request, rota);
+                  if (std::optional<LoopbackResponse> scripted = state->answers.next(request.method, rota)) return *scripted;
+                  if (bearer && request.header("Authorization") != QByteArray("Bearer ") + kToken)
+                      return contaDigitalJson("Não autorizado", 401);
+                  return answer(request);
+              });
+    };
+    serve("POST", "aplicativo/registrar", false, [](const LoopbackRequest& request) {
+        const json body = json::parse(request.body.toStdString(), nullptr, false);
+        if (!body.is_object() || body.value("short_token", std::string()) != kCodigoAtivacao)
+            return contaDigitalJson("Código de ativação inválido ou expirado.", 422);
+        return LoopbackResponse::of(200, QByteArray::fromStdString(json{{"token", kToken}}.dump()));
+    });
+    serve("GET", "aplicativo/info", false, [](const LoopbackRequest&) {
+        return LoopbackResponse::of(200, QByteArray::fromStdString(json{{"pix_pdv", {{"info", kInfoPixPdv}}}}.dump()));
+    });
+    serve("POST", "usuarios/inscrever", false, [](const LoopbackRequest& request) {
+        if (!json::parse(request.body.toStdString(), nullptr, false).is_object())
+            return contaDigitalJson("Requisição inválida", 400);
+        return LoopbackResponse::of(200, QByteArray::fromStdString(json{{"token", kToken}}.dump()));
+    });
+    serve("GET", "usuarios/me", true, [state](const LoopbackRequest&) {
+        const json completo = state->cadastroCompleto ? json("2026-12-01T10:00:00Z") : json(nullptr);
+        return LoopbackResponse::of(
+            200, QByteArray::fromStdString(json{{"nome", "Mercado Boa Vista"}, {"cadastro_completo_em", completo}}.dump()));
+    });
+    serve("GET", "usuarios/me/handoff", true, [base](const LoopbackRequest& request) {
+        const QString destino = base + QStringLiteral("handoff/8f3a") +
+                                (request.query.isEmpty() ? QString() : QStringLiteral("?") + request.query);
+        return LoopbackResponse::of(200, QByteArray::fromStdString(json{{"redirect_url", destino.toStdString()}}.dump()));
+    });
+    serve("GET", "usuarios/me/saldo", true, [](const LoopbackRequest&) {
+        return LoopbackResponse::of(200, R"({"saldo_disponivel":"1520.75","saldo_a_receber":"310.2"})");
+    });
+}
+
+void ContaDigitalServer::scriptAccount(const QString& method, const QString& path, const QList<LoopbackResponse>& responses) {
+    account_->answers.script(method, path, responses);
+}
+
+void ContaDigitalServer::setCadastroCompleto(bool completo) { account_->cadastroCompleto = completo; }
+
+QList<LoopbackRequest> ContaDigitalServer::accountRequests(const QString& path) const {
+    return account_->answers.requestsTo(path);
+}

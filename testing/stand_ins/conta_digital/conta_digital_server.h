@@ -29,10 +29,18 @@ struct ServerCertificate {
 // "X-Encrypted-Payload" decrypts the compact JWE body (401 with "X-Encrypted-Payload-Error"
 // when it was made for a key rotated away or cannot be read) and answers what it received,
 // encrypted for the request's "response_jwk" under "X-Encrypted-Response-Payload" when asked.
+// The account: POST "/api/aplicativo/registrar" (no bearer; the activation code
+// kCodigoAtivacao answers {"token": kToken}, another code 422), GET "/api/aplicativo/info",
+// POST "/api/usuarios/inscrever" (kept as received, answers {"token": kToken}), and with the
+// bearer GET "/api/usuarios/me" (sign-up finished or not), "/api/usuarios/me/handoff" and
+// "/api/usuarios/me/saldo" (amounts as text). scriptAccount() replaces their next answers (a
+// 422 "endereco_incompleto", a 204, an answer without a member).
 // Other routes below "/api/" answer what the test scripted on canned().
 class ContaDigitalServer : private conta_digital_server::ServerCertificate, public LoopbackHttpServer {
 public:
     static constexpr const char* kToken = "tok-conta-digital-7e21";
+    static constexpr const char* kCodigoAtivacao = "A7K2Q9";
+    static constexpr const char* kInfoPixPdv = "Taxa de 0,99% por Pix recebido, creditado no mesmo dia.";
 
     ContaDigitalServer();
 
@@ -67,12 +75,23 @@ public:
 
     RecordingDouble& canned() { return canned_; }
 
+    // The account routes' next answers, in turn ("POST", "usuarios/inscrever"); the last one
+    // holds after that.
+    void scriptAccount(const QString& method, const QString& path, const QList<LoopbackResponse>& responses);
+    // Whether "usuarios/me" says the account's sign-up is finished (it is at first).
+    void setCadastroCompleto(bool completo);
+    // What reached an account route ("usuarios/inscrever"), in order.
+    QList<LoopbackRequest> accountRequests(const QString& path) const;
+
 private:
     struct Charges;
     std::shared_ptr<Charges> charges_;
     struct Encrypted;
     std::shared_ptr<Encrypted> encrypted_;
     RecordingDouble canned_;
+    struct Account;
+    std::shared_ptr<Account> account_;
 
     void serveEncryptedMessages();
+    void serveAccount();
 };

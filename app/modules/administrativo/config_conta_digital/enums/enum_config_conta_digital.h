@@ -1,5 +1,5 @@
 #pragma once
 
-// Which payment methods the PIX settings page edits: the counter's or the kiosk's (the
-// argument "configDestino" of "pix_pdv_config", by its integer value).
-enum class EnumConfigContaDigital { caixa = 0, autoatendimento = 1 };
+// The settings screen a digital-account settings page was opened from (the route argument
+// "configDestino", by its integer value); it changes nothing on the page.
+enum class EnumConfigContaDigital { autoatendimento = 0, catalogo = 1 };

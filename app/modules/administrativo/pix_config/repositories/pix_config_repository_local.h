@@ -1,18 +1,22 @@
 #pragma once
 
-#include <optional>
-
 #include "app/modules/administrativo/pix_config/dtos/pix_config_dto.h"
-#include "app/shared/sqflite/batch.h"
+#include "app/shared/repositories/base_config_repository_local.h"
 
-class DatabaseExecutor;
-
-// The static PIX settings: at most one live row.
-class PixConfigRepositoryLocal {
+// The static PIX settings: at most one live row, none until the first save. A row whose key
+// type names no type cannot be read and fails with AppException.
+class PixConfigRepositoryLocal : public BaseConfigRepositoryLocal<PixConfigDto> {
 public:
-    // Adds the table `config_pix` to a new database's batch.
-    static void create(Batch& batch);
-    // The live settings row, or none. A row whose key type names no type cannot be read and
-    // fails with AppException.
-    static std::optional<PixConfigDto> get(DatabaseExecutor& db);
+    // The holder's name and city the QR code can carry (the BR Code's own limits).
+    static constexpr qsizetype kMaxTitular = 25;
+    static constexpr qsizetype kMaxCidade = 15;
+
+    QString getTableName() const override { return QStringLiteral("config_pix"); }
+    void create(Batch& batch) const override;
+
+    PixConfigDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const PixConfigDto& record) const override;
+    // Settings switched on for a channel need the key, the holder (25 characters at most) and
+    // the city (15 at most); switched off, anything is kept.
+    void validate(const PixConfigDto& record, bool validacaoTolerante) const override;
 };

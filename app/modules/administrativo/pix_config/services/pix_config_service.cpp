@@ -1,6 +1,25 @@
 #include "app/modules/administrativo/pix_config/services/pix_config_service.h"
 
-#include "app/modules/administrativo/pix_config/repositories/pix_config_repository_local.h"
-#include "app/shared/sqflite/sqflite_helper.h"
+#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_formas_pagamento_service.h"
+#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 
-std::optional<PixConfigDto> PixConfigService::get() const { return PixConfigRepositoryLocal::get(*SQFLiteHelper().getDb()); }
+PixConfigService::PixConfigService(std::shared_ptr<PixConfigRepositoryLocal> repository,
+                                   std::shared_ptr<IRecordSincService<PixConfigDto>> sinc,
+                                   std::shared_ptr<ConfiguracaoCatalogoFormasPagamentoService> formasCatalogo)
+    : BaseConfigService(std::move(repository)),
+      sinc_(std::move(sinc)),
+      formasCatalogo_(formasCatalogo ? std::move(formasCatalogo)
+                                     : std::make_shared<ConfiguracaoCatalogoFormasPagamentoService>()) {}
+
+PixConfigDto PixConfigService::saveOrUpdate(const PixConfigDto& config) {
+    formasCatalogo_->validarFormasPagamento(config, std::nullopt);
+    return BaseConfigService::saveOrUpdate(config);
+}
+
+std::optional<PixConfigDto> PixConfigService::onPostBaseCentralizada(const PixConfigDto& config) {
+    return sincServiceExigido(sinc_).post(config);
+}
+
+std::optional<PixConfigDto> PixConfigService::onPutBaseCentralizada(const PixConfigDto& config, DatabaseExecutor*) {
+    return sincServiceExigido(sinc_).put(config);
+}

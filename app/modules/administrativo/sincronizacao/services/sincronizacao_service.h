@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/modules/administrativo/base_centralizada/dtos/base_centralizada_dto.h"
+#include "app/modules/administrativo/base_centralizada/enums/enum_status_cloud.h"
 #include "app/modules/administrativo/sincronizacao/repositories/sincronizacao_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_sinc_service.h"

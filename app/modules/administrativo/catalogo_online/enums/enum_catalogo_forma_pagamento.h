@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// A way the online catalogue's customers pay, stored by its code.
+enum class EnumCatalogoFormaPagamento { cartao = 0, dinheiro = 1, pix = 2 };
+
+namespace EnumCatalogoFormaPagamentoExtension {
+
+// The method of the code; a code no method has fails with "Forma de pagamento inválida.".
+EnumCatalogoFormaPagamento getByCodigo(int codigo);
+inline int codigo(EnumCatalogoFormaPagamento forma) { return static_cast<int>(forma); }
+
+}  // namespace EnumCatalogoFormaPagamentoExtension
