@@ -12,6 +12,7 @@
 #include "app/modules/administrativo/fiscal/fiscal_module.h"
 #include "app/modules/administrativo/impressora_config/impressora_config_module.h"
 #include "app/modules/administrativo/ncm_config/ncm_produtos_invalidos_module.h"
+#include "app/modules/administrativo/pix_config/pix_config_module.h"
 #include "app/modules/administrativo/ponto_impressao_config/ponto_impressao_config_module.h"
 #include "app/modules/backup/backup_module.h"
 #include "app/modules/busca_preco/busca_preco_module.h"
@@ -58,7 +59,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
                                return new ConfiguracoesPage(i.get<ConfiguracoesController>());
                            }),
         provisorio(QStringLiteral("/financeiro_config"), QStringLiteral("Crediário")),
-        provisorio(QStringLiteral("/pix_config"), QStringLiteral("Pix")),
+        ModuleRoute::mount(QStringLiteral("/pix_config"), std::make_shared<PixConfigModule>()),
         provisorio(QStringLiteral("/conta_digital_config"), QStringLiteral("Conta Digital")),
         provisorio(QStringLiteral("/pix_pdv_config"), QStringLiteral("Pix PDV")),
         ModuleRoute::mount(QStringLiteral("/pagamento_integrado_config"), std::make_shared<PagamentoIntegradoConfigModule>()),

@@ -83,3 +83,6 @@ std::shared_ptr<ContaDigitalConfigStore> novo();
 // A store of the record's values; without a record, novo().
 std::shared_ptr<ContaDigitalConfigStore> fromDto(const std::optional<ContaDigitalConfigDto>& dto);
 }  // namespace ContaDigitalConfigStoreFactory
+
+// Route arguments and results carry the store itself.
+Q_DECLARE_METATYPE(std::shared_ptr<ContaDigitalConfigStore>)

@@ -54,3 +54,6 @@ private:
 namespace PixConfigStoreFactory {
 std::shared_ptr<PixConfigStore> fromDto(const PixConfigDto& dto);
 }  // namespace PixConfigStoreFactory
+
+// Route arguments and results carry the store itself.
+Q_DECLARE_METATYPE(std::shared_ptr<PixConfigStore>)
