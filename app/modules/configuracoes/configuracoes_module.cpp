@@ -7,6 +7,7 @@
 #include "app/modules/administrativo/balanca_etiquetadora_config/config_balanca_etiquetadora_module.h"
 #include "app/modules/administrativo/config_autoatendimento/config_autoatendimento_module.h"
 #include "app/modules/administrativo/config_comprovantes/config_comprovantes_module.h"
+#include "app/modules/administrativo/config_conta_digital/conta_digital_module.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
 #include "app/modules/administrativo/config_mesas_comandas/config_mesas_comandas_module.h"
 #include "app/modules/administrativo/fiscal/fiscal_module.h"
@@ -60,7 +61,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
                            }),
         provisorio(QStringLiteral("/financeiro_config"), QStringLiteral("Crediário")),
         ModuleRoute::mount(QStringLiteral("/pix_config"), std::make_shared<PixConfigModule>()),
-        provisorio(QStringLiteral("/conta_digital_config"), QStringLiteral("Conta Digital")),
+        ModuleRoute::mount(QStringLiteral("/conta_digital_config"), std::make_shared<ContaDigitalModule>()),
         provisorio(QStringLiteral("/pix_pdv_config"), QStringLiteral("Pix PDV")),
         ModuleRoute::mount(QStringLiteral("/pagamento_integrado_config"), std::make_shared<PagamentoIntegradoConfigModule>()),
         ModuleRoute::mount(QStringLiteral("/ordem_pagamento_config"), std::make_shared<OrdemPagamentoConfigModule>()),

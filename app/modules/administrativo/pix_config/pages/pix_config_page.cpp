@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,38 +16,9 @@
 #include "app/shared/components/info/info_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/cartao_configuracao.h"
 
 namespace pix_config_page {
-
-QFrame* cartao(const QList<QWidget*>& filhos) {
-    auto* frame = new QFrame;
-    frame->setObjectName(QStringLiteral("PixConfigCard"));
-    frame->setStyleSheet(QStringLiteral("#PixConfigCard { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                             .arg(AppTheme::surface().name(), AppTheme::lightGrey().name()));
-    auto* coluna = new QVBoxLayout(frame);
-    coluna->setContentsMargins(16, 12, 16, 16);
-    coluna->setSpacing(8);
-    for (QWidget* filho : filhos) coluna->addWidget(filho);
-    return frame;
-}
-
-// The cards in one centred column of 800 at most, as wide as the page allows.
-QWidget* coluna(const QList<QWidget*>& cartoes) {
-    auto* faixa = new QWidget;
-    auto* linha = new QHBoxLayout(faixa);
-    linha->setContentsMargins(0, 0, 0, 0);
-    auto* centro = new QWidget;
-    centro->setMaximumWidth(800);
-    centro->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* pilha = new QVBoxLayout(centro);
-    pilha->setContentsMargins(0, 0, 0, 0);
-    pilha->setSpacing(16);
-    for (QWidget* cartao : cartoes) pilha->addWidget(cartao);
-    linha->addStretch();
-    linha->addWidget(centro, 1);
-    linha->addStretch();
-    return faixa;
-}
 
 QLabel* notaVermelha(const QString& texto) {
     auto* nota = new QLabel(texto);
@@ -141,8 +111,8 @@ PixConfigPage::PixConfigPage(std::shared_ptr<PixConfigController> controller, QW
     };
     scaffold_ = new ScaffoldForm(
         QStringLiteral("Pix"), controller_,
-        {coluna({cartao({titulo, linha, caixa_, caixaNota_, divisor, catalogo_, catalogoNota_}),
-                 cartao({aviso, tipoLabel, tipoChave_, chaveArea, titular_, cidade_, descricao_})})},
+        {CartaoConfiguracao::coluna({CartaoConfiguracao::cartao({titulo, linha, caixa_, caixaNota_, divisor, catalogo_, catalogoNota_}),
+                 CartaoConfiguracao::cartao({aviso, tipoLabel, tipoChave_, chaveArea, titular_, cidade_, descricao_})})},
         options);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

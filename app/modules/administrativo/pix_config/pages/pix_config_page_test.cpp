@@ -69,7 +69,8 @@ protected:
         QWidget* caixa = ScreenTest::find(chave);
         ASSERT_NE(caixa, nullptr) << chave.toStdString();
         QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(8, caixa->height() / 2));
-        ScreenTest::settle();
+        // A few turns, not a settle: the click may open a dialog that stays.
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
     static bool marcada(const QString& chave) {
         auto* caixa = Navigator::instance().mainWindow()->findChild<QCheckBox*>(chave);

@@ -1,0 +1,239 @@
+#include "app/modules/administrativo/config_conta_digital/pages/conta_digital_config_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/config_conta_digital/conta_digital_module.h"
+#include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
+#include "app/modules/administrativo/config_conta_digital/testdata/pix_settings_database_test.h"
+#include "app/modules/administrativo/pix_config/services/pix_config_service.h"
+#include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/router/injector.h"
+#include "app/shared/stores/base_store_fields.h"
+#include "app/shared/testdata/routed_screen_test.h"
+#include "testing/flow_testing.h"
+#include "testing/url_handler_recorder.h"
+
+namespace conta_digital_config_page_test {
+
+QWidget* paginaDeTeste(const QString& chave) {
+    auto* pagina = new QLabel(chave);
+    pagina->setObjectName(chave);
+    return pagina;
+}
+
+class Configuracoes : public Module {
+public:
+    std::vector<ModuleRoute> routes() const override {
+        return {ModuleRoute::mount(QStringLiteral("/conta_digital_config"), std::make_shared<ContaDigitalModule>())};
+    }
+};
+
+class Raiz : public Module {
+public:
+    std::vector<Binding> binds() const override {
+        return {Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
+                Bind::instance<AppController>(std::make_shared<AppController>())};
+    }
+    std::vector<ModuleRoute> routes() const override {
+        return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) { return new QWidget; }),
+                ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<Configuracoes>()),
+                ModuleRoute::child(QStringLiteral("/dados_empresa"),
+                                   [](Injector&, const RouteArgs&) { return paginaDeTeste(QStringLiteral("DadosEmpresa")); })};
+    }
+};
+
+class ContaDigitalConfigPageTest : public RoutedScreenTest<PixSettingsDatabaseTest> {
+protected:
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<Raiz>(); }
+
+    void SetUp() override {
+        RoutedScreenTest::SetUp();
+        qputenv(AppController::kContaDigitalUrlSetting, conta.url().toUtf8());
+    }
+    void TearDown() override {
+        qunsetenv(AppController::kContaDigitalUrlSetting);
+        RoutedScreenTest::TearDown();
+    }
+
+    void empresa(bool enderecoCompleto) {
+        DadosEmpresaDto dados;
+        dados.razaoSocial = QStringLiteral("Mercado Boa Vista Ltda");
+        dados.nome = QStringLiteral("Mercado Boa Vista");
+        dados.cpfCnpj = QStringLiteral("12345678000195");
+        dados.fone = QStringLiteral("11987654321");
+        // The registration reads the stored record; the page judges the one the application holds.
+        DadosEmpresaDto guardada = dados;
+        guardada.base = BaseStoreFields().toBaseDtoFields();
+        DadosEmpresaRepositoryLocal().save(guardada, true);
+        if (enderecoCompleto) {
+            dados.endereco.logradouro = QStringLiteral("Rua das Flores");
+            dados.endereco.numero = QStringLiteral("120");
+            dados.endereco.bairro = QStringLiteral("Centro");
+            dados.endereco.cep = QStringLiteral("01001000");
+            dados.endereco.cidade = CidadeDto{};
+            dados.endereco.cidade->descricao = QStringLiteral("São Paulo");
+            dados.endereco.cidade->siglaEstado = QStringLiteral("SP");
+            dados.endereco.cidade->codigoCidade = 3550308;
+        }
+        Modular::instance().injector().get<AppController>()->setDadosEmpresa(dados);
+    }
+    ContaDigitalConfigPage* abrir(const QVariantMap& argumentos = {}) {
+        resultado_ = Modular::instance().pushNamed(QStringLiteral("/configuracoes/conta_digital_config/"), argumentos);
+        auto* page = ScreenTest::shownWhen<ContaDigitalConfigPage>(QStringLiteral("ContaDigitalConfigPage"));
+        if (page) ScreenTest::settle();
+        return page;
+    }
+    static void marcar(const QString& chave) {
+        QWidget* caixa = ScreenTest::find(chave);
+        ASSERT_NE(caixa, nullptr) << chave.toStdString();
+        QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(8, caixa->height() / 2));
+        // A few turns, not a settle: the click may open a dialog that stays.
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    static bool marcada(const QString& chave) {
+        auto* caixa = Navigator::instance().mainWindow()->findChild<QCheckBox*>(chave);
+        return caixa && caixa->isChecked();
+    }
+    static void botao(const QString& texto) {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isVisible() && b->text() == texto) return ScreenTest::click(b);
+        ADD_FAILURE() << "sem botão " << texto.toStdString();
+    }
+    static QString erroMostrado() {
+        QWidget* dialogo = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
+        if (!dialogo) return QString();
+        QStringList textos;
+        for (QLabel* label : dialogo->findChildren<QLabel*>()) textos << label->text();
+        return textos.join(u'|');
+    }
+    static void fecharErro() { ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog"))); }
+    static void salvar() { ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar"))); }
+    static bool aberta() { return ScreenTest::find(QStringLiteral("ContaDigitalConfigPage")) != nullptr; }
+    static void fotografar(const QString& nome) {
+        for (const auto& [tamanho, sufixo] : {std::pair{ScreenTest::kLandscape, "1366x768"}, std::pair{QSize(1024, 768), "1024x768"},
+                                              std::pair{QSize(768, 1366), "768x1366"}}) {
+            Navigator::instance().mainWindow()->resize(tamanho);
+            for (int i = 0; i < 3; ++i) QApplication::processEvents();
+            ScreenTest::saveScreenshot(nome + QLatin1Char('_') + QString::fromLatin1(sufixo));
+        }
+        Navigator::instance().mainWindow()->resize(ScreenTest::kLandscape);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+
+    ContaDigitalStandIn conta;
+    UrlHandlerRecorder navegador;
+    std::optional<RouteResult> resultado_;
+};
+
+TEST_F(ContaDigitalConfigPageTest, TheFirstActivationTakesThePlatformsCodeAndTheSavedAccountPaysTheCatalogue) {
+    empresa(true);
+    ASSERT_NE(abrir(), nullptr);
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("Cartão"))->isEnabled());
+    marcar(QStringLiteral("Habilitar"));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ContaDigitalAtivacaoDialog")), nullptr);
+    EXPECT_FALSE(marcada(QStringLiteral("Habilitar"))) << "not before the activation";
+    fotografar(QStringLiteral("conta_digital_ativacao"));
+
+    QLineEdit* codigo = ScreenTest::find<QLineEdit>(QStringLiteral("Código de ativação"));
+    ASSERT_NE(codigo, nullptr);
+    ScreenTest::type(codigo, QStringLiteral("a7k2q9x"));
+    EXPECT_EQ(codigo->text(), QStringLiteral("A7K2Q9")) << "upper case, and a seventh character is refused";
+    QGuiApplication::clipboard()->setText(QStringLiteral("a-b 1"));
+    botao(QStringLiteral("COLAR"));
+    EXPECT_EQ(codigo->text(), QStringLiteral("AB1"));
+    botao(QStringLiteral("CONCLUIR"));
+    EXPECT_TRUE(erroMostrado().contains(QStringLiteral("Código de ativação deve conter 6 dígitos.")));
+    fecharErro();
+    codigo->clear();
+    botao(QStringLiteral("CONCLUIR"));
+    EXPECT_TRUE(erroMostrado().contains(QStringLiteral("Código de ativação não preenchido")));
+    fecharErro();
+    ScreenTest::type(codigo, QStringLiteral("a7k2q9"));
+    botao(QStringLiteral("CONCLUIR"));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ContaDigitalAtivacaoDialog")) == nullptr; }));
+    ScreenTest::settle();
+    EXPECT_TRUE(marcada(QStringLiteral("Habilitar")));
+    ASSERT_EQ(conta.accountRequests(QStringLiteral("aplicativo/registrar")).size(), 1);
+
+    salvar();
+    EXPECT_TRUE(erroMostrado().contains(QStringLiteral(
+        "Para habilitar a Conta Digital, é necessário selecionar ao menos uma forma de pagamento no Catálogo Online.")));
+    fecharErro();
+    marcar(QStringLiteral("Cartão"));
+    fotografar(QStringLiteral("conta_digital_habilitada"));
+    salvar();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !aberta(); }));
+    const std::optional<ContaDigitalConfigDto> salva = ContaDigitalConfigService().get();
+    ASSERT_TRUE(salva);
+    EXPECT_TRUE(salva->habilitado);
+    EXPECT_EQ(salva->token, QString::fromLatin1(ContaDigitalServer::kToken));
+    EXPECT_EQ(salva->catalogoFormasPagamento, QList<EnumCatalogoFormaPagamento>{EnumCatalogoFormaPagamento::cartao});
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return resultado_->isGiven(); }));
+    ASSERT_TRUE(resultado_->value() && resultado_->value()->canConvert<std::shared_ptr<ContaDigitalConfigStore>>());
+}
+
+TEST_F(ContaDigitalConfigPageTest, AnIncompleteCompanyAddressIsAskedAboutAndLeadsToTheCompanyData) {
+    empresa(false);
+    ASSERT_NE(abrir(), nullptr);
+    marcar(QStringLiteral("Habilitar"));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ConfirmDialog")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("ContaDigitalAtivacaoDialog")), nullptr);
+    botao(QStringLiteral("CONFIGURAR"));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("DadosEmpresa")), nullptr);
+    EXPECT_TRUE(conta.accountRequests(QStringLiteral("aplicativo/registrar")).isEmpty());
+}
+
+TEST_F(ContaDigitalConfigPageTest, PixOnTheCatalogueTakesItFromTheStaticCodeOnlyWhenConfirmedAndSwitchingOffEmptiesTheList) {
+    empresa(true);
+    auto contaDigital = ContaDigitalConfigStoreFactory::novo();
+    contaDigital->setToken(QString::fromLatin1(ContaDigitalServer::kToken));
+    contaDigital->setHabilitado(true);
+    auto pix = std::make_shared<PixConfigStore>();
+    pix->setCatalogoHabilitado(true);
+    pix->setChavePix(QStringLiteral("caixa@boavista.com.br"));
+    pix->setTitular(QStringLiteral("Mercado Boa Vista"));
+    pix->setCidade(QStringLiteral("Sao Paulo"));
+    ContaDigitalConfigPage* page =
+        abrir({{QStringLiteral("contaDigital"), QVariant::fromValue(contaDigital)}, {QStringLiteral("pixConfig"), QVariant::fromValue(pix)}});
+    ASSERT_NE(page, nullptr);
+    marcar(QStringLiteral("Pix"));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ConfirmDialog")), nullptr);
+    botao(QStringLiteral("CANCELAR"));
+    ScreenTest::settle();
+    EXPECT_FALSE(marcada(QStringLiteral("Pix")));
+    EXPECT_TRUE(page->controller().pixConfig().catalogoHabilitado());
+    EXPECT_FALSE(page->controller().formChanged());
+
+    marcar(QStringLiteral("Pix"));
+    botao(QStringLiteral("CONFIRMAR"));
+    ScreenTest::settle();
+    EXPECT_TRUE(marcada(QStringLiteral("Pix")));
+    EXPECT_FALSE(page->controller().pixConfig().catalogoHabilitado());
+    EXPECT_TRUE(pix->catalogoHabilitado()) << "the caller's store is not touched before a save";
+    EXPECT_TRUE(contaDigital->catalogoFormasPagamento().isEmpty());
+
+    // Switching the account off (no check needed) empties the catalogue's methods.
+    marcar(QStringLiteral("Habilitar"));
+    EXPECT_FALSE(marcada(QStringLiteral("Habilitar")));
+    EXPECT_TRUE(page->controller().config().catalogoFormasPagamento().isEmpty());
+
+    // Switching it on with a token asks whether the sign-up is finished.
+    conta.setCadastroCompleto(false);
+    marcar(QStringLiteral("Habilitar"));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ConfirmDialog")), nullptr);
+    botao(QStringLiteral("FINALIZAR CADASTRO"));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return !navegador.abertos.isEmpty(); }));
+    EXPECT_TRUE(navegador.abertos.first().toString().startsWith(conta.url() + QStringLiteral("handoff/8f3a?redirect=")));
+    EXPECT_FALSE(marcada(QStringLiteral("Habilitar")));
+}
+
+}  // namespace conta_digital_config_page_test
