@@ -154,6 +154,16 @@ public:
     // verification code to the settings, the name, e-mail and phone to the company record.
     void atualizarInformacoesDaEmpresa(const nlohmann::ordered_json& resposta);
 
+    // The company at the maker's customer portal: its customer id, its partner's (0 when none)
+    // and whether it is its own partner. Empty until the portal has answered.
+    struct ContaPortal {
+        std::optional<qint64> idCliente;
+        qint64 idParceiro = 0;
+        bool parceiroProprio = false;
+    };
+    const ContaPortal& contaPortal() const { return contaPortal_; }
+    void setContaPortal(ContaPortal conta) { contaPortal_ = std::move(conta); }
+
     const CustomizacaoApp& customizacaoApp() const { return customizacaoApp_; }
     void setCustomizacao(const CustomizacaoApp& customizacao);
     const std::optional<DadosEmpresaDto>& dadosEmpresa() const { return dadosEmpresa_; }
@@ -278,6 +288,7 @@ private:
     std::unique_ptr<ConfigurationManager> config_;
     CustomizacaoApp customizacaoApp_ = CustomizacaoApp::padrao();
     std::optional<DadosEmpresaDto> dadosEmpresa_;
+    ContaPortal contaPortal_;
     std::optional<NfeConfigDto> nfeConfigDto_;
     std::optional<ConfigMesasComandasDto> configMesasComandas_;
     std::optional<nlohmann::ordered_json> deviceInfo_;

@@ -9,6 +9,7 @@
 #include "app/modules/administrativo/config_comprovantes/config_comprovantes_module.h"
 #include "app/modules/administrativo/config_conta_digital/conta_digital_module.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
+#include "app/modules/administrativo/config_pix_pdv/pix_pdv_module.h"
 #include "app/modules/administrativo/config_mesas_comandas/config_mesas_comandas_module.h"
 #include "app/modules/administrativo/fiscal/fiscal_module.h"
 #include "app/modules/administrativo/impressora_config/impressora_config_module.h"
@@ -62,7 +63,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         provisorio(QStringLiteral("/financeiro_config"), QStringLiteral("Crediário")),
         ModuleRoute::mount(QStringLiteral("/pix_config"), std::make_shared<PixConfigModule>()),
         ModuleRoute::mount(QStringLiteral("/conta_digital_config"), std::make_shared<ContaDigitalModule>()),
-        provisorio(QStringLiteral("/pix_pdv_config"), QStringLiteral("Pix PDV")),
+        ModuleRoute::mount(QStringLiteral("/pix_pdv_config"), std::make_shared<PixPdvModule>()),
         ModuleRoute::mount(QStringLiteral("/pagamento_integrado_config"), std::make_shared<PagamentoIntegradoConfigModule>()),
         ModuleRoute::mount(QStringLiteral("/ordem_pagamento_config"), std::make_shared<OrdemPagamentoConfigModule>()),
         ModuleRoute::mount(QStringLiteral("/busca_preco_config"), std::make_shared<BuscaPrecoModule>()),
