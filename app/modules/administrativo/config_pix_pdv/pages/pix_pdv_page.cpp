@@ -90,6 +90,7 @@ PixPdvPage::PixPdvPage(std::shared_ptr<PixPdvController> controller, QWidget* pa
     chaveHost_ = new QVBoxLayout(chaveArea);
     chaveHost_->setContentsMargins(0, 0, 0, 0);
     chaveNota_ = texto(QStringLiteral("A chave Pix já foi configurada e só pode ser alterada pelo suporte."), 12);
+    chaveNota_->setObjectName(QStringLiteral("Nota chave configurada"));
 
     empresa_ = new QRadioButton(EnumPixPdvTitularExtension::texto(EnumPixPdvTitular::empresa));
     empresa_->setObjectName(empresa_->text());
@@ -112,6 +113,7 @@ PixPdvPage::PixPdvPage(std::shared_ptr<PixPdvController> controller, QWidget* pa
     linhaRadios->addWidget(outro_);
     linhaRadios->addStretch();
     titularNota_ = texto(QStringLiteral("O titular já foi configurado e só pode ser alterado pelo suporte."), 12);
+    titularNota_->setObjectName(QStringLiteral("Nota titular configurado"));
     titular_ = new QWidget;
     new QVBoxLayout(titular_);
     titular_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -160,7 +162,10 @@ PixPdvPage::PixPdvPage(std::shared_ptr<PixPdvController> controller, QWidget* pa
 void PixPdvPage::rebuildChave(const QString& valor) {
     PixPdvController* c = controller_.get();
     if (chave_) {
+        // Out of the page at once: the replaced field must not answer for the new one.
         chaveHost_->removeWidget(chave_);
+        chave_->hide();
+        chave_->setParent(nullptr);
         chave_->deleteLater();
     }
     ChavePixFormFieldWidget::Options opcoes;
@@ -182,7 +187,11 @@ void PixPdvPage::rebuildTitular() {
     ContaDigitalConfigStore& conta = c->contaDigitalConfig();
     QLayout* layout = titular_->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
+        if (QWidget* antigo = item->widget()) {
+            antigo->hide();
+            antigo->setParent(nullptr);
+            antigo->deleteLater();
+        }
         delete item;
     }
     const bool editavel = c->titularEditavel();

@@ -125,7 +125,10 @@ PixConfigPage::PixConfigPage(std::shared_ptr<PixConfigController> controller, QW
 void PixConfigPage::rebuildChave(const QString& texto) {
     PixConfigController* c = controller_.get();
     if (chave_) {
+        // Out of the page at once: the replaced field must not answer for the new one.
         chaveHost_->removeWidget(chave_);
+        chave_->hide();
+        chave_->setParent(nullptr);
         chave_->deleteLater();
     }
     ChavePixFormFieldWidget::Options opcoes;
