@@ -4,6 +4,9 @@
 
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
+#include "app/modules/administrativo/pix_config/services/pix_config_service.h"
+#include "app/modules/rovix/services/rovix_service.h"
+#include "app/shared/api/geo_localizacao_api.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
 #include "app/modules/administrativo/financeiro_config/services/financeiro_config_service.h"
 
@@ -247,6 +250,10 @@ std::vector<Binding> AppModule::sharedBinds() {
                 i.get<PagamentoIntegradoConfigService>(), dadosEmpresa, QStringLiteral(OSKEL_APP_VERSION)));
         }),
         Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
+        // The static PIX settings and the driver app's: the counter and the PIX settings pages read them.
+        Bind::lazySingleton<PixConfigService>(As<IPixConfigService>{}),
+        Bind::lazySingleton<RovixService>(As<IRovixService>{},
+                                          [](Injector&) { return std::make_shared<RovixService>(std::make_shared<GeoLocalizacaoApi>()); }),
         Bind::lazySingleton<NcmConfigService>(As<INcmConfigService>{}, [](Injector& i) {
             return std::make_shared<NcmConfigService>(i.get<INcmConfigRepositoryLocal>(), i.get<IAppConfigService>(),
                                                       i.get<IDadosEmpresaRepositoryLocal>());

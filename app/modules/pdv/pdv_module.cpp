@@ -10,11 +10,10 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/utils/export_target.h"
 
-#include "app/modules/administrativo/pix_config/services/pix_config_service.h"
+#include "app/modules/administrativo/pix_config/services/i_pix_config_service.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
-#include "app/shared/api/geo_localizacao_api.h"
 #include "app/shared/components/address/i_cidade_service.h"
 
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
@@ -80,7 +79,7 @@
 #include "app/modules/produto/produto_export_module.h"
 #include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_item_service.h"
 #include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
-#include "app/modules/rovix/services/rovix_service.h"
+#include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/shared/router/injector.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -113,10 +112,7 @@ std::vector<Binding> PdvModule::binds() const {
             return std::make_shared<ConfigBalancaEtiquetadoraService>(i.get<ConfigBalancaEtiquetadoraRepositoryLocal>());
         }),
         // The settings of subsystems not built yet, read from this device's database.
-        Bind::lazySingleton<RovixService>(As<IRovixService>{},
-                                          [](Injector&) { return std::make_shared<RovixService>(std::make_shared<GeoLocalizacaoApi>()); }),
         Bind::lazySingleton<ModoQuiosqueService>(As<IModoQuiosqueService>{}),
-        Bind::lazySingleton<PixConfigService>(As<IPixConfigService>{}),
         // The cloud's side of a sale's version comes with the sync subsystem; until then an
         // active centralised base cannot be asked.
         Bind::lazySingleton<DeliveryService>([](Injector& i) {

@@ -2,12 +2,11 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/config_conta_digital/pages/conta_digital_config_page.h"
-#include "app/modules/administrativo/pix_config/services/pix_config_service.h"
+#include "app/modules/administrativo/pix_config/services/i_pix_config_service.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> ContaDigitalModule::binds() const {
     return {
-        Bind::lazySingleton<PixConfigService>(As<IPixConfigService>{}),
         Bind::perPage<ContaDigitalConfigController>([](Injector& i) {
             return std::make_shared<ContaDigitalConfigController>(i.get<IContaDigitalConfigService>(),
                                                                   i.get<IPixConfigService>(), *i.get<AppController>());

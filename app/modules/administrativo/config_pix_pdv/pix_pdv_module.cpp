@@ -2,14 +2,11 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/config_pix_pdv/pages/pix_pdv_page.h"
-#include "app/modules/administrativo/pix_config/services/pix_config_service.h"
-#include "app/modules/rovix/services/rovix_service.h"
+#include "app/modules/administrativo/pix_config/services/i_pix_config_service.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> PixPdvModule::binds() const {
     return {
-        Bind::lazySingleton<PixConfigService>(As<IPixConfigService>{}),
-        Bind::lazySingleton<RovixService>(As<IRovixService>{}),
         Bind::perPage<PixPdvController>([](Injector& i) {
             return std::make_shared<PixPdvController>(i.get<IContaDigitalConfigService>(), i.get<IPixConfigService>(),
                                                       i.get<IRovixService>(), *i.get<AppController>());

@@ -1,12 +1,11 @@
 #include "app/modules/administrativo/pix_config/pix_config_module.h"
 
 #include "app/modules/administrativo/pix_config/pages/pix_config_page.h"
-#include "app/modules/administrativo/pix_config/services/pix_config_service.h"
+#include "app/modules/administrativo/pix_config/services/i_pix_config_service.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> PixConfigModule::binds() const {
     return {
-        Bind::lazySingleton<PixConfigService>(As<IPixConfigService>{}),
         Bind::perPage<PixConfigController>([](Injector& i) {
             return std::make_shared<PixConfigController>(i.get<IPixConfigService>(), i.get<IContaDigitalConfigService>());
         }),

@@ -2,58 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/app_controller.h"
 #include "app/modules/administrativo/config_conta_digital/conta_digital_module.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
-#include "app/modules/administrativo/config_conta_digital/testdata/pix_settings_database_test.h"
+#include "app/modules/administrativo/config_conta_digital/testdata/pix_settings_screen_test.h"
 #include "app/modules/administrativo/pix_config/services/pix_config_service.h"
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
 #include "app/shared/components/navigation/navigator.h"
-#include "app/shared/router/injector.h"
 #include "app/shared/stores/base_store_fields.h"
-#include "app/shared/testdata/routed_screen_test.h"
 #include "testing/flow_testing.h"
 #include "testing/url_handler_recorder.h"
 
 namespace conta_digital_config_page_test {
 
-QWidget* paginaDeTeste(const QString& chave) {
-    auto* pagina = new QLabel(chave);
-    pagina->setObjectName(chave);
-    return pagina;
-}
-
-class Configuracoes : public Module {
-public:
-    std::vector<ModuleRoute> routes() const override {
+class ContaDigitalConfigPageTest : public PixSettingsScreenTest {
+protected:
+    std::vector<ModuleRoute> configuracoes() const override {
         return {ModuleRoute::mount(QStringLiteral("/conta_digital_config"), std::make_shared<ContaDigitalModule>())};
     }
-};
-
-class Raiz : public Module {
-public:
-    std::vector<Binding> binds() const override {
-        return {Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
-                Bind::instance<AppController>(std::make_shared<AppController>())};
-    }
-    std::vector<ModuleRoute> routes() const override {
-        return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) { return new QWidget; }),
-                ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<Configuracoes>()),
-                ModuleRoute::child(QStringLiteral("/dados_empresa"),
-                                   [](Injector&, const RouteArgs&) { return paginaDeTeste(QStringLiteral("DadosEmpresa")); })};
-    }
-};
-
-class ContaDigitalConfigPageTest : public RoutedScreenTest<PixSettingsDatabaseTest> {
-protected:
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<Raiz>(); }
 
     void SetUp() override {
         RoutedScreenTest::SetUp();
@@ -84,7 +54,7 @@ protected:
             dados.endereco.cidade->siglaEstado = QStringLiteral("SP");
             dados.endereco.cidade->codigoCidade = 3550308;
         }
-        Modular::instance().injector().get<AppController>()->setDadosEmpresa(dados);
+        app().setDadosEmpresa(dados);
     }
     ContaDigitalConfigPage* abrir(const QVariantMap& argumentos = {}) {
         resultado_ = Modular::instance().pushNamed(QStringLiteral("/configuracoes/conta_digital_config/"), argumentos);
@@ -92,42 +62,7 @@ protected:
         if (page) ScreenTest::settle();
         return page;
     }
-    static void marcar(const QString& chave) {
-        QWidget* caixa = ScreenTest::find(chave);
-        ASSERT_NE(caixa, nullptr) << chave.toStdString();
-        QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(8, caixa->height() / 2));
-        // A few turns, not a settle: the click may open a dialog that stays.
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    }
-    static bool marcada(const QString& chave) {
-        auto* caixa = Navigator::instance().mainWindow()->findChild<QCheckBox*>(chave);
-        return caixa && caixa->isChecked();
-    }
-    static void botao(const QString& texto) {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isVisible() && b->text() == texto) return ScreenTest::click(b);
-        ADD_FAILURE() << "sem botão " << texto.toStdString();
-    }
-    static QString erroMostrado() {
-        QWidget* dialogo = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
-        if (!dialogo) return QString();
-        QStringList textos;
-        for (QLabel* label : dialogo->findChildren<QLabel*>()) textos << label->text();
-        return textos.join(u'|');
-    }
-    static void fecharErro() { ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog"))); }
-    static void salvar() { ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar"))); }
     static bool aberta() { return ScreenTest::find(QStringLiteral("ContaDigitalConfigPage")) != nullptr; }
-    static void fotografar(const QString& nome) {
-        for (const auto& [tamanho, sufixo] : {std::pair{ScreenTest::kLandscape, "1366x768"}, std::pair{QSize(1024, 768), "1024x768"},
-                                              std::pair{QSize(768, 1366), "768x1366"}}) {
-            Navigator::instance().mainWindow()->resize(tamanho);
-            for (int i = 0; i < 3; ++i) QApplication::processEvents();
-            ScreenTest::saveScreenshot(nome + QLatin1Char('_') + QString::fromLatin1(sufixo));
-        }
-        Navigator::instance().mainWindow()->resize(ScreenTest::kLandscape);
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
 
     ContaDigitalStandIn conta;
     UrlHandlerRecorder navegador;

@@ -76,10 +76,7 @@ PixPdvPage::PixPdvPage(std::shared_ptr<PixPdvController> controller, QWidget* pa
         refresh();
     });
 
-    tipoChave_ = new QComboBox;
-    tipoChave_->setObjectName(QStringLiteral("Tipo de chave"));
-    for (const EnumTipoChave tipo : EnumTipoChaveExtension::values())
-        tipoChave_->addItem(EnumTipoChaveExtension::descricao(tipo), static_cast<int>(tipo));
+    tipoChave_ = ChavePixFormFieldWidget::tipoChaveCombo();
     connect(tipoChave_, QOverload<int>::of(&QComboBox::activated), this, [this, c](int indice) {
         c->contaDigitalConfig().setTipoChave(static_cast<EnumTipoChave>(tipoChave_->itemData(indice).toInt()));
         c->setFormChanged(true);
@@ -161,13 +158,6 @@ PixPdvPage::PixPdvPage(std::shared_ptr<PixPdvController> controller, QWidget* pa
 
 void PixPdvPage::rebuildChave(const QString& valor) {
     PixPdvController* c = controller_.get();
-    if (chave_) {
-        // Out of the page at once: the replaced field must not answer for the new one.
-        chaveHost_->removeWidget(chave_);
-        chave_->hide();
-        chave_->setParent(nullptr);
-        chave_->deleteLater();
-    }
     ChavePixFormFieldWidget::Options opcoes;
     opcoes.tipo = c->contaDigitalConfig().tipoChave();
     opcoes.initialText = valor;
@@ -177,8 +167,7 @@ void PixPdvPage::rebuildChave(const QString& valor) {
     opcoes.onSaved = [c](const QString& chave) {
         if (c->titularEditavel()) c->contaDigitalConfig().setChavePix(chave);
     };
-    chave_ = new ChavePixFormFieldWidget(opcoes);
-    chaveHost_->addWidget(chave_);
+    chave_ = ChavePixFormFieldWidget::substituir(chaveHost_, chave_, std::move(opcoes));
 }
 
 void PixPdvPage::rebuildTitular() {

@@ -1,6 +1,8 @@
 #include "app/modules/administrativo/pix_config/components/chave_pix_form_field_widget.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace chave_pix_form_field_widget {
 
@@ -36,4 +38,24 @@ ChavePixFormFieldWidget::ChavePixFormFieldWidget(Options options, QWidget* paren
     setObjectName(QStringLiteral("ChavePixFormField"));
     lineEdit()->setInputMethodHints(chave_pix_form_field_widget::teclado(options.tipo));
     setText(options.initialText);
+}
+
+ChavePixFormFieldWidget* ChavePixFormFieldWidget::substituir(QVBoxLayout* host, ChavePixFormFieldWidget* atual, Options options) {
+    if (atual) {
+        host->removeWidget(atual);
+        atual->hide();
+        atual->setParent(nullptr);
+        atual->deleteLater();
+    }
+    auto* campo = new ChavePixFormFieldWidget(std::move(options));
+    host->addWidget(campo);
+    return campo;
+}
+
+QComboBox* ChavePixFormFieldWidget::tipoChaveCombo() {
+    auto* combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("Tipo de chave"));
+    for (const EnumTipoChave tipo : EnumTipoChaveExtension::values())
+        combo->addItem(EnumTipoChaveExtension::descricao(tipo), static_cast<int>(tipo));
+    return combo;
 }

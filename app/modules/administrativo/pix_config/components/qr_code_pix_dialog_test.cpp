@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMap>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -187,6 +188,35 @@ TEST_F(QrCodePixDialogTest, CopyPutsTheCodeOnTheClipboardAndSaysSoForTwoSeconds)
     relogio.advance(1);
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("PixCodigoCopiado")));
     EXPECT_TRUE(ScreenTest::find(QStringLiteral("btn copiar pix")));
+}
+
+// The top-level fields of a BR Code by their IDs (lengths count UTF-8 bytes, as the code's).
+QMap<QString, QString> camposBrCode(const QString& codigo) {
+    QMap<QString, QString> campos;
+    const QByteArray bytes = codigo.toUtf8();
+    for (qsizetype i = 0; i + 4 <= bytes.size();) {
+        const QString id = QString::fromLatin1(bytes.mid(i, 2));
+        const int tamanho = bytes.mid(i + 2, 2).toInt();
+        campos.insert(id, QString::fromUtf8(bytes.mid(i + 4, tamanho)));
+        i += 4 + tamanho;
+    }
+    return campos;
+}
+
+TEST_F(QrCodePixDialogTest, TheDrawnCodeReadsBackWithAValidCrcAndTheHolderAndCityWithinTheBanksLimits) {
+    config.titularConta = QStringLiteral("Padaria e Confeitaria São João do Centro");
+    config.cidade = QStringLiteral("São José dos Campos");
+    abrir({15.9});
+    const QStringList lidos = codigosDaImagem(QStringLiteral("qr_code_pix_limites"));
+    ASSERT_EQ(lidos.size(), 1);
+    const QString codigo = lidos.first();
+    EXPECT_EQ(codigo.right(4), PixPayload::crc16(codigo.chopped(4))) << "CRC-16/CCITT-FALSE over all before it";
+    const QMap<QString, QString> campos = camposBrCode(codigo);
+    EXPECT_EQ(campos.value(QStringLiteral("59")), QStringLiteral("Padaria e Confeitaria Sao"));
+    EXPECT_EQ(campos.value(QStringLiteral("60")), QStringLiteral("Sao Jose dos Ca"));
+    EXPECT_EQ(campos.value(QStringLiteral("54")), QStringLiteral("15.90"));
+    QTest::mouseClick(botao("btn confirmar pix"), Qt::LeftButton);
+    ASSERT_TRUE(terminou());
 }
 
 }  // namespace qr_code_pix_dialog_test

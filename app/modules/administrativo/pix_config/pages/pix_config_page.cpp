@@ -63,10 +63,7 @@ PixConfigPage::PixConfigPage(std::shared_ptr<PixConfigController> controller, QW
 
     auto* aviso = new InfoWidget(
         QStringLiteral("A confirmação de pagamento deve ser feita por ferramenta própria da sua instituição financeira."));
-    tipoChave_ = new QComboBox;
-    tipoChave_->setObjectName(QStringLiteral("Tipo de chave"));
-    for (const EnumTipoChave tipo : EnumTipoChaveExtension::values())
-        tipoChave_->addItem(EnumTipoChaveExtension::descricao(tipo), static_cast<int>(tipo));
+    tipoChave_ = ChavePixFormFieldWidget::tipoChaveCombo();
     auto* tipoLabel = new QLabel(QStringLiteral("Tipo de chave"));
     connect(tipoChave_, QOverload<int>::of(&QComboBox::activated), this, [this, c](int indice) {
         const auto tipo = static_cast<EnumTipoChave>(tipoChave_->itemData(indice).toInt());
@@ -124,21 +121,13 @@ PixConfigPage::PixConfigPage(std::shared_ptr<PixConfigController> controller, QW
 
 void PixConfigPage::rebuildChave(const QString& texto) {
     PixConfigController* c = controller_.get();
-    if (chave_) {
-        // Out of the page at once: the replaced field must not answer for the new one.
-        chaveHost_->removeWidget(chave_);
-        chave_->hide();
-        chave_->setParent(nullptr);
-        chave_->deleteLater();
-    }
     ChavePixFormFieldWidget::Options opcoes;
     opcoes.tipo = c->tipoChave();
     opcoes.initialText = texto;
     opcoes.enabled = c->enabled();
     opcoes.onChanged = [c](const QString&) { c->setFormChanged(true); };
     opcoes.onSaved = [c](const QString& chave) { c->pixConfigStore().setChavePix(chave); };
-    chave_ = new ChavePixFormFieldWidget(opcoes);
-    chaveHost_->addWidget(chave_);
+    chave_ = ChavePixFormFieldWidget::substituir(chaveHost_, chave_, std::move(opcoes));
 }
 
 void PixConfigPage::refresh() {

@@ -2,56 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/app_controller.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
-#include "app/modules/administrativo/config_conta_digital/testdata/pix_settings_database_test.h"
+#include "app/modules/administrativo/config_conta_digital/testdata/pix_settings_screen_test.h"
 #include "app/modules/administrativo/pix_config/components/chave_pix_form_field_widget.h"
 #include "app/modules/administrativo/pix_config/pix_config_module.h"
 #include "app/modules/administrativo/pix_config/services/pix_config_service.h"
 #include "app/shared/components/navigation/navigator.h"
-#include "app/shared/router/injector.h"
-#include "app/shared/testdata/routed_screen_test.h"
 #include "testing/flow_testing.h"
 
 namespace pix_config_page_test {
 
-// The PIX-at-the-counter page stands in as a plain page that a test closes with a store.
-class Configuracoes : public Module {
-public:
-    std::vector<ModuleRoute> routes() const override {
-        return {
-            ModuleRoute::mount(QStringLiteral("/pix_config"), std::make_shared<PixConfigModule>()),
-            ModuleRoute::child(QStringLiteral("/pix_pdv_config"),
-                               [](Injector&, const RouteArgs&) {
-                                   auto* pagina = new QLabel(QStringLiteral("Pix PDV"));
-                                   pagina->setObjectName(QStringLiteral("PixPdvConfig"));
-                                   return pagina;
-                               }),
-        };
-    }
-};
-
-class Raiz : public Module {
-public:
-    std::vector<Binding> binds() const override {
-        return {Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
-                Bind::instance<AppController>(std::make_shared<AppController>())};
-    }
-    std::vector<ModuleRoute> routes() const override {
-        return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) { return new QWidget; }),
-                ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<Configuracoes>())};
-    }
-};
-
-class PixConfigPageTest : public RoutedScreenTest<PixSettingsDatabaseTest> {
+class PixConfigPageTest : public PixSettingsScreenTest {
 protected:
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<Raiz>(); }
+    // The PIX-at-the-counter page stands in as a plain page that a test closes with a store.
+    std::vector<ModuleRoute> configuracoes() const override {
+        return {ModuleRoute::mount(QStringLiteral("/pix_config"), std::make_shared<PixConfigModule>()),
+                ModuleRoute::child(QStringLiteral("/pix_pdv_config"), [](Injector&, const RouteArgs&) {
+                    return pix_settings_screen_test::paginaDeTeste(QStringLiteral("PixPdvConfig"));
+                })};
+    }
 
     PixConfigPage* abrir() {
         resultado_ = Modular::instance().pushNamed(QStringLiteral("/configuracoes/pix_config/"));
@@ -65,17 +38,6 @@ protected:
         return nota && !nota->isHidden();
     }
     static bool aberta() { return ScreenTest::find(QStringLiteral("PixConfigPage")) != nullptr; }
-    static void marcar(const QString& chave) {
-        QWidget* caixa = ScreenTest::find(chave);
-        ASSERT_NE(caixa, nullptr) << chave.toStdString();
-        QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(8, caixa->height() / 2));
-        // A few turns, not a settle: the click may open a dialog that stays.
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    }
-    static bool marcada(const QString& chave) {
-        auto* caixa = Navigator::instance().mainWindow()->findChild<QCheckBox*>(chave);
-        return caixa && caixa->isChecked();
-    }
     static void escolherTipo(EnumTipoChave tipo) {
         auto* combo = ScreenTest::find<QComboBox>(QStringLiteral("Tipo de chave"));
         combo->setCurrentIndex(static_cast<int>(tipo));
@@ -88,26 +50,10 @@ protected:
             if (auto* f = qobject_cast<TextFormFieldWidget*>(w)) return f->shownError();
         return QStringLiteral("<sem campo>");
     }
-    static void botaoDoDialogo(const QString& texto) {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isVisible() && b->text() == texto) return ScreenTest::click(b);
-        ADD_FAILURE() << "sem botão " << texto.toStdString();
-    }
-    static void salvar() { ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar"))); }
     void pixPdvNoCaixa() {
         db()->execute("INSERT INTO config_conta_digital (id_config_conta_digital, habilitado, token, habilitado_pix_pdv, "
                       "catalogo_formas_pagamento, entregador_formas_pagamento, caixa_formas_pagamento, "
                       "autoatendimento_formas_pagamento) VALUES ('cd', 0, 't', 1, '[]', '[]', '[3]', '[]')");
-    }
-    static void fotografar(const QString& nome) {
-        for (const auto& [tamanho, sufixo] : {std::pair{ScreenTest::kLandscape, "1366x768"}, std::pair{QSize(1024, 768), "1024x768"},
-                                              std::pair{QSize(768, 1366), "768x1366"}}) {
-            Navigator::instance().mainWindow()->resize(tamanho);
-            for (int i = 0; i < 3; ++i) QApplication::processEvents();
-            ScreenTest::saveScreenshot(nome + QLatin1Char('_') + QString::fromLatin1(sufixo));
-        }
-        Navigator::instance().mainWindow()->resize(ScreenTest::kLandscape);
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
 
     std::optional<RouteResult> resultado_;
@@ -160,13 +106,13 @@ TEST_F(PixConfigPageTest, TheCounterCannotBeSwitchedOnWhileTheDigitalAccountsPix
     marcar(QStringLiteral("Caixa"));
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ConfirmDialog")), nullptr);
     fotografar(QStringLiteral("pix_config_aviso_pix_pdv"));
-    botaoDoDialogo(QStringLiteral("CANCELAR"));
+    botao(QStringLiteral("CANCELAR"));
     ScreenTest::settle();
     EXPECT_FALSE(marcada(QStringLiteral("Caixa"))) << "closed without changing the PIX PDV setting";
 
     // Led to the PIX PDV settings, which come back with PIX taken off the counter.
     marcar(QStringLiteral("Caixa"));
-    botaoDoDialogo(QStringLiteral("CONFIGURAR PIX PDV"));
+    botao(QStringLiteral("CONFIGURAR PIX PDV"));
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("PixPdvConfig")), nullptr);
     EXPECT_FALSE(marcada(QStringLiteral("Caixa"))) << "judged as soon as the warning closed";
     auto semPix = ContaDigitalConfigStoreFactory::novo();

@@ -105,14 +105,14 @@ TEST_F(ContaDigitalApiTest, ErrorAnswersGiveTheServiceMessageOrTheStatusDefault)
         {418, "{}", QStringLiteral("Erro desconhecido")},
     };
     for (const Case& c : cases) {
-        conta.canned().script(QStringLiteral("GET"), QStringLiteral("usuarios/me"), {LoopbackResponse::of(c.status, c.body)});
+        conta.scriptAccount(QStringLiteral("GET"), QStringLiteral("usuarios/me"), {LoopbackResponse::of(c.status, c.body)});
         EXPECT_EQ(failureOf([] { ContaDigitalApi::get(QStringLiteral("/usuarios/me"), kToken); }), c.text) << c.status;
     }
     // The canned routes' address is the client's, though the double was made before the server listened.
     EXPECT_EQ(conta.canned().url(), ContaDigitalApi::baseUrl() + QStringLiteral("api/"));
-    conta.canned().script(QStringLiteral("GET"), QStringLiteral("usuarios/me/saldo"), {LoopbackResponse::of(204)});
+    conta.scriptAccount(QStringLiteral("GET"), QStringLiteral("usuarios/me/saldo"), {LoopbackResponse::of(204)});
     EXPECT_EQ(ContaDigitalApi::get(QStringLiteral("/usuarios/me/saldo"), QString()), json::object());
-    EXPECT_TRUE(conta.canned().requestsTo(QStringLiteral("usuarios/me/saldo")).last().header("Authorization").isNull())
+    EXPECT_TRUE(conta.accountRequests(QStringLiteral("usuarios/me/saldo")).last().header("Authorization").isNull())
         << "an empty token sends none";
 
     conta.stop();
