@@ -1,6 +1,8 @@
 #include "app/shared/components/widgets/cartao_configuracao.h"
 
+#include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -35,6 +37,20 @@ QWidget* coluna(const QList<QWidget*>& cartoes) {
     linha->addWidget(centro, 1);
     linha->addStretch();
     return faixa;
+}
+
+QCheckBox* opcao(const QString& titulo, int tamanho) {
+    auto* caixa = new QCheckBox(titulo);
+    caixa->setObjectName(titulo);
+    caixa->setFont(AppTheme::current().font(tamanho, QFont::Medium));
+    return caixa;
+}
+
+QLabel* texto(const QString& conteudo, int tamanho, int peso) {
+    auto* label = new QLabel(conteudo);
+    label->setWordWrap(true);
+    label->setFont(AppTheme::current().font(tamanho, peso));
+    return label;
 }
 
 }  // namespace CartaoConfiguracao

@@ -30,13 +30,6 @@ QLabel* subtitulo(const QString& texto) {
     return label;
 }
 
-QCheckBox* caixa(const QString& titulo, int tamanho = 15) {
-    auto* c = new QCheckBox(titulo);
-    c->setObjectName(titulo);
-    c->setFont(AppTheme::current().font(tamanho, QFont::Medium));
-    return c;
-}
-
 }  // namespace conta_digital_config_page
 
 ContaDigitalConfigPage::ContaDigitalConfigPage(std::shared_ptr<ContaDigitalConfigController> controller, QWidget* parent)
@@ -45,7 +38,7 @@ ContaDigitalConfigPage::ContaDigitalConfigPage(std::shared_ptr<ContaDigitalConfi
     setObjectName(QStringLiteral("ContaDigitalConfigPage"));
     ContaDigitalConfigController* c = controller_.get();
 
-    habilitar_ = caixa(QStringLiteral("Habilitar"), 16);
+    habilitar_ = CartaoConfiguracao::opcao(QStringLiteral("Habilitar"), 16);
     connect(habilitar_, &QCheckBox::clicked, this, [this](bool marcado) { mudarHabilitado(marcado); });
     plataforma_ = new QPushButton(QStringLiteral("Acessar a plataforma Conta Digital"));
     plataforma_->setObjectName(QStringLiteral("Acessar a plataforma Conta Digital"));
@@ -59,8 +52,8 @@ ContaDigitalConfigPage::ContaDigitalConfigPage(std::shared_ptr<ContaDigitalConfi
     auto* divisor = new QFrame;
     divisor->setFrameShape(QFrame::HLine);
     divisor->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::lightGrey().name()));
-    cartao_ = caixa(QStringLiteral("Cartão"));
-    pix_ = caixa(QStringLiteral("Pix"));
+    cartao_ = CartaoConfiguracao::opcao(QStringLiteral("Cartão"));
+    pix_ = CartaoConfiguracao::opcao(QStringLiteral("Pix"));
     connect(cartao_, &QCheckBox::clicked, this, [this, c](bool marcado) {
         c->config().habilitarFormaPagamentoCatalogo(marcado, EnumCatalogoFormaPagamento::cartao);
         c->marcarAlteracao();

@@ -22,19 +22,7 @@
 
 namespace pix_pdv_page {
 
-QLabel* texto(const QString& conteudo, int tamanho, int peso = QFont::Normal) {
-    auto* label = new QLabel(conteudo);
-    label->setWordWrap(true);
-    label->setFont(AppTheme::current().font(tamanho, peso));
-    return label;
-}
-
-QCheckBox* caixa(const QString& titulo) {
-    auto* c = new QCheckBox(titulo);
-    c->setObjectName(titulo);
-    c->setFont(AppTheme::current().font(15, QFont::Medium));
-    return c;
-}
+using CartaoConfiguracao::texto;
 
 // A holder's text field: required while editable, its save only then.
 TextFormFieldWidget* campo(const QString& rotulo, const QString& valor, bool editavel, bool habilitado,
@@ -63,11 +51,11 @@ PixPdvPage::PixPdvPage(std::shared_ptr<PixPdvController> controller, QWidget* pa
     setObjectName(QStringLiteral("PixPdvPage"));
     PixPdvController* c = controller_.get();
 
-    habilitar_ = caixa(QStringLiteral("Habilitar"));
+    habilitar_ = CartaoConfiguracao::opcao(QStringLiteral("Habilitar"));
     connect(habilitar_, &QCheckBox::clicked, this, [this](bool v) { mudarHabilitado(v); });
-    caixa_ = caixa(QStringLiteral("Caixa"));
-    rovix_ = caixa(QStringLiteral("Rovix"));
-    autoatendimento_ = caixa(QStringLiteral("Autoatendimento"));
+    caixa_ = CartaoConfiguracao::opcao(QStringLiteral("Caixa"));
+    rovix_ = CartaoConfiguracao::opcao(QStringLiteral("Rovix"));
+    autoatendimento_ = CartaoConfiguracao::opcao(QStringLiteral("Autoatendimento"));
     connect(caixa_, &QCheckBox::clicked, this, [this](bool v) { mudarCaixa(v); });
     connect(rovix_, &QCheckBox::clicked, this, [this](bool v) { mudarRovix(v); });
     connect(autoatendimento_, &QCheckBox::clicked, this, [this, c](bool v) {
@@ -118,8 +106,8 @@ PixPdvPage::PixPdvPage(std::shared_ptr<PixPdvController> controller, QWidget* pa
     aviso_->setObjectName(QStringLiteral("PixPdvAviso"));
 
     const auto secao = [](const QString& titulo, const QString& subtitulo, QList<QWidget*> filhos) {
-        filhos.prepend(pix_pdv_page::texto(subtitulo, 12));
-        filhos.prepend(pix_pdv_page::texto(titulo, 16, QFont::DemiBold));
+        filhos.prepend(CartaoConfiguracao::texto(subtitulo, 12));
+        filhos.prepend(CartaoConfiguracao::texto(titulo, 16, QFont::DemiBold));
         return CartaoConfiguracao::cartao(filhos);
     };
     ScaffoldFormOptions options;
