@@ -54,6 +54,8 @@ bool PixPdvController::isRovixHabilitado() const {
     return rovix && rovix->rovixHabilitado;
 }
 
+bool PixPdvController::portalIdentificado() const { return app_.contaPortal().idParceiro != 0; }
+
 void PixPdvController::load() {
     setIsLoading(true);
     try {
@@ -118,7 +120,7 @@ void PixPdvController::validate() const {
     if (empresa->fone.trimmed().isEmpty())
         throw DadosEmpresaIncompletoException(QStringLiteral("Telefone não preenchido nos dados da empresa."));
     if (c.chavePix().isEmpty()) throw AppException(QStringLiteral("Chave Pix não informada."));
-    if (app_.contaPortal().idParceiro == 0)
+    if (!portalIdentificado())
         throw AppException(QStringLiteral("Não foi possível validar o identificador informado."));
 }
 

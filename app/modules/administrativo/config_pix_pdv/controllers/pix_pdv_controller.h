@@ -22,6 +22,9 @@ class PixPdvController : public IFormController {
 public:
     static constexpr const char* kInformacoesIndisponiveis =
         "Não foi possível obter os dados sobre as taxas e prazos. Entre em contato com o suporte.";
+    static constexpr const char* kPortalIndisponivel =
+        "O Pix PDV ainda não pode ser habilitado neste computador: a identificação da empresa no portal do cliente "
+        "não está disponível. Entre em contato com o suporte.";
 
     PixPdvController(std::shared_ptr<IContaDigitalConfigService> service, std::shared_ptr<IPixConfigService> pixConfig,
                      std::shared_ptr<IRovixService> rovix, AppController& app);
@@ -43,6 +46,9 @@ public:
     // CNPJ or CPF for the holder; the holder's fields are emptied.
     void setTitularCnpj(bool valor);
     bool isRovixHabilitado() const;
+    // The sign-up names the company's partner at the maker's customer portal; until the
+    // application-wide state holds that id, switching PIX PDV on could only end in a refusal.
+    bool portalIdentificado() const;
 
     void load() override;
     // Checks, signs up while PIX PDV is on, then stores the settings and the static PIX ones.

@@ -53,6 +53,9 @@ PixPdvPage::PixPdvPage(std::shared_ptr<PixPdvController> controller, QWidget* pa
 
     habilitar_ = CartaoConfiguracao::opcao(QStringLiteral("Habilitar"));
     connect(habilitar_, &QCheckBox::clicked, this, [this](bool v) { mudarHabilitado(v); });
+    portalNota_ = texto(QString::fromUtf8(PixPdvController::kPortalIndisponivel), 13);
+    portalNota_->setObjectName(QStringLiteral("Nota portal indisponivel"));
+    portalNota_->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::error().name()));
     caixa_ = CartaoConfiguracao::opcao(QStringLiteral("Caixa"));
     rovix_ = CartaoConfiguracao::opcao(QStringLiteral("Rovix"));
     autoatendimento_ = CartaoConfiguracao::opcao(QStringLiteral("Autoatendimento"));
@@ -126,7 +129,8 @@ PixPdvPage::PixPdvPage(std::shared_ptr<PixPdvController> controller, QWidget* pa
     scaffold_ = new ScaffoldForm(
         QStringLiteral("Pix PDV"), controller_,
         {CartaoConfiguracao::coluna(
-            {CartaoConfiguracao::cartao({habilitar_, texto(QStringLiteral("Receba pagamentos via Pix com aprovação instantânea."), 13)}),
+            {CartaoConfiguracao::cartao({habilitar_, texto(QStringLiteral("Receba pagamentos via Pix com aprovação instantânea."), 13),
+                                        portalNota_}),
              secao(QStringLiteral("Onde utilizar"), QStringLiteral("Selecione os canais onde o Pix PDV estará disponível."),
                    {caixa_, rovix_, autoatendimento_}),
              secao(QStringLiteral("Chave Pix"), QStringLiteral("A chave Pix precisa pertencer ao titular informado abaixo."),
@@ -226,6 +230,10 @@ void PixPdvPage::refresh() {
     const ContaDigitalConfigStore& conta = c.contaDigitalConfig();
     const bool ligado = conta.habilitadoPixPdv();
     habilitar_->setChecked(ligado);
+    // Already on, it can still be switched off.
+    const bool bloqueado = !ligado && !c.portalIdentificado();
+    habilitar_->setEnabled(!bloqueado);
+    portalNota_->setVisible(bloqueado);
     caixa_->setChecked(conta.caixaFormasPagamento().contains(EnumFormaPagamento::pix));
     rovix_->setChecked(conta.entregadorFormasPagamento().contains(EnumEntregadorFormasPagamentoEntrega::pix));
     autoatendimento_->setChecked(conta.autoatendimentoFormasPagamento().contains(EnumFormaPagamento::pix));

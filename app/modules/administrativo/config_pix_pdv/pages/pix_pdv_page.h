@@ -41,6 +41,7 @@ private:
     std::shared_ptr<PixPdvController> controller_;
     ScaffoldForm* scaffold_;
     QCheckBox* habilitar_;
+    QLabel* portalNota_;
     QCheckBox* caixa_;
     QCheckBox* rovix_;
     QCheckBox* autoatendimento_;

@@ -106,4 +106,33 @@ TEST_F(PixPdvPageTest, TheCounterTakesOverFromTheStaticCodeAndTheFirstSaveAsksTo
     EXPECT_EQ(conta.accountRequests(QStringLiteral("usuarios/inscrever")).size(), 2);
 }
 
+TEST_F(PixPdvPageTest, WithoutTheCompanysPortalPartnerItCannotBeSwitchedOnAndSaysWhy) {
+    app().setContaPortal({std::nullopt, 0, false});
+    ASSERT_NE(abrir(), nullptr);
+    QWidget* nota = ScreenTest::find(QStringLiteral("Nota portal indisponivel"));
+    ASSERT_NE(nota, nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(nota)->text(), QString::fromUtf8(PixPdvController::kPortalIndisponivel));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("Habilitar"))->isEnabled());
+    marcar(QStringLiteral("Habilitar"));
+    EXPECT_FALSE(marcada(QStringLiteral("Habilitar")));
+    fotografar(QStringLiteral("pix_pdv_sem_portal"));
+}
+
+TEST_F(PixPdvPageTest, SwitchedOnWhileThePortalPartnerWasKnownItCanStillBeSwitchedOffWithoutIt) {
+    app().setContaPortal({std::nullopt, 0, false});
+    ContaDigitalConfigDto ligada = ContaDigitalConfigStoreFactory::novo()->toDto();
+    ligada.habilitadoPixPdv = true;
+    ligada.token = QStringLiteral("tok");
+    ligada.caixaFormasPagamento = {EnumFormaPagamento::pix};
+    ContaDigitalConfigService().saveOrUpdate(ligada);
+    ASSERT_NE(abrir(), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Nota portal indisponivel")), nullptr);
+    ASSERT_TRUE(ScreenTest::find(QStringLiteral("Habilitar"))->isEnabled());
+    marcar(QStringLiteral("Habilitar"));
+    salvar();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !aberta(); }));
+    EXPECT_FALSE(ContaDigitalConfigService().get()->habilitadoPixPdv);
+    EXPECT_TRUE(conta.accountRequests(QStringLiteral("usuarios/inscrever")).empty());
+}
+
 }  // namespace pix_pdv_page_test
