@@ -167,8 +167,9 @@ QCoro::Task<> ScaffoldForm::confirmAndStore() {
     QCoro::Task<bool> confirmacao = confirmSave();
     const bool confirmado = co_await std::move(confirmacao);
     if (!confirmado || !self) co_return;
-    const QString message = BaseCentralizadaState::ativada() ? QStringLiteral("Salvando na nuvem...")
-                                                             : QStringLiteral("Salvando...");
+    const QString message = options_.saveMessage           ? *options_.saveMessage
+                            : BaseCentralizadaState::ativada() ? QStringLiteral("Salvando na nuvem...")
+                                                               : QStringLiteral("Salvando...");
     bool stored = false;
     std::exception_ptr failure;
     try {

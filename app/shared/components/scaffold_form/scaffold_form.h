@@ -42,6 +42,9 @@ struct ScaffoldFormOptions {
     // Given: the app bar has no save button and a button with this text under the form saves
     // (none when blank).
     std::optional<QString> saveButtonText{};
+    // The progress text while saving, for a page whose save is more than storing the form;
+    // the frame's own "Salvando..." when absent.
+    std::optional<QString> saveMessage{};
     // How the fields stand in their column; stretched to the full width when absent.
     std::optional<Qt::Alignment> crossAxisAlignment{};
     QMargins contentInsets{16, 16, 16, 16};

@@ -151,8 +151,12 @@ TEST_F(ScaffoldFormTest, TheSaveButtonSavesTheFieldsUnderTheLoadingDialogWithThe
     struct Case {
         bool centralised;
         QString message;
+        // The page's own progress text, which holds whether centralised or not.
+        std::optional<QString> pageMessage{};
     };
-    for (const Case& c : {Case{false, QStringLiteral("Salvando...")}, Case{true, QStringLiteral("Salvando na nuvem...")}}) {
+    for (const Case& c : {Case{false, QStringLiteral("Salvando...")}, Case{true, QStringLiteral("Salvando na nuvem...")},
+                          Case{true, QStringLiteral("Salvando configuração do pix..."),
+                               QStringLiteral("Salvando configuração do pix...")}}) {
         SCOPED_TRACE(c.message.toStdString());
         BaseCentralizadaDeTeste central;
         central.setAtivada(c.centralised);
@@ -163,14 +167,16 @@ TEST_F(ScaffoldFormTest, TheSaveButtonSavesTheFieldsUnderTheLoadingDialogWithThe
         controller->closeAfterSave = true;
         closed = false;
         loaded = 0;
-        open();
+        ScaffoldFormOptions options;
+        options.saveMessage = c.pageMessage;
+        open(std::move(options));
         editName(QStringLiteral("Joao Pereira"));
         EXPECT_TRUE(controller->formChanged());
         QString shown;
         ScreenTest::whenShown(QStringLiteral("LoadingDialog"), [&](QWidget* dialog) {
             ScreenTest::waitFor([this] { return bool(controller->workStarted); });
             shown = dialog->findChild<QLabel*>(QStringLiteral("LoadingMessage"))->text();
-            if (c.centralised) ScreenTest::saveScreenshot(QStringLiteral("scaffold_form_saving"));
+            if (c.centralised && !c.pageMessage) ScreenTest::saveScreenshot(QStringLiteral("scaffold_form_saving"));
             controller->releaseWork = true;
         });
         ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));

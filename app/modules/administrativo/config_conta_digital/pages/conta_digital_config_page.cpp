@@ -63,6 +63,7 @@ ContaDigitalConfigPage::ContaDigitalConfigPage(std::shared_ptr<ContaDigitalConfi
 
     ScaffoldFormOptions options;
     options.scaffoldKey = QStringLiteral("ContaDigitalConfigScaffold");
+    options.saveMessage = QStringLiteral("Salvando configuração da Conta Digital...");
     options.onLoaded = [this] { refresh(); };
     scaffold_ = new ScaffoldForm(
         QStringLiteral("Conta Digital"), controller_,

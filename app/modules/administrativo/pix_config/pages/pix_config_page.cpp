@@ -99,6 +99,7 @@ PixConfigPage::PixConfigPage(std::shared_ptr<PixConfigController> controller, QW
 
     ScaffoldFormOptions options;
     options.scaffoldKey = QStringLiteral("PixConfigScaffold");
+    options.saveMessage = QStringLiteral("Salvando configuração do pix...");
     options.onLoaded = [this, c] {
         titular_->setText(c->pixConfigStore().titular());
         cidade_->setText(c->pixConfigStore().cidade());
