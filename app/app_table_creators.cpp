@@ -209,6 +209,6 @@ std::vector<TableCreator> AppTableCreators::all() {
         [](Batch& batch) { AuditoriaRepositoryLocal::create(batch); },
         [](Batch& batch) { CatalogoCupomRepositoryLocal::create(batch); },
         [](Batch& batch) { ConfigDorvakRepositoryLocal().create(batch); },
-        [](Batch& batch) { SincronizacaoDorvakRepositoryLocal::create(batch); },
+        [](Batch& batch) { SincronizacaoDorvakRepositoryLocal().create(batch); },
     };
 }

@@ -44,7 +44,7 @@ std::vector<TriggerCreator> AppTriggerCreators::all() {
         [](Batch& batch) { ProdGrupoRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { ProdSubgrupoRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { ProdCodBarrasRepositoryLocal().createTrigger(batch); },
-        [](Batch& batch) { SincronizacaoDorvakRepositoryLocal::createTriggers(batch); },
+        [](Batch& batch) { SincronizacaoDorvakRepositoryLocal().createTriggers(batch); },
         [](Batch& batch) { ProdComplementoRepositoryLocal::createTriggers(batch); },
         [](Batch& batch) { ProdComplementoItemRepositoryLocal::createTriggers(batch); },
         [](Batch& batch) { ProdutoRepositoryLocal().createTrigger(batch); },

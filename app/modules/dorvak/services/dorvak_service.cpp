@@ -52,7 +52,7 @@ ClassificacaoFiscalProdutoResponseContract DorvakService::processarClassificacao
     if (!config) return classificarProdutoDemonstracao(produto);
     if (!config->habilitado) throw AppException(QStringLiteral("O Fenmar não está habilitado."));
     const ClassificacaoFiscalProdutoResponseContract card = ClassificacoesFiscaisResource(*d_.api).produto(produto);
-    SincronizacaoDorvakRepositoryLocal::deleteAgendamentosFuturosProdutos(idProduto, d_.agora ? d_.agora() : QDateTime::currentDateTime());
+    SincronizacaoDorvakRepositoryLocal().deleteAgendamentosFuturosProdutos({idProduto}, d_.agora ? d_.agora() : QDateTime::currentDateTime());
     return card;
 }
 

@@ -19,8 +19,9 @@ void ConfigDorvakRepositoryLocal::create(Batch& batch) const {
 ColumnMap ConfigDorvakRepositoryLocal::toMap(const ConfigDorvakDto& record) const {
     ColumnMap map = baseToMap(record.base);
     map.insert(QStringLiteral("habilitado"), ColumnValues::fromFlag(record.habilitado));
-    // A cleared token stays null rather than becoming an encrypted empty text.
-    const bool semToken = !record.token || record.token->isEmpty();
+    // A cleared token stays null rather than becoming an encrypted empty text, and so does one
+    // of blanks: the triggers only see the encrypted text, which is never blank.
+    const bool semToken = !record.token || record.token->trimmed().isEmpty();
     map.insert(QStringLiteral("token"), semToken ? QVariant() : QVariant(Encrypt::encrypt(*record.token)));
     map.insert(QStringLiteral("id_dispositivo_polling"), record.idDispositivoPolling);
     return map;

@@ -1,10 +1,14 @@
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/repositories/sincronizacao_dorvak_repository_local.h"
 
+#include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/database_exception.h"
+#include "app/shared/sqflite/operacao.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqlite_database.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
-void SincronizacaoDorvakRepositoryLocal::create(Batch& batch) {
+void SincronizacaoDorvakRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE sincronizacao_dorvak (
         id_sincronizacao_dorvak INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,
         data_hora_criado TEXT NOT NULL,
@@ -30,7 +34,7 @@ const QString agendarEnvioProduto = QStringLiteral(R"sql(INSERT INTO sincronizac
 
 }  // namespace
 
-void SincronizacaoDorvakRepositoryLocal::createTriggers(Batch& batch) {
+void SincronizacaoDorvakRepositoryLocal::createTriggers(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS dorvak_produto_insert AFTER INSERT ON produto
     WHEN new.data_hora_deletado IS NULL %1
     BEGIN
@@ -96,9 +100,100 @@ void SincronizacaoDorvakRepositoryLocal::createTriggers(Batch& batch) {
     END;)sql"));
 }
 
-void SincronizacaoDorvakRepositoryLocal::deleteAgendamentosFuturosProdutos(const QString& idProduto, const QDateTime& agora) {
-    // The triggers write local time as "yyyy-MM-ddTHH:mm:ss.zzz", which orders as text.
-    SQFLiteHelper().getDb()->execute(
-        QStringLiteral("DELETE FROM sincronizacao_dorvak WHERE entidade = 'produto' AND id_entidade = ? AND data_hora_proximo_envio >= ?"),
-        {idProduto, agora.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))});
+namespace {
+
+QString marcadoresDoOutbox(qsizetype n) {
+    QStringList marcas(n, QStringLiteral("?"));
+    return marcas.join(QStringLiteral(", "));
+}
+
+QVariantList argumentosDoOutbox(const QStringList& valores) {
+    QVariantList args;
+    args.reserve(valores.size());
+    for (const QString& v : valores) args << v;
+    return args;
+}
+
+// The outbox's deletions report their failures as every table's do, naming the ids.
+template <typename Write>
+void traduzindoFalhaDoOutbox(const QString& ids, Write&& write) {
+    try {
+        write();
+    } catch (const DatabaseException& e) {
+        SQFLiteHelper::throwable(e, SincronizacaoDorvakRepositoryLocal::getTableName(), ids, Operacao::Delete);
+    }
+}
+
+SincronizacaoDorvakDto linhaDoOutbox(const SqlRow& row) {
+    const QString entidadeTexto = row.value(QStringLiteral("entidade")).toString();
+    const QString operacaoTexto = row.value(QStringLiteral("operacao")).toString();
+    const QString proximoTexto = row.value(QStringLiteral("data_hora_proximo_envio")).toString();
+    const std::optional<EnumSincronizacaoDorvakEntidade> entidade = SincronizacaoDorvakEnums::entidade(entidadeTexto);
+    const std::optional<EnumSincronizacaoDorvakOperacao> operacao = SincronizacaoDorvakEnums::operacao(operacaoTexto);
+    const QDateTime proximo = QDateTime::fromString(proximoTexto, Qt::ISODateWithMs);
+    if (!entidade) throw FormatException(QStringLiteral("Entidade desconhecida na fila do Fenmar: %1").arg(entidadeTexto));
+    if (!operacao) throw FormatException(QStringLiteral("Operação desconhecida na fila do Fenmar: %1").arg(operacaoTexto));
+    if (!proximo.isValid()) throw FormatException(QStringLiteral("Data de envio inválida na fila do Fenmar: %1").arg(proximoTexto));
+    SincronizacaoDorvakDto dto;
+    dto.base = BaseDtoFields{row.value(QStringLiteral("id_sincronizacao_dorvak")).toString(),
+                             QDateTime::fromString(row.value(QStringLiteral("data_hora_criado")).toString(), Qt::ISODateWithMs),
+                             {}, {}};
+    dto.entidade = *entidade;
+    dto.idEntidade = row.value(QStringLiteral("id_entidade")).toString();
+    dto.operacao = *operacao;
+    dto.dataHoraProximoEnvio = proximo;
+    return dto;
+}
+
+}  // namespace
+
+QList<SincronizacaoDorvakDto> SincronizacaoDorvakRepositoryLocal::getProdutosPendentesParaEnvio(const QDateTime& agora) const {
+    const QList<SqlRow> rows = SQFLiteHelper().getDb()->rawQuery(
+        QStringLiteral("SELECT * FROM sincronizacao_dorvak WHERE entidade = ? AND data_hora_proximo_envio <= ? "
+                       "ORDER BY data_hora_criado, id_sincronizacao_dorvak LIMIT %1").arg(kLimiteLeitura),
+        {SincronizacaoDorvakEnums::texto(EnumSincronizacaoDorvakEntidade::produto), BaseDtoTime::toIso(agora)});
+    QList<SincronizacaoDorvakDto> linhas;
+    linhas.reserve(rows.size());
+    for (const SqlRow& row : rows) linhas << linhaDoOutbox(row);
+    return linhas;
+}
+
+void SincronizacaoDorvakRepositoryLocal::hardDeleteByIds(const QStringList& ids) const {
+    if (ids.isEmpty()) return;
+    traduzindoFalhaDoOutbox(ids.join(QStringLiteral(", ")), [&] {
+        SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+            for (qsizetype inicio = 0; inicio < ids.size(); inicio += kIdsPorDelete) {
+                const QStringList fatia = ids.mid(inicio, kIdsPorDelete);
+                txn.execute(QStringLiteral("DELETE FROM sincronizacao_dorvak WHERE id_sincronizacao_dorvak IN (%1)")
+                                .arg(marcadoresDoOutbox(fatia.size())),
+                            argumentosDoOutbox(fatia));
+            }
+        });
+    });
+}
+
+void SincronizacaoDorvakRepositoryLocal::deleteAgendamentosFuturosProdutos(const QStringList& idsProdutos,
+                                                                            const QDateTime& agora) const {
+    if (idsProdutos.isEmpty()) return;
+    QVariantList args = argumentosDoOutbox(idsProdutos);
+    args << SincronizacaoDorvakEnums::texto(EnumSincronizacaoDorvakEntidade::produto) << BaseDtoTime::toIso(agora);
+    traduzindoFalhaDoOutbox(idsProdutos.join(QStringLiteral(", ")), [&] {
+        SQFLiteHelper().getDb()->execute(
+            QStringLiteral("DELETE FROM sincronizacao_dorvak WHERE id_entidade IN (%1) AND entidade = ? AND data_hora_proximo_envio >= ?")
+                .arg(marcadoresDoOutbox(idsProdutos.size())),
+            args);
+    });
+}
+
+qint64 SincronizacaoDorvakRepositoryLocal::getUltimoIdInTransaction(DatabaseExecutor& txn) const {
+    return txn.rawQuery(QStringLiteral("SELECT COALESCE(MAX(id_sincronizacao_dorvak), 0) AS ultimo_id FROM sincronizacao_dorvak"))
+        .first()
+        .value(QStringLiteral("ultimo_id"))
+        .toLongLong();
+}
+
+void SincronizacaoDorvakRepositoryLocal::hardDeleteAposIdInTransaction(qint64 id, DatabaseExecutor& txn) const {
+    traduzindoFalhaDoOutbox(QString::number(id), [&] {
+        txn.execute(QStringLiteral("DELETE FROM sincronizacao_dorvak WHERE id_sincronizacao_dorvak > ?"), {id});
+    });
 }
