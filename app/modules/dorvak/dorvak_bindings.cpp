@@ -3,6 +3,7 @@
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/modules/dorvak/services/dorvak_service.h"
+#include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_service.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/injector.h"
@@ -14,6 +15,11 @@ std::vector<Binding> binds() {
     return {
         Bind::lazySingleton<ConfigDorvakService>([](Injector&) {
             return std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>());
+        }),
+        Bind::lazySingleton<SincronizacaoDorvakRepositoryLocal>(
+            [](Injector&) { return std::make_shared<SincronizacaoDorvakRepositoryLocal>(); }),
+        Bind::lazySingleton<SincronizacaoDorvakService>([](Injector& i) {
+            return std::make_shared<SincronizacaoDorvakService>(i.get<SincronizacaoDorvakRepositoryLocal>());
         }),
         Bind::lazySingleton<DorvakApi>([](Injector& i) {
             std::shared_ptr<ConfigDorvakService> config = i.get<ConfigDorvakService>();

@@ -4,9 +4,9 @@
 
 #include "app/shared/router/binding.h"
 
-// The tax-data service's settings, its one signed client (every caller shares it, so a token
-// taken after a refusal serves them all) and the store's side of the service, as the root
-// binds them.
+// The tax-data service's settings and outbox, its one signed client (every caller shares it,
+// so a token taken after a refusal serves them all) and the store's side of the service, as
+// the root binds them.
 namespace DorvakBindings {
 
 std::vector<Binding> binds();
