@@ -63,7 +63,7 @@ struct CasoGatilho {
 
 TEST_F(SincronizacaoDorvakTest, TheTriggersQueueWhatTheServiceReceivesAndOnlyThrough) {
     const QString unidadeUn = QStringLiteral("(SELECT id_prod_unidade FROM prod_unidade WHERE descricao = 'UN')");
-    const QList<CasoGatilho> casos = {
+    QList<CasoGatilho> casos = {
         {"a price change is not watched",
          [this] { db()->execute("UPDATE produto SET preco_venda = 9.9 WHERE id_produto = ?", {arroz}); }, {}},
         {"an ncm change",
@@ -117,50 +117,32 @@ TEST_F(SincronizacaoDorvakTest, TheTriggersQueueWhatTheServiceReceivesAndOnlyThr
              db()->execute("UPDATE prod_unidade SET pesada_no_caixa = 1 - COALESCE(pesada_no_caixa, 0) WHERE id_prod_unidade = " + unidadeUn);
          },
          {"arroz:post", "feijao:post"}},
-        {"blank token",
-         [this] {
-             db()->execute("UPDATE config_dorvak SET token = '   '");
-             db()->execute("UPDATE produto SET ncm = '1' WHERE id_produto = ?", {arroz});
-         },
-         {}},
-        {"service disabled",
-         [this] {
-             db()->execute("UPDATE config_dorvak SET habilitado = 0");
-             db()->execute("UPDATE produto SET ncm = '1' WHERE id_produto = ?", {arroz});
-         },
-         {}},
-        {"settings deleted",
-         [this] {
-             db()->execute("UPDATE config_dorvak SET data_hora_deletado = '2026-12-28T10:00:00.000'");
-             db()->execute("UPDATE produto SET ncm = '1' WHERE id_produto = ?", {arroz});
-         },
-         {}},
-        {"no centralised-base row",
-         [this] {
-             db()->execute("DELETE FROM base_centralizada");
-             db()->execute("UPDATE produto SET ncm = '1' WHERE id_produto = ?", {arroz});
-         },
-         {}},
+    };
+    // The gate, each state followed by an NCM change of a live product.
+    const struct {
+        const char* nome;
+        QStringList estado;
+        QStringList esperado;
+    } portas[] = {
+        {"blank token", {"UPDATE config_dorvak SET token = '   '"}, {}},
+        {"service disabled", {"UPDATE config_dorvak SET habilitado = 0"}, {}},
+        {"settings deleted", {"UPDATE config_dorvak SET data_hora_deletado = '2026-12-28T10:00:00.000'"}, {}},
+        {"no centralised-base row", {"DELETE FROM base_centralizada"}, {}},
         {"active base, another device polls",
-         [this] {
-             db()->execute("UPDATE base_centralizada SET ativada = 1");
-             db()->execute("UPDATE config_dorvak SET id_dispositivo_polling = 'outro'");
-             db()->execute("UPDATE produto SET ncm = '1' WHERE id_produto = ?", {arroz});
-         },
+         {"UPDATE base_centralizada SET ativada = 1", "UPDATE config_dorvak SET id_dispositivo_polling = 'outro'"},
          {}},
-        {"active base, this device polls",
-         [this] {
-             db()->execute("UPDATE base_centralizada SET ativada = 1");
-             db()->execute("UPDATE produto SET ncm = '1' WHERE id_produto = ?", {arroz});
-         },
-         {"arroz:post"}},
+        {"active base, this device polls", {"UPDATE base_centralizada SET ativada = 1"}, {"arroz:post"}},
         {"local base, another device named: this one still queues",
-         [this] {
-             db()->execute("UPDATE config_dorvak SET id_dispositivo_polling = 'outro'");
-             db()->execute("UPDATE produto SET ncm = '1' WHERE id_produto = ?", {arroz});
-         },
+         {"UPDATE config_dorvak SET id_dispositivo_polling = 'outro'"},
          {"arroz:post"}},
     };
+    for (const auto& porta : portas)
+        casos.append({porta.nome,
+                      [this, &porta] {
+                          for (const QString& sql : porta.estado) db()->execute(sql);
+                          db()->execute("UPDATE produto SET ncm = '1' WHERE id_produto = ?", {arroz});
+                      },
+                      porta.esperado});
     for (const CasoGatilho& caso : casos) {
         SCOPED_TRACE(caso.nome);
         // Every case starts from the fixture's state: its writes are undone.
