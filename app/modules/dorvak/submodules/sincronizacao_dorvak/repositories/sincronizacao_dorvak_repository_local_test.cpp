@@ -230,6 +230,13 @@ TEST_F(SincronizacaoDorvakTest, DueProductRowsAreReadOldestFirstAtMostAThousand)
     QStringList ids;
     for (const SincronizacaoDorvakDto& d : outbox.getProdutosPendentesParaEnvio(agora)) ids << d.idEntidade;
     EXPECT_EQ(ids, QStringList{"agora"}) << "a row due now is due; one due a millisecond later and another entity's are not";
+
+    // A row queued later under an earlier clock reading still goes first: the order is the
+    // creation time's, not the row id's.
+    agendar("atrasado", "2026-12-28T09:30:00.000", "2026-12-28T09:30:00.000");
+    ids.clear();
+    for (const SincronizacaoDorvakDto& d : outbox.getProdutosPendentesParaEnvio(agora)) ids << d.idEntidade;
+    EXPECT_EQ(ids, (QStringList{"atrasado", "agora"}));
 }
 
 TEST_F(SincronizacaoDorvakTest, ARowThatDoesNotReadFailsTheWholeRead) {
