@@ -149,6 +149,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackR
         return response;
     }
     if (parts.size() == 4 && parts[1] == QLatin1String("carga-inicial-cursor") && parts[3] == QLatin1String("limit")) {
+        if (onInitialPage_) onInitialPage_();
         const QUrlQuery query(request.query);
         const std::string criado = query.queryItemValue(QStringLiteral("dataHoraCriado"), QUrl::FullyDecoded).toStdString();
         const std::string id = query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded).toStdString();

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -54,6 +55,9 @@ public:
     qint64 lastFeedId() const { return nextFeedId_ - 1; }
     // The feed and initial-download pages wait this long before answering.
     void setPageDelayMs(int ms) { pageDelayMs_ = ms; }
+    // Runs before each initial-download page is answered, while the client waits for it (what
+    // another writer does meanwhile); the double's lock is held, so it must not call the double.
+    void setOnInitialPage(std::function<void()> action) { onInitialPage_ = std::move(action); }
 
     // `record` with every whole floating value written as an integer (3 for 3.0), nested
     // objects and lists included: what a server that loses the numbers' form answers.
@@ -76,4 +80,5 @@ private:
     std::vector<Json> feed_;
     qint64 nextFeedId_ = 1;
     int pageDelayMs_ = 0;
+    std::function<void()> onInitialPage_;
 };

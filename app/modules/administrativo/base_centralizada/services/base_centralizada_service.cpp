@@ -358,8 +358,9 @@ void BaseCentralizadaService::buscarCargaInicial(LoadingDialogController& dialog
         avisarRegistro(record);
         SQFLiteHelper::limparTabelasDoBanco();
     }
-    // Each entity's rows are replaced in one transaction and its name is recorded after it,
-    // so a load killed half-way keeps every finished entity and redoes only the one it was in.
+    // Each entity's pages are written as they arrive and its name is recorded once it is whole,
+    // so a load killed half-way keeps every finished entity and redoes only the one it was in,
+    // from its first page.
     for (const std::shared_ptr<ISincService>& sinc : dep_.sincServices ? dep_.sincServices() : QList<std::shared_ptr<ISincService>>()) {
         if (record.tabelasSincronizadas.contains(sinc->endPoint())) continue;
         sinc->buscarCargaInicial(dialog);

@@ -170,6 +170,34 @@ TEST_F(CargaInicialTest, AnInterruptedDownloadResumesAfterTheTablesAlreadyFetche
     EXPECT_EQ(db()->rawQuery("PRAGMA integrity_check").first().first().toString(), "ok");
 }
 
+// A download that stops inside a table (its pages are written as they arrive) leaves that
+// table out of the fetched ones; the next attempt keeps the rest of the database and fetches
+// that table again from its first page, with no row twice.
+TEST_F(CargaInicialTest, ADownloadInterruptedInsideATableFetchesThatTableAgainWhole) {
+    base.registerCompany(kCnpj, true);
+    base.script("GET", "sangrias/count", {corpo({{"value", 3}})});
+    const LoopbackResponse primeiraPagina = corpo(json::array(
+        {sangria("n-1", "2026-01-02T10:00:00.000", -5), sangria("n-2", "2026-01-02T10:00:01.000", -6)}));
+    base.script("GET", "sangrias/carga-inicial-cursor/1000/limit",
+                {primeiraPagina, LoopbackResponse::of(500), primeiraPagina,
+                 corpo(json::array({sangria("n-3", "2026-01-02T10:00:02.000", -7)}))});
+    const BaseCentralizadaDto cadastro = service->buscarCadastroNoCloud(deviceInfo);
+
+    EXPECT_TRUE(appExceptionMessage([&] { service->realizarSincronizacaoInicial(dialog, cadastro); })
+                    .startsWith(QStringLiteral("Houve um erro durante a sincronização.")));
+    BaseCentralizadaDto row = *service->get();
+    EXPECT_TRUE(row.sincronizando);
+    EXPECT_TRUE(row.tabelasSincronizadas.isEmpty());
+    EXPECT_EQ(idsSangrias(), QStringList({"n-1", "n-2"}));
+
+    service->realizarSincronizacaoInicial(dialog, row);
+    EXPECT_EQ(idsSangrias(), QStringList({"n-1", "n-2", "n-3"}));
+    row = *service->get();
+    EXPECT_TRUE(row.ativada && row.cargaInicial);
+    EXPECT_FALSE(row.sincronizando);
+    EXPECT_EQ(db()->rawQuery("PRAGMA integrity_check").first().first().toString(), "ok");
+}
+
 TEST_F(CargaInicialTest, ACancelledDownloadRestoresTheDatabaseAndSwitchesSyncOff) {
     base.registerCompany(kCnpj, true);
     salvarSangriaLocal("local-antiga");

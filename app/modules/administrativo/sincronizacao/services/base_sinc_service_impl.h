@@ -123,40 +123,41 @@ template <typename T, typename C, typename R>
 void BaseSincService<T, C, R>::buscarCargaInicial(LoadingDialogController& loading, const SaveOverride& saveOverride) {
     const qint64 total = getCountData();
     qint64 baixados = 0;
-    // The old rows go in the same transaction as the new ones, so a failed or cancelled load
-    // leaves the entity's rows as they were.
-    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
-        repository_->deleteAll();
-        QString cursorCriado;
-        QString cursorId;
-        while (baixados < total) {
-            loading.setMessage(QStringLiteral("Sincronizando ") + getDescricaoEntidade() + QStringLiteral("\n") +
-                               QString::number(baixados) + QStringLiteral(" de ") + QString::number(total) +
-                               QStringLiteral(" baixados"));
-            const nlohmann::ordered_json resposta =
-                paginaComCursor(cursorCriado, cursorId, dadosPorRequisicaoBuscaInicial());
-            const QList<C> pagina = lerContratos(resposta);
-            if (pagina.isEmpty()) break;
-            QList<T> records;
-            records.reserve(pagina.size());
-            for (const C& contract : pagina)
-                if (contract.record()) records.append(*contract.record());
-            Batch batch;
-            if (saveOverride)
-                saveOverride(records, batch);
-            else
-                repository_->saveInBatch(records, batch);
-            txn.commit(batch);
-            // The cursor is the last row as the centralised base wrote it.
-            const nlohmann::ordered_json& ultimo = resposta.back();
-            const auto texto = [&](const char* key) {
-                const auto value = ultimo.find(key);
-                if (value == ultimo.end() || value->is_null()) return QString();
-                return QString::fromStdString(value->is_string() ? value->template get<std::string>() : value->dump());
-            };
-            cursorCriado = texto("dataHoraCriado");
-            cursorId = texto("id");
-            baixados += pagina.size();
-        }
-    });
+    auto db = SQFLiteHelper().getDb();
+    // What an interrupted attempt left of this entity goes too, so it restarts whole from the
+    // first page. No transaction stays open while a page is fetched: each page is written in
+    // a short one of its own, so the counter's reads and writes never wait on the network.
+    // The entity is whole only once the caller records it as fetched; until then its restore
+    // point is what a cancel goes back to.
+    repository_->deleteAll();
+    QString cursorCriado;
+    QString cursorId;
+    while (baixados < total) {
+        loading.setMessage(QStringLiteral("Sincronizando ") + getDescricaoEntidade() + QStringLiteral("\n") +
+                           QString::number(baixados) + QStringLiteral(" de ") + QString::number(total) +
+                           QStringLiteral(" baixados"));
+        const nlohmann::ordered_json resposta = paginaComCursor(cursorCriado, cursorId, dadosPorRequisicaoBuscaInicial());
+        const QList<C> pagina = lerContratos(resposta);
+        if (pagina.isEmpty()) break;
+        QList<T> records;
+        records.reserve(pagina.size());
+        for (const C& contract : pagina)
+            if (contract.record()) records.append(*contract.record());
+        Batch batch;
+        if (saveOverride)
+            saveOverride(records, batch);
+        else
+            repository_->saveInBatch(records, batch);
+        db->commit(batch);
+        // The cursor is the last row as the centralised base wrote it.
+        const nlohmann::ordered_json& ultimo = resposta.back();
+        const auto texto = [&](const char* key) {
+            const auto value = ultimo.find(key);
+            if (value == ultimo.end() || value->is_null()) return QString();
+            return QString::fromStdString(value->is_string() ? value->template get<std::string>() : value->dump());
+        };
+        cursorCriado = texto("dataHoraCriado");
+        cursorId = texto("id");
+        baixados += pagina.size();
+    }
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 
@@ -172,24 +176,77 @@ TEST_F(BaseSincServiceTest, AnInitialDownloadEndsAtTheFirstEmptyPageOrAtACountOf
     EXPECT_EQ(chamadas().filter(QStringLiteral("carga-inicial-cursor")).size(), 2);
 }
 
-// Cancelled at its second page, the download leaves the entity's rows as they were.
-TEST_F(BaseSincServiceTest, ACancelledInitialDownloadLeavesTheDatabaseAsBefore) {
+// Cancelled during its first page, the download stops without fetching the second; the page written
+// stays (the caller's restore point undoes it) and the file is sound. Run again, the entity
+// restarts whole from its first page, with no row twice.
+TEST_F(BaseSincServiceTest, ACancelledInitialDownloadStopsAtTheNextPageAndARunAgainRestartsTheEntity) {
     sangria(QStringLiteral("antes-1"), -1);
-    sangria(QStringLiteral("antes-2"), -2);
     for (int i = 0; i < 3; ++i) naNuvem(sangriaNuvem(QStringLiteral("n%1").arg(i), -i));
     struct PaginaDeUm : SangriaSincDeTeste {
         int dadosPorRequisicaoBuscaInicial() const override { return 1; }
     } sincEmPaginas;
     int mensagens = 0;
     loading.setOnMessageChanged([&](const QString&) {
-        if (++mensagens == 2) loading.setCancel(true);
+        // Pressed while the first page is on its way: it takes effect at the next page.
+        if (++mensagens == 1) loading.setCancel(true);
     });
+    const auto ids = [] {
+        QStringList found;
+        for (const SangriaDto& s : SangriaRepositoryLocal().getAll()) found << s.base->id;
+        found.sort();
+        return found;
+    };
 
     EXPECT_THROW(sincEmPaginas.buscarCargaInicial(loading), LoadingDialogCancelException);
+    EXPECT_EQ(ids(), QStringList{"n0"});
+    EXPECT_EQ(chamadas().filter(QStringLiteral("carga-inicial-cursor")).size(), 1);
+    EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
 
-    QStringList ids;
-    for (const SangriaDto& s : SangriaRepositoryLocal().getAll()) ids << s.base->id;
-    EXPECT_EQ(ids, (QStringList{"antes-1", "antes-2"}));
+    loading.setOnMessageChanged({});
+    loading.setCancel(false);
+    sincEmPaginas.buscarCargaInicial(loading);
+    EXPECT_EQ(ids(), (QStringList{"n0", "n1", "n2"}));
+    EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
+}
+
+// While a page is on its way, nothing of the database is held: another connection writes to
+// the same file and the counter's own connection reads from another thread, both at once.
+TEST_F(BaseSincServiceTest, NoTransactionIsOpenWhileAnInitialDownloadPageIsFetched) {
+    for (int i = 0; i < 2; ++i) naNuvem(sangriaNuvem(QStringLiteral("n%1").arg(i), -i, kOutro));
+    struct PaginaDeUm : SangriaSincDeTeste {
+        int dadosPorRequisicaoBuscaInicial() const override { return 1; }
+    } sincEmPaginas;
+    const std::shared_ptr<SqliteDatabase> outra = SqliteDatabase::open(db()->path());
+    outra->execute(QStringLiteral("PRAGMA busy_timeout = 200"));
+    QStringList falhas;
+    int escritas = 0;
+    base.withStore([&](FakeCentralizedBaseStore& s) {
+        s.setOnInitialPage([&] {
+            try {
+                outra->execute(QStringLiteral("INSERT INTO sangria (id_sangria, valor, id_dispositivo) VALUES (?, -1, ?)"),
+                               {QStringLiteral("outra-%1").arg(++escritas), kOutro});
+            } catch (const std::exception& e) {
+                falhas << QString::fromUtf8(e.what());
+            }
+            // A read of the shared connection, as the interface thread makes one.
+            // Detached: should it wait on a held lock, the download still gets its answer.
+            std::promise<void> lida;
+            std::future<void> leitura = lida.get_future();
+            std::thread([compartilhada = db(), lida = std::move(lida)]() mutable {
+                compartilhada->rawQuery(QStringLiteral("SELECT COUNT(*) FROM sangria"));
+                lida.set_value();
+            }).detach();
+            if (leitura.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
+                falhas << QStringLiteral("the shared connection's read waited for the download");
+        });
+    });
+
+    sincEmPaginas.buscarCargaInicial(loading);
+    base.withStore([](FakeCentralizedBaseStore& s) { s.setOnInitialPage({}); });
+
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(escritas, 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM sangria")), 4);
     EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
 }
 

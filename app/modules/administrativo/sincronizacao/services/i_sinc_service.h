@@ -36,8 +36,10 @@ public:
     // Replaces the entity's rows on the centralised base with this device's, in pages, with
     // their progress in `loading` (whose cancellation stops the load at the next page).
     virtual void enviarCargaInicial(LoadingDialogController& loading) = 0;
-    // Replaces this device's rows with the centralised base's, in pages, in one transaction:
-    // a failure or a cancellation leaves none of the fetched rows stored.
+    // Replaces this device's rows with the centralised base's, in pages, each page written in
+    // a short transaction of its own after it arrived (none is open during a fetch). A failure
+    // or a cancellation leaves the pages written so far: the caller's restore point undoes
+    // them, and a run started again restarts the entity from its first page.
     virtual void buscarCargaInicial(LoadingDialogController& loading) = 0;
     // Removes every row of the entity on the centralised base.
     virtual void limparTabela() = 0;
