@@ -1,9 +1,8 @@
 // One sync cycle that sends 1,000 queued withdrawals (one POST each) and applies the 1,000 feed
 // entries they made (one GET each, the local row updated), beside the same 2,001 requests made
 // with bare libcurl on the one loopback TLS connection its easy handle keeps, to the same double,
-// in the same run. Goal: "cycle_over_bare" at most 1.2. The application's client opens a new
-// connection for every POST (a request libcurl might repeat must not go on a kept one), which
-// the bare requests do not.
+// in the same run. Goal: "cycle_over_bare" at most 1.2. The cycle's inserts, which the
+// centralised base refuses when repeated, go on the application client's kept connection too.
 
 #include <benchmark/benchmark.h>
 

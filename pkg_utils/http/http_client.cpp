@@ -472,9 +472,10 @@ HttpResponse send(const HttpRequest& request) {
     const QByteArray method = request.method.toUpper();
     // libcurl sends a request once more, on a new connection, when a kept one closes before any
     // answer; the server may have carried it out by then, which only a request whose repetition
-    // changes nothing can stand. Any other one always goes on a connection of its own.
+    // changes nothing can stand, or one the caller vouches for. Any other one always goes on a
+    // connection of its own.
     const bool idempotent = method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE" || method == "OPTIONS";
-    curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, idempotent ? 0L : 1L);
+    curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, idempotent || request.safeToRepeat ? 0L : 1L);
     if (!request.bodyFile.isEmpty()) {
         if (!bodyFile.open(QIODevice::ReadOnly))
             throw AppException(QStringLiteral("Não foi possível ler o arquivo ") + request.bodyFile);

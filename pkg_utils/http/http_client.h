@@ -16,7 +16,7 @@
 // later GET, HEAD, PUT, DELETE or OPTIONS that would have made them the same way (same client
 // certificate, same TLS options, same trusted authorities); one the server has closed in the
 // meantime is replaced without the caller noticing. Other methods (POST, PATCH) are never sent
-// twice, so each opens a connection of its own.
+// twice, so each opens a connection of its own, unless the request says it is safe to repeat.
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 typedef struct ssl_ctx_st SSL_CTX;
@@ -41,6 +41,10 @@ struct HttpRequest {
     // OpenSSL refuses by default. Only SEFAZ's web services ask for it: some of their servers
     // still speak the legacy form, and the fiscal documents must reach them all the same.
     bool allowLegacyRenegotiation = false;
+    // The caller vouches that the server carrying this POST or PATCH out twice does no harm (it
+    // refuses the repeat, and the caller takes that refusal as success), so it may go on a kept
+    // connection, which libcurl sends once more should that connection turn out to be closed.
+    bool safeToRepeat = false;
     // Called after each received chunk of the body with the bytes so far and the length the
     // answer declared (-1 when it declared none).
     std::function<void(qint64 received, qint64 declaredLength)> progress;

@@ -389,9 +389,11 @@ TEST_F(HttpClientTlsTest, KeepsAConnectionOnlyForRequestsThatWouldHaveMadeItTheS
     otherOptions.fileName = QStringLiteral("other_client");
     otherOptions.commonName = QStringLiteral("OUTRA EMPRESA:98765432000198");
     const TestCertificate other = ca.issueClientCertificate(otherOptions);
-    const auto send = [&](const TestCertificate& identity, bool legacy, const QByteArray& method = "GET") {
+    const auto send = [&](const TestCertificate& identity, bool legacy, const QByteArray& method = "GET",
+                          bool safeToRepeat = false) {
         HttpRequest request;
         request.method = method;
+        request.safeToRepeat = safeToRepeat;
         request.url = server->baseUrl() + QStringLiteral("/ws");
         request.clientCertificatePem = identity.certificatePem;
         request.clientPrivateKeyPem = identity.privateKeyPem;
@@ -404,6 +406,7 @@ TEST_F(HttpClientTlsTest, KeepsAConnectionOnlyForRequestsThatWouldHaveMadeItTheS
         bool legacy;
         QByteArray method;
         int connections;  // after the step
+        bool safeToRepeat = false;
     } steps[] = {
         {"first request", &client, false, "GET", 1},
         {"same identity", &client, false, "GET", 1},
@@ -412,15 +415,16 @@ TEST_F(HttpClientTlsTest, KeepsAConnectionOnlyForRequestsThatWouldHaveMadeItTheS
         // A new connection of a kept handle makes a whole handshake: this server, which asks
         // for a certificate, refuses to resume a session.
         {"a POST, on a connection of its own", &client, false, "POST", 3},
+        {"a POST safe to repeat, on a kept one", &client, false, "POST", 3, true},
         {"legacy renegotiation asked", &client, true, "GET", 4},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        EXPECT_EQ(send(*step.identity, step.legacy, step.method), 200);
+        EXPECT_EQ(send(*step.identity, step.legacy, step.method, step.safeToRepeat), 200);
         EXPECT_EQ(server->connectionCount(), step.connections);
     }
     const QList<LoopbackRequest> seen = server->requests();
-    ASSERT_EQ(seen.size(), 6);
+    ASSERT_EQ(seen.size(), 7);
     EXPECT_TRUE(seen[2].clientCertificateSubject.contains(QStringLiteral("OUTRA EMPRESA")));
     EXPECT_TRUE(seen[3].clientCertificateSubject.contains(QStringLiteral("EMPRESA TESTE")));
 

@@ -154,6 +154,7 @@ HttpResponse Api::send(const QByteArray& method, const QString& path, const std:
     const int timeout = options.timeoutMs.value_or(kDefaultTimeoutMs);
     request.connectTimeoutMs = timeout;
     request.timeoutMs = timeout;
+    request.safeToRepeat = options.safeToRepeat;
     HttpResponse response;
     try {
         response = HttpClient::send(request);

@@ -21,6 +21,9 @@ struct ApiOptions {
     QList<QPair<QString, QString>> queryParameters;
     std::optional<int> timeoutMs;
     bool withAuthentication = true;
+    // The service refuses a repeat of this request and the caller takes the refusal as done, so
+    // it may travel on a kept connection (HttpRequest::safeToRepeat).
+    bool safeToRepeat = false;
 };
 
 class Api {

@@ -102,6 +102,15 @@ nlohmann::ordered_json post(const QString& path, const std::optional<nlohmann::o
     return s::renewing(tentativasAutenticacao, call);
 }
 
+nlohmann::ordered_json postRepetivel(const QString& path, const nlohmann::ordered_json& data, int tentativasAutenticacao) {
+    return s::renewing(tentativasAutenticacao, [&] {
+        s::checkWritable();
+        Api::Options options;
+        options.safeToRepeat = true;
+        return s::api().post(path, data, options);
+    });
+}
+
 nlohmann::ordered_json postAll(const QString& path, const nlohmann::ordered_json& list, int tentativasAutenticacao) {
     return s::renewing(tentativasAutenticacao, [&] {
         s::checkWritable();
