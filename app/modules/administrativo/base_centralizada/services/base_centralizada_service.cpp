@@ -67,7 +67,9 @@ namespace bcs = base_centralizada_service;
 
 BaseCentralizadaService::BaseCentralizadaService(std::shared_ptr<IBaseCentralizadaRepository> repository,
                                                  Dependencias dependencias)
-    : BaseConfigService(std::move(repository)), dep_(std::move(dependencias)) {}
+    : BaseConfigService(std::move(repository)), dep_(std::move(dependencias)) {
+    if (!dep_.fila) dep_.fila = std::make_shared<SincronizacaoRepositoryLocal>();
+}
 
 BaseCentralizadaDto BaseCentralizadaService::registroAtual() const {
     std::optional<BaseCentralizadaDto> record = get();
@@ -343,7 +345,7 @@ void BaseCentralizadaService::enviarCargaInicial(LoadingDialogController& dialog
     // next activation finds the load on the server and downloads it back, the rows this
     // device sent included.
     postCargaInicialConcluir(record.idEmpresa);
-    concluirCargaLocal(record, true, false);
+    concluirCargaLocal(record, Carga::enviada, true, false);
     start_sync();
 }
 
@@ -375,18 +377,28 @@ void BaseCentralizadaService::buscarCargaInicial(LoadingDialogController& dialog
     record.cargaInicial = true;
     const bool semDispositivo = !dep_.dispositivos || !dep_.dispositivos->getByIdDispositivo(record.idDispositivo);
     const bool semCaixa = !dep_.caixas || !dep_.caixas->getCurrent(record.idDispositivo);
-    concluirCargaLocal(record, semDispositivo, semCaixa);
+    concluirCargaLocal(record, Carga::baixada, semDispositivo, semCaixa);
     start_sync();
 }
 
-void BaseCentralizadaService::concluirCargaLocal(const BaseCentralizadaDto& original, bool criarDispositivo,
-                                                 bool criarCaixa) {
+void BaseCentralizadaService::concluirCargaLocal(const BaseCentralizadaDto& original, Carga carga,
+                                                 bool criarDispositivo, bool criarCaixa) {
     BaseCentralizadaDto record = original;
     SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
         record = saveOrUpdateInTransaction(record, txn);
         SQFLiteHelper::limparTabelaDeSincronizacao(txn);
         if (criarDispositivo) cadastrarDispositivoCliente(record, txn);
         if (criarCaixa) criarFechamentoCaixaDispositivo(record, txn);
+        if (carga == Carga::enviada) {
+            const ISincronizacaoRepositoryLocal& fila = *dep_.fila;
+            fila.criarSincronizacaoInicialFotos(txn);
+            fila.criarSincronizacaoInicialContasReceberAvulsas(txn);
+            fila.criarSincronizacaoInicialVendas(txn);
+            fila.criarSincronizacaoInicialVinculoVendasNotasFiscais(txn);
+            fila.criarSincronizacaoInicialCupons(txn);
+            fila.criarSincronizacaoInicialVinculoDevolucaoCupons(txn);
+            fila.criarSincronizacaoInicialVinculoDevolucoesNotasFiscais(txn);
+        }
     });
     avisarRegistro(record);
 }

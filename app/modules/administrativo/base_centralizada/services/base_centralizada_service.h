@@ -7,6 +7,7 @@
 
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/services/i_base_centralizada_service.h"
+#include "app/modules/administrativo/sincronizacao/repositories/sincronizacao_repository_local.h"
 #include "app/shared/services/base_config_service.h"
 
 class AppConfigService;
@@ -53,6 +54,9 @@ public:
         std::function<void()> iniciarCiclo;
         std::function<void()> pararCiclo;
         std::function<void()> novoProgresso;
+        // The sync queue, which the first device's upload fills with what travels through it
+        // (the database's own when none is given).
+        std::shared_ptr<ISincronizacaoRepositoryLocal> fila;
     };
 
     // The row only: every operation that needs another collaborator fails without it.
@@ -119,8 +123,11 @@ private:
     BaseCentralizadaDto registroAtual() const;
     void avisarRegistro(const BaseCentralizadaDto& record) const;
     // The local steps that end a load in one transaction: the row, the emptied queue, this
-    // device's row and a cash session when missing.
-    void concluirCargaLocal(const BaseCentralizadaDto& record, bool criarDispositivo, bool criarCaixa);
+    // device's row and a cash session when missing; after an upload, the records that reach
+    // the centralised base through the queue rather than the load (photos, loose receivables,
+    // sales, their links, exchange coupons) queued.
+    enum class Carga { enviada, baixada };
+    void concluirCargaLocal(const BaseCentralizadaDto& record, Carga carga, bool criarDispositivo, bool criarCaixa);
 
     Dependencias dep_;
 };

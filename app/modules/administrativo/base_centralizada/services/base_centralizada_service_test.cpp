@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/base_centralizada/testdata/base_centralizada_fixture.h"
+#include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
 #include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
@@ -73,6 +74,14 @@ protected:
 TEST_F(CargaInicialTest, TheFirstDeviceRegistersTheCompanyAndSendsItsData) {
     salvarSangriaLocal("s-1");
     salvarSangriaLocal("s-2");
+    // What travels through the queue instead of the load: a finished sale and an exchange
+    // coupon go, a sale still open does not.
+    SQFLiteHelper::desabilitarForeignKeys(*db());
+    inserirLinhaMinima(*db(), "venda", {{"id_venda", "v-finalizada"}, {"tipo_venda", 1},
+                                        {"data_hora_finalizada", "2026-12-01T10:00:00.000"}});
+    inserirLinhaMinima(*db(), "venda", {{"id_venda", "v-aberta"}, {"tipo_venda", 1}});
+    inserirLinhaMinima(*db(), "cupom_troca", {{"id_cupom_troca", "c-1"}});
+    SQFLiteHelper::habilitarForeignKeys(*db());
     base.setLastFeedId(41);
     base.script("POST", "sangrias/carga-inicial", {LoopbackResponse::of(204)});
     base.script("DELETE", "sangrias/remover/todos", {LoopbackResponse::of(204)});
@@ -105,8 +114,17 @@ TEST_F(CargaInicialTest, TheFirstDeviceRegistersTheCompanyAndSendsItsData) {
     EXPECT_FALSE(row.dataUltimaSincronizacao.isNull());
     EXPECT_EQ(base.requestsTo("empresas/carga-inicial/" + cadastro.idEmpresa + "/concluir").size(), 1);
     EXPECT_EQ(dispositivos->getByIdDispositivo(row.idDispositivo)->nome, QStringLiteral("Dispositivo 01"));
-    // The queue was emptied; only this device's new row waits in it, for the other devices.
-    EXPECT_EQ(db()->rawQuery("SELECT nome_entidade FROM sincronizacao").value(0).value("nome_entidade"), "dispositivo_cliente");
+    // The queue was emptied; this device's new row waits in it, for the other devices, and then
+    // what the load leaves to the queue, in its order.
+    QStringList fila;
+    for (const SqlRow& linha : db()->rawQuery("SELECT nome_entidade, id_entidade, operacao FROM sincronizacao ORDER BY id_sincronizacao"))
+        fila << linha.value("nome_entidade").toString() + " " + linha.value("id_entidade").toString() + " " +
+                    linha.value("operacao").toString();
+    // (The cash session after them is the one the start of sync opens for this device.)
+    ASSERT_EQ(fila.size(), 4) << fila.join(", ").toStdString();
+    EXPECT_TRUE(fila[0].startsWith("dispositivo_cliente ") && fila[0].endsWith(" insert")) << fila[0].toStdString();
+    EXPECT_EQ(fila.mid(1, 2), QStringList({"venda v-finalizada insert", "cupom_troca c-1 insert"}));
+    EXPECT_TRUE(fila[3].startsWith("fechamento_caixa ")) << fila[3].toStdString();
     EXPECT_EQ(ciclosIniciados, 1);
 
     // A second device of the company now downloads instead.

@@ -76,7 +76,8 @@ protected:
                 .estadoAtual = [this] { return estado; },
                 .iniciarCiclo = [this] { ++ciclosIniciados; },
                 .pararCiclo = [this] { ++ciclosParados; },
-                .novoProgresso = {}};
+                .novoProgresso = {},
+                .fila = {}};
     }
 
     // Waits (on the wall clock, for a request the service sent on a thread of its own) until
