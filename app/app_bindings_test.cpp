@@ -6,7 +6,9 @@
 
 #include "app/app_module.h"
 #include "app/app_sinc_services.h"
+#include "app/app_controller.h"
 #include "app/app_schema.h"
+#include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/i_comanda_config_sinc_service.h"
@@ -206,6 +208,27 @@ TEST_F(AppBindingsTest, AnEntitysInterfaceAnswersTheEnginesOwnService) {
         ++vistas;
     }
     EXPECT_EQ(vistas, porEntidade.size());
+}
+
+// The centralised-base service walks the engine's services (one list, the registry's) and its
+// start and stop drive the engine's timer, unless a change of environment waits for a new
+// activation.
+TEST_F(AppBindingsTest, TheCentralisedBaseServiceStartsAndStopsTheEnginesCycleOverTheRegistrysServices) {
+    Injector& injector = Modular::instance().injector();
+    const std::shared_ptr<SincronizacaoService> engine = injector.get<SincronizacaoService>();
+    const std::shared_ptr<BaseCentralizadaService> service = injector.get<BaseCentralizadaService>();
+    SQFLiteHelper().getDb()->execute(QStringLiteral("UPDATE app_config SET migracao_serial_realizada = 1"));
+
+    service->start_sync();
+    EXPECT_TRUE(engine->sincronizacaoAtiva());
+    service->stop_sync();
+    EXPECT_FALSE(engine->sincronizacaoAtiva());
+
+    BaseCentralizadaDto record = *service->get();
+    record.ambienteAlteradoRequerReativacao = true;
+    injector.get<AppController>()->atualizarInstanciaBaseCentralizada(service->saveOrUpdate(record));
+    service->start_sync();
+    EXPECT_FALSE(engine->sincronizacaoAtiva());
 }
 
 }  // namespace

@@ -184,8 +184,13 @@ std::vector<Binding> AppModule::sharedBinds() {
                 .dadosEmpresa = i.get<DadosEmpresaService>(),
                 .dispositivos = i.get<DispositivoClienteService>(),
                 .caixas = std::make_shared<FechamentoCaixaRepositoryLocal>(),
-                // Filled as the per-entity sync services land.
-                .sincServices = [] { return QList<std::shared_ptr<ISincService>>(); },
+                // The engine's own services, the registry's, read where the injector may be used.
+                .sincServices =
+                    [injector, naInterface] {
+                        QList<std::shared_ptr<ISincService>> servicos;
+                        naInterface([&] { servicos = injector->get<SincronizacaoService>()->sincServices(); });
+                        return servicos;
+                    },
                 .entidadesSemServico = [] { return AppSincServices::entidadesSemServico(); },
                 .serialHardware = [] { return DeviceInfoPluginBase::instance().serial(); },
                 .deviceInfo =
@@ -204,9 +209,10 @@ std::vector<Binding> AppModule::sharedBinds() {
                         naInterface([&] { record = app()->baseCentralizada().toDto(); });
                         return record;
                     },
-                .iniciarCiclo = {},
-                .pararCiclo = {},
+                .iniciarCiclo = [injector, naInterface] { naInterface([&] { injector->get<SincronizacaoService>()->start_sync(); }); },
+                .pararCiclo = [injector, naInterface] { naInterface([&] { injector->get<SincronizacaoService>()->stop_sync(); }); },
                 .novoProgresso = [app, naInterface] { naInterface([&] { app()->sincInfo().reset(); }); },
+                .fila = std::make_shared<SincronizacaoRepositoryLocal>(),
             };
             return std::make_shared<BaseCentralizadaService>(i.get<IBaseCentralizadaRepository>(), std::move(dependencias));
         }),
@@ -372,13 +378,14 @@ std::vector<Binding> AppModule::binds() const {
         };
         auto service = std::make_shared<SincronizacaoService>(std::move(deps));
         SincronizacaoService* engine = service.get();
+        // The cycle starts where the centralised-base service says (after a load, or here at
+        // start-up while the base is active and no environment change waits for a new
+        // activation); a base switched off by any path stops it.
         QObject::connect(&app->baseCentralizada(), &BaseCentralizadaStore::ativadaChanged, engine, [engine](bool ativada) {
-            if (ativada)
-                engine->start_sync();
-            else
-                engine->stop_sync();
+            if (!ativada) engine->stop_sync();
         });
-        if (app->baseCentralizada().ativada()) engine->start_sync();
+        if (app->baseCentralizada().ativada() && !app->baseCentralizada().ambienteAlteradoRequerReativacao())
+            engine->start_sync();
         return service;
     }));
     // One for the application's life: the show-password choice of one authorisation holds at
