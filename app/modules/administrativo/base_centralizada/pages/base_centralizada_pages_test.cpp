@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
+#include "app/modules/administrativo/base_centralizada/components/informar_ip_servidor_widget.h"
 #include "app/modules/administrativo/base_centralizada/components/status_sincronizacao_cloud.h"
 #include "app/modules/administrativo/base_centralizada/controllers/ambiente_servidor_cloud_controller.h"
 #include "app/modules/administrativo/base_centralizada/factories/base_centralizada_factory.h"
@@ -14,8 +16,12 @@
 #include "app/modules/administrativo/base_centralizada/pages/sincronizacao_base_centralizada_page.h"
 #include "app/testdata/app_controller_fixture.h"
 #include "app/modules/administrativo/base_centralizada/testdata/base_centralizada_fixture.h"
+#include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
+#include "app/shared/components/dialogs/loading_dialog_controller.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "testing/flow_testing.h"
 #include "testing/screen_testing.h"
 
 namespace base_centralizada_pages_test {
@@ -107,6 +113,111 @@ TEST_F(AmbienteServidorPageTest, TheFirstDeviceSwitchesSyncOnBySendingItsDataAnd
     ASSERT_TRUE(descricao);
     EXPECT_EQ(descricao->text(), QStringLiteral("Habilitada"));
     ScreenTest::saveScreenshot(QStringLiteral("sincronizacao_habilitada"));
+}
+
+// A second device of a company whose data is in the cloud: "BAIXAR" replaces this device's
+// rows with the cloud's and switches sync on.
+TEST_F(AmbienteServidorPageTest, ALaterDeviceSwitchesSyncOnByDownloadingTheCompanysData) {
+    sincServices = {std::make_shared<SangriaSincDeTeste>()};
+    base.registerCompany(kCnpj, true);
+    base.script("GET", "sangrias/count", {LoopbackResponse::of(200, R"({"value":1})")});
+    base.script("GET", "sangrias/carga-inicial-cursor/1000/limit",
+                {LoopbackResponse::of(200, R"([{"id":"da-nuvem","dataHoraCriado":"2026-01-02T10:00:00.000",)"
+                                           R"("dataHoraDeletado":null,"dataHoraUltimaAlteracao":"2026-01-02T10:00:00.000",)"
+                                           R"("idDispositivo":"outro","valor":-5.0,"idOperador":null}])")});
+    db()->execute("INSERT INTO sangria (id_sangria, valor, id_dispositivo) VALUES ('so-aqui', -1, 'este')");
+    auto app = std::make_shared<AppController>(localAppControllerServices());
+    app->carregarDadosEmpresa();
+    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
+    ScreenTest::showAt(page.get(), QSize(1366, 768));
+    auto* chave = ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao"));
+    ASSERT_TRUE(chave);
+
+    bool perguntouBaixar = false;
+    ScreenTest::whenShown(QStringLiteral("WarningDialog"), [&](QWidget*) {
+        perguntouBaixar = true;
+        ScreenTest::saveScreenshot(QStringLiteral("sincronizacao_baixar_dados"));
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("BAIXAR")));
+    });
+    ScreenTest::click(chave);
+    const bool assentou = ScreenTest::settle(30000);
+    ScreenTest::saveScreenshot(QStringLiteral("sincronizacao_baixada"));
+    ASSERT_TRUE(assentou);
+    EXPECT_TRUE(perguntouBaixar);
+
+    const BaseCentralizadaDto row = *service->get();
+    EXPECT_TRUE(row.ativada && row.cargaInicial);
+    EXPECT_FALSE(row.sincronizando);
+    EXPECT_EQ(db()->rawQuery("SELECT id_sangria FROM sangria").value(0).value("id_sangria"), "da-nuvem");
+    EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) FROM sangria").first().first().toInt(), 1);
+    EXPECT_EQ(ciclosIniciados, 1);
+}
+
+// Leaving the page while a load is unfinished asks what to do; "ABORTAR" gives the load up:
+// the database goes back to its restore point and sync stays off.
+TEST_F(AmbienteServidorPageTest, LeavingAnInterruptedLoadOffersToAbortItAndAbortingRestoresTheDatabase) {
+    struct Falha : SangriaSincDeTeste {
+        void buscarCargaInicial(LoadingDialogController&) override { throw AppException(QStringLiteral("Conexão perdida.")); }
+    };
+    sincServices = {std::make_shared<Falha>()};
+    base.registerCompany(kCnpj, true);
+    db()->execute("INSERT INTO sangria (id_sangria, valor, id_dispositivo) VALUES ('so-aqui', -1, 'este')");
+    LoadingDialogController carregando(QStringLiteral("Ativando sincronização com a nuvem..."));
+    const BaseCentralizadaDto cadastro = service->buscarCadastroNoCloud(deviceInfo);
+    EXPECT_THROW(service->realizarSincronizacaoInicial(carregando, cadastro), AppException);
+    ASSERT_TRUE(service->get()->sincronizando);
+    EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) FROM sangria").first().first().toInt(), 0);
+
+    auto app = std::make_shared<AppController>(localAppControllerServices());
+    app->carregarDadosEmpresa();
+    app->atualizarInstanciaBaseCentralizada(*service->get());
+    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
+    ScreenTest::showAt(page.get(), QSize(768, 1366));
+    ASSERT_TRUE(ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao")));
+
+    bool perguntou = false;
+    ScreenTest::whenShown(QStringLiteral("CancelarSincronizacaoDialog"), [&](QWidget*) {
+        perguntou = true;
+        ScreenTest::saveScreenshot(QStringLiteral("carga_inicial_interrompida"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("abortar")));
+    });
+    PopScopeWidget::notifyPopInvoked(page.get(), false);
+    ASSERT_TRUE(ScreenTest::settle(30000));
+    EXPECT_TRUE(perguntou);
+
+    const BaseCentralizadaDto row = *service->get();
+    EXPECT_FALSE(row.ativada || row.sincronizando);
+    EXPECT_EQ(db()->rawQuery("SELECT id_sangria FROM sangria").value(0).value("id_sangria"), "so-aqui");
+    EXPECT_EQ(db()->rawQuery("PRAGMA integrity_check").first().first().toString(), "ok");
+}
+
+// Onboarding's "Configuração do servidor": "PULAR" asks first; "CANCELAR" keeps the question
+// open, "PULAR" in the question skips it and answers that no address was stored.
+TEST_F(AmbienteServidorPageTest, SkippingTheLocalServersAddressIsConfirmedFirst) {
+    QWidget janela;
+    ScreenTest::showAt(&janela, QSize(1024, 768));
+    auto controller = std::make_shared<AmbienteServidorCloudController>(service, *aplicacao);
+    QStringList respostas{QStringLiteral("CANCELAR"), QStringLiteral("PULAR")};
+    int perguntas = 0;
+    std::function<void()> pular = [&] {
+        ScreenTest::click(ScreenTest::find(QStringLiteral("btn pular config ambiente servidor")));
+        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&](QWidget*) {
+            ++perguntas;
+            if (perguntas == 1) ScreenTest::saveScreenshot(QStringLiteral("configuracao_servidor_pular"));
+            ScreenTest::click(ScreenTest::findButton(respostas.takeFirst()));
+            // Still asked for after "CANCELAR": skip again, once the question has closed.
+            if (!respostas.isEmpty()) QTimer::singleShot(0, qApp, [&] {
+                EXPECT_TRUE(ScreenTest::find(QStringLiteral("InformarIpServidorWidget")));
+                pular();
+            });
+        });
+    };
+    ScreenTest::whenShown(QStringLiteral("InformarIpServidorWidget"), [&](QWidget*) { pular(); });
+    EXPECT_FALSE(ScreenTest::await(InformarIpServidorWidget::show(&janela, *controller)));
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_TRUE(aplicacao->ipServidorLocal().isEmpty());
 }
 
 TEST(StatusSincronizacaoCloudTest, CardsShowTheStatusLinesAndThePendingCount) {
