@@ -184,12 +184,13 @@ std::vector<Binding> AppModule::sharedBinds() {
                 .dadosEmpresa = i.get<DadosEmpresaService>(),
                 .dispositivos = i.get<DispositivoClienteService>(),
                 .caixas = std::make_shared<FechamentoCaixaRepositoryLocal>(),
-                // The engine's own services, the registry's, read where the injector may be used.
-                .sincServices =
+                // The engine (one for the process) walks the registry's services; it is looked up
+                // where the injector may be used.
+                .motor =
                     [injector, naInterface] {
-                        QList<std::shared_ptr<ISincService>> servicos;
-                        naInterface([&] { servicos = injector->get<SincronizacaoService>()->sincServices(); });
-                        return servicos;
+                        SincronizacaoService* motor = nullptr;
+                        naInterface([&] { motor = injector->get<SincronizacaoService>().get(); });
+                        return motor;
                     },
                 .entidadesSemServico = [] { return AppSincServices::entidadesSemServico(); },
                 .serialHardware = [] { return DeviceInfoPluginBase::instance().serial(); },

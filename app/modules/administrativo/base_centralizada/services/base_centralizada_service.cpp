@@ -6,7 +6,7 @@
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
-#include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
 #include "app/shared/api/api_exception.h"
@@ -69,6 +69,12 @@ BaseCentralizadaService::BaseCentralizadaService(std::shared_ptr<IBaseCentraliza
                                                  Dependencias dependencias)
     : BaseConfigService(std::move(repository)), dep_(std::move(dependencias)) {
     if (!dep_.fila) dep_.fila = std::make_shared<SincronizacaoRepositoryLocal>();
+}
+
+SincronizacaoService& BaseCentralizadaService::motor() const {
+    SincronizacaoService* motor = dep_.motor ? dep_.motor() : nullptr;
+    if (!motor) throw AppException(QStringLiteral("A sincronização com a nuvem não está disponível nesta versão do aplicativo."));
+    return *motor;
 }
 
 BaseCentralizadaDto BaseCentralizadaService::registroAtual() const {
@@ -289,10 +295,7 @@ void BaseCentralizadaService::realizarSincronizacaoInicial(LoadingDialogControll
             "termine o envio dos dados para que outros dispositivos possam iniciar a sincronização."));
     }
     // A resumed upload keeps what the first attempt already left on the server.
-    if (!record.sincronizando) {
-        for (const std::shared_ptr<ISincService>& sinc : dep_.sincServices ? dep_.sincServices() : QList<std::shared_ptr<ISincService>>())
-            sinc->limparTabela();
-    }
+    if (!record.sincronizando) motor().limparTodasTabelasApi();
     try {
         SQFlitePontoDeRestauracao::criar();
         dialog.setMessage(QStringLiteral("Realizando carga inicial..."));
@@ -330,8 +333,7 @@ void BaseCentralizadaService::enviarCargaInicial(LoadingDialogController& dialog
     avisarRegistro(record);
     if (dep_.dispositivos) dep_.dispositivos->limparTabela();
     if (dep_.caixas) dep_.caixas->verificarCaixasAbertos(record.idDispositivo);
-    for (const std::shared_ptr<ISincService>& sinc : dep_.sincServices ? dep_.sincServices() : QList<std::shared_ptr<ISincService>>())
-        sinc->enviarCargaInicial(dialog);
+    motor().enviarCargaInicial(dialog, record);
     const qint64 ultimoId = buscarUltimoIdSincronizado();
     record.ativada = true;
     record.mensagemErro.clear();
@@ -363,12 +365,7 @@ void BaseCentralizadaService::buscarCargaInicial(LoadingDialogController& dialog
     // Each entity's pages are written as they arrive and its name is recorded once it is whole,
     // so a load killed half-way keeps every finished entity and redoes only the one it was in,
     // from its first page.
-    for (const std::shared_ptr<ISincService>& sinc : dep_.sincServices ? dep_.sincServices() : QList<std::shared_ptr<ISincService>>()) {
-        if (record.tabelasSincronizadas.contains(sinc->endPoint())) continue;
-        sinc->buscarCargaInicial(dialog);
-        record.tabelasSincronizadas.append(sinc->endPoint());
-        record = saveOrUpdate(record);
-    }
+    motor().buscarCargaInicial(dialog, record);
     record.tabelasSincronizadas.clear();
     record.mensagemErro.clear();
     record.ativada = true;

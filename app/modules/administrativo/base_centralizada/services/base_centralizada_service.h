@@ -16,6 +16,7 @@ class DadosEmpresaService;
 class DispositivoClienteService;
 class FechamentoCaixaRepositoryLocal;
 class ISincService;
+class SincronizacaoService;
 
 // Activating sync with the company's centralised base (the maker's cloud or the shop's
 // local-network server) and keeping that registration: registers the company and this device
@@ -37,8 +38,10 @@ public:
         std::shared_ptr<DadosEmpresaService> dadosEmpresa;
         std::shared_ptr<DispositivoClienteService> dispositivos;
         std::shared_ptr<FechamentoCaixaRepositoryLocal> caixas;
-        // The per-entity sync services in the order the initial loads take them.
-        std::function<QList<std::shared_ptr<ISincService>>()> sincServices;
+        // The sync engine, whose walks over the entities' services (the registry's order, each
+        // finished one recorded in tabelasSincronizadas, the triggers and foreign keys off while
+        // a download writes) the initial loads run.
+        std::function<SincronizacaoService*()> motor;
         // The synchronised entities this build cannot exchange yet. While any is left, sync is
         // not switched on: every write of theirs would then be refused, the counter's sales too.
         std::function<QStringList()> entidadesSemServico;
@@ -120,6 +123,7 @@ public:
 
 private:
     const Dependencias& dep() const { return dep_; }
+    SincronizacaoService& motor() const;
     BaseCentralizadaDto registroAtual() const;
     void avisarRegistro(const BaseCentralizadaDto& record) const;
     // The local steps that end a load in one transaction: the row, the emptied queue, this

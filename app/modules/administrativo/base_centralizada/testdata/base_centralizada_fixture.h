@@ -7,6 +7,9 @@
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
+#include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
+#include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
+#include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
 #include "app/shared/api/base_centralizada_api.h"
@@ -68,7 +71,7 @@ protected:
                 .dadosEmpresa = dadosEmpresa,
                 .dispositivos = dispositivos,
                 .caixas = caixas,
-                .sincServices = [this] { return sincServices; },
+                .motor = [this] { return motor(); },
                 .entidadesSemServico = [this] { return entidadesSemServico; },
                 .serialHardware = [] { return QStringLiteral("hw-serial"); },
                 .deviceInfo = [this] { return deviceInfo; },
@@ -78,6 +81,22 @@ protected:
                 .pararCiclo = [this] { ++ciclosParados; },
                 .novoProgresso = {},
                 .fila = {}};
+    }
+
+    // The sync engine over the test's services, built when a load first needs it (the tests set
+    // their services first).
+    SincronizacaoService* motor() {
+        if (!motor_) {
+            SincronizacaoService::Dependencias deps;
+            deps.baseCentralizadaRepository = std::make_shared<BaseCentralizadaRepositoryLocal>();
+            deps.sincronizacaoSincService = std::make_shared<SincronizacaoSincService>();
+            deps.sincronizacaoRepository = std::make_shared<SincronizacaoRepositoryLocal>();
+            deps.sincServices = sincServices;
+            deps.baseCentralizada = &motorBase_;
+            deps.sincInfo = &motorProgresso_;
+            motor_ = std::make_unique<SincronizacaoService>(std::move(deps));
+        }
+        return motor_.get();
     }
 
     // Waits (on the wall clock, for a request the service sent on a thread of its own) until
@@ -107,6 +126,9 @@ protected:
         std::make_shared<DispositivoClienteService>(std::make_shared<DispositivoClienteRepositoryLocal>());
     std::shared_ptr<FechamentoCaixaRepositoryLocal> caixas = std::make_shared<FechamentoCaixaRepositoryLocal>();
     QList<std::shared_ptr<ISincService>> sincServices;
+    BaseCentralizadaStore motorBase_;
+    SincronizacaoStore motorProgresso_;
+    std::unique_ptr<SincronizacaoService> motor_;
     QStringList entidadesSemServico;
     nlohmann::ordered_json deviceInfo{{"accessFrom", "CAIXA-01"},
                                       {"manufacturer", "Fabricante"},

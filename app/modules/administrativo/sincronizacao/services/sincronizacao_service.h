@@ -81,9 +81,6 @@ public:
     // Empties every entity on the centralised base, from the last service to the first.
     void limparTodasTabelasApi();
 
-    // The per-entity services, in the registry's order.
-    const QList<std::shared_ptr<ISincService>>& sincServices() const { return deps_.sincServices; }
-
     ISincronizacaoRepositoryLocal& fila() const { return *deps_.sincronizacaoRepository; }
     void limparTabelaSincronizacao(DatabaseExecutor& txn) const { fila().deleteAll(&txn); }
 
