@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMap>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -176,6 +177,16 @@ KillTestHarness::Result KillTestHarness::run(const Options& options) {
             if (!alive) {
                 ADD_FAILURE() << "the writer child ended before it was ready";
                 return result;
+            }
+            if (options.everyOtherRoundAfterAReport && round % 2 == 1) {
+                const auto aCommitReported = [&] {
+                    return std::any_of(lines.cbegin(), lines.cend(), [](const QByteArray& l) { return l != kReadyLine; });
+                };
+                while (alive && !aCommitReported()) alive = child.readLines(1000, lines);
+                if (!alive) {
+                    ADD_FAILURE() << "the writer child ended before its first commit";
+                    return result;
+                }
             }
             const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(random));
             while (alive) {

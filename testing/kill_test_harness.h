@@ -38,6 +38,10 @@ public:
         int kills = 100;
         // Each kill lands at a random moment between 0 and this long after the child is ready.
         int maxDelayMs = 60;
+        // Every other round starts its random delay only once the child has reported a commit,
+        // so a writer whose commit can outlast maxDelayMs on a loaded machine (one that waits on
+        // the network) is still killed after commits were answered, not only during its first.
+        bool everyOtherRoundAfterAReport = false;
         // Called after every kill once the file has passed the database checks, with every line
         // the children reported so far (in order); reports its findings through gtest.
         std::function<void(const QStringList& reported)> check;

@@ -84,6 +84,7 @@ TEST_F(SincronizacaoKillTest, AKilledCycleLosesAndDoublesNothingAndTheNextOneFin
     options.databasePath = SQFLiteHelper().getPath();
     options.kills = 25;
     options.maxDelayMs = 400;
+    options.everyOtherRoundAfterAReport = true;
     options.check = checar;
     const KillTestHarness::Result result = KillTestHarness::run(options);
     EXPECT_EQ(result.kills, 25);
