@@ -13,14 +13,10 @@
 #include <memory>
 
 #include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
-#include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
-#include "app/shared/utils/encrypt.h"
 #include "bench/bench_database.h"
+#include "bench/centralized_base_bench_session.h"
 #include "bench/peak_memory.h"
-#include "testing/scoped_environment_variable.h"
-#include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
-#include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/test_deployment_settings.h"
 
 namespace {
@@ -79,19 +75,9 @@ void BM_InitialDownloadInPagesBesideARawBatchInsertAndParse(benchmark::State& st
     const int linhas = static_cast<int>(state.range(0));
     TestDeploymentSettings::install();
     BenchDatabase database;
-    OskelApiServer cloud;
-    FakeCentralizedBase base{cloud, cloud.baseUrl()};
-    HttpClient::trustCertificateAuthorities(cloud.certificateAuthorityPem());
-    base.serveCompany(kCargaInicialCnpj, Encrypt::encrypt(kCargaInicialCnpj));
-    ScopedEnvironmentVariable url{BaseCentralizadaApi::kBaseUrlSetting};
-    ScopedEnvironmentVariable key{BaseCentralizadaApi::kKeySetting};
-    url.set(base.url().toUtf8());
-    key.set(FakeCentralizedBase::kChave);
-    BaseCentralizadaApi::Estado estado;
-    estado.idDispositivo = QStringLiteral("7c1e2d3a-0b4f-4a5e-8d6c-9f0a1b2c3d4e");
-    estado.cpfCnpjEmpresa = kCargaInicialCnpj;
-    BaseCentralizadaApi::setEstado(estado);
-    BaseCentralizadaApi::gerarToken();
+    CentralizedBaseBenchSession nuvem{kCargaInicialCnpj};
+    FakeCentralizedBase& base = nuvem.base();
+    nuvem.autenticar(QStringLiteral("7c1e2d3a-0b4f-4a5e-8d6c-9f0a1b2c3d4e"));
 
     auto db = SQFLiteHelper().getDb();
     // As the engine runs a download: without the queue's triggers.
@@ -144,8 +130,6 @@ void BM_InitialDownloadInPagesBesideARawBatchInsertAndParse(benchmark::State& st
         db->execute(QStringLiteral("DELETE FROM sangria"));
         state.ResumeTiming();
     }
-    BaseCentralizadaApi::setEstado({});
-    BaseCentralizadaApi::setBearerToken(std::nullopt);
     state.counters["download_over_raw"] = double(downloadNs) / double(rawNs);
     state.counters["download_ms"] = double(downloadNs) / 1e6 / double(state.iterations());
     state.counters["raw_ms"] = double(rawNs) / 1e6 / double(state.iterations());

@@ -17,13 +17,9 @@
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
-#include "app/shared/api/base_centralizada_api.h"
-#include "app/shared/utils/encrypt.h"
 #include "bench/bench_database.h"
-#include "testing/scoped_environment_variable.h"
-#include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
+#include "bench/centralized_base_bench_session.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
-#include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/test_deployment_settings.h"
 
 namespace {
@@ -44,15 +40,10 @@ size_t sincCicloBody(char* data, size_t size, size_t count, void* body) {
 void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& state) {
     TestDeploymentSettings::install();
     BenchDatabase database;
-    OskelApiServer cloud;
-    FakeCentralizedBase base{cloud, cloud.baseUrl()};
-    HttpClient::trustCertificateAuthorities(cloud.certificateAuthorityPem());
-    base.serveCompany(kSincCicloCnpj, Encrypt::encrypt(kSincCicloCnpj));
+    CentralizedBaseBenchSession nuvem{kSincCicloCnpj};
+    OskelApiServer& cloud = nuvem.cloud();
+    FakeCentralizedBase& base = nuvem.base();
     base.withStore([](FakeCentralizedBaseStore& s) { s.serveEntity(QStringLiteral("sangrias"), QStringLiteral("sangria")); });
-    ScopedEnvironmentVariable url{BaseCentralizadaApi::kBaseUrlSetting};
-    ScopedEnvironmentVariable key{BaseCentralizadaApi::kKeySetting};
-    url.set(base.url().toUtf8());
-    key.set(FakeCentralizedBase::kChave);
 
     auto db = SQFLiteHelper().getDb();
     db->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 1, carga_inicial = 1, id_dispositivo = ?"),
@@ -62,11 +53,7 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
     auto baseRepository = std::make_shared<BaseCentralizadaRepositoryLocal>();
     store.fromDto(*baseRepository->get());
     const IBaseCentralizada* anterior = BaseCentralizadaState::setStore(&store);
-    BaseCentralizadaApi::Estado estado;
-    estado.idDispositivo = kSincCicloDispositivo;
-    estado.cpfCnpjEmpresa = kSincCicloCnpj;
-    BaseCentralizadaApi::setEstado(estado);
-    BaseCentralizadaApi::gerarToken();
+    nuvem.autenticar(kSincCicloDispositivo);
 
     auto sinc = std::make_shared<SangriaSincDeTeste>();
     QList<QByteArray> corpos;
@@ -177,8 +164,6 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
         }
     }
     BaseCentralizadaState::setStore(anterior);
-    BaseCentralizadaApi::setEstado({});
-    BaseCentralizadaApi::setBearerToken(std::nullopt);
     state.counters["cycle_over_bare"] = double(cycleNs) / double(bareNs);
     state.counters["cycle_ms"] = double(cycleNs) / 1e6 / double(state.iterations());
     state.counters["bare_ms"] = double(bareNs) / 1e6 / double(state.iterations());
