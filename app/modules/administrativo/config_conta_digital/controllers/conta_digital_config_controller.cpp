@@ -17,8 +17,11 @@ void ContaDigitalConfigController::setArgumentos(std::shared_ptr<ContaDigitalCon
 }
 
 void ContaDigitalConfigController::setHabilitado(bool valor) {
-    if (!valor)
-        for (const auto forma : config_->catalogoFormasPagamento()) config_->habilitarFormaPagamentoCatalogo(false, forma);
+    if (!valor) {
+        // Each removal replaces the store's list, so the loop walks a copy of its own.
+        const QList<EnumCatalogoFormaPagamento> formas = config_->catalogoFormasPagamento();
+        for (const auto forma : formas) config_->habilitarFormaPagamentoCatalogo(false, forma);
+    }
     config_->setHabilitado(valor);
     emit changed();
 }

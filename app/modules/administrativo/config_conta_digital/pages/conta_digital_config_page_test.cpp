@@ -156,7 +156,9 @@ TEST_F(ContaDigitalConfigPageTest, PixOnTheCatalogueTakesItFromTheStaticCodeOnly
     EXPECT_TRUE(pix->catalogoHabilitado()) << "the caller's store is not touched before a save";
     EXPECT_TRUE(contaDigital->catalogoFormasPagamento().isEmpty());
 
-    // Switching the account off (no check needed) empties the catalogue's methods.
+    // Switching the account off (no check needed) empties the catalogue's methods, both of them.
+    marcar(QStringLiteral("Cartão"));
+    ASSERT_EQ(page->controller().config().catalogoFormasPagamento().size(), 2);
     marcar(QStringLiteral("Habilitar"));
     EXPECT_FALSE(marcada(QStringLiteral("Habilitar")));
     EXPECT_TRUE(page->controller().config().catalogoFormasPagamento().isEmpty());
