@@ -72,6 +72,7 @@ protected:
 TEST_F(ContaDigitalConfigPageTest, TheFirstActivationTakesThePlatformsCodeAndTheSavedAccountPaysTheCatalogue) {
     empresa(true);
     ASSERT_NE(abrir(), nullptr);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Cartão")), nullptr);
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("Cartão"))->isEnabled());
     marcar(QStringLiteral("Habilitar"));
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ContaDigitalAtivacaoDialog")), nullptr);

@@ -53,7 +53,9 @@ TEST_F(PixPdvPageTest, TheCounterTakesOverFromTheStaticCodeAndTheFirstSaveAsksTo
     PixConfigService().saveOrUpdate(estatico);
 
     ASSERT_NE(abrir(), nullptr);
+    ASSERT_NE(ScreenTest::shownWhen<QLabel>(QStringLiteral("PixPdvAviso")), nullptr);
     EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("PixPdvAviso"))->text(), QString::fromUtf8(ContaDigitalServer::kInfoPixPdv));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Caixa")), nullptr);
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("Caixa"))->isEnabled()) << "off, the channels cannot change";
     EXPECT_EQ(ScreenTest::find(QStringLiteral("Nota titular configurado")), nullptr);
     marcar(QStringLiteral("Habilitar"));
@@ -70,6 +72,7 @@ TEST_F(PixPdvPageTest, TheCounterTakesOverFromTheStaticCodeAndTheFirstSaveAsksTo
     EXPECT_TRUE(marcada(QStringLiteral("Caixa")));
     marcar(QStringLiteral("Usar dados da empresa"));
     EXPECT_EQ(texto(QStringLiteral("Razão social")), QStringLiteral("Mercado Boa Vista Ltda"));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Razão social")), nullptr);
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("Razão social"))->isEnabled()) << "the company's own data";
     digitar(ChavePixFormFieldWidget::chave(EnumTipoChave::cpfOuCnpj), QStringLiteral("12345678000195"));
     digitar(QStringLiteral("Nome do responsável"), QStringLiteral("Ana Souza"));
@@ -78,6 +81,7 @@ TEST_F(PixPdvPageTest, TheCounterTakesOverFromTheStaticCodeAndTheFirstSaveAsksTo
 
     salvar();
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("PixPdvConfirmarDadosDialog")), nullptr);
+    ASSERT_NE(ScreenTest::shownWhen<QLabel>(QStringLiteral("Confirmar Responsável")), nullptr);
     EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("Confirmar Responsável"))->text(), QStringLiteral("Ana Souza - 123.456.789-09"));
     fotografar(QStringLiteral("pix_pdv_confirmar_dados"));
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn fechar confirmar dados")));
@@ -100,6 +104,7 @@ TEST_F(PixPdvPageTest, TheCounterTakesOverFromTheStaticCodeAndTheFirstSaveAsksTo
     ASSERT_NE(abrir(), nullptr);
     for (const char* nota : {"Nota chave configurada", "Nota titular configurado"})
         EXPECT_NE(ScreenTest::find(QString::fromLatin1(nota)), nullptr) << nota;
+    ASSERT_NE(ScreenTest::shownWhen(ChavePixFormFieldWidget::chave(EnumTipoChave::cpfOuCnpj)), nullptr);
     EXPECT_FALSE(ScreenTest::find(ChavePixFormFieldWidget::chave(EnumTipoChave::cpfOuCnpj))->isEnabled());
     salvar();
     ASSERT_TRUE(ScreenTest::waitFor([] { return !aberta(); }));
@@ -112,6 +117,7 @@ TEST_F(PixPdvPageTest, WithoutTheCompanysPortalPartnerItCannotBeSwitchedOnAndSay
     QWidget* nota = ScreenTest::find(QStringLiteral("Nota portal indisponivel"));
     ASSERT_NE(nota, nullptr);
     EXPECT_EQ(qobject_cast<QLabel*>(nota)->text(), QString::fromUtf8(PixPdvController::kPortalIndisponivel));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Habilitar")), nullptr);
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("Habilitar"))->isEnabled());
     marcar(QStringLiteral("Habilitar"));
     EXPECT_FALSE(marcada(QStringLiteral("Habilitar")));
@@ -127,6 +133,7 @@ TEST_F(PixPdvPageTest, SwitchedOnWhileThePortalPartnerWasKnownItCanStillBeSwitch
     ContaDigitalConfigService().saveOrUpdate(ligada);
     ASSERT_NE(abrir(), nullptr);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("Nota portal indisponivel")), nullptr);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Habilitar")), nullptr);
     ASSERT_TRUE(ScreenTest::find(QStringLiteral("Habilitar"))->isEnabled());
     marcar(QStringLiteral("Habilitar"));
     salvar();

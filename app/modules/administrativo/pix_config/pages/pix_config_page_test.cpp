@@ -62,7 +62,9 @@ protected:
 TEST_F(PixConfigPageTest, SwitchedOnForTheCounterTheKeyHolderAndCityAreCheckedAndSavedAndThePageReturnsItsStore) {
     ASSERT_NE(abrir(), nullptr);
     const QString chaveCpf = ChavePixFormFieldWidget::chave(EnumTipoChave::cpfOuCnpj);
+    ASSERT_NE(ScreenTest::shownWhen(chaveCpf), nullptr);
     EXPECT_FALSE(ScreenTest::find(chaveCpf)->isEnabled()) << "both switches off: the fields are inert";
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Tipo de chave")), nullptr);
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("Tipo de chave"))->isEnabled());
     EXPECT_FALSE(notaMostrada(QStringLiteral("Habilitado no Pix PDV.")));
     salvar();
@@ -70,6 +72,7 @@ TEST_F(PixConfigPageTest, SwitchedOnForTheCounterTheKeyHolderAndCityAreCheckedAn
     EXPECT_TRUE(aberta());
 
     marcar(QStringLiteral("Caixa"));
+    ASSERT_NE(ScreenTest::shownWhen(chaveCpf), nullptr);
     EXPECT_TRUE(ScreenTest::find(chaveCpf)->isEnabled());
     escolherTipo(EnumTipoChave::telefone);
     const QString chaveFone = ChavePixFormFieldWidget::chave(EnumTipoChave::telefone);
