@@ -39,7 +39,8 @@ protected:
     }
     static bool aberta() { return ScreenTest::find(QStringLiteral("PixConfigPage")) != nullptr; }
     static void escolherTipo(EnumTipoChave tipo) {
-        auto* combo = ScreenTest::find<QComboBox>(QStringLiteral("Tipo de chave"));
+        auto* combo = ScreenTest::shownWhen<QComboBox>(QStringLiteral("Tipo de chave"));
+        ASSERT_NE(combo, nullptr);
         combo->setCurrentIndex(static_cast<int>(tipo));
         emit combo->activated(static_cast<int>(tipo));
         ScreenTest::settle();
