@@ -71,8 +71,8 @@ TEST_F(PixPdvPageTest, TheCounterTakesOverFromTheStaticCodeAndTheFirstSaveAsksTo
     ScreenTest::settle();
     EXPECT_TRUE(marcada(QStringLiteral("Caixa")));
     marcar(QStringLiteral("Usar dados da empresa"));
-    EXPECT_EQ(texto(QStringLiteral("Razão social")), QStringLiteral("Mercado Boa Vista Ltda"));
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Razão social")), nullptr);
+    EXPECT_EQ(texto(QStringLiteral("Razão social")), QStringLiteral("Mercado Boa Vista Ltda"));
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("Razão social"))->isEnabled()) << "the company's own data";
     digitar(ChavePixFormFieldWidget::chave(EnumTipoChave::cpfOuCnpj), QStringLiteral("12345678000195"));
     digitar(QStringLiteral("Nome do responsável"), QStringLiteral("Ana Souza"));
