@@ -204,4 +204,19 @@ QString saveScreenshot(const QString& name) {
     return path;
 }
 
+void saveScreenshotsAtEachSize(QWidget* window, const QString& name) {
+    const auto redimensionar = [window](QSize tamanho) {
+        window->resize(tamanho);
+        // The window system answers the resize by an event of its own; the layouts follow it.
+        (void)waitFor([window, tamanho] { return window->size() == tamanho; });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    };
+    for (const auto& [tamanho, sufixo] :
+         {std::pair{kLandscape, "1366x768"}, std::pair{QSize(1024, 768), "1024x768"}, std::pair{QSize(768, 1366), "768x1366"}}) {
+        redimensionar(tamanho);
+        saveScreenshot(name + QLatin1Char('_') + QString::fromLatin1(sufixo));
+    }
+    redimensionar(kLandscape);
+}
+
 }  // namespace ScreenTest

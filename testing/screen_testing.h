@@ -77,5 +77,9 @@ QImage capture();
 QString screenshotPath(const QString& name);
 // Saves capture() there and returns the file's path.
 QString saveScreenshot(const QString& name);
+// Saves <name>_1366x768, <name>_1024x768 and <name>_768x1366: the window resized to each size and
+// laid out again (a dialog may be open over it, so no waiting for routes to end), then put back
+// at the landscape size.
+void saveScreenshotsAtEachSize(QWidget* window, const QString& name);
 
 }  // namespace ScreenTest

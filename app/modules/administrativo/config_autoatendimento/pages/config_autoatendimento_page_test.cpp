@@ -135,17 +135,7 @@ protected:
     std::optional<ConfigAutoatendimentoDto> salva() { return ConfigAutoatendimentoService().get(); }
     static bool aberta() { return ScreenTest::find(QStringLiteral("ConfigAutoatendimentoPage")) != nullptr; }
     static void salvar() { ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar"))); }
-    static void fotografar(const QString& nome) {
-        for (const auto& [tamanho, sufixo] : {std::pair{ScreenTest::kLandscape, "1366x768"}, std::pair{QSize(1024, 768), "1024x768"},
-                                              std::pair{QSize(768, 1366), "768x1366"}}) {
-            Navigator::instance().mainWindow()->resize(tamanho);
-            // Laid out again at the new size; a dialog may be open, so no wait for the routes to end.
-            for (int i = 0; i < 3; ++i) QApplication::processEvents();
-            ScreenTest::saveScreenshot(nome + QLatin1Char('_') + QString::fromLatin1(sufixo));
-        }
-        Navigator::instance().mainWindow()->resize(ScreenTest::kLandscape);
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
+    static void fotografar(const QString& nome) { ScreenTest::saveScreenshotsAtEachSize(Navigator::instance().mainWindow(), nome); }
 };
 
 TEST_F(ConfigAutoatendimentoPageTest, WhileTheKioskIsOffEveryEntryIsGreyAndInertAndTheSaveNeedsNoPaymentMethod) {

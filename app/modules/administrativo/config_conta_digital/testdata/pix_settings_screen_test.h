@@ -67,12 +67,13 @@ protected:
     std::shared_ptr<Module> rootModule() override { return std::make_shared<pix_settings_screen_test::Raiz>(configuracoes()); }
 
     static AppController& app() { return *Modular::instance().injector().get<AppController>(); }
-    // Clicks a box; a few turns follow, not a settle, since the click may open a dialog that stays.
+    // Clicks a box and delivers what the click posted (queued signals, fields shown anew); not a
+    // settle, since the click may open a dialog that stays, which the caller waits for.
     static void marcar(const QString& chave) {
         QWidget* caixa = ScreenTest::find(chave);
         ASSERT_NE(caixa, nullptr) << chave.toStdString();
         QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(8, caixa->height() / 2));
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
     }
     // Whether the box is ticked, shown or under another page.
     static bool marcada(const QString& chave) {
@@ -95,14 +96,5 @@ protected:
         return textos.join(u'|');
     }
     static void fecharErro() { ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog"))); }
-    static void fotografar(const QString& nome) {
-        for (const auto& [tamanho, sufixo] : {std::pair{ScreenTest::kLandscape, "1366x768"}, std::pair{QSize(1024, 768), "1024x768"},
-                                              std::pair{QSize(768, 1366), "768x1366"}}) {
-            Navigator::instance().mainWindow()->resize(tamanho);
-            for (int i = 0; i < 3; ++i) QApplication::processEvents();
-            ScreenTest::saveScreenshot(nome + QLatin1Char('_') + QString::fromLatin1(sufixo));
-        }
-        Navigator::instance().mainWindow()->resize(ScreenTest::kLandscape);
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
+    static void fotografar(const QString& nome) { ScreenTest::saveScreenshotsAtEachSize(Navigator::instance().mainWindow(), nome); }
 };
