@@ -23,9 +23,7 @@
 namespace conta_digital_config_page {
 
 QLabel* subtitulo(const QString& texto) {
-    auto* label = new QLabel(texto);
-    label->setWordWrap(true);
-    label->setFont(AppTheme::current().font(13));
+    QLabel* label = CartaoConfiguracao::texto(texto, 13);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::muted().name()));
     return label;
 }
