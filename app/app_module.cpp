@@ -131,10 +131,9 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<TaxaServicoRepositoryLocal>(As<ITaxaServicoRepositoryLocal>{}),
         // Services.
         // The tables-and-tabs settings: the home screen's grid and the counter read them.
-        // The fees' cloud exchange is not bound yet: with the centralised base active a save is
-        // refused rather than kept on this device alone.
         Bind::lazySingleton<TaxaServicoService>(As<ITaxaServicoService>{}, [](Injector& i) {
-            return std::make_shared<TaxaServicoService>(i.get<TaxaServicoRepositoryLocal>(), nullptr);
+            return std::make_shared<TaxaServicoService>(i.get<TaxaServicoRepositoryLocal>(),
+                                                        i.getIfBound<ITaxaServicoSincService>());
         }),
         // The open table and tab services: the counter and the tables-and-tabs settings ask them,
         // across the company's devices while the centralised base is active.
@@ -241,7 +240,8 @@ std::vector<Binding> AppModule::sharedBinds() {
         // The kiosk's settings and the digital account's: the counter and the dashboard read them.
         Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}, [](Injector& i) {
             return std::make_shared<ConfigAutoatendimentoService>(std::make_shared<ConfigAutoatendimentoRepositoryLocal>(),
-                                                                  nullptr, i.get<ProdutoService>());
+                                                                  i.getIfBound<IConfigAutoatendimentoSincService>(),
+                                                                  i.get<ProdutoService>());
         }),
         // The POS apps linked to this device: the kiosk settings link one to the kiosk.
         Bind::lazySingleton<PagamentoIntegradoPOSService>(As<IPagamentoIntegradoPOSService>{}),
@@ -326,6 +326,7 @@ std::vector<Binding> AppModule::sharedBinds() {
             d.atendimentos = i.get<IVendaAtendimentoService>();
             d.ordensPagamento = i.get<IOrdemPagamentoApiService>();
             d.vendaService = i.get<IVendaService>();
+            d.vendaSinc = i.getIfBound<IVendaSincService>();
             d.posLinks = i.get<IOrdemPagamentoConfigPosService>();
             d.config = [app] { return app->configMesasComandas(); };
             d.baseAtiva = [] { return BaseCentralizadaState::ativada(); };

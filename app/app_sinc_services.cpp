@@ -1,18 +1,33 @@
 #include "app/app_sinc_services.h"
 
+#include <QApplication>
+#include <QCoroTask>
+#include <QPointer>
+
 #include "app/app_controller.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/comanda_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/config_mesas_comandas_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_autoatendimento/services/config_autoatendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/cupom_troca/services/cupom_troca_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/econf/services/econf_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fechamento_caixa/services/fechamento_caixa_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/financeiro_config/services/financeiro_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/instituicao_financeira/services/instituicao_financeira_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/mesa_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal/services/nota_fiscal_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/sangria/services/sangria_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/suprimento/services/suprimento_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/taxa_servico/services/taxa_servico_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/venda_atendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/services/venda_item_transferencia_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/vincular_nota_fiscal/services/vinculo_sinc_service.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/helpers/calcula_armazenamento_helper.h"
 #include "app/shared/router/injector.h"
 
 namespace AppSincServices {
@@ -31,6 +46,20 @@ Binding sobreRepositorioProprio() {
     });
 }
 
+// Fetches a referenced record through the service of its entity's row, looked up where the
+// injector may be used; an entity whose service is not bound yet fails as its writes do.
+BuscaReferencia buscaPeloRegistro(Injector& injector) {
+    Injector* i = &injector;
+    return [i](const QString& nomeEntidade, const QString& id, const QString& idDispositivo) {
+        std::shared_ptr<ISincService> servico;
+        OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&] {
+            for (const Linha& linha : linhas())
+                if (linha.nomeEntidade == nomeEntidade && linha.criar) servico = linha.criar(*i);
+        });
+        sincServiceExigido(servico).sincFromCloud(entradaDeBusca(nomeEntidade, id, idDispositivo));
+    };
+}
+
 std::vector<Binding> binds() {
     return {
         // Tables and tabs.
@@ -44,7 +73,10 @@ std::vector<Binding> binds() {
         }),
         sobreRepositorioProprio<ComandaConfigSincService, IComandaConfigSincService>(),
         sobreRepositorioProprio<MesaConfigSincService, IMesaConfigSincService>(),
-        sobreRepositorioProprio<VendaAtendimentoSincService, IVendaAtendimentoSincService>(),
+        Bind::lazySingleton<VendaAtendimentoSincService>(As<IVendaAtendimentoSincService>{}, [](Injector& i) {
+            return std::make_shared<VendaAtendimentoSincService>(std::make_shared<VendaAtendimentoRepository>(),
+                                                                 buscaPeloRegistro(i));
+        }),
         sobreRepositorioProprio<VendaItemTransferenciaSincService, IVendaItemTransferenciaSincService>(),
         // Cash and finance.
         sobreRepositorioProprio<FinanceiroConfigSincService, IFinanceiroConfigSincService>(),
@@ -53,6 +85,50 @@ std::vector<Binding> binds() {
         sobreRepositorioProprio<SangriaSincService, ISangriaSincService>(),
         sobreRepositorioProprio<SuprimentoSincService, ISuprimentoSincService>(),
         sobreRepositorioProprio<ContaPagarReceberSincService, IContaPagarReceberSincService>(),
+        // Sales.
+        Bind::lazySingleton<VendaSincService>(As<IVendaSincService>{}, [](Injector& i) {
+            const QPointer<AppController> app(i.get<AppController>().get());
+            VendaSincService::Dependencias d;
+            d.repository = i.get<VendaRepositoryLocal>();
+            d.buscar = buscaPeloRegistro(i);
+            d.recontarDeliveriesAguardando = [app] {
+                OffUiThread::postToThreadOf(app, [app] {
+                    if (app) app->atualizarQuantidadeDeliveriesAguardando();
+                });
+            };
+            return std::make_shared<VendaSincService>(std::move(d));
+        }),
+        // Fiscal documents.
+        Bind::lazySingleton<NotaFiscalSincService>([](Injector&) {
+            NotaFiscalSincService::Dependencias d;
+            d.repository = std::make_shared<NotaFiscalRepositoryLocal>();
+            d.espacoLivre = [] { return CalculaArmazenamentoHelper::consultaArmazenamentoLivreDispositivo(); };
+            d.temTela = [] {
+                bool aberta = false;
+                OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&] { aberta = QApplication::activeWindow(); });
+                return aberta;
+            };
+            d.perguntarPeriodo = [](const QList<PeriodoTamanhoNota>& periodos) {
+                NotaFiscalSincService::Periodo escolha;
+                OffUiThread::awaitOnThreadOf(QCoreApplication::instance(), [&escolha, periodos]() -> QCoro::Task<> {
+                    escolha = co_await PeriodoCargaInicialConfirmDialog::show(QApplication::activeWindow(), periodos);
+                });
+                return escolha;
+            };
+            return std::make_shared<NotaFiscalSincService>(std::move(d));
+        }),
+        Bind::lazySingleton<EconfSincService>(
+            [](Injector&) { return std::make_shared<EconfSincService>(std::make_shared<EconfRepositoryLocal>()); }),
+        Bind::lazySingleton<NotaFiscalInutilizacaoSincService>([](Injector&) {
+            return std::make_shared<NotaFiscalInutilizacaoSincService>(std::make_shared<NotaFiscalInutilizacaoRepositoryLocal>());
+        }),
+        Bind::lazySingleton<CupomTrocaSincService>(
+            [](Injector&) { return std::make_shared<CupomTrocaSincService>(std::make_shared<CupomDeTrocaRepository>()); }),
+        Bind::lazySingleton<VincularVendaNotaFiscalSincService>(),
+        Bind::lazySingleton<VincularDevolucaoCupomTrocaSincService>(),
+        // Sales-counter settings.
+        sobreRepositorioProprio<TaxaServicoSincService, ITaxaServicoSincService>(),
+        sobreRepositorioProprio<ConfigAutoatendimentoSincService, IConfigAutoatendimentoSincService>(),
     };
 }
 
@@ -73,9 +149,9 @@ const std::vector<Linha>& linhas() {
         {"DispositivoClienteSincService", QStringLiteral("dispositivo_cliente"), QStringLiteral("DispositivosCliente"), QStringLiteral("dispositivos da sincronização"), {}},
         {"PontoImpressaoConfigSincService", QStringLiteral("config_ponto_impressao"), QStringLiteral("PontoImpressaoConfig"), QStringLiteral("configurações do ponto de impressão"), {}},
         {"ProdutoSincService", QStringLiteral("produto"), QStringLiteral("produtos"), QStringLiteral("produtos"), {}},
-        {"NotaFiscalSincService", QStringLiteral("nota_fiscal"), QStringLiteral("NotasFiscais"), QStringLiteral("notas fiscais"), {}, 20, 1000},
-        {"EconfSincService", QStringLiteral("econf"), QStringLiteral("econfs"), QStringLiteral("ECONFs"), {}, 20, 1000},
-        {"NotaFiscalInutilizacaoSincService", QStringLiteral("nota_fiscal_inutilizacao"), QStringLiteral("NotasFiscaisInutilizacoes"), QStringLiteral("notas inutilizadas"), {}},
+        {"NotaFiscalSincService", QStringLiteral("nota_fiscal"), QStringLiteral("NotasFiscais"), QStringLiteral("notas fiscais"), &servico<NotaFiscalSincService>, 20, 1000},
+        {"EconfSincService", QStringLiteral("econf"), QStringLiteral("econfs"), QStringLiteral("ECONFs"), &servico<EconfSincService>, 20, 1000},
+        {"NotaFiscalInutilizacaoSincService", QStringLiteral("nota_fiscal_inutilizacao"), QStringLiteral("NotasFiscaisInutilizacoes"), QStringLiteral("notas inutilizadas"), &servico<NotaFiscalInutilizacaoSincService>},
         {"TaxaDeliverySincService", QStringLiteral("taxa_delivery"), QStringLiteral("taxasdelivery"), QStringLiteral("taxas de delivery"), {}},
         {"PixConfigSincService", QStringLiteral("config_pix"), QStringLiteral("PixConfig"), QStringLiteral("configurações do pix"), {}},
         {"ConfiguracaoIFoodSincService", QStringLiteral("config_ifood"), QStringLiteral("ConfiguracoesIFood"), QStringLiteral("configurações do IFood"), {}},
@@ -95,13 +171,13 @@ const std::vector<Linha>& linhas() {
         {"MesaConfigSincService", QStringLiteral("mesa_config"), QStringLiteral("mesaConfig"), QStringLiteral("configuração das mesas"), &servico<MesaConfigSincService>},
         {"ConfigCatalogoCupomSincService", QStringLiteral("config_cupom_desconto"), QStringLiteral("ConfigCupomDesconto"), QStringLiteral("Configurações de cupons de desconto"), {}},
         {"VendaAtendimentoSincService", QStringLiteral("venda_atendimento"), QStringLiteral("vendaAtendimento"), QStringLiteral("venda com atendimento"), &servico<VendaAtendimentoSincService>},
-        {"TaxaServicoSincService", QStringLiteral("taxa_servico"), QStringLiteral("taxaServico"), QStringLiteral("taxas de serviço"), {}},
+        {"TaxaServicoSincService", QStringLiteral("taxa_servico"), QStringLiteral("taxaServico"), QStringLiteral("taxas de serviço"), &servico<TaxaServicoSincService>},
         {"ContaPagarReceberSincService", QStringLiteral("conta_pagar_receber"), QStringLiteral("contaPagarReceber"), QStringLiteral("Contas a receber"), &servico<ContaPagarReceberSincService>},
         {"VendaItemTransferenciaSincService", QStringLiteral("venda_item_transferencia"), QStringLiteral("VendaItensTransferencia"), QStringLiteral("transferência de itens"), &servico<VendaItemTransferenciaSincService>},
         {"ConfigRovixSincService", QStringLiteral("config_rovix"), QStringLiteral("ConfigRovix"), QStringLiteral("configurações do Rovix"), {}},
         {"EntregadorSincService", QStringLiteral("entregador"), QStringLiteral("entregador"), QStringLiteral("entregador"), {}},
-        {"VendaSincService", QStringLiteral("venda"), QStringLiteral("vendas"), QStringLiteral("vendas"), {}, 20, 200},
-        {"VincularVendaNotaFiscalSincService", QStringLiteral("vincular_venda_nota_fiscal"), QStringLiteral("vincularVendaNotaFiscal"), QStringLiteral("vínculo da venda com nota fiscal"), {}},
+        {"VendaSincService", QStringLiteral("venda"), QStringLiteral("vendas"), QStringLiteral("vendas"), &servico<VendaSincService>, 20, 200},
+        {"VincularVendaNotaFiscalSincService", QStringLiteral("vincular_venda_nota_fiscal"), QStringLiteral("vincularVendaNotaFiscal"), QStringLiteral("vínculo da venda com nota fiscal"), &servico<VincularVendaNotaFiscalSincService>},
         {"NotaFiscalCompraSincService", QStringLiteral("nota_fiscal_compra"), QStringLiteral("notaFiscalCompra"), QStringLiteral("notas fiscais de compra"), {}, 40, 1000},
         {"EntradaSincService", QStringLiteral("entrada"), QStringLiteral("entrada"), QStringLiteral("entradas de estoque"), {}},
         {"ProdAjusteEstoqueSincService", QStringLiteral("prod_ajuste_estoque"), QStringLiteral("AjusteEstoque"), QStringLiteral("ajustes de estoque"), {}},
@@ -118,9 +194,9 @@ const std::vector<Linha>& linhas() {
         {"BuscaPrecoVinculacaoSincService", QStringLiteral("busca_preco_vinculacao"), QStringLiteral("BuscaPrecoVinculacao"), QStringLiteral("vinculação do Varozove Rodez"), {}},
         {"DevolucaoFornecedorSincService", QStringLiteral("devolucao_fornecedor"), QStringLiteral("devolucaoFornecedor"), QStringLiteral("devoluções de fornecedor"), {}},
         {"VincularDevolucaoNotaFiscalSincService", QStringLiteral("vincular_devolucao_fornecedor_nota_fiscal"), QStringLiteral("vincularDevolucaoFornecedorNotaFiscal"), QStringLiteral("vínculo da devolução do fornecedor com nota fiscal"), {}},
-        {"ConfigAutoatendimentoSincService", QStringLiteral("config_autoatendimento"), QStringLiteral("configAutoatendimento"), QStringLiteral("configuração de autoatendimento"), {}},
-        {"CupomTrocaSincService", QStringLiteral("cupom_troca"), QStringLiteral("CupomTroca"), QStringLiteral("Cupom de troca"), {}},
-        {"VincularDevolucaoCupomTrocaSincService", QStringLiteral("vincular_devolucao_cupom_troca"), QStringLiteral("vincularDevolucaoCupomTroca"), QStringLiteral("vínculo da devolução com cupom de troca"), {}},
+        {"ConfigAutoatendimentoSincService", QStringLiteral("config_autoatendimento"), QStringLiteral("configAutoatendimento"), QStringLiteral("configuração de autoatendimento"), &servico<ConfigAutoatendimentoSincService>},
+        {"CupomTrocaSincService", QStringLiteral("cupom_troca"), QStringLiteral("CupomTroca"), QStringLiteral("Cupom de troca"), &servico<CupomTrocaSincService>},
+        {"VincularDevolucaoCupomTrocaSincService", QStringLiteral("vincular_devolucao_cupom_troca"), QStringLiteral("vincularDevolucaoCupomTroca"), QStringLiteral("vínculo da devolução com cupom de troca"), &servico<VincularDevolucaoCupomTrocaSincService>},
         {"ConfigDorvakSincService", QStringLiteral("config_dorvak"), QStringLiteral("ConfigDorvak"), QStringLiteral("configurações do Fenmar"), {}},
     };
     return rows;

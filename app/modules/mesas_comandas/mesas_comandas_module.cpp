@@ -33,6 +33,7 @@ std::vector<Binding> MesasComandasModule::binds() const {
             d.operador = [app] { return app->operador(); };
             d.mesaSinc = i.get<IMesaConfigSincService>();
             d.atendimentoSinc = i.get<IVendaAtendimentoSincService>();
+            d.vendaSinc = i.getIfBound<IVendaSincService>();
             return std::make_shared<MesasComandasController>(std::move(d));
         }),
     };

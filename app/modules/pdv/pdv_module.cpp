@@ -162,6 +162,7 @@ std::vector<Binding> PdvModule::binds() const {
             d.atendimentos = i.get<VendaAtendimentoRepository>();
             d.vendaService = i.get<IVendaService>();
             d.atendimentoService = i.get<IVendaAtendimentoService>();
+            d.sinc = i.getIfBound<IVendaSincService>();
             return std::make_shared<VendaTransferenciaService>(std::move(d));
         }),
         // One for the module: every opening of the moving dialog puts it back to its start.

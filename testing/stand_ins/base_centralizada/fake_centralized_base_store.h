@@ -65,6 +65,8 @@ public:
 
 private:
     std::optional<LoopbackResponse> answerAtendimentos(const LoopbackRequest& request, const QStringList& parts);
+    // The fiscal documents' sizes and their pages restricted to recent months.
+    std::optional<LoopbackResponse> answerNotas(const LoopbackRequest& request, const QStringList& parts);
 
     struct Entity {
         QString nomeEntidade;

@@ -59,6 +59,11 @@ void LoadingDialogController::setOnMessageChanged(MessageListener listener) {
     onMessageChanged_ = std::move(listener);
 }
 
+bool LoadingDialogController::hasErrorReporter() const {
+    QMutexLocker lock(&mutex_);
+    return static_cast<bool>(errorReporter_);
+}
+
 void LoadingDialogController::reportError(std::exception_ptr error, const QString& stackTrace) {
     ErrorReporter reporter;
     {

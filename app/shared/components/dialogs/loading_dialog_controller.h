@@ -36,6 +36,8 @@ public:
     // Reports an error without ending the operation (the dialog shows it).
     void reportError(std::exception_ptr error, const QString& stackTrace = QString());
     void setErrorReporter(ErrorReporter reporter);
+    // Whether a failure handed to reportError reaches anyone.
+    bool hasErrorReporter() const;
 
 signals:
     void messageChanged(const QString& message);

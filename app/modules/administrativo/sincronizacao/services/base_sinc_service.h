@@ -108,6 +108,9 @@ protected:
     // a delete).
     virtual void antesDeSalvar(T& /*record*/) {}
     virtual void depoisDeSalvar(const T& /*record*/) {}
+    // Whether a record from the feed is stored here at all: one that arrives with another record
+    // later (a moved line inside its sale's line) is not, and the feed moves on.
+    virtual bool guardaDoFeed(const T& /*record*/) const { return true; }
     // Completes a record read from the local table before it is sent.
     virtual void onSincToCloud(T& /*record*/) {}
     // A change that this device made and the feed hands back is not applied again: the local

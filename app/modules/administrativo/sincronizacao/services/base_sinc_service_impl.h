@@ -76,9 +76,12 @@ void BaseSincService<T, C, R>::sincFromCloud(const SincronizacaoContract& entry)
             return;
     }
     if (!record) throw AppException(QStringLiteral("Erro ao buscar dado na sincronização."));
+    antesDeSalvar(*record);
+    if (!guardaDoFeed(*record)) return;
+    // Looked up after the hook: a record it fetched first may have brought this one with it (a
+    // table session inside its sale).
     const BaseDtoFields* base = RecordBase::of(*record);
     const bool existe = base && repository_->dataExists(base->id);
-    antesDeSalvar(*record);
     if (change.operacao == SincronizacaoDto::kInsert) {
         if (!existe) repository_->save(*record, true);
     } else if (change.operacao == SincronizacaoDto::kUpdate) {

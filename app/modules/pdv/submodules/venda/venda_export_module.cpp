@@ -59,6 +59,7 @@ std::vector<Binding> VendaExportModule::binds() const {
             d.atendimentoRepository = i.get<VendaAtendimentoRepository>();
             d.contaPagarReceberService = i.get<ContaPagarReceberService>();
             d.nfeBuilder = i.get<VendaNFeBuilder>();
+            d.sinc = i.getIfBound<IVendaSincService>();
             // Bound only once their features are: until then the members that need them refuse
             // with their own messages or, for the driver's location link, give none.
             d.comprovanteService = i.getIfBound<IComprovanteService>();

@@ -484,8 +484,8 @@ QString VendaRepositoryLocal::saveComContas(VendaDto& venda, DatabaseExecutor& t
     return id;
 }
 
-QString VendaRepositoryLocal::save(VendaDto& venda) const {
-    return database()->transaction([&](Transaction& txn) { return saveComContas(venda, txn, true); });
+QString VendaRepositoryLocal::save(VendaDto& venda, bool validacaoTolerante) const {
+    return database()->transaction([&](Transaction& txn) { return saveComContas(venda, txn, validacaoTolerante); });
 }
 
 QString VendaRepositoryLocal::saveInTransaction(VendaDto& venda, DatabaseExecutor& txn, bool validacaoTolerante) const {

@@ -69,7 +69,8 @@ public:
     QList<VendaDto> getFullVendas(const VendaReadOptions& options) const;
 
     // A sale without a code takes this device's next one; its receivables are written after it.
-    QString save(VendaDto& venda) const;
+    QString save(VendaDto& venda) const { return save(venda, true); }
+    QString save(VendaDto& venda, bool validacaoTolerante) const;
     QString saveInTransaction(VendaDto& venda, DatabaseExecutor& txn, bool validacaoTolerante) const;
     void update(VendaDto& venda, bool validacaoTolerante) const;
     // Receivables written with the sale, in the sale's own transaction.

@@ -4,6 +4,7 @@
 
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
+#include "app/modules/pdv/submodules/venda/services/venda_vinculos_locais.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/dtos/finalizar_atendimentos.h"
 #include "app/shared/utils/coleta_erros_util.h"
 #include "app/shared/utils/logger.h"
@@ -243,6 +244,7 @@ QList<VendaDto> VendaService::getVendasById(const QStringList& ids) const {
 }
 
 VendaDto VendaService::comOperadores(VendaDto respondida, const VendaDto& enviada) {
+    VendaVinculosLocais::manter(respondida, enviada);
     for (VendaItemDto& item : respondida.itens) {
         item.operador.reset();
         for (const VendaItemDto& original : enviada.itens)

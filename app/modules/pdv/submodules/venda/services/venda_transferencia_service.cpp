@@ -5,6 +5,7 @@
 
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+#include "app/modules/pdv/submodules/venda/services/venda_vinculos_locais.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/uuid.h"
@@ -223,8 +224,10 @@ void VendaTransferenciaService::salvarTransferencia(VendaTransferencia transfere
         // While inactive the code is taken inside the transaction that inserts the sale, so two
         // saves never take the same one.
         if (!destino.codigoVenda) destino.codigoVenda = d_.vendas->getProximoCodigoVenda();
-        const VendaTransferencia respondida =
+        VendaTransferencia respondida =
             VendaTransferencia::fromJson(sincServiceExigido(d_.sinc).transferirItens(transferencia.toJson()));
+        VendaVinculosLocais::manter(respondida.vendaOrigem, origem);
+        VendaVinculosLocais::manter(respondida.vendaDestino, destino);
         origem = respondida.vendaOrigem;
         destino = respondida.vendaDestino;
     }

@@ -51,6 +51,14 @@ QList<VendaAtendimentoDto> VendaAtendimentoSincService::updatePatch(const JsonPa
     return atendimentos;
 }
 
+void VendaAtendimentoSincService::antesDeSalvar(VendaAtendimentoDto& atendimento) {
+    if (atendimento.idVenda.isEmpty() ||
+        existeLocalmente(QStringLiteral("venda"), QStringLiteral("id_venda"), atendimento.idVenda))
+        return;
+    if (!buscarVenda_) throw AppException(QStringLiteral("Erro ao buscar dado na sincronização."));
+    buscarVenda_(QStringLiteral("venda"), atendimento.idVenda, QString());
+}
+
 void VendaAtendimentoSincService::depoisDeSalvar(const VendaAtendimentoDto& atendimento) {
     salvos().savedOnThreadOf(QCoreApplication::instance(), atendimento);
 }

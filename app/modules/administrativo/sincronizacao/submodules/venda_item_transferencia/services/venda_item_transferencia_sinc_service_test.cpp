@@ -48,4 +48,14 @@ TEST_F(VendaItemTransferenciaSincServiceTest, TheInitialUploadSendsNoneAndTheFee
     EXPECT_EQ(baixada->dataHoraAberturaVendaOriginal, transferencia(QString()).dataHoraAberturaVendaOriginal);
 }
 
+// A move whose sale line this device lacks is left for that line, which brings it with its sale:
+// the feed moves on instead of failing the foreign key on every cycle.
+TEST_F(VendaItemTransferenciaSincServiceTest, AMoveWhoseLineIsMissingWaitsForItsSaleWithoutFailing) {
+    naNuvem(QStringLiteral("VendaItensTransferencia"),
+            VendaItemTransferenciaContract(transferencia(QStringLiteral("la")), kOutro).toJson());
+    EXPECT_NO_THROW(
+        sinc.sincFromCloud(entrada(QStringLiteral("venda_item_transferencia"), QStringLiteral("la"), SincronizacaoDto::kInsert)));
+    EXPECT_EQ(linhas(QStringLiteral("venda_item_transferencia")), 0);
+}
+
 }  // namespace venda_item_transferencia_sinc_service_test

@@ -1,0 +1,391 @@
+#include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
+
+#include <gtest/gtest.h>
+
+#include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/venda_atendimento_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
+#include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
+#include "testing/app_exception_message.h"
+
+namespace venda_sinc_service_test {
+
+// The sale's sync on an active device against the centralised base's double. The records a
+// sale refers to are fetched through a recording fetcher that stores the least row of each, as
+// the referenced entity's own service would store the record.
+class VendaSincServiceTest : public MesasComandasNuvemTest {
+public:
+    void SetUp() override {
+        MesasComandasNuvemTest::SetUp();
+        VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", "p0"}, {"descricao", "Arroz"}, {"qtd_estoque", 10},
+                                                       {"codigo_produto", 1}});
+        // This device's cash session is open: its own sales are written in it.
+        db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) VALUES ('f0', ?, ?)",
+                      {QStringLiteral("2020-01-01T00:00:00.000"), kEste});
+    }
+
+    // A sale of one line of 10.00 of a product this device holds, paid and finished where its
+    // kind must be.
+    static VendaDto venda(const QString& id, EnumTipoVenda tipo, const QString& dispositivo = kOutro) {
+        VendaDto v;
+        v.base = BaseDtoFields{id, QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
+        v.tipoVenda = tipo;
+        v.idDispositivo = dispositivo;
+        v.codigoVenda = 7;
+        v.codigoDispositivo = 2;
+        v.versao = 4;
+        v.itens << VendaDtosFixture::item(QStringLiteral("p0"), QStringLiteral("Arroz"), 1, 10);
+        v.valorTotalBrutoItens = v.valorTotalLiquidoItens = v.valorTotalLiquido = v.valorTotal = 10;
+        v.valorTotalComplementosItens = v.valorTotalDescontoReaisItens = v.valorTotalTaxasServico = 0.0;
+        v.informadoDescontoPercentualOuReais = false;
+        v.vendaCancelada = false;
+        if (tipo == EnumTipoVenda::negociacao || tipo == EnumTipoVenda::autoatendimento) {
+            v.dataHoraFinalizada = QDateTime(QDate(2026, 12, 1), QTime(9, 5));
+            v.valorPago = 10;
+            v.pagamento = VendaPagamento({VendaDtosFixture::pagamento(EnumFormaPagamento::dinheiro, 10, dispositivo)});
+        }
+        if (tipo == EnumTipoVenda::autoatendimento) v.delivery = VendaDelivery();
+        return v;
+    }
+    static VendaItemDto item(const QString& idProduto, const QString& idPonto, const QString& idOperador) {
+        VendaItemDto i = VendaDtosFixture::item(idProduto, QStringLiteral("Item"), 1, 10);
+        i.idPontoImpressaoConfig = idPonto;
+        if (!idOperador.isEmpty()) i.operador = OperadorSimple{idOperador, QString()};
+        return i;
+    }
+    // The sale as the centralised base holds it, naming its fiscal document when given.
+    void naNuvem(const VendaDto& v, const QString& idNotaFiscal = QString()) {
+        Json json = VendaContract(v, v.idDispositivo).toJson();
+        if (!idNotaFiscal.isEmpty()) json["idNotaFiscal"] = idNotaFiscal.toStdString();
+        MesasComandasNuvemTest::naNuvem(QStringLiteral("vendas"), json);
+    }
+    void baixar(const QString& id, const QString& operacao = SincronizacaoDto::kInsert) {
+        sinc->sincFromCloud(entrada(QStringLiteral("venda"), id, operacao));
+    }
+    static const QMap<QString, std::pair<QString, QString>>& tabelas() {
+        static const QMap<QString, std::pair<QString, QString>> t{
+            {"cliente", {"cliente", "id_cliente"}},
+            {"prod_complemento", {"prod_complemento", "id_prod_complemento"}},
+            {"config_ponto_impressao", {"config_ponto_impressao", "id_config_ponto_impressao"}},
+            {"produto", {"produto", "id_produto"}},
+            {"nota_fiscal", {"nota_fiscal", "id_nota_fiscal"}},
+            {"operador", {"operador", "id_operador"}},
+        };
+        return t;
+    }
+    void local(const QString& entidade, const QString& id) {
+        const auto& [tabela, coluna] = tabelas()[entidade];
+        QVariantMap valores{{coluna, id}};
+        if (entidade == QLatin1String("operador")) {
+            valores.insert(QStringLiteral("nome"), QStringLiteral("Nome de ") + id);
+            valores.insert(QStringLiteral("login"), id);
+        }
+        if (entidade == QLatin1String("nota_fiscal")) valores.insert(QStringLiteral("modelo"), 65);
+        if (entidade == QLatin1String("config_ponto_impressao")) valores.insert(QStringLiteral("descricao"), id);
+        if (entidade == QLatin1String("produto")) valores.insert(QStringLiteral("codigo_produto"), ++codigos);
+        // Only the row the sale names: what it refers to in turn is not the sale's concern.
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        inserirLinhaMinima(*db(), tabela, valores);
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
+    void naFila(const QString& idEntidade) {
+        db()->execute(QStringLiteral("INSERT INTO sincronizacao (nome_entidade, id_entidade, operacao) VALUES ('venda', ?, 'update')"),
+                      {idEntidade});
+    }
+
+    QStringList buscas;
+    std::shared_ptr<VendaSincService> sinc = std::make_shared<VendaSincService>(VendaSincService::Dependencias{
+        .repository = std::make_shared<VendaRepositoryLocal>(),
+        .buscar =
+            [this](const QString& entidade, const QString& id, const QString& dispositivo) {
+                buscas << entidade + QLatin1Char(' ') + id + QLatin1Char(' ') + dispositivo;
+                // As an insert of a record already here, it stores nothing new.
+                const auto& [tabela, coluna] = tabelas()[entidade];
+                if (!existeLocalmente(tabela, coluna, id)) local(entidade, id);
+            },
+        .recontarDeliveriesAguardando = [this] { ++recontagens; },
+    });
+    int recontagens = 0;
+    int codigos = 1;
+};
+
+// Every record the sale refers to and this device lacks is fetched once, before the sale is
+// stored, in the order the sale names them: customer; per line its print point, product,
+// add-ons and operator; the compositions; the fiscal document; the sale's operator. Lines of one
+// operator fetch it once and both take its name.
+TEST_F(VendaSincServiceTest, MissingReferencesAreFetchedOnceEachInTheSalesOrderBeforeItIsStored) {
+    VendaDto v = venda(QStringLiteral("v1"), EnumTipoVenda::negociacao);
+    v.cliente = VendaClienteDto();
+    v.cliente->idCliente = QStringLiteral("c1");
+    v.cliente->nomeCliente = QStringLiteral("Ana");
+    v.itens << item(QStringLiteral("p1"), QStringLiteral("pp1"), QStringLiteral("op1"))
+            << item(QStringLiteral("p2"), QStringLiteral("pp2"), QStringLiteral("op1"));
+    VendaItemComplementoItemDto adicional;
+    adicional.base = VendaDtosFixture::novo();
+    adicional.idComplemento = QStringLiteral("pc1");
+    adicional.descricao = QStringLiteral("Bacon");
+    v.itens[1].vendaItemComplementoItems << adicional;
+    VendaItemComposicaoDto composicao;
+    composicao.base = VendaDtosFixture::novo();
+    composicao.idProduto = QStringLiteral("p3");
+    composicao.idPontoImpressaoConfig = QStringLiteral("pp3");
+    composicao.descricao = QStringLiteral("Molho");
+    composicao.unidade = QStringLiteral("UN");
+    composicao.qtd = 1;
+    composicao.valorUnitario = composicao.valorTotalBruto = composicao.valorTotalLiquido = 5;
+    v.composicoes << composicao;
+    v.idOperador = QStringLiteral("op2");
+    naNuvem(v, QStringLiteral("nf1"));
+
+    baixar(QStringLiteral("v1"));
+
+    const QString outro = kOutro;
+    EXPECT_EQ(buscas.join(u'\n').toStdString(), (QStringList{"cliente c1 " + outro, "config_ponto_impressao pp1 " + outro, "produto p1 " + outro,
+                                   "prod_complemento pc1 " + outro, "operador op1 " + kEste,
+                                   "config_ponto_impressao pp2 " + outro, "produto p2 " + outro,
+                                   "config_ponto_impressao pp3 " + outro, "produto p3 " + outro, "nota_fiscal nf1 ",
+                                   "operador op2 " + kEste})
+                                       .join(u'\n')
+                                       .toStdString());
+    const std::optional<VendaDto> guardada = VendaRepositoryLocal().getById(QStringLiteral("v1"));
+    ASSERT_TRUE(guardada);
+    EXPECT_EQ(guardada->idNotaFiscal, QStringLiteral("nf1"));
+    ASSERT_EQ(guardada->itens.size(), 3);
+    for (const VendaItemDto& linha : guardada->itens)
+        if (linha.idProduto != QLatin1String("p0")) EXPECT_EQ(linha.operador->nome, QStringLiteral("Nome de op1"));
+    EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
+
+    // Everything present (a soft-deleted operator included): nothing is fetched again.
+    buscas.clear();
+    db()->execute(QStringLiteral("UPDATE operador SET data_hora_deletado = '2026-12-02T00:00:00.000' WHERE id_operador = 'op2'"));
+    baixar(QStringLiteral("v1"), SincronizacaoDto::kUpdate);
+    EXPECT_EQ(buscas.join(u'\n').toStdString(), ("operador op2 " + kEste).toStdString()) << "a deleted operator is fetched, then read deleted";
+}
+
+// An operator that its fetch did not bring fails the sale, which is not stored.
+TEST_F(VendaSincServiceTest, AnOperatorStillMissingAfterItsFetchFailsTheSale) {
+    VendaDto v = venda(QStringLiteral("v1"), EnumTipoVenda::negociacao);
+    v.idOperador = QStringLiteral("op9");
+    naNuvem(v);
+    auto semOperador = std::make_shared<VendaSincService>(VendaSincService::Dependencias{
+        .repository = std::make_shared<VendaRepositoryLocal>(),
+        .buscar = [](const QString&, const QString&, const QString&) {},
+    });
+    EXPECT_EQ(appExceptionMessage([&] {
+                  semOperador->sincFromCloud(entrada(QStringLiteral("venda"), QStringLiteral("v1"), SincronizacaoDto::kInsert));
+              }),
+              QStringLiteral("Erro ao buscar dado na sincronização."));
+    EXPECT_EQ(linhas(QStringLiteral("venda")), 0);
+}
+
+// A delivery order or a finished table sale that this device still queues a change of is
+// refused until the change is sent; other kinds are stored whatever the queue holds.
+TEST_F(VendaSincServiceTest, TheQueueGuardRefusesOnlyDeliveryAndFinishedTableSales) {
+    struct Caso {
+        EnumTipoVenda tipo;
+        bool finalizada;
+        bool recusada;
+    };
+    const Caso casos[] = {{EnumTipoVenda::delivery, false, true},
+                          {EnumTipoVenda::atendimento, true, true},
+                          {EnumTipoVenda::atendimento, false, false},
+                          {EnumTipoVenda::negociacao, true, false},
+                          {EnumTipoVenda::autoatendimento, true, false}};
+    int n = 0;
+    for (const Caso& caso : casos) {
+        const QString id = QStringLiteral("v%1").arg(++n);
+        VendaDto v = venda(id, caso.tipo);
+        v.codigoVenda = n;
+        if (caso.finalizada) v.dataHoraFinalizada = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+        if (caso.tipo == EnumTipoVenda::delivery) {
+            v.delivery = VendaDelivery();
+            v.delivery->status = EnumDeliveryPedidoStatus::emPreparo;
+        }
+        naNuvem(v);
+        naFila(id);
+        SCOPED_TRACE(n);
+        if (caso.recusada) {
+            EXPECT_EQ(appExceptionMessage([&] { baixar(id); }),
+                      QStringLiteral("Venda ainda está na fila de sincronização para ser enviada para o Cloud."));
+            EXPECT_FALSE(VendaRepositoryLocal().dataExists(id));
+        } else {
+            baixar(id);
+            EXPECT_TRUE(VendaRepositoryLocal().dataExists(id));
+        }
+    }
+}
+
+// The centralised base's copy of a sale names neither the fiscal document nor the vouchers this
+// device linked to it; a later update of the sale keeps them. A voucher or document the device
+// does not hold is never stored as a link.
+TEST_F(VendaSincServiceTest, ADownloadedSaleNeverTakesAwayTheLinksThisDeviceMade) {
+    VendaDto v = venda(QStringLiteral("v1"), EnumTipoVenda::negociacao, kEste);
+    VendaItemDevolvidoDto devolvido;
+    devolvido.base = VendaDtosFixture::novo();
+    devolvido.idProduto = QStringLiteral("p0");
+    devolvido.descricao = QStringLiteral("Item");
+    devolvido.unidade = QStringLiteral("UN");
+    devolvido.quantidade = 1;
+    devolvido.precoVenda = 10;
+    v.itensDevolvidos << devolvido;
+    VendaDto guardada = v;
+    VendaRepositoryLocal().save(guardada, true);
+    local(QStringLiteral("nota_fiscal"), QStringLiteral("nf-local"));
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    inserirLinhaMinima(*db(), QStringLiteral("cupom_troca"),
+                       {{QStringLiteral("id_cupom_troca"), QStringLiteral("ct1")},
+                        {QStringLiteral("codigo_barras"), QStringLiteral("123")},
+                        {QStringLiteral("id_venda_item"), v.itens[0].base.id}});
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    db()->execute(QStringLiteral("UPDATE venda SET id_nota_fiscal = 'nf-local' WHERE id_venda = 'v1'"));
+    db()->execute(QStringLiteral("UPDATE venda_item_devolvido SET id_cupom_troca = 'ct1'"));
+
+    v.observacao = QStringLiteral("alterada na nuvem");
+    naNuvem(v);
+    baixar(QStringLiteral("v1"), SincronizacaoDto::kUpdate);
+    std::optional<VendaDto> lida = VendaRepositoryLocal().getById(QStringLiteral("v1"));
+    EXPECT_EQ(lida->observacao, QStringLiteral("alterada na nuvem"));
+    EXPECT_EQ(lida->idNotaFiscal, QStringLiteral("nf-local"));
+    ASSERT_EQ(lida->itensDevolvidos.size(), 1);
+    EXPECT_EQ(lida->itensDevolvidos[0].idCupomTroca, QStringLiteral("ct1"));
+
+    Json comCupomAusente = VendaContract(v, kEste).toJson();
+    comCupomAusente["itensDevolvidos"][0]["idCupomTroca"] = "ct-de-outro";
+    MesasComandasNuvemTest::naNuvem(QStringLiteral("vendas"), comCupomAusente);
+    baixar(QStringLiteral("v1"), SincronizacaoDto::kUpdate);
+    EXPECT_EQ(VendaRepositoryLocal().getById(QStringLiteral("v1"))->itensDevolvidos[0].idCupomTroca, QStringLiteral("ct1"));
+}
+
+// A queued sale goes one version up. A kiosk sale keeps the new version locally; a counter
+// sale's row keeps its own, so the centralised base's copy is the one that moves on.
+TEST_F(VendaSincServiceTest, AQueuedSaleIsSentOneVersionUpAndOnlyACounterSaleKeepsItsOwn) {
+    for (const auto& [tipo, guardada] : {std::pair{EnumTipoVenda::negociacao, 4}, std::pair{EnumTipoVenda::autoatendimento, 5}}) {
+        const QString id = QStringLiteral("v%1").arg(EnumTipoVendaHelper::value(tipo));
+        VendaDto v = venda(id, tipo, kEste);
+        v.codigoVenda = EnumTipoVendaHelper::value(tipo);
+        VendaRepositoryLocal().save(v, true);
+        SincronizacaoDto linha;
+        linha.nomeEntidade = QStringLiteral("venda");
+        linha.idEntidade = id;
+        linha.operacao = SincronizacaoDto::kInsert;
+        sinc->sincToCloud(linha);
+        SCOPED_TRACE(id.toStdString());
+        Json enviada;
+        for (const Json& naBase : MesasComandasNuvemTest::naNuvem(QStringLiteral("vendas")))
+            if (naBase.at("id") == id.toStdString()) enviada = naBase;
+        EXPECT_EQ(enviada.at("versao"), 5);
+        EXPECT_EQ(VendaRepositoryLocal().getById(id)->versao, guardada);
+    }
+}
+
+// Every sale a download handled reaches each listener; a delivery order waiting for the store
+// recounts the waiting orders, another sale does not.
+TEST_F(VendaSincServiceTest, StoredSalesReachEveryListenerAndWaitingOrdersAreRecounted) {
+    QStringList grade;
+    QStringList painel;
+    auto daGrade = sinc->salvas().listenSaved([&](const VendaDto& v) { grade << v.base->id; });
+    auto doPainel = sinc->salvas().listenSaved([&](const VendaDto& v) { painel << v.base->id; });
+    VendaDto pedido = venda(QStringLiteral("d1"), EnumTipoVenda::delivery);
+    pedido.delivery = VendaDelivery();
+    pedido.delivery->status = EnumDeliveryPedidoStatus::aguardandoConfirmacao;
+    naNuvem(pedido);
+    VendaDto balcao = venda(QStringLiteral("b1"), EnumTipoVenda::negociacao);
+    balcao.codigoVenda = 8;
+    naNuvem(balcao);
+
+    baixar(QStringLiteral("d1"));
+    daGrade.reset();
+    baixar(QStringLiteral("b1"));
+
+    EXPECT_EQ(grade, QStringList{"d1"});
+    EXPECT_EQ(painel, (QStringList{"d1", "b1"}));
+    EXPECT_EQ(recontagens, 1);
+}
+
+// Only open table sales and unfinished delivery orders travel in the initial upload, oldest
+// first, 20 to a request, after the centralised base's sales are cleared; with none, nothing.
+TEST_F(VendaSincServiceTest, TheInitialUploadSendsOpenServicesTwentyAtATime) {
+    sinc->enviarCargaInicial(loading);
+    EXPECT_EQ(chamadas(), QStringList());
+
+    for (int n = 1; n <= 25; ++n) {
+        VendaDto v = venda(QStringLiteral("a%1").arg(n, 2, 10, QLatin1Char('0')), EnumTipoVenda::atendimento, kEste);
+        v.codigoVenda = n;
+        v.base->dataHoraCriado = QDateTime(QDate(2026, 12, 1), QTime(9, 0)).addSecs(-n);
+        VendaRepositoryLocal().save(v, true);
+    }
+    VendaDto finalizada = venda(QStringLiteral("f1"), EnumTipoVenda::atendimento, kEste);
+    finalizada.codigoVenda = 90;
+    finalizada.dataHoraFinalizada = QDateTime(QDate(2026, 12, 1), QTime(11, 0));
+    VendaRepositoryLocal().save(finalizada, true);
+    VendaDto balcao = venda(QStringLiteral("b1"), EnumTipoVenda::negociacao, kEste);
+    balcao.codigoVenda = 91;
+    VendaRepositoryLocal().save(balcao, true);
+
+    QStringList mensagens;
+    QObject::connect(&loading, &LoadingDialogController::messageChanged, [&](const QString& m) { mensagens << m; });
+    sinc->enviarCargaInicial(loading);
+
+    EXPECT_EQ(chamadas(), (QStringList{"DELETE vendas/remover/todos", "POST vendas/carga-inicial", "POST vendas/carga-inicial"}));
+    EXPECT_EQ(mensagens, (QStringList{"Enviando atendimentos\n0 de 25 já enviados.", "Enviando atendimentos\n20 de 25 já enviados."}));
+    const QList<LoopbackRequest> cargas = base.requestsTo(QStringLiteral("vendas/carga-inicial"));
+    ASSERT_EQ(cargas.size(), 2);
+    const Json primeira = Json::parse(cargas[0].body.toStdString());
+    ASSERT_EQ(primeira.size(), 20u);
+    EXPECT_EQ(primeira[0].at("id"), "a25") << "oldest first";
+    EXPECT_EQ(Json::parse(cargas[1].body.toStdString()).size(), 5u);
+}
+
+// A page of the initial download is written in sale-code order.
+TEST_F(VendaSincServiceTest, TheInitialDownloadWritesEachPageInSaleCodeOrder) {
+    for (const int codigo : {9, 2, 5}) {
+        VendaDto v = venda(QStringLiteral("v%1").arg(codigo), EnumTipoVenda::negociacao);
+        v.codigoVenda = codigo;
+        naNuvem(v);
+    }
+    sinc->buscarCargaInicial(loading);
+    QStringList ordem;
+    for (const SqlRow& row : db()->rawQuery(QStringLiteral("SELECT codigo_venda FROM venda ORDER BY rowid")))
+        ordem << row.value(QStringLiteral("codigo_venda")).toString();
+    EXPECT_EQ(ordem, (QStringList{"2", "5", "9"}));
+}
+
+// The open sale of a table or tab, or none when the centralised base answers without content.
+TEST_F(VendaSincServiceTest, TheOpenSaleOfATableIsReadOrNone) {
+    VendaDto v = venda(QStringLiteral("v1"), EnumTipoVenda::atendimento);
+    v.atendimento = VendaAtendimentoDto();
+    v.atendimento->base = BaseDtoFields{QStringLiteral("a1"), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
+    v.atendimento->idVenda = QStringLiteral("v1");
+    v.atendimento->idMesa = QStringLiteral("mesa 3");
+    v.atendimento->identificador = QStringLiteral("3");
+    naNuvem(v);
+    const std::optional<VendaDto> aberta = sinc->getByIdMesa(QStringLiteral("mesa 3"));
+    ASSERT_TRUE(aberta);
+    EXPECT_EQ(aberta->base->id, QStringLiteral("v1"));
+    EXPECT_FALSE(sinc->getByIdComanda(QStringLiteral("c1")));
+    base.script(QStringLiteral("GET"), QStringLiteral("vendas/atendimento-da-mesa/m9"), {LoopbackResponse::of(500, R"({"message":"falhou"})")});
+    EXPECT_THROW(sinc->getByIdMesa(QStringLiteral("m9")), std::exception);
+}
+
+// A session downloaded before its sale brings the sale first, whose copy holds the session, so
+// no foreign key fails and the feed moves on.
+TEST_F(VendaSincServiceTest, ASessionWhoseSaleIsMissingBringsTheSaleFirst) {
+    VendaDto v = venda(QStringLiteral("v1"), EnumTipoVenda::atendimento);
+    v.atendimento = VendaAtendimentoDto();
+    v.atendimento->base = BaseDtoFields{QStringLiteral("a1"), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
+    v.atendimento->idVenda = QStringLiteral("v1");
+    v.atendimento->identificador = QStringLiteral("Balcão");
+    naNuvem(v);
+    MesasComandasNuvemTest::naNuvem(QStringLiteral("vendaAtendimento"), VendaAtendimentoContract(*v.atendimento, kOutro).toJson());
+    VendaAtendimentoSincService atendimentos(std::make_shared<VendaAtendimentoRepository>(),
+                                             [this](const QString& entidade, const QString& id, const QString& dispositivo) {
+                                                 EXPECT_EQ(entidade, QStringLiteral("venda"));
+                                                 sinc->sincFromCloud(entrada(entidade, id, SincronizacaoDto::kInsert, dispositivo));
+                                             });
+    atendimentos.sincFromCloud(entrada(QStringLiteral("venda_atendimento"), QStringLiteral("a1"), SincronizacaoDto::kInsert));
+    EXPECT_TRUE(VendaRepositoryLocal().dataExists(QStringLiteral("v1")));
+    EXPECT_EQ(linhas(QStringLiteral("venda_atendimento")), 1);
+}
+
+}  // namespace venda_sinc_service_test
