@@ -30,6 +30,16 @@ Json reescrito(const Json& json) {
     return Contract(*lido.record(), lido.idDispositivo()).toJson();
 }
 
+// `json` without `chave`, or with `chave` holding `valor`: the cases a reader refuses or fills.
+inline Json semChave(Json json, const char* chave) {
+    json.erase(chave);
+    return json;
+}
+inline Json com(Json json, const char* chave, Json valor) {
+    json[chave] = std::move(valor);
+    return json;
+}
+
 // Read back and written again, `escrito` comes out the same key by key, in the same text
 // (3.0 stays 3.0, null stays null), but for the keys in `padroes`, which the reader fills with
 // these values.

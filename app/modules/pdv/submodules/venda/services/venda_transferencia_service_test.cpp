@@ -334,4 +334,21 @@ TEST_F(VendaTransferenciaServiceTest, WithTheCentralisedBaseThePairGoesThereFirs
     EXPECT_EQ(lida(destino.base->id).itens.size(), 2);
 }
 
+// The centralised base's copy of a sale never names the fiscal document this device linked to
+// it: the pair it answers is stored with the link kept.
+TEST_F(VendaTransferenciaServiceTest, TheCentralisedBasesAnswerKeepsTheFiscalDocumentThisDeviceLinked) {
+    const VendaDto origem = servicoAberto("5", {linhaDeVenda(2, 10)}, "m5");
+    const VendaDto destino = servicoAberto("7", {linhaDeVenda(1, 20)}, "m7");
+    VendaBancoFixture::inserir(*db(), "nota_fiscal",
+                               {{"id_nota_fiscal", "nf1"}, {"modelo", "65"}, {"chave_acesso", "k"}, {"serie", 1}, {"numero", 1},
+                                {"data_hora_emissao", "2026-12-01T10:00:00.000"}, {"cnf", "1"}, {"valor_total", 20.0},
+                                {"situacao", 1}, {"id_dispositivo", BaseCentralizadaState::idDispositivo()}});
+    db()->execute("UPDATE venda SET id_nota_fiscal = 'nf1' WHERE id_venda = ?", {origem.base->id});
+    base.setAtivada(true);
+
+    servico().transferirItens({linha(origem, 0, 1)}, ocupada(destino));
+    EXPECT_EQ(lida(origem.base->id).idNotaFiscal, QStringLiteral("nf1"));
+    EXPECT_DOUBLE_EQ(lida(origem.base->id).itens[0].qtd, 1);
+}
+
 }  // namespace venda_transferencia_service_test

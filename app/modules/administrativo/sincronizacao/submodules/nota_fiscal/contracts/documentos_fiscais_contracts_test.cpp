@@ -11,15 +11,8 @@ namespace documentos_fiscais_contracts_test {
 
 using Json = nlohmann::ordered_json;
 using contrato_casos::chaves;
-
-Json com(Json json, const char* chave, Json valor) {
-    json[chave] = std::move(valor);
-    return json;
-}
-Json sem(Json json, const char* chave) {
-    json.erase(chave);
-    return json;
-}
+using contrato_casos::com;
+using contrato_casos::semChave;
 
 NotaFiscalDto nota() {
     NotaFiscalDto n;
@@ -63,14 +56,14 @@ TEST(DocumentosFiscaisContractsTest, AFiscalDocumentKeepsItsKeysAndReadsBack) {
 TEST(DocumentosFiscaisContractsTest, TheFiscalDocumentsReaderDefaultsAndRefusals) {
     const Json json = NotaFiscalContract(nota(), QStringLiteral("d")).toJson();
     NotaFiscalContract lida;
-    lida.fromJson(com(sem(json, "modelo"), "protocoloAutorizacao", "null"));
+    lida.fromJson(com(semChave(json, "modelo"), "protocoloAutorizacao", "null"));
     EXPECT_EQ(lida.record()->modelo, EnumModelo::NFCe);
     EXPECT_FALSE(lida.record()->autorizacao.protocolo);
     lida.fromJson(com(json, "situacao", 42));
     EXPECT_FALSE(lida.record()->situacao);
     for (const char* chave : {"ambienteProducao", "chaveAcesso", "serie", "numero", "cnf", "valorTotal", "offline", "pendente",
                               "arquivada"})
-        EXPECT_THROW(NotaFiscalContract().fromJson(sem(json, chave)), ContractTypeException) << chave;
+        EXPECT_THROW(NotaFiscalContract().fromJson(semChave(json, chave)), ContractTypeException) << chave;
     EXPECT_THROW(NotaFiscalContract().fromJson(com(json, "modelo", "57")), ContractTypeException);
     EXPECT_THROW(NotaFiscalContract().fromJson(com(json, "protocoloCancelamento", "12a")), ContractTypeException);
 }
@@ -95,7 +88,7 @@ TEST(DocumentosFiscaisContractsTest, AVoidedRangeWritesItsModelAsAnIntegerAndRef
     EXPECT_EQ(appExceptionMessage([&] { NotaFiscalInutilizacaoContract().fromJson(com(json, "modelo", 99)); }),
               QStringLiteral("Modelo \"99\" para a nota fiscal não reconhecido."));
     for (const char* chave : {"numeracaoInicial", "numeracaoFinal", "serie", "justificativa"})
-        EXPECT_THROW(NotaFiscalInutilizacaoContract().fromJson(sem(json, chave)), ContractTypeException) << chave;
+        EXPECT_THROW(NotaFiscalInutilizacaoContract().fromJson(semChave(json, chave)), ContractTypeException) << chave;
 }
 
 // The event's total is its payments' sum; its reader fills a missing state, amount and time.
@@ -118,7 +111,7 @@ TEST(DocumentosFiscaisContractsTest, AnEconfEventTotalsItsPaymentsAndItsReaderFi
     EXPECT_EQ(chaves(json).at(3), "dataHoraUltimaAlteracao");
     EXPECT_EQ(json.at("pagamentos")[0].at("idDispositivo"), "d");
 
-    Json incompleto = sem(json, "situacao");
+    Json incompleto = semChave(json, "situacao");
     incompleto["pagamentos"][1].erase("valor");
     incompleto["pagamentos"][1].erase("dataPagamento");
     incompleto["pagamentos"][0]["valor"] = 7;

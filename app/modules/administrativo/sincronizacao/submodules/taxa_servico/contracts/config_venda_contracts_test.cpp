@@ -8,15 +8,8 @@ namespace config_venda_contracts_test {
 
 using Json = nlohmann::ordered_json;
 using contrato_casos::chaves;
-
-Json semChave(Json json, const char* chave) {
-    json.erase(chave);
-    return json;
-}
-Json com(Json json, const char* chave, Json valor) {
-    json[chave] = std::move(valor);
-    return json;
-}
+using contrato_casos::com;
+using contrato_casos::semChave;
 
 TaxaServicoDto gorjeta() {
     TaxaServicoDto t;
