@@ -1,0 +1,154 @@
+// A change feed of 1,000 sales another device made, applied on an empty device: each sale is read
+// from the centralised base's double over loopback TLS and every record it refers to that the
+// device lacks (50 customers, 20 products, 5 operators) is fetched once, before the sale is
+// stored with the stock triggers on; beside as many raw GETs of the same sales on the same
+// reused connection, in the same run. Goals: "requests" equal to "entries_plus_references";
+// "feed_over_raw_gets" at most 1.5.
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+
+#include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
+#include "bench/bench_database.h"
+#include "bench/centralized_base_bench_session.h"
+#include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
+#include "testing/test_deployment_settings.h"
+
+namespace {
+
+constexpr int kVendas = 1000;
+constexpr int kClientes = 50;
+constexpr int kProdutos = 20;
+constexpr int kOperadores = 5;
+const QString kFeedCnpj = QStringLiteral("11222333000181");
+const QString kOutroDispositivo = QStringLiteral("0d9e8f7a-6b5c-4d3e-2f1a-0b9c8d7e6f5a");
+
+nlohmann::ordered_json vendaNaNuvem(int n) {
+    VendaDto v;
+    v.base = BaseDtoFields{QStringLiteral("v%1").arg(n, 5, 10, QLatin1Char('0')), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
+    v.tipoVenda = EnumTipoVenda::negociacao;
+    v.idDispositivo = kOutroDispositivo;
+    v.codigoVenda = n + 1;
+    v.codigoDispositivo = 2;
+    v.cliente = VendaClienteDto();
+    v.cliente->idCliente = QStringLiteral("c%1").arg(n % kClientes);
+    v.cliente->nomeCliente = QStringLiteral("Cliente");
+    VendaItemDto item = VendaDtosFixture::item(QStringLiteral("p%1").arg(n % kProdutos), QStringLiteral("Arroz"), 1, 10);
+    item.operador = OperadorSimple{QStringLiteral("o%1").arg(n % kOperadores), QString()};
+    v.itens << item;
+    v.valorTotalBrutoItens = v.valorTotalLiquidoItens = v.valorTotalLiquido = v.valorTotal = v.valorPago = 10;
+    v.valorTotalComplementosItens = v.valorTotalDescontoReaisItens = v.valorTotalTaxasServico = 0.0;
+    v.informadoDescontoPercentualOuReais = false;
+    v.vendaCancelada = false;
+    v.dataHoraFinalizada = QDateTime(QDate(2026, 12, 1), QTime(9, 5));
+    v.pagamento = VendaPagamento({VendaDtosFixture::pagamento(EnumFormaPagamento::dinheiro, 10, kOutroDispositivo)});
+    return VendaContract(v, kOutroDispositivo).toJson();
+}
+
+// What the referenced entity's own service does at the least: read the record from the
+// centralised base and store its row.
+BuscaReferencia buscaMinima() {
+    auto codigo = std::make_shared<int>(0);
+    return [codigo](const QString& entidade, const QString& id, const QString&) {
+        static const QMap<QString, std::tuple<QString, QString, QString>> rotas{
+            {QStringLiteral("cliente"), {QStringLiteral("clientes"), QStringLiteral("cliente"), QStringLiteral("id_cliente")}},
+            {QStringLiteral("produto"), {QStringLiteral("produtos"), QStringLiteral("produto"), QStringLiteral("id_produto")}},
+            {QStringLiteral("operador"), {QStringLiteral("operadores"), QStringLiteral("operador"), QStringLiteral("id_operador")}}};
+        const auto& [endPoint, tabela, coluna] = rotas[entidade];
+        BaseCentralizadaApi::get(endPoint + QLatin1Char('/') + id);
+        QVariantMap valores{{coluna, id}};
+        if (entidade == QLatin1String("produto")) {
+            valores.insert(QStringLiteral("codigo_produto"), ++*codigo);
+            valores.insert(QStringLiteral("descricao"), id);
+        }
+        if (entidade == QLatin1String("operador")) {
+            valores.insert(QStringLiteral("login"), id);
+            valores.insert(QStringLiteral("nome"), id);
+        }
+        auto db = SQFLiteHelper().getDb();
+        db->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        inserirLinhaMinima(*db, tabela, valores);
+        db->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    };
+}
+
+SincronizacaoContract entrada(const QString& id) {
+    SincronizacaoDto change;
+    change.nomeEntidade = QStringLiteral("venda");
+    change.idEntidade = id;
+    change.operacao = SincronizacaoDto::kInsert;
+    return SincronizacaoContract(change, kOutroDispositivo);
+}
+
+void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
+    TestDeploymentSettings::install();
+    BenchDatabase database;
+    CentralizedBaseBenchSession nuvem{kFeedCnpj};
+    FakeCentralizedBase& base = nuvem.base();
+    nuvem.autenticar(QStringLiteral("7c1e2d3a-0b4f-4a5e-8d6c-9f0a1b2c3d4e"));
+    QStringList ids;
+    base.withStore([&](FakeCentralizedBaseStore& s) {
+        s.serveEntity(QStringLiteral("vendas"), QStringLiteral("venda"));
+        for (const auto& [endPoint, quantos, prefixo] :
+             {std::tuple{"clientes", kClientes, "c"}, {"produtos", kProdutos, "p"}, {"operadores", kOperadores, "o"}}) {
+            s.serveEntity(QString::fromLatin1(endPoint), QString::fromLatin1(endPoint));
+            for (int i = 0; i < quantos; ++i)
+                s.put(QString::fromLatin1(endPoint), {{"id", QStringLiteral("%1%2").arg(QLatin1String(prefixo)).arg(i).toStdString()}});
+        }
+        for (int n = 0; n < kVendas; ++n) {
+            const nlohmann::ordered_json venda = vendaNaNuvem(n);
+            ids << QString::fromStdString(venda.at("id").get<std::string>());
+            s.put(QStringLiteral("vendas"), venda);
+        }
+    });
+    const auto pedidos = [&] {
+        qsizetype total = 0;
+        for (const LoopbackRequest& r : base.requestsTo()) {
+            const QString path = r.captures.value(0);
+            if (path != QLatin1String("usuarios/autenticar") && path != QLatin1String("version")) ++total;
+        }
+        return total;
+    };
+    auto db = SQFLiteHelper().getDb();
+
+    qint64 feedNs = 0;
+    qint64 rawNs = 0;
+    qsizetype requests = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* tabela : {"venda_forma_pagamento", "venda_item", "venda", "cliente", "produto", "operador"})
+            db->execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabela));
+        VendaSincService sinc(VendaSincService::Dependencias{
+            .repository = std::make_shared<VendaRepositoryLocal>(), .buscar = buscaMinima(), .recontarDeliveriesAguardando = {}});
+        const qsizetype antes = pedidos();
+        state.ResumeTiming();
+
+        QElapsedTimer timer;
+        timer.start();
+        for (const QString& id : ids) sinc.sincFromCloud(entrada(id));
+        feedNs += timer.nsecsElapsed();
+
+        state.PauseTiming();
+        requests = pedidos() - antes;
+        if (db->rawQuery(QStringLiteral("SELECT COUNT(*) FROM venda")).first().first().toLongLong() != kVendas) {
+            state.SkipWithError("the feed did not store every sale");
+            break;
+        }
+        state.ResumeTiming();
+
+        timer.restart();
+        for (qsizetype i = 0; i < requests; ++i) BaseCentralizadaApi::get(QStringLiteral("vendas/") + ids[i % ids.size()]);
+        rawNs += timer.nsecsElapsed();
+    }
+    state.counters["requests"] = double(requests);
+    state.counters["entries_plus_references"] = double(kVendas + kClientes + kProdutos + kOperadores);
+    state.counters["feed_over_raw_gets"] = double(feedNs) / double(rawNs);
+    state.counters["feed_ms"] = double(feedNs) / 1e6 / double(state.iterations());
+    state.counters["raw_ms"] = double(rawNs) / 1e6 / double(state.iterations());
+}
+BENCHMARK(BM_SalesFeedOnAnEmptyDeviceBesideRawGets)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
