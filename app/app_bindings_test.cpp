@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QSet>
+#include <thread>
 #include <typeindex>
 
 #include "app/app_module.h"
@@ -14,6 +15,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/i_comanda_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/i_config_mesas_comandas_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/i_mesa_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda/services/i_venda_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/i_venda_atendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/services/i_venda_item_transferencia_sinc_service.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
@@ -23,6 +25,7 @@
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "testing/app_exception_message.h"
 #include "testing/temp_folder.h"
 #include "testing/test_deployment_settings.h"
 
@@ -198,6 +201,7 @@ TEST_F(AppBindingsTest, AnEntitysInterfaceAnswersTheEnginesOwnService) {
         {QStringLiteral("config_mesas_comandas"), mesmo(injector.get<IConfigMesasComandasSincService>())},
         {QStringLiteral("venda_atendimento"), mesmo(injector.get<IVendaAtendimentoSincService>())},
         {QStringLiteral("venda_item_transferencia"), mesmo(injector.get<IVendaItemTransferenciaSincService>())},
+        {QStringLiteral("venda"), mesmo(injector.get<IVendaSincService>())},
     };
     int vistas = 0;
     for (const AppSincServices::Linha& linha : AppSincServices::linhas()) {
@@ -208,6 +212,21 @@ TEST_F(AppBindingsTest, AnEntitysInterfaceAnswersTheEnginesOwnService) {
         ++vistas;
     }
     EXPECT_EQ(vistas, porEntidade.size());
+}
+
+// A downloaded record's fetch of what it refers to runs on the sync's thread, while the interface
+// thread may be waiting for that cycle to end (closing or rebuilding the application): it never
+// waits for the interface thread, and an entity without a service fails as its writes do.
+TEST_F(AppBindingsTest, AFetchOnTheSyncsThreadNeverWaitsForTheInterfaceThread) {
+    const BuscaReferencia buscar =
+        AppSincServices::buscaPeloRegistro(Modular::instance().injector(), {QStringLiteral("entidade_sem_servico")});
+    QString mensagem;
+    // The interface thread waits for the worker without turning its event loop.
+    std::thread ciclo([&] {
+        mensagem = appExceptionMessage([&] { buscar(QStringLiteral("entidade_sem_servico"), QStringLiteral("e1"), QString()); });
+    });
+    ciclo.join();
+    EXPECT_EQ(mensagem, QStringLiteral("A sincronização com a base centralizada não está disponível nesta versão do aplicativo."));
 }
 
 // The centralised-base service walks the engine's services (one list, the registry's) and its

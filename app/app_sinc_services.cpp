@@ -46,17 +46,17 @@ Binding sobreRepositorioProprio() {
     });
 }
 
-// Fetches a referenced record through the service of its entity's row, looked up where the
-// injector may be used; an entity whose service is not bound yet fails as its writes do.
-BuscaReferencia buscaPeloRegistro(Injector& injector) {
-    Injector* i = &injector;
-    return [i](const QString& nomeEntidade, const QString& id, const QString& idDispositivo) {
-        std::shared_ptr<ISincService> servico;
-        OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&] {
-            for (const Linha& linha : linhas())
-                if (linha.nomeEntidade == nomeEntidade && linha.criar) servico = linha.criar(*i);
-        });
-        sincServiceExigido(servico).sincFromCloud(entradaDeBusca(nomeEntidade, id, idDispositivo));
+std::shared_ptr<ISincService> servicoDaEntidade(Injector& injector, const QString& nomeEntidade) {
+    for (const Linha& linha : linhas())
+        if (linha.nomeEntidade == nomeEntidade) return linha.criar ? linha.criar(injector) : nullptr;
+    return nullptr;
+}
+
+BuscaReferencia buscaPeloRegistro(Injector& injector, const QStringList& entidades) {
+    QHash<QString, std::shared_ptr<ISincService>> servicos;
+    for (const QString& nomeEntidade : entidades) servicos.insert(nomeEntidade, servicoDaEntidade(injector, nomeEntidade));
+    return [servicos](const QString& nomeEntidade, const QString& id, const QString& idDispositivo) {
+        sincServiceExigido(servicos.value(nomeEntidade)).sincFromCloud(entradaDeBusca(nomeEntidade, id, idDispositivo));
     };
 }
 
@@ -75,7 +75,7 @@ std::vector<Binding> binds() {
         sobreRepositorioProprio<MesaConfigSincService, IMesaConfigSincService>(),
         Bind::lazySingleton<VendaAtendimentoSincService>(As<IVendaAtendimentoSincService>{}, [](Injector& i) {
             return std::make_shared<VendaAtendimentoSincService>(std::make_shared<VendaAtendimentoRepository>(),
-                                                                 buscaPeloRegistro(i));
+                                                                 buscaPeloRegistro(i, {QStringLiteral("venda")}));
         }),
         sobreRepositorioProprio<VendaItemTransferenciaSincService, IVendaItemTransferenciaSincService>(),
         // Cash and finance.
@@ -90,7 +90,9 @@ std::vector<Binding> binds() {
             const QPointer<AppController> app(i.get<AppController>().get());
             VendaSincService::Dependencias d;
             d.repository = i.get<VendaRepositoryLocal>();
-            d.buscar = buscaPeloRegistro(i);
+            d.buscar = buscaPeloRegistro(
+                i, {QStringLiteral("cliente"), QStringLiteral("prod_complemento"), QStringLiteral("config_ponto_impressao"),
+                    QStringLiteral("produto"), QStringLiteral("nota_fiscal"), QStringLiteral("operador")});
             d.recontarDeliveriesAguardando = [app] {
                 OffUiThread::postToThreadOf(app, [app] {
                     if (app) app->atualizarQuantidadeDeliveriesAguardando();

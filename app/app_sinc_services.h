@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/modules/administrativo/sincronizacao/services/busca_referencia.h"
 #include "app/shared/router/binding.h"
 
 class Injector;
@@ -38,5 +39,14 @@ const std::vector<Linha>& linhas();
 QList<std::shared_ptr<ISincService>> servicos(Injector& injector);
 // The entity names of the rows without a service yet.
 QStringList entidadesSemServico();
+// The service of the entity's row, none while it has none: for a service that fetches the
+// records a downloaded one refers to.
+std::shared_ptr<ISincService> servicoDaEntidade(Injector& injector, const QString& nomeEntidade);
+// Fetches a referenced record of one of `entidades` through its row's service. The services are
+// looked up now, where the injector may be used, never when a fetch runs on the sync's thread:
+// waiting there for the interface thread could wait for ever while that thread waits for the
+// cycle to end (closing or rebuilding the application). An entity without a service yet fails
+// as its writes do.
+BuscaReferencia buscaPeloRegistro(Injector& injector, const QStringList& entidades);
 
 }  // namespace AppSincServices
