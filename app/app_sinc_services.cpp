@@ -1,6 +1,6 @@
 #include "app/app_sinc_services.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QPointer>
 
@@ -28,6 +28,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/vincular_nota_fiscal/services/vinculo_sinc_service.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/helpers/calcula_armazenamento_helper.h"
+#include "app/shared/plugins/fullscreen_plugin.h"
 #include "app/shared/router/injector.h"
 
 namespace AppSincServices {
@@ -105,15 +106,18 @@ std::vector<Binding> binds() {
             NotaFiscalSincService::Dependencias d;
             d.repository = std::make_shared<NotaFiscalRepositoryLocal>();
             d.espacoLivre = [] { return CalculaArmazenamentoHelper::consultaArmazenamentoLivreDispositivo(); };
+            // The application's window, focused or not: an operator who switched to another
+            // program during the load is still asked, never left without documents.
             d.temTela = [] {
                 bool aberta = false;
-                OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&] { aberta = QApplication::activeWindow(); });
+                OffUiThread::runOnThreadOf(QCoreApplication::instance(),
+                                           [&] { aberta = FullscreenPluginLinux::mainWindow() != nullptr; });
                 return aberta;
             };
             d.perguntarPeriodo = [](const QList<PeriodoTamanhoNota>& periodos) {
                 NotaFiscalSincService::Periodo escolha;
                 OffUiThread::awaitOnThreadOf(QCoreApplication::instance(), [&escolha, periodos]() -> QCoro::Task<> {
-                    escolha = co_await PeriodoCargaInicialConfirmDialog::show(QApplication::activeWindow(), periodos);
+                    escolha = co_await PeriodoCargaInicialConfirmDialog::show(FullscreenPluginLinux::mainWindow(), periodos);
                 });
                 return escolha;
             };
