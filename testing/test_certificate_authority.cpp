@@ -4,7 +4,12 @@
 #include <QFile>
 #include <QHostAddress>
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include <openssl/bio.h>
 #include <openssl/err.h>
@@ -38,11 +43,55 @@ void check(int ok, const char* what) {
     if (ok <= 0) fail(what);
 }
 
-Pkey makeKey() {
-    Pkey key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t{2048}));
-    if (!key) fail("key generation");
-    return key;
-}
+// Making an RSA key took most of the processor time of the tests that start a TLS stand-in
+// each (nine tenths of the fiscal documents' ones), so an authority's keys, its own and those of
+// what it issued, go back to this pool when it is destroyed and serve the authorities of later
+// tests. A key is never handed out again within the test that held it, nor while its authority
+// lives, so every key a test's authorities hold is one no other live authority holds, and one
+// released outside any test (a test suite's own authority) is never reused.
+class KeyPool {
+public:
+    // The key and its place in the pool, which the holder hands back to release().
+    std::pair<Pkey, std::size_t> take() {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::lock_guard lock(mutex_);
+        for (std::size_t i = 0; test && i < keys_.size(); ++i) {
+            Entry& entry = keys_[i];
+            if (entry.inUse || !entry.releasedIn || entry.releasedIn == test) continue;
+            entry.inUse = true;
+            EVP_PKEY_up_ref(entry.key.get());
+            return {Pkey(entry.key.get()), i};
+        }
+        Pkey key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t{2048}));
+        if (!key) fail("key generation");
+        EVP_PKEY_up_ref(key.get());
+        keys_.push_back(Entry{Pkey(key.get()), true, nullptr});
+        return {std::move(key), keys_.size() - 1};
+    }
+
+    void release(const std::vector<std::size_t>& places) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::lock_guard lock(mutex_);
+        for (std::size_t i : places) {
+            keys_[i].inUse = false;
+            keys_[i].releasedIn = test;
+        }
+    }
+
+    static KeyPool& instance() {
+        static KeyPool pool;
+        return pool;
+    }
+
+private:
+    struct Entry {
+        Pkey key;
+        bool inUse = false;
+        const ::testing::TestInfo* releasedIn = nullptr;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> keys_;
+};
 
 // Serial numbers only need to be unique among the certificates of one test run.
 long nextSerial() {
@@ -125,6 +174,16 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 namespace tca = test_certificate_authority;
 
 struct TestCertificateAuthority::State {
+    ~State() { tca::KeyPool::instance().release(pooledKeys); }
+
+    // A key from the pool, released with this authority.
+    tca::Pkey takeKey() {
+        auto [key, place] = tca::KeyPool::instance().take();
+        pooledKeys.push_back(place);
+        return std::move(key);
+    }
+
+    std::vector<std::size_t> pooledKeys;
     QString folder;
     tca::Pkey key;
     tca::Cert cert;
@@ -135,7 +194,7 @@ struct TestCertificateAuthority::State {
     TestCertificate issue(const QString& fileName, X509_NAME* subject, const QString& password,
                           TestCertificateValidity validity, int validDays,
                           const std::vector<std::pair<int, QString>>& extensions) {
-        tca::Pkey leafKey = tca::makeKey();
+        tca::Pkey leafKey = takeKey();
         tca::Cert leaf(X509_new());
         if (!leaf) tca::fail("new certificate");
         TestCertificate out;
@@ -184,7 +243,7 @@ TestCertificateAuthority::TestCertificateAuthority(const QString& folder, const 
     : state_(std::make_unique<State>()) {
     QDir().mkpath(folder);
     state_->folder = folder;
-    state_->key = tca::makeKey();
+    state_->key = state_->takeKey();
     state_->cert.reset(X509_new());
     X509* ca = state_->cert.get();
     tca::check(X509_set_version(ca, 2), "version");
