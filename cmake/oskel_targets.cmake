@@ -86,10 +86,13 @@ endfunction()
 # paths, which would make every batch miss the cache in a clone in another folder. Sources marked
 # SKIP_UNITY_BUILD_INCLUSION are compiled alone. The batches keep the sources' order.
 # A library's batch spends most of its time on the headers it includes, not on its own files, so
-# libraries take bigger batches (a third less compile time for the application's library); test
-# files are heavier each and keep smaller ones, so that one edited test recompiles few others.
+# libraries take bigger batches (a third less compile time for the application's library). Test
+# files are heavier each, but their fixtures' headers weigh more still: two batches of 16 of the
+# point of sale's tests took a third more processor time than the one batch of 32 they make, and
+# the test batches are over half of a cold build's, so they take 32, for one edited test to
+# recompile 31 others.
 set(OSKEL_LIBRARY_BATCH_SIZE 48)
-set(OSKEL_TEST_BATCH_SIZE 16)
+set(OSKEL_TEST_BATCH_SIZE 32)
 function(oskel_unity target batch_size)
   if(NOT OSKEL_UNITY_BUILD)
     return()
