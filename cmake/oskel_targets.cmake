@@ -167,12 +167,13 @@ function(oskel_add_library name)
   oskel_unity(${name} ${OSKEL_LIBRARY_BATCH_SIZE})
 endfunction()
 
-# oskel_add_tests(<name> DIR <dir> [FLAT] [DEPS <targets>...])
+# oskel_add_tests(<name> DIR <dir> [FLAT] [SHARDS <count>] [DEPS <targets>...])
 # Builds <name> from the *_test.cpp files under <dir> (only those directly in it with FLAT;
 # nothing when there are none) and registers it with CTest. Tests run offscreen;
-# testing/build_folders.h tells them where the build's folders are.
+# testing/build_folders.h tells them where the build's folders are. SHARDS overrides the count
+# of shards below, for a program whose few files hold long tests.
 function(oskel_add_tests name)
-  cmake_parse_arguments(ARG "FLAT" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "FLAT" "DIR;SHARDS" "DEPS" ${ARGN})
   if(ARG_FLAT)
     file(GLOB tests CONFIGURE_DEPENDS "${ARG_DIR}/*_test.cpp")
   else()
@@ -191,6 +192,9 @@ function(oskel_add_tests name)
   # long program does not hold the end of the run while the other cores sit idle.
   list(LENGTH tests files)
   math(EXPR shards "(${files} + 7) / 8")
+  if(ARG_SHARDS)
+    set(shards ${ARG_SHARDS})
+  endif()
   set(environment "QT_QPA_PLATFORM=offscreen;OSKEL_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots")
   if(shards EQUAL 1)
     add_test(NAME ${name} COMMAND ${name})
