@@ -48,24 +48,29 @@ void check(int ok, const char* what) {
 // what it issued, go back to this pool when it is destroyed and serve the authorities of later
 // tests. A key is never handed out again within the test that held it, nor while its authority
 // lives, so every key a test's authorities hold is one no other live authority holds, and one
-// released outside any test (a test suite's own authority) is never reused.
+// released outside any test (a test suite's own authority) is never reused. A key that was an
+// authority's own is never an authority's own again: the authorities of earlier tests stay
+// trusted by the process (the HTTP client keeps whatever it was told to trust), and most share
+// one name, so a later root with the same key would be vouched for by them.
 class KeyPool {
 public:
     // The key and its place in the pool, which the holder hands back to release().
-    std::pair<Pkey, std::size_t> take() {
+    std::pair<Pkey, std::size_t> take(bool forAuthority) {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::lock_guard lock(mutex_);
         for (std::size_t i = 0; test && i < keys_.size(); ++i) {
             Entry& entry = keys_[i];
             if (entry.inUse || !entry.releasedIn || entry.releasedIn == test) continue;
+            if (forAuthority && entry.wasAuthority) continue;
             entry.inUse = true;
+            entry.wasAuthority = entry.wasAuthority || forAuthority;
             EVP_PKEY_up_ref(entry.key.get());
             return {Pkey(entry.key.get()), i};
         }
         Pkey key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t{2048}));
         if (!key) fail("key generation");
         EVP_PKEY_up_ref(key.get());
-        keys_.push_back(Entry{Pkey(key.get()), true, nullptr});
+        keys_.push_back(Entry{Pkey(key.get()), true, forAuthority, nullptr});
         return {std::move(key), keys_.size() - 1};
     }
 
@@ -87,6 +92,7 @@ private:
     struct Entry {
         Pkey key;
         bool inUse = false;
+        bool wasAuthority = false;
         const ::testing::TestInfo* releasedIn = nullptr;
     };
     std::mutex mutex_;
@@ -177,8 +183,8 @@ struct TestCertificateAuthority::State {
     ~State() { tca::KeyPool::instance().release(pooledKeys); }
 
     // A key from the pool, released with this authority.
-    tca::Pkey takeKey() {
-        auto [key, place] = tca::KeyPool::instance().take();
+    tca::Pkey takeKey(bool forAuthority) {
+        auto [key, place] = tca::KeyPool::instance().take(forAuthority);
         pooledKeys.push_back(place);
         return std::move(key);
     }
@@ -194,7 +200,7 @@ struct TestCertificateAuthority::State {
     TestCertificate issue(const QString& fileName, X509_NAME* subject, const QString& password,
                           TestCertificateValidity validity, int validDays,
                           const std::vector<std::pair<int, QString>>& extensions) {
-        tca::Pkey leafKey = takeKey();
+        tca::Pkey leafKey = takeKey(false);
         tca::Cert leaf(X509_new());
         if (!leaf) tca::fail("new certificate");
         TestCertificate out;
@@ -243,7 +249,7 @@ TestCertificateAuthority::TestCertificateAuthority(const QString& folder, const 
     : state_(std::make_unique<State>()) {
     QDir().mkpath(folder);
     state_->folder = folder;
-    state_->key = state_->takeKey();
+    state_->key = state_->takeKey(true);
     state_->cert.reset(X509_new());
     X509* ca = state_->cert.get();
     tca::check(X509_set_version(ca, 2), "version");

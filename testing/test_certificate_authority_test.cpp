@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include "testing/temp_folder.h"
@@ -24,6 +26,16 @@ OpensslRun runOpenssl(const QStringList& arguments) {
     run.output = QString::fromUtf8(process.readAll());
     return run;
 }
+
+QString publicKeyOf(const QString& certificatePath) {
+    return runOpenssl({QStringLiteral("x509"), QStringLiteral("-in"), certificatePath, QStringLiteral("-noout"),
+                       QStringLiteral("-pubkey")})
+        .output;
+}
+
+// Keys pass from one test's authorities to a later test's, so the two disabled halves below run
+// as two tests of one process, in order, started by the test after them.
+constexpr const char* kEarlierTestFolder = "OSKEL_KEY_REUSE_TEST_FOLDER";
 
 }  // namespace
 
@@ -132,4 +144,57 @@ TEST_F(TestCertificateAuthorityTest, KeyFileMatchesItsCertificate) {
     ASSERT_EQ(fromCert.exitCode, 0);
     ASSERT_EQ(fromKey.exitCode, 0);
     EXPECT_EQ(fromCert.output, fromKey.output);
+}
+
+// An authority of the default name, as the HTTP client would go on trusting it, and its
+// certificates, whose keys go back to the pool when the test ends.
+TEST_F(TestCertificateAuthorityTest, DISABLED_EarlierTestTrustsItsAuthority) {
+    const QString shared = qEnvironmentVariable(kEarlierTestFolder);
+    if (shared.isEmpty()) GTEST_SKIP() << "run by the test below";
+    TestCertificateAuthority ca(shared);
+    ca.issueServerCertificate();
+    ca.issueClientCertificate();
+}
+
+TEST_F(TestCertificateAuthorityTest, DISABLED_LaterTestsAuthoritiesAreNotVouchedForByTheEarlierOne) {
+    const QString shared = qEnvironmentVariable(kEarlierTestFolder);
+    if (shared.isEmpty()) GTEST_SKIP() << "run by the test below";
+    const QString earlierRoot = shared + QStringLiteral("/ca.crt.pem");
+    const QStringList earlierKeys = {publicKeyOf(earlierRoot), publicKeyOf(shared + QStringLiteral("/server.crt.pem")),
+                                     publicKeyOf(shared + QStringLiteral("/client.crt.pem"))};
+    bool reused = false;
+    // More authorities and certificates than the earlier test left keys, so that each of its
+    // keys serves in some role here.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TestCertificateAuthority ca(folder.file(QString::number(i)));
+        const QString issued[] = {ca.certificatePemPath(), ca.issueServerCertificate().certificatePemPath,
+                                  ca.issueClientCertificate().certificatePemPath};
+        for (const QString& path : issued) {
+            reused = reused || earlierKeys.contains(publicKeyOf(path));
+            const OpensslRun run = runOpenssl({QStringLiteral("verify"), QStringLiteral("-partial_chain"),
+                                               QStringLiteral("-CAfile"), earlierRoot, path});
+            EXPECT_NE(run.exitCode, 0) << path.toStdString() << ": " << run.output.toStdString();
+        }
+    }
+    // Otherwise the pool gave nothing back and the checks above proved nothing.
+    EXPECT_TRUE(reused);
+}
+
+TEST_F(TestCertificateAuthorityTest, AKeyReusedByALaterTestNeverMakesAnEarlierTestsAuthorityVouchForItsCertificates) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kEarlierTestFolder), folder.path());
+    // Both halves in the one program, whatever shard this one is.
+    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_also_run_disabled_tests"),
+                   QStringLiteral("--gtest_filter=TestCertificateAuthorityTest.DISABLED_*")});
+    ASSERT_TRUE(program.waitForFinished(300000));
+    const QString output = QString::fromUtf8(program.readAll());
+    EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 2 tests"))) << output.toStdString();
 }
