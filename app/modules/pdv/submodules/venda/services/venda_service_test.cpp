@@ -245,6 +245,31 @@ TEST_F(VendaServiceTest, WithTheCentralisedBaseServiceSalesAreWrittenThroughAndC
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda").toInt(), 2) << "an empty answer writes nothing";
 }
 
+// The centralised base's answer to a written-through sale never names the fiscal document this
+// device linked to it: the sale is stored with the link kept, not cleared by the answer.
+TEST_F(VendaServiceTest, AWrittenThroughSaleKeepsTheFiscalDocumentTheAnswerLacks) {
+    VendaService servico(dependencias());
+    VendaDto v = venda(EnumTipoVenda::autoatendimento, 20, {pagamento(EnumFormaPagamento::dinheiro, 20)});
+    const VendaDto salva = servico.saveOrUpdate(v);
+    VendaBancoFixture::inserir(*db(), "nota_fiscal",
+                               {{"id_nota_fiscal", "nf1"}, {"modelo", "65"}, {"chave_acesso", "k"}, {"serie", 1}, {"numero", 1},
+                                {"data_hora_emissao", "2026-12-01T10:00:00.000"}, {"cnf", "1"}, {"valor_total", 20.0},
+                                {"situacao", 1}, {"id_dispositivo", BaseCentralizadaState::idDispositivo()}});
+    db()->execute("UPDATE venda SET id_nota_fiscal = 'nf1' WHERE id_venda = ?", {salva.base->id});
+    base.setAtivada(true);
+
+    VendaDto lida = *servico.getById(salva.base->id);
+    ASSERT_EQ(lida.idNotaFiscal, QStringLiteral("nf1"));
+    VendaDto respondida = lida;
+    respondida.idNotaFiscal.clear();
+    sinc->resposta = std::optional<VendaDto>(respondida);
+    lida.observacao = QStringLiteral("entregue");
+    servico.saveOrUpdate(lida);
+
+    ASSERT_EQ(sinc->chamadas, QStringList{"put"});
+    EXPECT_EQ(coluna("SELECT id_nota_fiscal FROM venda WHERE id_venda = ?", {salva.base->id}).toString(), QStringLiteral("nf1"));
+}
+
 TEST_F(VendaServiceTest, DeletingAKioskSaleSendsItStampedDeletedOnItAndEveryChild) {
     VendaService servico(dependencias());
     VendaDto v = venda(EnumTipoVenda::autoatendimento, 20, {pagamento(EnumFormaPagamento::dinheiro, 20)});

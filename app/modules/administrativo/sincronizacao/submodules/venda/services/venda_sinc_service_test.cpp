@@ -255,6 +255,19 @@ TEST_F(VendaSincServiceTest, ADownloadedSaleNeverTakesAwayTheLinksThisDeviceMade
     MesasComandasNuvemTest::naNuvem(QStringLiteral("vendas"), comCupomAusente);
     baixar(QStringLiteral("v1"), SincronizacaoDto::kUpdate);
     EXPECT_EQ(VendaRepositoryLocal().getById(QStringLiteral("v1"))->itensDevolvidos[0].idCupomTroca, QStringLiteral("ct1"));
+
+    // A returned line new to this device, naming a voucher it lacks, is stored without one.
+    VendaItemDevolvidoDto outroDevolvido = devolvido;
+    outroDevolvido.base = VendaDtosFixture::novo();
+    v.itensDevolvidos << outroDevolvido;
+    Json comLinhaNova = VendaContract(v, kEste).toJson();
+    comLinhaNova["itensDevolvidos"][1]["idCupomTroca"] = "ct-de-outro";
+    MesasComandasNuvemTest::naNuvem(QStringLiteral("vendas"), comLinhaNova);
+    baixar(QStringLiteral("v1"), SincronizacaoDto::kUpdate);
+    lida = VendaRepositoryLocal().getById(QStringLiteral("v1"));
+    ASSERT_EQ(lida->itensDevolvidos.size(), 2);
+    for (const VendaItemDevolvidoDto& linha : lida->itensDevolvidos)
+        EXPECT_EQ(linha.idCupomTroca, linha.base.id == devolvido.base.id ? QStringLiteral("ct1") : QString());
 }
 
 // A queued sale goes one version up. A kiosk sale keeps the new version locally; a counter
