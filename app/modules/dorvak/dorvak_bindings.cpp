@@ -3,6 +3,7 @@
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/modules/dorvak/services/dorvak_service.h"
+#include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_polling.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_service.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -41,9 +42,21 @@ std::vector<Binding> binds() {
             d.api = i.get<DorvakApi>();
             d.config = i.get<ConfigDorvakService>();
             d.produtos = i.get<ProdutoService>();
+            d.sincronizacoes = i.get<SincronizacaoDorvakService>();
+            d.outbox = i.get<SincronizacaoDorvakRepositoryLocal>();
             d.dadosEmpresa = [empresas = std::make_shared<DadosEmpresaRepositoryLocal>()] { return empresas->get(); };
-            d.agora = [] { return Clock::current().now(); };
             return std::make_shared<DorvakService>(std::move(d));
+        }),
+        // One for the application, stopped until the dashboard, the settings screen or the
+        // settings' download starts it.
+        Bind::lazySingleton<SincronizacaoDorvakPolling>([](Injector& i) {
+            SincronizacaoDorvakPolling::Dependencias d;
+            d.config = i.get<ConfigDorvakService>();
+            d.sincronizacoes = i.get<SincronizacaoDorvakService>();
+            d.dorvak = i.get<DorvakService>();
+            d.api = i.get<DorvakApi>();
+            d.idDispositivo = [] { return BaseCentralizadaState::idDispositivo(); };
+            return std::make_shared<SincronizacaoDorvakPolling>(std::move(d));
         }),
     };
 }

@@ -1,15 +1,49 @@
 #include "app/modules/dorvak/services/dorvak_service.h"
 
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
+#include "app/modules/administrativo/fiscal/dtos/situacao_tributaria_icms_dto.h"
+#include "app/modules/administrativo/fiscal/dtos/situacao_tributaria_pis_cofins_dto.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/repositories/sincronizacao_dorvak_repository_local.h"
+#include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_service.h"
 #include "app/modules/produto/services/produto_service.h"
+#include "app/shared/api/dorvak/carga_inicial_resource.h"
 #include "app/shared/api/dorvak/classificacoes_fiscais_resource.h"
+#include "app/shared/api/dorvak/integracoes_resource.h"
+#include "app/shared/api/dorvak/produtos_resource.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/sqflite/sqlite_database.h"
+#include "app/shared/utils/zip_utils.h"
 #include "pkg_utils/extensions/string_extension.h"
+#include "pkg_utils/utils/custom_temporary_directory.h"
 
 namespace dorvak_service {
 namespace {
 
 std::optional<QString> textoOuNada(const QString& texto) { return texto.isNull() ? std::nullopt : std::optional(texto); }
+
+// The rows' product ids, each once, in the order of its first row.
+QStringList idsDistintos(const QList<SincronizacaoDorvakDto>& linhas) {
+    QStringList ids;
+    QSet<QString> vistos;
+    for (const SincronizacaoDorvakDto& linha : linhas)
+        if (!vistos.contains(linha.idEntidade)) {
+            vistos.insert(linha.idEntidade);
+            ids << linha.idEntidade;
+        }
+    return ids;
+}
+
+void exigir(const QString& valor, const char* mensagem) {
+    if (valor.trimmed().isEmpty()) throw DadosEmpresaIncompletoException(QString::fromUtf8(mensagem));
+}
+
+std::string texto(const QString& valor) { return valor.toStdString(); }
 
 }  // namespace
 }  // namespace dorvak_service
@@ -52,7 +86,7 @@ ClassificacaoFiscalProdutoResponseContract DorvakService::processarClassificacao
     if (!config) return classificarProdutoDemonstracao(produto);
     if (!config->habilitado) throw AppException(QStringLiteral("O Fenmar não está habilitado."));
     const ClassificacaoFiscalProdutoResponseContract card = ClassificacoesFiscaisResource(*d_.api).produto(produto);
-    SincronizacaoDorvakRepositoryLocal().deleteAgendamentosFuturosProdutos({idProduto}, d_.agora ? d_.agora() : QDateTime::currentDateTime());
+    d_.sincronizacoes->deleteAgendamentosFuturosProdutos({idProduto});
     return card;
 }
 
@@ -64,18 +98,174 @@ std::optional<bool> DorvakService::classificacaoHabilitada() const {
 }
 
 ClassificacaoFiscalProdutoResponseContract DorvakService::classificarProdutoDemonstracao(const ProdutoDorvakContract& produto) const {
-    const std::optional<DadosEmpresaDto> empresa = d_.dadosEmpresa ? d_.dadosEmpresa() : std::nullopt;
-    const std::optional<qint64> idClientePortal = this->idClientePortal();
-    if (!empresa) throw DadosEmpresaIncompletoException(QStringLiteral("Dados da empresa não encontrados."));
+    using dorvak_service::exigir;
+    const DadosIntegracao dados = loadDadosIntegracao();
     ClassificacaoFiscalDemonstracao cliente;
-    cliente.uf = empresa->endereco.cidade ? empresa->endereco.cidade->siglaEstado : QString();
-    if (cliente.uf.trimmed().isEmpty()) throw DadosEmpresaIncompletoException(QStringLiteral("UF não preenchida nos dados da empresa."));
-    cliente.cpfCnpj = StringExtension::removerMaskCpfCnpj(empresa->cpfCnpj);
-    if (cliente.cpfCnpj.trimmed().isEmpty())
-        throw DadosEmpresaIncompletoException(QStringLiteral("CPF/CNPJ não preenchido nos dados da empresa."));
-    if (!idClientePortal)
-        throw AppException(QStringLiteral("O código de cliente do portal não está disponível: não é possível demonstrar a classificação fiscal."));
-    cliente.idClientePortal = QString::number(*idClientePortal);
-    cliente.quantidadeProdutosBaseCliente = d_.produtos->getCountProdutosOrcamentoDorvak();
+    cliente.uf = dados.empresa.endereco.cidade ? dados.empresa.endereco.cidade->siglaEstado : QString();
+    exigir(cliente.uf, "UF não preenchida nos dados da empresa.");
+    cliente.cpfCnpj = StringExtension::removerMaskCpfCnpj(dados.empresa.cpfCnpj);
+    exigir(cliente.cpfCnpj, "CPF/CNPJ não preenchido nos dados da empresa.");
+    cliente.idClientePortal = idClientePortalObrigatorio(dados, "demonstrar a classificação fiscal");
+    cliente.quantidadeProdutosBaseCliente = getCountProdutosOrcamento();
     return ClassificacoesFiscaisResource(*d_.api).produtoDemonstracao({cliente, produto});
 }
+
+DorvakService::DadosIntegracao DorvakService::loadDadosIntegracao() const {
+    std::optional<DadosEmpresaDto> empresa = d_.dadosEmpresa ? d_.dadosEmpresa() : std::nullopt;
+    if (!empresa) throw DadosEmpresaIncompletoException(QStringLiteral("Dados da empresa não encontrados."));
+    return {std::move(*empresa), idClientePortal()};
+}
+
+QString DorvakService::idClientePortalObrigatorio(const DadosIntegracao& dados, const char* paraQue) {
+    if (!dados.idClientePortal)
+        throw AppException(QStringLiteral("O código de cliente do portal não está disponível: não é possível ") + QString::fromUtf8(paraQue) +
+                           QLatin1Char('.'));
+    return QString::number(*dados.idClientePortal);
+}
+
+
+void DorvakService::cargaInicial(const QString& token) const {
+    const QList<ProdutoDorvakDto> produtos = d_.produtos->getProdutosDorvak();
+    if (produtos.isEmpty()) return;
+    nlohmann::ordered_json lista = nlohmann::ordered_json::array();
+    for (const ProdutoDorvakDto& produto : produtos) lista.push_back(montaProdutoDorvakContract(produto).toJson());
+    const QString json = QDir(getCustomTemporaryDirectory()).filePath(QStringLiteral("produtos.json"));
+    QString zip;
+    // The catalogue's copies go whether or not the upload went through: they are the shop's
+    // data, and the next link makes them anew.
+    const auto apagar = [&] {
+        QFile::remove(json);
+        if (!zip.isEmpty()) QFile::remove(zip);
+    };
+    try {
+        QFile arquivo(json);
+        const QByteArray bytes = QByteArray::fromStdString(lista.dump());
+        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(bytes) != bytes.size())
+            throw AppException(QStringLiteral("Não foi possível gravar os produtos para a carga inicial do Fenmar: ") +
+                               arquivo.errorString());
+        arquivo.close();
+        zip = ZipUtils::create(QStringLiteral("produtos"), {json});
+        CargaInicialResource(*d_.api).enviar(zip, token);
+    } catch (...) {
+        apagar();
+        throw;
+    }
+    apagar();
+}
+
+QList<ProdutoDorvakContract> DorvakService::getProdutosContracts(const QStringList& ids) const {
+    QStringList marcadores;
+    QVariantList argumentos;
+    for (const QString& id : ids) {
+        marcadores << QStringLiteral("?");
+        argumentos << id;
+    }
+    QHash<QString, ProdutoDorvakDto> porId;
+    for (ProdutoDorvakDto& produto :
+         d_.produtos->getProdutosDorvak(QStringLiteral("produto.id_produto IN (") + marcadores.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                                        argumentos))
+        porId.insert(produto.idProduto, std::move(produto));
+    QStringList faltando;
+    for (const QString& id : ids)
+        if (!porId.contains(id)) faltando << id;
+    if (!faltando.isEmpty())
+        throw AppException(QStringLiteral("Produtos não encontrados: ") + faltando.join(QStringLiteral(", ")) + QStringLiteral("."));
+    QList<ProdutoDorvakContract> contratos;
+    for (const QString& id : ids) contratos << montaProdutoDorvakContract(porId.value(id));
+    return contratos;
+}
+
+QList<ProdutoLoteResponseContract> DorvakService::salvarProdutos(const QList<SincronizacaoDorvakDto>& linhas) const {
+    if (linhas.isEmpty()) return {};
+    return ProdutosResource(*d_.api).salvarLote(getProdutosContracts(dorvak_service::idsDistintos(linhas)));
+}
+
+QList<ProdutoLoteResponseContract> DorvakService::excluirProdutos(const QList<SincronizacaoDorvakDto>& linhas) const {
+    if (linhas.isEmpty()) return {};
+    QStringList codigos;
+    for (const QString& id : dorvak_service::idsDistintos(linhas))
+        codigos << QLatin1String(ProdutoDorvakContract::kPrefixoCodigoExterno) + id;
+    return ProdutosResource(*d_.api).excluirLote(codigos);
+}
+
+void DorvakService::aplicarAtualizacaoFiscal(const QList<SincronizacaoProdutoDorvakContract>& alteracoes) const {
+    QStringList ids;
+    for (const SincronizacaoProdutoDorvakContract& alteracao : alteracoes) ids << alteracao.produto.codigoExternoId();
+    QList<ProdutoDto> produtos = d_.produtos->getByListIds(ids);
+    if (produtos.isEmpty()) return;
+    QList<ProdutoDto> alterados;
+    for (ProdutoDto& produto : produtos) {
+        const QString id = produto.base ? produto.base->id : QString();
+        const auto alteracao = std::find_if(alteracoes.begin(), alteracoes.end(),
+                                            [&](const SincronizacaoProdutoDorvakContract& a) { return a.produto.codigoExternoId() == id; });
+        if (alteracao == alteracoes.end()) continue;
+        const ProdutoDorvakContract& dados = alteracao->produto;
+        if (!dados.ncm) throw AppException(QStringLiteral("NCM não informado para o produto ") + id + QStringLiteral("."));
+        produto.ncm = *dados.ncm;
+        produto.cest = dados.cest.value_or(QString());
+        // A null code is no Simples Nacional situation either: getByCodigo refuses it.
+        produto.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo(dados.csosnIcms.value_or(QString()));
+        if (dados.aliquotaIcms) produto.pAliqEfetIcms = *dados.aliquotaIcms;
+        if (dados.reducaoBcIcms) produto.pRedBcEfetIcms = *dados.reducaoBcIcms;
+        produto.sitTribPisCofins = SituacaoTributariaPisCofinsDto::getByCodigoOrNull(dados.cstPisCofins.value_or(QString()));
+        produto.cBenef = dados.cBenef.value_or(QStringLiteral(""));
+        produto.cClassTrib = dados.codClassTribCbsIbs.value_or(QString());
+        produto.pRedAliqCbs = dados.reducaoCbs;
+        produto.pCbs = dados.aliquotaCbs;
+        produto.pRedAliqIbsUf = dados.reducaoIbs;
+        produto.pIbsUf = dados.aliquotaIbsUf;
+        alterados << std::move(produto);
+    }
+    if (alterados.isEmpty()) return;
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        const qint64 ultimo = d_.outbox->getUltimoIdInTransaction(txn);
+        d_.produtos->updateDadosFiscaisInTransaction(alterados, txn);
+        d_.outbox->hardDeleteAposIdInTransaction(ultimo, txn);
+    });
+}
+
+int DorvakService::getSincronizacoesPolling() const { return SincronizacoesResource(*d_.api).polling(); }
+
+SsoIntegracaoContract DorvakService::getSsoIntegracao() const {
+    using dorvak_service::exigir;
+    using dorvak_service::texto;
+    const DadosIntegracao dados = loadDadosIntegracao();
+    exigir(dados.empresa.nome, "Nome não preenchido nos dados da empresa.");
+    exigir(dados.empresa.email, "E-mail não preenchido nos dados da empresa.");
+    exigir(dados.empresa.cpfCnpj, "CPF/CNPJ não preenchido nos dados da empresa.");
+    idClientePortalObrigatorio(dados, "vincular o Fenmar");
+    const nlohmann::ordered_json conteudo{{"idClientePortal", *dados.idClientePortal},
+                                          {"nomeAplicativo", DorvakApi::kNomePadrao},
+                                          {"nomeEmpresa", texto(dados.empresa.nome)},
+                                          {"email", texto(dados.empresa.email)},
+                                          {"cpfCnpj", texto(dados.empresa.cpfCnpj)},
+                                          {"timestamp", d_.api->agoraMs()}};
+    const QString sso = DorvakApi::ssoOf(conteudo);
+    return {sso, DorvakApi::generateSig(sso)};
+}
+
+std::optional<QString> DorvakService::confirmarIntegracao(const SsoIntegracaoContract& sso) const {
+    using dorvak_service::exigir;
+    const DadosIntegracao dados = loadDadosIntegracao();
+    const std::optional<CidadeDto>& cidade = dados.empresa.endereco.cidade;
+    exigir(dados.empresa.cpfCnpj, "CPF/CNPJ não preenchido nos dados da empresa.");
+    exigir(dados.empresa.nome, "Nome não preenchido nos dados da empresa.");
+    exigir(cidade ? cidade->descricao : QString(), "Cidade não preenchida nos dados da empresa.");
+    exigir(cidade ? cidade->siglaEstado : QString(), "UF não preenchida nos dados da empresa.");
+    ConfirmacaoVinculoContract contrato;
+    contrato.idClientePortal = idClientePortalObrigatorio(dados, "vincular o Fenmar");
+    contrato.cpfCnpj = dados.empresa.cpfCnpj;
+    contrato.nome = dados.empresa.nome;
+    contrato.cidade = cidade->descricao;
+    contrato.uf = cidade->siglaEstado;
+    return IntegracoesResource(*d_.api).confirmarVinculo(contrato, sso.sig);
+}
+
+void DorvakService::desvincular() const {
+    // The resource logs its own failure and forgets the token however it ended.
+    (void)QtConcurrent::run([api = d_.api] { IntegracoesResource(*api).desvincular(); });
+}
+
+DashboardDorvakResponseContract DorvakService::getDashboard() const { return DashboardResource(*d_.api).integracao(); }
+
+int DorvakService::getCountProdutosOrcamento() const { return d_.produtos->getCountProdutosOrcamentoDorvak(); }

@@ -7,24 +7,32 @@
 #include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/dorvak/dtos/produto_dorvak_dto.h"
 #include "app/modules/dorvak/submodules/config_dorvak/services/config_dorvak_service.h"
+#include "app/modules/dorvak/submodules/sincronizacao_dorvak/dtos/sincronizacao_dorvak_dto.h"
 #include "app/shared/api/dorvak/classificacao_fiscal_contracts.h"
+#include "app/shared/api/dorvak/dashboard_resource.h"
 #include "app/shared/api/dorvak/dorvak_api.h"
+#include "app/shared/api/dorvak/integracao_contracts.h"
+#include "app/shared/api/dorvak/produto_lote_response_contract.h"
+#include "app/shared/api/dorvak/sincronizacoes_resource.h"
 
 class ProdutoService;
+class SincronizacaoDorvakRepositoryLocal;
+class SincronizacaoDorvakService;
 
-// The store's side of the tax-data service: reads products for it, and asks it to classify
-// one. Blocking: run it off the user-interface thread.
+// The store's side of the tax-data service: sends it the products, applies back the fiscal
+// data it returns, asks it to classify one, and links the company to it. Holds no state of its
+// own. Blocking: run it off the user-interface thread.
 class DorvakService {
 public:
     struct Dependencias {
         std::shared_ptr<DorvakApi> api;
         std::shared_ptr<ConfigDorvakService> config;
         std::shared_ptr<ProdutoService> produtos;
+        std::shared_ptr<SincronizacaoDorvakService> sincronizacoes;
+        std::shared_ptr<SincronizacaoDorvakRepositoryLocal> outbox;
         std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;
         // The company's customer id in the maker's portal; none while it is not known.
         std::function<std::optional<qint64>()> idClientePortal;
-        // The product's changes due from now on are dropped after a classification.
-        std::function<QDateTime()> agora;
     };
 
     explicit DorvakService(Dependencias d) : d_(std::move(d)) {}
@@ -33,6 +41,32 @@ public:
     // store (whose product's pending changes then need not travel), a demonstration for a
     // store without the service's settings. "O Fenmar não está habilitado." when they say off.
     ClassificacaoFiscalProdutoResponseContract processarClassificacaoFiscalProduto(const QString& idProduto) const;
+
+    // Sends the whole catalogue, zipped as "produtos.json", under the newly issued token, which
+    // the client keeps from then on; nothing without products. The files go once it is sent.
+    void cargaInicial(const QString& token) const;
+    // One batch of outbox rows: each product once, in the order of its first row. Fails with
+    // "Produtos não encontrados: <ids>." (nothing sent) when some product is gone.
+    QList<ProdutoLoteResponseContract> salvarProdutos(const QList<SincronizacaoDorvakDto>& linhas) const;
+    // The rows' products as deleted; no local read, the products may be gone.
+    QList<ProdutoLoteResponseContract> excluirProdutos(const QList<SincronizacaoDorvakDto>& linhas) const;
+    // Writes the changes' fiscal data into the local products in one transaction, and drops the
+    // outbox rows that very write queued, so the service's own data does not travel back. A
+    // change without NCM, or with a CSOSN the table lacks, writes nothing.
+    void aplicarAtualizacaoFiscal(const QList<SincronizacaoProdutoDorvakContract>& alteracoes) const;
+    // The changes waiting at the service.
+    int getSincronizacoesPolling() const;
+    // The signed pair that opens the service's link page for this company.
+    SsoIntegracaoContract getSsoIntegracao() const;
+    // The company's token once the operator authorised the link the pair opened; an
+    // HttpException 404 until then.
+    std::optional<QString> confirmarIntegracao(const SsoIntegracaoContract& sso) const;
+    // Ends the link at the service without waiting: a failure is only logged, and the client
+    // forgets its token in any case.
+    void desvincular() const;
+    DashboardDorvakResponseContract getDashboard() const;
+    // Products not deleted.
+    int getCountProdutosOrcamento() const;
 
     // Whether the card may ask for a classification: the settings' `habilitado` where they
     // exist; none without them while a demonstration can be asked; false when it cannot, the
@@ -43,7 +77,16 @@ public:
     static ProdutoDorvakContract montaProdutoDorvakContract(const ProdutoDorvakDto& produto);
 
 private:
+    struct DadosIntegracao {
+        DadosEmpresaDto empresa;
+        std::optional<qint64> idClientePortal;
+    };
     std::optional<qint64> idClientePortal() const { return d_.idClientePortal ? d_.idClientePortal() : std::nullopt; }
+    // The company's data ("Dados da empresa não encontrados." without them) and portal id.
+    DadosIntegracao loadDadosIntegracao() const;
+    // The portal id as text; without it, fails saying what cannot be done.
+    static QString idClientePortalObrigatorio(const DadosIntegracao& dados, const char* paraQue);
+    QList<ProdutoDorvakContract> getProdutosContracts(const QStringList& ids) const;
     ClassificacaoFiscalProdutoResponseContract classificarProdutoDemonstracao(const ProdutoDorvakContract& produto) const;
 
     Dependencias d_;

@@ -4,7 +4,9 @@
 
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_service.h"
 #include "app/shared/api/testdata/dorvak_stand_in.h"
+#include "app/shared/time/testdata/manual_clock.h"
 
 namespace {
 
@@ -44,7 +46,8 @@ protected:
         d.produtos = std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
         d.dadosEmpresa = [this] { return temEmpresa ? std::optional(empresa) : std::nullopt; };
         d.idClientePortal = [this] { return idClientePortal; };
-        d.agora = [] { return kAgora; };
+        d.outbox = std::make_shared<SincronizacaoDorvakRepositoryLocal>();
+        d.sincronizacoes = std::make_shared<SincronizacaoDorvakService>(d.outbox);
         return DorvakService(std::move(d));
     }
 
@@ -72,6 +75,7 @@ protected:
         return QStringLiteral("none");
     }
 
+    ManualClock clock{kAgora};
     // Made once the working folder is set up: the settings it installs live there.
     std::optional<DorvakStandIn> standIn;
     DorvakServer& dorvak() { return standIn->dorvak; }
