@@ -4,6 +4,7 @@
 #include <openssl/hmac.h>
 
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QUrl>
@@ -18,6 +19,11 @@ struct DorvakServer::State {
     int waiting = 0;
     DorvakServer::Cartao cartao = DorvakServer::Cartao::classificado;
     std::optional<DorvakServer::CargaInicial> cargaInicial;
+    QHash<QString, std::pair<QString, QString>> statusProdutos;
+    nlohmann::ordered_json sincronizacoes = nlohmann::ordered_json::array();
+    bool waitingHeld = false;
+    int recusasVinculo = -1;  // negative: never authorised
+    QString tokenVinculo;
     ScriptedAnswers answers;
 };
 
@@ -127,6 +133,24 @@ std::optional<json> produtosDoZip(const QByteArray& zip) {
     return produtos;
 }
 
+// One verdict per product of a batch: the codes of the records (or the codes themselves).
+using Verdicts = QHash<QString, std::pair<QString, QString>>;
+
+LoopbackResponse lote(const Verdicts& verdicts, const json& corpo, bool exclusao) {
+    if (!corpo.is_array()) return LoopbackResponse::of(400, R"({"message":"Lote inválido."})");
+    json resposta = json::array();
+    for (const json& item : corpo) {
+        const json codigo = exclusao ? item : item.value("codigoExterno", json());
+        if (!codigo.is_string()) return LoopbackResponse::of(400, R"({"message":"Lote inválido."})");
+        const auto status = verdicts.value(QString::fromStdString(codigo.get<std::string>()),
+                                                       {QStringLiteral("sucesso"), QString()});
+        resposta.push_back({{"idProduto", nullptr}, {"codigoExterno", codigo},
+                            {"status", status.first.toStdString()},
+                            {"erro", status.second.isEmpty() ? json() : json(status.second.toStdString())}});
+    }
+    return LoopbackResponse::of(200, QByteArray::fromStdString(resposta.dump()));
+}
+
 LoopbackResponse classificar(const QString& path, const json& corpo, DorvakServer::Cartao cartao) {
     if (!corpoValido(path, corpo)) return LoopbackResponse::of(400, R"({"errors":{"corpo":"Requisição de classificação inválida."}})");
     if (cartao == DorvakServer::Cartao::naoHabilitado) return LoopbackResponse::of(400, R"({"message":"O Fenmar não está habilitado."})");
@@ -161,9 +185,39 @@ DorvakServer::DorvakServer(LoopbackHttpServer& server, QString baseUrl)
             const json token = content.value("token", json());
             if (demonstracao && content.contains("token"))
                 return LoopbackResponse::of(400, R"({"message":"Assinatura inválida."})");
-            if (!demonstracao && (!token.is_string() || QString::fromStdString(token.get<std::string>()) != state->token))
+            // The link is confirmed before the company has a token: the pair's signature stands in.
+            const bool confirmacao = path == QLatin1String("Integracoes/ConfirmarVinculo");
+            if (confirmacao && !(token.is_string() && token.get<std::string>().size() == 64))
+                return LoopbackResponse::of(400, R"({"message":"Assinatura inválida."})");
+            if (!demonstracao && !confirmacao &&
+                (!token.is_string() || QString::fromStdString(token.get<std::string>()) != state->token))
                 return LoopbackResponse::of(401, R"({"message":"Token inválido."})");
             if (std::optional<LoopbackResponse> scripted = state->answers.next(request.method, path)) return *scripted;
+            const json corpo = json::parse(request.body.toStdString(), nullptr, false);
+            if (confirmacao) {
+                if (state->recusasVinculo != 0) {
+                    if (state->recusasVinculo > 0) --state->recusasVinculo;
+                    return LoopbackResponse::of(404, R"({"message":"Vínculo ainda não autorizado."})");
+                }
+                state->token = state->tokenVinculo;
+                return LoopbackResponse::of(200, QByteArray::fromStdString(json{{"token", state->tokenVinculo.toStdString()}}.dump()));
+            }
+            if (request.method == QLatin1String("DELETE") && path == QLatin1String("Integracoes")) return LoopbackResponse::of(204);
+            if (request.method == QLatin1String("POST") && path == QLatin1String("Produtos/Lote")) return dorvak_server::lote(state->statusProdutos, corpo, false);
+            if (request.method == QLatin1String("POST") && path == QLatin1String("Produtos/LoteDelete"))
+                return dorvak_server::lote(state->statusProdutos, corpo, true);
+            if (request.method == QLatin1String("GET") && path == QLatin1String("Sincronizacoes/Produtos"))
+                return LoopbackResponse::of(200, QByteArray::fromStdString(state->sincronizacoes.dump()));
+            if (request.method == QLatin1String("DELETE") && path == QLatin1String("Sincronizacoes/Produtos/Processados")) {
+                if (!corpo.is_array()) return LoopbackResponse::of(400, R"({"message":"Lista inválida."})");
+                json restantes = json::array();
+                for (const json& alteracao : state->sincronizacoes)
+                    if (std::find(corpo.begin(), corpo.end(), alteracao.value("idSincronizacao", json())) == corpo.end())
+                        restantes.push_back(alteracao);
+                if (!state->waitingHeld) state->waiting -= static_cast<int>(state->sincronizacoes.size() - restantes.size());
+                state->sincronizacoes = std::move(restantes);
+                return LoopbackResponse::of(204);
+            }
             if (request.method == QLatin1String("GET") && path == QLatin1String("Sincronizacoes/Polling"))
                 return LoopbackResponse::of(200, QByteArray::fromStdString(json{{"quantidadeSincronizacoes", state->waiting}}.dump()));
             if (request.method == QLatin1String("POST") && path == QLatin1String("CargaInicial")) {
@@ -176,7 +230,7 @@ DorvakServer::DorvakServer(LoopbackHttpServer& server, QString baseUrl)
                 return LoopbackResponse::of(204);
             }
             if (request.method == QLatin1String("POST") && path.startsWith(QLatin1String("ClassificacoesFiscais/")))
-                return dorvak_server::classificar(path, json::parse(request.body.toStdString(), nullptr, false), state->cartao);
+                return dorvak_server::classificar(path, corpo, state->cartao);
             return LoopbackResponse::of(404, R"({"message":"Não encontrado."})");
         });
     }
@@ -185,6 +239,28 @@ DorvakServer::DorvakServer(LoopbackHttpServer& server, QString baseUrl)
 void DorvakServer::acceptToken(const QString& token) {
     const std::lock_guard lock(state_->mutex);
     state_->token = token;
+}
+
+void DorvakServer::setStatusProduto(const QString& codigoExterno, const QString& status, const QString& erro) {
+    const std::lock_guard lock(state_->mutex);
+    state_->statusProdutos.insert(codigoExterno, {status, erro});
+}
+
+void DorvakServer::setSincronizacoes(const nlohmann::ordered_json& alteracoes) {
+    const std::lock_guard lock(state_->mutex);
+    state_->sincronizacoes = alteracoes;
+    state_->waiting = static_cast<int>(alteracoes.size());
+}
+
+void DorvakServer::holdWaiting(bool held) {
+    const std::lock_guard lock(state_->mutex);
+    state_->waitingHeld = held;
+}
+
+void DorvakServer::autorizarVinculoApos(int recusas, const QString& token) {
+    const std::lock_guard lock(state_->mutex);
+    state_->recusasVinculo = recusas;
+    state_->tokenVinculo = token;
 }
 
 DorvakServer::Cartao DorvakServer::cartaoPorNome(const QString& nome) {

@@ -17,8 +17,14 @@
 // one card, an invoice's list of lines); a demonstration must be signed with a timestamp only,
 // the others with the accepted token, and a body of the wrong shape is refused with 400. POST
 // "CargaInicial" takes a multipart form whose "file" is a zip holding "produtos.json", an array
-// of products (else 400), and keeps what it held. What the test scripted for a route comes
-// first.
+// of products (else 400), and keeps what it held. POST "Produtos/Lote" (product records) and
+// "Produtos/LoteDelete" (external codes) answer one verdict per product, success unless the
+// test set another. GET "Sincronizacoes/Produtos" gives the changes held for the store, and
+// DELETE "Sincronizacoes/Produtos/Processados" drops the acknowledged ones from them and from
+// the waiting count (unless the count is held). POST "Integracoes/ConfirmarVinculo", signed
+// with the link pair's signature as token, answers 404 until the link is authorised, then the
+// company's token, which the double accepts from then on. DELETE "Integracoes" ends the link.
+// What the test scripted for a route comes first.
 class DorvakServer {
 public:
     static constexpr const char* kSecret = "segredo-de-assinatura-do-servico-fiscal-teste-0001";
@@ -47,6 +53,17 @@ public:
     static Cartao cartaoPorNome(const QString& nome);
 
     void acceptToken(const QString& token);
+
+    // The verdict on one product ("produto_<id>") of the batches: "sucesso", "falha" or
+    // "produto_nao_encontrado", with the error text of a failure.
+    void setStatusProduto(const QString& codigoExterno, const QString& status, const QString& erro = {});
+    // The changes held for the store (each {"idSincronizacao", "produto"}); the waiting count
+    // becomes their number.
+    void setSincronizacoes(const nlohmann::ordered_json& alteracoes);
+    // While held, an acknowledgement leaves the waiting count as it was.
+    void holdWaiting(bool held);
+    // The link confirmation answers 404 `recusas` times more, then `token`.
+    void autorizarVinculoApos(int recusas, const QString& token);
     void setCartao(Cartao cartao);
     void setWaiting(int count);
     // The file name and products of the last initial upload taken; none before one.
