@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_service.h"
 #include "app/shared/api/testdata/dorvak_stand_in.h"
+#include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "pkg_utils/utils/custom_temporary_directory.h"
 
 namespace {
 
@@ -196,6 +200,166 @@ TEST_F(DorvakServiceTest, TheCardIsOfferedOnlyWhereAClassificationCanBeAsked) {
         for (const LoopbackRequest& r : dorvak().requestsTo().mid(antes)) caminhos << r.path;
         EXPECT_EQ(caminhos.size(), 1) << c.nome;
         EXPECT_TRUE(caminhos.value(0).endsWith(QLatin1String(c.caminho))) << c.nome << caminhos.join(' ').toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DorvakServiceTest, TheInitialLoadSendsTheCatalogueZippedAndLeavesNoCopyBehind) {
+    dorvak().acceptToken(QStringLiteral("tok-novo"));
+    servico().cargaInicial(QStringLiteral("tok-novo"));
+    const std::optional<DorvakServer::CargaInicial> carga = dorvak().cargaInicial();
+    ASSERT_TRUE(carga);
+    EXPECT_EQ(carga->nomeArquivo, "produtos.zip");
+    ASSERT_EQ(carga->produtos.size(), 1u);
+    EXPECT_EQ(carga->produtos[0].at("codigoExterno"), ("produto_" + produto.base->id).toStdString());
+    const QDir temporario(getCustomTemporaryDirectory());
+    EXPECT_FALSE(temporario.exists(QStringLiteral("produtos.json")));
+    EXPECT_FALSE(temporario.exists(QStringLiteral("produtos.zip")));
+
+    // A refused upload leaves no copy either, and forgets the token it was given.
+    dorvak().script(QStringLiteral("POST"), QStringLiteral("CargaInicial"), {LoopbackResponse::of(500, R"({"message":"Falhou"})")});
+    EXPECT_THROW(servico().cargaInicial(QStringLiteral("tok-novo")), HttpException);
+    EXPECT_FALSE(temporario.exists(QStringLiteral("produtos.json")));
+    EXPECT_FALSE(temporario.exists(QStringLiteral("produtos.zip")));
+
+    // Without products nothing is sent.
+    db()->execute("UPDATE produto SET data_hora_deletado = '2026-12-01T10:00:00.000'");
+    const qsizetype antes = dorvak().requestsTo().size();
+    servico().cargaInicial(QStringLiteral("tok-novo"));
+    EXPECT_EQ(dorvak().requestsTo().size(), antes);
+}
+
+TEST_F(DorvakServiceTest, ABatchSendsEachProductOnceAndNothingWhenOneIsGone) {
+    vincular(true);
+    const auto linha = [](const QString& id) {
+        SincronizacaoDorvakDto d;
+        d.idEntidade = id;
+        return d;
+    };
+    const QString id = produto.base->id;
+    EXPECT_EQ(servico().salvarProdutos({linha(id), linha(id), linha(id)}).size(), 1);
+    EXPECT_EQ(json::parse(dorvak().requestsTo(QStringLiteral("Produtos/Lote")).last().body.toStdString()).size(), 1u);
+
+    db()->execute("UPDATE produto SET data_hora_deletado = '2026-12-01T10:00:00.000'");
+    try {
+        servico().salvarProdutos({linha(id), linha(QStringLiteral("P-9"))});
+        ADD_FAILURE() << "no failure";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Produtos não encontrados: ") + id + QStringLiteral(", P-9."));
+    }
+    EXPECT_EQ(dorvak().requestsTo(QStringLiteral("Produtos/Lote")).size(), 1);
+    EXPECT_TRUE(servico().salvarProdutos({}).isEmpty());
+}
+
+// A change without NCM, or with a CSOSN outside the Simples Nacional table, writes nothing of
+// the call and drops no outbox row.
+TEST_F(DorvakServiceTest, AnApplyWithABadChangeWritesNothing) {
+    vincular(true);
+    const auto alteracao = [this](std::optional<QString> ncm, std::optional<QString> csosn) {
+        SincronizacaoProdutoDorvakContract a;
+        a.idSincronizacao = QStringLiteral("s");
+        a.produto.codigoExterno = QStringLiteral("produto_") + produto.base->id;
+        a.produto.ncm = std::move(ncm);
+        a.produto.csosnIcms = std::move(csosn);
+        return a;
+    };
+    agendar(produto.base->id, kAgora.addSecs(-60));
+    struct Caso {
+        const char* nome;
+        SincronizacaoProdutoDorvakContract alteracao;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"no NCM", alteracao(std::nullopt, QStringLiteral("102")), QStringLiteral("NCM não informado para o produto ") + produto.base->id + "."},
+        {"CST instead of CSOSN", alteracao(QStringLiteral("22021000"), QStringLiteral("00")),
+         QStringLiteral("Situação tributária de ICMS não encontrada")},
+    };
+    for (const Caso& c : casos) {
+        try {
+            servico().aplicarAtualizacaoFiscal({c.alteracao});
+            ADD_FAILURE() << c.nome;
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.text(), c.mensagem) << c.nome;
+        }
+        EXPECT_EQ(db()->rawQuery("SELECT ncm FROM produto").first()["ncm"].toString(), "10063021") << c.nome;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM sincronizacao_dorvak"), 1) << c.nome;
+    }
+    // A change for a product this store does not have is ignored.
+    SincronizacaoProdutoDorvakContract alheia = alteracao(QStringLiteral("1"), QStringLiteral("102"));
+    alheia.produto.codigoExterno = QStringLiteral("produto_P-9");
+    servico().aplicarAtualizacaoFiscal({alheia});
+    EXPECT_EQ(db()->rawQuery("SELECT ncm FROM produto").first()["ncm"].toString(), "10063021");
+}
+
+TEST_F(DorvakServiceTest, TheLinkPairNamesTheCompanyAndItsConfirmationWaitsForTheAuthorisation) {
+    empresa.nome = QStringLiteral("Mercado Central");
+    empresa.email = QStringLiteral("contato@mercado.example");
+    empresa.endereco.cidade->descricao = QStringLiteral("Campinas");
+    const SsoIntegracaoContract par = servico().getSsoIntegracao();
+    EXPECT_EQ(QByteArray::fromBase64(par.sso.toLatin1()),
+              QByteArray(R"({"idClientePortal":991,"nomeAplicativo":"BELTRO","nomeEmpresa":"Mercado Central",)"
+                         R"("email":"contato@mercado.example","cpfCnpj":"11.222.333/0001-81","timestamp":)") +
+                  QByteArray::number(kAgora.toMSecsSinceEpoch()) + '}');
+    EXPECT_EQ(par.sig, DorvakApi::generateSig(par.sso));
+
+    dorvak().autorizarVinculoApos(1, QStringLiteral("tok-vinculo"));
+    try {
+        servico().confirmarIntegracao(par);
+        ADD_FAILURE() << "authorised too soon";
+    } catch (const HttpException& e) {
+        EXPECT_EQ(e.statusCode(), 404);
+    }
+    EXPECT_EQ(servico().confirmarIntegracao(par), QStringLiteral("tok-vinculo"));
+    const LoopbackRequest pedido = dorvak().requestsTo(QStringLiteral("Integracoes/ConfirmarVinculo")).last();
+    EXPECT_TRUE(QByteArray::fromBase64(pedido.header("sso")).startsWith("{\"token\":\"" + par.sig.toLatin1() + "\""));
+    const json corpo = json::parse(pedido.body.toStdString());
+    EXPECT_EQ(corpo, json({{"idClientePortal", "991"}, {"cpfCnpj", "11.222.333/0001-81"}, {"nome", "Mercado Central"},
+                           {"regimeTributario", "simples_nacional"}, {"cidade", "Campinas"}, {"uf", "SP"}}));
+}
+
+// Each step asks for what it needs in its own order: the pair looks at the name before the
+// e-mail, the confirmation at the CPF/CNPJ before the name.
+TEST_F(DorvakServiceTest, TheLinkFailsOnTheFirstMissingCompanyField) {
+    struct Caso {
+        const char* nome;
+        std::function<void(DadosEmpresaDto&)> preparar;
+        QString par, confirmacao;
+    };
+    const QString semNome = QStringLiteral("Nome não preenchido nos dados da empresa.");
+    const QString semCpf = QStringLiteral("CPF/CNPJ não preenchido nos dados da empresa.");
+    const Caso casos[] = {
+        {"nothing", [](DadosEmpresaDto& e) { e = DadosEmpresaDto(); }, semNome, semCpf},
+        {"no name nor e-mail", [](DadosEmpresaDto& e) { e.nome.clear(); e.email.clear(); }, semNome, semNome},
+        {"no e-mail", [](DadosEmpresaDto& e) { e.email.clear(); }, QStringLiteral("E-mail não preenchido nos dados da empresa."), {}},
+        {"no city", [](DadosEmpresaDto& e) { e.endereco.cidade = std::nullopt; }, {},
+         QStringLiteral("Cidade não preenchida nos dados da empresa.")},
+        {"no state", [](DadosEmpresaDto& e) { e.endereco.cidade->siglaEstado.clear(); }, {},
+         QStringLiteral("UF não preenchida nos dados da empresa.")},
+    };
+    const auto falha = [](const std::function<void()>& passo) {
+        try {
+            passo();
+        } catch (const DadosEmpresaIncompletoException& e) {
+            return e.text();
+        } catch (const AppException&) {
+        }
+        return QString();
+    };
+    dorvak().autorizarVinculoApos(0, QStringLiteral("tok-vinculo"));
+    for (const Caso& c : casos) {
+        empresa.nome = QStringLiteral("Mercado Central");
+        empresa.email = QStringLiteral("contato@mercado.example");
+        empresa.cpfCnpj = QStringLiteral("11.222.333/0001-81");
+        empresa.endereco.cidade = CidadeDto();
+        empresa.endereco.cidade->descricao = QStringLiteral("Campinas");
+        empresa.endereco.cidade->siglaEstado = QStringLiteral("SP");
+        c.preparar(empresa);
+        EXPECT_EQ(falha([&] { servico().getSsoIntegracao(); }), c.par) << c.nome;
+        EXPECT_EQ(falha([&] { servico().confirmarIntegracao({QStringLiteral("e30="), QString(64, QLatin1Char('a'))}); }), c.confirmacao)
+            << c.nome;
     }
 }
 
