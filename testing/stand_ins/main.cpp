@@ -95,6 +95,9 @@ int main(int argc, char** argv) {
     // STAND_IN_DORVAK_CARTAO names (a valid card when unset), to try how the product form shows it.
     DorvakServer dorvak(oskelApi, oskelApi.baseUrl());
     dorvak.setCartao(DorvakServer::cartaoPorNome(qEnvironmentVariable("STAND_IN_DORVAK_CARTAO")));
+    // A link asked for is authorised after three polls, as an operator who took the time to
+    // confirm it in the browser.
+    dorvak.autorizarVinculoApos(3, QStringLiteral("tok-fenmar-try"));
 
     // The company's digital account: the charge service the counter's PIX charges are cancelled at.
     ContaDigitalServer contaDigital;
@@ -178,6 +181,7 @@ int main(int argc, char** argv) {
     print("TEST_CODIGO_POS_ORDEM_PAGAMENTO", QStringLiteral("ABC123"));
     print("OSKEL_DORVAK_API_URL", dorvak.url());
     print("OSKEL_DORVAK_SIGNING_SECRET", QString::fromLatin1(DorvakServer::kSecret));
+    print("OSKEL_DORVAK_FRONT_URL", oskelApi.baseUrl() + QStringLiteral("/fenmar"));
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
     print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
     print("OSKEL_PRODUTO_CONSULTA_API_URL", oskelApi.produtoConsultaUrl());

@@ -22,6 +22,7 @@
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
 #include "app/modules/configuracoes/pages/configuracoes_page.h"
 #include "app/modules/configuracoes/services/configuracoes_service.h"
+#include "app/modules/dorvak/dorvak_module.h"
 #include "app/modules/fornecedor/fornecedor_module.h"
 #include "app/modules/nota_fiscal_inutilizacao/nota_fiscal_inutilizacao_module.h"
 #include "app/modules/nota_fiscal_pendente/nota_fiscal_pendente_module.h"
@@ -91,6 +92,6 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         provisorio(QStringLiteral("/entregador"), QStringLiteral("Entregadores"), cadastro),
         provisorio(QStringLiteral("/entregador_config_route"), QStringLiteral("Rovix")),
         ModuleRoute::mount(QStringLiteral("/configuracao_dispositivo"), std::make_shared<ConfigDispositivoModule>()),
-        provisorio(QStringLiteral("/dorvak"), QStringLiteral("Fenmar")),
+        ModuleRoute::mount(QStringLiteral("/dorvak"), std::make_shared<DorvakModule>()),
     };
 }

@@ -1,11 +1,13 @@
 #include "app/modules/dorvak/dorvak_bindings.h"
 
+#include "app/app_controller.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/modules/dorvak/services/dorvak_service.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_polling.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_service.h"
 #include "app/modules/produto/services/produto_service.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/time/clock.h"
@@ -45,6 +47,13 @@ std::vector<Binding> binds() {
             d.sincronizacoes = i.get<SincronizacaoDorvakService>();
             d.outbox = i.get<SincronizacaoDorvakRepositoryLocal>();
             d.dadosEmpresa = [empresas = std::make_shared<DadosEmpresaRepositoryLocal>()] { return empresas->get(); };
+            // The portal's answer is kept by the application on its own thread.
+            d.idClientePortal = [] {
+                std::optional<qint64> id;
+                AppController& app = AppController::instance();
+                OffUiThread::runOnThreadOf(&app, [&] { id = app.contaPortal().idCliente; });
+                return id;
+            };
             return std::make_shared<DorvakService>(std::move(d));
         }),
         // One for the application, stopped until the dashboard, the settings screen or the

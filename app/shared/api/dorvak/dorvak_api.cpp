@@ -32,6 +32,8 @@ DorvakApi::DorvakApi(Fontes fontes) : fontes_(std::move(fontes)) {
     }
 }
 
+QString DorvakApi::frontUrl() { return QString::fromUtf8(DeploymentSettings::required(kFrontUrlSetting)); }
+
 QString DorvakApi::baseAddress() const { return QString::fromUtf8(DeploymentSettings::required(kBaseUrlSetting)); }
 
 std::optional<QString> DorvakApi::integrationToken() const {

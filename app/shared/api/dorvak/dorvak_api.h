@@ -19,6 +19,9 @@ public:
     // (50 characters).
     static constexpr const char* kBaseUrlSetting = "OSKEL_DORVAK_API_URL";
     static constexpr const char* kSecretSetting = "OSKEL_DORVAK_SIGNING_SECRET";
+    // The service's web front end (scheme and host), which the browser opens.
+    static constexpr const char* kFrontUrlSetting = "OSKEL_DORVAK_FRONT_URL";
+    static QString frontUrl();
     // Until this device's name is known, the application's.
     static constexpr const char* kNomePadrao = "BELTRO";
 

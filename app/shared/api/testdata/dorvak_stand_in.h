@@ -19,8 +19,12 @@ public:
         HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
         url_.set(dorvak.url().toUtf8());
         secret_.set(DorvakServer::kSecret);
+        front_.set(frontUrl().toUtf8());
         dorvak.acceptToken(QString::fromLatin1(kToken));
     }
+
+    // The front end's address: nothing answers there, the browser only records it.
+    QString frontUrl() const { return server.baseUrl() + QStringLiteral("/fenmar"); }
 
     OskelApiServer server;
     DorvakServer dorvak{server, server.baseUrl()};
@@ -28,4 +32,5 @@ public:
 private:
     ScopedEnvironmentVariable url_{DorvakApi::kBaseUrlSetting};
     ScopedEnvironmentVariable secret_{DorvakApi::kSecretSetting};
+    ScopedEnvironmentVariable front_{DorvakApi::kFrontUrlSetting};
 };

@@ -123,9 +123,11 @@ bool ScaffoldForm::beginSave() {
     return true;
 }
 
-std::function<bool()> ScaffoldForm::storeTask() const {
+std::function<bool(const std::function<void(const QString&)>&)> ScaffoldForm::storeTask() const {
     // Holds its own references: the worker may outlive a page closed meanwhile.
-    return [controller = controller_, onSave = options_.onSave] {
+    return [controller = controller_, onSave = options_.onSave,
+            comEtapas = options_.onSaveComEtapas](const std::function<void(const QString&)>& mensagem) {
+        if (comEtapas) return comEtapas(mensagem);
         if (onSave) return onSave();
         controller->save();
         return true;
@@ -173,7 +175,9 @@ QCoro::Task<> ScaffoldForm::confirmAndStore() {
     bool stored = false;
     std::exception_ptr failure;
     try {
-        auto store = [task = storeTask()](LoadingDialogController&) { return task(); };
+        auto store = [task = storeTask()](LoadingDialogController& dialogo) {
+            return task([&dialogo](const QString& texto) { dialogo.setMessage(texto); });
+        };
         stored = co_await LoadingDialog::inProgress(this, message, std::move(store));
     } catch (...) {
         failure = std::current_exception();
@@ -195,7 +199,7 @@ QCoro::Task<> ScaffoldForm::saveFromButton() {
         co_return;
     }
     auto stored = std::make_shared<bool>(false);
-    std::function<void()> store = [task = storeTask(), stored] { *stored = task(); };
+    std::function<void()> store = [task = storeTask(), stored] { *stored = task([](const QString&) {}); };
     const std::exception_ptr failure = co_await OffUiThread::outcomeOf(std::move(store));
     if (!self) co_return;
     busy_ = false;
@@ -267,7 +271,7 @@ QCoro::Task<> ScaffoldForm::confirmLeave() {
             Qt::BlockingQueuedConnection);
         if (!started || askFirst) return;
         try {
-            stored = task();
+            stored = task([](const QString&) {});
         } catch (...) {
             failure = std::current_exception();
         }

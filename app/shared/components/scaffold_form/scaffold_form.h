@@ -33,6 +33,9 @@ struct ScaffoldFormOptions {
     // record is deleted only when it answers true.
     std::function<QCoro::Task<bool>()> confirmDelete{};
     std::function<bool()> onSave{};
+    // The same for a save made of steps, each told to the loading dialog through `mensagem`
+    // (a save from the unsaved-changes sheet keeps the sheet's own text).
+    std::function<bool(const std::function<void(const QString&)>& mensagem)> onSaveComEtapas{};
     // Given a failed save on the user-interface thread; answers true when it showed the
     // failure itself, false to leave it to the frame's error dialog.
     std::function<bool(std::exception_ptr)> onSaveFailure{};
@@ -72,7 +75,7 @@ private:
     bool beginSave();
     // The page's own question before a save; true when there is none.
     QCoro::Task<bool> confirmSave();
-    std::function<bool()> storeTask() const;
+    std::function<bool(const std::function<void(const QString&)>&)> storeTask() const;
     void finishSave(bool stored, std::exception_ptr failure);
 
     QCoro::Task<> saveFromAppBar();

@@ -1,0 +1,254 @@
+#include "app/modules/dorvak/pages/dorvak_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <QUrlQuery>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/dorvak/dorvak_bindings.h"
+#include "app/modules/dorvak/dorvak_module.h"
+#include "app/modules/dorvak/submodules/config_dorvak/services/config_dorvak_service.h"
+#include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_polling.h"
+#include "app/modules/produto/services/produto_service.h"
+#include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/shared/api/testdata/dorvak_stand_in.h"
+#include "app/shared/stores/base_store_fields.h"
+#include "app/modules/dorvak/controllers/autorizar_dorvak_controller.h"
+#include "app/shared/testdata/routed_screen_test.h"
+#include "app/shared/time/testdata/manual_clock.h"
+#include "testing/url_handler_recorder.h"
+
+namespace dorvak_page_test {
+
+class Configuracoes : public Module {
+public:
+    std::vector<ModuleRoute> routes() const override {
+        return {ModuleRoute::mount(QStringLiteral("/dorvak"), std::make_shared<DorvakModule>())};
+    }
+};
+
+// The root as the settings screen meets it: the tax-data service's bindings, the products,
+// the application's state, and a stand-in company-data page.
+class Raiz : public Module {
+public:
+    std::vector<Binding> binds() const override {
+        std::vector<Binding> binds = DorvakBindings::binds();
+        binds.push_back(Bind::lazySingleton<ProdutoService>([](Injector&) {
+            return std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
+        }));
+        binds.push_back(Bind::instance<AppController>(std::make_shared<AppController>()));
+        return binds;
+    }
+    std::vector<ModuleRoute> routes() const override {
+        return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) { return new QWidget; }),
+                ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<Configuracoes>()),
+                ModuleRoute::child(QStringLiteral("/dados_empresa"), [](Injector&, const RouteArgs&) {
+                    auto* pagina = new QLabel(QStringLiteral("Dados da empresa"));
+                    pagina->setObjectName(QStringLiteral("DadosEmpresa"));
+                    return pagina;
+                })};
+    }
+};
+
+// The "Fenmar" screen on a real database file, against the tax-data double, with a company
+// whose data the link asks for and a product for the initial load.
+class DorvakPageTest : public RoutedScreenTest<ProdutoDatabaseTest> {
+protected:
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<Raiz>(); }
+
+    void SetUp() override {
+        RoutedScreenTest::SetUp();
+        standIn.emplace();
+        setBaseCentralizada(false);
+        salvar(novoProduto(QStringLiteral("Arroz")));
+        app().setContaPortal({991, 0, false});
+        db()->execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) VALUES ('c-sp', 3550308, 'São Paulo', 'SP')");
+        empresa(QStringLiteral("contato@mercado.example"));
+    }
+    void TearDown() override {
+        polling().stop();
+        RoutedScreenTest::TearDown();
+        standIn.reset();
+    }
+
+    static AppController& app() { return *Modular::instance().injector().get<AppController>(); }
+    static SincronizacaoDorvakPolling& polling() { return *Modular::instance().injector().get<SincronizacaoDorvakPolling>(); }
+    static std::optional<ConfigDorvakDto> salva() { return Modular::instance().injector().get<ConfigDorvakService>()->get(); }
+
+    void empresa(const QString& email) {
+        DadosEmpresaDto dados;
+        dados.base = BaseStoreFields().toBaseDtoFields();
+        dados.razaoSocial = QStringLiteral("Mercado Boa Vista Ltda");
+        dados.nome = QStringLiteral("Mercado Boa Vista");
+        dados.cpfCnpj = QStringLiteral("12.345.678/0001-95");
+        dados.email = email;
+        dados.endereco.cidade = CidadeDto{};
+        dados.endereco.cidade->base = BaseDtoFields{QStringLiteral("c-sp"), {}, {}, {}};
+        dados.endereco.cidade->descricao = QStringLiteral("São Paulo");
+        dados.endereco.cidade->siglaEstado = QStringLiteral("SP");
+        db()->execute("DELETE FROM dados_empresa");
+        DadosEmpresaRepositoryLocal().save(dados, true);
+    }
+
+    void vinculada() {
+        ConfigDorvakDto c;
+        c.base = BaseStoreFields().toBaseDtoFields();
+        c.habilitado = true;
+        c.token = QString::fromLatin1(DorvakStandIn::kToken);
+        c.idDispositivoPolling = BaseCentralizadaState::idDispositivo();
+        Modular::instance().injector().get<ConfigDorvakService>()->saveOrUpdate(c);
+    }
+
+    DorvakPage* abrir() {
+        Modular::instance().pushNamed(QStringLiteral("/configuracoes/dorvak/"));
+        auto* page = ScreenTest::shownWhen<DorvakPage>(QStringLiteral("DorvakPage"),
+                                                       [](DorvakPage* p) { return !p->controller().isLoading(); });
+        if (page) ScreenTest::settle();
+        return page;
+    }
+    static bool aberta() { return ScreenTest::find(QStringLiteral("DorvakPage")) != nullptr; }
+    static void marcarHabilitar() {
+        QWidget* caixa = ScreenTest::find(QStringLiteral("Habilitar"));
+        ASSERT_NE(caixa, nullptr);
+        QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(8, caixa->height() / 2));
+        QCoreApplication::sendPostedEvents();
+    }
+    static bool habilitado() {
+        auto* caixa = ScreenTest::find<QCheckBox>(QStringLiteral("Habilitar"));
+        return caixa && caixa->isChecked();
+    }
+    static void salvarTela() { ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar"))); }
+    static QString textosDe(const QString& chave) {
+        QWidget* dialogo = ScreenTest::shownWhen(chave);
+        if (!dialogo) return QString();
+        QStringList textos;
+        for (QLabel* label : dialogo->findChildren<QLabel*>()) textos << label->text();
+        for (QAbstractButton* b : dialogo->findChildren<QAbstractButton*>()) textos << b->text();
+        return textos.join(u'|');
+    }
+    static void fotografar(const QString& nome) { ScreenTest::saveScreenshotsAtEachSize(Navigator::instance().mainWindow(), nome); }
+
+    std::optional<DorvakStandIn> standIn;
+    DorvakServer& dorvak() { return standIn->dorvak; }
+    UrlHandlerRecorder navegador;
+};
+
+TEST_F(DorvakPageTest, TheFirstLinkIsAuthorisedInTheBrowserAndTheSaveSendsTheCatalogue) {
+    dorvak().autorizarVinculoApos(1, QStringLiteral("tok-novo"));
+    ManualClock relogio(QDateTime::currentDateTime());
+    ASSERT_NE(abrir(), nullptr);
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("Acessar a plataforma Fenmar"))->isEnabled());
+    fotografar(QStringLiteral("dorvak_desabilitado"));
+
+    marcarHabilitar();
+    ASSERT_NE(ScreenTest::shownWhen<QWidget>(QStringLiteral("Btn autorizar Fenmar"), [](QWidget* w) { return w->isEnabled(); }), nullptr);
+    EXPECT_FALSE(habilitado()) << "not before the authorisation";
+    fotografar(QStringLiteral("dorvak_autorizacao"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn autorizar Fenmar")));
+    ASSERT_EQ(navegador.abertos.size(), 1);
+    const QString aberto = navegador.abertos[0].toString(QUrl::FullyEncoded);
+    EXPECT_TRUE(aberto.startsWith(standIn->frontUrl() + QStringLiteral("/integracao?sso="))) << aberto.toStdString();
+    const QString sso = aberto.section(QStringLiteral("sso="), 1).section(QStringLiteral("&sig="), 0, 0);
+    const QString sig = aberto.section(QStringLiteral("&sig="), 1);
+    EXPECT_EQ(sig, DorvakApi::generateSig(sso)) << "the pair travels unchanged";
+    EXPECT_TRUE(QByteArray::fromBase64(sso.toLatin1()).contains("\"email\":\"contato@mercado.example\""));
+
+    // 404 to the first poll, the token to the second; nothing is asked between the polls.
+    const auto confirmacoes = [this] { return dorvak().requestsTo(QStringLiteral("Integracoes/ConfirmarVinculo")).size(); };
+    relogio.advance(AutorizarDorvakController::kIntervaloMs - 1);
+    EXPECT_EQ(confirmacoes(), 0);
+    relogio.advance(1);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return confirmacoes() == 1; }));
+    ScreenTest::settle(300);
+    EXPECT_NE(ScreenTest::find(QStringLiteral("AutorizarDorvakDialog")), nullptr);
+    relogio.advance(AutorizarDorvakController::kIntervaloMs);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("AutorizarDorvakDialog")) == nullptr; }));
+    ScreenTest::settle();
+    EXPECT_EQ(dorvak().requestsTo(QStringLiteral("Integracoes/ConfirmarVinculo")).size(), 2);
+    EXPECT_TRUE(habilitado());
+    ASSERT_TRUE(ScreenTest::find(QStringLiteral("Acessar a plataforma Fenmar"))->isEnabled());
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Acessar a plataforma Fenmar")));
+    ASSERT_EQ(navegador.abertos.size(), 2);
+    EXPECT_EQ(navegador.abertos[1].toString(), standIn->frontUrl() + QStringLiteral("/login"));
+    fotografar(QStringLiteral("dorvak_habilitado"));
+
+    dorvak().acceptToken(QStringLiteral("tok-novo"));
+    salvarTela();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !aberta(); }));
+    ASSERT_TRUE(dorvak().cargaInicial());
+    EXPECT_EQ(dorvak().cargaInicial()->produtos.size(), 1u);
+    const std::optional<ConfigDorvakDto> config = salva();
+    ASSERT_TRUE(config);
+    EXPECT_TRUE(config->habilitado);
+    EXPECT_EQ(config->token, QStringLiteral("tok-novo"));
+    EXPECT_EQ(config->idDispositivoPolling, BaseCentralizadaState::idDispositivo());
+    ASSERT_TRUE(ScreenTest::waitFor([] { return polling().running(); }));
+}
+
+TEST_F(DorvakPageTest, ACompanyWithoutEmailIsSentToItsDataAndNothingIsAsked) {
+    empresa(QString());
+    ASSERT_NE(abrir(), nullptr);
+    marcarHabilitar();
+    const QString erro = textosDe(QStringLiteral("ErrorDialog"));
+    EXPECT_TRUE(erro.contains(QStringLiteral("E-mail não preenchido nos dados da empresa."))) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QStringLiteral("CONFIGURAR")));
+    fotografar(QStringLiteral("dorvak_sem_email"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn configurar dados empresa")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("DadosEmpresa")), nullptr);
+    ScreenTest::settle();
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("AutorizarDorvakDialog")), nullptr);
+    EXPECT_TRUE(dorvak().requestsTo().isEmpty());
+    EXPECT_FALSE(salva());
+}
+
+TEST_F(DorvakPageTest, SwitchingALinkedServiceOffAsksBeforeUnlinking) {
+    vinculada();
+    polling().start();
+    ASSERT_TRUE(polling().running());
+    ASSERT_NE(abrir(), nullptr);
+    EXPECT_TRUE(habilitado());
+
+    // Off and on again reuses the saved token: no dialog, and the save changes nothing at the service.
+    marcarHabilitar();
+    marcarHabilitar();
+    ScreenTest::settle();
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("AutorizarDorvakDialog")), nullptr);
+    EXPECT_TRUE(habilitado());
+
+    marcarHabilitar();
+    EXPECT_FALSE(habilitado());
+    salvarTela();
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Btn desvincular Fenmar")), nullptr);
+    fotografar(QStringLiteral("dorvak_desvincular"));
+    ScreenTest::press(ScreenTest::find(QStringLiteral("Btn desvincular Fenmar")), Qt::Key_Escape);
+    ScreenTest::settle();
+    EXPECT_TRUE(aberta()) << "declined: nothing saved, the screen stays";
+    EXPECT_EQ(salva()->token, QString::fromLatin1(DorvakStandIn::kToken));
+
+    salvarTela();
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Btn desvincular Fenmar")), nullptr);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn desvincular Fenmar")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !aberta(); }));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return !dorvak().requestsTo(QStringLiteral("Integracoes")).isEmpty(); }));
+    EXPECT_EQ(dorvak().requestsTo(QStringLiteral("Integracoes")).last().method, "DELETE");
+    EXPECT_FALSE(salva()->habilitado);
+    EXPECT_FALSE(salva()->token);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !polling().running(); }));
+    EXPECT_FALSE(dorvak().cargaInicial());
+}
+
+TEST_F(DorvakPageTest, SavingWithoutAChangeClosesWithoutWriting) {
+    ASSERT_NE(abrir(), nullptr);
+    salvarTela();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !aberta(); }));
+    EXPECT_FALSE(salva());
+    EXPECT_TRUE(dorvak().requestsTo().isEmpty());
+}
+
+}  // namespace dorvak_page_test
