@@ -4,9 +4,8 @@
 
 #include <QDir>
 
-#include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
-#include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_service.h"
+#include "app/modules/dorvak/testdata/dorvak_service_local.h"
 #include "app/shared/api/testdata/dorvak_stand_in.h"
 #include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -38,20 +37,9 @@ protected:
     }
 
     DorvakService servico() {
-        DorvakService::Dependencias d;
-        d.api = std::make_shared<DorvakApi>(DorvakApi::Fontes{
-            .tokenArmazenado = [this] {
-                const std::optional<ConfigDorvakDto> c = config->get();
-                return c && c->token ? *c->token : QString();
-            },
-            .nomeDispositivo = {},
-            .agoraMs = [] { return kAgora.toMSecsSinceEpoch(); }});
-        d.config = config;
-        d.produtos = std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
+        DorvakService::Dependencias d = dorvakDependenciasLocais(config);
         d.dadosEmpresa = [this] { return temEmpresa ? std::optional(empresa) : std::nullopt; };
         d.idClientePortal = [this] { return idClientePortal; };
-        d.outbox = std::make_shared<SincronizacaoDorvakRepositoryLocal>();
-        d.sincronizacoes = std::make_shared<SincronizacaoDorvakService>(d.outbox);
         return DorvakService(std::move(d));
     }
 

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/modules/dorvak/services/dorvak_service.h"
-#include "app/modules/dorvak/submodules/config_dorvak/services/config_dorvak_service.h"
-#include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_service.h"
-#include "app/modules/produto/services/produto_service.h"
+#include "app/modules/dorvak/testdata/dorvak_service_local.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/api/testdata/dorvak_stand_in.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -29,22 +26,9 @@ protected:
         db()->execute("UPDATE base_centralizada SET id_dispositivo = 'este'");
         configurar(true, QStringLiteral("este"));
 
-        auto produtos = std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
-        auto outbox = std::make_shared<SincronizacaoDorvakRepositoryLocal>();
-        sincronizacoes = std::make_shared<SincronizacaoDorvakService>(outbox);
-        api = std::make_shared<DorvakApi>(DorvakApi::Fontes{.tokenArmazenado =
-                                                                [this] {
-                                                                    const std::optional<ConfigDorvakDto> c = config->get();
-                                                                    return c && c->token ? *c->token : QString();
-                                                                },
-                                                            .nomeDispositivo = {},
-                                                            .agoraMs = [] { return Clock::current().now().toMSecsSinceEpoch(); }});
-        DorvakService::Dependencias d;
-        d.api = api;
-        d.config = config;
-        d.produtos = produtos;
-        d.sincronizacoes = sincronizacoes;
-        d.outbox = outbox;
+        DorvakService::Dependencias d = dorvakDependenciasLocais(config);
+        sincronizacoes = d.sincronizacoes;
+        std::shared_ptr<DorvakApi> api = d.api;
         poller.emplace(SincronizacaoDorvakPolling::Dependencias{config, sincronizacoes, std::make_shared<DorvakService>(std::move(d)), api,
                                                                 [] { return QStringLiteral("este"); },
                                                                 [this](const QString& linha) { console << linha; }});
@@ -93,7 +77,6 @@ protected:
     DorvakServer& dorvak() { return standIn->dorvak; }
     std::shared_ptr<ConfigDorvakService> config = std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>());
     std::shared_ptr<SincronizacaoDorvakService> sincronizacoes;
-    std::shared_ptr<DorvakApi> api;
     std::optional<SincronizacaoDorvakPolling> poller;
     QStringList console;
 };
