@@ -6,9 +6,11 @@
 #include "app/modules/administrativo/config_mesas_comandas/services/i_config_mesas_comandas_service.h"
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
+#include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_polling.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/injector.h"
+#include "app/shared/utils/logger.h"
 
 std::vector<Binding> DashboardModule::binds() const {
     return {Bind::lazySingleton<DashboardAlertasController>([](Injector& i) {
@@ -19,6 +21,15 @@ std::vector<Binding> DashboardModule::binds() const {
 
 std::vector<ModuleRoute> DashboardModule::routes() const {
     return {ModuleRoute::child(QStringLiteral("/"), [](Injector& injector, const RouteArgs&) {
+        // Each visit starts the tax-data poller when its settings name this device, so a
+        // restarted application keeps the products in step.
+        if (std::shared_ptr<SincronizacaoDorvakPolling> dorvak = injector.getIfBound<SincronizacaoDorvakPolling>()) {
+            try {
+                dorvak->start();
+            } catch (const std::exception& falha) {
+                Logger::saveLogFile(falha);
+            }
+        }
         return new DashboardPage(*injector.get<AppController>(), injector.get<IConfigMesasComandasService>(),
                                  {injector.get<IConfigAutoatendimentoService>(), injector.get<IContaDigitalConfigService>()},
                                  injector.get<DashboardAlertasController>());
