@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
 #include <mutex>
@@ -185,12 +186,12 @@ DorvakServer::DorvakServer(LoopbackHttpServer& server, QString baseUrl)
             const json token = content.value("token", json());
             if (demonstracao && content.contains("token"))
                 return LoopbackResponse::of(400, R"({"message":"Assinatura inválida."})");
-            // The link is confirmed before the company has a token: the pair's signature stands in.
+            // The link is confirmed before the company has a token: the signature of the pair
+            // that opened the link page (64 hexadecimal digits) stands in for it.
             const bool confirmacao = path == QLatin1String("Integracoes/ConfirmarVinculo");
-            if (confirmacao && !(token.is_string() && token.get<std::string>().size() == 64))
-                return LoopbackResponse::of(400, R"({"message":"Assinatura inválida."})");
-            if (!demonstracao && !confirmacao &&
-                (!token.is_string() || QString::fromStdString(token.get<std::string>()) != state->token))
+            const QString texto = token.is_string() ? QString::fromStdString(token.get<std::string>()) : QString();
+            static const QRegularExpression assinatura(QStringLiteral("^[0-9a-f]{64}$"));
+            if (!demonstracao && (!token.is_string() || (texto != state->token && !(confirmacao && assinatura.match(texto).hasMatch()))))
                 return LoopbackResponse::of(401, R"({"message":"Token inválido."})");
             if (std::optional<LoopbackResponse> scripted = state->answers.next(request.method, path)) return *scripted;
             const json corpo = json::parse(request.body.toStdString(), nullptr, false);

@@ -22,8 +22,9 @@
 // test set another. GET "Sincronizacoes/Produtos" gives the changes held for the store, and
 // DELETE "Sincronizacoes/Produtos/Processados" drops the acknowledged ones from them and from
 // the waiting count (unless the count is held). POST "Integracoes/ConfirmarVinculo", signed
-// with the link pair's signature as token, answers 404 until the link is authorised, then the
-// company's token, which the double accepts from then on. DELETE "Integracoes" ends the link.
+// with the link pair's signature (or the accepted token) as token, answers 404 until the link
+// is authorised, then the company's token, which the double accepts from then on. DELETE
+// "Integracoes" ends the link.
 // What the test scripted for a route comes first.
 class DorvakServer {
 public:
