@@ -1,7 +1,8 @@
 // One cycle of the tax-data poller with 1000 due outbox rows of 1000 products (20 batches of
 // 50, each row deleted once its product was accepted, and the one question for the waiting
 // count) beside the 20 bare batch requests to the service's double with the same records
-// already built, in the same run: "cycle_over_requests" (goal at most 1.5).
+// already built, in the same run, after one untimed round of each: "cycle_over_requests" (goal
+// at most 1.5).
 
 #include <benchmark/benchmark.h>
 
@@ -79,6 +80,12 @@ void BM_DorvakCycleOfAThousandRowsBesideTheBareRequests(benchmark::State& state)
         }
     }
     const ProdutosResource recurso(*api);
+
+    // One untimed round first: both sides then run on warm connections and a warm cache, as a
+    // poller does from its second cycle on.
+    dorvakCicloAgendar(*db, produtos);
+    poller.executarCiclo();
+    for (const QList<ProdutoDorvakContract>& lote : lotes) recurso.salvarLote(lote);
 
     qint64 cicloNs = 0;
     qint64 pedidosNs = 0;

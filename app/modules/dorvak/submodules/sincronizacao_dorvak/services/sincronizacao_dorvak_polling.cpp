@@ -28,10 +28,11 @@ QList<SincronizacaoDorvakDto> umaLinhaPorProduto(const QList<SincronizacaoDorvak
     return unicas;
 }
 
-// Drops every row of the products the service took (or no longer knows), also the rows the
-// batch left out as repeats; then fails naming the products it refused, whose rows stay.
-void processarResultado(const SincronizacaoDorvakService& sincronizacoes, const QList<SincronizacaoDorvakDto>& linhas,
-                        const QList<ProdutoLoteResponseContract>& resultados) {
+// The rows of the products the service took (or no longer knows), also the rows the batch
+// left out as repeats, into `aceitas`; then fails naming the products it refused, whose rows
+// stay.
+void processarResultado(const QList<SincronizacaoDorvakDto>& linhas, const QList<ProdutoLoteResponseContract>& resultados,
+                        QStringList& aceitas) {
     QSet<QString> aceitos;
     QStringList falhas;
     for (const ProdutoLoteResponseContract& r : resultados) {
@@ -41,19 +42,27 @@ void processarResultado(const SincronizacaoDorvakService& sincronizacoes, const 
         }
         if (r.codigoExterno) aceitos.insert(*r.codigoExterno);
     }
-    QStringList ids;
     for (const SincronizacaoDorvakDto& linha : linhas)
         if (aceitos.contains(QLatin1String(ProdutoDorvakContract::kPrefixoCodigoExterno) + linha.idEntidade))
-            ids << (linha.base ? linha.base->id : QString());
-    sincronizacoes.hardDeleteByIds(ids);
+            aceitas << (linha.base ? linha.base->id : QString());
     if (!falhas.isEmpty()) throw AppException(QStringLiteral("Erro ao sincronizar produtos: ") + falhas.join(QStringLiteral(", ")));
 }
 
+// The batches in turn until one fails. The accepted rows are deleted in one transaction once
+// the loop ends, however it ends: a durable commit per batch would cost more than the batch's
+// request, and a row left by a killed cycle only sends its product once more.
 void sincronizarLotes(const SincronizacaoDorvakService& sincronizacoes, const QList<SincronizacaoDorvakDto>& linhas,
                       const Envio& enviar) {
     const QList<SincronizacaoDorvakDto> unicas = umaLinhaPorProduto(linhas);
-    for (qsizetype inicio = 0; inicio < unicas.size(); inicio += SincronizacaoDorvakPolling::kProdutosPorLote)
-        processarResultado(sincronizacoes, linhas, enviar(unicas.mid(inicio, SincronizacaoDorvakPolling::kProdutosPorLote)));
+    QStringList aceitas;
+    try {
+        for (qsizetype inicio = 0; inicio < unicas.size(); inicio += SincronizacaoDorvakPolling::kProdutosPorLote)
+            processarResultado(linhas, enviar(unicas.mid(inicio, SincronizacaoDorvakPolling::kProdutosPorLote)), aceitas);
+    } catch (...) {
+        sincronizacoes.hardDeleteByIds(aceitas);
+        throw;
+    }
+    sincronizacoes.hardDeleteByIds(aceitas);
 }
 
 }  // namespace
