@@ -7,7 +7,6 @@
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_polling.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_service.h"
 #include "app/modules/produto/services/produto_service.h"
-#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/time/clock.h"
@@ -47,12 +46,9 @@ std::vector<Binding> binds() {
             d.sincronizacoes = i.get<SincronizacaoDorvakService>();
             d.outbox = i.get<SincronizacaoDorvakRepositoryLocal>();
             d.dadosEmpresa = [empresas = std::make_shared<DadosEmpresaRepositoryLocal>()] { return empresas->get(); };
-            // The portal's answer is kept by the application on its own thread.
-            d.idClientePortal = [] {
-                std::optional<qint64> id;
-                AppController& app = AppController::instance();
-                OffUiThread::runOnThreadOf(&app, [&] { id = app.contaPortal().idCliente; });
-                return id;
+            // The portal's answer, as the application keeps it; none without the application.
+            d.idClientePortal = [app = i.getIfBound<AppController>()]() -> std::optional<qint64> {
+                return app ? app->contaPortal().idCliente : std::nullopt;
             };
             return std::make_shared<DorvakService>(std::move(d));
         }),

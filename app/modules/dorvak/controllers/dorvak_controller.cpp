@@ -23,15 +23,21 @@ QString DorvakController::idDispositivo() const { return d_.idDispositivo ? d_.i
 
 void DorvakController::load() {
     setIsLoading(true);
+    // The stores are made on the worker that reads; the screen edits them on its own thread.
+    const auto copiar = [this] {
+        configSalva_ = config_->clone();
+        config_->moveToThread(thread());
+        configSalva_->moveToThread(thread());
+    };
     try {
         if (const std::optional<ConfigDorvakDto> salvo = d_.config->get()) config_ = ConfigDorvakStoreFactory::fromDto(*salvo);
         if (d_.baseCentralizadaAtivada && d_.baseCentralizadaAtivada()) dispositivos_ = d_.dispositivos->getAll();
     } catch (...) {
-        configSalva_ = config_->clone();
+        copiar();
         setIsLoading(false);
         throw;
     }
-    configSalva_ = config_->clone();
+    copiar();
     setIsLoading(false);
 }
 
