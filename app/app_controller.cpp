@@ -498,6 +498,16 @@ void AppController::atualizarInstanciaBaseCentralizada(std::optional<BaseCentral
     if (sincInfo_.modoNuvemReadOnly()) baseCentralizada_.setStatus(EnumStatusCloud::sincronizadoReadOnly);
 }
 
+AppController::ContaPortal AppController::contaPortal() const {
+    const std::lock_guard<std::mutex> trava(contaPortalMutex_);
+    return contaPortal_;
+}
+
+void AppController::setContaPortal(ContaPortal conta) {
+    const std::lock_guard<std::mutex> trava(contaPortalMutex_);
+    contaPortal_ = std::move(conta);
+}
+
 void AppController::setCustomizacao(const CustomizacaoApp& customizacao) {
     if (customizacaoApp_ == customizacao) return;
     customizacaoApp_ = customizacao;

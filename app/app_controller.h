@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include <QDateTime>
@@ -161,8 +162,10 @@ public:
         qint64 idParceiro = 0;
         bool parceiroProprio = false;
     };
-    const ContaPortal& contaPortal() const { return contaPortal_; }
-    void setContaPortal(ContaPortal conta) { contaPortal_ = std::move(conta); }
+    // A copy: the tax-data service reads it from its workers while the interface thread may
+    // set it.
+    ContaPortal contaPortal() const;
+    void setContaPortal(ContaPortal conta);
 
     const CustomizacaoApp& customizacaoApp() const { return customizacaoApp_; }
     void setCustomizacao(const CustomizacaoApp& customizacao);
@@ -288,6 +291,7 @@ private:
     std::unique_ptr<ConfigurationManager> config_;
     CustomizacaoApp customizacaoApp_ = CustomizacaoApp::padrao();
     std::optional<DadosEmpresaDto> dadosEmpresa_;
+    mutable std::mutex contaPortalMutex_;
     ContaPortal contaPortal_;
     std::optional<NfeConfigDto> nfeConfigDto_;
     std::optional<ConfigMesasComandasDto> configMesasComandas_;

@@ -126,7 +126,7 @@ void PixPdvController::validate() const {
 
 std::optional<QString> PixPdvController::cadastrarContaDigital(const ContaDigitalConfigDto& config) const {
     const DadosEmpresaDto& empresa = *dadosEmpresa();
-    const AppController::ContaPortal& portal = app_.contaPortal();
+    const AppController::ContaPortal portal = app_.contaPortal();
     ContaDigitalInscricaoDto inscricao;
     inscricao.nome = titularCnpj_ ? config.razaoSocialTitular : config.nomeTitular;
     inscricao.cpfCnpj = titularCnpj_ ? config.cnpjTitular : config.cpfTitular;
