@@ -217,9 +217,12 @@ void DorvakService::aplicarAtualizacaoFiscal(const QList<SincronizacaoProdutoDor
         alterados << std::move(produto);
     }
     if (alterados.isEmpty()) return;
+    // The central server, where there is one, takes the data before the local write: a request
+    // inside the transaction would hold the database for its whole length.
+    const QList<ProdutoDto> enviados = d_.produtos->enviarDadosFiscais(alterados);
     SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
         const qint64 ultimo = d_.outbox->getUltimoIdInTransaction(txn);
-        d_.produtos->updateDadosFiscaisInTransaction(alterados, txn);
+        d_.produtos->updateDadosFiscaisInTransaction(enviados, txn);
         d_.outbox->hardDeleteAposIdInTransaction(ultimo, txn);
     });
 }

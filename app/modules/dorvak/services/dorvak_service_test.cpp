@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <QDir>
 
 #include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/modules/produto/testdata/produto_sinc_fake.h"
 #include "app/modules/dorvak/testdata/dorvak_service_local.h"
 #include "app/shared/api/testdata/dorvak_stand_in.h"
 #include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
@@ -280,6 +283,40 @@ TEST_F(DorvakServiceTest, AnApplyWithABadChangeWritesNothing) {
     alheia.produto.codigoExterno = QStringLiteral("produto_P-9");
     servico().aplicarAtualizacaoFiscal({alheia});
     EXPECT_EQ(db()->rawQuery("SELECT ncm FROM produto").first()["ncm"].toString(), "10063021");
+}
+
+// With the centralised base the central server takes the fiscal data before the transaction
+// that writes them (a request inside it would hold the database for its whole length), and the
+// products keep what it answered.
+TEST_F(DorvakServiceTest, AnApplyWithTheCentralisedBaseSendsTheDataBeforeItsTransaction) {
+    vincular(true);
+    agendar(produto.base->id, kAgora.addSecs(-60));
+    auto nuvem = std::make_shared<ProdutoSincFake>();
+    std::optional<bool> foraDeTransacao;
+    nuvem->respostaPatch = [&](const JsonPatchDocument&) {
+        foraDeTransacao = sqlite3_get_autocommit(db()->handle()) != 0;
+        ProdutoDto guardado = produto;
+        guardado.ncm = QStringLiteral("22021000");
+        guardado.sitTribIcms = SituacaoTributariaIcmsDto::getByCodigo(QStringLiteral("500"));
+        return QList<ProdutoDto>{guardado};
+    };
+    DorvakService::Dependencias d = dorvakDependenciasLocais(config);
+    d.produtos = std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nuvem, nullptr, nullptr, nullptr);
+    setBaseCentralizada(true);
+    SincronizacaoProdutoDorvakContract alteracao;
+    alteracao.idSincronizacao = QStringLiteral("s");
+    alteracao.produto.codigoExterno = QStringLiteral("produto_") + produto.base->id;
+    alteracao.produto.ncm = QStringLiteral("22021000");
+    alteracao.produto.csosnIcms = QStringLiteral("500");
+
+    DorvakService(std::move(d)).aplicarAtualizacaoFiscal({alteracao});
+
+    ASSERT_EQ(nuvem->patches.size(), 1);
+    EXPECT_EQ(foraDeTransacao, std::optional(true));
+    const SqlRow row = db()->rawQuery("SELECT ncm, cst_icms FROM produto WHERE id_produto = ?", {produto.base->id}).first();
+    EXPECT_EQ(row["ncm"].toString(), "22021000");
+    EXPECT_EQ(row["cst_icms"].toString(), "500");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sincronizacao_dorvak"), 1) << "the row queued before stays, the write queued none";
 }
 
 TEST_F(DorvakServiceTest, TheLinkPairNamesTheCompanyAndItsConfirmationWaitsForTheAuthorisation) {

@@ -189,7 +189,8 @@ void ProdutoService::onPatchBaseCentralizada(const JsonPatchDocument& documento)
     }
 }
 
-QList<ProdutoDto> ProdutoService::enviarDadosFiscaisParaCloud(const QList<ProdutoDto>& produtos) {
+QList<ProdutoDto> ProdutoService::enviarDadosFiscais(const QList<ProdutoDto>& produtos) {
+    if (!BaseCentralizadaState::ativada()) return produtos;
     QList<Operations> operacoes;
     for (const ProdutoDto& produto : produtos) {
         if (!produto.base || produto.base->id.isEmpty())
@@ -222,7 +223,6 @@ QList<ProdutoDto> ProdutoService::enviarDadosFiscaisParaCloud(const QList<Produt
 
 void ProdutoService::updateDadosFiscaisInTransaction(QList<ProdutoDto> produtos, DatabaseExecutor& txn) {
     const bool ativada = BaseCentralizadaState::ativada();
-    if (ativada) produtos = enviarDadosFiscaisParaCloud(produtos);
     for (ProdutoDto& produto : produtos) repository().updateInTransaction(produto, txn, ativada);
 }
 

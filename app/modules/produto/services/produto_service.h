@@ -52,7 +52,12 @@ public:
         return repository().produtosConfiguradosEmOutroPontoImpressao(id);
     }
 
-    // Writes each product's fiscal fields in `txn`, after the central server took them.
+    // With the centralised base, sends the products' fiscal fields to the central server as one
+    // patch document and gives back the products it keeps; without it, the products as given.
+    // A request: made before the transaction that writes them, which would otherwise hold the
+    // database for the request's whole length.
+    QList<ProdutoDto> enviarDadosFiscais(const QList<ProdutoDto>& produtos);
+    // Writes each product's fiscal fields in `txn`, as enviarDadosFiscais gave them back.
     void updateDadosFiscaisInTransaction(QList<ProdutoDto> produtos, DatabaseExecutor& txn);
     // All products or none.
     void updateNcm(const QList<ProdutoDto>& produtos);
@@ -80,7 +85,6 @@ protected:
 
 private:
     QList<ProdutoDto> getAllWhere(const QString& where, const QVariantList& whereArgs) const;
-    QList<ProdutoDto> enviarDadosFiscaisParaCloud(const QList<ProdutoDto>& produtos);
     // One operation per product on a single field, through the partial update.
     void updateCampo(const QList<ProdutoDto>& produtos, const QString& campo,
                      const std::function<nlohmann::ordered_json(const ProdutoDto&)>& valor);

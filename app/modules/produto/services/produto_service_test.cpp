@@ -107,7 +107,8 @@ TEST_F(ProdutoServiceTest, FiscalPatchSendsTwelveOperationsPerProductInIdOrder) 
     sinc->respostaPatch = [&](const JsonPatchDocument&) { return QList<ProdutoDto>{depois, antes}; };
     setBaseCentralizada(true);
 
-    db()->transaction([&](Transaction& txn) { service.updateDadosFiscaisInTransaction({depois, antes}, txn); });
+    const QList<ProdutoDto> enviados = service.enviarDadosFiscais({depois, antes});
+    db()->transaction([&](Transaction& txn) { service.updateDadosFiscaisInTransaction(enviados, txn); });
     ASSERT_EQ(sinc->patches.size(), 1);
     const JsonPatchDocument& doc = sinc->patches.first();
     ASSERT_EQ(doc.operations().size(), 24);
