@@ -140,6 +140,27 @@ TEST_F(SincronizacaoDorvakPollingTest, AFailureInTheFirstBatchKeepsItsProductAnd
     EXPECT_TRUE(logText(QStringLiteral("message")).contains(erro));
 }
 
+// The push deletes its accepted rows once its batches end: a request that fails after an
+// accepted batch still takes that batch's rows away, and the rest wait for the next cycle.
+TEST_F(SincronizacaoDorvakPollingTest, ABatchRequestThatFailsLeavesTheEarlierAcceptedBatchGone) {
+    const QStringList ids = produtos(60);
+    for (const QString& id : ids) agendar(id);
+    json aceitos = json::array();
+    for (int i = 0; i < SincronizacaoDorvakPolling::kProdutosPorLote; ++i)
+        aceitos.push_back({{"idProduto", nullptr}, {"codigoExterno", ("produto_" + ids[i]).toStdString()}, {"status", "sucesso"}, {"erro", nullptr}});
+    dorvak().script(QStringLiteral("POST"), QStringLiteral("Produtos/Lote"),
+                    {LoopbackResponse::of(200, QByteArray::fromStdString(aceitos.dump())),
+                     LoopbackResponse::of(500, R"({"message":"Serviço indisponível."})")});
+
+    poller->executarCiclo();
+
+    EXPECT_EQ(pedidos("Produtos/Lote"), 2);
+    EXPECT_EQ(pedidos("Sincronizacoes/Polling"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sincronizacao_dorvak"), 10);
+    for (int i = 50; i < 60; ++i) EXPECT_EQ(linhasDe(ids[i]), QStringList({"post"})) << i;
+    EXPECT_TRUE(console.last().contains(QStringLiteral("Erro na sincronização: Serviço indisponível."))) << console.last().toStdString();
+}
+
 // The pull gives up once the waiting count stood still three passes in a row.
 TEST_F(SincronizacaoDorvakPollingTest, ThePullStopsAfterThreePassesWithTheSameWaitingCount) {
     struct Caso {
