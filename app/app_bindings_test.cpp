@@ -14,7 +14,10 @@
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/i_comanda_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/i_config_mesas_comandas_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/fornecedor/services/i_fornecedor_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/i_mesa_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/services/i_nota_fiscal_compra_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/produto_fornecedor/services/i_produto_fornecedor_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/i_venda_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/i_venda_atendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/services/i_venda_item_transferencia_sinc_service.h"
@@ -202,6 +205,9 @@ TEST_F(AppBindingsTest, AnEntitysInterfaceAnswersTheEnginesOwnService) {
         {QStringLiteral("venda_atendimento"), mesmo(injector.get<IVendaAtendimentoSincService>())},
         {QStringLiteral("venda_item_transferencia"), mesmo(injector.get<IVendaItemTransferenciaSincService>())},
         {QStringLiteral("venda"), mesmo(injector.get<IVendaSincService>())},
+        {QStringLiteral("fornecedor"), mesmo(injector.get<IFornecedorSincService>())},
+        {QStringLiteral("nota_fiscal_compra"), mesmo(injector.get<INotaFiscalCompraSincService>())},
+        {QStringLiteral("produto_fornecedor"), mesmo(injector.get<IProdutoFornecedorSincService>())},
     };
     int vistas = 0;
     for (const AppSincServices::Linha& linha : AppSincServices::linhas()) {

@@ -15,10 +15,13 @@
 #include "app/modules/administrativo/sincronizacao/submodules/econf/services/econf_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fechamento_caixa/services/fechamento_caixa_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/financeiro_config/services/financeiro_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/fornecedor/services/fornecedor_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/instituicao_financeira/services/instituicao_financeira_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/mesa_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal/services/nota_fiscal_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/services/nota_fiscal_compra_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/produto_fornecedor/services/produto_fornecedor_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/sangria/services/sangria_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/suprimento/services/suprimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/taxa_servico/services/taxa_servico_sinc_service.h"
@@ -135,6 +138,13 @@ std::vector<Binding> binds() {
         // Sales-counter settings.
         sobreRepositorioProprio<TaxaServicoSincService, ITaxaServicoSincService>(),
         sobreRepositorioProprio<ConfigAutoatendimentoSincService, IConfigAutoatendimentoSincService>(),
+        // Stock and purchases.
+        sobreRepositorioProprio<FornecedorSincService, IFornecedorSincService>(),
+        sobreRepositorioProprio<ProdutoFornecedorSincService, IProdutoFornecedorSincService>(),
+        Bind::lazySingleton<NotaFiscalCompraSincService>(As<INotaFiscalCompraSincService>{}, [](Injector& i) {
+            return std::make_shared<NotaFiscalCompraSincService>(std::make_shared<NotaFiscalCompraRepositoryLocal>(),
+                                                                 servicoDaEntidade(i, QStringLiteral("operador")));
+        }),
     };
 }
 
@@ -147,7 +157,7 @@ const std::vector<Linha>& linhas() {
         {"ClienteSincService", QStringLiteral("cliente"), QStringLiteral("clientes"), QStringLiteral("clientes"), {}},
         {"DadosEmpresaSincService", QStringLiteral("dados_empresa"), QStringLiteral("dadosempresas"), QStringLiteral("dados da empresa"), {}},
         {"InstituicaoFinanceiraSincService", QStringLiteral("instituicao_financeira"), QStringLiteral("instituicaoFinanceira"), QStringLiteral("instituições financeiras"), &servico<InstituicaoFinanceiraSincService>},
-        {"FornecedorSincService", QStringLiteral("fornecedor"), QStringLiteral("fornecedores"), QStringLiteral("fornecedores"), {}},
+        {"FornecedorSincService", QStringLiteral("fornecedor"), QStringLiteral("fornecedores"), QStringLiteral("fornecedores"), &servico<FornecedorSincService>},
         {"UnidadeSincService", QStringLiteral("prod_unidade"), QStringLiteral("unidades"), QStringLiteral("unidades"), {}},
         {"GrupoSincService", QStringLiteral("prod_grupo"), QStringLiteral("grupos"), QStringLiteral("grupos e subgrupos"), {}},
         {"ComplementoSincService", QStringLiteral("prod_complemento"), QStringLiteral("Complementos"), QStringLiteral("complementos"), {}},
@@ -168,7 +178,7 @@ const std::vector<Linha>& linhas() {
         {"SuprimentoSincService", QStringLiteral("suprimento"), QStringLiteral("suprimentos"), QStringLiteral("suprimentos"), &servico<SuprimentoSincService>},
         {"LogAutenticacaoSincService", QStringLiteral("log_autenticacao"), QStringLiteral("LogAutenticacao"), QStringLiteral("logs de autenticações"), {}},
         {"ProdFotoSincService", QStringLiteral("prod_foto"), QStringLiteral("prodFotos"), QStringLiteral("fotos"), {}, 300, 20},
-        {"ProdutoFornecedorSincService", QStringLiteral("produto_fornecedor"), QStringLiteral("produtofornecedor"), QStringLiteral("produtos de fornecedores"), {}},
+        {"ProdutoFornecedorSincService", QStringLiteral("produto_fornecedor"), QStringLiteral("produtofornecedor"), QStringLiteral("produtos de fornecedores"), &servico<ProdutoFornecedorSincService>},
         {"NfeConfigSincService", QStringLiteral("config_nfe"), QStringLiteral("NfeConfigs"), QStringLiteral("certificado digital"), {}, 20, 1000},
         {"DfeConfigSincService", QStringLiteral("config_dfe"), QStringLiteral("dfeconfig"), QStringLiteral("configurações de notas fiscais"), {}},
         {"ProdComposicaoItemSincService", QStringLiteral("prod_composicao_item"), QStringLiteral("ComposicoesItens"), QStringLiteral("itens composição"), {}},
@@ -184,7 +194,7 @@ const std::vector<Linha>& linhas() {
         {"EntregadorSincService", QStringLiteral("entregador"), QStringLiteral("entregador"), QStringLiteral("entregador"), {}},
         {"VendaSincService", QStringLiteral("venda"), QStringLiteral("vendas"), QStringLiteral("vendas"), &servico<VendaSincService>, 20, 200},
         {"VincularVendaNotaFiscalSincService", QStringLiteral("vincular_venda_nota_fiscal"), QStringLiteral("vincularVendaNotaFiscal"), QStringLiteral("vínculo da venda com nota fiscal"), &servico<VincularVendaNotaFiscalSincService>},
-        {"NotaFiscalCompraSincService", QStringLiteral("nota_fiscal_compra"), QStringLiteral("notaFiscalCompra"), QStringLiteral("notas fiscais de compra"), {}, 40, 1000},
+        {"NotaFiscalCompraSincService", QStringLiteral("nota_fiscal_compra"), QStringLiteral("notaFiscalCompra"), QStringLiteral("notas fiscais de compra"), &servico<NotaFiscalCompraSincService>, 40, 1000},
         {"EntradaSincService", QStringLiteral("entrada"), QStringLiteral("entrada"), QStringLiteral("entradas de estoque"), {}},
         {"ProdAjusteEstoqueSincService", QStringLiteral("prod_ajuste_estoque"), QStringLiteral("AjusteEstoque"), QStringLiteral("ajustes de estoque"), {}},
         {"OrdemPagamentoConfigSincService", QStringLiteral("config_ordem_pagamento"), QStringLiteral("OrdemPagamentoConfig"), QStringLiteral("configurações da Ordem de Pagamento"), {}},

@@ -9,7 +9,8 @@ std::vector<Binding> FornecedorExportModule::binds() const {
             return std::make_shared<FornecedorRepositoryLocal>(i.get<CidadeRepositoryLocal>());
         }).exportedBinding(),
         Bind::lazySingleton<FornecedorService>([](Injector& i) {
-            return std::make_shared<FornecedorService>(i.get<FornecedorRepositoryLocal>());
+            return std::make_shared<FornecedorService>(i.get<FornecedorRepositoryLocal>(),
+                                                       i.getIfBound<IFornecedorSincService>());
         }).exportedBinding(),
     };
 }

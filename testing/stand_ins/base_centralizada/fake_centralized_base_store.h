@@ -26,6 +26,10 @@
 //     session (on a table or tab);
 //   GET vendas/atendimento-da-mesa/{id}, vendas/atendimento-da-comanda/{id} -> the open sale of
 //     that table or tab, or 204.
+//
+// The stock and purchase routes (fake_centralized_base_estoque.cpp):
+//   POST produtofornecedor/desvincular {"idProduto", "idCodigoBarras", "idProdutoFornecedor"} ->
+//     {}: the "produtofornecedor" record of that id, when served and held, deleted.
 class FakeCentralizedBaseStore {
 public:
     using Json = nlohmann::ordered_json;
@@ -67,6 +71,7 @@ private:
     std::optional<LoopbackResponse> answerAtendimentos(const LoopbackRequest& request, const QStringList& parts);
     // The fiscal documents' sizes and their pages restricted to recent months.
     std::optional<LoopbackResponse> answerNotas(const LoopbackRequest& request, const QStringList& parts);
+    std::optional<LoopbackResponse> answerEstoque(const LoopbackRequest& request, const QStringList& parts);
 
     struct Entity {
         QString nomeEntidade;

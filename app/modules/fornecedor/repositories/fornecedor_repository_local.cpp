@@ -102,15 +102,15 @@ std::optional<FornecedorDto> FornecedorRepositoryLocal::getByCpfCnpj(const QStri
     ReadOptions<FornecedorDto> options;
     options.where = QStringLiteral("cpf_cnpj = ?");
     options.whereArgs = {cpfCnpj};
-    options.orderBy = QStringLiteral("data_hora_criado, id_fornecedor");
     options.limit = 1;
     const QList<FornecedorDto> found = getFull(options);
     if (found.isEmpty()) return std::nullopt;
     return found.first();
 }
 
-QList<FornecedorDto> FornecedorRepositoryLocal::getAll() const {
-    ReadOptions<FornecedorDto> options;
-    options.orderBy = QStringLiteral("data_hora_criado, id_fornecedor");
-    return SingleTableRepositoryLocal::getAll(options);
+QList<FornecedorDto> FornecedorRepositoryLocal::getFull(const ReadOptions<FornecedorDto>& options) const {
+    if (!options.orderBy.isEmpty()) return queryRecords(options);
+    ReadOptions<FornecedorDto> oldestFirst = options;
+    oldestFirst.orderBy = QStringLiteral("data_hora_criado, id_fornecedor");
+    return queryRecords(oldestFirst);
 }

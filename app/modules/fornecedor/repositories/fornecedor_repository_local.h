@@ -24,8 +24,8 @@ public:
 
     // The oldest live supplier whose CPF/CNPJ is exactly this text.
     std::optional<FornecedorDto> getByCpfCnpj(const QString& cpfCnpj) const;
-    // Every live supplier, oldest first.
-    QList<FornecedorDto> getAll() const;
+    // Every read, oldest first unless it orders its rows itself.
+    QList<FornecedorDto> getFull(const ReadOptions<FornecedorDto>& options = {}) const override;
 
 protected:
     void fillRelated(FornecedorDto& fornecedor, DatabaseExecutor* txn) const override;

@@ -1,8 +1,9 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/repositories/nota_fiscal_compra_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 
-void NotaFiscalCompraRepositoryLocal::create(Batch& batch) {
+void NotaFiscalCompraRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE nota_fiscal_compra (
         id_nota_fiscal_compra TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -22,7 +23,7 @@ void NotaFiscalCompraRepositoryLocal::create(Batch& batch) {
     );)sql"));
 }
 
-void NotaFiscalCompraRepositoryLocal::createTrigger(Batch& batch) {
+void NotaFiscalCompraRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER nota_fiscal_compra_insert_validate BEFORE INSERT ON nota_fiscal_compra
     WHEN new.data_hora_deletado IS NULL
     BEGIN
@@ -41,4 +42,42 @@ void NotaFiscalCompraRepositoryLocal::createTrigger(Batch& batch) {
     BEGIN
         UPDATE nota_fiscal_compra SET xml_compactado = NULL WHERE id_nota_fiscal_compra = new.id_nota_fiscal_compra;
     END;)sql"));
+}
+
+NotaFiscalCompraDto NotaFiscalCompraRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
+    NotaFiscalCompraDto nota;
+    nota.base = baseFromMap(row);
+    nota.nomeFornecedor = text(row, QStringLiteral("nome_fornecedor"));
+    nota.cpfCnpjFornecedor = text(row, QStringLiteral("cpf_cnpj_fornecedor"));
+    nota.chaveAcesso = text(row, QStringLiteral("chave_acesso"));
+    nota.serie = static_cast<int>(integer(row, QStringLiteral("serie")).value_or(0));
+    nota.numero = static_cast<int>(integer(row, QStringLiteral("numero")).value_or(0));
+    nota.dataHoraEmissao = dateTime(row, QStringLiteral("data_hora_emissao"));
+    nota.xmlCompactado = bytes(row, QStringLiteral("xml_compactado"));
+    const auto situacao = integer(row, QStringLiteral("situacao"));
+    nota.situacao = EnumSituacaoNotaFiscalCompraExtension::getByValue(situacao ? std::optional<int>(static_cast<int>(*situacao)) : std::nullopt)
+                        .value_or(EnumSituacaoNotaFiscalCompra::aguardandoXml);
+    nota.valorTotal = requiredReal(row, QStringLiteral("valor_total"));
+    nota.manifestacaoRealizada = flag(row, QStringLiteral("manifestacao_realizada"));
+    if (const QString idOperador = text(row, QStringLiteral("id_operador")); !idOperador.isEmpty())
+        nota.operador = OperadorSimple{idOperador, QString()};
+    return nota;
+}
+
+ColumnMap NotaFiscalCompraRepositoryLocal::toMap(const NotaFiscalCompraDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("nome_fornecedor"), fromText(record.nomeFornecedor));
+    map.insert(QStringLiteral("cpf_cnpj_fornecedor"), fromText(record.cpfCnpjFornecedor));
+    map.insert(QStringLiteral("chave_acesso"), fromText(record.chaveAcesso));
+    map.insert(QStringLiteral("serie"), record.serie);
+    map.insert(QStringLiteral("numero"), record.numero);
+    map.insert(QStringLiteral("data_hora_emissao"), fromDateTime(record.dataHoraEmissao));
+    map.insert(QStringLiteral("xml_compactado"), fromBytes(record.xmlCompactado));
+    map.insert(QStringLiteral("situacao"), EnumSituacaoNotaFiscalCompraExtension::value(record.situacao));
+    map.insert(QStringLiteral("valor_total"), record.valorTotal);
+    map.insert(QStringLiteral("manifestacao_realizada"), fromFlag(record.manifestacaoRealizada));
+    map.insert(QStringLiteral("id_operador"), record.operador ? fromId(record.operador->idOperador) : QVariant());
+    return map;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
-class Batch;
+#include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_dto.h"
+#include "app/shared/repositories/single_table_repository_local.h"
 
-// The purchase invoices imported from SEFAZ or from their XML.
-class NotaFiscalCompraRepositoryLocal {
+// The purchase invoices imported from SEFAZ or from their XML; one live invoice per access key.
+class NotaFiscalCompraRepositoryLocal : public SingleTableRepositoryLocal<NotaFiscalCompraDto> {
 public:
-    static void create(Batch& batch);
-    static void createTrigger(Batch& batch);
+    QString getTableName() const override { return QStringLiteral("nota_fiscal_compra"); }
+    void create(Batch& batch) const override;
+    void createTrigger(Batch& batch) const override;
+    NotaFiscalCompraDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const NotaFiscalCompraDto& record) const override;
 };

@@ -1,10 +1,15 @@
 #pragma once
 
-class Batch;
+#include "app/modules/estoque/submodules/entrada/submodules/produto_fornecedor/dtos/produto_fornecedor_dto.h"
+#include "app/shared/repositories/single_table_repository_local.h"
 
-// How a supplier's product code and invoice unit map to a product of the catalogue.
-class ProdutoFornecedorRepositoryLocal {
+// How a supplier's product code and invoice unit map to a product of the catalogue; a
+// product's links go when the product is deleted.
+class ProdutoFornecedorRepositoryLocal : public SingleTableRepositoryLocal<ProdutoFornecedorDto> {
 public:
-    static void create(Batch& batch);
-    static void createTrigger(Batch& batch);
+    QString getTableName() const override { return QStringLiteral("produto_fornecedor"); }
+    void create(Batch& batch) const override;
+    void createTrigger(Batch& batch) const override;
+    ProdutoFornecedorDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const ProdutoFornecedorDto& record) const override;
 };
