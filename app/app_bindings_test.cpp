@@ -12,6 +12,7 @@
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/i_balanco_estoque_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/i_comanda_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/i_config_mesas_comandas_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fornecedor/services/i_fornecedor_sinc_service.h"
@@ -206,6 +207,7 @@ TEST_F(AppBindingsTest, AnEntitysInterfaceAnswersTheEnginesOwnService) {
         {QStringLiteral("venda_item_transferencia"), mesmo(injector.get<IVendaItemTransferenciaSincService>())},
         {QStringLiteral("venda"), mesmo(injector.get<IVendaSincService>())},
         {QStringLiteral("fornecedor"), mesmo(injector.get<IFornecedorSincService>())},
+        {QStringLiteral("balanco_estoque"), mesmo(injector.get<IBalancoEstoqueSincService>())},
         {QStringLiteral("nota_fiscal_compra"), mesmo(injector.get<INotaFiscalCompraSincService>())},
         {QStringLiteral("produto_fornecedor"), mesmo(injector.get<IProdutoFornecedorSincService>())},
     };

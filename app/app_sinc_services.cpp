@@ -7,6 +7,7 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+#include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/balanco_estoque_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/comanda_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/config_mesas_comandas_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_autoatendimento/services/config_autoatendimento_sinc_service.h"
@@ -62,6 +63,15 @@ BuscaReferencia buscaPeloRegistro(Injector& injector, const QStringList& entidad
     return [servicos](const QString& nomeEntidade, const QString& id, const QString& idDispositivo) {
         sincServiceExigido(servicos.value(nomeEntidade)).sincFromCloud(entradaDeBusca(nomeEntidade, id, idDispositivo));
     };
+}
+
+// The same, for a service that downloads a record's missing operator first through the
+// operators' service (none while that has no row's service).
+template <typename S, typename I>
+Binding buscandoOperadores() {
+    return Bind::lazySingleton<S>(As<I>{}, [](Injector& i) {
+        return std::make_shared<S>(std::make_shared<typename S::Repository>(), servicoDaEntidade(i, QStringLiteral("operador")));
+    });
 }
 
 std::vector<Binding> binds() {
@@ -141,10 +151,8 @@ std::vector<Binding> binds() {
         // Stock and purchases.
         sobreRepositorioProprio<FornecedorSincService, IFornecedorSincService>(),
         sobreRepositorioProprio<ProdutoFornecedorSincService, IProdutoFornecedorSincService>(),
-        Bind::lazySingleton<NotaFiscalCompraSincService>(As<INotaFiscalCompraSincService>{}, [](Injector& i) {
-            return std::make_shared<NotaFiscalCompraSincService>(std::make_shared<NotaFiscalCompraRepositoryLocal>(),
-                                                                 servicoDaEntidade(i, QStringLiteral("operador")));
-        }),
+        buscandoOperadores<NotaFiscalCompraSincService, INotaFiscalCompraSincService>(),
+        buscandoOperadores<BalancoEstoqueSincService, IBalancoEstoqueSincService>(),
     };
 }
 
@@ -199,7 +207,7 @@ const std::vector<Linha>& linhas() {
         {"ProdAjusteEstoqueSincService", QStringLiteral("prod_ajuste_estoque"), QStringLiteral("AjusteEstoque"), QStringLiteral("ajustes de estoque"), {}},
         {"OrdemPagamentoConfigSincService", QStringLiteral("config_ordem_pagamento"), QStringLiteral("OrdemPagamentoConfig"), QStringLiteral("configurações da Ordem de Pagamento"), {}},
         {"OrdemPagamentoConfigPosSincService", QStringLiteral("config_ordem_pagamento_pos"), QStringLiteral("OrdemPagamentoConfigPos"), QStringLiteral("configurações da Ordem de Pagamento"), {}},
-        {"BalancoEstoqueSincService", QStringLiteral("balanco_estoque"), QStringLiteral("balancoEstoque"), QStringLiteral("balanço de estoque"), {}},
+        {"BalancoEstoqueSincService", QStringLiteral("balanco_estoque"), QStringLiteral("balancoEstoque"), QStringLiteral("balanço de estoque"), &servico<BalancoEstoqueSincService>},
         {"ContaDigitalConfigSincService", QStringLiteral("config_conta_digital"), QStringLiteral("configContaDigital"), QStringLiteral("configurações da Conta Digital"), {}},
         {"AutorizacaoObterXmlSincService", QStringLiteral("autorizacao_obter_xml"), QStringLiteral("autorizacaoObterXml"), QStringLiteral("CPF/CNPJ autorizados"), {}},
         {"ConfigBalancaEtiquetadoraSincService", QStringLiteral("config_balanca_etiquetadora"), QStringLiteral("configBalancaEtiquetadora"), QStringLiteral("configurações da balança etiquetadora"), {}},

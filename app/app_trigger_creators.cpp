@@ -82,7 +82,7 @@ std::vector<TriggerCreator> AppTriggerCreators::all() {
         [](Batch& batch) { NotaFiscalCompraRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { ProdutoFornecedorRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { FornecedorRepositoryLocal().createTrigger(batch); },
-        [](Batch& batch) { BalancoEstoqueRepositoryLocal::createTrigger(batch); },
+        [](Batch& batch) { BalancoEstoqueRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { ConfiguracaoFiscalRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { AutorizacaoObterXmlRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { NfeConfigRepositoryLocal().createTrigger(batch); },

@@ -1,6 +1,7 @@
 #include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
 
 #include <QDateTime>
+#include <QUuid>
 
 std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const LoopbackRequest& request,
                                                                          const QStringList& parts) {
@@ -14,6 +15,34 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const Lo
             if (Json* link = find(*links, idLink.get<std::string>()))
                 (*link)["dataHoraDeletado"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
         return jsonAnswer(200, Json::object());
+    }
+    if (parts[0] == QLatin1String("balancoEstoque") && parts[1] == QLatin1String("finalizar")) {
+        if (onFinishingCount_) onFinishingCount_();
+        if (!corpo.is_object() || !corpo.contains("id") || !corpo.at("id").is_string())
+            return jsonAnswer(400, {{"errors", {{"messages", {"Balanço inválido."}}}}});
+        const std::string agora = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+        Json balanco = corpo;
+        balanco["status"] = 1;
+        balanco["dataHoraUltimaAlteracao"] = agora;
+        Json ajustes = Json::array();
+        for (const Json& item : balanco.value("itens", Json::array())) {
+            const double diferenca = item.value("qtdEstoque", 0.0) - item.value("estoqueAnterior", 0.0);
+            if (diferenca == 0.0) continue;
+            ajustes.push_back({{"id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
+                               {"dataHoraCriado", agora},
+                               {"dataHoraDeletado", nullptr},
+                               {"idDispositivo", corpo.value("idDispositivo", Json())},
+                               {"idProduto", item.value("idProduto", Json())},
+                               {"qtdAjuste", diferenca},
+                               {"idEntrada", nullptr}});
+        }
+        if (Entity* balancos = entityOf(QStringLiteral("balancoEstoque"))) {
+            if (Json* guardado = find(*balancos, balanco.at("id").get<std::string>()))
+                *guardado = balanco;
+            else
+                balancos->records.push_back(balanco);
+        }
+        return jsonAnswer(200, {{"balancoEstoque", balanco}, {"ajustesEstoque", ajustes}});
     }
     return std::nullopt;
 }

@@ -30,6 +30,10 @@
 // The stock and purchase routes (fake_centralized_base_estoque.cpp):
 //   POST produtofornecedor/desvincular {"idProduto", "idCodigoBarras", "idProdutoFornecedor"} ->
 //     {}: the "produtofornecedor" record of that id, when served and held, deleted.
+//   POST balancoEstoque/finalizar (a count) -> {"balancoEstoque": the count finished (status 1),
+//     kept among the "balancoEstoque" records when served; "ajustesEstoque": one adjustment per
+//     line whose counted quantity differs from its previous stock, by the sending device}.
+//     Its other forms (no "ajustesEstoque", 204) are scripted.
 class FakeCentralizedBaseStore {
 public:
     using Json = nlohmann::ordered_json;
@@ -62,6 +66,9 @@ public:
     // Runs before each initial-download page is answered, while the client waits for it (what
     // another writer does meanwhile); the double's lock is held, so it must not call the double.
     void setOnInitialPage(std::function<void()> action) { onInitialPage_ = std::move(action); }
+    // Runs before a stock count's finishing is answered, while the client waits for it; the
+    // double's lock is held, so it must not call the double.
+    void setOnFinishingCount(std::function<void()> action) { onFinishingCount_ = std::move(action); }
 
     // `record` with every whole floating value written as an integer (3 for 3.0), nested
     // objects and lists included: what a server that loses the numbers' form answers.
@@ -88,4 +95,5 @@ private:
     qint64 nextFeedId_ = 1;
     int pageDelayMs_ = 0;
     std::function<void()> onInitialPage_;
+    std::function<void()> onFinishingCount_;
 };

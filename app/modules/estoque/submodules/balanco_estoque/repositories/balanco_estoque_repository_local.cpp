@@ -1,8 +1,13 @@
 #include "app/modules/estoque/submodules/balanco_estoque/repositories/balanco_estoque_repository_local.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 
-void BalancoEstoqueRepositoryLocal::create(Batch& batch) {
+void BalancoEstoqueRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE balanco_estoque (
         id_balanco_estoque TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -14,7 +19,7 @@ void BalancoEstoqueRepositoryLocal::create(Batch& batch) {
     );)sql"));
 }
 
-void BalancoEstoqueRepositoryLocal::createTrigger(Batch& batch) {
+void BalancoEstoqueRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER balanco_estoque_update_validate BEFORE UPDATE ON balanco_estoque
     WHEN new.data_hora_deletado IS NULL
     BEGIN
@@ -29,4 +34,42 @@ void BalancoEstoqueRepositoryLocal::createTrigger(Batch& batch) {
             SELECT 1 FROM balanco_estoque WHERE data_hora_deletado IS NULL AND status = 1
                 AND id_balanco_estoque = new.id_balanco_estoque);
     END;)sql"));
+}
+
+BalancoEstoqueDto BalancoEstoqueRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
+    BalancoEstoqueDto balanco;
+    balanco.base = baseFromMap(row);
+    balanco.status = EnumStatusBalancoEstoqueExtension::getByValue(static_cast<int>(required(row, QStringLiteral("status")).toLongLong()));
+    for (const QJsonValue grupo : QJsonDocument::fromJson(text(row, QStringLiteral("grupos")).toUtf8()).array())
+        balanco.grupos.append({grupo[QStringLiteral("id")].toString(), grupo[QStringLiteral("descricao")].toString()});
+    if (const QString idOperador = text(row, QStringLiteral("id_operador")); !idOperador.isEmpty())
+        balanco.operador = OperadorSimple{idOperador, QString()};
+    return balanco;
+}
+
+ColumnMap BalancoEstoqueRepositoryLocal::toMap(const BalancoEstoqueDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("status"), EnumStatusBalancoEstoqueExtension::value(record.status));
+    QJsonArray grupos;
+    for (const GrupoBalancoEstoqueDto& grupo : record.grupos)
+        grupos.append(QJsonObject{{QStringLiteral("id"), grupo.id}, {QStringLiteral("descricao"), grupo.descricao}});
+    map.insert(QStringLiteral("grupos"), QString::fromUtf8(QJsonDocument(grupos).toJson(QJsonDocument::Compact)));
+    map.insert(QStringLiteral("id_operador"), record.operador ? fromId(record.operador->idOperador) : QVariant());
+    return map;
+}
+
+QList<BalancoEstoqueDto> BalancoEstoqueRepositoryLocal::getFull(const ReadOptions<BalancoEstoqueDto>& options) const {
+    QList<BalancoEstoqueDto> balancos = queryRecords(options);
+    for (BalancoEstoqueDto& balanco : balancos) {
+        ReadOptions<BalancoEstoqueItemDto> doBalanco;
+        doBalanco.where = QStringLiteral("id_balanco_estoque = ?");
+        doBalanco.whereArgs = {balanco.base->id};
+        doBalanco.deleted = options.deleted;
+        doBalanco.orderBy = QStringLiteral("rowid");
+        doBalanco.txn = options.txn;
+        balanco.itens = itens_->queryRecords(doBalanco);
+    }
+    return balancos;
 }

@@ -1,0 +1,33 @@
+#include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/balanco_estoque_sinc_service.h"
+
+#include "app/modules/administrativo/operadores/repositories/operador_repository_local.h"
+#include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
+#include "app/modules/administrativo/sincronizacao/services/referencia_sob_demanda.h"
+#include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
+
+BalancoEstoqueFinalizado BalancoEstoqueSincService::finalizar(const BalancoEstoqueDto& balanco) {
+    const nlohmann::ordered_json resposta =
+        BaseCentralizadaApi::post(caminho(QStringLiteral("finalizar")), createContract(balanco).toJson());
+    const ContractJson::Leitor leitor(resposta, "BalancoEstoqueFinalizado");
+    const nlohmann::ordered_json* finalizado = leitor.objeto("balancoEstoque");
+    if (!finalizado) leitor.falhar("balancoEstoque");
+    BalancoEstoqueFinalizado resultado{*lerContrato(*finalizado).record(), {}};
+    for (const nlohmann::ordered_json* ajuste : leitor.lista("ajustesEstoque"))
+        resultado.ajustesEstoque.append(*ProdAjusteEstoqueContract().fromJson(*ajuste).record());
+    // The answer names the products by id: the lines get back the full products sent, which
+    // the count's screens and its adjustments use.
+    for (BalancoEstoqueItemDto& item : resultado.balancoEstoque.itens) {
+        const QString idProduto = item.produto.base ? item.produto.base->id : QString();
+        const auto enviado = std::find_if(balanco.itens.begin(), balanco.itens.end(), [&](const BalancoEstoqueItemDto& e) {
+            return e.produto.base && e.produto.base->id == idProduto;
+        });
+        if (enviado == balanco.itens.end())
+            throw AppException(QStringLiteral("A base centralizada devolveu no balanço um produto que não foi enviado."));
+        item.produto = enviado->produto;
+    }
+    return resultado;
+}
+
+void BalancoEstoqueSincService::antesDeSalvar(BalancoEstoqueDto& balanco) {
+    if (balanco.operador) buscarReferenciaAusente(operadores_.get(), OperadorRepositoryLocal(), balanco.operador->idOperador);
+}

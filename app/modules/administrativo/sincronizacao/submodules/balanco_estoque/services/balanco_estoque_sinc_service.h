@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/modules/administrativo/sincronizacao/services/base_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/contracts/balanco_estoque_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/i_balanco_estoque_sinc_service.h"
+#include "app/modules/estoque/submodules/balanco_estoque/repositories/balanco_estoque_repository_local.h"
+
+// A downloaded count whose operator this device lacks brings the operator first, through the
+// operators' own sync service (`operadores`, none until it is built); its products and groups
+// are not looked up.
+class BalancoEstoqueSincService
+    : public BaseSincService<BalancoEstoqueDto, BalancoEstoqueContract, BalancoEstoqueRepositoryLocal>,
+      public IBalancoEstoqueSincService {
+public:
+    BalancoEstoqueSincService(std::shared_ptr<BalancoEstoqueRepositoryLocal> repository, std::shared_ptr<ISincService> operadores)
+        : BaseSincService(std::move(repository)), operadores_(std::move(operadores)) {}
+
+    QString endPoint() const override { return QStringLiteral("balancoEstoque"); }
+    QString getDescricaoEntidade() const override { return QStringLiteral("balanço de estoque"); }
+
+    BalancoEstoqueFinalizado finalizar(const BalancoEstoqueDto& balanco) override;
+
+protected:
+    void antesDeSalvar(BalancoEstoqueDto& balanco) override;
+
+private:
+    std::shared_ptr<ISincService> operadores_;
+};

@@ -1,0 +1,151 @@
+#include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/balanco_estoque_sinc_service.h"
+
+#include <gtest/gtest.h>
+
+#include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
+#include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
+#include "app/modules/estoque/submodules/balanco_estoque/services/balanco_estoque_service.h"
+
+namespace balanco_estoque_sinc_service_test {
+
+using Json = nlohmann::ordered_json;
+
+// Two products with their stock, and a pending count of both saved as the count's screen
+// saves it, against the centralised base's double.
+class BalancoEstoqueSincServiceTest : public SincronizacaoNuvemTest {
+public:
+    void SetUp() override {
+        SincronizacaoNuvemTest::SetUp();
+        base.withStore([](FakeCentralizedBaseStore& s) {
+            s.serveEntity(QStringLiteral("balancoEstoque"), QStringLiteral("balanco_estoque"));
+        });
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        for (const auto& [id, estoque] : {std::pair{"arroz", 10.0}, std::pair{"feijao", 0.0}})
+            inserirLinhaMinima(*db(), QStringLiteral("produto"),
+                               {{QStringLiteral("id_produto"), QString::fromLatin1(id)},
+                                {QStringLiteral("descricao"), QString::fromLatin1(id)},
+                                {QStringLiteral("qtd_estoque"), estoque}});
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        balanco.base = BaseDtoFields{QStringLiteral("b1"), {}, {}, {}};
+        balanco.grupos = {{QStringLiteral("g1"), QStringLiteral("Mercearia")}};
+        for (const auto& [id, anterior, contado] : {std::tuple{"arroz", 10.0, 8.0}, std::tuple{"feijao", 0.0, 3.5}}) {
+            BalancoEstoqueItemDto item;
+            item.base = BaseDtoFields{QStringLiteral("i-") + QString::fromLatin1(id), {}, {}, {}};
+            item.produto.base = BaseDtoFields{QString::fromLatin1(id), {}, {}, {}};
+            item.produto.descricao = QStringLiteral("Produto ") + QString::fromLatin1(id);
+            item.estoqueAnterior = anterior;
+            item.qtdEstoque = contado;
+            balanco.itens.append(item);
+        }
+        balancos->save(balanco, true);
+    }
+    double estoque(const char* produto) {
+        return db()->rawQuery(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = ?"), {QString::fromLatin1(produto)})
+            .first()
+            .first()
+            .toDouble();
+    }
+    int status() {
+        return db()->rawQuery(QStringLiteral("SELECT status FROM balanco_estoque WHERE id_balanco_estoque = 'b1'")).first().first().toInt();
+    }
+
+    std::shared_ptr<BalancoEstoqueRepositoryLocal> balancos = std::make_shared<BalancoEstoqueRepositoryLocal>();
+    std::shared_ptr<ProdAjusteEstoqueRepositoryLocal> ajustes = std::make_shared<ProdAjusteEstoqueRepositoryLocal>();
+    std::shared_ptr<BalancoEstoqueSincService> sinc = std::make_shared<BalancoEstoqueSincService>(balancos, nullptr);
+    BalancoEstoqueService service{balancos, ajustes, sinc};
+    BalancoEstoqueDto balanco;
+};
+
+// The centralised base finishes the count while no transaction is open: another connection
+// writes meanwhile without waiting. Then the finished count and the cloud's adjustments are
+// written, the stock moves by them, and the lines hold the full products that were sent.
+TEST_F(BalancoEstoqueSincServiceTest, TheCloudFinishesTheCountWhileOtherWritersGoOnAndItsAdjustmentsMoveTheStock) {
+    const std::shared_ptr<SqliteDatabase> outra = SqliteDatabase::open(db()->path());
+    outra->execute(QStringLiteral("PRAGMA busy_timeout = 200"));
+    QStringList falhas;
+    base.withStore([&](FakeCentralizedBaseStore& s) {
+        s.setOnFinishingCount([&] {
+            try {
+                outra->execute(QStringLiteral("UPDATE produto SET descricao = 'renomeado' WHERE id_produto = 'feijao'"));
+            } catch (const std::exception& e) {
+                falhas << QString::fromUtf8(e.what());
+            }
+        });
+    });
+
+    const BalancoEstoqueFinalizado finalizado = service.finalizar(balanco);
+    base.withStore([](FakeCentralizedBaseStore& s) { s.setOnFinishingCount({}); });
+
+    EXPECT_EQ(falhas, QStringList());
+    const Json enviado = Json::parse(base.requestsTo(QStringLiteral("balancoEstoque/finalizar")).front().body.toStdString());
+    EXPECT_EQ(enviado.at("status"), 1) << "the count goes finished";
+    EXPECT_EQ(enviado.at("itens")[1].at("idProduto"), "feijao");
+    ASSERT_EQ(finalizado.balancoEstoque.itens.size(), 2);
+    EXPECT_EQ(finalizado.balancoEstoque.itens[1].produto.descricao, QStringLiteral("Produto feijao"));
+    ASSERT_EQ(finalizado.ajustesEstoque.size(), 2);
+    EXPECT_EQ(finalizado.ajustesEstoque[0].idDispositivo, kEste);
+    EXPECT_EQ(status(), 1);
+    EXPECT_DOUBLE_EQ(estoque("arroz"), 8.0);
+    EXPECT_DOUBLE_EQ(estoque("feijao"), 3.5);
+    EXPECT_EQ(linhas(QStringLiteral("prod_ajuste_estoque")), 2);
+    EXPECT_EQ(ajustes->getById(finalizado.ajustesEstoque[1].base->id)->qtdAjuste, 3.5) << "the cloud's own adjustment";
+
+    // A finished count can no longer change, here or by a later download.
+    BalancoEstoqueDto outraVez = *balancos->getById(QStringLiteral("b1"));
+    EXPECT_THROW(balancos->update(outraVez, true), std::exception);
+}
+
+// The answer's forms: no adjustments (absent, null or empty) leaves them to the device, which
+// moves the same stock; no finished count, or any refusal, writes nothing at all.
+TEST_F(BalancoEstoqueSincServiceTest, AnAnswerWithoutAdjustmentsIsComputedHereAndAFailedOneWritesNothing) {
+    struct Caso {
+        const char* descricao;
+        LoopbackResponse resposta;
+        bool finaliza;
+    };
+    Json contado = BalancoEstoqueContract(balanco, kEste).toJson();
+    contado["status"] = 1;
+    const std::vector<Caso> casos{
+        {"no answer at all (204)", [] { LoopbackResponse r; r.status = 204; return r; }(), false},
+        {"an answer without the count", FakeCentralizedBaseStore::jsonAnswer(200, {{"ajustesEstoque", Json::array()}}), false},
+        {"a refusal", FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha."}}}}}), false},
+        {"a line whose product was not sent",
+         [&] { Json b = contado; b["itens"][0]["idProduto"] = "outro"; return FakeCentralizedBaseStore::jsonAnswer(200, {{"balancoEstoque", b}}); }(),
+         false},
+        {"null adjustments", FakeCentralizedBaseStore::jsonAnswer(200, {{"balancoEstoque", contado}, {"ajustesEstoque", nullptr}}), true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        base.script(QStringLiteral("POST"), QStringLiteral("balancoEstoque/finalizar"), {caso.resposta});
+        if (!caso.finaliza) {
+            EXPECT_THROW(service.finalizar(balanco), std::exception);
+            EXPECT_EQ(status(), 0) << "the count stays pending";
+            EXPECT_EQ(linhas(QStringLiteral("prod_ajuste_estoque")), 0);
+            EXPECT_DOUBLE_EQ(estoque("arroz"), 10.0);
+            continue;
+        }
+        const BalancoEstoqueFinalizado finalizado = service.finalizar(balanco);
+        EXPECT_EQ(status(), 1);
+        ASSERT_EQ(finalizado.ajustesEstoque.size(), 2);
+        EXPECT_EQ(finalizado.ajustesEstoque[0].idDispositivo, kEste);
+        EXPECT_DOUBLE_EQ(estoque("arroz"), 8.0);
+        EXPECT_DOUBLE_EQ(estoque("feijao"), 3.5);
+    }
+}
+
+// Without the centralised base the count is finished here alone, with the adjustments this
+// device computes; a line counted as it stood moves nothing.
+TEST_F(BalancoEstoqueSincServiceTest, OffTheCentralisedBaseTheCountIsFinishedLocally) {
+    db()->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 0"));
+    store.fromDto(*baseRepository->get());
+    balanco.itens[0].qtdEstoque = 10.0;
+    const BalancoEstoqueFinalizado finalizado = service.finalizar(balanco);
+    EXPECT_TRUE(base.requestsTo(QStringLiteral("balancoEstoque/finalizar")).isEmpty());
+    ASSERT_EQ(finalizado.ajustesEstoque.size(), 1);
+    EXPECT_EQ(finalizado.ajustesEstoque[0].idProduto, QStringLiteral("feijao"));
+    EXPECT_EQ(status(), 1);
+    EXPECT_DOUBLE_EQ(estoque("arroz"), 10.0);
+    EXPECT_DOUBLE_EQ(estoque("feijao"), 3.5);
+}
+
+}  // namespace balanco_estoque_sinc_service_test

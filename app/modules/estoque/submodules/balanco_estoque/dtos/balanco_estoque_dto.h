@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "app/modules/administrativo/operadores/dtos/operador_simple.h"
+#include "app/modules/estoque/submodules/balanco_estoque/enums/enum_status_balanco_estoque.h"
+#include "app/modules/produto/dtos/produto_dto.h"
+#include "app/shared/dtos/i_base_dto.h"
+
+// A product group a stock count covers.
+struct GrupoBalancoEstoqueDto {
+    QString id;
+    QString descricao;
+    bool operator==(const GrupoBalancoEstoqueDto&) const = default;
+};
+
+// One counted product: the stock it had before the count and the quantity counted.
+class BalancoEstoqueItemDto : public IChildBaseDto {
+public:
+    QString idBalancoEstoque;
+    ProdutoDto produto;
+    double estoqueAnterior = 0;
+    double qtdEstoque = 0;
+
+    void setParentId(const QString& id) override { idBalancoEstoque = id; }
+};
+
+// A count of the products of one or more groups, by the operator who made it.
+class BalancoEstoqueDto : public IBaseDto {
+public:
+    EnumStatusBalancoEstoque status = EnumStatusBalancoEstoque::pendente;
+    QList<BalancoEstoqueItemDto> itens;
+    QList<GrupoBalancoEstoqueDto> grupos;
+    std::optional<OperadorSimple> operador;
+};
