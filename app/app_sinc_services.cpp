@@ -14,6 +14,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/cupom_troca/services/cupom_troca_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/econf/services/econf_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/entrada/services/entrada_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fechamento_caixa/services/fechamento_caixa_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/financeiro_config/services/financeiro_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fornecedor/services/fornecedor_sinc_service.h"
@@ -153,6 +154,7 @@ std::vector<Binding> binds() {
         sobreRepositorioProprio<ProdutoFornecedorSincService, IProdutoFornecedorSincService>(),
         buscandoOperadores<NotaFiscalCompraSincService, INotaFiscalCompraSincService>(),
         buscandoOperadores<BalancoEstoqueSincService, IBalancoEstoqueSincService>(),
+        buscandoOperadores<EntradaSincService, IEntradaSincService>(),
     };
 }
 
@@ -203,7 +205,7 @@ const std::vector<Linha>& linhas() {
         {"VendaSincService", QStringLiteral("venda"), QStringLiteral("vendas"), QStringLiteral("vendas"), &servico<VendaSincService>, 20, 200},
         {"VincularVendaNotaFiscalSincService", QStringLiteral("vincular_venda_nota_fiscal"), QStringLiteral("vincularVendaNotaFiscal"), QStringLiteral("vínculo da venda com nota fiscal"), &servico<VincularVendaNotaFiscalSincService>},
         {"NotaFiscalCompraSincService", QStringLiteral("nota_fiscal_compra"), QStringLiteral("notaFiscalCompra"), QStringLiteral("notas fiscais de compra"), &servico<NotaFiscalCompraSincService>, 40, 1000},
-        {"EntradaSincService", QStringLiteral("entrada"), QStringLiteral("entrada"), QStringLiteral("entradas de estoque"), {}},
+        {"EntradaSincService", QStringLiteral("entrada"), QStringLiteral("entrada"), QStringLiteral("entradas de estoque"), &servico<EntradaSincService>},
         {"ProdAjusteEstoqueSincService", QStringLiteral("prod_ajuste_estoque"), QStringLiteral("AjusteEstoque"), QStringLiteral("ajustes de estoque"), {}},
         {"OrdemPagamentoConfigSincService", QStringLiteral("config_ordem_pagamento"), QStringLiteral("OrdemPagamentoConfig"), QStringLiteral("configurações da Ordem de Pagamento"), {}},
         {"OrdemPagamentoConfigPosSincService", QStringLiteral("config_ordem_pagamento_pos"), QStringLiteral("OrdemPagamentoConfigPos"), QStringLiteral("configurações da Ordem de Pagamento"), {}},

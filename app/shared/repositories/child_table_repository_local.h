@@ -130,6 +130,18 @@ public:
 
     void deleteAllRows() const override { this->deleteAll(); }
 
+    // The children stored under one parent (its id in `coluna`), in the order they were written.
+    QList<C> getByParentInWriteOrder(const QString& coluna, const QString& parentId, bool deleted,
+                                     DatabaseExecutor* txn) const {
+        ReadOptions<C> doPai;
+        doPai.where = SqlText::identifier(coluna) + QStringLiteral(" = ?");
+        doPai.whereArgs = {parentId};
+        doPai.deleted = deleted;
+        doPai.orderBy = QStringLiteral("rowid");
+        doPai.txn = txn;
+        return this->queryRecords(doPai);
+    }
+
 protected:
     // The column holding the parent's id, for a table whose rows older versions wrote without
     // a creation time: such a child, read from its row under this parent, is updated rather

@@ -46,3 +46,34 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const Lo
     }
     return std::nullopt;
 }
+
+LoopbackResponse FakeCentralizedBaseStore::inAnswerForm(const QString& endPoint, LoopbackResponse response) const {
+    if (endPoint != QLatin1String("entrada") || response.status != 200) return response;
+    Json body = Json::parse(response.body.constData(), response.body.constData() + response.body.size(), nullptr, false);
+    const auto held = [this](const char* store, const Json& id) -> Json {
+        const auto found = entities_.find(QString::fromLatin1(store));
+        if (found == entities_.end() || !id.is_string()) return nullptr;
+        for (const Json& record : found->second.records)
+            if (record.value("id", Json()) == id) return record;
+        return nullptr;
+    };
+    const auto nest = [&](Json& entrada) {
+        if (!entrada.is_object() || !entrada.contains("idFornecedor")) return;
+        Json nested = Json::object();
+        for (auto it = entrada.begin(); it != entrada.end(); ++it) {
+            if (it.key() == "idFornecedor")
+                nested["fornecedor"] = held("fornecedores", it.value());
+            else if (it.key() == "idNotaFiscalCompra")
+                nested["notaFiscalCompra"] = held("notaFiscalCompra", it.value());
+            else
+                nested[it.key()] = it.value();
+        }
+        entrada = std::move(nested);
+    };
+    if (body.is_array())
+        for (Json& entrada : body) nest(entrada);
+    else
+        nest(body);
+    response.body = QByteArray::fromStdString(body.dump());
+    return response;
+}

@@ -86,6 +86,12 @@ qint64 FakeCentralizedBaseStore::appendFeed(const QString& nomeEntidade, const Q
 }
 
 std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackRequest& request, const QString& path) {
+    std::optional<LoopbackResponse> response = answerStored(request, path);
+    if (response) *response = inAnswerForm(path.section(QLatin1Char('/'), 0, 0), std::move(*response));
+    return response;
+}
+
+std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerStored(const LoopbackRequest& request, const QString& path) {
     const QStringList parts = path.split(QLatin1Char('/'));
     const QString& method = request.method;
     if (std::optional<LoopbackResponse> atendimentos = answerAtendimentos(request, parts)) return atendimentos;

@@ -34,6 +34,9 @@
 //     kept among the "balancoEstoque" records when served; "ajustesEstoque": one adjustment per
 //     line whose counted quantity differs from its previous stock, by the sending device}.
 //     Its other forms (no "ajustesEstoque", 204) are scripted.
+// Every answer holding "entrada" records gives each, in place of its "idFornecedor" and
+// "idNotaFiscalCompra", the whole "fornecedor" and "notaFiscalCompra" records the store holds
+// under "fornecedores" and "notaFiscalCompra" (null when it holds none).
 class FakeCentralizedBaseStore {
 public:
     using Json = nlohmann::ordered_json;
@@ -79,6 +82,9 @@ private:
     // The fiscal documents' sizes and their pages restricted to recent months.
     std::optional<LoopbackResponse> answerNotas(const LoopbackRequest& request, const QStringList& parts);
     std::optional<LoopbackResponse> answerEstoque(const LoopbackRequest& request, const QStringList& parts);
+    std::optional<LoopbackResponse> answerStored(const LoopbackRequest& request, const QString& path);
+    // The records of `endPoint` in `response` as the server answers them, not as they were sent.
+    LoopbackResponse inAnswerForm(const QString& endPoint, LoopbackResponse response) const;
 
     struct Entity {
         QString nomeEntidade;

@@ -63,13 +63,7 @@ ColumnMap BalancoEstoqueRepositoryLocal::toMap(const BalancoEstoqueDto& record) 
 QList<BalancoEstoqueDto> BalancoEstoqueRepositoryLocal::getFull(const ReadOptions<BalancoEstoqueDto>& options) const {
     QList<BalancoEstoqueDto> balancos = queryRecords(options);
     for (BalancoEstoqueDto& balanco : balancos) {
-        ReadOptions<BalancoEstoqueItemDto> doBalanco;
-        doBalanco.where = QStringLiteral("id_balanco_estoque = ?");
-        doBalanco.whereArgs = {balanco.base->id};
-        doBalanco.deleted = options.deleted;
-        doBalanco.orderBy = QStringLiteral("rowid");
-        doBalanco.txn = options.txn;
-        balanco.itens = itens_->queryRecords(doBalanco);
+        balanco.itens = itens_->getByParentInWriteOrder(QStringLiteral("id_balanco_estoque"), balanco.base->id, options.deleted, options.txn);
     }
     return balancos;
 }

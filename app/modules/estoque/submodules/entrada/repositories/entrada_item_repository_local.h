@@ -1,9 +1,15 @@
 #pragma once
 
-class Batch;
+#include "app/modules/estoque/submodules/entrada/dtos/entrada_dto.h"
+#include "app/shared/repositories/child_table_repository_local.h"
 
-// The product lines of a stock entry.
-class EntradaItemRepositoryLocal {
+// The product lines of a stock entry; each names its product by id only.
+class EntradaItemRepositoryLocal : public ChildTableRepositoryLocal<EntradaItemDto, EntradaDto> {
 public:
-    static void create(Batch& batch);
+    using ChildTableRepositoryLocal::getItens;
+    QString getTableName() const override { return QStringLiteral("entrada_item"); }
+    void create(Batch& batch) const override;
+    QList<EntradaItemDto>& getItens(EntradaDto& entrada) const override { return entrada.itens; }
+    EntradaItemDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const EntradaItemDto& record) const override;
 };

@@ -1,8 +1,9 @@
 #include "app/modules/estoque/submodules/entrada/repositories/entrada_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 
-void EntradaRepositoryLocal::create(Batch& batch) {
+void EntradaRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE entrada (
         id_entrada TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -14,4 +15,47 @@ void EntradaRepositoryLocal::create(Batch& batch) {
         data_hora TEXT NOT NULL,
         id_operador TEXT REFERENCES operador(id_operador) ON UPDATE CASCADE
     );)sql"));
+}
+
+EntradaDto EntradaRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
+    EntradaDto entrada;
+    entrada.base = baseFromMap(row);
+    entrada.dataHora = dateTime(row, QStringLiteral("data_hora"));
+    if (const QString id = text(row, QStringLiteral("id_fornecedor")); !id.isEmpty()) {
+        entrada.fornecedor.emplace();
+        entrada.fornecedor->base = BaseDtoFields{id, {}, {}, {}};
+    }
+    if (const QString id = text(row, QStringLiteral("id_nota_fiscal_compra")); !id.isEmpty()) {
+        entrada.notaFiscalCompra.emplace();
+        entrada.notaFiscalCompra->base = BaseDtoFields{id, {}, {}, {}};
+    }
+    const auto tipo = integer(row, QStringLiteral("tipo_entrada"));
+    entrada.tipoEntrada = EnumTipoEntradaExtension::getByValue(tipo ? std::optional<int>(static_cast<int>(*tipo)) : std::nullopt)
+                              .value_or(EnumTipoEntrada::manual);
+    if (const QString idOperador = text(row, QStringLiteral("id_operador")); !idOperador.isEmpty())
+        entrada.operador = OperadorSimple{idOperador, QString()};
+    return entrada;
+}
+
+ColumnMap EntradaRepositoryLocal::toMap(const EntradaDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("data_hora"), fromDateTime(record.dataHora));
+    map.insert(QStringLiteral("id_fornecedor"),
+               record.fornecedor && record.fornecedor->base ? fromId(record.fornecedor->base->id) : QVariant());
+    map.insert(QStringLiteral("id_nota_fiscal_compra"), record.notaFiscalCompra && record.notaFiscalCompra->base
+                                                             ? fromId(record.notaFiscalCompra->base->id)
+                                                             : QVariant());
+    map.insert(QStringLiteral("tipo_entrada"), EnumTipoEntradaExtension::value(record.tipoEntrada));
+    map.insert(QStringLiteral("id_operador"), record.operador ? fromId(record.operador->idOperador) : QVariant());
+    return map;
+}
+
+QList<EntradaDto> EntradaRepositoryLocal::getFull(const ReadOptions<EntradaDto>& options) const {
+    QList<EntradaDto> entradas = queryRecords(options);
+    for (EntradaDto& entrada : entradas) {
+        entrada.itens = itens_->getByParentInWriteOrder(QStringLiteral("id_entrada"), entrada.base->id, options.deleted, options.txn);
+    }
+    return entradas;
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "app/modules/administrativo/operadores/dtos/operador_simple.h"
+#include "app/modules/estoque/submodules/entrada/enums/enum_tipo_entrada.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_dto.h"
+#include "app/modules/fornecedor/dtos/fornecedor_dto.h"
+#include "app/modules/produto/dtos/produto_dto.h"
+#include "app/shared/dtos/i_base_dto.h"
+
+// One product line of a stock entry, at its unit and total cost.
+class EntradaItemDto : public IChildBaseDto {
+public:
+    QString idEntrada;
+    double quantidade = 0;
+    double precoCusto = 0;
+    double precoCustoTotal = 0;
+    // The line's item number in the purchase invoice it came from.
+    QString numeroItemNotaFiscal;
+    ProdutoDto produto;
+
+    void setParentId(const QString& id) override { idEntrada = id; }
+};
+
+// Goods entered into stock, typed by hand or from a purchase invoice. Read from the table, the
+// supplier, the invoice and the products hold only their ids.
+class EntradaDto : public IBaseDto {
+public:
+    QDateTime dataHora;
+    std::optional<FornecedorDto> fornecedor;
+    std::optional<NotaFiscalCompraDto> notaFiscalCompra;
+    EnumTipoEntrada tipoEntrada = EnumTipoEntrada::manual;
+    QList<EntradaItemDto> itens;
+    std::optional<OperadorSimple> operador;
+};
