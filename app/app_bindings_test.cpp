@@ -15,6 +15,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/i_balanco_estoque_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/i_comanda_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/i_config_mesas_comandas_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/devolucao_fornecedor/services/i_devolucao_fornecedor_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/services/i_entrada_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fornecedor/services/i_fornecedor_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/i_mesa_config_sinc_service.h"
@@ -210,6 +211,7 @@ TEST_F(AppBindingsTest, AnEntitysInterfaceAnswersTheEnginesOwnService) {
         {QStringLiteral("fornecedor"), mesmo(injector.get<IFornecedorSincService>())},
         {QStringLiteral("balanco_estoque"), mesmo(injector.get<IBalancoEstoqueSincService>())},
         {QStringLiteral("entrada"), mesmo(injector.get<IEntradaSincService>())},
+        {QStringLiteral("devolucao_fornecedor"), mesmo(injector.get<IDevolucaoFornecedorSincService>())},
         {QStringLiteral("nota_fiscal_compra"), mesmo(injector.get<INotaFiscalCompraSincService>())},
         {QStringLiteral("produto_fornecedor"), mesmo(injector.get<IProdutoFornecedorSincService>())},
     };

@@ -14,6 +14,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/cupom_troca/services/cupom_troca_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/econf/services/econf_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/devolucao_fornecedor/services/devolucao_fornecedor_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/services/entrada_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fechamento_caixa/services/fechamento_caixa_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/financeiro_config/services/financeiro_config_sinc_service.h"
@@ -155,6 +156,13 @@ std::vector<Binding> binds() {
         buscandoOperadores<NotaFiscalCompraSincService, INotaFiscalCompraSincService>(),
         buscandoOperadores<BalancoEstoqueSincService, IBalancoEstoqueSincService>(),
         buscandoOperadores<EntradaSincService, IEntradaSincService>(),
+        Bind::lazySingleton<DevolucaoFornecedorSincService>(As<IDevolucaoFornecedorSincService>{}, [](Injector& i) {
+            return std::make_shared<DevolucaoFornecedorSincService>(
+                std::make_shared<DevolucaoFornecedorRepositoryLocal>(),
+                DevolucaoFornecedorSincService::Referencias{servicoDaEntidade(i, QStringLiteral("fornecedor")),
+                                                            servicoDaEntidade(i, QStringLiteral("nota_fiscal")),
+                                                            servicoDaEntidade(i, QStringLiteral("operador"))});
+        }),
     };
 }
 
@@ -218,7 +226,7 @@ const std::vector<Linha>& linhas() {
         {"ConfigWhatsAppSincService", QStringLiteral("config_whatsapp"), QStringLiteral("ConfigWhatsApp"), QStringLiteral("Configurações do WhatsApp"), {}},
         {"BuscaPrecoConfigSincService", QStringLiteral("busca_preco_config"), QStringLiteral("BuscaPrecoConfig"), QStringLiteral("configurações do Varozove Rodez"), {}},
         {"BuscaPrecoVinculacaoSincService", QStringLiteral("busca_preco_vinculacao"), QStringLiteral("BuscaPrecoVinculacao"), QStringLiteral("vinculação do Varozove Rodez"), {}},
-        {"DevolucaoFornecedorSincService", QStringLiteral("devolucao_fornecedor"), QStringLiteral("devolucaoFornecedor"), QStringLiteral("devoluções de fornecedor"), {}},
+        {"DevolucaoFornecedorSincService", QStringLiteral("devolucao_fornecedor"), QStringLiteral("devolucaoFornecedor"), QStringLiteral("devoluções de fornecedor"), &servico<DevolucaoFornecedorSincService>},
         {"VincularDevolucaoNotaFiscalSincService", QStringLiteral("vincular_devolucao_fornecedor_nota_fiscal"), QStringLiteral("vincularDevolucaoFornecedorNotaFiscal"), QStringLiteral("vínculo da devolução do fornecedor com nota fiscal"), {}},
         {"ConfigAutoatendimentoSincService", QStringLiteral("config_autoatendimento"), QStringLiteral("configAutoatendimento"), QStringLiteral("configuração de autoatendimento"), &servico<ConfigAutoatendimentoSincService>},
         {"CupomTrocaSincService", QStringLiteral("cupom_troca"), QStringLiteral("CupomTroca"), QStringLiteral("Cupom de troca"), &servico<CupomTrocaSincService>},

@@ -86,7 +86,7 @@ std::vector<TriggerCreator> AppTriggerCreators::all() {
         [](Batch& batch) { ConfiguracaoFiscalRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { AutorizacaoObterXmlRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { NfeConfigRepositoryLocal().createTrigger(batch); },
-        [](Batch& batch) { DevolucaoFornecedorItemRepositoryLocal::createTrigger(batch); },
+        [](Batch& batch) { DevolucaoFornecedorItemRepositoryLocal().createTrigger(batch); },
         [](Batch& batch) { AuditoriaRepositoryLocal::createTrigger(batch); },
     };
 }

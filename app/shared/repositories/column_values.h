@@ -40,6 +40,12 @@ inline std::optional<qint64> integer(const SqlRow& row, const QString& column) {
     return value.toLongLong();
 }
 
+// For the counters and codes that records keep as int (series, numbers, codes).
+inline std::optional<int> int32(const SqlRow& row, const QString& column) {
+    const std::optional<qint64> value = integer(row, column);
+    return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
+}
+
 inline std::optional<double> real(const SqlRow& row, const QString& column) {
     const QVariant value = row.value(column);
     if (value.isNull()) return std::nullopt;

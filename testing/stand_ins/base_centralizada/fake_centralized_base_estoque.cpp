@@ -48,7 +48,8 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const Lo
 }
 
 LoopbackResponse FakeCentralizedBaseStore::inAnswerForm(const QString& endPoint, LoopbackResponse response) const {
-    if (endPoint != QLatin1String("entrada") || response.status != 200) return response;
+    const bool entradas = endPoint == QLatin1String("entrada");
+    if ((!entradas && endPoint != QLatin1String("devolucaoFornecedor")) || response.status != 200) return response;
     Json body = Json::parse(response.body.constData(), response.body.constData() + response.body.size(), nullptr, false);
     const auto held = [this](const char* store, const Json& id) -> Json {
         const auto found = entities_.find(QString::fromLatin1(store));
@@ -57,21 +58,21 @@ LoopbackResponse FakeCentralizedBaseStore::inAnswerForm(const QString& endPoint,
             if (record.value("id", Json()) == id) return record;
         return nullptr;
     };
-    const auto nest = [&](Json& entrada) {
-        if (!entrada.is_object() || !entrada.contains("idFornecedor")) return;
+    const auto nest = [&](Json& record) {
+        if (!record.is_object() || !record.contains("idFornecedor")) return;
         Json nested = Json::object();
-        for (auto it = entrada.begin(); it != entrada.end(); ++it) {
+        for (auto it = record.begin(); it != record.end(); ++it) {
             if (it.key() == "idFornecedor")
                 nested["fornecedor"] = held("fornecedores", it.value());
-            else if (it.key() == "idNotaFiscalCompra")
+            else if (entradas && it.key() == "idNotaFiscalCompra")
                 nested["notaFiscalCompra"] = held("notaFiscalCompra", it.value());
             else
                 nested[it.key()] = it.value();
         }
-        entrada = std::move(nested);
+        record = std::move(nested);
     };
     if (body.is_array())
-        for (Json& entrada : body) nest(entrada);
+        for (Json& record : body) nest(record);
     else
         nest(body);
     response.body = QByteArray::fromStdString(body.dump());

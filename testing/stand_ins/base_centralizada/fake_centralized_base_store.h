@@ -34,9 +34,10 @@
 //     kept among the "balancoEstoque" records when served; "ajustesEstoque": one adjustment per
 //     line whose counted quantity differs from its previous stock, by the sending device}.
 //     Its other forms (no "ajustesEstoque", 204) are scripted.
-// Every answer holding "entrada" records gives each, in place of its "idFornecedor" and
-// "idNotaFiscalCompra", the whole "fornecedor" and "notaFiscalCompra" records the store holds
-// under "fornecedores" and "notaFiscalCompra" (null when it holds none).
+// Every answer holding "entrada" or "devolucaoFornecedor" records gives each, in place of its
+// "idFornecedor", the whole "fornecedor" record the store holds under "fornecedores", and an
+// entry in place of its "idNotaFiscalCompra" the whole "notaFiscalCompra" record (null when the
+// store holds none).
 class FakeCentralizedBaseStore {
 public:
     using Json = nlohmann::ordered_json;

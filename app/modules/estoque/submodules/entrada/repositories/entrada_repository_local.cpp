@@ -30,9 +30,8 @@ EntradaDto EntradaRepositoryLocal::fromMap(const SqlRow& row) const {
         entrada.notaFiscalCompra.emplace();
         entrada.notaFiscalCompra->base = BaseDtoFields{id, {}, {}, {}};
     }
-    const auto tipo = integer(row, QStringLiteral("tipo_entrada"));
-    entrada.tipoEntrada = EnumTipoEntradaExtension::getByValue(tipo ? std::optional<int>(static_cast<int>(*tipo)) : std::nullopt)
-                              .value_or(EnumTipoEntrada::manual);
+    entrada.tipoEntrada =
+        EnumTipoEntradaExtension::getByValue(int32(row, QStringLiteral("tipo_entrada"))).value_or(EnumTipoEntrada::manual);
     if (const QString idOperador = text(row, QStringLiteral("id_operador")); !idOperador.isEmpty())
         entrada.operador = OperadorSimple{idOperador, QString()};
     return entrada;

@@ -51,12 +51,11 @@ NotaFiscalCompraDto NotaFiscalCompraRepositoryLocal::fromMap(const SqlRow& row) 
     nota.nomeFornecedor = text(row, QStringLiteral("nome_fornecedor"));
     nota.cpfCnpjFornecedor = text(row, QStringLiteral("cpf_cnpj_fornecedor"));
     nota.chaveAcesso = text(row, QStringLiteral("chave_acesso"));
-    nota.serie = static_cast<int>(integer(row, QStringLiteral("serie")).value_or(0));
-    nota.numero = static_cast<int>(integer(row, QStringLiteral("numero")).value_or(0));
+    nota.serie = int32(row, QStringLiteral("serie")).value_or(0);
+    nota.numero = int32(row, QStringLiteral("numero")).value_or(0);
     nota.dataHoraEmissao = dateTime(row, QStringLiteral("data_hora_emissao"));
     nota.xmlCompactado = bytes(row, QStringLiteral("xml_compactado"));
-    const auto situacao = integer(row, QStringLiteral("situacao"));
-    nota.situacao = EnumSituacaoNotaFiscalCompraExtension::getByValue(situacao ? std::optional<int>(static_cast<int>(*situacao)) : std::nullopt)
+    nota.situacao = EnumSituacaoNotaFiscalCompraExtension::getByValue(int32(row, QStringLiteral("situacao")))
                         .value_or(EnumSituacaoNotaFiscalCompra::aguardandoXml);
     nota.valorTotal = requiredReal(row, QStringLiteral("valor_total"));
     nota.manifestacaoRealizada = flag(row, QStringLiteral("manifestacao_realizada"));

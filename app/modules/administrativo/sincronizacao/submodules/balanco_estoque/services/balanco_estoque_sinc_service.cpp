@@ -1,6 +1,5 @@
 #include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/balanco_estoque_sinc_service.h"
 
-#include "app/modules/administrativo/operadores/repositories/operador_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 #include "app/modules/administrativo/sincronizacao/services/referencia_sob_demanda.h"
 #include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
@@ -29,5 +28,5 @@ BalancoEstoqueFinalizado BalancoEstoqueSincService::finalizar(const BalancoEstoq
 }
 
 void BalancoEstoqueSincService::antesDeSalvar(BalancoEstoqueDto& balanco) {
-    if (balanco.operador) buscarReferenciaAusente(operadores_.get(), OperadorRepositoryLocal(), balanco.operador->idOperador);
+    if (balanco.operador) buscarReferenciaAusente(operadores_.get(), QStringLiteral("operador"), balanco.operador->idOperador);
 }

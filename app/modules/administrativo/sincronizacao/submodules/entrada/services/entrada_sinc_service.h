@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/modules/administrativo/operadores/repositories/operador_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/services/record_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/services/referencia_sob_demanda.h"
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/contracts/entrada_contract.h"
@@ -21,7 +20,7 @@ public:
 
 protected:
     void antesDeSalvar(EntradaDto& entrada) override {
-        if (entrada.operador) buscarReferenciaAusente(operadores_.get(), OperadorRepositoryLocal(), entrada.operador->idOperador);
+        if (entrada.operador) buscarReferenciaAusente(operadores_.get(), QStringLiteral("operador"), entrada.operador->idOperador);
     }
 
 private:

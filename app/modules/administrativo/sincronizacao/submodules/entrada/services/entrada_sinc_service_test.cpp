@@ -4,7 +4,7 @@
 
 #include "app/modules/administrativo/sincronizacao/submodules/fornecedor/contracts/fornecedor_contract.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
-#include "app/modules/administrativo/sincronizacao/testdata/operadores_sob_demanda.h"
+#include "app/modules/administrativo/sincronizacao/testdata/servico_sob_demanda.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/fornecedor/repositories/fornecedor_repository_local.h"
 
@@ -62,7 +62,7 @@ public:
     }
 
     FornecedorDto fornecedor;
-    std::shared_ptr<OperadoresSobDemanda> operadores = std::make_shared<OperadoresSobDemanda>();
+    std::shared_ptr<ServicoSobDemanda> operadores = ServicoSobDemanda::operadores();
     std::shared_ptr<EntradaRepositoryLocal> repositorio = std::make_shared<EntradaRepositoryLocal>();
     EntradaSincService sinc{repositorio, operadores};
 };

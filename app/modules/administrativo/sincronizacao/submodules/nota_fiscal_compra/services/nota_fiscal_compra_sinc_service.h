@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/modules/administrativo/operadores/repositories/operador_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/services/record_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/services/referencia_sob_demanda.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/contracts/nota_fiscal_compra_contract.h"
@@ -24,7 +23,7 @@ public:
 
 protected:
     void antesDeSalvar(NotaFiscalCompraDto& nota) override {
-        if (nota.operador) buscarReferenciaAusente(operadores_.get(), OperadorRepositoryLocal(), nota.operador->idOperador);
+        if (nota.operador) buscarReferenciaAusente(operadores_.get(), QStringLiteral("operador"), nota.operador->idOperador);
     }
 
 private:

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/modules/administrativo/sincronizacao/testdata/operadores_sob_demanda.h"
+#include "app/modules/administrativo/sincronizacao/testdata/servico_sob_demanda.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 
 namespace nota_fiscal_compra_sinc_service_test {
@@ -43,7 +43,7 @@ public:
         sinc->sincFromCloud(SincronizacaoContract(entrada, kOutro));
     }
 
-    std::shared_ptr<OperadoresSobDemanda> operadores = std::make_shared<OperadoresSobDemanda>();
+    std::shared_ptr<ServicoSobDemanda> operadores = ServicoSobDemanda::operadores();
     std::shared_ptr<NotaFiscalCompraRepositoryLocal> repositorio = std::make_shared<NotaFiscalCompraRepositoryLocal>();
     std::shared_ptr<NotaFiscalCompraSincService> sinc = std::make_shared<NotaFiscalCompraSincService>(repositorio, operadores);
 };
