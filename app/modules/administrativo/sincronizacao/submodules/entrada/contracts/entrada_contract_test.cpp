@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/contracts/entrada_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/entrada/contracts/estoque_finalizacao_entrada_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fornecedor/contracts/fornecedor_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/contracts/nota_fiscal_compra_contract.h"
 #include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
@@ -117,6 +118,30 @@ TEST(EntradaContractTest, RefusesAnEntryWithoutItsTimeOrKindAndALineWithoutItsAm
         linha["itens"][0].erase(chave);
         EXPECT_THROW(EntradaContract().fromJson(linha), ContractTypeException) << chave;
     }
+}
+
+// The finishing's body carries the entry, the price changes in the server's key order, the
+// adjustments and the supplier, each with the one device id.
+TEST(EntradaContractTest, TheFinishingBodyWritesEveryRecordWithTheSameDevice) {
+    EstoqueFinalizacaoEntradaDto finalizacao;
+    finalizacao.entrada = entradaDeNota();
+    finalizacao.produtosGerenciaCusto = {{QStringLiteral("p1"), 4.5, 9, 100}};
+    ProdAjusteEstoqueDto ajuste;
+    ajuste.base = BaseDtoFields{QStringLiteral("a1"), QDateTime(QDate(2026, 7, 1), QTime(14, 0)), QDateTime(), QDateTime()};
+    ajuste.idProduto = QStringLiteral("p1");
+    ajuste.qtdAjuste = 2;
+    ajuste.idEntrada = QStringLiteral("e1");
+    finalizacao.ajustesEstoque = {ajuste};
+    const Json json = EstoqueFinalizacaoEntradaContract(finalizacao, QStringLiteral("disp")).toJson();
+    EXPECT_EQ(contrato_casos::chaves(json), (std::vector<std::string>{"idDispositivo", "entrada", "produtosGerenciaCusto",
+                                                                      "ajustesEstoque", "fornecedor", "idEntradaOld"}));
+    EXPECT_EQ(json["produtosGerenciaCusto"].dump(), R"([{"idProduto":"p1","margem":100.0,"precoVenda":9.0,"precoCusto":4.5}])");
+    EXPECT_EQ(json["entrada"]["idDispositivo"], "disp");
+    EXPECT_EQ(json["entrada"]["itens"][0]["idDispositivo"], "disp");
+    EXPECT_EQ(json["ajustesEstoque"][0]["idDispositivo"], "disp");
+    EXPECT_EQ(json["ajustesEstoque"][0]["qtdAjuste"].dump(), "2.0");
+    EXPECT_TRUE(json["fornecedor"].is_null());
+    EXPECT_TRUE(json["idEntradaOld"].is_null());
 }
 
 }  // namespace entrada_contract_test
