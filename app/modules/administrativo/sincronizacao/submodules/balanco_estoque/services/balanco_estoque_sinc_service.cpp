@@ -27,6 +27,14 @@ BalancoEstoqueFinalizado BalancoEstoqueSincService::finalizar(const BalancoEstoq
     return resultado;
 }
 
+void BalancoEstoqueSincService::sincFromCloud(const SincronizacaoContract& entry) {
+    if (entry.record() && !entry.record()->idEntidade.isEmpty()) {
+        const std::optional<BalancoEstoqueDto> local = repository().getById(entry.record()->idEntidade);
+        if (local && local->status == EnumStatusBalancoEstoque::finalizado) return;
+    }
+    BaseSincService::sincFromCloud(entry);
+}
+
 void BalancoEstoqueSincService::antesDeSalvar(BalancoEstoqueDto& balanco) {
     if (balanco.operador) buscarReferenciaAusente(operadores_.get(), QStringLiteral("operador"), balanco.operador->idOperador);
 }

@@ -133,6 +133,41 @@ TEST_F(BalancoEstoqueSincServiceTest, AnAnswerWithoutAdjustmentsIsComputedHereAn
     }
 }
 
+// The feed brings back the finishing this device made, and later changes to a count finished
+// here: they are passed over without touching it, and the changes after them still apply. A
+// count still pending here takes the feed's changes, up to its finishing.
+TEST_F(BalancoEstoqueSincServiceTest, TheFeedsChangesToACountFinishedHereHoldNothingBack) {
+    const auto mudanca = [](const QString& id, const QString& operacao) {
+        SincronizacaoDto entrada;
+        entrada.nomeEntidade = QStringLiteral("balanco_estoque");
+        entrada.idEntidade = id;
+        entrada.operacao = operacao;
+        return entrada;
+    };
+    service.finalizar(balanco);
+    for (const QString& dispositivo : {kEste, kOutro}) {
+        SCOPED_TRACE(dispositivo.toStdString());
+        EXPECT_NO_THROW(sinc->sincFromCloud(SincronizacaoContract(mudanca(QStringLiteral("b1"), SincronizacaoDto::kUpdate), dispositivo)));
+        EXPECT_EQ(status(), 1);
+    }
+
+    BalancoEstoqueDto pendente = balanco;
+    pendente.base = BaseDtoFields{QStringLiteral("b2"), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
+    pendente.status = EnumStatusBalancoEstoque::pendente;
+    for (BalancoEstoqueItemDto& item : pendente.itens) {
+        item.base = BaseDtoFields{item.base->id + QStringLiteral("-b2"), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
+        item.idBalancoEstoque = QStringLiteral("b2");
+    }
+    base.withStore([&](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("balancoEstoque"), BalancoEstoqueContract(pendente, kOutro).toJson()); });
+    sinc->sincFromCloud(SincronizacaoContract(mudanca(QStringLiteral("b2"), SincronizacaoDto::kInsert), kOutro));
+    ASSERT_TRUE(balancos->getById(QStringLiteral("b2")));
+    EXPECT_EQ(balancos->getById(QStringLiteral("b2"))->status, EnumStatusBalancoEstoque::pendente);
+    pendente.status = EnumStatusBalancoEstoque::finalizado;
+    base.withStore([&](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("balancoEstoque"), BalancoEstoqueContract(pendente, kOutro).toJson()); });
+    sinc->sincFromCloud(SincronizacaoContract(mudanca(QStringLiteral("b2"), SincronizacaoDto::kUpdate), kOutro));
+    EXPECT_EQ(balancos->getById(QStringLiteral("b2"))->status, EnumStatusBalancoEstoque::finalizado);
+}
+
 // Without the centralised base the count is finished here alone, with the adjustments this
 // device computes; a line counted as it stood moves nothing.
 TEST_F(BalancoEstoqueSincServiceTest, OffTheCentralisedBaseTheCountIsFinishedLocally) {
